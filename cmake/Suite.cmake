@@ -1,0 +1,115 @@
+# Helpers that keep every target of the suite built the same way.
+
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic)
+
+# suite_library(NAME [CORE] SOURCES ... LIBS ...)
+# CORE marks a target that must run headless: the configure step fails if it reaches Qt Widgets.
+function(suite_library name)
+  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(ARG_CORE)
+    set_property(GLOBAL APPEND PROPERTY SUITE_CORE_TARGETS ${name})
+  endif()
+endfunction()
+
+# suite_program(NAME SOURCES ... LIBS ...)
+function(suite_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# suite_test(NAME SOURCES ... LIBS ... [DEPENDS targets...])
+# One GoogleTest executable is one ctest entry; widget tests run on the offscreen platform.
+function(suite_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_BIN_DIR="${SUITE_BIN_DIR}"
+    SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SUITE_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/testdata")
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
+    TIMEOUT 600)
+endfunction()
+
+# suite_benchmark(NAME SOURCES ... LIBS ...): built with the project, run by hand.
+function(suite_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_BIN_DIR="${SUITE_BIN_DIR}"
+    SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SUITE_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/testdata")
+endfunction()
+
+# Adds every listed subfolder that exists, so that areas can grow one at a time.
+function(suite_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+function(_suite_reaches_widgets target out)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6?::Widgets$" OR current MATCHES "^Qt6?::PrintSupport$")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${current})
+      get_target_property(aliased ${current} ALIASED_TARGET)
+      if(aliased)
+        list(APPEND queue ${aliased})
+      endif()
+      get_target_property(type ${current} TYPE)
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+      if(links)
+        list(APPEND queue ${links})
+      endif()
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(links ${current} LINK_LIBRARIES)
+        if(links)
+          list(APPEND queue ${links})
+        endif()
+      endif()
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# A core target must stay headless; reaching Qt Widgets from one is a build error.
+function(suite_check_core_targets)
+  get_property(cores GLOBAL PROPERTY SUITE_CORE_TARGETS)
+  foreach(t ${cores})
+    _suite_reaches_widgets(${t} reaches)
+    if(reaches)
+      message(FATAL_ERROR "${t} is a headless core target but links Qt Widgets")
+    endif()
+  endforeach()
+endfunction()
