@@ -24,15 +24,21 @@ function(suite_program name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# suite_test(NAME SOURCES ... LIBS ... [DEPENDS targets...])
-# One GoogleTest executable is one ctest entry; widget tests run on the offscreen platform.
+# suite_test(NAME [WIDGETS] SOURCES ... LIBS ... [DEPENDS targets...])
+# One GoogleTest executable is one ctest entry. Every test runs inside a Qt application object on the
+# offscreen platform (a QApplication with WIDGETS, else a QGuiApplication).
 function(suite_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(ARG_WIDGETS)
+    set(test_main suite_test_main_widgets)
+  else()
+    set(test_main suite_test_main_gui)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${test_main} GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE
     SUITE_BIN_DIR="${SUITE_BIN_DIR}"
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
