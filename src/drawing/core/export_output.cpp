@@ -44,7 +44,7 @@ void SaveExport(const QString& path, const ExportText& text, bool cancelled)
 {
     if (cancelled)
         platform::RaiseVbError(platform::kErrUserCancel);
-    platform::ReplaceFileAtomically(path, platform::ToCp932(text.Text()));
+    platform::WriteFileAtomically(path, platform::ToCp932(text.Text()));
 }
 
 }  // namespace drawing

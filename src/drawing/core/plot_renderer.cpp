@@ -165,7 +165,6 @@ QImage RenderToImage(const PlotSub& plot, const ShowSettings& settings, double p
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerMm / kBrt, pixelsPerMm / kBrt);
     PlotRenderer(painter).Show(plot, settings);
     return image;

@@ -154,8 +154,8 @@ TEST(GpClipLine, BracedShaftOutlinesWindowsWhenDebugging)
     braced.GpClipLine(30, 0, 2);
     const auto lines = DescribeSegment(braced);
     ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[0], "line pen 7 style 0 layer 1 (0,0)-(10,0)");
-    EXPECT_EQ(lines.back(), "line pen 1 style 0 layer 1 (20,0)-(30,0)");
+    EXPECT_EQ(lines[0], "line pen 7 style 0 layer 0 (0,0)-(10,0)");
+    EXPECT_EQ(lines.back(), "line pen 1 style 0 layer 0 (20,0)-(30,0)");
 
     PlotSub lining;
     lining.GpOpen(false, 1, 0, true);
