@@ -1,27 +1,19 @@
 #include "halvren/data/program_values.h"
 
-#include <QDir>
-#include <QFontDatabase>
+#include "platform/fonts/font_registry.h"
 
 namespace halvren {
 
 ProgramEnvironment::ProgramEnvironment(QString programFolderPath)
     : programFolder(std::move(programFolderPath)),
-      tableDatabase(QDir(programFolder).filePath(kTableDatabaseFileName))
+      tableDatabase(programFolder)
 {
     BuildNumberRangeTable(ranges);
 }
 
 void BuildFontList(QStringList& fontList)
 {
-    fontList.clear();
-    for (const QString& family : QFontDatabase::families()) {
-        if (family.startsWith(QLatin1Char('@')) || family == QLatin1String("Vessor Gothic") ||
-            family == QLatin1String("Vessor Mincho")) {
-            continue;
-        }
-        fontList.append(family);
-    }
+    fontList = platform::BuildFontList();
 }
 
 int FindFontIndex(const QStringList& fontList, const QString& name)

@@ -44,7 +44,7 @@ struct ProgramEnvironment
     explicit ProgramEnvironment(QString programFolderPath);
 };
 
-// Fills FontList from the installed fonts, leaving out vertical ("@") fonts and the symbol fonts.
+// Fills FontList with the fonts the font lists offer.
 void BuildFontList(QStringList& fontList);
 // 1-based index of an exact (case-sensitive) match in FontList; -1 when absent.
 int FindFontIndex(const QStringList& fontList, const QString& name);

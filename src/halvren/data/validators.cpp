@@ -2,11 +2,10 @@
 
 #include "halvren/data/member_lookup.h"
 #include "platform/vb/format.h"
-#include "platform/vb/round.h"
+#include "platform/vb/numbers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace halvren {
 
@@ -24,7 +23,7 @@ QString F3(double value)
 // The plain text of a number, as the messages show bounds.
 QString Plain(double value)
 {
-    return platform::Str(value);
+    return platform::CStr(value);
 }
 
 bool IsOval(const CurrentValues& current)
@@ -45,7 +44,7 @@ bool AnyNotPositive(const MemberSpec& m)
 
 bool IsMultipleOfHalf(double value)
 {
-    return std::fmod(value, 0.5) <= 0.000001;
+    return platform::RealMod(value, 0.5) <= 0.000001;
 }
 
 const QString kHalfMultiple = QStringLiteral("入力できる数値は 0.5mの整数倍|でなければなりません。");
@@ -58,7 +57,7 @@ bool SpanFits(const DeckPlateSpec& plate, double span)
 
 bool DeckTypeExists(const DeckPlateTable& table, int type)
 {
-    return table.InRange(type) && table[type].RowNumber != 0;
+    return type >= 1 && type <= table.Count() && table(type).RowNumber != 0;
 }
 
 // Flange width of the widest strut among the stored levels (level 1 when there are none).
@@ -99,7 +98,7 @@ double MaxOverhang(const ShaftInputData& checked, const ShaftInputData& stored)
     }
     // A beam deeper than the diameter leaves no chord at all.
     const double c = std::clamp((r - e) / r, -1.0, 1.0);
-    const double lmax = r * std::sin(std::acos(c)) - B / 2000;
+    const double lmax = r * std::sin(platform::ArcCos(c)) - B / 2000;
     return std::floor(lmax * 1000 + 1e-9) / 1000;
 }
 
@@ -110,7 +109,7 @@ int CheckInitialData(Project& project, const ShaftInputData& record, QString& me
     SizeList sizes;
     project.Tables().LoadSizeList(false, sizes);
     if (!sizes.IsEmpty()) {
-        ranges[3].Min = sizes[1];
+        ranges[3].Min = sizes(1);
     }
     const auto range = [&](int row, double value) {
         if (IsOutOfRange(ranges, record, row, value, checkBlank)) {
@@ -240,7 +239,7 @@ int CheckPlateData(const Project& project, const ShaftInputData& record, QString
     const CurrentValues& cur = project.current;
     const bool oval = IsOval(cur);
     const double htot = RoundUpHalf(cur);
-    const double curved = std::numbers::pi * cur.CurrentShortDiameter;
+    const double curved = platform::kPi * cur.CurrentShortDiameter;
     const double straight = oval ? 2 * (cur.CurrentLongDiameter - cur.CurrentShortDiameter) : 0;
 
     if (record.PtTekkyo < 0) {
@@ -319,7 +318,7 @@ int CheckPlateData(const Project& project, const ShaftInputData& record, QString
                 return fail(n, 5, kOutOfRangeHead + QStringLiteral(" Ｄ ≦ ") + F3(3));
             }
             if (n < zones &&
-                std::fmod(platform::Round(v - previous, 3), platform::Round(d, 3)) > 0.0000001) {
+                platform::RealMod(platform::Round(v - previous, 3), platform::Round(d, 3)) > 0.0000001) {
                 return fail(n, 5,
                             QStringLiteral("補強材の設置間隔は補強間隔で割り切れません。|"
                                            "間隔は補強間隔の整数倍でなければなりません。"));
@@ -549,7 +548,7 @@ bool CheckDeckPlateLayout(const Project& project, const ShaftInputData& record, 
             if (code <= 99) {
                 ++counted;
             }
-            if (DeckTypeExists(plates, type) && SpanFits(plates[type], record.Span[n].Value())) {
+            if (DeckTypeExists(plates, type) && SpanFits(plates(type), record.Span[n].Value())) {
                 continue;
             }
             const QString head = QStringLiteral("第 ") + QString::number(n) + QStringLiteral(" 主桁間、") +
