@@ -1,5 +1,6 @@
 #include "halvren/data/field_io.h"
 
+#include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 

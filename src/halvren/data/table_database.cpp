@@ -3,7 +3,10 @@
 #include "halvren/data/field_io.h"
 #include "halvren/data/program_values.h"
 #include "platform/db/database.h"
+#if __has_include("platform/files/program_files.h")
 #include "platform/files/program_files.h"
+#define HALVREN_HAS_PLATFORM_FILES 1
+#endif
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
@@ -77,9 +80,11 @@ int WholeMillimetres(double metres)
 TableDatabase::TableDatabase(QString programFolder, QString userFolder)
     : programFolder_(std::move(programFolder)), userFolder_(std::move(userFolder))
 {
+#ifdef HALVREN_HAS_PLATFORM_FILES
     if (userFolder_.isEmpty()) {
         userFolder_ = platform::UserDataFolder(kProgramName);
     }
+#endif
 }
 
 QString TableDatabase::ProgramPath() const
@@ -105,7 +110,11 @@ QString TableDatabase::ReadPath() const
 
 QString TableDatabase::WritablePath() const
 {
+#ifdef HALVREN_HAS_PLATFORM_FILES
     return platform::WritableProgramFile(kTableDatabaseFileName, userFolder_, programFolder_);
+#else
+    return ProgramPath();
+#endif
 }
 
 void TableDatabase::ReadAllowableStress(double& hbeam, double& plate, double& concrete) const
@@ -151,8 +160,8 @@ int TableDatabase::LoadDeckPlateTable(DeckPlateTable& table) const
     for (const platform::DbRecord& r : rows) {
         highest = std::max<int>(highest, RequiredInt(r, "FkID", name));
     }
-    DeckPlateTable slots;
-    slots.Resize(std::max(highest, 0));
+    DeckPlateTable entries;
+    entries.Resize(std::max(highest, 0));
     int rowNumber = 0;
     for (const platform::DbRecord& r : rows) {
         ++rowNumber;
@@ -160,10 +169,10 @@ int TableDatabase::LoadDeckPlateTable(DeckPlateTable& table) const
         if (id < 1) {
             continue;
         }
-        slots(id) = DeckPlateSpec{static_cast<std::int16_t>(rowNumber), RequiredInt(r, "Length", name),
+        entries(id) = DeckPlateSpec{static_cast<std::int16_t>(rowNumber), RequiredInt(r, "Length", name),
                                   RequiredInt(r, "Breadth", name), RequiredInt(r, "Thickness", name)};
     }
-    table = std::move(slots);
+    table = std::move(entries);
     return highest;
 }
 
