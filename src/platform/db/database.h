@@ -178,6 +178,8 @@ public:
     void UpdateFirstRow(const QString& table, const DbRecord& values);
     // Edits the first row, or adds one when the table is empty.
     void WriteSingleRow(const QString& table, const DbRecord& values);
+    // Edits the row with that rowid (see DbRecord::RowId); throws kDbNoCurrentRecord when it is gone.
+    void UpdateRow(const QString& table, qint64 rowId, const DbRecord& values);
     // Sets values in the rows that match; returns how many rows changed.
     int UpdateRows(const QString& table, const DbRecord& equal, const DbRecord& values);
     int DeleteAllRows(const QString& table);

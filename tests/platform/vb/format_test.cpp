@@ -1,6 +1,9 @@
 #include "platform/vb/format.h"
+#include "platform/vb/vb_error_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace platform;
 
@@ -82,6 +85,12 @@ TEST(CStr, MatchesTheEmptyPattern)
 {
     EXPECT_EQ(CStr(2.0 / 3.0), QStringLiteral("0.666666666666667"));
     EXPECT_EQ(CStr(0), QStringLiteral("0"));
+}
+
+TEST(Format, ANumberThatIsNotFiniteRaisesOverflow)
+{
+    EXPECT_EQ(VbErrorNumberOf([] { Format(std::nan(""), QStringLiteral("0.00")); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CStr(HUGE_VAL); }), kErrOverflow);
 }
 
 }  // namespace
