@@ -1,6 +1,8 @@
 #include "halvren/data/program_values.h"
 
+#include "platform/files/program_files.h"
 #include "platform/fonts/font_registry.h"
+#include "platform/settings/app_settings.h"
 
 namespace halvren {
 
@@ -9,6 +11,15 @@ ProgramEnvironment::ProgramEnvironment(QString programFolderPath)
       tableDatabase(programFolder)
 {
     BuildNumberRangeTable(ranges);
+}
+
+ProgramEnvironment ProgramEnvironment::ForProgram()
+{
+    ProgramEnvironment env(platform::ProgramFolder());
+    const platform::AppSettings settings(kRegistryBase);
+    env.dataFilePassword = settings.DataFilePassword(QString::fromLatin1(kDefaultDataFilePassword));
+    env.writer = platform::RegisteredOrganization() + QStringLiteral("  ") + platform::RegisteredUserName();
+    return env;
 }
 
 void BuildFontList(QStringList& fontList)

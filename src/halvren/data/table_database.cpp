@@ -3,10 +3,7 @@
 #include "halvren/data/field_io.h"
 #include "halvren/data/program_values.h"
 #include "platform/db/database.h"
-#if __has_include("platform/files/program_files.h")
 #include "platform/files/program_files.h"
-#define HALVREN_HAS_PLATFORM_FILES 1
-#endif
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
@@ -80,11 +77,9 @@ int WholeMillimetres(double metres)
 TableDatabase::TableDatabase(QString programFolder, QString userFolder)
     : programFolder_(std::move(programFolder)), userFolder_(std::move(userFolder))
 {
-#ifdef HALVREN_HAS_PLATFORM_FILES
     if (userFolder_.isEmpty()) {
         userFolder_ = platform::UserDataFolder(kProgramName);
     }
-#endif
 }
 
 QString TableDatabase::ProgramPath() const
@@ -99,22 +94,13 @@ QString TableDatabase::UserCopyPath() const
 
 QString TableDatabase::ReadPath() const
 {
-    const QFileInfo program(ProgramPath());
-    const QFileInfo folder(programFolder_);
-    const bool programWritable = program.isWritable() && folder.isWritable();
-    if (!programWritable && QFileInfo::exists(UserCopyPath())) {
-        return UserCopyPath();
-    }
-    return ProgramPath();
+    // Once a per-user copy exists it holds the sizes recorded so far.
+    return QFileInfo::exists(UserCopyPath()) ? UserCopyPath() : ProgramPath();
 }
 
 QString TableDatabase::WritablePath() const
 {
-#ifdef HALVREN_HAS_PLATFORM_FILES
     return platform::WritableProgramFile(kTableDatabaseFileName, userFolder_, programFolder_);
-#else
-    return ProgramPath();
-#endif
 }
 
 void TableDatabase::ReadAllowableStress(double& hbeam, double& plate, double& concrete) const

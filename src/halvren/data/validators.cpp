@@ -20,6 +20,12 @@ QString F3(double value)
     return platform::Format(value, QStringLiteral("0.000"));
 }
 
+// The ".000" pattern: integer digits appear only when there are some (3 → "3.000", 0.57 → ".570").
+QString PointF3(double value)
+{
+    return std::abs(value) >= 1 ? F3(value) : platform::Format(value, QStringLiteral(".000"));
+}
+
 // The plain text of a number, as the messages show bounds.
 QString Plain(double value)
 {
@@ -660,11 +666,11 @@ int CheckDeckData(const Project& project, const ShaftInputData& record, QString&
     const QString tooSmall = QStringLiteral("縦方向覆工サイズが小さすぎます。|立坑より大きくして下さい。");
     if (record.FkKsKind == 1) {
         if (record.FkSG_Hoko == 1 && Ls >= record.FkSizeV) {
-            message = tooSmall + QStringLiteral("| Ｌ> ") + platform::Format(Ls, QStringLiteral(".000"));
+            message = tooSmall + QStringLiteral("| Ｌ> ") + PointF3(Ls);
             return 36;
         }
         if (record.FkSG_Hoko == 2 && record.FkSizeH <= Ll) {
-            message = tooSmall + QStringLiteral("| Ｌ＞ ") + platform::Format(Ll, QStringLiteral(".000"));
+            message = tooSmall + QStringLiteral("| Ｌ＞ ") + PointF3(Ll);
             return 35;
         }
     } else if (record.FkKsCnT <= 0 && record.FkKsIsT <= 0) {

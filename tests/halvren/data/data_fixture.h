@@ -14,6 +14,11 @@
 
 #include <memory>
 
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace halvren::testing {
 
 inline QString BinPath(const QString& name)
