@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-0.001, "0.00", "-0.00"},
         FormatCase{3.5, "#0.###", "3.5"}, FormatCase{3, "#0.###", "3."}, FormatCase{0.25, "#0.###", "0.25"},
         FormatCase{0.25, "#.##", ".25"}, FormatCase{0, "#", ""}, FormatCase{0, "#0.00", "0.00"},
-        FormatCase{5, "00", "05"}, FormatCase{12345, "00", "12345"}));
+        FormatCase{5, "00", "05"}, FormatCase{12345, "00", "12345"}, FormatCase{9.9996, "0.000", "10.000"},
+        FormatCase{0.99, "#", "1"}, FormatCase{-0.001, "0.00;(0.00)", "(0.00)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, FormatPatterns,
