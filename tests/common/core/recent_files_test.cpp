@@ -1,0 +1,34 @@
+#include "common/core/recent_files.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+TEST(RecentFiles, NewestFirstWithoutRepeats)
+{
+    RecentFileList list;
+    list = AddRecentFile(list, QStringLiteral("/d/a.hvd"));
+    list = AddRecentFile(list, QStringLiteral("/d/b.hvd"));
+    list = AddRecentFile(list, QStringLiteral("/d/A.hvd"));
+    list = AddRecentFile(list, QStringLiteral("/d/a.hvd"));
+    EXPECT_EQ(list, (RecentFileList{"/d/a.hvd", "/d/A.hvd", "/d/b.hvd", ""}));
+    list = AddRecentFile(list, QStringLiteral("/d/c.hvd"));
+    list = AddRecentFile(list, QStringLiteral("/d/e.hvd"));
+    EXPECT_EQ(list, (RecentFileList{"/d/e.hvd", "/d/c.hvd", "/d/a.hvd", "/d/A.hvd"}));
+}
+
+TEST(RecentFiles, MenuCaptions)
+{
+    EXPECT_EQ(RecentFileCaption(1, QStringLiteral("/home/u/data/oval.hvd"), QStringLiteral("/home/u/data")),
+              QStringLiteral("&1 oval.hvd"));
+    EXPECT_EQ(RecentFileCaption(2, QStringLiteral("/home/u/x.hvd"), QStringLiteral("/home/u/data/")),
+              QStringLiteral("&2 /home/u/x.hvd"));
+    const QString shortened =
+        ShortenPathForMenu(QStringLiteral("/home/user/projects/2026/shafts/north/oval-shaft.hvd"), QString());
+    EXPECT_LE(shortened.size(), 35);
+    EXPECT_EQ(shortened, QStringLiteral(".../shafts/north/oval-shaft.hvd"));
+}
+
+} // namespace
+} // namespace common
