@@ -1,0 +1,52 @@
+#pragma once
+
+#include "halvren/data/input_ranges.h"
+#include "halvren/data/table_database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace halvren {
+
+inline constexpr int kProgramMajor = 1;
+inline constexpr int kProgramMinor = 6;
+inline constexpr int kProgramRevision = 21;
+
+// 10000 × major + 100 × minor + revision.
+constexpr std::int32_t ProgramVersionNumber()
+{
+    return 10000 * kProgramMajor + 100 * kProgramMinor + kProgramRevision;
+}
+
+inline const QString kProgramName = QStringLiteral("Halvren");
+inline const QString kProgramTitle = QStringLiteral("ライナープレート");
+inline const QString kTableDatabaseFileName = QStringLiteral("HalvTable.db");
+inline const QString kBlankTemplateFileName = QStringLiteral("blank.hvdb");
+inline const QString kDataFileExtension = QStringLiteral("hvd");
+
+// The setting that holds the data-file password, and its default. Never shown or logged.
+inline const QString kDataFilePasswordSetting = QStringLiteral("DataFilePassword");
+inline constexpr const char* kDefaultDataFilePassword = "604QEWD";
+
+// Program-wide values fixed at start, shared by every open project.
+struct ProgramEnvironment
+{
+    QString programFolder;
+    QString dataFilePassword = QString::fromLatin1(kDefaultDataFilePassword);
+    TableDatabase tableDatabase;
+    InputRanges ranges;
+    QStringList FontList;  // screen fonts offered by the font lists
+    // "organisation  user" as written into the file's Writer and Author
+    QString writer;
+
+    explicit ProgramEnvironment(QString programFolderPath);
+};
+
+// Fills FontList from the installed fonts, leaving out vertical ("@") fonts and the symbol fonts.
+void BuildFontList(QStringList& fontList);
+// 1-based index of an exact (case-sensitive) match in FontList; -1 when absent.
+int FindFontIndex(const QStringList& fontList, const QString& name);
+
+}  // namespace halvren

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "halvren/data/project.h"
+#include "halvren/data/records.h"
+
+#include <QString>
+
+namespace halvren {
+
+// Message of a failed range test: the caller shows the range text of the governing number box.
+inline const QString kRangeMessage = QStringLiteral("NmbRng");
+
+// The total plate height: (H − b) rounded to 1 mm, then up to a multiple of 0.5 m.
+// H = -999 takes CurrentDepth (30 when that is 0 or less), b = -999 CurrentTopSpace.
+double RoundUpHalf(const CurrentValues& current, double H = -999, double b = -999);
+
+// Each validator returns the item number of the first failure with its message, 0 and "" when all pass.
+// The project gives the current values, the stored record, the range table and the catalogue.
+int CheckInitialData(Project& project, const ShaftInputData& record, QString& message, bool checkBlank);
+int CheckLoadData(const Project& project, const ShaftInputData& record, QString& message, bool checkBlank);
+int CheckPlateData(const Project& project, const ShaftInputData& record, QString& message, int& row,
+                   int& col);
+int CheckBracingData(const Project& project, const ShaftInputData& record, QString& message, int& row,
+                     int& col, bool positionsOnly);
+int CheckDeckData(const Project& project, const ShaftInputData& record, QString& message, int& row, int& col,
+                  bool checkBlank);
+// True on failure.
+bool CheckGirderSpans(const Project& project, const ShaftInputData& record, QString& message, int& row);
+bool CheckDeckPlateLayout(const Project& project, const ShaftInputData& record, QString& message, int& span,
+                          int& slot);
+// Font lists are built first when empty.
+int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& options, QString& message,
+                     bool checkAll);
+int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message,
+                       bool checkAll);
+
+// Longest overhang that stays inside the lining, in m cut to whole mm.
+double MaxOverhang(const ShaftInputData& checked, const ShaftInputData& stored);
+
+}  // namespace halvren

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// A number as text by a numeric pattern, with the runtime's Format rules:
+//   0 digit or zero, # digit or nothing, . decimal point, , thousands grouping (or ÷1000 left of the
+//   point), % percent (×100), E+ E- e+ e- scientific, \x and "…" literal text, any other character
+//   literal; up to four sections "positive;negative;zero;null" (the negative section shows no sign).
+// Values are rounded half away from zero on their 15-digit decimal form. Integer digits beyond the
+// placeholders are all shown; a value that rounds to zero keeps its minus sign ("-0.00"), as the runtime
+// does. Named patterns "Fixed", "Standard", "Percent" and "Scientific" are understood; an empty pattern
+// gives the same text as CStr.
+QString Format(double value, const QString& pattern);
+
+// The shortest text of a number as the runtime converts it to a string: up to 15 significant digits,
+// "0.5", "-12", "1E+15", "1E-05".
+QString CStr(double value);
+
+}  // namespace platform
