@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/fonts/font_registry.h"
+
 #ifdef SUITE_TEST_WIDGETS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -12,6 +14,8 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
+    // Page breaks depend on font metrics: every test lays out with the same registered fonts.
+    platform::RegisterReportFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

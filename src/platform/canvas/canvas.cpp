@@ -1,0 +1,382 @@
+#include "platform/canvas/canvas.h"
+
+#include "platform/canvas/text_metrics.h"
+#include "platform/fonts/symbol_glyphs.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+ReportCanvas::ReportCanvas() = default;
+
+void ReportCanvas::SetPageSize(double width, double height)
+{
+    doc_.pageWidth = width;
+    doc_.pageHeight = height;
+}
+
+void ReportCanvas::StartDoc()
+{
+    doc_.pages.clear();
+    doc_.tags.clear();
+    open_ = true;
+    tableFormat_.clear();
+    NewPage();
+}
+
+void ReportCanvas::NewPage()
+{
+    if (!open_) StartDoc();
+    doc_.pages.emplace_back();
+    state_.currentX = LineLeft();
+    state_.currentY = state_.marginTop;
+    lineTop_ = state_.currentY;
+    lineMaxHeight_ = 0;
+    atParagraphStart_ = true;
+    DrawFrame();
+    if (pageEvent_ && !inPageEvent_) {
+        const CanvasState saved = state_;
+        inPageEvent_ = true;
+        pageEvent_(*this);
+        inPageEvent_ = false;
+        state_ = saved;
+    }
+}
+
+void ReportCanvas::EndDoc()
+{
+    doc_.marginLeft = state_.marginLeft;
+    doc_.marginTop = state_.marginTop;
+    doc_.marginRight = state_.marginRight;
+    doc_.marginBottom = state_.marginBottom;
+    open_ = false;
+}
+
+void ReportCanvas::DrawFrame()
+{
+    const double left = state_.marginLeft;
+    const double right = doc_.pageWidth - state_.marginRight;
+    const double top = state_.marginTop;
+    const double bottom = doc_.pageHeight - state_.marginBottom;
+    BrushSpec none;
+    if (frame_ == PageFrame::Lines) {
+        Push(LineItem{{left, top}, {right, top}, state_.pen});
+        Push(LineItem{{left, bottom}, {right, bottom}, state_.pen});
+    } else if (frame_ == PageFrame::Box) {
+        Push(RectItem{QRectF(QPointF(left, top), QPointF(right, bottom)), state_.pen, none});
+    }
+}
+
+void ReportCanvas::Push(DisplayItem item)
+{
+    if (doc_.pages.empty()) {
+        open_ = true;
+        doc_.pages.emplace_back();
+    }
+    doc_.pages.back().items.push_back(std::move(item));
+}
+
+double ReportCanvas::LineLeft() const
+{
+    return state_.marginLeft + state_.indentLeft;
+}
+
+double ReportCanvas::LineRight() const
+{
+    return doc_.pageWidth - state_.marginRight - state_.indentRight;
+}
+
+double ReportCanvas::TextWidth(const QString& text) const
+{
+    return MeasureText(state_.font, text);
+}
+
+double ReportCanvas::FontHeight() const
+{
+    return MetricsFor(state_.font).height;
+}
+
+double ReportCanvas::TextHeight(const QString& text) const
+{
+    const int lines = static_cast<int>(text.count(u'\n')) + 1;
+    return lines * FontHeight() * state_.lineSpacing / 100.0;
+}
+
+void ReportCanvas::PrintText(const QString& text)
+{
+    Output(text, false);
+}
+
+void ReportCanvas::PrintParagraph(const QString& text)
+{
+    Output(text, true);
+}
+
+void ReportCanvas::BreakIfNeeded(double height)
+{
+    if (inPageEvent_ || !open_) return;
+    const double bottom = doc_.pageHeight - state_.marginBottom;
+    if (state_.currentY + height > bottom + 0.5 && state_.currentY > state_.marginTop + 0.5) {
+        const double x = state_.currentX;
+        const bool lineStart = x <= LineLeft() + 0.5;
+        NewPage();
+        if (!lineStart) state_.currentX = x;
+    }
+}
+
+void ReportCanvas::NewLine()
+{
+    const double h = state_.fixedLineHeight ? FontHeight() : std::max(lineMaxHeight_, FontHeight());
+    state_.currentY += h * state_.lineSpacing / 100.0;
+    state_.currentX = LineLeft();
+    lineTop_ = state_.currentY;
+    lineMaxHeight_ = 0;
+}
+
+void ReportCanvas::EmitRun(const QString& text, double width)
+{
+    const FontMetricsTw& m = MetricsFor(state_.font);
+    if (std::abs(state_.currentY - lineTop_) > m.height) {
+        lineTop_ = state_.currentY;
+        lineMaxHeight_ = 0;
+    }
+    BreakIfNeeded(m.height);
+    double x = state_.currentX;
+    double y = state_.currentY;
+    const auto align = static_cast<int>(state_.textAlign);
+    const int horizontal = align % 3;
+    if (horizontal != 0 && x <= LineLeft() + 0.5) {
+        const double room = LineRight() - LineLeft() - width;
+        x = LineLeft() + (horizontal == 1 ? room / 2 : room);
+    }
+    if (align >= 3) y -= m.height;
+    if (!text.isEmpty()) {
+        Push(TextItem{{x, y}, m.ascent, width, m.height, text, state_.font, state_.textColor, state_.textAngle});
+    }
+    state_.currentX = x + width;
+    lineMaxHeight_ = std::max(lineMaxHeight_, m.height);
+}
+
+void ReportCanvas::Output(const QString& rawText, bool endParagraph)
+{
+    const QString text = ExpandSymbolChars(QString(rawText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (atParagraphStart_ && (!text.isEmpty() || endParagraph)) {
+        state_.currentY += state_.spaceBefore;
+        atParagraphStart_ = false;
+    }
+    const FontMetricsTw& m = MetricsFor(state_.font);
+    if (state_.textAngle != 0) {
+        // Turned text is a single run; the caller moves the position along its direction.
+        const QString flat = QString(text).replace(u'\n', u' ');
+        const double w = m.metrics.horizontalAdvance(flat);
+        if (!flat.isEmpty()) {
+            Push(TextItem{{state_.currentX, state_.currentY}, m.ascent, w, m.height, flat, state_.font,
+                          state_.textColor, state_.textAngle});
+        }
+        state_.currentX += w;
+    } else {
+        const QStringList segments = text.split(u'\n');
+        for (qsizetype s = 0; s < segments.size(); ++s) {
+            if (s > 0) NewLine();
+            QString rest = segments[s];
+            while (!rest.isEmpty()) {
+                const double avail = LineRight() - state_.currentX;
+                const double whole = m.metrics.horizontalAdvance(rest);
+                if (whole <= avail + 0.5) {
+                    EmitRun(rest, whole);
+                    break;
+                }
+                qsizetype fit = 0;
+                double used = 0;
+                while (fit < rest.size()) {
+                    const double cw = m.metrics.horizontalAdvance(rest.at(fit));
+                    if (used + cw > avail + 0.5) break;
+                    used += cw;
+                    ++fit;
+                }
+                if (fit == 0 && state_.currentX > LineLeft() + 0.5) {
+                    NewLine();
+                    continue;
+                }
+                if (fit == 0) fit = 1;
+                // Latin words are not split when a space offers a break.
+                const qsizetype space = rest.left(fit).lastIndexOf(u' ');
+                if (fit < rest.size() && rest.at(fit) != u' ' && rest.at(fit).unicode() < 0x3000 && space > 0) {
+                    fit = space + 1;
+                }
+                const QString head = rest.left(fit);
+                EmitRun(head, m.metrics.horizontalAdvance(head));
+                rest = rest.mid(fit);
+                NewLine();
+            }
+            if (rest.isEmpty() && segments[s].isEmpty()) EmitRun(QString(), 0);
+        }
+    }
+    if (endParagraph) {
+        NewLine();
+        state_.currentY += state_.spaceAfter;
+        atParagraphStart_ = true;
+    }
+}
+
+void ReportCanvas::DrawLine(double x1, double y1, double x2, double y2)
+{
+    Push(LineItem{{x1, y1}, {x2, y2}, state_.pen});
+}
+
+void ReportCanvas::DrawPolyline(const QPolygonF& points)
+{
+    Push(PolygonItem{points, false, state_.pen, BrushSpec{}});
+}
+
+void ReportCanvas::DrawPolygon(const QPolygonF& points)
+{
+    Push(PolygonItem{points, true, state_.pen, state_.brush});
+}
+
+void ReportCanvas::DrawRectangle(double x1, double y1, double x2, double y2)
+{
+    Push(RectItem{QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), state_.pen, state_.brush});
+}
+
+void ReportCanvas::DrawCircle(double cx, double cy, double radius, double startRad, double endRad, bool pie)
+{
+    const QRectF rect(cx - radius, cy - radius, 2 * radius, 2 * radius);
+    if (startRad == 0 && endRad == 0) {
+        Push(EllipseItem{rect, 0, 360, false, state_.pen, state_.brush});
+        return;
+    }
+    double span = endRad - startRad;
+    while (span <= 0) span += 2 * std::numbers::pi;
+    Push(EllipseItem{rect, startRad * 180 / std::numbers::pi, span * 180 / std::numbers::pi, pie, state_.pen,
+                     pie ? state_.brush : BrushSpec{}});
+}
+
+void ReportCanvas::DrawPicture(const QImage& image, const QRectF& rect)
+{
+    Push(PictureItem{rect, image});
+}
+
+void ReportCanvas::AddTag(const QString& text)
+{
+    doc_.tags.push_back(HeadingTag{std::max(0, PageCount() - 1), state_.currentY, text});
+}
+
+std::optional<double> ReportCanvas::FindText(int pageIndex, const QString& text, double fromY) const
+{
+    if (pageIndex < 0 || pageIndex >= PageCount() || text.isEmpty()) return std::nullopt;
+    QString joined;
+    std::vector<std::pair<qsizetype, double>> starts;  // offset of each run in joined, its Y
+    for (const DisplayItem& item : doc_.pages[pageIndex].items) {
+        if (const auto* t = std::get_if<TextItem>(&item)) {
+            starts.emplace_back(joined.size(), t->topLeft.y());
+            joined += t->text;
+        }
+    }
+    const QString wanted = ExpandSymbolChars(text);
+    for (qsizetype at = joined.indexOf(wanted); at >= 0; at = joined.indexOf(wanted, at + 1)) {
+        auto run = std::upper_bound(starts.begin(), starts.end(), at,
+                                    [](qsizetype v, const auto& s) { return v < s.first; });
+        const double y = std::prev(run)->second;
+        if (y >= fromY) return y;
+    }
+    return std::nullopt;
+}
+
+void ReportCanvas::AddTable(const QString& format, const QString& header, const QString& body, QRgb headerShade)
+{
+    std::vector<Column> columns;
+    for (const QString& part : format.split(u'|')) {
+        Column c{u'<', u' ', 0};
+        qsizetype i = 0;
+        while (i < part.size() && QStringLiteral("^<>+_").contains(part.at(i))) {
+            if (QStringLiteral("^<>").contains(part.at(i))) c.align = part.at(i);
+            else c.flag = part.at(i);
+            ++i;
+        }
+        c.width = part.mid(i).trimmed().toInt();
+        columns.push_back(c);
+    }
+    if (!header.isEmpty() && body.isEmpty()) {
+        tableFormat_ = format;
+        tableHeader_ = header;
+        tableShade_ = headerShade;
+        tableRow_ = 0;
+        TableRow(columns, header.split(u'|'), true, headerShade);
+        return;
+    }
+    if (format != tableFormat_) {
+        tableFormat_ = format;
+        tableHeader_.clear();
+        tableRow_ = 0;
+    }
+    if (!header.isEmpty()) TableRow(columns, header.split(u'|'), true, headerShade);
+    if (!body.isEmpty()) {
+        ++tableRow_;
+        TableRow(columns, body.split(u'|'), false, headerShade);
+    }
+}
+
+void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringList& cells, bool header, QRgb shade)
+{
+    constexpr double kPad = 30;
+    const FontMetricsTw& m = MetricsFor(state_.font);
+    const double lineH = m.height * state_.lineSpacing / 100.0;
+    std::vector<QStringList> lines(columns.size());
+    int maxLines = 1;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const QString cell = c < static_cast<size_t>(cells.size()) ? cells[static_cast<qsizetype>(c)] : QString();
+        const double room = std::max(1.0, columns[c].width - 2 * kPad);
+        for (const QString& segment : ExpandSymbolChars(QString(cell).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))).split(u'\n')) {
+            QString rest = segment;
+            do {
+                qsizetype fit = rest.size();
+                while (fit > 1 && m.metrics.horizontalAdvance(rest.left(fit)) > room) --fit;
+                lines[c].append(rest.left(fit));
+                rest = rest.mid(fit);
+            } while (!rest.isEmpty());
+        }
+        maxLines = std::max(maxLines, static_cast<int>(lines[c].size()));
+    }
+    const double rowH = state_.spaceBefore + state_.spaceAfter + 20 + maxLines * lineH;
+    const double bottom = doc_.pageHeight - state_.marginBottom;
+    if (!inPageEvent_ && open_ && state_.currentY + rowH > bottom + 0.5 && state_.currentY > state_.marginTop + 0.5) {
+        NewPage();
+        if (!header && !tableHeader_.isEmpty()) {
+            QStringList headerCells = tableHeader_.split(u'|');
+            TableRow(columns, headerCells, true, tableShade_);
+        }
+    }
+    const double top = state_.currentY;
+    double x = LineLeft();
+    const PenSpec gridPen{PenStyle::Solid, 0, qRgb(0, 0, 0)};
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const QRectF cellRect(x, top, columns[c].width, rowH);
+        const BrushSpec fill = header ? BrushSpec{BrushStyle::Solid, HatchStyle::Horizontal, shade} : BrushSpec{};
+        const PenSpec border = state_.tableBorder ? gridPen : PenSpec{PenStyle::None, 0, 0};
+        if (header || state_.tableBorder) Push(RectItem{cellRect, border, fill});
+        QRgb color = state_.textColor;
+        bool underline = state_.font.underline;
+        if (cellHook_) cellHook_(header ? 0 : tableRow_, static_cast<int>(c) + 1, color, underline);
+        FontSpec font = state_.font;
+        font.underline = underline;
+        double y = top + state_.spaceBefore + 10;
+        for (const QString& line : lines[c]) {
+            const double w = MeasureText(font, line);
+            double tx = x + kPad;
+            if (columns[c].align == u'^') tx = x + (columns[c].width - w) / 2;
+            else if (columns[c].align == u'>') tx = x + columns[c].width - kPad - w;
+            if (!line.isEmpty()) Push(TextItem{{tx, y}, m.ascent, w, m.height, line, font, color, 0});
+            y += lineH;
+        }
+        x += columns[c].width;
+    }
+    state_.currentY = top + rowH;
+    state_.currentX = LineLeft();
+    atParagraphStart_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/canvas/canvas_types.h"
+#include "platform/canvas/display_list.h"
+
+#include <QPolygonF>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// The report canvas: settings, a current position and a document of pages recorded as display lists.
+// Running text wraps within the margins and breaks pages by itself; every new page draws the page frame
+// and raises the page event, in which page decorations are printed.
+class ReportCanvas {
+public:
+    using PageEvent = std::function<void(ReportCanvas&)>;
+    // Colour and underline of a table cell; row is 0 for the header and counts body rows from 1.
+    using CellHook = std::function<void(int row, int column, QRgb& color, bool& underline)>;
+
+    ReportCanvas();
+
+    void SetPageSize(double width, double height);
+    double PageWidth() const { return doc_.pageWidth; }
+    double PageHeight() const { return doc_.pageHeight; }
+    void SetPageFrame(PageFrame frame) { frame_ = frame; }
+    void SetPageEvent(PageEvent event) { pageEvent_ = std::move(event); }
+    void SetCellHook(CellHook hook) { cellHook_ = std::move(hook); }
+
+    // All settings and the current position; report code reads and writes them directly.
+    CanvasState& State() { return state_; }
+    const CanvasState& State() const { return state_; }
+
+    void StartDoc();
+    void NewPage();
+    void EndDoc();
+    bool IsDocOpen() const { return open_; }
+    int PageCount() const { return static_cast<int>(doc_.pages.size()); }
+
+    // Text at the current position; the position advances along the line.
+    void PrintText(const QString& text);
+    // Text at the current position, then the end of the paragraph: the next line at the left margin.
+    void PrintParagraph(const QString& text);
+    double TextWidth(const QString& text) const;
+    // Height the text takes as a paragraph at the current font and line spacing.
+    double TextHeight(const QString& text) const;
+    double FontHeight() const;
+
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void DrawPolyline(const QPolygonF& points);
+    void DrawPolygon(const QPolygonF& points);
+    void DrawRectangle(double x1, double y1, double x2, double y2);
+    // Circle or arc about (cx, cy); angles in radians counter-clockwise, both 0 for a whole circle.
+    void DrawCircle(double cx, double cy, double radius, double startRad = 0, double endRad = 0, bool pie = false);
+    void DrawPicture(const QImage& image, const QRectF& rect);
+
+    // A table row under a column format "^+340|>_950|...": alignment sign, flag sign, width in twips.
+    // A call with a header and no body begins a table with its shaded header row; each call with a
+    // body appends one row. A row that does not fit starts a new page and repeats the header there.
+    void AddTable(const QString& format, const QString& header, const QString& body, QRgb headerShade);
+
+    // A heading tag for the document outline, at the current position.
+    void AddTag(const QString& text);
+
+    // The Y of the first run on the page at or below fromY whose text holds the search text.
+    std::optional<double> FindText(int pageIndex, const QString& text, double fromY = -1e9) const;
+
+    const CanvasDocument& Document() const { return doc_; }
+
+private:
+    struct Column {
+        QChar align;
+        QChar flag;
+        int width;
+    };
+
+    double LineLeft() const;
+    double LineRight() const;
+    void Output(const QString& text, bool endParagraph);
+    void EmitRun(const QString& text, double width);
+    void NewLine();
+    void BreakIfNeeded(double height);
+    void DrawFrame();
+    void Push(DisplayItem item);
+    void TableRow(const std::vector<Column>& columns, const QStringList& cells, bool header, QRgb shade);
+
+    CanvasDocument doc_;
+    CanvasState state_;
+    PageFrame frame_ = PageFrame::None;
+    PageEvent pageEvent_;
+    CellHook cellHook_;
+    bool open_ = false;
+    bool inPageEvent_ = false;
+    bool atParagraphStart_ = true;
+    double lineTop_ = 0;
+    double lineMaxHeight_ = 0;
+    QString tableFormat_;
+    QString tableHeader_;
+    QRgb tableShade_ = qRgb(255, 255, 255);
+    int tableRow_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/canvas/display_list.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace platform {
+
+// Draws one page (0-based) of a document onto any painter; scale is device units per twip, offset
+// in device units. The painter's state is given back.
+void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, double scale,
+                QPointF offset = QPointF());
+
+// The page as a white image at the given resolution.
+QImage RenderPageImage(const CanvasDocument& doc, int pageIndex, double dpi);
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/document_dump.h"
+#include "platform/canvas/page_renderer.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+// A4 portrait with 20 mm margins all round, the report's default font.
+ReportCanvas MakeCanvas()
+{
+    ReportCanvas c;
+    c.SetPageSize(11906, 16838);
+    c.State().marginLeft = c.State().marginRight = c.State().marginTop = c.State().marginBottom = 1134;
+    c.StartDoc();
+    return c;
+}
+
+std::vector<TextItem> Texts(const ReportCanvas& c, int page)
+{
+    std::vector<TextItem> out;
+    for (const auto& item : c.Document().pages.at(page).items) {
+        if (const auto* t = std::get_if<TextItem>(&item)) out.push_back(*t);
+    }
+    return out;
+}
+
+TEST(ReportCanvas, ParagraphsAdvanceByTheLinePitchAndRunningTextStaysOnTheLine)
+{
+    ReportCanvas c = MakeCanvas();
+    c.State().lineSpacing = 118;
+    const double pitch = c.FontHeight() * 1.18;
+    EXPECT_NEAR(c.TextHeight(QStringLiteral("TEST")), pitch, 1e-9);
+    c.PrintText(QStringLiteral("ＡＢ"));
+    const double afterRun = c.State().currentX;
+    EXPECT_NEAR(afterRun, 1134 + c.TextWidth(QStringLiteral("ＡＢ")), 1e-6);
+    c.PrintParagraph(QStringLiteral("ＣＤ"));
+    EXPECT_EQ(c.State().currentX, 1134);
+    EXPECT_NEAR(c.State().currentY, 1134 + pitch, 1e-6);
+    const auto texts = Texts(c, 0);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NEAR(texts[1].topLeft.x(), afterRun, 1e-6);
+    EXPECT_EQ(texts[0].topLeft.y(), texts[1].topLeft.y());
+}
+
+TEST(ReportCanvas, LongTextWrapsWithinTheMarginsAndBreaksPages)
+{
+    ReportCanvas c = MakeCanvas();
+    QString line;
+    for (int i = 0; i < 120; ++i) line += QString::fromUtf8("計");
+    for (int i = 0; i < 40; ++i) c.PrintParagraph(line);
+    EXPECT_GT(c.PageCount(), 1);
+    for (int p = 0; p < c.PageCount(); ++p) {
+        for (const TextItem& t : Texts(c, p)) {
+            EXPECT_GE(t.topLeft.x(), 1134 - 0.5);
+            EXPECT_LE(t.topLeft.x() + t.width, 11906 - 1134 + 0.5);
+            EXPECT_GE(t.topLeft.y(), 1134 - 0.5);
+            EXPECT_LE(t.topLeft.y() + t.height, 16838 - 1134 + 0.5);
+        }
+    }
+}
+
+TEST(ReportCanvas, PageEventRunsOnEveryPageWithoutDisturbingTheText)
+{
+    ReportCanvas c;
+    c.SetPageSize(11906, 16838);
+    std::vector<int> seen;
+    c.SetPageEvent([&](ReportCanvas& pc) {
+        seen.push_back(pc.PageCount());
+        pc.State().currentY = pc.PageHeight() - 500;  // below the bottom margin: must not break
+        pc.PrintParagraph(QStringLiteral("- %1 -").arg(pc.PageCount()));
+        pc.State().font.size = 20;
+    });
+    c.StartDoc();
+    c.NewPage();
+    c.NewPage();
+    c.EndDoc();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(c.PageCount(), 3);
+    EXPECT_EQ(c.State().font.size, 10);
+    EXPECT_EQ(c.State().currentY, c.State().marginTop);
+}
+
+TEST(ReportCanvas, PageFrameFollowsTheMargins)
+{
+    ReportCanvas c;
+    c.SetPageSize(11906, 16838);
+    c.SetPageFrame(PageFrame::Box);
+    c.State().marginLeft = 1000;
+    c.StartDoc();
+    const QString dump = DumpDocument(c.Document());
+    EXPECT_TRUE(dump.contains(QStringLiteral("R 1000 1440 9466 13958"))) << dump.toStdString();
+}
+
+TEST(ReportCanvas, TablesLayOutColumnsAndColourCellsThroughTheHook)
+{
+    ReportCanvas c = MakeCanvas();
+    c.SetCellHook([](int row, int column, QRgb& color, bool& underline) {
+        if (row > 0 && column == 2) {
+            color = qRgb(255, 0, 0);
+            underline = true;
+        }
+    });
+    c.AddTable(QStringLiteral("^+400|>_1000"), QStringLiteral("No|値"), QString(), qRgb(224, 224, 224));
+    c.AddTable(QStringLiteral("^+400|>_1000"), QString(), QStringLiteral("1|12.5"), qRgb(224, 224, 224));
+    const auto texts = Texts(c, 0);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].color, qRgb(0, 0, 0));
+    EXPECT_EQ(texts[3].text, QStringLiteral("12.5"));
+    EXPECT_EQ(texts[3].color, qRgb(255, 0, 0));
+    EXPECT_TRUE(texts[3].font.underline);
+    EXPECT_FALSE(texts[2].font.underline);
+    EXPECT_NEAR(texts[3].topLeft.x() + texts[3].width, 1134 + 1400 - 30, 0.5);  // right aligned
+    EXPECT_NEAR(texts[2].topLeft.x() + texts[2].width / 2, 1134 + 200, 0.5);     // centred
+    EXPECT_GT(c.State().currentY, texts[3].topLeft.y() + texts[3].height);
+}
+
+TEST(ReportCanvas, FindTextAndTagsLocateHeadings)
+{
+    ReportCanvas c = MakeCanvas();
+    c.PrintParagraph(QStringLiteral("前文"));
+    c.NewPage();
+    c.PrintParagraph(QStringLiteral("あいう"));
+    const double y = c.State().currentY;
+    c.AddTag(QStringLiteral("%PDFHdr|2|１. 設計条件"));
+    c.PrintText(QStringLiteral("１. 設計"));
+    c.PrintParagraph(QStringLiteral("条件"));
+    EXPECT_EQ(c.FindText(1, QStringLiteral("１. 設計条件")), y);
+    EXPECT_FALSE(c.FindText(0, QStringLiteral("設計")).has_value());
+    EXPECT_FALSE(c.FindText(1, QStringLiteral("設計"), y + 1).has_value());
+    ASSERT_EQ(c.Document().tags.size(), 1u);
+    EXPECT_EQ(c.Document().tags[0].page, 1);
+    EXPECT_EQ(c.Document().tags[0].y, y);
+}
+
+TEST(ReportCanvas, RendererDrawsTheDisplayListAtAnyResolution)
+{
+    ReportCanvas c = MakeCanvas();
+    c.State().pen.width = 30;
+    c.DrawLine(1134, 3000, 10000, 3000);
+    c.PrintParagraph(QStringLiteral("計算書"));
+    for (double dpi : {72.0, 150.0}) {
+        const QImage img = RenderPageImage(c.Document(), 0, dpi);
+        EXPECT_EQ(img.width(), static_cast<int>(std::ceil(11906 * dpi / 1440)));
+        const int y = static_cast<int>(3000 * dpi / 1440);
+        EXPECT_NE(img.pixel(img.width() / 2, y), qRgb(255, 255, 255)) << dpi;
+        int dark = 0;
+        for (int x = 0; x < img.width() / 3; ++x) {
+            for (int yy = 0; yy < static_cast<int>(1600 * dpi / 1440); ++yy) dark += qGray(img.pixel(x, yy)) < 128;
+        }
+        EXPECT_GT(dark, 10) << dpi;
+    }
+}
+
+}  // namespace
+}  // namespace platform

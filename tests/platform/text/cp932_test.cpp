@@ -1,0 +1,98 @@
+#include "platform/text/cp932.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray Hex(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+struct CodeCase {
+    const char* text;
+    const char* bytes;
+};
+
+TEST(Cp932, RoundTripsTheCharactersReportsAndDrawingsUse)
+{
+    const CodeCase cases[] = {
+        {"㎡", "8775"}, {"㎜", "876f"}, {"①", "8740"}, {"Ⅰ", "8754"}, {"～", "8160"}, {"－", "817c"},
+        {"・", "8145"}, {"ｱ", "b1"},   {"髙", "fbfc"}, {"ﾗｲﾅｰﾌﾟﾚｰﾄ", "d7b2c5b0ccdfdab0c4"},
+        {"A-1\\", "412d315c"}, {"深度", "905b9378"}, {"∥", "8161"}, {"￢", "81ca"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        Cp932Report report;
+        EXPECT_EQ(ToCp932(text, &report).toHex(), QByteArray(c.bytes)) << c.text;
+        EXPECT_EQ(report.replaced, 0) << c.text;
+        EXPECT_EQ(FromCp932(Hex(c.bytes)), text) << c.text;
+    }
+}
+
+TEST(Cp932, OtherMappingsOfTheSameCharactersAreWrittenTheWindowsWay)
+{
+    const CodeCase cases[] = {
+        {"〜", "8160"}, {"−", "817c"}, {"‖", "8161"}, {"¢", "8191"}, {"£", "8192"}, {"¬", "81ca"}, {"—", "815c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToCp932(QString::fromUtf8(c.text)).toHex(), QByteArray(c.bytes)) << c.text;
+    EXPECT_EQ(NormaliseForCp932(QStringLiteral("1〜2−3")), QStringLiteral("1～2－3"));
+}
+
+TEST(Cp932, UserDefinedAreaMapsToTheEndUserCodes)
+{
+    EXPECT_EQ(ToCp932(QString(QChar(0xE000))).toHex(), QByteArray("f040"));
+    EXPECT_EQ(ToCp932(QString(QChar(0xE757))).toHex(), QByteArray("f9fc"));
+    // The symbols of the reports: U+E020 … U+E07E ⇔ 0xF060 … 0xF0BF (0xF07F is not a trail byte).
+    for (char16_t u = 0xE020; u <= 0xE07E; ++u) {
+        int expected = 0xF060 + (u - 0xE020) + (u >= 0xE03F ? 1 : 0);
+        ASSERT_EQ(Cp932Code(u), expected) << std::hex << int(u);
+        ASSERT_EQ(FromCp932(ToCp932(QString(QChar(u)))), QString(QChar(u)));
+        ASSERT_TRUE(IsUserDefinedChar(u));
+    }
+    EXPECT_EQ(Cp932Code(0xE07E), 0xF0BF);
+    EXPECT_FALSE(IsUserDefinedChar(0xE758));
+}
+
+TEST(Cp932, CharactersWithoutAFormBecomeAQuestionMarkAndAreReported)
+{
+    Cp932Report report;
+    QByteArray bytes = ToCp932(QStringLiteral("Ａ€Ｂ😀Ｃ"), &report);
+    EXPECT_EQ(bytes.toHex(), QByteArray("8260") + "3f" + "8261" + "3f" + "8262");
+    EXPECT_EQ(report.replaced, 2);
+    EXPECT_EQ(report.firstIndex, 1);
+}
+
+TEST(Cp932, DamagedBytesDecodeToReplacementCharacters)
+{
+    Cp932Report report;
+    QString text = FromCp932(Hex("41" "82" "20" "a0" "8260" "81"), &report);
+    EXPECT_EQ(text, QStringLiteral("A\uFFFD \uFFFDＡ\uFFFD"));
+    EXPECT_EQ(report.replaced, 3);
+    EXPECT_EQ(report.firstIndex, 1);
+}
+
+struct LengthCase {
+    const char* text;
+    int bytes;
+    bool doubleByte;
+};
+
+TEST(Cp932, ByteLengthAndDoubleByteDetection)
+{
+    const LengthCase cases[] = {
+        {"", 0, false},        {"H-300", 5, false},  {"ｱｲｳ", 3, false},     {"ライナー", 8, true},
+        {"φ12 ㎜", 7, true},    {"€", 1, false},      {"\xee\x80\xa0", 2, true},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(Cp932ByteLength(text), c.bytes) << c.text;
+        EXPECT_EQ(Cp932ByteLength(text), ToCp932(text).size()) << c.text;
+        EXPECT_EQ(HasDoubleByteChar(text), c.doubleByte) << c.text;
+    }
+}
+
+}  // namespace
