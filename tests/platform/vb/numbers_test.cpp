@@ -1,25 +1,15 @@
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
+#include "platform/vb/vb_error_testing.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 using namespace platform;
 
 namespace {
-
-int ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct RoundCase {
     double value;
@@ -43,9 +33,9 @@ TEST(Round, HalvesGoToEvenOnTheWrittenValue)
 
 TEST(Round, RejectsWhatTheRuntimeRejects)
 {
-    EXPECT_EQ(ErrorOf([] { Round(1.0, -1); }), kErrInvalidCall);
-    EXPECT_EQ(ErrorOf([] { Round(std::numeric_limits<double>::infinity(), 2); }), kErrOverflow);
-    EXPECT_EQ(ErrorOf([] { Round(std::nan(""), 2); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { Round(1.0, -1); }), kErrInvalidCall);
+    EXPECT_EQ(VbErrorNumberOf([] { Round(std::numeric_limits<double>::infinity(), 2); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { Round(std::nan(""), 2); }), kErrOverflow);
 }
 
 TEST(Conversions, CIntAndCLngRoundHalfEvenAndCheckRange)
@@ -56,11 +46,11 @@ TEST(Conversions, CIntAndCLngRoundHalfEvenAndCheckRange)
     EXPECT_EQ(CInt(0.35 * 10), 4);  // the stored text-height case: 3.5 tenths
     EXPECT_EQ(CInt(32767.4), 32767);
     EXPECT_EQ(CInt(-32768.5), -32768);
-    EXPECT_EQ(ErrorOf([] { CInt(32767.5); }), kErrOverflow);
-    EXPECT_EQ(ErrorOf([] { CInt(-32769); }), kErrOverflow);
-    EXPECT_EQ(ErrorOf([] { CInt(std::nan("")); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CInt(32767.5); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CInt(-32769); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CInt(std::nan("")); }), kErrOverflow);
     EXPECT_EQ(CLng(2147483647.0), 2147483647);
-    EXPECT_EQ(ErrorOf([] { CLng(2147483647.5); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CLng(2147483647.5); }), kErrOverflow);
 }
 
 TEST(Conversions, IntFloorsAndFixTruncates)
@@ -86,7 +76,7 @@ TEST(Val, ReadsTheNumberATextBeginsWith)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
-    EXPECT_EQ(ErrorOf([] { Val(QStringLiteral("1e999")); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { Val(QStringLiteral("1e999")); }), kErrOverflow);
 }
 
 TEST(CDbl, AcceptsOnlyWholeNumbers)
@@ -95,24 +85,24 @@ TEST(CDbl, AcceptsOnlyWholeNumbers)
     EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("-1e2")), -100);
     for (const char* bad : {"", "12a", "1 2", ".", "-", "e5"}) {
         EXPECT_FALSE(IsNumeric(QString::fromUtf8(bad))) << bad;
-        EXPECT_EQ(ErrorOf([bad] { CDbl(QString::fromUtf8(bad)); }), kErrTypeMismatch) << bad;
+        EXPECT_EQ(VbErrorNumberOf([bad] { CDbl(QString::fromUtf8(bad)); }), kErrTypeMismatch) << bad;
     }
 }
 
 TEST(CheckedArithmetic, NoInfinityOrNanLeaks)
 {
     EXPECT_DOUBLE_EQ(CheckedDivide(1, 4), 0.25);
-    EXPECT_EQ(ErrorOf([] { CheckedDivide(1, 0); }), kErrDivisionByZero);
-    EXPECT_EQ(ErrorOf([] { CheckedDivide(0, 0); }), kErrOverflow);
-    EXPECT_EQ(ErrorOf([] { CheckedDivide(1e308, 1e-308); }), kErrOverflow);
-    EXPECT_EQ(ErrorOf([] { CheckedFinite(std::nan("")); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CheckedDivide(1, 0); }), kErrDivisionByZero);
+    EXPECT_EQ(VbErrorNumberOf([] { CheckedDivide(0, 0); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CheckedDivide(1e308, 1e-308); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CheckedFinite(std::nan("")); }), kErrOverflow);
     EXPECT_DOUBLE_EQ(RealMod(7.5, 2), 1.5);
     EXPECT_DOUBLE_EQ(RealMod(-7.5, 2), -1.5);
-    EXPECT_EQ(ErrorOf([] { RealMod(1, 0); }), kErrDivisionByZero);
-    EXPECT_EQ(ErrorOf([] { Sqr(-1); }), kErrInvalidCall);
-    EXPECT_EQ(ErrorOf([] { Log(0); }), kErrInvalidCall);
-    EXPECT_EQ(ErrorOf([] { Power(-8, 0.5); }), kErrInvalidCall);
-    EXPECT_EQ(ErrorOf([] { Power(10, 400); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { RealMod(1, 0); }), kErrDivisionByZero);
+    EXPECT_EQ(VbErrorNumberOf([] { Sqr(-1); }), kErrInvalidCall);
+    EXPECT_EQ(VbErrorNumberOf([] { Log(0); }), kErrInvalidCall);
+    EXPECT_EQ(VbErrorNumberOf([] { Power(-8, 0.5); }), kErrInvalidCall);
+    EXPECT_EQ(VbErrorNumberOf([] { Power(10, 400); }), kErrOverflow);
 }
 
 TEST(Angles, ConversionsAndInverseFunctions)
@@ -123,15 +113,15 @@ TEST(Angles, ConversionsAndInverseFunctions)
     EXPECT_DOUBLE_EQ(ArcSin(1 + 1e-15), kPi / 2);
     EXPECT_DOUBLE_EQ(ArcCos(-1 - 1e-15), kPi);
     EXPECT_DOUBLE_EQ(ArcSin(0.5), std::asin(0.5));
-    EXPECT_EQ(ErrorOf([] { ArcSin(1.001); }), kErrInvalidCall);
-    EXPECT_EQ(ErrorOf([] { ArcCos(std::nan("")); }), kErrInvalidCall);
+    EXPECT_EQ(VbErrorNumberOf([] { ArcSin(1.001); }), kErrInvalidCall);
+    EXPECT_EQ(VbErrorNumberOf([] { ArcCos(std::nan("")); }), kErrInvalidCall);
 }
 
 TEST(Arrays, MaxAndMin)
 {
     EXPECT_EQ(ArrayMax({3, -1, 7, 2}), 7);
     EXPECT_EQ(ArrayMin({3, -1, 7, 2}), -1);
-    EXPECT_EQ(ErrorOf([] { ArrayMax({}); }), kErrSubscript);
+    EXPECT_EQ(VbErrorNumberOf([] { ArrayMax({}); }), kErrSubscript);
 }
 
 TEST(VbError, CarriesTheRuntimeText)

@@ -1,0 +1,140 @@
+#include "platform/files/atomic_file.h"
+
+#include "platform/vb/vb_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void RaiseForErrno(int error, const QString& path)
+{
+    int number = kErrDeviceIo;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        number = kErrPermissionDenied;
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        number = kErrPathNotFound;
+        break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        number = kErrDiskFull;
+        break;
+    default:
+        break;
+    }
+    throw VbError(number, VbErrorText(number) + u'|' + QDir::toNativeSeparators(path));
+}
+
+// Removes the file beside the target unless it was renamed into place.
+class PendingFile {
+public:
+    explicit PendingFile(QByteArray path) : path_(std::move(path)) {}
+    ~PendingFile()
+    {
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+    }
+    void Release() { path_.clear(); }
+
+private:
+    QByteArray path_;
+};
+
+void SyncFolder(const QByteArray& folder)
+{
+    int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write)
+{
+    const QFileInfo info(target);
+    const QString canonical = info.isSymLink() ? info.canonicalFilePath() : QString();
+    const QString finalPath = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    const QFileInfo finalInfo(finalPath);
+    // A read-only file is the user's choice; it is not replaced behind their back.
+    if (finalInfo.exists() && ::access(QFile::encodeName(finalPath).constData(), W_OK) != 0)
+        RaiseForErrno(EACCES, finalPath);
+    const QByteArray folder = QFile::encodeName(finalInfo.absolutePath());
+    QByteArray pattern = folder + "/." + QFile::encodeName(finalInfo.fileName()) + ".XXXXXX";
+
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        RaiseForErrno(errno, finalPath);
+    PendingFile pending(pattern);
+
+    struct stat existing {};
+    if (::stat(QFile::encodeName(finalPath).constData(), &existing) == 0) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        RaiseForErrno(EIO, finalPath);
+    }
+    if (!write(out))
+        return false;
+    if (!out.flush() || out.error() != QFileDevice::NoError)
+        RaiseForErrno(errno ? errno : EIO, finalPath);
+    if (::fsync(fd) != 0)
+        RaiseForErrno(errno, finalPath);
+    out.close();
+    if (::rename(pattern.constData(), QFile::encodeName(finalPath).constData()) != 0)
+        RaiseForErrno(errno, finalPath);
+    pending.Release();
+    SyncFolder(folder);
+    return true;
+}
+
+void WriteFileAtomically(const QString& target, const QByteArray& content)
+{
+    ReplaceFile(target, [&content, &target](QIODevice& out) {
+        if (out.write(content) != content.size())
+            RaiseForErrno(errno ? errno : EIO, target);
+        return true;
+    });
+}
+
+void CopyFileAtomically(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw VbError(kErrFileNotFound, VbErrorText(kErrFileNotFound) + u'|' + QDir::toNativeSeparators(source));
+    ReplaceFile(target, [&in, &target](QIODevice& out) {
+        QByteArray block;
+        while (!(block = in.read(1 << 20)).isEmpty())
+            if (out.write(block) != block.size())
+                RaiseForErrno(errno ? errno : EIO, target);
+        if (in.error() != QFileDevice::NoError)
+            RaiseForErrno(EIO, target);
+        return true;
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace platform {
+
+// Replaces a file so that the user always has either the old or the new one: the content goes to a new
+// file beside the target, is flushed to disk, takes the target's permissions and is renamed over it.
+// A failure raises VbError (70 not writable, 76 no folder, 61 disk full, 57 other) and leaves the target
+// as it was. `write` returns false to abandon the replacement (the target stays; nothing is raised).
+// A symbolic link is followed: the file it points to is replaced.
+bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write);
+
+void WriteFileAtomically(const QString& target, const QByteArray& content);
+
+// Copies `source` over `target` in the same way; a missing source raises 53.
+void CopyFileAtomically(const QString& source, const QString& target);
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/files/atomic_file.h"
+#include "platform/vb/vb_error.h"
+#include "platform/vb/vb_error_testing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "platform/files/unprivileged.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    QStringList Entries() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheFileAndKeepsItsPermissions)
+{
+    const QString target = Path("計算書.hvd");
+    Write(target, "old");
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    WriteFileAtomically(target, "new content");
+    EXPECT_EQ(ReadAll(target), QByteArray("new content"));
+    struct stat info {};
+    ::stat(QFile::encodeName(target).constData(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("計算書.hvd")});
+}
+
+TEST_F(AtomicFileTest, CreatesAMissingFile)
+{
+    WriteFileAtomically(Path("new.dxf"), "0\r\nEOF\r\n");
+    EXPECT_EQ(ReadAll(Path("new.dxf")), QByteArray("0\r\nEOF\r\n"));
+}
+
+TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoDebris)
+{
+    const QString target = Path("a.hvd");
+    Write(target, "old");
+    EXPECT_EQ(VbErrorNumberOf([&] {
+                  ReplaceFile(target, [](QIODevice& out) {
+                      out.write("half");
+                      throw VbError(kErrUserCancel);
+                      return true;
+                  });
+              }),
+              kErrUserCancel);
+    EXPECT_FALSE(ReplaceFile(target, [](QIODevice& out) { return out.write("x") < 0; }));
+    EXPECT_EQ(ReadAll(target), QByteArray("old"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("a.hvd")});
+}
+
+// Each step of the scenarios below returns its own code so that a failure names the step.
+TEST(AtomicFileUnprivileged, AnUnwritableFolderRaises70AndKeepsTheFile)
+{
+    EXPECT_EQ(RunAsOrdinaryUser([] {
+                  QTemporaryDir dir(QStringLiteral("/tmp/atomic-XXXXXX"));
+                  if (!dir.isValid())
+                      return 1;
+                  const QString target = dir.filePath(QStringLiteral("a.hvd"));
+                  QFile f(target);
+                  if (!f.open(QIODevice::WriteOnly) || f.write("old") != 3)
+                      return 2;
+                  f.close();
+                  ::chmod(QFile::encodeName(dir.path()).constData(), 0500);
+                  const int error = VbErrorNumberOf([&] { WriteFileAtomically(target, "new"); });
+                  ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+                  if (error != kErrPermissionDenied)
+                      return 3;
+                  return ReadAll(target) == "old" && QDir(dir.path()).count() == 3 ? 0 : 4;
+              }),
+              0);
+}
+
+TEST_F(AtomicFileTest, AMissingFolderRaises76)
+{
+    EXPECT_EQ(VbErrorNumberOf([&] { WriteFileAtomically(Path("no/such/a.hvd"), "x"); }), kErrPathNotFound);
+}
+
+TEST(AtomicFileUnprivileged, AReadOnlyFileIsNotReplaced)
+{
+    EXPECT_EQ(RunAsOrdinaryUser([] {
+                  QTemporaryDir dir(QStringLiteral("/tmp/atomic-XXXXXX"));
+                  const QString target = dir.filePath(QStringLiteral("ro.hvd"));
+                  QFile f(target);
+                  if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write("old") != 3)
+                      return 1;
+                  f.close();
+                  ::chmod(QFile::encodeName(target).constData(), 0444);
+                  if (VbErrorNumberOf([&] { WriteFileAtomically(target, "new"); }) != kErrPermissionDenied)
+                      return 2;
+                  return ReadAll(target) == "old" ? 0 : 3;
+              }),
+              0);
+}
+
+TEST_F(AtomicFileTest, ASymbolicLinkKeepsPointingAtTheReplacedFile)
+{
+    const QString real = Path("real.hvd");
+    const QString link = Path("link.hvd");
+    Write(real, "old");
+    ASSERT_TRUE(QFile::link(real, link));
+    WriteFileAtomically(link, "new");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(real), QByteArray("new"));
+}
+
+TEST_F(AtomicFileTest, CopiesOverTheTargetOrRaises53ForAMissingSource)
+{
+    Write(Path("work"), QByteArray(3 << 20, 'w'));
+    Write(Path("user.hvd"), "old");
+    CopyFileAtomically(Path("work"), Path("user.hvd"));
+    EXPECT_EQ(ReadAll(Path("user.hvd")).size(), 3 << 20);
+    EXPECT_EQ(VbErrorNumberOf([&] { CopyFileAtomically(Path("none"), Path("user.hvd")); }), kErrFileNotFound);
+    EXPECT_EQ(ReadAll(Path("user.hvd")).size(), 3 << 20);
+}
+
+}  // namespace

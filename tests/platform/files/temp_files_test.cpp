@@ -1,0 +1,69 @@
+#include "platform/files/temp_files.h"
+#include "platform/vb/vb_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+int ModeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+TEST(TempFiles, TheUsersFolderIsPrivate)
+{
+    const QString folder = UserTempFolder();
+    EXPECT_EQ(ModeOf(folder), 0700);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_EQ(UserTempFolder(), folder);
+    EXPECT_EQ(ModeOf(folder), 0700);
+}
+
+TEST(TempFiles, TheSessionFolderIsPrivateAndGoesWithItsOwner)
+{
+    QString path, file;
+    {
+        PrivateTempFolder session;
+        path = session.Path();
+        EXPECT_TRUE(path.startsWith(UserTempFolder() + u'/'));
+        EXPECT_EQ(ModeOf(path), 0700);
+        file = session.NewTempFile(QStringLiteral("&HV"));
+        EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("&HV")));
+        EXPECT_TRUE(QFileInfo::exists(file));
+        EXPECT_EQ(QFileInfo(file).size(), 0);
+        EXPECT_EQ(ModeOf(file) & 0077, 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(TempFiles, NewFilesAreUniqueAndKeepTheirSuffix)
+{
+    PrivateTempFolder session;
+    const QString a = session.NewTempFile(QStringLiteral("&hv"), QStringLiteral(".avi"));
+    const QString b = session.NewTempFile(QStringLiteral("&hv"), QStringLiteral(".avi"));
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a.endsWith(QStringLiteral(".avi")));
+}
+
+TEST(TempFiles, AFolderThatCannotBeMadeRaises75)
+{
+    try {
+        PrivateTempFolder session(QStringLiteral("/proc/no-such-folder"));
+        FAIL() << "made " << session.Path().toStdString();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), kErrPathFileAccess);
+    }
+}
+
+}  // namespace
