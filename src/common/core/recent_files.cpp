@@ -1,7 +1,6 @@
 #include "common/core/recent_files.h"
 
-#include <QDir>
-#include <QStringList>
+#include "platform/files/paths.h"
 
 namespace common {
 
@@ -20,36 +19,9 @@ RecentFileList AddRecentFile(const RecentFileList& list, const QString& path)
     return result;
 }
 
-QString ShortenPathForMenu(const QString& path, const QString& baseFolder, int maxLength)
-{
-    QString shown = QDir::fromNativeSeparators(path);
-    if (!baseFolder.isEmpty()) {
-        QString base = QDir::fromNativeSeparators(baseFolder);
-        if (!base.endsWith(QLatin1Char('/')))
-            base += QLatin1Char('/');
-        if (shown.startsWith(base))
-            shown = shown.mid(base.size());
-    }
-    if (shown.size() <= maxLength)
-        return QDir::toNativeSeparators(shown);
-
-    const QString ellipsis = QStringLiteral(".../");
-    const QStringList parts = shown.split(QLatin1Char('/'));
-    QString tail = parts.back();
-    if (ellipsis.size() + tail.size() > maxLength)
-        return QStringLiteral("...") + tail.right(maxLength - 3);
-    for (int i = static_cast<int>(parts.size()) - 2; i >= 0; --i) {
-        const QString longer = parts[i] + QLatin1Char('/') + tail;
-        if (ellipsis.size() + longer.size() > maxLength)
-            break;
-        tail = longer;
-    }
-    return QDir::toNativeSeparators(ellipsis + tail);
-}
-
 QString RecentFileCaption(int number, const QString& path, const QString& baseFolder)
 {
-    return QStringLiteral("&%1 %2").arg(number).arg(ShortenPathForMenu(path, baseFolder));
+    return QStringLiteral("&%1 %2").arg(number).arg(platform::ShortenedPath(path, baseFolder, 35));
 }
 
 } // namespace common

@@ -104,19 +104,21 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, QWidget* parent) : QMain
     });
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        static QPointer<InputFormBase> previous;
         auto* form = window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
-        if (previous && previous != form)
-            InputToolbarButtonUpDown(previous->Tag(), false, previous->MenuSuffix());
-        if (form)
+        if (activeForm_ && activeForm_ != form)
+            InputToolbarButtonUpDown(activeForm_->Tag(), false, activeForm_->MenuSuffix());
+        if (form && form != activeForm_)
             InputToolbarButtonUpDown(form->Tag(), true, form->MenuSuffix());
-        previous = form;
+        activeForm_ = form;
     });
 }
 
 MdiMainWindow::~MdiMainWindow()
 {
     unloading_ = true;
+    mdiArea_->disconnect(this);
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        window->removeEventFilter(this);
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
@@ -497,6 +499,15 @@ platform::FlexGrid* MdiMainWindow::FocusedGrid() const
     return nullptr;
 }
 
+void MdiMainWindow::ClearGridBlock(platform::FlexGrid& grid)
+{
+    FlexGridCells cells(grid);
+    if (GridClearCells(cells, SelectionOf(grid)) != GridRefusal::None)
+        PrgMsgBox(QString::fromUtf8(kGridClearRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (消去)"), this);
+    if (InputFormBase* form = ActiveInputForm())
+        form->GridAfterAction();
+}
+
 void MdiMainWindow::EditUndo()
 {
     if (DrawingMode() && DrawingWindowActive()) {
@@ -513,10 +524,7 @@ void MdiMainWindow::EditCut()
         FlexGridCells cells(*grid);
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(GridClip(cells, SelectionOf(*grid)));
-        if (GridClearCells(cells, SelectionOf(*grid)) != GridRefusal::None)
-            PrgMsgBox(QString::fromUtf8(kGridClearRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (消去)"), this);
-        if (InputFormBase* form = ActiveInputForm())
-            form->GridAfterAction();
+        ClearGridBlock(*grid);
         SetPasteEnabled(true);
         return;
     }
@@ -574,11 +582,7 @@ void MdiMainWindow::EditPaste()
 void MdiMainWindow::EditClear()
 {
     if (platform::FlexGrid* grid = FocusedGrid()) {
-        FlexGridCells cells(*grid);
-        if (GridClearCells(cells, SelectionOf(*grid)) != GridRefusal::None)
-            PrgMsgBox(QString::fromUtf8(kGridClearRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (消去)"), this);
-        if (InputFormBase* form = ActiveInputForm())
-            form->GridAfterAction();
+        ClearGridBlock(*grid);
         return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(FocusedEditControl()))
@@ -859,6 +863,8 @@ void MdiMainWindow::ChildFormUnload(InputFormBase* form)
     if (QAction* item = Menu(QStringLiteral("mnuData") + suffix))
         item->setChecked(false);
     inputForms_.erase(std::remove(inputForms_.begin(), inputForms_.end(), form), inputForms_.end());
+    if (activeForm_ == form)
+        activeForm_ = nullptr;
     SetVisible(InputButton(form->Tag()), true);
     SetVisible(InputButton(form->Tag() + QLatin1Char('2')), false);
     if (inputForms_.empty()) {

@@ -150,6 +150,7 @@ private:
     void ChildFormUnload(InputFormBase* form);
     QWidget* FocusedEditControl() const;
     platform::FlexGrid* FocusedGrid() const;
+    void ClearGridBlock(platform::FlexGrid& grid);
     void SetPair(const QString& item, const QString& twin, bool on);
     void PlaceProgressBar();
     QMdiSubWindow* SubWindowOf(const InputFormBase* form) const;
@@ -170,6 +171,7 @@ private:
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
 
     std::vector<InputFormBase*> inputForms_;
+    QPointer<InputFormBase> activeForm_;
     QList<QPointer<QAction>> savedMenus_;
     QList<QPointer<QAction>> savedMainButtons_;
     QList<QPointer<QAction>> savedInputButtons_;

@@ -1,5 +1,7 @@
 #include "common/core/grid_ops.h"
 
+#include "common/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 namespace common {

@@ -1,5 +1,7 @@
 #include "common/core/msg_box_style.h"
 
+#include "common/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 namespace common {

@@ -1,5 +1,7 @@
 #include "common/core/recent_files.h"
 
+#include "common/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 namespace common {
@@ -24,10 +26,6 @@ TEST(RecentFiles, MenuCaptions)
               QStringLiteral("&1 oval.hvd"));
     EXPECT_EQ(RecentFileCaption(2, QStringLiteral("/home/u/x.hvd"), QStringLiteral("/home/u/data/")),
               QStringLiteral("&2 /home/u/x.hvd"));
-    const QString shortened =
-        ShortenPathForMenu(QStringLiteral("/home/user/projects/2026/shafts/north/oval-shaft.hvd"), QString());
-    EXPECT_LE(shortened.size(), 35);
-    EXPECT_EQ(shortened, QStringLiteral(".../shafts/north/oval-shaft.hvd"));
 }
 
 } // namespace
