@@ -235,15 +235,21 @@ Database Database::Open(const QString& path, const QString& password, OpenFlags 
     const int openFlags = readOnly ? SQLITE_OPEN_READONLY
                                    : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
     const QByteArray key = password.toUtf8();
+    // A new file gets the key at once. An existing one is tried without a key first: that costs
+    // nothing for an encrypted file, while a wrong key costs the whole key derivation. A file without
+    // a password opens whatever password is given.
+    const bool fresh = !info.exists() || info.size() == 0;
     Attempt attempt;
+    if (key.isEmpty() || !fresh)
+        attempt = TryOpen(path, openFlags, nullptr, exclusive);
     bool encrypted = false;
-    if (!key.isEmpty()) {
-        attempt = TryOpen(path, openFlags, &key, exclusive);
+    if (!key.isEmpty() && (fresh || (attempt.code & 0xff) == SQLITE_NOTADB)) {
+        const Attempt keyed = TryOpen(path, openFlags, &key, exclusive);
+        // Keep the first answer when the key does not help either: it holds the file's header.
+        if (keyed.db || fresh || (keyed.code & 0xff) != SQLITE_NOTADB)
+            attempt = keyed;
         encrypted = attempt.db != nullptr;
     }
-    // A file without a password opens whatever password is given.
-    if (!attempt.db && (key.isEmpty() || (attempt.code & 0xff) == SQLITE_NOTADB))
-        attempt = TryOpen(path, openFlags, nullptr, exclusive);
     if (!attempt.db) {
         if ((attempt.code & 0xff) == SQLITE_NOTADB && !IsPlainHeader(attempt.header) &&
             LooksEncrypted(attempt.header, QFileInfo(path).size())) {
@@ -262,13 +268,9 @@ Database Database::Open(const QString& path, const QString& password, OpenFlags 
     return db;
 }
 
-void Database::ThrowEngineError(int code, const QString& context) const
+void Database::ThrowEngineError(int code) const
 {
-    const int extended = db_ ? sqlite3_extended_errcode(db_) : code;
-    QString detail = EngineMessage(db_);
-    if (!context.isEmpty())
-        detail = context + QStringLiteral(": ") + detail;
-    ThrowForCode(extended ? extended : code, path_, detail);
+    db_detail::ThrowLast(db_, code, path_);
 }
 
 void Database::ExecuteScript(const QString& sql)
@@ -461,15 +463,23 @@ qint64 Database::InsertRow(const QString& table, const DbRecord& values)
 
 void Database::UpdateFirstRow(const QString& table, const DbRecord& values)
 {
-    RequireColumns(*this, table, values);
-    const QString quoted = QuoteIdentifier(table);
-    const QVariant first = QueryValue(QStringLiteral("SELECT min(rowid) FROM %1").arg(quoted));
+    CheckTable(table);
+    const QVariant first = QueryValue(QStringLiteral("SELECT min(rowid) FROM %1").arg(QuoteIdentifier(table)));
     if (first.isNull())
         Throw(kDbNoCurrentRecord, QStringLiteral("テーブル '%1' に行がありません。").arg(table));
+    UpdateRow(table, first.toLongLong(), values);
+}
+
+void Database::UpdateRow(const QString& table, qint64 rowId, const DbRecord& values)
+{
+    RequireColumns(*this, table, values);
+    const QString quoted = QuoteIdentifier(table);
+    if (QueryValue(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ?1").arg(quoted), {rowId}).toLongLong() == 0)
+        Throw(kDbNoCurrentRecord, QStringLiteral("テーブル '%1' に該当する行がありません。").arg(table));
     if (values.IsEmpty())
         return;
     QVariantList parameters = values.Values();
-    parameters.append(first);
+    parameters.append(rowId);
     Execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3").arg(quoted, SetList(values)).arg(values.Count() + 1),
             parameters);
 }

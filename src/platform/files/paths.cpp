@@ -82,6 +82,10 @@ QString SafeFileName(const QString& text, const QString& fallback)
                  c == QChar::LineSeparator || c == QChar::ParagraphSeparator || kRefused.contains(c))
                     ? QChar(u'_')
                     : c;
+    // File systems take 255 bytes a name; leave room for an extension and a numbered twin.
+    constexpr qsizetype kMaxNameBytes = 200;
+    while (name.toUtf8().size() > kMaxNameBytes)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
     while (!name.isEmpty() && (name.front().isSpace() || name.front() == u'.'))
         name.remove(0, 1);
     while (!name.isEmpty() && (name.back().isSpace() || name.back() == u'.'))

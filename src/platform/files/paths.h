@@ -19,8 +19,8 @@ QString RelativePath(const QString& path, const QString& baseFolder);
 QString ShortenedPath(const QString& path, const QString& baseFolder, int maxChars);
 
 // A file name made from a user text (a project title): separators, control characters and the characters
-// that Windows refuses (\ / : * ? " < > |) become "_", blanks and dots at the ends are dropped, and an
-// empty result or "." / ".." gives `fallback`.
+// that Windows refuses (\ / : * ? " < > |) become "_", the name is cut to 200 bytes, blanks and dots at
+// the ends are dropped, and an empty result or "." / ".." gives `fallback`.
 QString SafeFileName(const QString& text, const QString& fallback = QStringLiteral("NewData"));
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/vb/numbers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -106,6 +107,8 @@ bool AppSettings::Contains(const QString& section, const QString& name) const
 bool AppSettings::Sync()
 {
     store_->sync();
+    // The file may hold the data-file password: only its owner reads it.
+    QFile::setPermissions(store_->fileName(), QFile::ReadOwner | QFile::WriteOwner);
     return store_->status() == QSettings::NoError;
 }
 

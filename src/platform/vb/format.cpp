@@ -1,6 +1,7 @@
 #include "platform/vb/format.h"
 
 #include "platform/vb/decimal.h"
+#include "platform/vb/numbers.h"
 
 #include <cmath>
 #include <vector>
@@ -271,6 +272,7 @@ QString NamedPattern(const QString& pattern)
 
 QString CStr(double value)
 {
+    CheckedFinite(value);
     Decimal d = detail::ToDecimal(value);
     if (d.IsZero())
         return QStringLiteral("0");
@@ -292,8 +294,9 @@ QString CStr(double value)
 
 QString Format(double value, const QString& pattern)
 {
-    if (pattern.isEmpty() || !std::isfinite(value))
+    if (pattern.isEmpty())
         return CStr(value);
+    CheckedFinite(value);
     const std::vector<QString> sections = SplitSections(NamedPattern(pattern));
     const bool negative = std::signbit(value) && value != 0.0;
     if (negative && sections.size() >= 2 && !sections[1].isEmpty())

@@ -11,7 +11,7 @@ namespace platform {
 // Values are rounded half away from zero on their 15-digit decimal form. Integer digits beyond the
 // placeholders are all shown; a value that rounds to zero keeps its minus sign ("-0.00"), as the runtime
 // does. Named patterns "Fixed", "Standard", "Percent" and "Scientific" are understood; an empty pattern
-// gives the same text as CStr.
+// gives the same text as CStr. A value that is not finite raises 6: no report shows a made-up number.
 QString Format(double value, const QString& pattern);
 
 // The shortest text of a number as the runtime converts it to a string: up to 15 significant digits,

@@ -17,6 +17,17 @@ double Round(double value, int decimals)
     if (decimals < 0 || decimals > 22)
         RaiseVbError(kErrInvalidCall);
     CheckedFinite(value);
+    // Far from a tie the binary value rounds as its decimal form does, and much faster; drawings round
+    // every coordinate.
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double scale = kPow10[decimals];
+    const double scaled = value * scale;
+    if (std::fabs(scaled) < 1e6) {
+        const double fraction = scaled - std::floor(scaled);
+        if (std::fabs(fraction - 0.5) > 1e-6)
+            return std::round(scaled) / scale;
+    }
     return detail::ToDouble(detail::RoundDecimal(detail::ToDecimal(value), decimals, TieRule::HalfEven));
 }
 

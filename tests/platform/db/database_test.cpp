@@ -343,7 +343,12 @@ TEST_F(DatabaseTest, SingleRowAndLookupHelpers)
     EXPECT_EQ(db.CountRows(levels, {{QStringLiteral("HR_H"), 350}, {QStringLiteral("HR_B"), 350}}), 1);
     EXPECT_EQ(db.CountRows(levels, {{QStringLiteral("HR_H"), 350}, {QStringLiteral("HR_B"), 300}}), 0);
     EXPECT_EQ(db.UpdateRows(levels, {{QStringLiteral("HR_Tp"), QStringLiteral("H")}}, {{QStringLiteral("HR_B"), 1}}), 3);
-    EXPECT_EQ(db.FindRows(levels, {{QStringLiteral("Depth"), 3.0}}).at(0).Value(QStringLiteral("HR_H")).toInt(), 350);
+    const DbRecord found = db.FindRows(levels, {{QStringLiteral("Depth"), 3.0}}).at(0);
+    EXPECT_EQ(found.Value(QStringLiteral("HR_H")).toInt(), 350);
+    db.UpdateRow(levels, found.RowId(), {{QStringLiteral("HR_B"), 2}});
+    EXPECT_THAT(Column(db.ReadRows(levels), QStringLiteral("HR_B")), ElementsAre("1", "2", "1"));
+    db.Execute(QStringLiteral("DELETE FROM \"支保工段データ\" WHERE rowid = ?1"), {found.RowId()});
+    EXPECT_EQ(ErrorNumberOf([&] { db.UpdateRow(levels, found.RowId(), {{QStringLiteral("HR_B"), 3}}); }), kDbNoCurrentRecord);
 
     const struct {
         const char* what;
@@ -479,23 +484,26 @@ TEST_F(DatabaseTest, DamagedOrForeignFilesGiveClearErrors)
 
 TEST_F(DatabaseTest, DamageInsideATableIsReportedWhenRead)
 {
-    const QString path = PathOf(QStringLiteral("inner.hvd"));
-    {
-        Database db = Database::Open(path, {}, Database::Create);
-        db.Execute(QStringLiteral("CREATE TABLE t (a TEXT)"));
-        Transaction transaction(db);
-        for (int i = 0; i < 2000; ++i)
-            db.InsertRow(QStringLiteral("t"), {{QStringLiteral("a"), QStringLiteral("ライナープレート %1").arg(i)}});
-        transaction.Commit();
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek(file.size() / 2);
-    file.write(QByteArray(8192, '\xff'));
-    file.close();
+    for (const QString& password : {QString(), QString::fromLatin1(kPassword)}) {
+        SCOPED_TRACE(password.isEmpty() ? "plain" : "keyed");
+        const QString path = PathOf(QStringLiteral("inner%1.hvd").arg(password));
+        {
+            Database db = Database::Open(path, password, Database::Create);
+            db.Execute(QStringLiteral("CREATE TABLE t (a TEXT)"));
+            Transaction transaction(db);
+            for (int i = 0; i < 2000; ++i)
+                db.InsertRow(QStringLiteral("t"), {{QStringLiteral("a"), QStringLiteral("ライナープレート %1").arg(i)}});
+            transaction.Commit();
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 2);
+        file.write(QByteArray(8192, '\xff'));
+        file.close();
 
-    Database db = Database::Open(path);
-    EXPECT_EQ(ErrorNumberOf([&] { db.ReadRows(QStringLiteral("t")); }), kDbUnrecognisedFormat);
+        Database db = Database::Open(path, password);
+        EXPECT_EQ(ErrorNumberOf([&] { db.ReadRows(QStringLiteral("t")); }), kDbUnrecognisedFormat);
+    }
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ TEST(Paths, SafeFileNameFromAProjectTitle)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(SafeFileName(QString::fromUtf8(text)), QString::fromUtf8(expected)) << text;
+    const QString longTitle = QString(100, QChar(0x7ACB)) + QStringLiteral("😀");
+    const QString cut = SafeFileName(longTitle);
+    EXPECT_LE(cut.toUtf8().size(), 200);
+    EXPECT_EQ(cut, QString(66, QChar(0x7ACB)));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(AppSettingsTest, ThePasswordIsASettingWithTheProgramsDefault)
     EXPECT_EQ(settings.DataFilePassword(QStringLiteral("604QEWD")), QStringLiteral("604QEWD"));
     settings.SetText(AppSettings::kSettings, QStringLiteral("DataFilePassword"), QStringLiteral("other"));
     EXPECT_EQ(settings.DataFilePassword(QStringLiteral("604QEWD")), QStringLiteral("other"));
+    EXPECT_EQ(QFile::permissions(settings.FilePath()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST_F(AppSettingsTest, AKeyCannotLeaveTheSettingsRoot)

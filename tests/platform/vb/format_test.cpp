@@ -1,6 +1,9 @@
 #include "platform/vb/format.h"
+#include "platform/vb/vb_error_testing.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace platform;
 
@@ -32,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-0.001, "0.00", "-0.00"},
         FormatCase{3.5, "#0.###", "3.5"}, FormatCase{3, "#0.###", "3."}, FormatCase{0.25, "#0.###", "0.25"},
         FormatCase{0.25, "#.##", ".25"}, FormatCase{0, "#", ""}, FormatCase{0, "#0.00", "0.00"},
-        FormatCase{5, "00", "05"}, FormatCase{12345, "00", "12345"}));
+        FormatCase{5, "00", "05"}, FormatCase{12345, "00", "12345"}, FormatCase{9.9996, "0.000", "10.000"},
+        FormatCase{0.99, "#", "1"}, FormatCase{-0.001, "0.00;(0.00)", "(0.00)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, FormatPatterns,
@@ -82,6 +86,12 @@ TEST(CStr, MatchesTheEmptyPattern)
 {
     EXPECT_EQ(CStr(2.0 / 3.0), QStringLiteral("0.666666666666667"));
     EXPECT_EQ(CStr(0), QStringLiteral("0"));
+}
+
+TEST(Format, ANumberThatIsNotFiniteRaisesOverflow)
+{
+    EXPECT_EQ(VbErrorNumberOf([] { Format(std::nan(""), QStringLiteral("0.00")); }), kErrOverflow);
+    EXPECT_EQ(VbErrorNumberOf([] { CStr(HUGE_VAL); }), kErrOverflow);
 }
 
 }  // namespace

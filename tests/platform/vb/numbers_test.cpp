@@ -1,3 +1,4 @@
+#include "platform/vb/decimal.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_error_testing.h"
@@ -6,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace platform;
 
@@ -29,6 +31,20 @@ TEST(Round, HalvesGoToEvenOnTheWrittenValue)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Round(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
+}
+
+TEST(Round, AgreesWithTheDecimalFormEverywhere)
+{
+    // The quick path for values far from a tie must give what rounding the written value gives.
+    std::mt19937_64 random(1234);
+    std::uniform_real_distribution<double> magnitude(-7, 7);
+    for (int i = 0; i < 200000; ++i) {
+        const double value = (i % 2 ? -1 : 1) * std::pow(10.0, magnitude(random));
+        const int decimals = i % 6;
+        const double expected = detail::ToDouble(
+            detail::RoundDecimal(detail::ToDecimal(value), decimals, detail::TieRule::HalfEven));
+        ASSERT_EQ(Round(value, decimals), expected) << value << " to " << decimals;
+    }
 }
 
 TEST(Round, RejectsWhatTheRuntimeRejects)
