@@ -19,11 +19,7 @@ struct DriverFixture : ::testing::Test
         d.NTBr = static_cast<std::int16_t>(beams);
         d.Chki = 3.0 + 1.5 * (beams - 1);
         d.HariL = overhang;
-        d.PlateZoneCount = 2;
-        d.PtLoc[1] = 4.5;
-        d.ptt[1] = 2.7;
-        d.PtLoc[2] = 9.0;
-        d.ptt[2] = 3.2;
+        test::SetZones(d, {{4.5, 2.7}, {9.0, 3.2}});
         test::SetLevels(d, 3, catalogue.verticalBeams[3], catalogue.hSections[3], catalogue.hSections[3]);
         return d;
     }
