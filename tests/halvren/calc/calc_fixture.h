@@ -4,6 +4,9 @@
 #include "halvren/data/records.h"
 #include "platform/vb/vb_error.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace halvren::test {
 
 inline MemberSection Member(std::int16_t h, std::int16_t b, double wt, double ft, double a, double iy, double rz,
@@ -107,6 +110,18 @@ inline void SetLevels(ShaftInputData& d, int count, const MemberSection& beam, c
         d.Depth[j] = lining * j / parts;
         d.HR[j] = Spec(wale);
         d.KR[j] = Spec(strut);
+    }
+}
+
+// Unreinforced plate zones as (bottom below the lining top, plate thickness).
+inline void SetZones(ShaftInputData& d, std::initializer_list<std::pair<double, double>> zones)
+{
+    d.PlateZoneCount = static_cast<std::int16_t>(zones.size());
+    int i = 1;
+    for (const auto& [bottom, thickness] : zones) {
+        d.PtLoc[i] = bottom;
+        d.ptt[i] = thickness;
+        ++i;
     }
 }
 
