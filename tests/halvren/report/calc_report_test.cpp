@@ -85,7 +85,7 @@ TEST(CalcReportTest, OvalChaptersFollowBracingAndConcrete)
     d.ConSjF = true;
     d.sgca = 4.5;
     d.Lambda = 1;
-    const MemberSection h300 = SmallCatalogue().hSections[3];
+    const MemberSection h300 = SmallCatalogue().hSections(3);
     SetLevels(d, 3, h300, h300, h300);
     ReportRun run(d);
     ASSERT_TRUE(run.Write());

@@ -31,10 +31,10 @@ inline ShaftInputData OvalShaft()
     for (int i = 1; i <= 3; ++i) {
         d.PtLoc[i] = bottoms[i - 1];
         d.ptt[i] = thickness[i - 1];
-        d.Hky[i] = Spec(catalogue.reinforcement[2]);
+        d.Hky[i] = Spec(catalogue.reinforcement(2));
         d.Pich[i] = i == 1 ? 1.5 : 1.0;
     }
-    const MemberSection& h300 = catalogue.hSections[3];
+    const MemberSection& h300 = catalogue.hSections(3);
     SetLevels(d, 3, h300, h300, h300);
     return d;
 }
@@ -55,7 +55,7 @@ inline ShaftInputData CircularShaft()
     d.Hky[1].H = 0;
     d.PtLoc[2] = 6.0;
     d.ptt[2] = 3.2;
-    d.Hky[2] = Spec(SmallCatalogue().reinforcement[1]);
+    d.Hky[2] = Spec(SmallCatalogue().reinforcement(1));
     d.Pich[2] = 1.0;
     return d;
 }
