@@ -268,13 +268,9 @@ Database Database::Open(const QString& path, const QString& password, OpenFlags 
     return db;
 }
 
-void Database::ThrowEngineError(int code, const QString& context) const
+void Database::ThrowEngineError(int code) const
 {
-    const int extended = db_ ? sqlite3_extended_errcode(db_) : code;
-    QString detail = EngineMessage(db_);
-    if (!context.isEmpty())
-        detail = context + QStringLiteral(": ") + detail;
-    ThrowForCode(extended ? extended : code, path_, detail);
+    db_detail::ThrowLast(db_, code, path_);
 }
 
 void Database::ExecuteScript(const QString& sql)

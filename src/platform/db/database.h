@@ -81,6 +81,7 @@ struct DbColumn
 class Database;
 
 // A prepared statement. Values only ever enter through Bind; see QuoteIdentifier for names.
+// Finish with statements before Database::Close or AddPassword, which replace the handle.
 // Binding: a null or invalid QVariant is NULL, bool is 0/1, integers are 64-bit integers, floating
 // point is REAL, QByteArray is a BLOB, QDate/QDateTime are ISO 8601 text, everything else text.
 // Reading: INTEGER → qlonglong, REAL → double, TEXT → QString, BLOB → QByteArray, NULL → QVariant().
@@ -111,7 +112,11 @@ public:
     DbRecord Record(int firstColumn = 0) const;
 
 private:
-    Database* db_;
+    [[noreturn]] void ThrowLastError(int code) const;
+
+    // The handle and path, not the Database object, so that moving the Database keeps this valid.
+    sqlite3* db_ = nullptr;
+    QString path_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -200,9 +205,7 @@ public:
     void CopyTo(const QString& target);
 
 private:
-    friend class Statement;
-    friend class Transaction;
-    [[noreturn]] void ThrowEngineError(int code, const QString& context = {}) const;
+    [[noreturn]] void ThrowEngineError(int code) const;
     void CheckTable(const QString& table);
     void RebuildWithout(const QString& table, const QString& column);
 

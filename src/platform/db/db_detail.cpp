@@ -58,6 +58,12 @@ QString IsoText(const QVariant& value)
                                               : value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
+void ThrowLast(sqlite3* db, int code, const QString& path)
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : code;
+    ThrowForCode(extended ? extended : code, path, EngineMessage(db));
+}
+
 QString EngineMessage(sqlite3* db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();

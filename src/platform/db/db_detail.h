@@ -14,6 +14,9 @@ namespace platform::db_detail {
 // Throws the VbError for an engine result code; path names the file, detail is the engine's text.
 [[noreturn]] void ThrowForCode(int extendedCode, const QString& path, const QString& detail);
 
+// Throws the VbError for the last failure on a handle.
+[[noreturn]] void ThrowLast(sqlite3* db, int code, const QString& path);
+
 // The engine's text for the last failure on a handle.
 QString EngineMessage(sqlite3* db);
 

@@ -50,7 +50,7 @@ QVariant DbRecord::Value(int index) const
     return values_[index];
 }
 
-Statement::Statement(Database& db, const QString& sql) : db_(&db)
+Statement::Statement(Database& db, const QString& sql) : db_(db.Handle()), path_(db.Path())
 {
     if (!db.IsOpen())
         Throw(kDbEngineError, QStringLiteral("データベースが開かれていません。"));
@@ -59,14 +59,14 @@ Statement::Statement(Database& db, const QString& sql) : db_(&db)
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        db.ThrowEngineError(rc);
+        ThrowLastError(rc);
     }
     if (!stmt_)
         Throw(kDbEngineError, QStringLiteral("SQL 文がありません。"));
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr))
+    : db_(other.db_), path_(std::move(other.path_)), stmt_(std::exchange(other.stmt_, nullptr))
 {
 }
 
@@ -75,6 +75,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
     if (this != &other) {
         sqlite3_finalize(stmt_);
         db_ = other.db_;
+        path_ = std::move(other.path_);
         stmt_ = std::exchange(other.stmt_, nullptr);
     }
     return *this;
@@ -83,6 +84,11 @@ Statement& Statement::operator=(Statement&& other) noexcept
 Statement::~Statement()
 {
     sqlite3_finalize(stmt_);
+}
+
+void Statement::ThrowLastError(int code) const
+{
+    db_detail::ThrowLast(db_, code, path_);
 }
 
 Statement& Statement::Bind(int index, const QVariant& value)
@@ -117,7 +123,7 @@ Statement& Statement::Bind(int index, const QVariant& value)
         break;
     }
     if (rc != SQLITE_OK)
-        db_->ThrowEngineError(rc);
+        ThrowLastError(rc);
     return *this;
 }
 
@@ -137,7 +143,7 @@ bool Statement::Step()
         return false;
     // The statement must be reset before the handle reports the real cause.
     sqlite3_reset(stmt_);
-    db_->ThrowEngineError(rc);
+    ThrowLastError(rc);
 }
 
 void Statement::Run()

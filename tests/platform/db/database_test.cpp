@@ -484,23 +484,26 @@ TEST_F(DatabaseTest, DamagedOrForeignFilesGiveClearErrors)
 
 TEST_F(DatabaseTest, DamageInsideATableIsReportedWhenRead)
 {
-    const QString path = PathOf(QStringLiteral("inner.hvd"));
-    {
-        Database db = Database::Open(path, {}, Database::Create);
-        db.Execute(QStringLiteral("CREATE TABLE t (a TEXT)"));
-        Transaction transaction(db);
-        for (int i = 0; i < 2000; ++i)
-            db.InsertRow(QStringLiteral("t"), {{QStringLiteral("a"), QStringLiteral("ライナープレート %1").arg(i)}});
-        transaction.Commit();
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek(file.size() / 2);
-    file.write(QByteArray(8192, '\xff'));
-    file.close();
+    for (const QString& password : {QString(), QString::fromLatin1(kPassword)}) {
+        SCOPED_TRACE(password.isEmpty() ? "plain" : "keyed");
+        const QString path = PathOf(QStringLiteral("inner%1.hvd").arg(password));
+        {
+            Database db = Database::Open(path, password, Database::Create);
+            db.Execute(QStringLiteral("CREATE TABLE t (a TEXT)"));
+            Transaction transaction(db);
+            for (int i = 0; i < 2000; ++i)
+                db.InsertRow(QStringLiteral("t"), {{QStringLiteral("a"), QStringLiteral("ライナープレート %1").arg(i)}});
+            transaction.Commit();
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 2);
+        file.write(QByteArray(8192, '\xff'));
+        file.close();
 
-    Database db = Database::Open(path);
-    EXPECT_EQ(ErrorNumberOf([&] { db.ReadRows(QStringLiteral("t")); }), kDbUnrecognisedFormat);
+        Database db = Database::Open(path, password);
+        EXPECT_EQ(ErrorNumberOf([&] { db.ReadRows(QStringLiteral("t")); }), kDbUnrecognisedFormat);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "drawing/core/export_output.h"
+
+#include "platform/files/atomic_file.h"
+#include "platform/text/cp932.h"
+#include "platform/vb/vb_error.h"
+
+namespace drawing {
+
+void ExportText::Line(const QString& text)
+{
+    text_ += text;
+    text_ += QLatin1String("\r\n");
+}
+
+void ExportText::Line(const char* latin1)
+{
+    text_ += QLatin1String(latin1);
+    text_ += QLatin1String("\r\n");
+}
+
+bool ForEachExportedPrimitive(const std::vector<PlotSegment>& segments, long total, ExportJob& job,
+                              const std::function<void(const PlotSegment&, const PlotPrimitive&)>& write)
+{
+    job.SetTotal(total);
+    long count = 0;
+    job.SetCount(count);
+    for (const PlotSegment& seg : segments) {
+        if (job.CancelRequested())
+            return false;
+        if (!seg.IsVisible())
+            continue;
+        for (const PlotPrimitive& prim : seg.Prims) {
+            if (job.CancelRequested())
+                return false;
+            job.SetCount(++count);
+            job.Yield();
+            write(seg, prim);
+        }
+    }
+    return !job.CancelRequested();
+}
+
+void SaveExport(const QString& path, const ExportText& text, bool cancelled)
+{
+    if (cancelled)
+        platform::RaiseVbError(platform::kErrUserCancel);
+    platform::WriteFileAtomically(path, platform::ToCp932(text.Text()));
+}
+
+}  // namespace drawing

@@ -1,0 +1,173 @@
+#include "drawing/core/plot_renderer.h"
+
+#include "platform/text/width.h"
+#include "platform/vb/numbers.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace drawing {
+
+namespace {
+
+Qt::PenStyle QtPenStyle(int style)
+{
+    switch (ScreenPenStyle(style)) {
+    case kStyleDashed:
+        return Qt::DashLine;
+    case kStyleDotted:
+        return Qt::DotLine;
+    case kStyleCentre:
+    case kStyleDashDot:
+        return Qt::DashDotLine;
+    case kStylePhantom:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+double Device(double mm)
+{
+    return static_cast<double>(platform::CLng(mm * kBrt));
+}
+
+}  // namespace
+
+PlotRenderer::PlotRenderer(QPainter& painter) : painter_(painter) {}
+
+void PlotRenderer::Show(const PlotSub& plot, const ShowSettings& settings)
+{
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    if (settings.gridX + settings.gridY > 0.0)
+        DrawGrid(settings);
+    const int last = settings.lastSegment == -1 ? plot.SegmentCount() : settings.lastSegment;
+    const int first = settings.firstSegment == -1 ? 1 : settings.firstSegment;
+    const double bottom = settings.areaHeight + settings.topMargin;
+    for (int i = std::max(first, 1); i <= std::min(last, plot.SegmentCount()); ++i)
+        ShowSegment(plot.Segment(i), settings.leftMargin, bottom, settings.colour, settings.windowTextColour);
+    painter_.restore();
+}
+
+void PlotRenderer::DrawGrid(const ShowSettings& settings)
+{
+    QPen pen(QColor::fromRgb(settings.colour ? settings.gridColour : kBlackModeGridColor));
+    pen.setWidth(0);
+    pen.setStyle(Qt::SolidLine);
+    painter_.save();
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    const double bottom = settings.areaHeight + settings.topMargin;
+    for (const QLineF& line :
+         GridLines(settings.leftMargin, bottom, settings.areaWidth, settings.areaHeight, settings.gridX, settings.gridY))
+        painter_.drawLine(line);
+    painter_.restore();
+}
+
+void PlotRenderer::ApplyPen(const PlotPrimitive& prim, bool colour)
+{
+    QPen pen(colour ? QColor::fromRgb(ColorTable(PenColorNumber(prim.PenNmb))) : QColor(Qt::black));
+    pen.setWidth(0);
+    pen.setStyle(QtPenStyle(prim.PenStyle));
+    painter_.setPen(pen);
+}
+
+void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double bottom, bool colour,
+                               const QColor& windowTextColour)
+{
+    if (!segment.IsVisible())
+        return;
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    const double ox = left + segment.OriginX;
+    const double oy = bottom - segment.OriginY;
+    for (const PlotPrimitive& prim : segment.Prims) {
+        const auto& c = prim.Coords;
+        switch (prim.Kind) {
+        case kPrimLine:
+            ApplyPen(prim, colour);
+            painter_.drawLine(QPointF(Device(ox + c[0]), Device(oy - c[1])), QPointF(Device(ox + c[2]), Device(oy - c[3])));
+            break;
+        case kPrimCircle: {
+            ApplyPen(prim, colour);
+            const QPointF centre(Device(ox + c[0]), Device(oy - c[1]));
+            const double r = c[4] * kBrt;
+            const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+            if (prim.IsFullCircle()) {
+                painter_.drawEllipse(box);
+            } else {
+                double span = c[3] - c[2];
+                if (span < 0.0)
+                    span += 360.0 * std::ceil(-span / 360.0);
+                QPainterPath path;
+                path.arcMoveTo(box, c[2]);
+                path.arcTo(box, c[2], span);
+                painter_.drawPath(path);
+            }
+            break;
+        }
+        case kPrimText:
+            DrawText(segment, prim, ox, oy,
+                     colour ? QColor::fromRgb(ColorTable(prim.PenNmb)) : windowTextColour);
+            break;
+        default:
+            break;
+        }
+    }
+    painter_.restore();
+}
+
+// Every character sits in its own cell of the recorded size, cells (size + pitch) apart, so the
+// text keeps the extent the model gave it whatever the font's own widths.
+void PlotRenderer::DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy, QColor colour)
+{
+    const double size = prim.Coords[0];
+    const double angle = prim.Coords[1];
+    const double pitch = prim.Coords[2];
+    const double bx = prim.Coords[3];
+    const double by = prim.Coords[4];
+    const double a = angle * std::numbers::pi / 180.0;
+    const double sa = std::sin(a);
+    const double ca = std::cos(a);
+
+    QFont font(segment.FontOf(prim));
+    font.setPixelSize(std::max(1, static_cast<int>(size * kBrt)));
+    font.setBold(prim.FillStyle != 0);
+    font.setItalic(prim.FillColorNmb != 0);
+    painter_.setFont(font);
+    painter_.setPen(QPen(colour));
+    const double ascent = QFontMetricsF(font, painter_.device()).ascent();
+
+    const QString text = platform::ToWide(segment.TextOf(prim));
+    int i = 0;
+    for (const QChar ch : text) {
+        const double t = i * (size + pitch);
+        const double px = bx - sa * size + ca * t;
+        const double py = by + ca * size + sa * t;
+        painter_.save();
+        painter_.translate(Device(ox + px), Device(oy - py));
+        painter_.rotate(-angle);
+        painter_.drawText(QPointF(0.0, ascent), QString(ch));
+        painter_.restore();
+        ++i;
+    }
+}
+
+QImage RenderToImage(const PlotSub& plot, const ShowSettings& settings, double paperWidth, double paperHeight,
+                     double pixelsPerMm)
+{
+    const QSize size(std::max(1, static_cast<int>(std::ceil(paperWidth * pixelsPerMm))),
+                     std::max(1, static_cast<int>(std::ceil(paperHeight * pixelsPerMm))));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(pixelsPerMm / kBrt, pixelsPerMm / kBrt);
+    PlotRenderer(painter).Show(plot, settings);
+    return image;
+}
+
+}  // namespace drawing

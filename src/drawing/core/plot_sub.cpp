@@ -1,0 +1,298 @@
+#include "drawing/core/plot_sub.h"
+
+#include "platform/text/cp932.h"
+#include "platform/vb/vb_error.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace drawing {
+
+namespace {
+
+int Sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+}  // namespace
+
+QString PlotSegment::TextOf(const PlotPrimitive& prim) const
+{
+    const int i = prim.TextIndex;
+    return i >= 1 && i <= TextCount() ? Texts[static_cast<std::size_t>(i - 1)] : QString();
+}
+
+QString PlotSegment::FontOf(const PlotPrimitive& prim) const
+{
+    const int i = prim.PenStyle;
+    return i >= 1 && i <= FontCount() ? Fonts[static_cast<std::size_t>(i - 1)] : QString();
+}
+
+PlotSub::PlotSub(PlotVariant variant) : variant_(variant) {}
+
+void PlotSub::GpOpen(bool hankakuF, int /*colorMode*/, int grdShd, bool clipDebug, double /*debugScale*/)
+{
+    segments_.clear();
+    current_ = 0;
+    shiftX_ = shiftY_ = 0.0;
+    windows_.clear();
+    penStyle_ = 0;
+    mojiColorNmb_ = 0;
+    layer_ = 0;
+    if (variant_.openResetsPen)
+        penNmb_ = 0;
+    hankakuF_ = hankakuF;
+    clipDebug_ = clipDebug;
+    gridColor_ = GridColorForShade(grdShd);
+}
+
+void PlotSub::GpClose()
+{
+    windows_.clear();
+    savedSets_.clear();
+}
+
+void PlotSub::GpAddSegment(int id, bool visible, double xSft, double ySft, double xOgn, double yOgn, bool pic)
+{
+    PlotSegment seg;
+    seg.Id = static_cast<std::int16_t>(id);
+    seg.Visible = visible ? kVbTrue : kVbFalse;
+    seg.Selectable = pic ? kVbTrue : kVbFalse;
+    seg.ShiftX = xSft;
+    seg.ShiftY = ySft;
+    seg.OriginX = xOgn;
+    seg.OriginY = yOgn;
+    segments_.push_back(std::move(seg));
+    SetGpCurrentSegment(SegmentCount());
+}
+
+void PlotSub::SetGpCurrentSegment(int index)
+{
+    const PlotSegment& seg = Segment(index);
+    current_ = index;
+    shiftX_ = seg.ShiftX;
+    shiftY_ = seg.ShiftY;
+}
+
+const PlotSegment& PlotSub::Segment(int index) const
+{
+    if (index < 1 || index > SegmentCount())
+        platform::RaiseVbError(platform::kErrSubscript);
+    return segments_[static_cast<std::size_t>(index - 1)];
+}
+
+PlotSegment& PlotSub::CurrentSegment()
+{
+    // Recording without a current segment is a fault of the drawing module, reported as the
+    // runtime would.
+    return const_cast<PlotSegment&>(Segment(current_));
+}
+
+long PlotSub::TotalPrimitiveCount() const
+{
+    long total = 0;
+    for (const PlotSegment& seg : segments_)
+        total += seg.PrimCount();
+    return total;
+}
+
+void PlotSub::ExtendBox(double x, double y)
+{
+    PlotSegment& seg = CurrentSegment();
+    if (x < seg.MinX)
+        seg.MinX = x;
+    if (y < seg.MinY)
+        seg.MinY = y;
+    if (x > seg.MaxX)
+        seg.MaxX = x;
+    if (y > seg.MaxY)
+        seg.MaxY = y;
+}
+
+int PlotSub::InternFont(const QString& fontName)
+{
+    PlotSegment& seg = CurrentSegment();
+    for (int i = 0; i < seg.FontCount(); ++i) {
+        if (seg.Fonts[static_cast<std::size_t>(i)] == fontName)
+            return i + 1;
+    }
+    seg.Fonts.push_back(fontName);
+    return seg.FontCount();
+}
+
+void PlotSub::AppendPrimitive(const PlotPrimitive& prim)
+{
+    CurrentSegment().Prims.push_back(prim);
+}
+
+void PlotSub::GpLine(double x, double y, int z)
+{
+    if (z <= 0) {
+        x += penX_;
+        y += penY_;
+    }
+    if (Sign(z) == Sign(penCode_) && x == penX_ && y == penY_)
+        return;
+    if (std::abs(z) == 2) {
+        PlotPrimitive prim;
+        prim.Kind = kPrimLine;
+        prim.PointCount = 2;
+        prim.PenNmb = static_cast<std::int16_t>(penNmb_);
+        prim.Layer = static_cast<std::int16_t>(layer_);
+        prim.PenStyle = static_cast<std::int16_t>(penStyle_);
+        prim.Coords = {penX_ + shiftX_, penY_ + shiftY_, x + shiftX_, y + shiftY_, 0.0};
+        AppendPrimitive(prim);
+        ExtendBox(prim.Coords[0], prim.Coords[1]);
+        ExtendBox(prim.Coords[2], prim.Coords[3]);
+    }
+    penX_ = x;
+    penY_ = y;
+    penCode_ = z;
+}
+
+void PlotSub::GpCircle(double x, double y, double r, double s, double e)
+{
+    PlotPrimitive prim;
+    prim.Kind = kPrimCircle;
+    prim.PointCount = 1;
+    prim.PenNmb = static_cast<std::int16_t>(penNmb_);
+    prim.Layer = static_cast<std::int16_t>(layer_);
+    prim.PenStyle = static_cast<std::int16_t>(penStyle_);
+    const double cx = x + shiftX_;
+    const double cy = y + shiftY_;
+    const bool full = s == 0.0 && (e == 0.0 || e == 360.0);
+    prim.Coords = {cx, cy, full ? 0.0 : s, full ? 360.0 : e, r};
+    AppendPrimitive(prim);
+    if (full) {
+        ExtendBox(cx + r, cy + r);
+        ExtendBox(cx - r, cy - r);
+    } else {
+        ExtendBox(cx, cy);
+    }
+}
+
+double PlotSub::GpStrLen(const QString& text) const
+{
+    if (!hankakuF_)
+        return static_cast<double>(text.size());
+    return static_cast<double>(platform::Cp932ByteLength(text)) / 2.0;
+}
+
+void PlotSub::GPMoji(double x, double y, const QString& text, double size, double angle, double pitch, int code,
+                     const QString& fontName, bool bold, bool italic)
+{
+    double c = 0.0;
+    double s = 0.0;
+    if (angle == 0.0 || angle == 360.0) {
+        c = 1.0;
+    } else if (angle == 90.0) {
+        s = 1.0;
+    } else {
+        const double a = angle * std::numbers::pi / 180.0;
+        c = std::cos(a);
+        s = std::sin(a);
+    }
+    const double n = GpStrLen(text);
+    const double len = n * size + (n - 1.0) * pitch;
+
+    double bx = x + shiftX_;
+    double by = y + shiftY_;
+    switch (code % 10) {
+    case 1:
+        bx -= c * len / 2.0;
+        by -= s * len / 2.0;
+        break;
+    case 2:
+        bx -= c * len;
+        by -= s * len;
+        break;
+    default:
+        break;
+    }
+    switch (code / 10) {
+    case 1:
+        bx += s * size / 2.0;
+        by += -c * size / 2.0;
+        break;
+    case 2:
+        bx += s * size;
+        by += -c * size;
+        break;
+    default:
+        break;
+    }
+    ExtendBox(bx, by);
+    ExtendBox(bx - s * size, by + c * size);
+    ExtendBox(bx + c * len, by + s * len);
+    ExtendBox(bx + c * len - s * size, by + s * len + c * size);
+
+    PlotSegment& seg = CurrentSegment();
+    seg.Texts.push_back(text);
+    PlotPrimitive prim;
+    prim.Kind = kPrimText;
+    prim.PointCount = 1;
+    prim.PenNmb = static_cast<std::int16_t>(mojiColorNmb_);
+    prim.Layer = static_cast<std::int16_t>(layer_);
+    prim.PenStyle = static_cast<std::int16_t>(InternFont(fontName));
+    prim.FillStyle = bold ? 1 : 0;
+    prim.FillColorNmb = italic ? 1 : 0;
+    prim.TextIndex = static_cast<std::int16_t>(seg.TextCount());
+    prim.Coords = {size, angle, pitch, bx, by};
+    AppendPrimitive(prim);
+}
+
+const PlotSegment* PlotSub::FindSegment(int id) const
+{
+    for (const PlotSegment& seg : segments_) {
+        if (seg.Id == id)
+            return &seg;
+    }
+    return nullptr;
+}
+
+PlotSegment* PlotSub::FindSegment(int id)
+{
+    return const_cast<PlotSegment*>(std::as_const(*this).FindSegment(id));
+}
+
+void PlotSub::SetSegVisible(int id, bool visible)
+{
+    if (PlotSegment* seg = FindSegment(id))
+        seg->Visible = visible ? kVbTrue : kVbFalse;
+}
+
+void PlotSub::SetSegOrign(int id, double x, double y)
+{
+    if (PlotSegment* seg = FindSegment(id)) {
+        seg->OriginX = x;
+        seg->OriginY = y;
+    }
+}
+
+double PlotSub::SegShiftX(int id) const
+{
+    const PlotSegment* seg = FindSegment(id);
+    return seg ? seg->ShiftX : 0.0;
+}
+
+double PlotSub::SegShiftY(int id) const
+{
+    const PlotSegment* seg = FindSegment(id);
+    return seg ? seg->ShiftY : 0.0;
+}
+
+void PlotSub::SetDisplayArea(double leftMargin, double topMargin, double width, double height)
+{
+    mapping_.leftMargin = leftMargin;
+    mapping_.topMargin = topMargin;
+    mapping_.areaWidth = width;
+    mapping_.areaHeight = height;
+}
+
+SegmentHit PlotSub::SearchSegment(std::int32_t x, std::int32_t y, double xMgn, double yMgn) const
+{
+    return drawing::SearchSegment(segments_, mapping_, x, y, xMgn, yMgn);
+}
+
+}  // namespace drawing

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "drawing/core/clipping.h"
+#include "drawing/core/device_mapping.h"
+#include "drawing/core/export_job.h"
+#include "drawing/core/plot_model.h"
+#include "drawing/core/plot_variant.h"
+#include "drawing/core/transform.h"
+
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace drawing {
+
+// The drawing model of one program: an ordered table of segments (one per drawing part) and the
+// recording state. The program owns one instance and passes it by reference.
+class PlotSub {
+public:
+    explicit PlotSub(PlotVariant variant = {});
+
+    const PlotVariant& Variant() const { return variant_; }
+
+    // --- drawing and segments ---
+    // colorMode and debugScale have no effect; clipDebug only where the variant outlines windows.
+    void GpOpen(bool hankakuF, int colorMode, int grdShd, bool clipDebug = false, double debugScale = 1.0);
+    void GpClose();
+    void GpAddSegment(int id, bool visible, double xSft, double ySft, double xOgn, double yOgn, bool pic);
+    int GpCurrentSegment() const { return current_; }
+    // Index 1..count; anything else raises error 9.
+    void SetGpCurrentSegment(int index);
+
+    const std::vector<PlotSegment>& Segments() const { return segments_; }
+    int SegmentCount() const { return static_cast<int>(segments_.size()); }
+    // 1-based, as the segment table.
+    const PlotSegment& Segment(int index) const;
+    long TotalPrimitiveCount() const;
+
+    // --- attributes of new primitives ---
+    int PenNmb() const { return penNmb_; }
+    void SetPenNmb(int pen) { penNmb_ = pen; }
+    int MojiColorNmb() const { return mojiColorNmb_; }
+    void SetMojiColorNmb(int colour) { mojiColorNmb_ = colour; }
+    int PenStyle() const { return penStyle_; }
+    void SetPenStyle(int style) { penStyle_ = style; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    bool HankakuF() const { return hankakuF_; }
+
+    // --- recording ---
+    // Pen-plotter step: |z| = 1 move, 2 draw; z <= 0 relative to the pen position.
+    void GpLine(double x, double y, int z);
+    // Full circle when s = 0 and e is 0 or 360, else an arc from s to e degrees.
+    void GpCircle(double x, double y, double r, double s, double e);
+    // code: ones digit 0 left, 1 centre, 2 right; tens digit 0 baseline, 1 middle, 2 top.
+    void GPMoji(double x, double y, const QString& text, double size, double angle, double pitch, int code,
+                const QString& fontName, bool bold, bool italic);
+    // Length in character cells.
+    double GpStrLen(const QString& text) const;
+
+    // --- lookups by part id (first match in table order) ---
+    void SetSegVisible(int id, bool visible);
+    void SetSegOrign(int id, double x, double y);
+    double SegShiftX(int id) const;
+    double SegShiftY(int id) const;
+    static constexpr int Brt() { return kBrt; }
+
+    // --- hidden-line windows, clipping, transforms ---
+    void ClipSet(int mode, int nb, double x1 = 0.0, double y1 = 0.0, double x2 = 0.0, double y2 = 0.0);
+    // ClipSet 12: window nb (1-based); error 9 outside the table.
+    ClipWindow ClipRead(int nb) const;
+    int ClipStat(int mode);
+    bool ClipJudg(double x, double y) const;
+    void GpClipLine(double xx, double yy, int mode);
+    const std::vector<ClipWindow>& ClipWindows() const { return windows_; }
+    const std::vector<ClipWindowSet>& SavedClipSets() const { return savedSets_; }
+    static TransformMatrix MatrixSet(double ang) { return drawing::MatrixSet(ang); }
+    // Rotates g in place by ang and strokes it at (x0, y0) with one digit of pr per point.
+    void MatrixPlot(double x0, double y0, int nl, const QString& pr, double ang, PointList& g);
+
+    // --- display mapping ---
+    // The area and margins stored by a Show with a size; the grid colour chosen by GpOpen.
+    const DeviceMapping& Mapping() const { return mapping_; }
+    void SetDisplayArea(double leftMargin, double topMargin, double width, double height);
+    QRgb GridColor() const { return gridColor_; }
+    std::int32_t XG(double x) const { return mapping_.XG(x); }
+    std::int32_t YG(double y) const { return mapping_.YG(y); }
+    std::int32_t XK(double x) const { return mapping_.XK(x); }
+    std::int32_t YK(double y) const { return mapping_.YK(y); }
+    SegmentHit SearchSegment(std::int32_t x, std::int32_t y, double xMgn, double yMgn) const;
+
+    // --- exports: write beside the target and replace it at the end ---
+    // A cancel raises error 1300 and a write failure another error; the target is then untouched.
+    void MakeDXFFile(const QString& fIlename, const QStringList& layerName, double xmax, double ymax,
+                     ExportJob& job) const;
+    void MakeZEPFile(const QString& fileName, const QString& title, const QString& pageTitle, int maxPic,
+                     const QStringList& layerName, ExportJob& job) const;
+
+private:
+    PlotSegment& CurrentSegment();
+    void ExtendBox(double x, double y);
+    int InternFont(const QString& fontName);
+    void AppendPrimitive(const PlotPrimitive& prim);
+    const PlotSegment* FindSegment(int id) const;
+    PlotSegment* FindSegment(int id);
+    void OutlineClipWindows();
+
+    PlotVariant variant_;
+    std::vector<PlotSegment> segments_;
+    int current_ = 0;
+    double shiftX_ = 0.0;
+    double shiftY_ = 0.0;
+
+    int penNmb_ = 0;
+    int penStyle_ = 0;
+    int layer_ = 0;
+    int mojiColorNmb_ = 0;
+    bool hankakuF_ = false;
+    bool clipDebug_ = false;
+
+    // Pen position of GpLine, in caller coordinates; survives GpOpen.
+    double penX_ = 0.0;
+    double penY_ = 0.0;
+    int penCode_ = 0;
+
+    // Hidden-line state; the clip mode and the stroke start survive GpOpen and GpClose.
+    std::vector<ClipWindow> windows_;
+    std::vector<ClipWindowSet> savedSets_;
+    int clipMode_ = 0;
+    double strokeX_ = 0.0;
+    double strokeY_ = 0.0;
+
+    DeviceMapping mapping_;
+    QRgb gridColor_ = 0xF0F0F0;
+};
+
+}  // namespace drawing

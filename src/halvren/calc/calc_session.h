@@ -1,0 +1,69 @@
+#pragma once
+
+#include "halvren/calc/calc_results.h"
+#include "halvren/data/records.h"
+#include "halvren/data/table_database.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace halvren {
+
+// The catalogue lists and allowable stresses one run reads.
+struct CalcCatalogue
+{
+    PlateList plates;
+    MemberList reinforcement;
+    MemberList verticalBeams;  // of the member kind HKBzKd
+    MemberList hSections;      // wales and struts, of the member kind HKBzKd
+    double SteelAllowable = 0;    // σsa, H-sections
+    double PlateAllowable = 0;    // σpa, lining plate
+    double ConcreteAllowable = 0; // read, not used by the calculation
+};
+
+// Reads the lists of a run from the table database; failures throw platform::VbError.
+CalcCatalogue LoadCalcCatalogue(const TableDatabase& tables, std::int16_t memberKind);
+
+// Yield and cancel check of a long loop; headless callers pass None().
+struct JobContext
+{
+    std::function<void()> yield;
+    std::function<bool()> cancelRequested;
+
+    static const JobContext& None();
+    // Lets pending events run, then raises error 1300 when the user cancelled.
+    void Step() const;
+};
+
+// Decimal (mode 0) or significant-digit (mode -1) rounding of a stored result; identity when CalRound
+// is off or n > 15.
+double RoundValue(double x, std::int16_t n, std::int16_t mode, bool calRound);
+
+// What every step of one run reads and writes.
+struct CalcSession
+{
+    const ShaftInputData& data;
+    const OptionSettings& options;
+    const CalcCatalogue& catalogue;
+    PlateCalcResults& results;
+
+    double RoundValue(double x, std::int16_t n, std::int16_t mode = 0) const
+    {
+        return halvren::RoundValue(x, n, mode, options.CalRound);
+    }
+    double SteelAllowable() const { return catalogue.SteelAllowable; }
+    double PlateAllowable() const { return catalogue.PlateAllowable; }
+};
+
+// Half the short diameter, 3 decimals.
+double ShaftRadius(const CalcSession& session);
+
+// The catalogue entry at a 1-based index; a bad index raises 9.
+const MemberSection& MemberAt(const MemberList& list, int index);
+const PlateSpec& PlateAt(const PlateList& list, int index);
+
+// Slots of the result record; a bad slot raises 9.
+LevelResult& LevelAt(PlateCalcResults& results, int slot);
+RingResult& RingAt(PlateCalcResults& results, int zone);  // zone 1 … 8
+
+}  // namespace halvren

@@ -1,0 +1,23 @@
+"""Reads a DXF the drawing writer produced and audits it.
+
+Prints "entities N" (the model space entity count) and one "error ..." line per audit error or fix;
+the exit code is 0 only when the file reads without any error.
+"""
+import sys
+
+import ezdxf
+
+
+def main(path):
+    doc = ezdxf.readfile(path, encoding="cp932")
+    auditor = doc.audit()
+    problems = [f"error {e.code} {e.message}" for e in auditor.errors]
+    problems += [f"fixed {f.code} {f.message}" for f in auditor.fixes]
+    print(f"entities {len(doc.modelspace())}")
+    for line in problems:
+        print(line)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

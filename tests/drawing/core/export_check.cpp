@@ -1,0 +1,64 @@
+#include "export_check.h"
+
+#include "platform/text/cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace drawing::testing {
+
+QString ScratchDir(const QString& name)
+{
+    const QString path = QStringLiteral(SUITE_TEST_DATA_DIR) + "/drawing_core/" + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QStringList ReadLines(const QString& path)
+{
+    QStringList lines = platform::FromCp932(ReadBytes(path)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray Golden(const QString& name, const QString& writtenPath)
+{
+    const QString golden = QStringLiteral(SUITE_SOURCE_DIR) + "/tests/drawing/core/golden/" + name;
+    if (qEnvironmentVariableIsSet("SUITE_UPDATE_GOLDEN")) {
+        QFile::remove(golden);
+        QFile::copy(writtenPath, golden);
+    }
+    return ReadBytes(golden);
+}
+
+DxfCheck CheckWithEzdxf(const QString& path)
+{
+    DxfCheck check;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(SUITE_SOURCE_DIR) + "/tests/drawing/core/check_dxf.py", path});
+    if (!python.waitForFinished(120000))
+        return check;
+    check.ran = python.exitStatus() == QProcess::NormalExit;
+    check.exitCode = python.exitCode();
+    check.output = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
+    const auto match = QRegularExpression(QStringLiteral("^entities (\\d+)$"), QRegularExpression::MultilineOption)
+                           .match(check.output);
+    if (match.hasMatch())
+        check.entities = match.captured(1).toInt();
+    return check;
+}
+
+}  // namespace drawing::testing

@@ -1,0 +1,107 @@
+#include "drawing/core/plot_renderer.h"
+#include "sample_model.h"
+
+#include <gtest/gtest.h>
+
+namespace drawing {
+namespace {
+
+// 1 pixel per millimetre on a 100 x 80 mm paper with margins 10 (left) and 5 (top), area 80 x 70.
+ShowSettings SmallSheet(bool colour)
+{
+    ShowSettings s;
+    s.leftMargin = 10;
+    s.topMargin = 5;
+    s.areaWidth = 80;
+    s.areaHeight = 70;
+    s.colour = colour;
+    return s;
+}
+
+PlotSub TwoLines()
+{
+    PlotSub plot;
+    plot.GpOpen(false, 1, 0);
+    plot.GpAddSegment(3, true, 0, 0, 5, 5, true);
+    plot.SetPenNmb(7);
+    plot.GpLine(0, 10, 1);
+    plot.GpLine(60, 10, 2);
+    plot.SetPenNmb(2);
+    plot.GpCircle(30, 40, 10, 0, 360);
+    return plot;
+}
+
+int CountPixels(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+TEST(PlotRenderer, DrawsLinesInThePenColourAtTheMappedPlace)
+{
+    const QImage image = RenderToImage(TwoLines(), SmallSheet(true), 100, 80, 4);
+    // The line lies at y = 10 + origin 5 above the area bottom: 5 + 70 - 15 = 60 mm from the top.
+    EXPECT_EQ(image.pixel(4 * 40, 4 * 60), qRgb(0, 128, 0));
+    EXPECT_EQ(image.pixel(4 * 40, 4 * 50), qRgb(255, 255, 255));
+    EXPECT_GT(CountPixels(image, qRgb(0, 128, 0)), 200);
+    // Circle of pen 2 (brown) around (10 + 5 + 30, 75 - 45) with radius 10: its right-most point.
+    EXPECT_EQ(image.pixel(4 * 55, 4 * 30), qRgb(128, 64, 0));
+}
+
+TEST(PlotRenderer, BlackModeHasNoColour)
+{
+    const QImage image = RenderToImage(drawing::testing::SampleModel(), SmallSheet(false), 100, 80, 4);
+    bool grey = true;
+    for (int y = 0; y < image.height() && grey; ++y)
+        for (int x = 0; x < image.width() && grey; ++x) {
+            const QRgb p = image.pixel(x, y);
+            grey = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+        }
+    EXPECT_TRUE(grey);
+    EXPECT_LT(CountPixels(image, qRgb(255, 255, 255)), image.width() * image.height());
+}
+
+TEST(PlotRenderer, HiddenPartsDrawNothingAndTheGridIsDrawnFirst)
+{
+    PlotSub plot = TwoLines();
+    const QImage shown = RenderToImage(plot, SmallSheet(true), 100, 80, 4);
+    plot.SetSegVisible(3, false);
+    const QImage hidden = RenderToImage(plot, SmallSheet(true), 100, 80, 4);
+    EXPECT_EQ(CountPixels(hidden, qRgb(255, 255, 255)), hidden.width() * hidden.height());
+    EXPECT_NE(shown, hidden);
+
+    ShowSettings grid = SmallSheet(false);
+    grid.gridX = 10;
+    grid.gridY = 10;
+    const QImage withGrid = RenderToImage(plot, grid, 100, 80, 4);
+    EXPECT_EQ(withGrid.pixel(4 * 20, 4 * 30), kBlackModeGridColor | 0xFF000000u);
+}
+
+TEST(PlotRenderer, TextIsDrawnInItsCells)
+{
+    PlotSub plot;
+    plot.GpOpen(false, 1, 0);
+    plot.GpAddSegment(3, true, 0, 0, 0, 0, true);
+    plot.SetMojiColorNmb(12);
+    plot.GPMoji(10, 10, "ABC", 8, 0, 2, 0, "IPAGothic", false, false);
+    const QImage image = RenderToImage(plot, SmallSheet(true), 100, 80, 4);
+    // Cells from x = 20 to 20 + 3 * 8 + 2 * 2 = 48 mm, y from 75 - 18 = 57 to 65 mm from the top.
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p == qRgb(255, 255, 255))
+                continue;
+            const bool in = x >= 4 * 19 && x <= 4 * 49 && y >= 4 * 56 && y <= 4 * 66;
+            (in ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace drawing

@@ -1,0 +1,107 @@
+// Runs the main jobs of Halvren without a window: halvren-batch calc FILE [--mode -1]
+#include "calc_json.h"
+#include "halvren/calc/execute_calc.h"
+#include "halvren/data/data_file.h"
+#include "halvren/data/program_values.h"
+#include "halvren/data/project.h"
+#include "platform/vb/vb_error.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+using namespace halvren;
+
+const char* const kUsage = "使い方: halvren-batch calc ファイル [--mode -1]\n";
+
+void PrintError(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fputs("\n", stderr);
+}
+
+QString MemberName(SelectionShortfall::Member member)
+{
+    switch (member) {
+    case SelectionShortfall::Member::VerticalBeam: return QStringLiteral("縦梁");
+    case SelectionShortfall::Member::Wale: return QStringLiteral("腹起し");
+    case SelectionShortfall::Member::Strut: return QStringLiteral("切梁");
+    }
+    return {};
+}
+
+int RunCalc(const QString& file, std::int16_t mode)
+{
+    if (!QFileInfo::exists(file)) {
+        PrintError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
+        return 2;
+    }
+    ProgramEnvironment environment(QCoreApplication::applicationDirPath());
+    QString message;
+    if (CheckDataFileVersion(file, environment.dataFilePassword, message)) {
+        PrintError(message.replace(QLatin1Char('|'), QLatin1Char('\n')));
+        return 2;
+    }
+    // The load upgrades the file it reads, so it reads a working copy as the program does.
+    QTemporaryDir work;
+    const QString copy = work.filePath(QStringLiteral("work.hvd"));
+    if (!work.isValid() || !QFile::copy(file, copy)) {
+        PrintError(QStringLiteral("作業ファイルを作成できません。"));
+        return 2;
+    }
+    Project project(environment);
+    for (const QString& note : project.LoadDataFile(copy)) {
+        PrintError(note);
+    }
+    project.CopyCurrentValues();
+    project.CopyOptionGlobals();
+
+    const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
+    PlateCalcResults results;
+    const CalcOutcome outcome = ExecuteCalc(mode, project.shaft, project.options, catalogue, results);
+    for (const SelectionShortfall& s : outcome.shortfalls) {
+        const QString where = s.level > 0 ? QStringLiteral("%1段目の").arg(s.level) : QString();
+        PrintError(QStringLiteral("%1%2は、使用できる部材がありません。最後の部材を選択しました。")
+                       .arg(where, MemberName(s.member)));
+    }
+    const QJsonObject json = CalcResultsToJson(results, project.shaft.PlateZoneCount, catalogue);
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() < 2 || args[0] != QLatin1String("calc")) {
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+    std::int16_t mode = kCheckMode;
+    for (int i = 2; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--mode") && i + 1 < args.size() &&
+            (args[i + 1] == QLatin1String("0") || args[i + 1] == QLatin1String("-1"))) {
+            mode = args[i + 1] == QLatin1String("-1") ? kSelectionMode : kCheckMode;
+            ++i;
+        } else {
+            std::fputs(kUsage, stderr);
+            return 1;
+        }
+    }
+    try {
+        return RunCalc(args[1], mode);
+    } catch (const platform::VbError& e) {
+        PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
+        return 3;
+    }
+}
