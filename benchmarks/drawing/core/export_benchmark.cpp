@@ -51,7 +51,7 @@ void BM_WriteDxfText(benchmark::State& state)
     for (auto _ : state) {
         ExportText text;
         WriteDxf(plot.Segments(), plot.TotalPrimitiveCount(), drawing::testing::DxfLayerNames(), 420, 297, job, text);
-        benchmark::DoNotOptimize(text.Text().size());
+        benchmark::DoNotOptimize(text.Bytes().size());
     }
 }
 BENCHMARK(BM_WriteDxfText)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,8 @@
 #include "drawing/core/dxf_writer.h"
 
+#include "drawing/core/cad_number.h"
 #include "drawing/core/plot_sub.h"
 #include "platform/text/cp932.h"
-#include "platform/vb/format.h"
-#include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
 #include <cmath>
@@ -13,14 +12,11 @@ namespace drawing {
 
 namespace {
 
-QString Num(double v)
+QByteArray Num(double v)
 {
-    return platform::Format(v, QStringLiteral("0.000"));
-}
-
-double Round5(double v)
-{
-    return platform::Round(v, 5);
+    QByteArray text;
+    AppendFixed3(text, v);
+    return text;
 }
 
 struct LineTypeRow {
@@ -48,7 +44,7 @@ const std::vector<LineTypeRow>& LineTypes()
 
 }  // namespace
 
-void DXFClass::Pair(const char* group, const QString& value)
+void DXFClass::Pair(const char* group, const QByteArray& value)
 {
     out_.Line(group);
     out_.Line(value);
@@ -60,61 +56,63 @@ void DXFClass::Pair(const char* group, const char* value)
     out_.Line(value);
 }
 
-QString DXFClass::Pen() const
+QByteArray DXFClass::Pen() const
 {
     switch (pen_) {
     case 2:
-        return QStringLiteral("  1");
+        return QByteArrayLiteral("  1");
     case 3:
-        return QStringLiteral("  2");
+        return QByteArrayLiteral("  2");
     case 4:
-        return QStringLiteral("  3");
+        return QByteArrayLiteral("  3");
     case 5:
-        return QStringLiteral("  4");
+        return QByteArrayLiteral("  4");
     case 6:
-        return QStringLiteral("  5");
+        return QByteArrayLiteral("  5");
     case 7:
-        return QStringLiteral("  6");
+        return QByteArrayLiteral("  6");
     default:
-        return QStringLiteral("  0");
+        return QByteArrayLiteral("  0");
     }
 }
 
-QString DXFClass::LineType() const
+QByteArray DXFClass::LineType() const
 {
     switch (lineType_) {
     case kStyleDashed:
-        return QStringLiteral("DASHED");
+        return QByteArrayLiteral("DASHED");
     case kStyleDotted:
-        return QStringLiteral("DOT");
+        return QByteArrayLiteral("DOT");
     case kStyleCentre:
-        return QStringLiteral("CENTER");
+        return QByteArrayLiteral("CENTER");
     case kStylePhantom:
-        return QStringLiteral("PHANTOM");
+        return QByteArrayLiteral("PHANTOM");
     case kStyleDashDot:
-        return QStringLiteral("DASHDOT");
+        return QByteArrayLiteral("DASHDOT");
     case kStyleHidden:
-        return QStringLiteral("HIDDEN");
+        return QByteArrayLiteral("HIDDEN");
     default:
         // Solid, and any code the drawing modules do not use.
-        return QStringLiteral("CONTINUOUS");
+        return QByteArrayLiteral("CONTINUOUS");
     }
 }
 
-QString DXFClass::Layer() const
+QByteArray DXFClass::Layer() const
 {
-    if (layers_.isEmpty())
+    if (layers_.empty())
         platform::RaiseVbError(platform::kErrSubscript);
-    if (layer_ < 2 || layer_ > layers_.size())
+    if (layer_ < 2 || layer_ > static_cast<int>(layers_.size()))
         return layers_.front();
-    return layers_[layer_ - 1];
+    return layers_[static_cast<std::size_t>(layer_ - 1)];
 }
 
 void DXFClass::OpenDXF(double minX, double minY, double maxX, double maxY, const QStringList& lyr)
 {
     if (lyr.isEmpty())
         platform::RaiseVbError(platform::kErrSubscript);
-    layers_ = lyr;
+    layers_.clear();
+    for (const QString& name : lyr)
+        layers_.push_back(platform::ToCp932(name));
 
     Pair("0", "SECTION");
     Pair("2", "HEADER");
@@ -162,7 +160,7 @@ void DXFClass::OpenDXF(double minX, double minY, double maxX, double maxY, const
     Pair("  0", "TABLE");
     Pair("  2", "LAYER");
     Pair(" 70", "   255");
-    for (const QString& name : layers_) {
+    for (const QByteArray& name : layers_) {
         Pair("  0", "LAYER");
         Pair("  2", name);
         Pair(" 70", " 64");
@@ -265,7 +263,7 @@ void DXFClass::TextEntity(double x, double y, const QString& text, double sv, do
     Pair(fitted ? " 72" : " 73", fitted ? "5" : "0");
     Pair(" 11", Num(endX));
     Pair(" 21", Num(endY));
-    Pair("  1", text);
+    Pair("  1", platform::ToCp932(text));
     Pair("  7", mk ? "KANJI" : "STANDARD");
 }
 
@@ -294,6 +292,8 @@ void DXFClass::MojiDxf(double x, double y, const QString& mj, double sv, double 
 bool WriteDxf(const std::vector<PlotSegment>& segments, long total, const QStringList& layerName, double xmax,
               double ymax, ExportJob& job, ExportText& out)
 {
+    // About 150 bytes an entity.
+    out.Reserve(4096 + 160 * total);
     DXFClass dxf(out);
     dxf.OpenDXF(0.0, 0.0, xmax, ymax, layerName);
     const bool complete = ForEachExportedPrimitive(segments, total, job, [&](const PlotSegment& seg, const PlotPrimitive& p) {

@@ -4,6 +4,7 @@
 #include "drawing/core/export_output.h"
 #include "drawing/core/plot_model.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,9 +25,9 @@ public:
     void SetLineType(int lineType) { lineType_ = lineType; }
     void SetLayer(int layer) { layer_ = layer; }
     // The value lines of the colour, line-type and layer pairs.
-    QString Pen() const;
-    QString LineType() const;
-    QString Layer() const;
+    QByteArray Pen() const;
+    QByteArray LineType() const;
+    QByteArray Layer() const;
 
     // zf 0 stores the point; -1 writes a LINE from the stored point to (x, y) and stores (x, y).
     void LineDXF(double x, double y, int zf);
@@ -36,14 +37,14 @@ public:
     void MojiDxf(double x, double y, const QString& mj, double sv, double sh, double p0, double r, bool mk, int mf);
 
 private:
-    void Pair(const char* group, const QString& value);
+    void Pair(const char* group, const QByteArray& value);
     void Pair(const char* group, const char* value);
     void EntityHead(const char* kind);
     void TextEntity(double x, double y, const QString& text, double sv, double sh, double r, bool mk, double endX,
                     double endY, bool fitted);
 
     ExportText& out_;
-    QStringList layers_;
+    std::vector<QByteArray> layers_;
     int pen_ = 0;
     int lineType_ = 1;
     int layer_ = 1;

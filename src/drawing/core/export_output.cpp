@@ -6,16 +6,22 @@
 
 namespace drawing {
 
-void ExportText::Line(const QString& text)
+void ExportText::Line(const char* ascii)
 {
-    text_ += text;
-    text_ += QLatin1String("\r\n");
+    bytes_ += ascii;
+    bytes_ += "\r\n";
 }
 
-void ExportText::Line(const char* latin1)
+void ExportText::Line(const QString& text)
 {
-    text_ += QLatin1String(latin1);
-    text_ += QLatin1String("\r\n");
+    bytes_ += platform::ToCp932(text);
+    bytes_ += "\r\n";
+}
+
+void ExportText::Line(const QByteArray& cp932)
+{
+    bytes_ += cp932;
+    bytes_ += "\r\n";
 }
 
 bool ForEachExportedPrimitive(const std::vector<PlotSegment>& segments, long total, ExportJob& job,
@@ -44,7 +50,7 @@ void SaveExport(const QString& path, const ExportText& text, bool cancelled)
 {
     if (cancelled)
         platform::RaiseVbError(platform::kErrUserCancel);
-    platform::WriteFileAtomically(path, platform::ToCp932(text.Text()));
+    platform::WriteFileAtomically(path, text.Bytes());
 }
 
 }  // namespace drawing

@@ -3,6 +3,7 @@
 #include "drawing/core/export_job.h"
 #include "drawing/core/plot_model.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -10,15 +11,18 @@
 
 namespace drawing {
 
-// The text of an exported file, gathered line by line; it reaches the disk only when complete.
+// The bytes of an exported file (CP932, CR LF), gathered line by line; they reach the disk only when
+// complete.
 class ExportText {
 public:
+    void Line(const char* ascii);
     void Line(const QString& text);
-    void Line(const char* latin1);
-    const QString& Text() const { return text_; }
+    void Line(const QByteArray& cp932);
+    void Reserve(qsizetype bytes) { bytes_.reserve(bytes); }
+    const QByteArray& Bytes() const { return bytes_; }
 
 private:
-    QString text_;
+    QByteArray bytes_;
 };
 
 // Runs write over every primitive of the visible segments in table order, counting progress into
@@ -27,7 +31,7 @@ private:
 bool ForEachExportedPrimitive(const std::vector<PlotSegment>& segments, long total, ExportJob& job,
                               const std::function<void(const PlotSegment&, const PlotPrimitive&)>& write);
 
-// Writes the finished text as CP932 with CR LF beside path and puts it in place of path. A cancelled
+// Writes the finished text beside path and puts it in place of path. A cancelled
 // export raises error 1300 and leaves path as it was; a failure to write raises its error, also
 // leaving path untouched.
 void SaveExport(const QString& path, const ExportText& text, bool cancelled);

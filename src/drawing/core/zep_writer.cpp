@@ -1,9 +1,8 @@
 #include "drawing/core/zep_writer.h"
 
+#include "drawing/core/cad_number.h"
 #include "drawing/core/plot_sub.h"
 #include "platform/text/cp932.h"
-#include "platform/vb/format.h"
-#include "platform/vb/numbers.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,42 +10,6 @@
 namespace drawing {
 
 namespace {
-
-double Round5(double v)
-{
-    return platform::Round(v, 5);
-}
-
-// "1.5E-05" as "0.000015", "1E+15" as "1000000000000000".
-QString WithoutExponent(const QString& text)
-{
-    const qsizetype e = text.indexOf(QLatin1Char('E'));
-    if (e < 0)
-        return text;
-    QString mantissa = text.left(e);
-    const int exponent = text.mid(e + 1).toInt();
-    const bool negative = mantissa.startsWith(QLatin1Char('-'));
-    if (negative)
-        mantissa.remove(0, 1);
-    qsizetype point = mantissa.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        point = mantissa.size();
-    QString digits = mantissa;
-    digits.remove(QLatin1Char('.'));
-    qsizetype newPoint = point + exponent;
-    if (newPoint <= 0) {
-        digits.prepend(QString(-newPoint, QLatin1Char('0')));
-        newPoint = 0;
-    }
-    if (newPoint >= digits.size())
-        digits.append(QString(newPoint - digits.size(), QLatin1Char('0')));
-    QString result = digits.left(newPoint);
-    if (result.isEmpty())
-        result = QStringLiteral("0");
-    if (newPoint < digits.size())
-        result += QLatin1Char('.') + digits.mid(newPoint);
-    return negative ? QLatin1Char('-') + result : result;
-}
 
 // Pen number to the format's colour and width class.
 struct ZepPen {
@@ -97,23 +60,34 @@ int LineTypeBase(int style)
 
 }  // namespace
 
-QString ZepReal(double value)
+QByteArray ZepReal(double value)
 {
-    if (value == 0.0)
-        return QStringLiteral("0");
-    return WithoutExponent(platform::CStr(value));
+    QByteArray text;
+    AppendPlain(text, value);
+    return text;
 }
 
-QString ZepString(const QString& text)
+QByteArray ZepInt(int value)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QByteArray::number(value);
 }
 
-void ZEPClass::Record(const char* keyword, const QStringList& fields)
+QByteArray ZepString(const QString& text)
 {
-    QString line = QLatin1Char('"') + QLatin1String(keyword) + QLatin1Char('"');
-    for (const QString& field : fields)
-        line += QLatin1Char(',') + field;
+    return '"' + platform::ToCp932(text) + '"';
+}
+
+void ZEPClass::Record(const char* keyword, std::initializer_list<QByteArray> fields)
+{
+    QByteArray line;
+    line.reserve(96);
+    line += '"';
+    line += keyword;
+    line += '"';
+    for (const QByteArray& field : fields) {
+        line += ',';
+        line += field;
+    }
     out_.Line(line);
 }
 
@@ -123,18 +97,18 @@ void ZEPClass::OpenZEP(const QString& title, int maxPic)
     for (int index = 0; index < 16; ++index) {
         const int type = index == 15 ? 0 : index % 5;
         const int width = index == 15 ? 4 : index / 5 + 1;
-        Record("ZEP_LTYPE_TABLE", {QString::number(index), QString::number(type), QString::number(width)});
+        Record("ZEP_LTYPE_TABLE", {ZepInt(index), ZepInt(type), ZepInt(width)});
     }
-    Record("ZEP_PICTURE_MAX", {QString::number(maxPic)});
+    Record("ZEP_PICTURE_MAX", {ZepInt(maxPic)});
 }
 
 void ZEPClass::PictureOpenZEP(const QString& pageTitle, const QStringList& lyr)
 {
     Record("ZEP_PICTURE", {ZepString(pageTitle)});
-    Record("ZEP_LAYER_MAX", {QString::number(lyr.size())});
+    Record("ZEP_LAYER_MAX", {ZepInt(lyr.size())});
     for (qsizetype i = 0; i < lyr.size(); ++i) {
-        Record("ZEP_LAYER", {QString::number(i + 1), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
-                             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), ZepString(lyr[i])});
+        Record("ZEP_LAYER", {ZepInt(i + 1), QByteArray("1"), QByteArray("1"), QByteArray("0"),
+                             QByteArray("0"), QByteArray("0"), QByteArray("0"), ZepString(lyr[i])});
     }
 }
 
@@ -156,12 +130,12 @@ void ZEPClass::SetOrigin(double x, double y)
     originY_ = y;
 }
 
-QString ZEPClass::X(double x) const
+QByteArray ZEPClass::X(double x) const
 {
     return ZepReal(Round5(originX_ + x));
 }
 
-QString ZEPClass::Y(double y) const
+QByteArray ZEPClass::Y(double y) const
 {
     return ZepReal(Round5(originY_ + y));
 }
@@ -170,7 +144,7 @@ void ZEPClass::Line(const PlotPrimitive& p)
 {
     SetZEPPen(p.PenNmb, p.PenStyle);
     const auto& c = p.Coords;
-    Record("ZEP_LINE", {QString::number(p.Layer), QString::number(colour_), QString::number(lineType_), X(c[0]), Y(c[1]),
+    Record("ZEP_LINE", {ZepInt(p.Layer), ZepInt(colour_), ZepInt(lineType_), X(c[0]), Y(c[1]),
                         X(c[2]), Y(c[3])});
 }
 
@@ -181,22 +155,22 @@ void ZEPClass::Circle(const PlotPrimitive& p)
     const double cx = c[0];
     const double cy = c[1];
     const double r = c[4];
-    const QStringList head{QString::number(p.Layer), QString::number(colour_), QString::number(lineType_)};
     if (p.IsFullCircle()) {
-        Record("ZEP_CIRCLE", head + QStringList{X(cx), Y(cy), ZepReal(r)});
+        Record("ZEP_CIRCLE", {ZepInt(p.Layer), ZepInt(colour_), ZepInt(lineType_), X(cx), Y(cy), ZepReal(r)});
         return;
     }
     // The format measures y downwards from the centre and gives the box from upper left to lower right.
     const double s = c[2] * std::numbers::pi / 180.0;
     const double e = c[3] * std::numbers::pi / 180.0;
-    Record("ZEP_ARC", head + QStringList{X(cx - r), Y(cy + r), X(cx + r), Y(cy - r), X(cx + r * std::cos(s)),
-                                         Y(cy - r * std::sin(s)), X(cx + r * std::cos(e)), Y(cy - r * std::sin(e))});
+    Record("ZEP_ARC", {ZepInt(p.Layer), ZepInt(colour_), ZepInt(lineType_), X(cx - r), Y(cy + r), X(cx + r), Y(cy - r),
+                       X(cx + r * std::cos(s)), Y(cy - r * std::sin(s)), X(cx + r * std::cos(e)),
+                       Y(cy - r * std::sin(e))});
 }
 
 void ZEPClass::Text(const PlotPrimitive& p, const QString& text, bool doubleByte)
 {
     const auto& c = p.Coords;
-    Record("ZEP_TEXT", {QString::number(p.Layer), QString::number(p.PenNmb - 1), QStringLiteral("1"), X(c[3]), Y(c[4]),
+    Record("ZEP_TEXT", {ZepInt(p.Layer), ZepInt(p.PenNmb - 1), QByteArray("1"), X(c[3]), Y(c[4]),
                         ZepReal(Round5(c[0])), ZepReal(doubleByte ? 1.0 : 0.8), ZepReal(Round5(c[2])), ZepReal(c[1]),
                         ZepString(text)});
 }
@@ -204,6 +178,8 @@ void ZEPClass::Text(const PlotPrimitive& p, const QString& text, bool doubleByte
 bool WriteZep(const std::vector<PlotSegment>& segments, long total, const QString& title, const QString& pageTitle,
               int maxPic, const QStringList& layerName, ExportJob& job, ExportText& out)
 {
+    // About 60 bytes a record.
+    out.Reserve(2048 + 80 * total);
     ZEPClass zep(out);
     zep.OpenZEP(title, maxPic);
     zep.PictureOpenZEP(pageTitle, layerName);

@@ -4,9 +4,11 @@
 #include "drawing/core/export_output.h"
 #include "drawing/core/plot_model.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 namespace drawing {
@@ -31,9 +33,9 @@ public:
     void Text(const PlotPrimitive& prim, const QString& text, bool doubleByte);
 
 private:
-    QString X(double x) const;
-    QString Y(double y) const;
-    void Record(const char* keyword, const QStringList& fields);
+    QByteArray X(double x) const;
+    QByteArray Y(double y) const;
+    void Record(const char* keyword, std::initializer_list<QByteArray> fields);
 
     ExportText& out_;
     double originX_ = 0.0;
@@ -43,9 +45,11 @@ private:
 };
 
 // A real field: plain decimal text, no exponent, no trailing zeros ("0.8", "110", "-2.5").
-QString ZepReal(double value);
-// A string field in double quotes.
-QString ZepString(const QString& text);
+QByteArray ZepReal(double value);
+// An integer field.
+QByteArray ZepInt(int value);
+// A string field in double quotes, CP932.
+QByteArray ZepString(const QString& text);
 
 bool WriteZep(const std::vector<PlotSegment>& segments, long total, const QString& title, const QString& pageTitle,
               int maxPic, const QStringList& layerName, ExportJob& job, ExportText& out);

@@ -1,27 +1,9 @@
 #include "halvren/data/blank_or_value.h"
 
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
+
 namespace halvren {
-
-namespace {
-
-// The number a text begins with, as the file stores typed text (no number gives 0).
-double LeadingNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    int end = 0;
-    double best = 0;
-    for (int i = 1; i <= trimmed.size(); ++i) {
-        bool ok = false;
-        const double v = trimmed.left(i).toDouble(&ok);
-        if (ok) {
-            best = v;
-            end = i;
-        }
-    }
-    return end > 0 ? best : 0;
-}
-
-}  // namespace
 
 BlankOrValue::BlankOrValue(const QString& text)
 {
@@ -41,9 +23,7 @@ bool BlankOrValue::IsNumeric() const
         return true;
     }
     if (const auto* text = std::get_if<QString>(&value_)) {
-        bool ok = false;
-        text->trimmed().toDouble(&ok);
-        return ok;
+        return platform::IsNumeric(*text);
     }
     return false;
 }
@@ -54,7 +34,7 @@ double BlankOrValue::Value() const
         return *number;
     }
     if (const auto* text = std::get_if<QString>(&value_)) {
-        return LeadingNumber(*text);
+        return platform::Val(*text);
     }
     return 0;
 }
@@ -62,7 +42,7 @@ double BlankOrValue::Value() const
 QString BlankOrValue::Text() const
 {
     if (const auto* number = std::get_if<double>(&value_)) {
-        return QString::number(*number, 'g', 15);
+        return platform::CStr(*number);
     }
     if (const auto* text = std::get_if<QString>(&value_)) {
         return *text;

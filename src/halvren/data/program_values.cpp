@@ -1,27 +1,30 @@
 #include "halvren/data/program_values.h"
 
-#include <QDir>
-#include <QFontDatabase>
+#include "platform/files/program_files.h"
+#include "platform/fonts/font_registry.h"
+#include "platform/settings/app_settings.h"
 
 namespace halvren {
 
 ProgramEnvironment::ProgramEnvironment(QString programFolderPath)
     : programFolder(std::move(programFolderPath)),
-      tableDatabase(QDir(programFolder).filePath(kTableDatabaseFileName))
+      tableDatabase(programFolder)
 {
     BuildNumberRangeTable(ranges);
 }
 
+ProgramEnvironment ProgramEnvironment::ForProgram()
+{
+    ProgramEnvironment env(platform::ProgramFolder());
+    const platform::AppSettings settings(kRegistryBase);
+    env.dataFilePassword = settings.DataFilePassword(QString::fromLatin1(kDefaultDataFilePassword));
+    env.writer = platform::RegisteredOrganization() + QStringLiteral("  ") + platform::RegisteredUserName();
+    return env;
+}
+
 void BuildFontList(QStringList& fontList)
 {
-    fontList.clear();
-    for (const QString& family : QFontDatabase::families()) {
-        if (family.startsWith(QLatin1Char('@')) || family == QLatin1String("Vessor Gothic") ||
-            family == QLatin1String("Vessor Mincho")) {
-            continue;
-        }
-        fontList.append(family);
-    }
+    fontList = platform::BuildFontList();
 }
 
 int FindFontIndex(const QStringList& fontList, const QString& name)

@@ -25,9 +25,9 @@ inline const QString kProgramTitle = QStringLiteral("ライナープレート");
 inline const QString kTableDatabaseFileName = QStringLiteral("HalvTable.db");
 inline const QString kBlankTemplateFileName = QStringLiteral("blank.hvdb");
 inline const QString kDataFileExtension = QStringLiteral("hvd");
+inline const QString kRegistryBase = QStringLiteral("Software\\Vessor Products\\Halvren\\2.0\\");
 
-// The setting that holds the data-file password, and its default. Never shown or logged.
-inline const QString kDataFilePasswordSetting = QStringLiteral("DataFilePassword");
+// Default of the data-file password setting. Never shown or logged.
 inline constexpr const char* kDefaultDataFilePassword = "604QEWD";
 
 // Program-wide values fixed at start, shared by every open project.
@@ -42,9 +42,12 @@ struct ProgramEnvironment
     QString writer;
 
     explicit ProgramEnvironment(QString programFolderPath);
+
+    // The environment of the running program: its folder, the password setting and the registered user.
+    static ProgramEnvironment ForProgram();
 };
 
-// Fills FontList from the installed fonts, leaving out vertical ("@") fonts and the symbol fonts.
+// Fills FontList with the fonts the font lists offer.
 void BuildFontList(QStringList& fontList);
 // 1-based index of an exact (case-sensitive) match in FontList; -1 when absent.
 int FindFontIndex(const QStringList& fontList, const QString& name);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "halvren/data/bounded_array.h"
 #include "halvren/data/records.h"
+#include "platform/vb/texts.h"
 
 #include <QString>
 
@@ -58,11 +58,11 @@ struct AllowableStresses
     double Concrete = 0;
 };
 
-using MemberList = OneBasedList<MemberSection>;
-using PlateList = OneBasedList<PlateSpec>;
-using DeckPlateTable = OneBasedList<DeckPlateSpec>;  // index = FkID
-using PaperSizeList = OneBasedList<PaperSize>;
-using SizeList = OneBasedList<double>;
+using MemberList = platform::OneBasedArray<MemberSection>;
+using PlateList = platform::OneBasedArray<PlateSpec>;
+using DeckPlateTable = platform::OneBasedArray<DeckPlateSpec>;  // index = FkID
+using PaperSizeList = platform::OneBasedArray<PaperSize>;
+using SizeList = platform::OneBasedArray<double>;
 
 // Query names of the member lists.
 inline const QString kHBeamLeaseQuery = QStringLiteral("H鋼ﾘｰｽ用クエリー");
@@ -79,14 +79,14 @@ inline const QString kDeckBeamQuery = QStringLiteral("覆工受桁クエリー")
 class TableDatabase
 {
 public:
-    // programPath: the catalogue next to the executable; userCopyPath: where the per-user copy lives
-    // (empty: the default per-user location).
-    explicit TableDatabase(QString programPath, QString userCopyPath = {});
+    // programFolder: where the delivered catalogue lies; userFolder: where the per-user copy is made
+    // (empty: the user's data folder of the program).
+    explicit TableDatabase(QString programFolder, QString userFolder = {});
 
     // The file the readers read: the per-user copy when one exists, else the delivered catalogue.
     QString ReadPath() const;
-    const QString& ProgramPath() const { return programPath_; }
-    const QString& UserCopyPath() const { return userCopyPath_; }
+    QString ProgramPath() const;
+    QString UserCopyPath() const;
 
     void ReadAllowableStress(double& hbeam, double& plate, double& concrete) const;
     AllowableStresses ReadAllowableStress() const;
@@ -109,11 +109,12 @@ public:
         QString PatternA;
         QString PatternB;
     };
-    OneBasedList<OvalSize> LoadOvalSizes() const;
+    platform::OneBasedArray<OvalSize> LoadOvalSizes() const;
     // The stored pattern of a circular size (whole mm); empty when none.
     QString LoadCircularPattern(int size) const;
 
-    // Writers run after each save, in this order.
+    // Writers run after each save, in this order. Where the program folder cannot be written they work
+    // on the per-user copy.
     void AddShortDiameterSize(const ShaftInputData& data) const;
     void AddLongDiameterSize(const ShaftInputData& data) const;
     void StoreRingPattern(const ShaftInputData& data) const;
@@ -121,8 +122,8 @@ public:
 private:
     QString WritablePath() const;
 
-    QString programPath_;
-    QString userCopyPath_;
+    QString programFolder_;
+    QString userFolder_;
 };
 
 // Ring pattern text: per plate "curve;straight;".

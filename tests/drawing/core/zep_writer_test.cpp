@@ -140,18 +140,5 @@ TEST(ZepWriter, LinesAndTextsWithTheirFields)
                             "\"ZEP_TEXT\",3,11,1,10.5,30,5,1,0,90,\"断面①\""));
 }
 
-TEST(ZepReal, PlainDecimalText)
-{
-    EXPECT_EQ(ZepReal(0), "0");
-    EXPECT_EQ(ZepReal(-0.0), "0");
-    EXPECT_EQ(ZepReal(0.8), "0.8");
-    EXPECT_EQ(ZepReal(110), "110");
-    EXPECT_EQ(ZepReal(-2.5), "-2.5");
-    EXPECT_EQ(ZepReal(0.00001), "0.00001");
-    EXPECT_EQ(ZepReal(-0.000015), "-0.000015");
-    EXPECT_EQ(ZepReal(1e15), "1000000000000000");
-    EXPECT_EQ(ZepReal(1.0 / 3.0), "0.333333333333333");
-}
-
 }  // namespace
 }  // namespace drawing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "halvren/data/records.h"
+#include "halvren/data/table_database.h"
+
+#include <QString>
+
+namespace platform {
+class Database;
+}
+
+namespace halvren {
+
+// Column types of a data file as the program reads and writes them.
+enum class FieldType
+{
+    YesNo,
+    Byte,
+    Integer,
+    Long,
+    Double,
+    Text,
+    Memo,
+    Date,
+};
+
+// The declared column type that stores a field type.
+QString DeclaredType(FieldType type);
+
+// Opens a data file (or the template) with the data-file password. Failures throw VbError.
+platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive,
+                                       bool readOnly);
+
+// The version a file was saved by: Version of 制御データ, 0 when the table has no row.
+std::int32_t ReadDataFileVersion(const QString& path, const QString& password);
+
+// True when the file must not be opened; message then says why ("|" breaks lines).
+bool CheckDataFileVersion(const QString& path, const QString& password, QString& message);
+
+// Brings the option and control tables of an older file up to the current columns.
+void UpgradeDataFileSchema(platform::Database& db);
+
+// Makes sure a column of that type exists (a column of another type is replaced); true when created.
+bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, int size,
+                      FieldType type);
+// Deletes the column when present; true when deleted.
+bool DropTableField(platform::Database& db, const QString& table, const QString& column);
+
+// Reads the option row with the defaults of a value that is missing or out of bounds; every option on
+// its own. The paper falls back on the "A1" row of the catalogue.
+void ReadOptionSettings(platform::Database& db, OptionSettings& options, const TableDatabase& tables);
+
+// Writes every option into the single row of オプション設定. With db null the file at path is opened
+// (exclusive, read-write) and closed again. Failures throw VbError.
+void WriteOptionSettings(const QString& path, const QString& password, platform::Database* db,
+                         const OptionSettings& options);
+
+}  // namespace halvren

@@ -1,0 +1,386 @@
+#include "halvren/data/data_file.h"
+#include "halvren/data/field_io.h"
+#include "halvren/data/project.h"
+#include "platform/db/database.h"
+#include "platform/vb/vb_error.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace halvren {
+
+namespace fio = field_io;
+
+namespace {
+
+const QString kInitialTable = QStringLiteral("初期データ");
+const QString kLoadTable = QStringLiteral("荷重データ");
+const QString kPlateTable = QStringLiteral("プレートデータ");
+const QString kZoneTable = QStringLiteral("プレート種別");
+const QString kRingTables[2] = {QStringLiteral("Aプレート割付"), QStringLiteral("Bプレート割付")};
+const QString kBracingTable = QStringLiteral("支保工データ");
+const QString kLevelTable = QStringLiteral("支保工段データ");
+const QString kDeckTable = QStringLiteral("覆工データ");
+const QString kSpanTable = QStringLiteral("覆工主桁間隔");
+const QString kDeckPlateTable = QStringLiteral("覆工板種別");
+const QString kPlotTable = QStringLiteral("作図位置");
+const QString kControlTable = QStringLiteral("制御データ");
+
+QString N(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+// Reads at most `capacity` rows; more rows are left unread and noted.
+int CappedCount(const QList<platform::DbRecord>& rows, int capacity, const QString& table, QStringList& notes)
+{
+    const int count = static_cast<int>(rows.size());
+    if (count > capacity) {
+        notes.append(QStringLiteral("表「%1」に %2 行ありますが、読み込めるのは %3 行までです。"
+                                    "%4 行目以降は読み込まれていません。")
+                         .arg(table)
+                         .arg(count)
+                         .arg(capacity)
+                         .arg(capacity + 1));
+        return capacity;
+    }
+    return count;
+}
+
+platform::DbRecord FirstRow(platform::Database& db, const QString& table)
+{
+    const QList<platform::DbRecord> rows = fio::RowsOf(db, table);
+    return rows.isEmpty() ? platform::DbRecord{} : rows.first();
+}
+
+void MarkBlankWhenZero(ShaftInputData& s, double value, int row)
+{
+    if (value == 0) {
+        s.EmptyFlags[row] = true;
+    }
+}
+
+void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& tables, QStringList& notes)
+{
+    for (int row = 1; row <= kEmptyFlagsUpper - 1; ++row) {
+        s.EmptyFlags[row] = false;
+    }
+
+    if (const platform::DbRecord r = FirstRow(db, kInitialTable); !r.IsEmpty()) {
+        fio::Read(r, N("TITL"), s.TITL);
+        fio::Read(r, N("Type"), s.Type);
+        fio::Read(r, N("Tnki"), s.Tnki);
+        fio::Read(r, N("Chki"), s.Chki);
+        fio::Read(r, N("HariL"), s.HariL);
+        fio::Read(r, N("NTBr"), s.NTBr);
+        fio::Read(r, N("TBIch"), s.TBIch);
+        fio::Read(r, N("Dpth"), s.Dpth);
+        fio::Read(r, N("KsCnT"), s.KsCnT);
+        fio::Read(r, N("KsIsT"), s.KsIsT);
+        fio::Read(r, N("KsIsKd"), s.KsIsKd);
+        fio::Read(r, N("TpSpc"), s.TpSpc);
+        fio::Read(r, N("GLHig"), s.GLHig);
+        MarkBlankWhenZero(s, s.HariL, 5);
+        MarkBlankWhenZero(s, s.KsCnT, 9);
+        MarkBlankWhenZero(s, s.KsIsT, 10);
+        MarkBlankWhenZero(s, s.TpSpc, 12);
+        MarkBlankWhenZero(s, s.GLHig, 13);
+    }
+
+    if (const platform::DbRecord r = FirstRow(db, kLoadTable); !r.IsEmpty()) {
+        fio::Read(r, N("Gamma"), s.Gamma);
+        fio::Read(r, N("DoatK"), s.DoatK);
+        fio::Read(r, N("JosiW"), s.JosiW);
+        MarkBlankWhenZero(s, s.JosiW, 16);
+        fio::Read(r, N("OndoN"), s.OndoN);
+        MarkBlankWhenZero(s, s.OndoN, 17);
+        fio::Read(r, N("SuiiF"), s.SuiiF);
+        fio::Read(r, N("SuiiH"), s.SuiiH);
+        fio::Read(r, N("SuiGm"), s.SuiGm);
+        fio::Read(r, N("ConSjF"), s.ConSjF);
+        fio::Read(r, N("sgca"), s.sgca);
+        if (s.sgca <= 0) {
+            try {
+                s.sgca = tables.ReadAllowableStress().Concrete;
+            } catch (const platform::VbError&) {
+                // no catalogue: the value stays and the load check asks for it
+            }
+        }
+        fio::Read(r, N("Lambda"), s.Lambda);
+        if (s.Lambda <= 0) {
+            s.Lambda = 1;
+        }
+    }
+
+    if (const platform::DbRecord r = FirstRow(db, kPlateTable); !r.IsEmpty()) {
+        fio::Read(r, N("RngShift"), s.RngShift);
+        fio::Read(r, N("PtTekkyo"), s.PtTekkyo);
+        fio::Read(r, N("PtEndOmit"), s.PtEndOmit);
+        fio::Read(r, N("HkyEndOmit"), s.HkyEndOmit);
+    }
+
+    {
+        const QList<platform::DbRecord> rows = fio::RowsOf(db, kZoneTable);
+        const int count = CappedCount(rows, kMaxPlateZones, kZoneTable, notes);
+        s.PlateZoneCount = static_cast<std::int16_t>(count);
+        for (int n = 1; n <= count; ++n) {
+            const platform::DbRecord& r = rows[n - 1];
+            fio::Read(r, N("PtLoc"), s.PtLoc[n]);
+            fio::Read(r, N("Pich"), s.Pich[n]);
+            fio::Read(r, N("ptt"), s.ptt[n]);
+            MemberSpec& m = s.Hky[n];
+            fio::Read(r, N("Hky_tp"), m.Kind);
+            fio::Read(r, N("Hky_H"), m.H);
+            fio::Read(r, N("Hky_b"), m.B);
+            fio::Read(r, N("Hky_wt"), m.Tw);
+            fio::Read(r, N("Hky_ft"), m.Tf);
+            m.Count = 1;
+        }
+    }
+
+    for (int ring = 0; ring <= 1; ++ring) {
+        const QList<platform::DbRecord> rows = fio::RowsOf(db, kRingTables[ring]);
+        const int count = CappedCount(rows, kMaxRingPlates, kRingTables[ring], notes);
+        s.RingLayoutCount[ring] = static_cast<std::int16_t>(count);
+        for (int j = 1; j <= count; ++j) {
+            fio::ReadByte(rows[j - 1], N("Straight"), s.RingLayout[ring][j].Straight);
+            fio::ReadByte(rows[j - 1], N("Curve"), s.RingLayout[ring][j].Curve);
+        }
+    }
+
+    if (const platform::DbRecord r = FirstRow(db, kBracingTable); !r.IsEmpty()) {
+        fio::ReadMember(r, N("TB"), s.TB);
+        fio::Read(r, N("HKBzKd"), s.HKBzKd);
+    }
+
+    {
+        const QList<platform::DbRecord> rows = fio::RowsOf(db, kLevelTable);
+        const int count = CappedCount(rows, kMaxLevels, kLevelTable, notes);
+        s.LevelCount = static_cast<std::int16_t>(count);
+        for (int n = 1; n <= count; ++n) {
+            const platform::DbRecord& r = rows[n - 1];
+            fio::Read(r, N("Depth"), s.Depth[n]);
+            fio::ReadMember(r, N("HR"), s.HR[n]);
+            fio::ReadMember(r, N("KR"), s.KR[n]);
+        }
+    }
+
+    if (const platform::DbRecord r = FirstRow(db, kDeckTable); !r.IsEmpty()) {
+        fio::Read(r, N("FkUmu"), s.FkUmu);
+        fio::Read(r, N("FkSizeH"), s.FkSizeH);
+        fio::Read(r, N("FkSizeV"), s.FkSizeV);
+        fio::Read(r, N("FkShiftH"), s.FkShiftH);
+        fio::Read(r, N("FkShiftV"), s.FkShiftV);
+        fio::Read(r, N("FkCenter"), s.FkCenter);
+        fio::ReadMember(r, N("FkSG"), s.FkSG);
+        fio::ReadMember(r, N("FkUG"), s.FkUG);
+        fio::Read(r, N("FkSG_Hoko"), s.FkSG_Hoko);
+        fio::Read(r, N("FkKsKind"), s.FkKsKind);
+        fio::Read(r, N("FkKsW"), s.FkKsW);
+        fio::Read(r, N("FkKsCnT"), s.FkKsCnT);
+        fio::Read(r, N("FkKsIsT"), s.FkKsIsT);
+        fio::Read(r, N("FkKsIsKd"), s.FkKsIsKd);
+        MarkBlankWhenZero(s, s.FkKsCnT, 45);
+        MarkBlankWhenZero(s, s.FkKsIsT, 46);
+    }
+
+    {
+        const QList<platform::DbRecord> rows = fio::RowsOf(db, kSpanTable);
+        const int count = CappedCount(rows, kMaxSpans, kSpanTable, notes);
+        s.SpanCount = static_cast<std::int16_t>(count);
+        for (int n = 1; n <= count; ++n) {
+            fio::Read(rows[n - 1], N("Span"), s.Span[n]);
+        }
+    }
+
+    {
+        const QList<platform::DbRecord> rows = fio::RowsOf(db, kDeckPlateTable);
+        const int count = std::min<int>(s.SpanCount, static_cast<int>(rows.size()));
+        for (int n = 1; n <= count; ++n) {
+            for (int slot = 1; slot <= kDeckSlots; ++slot) {
+                fio::ReadByte(rows[n - 1], slot - 1, s.DeckPlates[n][slot]);
+            }
+        }
+    }
+}
+
+platform::DbRecord Row(std::initializer_list<std::pair<QString, QVariant>> values)
+{
+    return platform::DbRecord(values);
+}
+
+void RewriteList(platform::Database& db, const QString& table, const QList<platform::DbRecord>& rows)
+{
+    db.DeleteAllRows(table);
+    for (const platform::DbRecord& r : rows) {
+        db.InsertRow(table, r);
+    }
+}
+
+void SaveShaft(platform::Database& db, const ShaftInputData& s)
+{
+    db.WriteSingleRow(kInitialTable,
+                      Row({{N("TITL"), s.TITL},
+                           {N("Type"), int(s.Type)},
+                           {N("Tnki"), s.Tnki},
+                           {N("HariL"), s.HariL},
+                           {N("Chki"), s.Chki},
+                           {N("NTBr"), int(s.NTBr)},
+                           {N("TBIch"), int(s.TBIch)},
+                           {N("Dpth"), s.Dpth},
+                           {N("KsCnT"), s.KsCnT},
+                           {N("KsIsT"), s.KsIsT},
+                           {N("KsIsKd"), int(s.KsIsKd)},
+                           {N("TpSpc"), s.TpSpc},
+                           {N("GLHig"), s.GLHig}}));
+    db.WriteSingleRow(kLoadTable, Row({{N("Gamma"), s.Gamma},
+                                       {N("DoatK"), s.DoatK},
+                                       {N("JosiW"), s.JosiW},
+                                       {N("OndoN"), s.OndoN},
+                                       {N("SuiiF"), s.SuiiF},
+                                       {N("SuiiH"), s.SuiiH},
+                                       {N("SuiGm"), s.SuiGm},
+                                       {N("ConSjF"), s.ConSjF},
+                                       {N("sgca"), s.sgca},
+                                       {N("Lambda"), s.Lambda}}));
+    db.WriteSingleRow(kPlateTable, Row({{N("RngShift"), int(s.RngShift)},
+                                        {N("PtTekkyo"), s.PtTekkyo},
+                                        {N("PtEndOmit"), s.PtEndOmit},
+                                        {N("HkyEndOmit"), s.HkyEndOmit}}));
+    platform::DbRecord bracing;
+    fio::WriteMember(bracing, N("TB"), s.TB, true);
+    bracing.Set(N("HKBzKd"), int(s.HKBzKd));
+    db.WriteSingleRow(kBracingTable, bracing);
+
+    platform::DbRecord deck = Row({{N("FkUmu"), s.FkUmu},
+                                   {N("FkSizeH"), s.FkSizeH},
+                                   {N("FkSizeV"), s.FkSizeV},
+                                   {N("FkCenter"), s.FkCenter},
+                                   {N("FkShiftH"), s.FkShiftH},
+                                   {N("FkShiftV"), s.FkShiftV}});
+    fio::WriteMember(deck, N("FkSG"), s.FkSG, true);
+    fio::WriteMember(deck, N("FkUG"), s.FkUG, true);
+    deck.Set(N("FkSG_Hoko"), int(s.FkSG_Hoko));
+    deck.Set(N("FkKsKind"), int(s.FkKsKind));
+    deck.Set(N("FkKsW"), s.FkKsW);
+    deck.Set(N("FkKsCnT"), s.FkKsCnT);
+    deck.Set(N("FkKsIsT"), s.FkKsIsT);
+    deck.Set(N("FkKsIsKd"), int(s.FkKsIsKd));
+    db.WriteSingleRow(kDeckTable, deck);
+
+    QList<platform::DbRecord> zones;
+    for (int n = 1; n <= std::clamp<int>(s.PlateZoneCount, 0, kMaxPlateZones); ++n) {
+        const MemberSpec& m = s.Hky[n];
+        zones.append(Row({{N("PtLoc"), s.PtLoc[n].Value()},
+                          {N("ptt"), s.ptt[n]},
+                          {N("Hky_tp"), m.Kind},
+                          {N("Hky_H"), int(m.H)},
+                          {N("Hky_b"), int(m.B)},
+                          {N("Hky_wt"), int(m.Tw)},
+                          {N("Hky_ft"), int(m.Tf)},
+                          {N("Pich"), s.Pich[n].Value()}}));
+    }
+    RewriteList(db, kZoneTable, zones);
+
+    for (int ring = 0; ring <= 1; ++ring) {
+        QList<platform::DbRecord> plates;
+        for (int j = 1; j <= std::clamp<int>(s.RingLayoutCount[ring], 0, kMaxRingPlates); ++j) {
+            const PlatePitches& p = s.RingLayout[ring][j];
+            plates.append(Row({{N("Straight"), int(p.Straight)}, {N("Curve"), int(p.Curve)}}));
+        }
+        RewriteList(db, kRingTables[ring], plates);
+    }
+
+    QList<platform::DbRecord> levels;
+    for (int n = 1; n <= std::clamp<int>(s.LevelCount, 0, kMaxLevels); ++n) {
+        platform::DbRecord r = Row({{N("Depth"), s.Depth[n].Value()}});
+        fio::WriteMember(r, N("HR"), s.HR[n], true);
+        fio::WriteMember(r, N("KR"), s.KR[n], true);
+        levels.append(r);
+    }
+    RewriteList(db, kLevelTable, levels);
+
+    const int spans = std::clamp<int>(s.SpanCount, 0, kMaxSpans);
+    QList<platform::DbRecord> spanRows;
+    QList<platform::DbRecord> plateRows;
+    const QList<platform::DbColumn> slotColumns = db.Columns(kDeckPlateTable);
+    for (int n = 1; n <= spans; ++n) {
+        spanRows.append(Row({{N("Span"), s.Span[n].Value()}}));
+        platform::DbRecord r;
+        for (int slot = 1; slot <= kDeckSlots && slot <= slotColumns.size(); ++slot) {
+            r.Set(slotColumns[slot - 1].name, int(s.DeckPlates[n][slot]));
+        }
+        plateRows.append(r);
+    }
+    RewriteList(db, kSpanTable, spanRows);
+    RewriteList(db, kDeckPlateTable, plateRows);
+}
+
+}  // namespace
+
+QStringList Project::LoadDataFile(const QString& path)
+{
+    ResetProjectRecords();
+    platform::Database db = OpenProjectDatabase(path, env_.dataFilePassword, true, false);
+    UpgradeDataFileSchema(db);
+
+    QStringList notes;
+    LoadShaft(db, shaft, env_.tableDatabase, notes);
+    ReadOptionSettings(db, options, env_.tableDatabase);
+
+    const QList<platform::DbRecord> plots = fio::RowsOf(db, kPlotTable);
+    const int partCount = CappedCount(plots, kPlotPartCount, kPlotTable, notes);
+    for (int n = 1; n <= partCount; ++n) {
+        fio::Read(plots[n - 1], N("flg"), plotPositions[n].flg);
+        fio::Read(plots[n - 1], N("XOgn"), plotPositions[n].XOgn);
+        fio::Read(plots[n - 1], N("YOgn"), plotPositions[n].YOgn);
+    }
+
+    if (const platform::DbRecord r = FirstRow(db, kControlTable); !r.IsEmpty()) {
+        fio::Read(r, N("LastInputData"), control.LastInputData);
+        fio::Read(r, N("Version"), control.Version);
+    }
+    db.Close();
+    return notes;
+}
+
+void Project::SaveDataFile(const QString& path)
+{
+    platform::Database db = OpenProjectDatabase(path, env_.dataFilePassword, true, false);
+    try {
+        db.AddPassword(env_.dataFilePassword);
+    } catch (const platform::VbError&) {
+        // a file that already has its password keeps it
+    }
+    {
+        // One transaction: a failed save leaves the working copy as it was.
+        platform::Transaction transaction(db);
+        SaveShaft(db, shaft);
+        WriteOptionSettings(path, env_.dataFilePassword, &db, options);
+
+        QList<platform::DbRecord> plots;
+        for (int n = 1; n <= kPlotPartCount; ++n) {
+            const PlotPosition& p = plotPositions[n];
+            plots.append(Row({{N("flg"), p.flg}, {N("XOgn"), p.XOgn}, {N("YOgn"), p.YOgn}}));
+        }
+        RewriteList(db, kPlotTable, plots);
+
+        platform::DbRecord c = Row({{N("LastInputData"), control.LastInputData},
+                                    {N("Version"), int(ProgramVersionNumber())},
+                                    {N("Writer"), env_.writer}});
+        if (IsNewFile) {
+            c.Set(N("Author"), env_.writer);
+        }
+        c.Set(N("WriteDate"), QDateTime::currentDateTime().toString(Qt::ISODate));
+        db.UpdateFirstRow(kControlTable, c);
+        transaction.Commit();
+    }
+    db.Close();
+
+    env_.tableDatabase.AddShortDiameterSize(shaft);
+    env_.tableDatabase.AddLongDiameterSize(shaft);
+    env_.tableDatabase.StoreRingPattern(shaft);
+}
+
+}  // namespace halvren
