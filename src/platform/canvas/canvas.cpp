@@ -29,7 +29,10 @@ void ReportCanvas::StartDoc()
 
 void ReportCanvas::NewPage()
 {
-    if (!open_) StartDoc();
+    if (!open_) {
+        StartDoc();
+        return;
+    }
     doc_.pages.emplace_back();
     state_.currentX = LineLeft();
     state_.currentY = state_.marginTop;
