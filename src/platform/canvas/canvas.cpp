@@ -29,7 +29,10 @@ void ReportCanvas::StartDoc()
 
 void ReportCanvas::NewPage()
 {
-    if (!open_) StartDoc();
+    if (!open_) {
+        StartDoc();
+        return;
+    }
     doc_.pages.emplace_back();
     state_.currentX = LineLeft();
     state_.currentY = state_.marginTop;
@@ -117,7 +120,7 @@ void ReportCanvas::PrintParagraph(const QString& text)
 
 void ReportCanvas::BreakIfNeeded(double height)
 {
-    if (inPageEvent_ || !open_) return;
+    if (inPageEvent_ || !open_ || !autoBreak_) return;
     const double bottom = doc_.pageHeight - state_.marginBottom;
     if (state_.currentY + height > bottom + 0.5 && state_.currentY > state_.marginTop + 0.5) {
         const double x = state_.currentX;
@@ -343,7 +346,7 @@ void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringLis
     }
     const double rowH = state_.spaceBefore + state_.spaceAfter + 20 + maxLines * lineH;
     const double bottom = doc_.pageHeight - state_.marginBottom;
-    if (!inPageEvent_ && open_ && state_.currentY + rowH > bottom + 0.5 && state_.currentY > state_.marginTop + 0.5) {
+    if (!inPageEvent_ && open_ && autoBreak_ && state_.currentY + rowH > bottom + 0.5 && state_.currentY > state_.marginTop + 0.5) {
         NewPage();
         if (!header && !tableHeader_.isEmpty()) {
             QStringList headerCells = tableHeader_.split(u'|');

@@ -26,6 +26,8 @@ public:
     void SetPageFrame(PageFrame frame) { frame_ = frame; }
     void SetPageEvent(PageEvent event) { pageEvent_ = std::move(event); }
     void SetCellHook(CellHook hook) { cellHook_ = std::move(hook); }
+    // Off while text is placed at a point (figure labels): it then never starts a new page.
+    void SetAutoBreak(bool on) { autoBreak_ = on; }
 
     // All settings and the current position; report code reads and writes them directly.
     CanvasState& State() { return state_; }
@@ -91,6 +93,7 @@ private:
     CellHook cellHook_;
     bool open_ = false;
     bool inPageEvent_ = false;
+    bool autoBreak_ = true;
     bool atParagraphStart_ = true;
     double lineTop_ = 0;
     double lineMaxHeight_ = 0;

@@ -116,6 +116,34 @@ TEST(ReportCanvas, TablesLayOutColumnsAndColourCellsThroughTheHook)
     EXPECT_GT(c.State().currentY, texts[3].topLeft.y() + texts[3].height);
 }
 
+TEST(ReportCanvas, TableRowThatDoesNotFitRepeatsTheHeaderOnTheNextPage)
+{
+    ReportCanvas c = MakeCanvas();
+    const QString format = QStringLiteral("<+2000|>_1500");
+    c.AddTable(format, QStringLiteral("部材|応力度"), QString(), qRgb(224, 224, 224));
+    int rows = 0;
+    while (c.PageCount() == 1) {
+        c.AddTable(format, QString(), QStringLiteral("H-300|%1").arg(++rows), qRgb(224, 224, 224));
+    }
+    const auto texts = Texts(c, 1);
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("部材"));
+    EXPECT_EQ(texts[2].text, QStringLiteral("H-300"));
+    EXPECT_EQ(texts[3].text, QString::number(rows));
+    const auto& shade = std::get<RectItem>(c.Document().pages[1].items.at(0));
+    EXPECT_EQ(shade.brush.color, qRgb(224, 224, 224));
+    EXPECT_EQ(shade.rect.top(), 1134);
+}
+
+TEST(ReportCanvas, NewPageBeforeStartBeginsTheDocumentOnce)
+{
+    ReportCanvas c;
+    c.NewPage();
+    EXPECT_EQ(c.PageCount(), 1);
+    c.DrawPicture(QImage(10, 10, QImage::Format_RGB32), QRectF(100, 100, 500, 500));
+    EXPECT_EQ(DumpDocument(c.Document()), QStringLiteral("page 1\nI 100 100 500 500\n"));
+}
+
 TEST(ReportCanvas, FindTextAndTagsLocateHeadings)
 {
     ReportCanvas c = MakeCanvas();

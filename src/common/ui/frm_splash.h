@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace common {
+
+// The start-up picture: no caption, close box or taskbar button, centred and in front.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    frmSplash(const QString& programName, const QString& programTitle, int major, int minor, int revision,
+              QWidget* parent = nullptr);
+
+    QLabel* lblVersion() const { return version_; }
+    QLabel* lblPlatform() const { return platform_; }
+
+    // "Version 1.6.21"
+    static QString VersionText(int major, int minor, int revision);
+
+private:
+    QLabel* version_;
+    QLabel* platform_;
+};
+
+// Keeps the splash up until at least `seconds` have passed since start (milliseconds since midnight),
+// running the event loop; a clock that falls below start (midnight passed) ends the wait.
+void WaitSplashTime(int startMsecsSinceMidnight, int seconds = 2);
+
+} // namespace common

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class QMenu;
+
+namespace common {
+
+class InputFormBase;
+
+// What an input form asks of the main window that hosts it.
+class InputFormHost {
+public:
+    virtual ~InputFormHost() = default;
+
+    virtual void SetStatusText(const QString& text) = 0;
+    // Shows the form's error tip at control (area: a rectangle inside it, e.g. a grid cell; null for all of
+    // it), focuses focusTarget (control when null) and raises ErrorShown. mode 2 restores a minimised form.
+    virtual void ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text,
+                              const QRect& area = QRect(), QWidget* focusTarget = nullptr) = 0;
+    virtual bool ErrorShown() const = 0;
+    virtual void SetErrorShown(bool shown) = 0;
+
+    // Edit-menu states while a grid or a text field of the form has the focus.
+    virtual void SetGridEditMenus(bool on) = 0;
+    virtual void ShowGridRowMenus(bool on) = 0;
+    virtual void ResetGridEditMenus() = 0;
+    virtual void SetInputClipBordTimer(bool on) = 0;
+    // The pop-up menus of the main window ("mnuPopup", "mnuPopupFukko"); null when there is none.
+    virtual QMenu* PopupMenu(const QString& name) = 0;
+    // Places a newly loaded form and makes it visible.
+    virtual void ShowInputForm(InputFormBase* form) = 0;
+};
+
+} // namespace common

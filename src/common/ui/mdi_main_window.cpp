@@ -1,0 +1,935 @@
+#include "common/ui/mdi_main_window.h"
+
+#include "common/core/msg_box_style.h"
+#include "common/ui/flex_grid_cells.h"
+#include "common/ui/input_form.h"
+#include "common/ui/prg_msg_box.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/flex_grid.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/window_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace common {
+
+namespace {
+
+bool ClipboardHasText()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() && !data->text().isEmpty();
+}
+
+QIcon StandardIconFor(const QString& key)
+{
+    QStyle* style = QApplication::style();
+    if (key == QLatin1String("New"))
+        return style->standardIcon(QStyle::SP_FileIcon);
+    if (key == QLatin1String("Open"))
+        return style->standardIcon(QStyle::SP_DialogOpenButton);
+    if (key == QLatin1String("Save"))
+        return style->standardIcon(QStyle::SP_DialogSaveButton);
+    return {};
+}
+
+void SetEnabled(QAction* action, bool on)
+{
+    if (action && action->isEnabled() != on)
+        action->setEnabled(on);
+}
+
+void SetVisible(QAction* action, bool on)
+{
+    if (action)
+        action->setVisible(on);
+}
+
+} // namespace
+
+MdiMainWindow::MdiMainWindow(const CommandTable& table, QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(mdiArea_);
+    BuildCommands(table);
+    ConnectEditCommands();
+
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setSizeGripEnabled(true);
+    panel1_ = new QLabel(bar);
+    panel1_->setMinimumWidth(platform::TwipsToPixels(1200));
+    panel2_ = new QLabel(bar);
+    panel2_->setObjectName(QStringLiteral("StatusPanel2"));
+    bar->addWidget(panel1_);
+    bar->addWidget(panel2_, 1);
+    for (const QString& text : {QStringLiteral("CAPS"), QStringLiteral("NUM")}) {
+        auto* panel = new QLabel(text, bar);
+        panel->setObjectName(text);
+        // The lock-key state cannot be read on this window system: the panels stay greyed.
+        panel->setEnabled(false);
+        bar->addPermanentWidget(panel);
+    }
+    progress_ = new QProgressBar(bar);
+    progress_->setObjectName(QStringLiteral("pgbInStatusBar"));
+    progress_->setTextVisible(false);
+    progress_->hide();
+
+    timer1_.setInterval(200);
+    connect(&timer1_, &QTimer::timeout, this, &MdiMainWindow::PollEditState);
+    tmrResize_.setInterval(200);
+    tmrResize_.setSingleShot(true);
+    connect(&tmrResize_, &QTimer::timeout, this, [this] {
+        ResizeSettled();
+        platform::YieldToEvents();
+    });
+
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        auto* form = window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
+        if (activeForm_ && activeForm_ != form)
+            InputToolbarButtonUpDown(activeForm_->Tag(), false, activeForm_->MenuSuffix());
+        if (form && form != activeForm_)
+            InputToolbarButtonUpDown(form->Tag(), true, form->MenuSuffix());
+        activeForm_ = form;
+    });
+}
+
+MdiMainWindow::~MdiMainWindow()
+{
+    unloading_ = true;
+    mdiArea_->disconnect(this);
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        window->removeEventFilter(this);
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void MdiMainWindow::BuildCommands(const CommandTable& table)
+{
+    QStringList parents;
+    for (const MenuItemSpec& spec : table.menus)
+        if (!spec.parent.isEmpty() && !parents.contains(spec.parent))
+            parents << spec.parent;
+
+    for (const MenuItemSpec& spec : table.menus) {
+        QAction* action = nullptr;
+        if (parents.contains(spec.name)) {
+            auto* menu = new QMenu(spec.caption, this);
+            menu->setObjectName(spec.name);
+            menus_.insert(spec.name, menu);
+            action = menu->menuAction();
+            if (spec.parent.isEmpty()) {
+                if (!table.popupMenus.contains(spec.name)) {
+                    menuBar()->addMenu(menu);
+                    topLevelMenus_ << spec.name;
+                }
+            } else if (QMenu* parent = menus_.value(spec.parent)) {
+                parent->addMenu(menu);
+            }
+        } else {
+            QMenu* parent = menus_.value(spec.parent);
+            if (!parent)
+                continue;
+            if (spec.caption == QLatin1String("-")) {
+                action = parent->addSeparator();
+            } else {
+                action = parent->addAction(spec.caption);
+                action->setShortcut(spec.shortcut);
+                action->setShortcutContext(Qt::WindowShortcut);
+                action->setCheckable(spec.checkable);
+            }
+        }
+        action->setObjectName(spec.name);
+        action->setEnabled(spec.enabled);
+        action->setVisible(spec.visible);
+        actions_.insert(spec.name, action);
+    }
+
+    auto buildToolbar = [this](QToolBar* bar, const std::vector<ToolButtonSpec>& buttons, QMap<QString, QAction*>& map) {
+        for (const ToolButtonSpec& spec : buttons) {
+            QAction* action = nullptr;
+            if (spec.spacer) {
+                action = bar->addSeparator();
+            } else {
+                const QIcon icon = StandardIconFor(spec.key);
+                action = icon.isNull() ? bar->addAction(spec.text) : bar->addAction(icon, spec.text);
+                action->setToolTip(spec.tooltip);
+                action->setCheckable(spec.checkable);
+            }
+            action->setObjectName(spec.key);
+            action->setVisible(spec.visible);
+            action->setEnabled(spec.enabled);
+            map.insert(spec.key, action);
+        }
+    };
+    mainToolbar_ = addToolBar(QString());
+    mainToolbar_->setObjectName(QStringLiteral("tbToolBar"));
+    mainToolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    buildToolbar(mainToolbar_, table.mainToolbar, mainButtons_);
+    addToolBarBreak();
+    inputToolbar_ = addToolBar(QString());
+    inputToolbar_->setObjectName(QStringLiteral("tbInputToolbar"));
+    buildToolbar(inputToolbar_, table.inputToolbar, inputButtons_);
+    inputToolbar_->hide();
+}
+
+void MdiMainWindow::ConnectEditCommands()
+{
+    const std::pair<const char*, void (MdiMainWindow::*)()> commands[] = {
+        {"Undo", &MdiMainWindow::EditUndo},           {"Cut", &MdiMainWindow::EditCut},
+        {"Copy", &MdiMainWindow::EditCopy},           {"Paste", &MdiMainWindow::EditPaste},
+        {"Clear", &MdiMainWindow::EditClear},         {"UnderCopy", &MdiMainWindow::EditUnderCopy},
+        {"Insert", &MdiMainWindow::EditInsert},       {"Delete", &MdiMainWindow::EditDelete},
+        {"SelectAll", &MdiMainWindow::EditSelectAll},
+    };
+    for (const auto& [suffix, handler] : commands) {
+        const QString name = QString::fromLatin1(suffix);
+        const QString popupName = name == QLatin1String("SelectAll") ? QStringLiteral("Selectall") : name;
+        for (QAction* action : {Menu(QStringLiteral("mnuEdit") + name), Menu(QStringLiteral("mnuPopup") + popupName),
+                                MainButton(name)})
+            if (action)
+                connect(action, &QAction::triggered, this, handler);
+    }
+    if (QMenu* popup = menus_.value(QStringLiteral("mnuPopup")))
+        connect(popup, &QMenu::aboutToShow, this, [this] { SetPasteEnabled(true); });
+}
+
+QAction* MdiMainWindow::Menu(const QString& name) const { return actions_.value(name); }
+QMenu* MdiMainWindow::SubMenu(const QString& name) const { return menus_.value(name); }
+QAction* MdiMainWindow::MainButton(const QString& key) const { return mainButtons_.value(key); }
+QAction* MdiMainWindow::InputButton(const QString& key) const { return inputButtons_.value(key); }
+QMenu* MdiMainWindow::PopupMenu(const QString& name) { return menus_.value(name); }
+
+// ---- status bar -------------------------------------------------------------------------------------------
+
+void MdiMainWindow::SetStatusText(const QString& text)
+{
+    if (panel2_->text() != text)
+        panel2_->setText(text);
+}
+
+QString MdiMainWindow::StatusText() const { return panel2_->text(); }
+
+void MdiMainWindow::PlaceProgressBar()
+{
+    const QFontMetrics metrics(panel2_->font());
+    const int left = panel2_->x() + metrics.horizontalAdvance(panel2_->text()) + platform::TwipsToPixels(135);
+    const int width = panel2_->x() + panel2_->width() - left - platform::TwipsToPixels(60);
+    const int height = std::max(8, statusBar()->height() - 8);
+    progress_->setGeometry(left, (statusBar()->height() - height) / 2, std::max(width, 10), height);
+}
+
+void MdiMainWindow::ShowStatusProgress(const QString& text, int maximum)
+{
+    if (maximum >= 1) {
+        panel2_->setText(text);
+        progress_->setRange(0, maximum);
+        progress_->setValue(0);
+        PlaceProgressBar();
+        progress_->show();
+        progress_->raise();
+        if (!QApplication::overrideCursor())
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        progress_->setValue(std::max(maximum, progress_->minimum()));
+        progress_->hide();
+        panel2_->clear();
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+    platform::YieldToEvents();
+}
+
+void MdiMainWindow::StepStatusProgress()
+{
+    if (progress_->value() < progress_->maximum())
+        progress_->setValue(progress_->value() + 1);
+}
+
+void MdiMainWindow::SetProgressValue(int value) { progress_->setValue(value); }
+
+// ---- modal-job fence ----------------------------------------------------------------------------------------
+
+void MdiMainWindow::MenuToolbarEnabled(bool enable)
+{
+    const bool anyForm = !inputForms_.empty();
+    const QString copyName = QStringLiteral("mnuEditCopy");
+    if (!enable) {
+        savedMenus_.clear();
+        for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
+            QAction* action = it.value();
+            if (!it.key().startsWith(QLatin1String("mnu")) || action->isSeparator() || topLevelMenus_.contains(it.key()))
+                continue;
+            if (action->isEnabled() && (anyForm || it.key() != copyName)) {
+                action->setEnabled(false);
+                savedMenus_ << action;
+            }
+        }
+    } else {
+        for (const QPointer<QAction>& action : std::as_const(savedMenus_))
+            if (action && (anyForm || action->objectName() != copyName))
+                action->setEnabled(true);
+    }
+    ApplyPrintEnabled();
+
+    auto fence = [enable](const QMap<QString, QAction*>& buttons, QList<QPointer<QAction>>& saved,
+                          const std::function<bool(QAction*)>& keepOff) {
+        if (!enable) {
+            saved.clear();
+            for (QAction* button : buttons)
+                if (button->isEnabled() && !button->isSeparator()) {
+                    button->setEnabled(false);
+                    saved << button;
+                }
+        } else {
+            for (const QPointer<QAction>& button : std::as_const(saved))
+                if (button && !keepOff(button))
+                    button->setEnabled(true);
+        }
+    };
+    if (enable)
+        for (const char* key : {"Copy", "Cut", "Paste"})
+            SetEnabled(MainButton(QString::fromLatin1(key)), false);
+    fence(mainButtons_, savedMainButtons_,
+          [anyForm](QAction* b) { return !anyForm && b->objectName() == QLatin1String("Copy"); });
+    if (QAction* calc = MainButton(QStringLiteral("Calc"))) {
+        calc->setEnabled(enable);
+        calc->setChecked(!enable);
+    }
+    ApplyPrintEnabled();
+    fence(inputButtons_, savedInputButtons_, [](QAction*) { return false; });
+
+    if (!enable && !QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (enable && QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void MdiMainWindow::ApplyPrintEnabled()
+{
+    for (const char* name : {"mnuFilePrintPreview", "mnuFilePrint", "mnuFileExportPDF", "mnuFileExportWord"})
+        SetEnabled(Menu(QString::fromLatin1(name)), printEnabled_);
+    for (const char* key : {"PrintPreview", "Print"})
+        SetEnabled(MainButton(QString::fromLatin1(key)), printEnabled_);
+}
+
+void MdiMainWindow::EnablePrintCommands(bool on)
+{
+    printEnabled_ = on;
+    ApplyPrintEnabled();
+    if (!on) {
+        ClosePreview();
+        platform::WaitWithEvents(0.3);
+    }
+    platform::YieldToEvents();
+}
+
+// ---- edit states --------------------------------------------------------------------------------------------
+
+void MdiMainWindow::SetPair(const QString& item, const QString& twin, bool on)
+{
+    SetEnabled(Menu(item), on);
+    SetEnabled(Menu(twin), on);
+}
+
+bool MdiMainWindow::CanUndoActiveControl() const
+{
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return edit && edit->isUndoAvailable();
+}
+
+void MdiMainWindow::SetUndoEnabled(bool on)
+{
+    SetPair(QStringLiteral("mnuEditUndo"), QStringLiteral("mnuPopupUndo"), on && CanUndoActiveControl());
+}
+
+void MdiMainWindow::SetCutCopyEnabled(bool on)
+{
+    SetPair(QStringLiteral("mnuEditCut"), QStringLiteral("mnuPopupCut"), on);
+    SetPair(QStringLiteral("mnuEditCopy"), QStringLiteral("mnuPopupCopy"), on);
+    SetEnabled(MainButton(QStringLiteral("Cut")), on);
+    SetEnabled(MainButton(QStringLiteral("Copy")), on);
+}
+
+void MdiMainWindow::SetPasteEnabled(bool on)
+{
+    const bool state = on && ClipboardHasText();
+    QAction* item = Menu(QStringLiteral("mnuEditPaste"));
+    QAction* twin = Menu(QStringLiteral("mnuPopupPaste"));
+    if ((item && item->isEnabled() != state) || (twin && twin->isEnabled() != state)) {
+        SetPair(QStringLiteral("mnuEditPaste"), QStringLiteral("mnuPopupPaste"), state);
+        SetEnabled(MainButton(QStringLiteral("Paste")), state);
+    }
+}
+
+void MdiMainWindow::SetEditClearEnabled(bool on)
+{
+    SetPair(QStringLiteral("mnuEditClear"), QStringLiteral("mnuPopupClear"), on);
+}
+void MdiMainWindow::SetEditDeleteEnabled(bool on)
+{
+    SetPair(QStringLiteral("mnuEditDelete"), QStringLiteral("mnuPopupDelete"), on);
+}
+void MdiMainWindow::SetEditInsertEnabled(bool on)
+{
+    SetPair(QStringLiteral("mnuEditInsert"), QStringLiteral("mnuPopupInsert"), on);
+}
+void MdiMainWindow::SetEditUnderCopyEnabled(bool on)
+{
+    SetPair(QStringLiteral("mnuEditUnderCopy"), QStringLiteral("mnuPopupUnderCopy"), on);
+}
+void MdiMainWindow::SetEditSelectAllEnabled(bool on)
+{
+    SetPair(QStringLiteral("mnuEditSelectAll"), QStringLiteral("mnuPopupSelectall"), on);
+}
+
+void MdiMainWindow::SetGridEditMenus(bool on)
+{
+    SetCutCopyEnabled(on);
+    SetPasteEnabled(on);
+    SetEditClearEnabled(on);
+    SetEditDeleteEnabled(on);
+    SetEditInsertEnabled(on);
+    SetEditSelectAllEnabled(on);
+    SetEditUnderCopyEnabled(on);
+    SetUndoEnabled(!on);
+    for (const char* name : {"mnuEditBar2", "mnuEditDelete", "mnuEditInsert", "mnuEditUnderCopy", "mnuPopupDelete",
+                             "mnuPopupInsert", "mnuPopupUnderCopy"})
+        SetVisible(Menu(QString::fromLatin1(name)), on);
+    if (QAction* clear = Menu(QStringLiteral("mnuEditClear")))
+        clear->setText(on ? QStringLiteral("消去") : QStringLiteral("削除"));
+}
+
+void MdiMainWindow::ShowGridRowMenus(bool on)
+{
+    SetEditClearEnabled(on);
+    SetEditDeleteEnabled(on);
+    SetEditInsertEnabled(on);
+    for (const char* name : {"mnuEditBar2", "mnuEditDelete", "mnuEditInsert", "mnuEditUnderCopy", "mnuPopupDelete",
+                             "mnuPopupInsert", "mnuPopupUnderCopy"})
+        SetVisible(Menu(QString::fromLatin1(name)), on);
+    if (QAction* clear = Menu(QStringLiteral("mnuEditClear")))
+        clear->setText(on ? QStringLiteral("消去") : QStringLiteral("削除"));
+}
+
+void MdiMainWindow::ResetGridEditMenus()
+{
+    SetEditClearEnabled(false);
+    SetEditDeleteEnabled(false);
+    SetEditInsertEnabled(false);
+    SetCutCopyEnabled(false);
+    SetPair(QStringLiteral("mnuEditPaste"), QStringLiteral("mnuPopupPaste"), false);
+    SetEnabled(MainButton(QStringLiteral("Paste")), false);
+    SetPair(QStringLiteral("mnuEditUndo"), QStringLiteral("mnuPopupUndo"), false);
+    SetEditSelectAllEnabled(false);
+    for (const char* name : {"mnuEditBar2", "mnuEditDelete", "mnuEditInsert", "mnuPopupDelete", "mnuPopupInsert"})
+        SetVisible(Menu(QString::fromLatin1(name)), false);
+    if (QAction* clear = Menu(QStringLiteral("mnuEditClear")))
+        clear->setText(QStringLiteral("削除"));
+}
+
+void MdiMainWindow::SetInputClipBordTimer(bool on)
+{
+    if (on)
+        timer1_.start();
+    else
+        timer1_.stop();
+}
+
+void MdiMainWindow::PollEditState()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return;
+    bool hasSelection = false;
+    bool clipboardText = false;
+    bool canUndo = false;
+    bool selectAll = false;
+    if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
+        hasSelection = edit->hasSelectedText();
+        clipboardText = ClipboardHasText();
+        canUndo = edit->isUndoAvailable();
+        selectAll = edit->selectedText().size() < edit->text().size();
+    }
+    QAction* copy = Menu(QStringLiteral("mnuEditCopy"));
+    QAction* clear = Menu(QStringLiteral("mnuEditClear"));
+    if ((copy && copy->isEnabled() != hasSelection) || (clear && clear->isEnabled() != hasSelection)) {
+        SetCutCopyEnabled(hasSelection);
+        SetEditClearEnabled(hasSelection);
+    }
+    SetPair(QStringLiteral("mnuEditUndo"), QStringLiteral("mnuPopupUndo"), canUndo);
+    SetPair(QStringLiteral("mnuEditPaste"), QStringLiteral("mnuPopupPaste"), clipboardText);
+    SetEnabled(MainButton(QStringLiteral("Paste")), clipboardText);
+    SetEditSelectAllEnabled(selectAll);
+}
+
+// ---- edit commands ------------------------------------------------------------------------------------------
+
+QWidget* MdiMainWindow::FocusedEditControl() const { return QApplication::focusWidget(); }
+
+platform::FlexGrid* MdiMainWindow::FocusedGrid() const
+{
+    QWidget* focused = QApplication::focusWidget();
+    for (QWidget* w = focused; w; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<platform::FlexGrid*>(w))
+            // A cell editor belongs to its grid only while it is not being typed into.
+            return w == focused || !qobject_cast<QLineEdit*>(focused) ? grid : nullptr;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+void MdiMainWindow::ClearGridBlock(platform::FlexGrid& grid)
+{
+    FlexGridCells cells(grid);
+    if (GridClearCells(cells, SelectionOf(grid)) != GridRefusal::None)
+        PrgMsgBox(QString::fromUtf8(kGridClearRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (消去)"), this);
+    if (InputFormBase* form = ActiveInputForm())
+        form->GridAfterAction();
+}
+
+void MdiMainWindow::EditUndo()
+{
+    if (DrawingMode() && DrawingWindowActive()) {
+        DrawingUndo();
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(FocusedEditControl()))
+        edit->undo();
+}
+
+void MdiMainWindow::EditCut()
+{
+    if (platform::FlexGrid* grid = FocusedGrid()) {
+        FlexGridCells cells(*grid);
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(GridClip(cells, SelectionOf(*grid)));
+        ClearGridBlock(*grid);
+        SetPasteEnabled(true);
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(FocusedEditControl()))
+        edit->cut();
+}
+
+void MdiMainWindow::EditCopy()
+{
+    QWidget* focused = FocusedEditControl();
+    if (DrawingMode() && DrawingWindowActive()) {
+        DrawingCopy();
+        return;
+    }
+    if (!focused)
+        return;
+    if (platform::FlexGrid* grid = FocusedGrid()) {
+        FlexGridCells cells(*grid);
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(GridClip(cells, SelectionOf(*grid)));
+        SetPasteEnabled(true);
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(focused))
+        edit->copy();
+}
+
+void MdiMainWindow::EditPaste()
+{
+    if (!ClipboardHasText()) {
+        QApplication::beep();
+        SetPasteEnabled(true);
+        return;
+    }
+    if (platform::FlexGrid* grid = FocusedGrid()) {
+        FlexGridCells cells(*grid);
+        const GridSelection selection = SelectionOf(*grid);
+        const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text());
+        if (refusal != GridRefusal::None) {
+            PrgMsgBox(GridPasteRefusalText(refusal), kMsgCritical, ProgramTitle() + QStringLiteral(" (貼り付け)"), this);
+            return;
+        }
+        grid->Select(selection.row, selection.col, selection.rowSel, selection.colSel);
+        if (InputFormBase* form = ActiveInputForm()) {
+            const GridSelection after = SelectionOf(*grid);
+            form->CheckAfterCellEdit(after.row, after.col, after.rowSel, after.colSel);
+            form->GridAfterAction();
+        }
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(FocusedEditControl()))
+        edit->paste();
+}
+
+void MdiMainWindow::EditClear()
+{
+    if (platform::FlexGrid* grid = FocusedGrid()) {
+        ClearGridBlock(*grid);
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(FocusedEditControl()))
+        edit->del();
+}
+
+void MdiMainWindow::EditSelectAll()
+{
+    if (platform::FlexGrid* grid = FocusedGrid()) {
+        FlexGridCells cells(*grid);
+        const GridSelection block = GridSelectAllBlock(cells);
+        grid->Select(block.row, block.col, block.rowSel, block.colSel);
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(FocusedEditControl()))
+        edit->setSelection(0, static_cast<int>(edit->text().size()));
+}
+
+void MdiMainWindow::EditUnderCopy()
+{
+    platform::FlexGrid* grid = FocusedGrid();
+    if (!grid)
+        return;
+    FlexGridCells cells(*grid);
+    const GridSelection selection = SelectionOf(*grid);
+    GridCopyDown(cells, selection);
+    if (InputFormBase* form = ActiveInputForm()) {
+        form->CheckAfterCellEdit(selection.row + 1, selection.col, selection.row + 1, selection.colSel);
+        form->GridAfterAction();
+    }
+}
+
+void MdiMainWindow::EditInsert()
+{
+    platform::FlexGrid* grid = FocusedGrid();
+    if (!grid)
+        return;
+    FlexGridCells cells(*grid);
+    GridInsertRows(cells, SelectionOf(*grid));
+    if (InputFormBase* form = ActiveInputForm())
+        form->GridAfterAction();
+}
+
+void MdiMainWindow::EditDelete()
+{
+    platform::FlexGrid* grid = FocusedGrid();
+    if (!grid)
+        return;
+    FlexGridCells cells(*grid);
+    if (GridDeleteRows(cells, SelectionOf(*grid)) != GridRefusal::None) {
+        PrgMsgBox(QString::fromUtf8(kGridDeleteRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (削除)"), this);
+        return;
+    }
+    if (InputFormBase* form = ActiveInputForm())
+        form->GridAfterAction();
+}
+
+// ---- input forms --------------------------------------------------------------------------------------------
+
+InputFormBase* MdiMainWindow::FindInputForm(const QString& tag) const
+{
+    for (InputFormBase* form : inputForms_)
+        if (form->Tag() == tag)
+            return form;
+    return nullptr;
+}
+
+InputFormBase* MdiMainWindow::ActiveInputForm() const
+{
+    QMdiSubWindow* window = mdiArea_->activeSubWindow();
+    return window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
+}
+
+QMdiSubWindow* MdiMainWindow::SubWindowOf(const InputFormBase* form) const
+{
+    return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+}
+
+bool MdiMainWindow::IsInputFormOpen(const QString& name) const
+{
+    return std::any_of(inputForms_.begin(), inputForms_.end(), [&](InputFormBase* f) { return f->Name() == name; });
+}
+
+bool MdiMainWindow::IsAnyFormPendingUpdate() const
+{
+    return std::any_of(inputForms_.begin(), inputForms_.end(), [](InputFormBase* f) { return f->IsPending(); });
+}
+
+InputFormBase* MdiMainWindow::DataFormOpen(InputFormBase* form)
+{
+    for (InputFormBase* open : inputForms_) {
+        if (open->Name() != form->Name())
+            continue;
+        if (open != form)
+            form->deleteLater();
+        if (QMdiSubWindow* window = SubWindowOf(open)) {
+            if (window->isMinimized())
+                window->showNormal();
+            mdiArea_->setActiveSubWindow(window);
+        }
+        open->setFocus();
+        return open;
+    }
+    inputForms_.push_back(form);
+    SetInputToolbarVisible(-1);
+    SetEnabled(MainButton(QStringLiteral("AllClose")), true);
+    SetEnabled(Menu(QStringLiteral("mnuWindowAllClose")), true);
+    QMdiSubWindow* window = mdiArea_->addSubWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(form->windowTitle());
+    window->installEventFilter(this);
+    ShowInputForm(form);
+    return form;
+}
+
+void MdiMainWindow::ShowInputForm(InputFormBase* form)
+{
+    SetLoadLocation(form);
+    if (QMdiSubWindow* window = SubWindowOf(form)) {
+        window->show();
+        mdiArea_->setActiveSubWindow(window);
+    } else {
+        form->show();
+    }
+}
+
+void MdiMainWindow::SetLoadLocation(InputFormBase* form)
+{
+    QMdiSubWindow* self = SubWindowOf(form);
+    int largestTop = 0;
+    bool others = false;
+    for (InputFormBase* open : inputForms_) {
+        QMdiSubWindow* window = SubWindowOf(open);
+        if (!window)
+            continue;
+        largestTop = std::max(largestTop, platform::PixelsToTwips(window->y()));
+        others = others || open != form;
+    }
+    const int step = 330;
+    int n = largestTop / step + 1;
+    const QWidget* target = self ? static_cast<QWidget*>(self) : form;
+    const int formHeight = std::max(1, platform::PixelsToTwips(target->height()));
+    const int available = platform::PixelsToTwips(mdiArea_->viewport()->height()) - n * step;
+    if (!others || static_cast<double>(available) / formHeight < 0.7)
+        n = 0;
+    const QPoint at = platform::TwipsToPixels(QPoint(n * step, n * step));
+    if (self)
+        self->move(at);
+    else
+        form->move(at);
+    if (DrawingMode()) {
+        const QRect r(at, target->size());
+        if (r.right() > width() || r.bottom() > mdiArea_->height())
+            LeaveDrawingMode();
+    }
+}
+
+void MdiMainWindow::InputToolbarButtonUpDown(const QString& key, bool active, const QString& menuSuffix)
+{
+    RememberLastInputForm(key);
+    InputToolbarButtonEnabled();
+    QAction* normal = InputButton(key);
+    QAction* twin = InputButton(key + QLatin1Char('2'));
+    SetVisible(normal, false);
+    SetVisible(twin, true);
+    if (twin)
+        twin->setChecked(active);
+    if (!active && normal)
+        normal->setChecked(false);
+    const QString suffix = menuSuffix.isEmpty() ? key : menuSuffix;
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+        if (it.key().startsWith(QLatin1String("mnuData")) && it.value()->isCheckable())
+            it.value()->setChecked(active && it.key() == QStringLiteral("mnuData") + suffix);
+    if (DrawingMode()) {
+        SetEnabled(MainButton(QStringLiteral("Copy")), !active);
+        SetEnabled(Menu(QStringLiteral("mnuEditCopy")), !active);
+        const bool print = !active || printEnabled_;
+        SetEnabled(MainButton(QStringLiteral("Print")), print);
+        SetEnabled(Menu(QStringLiteral("mnuFilePrint")), print);
+        SetEnabled(Menu(QStringLiteral("mnuFilePrinterSetup")), print);
+    }
+    SetStatusText(QString());
+}
+
+void MdiMainWindow::SetInputToolbarVisible(int mode)
+{
+    if (mode == -1)
+        inputToolbar_->show();
+    else if (inputForms_.empty())
+        inputToolbar_->hide();
+}
+
+void MdiMainWindow::ResizeAllInputWindow(int state)
+{
+    for (InputFormBase* form : inputForms_) {
+        QMdiSubWindow* window = SubWindowOf(form);
+        if (!window)
+            continue;
+        if (state == 1)
+            window->showMinimized();
+        else if (state == 2)
+            window->showMaximized();
+        else
+            window->showNormal();
+    }
+}
+
+bool MdiMainWindow::CanCloseAllInputForms()
+{
+    if (DrawingMode())
+        EndDrawingSubModes();
+    const std::vector<InputFormBase*> forms = inputForms_;
+    for (InputFormBase* form : forms) {
+        if (form->Form_QueryUnload(kUnloadCommit)) {
+            if (QMdiSubWindow* window = SubWindowOf(form)) {
+                if (window->isMinimized())
+                    window->showNormal();
+                mdiArea_->setActiveSubWindow(window);
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+void MdiMainWindow::CloseAllInputWindow(bool ask)
+{
+    bool goOn = true;
+    if (ask && IsAnyFormPendingUpdate()) {
+        const int answer = PrgMsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
+                                     kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+        if (answer == kMsgCancel)
+            goOn = false;
+        else if (answer == kMsgYes)
+            goOn = CanCloseAllInputForms();
+    }
+    if (goOn) {
+        const std::vector<InputFormBase*> forms = inputForms_;
+        for (InputFormBase* form : forms)
+            UnloadInputForm(form);
+    }
+    if (inputForms_.empty())
+        SetInputClipBordTimer(false);
+    SetEnabled(MainButton(QStringLiteral("AllClose")), !inputForms_.empty());
+    SetEnabled(Menu(QStringLiteral("mnuWindowAllClose")), !inputForms_.empty());
+    platform::YieldToEvents();
+}
+
+void MdiMainWindow::UnloadInputForm(InputFormBase* form)
+{
+    if (QMdiSubWindow* window = SubWindowOf(form)) {
+        window->close();
+    } else {
+        ChildFormUnload(form);
+        form->deleteLater();
+    }
+}
+
+bool MdiMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && !unloading_) {
+        auto* window = qobject_cast<QMdiSubWindow*>(watched);
+        auto* form = window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
+        if (form && std::find(inputForms_.begin(), inputForms_.end(), form) != inputForms_.end()) {
+            if (form->Form_QueryUnload(kUnloadNormal)) {
+                event->ignore();
+                return true;
+            }
+            ChildFormUnload(form);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MdiMainWindow::ChildFormUnload(InputFormBase* form)
+{
+    const QString suffix = form->MenuSuffix().isEmpty() ? form->Tag() : form->MenuSuffix();
+    if (QAction* item = Menu(QStringLiteral("mnuData") + suffix))
+        item->setChecked(false);
+    inputForms_.erase(std::remove(inputForms_.begin(), inputForms_.end(), form), inputForms_.end());
+    if (activeForm_ == form)
+        activeForm_ = nullptr;
+    SetVisible(InputButton(form->Tag()), true);
+    SetVisible(InputButton(form->Tag() + QLatin1Char('2')), false);
+    if (inputForms_.empty()) {
+        SetInputClipBordTimer(false);
+        SetCutCopyEnabled(false);
+        SetPair(QStringLiteral("mnuEditPaste"), QStringLiteral("mnuPopupPaste"), false);
+        SetEnabled(MainButton(QStringLiteral("Paste")), false);
+        SetEnabled(MainButton(QStringLiteral("AllClose")), false);
+        SetEnabled(Menu(QStringLiteral("mnuWindowAllClose")), false);
+        SetPair(QStringLiteral("mnuEditUndo"), QStringLiteral("mnuPopupUndo"), false);
+        SetEditDeleteEnabled(false);
+        SetEditInsertEnabled(false);
+        SetEditClearEnabled(false);
+        SetEditSelectAllEnabled(false);
+    }
+    InputFormClosed(form, form->ChangedStored());
+    SetStatusText(QString());
+}
+
+void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text,
+                                 const QRect& area, QWidget* focusTarget)
+{
+    if (form) {
+        QMdiSubWindow* window = SubWindowOf(form);
+        if (mode == 2 && window && window->isMinimized())
+            window->showNormal();
+        form->ErrorTip()->DispErrorTipBox(text, control, area);
+    }
+    QWidget* target = focusTarget ? focusTarget : control;
+    if (target && target->isEnabled())
+        target->setFocus();
+    platform::YieldToEvents();
+    errorShown_ = true;
+}
+
+// ---- recent files, resize -----------------------------------------------------------------------------------
+
+void MdiMainWindow::RefreshRecentFileMenu(const RecentFileList& list, const QString& baseFolder)
+{
+    bool any = false;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* item = Menu(QStringLiteral("mnuFileMRU(%1)").arg(i));
+        if (!item)
+            continue;
+        item->setVisible(false);
+        const QString& path = list[static_cast<size_t>(i)];
+        if (!path.isEmpty()) {
+            item->setText(RecentFileCaption(i + 1, path, baseFolder));
+            item->setVisible(true);
+            any = true;
+        }
+    }
+    SetVisible(Menu(QStringLiteral("mnuFileBar6")), any);
+}
+
+void MdiMainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QSize inner = mdiArea_->size();
+    if (!isMinimized() && !(lastWindowState_ & Qt::WindowMinimized) &&
+        platform::PixelsToTwips(inner.width()) >= 1500 && platform::PixelsToTwips(inner.height()) >= 1500)
+        tmrResize_.start();
+    lastWindowState_ = windowState();
+    if (progress_->isVisible())
+        PlaceProgressBar();
+}
+
+} // namespace common

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "common/core/recent_files.h"
+#include "common/ui/command_table.h"
+#include "common/ui/input_form_host.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace common {
+
+class InputFormBase;
+
+// The MDI main window that the three programs share: menus, pop-ups and toolbars built from the program's
+// command table, the status bar with its progress bar, the edit poll and re-layout timers, the Edit
+// commands over text fields and grids, and the management of the input forms. Each program derives its
+// frmMain from it and adds its own commands.
+class MdiMainWindow : public QMainWindow, public InputFormHost {
+    Q_OBJECT
+public:
+    MdiMainWindow(const CommandTable& table, QWidget* parent = nullptr);
+    ~MdiMainWindow() override;
+
+    // Commands by name and toolbar buttons by key; null when there is none.
+    QAction* Menu(const QString& name) const;
+    QMenu* SubMenu(const QString& name) const;
+    QAction* MainButton(const QString& key) const;
+    QAction* InputButton(const QString& key) const;
+    QToolBar* tbToolBar() const { return mainToolbar_; }
+    QToolBar* tbInputToolbar() const { return inputToolbar_; }
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    QProgressBar* pgbInStatusBar() const { return progress_; }
+    QTimer* Timer1() { return &timer1_; }
+    QTimer* tmrResize() { return &tmrResize_; }
+
+    // Status bar.
+    void SetStatusText(const QString& text) override;
+    QString StatusText() const;
+    void ShowStatusProgress(const QString& text, int maximum);
+    void StepStatusProgress();
+    void SetProgressValue(int value);
+
+    // Disables every command around a modal job and restores exactly those that were enabled before.
+    void MenuToolbarEnabled(bool enable);
+    // Report present: preview, print and the exports follow it.
+    void EnablePrintCommands(bool on);
+    bool IsPrintEnabled() const { return printEnabled_; }
+
+    // Edit-menu states (each with its pop-up twin).
+    void SetUndoEnabled(bool on);
+    void SetCutCopyEnabled(bool on);
+    void SetPasteEnabled(bool on);
+    void SetEditClearEnabled(bool on);
+    void SetEditDeleteEnabled(bool on);
+    void SetEditInsertEnabled(bool on);
+    void SetEditUnderCopyEnabled(bool on);
+    void SetEditSelectAllEnabled(bool on);
+    void SetGridEditMenus(bool on) override;
+    void ShowGridRowMenus(bool on) override;
+    void ResetGridEditMenus() override;
+    bool CanUndoActiveControl() const;
+    void SetInputClipBordTimer(bool on) override;
+    // One tick of the edit poll (Timer1).
+    void PollEditState();
+
+    // Edit commands on the focused control of the active input form.
+    void EditUndo();
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void EditClear();
+    void EditSelectAll();
+    void EditUnderCopy();
+    void EditInsert();
+    void EditDelete();
+
+    // Input forms.
+    const std::vector<InputFormBase*>& InputForms() const { return inputForms_; }
+    InputFormBase* FindInputForm(const QString& tag) const;
+    InputFormBase* ActiveInputForm() const;
+    // Opens a form (the shell takes it over) or, when one of that name is open, restores and focuses that
+    // one and deletes the new one. Returns the open form.
+    InputFormBase* DataFormOpen(InputFormBase* form);
+    void ShowInputForm(InputFormBase* form) override;
+    void SetLoadLocation(InputFormBase* form);
+    void InputToolbarButtonUpDown(const QString& key, bool active, const QString& menuSuffix = QString());
+    void SetInputToolbarVisible(int mode);
+    bool IsInputFormOpen(const QString& name) const;
+    bool IsAnyFormPendingUpdate() const;
+    void ResizeAllInputWindow(int state);
+    bool CanCloseAllInputForms();
+    void CloseAllInputWindow(bool ask);
+    // Closes one form without asking (its edits are dropped).
+    void UnloadInputForm(InputFormBase* form);
+
+    // InputFormHost
+    void ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text,
+                      const QRect& area = QRect(), QWidget* focusTarget = nullptr) override;
+    bool ErrorShown() const override { return errorShown_; }
+    void SetErrorShown(bool shown) override { errorShown_ = shown; }
+    QMenu* PopupMenu(const QString& name) override;
+
+    // Recent files: items "mnuFileMRU(0..3)" and the separator "mnuFileBar6".
+    void RefreshRecentFileMenu(const RecentFileList& list, const QString& baseFolder);
+
+    // The program's title for message boxes.
+    virtual QString ProgramTitle() const = 0;
+
+protected:
+    // Program hooks.
+    virtual bool DrawingMode() const { return false; }
+    virtual bool DrawingWindowActive() const { return false; }
+    virtual void EndDrawingSubModes() {}
+    virtual void LeaveDrawingMode() {}
+    virtual void DrawingUndo() {}
+    virtual void DrawingCopy() {}
+    virtual void ClosePreview() {}
+    virtual void RememberLastInputForm(const QString& key) { (void)key; }
+    virtual void InputToolbarButtonEnabled() {}
+    // Called when the re-layout timer fires.
+    virtual void ResizeSettled() {}
+    // Called when a form closes; changed = it stored changes.
+    virtual void InputFormClosed(InputFormBase* form, bool changed) { (void)form, (void)changed; }
+
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Print command names and buttons that follow PrintEnabled.
+    void ApplyPrintEnabled();
+
+private:
+    void BuildCommands(const CommandTable& table);
+    void ConnectEditCommands();
+    void ChildFormUnload(InputFormBase* form);
+    QWidget* FocusedEditControl() const;
+    platform::FlexGrid* FocusedGrid() const;
+    void ClearGridBlock(platform::FlexGrid& grid);
+    void SetPair(const QString& item, const QString& twin, bool on);
+    void PlaceProgressBar();
+    QMdiSubWindow* SubWindowOf(const InputFormBase* form) const;
+
+    QMap<QString, QAction*> actions_;
+    QMap<QString, QMenu*> menus_;
+    QMap<QString, QAction*> mainButtons_;
+    QMap<QString, QAction*> inputButtons_;
+    QStringList topLevelMenus_;
+    QToolBar* mainToolbar_ = nullptr;
+    QToolBar* inputToolbar_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    QLabel* panel1_ = nullptr;
+    QLabel* panel2_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTimer timer1_;
+    QTimer tmrResize_;
+    Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
+
+    std::vector<InputFormBase*> inputForms_;
+    QPointer<InputFormBase> activeForm_;
+    QList<QPointer<QAction>> savedMenus_;
+    QList<QPointer<QAction>> savedMainButtons_;
+    QList<QPointer<QAction>> savedInputButtons_;
+    bool printEnabled_ = false;
+    bool errorShown_ = false;
+    bool unloading_ = false;
+};
+
+} // namespace common

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/core/msg_box_style.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QStyle;
+
+namespace common {
+
+// The program's modal message box: "|" breaks lines, the style picks buttons, icon, default button and
+// system modality as the system message box does, and the pressed button's code is returned.
+int PrgMsgBox(const QString& prompt, int style = kMsgOkOnly, const QString& title = QString(),
+              QWidget* owner = nullptr);
+
+struct MsgBoxRequest {
+    QString prompt;
+    int style = 0;
+    QString title;
+};
+
+// Tests answer message boxes without showing them; an empty function shows them again.
+void SetMsgBoxHookForTest(std::function<int(const MsgBoxRequest&)> hook);
+
+class Prg_MsgBoxForm : public QDialog {
+    Q_OBJECT
+public:
+    Prg_MsgBoxForm(const QString& prompt, int style, const QString& title, QWidget* owner);
+
+    int MsgBoxRetunValue() const { return returnValue_; }
+    bool MsgBoxModal() const { return modal_; }
+    QPushButton* Command1(int index) const;
+    QLabel* Label1() const { return label_; }
+    int ButtonCount() const { return static_cast<int>(content_.buttons.size()); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Press(int code);
+    QStyle* style_() const;
+
+    MsgBoxContent content_;
+    QLabel* label_;
+    QLabel* icon_;
+    std::vector<QPushButton*> buttons_;
+    int returnValue_ = 0;
+    bool modal_ = false;
+};
+
+} // namespace common

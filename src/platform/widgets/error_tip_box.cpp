@@ -1,0 +1,50 @@
+#include "platform/widgets/error_tip_box.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace platform {
+
+ErrorTipBox::ErrorTipBox(QWidget* form) : QFrame(form), label_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("ErrorTipBox"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 225));
+    p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    setPalette(p);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addWidget(label_);
+    hide();
+}
+
+void ErrorTipBox::DispErrorTipBox(const QString& text, QWidget* target, const QRect& area)
+{
+    target_ = target;
+    label_->setText(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    adjustSize();
+    QWidget* host = parentWidget();
+    QPoint at(0, 0);
+    if (target && host) {
+        const QRect r = area.isNull() ? target->rect() : area;
+        at = target->mapTo(host, QPoint(r.left(), r.bottom() + 2));
+        at.setX(qBound(0, at.x(), qMax(0, host->width() - width())));
+        if (at.y() + height() > host->height())
+            at.setY(qMax(0, target->mapTo(host, r.topLeft()).y() - height() - 2));
+    }
+    move(at);
+    raise();
+    show();
+}
+
+void ErrorTipBox::HideTip()
+{
+    hide();
+    target_ = nullptr;
+}
+
+QString ErrorTipBox::Text() const { return label_->text(); }
+
+} // namespace platform

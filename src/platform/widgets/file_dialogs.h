@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Dialog flag that asks before an existing file is overwritten.
+inline constexpr int kFileDialogOverwritePrompt = 2;
+
+struct FileDialogRequest {
+    bool save = false;
+    QString title;
+    QString filter;     // "description|pattern|description|pattern", patterns joined by ";"
+    int flags = 0;
+    QString fileName;   // proposed name, with or without folder
+    QString defaultExt; // without the dot
+    QString initDir;
+};
+
+// The Qt name filters of an "a|b" filter text: "description (pattern)" each.
+QStringList ConvertFileFilter(const QString& filter);
+
+// Shows the file dialog; an empty result means that it was cancelled.
+QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request);
+// Shows the folder dialog starting at start; "" when cancelled.
+QString ShowFolderDialog(QWidget* owner, const QString& start, const QString& title = QString());
+
+// Why a folder cannot be used for files: it is missing, no folder or not writable; "" when it can.
+QString FolderAccessProblem(const QString& folder);
+
+// Tests answer the dialogs without showing them; an empty function returns to the real dialogs.
+void SetFileDialogHookForTest(std::function<QString(const FileDialogRequest&)> hook);
+void SetFolderDialogHookForTest(std::function<QString(const QString& start)> hook);
+
+} // namespace platform

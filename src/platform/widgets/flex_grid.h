@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTableWidget>
+
+#include <vector>
+
+namespace platform {
+
+// The input grid: row 0 is the header row and column 0 the row-number column, as in TextMatrix; data cells
+// are rows 1..Rows()-1 and columns 1..Cols()-1. ColData marks columns (-1 locked, > 0 data column); the
+// selection is the anchor (Row, Col) with the other corner (RowSel, ColSel).
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int Rows() const { return rowCount() + 1; }
+    int Cols() const { return columnCount() + 1; }
+    void SetRows(int rows);
+    void SetCols(int cols);
+
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+
+    int ColData(int col) const;
+    void SetColData(int col, int value);
+    // 0 for a hidden column.
+    int ColWidth(int col) const;
+
+    int Row() const;
+    int Col() const;
+    int RowSel() const;
+    int ColSel() const;
+    void Select(int row, int col, int rowSel, int colSel);
+
+    void SetRedraw(bool on);
+
+private:
+    std::vector<int> colData_;
+    int anchorRow_ = 1;
+    int anchorCol_ = 1;
+};
+
+} // namespace platform

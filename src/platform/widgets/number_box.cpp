@@ -1,0 +1,102 @@
+#include "platform/widgets/number_box.h"
+
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace platform {
+
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), this));
+}
+
+void NumberBox::SetNumber(const QString& number)
+{
+    setText(number.trimmed());
+}
+
+void NumberBox::SetNumber(double value)
+{
+    setText(FormatNumber(value, format_));
+}
+
+double NumberBox::Value() const
+{
+    bool ok = false;
+    const double v = text().trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+void NumberBox::SetFormat(const QString& format)
+{
+    format_ = format;
+    if (!IsEmpty() && !format_.isEmpty())
+        setText(FormatNumber(Value(), format_));
+}
+
+QString NumberBox::FormatNumber(double value, const QString& format)
+{
+    const int dot = format.indexOf(QLatin1Char('.'));
+    if (format.isEmpty())
+        return QString::number(value, 'g', 15);
+    if (dot < 0)
+        return QString::number(std::round(value), 'f', 0);
+    const QString decimals = format.mid(dot + 1);
+    const int fixed = static_cast<int>(decimals.count(QLatin1Char('0')));
+    const int total = static_cast<int>(decimals.size());
+    QString text = QString::number(value, 'f', total);
+    // Optional decimals ("#") drop their trailing zeros.
+    while (total > fixed && text.endsWith(QLatin1Char('0')) && text.size() - text.indexOf('.') - 1 > fixed)
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
+        text.remove(0, 1);
+    return text;
+}
+
+bool NumberBox::NumberRangeError(QString& message) const
+{
+    message.clear();
+    if (IsEmpty()) {
+        if (permissionEmpty_)
+            return false;
+        message = QStringLiteral("数値が入力されていません。");
+        return true;
+    }
+    bool ok = false;
+    const double v = text().trimmed().toDouble(&ok);
+    if (!ok) {
+        message = QStringLiteral("数値が正しくありません。");
+        return true;
+    }
+    const double minValue = min_.toDouble();
+    const double maxValue = max_.toDouble();
+    const bool below = !min_.isEmpty() && v < minValue;
+    const bool above = !max_.isEmpty() && v > maxValue;
+    if (!below && !above)
+        return false;
+    message = QStringLiteral("数値の許容範囲を外れています。|");
+    if (!min_.isEmpty() && !max_.isEmpty())
+        message += QStringLiteral(" %1 ≦ V ≦ %2 ").arg(min_, max_);
+    else if (!min_.isEmpty())
+        message += QStringLiteral(" V ≧ %1 ").arg(min_);
+    else
+        message += QStringLiteral(" V ≦ %1 ").arg(max_);
+    return true;
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* event)
+{
+    if (!IsEmpty() && !format_.isEmpty()) {
+        bool ok = false;
+        const double v = text().trimmed().toDouble(&ok);
+        if (ok)
+            setText(FormatNumber(v, format_));
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+} // namespace platform

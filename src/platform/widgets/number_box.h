@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+namespace platform {
+
+// A text box for one number: Number is its text ("" = empty), shown with a decimal Format such as "0.000";
+// MinNumber and MaxNumber bound it ("" = no bound) and PermissionEmpty allows an empty box.
+class NumberBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberBox(QWidget* parent = nullptr);
+
+    QString Number() const { return text(); }
+    void SetNumber(const QString& number);
+    void SetNumber(double value);
+    bool IsEmpty() const { return text().trimmed().isEmpty(); }
+    double Value() const;
+
+    QString Format() const { return format_; }
+    void SetFormat(const QString& format);
+    QString MinNumber() const { return min_; }
+    QString MaxNumber() const { return max_; }
+    void SetMinNumber(const QString& min) { min_ = min; }
+    void SetMaxNumber(const QString& max) { max_ = max; }
+    bool PermissionEmpty() const { return permissionEmpty_; }
+    void SetPermissionEmpty(bool on) { permissionEmpty_ = on; }
+
+    // Set while the program (not the user) writes the value, so that change handlers leave it alone.
+    bool ProgramWriting() const { return programWriting_; }
+    void SetProgramWriting(bool on) { programWriting_ = on; }
+
+    // True when the value lies outside the box's range (or is empty where that is not allowed); message
+    // then says so.
+    bool NumberRangeError(QString& message) const;
+
+    // value written with a decimal pattern: "0" none, "0.00" two decimals, "#0.###" up to three.
+    static QString FormatNumber(double value, const QString& format);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString format_;
+    QString min_;
+    QString max_;
+    bool permissionEmpty_ = false;
+    bool programWriting_ = false;
+};
+
+} // namespace platform

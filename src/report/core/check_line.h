@@ -1,0 +1,20 @@
+#pragma once
+
+#include "report/core/report_writer.h"
+
+namespace report {
+
+// A value against its allowable with the relation and the verdict "ok" or "out", as markup. flags: tens
+// digit ≥ 1 a lower-bound check; ones digit bits 1 underline, 2 colour, 8 the verdict in the next column.
+// formats "value;allowable;value old unit;allowable old unit", units "SI;old", names "before;after".
+QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, const QString& names, double value,
+                        double allowable, const QString& formats, const QString& units, bool bothUnits,
+                        int oldUnitPower);
+
+// The old-unit value in brackets, as markup; empty when old units are not shown. A value of −9999 has
+// no number. Old unit = SI value × 10 / (SICnvrt × 10^oldUnitPower): with the factor 10 the SI value
+// shifted by the power, with 9.80665 the physical conversion.
+QString FormatOldUnitValue(const ReportWriter& w, double value, const QString& format, const QString& unit,
+                           int oldUnitPower, bool keepSpaces, bool coloured, bool struck = false);
+
+}  // namespace report

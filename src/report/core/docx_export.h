@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/canvas/display_list.h"
+#include "report/core/export_result.h"
+
+namespace report {
+
+struct DocxPageSetup {
+    double topMm = 24, bottomMm = 10, leftMm = 21, rightMm = 10;  // the report's margins
+    double dpi = 200;                                             // resolution of the page pictures
+    QString caption = QStringLiteral("ライナープレート");          // caption of the failure message
+};
+
+// Writes a word-processor document (.docx): A4 portrait with the report's margins, every report page one
+// picture that covers its page, behind the text, in page order. The file under the path is replaced
+// only by a complete document.
+ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path, const DocxPageSetup& setup);
+
+}  // namespace report

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "report/core/report_writer.h"
+
+#include <QPointF>
+#include <array>
+#include <vector>
+
+namespace report {
+
+// Figures between the lines of text: millimetres from a figure origin, x to the right, y downwards.
+// A coordinate of −999 stands for the last pen position where an operation says so.
+inline constexpr double kLastPen = -999;
+
+using Matrix2 = std::array<std::array<double, 2>, 2>;
+
+void BeginFigure(ReportWriter& w, double x, double y, int anchorMode);
+void EndFigure(ReportWriter& w, double x, double y);
+double FigureLeftOffset(const ReportWriter& w, double xmin, double xmax, double minimum);
+void PenPlot(ReportWriter& w, double x, double y, int code);
+void SetPen(ReportWriter& w, double width, int style, int colourIndex);
+void SetBrush(ReportWriter& w, int fillCode, bool outline, int colourIndex, int fillColourIndex);
+void DrawPolyline(ReportWriter& w, const std::vector<double>& xs, const std::vector<double>& ys, int n, int mode,
+                  int colourIndex);
+void DrawPath(ReportWriter& w, double x0, double y0, int n, const QString& penCodes, double angle,
+              const std::vector<QPointF>& points, int firstIndex);
+void DrawArrow(ReportWriter& w, double x1, double y1, double x2, double y2, int style, int mode);
+void DrawCircle(ReportWriter& w, double x, double y, double r);
+void DrawArc(ReportWriter& w, double x, double y, double r, double startDeg, double endDeg, bool fill);
+void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int style, bool background, int colourIndex);
+void DrawNumberAt(ReportWriter& w, double x, double y, double value, const QString& format, int style, bool background);
+void DrawWaterLevelMark(ReportWriter& w, double x, double y, double c);
+void DrawLoadArrows(ReportWriter& w, double x1, double y, int count, double x2);
+void DrawStrutMark(ReportWriter& w, double x, double y, double c, double angle, int colourIndex, double b);
+void DrawGroundHatch(ReportWriter& w, double x0, double y0, int count, double d);
+Matrix2 RotationMatrix(double angle);
+
+}  // namespace report

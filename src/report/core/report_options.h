@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace report {
+
+// The page setup and report options the writer reads, with the defaults of a new project. Lengths in mm,
+// the paper in twips (what the printer offers).
+struct ReportOptions {
+    bool Color = true;
+    std::int16_t Border = 3;
+    std::int16_t PRTopMgn = 24;
+    std::int16_t PRBtmMgn = 10;
+    std::int16_t PRLftMgn = 21;
+    std::int16_t PRRgtMgn = 10;
+    std::int16_t PNLocate = 5;
+    QString PNFontName = QStringLiteral("ＭＳ Ｐゴシック");
+    std::int16_t PNFontSize = 10;
+    bool PNBold = false;
+    bool PNItalic = false;
+    QString PNFormat = QStringLiteral("- # -");
+    std::int16_t PNStartNumb = 1;
+    std::int16_t HFLocate = 3;
+    QString HFFontName = QStringLiteral("ＭＳ Ｐゴシック");
+    std::int16_t HFFontSize = 11;
+    bool HFBold = false;
+    bool HFItalic = false;
+    QString UserHdrFtr;
+    std::int16_t USLocate = 0;
+    QString USFontName = QStringLiteral("ＭＳ Ｐゴシック");
+    std::int16_t USFontSize = 8;
+    bool USBold = false;
+    bool USItalic = false;
+    bool BothUnit = false;
+    double SICnvrt = 10;
+    bool ItalicOn = false;
+    bool SmallOn = false;
+    double paperWidthTw = 11906;   // A4 portrait
+    double paperHeightTw = 16838;
+};
+
+struct HeaderFooterItem {
+    QString Text;
+    std::int16_t Position = 0;  // 0 not printed, 1..3 top left/centre/right, 4..6 bottom left/centre/right
+    QString FontName;
+    std::int16_t FontSize = 0;
+    bool Bold = false;
+    bool Italic = false;
+};
+
+// The writer's questions and messages; texts use "|" as line break. The defaults answer for a
+// headless run: messages are dropped and questions answered Yes.
+struct ReportPrompts {
+    QString programTitle = QStringLiteral("ライナープレート");
+    std::function<void(const QString& caption, const QString& message)> showError;
+    std::function<bool(const QString& caption, const QString& message)> askYesNo;
+};
+
+}  // namespace report

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/canvas/canvas.h"
+#include "report/core/job_context.h"
+#include "report/core/markup_dialect.h"
+#include "report/core/report_options.h"
+
+#include <QPointF>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace report {
+
+using ReportState = platform::CanvasState;
+
+// Markup state kept between calls of the printer; never reset by a new report.
+struct RichTextState {
+    QString pending;
+    double overbarX = 0, overbarY = 0;
+    double boxY = 0, boxX = 0;
+    double subY = 0, subX = 0, subSize = 0;
+    double supY = 0, supX = 0, supSize = 0;
+    int savedLineSpacing = 100;
+    int savedSize = 10;
+    double rootX = 0, rootY = 0;
+    int rootClass = 0;
+    QRgb savedColor = qRgb(0, 0, 0);
+    QString savedFont = QStringLiteral("ＭＳ 明朝");
+    int sectionCounter = 0;
+    // MeasureRichText's own saved values.
+    double measureSubSize = 0, measureSupSize = 0, measureSize = 10;
+    QString measureFont = QStringLiteral("ＭＳ 明朝");
+};
+
+struct FigureState {
+    double FigureOriginX = 0, FigureOriginY = 0;  // mm from the page's top-left corner
+    double PenLastX = 0, PenLastY = 0;            // mm, figure coordinates
+    ReportState FigureSavedState;
+};
+
+struct OutlineRow {
+    QString text;
+    int level = 0;
+    QString data;  // the search text; "$" + search text on the title row
+};
+
+// One report being written: the canvas it is bound to and the writer's state. Owned by the caller and
+// passed to every report routine.
+struct ReportWriter {
+    platform::ReportCanvas* ReportPrinter = nullptr;
+    ReportOptions options;
+    ReportPrompts prompts;
+    MarkupDialect dialect;
+    JobContext* job = nullptr;  // nullptr: never cancelled
+
+    std::int16_t ReportMode = 1;
+    QString ReportTitle;
+    bool CalcCancelFlag = false;
+    std::int16_t LeftMarginTw = 0;
+    std::int16_t DefaultLineSpacing = 118;
+    double LinePitchTw = 0;
+    double LinePitchMm = 0;
+    std::int16_t LinesPerPage = 0;
+    std::int16_t ReservedLineCount = 0;
+    bool ContinuousBreakFlag = false;
+    std::int32_t RememberedTabX = 0;
+    std::int16_t ReportPageCount = 0;
+    bool ColorOutput = true;
+    std::int16_t PageNumberStart = 1;
+    QString PageNumberFormat;
+    std::array<HeaderFooterItem, 3> HeaderFooterItems;
+    ReportState reportState;
+    RichTextState richText;
+    FigureState figure;
+    std::vector<OutlineRow> outline;           // row 0 is the title row
+    std::vector<std::int16_t> columnErrorFlags = std::vector<std::int16_t>(16, 0);
+
+    platform::ReportCanvas& Printer() const { return *ReportPrinter; }
+    platform::CanvasState& State() const { return ReportPrinter->State(); }
+};
+
+inline constexpr int kPaged = 1;
+inline constexpr int kContinuous = 2;
+
+// Starts a report on the canvas (mode kPaged or kContinuous). Raises 1300 when a header or footer font is
+// missing or the user refuses an unusual paper size.
+void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer);
+void EndReport(ReportWriter& w);
+void ReserveLines(ReportWriter& w, int n);
+void AdvanceLines(ReportWriter& w, double n);
+float LinesLeftOnPage(ReportWriter& w, int asPercent);
+void SetTabX(ReportWriter& w, std::int32_t x);
+std::int32_t GetTabX(const ReportWriter& w);
+std::int32_t CharsToTwips(const ReportWriter& w, int n, int size);
+QString NextSectionNumber(ReportWriter& w, int n);
+void SavePrinterState(ReportWriter& w, int mode, bool withPosition);
+void GetReportState(const ReportWriter& w, ReportState& record);
+void SetReportState(ReportWriter& w, const ReportState& record);
+bool CheckHeaderFooterFonts(ReportWriter& w);
+// Raises 1300 when the job was cancelled; lets pending window messages run first.
+void CheckCancel(ReportWriter& w);
+
+double MmToTwips(double mm);
+
+}  // namespace report

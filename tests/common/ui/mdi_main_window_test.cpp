@@ -1,0 +1,372 @@
+#include "common/ui/mdi_main_window.h"
+
+#include "common/ui/input_form.h"
+#include "common/ui/prg_msg_box.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/flex_grid.h"
+#include "platform/widgets/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/qstring_print.h"
+
+#include <gtest/gtest.h>
+
+namespace common {
+namespace {
+
+CommandTable TestTable()
+{
+    CommandTable t;
+    auto item = [](const char* name, const char* parent, const char* caption, bool enabled = true, bool visible = true,
+                   bool checkable = false) {
+        return MenuItemSpec{QString::fromUtf8(name), QString::fromUtf8(parent), QString::fromUtf8(caption), {}, enabled,
+                            visible, checkable};
+    };
+    t.menus = {
+        item("mnuFile", "", "ﾌｧｲﾙ(&F)"),
+        item("mnuFileNew", "mnuFile", "新規作成(&N)"),
+        item("mnuFileSave", "mnuFile", "上書き保存(&S)", false),
+        item("mnuFilePrintPreview", "mnuFile", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", false),
+        item("mnuFilePrint", "mnuFile", "印刷(&P)...", false),
+        item("mnuFileBar5", "mnuFile", "-"),
+        item("mnuFileMRU(0)", "mnuFile", "", true, false),
+        item("mnuFileMRU(1)", "mnuFile", "", true, false),
+        item("mnuFileMRU(2)", "mnuFile", "", true, false),
+        item("mnuFileMRU(3)", "mnuFile", "", true, false),
+        item("mnuFileBar6", "mnuFile", "-", true, false),
+        item("mnuEdit", "", "編集(&E)"),
+        item("mnuEditUndo", "mnuEdit", "元に戻す(&U)", false),
+        item("mnuEditCut", "mnuEdit", "切り取り(&T)", false),
+        item("mnuEditCopy", "mnuEdit", "ｺﾋﾟｰ(&C)", false),
+        item("mnuEditPaste", "mnuEdit", "貼り付け(&P)", false),
+        item("mnuEditClear", "mnuEdit", "削除", false),
+        item("mnuEditBar2", "mnuEdit", "-", true, false),
+        item("mnuEditUnderCopy", "mnuEdit", "下方向へコピー(&L)", true, false),
+        item("mnuEditInsert", "mnuEdit", "挿入(&i)", true, false),
+        item("mnuEditDelete", "mnuEdit", "削除(&D)", true, false),
+        item("mnuEditSelectAll", "mnuEdit", "すべて選択(&A)", false),
+        item("mnuData", "", "ﾃﾞｰﾀ(&D)"),
+        item("mnuDataShoki", "mnuData", "初期データ(&I)", true, true, true),
+        item("mnuDataKaju", "mnuData", "荷重データ(&K)", false, true, true),
+        item("mnuWindow", "", "ｳｨﾝﾄﾞｳ(&W)"),
+        item("mnuWindowAllClose", "mnuWindow", "全入力ｳｨﾝﾄﾞｳを閉じる(&Q)"),
+        item("mnuPopup", "", "ポップアップ１"),
+        item("mnuPopupCopy", "mnuPopup", "ｺﾋﾟｰ(&C)", false),
+    };
+    t.popupMenus = {QStringLiteral("mnuPopup")};
+    auto button = [](const char* key, bool enabled, bool visible = true) {
+        return ToolButtonSpec{QString::fromLatin1(key), QString(), QString::fromLatin1(key), true, false, visible, enabled};
+    };
+    t.mainToolbar = {button("New", true),  button("Save", false), button("PrintPreview", false), button("Print", false),
+                     button("Cut", false), button("Copy", true),  button("Paste", false),       button("AllClose", false),
+                     button("Calc", true)};
+    t.inputToolbar = {button("Shoki", true), button("Shoki2", true, false), button("Kaju", false),
+                      button("Kaju2", true, false)};
+    return t;
+}
+
+class TestWindow : public MdiMainWindow {
+public:
+    TestWindow() : MdiMainWindow(TestTable()) {}
+    QString ProgramTitle() const override { return QStringLiteral("ライナープレート"); }
+    QStringList closed;
+
+protected:
+    void InputFormClosed(InputFormBase* form, bool changed) override
+    {
+        closed << form->Tag() + (changed ? QStringLiteral("*") : QString());
+    }
+};
+
+// A form with one text box and one grid; its check fails while `valid` is false.
+class TestForm : public InputFormBase {
+public:
+    TestForm(InputFormHost& host, const QString& tag) : InputFormBase(host, QStringLiteral("frmInp") + tag, tag)
+    {
+        auto* body = new QWidget;
+        auto* layout = new QVBoxLayout(body);
+        text = new QLineEdit(body);
+        grid = new platform::FlexGrid(body);
+        grid->SetRows(11);
+        grid->SetCols(4);
+        layout->addWidget(text);
+        layout->addWidget(grid);
+        SetBody(body);
+        resize(300, 200);
+    }
+    bool valid = true;
+    int stored = 0;
+    QString checked;
+    int afterActions = 0;
+    QLineEdit* text;
+    platform::FlexGrid* grid;
+
+    void CheckAfterCellEdit(int row, int col, int rowSel, int colSel) override
+    {
+        checked = QStringLiteral("%1,%2,%3,%4").arg(row).arg(col).arg(rowSel).arg(colSel);
+    }
+    void GridAfterAction() override { ++afterActions; }
+
+protected:
+    bool CheckInput() override
+    {
+        if (!valid)
+            Host().ShowErrorTip(1, this, text, QStringLiteral("数値が入力されていません。"));
+        return valid;
+    }
+    void StoreInput() override { ++stored; }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(900, 700);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override { SetMsgBoxHookForTest({}); }
+
+    bool Enabled(const char* name) const { return window.Menu(QString::fromLatin1(name))->isEnabled(); }
+    TestForm* Open(const char* tag)
+    {
+        auto* form = new TestForm(window, QString::fromLatin1(tag));
+        window.DataFormOpen(form);
+        QApplication::processEvents();
+        return form;
+    }
+    // Answers every message box with `answer` and remembers the prompts.
+    void Answer(int answer)
+    {
+        SetMsgBoxHookForTest([this, answer](const MsgBoxRequest& r) {
+            prompts << r.prompt + QStringLiteral(" / ") + r.title;
+            return answer;
+        });
+    }
+
+    TestWindow window;
+    QStringList prompts;
+};
+
+TEST_F(MainWindowTest, MenuToolbarEnabledRestoresTheExactStates)
+{
+    window.Menu(QStringLiteral("mnuEditCopy"))->setEnabled(true);
+    const auto snapshot = [this] {
+        QStringList states;
+        for (QObject* o : window.findChildren<QAction*>())
+            if (!o->objectName().isEmpty())
+                states << o->objectName() + QLatin1Char('=') + QString::number(static_cast<QAction*>(o)->isEnabled());
+        states.sort();
+        return states;
+    };
+    const QStringList before = snapshot();
+
+    window.MenuToolbarEnabled(false);
+    EXPECT_FALSE(Enabled("mnuFileNew"));
+    EXPECT_TRUE(Enabled("mnuEditCopy")) << "no input form: Edit>Copy stays for the drawing";
+    EXPECT_TRUE(Enabled("mnuFile")) << "top-level menus stay";
+    EXPECT_FALSE(window.MainButton(QStringLiteral("New"))->isEnabled());
+    EXPECT_FALSE(window.InputButton(QStringLiteral("Shoki"))->isEnabled());
+    EXPECT_TRUE(window.MainButton(QStringLiteral("Calc"))->isChecked());
+
+    window.MenuToolbarEnabled(true);
+    QStringList after = snapshot();
+    EXPECT_FALSE(window.MainButton(QStringLiteral("Copy"))->isEnabled()) << "the Copy button stays off without forms";
+    after.replaceInStrings(QRegularExpression(QStringLiteral("^Copy=0$")), QStringLiteral("Copy=1"));
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(window.MainButton(QStringLiteral("Calc"))->isChecked());
+}
+
+TEST_F(MainWindowTest, OpeningAFormTwiceKeepsOneAndCascades)
+{
+    TestForm* first = Open("Shoki");
+    auto* again = new TestForm(window, QStringLiteral("Shoki"));
+    EXPECT_EQ(window.DataFormOpen(again), first);
+    EXPECT_EQ(window.InputForms().size(), 1u);
+    EXPECT_TRUE(window.tbInputToolbar()->isVisible());
+    EXPECT_TRUE(Enabled("mnuWindowAllClose"));
+    TestForm* second = Open("Kaju");
+    const QPoint p1 = qobject_cast<QMdiSubWindow*>(first->parentWidget())->pos();
+    const QPoint p2 = qobject_cast<QMdiSubWindow*>(second->parentWidget())->pos();
+    EXPECT_EQ(p1, QPoint(0, 0));
+    EXPECT_EQ(p2, p1 + platform::TwipsToPixels(QPoint(330, 330)));
+    EXPECT_TRUE(window.IsInputFormOpen(QStringLiteral("frmInpKaju")));
+    EXPECT_TRUE(window.Menu(QStringLiteral("mnuDataKaju"))->isChecked()) << "the active form's item is checked";
+    EXPECT_FALSE(window.InputButton(QStringLiteral("Kaju"))->isVisible());
+    EXPECT_TRUE(window.InputButton(QStringLiteral("Kaju2"))->isChecked());
+}
+
+TEST_F(MainWindowTest, CommitRequestRefusesInvalidEdits)
+{
+    TestForm* form = Open("Shoki");
+    form->SetPending(true);
+    form->valid = false;
+    window.SetErrorShown(false);
+    EXPECT_FALSE(window.CanCloseAllInputForms());
+    EXPECT_TRUE(window.ErrorShown());
+    EXPECT_TRUE(form->ErrorTip()->isVisible());
+    EXPECT_EQ(form->stored, 0);
+    form->valid = true;
+    EXPECT_TRUE(window.CanCloseAllInputForms());
+    EXPECT_EQ(form->stored, 1);
+    EXPECT_FALSE(window.IsAnyFormPendingUpdate());
+    EXPECT_EQ(window.InputForms().size(), 1u) << "committing does not close";
+}
+
+TEST_F(MainWindowTest, CloseAllAsksAboutPendingEdits)
+{
+    TestForm* form = Open("Shoki");
+    form->SetPending(true);
+    Answer(kMsgCancel);
+    window.CloseAllInputWindow(true);
+    EXPECT_EQ(window.InputForms().size(), 1u);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0], QStringLiteral("データは変更されています。 ||データを更新しますか？ / ライナープレート"));
+
+    Answer(kMsgYes);
+    window.CloseAllInputWindow(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.InputForms().empty());
+    EXPECT_EQ(window.closed, QStringList{QStringLiteral("Shoki*")});
+    EXPECT_FALSE(Enabled("mnuWindowAllClose"));
+    EXPECT_FALSE(Enabled("mnuEditSelectAll"));
+    EXPECT_FALSE(window.Timer1()->isActive());
+
+    TestForm* dropped = Open("Kaju");
+    dropped->SetPending(true);
+    Answer(kMsgNo);
+    window.CloseAllInputWindow(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.InputForms().empty());
+    EXPECT_EQ(window.closed.last(), QStringLiteral("Kaju")) << "No drops the edits";
+}
+
+TEST_F(MainWindowTest, EditPollFollowsTheFocusedTextBox)
+{
+    TestForm* form = Open("Shoki");
+    form->text->setText(QStringLiteral("12.5"));
+    form->text->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->text);
+    form->text->setSelection(0, 2);
+    window.PollEditState();
+    EXPECT_TRUE(Enabled("mnuEditCopy"));
+    EXPECT_TRUE(Enabled("mnuEditCut"));
+    EXPECT_TRUE(Enabled("mnuEditClear"));
+    EXPECT_TRUE(Enabled("mnuEditSelectAll"));
+    window.EditSelectAll();
+    window.PollEditState();
+    EXPECT_FALSE(Enabled("mnuEditSelectAll")) << "everything is selected";
+    form->text->clear();
+    window.PollEditState();
+    EXPECT_FALSE(Enabled("mnuEditSelectAll")) << "an empty box has nothing to select";
+    EXPECT_FALSE(Enabled("mnuEditCopy"));
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    window.PollEditState();
+    EXPECT_TRUE(Enabled("mnuEditPaste"));
+    window.EditPaste();
+    EXPECT_EQ(form->text->text(), QStringLiteral("7"));
+}
+
+TEST_F(MainWindowTest, GridCommandsChangeCellsAndTellTheForm)
+{
+    TestForm* form = Open("Shoki");
+    platform::FlexGrid& grid = *form->grid;
+    grid.SetColData(2, -1);
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 3; ++c)
+            grid.SetTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+    grid.setFocus();
+    QApplication::processEvents();
+    window.SetGridEditMenus(true);
+    EXPECT_EQ(window.Menu(QStringLiteral("mnuEditClear"))->text(), QStringLiteral("消去"));
+    EXPECT_TRUE(window.Menu(QStringLiteral("mnuEditInsert"))->isVisible());
+
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r"));
+    grid.Select(2, 1, 3, 3);
+    window.EditPaste();
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("a"));
+    EXPECT_EQ(grid.TextMatrix(3, 2), QStringLiteral("3.2")) << "locked column";
+    EXPECT_EQ(grid.TextMatrix(3, 3), QStringLiteral("c"));
+    EXPECT_EQ(form->checked, QStringLiteral("2,1,3,3"));
+    EXPECT_EQ(form->afterActions, 1);
+
+    Answer(kMsgOk);
+    grid.Select(10, 1, 10, 1);
+    QApplication::clipboard()->setText(QStringLiteral("x\ry\r"));
+    window.EditPaste();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0], QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。 / ライナープレート (貼り付け)"));
+
+    grid.Select(3, 1, 4, 1);
+    window.EditDelete();
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("5.1"));
+    EXPECT_EQ(grid.TextMatrix(10, 1), QString());
+    grid.Select(1, 3, 1, 3);
+    window.EditUnderCopy();
+    EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("1.3"));
+    EXPECT_EQ(form->checked, QStringLiteral("2,3,2,3"));
+
+    grid.Select(1, 1, 1, 3);
+    window.EditCopy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1.1\t1.2\t1.3"));
+    window.EditCut();
+    EXPECT_EQ(grid.TextMatrix(1, 1), QString());
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("1.2"));
+    window.EditSelectAll();
+    EXPECT_EQ(grid.RowSel(), 10) << "column 2 keeps text to the last row";
+    EXPECT_EQ(grid.ColSel(), 3);
+}
+
+TEST_F(MainWindowTest, LastFormClosingResetsTheEditCommands)
+{
+    TestForm* form = Open("Shoki");
+    window.SetGridEditMenus(true);
+    window.SetInputClipBordTimer(true);
+    form->CloseForm();
+    QApplication::processEvents();
+    EXPECT_FALSE(Enabled("mnuEditInsert"));
+    EXPECT_FALSE(Enabled("mnuEditClear"));
+    EXPECT_FALSE(window.MainButton(QStringLiteral("AllClose"))->isEnabled());
+    EXPECT_FALSE(window.Timer1()->isActive());
+    EXPECT_TRUE(window.InputButton(QStringLiteral("Shoki"))->isVisible());
+    EXPECT_FALSE(window.InputButton(QStringLiteral("Shoki2"))->isVisible());
+}
+
+TEST_F(MainWindowTest, RecentFileMenuAndStatusBar)
+{
+    RecentFileList list{QStringLiteral("/d/a.hvd"), QString(), QString(), QString()};
+    window.RefreshRecentFileMenu(list, QStringLiteral("/d"));
+    EXPECT_TRUE(window.Menu(QStringLiteral("mnuFileMRU(0)"))->isVisible());
+    EXPECT_EQ(window.Menu(QStringLiteral("mnuFileMRU(0)"))->text(), QStringLiteral("&1 a.hvd"));
+    EXPECT_FALSE(window.Menu(QStringLiteral("mnuFileMRU(1)"))->isVisible());
+    EXPECT_TRUE(window.Menu(QStringLiteral("mnuFileBar6"))->isVisible());
+    window.RefreshRecentFileMenu(RecentFileList{}, QStringLiteral("/d"));
+    EXPECT_FALSE(window.Menu(QStringLiteral("mnuFileBar6"))->isVisible());
+
+    window.SetStatusText(QStringLiteral("計算中"));
+    EXPECT_EQ(window.StatusText(), QStringLiteral("計算中"));
+    window.ShowStatusProgress(QStringLiteral("出力中"), 3);
+    EXPECT_TRUE(window.pgbInStatusBar()->isVisible());
+    for (int i = 0; i < 5; ++i)
+        window.StepStatusProgress();
+    EXPECT_EQ(window.pgbInStatusBar()->value(), 3);
+    window.ShowStatusProgress(QString(), 0);
+    EXPECT_FALSE(window.pgbInStatusBar()->isVisible());
+    EXPECT_EQ(window.StatusText(), QString());
+}
+
+} // namespace
+} // namespace common

@@ -1,0 +1,153 @@
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/file_dialogs.h"
+#include "platform/widgets/flex_grid.h"
+#include "platform/widgets/key_state.h"
+#include "platform/widgets/number_box.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/up_down.h"
+
+#include "common/qstring_print.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(NumberBox, RangeErrors)
+{
+    NumberBox box;
+    box.SetMinNumber(QStringLiteral("1.5"));
+    box.SetMaxNumber(QStringLiteral("10"));
+    QString message;
+    struct Case {
+        const char* text;
+        bool empty;
+        bool error;
+    };
+    const Case cases[] = {
+        {"", false, true}, {"", true, false}, {"1.5", false, false}, {"10", false, false},
+        {"1.49", false, true}, {"10.01", false, true}, {"-", false, true},
+    };
+    for (const Case& c : cases) {
+        box.SetPermissionEmpty(c.empty);
+        box.SetNumber(QString::fromLatin1(c.text));
+        EXPECT_EQ(box.NumberRangeError(message), c.error) << c.text;
+        EXPECT_EQ(message.isEmpty(), !c.error) << c.text;
+    }
+    box.SetNumber(QStringLiteral("11"));
+    box.NumberRangeError(message);
+    EXPECT_EQ(message, QStringLiteral("数値の許容範囲を外れています。| 1.5 ≦ V ≦ 10 "));
+    box.SetMinNumber(QString());
+    box.SetNumber(QStringLiteral("-1000"));
+    EXPECT_FALSE(box.NumberRangeError(message)) << "no lower bound";
+}
+
+TEST(NumberBox, Formats)
+{
+    EXPECT_EQ(NumberBox::FormatNumber(2.5, QStringLiteral("0.000")), QStringLiteral("2.500"));
+    EXPECT_EQ(NumberBox::FormatNumber(2.5, QStringLiteral("0")), QStringLiteral("3"));
+    EXPECT_EQ(NumberBox::FormatNumber(2.5, QStringLiteral("#0.###")), QStringLiteral("2.5"));
+    EXPECT_EQ(NumberBox::FormatNumber(-0.0001, QStringLiteral("0.0")), QStringLiteral("0.0"));
+}
+
+TEST(UpDownPairing, BothDirections)
+{
+    NumberBox box;
+    UpDown upDown;
+    upDown.SetRange(0, 500);
+    QObject::connect(&upDown, &UpDown::Change, [&] {
+        if (!UpDownSyncGuard())
+            SyncNumberBoxFromUpDown(&box, &upDown, 10);
+    });
+    upDown.SetValue(25);
+    EXPECT_EQ(box.Number(), QStringLiteral("2.5"));
+
+    box.SetNumber(QStringLiteral("2.57"));
+    SyncUpDownFromNumberBox(&box, &upDown, 10);
+    EXPECT_EQ(upDown.Value(), 25);
+    EXPECT_EQ(box.Number(), QStringLiteral("2.57")) << "the guard keeps the box as typed";
+    EXPECT_TRUE(upDown.isEnabled());
+
+    box.SetNumber(QStringLiteral("40000"));
+    SyncUpDownFromNumberBox(&box, &upDown, 1);
+    EXPECT_EQ(upDown.Value(), 25) << "above 32767 the up-down stays";
+    upDown.StepUp();
+    EXPECT_EQ(box.Number(), QStringLiteral("2.6")) << "and keeps working";
+
+    box.SetNumber(QStringLiteral("99"));
+    SyncUpDownFromNumberBox(&box, &upDown, 10);
+    EXPECT_EQ(upDown.Value(), 500) << "clamped to Max";
+
+    const QStringList sizes{QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("2.5")};
+    box.SetNumber(QStringLiteral("2.5"));
+    SyncUpDownFromNumberBox(&box, &upDown, 1, sizes);
+    EXPECT_EQ(upDown.Value(), 2);
+    upDown.SetValue(1);
+    SyncNumberBoxFromUpDown(&box, &upDown, 1, sizes);
+    EXPECT_EQ(box.Number(), QStringLiteral("2"));
+}
+
+TEST(FileDialogs, FilterSyntaxAndHook)
+{
+    EXPECT_EQ(ConvertFileFilter(QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd")),
+              QStringList{QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd) (*.hvd)")});
+    EXPECT_EQ(ConvertFileFilter(QStringLiteral("a|*.x;*.y|b|*.*")),
+              (QStringList{QStringLiteral("a (*.x *.y)"), QStringLiteral("b (*.*)")}));
+    FileDialogRequest seen;
+    SetFileDialogHookForTest([&](const FileDialogRequest& r) {
+        seen = r;
+        return QStringLiteral("/tmp/a.hvd");
+    });
+    FileDialogRequest request;
+    request.save = true;
+    request.fileName = QStringLiteral("NewData");
+    EXPECT_EQ(ShowFileDialog(nullptr, request), QStringLiteral("/tmp/a.hvd"));
+    EXPECT_EQ(seen.fileName, QStringLiteral("NewData"));
+    SetFileDialogHookForTest({});
+
+    QTemporaryDir dir;
+    EXPECT_TRUE(FolderAccessProblem(dir.path()).isEmpty());
+    EXPECT_FALSE(FolderAccessProblem(dir.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+TEST(FlexGrid, HeaderCellsAndSelection)
+{
+    FlexGrid grid;
+    grid.SetRows(6);
+    grid.SetCols(4);
+    EXPECT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(grid.Cols(), 4);
+    grid.SetTextMatrix(0, 1, QStringLiteral("深さ"));
+    grid.SetTextMatrix(1, 0, QStringLiteral("1"));
+    grid.SetTextMatrix(2, 3, QStringLiteral("x"));
+    EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("深さ"));
+    EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("x"));
+    grid.Select(4, 3, 2, 1);
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_EQ(grid.ColSel(), 1);
+    grid.SetColData(2, -1);
+    EXPECT_EQ(grid.ColData(2), -1);
+    grid.setColumnHidden(0, true);
+    EXPECT_EQ(grid.ColWidth(1), 0);
+}
+
+TEST(KeyStateAndTwips, TestOverrides)
+{
+    SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(IsShiftDown());
+    EXPECT_TRUE(IsCtrlDown());
+    SetKeyStateForTest(Qt::NoModifier);
+    EXPECT_FALSE(IsShiftDown());
+    SetKeyStateForTest(std::nullopt);
+    EXPECT_EQ(TwipsToPixels(330), 22);
+    EXPECT_EQ(TwipsToPixels(11000), 733);
+    EXPECT_EQ(PixelsToTwips(22), 330);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,164 @@
+#include "report/core/docx_export.h"
+#include "report/core/pdf_export.h"
+#include "report/core/report_outline.h"
+#include "report_fixture.h"
+#include "sample_report.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace report {
+namespace {
+
+struct ToolRun {
+    int code;
+    QString out;
+};
+
+ToolRun Tool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+}
+
+struct SampleDocument {
+    testing::ReportFixture f{true};
+    SampleDocument()
+    {
+        f.w.ReportTitle = QStringLiteral("○○地区 ライナープレート立坑工事");
+        testing::WriteSampleReport(f.w, f.canvas, 4);
+    }
+    const platform::CanvasDocument& Doc() const { return f.canvas.Document(); }
+};
+
+// Titles of the outline as nested "level:title" lines, depth first.
+void Flatten(const QJsonArray& items, int level, QStringList& out)
+{
+    for (const QJsonValue& v : items) {
+        out << QStringLiteral("%1:%2").arg(level).arg(v.toObject().value(QStringLiteral("title")).toString());
+        Flatten(v.toObject().value(QStringLiteral("kids")).toArray(), level + 1, out);
+    }
+}
+
+TEST(ExportPdf, SampleReportIsAValidPdfWithOutlineTextAndEmbeddedFonts)
+{
+    SampleDocument sample;
+    ASSERT_GE(sample.Doc().pages.size(), 4u);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("計算書.pdf"));
+    const ExportResult result = ExportPdf(sample.Doc(), path, sample.f.w.ReportTitle);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+
+    const ToolRun check = Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    EXPECT_EQ(check.code, 0) << check.out.toStdString();
+
+    const ToolRun json = Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), path});
+    ASSERT_EQ(json.code, 0) << json.out.toStdString();
+    QStringList outline;
+    Flatten(QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("outlines")).toArray(), 1, outline);
+    QStringList expected;
+    for (const platform::HeadingTag& tag : sample.Doc().tags) {
+        const auto heading = ParsePdfHeading(tag.text);
+        ASSERT_TRUE(heading.has_value());
+        expected << QStringLiteral("%1:%2").arg(heading->level).arg(heading->text);
+    }
+    EXPECT_EQ(outline, expected);
+    EXPECT_TRUE(expected.contains(QStringLiteral("1:○○地区 ライナープレート立坑工事")));
+    EXPECT_TRUE(expected.filter(QStringLiteral("4:")).size() > 0);
+
+    const ToolRun text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    ASSERT_EQ(text.code, 0);
+    EXPECT_TRUE(text.out.contains(QStringLiteral("設計条件と検討"))) << text.out.left(400).toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("安全である"))) << text.out.left(400).toStdString();
+    EXPECT_TRUE(QString(text.out).remove(u' ').contains(QStringLiteral("-2-")));  // page numbers
+
+    const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {path});
+    ASSERT_EQ(fonts.code, 0);
+    const QStringList rows = fonts.out.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString& row : rows) {
+        EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << "not an embedded subset: " << row.toStdString();
+        EXPECT_TRUE(row.contains(QStringLiteral("IPA"))) << row.toStdString();
+    }
+}
+
+TEST(ExportPdf, FailureLeavesTheFileAloneAndSaysSo)
+{
+    SampleDocument sample;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("既存.pdf"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old contents");
+    }
+    const ExportResult result = ExportPdf(platform::CanvasDocument{}, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.caption, QStringLiteral("PDF出力"));
+    EXPECT_EQ(result.message, path + QStringLiteral(" に出力できません。"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+
+    for (const QString& target : {dir.filePath(QStringLiteral("無い/フォルダ/a.pdf")), dir.path()}) {
+        const ExportResult unwritable = ExportPdf(sample.Doc(), target);
+        EXPECT_FALSE(unwritable.ok) << target.toStdString();
+        EXPECT_EQ(unwritable.message, target + QStringLiteral(" に出力できません。"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(ExportWord, OnePagePicturePerReportPageOnA4WithTheReportMargins)
+{
+    SampleDocument sample;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("計算書.docx"));
+    DocxPageSetup setup;
+    setup.dpi = 100;
+    const ExportResult result = ExportWord(sample.Doc(), path, setup);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    const QString script = QStringLiteral(R"(
+import sys, docx
+d = docx.Document(sys.argv[1])
+s = d.sections[0]
+ns = {'wp': 'http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing',
+      'a': 'http://schemas.openxmlformats.org/drawingml/2006/main'}
+anchors = d.element.body.findall('.//wp:anchor', ns)
+blobs = [d.part.related_parts[a.find('.//a:blip', ns).get('{http://schemas.openxmlformats.org/officeDocument/2006/relationships}embed')].blob for a in anchors]
+print(len(d.sections), s.page_width.twips if hasattr(s.page_width, 'twips') else s.page_width // 635,
+      s.page_height // 635, s.top_margin // 635, s.bottom_margin // 635, s.left_margin // 635, s.right_margin // 635,
+      s.orientation, len(anchors), sum(1 for b in blobs if b[:4] == b'\x89PNG'),
+      len(d.element.body.findall('.//{http://schemas.openxmlformats.org/wordprocessingml/2006/main}br')),
+      ' '.join(a.get('behindDoc') + a.find('wp:extent', ns).get('cx') + 'x' + a.find('wp:extent', ns).get('cy') for a in anchors[:1]))
+)");
+    const ToolRun run = Tool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    ASSERT_EQ(run.code, 0) << run.out.toStdString();
+    const int pages = static_cast<int>(sample.Doc().pages.size());
+    EXPECT_EQ(run.out.trimmed(), QStringLiteral("1 11906 16838 1361 567 1191 567 PORTRAIT (0) %1 %1 %2 17560310x10692130")
+                                     .arg(pages)
+                                     .arg(pages - 1))
+        << run.out.toStdString();
+}
+
+TEST(ExportWord, FailureLeavesNoFile)
+{
+    SampleDocument sample;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("無い/a.docx"));
+    const ExportResult result = ExportWord(sample.Doc(), path, DocxPageSetup{});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("Wordへのエクスポートに失敗しました。|Wordの環境を確認してください。"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace report
