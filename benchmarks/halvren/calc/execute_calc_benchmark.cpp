@@ -1,5 +1,10 @@
 #include "halvren/calc/calc_fixture.h"
 #include "halvren/calc/execute_calc.h"
+#include "halvren/data/program_values.h"
+#include "halvren/data/project.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +23,7 @@ ShaftInputData OvalProject(const CalcCatalogue& catalogue)
     d.SuiiH = 4;
     d.ConSjF = true;
     test::SetZones(d, {{4, 2.7}, {8, 3.2}, {11.5, 4.0}});
-    test::SetLevels(d, 4, catalogue.verticalBeams[3], catalogue.hSections[3], catalogue.hSections[3]);
+    test::SetLevels(d, 4, catalogue.verticalBeams(3), catalogue.hSections(3), catalogue.hSections(3));
     return d;
 }
 
@@ -46,6 +51,35 @@ void BM_OvalCheck(benchmark::State& state) { RunCalc(state, true, kCheckMode); }
 void BM_OvalSelection(benchmark::State& state) { RunCalc(state, true, kSelectionMode); }
 void BM_CircleCheck(benchmark::State& state) { RunCalc(state, false, kCheckMode); }
 
+// The example projects delivered with the program, loaded as the program loads them.
+void RunExample(benchmark::State& state, const char* name, std::int16_t mode)
+{
+    QTemporaryDir work;
+    const QString copy = work.filePath(QStringLiteral("work.hvd"));
+    if (!QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name), copy)) {
+        state.SkipWithError("example not built");
+        return;
+    }
+    ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+    Project project(environment);
+    project.LoadDataFile(copy);
+    const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
+    OptionSettings options = project.options;
+    options.CalRound = state.range(0) != 0;
+    PlateCalcResults results;
+    for (auto _ : state) {
+        ExecuteCalc(mode, project.shaft, options, catalogue, results);
+        benchmark::DoNotOptimize(results.BeamStress);
+    }
+}
+
+void BM_ExampleOvalCheck(benchmark::State& state) { RunExample(state, "oval.hvd", kCheckMode); }
+void BM_ExampleOvalSelection(benchmark::State& state) { RunExample(state, "oval.hvd", kSelectionMode); }
+void BM_ExampleCircleCheck(benchmark::State& state) { RunExample(state, "circle.hvd", kCheckMode); }
+
+BENCHMARK(BM_ExampleOvalCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExampleOvalSelection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExampleCircleCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OvalCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OvalSelection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CircleCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

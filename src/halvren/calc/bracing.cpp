@@ -68,7 +68,7 @@ void CalcWale(CalcSession& session, int level, int memberIndex)
     if (memberIndex == -1) {
         return;
     }
-    const MemberSection& member = MemberAt(session.catalogue.hSections, memberIndex);
+    const MemberSection& member = session.catalogue.hSections(memberIndex);
     lv.WaleMoment = session.RoundValue(m * reaction, 2);
     lv.WaleZ = member.zy;
     lv.WaleStress = session.RoundValue(CheckedDivide(lv.WaleMoment * 1000, lv.WaleZ), 2);
@@ -80,7 +80,7 @@ void CalcStrut(CalcSession& session, int level, int memberIndex)
     const ShaftInputData& d = session.data;
     PlateCalcResults& r = session.results;
     LevelResult& lv = LevelAt(session.results, level);
-    const MemberSection& member = MemberAt(session.catalogue.hSections, memberIndex);
+    const MemberSection& member = session.catalogue.hSections(memberIndex);
     auto rv = [&session](double x, std::int16_t n) { return session.RoundValue(x, n); };
 
     // Lining thickness: the smallest reinforcement depth, at least the plate's 5 cm.

@@ -109,22 +109,6 @@ double ShaftRadius(const CalcSession& session)
     return session.RoundValue(session.data.Tnki / 2, 3);
 }
 
-const MemberSection& MemberAt(const MemberList& list, int index)
-{
-    if (!list.InRange(index)) {
-        platform::RaiseVbError(platform::kErrSubscript);
-    }
-    return list[index];
-}
-
-const PlateSpec& PlateAt(const PlateList& list, int index)
-{
-    if (!list.InRange(index)) {
-        platform::RaiseVbError(platform::kErrSubscript);
-    }
-    return list[index];
-}
-
 LevelResult& LevelAt(PlateCalcResults& results, int slot)
 {
     if (slot < 0 || slot >= kLevelSlots) {

@@ -58,10 +58,6 @@ struct CalcSession
 // Half the short diameter, 3 decimals.
 double ShaftRadius(const CalcSession& session);
 
-// The catalogue entry at a 1-based index; a bad index raises 9.
-const MemberSection& MemberAt(const MemberList& list, int index);
-const PlateSpec& PlateAt(const PlateList& list, int index);
-
 // Slots of the result record; a bad slot raises 9.
 LevelResult& LevelAt(PlateCalcResults& results, int slot);
 RingResult& RingAt(PlateCalcResults& results, int zone);  // zone 1 … 8

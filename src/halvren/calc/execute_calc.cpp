@@ -1,7 +1,7 @@
 #include "halvren/calc/execute_calc.h"
 
 #include "halvren/calc/bracing.h"
-#include "halvren/calc/member_lookup.h"
+#include "halvren/data/member_lookup.h"
 #include "halvren/calc/oval_frame.h"
 #include "halvren/calc/ring_check.h"
 #include "halvren/calc/vertical_beam.h"
@@ -45,7 +45,7 @@ void CalcPlateZones(std::int16_t mode, CalcSession& session)
         const int reinfIndex = FindMemberIndex(d.Hky[i], session.catalogue.reinforcement);
         double spacing = 0;
         if (reinfIndex > 0) {
-            r.MinReinfSize = std::min(r.MinReinfSize, session.catalogue.reinforcement[reinfIndex].h);
+            r.MinReinfSize = std::min(r.MinReinfSize, session.catalogue.reinforcement(reinfIndex).h);
             r.ReinforcedZoneCount += 1;
             spacing = d.Pich[i].Value();
         }
@@ -63,7 +63,7 @@ void CalcPlateZones(std::int16_t mode, CalcSession& session)
 int FindPlateIndex(double thickness, const PlateList& plates)
 {
     for (int i = 1; i <= plates.Count(); ++i) {
-        if (plates[i].Thickness == thickness) {
+        if (plates(i).Thickness == thickness) {
             return i;
         }
     }
@@ -103,7 +103,7 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
             CalcVerticalBeam(session, candidate);
             results.BeamAllowable =
                 LateralBucklingAllowable(session, LevelAt(results, results.GoverningLevel).Span,
-                                         MemberAt(list, candidate), results.BeamSlenderness,
+                                         list(candidate), results.BeamSlenderness,
                                          results.BeamAllowableCase);
             chosen = candidate;
             if (results.BeamAllowable >= results.BeamStress) {
@@ -135,7 +135,7 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
             CalcWale(session, j, candidate);
             if (candidate > 0) {
                 level.WaleAllowable = session.RoundValue(
-                    LateralBucklingAllowable(session, waleLength, MemberAt(hSections, candidate),
+                    LateralBucklingAllowable(session, waleLength, hSections(candidate),
                                              level.WaleSlenderness, level.WaleAllowableCase),
                     2);
             }

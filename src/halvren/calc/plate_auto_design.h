@@ -31,7 +31,9 @@ struct AutoPlateZone
 struct AutoDesignOutcome
 {
     std::vector<AutoPlateZone> zones;   // the zones found, also when the search failed
-    bool complete = false;              // the last zone reaches the excavation bottom
+    // The last zone reaches the excavation bottom. Neither complete nor an error: the trial limit ended
+    // the search.
+    bool complete = false;
     std::optional<platform::VbError> error;  // 1801 or the error that ended the search
 };
 

@@ -43,12 +43,12 @@ void CalcRingSection(CalcSession& session, int zone, int plateIndex, int reinfIn
     const double z = r.Depth + session.data.TpSpc;
     r.Pressure = GetSokuatsu(session, z, r.EarthPressure, r.WaterPressure);
 
-    const PlateSpec& plate = PlateAt(session.catalogue.plates, plateIndex);
+    const PlateSpec& plate = session.catalogue.plates(plateIndex);
     r.PlateI = plate.ii;
     r.PlateA = plate.aa;
     r.PlateZ = plate.zz;
     if (reinfIndex > 0) {
-        const MemberSection& m = MemberAt(session.catalogue.reinforcement, reinfIndex);
+        const MemberSection& m = session.catalogue.reinforcement(reinfIndex);
         r.ReinfI = session.RoundValue(platform::CheckedDivide(m.iy, spacing), 2);
         r.ReinfA = session.RoundValue(platform::CheckedDivide(m.A, spacing), 2);
         r.ReinfZ = session.RoundValue(platform::CheckedDivide(m.zy, spacing), 2);

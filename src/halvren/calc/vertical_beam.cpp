@@ -290,7 +290,7 @@ void CalcVerticalBeam(CalcSession& session, int memberIndex)
     using platform::CheckedDivide;
     const ShaftInputData& d = session.data;
     PlateCalcResults& r = session.results;
-    const MemberSection& member = MemberAt(session.catalogue.verticalBeams, memberIndex);
+    const MemberSection& member = session.catalogue.verticalBeams(memberIndex);
     const int slotCount = r.LevelSlotCount;
     if (slotCount < 1) {
         throw platform::VbError(platform::kErrInvalidCall, QStringLiteral("支保工の段が入力されていません。"));

@@ -20,7 +20,7 @@ struct DriverFixture : ::testing::Test
         d.Chki = 3.0 + 1.5 * (beams - 1);
         d.HariL = overhang;
         test::SetZones(d, {{4.5, 2.7}, {9.0, 3.2}});
-        test::SetLevels(d, 3, catalogue.verticalBeams[3], catalogue.hSections[3], catalogue.hSections[3]);
+        test::SetLevels(d, 3, catalogue.verticalBeams(3), catalogue.hSections(3), catalogue.hSections(3));
         return d;
     }
 };
@@ -52,11 +52,11 @@ TEST_F(DriverFixture, ReinforcedZonesCountAndGiveTheSmallestDepth)
     d.PtLoc[1] = 3;
     d.ptt[2] = 3.2;
     d.PtLoc[2] = 6;
-    d.Hky[2] = test::Spec(catalogue.reinforcement[3]);
+    d.Hky[2] = test::Spec(catalogue.reinforcement(3));
     d.Pich[2] = 1.0;
     d.ptt[3] = 3.2;
     d.PtLoc[3] = 9.5;
-    d.Hky[3] = test::Spec(catalogue.reinforcement[2]);
+    d.Hky[3] = test::Spec(catalogue.reinforcement(2));
     d.Pich[3] = 0.5;
     ExecuteCalc(kCheckMode, d, o, catalogue, r);
     EXPECT_EQ(r.MinReinfSize, 125);
@@ -102,7 +102,7 @@ TEST_F(DriverFixture, SelectionTakesTheFirstPassingMember)
 {
     ShaftInputData d = Oval(3, 0.3, true);
     d.DoatK = 0.2;
-    test::SetLevels(d, 4, catalogue.verticalBeams[3], catalogue.hSections[3], catalogue.hSections[3]);
+    test::SetLevels(d, 4, catalogue.verticalBeams(3), catalogue.hSections(3), catalogue.hSections(3));
     const CalcOutcome outcome = ExecuteCalc(kSelectionMode, d, o, catalogue, r);
     EXPECT_TRUE(outcome.AllMembersPass());
     EXPECT_EQ(r.Rings[0].Pressure, 0);  // the rings are not checked
@@ -122,7 +122,7 @@ TEST_F(DriverFixture, SelectionWithoutPassingMemberKeepsTheLastAndSaysSo)
     ShaftInputData d = Oval(4, 0.3);
     d.Dpth = 30;
     d.PtLoc[2] = 29.5;
-    test::SetLevels(d, 2, catalogue.verticalBeams[1], catalogue.hSections[1], catalogue.hSections[1]);
+    test::SetLevels(d, 2, catalogue.verticalBeams(1), catalogue.hSections(1), catalogue.hSections(1));
     catalogue.SteelAllowable = 20;
     const CalcOutcome outcome = ExecuteCalc(kSelectionMode, d, o, catalogue, r);
     ASSERT_FALSE(outcome.AllMembersPass());

@@ -43,7 +43,7 @@ TEST_P(LateralBucklingTest, ReducesByFlangeSlenderness)
     const CalcSession s{d, o, catalogue, r};
     double slenderness = 0;
     std::int16_t allowableCase = 9;
-    EXPECT_DOUBLE_EQ(LateralBucklingAllowable(s, c.length, catalogue.verticalBeams[1], slenderness, allowableCase),
+    EXPECT_DOUBLE_EQ(LateralBucklingAllowable(s, c.length, catalogue.verticalBeams(1), slenderness, allowableCase),
                      c.expected);
     EXPECT_EQ(allowableCase, c.expectedCase);
     EXPECT_DOUBLE_EQ(slenderness, c.expectedSlenderness);
@@ -66,7 +66,7 @@ struct BeamFixture : ::testing::Test
 
     void SetUp() override
     {
-        test::SetLevels(d, 3, catalogue.verticalBeams[2], catalogue.hSections[1], catalogue.hSections[1]);
+        test::SetLevels(d, 3, catalogue.verticalBeams(2), catalogue.hSections(1), catalogue.hSections(1));
     }
     void Loads()
     {
@@ -125,7 +125,7 @@ TEST_F(BeamFixture, WaterSwitchesToBisectionWithBothBreakPoints)
     d.PtLoc[1] = 18;
     d.SuiiF = true;
     d.SuiiH = 13;
-    test::SetLevels(d, 3, catalogue.verticalBeams[2], catalogue.hSections[1], catalogue.hSections[1]);
+    test::SetLevels(d, 3, catalogue.verticalBeams(2), catalogue.hSections(1), catalogue.hSections(1));
     Loads();
     CalcVerticalBeam(s, 2);
     for (int i = 1; i <= 3; ++i) {
