@@ -1,4 +1,5 @@
 #include "halvren/data/validators.h"
+#include "halvren/data/member_lookup.h"
 
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
@@ -53,19 +54,6 @@ bool IsMultipleOfHalf(double value)
 }
 
 const QString kHalfMultiple = QStringLiteral("入力できる数値は 0.5mの整数倍|でなければなりません。");
-
-// Position of the member in the list by its sizes; -1 when it is not there.
-int IndexOfMember(const MemberSpec& spec, const MemberList& list)
-{
-    for (int i = 1; i <= list.Count(); ++i) {
-        const MemberSection& m = list(i);
-        if (m.h == spec.H && m.b == spec.B && platform::CInt(m.wt * 10) == spec.Tw &&
-            platform::CInt(m.ft * 10) == spec.Tf) {
-            return i;
-        }
-    }
-    return -1;
-}
 
 bool SpanFits(const DeckPlateSpec& plate, double span)
 {
@@ -419,7 +407,7 @@ int CheckBracingData(const Project& project, const ShaftInputData& record, QStri
     if (full) {
         project.Tables().LoadVerticalBeamMembers(beams, record.HKBzKd);
         project.Tables().LoadHBeamMembers(hbeams, record.HKBzKd);
-        if (IndexOfMember(record.TB, beams) < 0) {
+        if (FindMemberIndex(record.TB, beams) < 0) {
             message = QStringLiteral("縦梁部材は選択リストに|有りません。");
             return 31;
         }
@@ -473,14 +461,14 @@ int CheckBracingData(const Project& project, const ShaftInputData& record, QStri
         }
         if (full) {
             if (walesNeeded) {
-                if (IndexOfMember(hr, hbeams) < 0) {
+                if (FindMemberIndex(hr, hbeams) < 0) {
                     return fail(n, 3, kNotInList);
                 }
                 if (AnyNotPositive(hr)) {
                     return fail(n, 3, QStringLiteral("腹起し部材が入力されていません。"));
                 }
             }
-            if (IndexOfMember(kr, hbeams) < 0) {
+            if (FindMemberIndex(kr, hbeams) < 0) {
                 return fail(n, 4, kNotInList);
             }
             if (AnyNotPositive(kr)) {
