@@ -19,8 +19,7 @@ using namespace drawing::testing;
 QStringList WrittenEntities(const PlotSub& plot, const QString& name)
 {
     const QString path = ScratchDir("dxf_" + name) + "/" + name + ".dxf";
-    ExportJob job;
-    plot.MakeDXFFile(path, DxfLayerNames(), 420, 297, job);
+    plot.MakeDXFFile(path, DxfLayerNames(), 420, 297);
     const DxfCheck check = CheckWithEzdxf(path);
     EXPECT_TRUE(check.ran) << check.output.toStdString();
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
@@ -65,10 +64,9 @@ TEST(DxfWriter, SampleSheetMatchesTheGoldenFileAndReadsBack)
 TEST(DxfWriter, HeaderAndTablesAsFixed)
 {
     const QString path = ScratchDir("dxf_head") + "/head.dxf";
-    ExportJob job;
     PlotSub empty;
     empty.GpOpen(false, 1, 0);
-    empty.MakeDXFFile(path, DxfLayerNames(), 389.5, 277, job);
+    empty.MakeDXFFile(path, DxfLayerNames(), 389.5, 277);
     const QStringList lines = ReadLines(path);
     ASSERT_GT(lines.size(), 40);
     EXPECT_THAT(lines.mid(0, 34),
