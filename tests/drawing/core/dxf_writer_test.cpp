@@ -56,6 +56,9 @@ TEST(DxfWriter, SampleSheetMatchesTheGoldenFileAndReadsBack)
     const DxfCheck check = CheckWithEzdxf(path);
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_EQ(check.entities, ExpectedDxfEntityCount(plot)) << check.output.toStdString();
+    // The texts come back whole through a CP932 reader; a spaced text as one entity per character.
+    EXPECT_EQ(check.texts.join(u'|'),
+              "PLAN 1:50|平面図|断|面|①|H|=|1|2|.|5|m|ｾｸｼｮﾝ図|A|寸法 2,500");
     // The total counts every primitive, the hidden part's too; the count only the written ones.
     EXPECT_EQ(job.Total(), plot.TotalPrimitiveCount());
     EXPECT_EQ(job.Count(), plot.TotalPrimitiveCount() - 2);
