@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace drawing {
 
 // What a long export needs from its caller: where to put its progress, how to let pending window
@@ -22,6 +25,33 @@ public:
 private:
     long total_ = 0;
     long count_ = 0;
+};
+
+// The export state the progress window reads: kind (1 ZEP-compatible, 2 DXF), total, count and the
+// cancel flag that its 中止 button sets. Yield runs the caller's event processing.
+class ConvertProgress : public ExportJob {
+public:
+    static constexpr int kZep = 1;
+    static constexpr int kDxf = 2;
+
+    explicit ConvertProgress(int kind, std::function<void()> yield = {}) : kind_(kind), yield_(std::move(yield)) {}
+
+    void Yield() override
+    {
+        if (yield_)
+            yield_();
+    }
+    bool CancelRequested() const override { return cancel_; }
+    void Cancel() { cancel_ = true; }
+
+    int Kind() const { return kind_; }
+    // Percent written, for the 100 ms timer; 0 while the total is unknown.
+    int Percent() const;
+
+private:
+    int kind_;
+    std::function<void()> yield_;
+    bool cancel_ = false;
 };
 
 }  // namespace drawing

@@ -2,9 +2,17 @@
 
 #include "platform/files/atomic_file.h"
 #include "platform/text/cp932.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
 namespace drawing {
+
+int ConvertProgress::Percent() const
+{
+    if (Total() == 0)
+        return 0;
+    return platform::CInt(static_cast<double>(Count()) / static_cast<double>(Total()) * 100.0);
+}
 
 void ExportText::Line(const char* ascii)
 {

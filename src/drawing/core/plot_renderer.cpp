@@ -44,7 +44,7 @@ void PlotRenderer::Show(const PlotSub& plot, const ShowSettings& settings)
     painter_.save();
     painter_.setBrush(Qt::NoBrush);
     if (settings.gridX + settings.gridY > 0.0)
-        DrawGrid(settings);
+        DrawGrid(settings, plot.GridColor());
     const int last = settings.lastSegment == -1 ? plot.SegmentCount() : settings.lastSegment;
     const int first = settings.firstSegment == -1 ? 1 : settings.firstSegment;
     const double bottom = settings.areaHeight + settings.topMargin;
@@ -53,9 +53,9 @@ void PlotRenderer::Show(const PlotSub& plot, const ShowSettings& settings)
     painter_.restore();
 }
 
-void PlotRenderer::DrawGrid(const ShowSettings& settings)
+void PlotRenderer::DrawGrid(const ShowSettings& settings, QRgb colourModeGrid)
 {
-    QPen pen(QColor::fromRgb(settings.colour ? settings.gridColour : kBlackModeGridColor));
+    QPen pen(QColor::fromRgb(settings.colour ? colourModeGrid : kBlackModeGridColor));
     pen.setWidth(0);
     pen.setStyle(Qt::SolidLine);
     painter_.save();
@@ -123,38 +123,55 @@ void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double b
 
 // Every character sits in its own cell of the recorded size, cells (size + pitch) apart, so the
 // text keeps the extent the model gave it whatever the font's own widths.
-void PlotRenderer::DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy, QColor colour)
+std::vector<TextCell> TextCells(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy)
 {
     const double size = prim.Coords[0];
-    const double angle = prim.Coords[1];
     const double pitch = prim.Coords[2];
-    const double bx = prim.Coords[3];
-    const double by = prim.Coords[4];
-    const double a = angle * std::numbers::pi / 180.0;
+    const double a = prim.Coords[1] * std::numbers::pi / 180.0;
     const double sa = std::sin(a);
     const double ca = std::cos(a);
+    std::vector<TextCell> cells;
+    const QString text = platform::ToWide(segment.TextOf(prim));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const double t = static_cast<double>(i) * (size + pitch);
+        const double px = prim.Coords[3] - sa * size + ca * t;
+        const double py = prim.Coords[4] + ca * size + sa * t;
+        cells.push_back({text.mid(i, 1), QPointF(Device(ox + px), Device(oy - py))});
+    }
+    return cells;
+}
 
+void PlotRenderer::DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy,
+                            const QColor& colour)
+{
     QFont font(segment.FontOf(prim));
-    font.setPixelSize(std::max(1, static_cast<int>(size * kBrt)));
+    font.setPixelSize(std::max(1, static_cast<int>(prim.Coords[0] * kBrt)));
     font.setBold(prim.FillStyle != 0);
     font.setItalic(prim.FillColorNmb != 0);
     painter_.setFont(font);
     painter_.setPen(QPen(colour));
     const double ascent = QFontMetricsF(font, painter_.device()).ascent();
-
-    const QString text = platform::ToWide(segment.TextOf(prim));
-    int i = 0;
-    for (const QChar ch : text) {
-        const double t = i * (size + pitch);
-        const double px = bx - sa * size + ca * t;
-        const double py = by + ca * size + sa * t;
+    for (const TextCell& cell : TextCells(segment, prim, ox, oy)) {
         painter_.save();
-        painter_.translate(Device(ox + px), Device(oy - py));
-        painter_.rotate(-angle);
-        painter_.drawText(QPointF(0.0, ascent), QString(ch));
+        painter_.translate(cell.topLeft);
+        painter_.rotate(-prim.Coords[1]);
+        painter_.drawText(QPointF(0.0, ascent), cell.character);
         painter_.restore();
-        ++i;
     }
+}
+
+ShowSettings ShowSettingsFor(const PlotSub& plot, double gridX, double gridY, bool colour)
+{
+    ShowSettings s;
+    const DeviceMapping& m = plot.Mapping();
+    s.leftMargin = m.leftMargin;
+    s.topMargin = m.topMargin;
+    s.areaWidth = m.areaWidth;
+    s.areaHeight = m.areaHeight;
+    s.gridX = gridX;
+    s.gridY = gridY;
+    s.colour = colour;
+    return s;
 }
 
 QImage RenderToImage(const PlotSub& plot, const ShowSettings& settings, double paperWidth, double paperHeight,

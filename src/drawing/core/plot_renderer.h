@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPointF>
+
+#include <vector>
 
 namespace drawing {
 
@@ -19,9 +22,19 @@ struct ShowSettings {
     int firstSegment = -1;  // -1 = from the first
     int lastSegment = -1;   // -1 = to the last
     bool colour = true;
-    QRgb gridColour = 0xF0F0F0;
     QColor windowTextColour = Qt::black;  // texts in black mode
 };
+
+// The settings of a Show on the area and margins the plot holds (PlotSub::SetDisplayArea).
+ShowSettings ShowSettingsFor(const PlotSub& plot, double gridX, double gridY, bool colour);
+
+// One character of a text primitive: drawn in full width, its cell's top left corner in device units.
+struct TextCell {
+    QString character;
+    QPointF topLeft;
+};
+// ox = left margin + origin x, oy = area height + top margin - origin y, in mm.
+std::vector<TextCell> TextCells(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy);
 
 // Draws the model on any QPainter whose coordinates are the control's device units (1/20 mm from
 // the top left of the paper, y down): the display widget, a printer, the clipboard picture, or a
@@ -30,14 +43,15 @@ class PlotRenderer {
 public:
     explicit PlotRenderer(QPainter& painter);
 
+    // The grid (in the plot's grid colour, or grey in black display), then the segments.
     void Show(const PlotSub& plot, const ShowSettings& settings);
-    void DrawGrid(const ShowSettings& settings);
+    void DrawGrid(const ShowSettings& settings, QRgb colourModeGrid);
     void ShowSegment(const PlotSegment& segment, double left, double bottom, bool colour,
                      const QColor& windowTextColour = Qt::black);
 
 private:
     void ApplyPen(const PlotPrimitive& prim, bool colour);
-    void DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy, QColor colour);
+    void DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy, const QColor& colour);
 
     QPainter& painter_;
 };

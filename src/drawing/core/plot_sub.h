@@ -97,6 +97,18 @@ public:
                      ExportJob& job) const;
     void MakeZEPFile(const QString& fileName, const QString& title, const QString& pageTitle, int maxPic,
                      const QStringList& layerName, ExportJob& job) const;
+    // Headless: no progress, no cancel.
+    void MakeDXFFile(const QString& fIlename, const QStringList& layerName, double xmax, double ymax) const
+    {
+        ExportJob job;
+        MakeDXFFile(fIlename, layerName, xmax, ymax, job);
+    }
+    void MakeZEPFile(const QString& fileName, const QString& title, const QString& pageTitle, int maxPic,
+                     const QStringList& layerName) const
+    {
+        ExportJob job;
+        MakeZEPFile(fileName, title, pageTitle, maxPic, layerName, job);
+    }
 
 private:
     PlotSegment& CurrentSegment();

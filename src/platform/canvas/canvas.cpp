@@ -289,6 +289,14 @@ std::optional<double> ReportCanvas::FindText(int pageIndex, const QString& text,
     return std::nullopt;
 }
 
+std::optional<std::pair<int, double>> ReportCanvas::FindTextInDocument(const QString& text, int fromPage) const
+{
+    for (int page = std::max(0, fromPage); page < PageCount(); ++page) {
+        if (const auto y = FindText(page, text)) return std::make_pair(page, *y);
+    }
+    return std::nullopt;
+}
+
 void ReportCanvas::AddTable(const QString& format, const QString& header, const QString& body, QRgb headerShade)
 {
     std::vector<Column> columns;

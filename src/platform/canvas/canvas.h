@@ -67,6 +67,9 @@ public:
     // The Y of the first run on the page at or below fromY whose text holds the search text.
     std::optional<double> FindText(int pageIndex, const QString& text, double fromY = -1e9) const;
 
+    // The first page (0-based) from fromPage on that holds the text, with the Y of the run.
+    std::optional<std::pair<int, double>> FindTextInDocument(const QString& text, int fromPage = 0) const;
+
     const CanvasDocument& Document() const { return doc_; }
 
 private:

@@ -1,9 +1,10 @@
 #include "report/core/docx_export.h"
 
 #include "platform/canvas/page_renderer.h"
+#include "platform/files/atomic_file.h"
+#include "platform/vb/vb_error.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <cmath>
 #include <list>
 #include <zip.h>
@@ -188,8 +189,11 @@ ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path
     if (!ok) return failed;
     const QByteArray bytes = zip.Finish();
     if (bytes.isEmpty()) return failed;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) return failed;
+    try {
+        platform::WriteFileAtomically(path, bytes);
+    } catch (const platform::VbError&) {
+        return failed;
+    }
     return {};
 }
 

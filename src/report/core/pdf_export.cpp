@@ -4,13 +4,14 @@
 #include "report/core/pdf_export.h"
 
 #include "platform/canvas/page_renderer.h"
+#include "platform/files/atomic_file.h"
+#include "platform/vb/vb_error.h"
 #include "report/core/report_outline.h"
 
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -170,9 +171,11 @@ ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path,
         return failed;
     }
     if (bytes.isEmpty()) return failed;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failed;
-    if (file.write(bytes) != bytes.size() || !file.commit()) return failed;
+    try {
+        platform::WriteFileAtomically(path, bytes);
+    } catch (const platform::VbError&) {
+        return failed;
+    }
     return {};
 }
 

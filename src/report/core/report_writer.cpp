@@ -29,7 +29,9 @@ std::int32_t Twips(double mm)
     return static_cast<std::int32_t>(platform::Round(MmToTwips(mm)));
 }
 
-void BreakPage(ReportWriter& w)
+}  // namespace
+
+void BreakReportPage(ReportWriter& w)
 {
     platform::CanvasState& s = w.State();
     const platform::PenSpec pen = s.pen;
@@ -42,6 +44,8 @@ void BreakPage(ReportWriter& w)
     s.pen.width = pen.width;
     s.pen.color = pen.color;
 }
+
+namespace {
 
 bool AskPaperSize(ReportWriter& w)
 {
@@ -95,6 +99,9 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     printer.SetCellHook([&w](int row, int column, QRgb& color, bool& underline) {
         ColorTableCell(w, row, column, color, underline);
     });
+    // The first page's frame is drawn with the pen of every later page.
+    s.pen.width = 30;
+    s.pen.color = qRgb(0, 0, 0);
     printer.StartDoc();
     s.pen.width = 0;
     w.LinePitchTw = printer.TextHeight(QStringLiteral("TEST"));
@@ -121,12 +128,12 @@ void ReserveLines(ReportWriter& w, int n)
         return;
     }
     if (n == 999) {
-        if (w.ReservedLineCount > 0) BreakPage(w);
+        if (w.ReservedLineCount > 0) BreakReportPage(w);
         return;
     }
     if (w.ReportMode == kPaged || w.ContinuousBreakFlag) {
         if (w.ReservedLineCount > 0) {
-            BreakPage(w);
+            BreakReportPage(w);
             w.ContinuousBreakFlag = false;
         }
     } else if (w.ReservedLineCount > 0) {
@@ -232,7 +239,9 @@ bool CheckHeaderFooterFonts(ReportWriter& w)
         HeaderFooterItem item;
         item.Text = i == 2 ? o.UserHdrFtr : QString();
         item.Position = src.locate >= 0 && src.locate <= 6 ? src.locate : src.defaultPosition;
-        if (item.Position != 0) {
+        // An empty user text never prints, so its font is not examined.
+        const bool prints = i != 2 || !item.Text.isEmpty();
+        if (item.Position != 0 && prints) {
             if (!fonts.contains(src.font)) {
                 if (w.prompts.showError) {
                     w.prompts.showError(QStringLiteral("ﾌｫﾝﾄｴﾗｰ"),

@@ -88,6 +88,9 @@ inline constexpr int kContinuous = 2;
 void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer);
 void EndReport(ReportWriter& w);
 void ReserveLines(ReportWriter& w, int n);
+// A new page seen by the frame and the decorations with the report's left margin and a 30-twip black
+// pen, whatever a chapter had set; both are given back.
+void BreakReportPage(ReportWriter& w);
 void AdvanceLines(ReportWriter& w, double n);
 float LinesLeftOnPage(ReportWriter& w, int asPercent);
 void SetTabX(ReportWriter& w, std::int32_t x);

@@ -1,7 +1,8 @@
 """Reads a DXF the drawing writer produced and audits it.
 
-Prints "entities N" (the model space entity count) and one "error ..." line per audit error or fix;
-the exit code is 0 only when the file reads without any error.
+Prints "entities N" (the model space entity count), "text ..." for every TEXT entity in file order,
+and one "error ..." line per audit error or fix; the exit code is 0 only when the file reads without
+any error.
 """
 import sys
 
@@ -14,10 +15,13 @@ def main(path):
     problems = [f"error {e.code} {e.message}" for e in auditor.errors]
     problems += [f"fixed {f.code} {f.message}" for f in auditor.fixes]
     print(f"entities {len(doc.modelspace())}")
+    for entity in doc.modelspace().query("TEXT"):
+        print(f"text {entity.dxf.text}")
     for line in problems:
         print(line)
     return 1 if problems else 0
 
 
 if __name__ == "__main__":
+    sys.stdout.reconfigure(encoding="utf-8")
     sys.exit(main(sys.argv[1]))

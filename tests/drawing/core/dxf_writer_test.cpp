@@ -19,8 +19,7 @@ using namespace drawing::testing;
 QStringList WrittenEntities(const PlotSub& plot, const QString& name)
 {
     const QString path = ScratchDir("dxf_" + name) + "/" + name + ".dxf";
-    ExportJob job;
-    plot.MakeDXFFile(path, DxfLayerNames(), 420, 297, job);
+    plot.MakeDXFFile(path, DxfLayerNames(), 420, 297);
     const DxfCheck check = CheckWithEzdxf(path);
     EXPECT_TRUE(check.ran) << check.output.toStdString();
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
@@ -57,6 +56,9 @@ TEST(DxfWriter, SampleSheetMatchesTheGoldenFileAndReadsBack)
     const DxfCheck check = CheckWithEzdxf(path);
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_EQ(check.entities, ExpectedDxfEntityCount(plot)) << check.output.toStdString();
+    // The texts come back whole through a CP932 reader; a spaced text as one entity per character.
+    EXPECT_EQ(check.texts.join(u'|'),
+              "PLAN 1:50|平面図|断|面|①|H|=|1|2|.|5|m|ｾｸｼｮﾝ図|A|寸法 2,500");
     // The total counts every primitive, the hidden part's too; the count only the written ones.
     EXPECT_EQ(job.Total(), plot.TotalPrimitiveCount());
     EXPECT_EQ(job.Count(), plot.TotalPrimitiveCount() - 2);
@@ -65,10 +67,9 @@ TEST(DxfWriter, SampleSheetMatchesTheGoldenFileAndReadsBack)
 TEST(DxfWriter, HeaderAndTablesAsFixed)
 {
     const QString path = ScratchDir("dxf_head") + "/head.dxf";
-    ExportJob job;
     PlotSub empty;
     empty.GpOpen(false, 1, 0);
-    empty.MakeDXFFile(path, DxfLayerNames(), 389.5, 277, job);
+    empty.MakeDXFFile(path, DxfLayerNames(), 389.5, 277);
     const QStringList lines = ReadLines(path);
     ASSERT_GT(lines.size(), 40);
     EXPECT_THAT(lines.mid(0, 34),

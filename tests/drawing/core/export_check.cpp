@@ -58,6 +58,10 @@ DxfCheck CheckWithEzdxf(const QString& path)
                            .match(check.output);
     if (match.hasMatch())
         check.entities = match.captured(1).toInt();
+    for (const QString& line : check.output.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("text ")))
+            check.texts.append(line.mid(5));
+    }
     return check;
 }
 

@@ -22,6 +22,7 @@ struct DxfCheck {
     bool ran = false;
     int exitCode = -1;
     int entities = -1;
+    QStringList texts;  // the TEXT entities' strings as ezdxf decoded them
     QString output;
 };
 DxfCheck CheckWithEzdxf(const QString& path);

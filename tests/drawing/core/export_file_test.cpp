@@ -1,5 +1,6 @@
 #include "drawing/core/plot_sub.h"
 #include "export_check.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 #include "sample_model.h"
 
@@ -19,22 +20,22 @@ namespace {
 using namespace drawing::testing;
 
 // Cancels once `after` primitives have been counted, as the progress window's 中止 would.
-class CancellingJob : public ExportJob {
-public:
-    explicit CancellingJob(long after) : after_(after) {}
-    void Yield() override
+struct CancelAfter {
+    explicit CancelAfter(long after)
+        : job(ConvertProgress::kDxf, [this] {
+              ++yields;
+              if (job.Count() >= after_)
+                  job.Cancel();
+          }),
+          after_(after)
     {
-        ++yields;
-        if (Count() >= after_)
-            cancelled_ = true;
     }
-    bool CancelRequested() const override { return cancelled_; }
 
+    ConvertProgress job;
     int yields = 0;
 
 private:
     long after_;
-    bool cancelled_ = false;
 };
 
 using Export = std::function<void(const PlotSub&, const QString&, ExportJob&)>;
@@ -42,6 +43,7 @@ using Export = std::function<void(const PlotSub&, const QString&, ExportJob&)>;
 struct ExportKind {
     const char* name;
     Export write;
+    bool dxf;
 };
 
 class ExportFile : public ::testing::TestWithParam<ExportKind> {};
@@ -59,15 +61,17 @@ TEST_P(ExportFile, CancelLeavesAnExistingFileAsItWasAndRaises1300)
     const QString path = dir + "/drawing.out";
     WriteFile(path, "previous export");
     const PlotSub plot = SampleModel();
-    CancellingJob job(3);
+    CancelAfter cancel(3);
+    ConvertProgress& job = cancel.job;
     try {
         GetParam().write(plot, path, job);
         FAIL() << "no error";
     } catch (const platform::VbError& e) {
         EXPECT_EQ(e.number(), platform::kErrUserCancel);
     }
-    EXPECT_EQ(job.yields, 3);
+    EXPECT_EQ(cancel.yields, 3);
     EXPECT_EQ(job.Count(), 3);
+    EXPECT_EQ(job.Percent(), platform::CInt(3.0 / plot.TotalPrimitiveCount() * 100.0));
     EXPECT_EQ(ReadBytes(path), "previous export");
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"drawing.out"});
 }
@@ -75,8 +79,8 @@ TEST_P(ExportFile, CancelLeavesAnExistingFileAsItWasAndRaises1300)
 TEST_P(ExportFile, CancelWithoutAnExistingFileLeavesNoFile)
 {
     const QString dir = ScratchDir(QStringLiteral("cancel_new_") + GetParam().name);
-    CancellingJob job(1);
-    EXPECT_THROW(GetParam().write(SampleModel(), dir + "/drawing.out", job), platform::VbError);
+    CancelAfter cancel(1);
+    EXPECT_THROW(GetParam().write(SampleModel(), dir + "/drawing.out", cancel.job), platform::VbError);
     EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());
 }
 
@@ -85,12 +89,19 @@ TEST_P(ExportFile, ReplacesAnExistingFileWhenComplete)
     const QString dir = ScratchDir(QStringLiteral("replace_") + GetParam().name);
     const QString path = dir + "/drawing.out";
     WriteFile(path, "previous export");
-    ExportJob job;
+    ConvertProgress job(ConvertProgress::kZep);
     GetParam().write(SampleModel(), path, job);
     const QByteArray written = ReadBytes(path);
     EXPECT_GT(written.size(), 1000);
     EXPECT_TRUE(written.endsWith("\r\n"));
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"drawing.out"});
+    // Two primitives of a hidden part keep the bar below 100.
+    EXPECT_EQ(job.Percent(), platform::CInt((job.Total() - 2.0) / job.Total() * 100.0));
+    EXPECT_LT(job.Percent(), 100);
+    if (GetParam().dxf) {
+        const DxfCheck check = CheckWithEzdxf(path);
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    }
 }
 
 TEST_P(ExportFile, AWriteFailureIsAnErrorAndLeavesTheFileAsItWas)
@@ -138,11 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExportKind{"dxf",
                                  [](const PlotSub& plot, const QString& path, ExportJob& job) {
                                      plot.MakeDXFFile(path, DxfLayerNames(), 420, 297, job);
-                                 }},
+                                 },
+                                 true},
                       ExportKind{"zep",
                                  [](const PlotSub& plot, const QString& path, ExportJob& job) {
                                      plot.MakeZEPFile(path, "ライナープレート", "題", 1, ZepLayerNames(), job);
-                                 }}),
+                                 },
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

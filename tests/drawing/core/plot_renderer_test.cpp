@@ -103,5 +103,31 @@ TEST(PlotRenderer, TextIsDrawnInItsCells)
     EXPECT_EQ(outside, 0);
 }
 
+TEST(TextCells, HalfWidthLettersBecomeFullWidthCellsSizePlusPitchApart)
+{
+    PlotSub plot;
+    plot.GpOpen(false, 1, 0);
+    plot.GpAddSegment(3, true, 0, 0, 0, 0, true);
+    plot.GPMoji(10, 20, "AbC", 5, 0, 1, 0, "Arial", false, false);
+    plot.GPMoji(10, 20, "ｶﾞ1", 5, 90, 1, 0, "Arial", false, false);
+    const PlotSegment& seg = plot.Segment(1);
+    // Left margin 10, area height 70 + top margin 5.
+    const auto across = TextCells(seg, seg.Prims[0], 10, 75);
+    ASSERT_EQ(across.size(), 3u);
+    EXPECT_EQ(across[0].character, "Ａ");
+    EXPECT_EQ(across[1].character, "ｂ");
+    EXPECT_EQ(across[2].character, "Ｃ");
+    EXPECT_EQ(across[0].topLeft, QPointF(400, 1000));
+    EXPECT_EQ(across[1].topLeft, QPointF(520, 1000));
+    EXPECT_EQ(across[2].topLeft, QPointF(640, 1000));
+    // Upright: the cell's top left lies size to the left of the base line, cells going up.
+    const auto up = TextCells(seg, seg.Prims[1], 10, 75);
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_EQ(up[0].character, "ガ");
+    EXPECT_EQ(up[1].character, "１");
+    EXPECT_EQ(up[0].topLeft, QPointF(300, 1100));
+    EXPECT_EQ(up[1].topLeft, QPointF(300, 980));
+}
+
 }  // namespace
 }  // namespace drawing

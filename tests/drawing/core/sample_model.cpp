@@ -1,15 +1,17 @@
 #include "sample_model.h"
 
+#include "drawing/core/export_profile.h"
+
 namespace drawing::testing {
 
 QStringList DxfLayerNames()
 {
-    return {"Kouzo", "Sunpo", "Title", "PlateLine"};
+    return ExportProfile::LiningPlate().dxfLayerNames;
 }
 
 QStringList ZepLayerNames()
 {
-    return {"構造", "寸法", "タイトル", "プレート線"};
+    return ExportProfile::LiningPlate().zepLayerNames;
 }
 
 PlotSub SampleModel()

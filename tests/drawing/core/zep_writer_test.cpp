@@ -22,8 +22,9 @@ QStringList WriteZepLines(const PlotSub& plot, const QString& name, ExportJob& j
 
 QStringList WriteZepLines(const PlotSub& plot, const QString& name)
 {
-    ExportJob job;
-    return WriteZepLines(plot, name, job);
+    const QString path = ScratchDir("zep_" + name) + "/" + name + ".jpl";
+    plot.MakeZEPFile(path, "ライナープレート", "○○工事 立坑", 1, ZepLayerNames());
+    return ReadLines(path);
 }
 
 // The records after the header (ZEP_OPEN … the layers) and before ZEP_CLOSE.

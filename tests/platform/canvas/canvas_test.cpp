@@ -157,6 +157,8 @@ TEST(ReportCanvas, FindTextAndTagsLocateHeadings)
     EXPECT_EQ(c.FindText(1, QStringLiteral("１. 設計条件")), y);
     EXPECT_FALSE(c.FindText(0, QStringLiteral("設計")).has_value());
     EXPECT_FALSE(c.FindText(1, QStringLiteral("設計"), y + 1).has_value());
+    EXPECT_EQ(c.FindTextInDocument(QStringLiteral("設計条件")), std::make_pair(1, y));
+    EXPECT_FALSE(c.FindTextInDocument(QStringLiteral("前文"), 1).has_value());
     ASSERT_EQ(c.Document().tags.size(), 1u);
     EXPECT_EQ(c.Document().tags[0].page, 1);
     EXPECT_EQ(c.Document().tags[0].y, y);

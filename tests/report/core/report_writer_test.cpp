@@ -87,6 +87,7 @@ TEST(CheckHeaderFooterFonts, MissingFontsStopTheReportOnlyWhenTheItemIsPrinted)
          "ページ番号で指定されているフォントは|現在環境で使用できません。|メニュー［ﾂｰﾙ]-［ｵﾌﾟｼｮﾝ］で設定して下さい。"},
         {"missing user-text font", 5, 4, "ＭＳ Ｐゴシック", "無いフォント", "社内用",
          "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰで指定されているフォントは|現在環境で使用できません。|メニュー［ﾂｰﾙ]-［ｵﾌﾟｼｮﾝ］で設定して下さい。"},
+        {"empty user text is not examined", 5, 4, "ＭＳ Ｐゴシック", "無いフォント", "", nullptr},
         {"position out of range takes the default", 9, 0, "ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", "", nullptr},
     };
     for (const auto& c : cases) {
@@ -166,6 +167,7 @@ TEST(ReserveLines, BreakUsesTheReportMarginAndAThickBlackPenAndGivesThemBack)
     ReserveLines(f.w, 5);
     ReserveLines(f.w, 999);
     ASSERT_EQ(f.canvas.PageCount(), 2);
+    EXPECT_EQ(std::get<platform::RectItem>(f.canvas.Document().pages[0].items.at(0)).pen.width, 30);
     const auto& frame = std::get<platform::RectItem>(f.canvas.Document().pages[1].items.at(0));
     EXPECT_EQ(frame.rect.left(), 1191);
     EXPECT_EQ(frame.pen.width, 30);

@@ -190,6 +190,22 @@ TEST(ColorByIndex, PaletteWithAndWithoutColourOutput)
     }
 }
 
+TEST(SetReportFont, ChangesOnlyWhatIsGiven)
+{
+    ReportFixture f;
+    f.Begin();
+    SetReportFont(f.w, 28, 11, QStringLiteral("ＭＳ ゴシック"), true, false);
+    const platform::CanvasState& s = f.w.State();
+    EXPECT_EQ(s.font, (platform::FontSpec{QStringLiteral("ＭＳ ゴシック"), 28, true, false}));
+    EXPECT_EQ(s.textColor, qRgb(0, 128, 128));
+    SetReportFont(f.w, -1, -1);
+    EXPECT_EQ(s.font, (platform::FontSpec{QStringLiteral("ＭＳ ゴシック"), 28, true, false}));
+    EXPECT_EQ(s.textColor, qRgb(0, 128, 128));
+    SetReportFont(f.w, 10, 0, QString(), std::nullopt, true);
+    EXPECT_EQ(s.font, (platform::FontSpec{QStringLiteral("ＭＳ ゴシック"), 10, true, true}));
+    EXPECT_EQ(s.textColor, qRgb(0, 0, 0));
+}
+
 TEST(FontNameByCode, CodesAndTheDefault)
 {
     EXPECT_EQ(FontNameByCode(1), QStringLiteral("ＭＳ ゴシック"));

@@ -19,6 +19,7 @@ void Section(ReportWriter& w, int chapter, int section)
 {
     Heading(w, QStringLiteral("(%1) 側圧の計算 %2-%1").arg(section).arg(chapter), 2);
     PrintRichText(w, QStringLiteral("主働土圧係数 Ｋ\\La%L ＝ tan\\U2%U(45°－φ／2) ＝ 0.333"), 2, 111);
+    AdvanceLines(w, 0.6);
     PrintRichText(w, QStringLiteral("αab＝ αba ＝ \\/3π\\U2%U－16 ~π\\U2%U－8%/ ＝ 7.279\\P240"), 2, 111);
     PrintRichText(w, QStringLiteral("%P"), 0, 1);
     for (int item = 1; item <= 2; ++item) {
@@ -43,6 +44,7 @@ void Section(ReportWriter& w, int chapter, int section)
         PrintRichText(w, QStringLiteral("ライナープレートの曲げ応力度は許容応力度以下であり、安全である。"), 4, 111);
     }
     ReserveLines(w, 12);
+    if (LinesLeftOnPage(w, 0) < 12) BreakReportPage(w);
     BeginFigure(w, 30, 2, 1);
     SetPen(w, 3, 0, 0);
     PenPlot(w, 0, 0, 1);

@@ -1,0 +1,164 @@
+#include "report/ui/frm_printer_setup.h"
+#include "report/ui/frm_printstart.h"
+
+#include "report_ui_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace report {
+namespace {
+
+using test::FakeHost;
+using test::WriteSampleReport;
+
+QString PdfText(const QString& path, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), path, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished();
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Every test prints into a PDF file and answers the system printer dialog itself.
+class Printing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pdf = host.dir.filePath(QStringLiteral("out.pdf"));
+        SetPrintToFileForTest(pdf);
+        WriteSampleReport(preview, 6, QStringLiteral("A"));
+        preview.CalcTimePrinter = host.printer;
+    }
+    void TearDown() override
+    {
+        SetPrintToFileForTest(QString());
+        frmPrinterSetup::SetSystemDialogHookForTest({});
+    }
+
+    FakeHost host;
+    frmPrintOut preview{host};
+    QString pdf;
+};
+
+TEST_F(Printing, PageRangeBuildsTheJobNameAndPrintsThosePagesAsThePreviewShowsThem)
+{
+    frmPrintstart dialog(host, preview);
+    EXPECT_EQ(dialog.optPage(0)->text(), QStringLiteral("全6ﾍﾟｰｼﾞ(&A)"));
+    EXPECT_TRUE(dialog.optPage(0)->isChecked());
+    EXPECT_FALSE(dialog.txtStartPage()->isEnabled());
+    EXPECT_EQ(dialog.txtEndPage()->value(), 6);
+    EXPECT_EQ(dialog.JobName(), QStringLiteral("A P.1- P.6"));
+
+    dialog.optPage(1)->setChecked(true);
+    EXPECT_TRUE(dialog.txtStartPage()->isEnabled());
+    dialog.txtStartPage()->setValue(2);
+    dialog.txtEndPage()->setValue(5);
+    EXPECT_EQ(dialog.JobName(), QStringLiteral("A P.2- P.5"));
+    dialog.cmdOK_Click();
+
+    ASSERT_EQ(PdfPages(pdf), 4);
+    for (int i = 1; i <= 4; ++i) {
+        const QString text = PdfText(pdf, i);
+        EXPECT_TRUE(text.contains(QStringLiteral("第%1章 検討").arg(i + 1))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("本文 %1-4").arg(i + 1)));
+    }
+}
+
+TEST_F(Printing, APrinterWithoutCopiesHasThoseControlsDisabled)
+{
+    frmPrintstart dialog(host, preview);
+    // The PDF printer of the tests cannot print several copies itself.
+    EXPECT_FALSE(dialog.txtCopies()->isEnabled());
+    EXPECT_EQ(dialog.txtCopies()->value(), 1);
+    EXPECT_FALSE(dialog.chkCollate()->isEnabled());
+    EXPECT_EQ(dialog.lblPrinterName()->text(), QStringLiteral("PDF"));
+}
+
+TEST_F(Printing, CurrentPageAndWholeReportPrintWithoutADialog)
+{
+    preview.vsPrinter1()->SetPreviewPage(3);
+    preview.PrintCurrentPage();
+    ASSERT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(PdfText(pdf, 1).contains(QStringLiteral("第3章")));
+    preview.PrintAll(QStringLiteral("A  (全ﾍﾟｰｼﾞ)"));
+    EXPECT_EQ(PdfPages(pdf), 6);
+}
+
+TEST_F(Printing, LandscapeAsksTheA4QuestionAndNoShowsTheDialogAgain)
+{
+    int shown = 0;
+    frmPrinterSetup::SetSystemDialogHookForTest([&](QPrinter& printer) {
+        ++shown;
+        printer.setPageOrientation(shown == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return true;
+    });
+    host.answers = {kIdNo};
+    frmPrinterSetup setup(host);
+    EXPECT_TRUE(setup.PrinterSetup(true));
+    EXPECT_EQ(shown, 2);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt,
+              QStringLiteral("Ａ４サイズ、縦方向 以外の用紙設定では正常に印刷されません。| |このままの設定でよろしいですか。"));
+    EXPECT_EQ(host.messages[0].style, kMbYesNoCancel | kMbExclamation | kMbDefaultButton2);
+    EXPECT_EQ(host.messages[0].title, QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
+    EXPECT_EQ(host.printer.orientation, kOrientationPortrait);
+    EXPECT_EQ(host.printEnabled, std::vector<bool>{false});
+}
+
+TEST_F(Printing, PrinterSetupKeepsTheOldPrinterOnCancelAndStoresAnAcceptedPaper)
+{
+    frmPrinterSetup::SetSystemDialogHookForTest([](QPrinter& printer) {
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        return true;
+    });
+    host.answers = {kIdCancel};
+    EXPECT_FALSE(frmPrinterSetup(host).PrinterSetup(true));
+    EXPECT_EQ(host.printer.paperSize, kPaperA4);
+    EXPECT_TRUE(host.printEnabled.empty());
+
+    host.answers = {kIdYes};
+    EXPECT_TRUE(frmPrinterSetup(host).PrinterSetup(false));
+    EXPECT_EQ(host.printer.paperSize, 8);  // A3
+    EXPECT_TRUE(host.printEnabled.empty());
+
+    frmPrinterSetup::SetSystemDialogHookForTest([](QPrinter&) { return false; });
+    EXPECT_FALSE(frmPrinterSetup(host).PrinterSetup(true));
+}
+
+TEST_F(Printing, ChangingThePaperFromThePrintDialogSaysItCountsFromTheNextCalculation)
+{
+    frmPrinterSetup::SetSystemDialogHookForTest([](QPrinter& printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    });
+    host.answers = {kIdYes, kIdOk};
+    frmPrintstart dialog(host, preview);
+    dialog.cmdSet_Click();
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].prompt,
+              QStringLiteral("用紙設定の変更は次回の計算から有効になります。||今回の設定を有効にしたい場合は、再度計算を行って下さい。|"));
+    EXPECT_EQ(host.messages[1].style, kMbInformation);
+    EXPECT_EQ(host.messages[1].title, QStringLiteral("印刷"));
+    EXPECT_TRUE(host.printEnabled.empty());  // the report stays
+}
+
+}  // namespace
+}  // namespace report
