@@ -4,6 +4,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <QDateTime>
+#include <QProcess>
 
 namespace halvren {
 namespace {
@@ -283,6 +284,32 @@ TEST_F(DataFixture, TemplateOpensAndExamplesPassTheVersionCheck)
                                 Example(QStringLiteral("circle.hvd"))}) {
         QString message;
         EXPECT_FALSE(CheckDataFileVersion(path, Password(), message)) << path.toStdString();
+    }
+}
+
+TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
+{
+    const QStringList tables = {"初期データ", "荷重データ", "プレートデータ", "プレート種別", "Aプレート割付",
+                                "Bプレート割付", "支保工データ", "支保工段データ", "覆工データ", "覆工主桁間隔",
+                                "覆工板種別", "オプション設定", "作図位置", "制御データ"};
+    for (const char* name : {"examples/oval.hvd", "examples/circle.hvd", "blank.hvdb"}) {
+        QProcess shell;
+        shell.start(QStringLiteral("sqlcipher"), {testing::BinPath(QString::fromLatin1(name))});
+        ASSERT_TRUE(shell.waitForStarted()) << "sqlcipher shell";
+        shell.write("PRAGMA key = '604QEWD';\nSELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;\n");
+        shell.closeWriteChannel();
+        ASSERT_TRUE(shell.waitForFinished());
+        const QStringList listed = QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& table : tables) {
+            EXPECT_TRUE(listed.contains(table)) << name << " " << table.toStdString();
+        }
+
+        QProcess keyless;
+        keyless.start(QStringLiteral("sqlcipher"), {testing::BinPath(QString::fromLatin1(name))});
+        keyless.write(".tables\n");
+        keyless.closeWriteChannel();
+        keyless.waitForFinished();
+        EXPECT_FALSE(QString::fromUtf8(keyless.readAllStandardOutput()).contains(tables.first())) << name;
     }
 }
 
