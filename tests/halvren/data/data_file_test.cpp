@@ -1,6 +1,7 @@
 #include "data_fixture.h"
 
 #include "halvren/data/data_file.h"
+#include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
 
 #include <QDateTime>
@@ -311,6 +312,40 @@ TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
         keyless.waitForFinished();
         EXPECT_FALSE(QString::fromUtf8(keyless.readAllStandardOutput()).contains(tables.first())) << name;
     }
+}
+
+TEST_F(DataFixture, PasswordIsASettingWithTheProgramDefault)
+{
+    platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
+    EXPECT_EQ(ProgramEnvironment::ForProgram().dataFilePassword, Password());
+    {
+        platform::AppSettings settings(kRegistryBase);
+        ASSERT_TRUE(settings.SetText(platform::AppSettings::kSettings, QStringLiteral("DataFilePassword"),
+                                     QStringLiteral("other-key")));
+    }
+    ProgramEnvironment other = ProgramEnvironment::ForProgram();
+    EXPECT_EQ(other.dataFilePassword, QStringLiteral("other-key"));
+    platform::AppSettings::SetRootForTesting(QString());
+
+    // A file saved under that setting opens with it and not with the default.
+    other.tableDatabase = env->tableDatabase;
+    Project p(other);
+    const QString path = dir.filePath(QStringLiteral("plain.hvd"));
+    {
+        platform::Database plain = platform::Database::Open(path, QString(), platform::Database::Create);
+        for (const char* script : {"hvd_schema.sql", "blank.sql", "default_options.sql"}) {
+            QFile sql(QStringLiteral(SUITE_SOURCE_DIR "/data/halvren/") + QString::fromLatin1(script));
+            ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+            plain.ExecuteScript(QString::fromUtf8(sql.readAll()));
+        }
+        plain.UpdateFirstRow(QStringLiteral("制御データ"), platform::DbRecord{{QStringLiteral("LastInputData"), QStringLiteral("Kaju")}});
+    }
+    p.LoadDataFile(path);
+    p.SaveDataFile(path);  // an old file without a password gets the one of the setting
+    QString message;
+    EXPECT_FALSE(CheckDataFileVersion(path, QStringLiteral("other-key"), message));
+    EXPECT_THROW(CheckDataFileVersion(path, Password(), message), platform::VbError);
+    EXPECT_EQ(p.control.LastInputData, QStringLiteral("Kaju"));
 }
 
 TEST_F(DataFixture, WrongPasswordDoesNotOpen)
