@@ -147,6 +147,21 @@ TEST_F(DriverFixture, RoundingOptionChangesStoredValues)
     EXPECT_NEAR(r.ReactionRatioB, rawRatio, 1e-3);
 }
 
+TEST_F(DriverFixture, NumbersBeyondRangeEndTheRunInsteadOfReachingTheRecord)
+{
+    ShaftInputData d = Oval(4, 0.3);
+    d.Gamma = 1e308;
+    for (bool calRound : {false, true}) {
+        o.CalRound = calRound;
+        try {
+            ExecuteCalc(kCheckMode, d, o, catalogue, r);
+            FAIL();
+        } catch (const platform::VbError& e) {
+            EXPECT_EQ(e.number(), platform::kErrOverflow);
+        }
+    }
+}
+
 TEST_F(DriverFixture, EnteredMembersMissingFromTheListsAreRefused)
 {
     ShaftInputData d = Oval(4, 0.3);
