@@ -1,4 +1,5 @@
 #include "halvren/data/validators.h"
+
 #include "halvren/data/member_lookup.h"
 
 #include "platform/vb/format.h"

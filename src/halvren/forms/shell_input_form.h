@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/ui/input_form.h"
+#include "common/ui/input_helpers.h"
+#include "halvren/data/input_ranges.h"
 
 #include <QRect>
 
@@ -16,6 +18,15 @@ inline const QString kShihoTag = QStringLiteral("Shiho");
 inline const QString kFukkoTag = QStringLiteral("Fukko");
 
 inline QString InputFormName(const QString& tag) { return QStringLiteral("frmInp") + tag; }
+
+// The input range table as the number-box helpers read it (row i of the table is element i - 1).
+inline std::vector<common::NumberRangeRow> RangeRows(const InputRanges& ranges)
+{
+    std::vector<common::NumberRangeRow> rows;
+    for (const NumberRange& r : ranges)
+        rows.push_back({r.Name, r.Min, r.Max, r.PermissionEmpty});
+    return rows;
+}
 
 // What the main window calls on the input forms beyond the common pattern: the plate form's tabs and
 // commands, the bracing form's member selection and the deck form's pop-up commands. A form overrides
