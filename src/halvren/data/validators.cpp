@@ -21,10 +21,10 @@ QString F3(double value)
     return platform::Format(value, QStringLiteral("0.000"));
 }
 
-// The ".000" pattern: integer digits appear only when there are some (3 → "3.000", 0.57 → ".570").
+// The ".000" pattern: no leading zero below 1 (3 → "3.000", 0.57 → ".570").
 QString PointF3(double value)
 {
-    return std::abs(value) >= 1 ? F3(value) : platform::Format(value, QStringLiteral(".000"));
+    return platform::Format(value, QStringLiteral(".000"));
 }
 
 // The plain text of a number, as the messages show bounds.

@@ -233,6 +233,8 @@ QString FormatSection(double magnitude, const std::vector<Token>& tokens, bool n
             }
         }
     }
+    // Without integer placeholders the integer digits still show, just before the point (".00" → "1.70").
+    intText += intDigits.left(remaining);
 
     QString out = intText;
     qsizetype fracUsed = 0;

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{12345.678, "0.0", "12345.7"}, FormatCase{-3.25, "0.0", "-3.3"},
         FormatCase{-0.001, "0.00", "-0.00"},
         FormatCase{3.5, "#0.###", "3.5"}, FormatCase{3, "#0.###", "3."}, FormatCase{0.25, "#0.###", "0.25"},
-        FormatCase{0.25, "#.##", ".25"}, FormatCase{0, "#", ""}, FormatCase{0, "#0.00", "0.00"},
+        FormatCase{0.25, "#.##", ".25"}, FormatCase{1.7, ".00", "1.70"}, FormatCase{0.7, ".00", ".70"},
+        FormatCase{3, ".000", "3.000"}, FormatCase{-12.5, ".0", "-12.5"}, FormatCase{0, "#", ""}, FormatCase{0, "#0.00", "0.00"},
         FormatCase{5, "00", "05"}, FormatCase{12345, "00", "12345"}, FormatCase{9.9996, "0.000", "10.000"},
         FormatCase{0.99, "#", "1"}, FormatCase{-0.001, "0.00;(0.00)", "(0.00)"}));
 
