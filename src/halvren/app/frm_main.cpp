@@ -76,9 +76,9 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     cboZoom_->setEditable(true);
     for (const ZoomEntry& entry : kZoomEntries)
         cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
-    QAction* zoomAction = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
-    zoomAction->setObjectName(QStringLiteral("cboZoomWidget"));
-    zoomAction->setVisible(false);
+    cboZoomAction_ = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
+    cboZoomAction_->setObjectName(QStringLiteral("cboZoomWidget"));
+    cboZoomAction_->setVisible(false);
     connect(cboZoom_, &QComboBox::activated, this, [this](int) { ApplyZoomCombo(); });
     connect(cboZoom_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyZoomCombo(); });
     ConnectCommands();
