@@ -196,6 +196,10 @@ bool MakeRingPattern(std::int16_t shape, double d, double c, const QStringList& 
     remaining = straight - (e / 2) * kPitch;
     row = 2;
     LayOvalRing(e / 2, e, w, p, straight, remaining, row, leftover, rows);
+    // B is laid over a copy of A; a shorter B must not keep A's last plates.
+    for (int i = row; i <= kMaxRingPlates; ++i) {
+        rows[i] = PlatePitches{};
+    }
     pattern.B = rows;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vb/texts.h"
 #include "platform/vb/vb_error.h"
 
 #include <array>
@@ -43,6 +44,18 @@ private:
         return static_cast<std::size_t>(i - Lo);
     }
     std::array<T, kSize> items_{};
+};
+
+// A list numbered from 1, as the catalogue readers return them; list(i) and list[i] alike, a bad index
+// raises 9.
+template <class T>
+class OneBasedList : public platform::OneBasedArray<T>
+{
+public:
+    using platform::OneBasedArray<T>::OneBasedArray;
+    T& operator[](int i) { return (*this)(i); }
+    const T& operator[](int i) const { return (*this)(i); }
+    bool InRange(int i) const { return i >= 1 && i <= this->Count(); }
 };
 
 }  // namespace halvren

@@ -234,9 +234,9 @@ void TableDatabase::LoadDeckBeamMembers(MemberList& list) const
     LoadMemberList(list, kDeckBeamQuery);
 }
 
-platform::OneBasedArray<TableDatabase::OvalSize> TableDatabase::LoadOvalSizes() const
+OneBasedList<TableDatabase::OvalSize> TableDatabase::LoadOvalSizes() const
 {
-    platform::OneBasedArray<OvalSize> sizes;
+    OneBasedList<OvalSize> sizes;
     for (const platform::DbRecord& r : ReadAll(ReadPath(), kOvalLongSizes)) {
         sizes.Append(OvalSize{RequiredInt(r, "Tankei", kOvalLongSizes), RequiredInt(r, "Choukei", kOvalLongSizes),
                               TextOf(r, "PatternA"), TextOf(r, "PatternB")});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "halvren/data/records.h"
-#include "platform/vb/texts.h"
+#include "halvren/data/bounded_array.h"
 
 #include <QString>
 
@@ -58,11 +58,11 @@ struct AllowableStresses
     double Concrete = 0;
 };
 
-using MemberList = platform::OneBasedArray<MemberSection>;
-using PlateList = platform::OneBasedArray<PlateSpec>;
-using DeckPlateTable = platform::OneBasedArray<DeckPlateSpec>;  // index = FkID
-using PaperSizeList = platform::OneBasedArray<PaperSize>;
-using SizeList = platform::OneBasedArray<double>;
+using MemberList = OneBasedList<MemberSection>;
+using PlateList = OneBasedList<PlateSpec>;
+using DeckPlateTable = OneBasedList<DeckPlateSpec>;  // index = FkID
+using PaperSizeList = OneBasedList<PaperSize>;
+using SizeList = OneBasedList<double>;
 
 // Query names of the member lists.
 inline const QString kHBeamLeaseQuery = QStringLiteral("H鋼ﾘｰｽ用クエリー");
@@ -109,7 +109,7 @@ public:
         QString PatternA;
         QString PatternB;
     };
-    platform::OneBasedArray<OvalSize> LoadOvalSizes() const;
+    OneBasedList<OvalSize> LoadOvalSizes() const;
     // The stored pattern of a circular size (whole mm); empty when none.
     QString LoadCircularPattern(int size) const;
 

@@ -1,6 +1,7 @@
 #include "halvren/data/validators.h"
 
 #include "halvren/data/member_lookup.h"
+
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 

@@ -1,8 +1,9 @@
 #include "platform/widgets/number_box.h"
 
+#include "platform/vb/format.h"
+
 #include <QRegularExpressionValidator>
 
-#include <cmath>
 
 namespace platform {
 
@@ -38,23 +39,7 @@ void NumberBox::SetFormat(const QString& format)
 
 QString NumberBox::FormatNumber(double value, const QString& format)
 {
-    const int dot = format.indexOf(QLatin1Char('.'));
-    if (format.isEmpty())
-        return QString::number(value, 'g', 15);
-    if (dot < 0)
-        return QString::number(std::round(value), 'f', 0);
-    const QString decimals = format.mid(dot + 1);
-    const int fixed = static_cast<int>(decimals.count(QLatin1Char('0')));
-    const int total = static_cast<int>(decimals.size());
-    QString text = QString::number(value, 'f', total);
-    // Optional decimals ("#") drop their trailing zeros.
-    while (total > fixed && text.endsWith(QLatin1Char('0')) && text.size() - text.indexOf('.') - 1 > fixed)
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
-        text.remove(0, 1);
-    return text;
+    return format.isEmpty() ? platform::CStr(value) : platform::Format(value, format);
 }
 
 bool NumberBox::NumberRangeError(QString& message) const

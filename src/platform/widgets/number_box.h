@@ -35,7 +35,7 @@ public:
     // then says so.
     bool NumberRangeError(QString& message) const;
 
-    // value written with a decimal pattern: "0" none, "0.00" two decimals, "#0.###" up to three.
+    // value written with the box's number pattern ("0.000", "#0.###"); no pattern gives the plain number.
     static QString FormatNumber(double value, const QString& format);
 
 protected:

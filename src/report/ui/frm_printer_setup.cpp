@@ -44,11 +44,11 @@ bool frmPrinterSetup::PrinterSetup(bool storeAndInvalidate)
                  chosen.orientation != kOrientationPortrait)
             question = QStringLiteral("Ａ４サイズ、縦方向 以外の用紙設定では正常に印刷されません。| |このままの設定でよろしいですか。");
         if (!question.isEmpty()) {
-            const int answer = host_.MsgBox(question, kMbYesNoCancel | kMbExclamation | kMbDefaultButton2,
+            const int answer = host_.MsgBox(question, common::kMsgYesNoCancel | common::kMsgExclamation | common::kMsgDefaultButton2,
                                             QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
-            if (answer == kIdNo)
+            if (answer == common::kMsgNo)
                 continue;
-            if (answer != kIdYes)
+            if (answer != common::kMsgYes)
                 return false;
         }
         PrinterDefaults& stored = host_.Printer();

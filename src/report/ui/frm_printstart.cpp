@@ -193,7 +193,7 @@ void frmPrintstart::cmdSet_Click()
     }
     if (!message.isEmpty()) {
         message += QStringLiteral("||今回の設定を有効にしたい場合は、再度計算を行って下さい。|");
-        host_.MsgBox(message, kMbInformation, QStringLiteral("印刷"));
+        host_.MsgBox(message, common::kMsgInformation, QStringLiteral("印刷"));
     }
     EnablePrintOptions();
 }

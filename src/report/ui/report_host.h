@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/msg_box_style.h"
 #include "report/ui/printer_defaults.h"
 
 #include <QString>
@@ -11,19 +12,6 @@ class AppSettings;
 }
 
 namespace report {
-
-// Message-box styles of the program's message box (buttons + icon + default button).
-inline constexpr int kMbOkOnly = 0;
-inline constexpr int kMbYesNoCancel = 3;
-inline constexpr int kMbYesNo = 4;
-inline constexpr int kMbCritical = 16;
-inline constexpr int kMbExclamation = 48;
-inline constexpr int kMbInformation = 64;
-inline constexpr int kMbDefaultButton2 = 256;
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdYes = 6;
-inline constexpr int kIdNo = 7;
-inline constexpr int kIdCancel = 2;
 
 // Where the last showing of the preview stood; kept while one data file is open.
 struct PreviewMemory {
@@ -49,7 +37,7 @@ public:
     virtual void StepStatusProgress() = 0;
     virtual void SetProgressValue(int value) = 0;
 
-    // The program's message box; "|" breaks lines. Returns the pressed button.
+    // The program's message box (common::MsgBoxStyle bits); "|" breaks lines. Returns the pressed button.
     virtual int MsgBox(const QString& prompt, int style, const QString& title) = 0;
 
     // Report present or gone: preview, print and the exports follow it; off closes the preview.

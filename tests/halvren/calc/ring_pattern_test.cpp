@@ -101,7 +101,8 @@ TEST_P(OvalLayoutTest, RingsClose)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OvalLayoutTest,
                          ::testing::Values(OvalCase{3.0, 10}, OvalCase{3.0, 13}, OvalCase{2.5, 7}, OvalCase{3.2, 12},
-                                           OvalCase{3.0, 25}, OvalCase{4.0, 18}, OvalCase{2.0, 5}));
+                                           OvalCase{3.0, 25}, OvalCase{4.0, 18}, OvalCase{2.0, 5},
+                                           OvalCase{2.1, 11}, OvalCase{2.1, 9}, OvalCase{2.2, 8}));  // B shorter than A
 
 }  // namespace
 }  // namespace halvren

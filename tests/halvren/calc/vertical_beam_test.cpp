@@ -186,6 +186,19 @@ TEST_F(BeamFixture, FoundationConcreteAddsTheBottomSlot)
     EXPECT_GT(r.Levels[2].ReactionBelow, 0);
 }
 
+TEST_F(BeamFixture, UniformLoadInClosedFormPeaksAtMidSpan)
+{
+    d.Gamma = 0;  // surcharge only: the same load at every depth
+    Loads();
+    CalcVerticalBeam(s, 2);
+    for (int i = 2; i <= 3; ++i) {
+        const LevelResult& level = r.Levels[static_cast<std::size_t>(i)];
+        EXPECT_EQ(level.LoadSlope, 0);
+        EXPECT_NEAR(level.SpanMomentPos, level.Span / 2, 0.002);
+        EXPECT_NEAR(level.SpanMoment, level.EarthLoad * level.Span * level.Span / 8, 0.01);
+    }
+}
+
 TEST_F(BeamFixture, NoLevelIsRefused)
 {
     d.LevelCount = 0;

@@ -1,9 +1,11 @@
 #include "data_fixture.h"
 
 #include "halvren/data/data_file.h"
+#include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
 
 #include <QDateTime>
+#include <QProcess>
 
 namespace halvren {
 namespace {
@@ -284,6 +286,66 @@ TEST_F(DataFixture, TemplateOpensAndExamplesPassTheVersionCheck)
         QString message;
         EXPECT_FALSE(CheckDataFileVersion(path, Password(), message)) << path.toStdString();
     }
+}
+
+TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
+{
+    const QStringList tables = {"初期データ", "荷重データ", "プレートデータ", "プレート種別", "Aプレート割付",
+                                "Bプレート割付", "支保工データ", "支保工段データ", "覆工データ", "覆工主桁間隔",
+                                "覆工板種別", "オプション設定", "作図位置", "制御データ"};
+    for (const char* name : {"examples/oval.hvd", "examples/circle.hvd", "blank.hvdb"}) {
+        QProcess shell;
+        shell.start(QStringLiteral("sqlcipher"), {testing::BinPath(QString::fromLatin1(name))});
+        ASSERT_TRUE(shell.waitForStarted()) << "sqlcipher shell";
+        shell.write("PRAGMA key = '604QEWD';\nSELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;\n");
+        shell.closeWriteChannel();
+        ASSERT_TRUE(shell.waitForFinished());
+        const QStringList listed = QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& table : tables) {
+            EXPECT_TRUE(listed.contains(table)) << name << " " << table.toStdString();
+        }
+
+        QProcess keyless;
+        keyless.start(QStringLiteral("sqlcipher"), {testing::BinPath(QString::fromLatin1(name))});
+        keyless.write(".tables\n");
+        keyless.closeWriteChannel();
+        keyless.waitForFinished();
+        EXPECT_FALSE(QString::fromUtf8(keyless.readAllStandardOutput()).contains(tables.first())) << name;
+    }
+}
+
+TEST_F(DataFixture, PasswordIsASettingWithTheProgramDefault)
+{
+    platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
+    EXPECT_EQ(ProgramEnvironment::ForProgram().dataFilePassword, Password());
+    {
+        platform::AppSettings settings(kRegistryBase);
+        ASSERT_TRUE(settings.SetText(platform::AppSettings::kSettings, QStringLiteral("DataFilePassword"),
+                                     QStringLiteral("other-key")));
+    }
+    ProgramEnvironment other = ProgramEnvironment::ForProgram();
+    EXPECT_EQ(other.dataFilePassword, QStringLiteral("other-key"));
+    platform::AppSettings::SetRootForTesting(QString());
+
+    // A file saved under that setting opens with it and not with the default.
+    other.tableDatabase = env->tableDatabase;
+    Project p(other);
+    const QString path = dir.filePath(QStringLiteral("plain.hvd"));
+    {
+        platform::Database plain = platform::Database::Open(path, QString(), platform::Database::Create);
+        for (const char* script : {"hvd_schema.sql", "blank.sql", "default_options.sql"}) {
+            QFile sql(QStringLiteral(SUITE_SOURCE_DIR "/data/halvren/") + QString::fromLatin1(script));
+            ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+            plain.ExecuteScript(QString::fromUtf8(sql.readAll()));
+        }
+        plain.UpdateFirstRow(QStringLiteral("制御データ"), platform::DbRecord{{QStringLiteral("LastInputData"), QStringLiteral("Kaju")}});
+    }
+    p.LoadDataFile(path);
+    p.SaveDataFile(path);  // an old file without a password gets the one of the setting
+    QString message;
+    EXPECT_FALSE(CheckDataFileVersion(path, QStringLiteral("other-key"), message));
+    EXPECT_THROW(CheckDataFileVersion(path, Password(), message), platform::VbError);
+    EXPECT_EQ(p.control.LastInputData, QStringLiteral("Kaju"));
 }
 
 TEST_F(DataFixture, WrongPasswordDoesNotOpen)

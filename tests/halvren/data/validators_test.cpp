@@ -591,6 +591,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"page number font unknown", [](OptionSettings& o) { o.PNFontName = QStringLiteral("ないフォント"); },
                    true, 10, "指定されたフォントが見つかりません。"},
         OptionCase{"page number font size", [](OptionSettings& o) { o.PNFontSize = 17; }, true, 11, kRange},
+        OptionCase{"page number format giving no text", [](OptionSettings& o) { o.PNFormat = QStringLiteral(";"); },
+                   true, 14, "ページ番号の書式が正しくありません。修正して下さい。"},
         OptionCase{"page start number", [](OptionSettings& o) { o.PNStartNumb = 1000; }, true, 15, kRange},
         OptionCase{"page title position", [](OptionSettings& o) { o.HFLocate = -1; }, true, 16, kRange},
         OptionCase{"page title font", [](OptionSettings& o) { o.HFFontName = QStringLiteral("ms p gothic"); }, true,

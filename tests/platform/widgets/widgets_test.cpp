@@ -49,7 +49,7 @@ TEST(NumberBox, Formats)
     EXPECT_EQ(NumberBox::FormatNumber(2.5, QStringLiteral("0.000")), QStringLiteral("2.500"));
     EXPECT_EQ(NumberBox::FormatNumber(2.5, QStringLiteral("0")), QStringLiteral("3"));
     EXPECT_EQ(NumberBox::FormatNumber(2.5, QStringLiteral("#0.###")), QStringLiteral("2.5"));
-    EXPECT_EQ(NumberBox::FormatNumber(-0.0001, QStringLiteral("0.0")), QStringLiteral("0.0"));
+    EXPECT_EQ(NumberBox::FormatNumber(0.25, QString()), QStringLiteral("0.25"));
 }
 
 TEST(UpDownPairing, BothDirections)

@@ -110,14 +110,14 @@ TEST_F(Printing, LandscapeAsksTheA4QuestionAndNoShowsTheDialogAgain)
         printer.setPageOrientation(shown == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
         return true;
     });
-    host.answers = {kIdNo};
+    host.answers = {common::kMsgNo};
     frmPrinterSetup setup(host);
     EXPECT_TRUE(setup.PrinterSetup(true));
     EXPECT_EQ(shown, 2);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].prompt,
               QStringLiteral("Ａ４サイズ、縦方向 以外の用紙設定では正常に印刷されません。| |このままの設定でよろしいですか。"));
-    EXPECT_EQ(host.messages[0].style, kMbYesNoCancel | kMbExclamation | kMbDefaultButton2);
+    EXPECT_EQ(host.messages[0].style, common::kMsgYesNoCancel | common::kMsgExclamation | common::kMsgDefaultButton2);
     EXPECT_EQ(host.messages[0].title, QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
     EXPECT_EQ(host.printer.orientation, kOrientationPortrait);
     EXPECT_EQ(host.printEnabled, std::vector<bool>{false});
@@ -129,12 +129,12 @@ TEST_F(Printing, PrinterSetupKeepsTheOldPrinterOnCancelAndStoresAnAcceptedPaper)
         printer.setPageSize(QPageSize(QPageSize::A3));
         return true;
     });
-    host.answers = {kIdCancel};
+    host.answers = {common::kMsgCancel};
     EXPECT_FALSE(frmPrinterSetup(host).PrinterSetup(true));
     EXPECT_EQ(host.printer.paperSize, kPaperA4);
     EXPECT_TRUE(host.printEnabled.empty());
 
-    host.answers = {kIdYes};
+    host.answers = {common::kMsgYes};
     EXPECT_TRUE(frmPrinterSetup(host).PrinterSetup(false));
     EXPECT_EQ(host.printer.paperSize, 8);  // A3
     EXPECT_TRUE(host.printEnabled.empty());
@@ -149,13 +149,13 @@ TEST_F(Printing, ChangingThePaperFromThePrintDialogSaysItCountsFromTheNextCalcul
         printer.setPageOrientation(QPageLayout::Landscape);
         return true;
     });
-    host.answers = {kIdYes, kIdOk};
+    host.answers = {common::kMsgYes, common::kMsgOk};
     frmPrintstart dialog(host, preview);
     dialog.cmdSet_Click();
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].prompt,
               QStringLiteral("用紙設定の変更は次回の計算から有効になります。||今回の設定を有効にしたい場合は、再度計算を行って下さい。|"));
-    EXPECT_EQ(host.messages[1].style, kMbInformation);
+    EXPECT_EQ(host.messages[1].style, common::kMsgInformation);
     EXPECT_EQ(host.messages[1].title, QStringLiteral("印刷"));
     EXPECT_TRUE(host.printEnabled.empty());  // the report stays
 }

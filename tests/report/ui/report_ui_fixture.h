@@ -34,7 +34,7 @@ public:
     {
         messages.push_back({prompt, style, title});
         if (answers.empty())
-            return kIdYes;
+            return common::kMsgYes;
         const int a = answers.front();
         answers.pop_front();
         return a;

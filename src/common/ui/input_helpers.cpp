@@ -1,0 +1,139 @@
+#include "common/ui/input_helpers.h"
+
+#include "platform/vb/format.h"
+#include "platform/widgets/number_box.h"
+#include "platform/widgets/up_down.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QWidget>
+
+#include <cmath>
+
+namespace common {
+
+namespace {
+
+QString RowName(const platform::NumberBox* box) { return box->objectName().mid(3); }
+
+QString BoundText(double bound) { return bound == kNoRangeBound ? QString() : platform::CStr(bound); }
+
+QString DecimalFormat(int places)
+{
+    return places <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('0'));
+}
+
+} // namespace
+
+void ApplyNumberRanges(QWidget* form, const std::vector<NumberRangeRow>& rows)
+{
+    for (platform::NumberBox* box : form->findChildren<platform::NumberBox*>()) {
+        const QString name = RowName(box);
+        for (const NumberRangeRow& row : rows) {
+            if (row.name.isEmpty() || row.name != name)
+                continue;
+            box->SetMinNumber(BoundText(row.min));
+            box->SetMaxNumber(BoundText(row.max));
+            box->SetPermissionEmpty(row.permissionEmpty);
+            break;
+        }
+    }
+}
+
+void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows,
+                          const std::function<void(int row, bool empty)>& setFlag)
+{
+    const QList<platform::NumberBox*> boxes = form->findChildren<platform::NumberBox*>();
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (const platform::NumberBox* box : boxes)
+                if (!rows[i].name.isEmpty() && rows[i].name == RowName(box)) {
+                    if (pass == 0)
+                        setFlag(static_cast<int>(i) + 1, false);
+                    else if (box->IsEmpty())
+                        setFlag(static_cast<int>(i) + 1, true);
+                }
+}
+
+void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift, double siFactor)
+{
+    const double k = siFactor / std::pow(10.0, shift + 1);
+    if (k == 0)
+        return;
+    double v = box->Value();
+    const QString format = box->Format();
+    if (!box->IsEmpty() && platform::Format(value, format) == platform::Format(v, format))
+        v = value;
+    const double f = 10.0 / std::pow(10.0, shift + 1);
+    const QString siFormat = DecimalFormat(decimals);
+    const QString oldFormat = DecimalFormat(decimals + shift);
+    const auto convert = [&](const QString& limit) {
+        if (limit.isEmpty())
+            return limit;
+        const double l = limit.toDouble();
+        return toSI ? platform::Format(l / f, siFormat) : platform::Format(l * f, oldFormat);
+    };
+    box->SetMaxNumber(convert(box->MaxNumber()));
+    box->SetMinNumber(convert(box->MinNumber()));
+    v = toSI ? v / k : v * k;
+    box->SetProgramWriting(true);
+    const bool empty = box->IsEmpty();
+    box->SetFormat(toSI ? siFormat : oldFormat);
+    value = v;
+    if (!empty)
+        box->SetNumber(v);
+    box->SetProgramWriting(false);
+}
+
+void MoveFocusNext(QWidget* form)
+{
+    QWidget* start = form->focusWidget();
+    if (!start || !form->isAncestorOf(start))
+        start = form;
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (!form->isAncestorOf(w))
+            continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+            continue;
+        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            if (!radio->isChecked())
+                continue;
+        } else if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w)) {
+            continue;
+        }
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QTabBar*>(w) ||
+            qobject_cast<platform::UpDown*>(w))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+void SetControlsEnabled(bool enabled, const QList<QWidget*>& controls)
+{
+    for (QWidget* control : controls) {
+        if (!control)
+            continue;
+        control->setEnabled(enabled);
+        const bool textLike = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+                              qobject_cast<QListWidget*>(control);
+        if (!textLike)
+            continue;
+        QPalette palette = control->palette();
+        const QPalette standard = QApplication::palette(control);
+        palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base) : standard.color(QPalette::Window));
+        palette.setColor(QPalette::Text, enabled ? standard.color(QPalette::Text)
+                                                 : standard.color(QPalette::Disabled, QPalette::Text));
+        control->setPalette(palette);
+    }
+}
+
+} // namespace common

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+class NumberBox;
+}
+
+namespace common {
+
+// One row of a program's input range table: bounds (kNoRangeBound = none on that side), whether the box
+// may stay empty, and the box it governs (the control name without its three-letter prefix).
+inline constexpr double kNoRangeBound = -999999;
+struct NumberRangeRow {
+    QString name;
+    double min = kNoRangeBound;
+    double max = kNoRangeBound;
+    bool permissionEmpty = true;
+};
+
+// Gives every number box of the form the bounds of the first row named like it; boxes without a row stay.
+void ApplyNumberRanges(QWidget* form, const std::vector<NumberRangeRow>& rows);
+
+// For the rows (numbered from 1) whose box is on the form: setFlag(row, false) for each, then
+// setFlag(row, true) where the box is empty.
+void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows,
+                          const std::function<void(int row, bool empty)>& setFlag);
+
+// Switches a box between SI and old units: old = SI × siFactor / 10^(shift + 1). value holds the unrounded
+// value the box shows and receives the converted one; the bounds move with the factor 10^-shift and the
+// format gets decimals (SI) or decimals + shift (old) places.
+void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift,
+                          double siFactor);
+
+// Enter in an input form: the focus goes to the next control in tab order that takes input (buttons, labels,
+// frames, up-downs, tab bars and unselected option buttons are passed over); with none the focus stays.
+void MoveFocusNext(QWidget* form);
+
+// Enables or disables controls with the matching look (text-like controls lose their window background).
+void SetControlsEnabled(bool enabled, const QList<QWidget*>& controls);
+
+} // namespace common

@@ -1,0 +1,949 @@
+#include "halvren/app/frm_main.h"
+
+#include "common/ui/frm_about.h"
+#include "common/ui/prg_msg_box.h"
+#include "halvren/app/command_table.h"
+#include "halvren/app/file_helpers.h"
+#include "halvren/app/frm_options.h"
+#include "halvren/app/shell_settings.h"
+#include "halvren/data/program_values.h"
+#include "halvren/data/project.h"
+#include "halvren/data/validators.h"
+#include "halvren/forms/shell_input_form.h"
+#include "halvren/data/data_file.h"
+#include "platform/db/database.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/paths.h"
+#include "platform/files/temp_files.h"
+#include "platform/settings/app_settings.h"
+#include "platform/vb/vb_error.h"
+#include "platform/widgets/file_dialogs.h"
+#include "platform/widgets/key_state.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/window_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <QUrl>
+
+namespace halvren {
+
+using common::kMsgCancel;
+using common::kMsgCritical;
+using common::kMsgExclamation;
+using common::kMsgInformation;
+using common::kMsgNo;
+using common::kMsgOkOnly;
+using common::kMsgYes;
+using common::kMsgYesNoCancel;
+using common::PrgMsgBox;
+
+namespace {
+
+const QString kDataFileFilter = QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd");
+const QString kSaveFileFilter = QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ (*.hvd)|*.hvd");
+const QString kUnrecognisedFormatText = QStringLiteral("||はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。");
+const QString kCannotOpenText = QStringLiteral("||を開くことができません。");
+
+QString BaseName(const QString& path) { return QFileInfo(path).completeBaseName(); }
+
+void SetOn(QAction* action, bool on)
+{
+    if (action)
+        action->setEnabled(on);
+}
+
+} // namespace
+
+frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
+                 platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
+    : common::MdiMainWindow(HalvrenCommandTable(), parent), env_(environment), project_(project),
+      settings_(settings), tempFolder_(tempFolder), services_(services)
+{
+    cboZoom_ = new QComboBox(this);
+    cboZoom_->setObjectName(QStringLiteral("cboZoom"));
+    cboZoom_->setEditable(true);
+    for (const ZoomEntry& entry : kZoomEntries)
+        cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
+    QAction* zoomAction = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
+    zoomAction->setObjectName(QStringLiteral("cboZoomWidget"));
+    zoomAction->setVisible(false);
+    connect(cboZoom_, &QComboBox::activated, this, [this](int) { ApplyZoomCombo(); });
+    connect(cboZoom_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyZoomCombo(); });
+    ConnectCommands();
+    setWindowTitle(ProgramTitle());
+}
+
+frmMain::~frmMain() = default;
+
+QString frmMain::ProgramTitle() const { return kProgramTitle; }
+
+void frmMain::On(const QString& name, const std::function<void()>& handler)
+{
+    if (QAction* action = Menu(name))
+        connect(action, &QAction::triggered, this, handler);
+}
+
+void frmMain::ConnectCommands()
+{
+    On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
+    On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
+    On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
+    On(QStringLiteral("mnuFileSaveAs"), [this] { FileSaveAs(); });
+    On(QStringLiteral("mnuFileExportPDF"), [this] {
+        if (services_.report)
+            services_.report->ExportReport(*this, 1);
+    });
+    On(QStringLiteral("mnuFileExportWord"), [this] {
+        if (services_.report)
+            services_.report->ExportReport(*this, 2);
+    });
+    On(QStringLiteral("mnuFileZEP"), [this] {
+        if (!state_.drawingMode || !services_.drawing)
+            return;
+        EndDrawingSubModes();
+        services_.drawing->ExportZep();
+    });
+    On(QStringLiteral("mnuFileDXF"), [this] {
+        if (!state_.drawingMode || !services_.drawing)
+            return;
+        EndDrawingSubModes();
+        services_.drawing->ExportDxf();
+    });
+    On(QStringLiteral("mnuFilePrinterSetup"), [this] {
+        EndDrawingSubModes();
+        if (services_.report)
+            services_.report->ShowPrinterSetup(*this);
+    });
+    On(QStringLiteral("mnuFilePrintPageSetup"), [this] {
+        if (services_.report)
+            services_.report->ShowPageSetup(*this);
+    });
+    On(QStringLiteral("mnuFilePrintPreview"), [this] { mnuFilePrintPreview_Click(); });
+    On(QStringLiteral("mnuFilePrint"), [this] {
+        if (state_.drawingMode && DrawingWindowActive()) {
+            services_.drawing->PrintDrawing();
+            return;
+        }
+        EndDrawingSubModes();
+        if (services_.report)
+            services_.report->ShowPrintDialog(*this);
+    });
+    for (int i = 0; i < common::kRecentFileCount; ++i)
+        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [this, i] { OpenRecentFile(i); });
+    On(QStringLiteral("mnuFileExit"), [this] { close(); });
+
+    const auto onForm = [this](const char* item, const QString& tag, void (ShellInputForm::*command)()) {
+        On(QString::fromLatin1(item), [this, tag, command] {
+            if (ShellInputForm* form = FormByTag(tag))
+                (form->*command)();
+        });
+    };
+    onForm("mnuEditCalcShiho", kShihoTag, &ShellInputForm::cmdAutoCalc_Click);
+    onForm("mnuEditCalcPlate", kPlateTag, &ShellInputForm::cmdCalcPlate_Click);
+    onForm("mnuEditExchangeRing", kPlateTag, &ShellInputForm::cmdExchangeRing_Click);
+    onForm("mnuEditCalcPlateWari", kPlateTag, &ShellInputForm::cmdCalcRing_Click);
+    onForm("mnuEditPlatePreview", kPlateTag, &ShellInputForm::TogglePlatePreview);
+
+    const auto onDrawing = [this](const char* item, const std::function<void(DrawingWindow&)>& command) {
+        On(QString::fromLatin1(item), [this, command] {
+            if (services_.drawing && state_.drawingMode)
+                command(*services_.drawing);
+        });
+    };
+    onDrawing("mnuViewZoomOff", [](DrawingWindow& d) { d.ZoomOff(); });
+    onDrawing("mnuViewZoomIn", [](DrawingWindow& d) { d.ZoomInOut(1); });
+    onDrawing("mnuViewZoomOut", [](DrawingWindow& d) { d.ZoomInOut(-1); });
+    onDrawing("mnuViewZoomRange", [](DrawingWindow& d) { d.ZoomStart(); });
+    On(QStringLiteral("mnuViewOldUnit"), [this] { ToggleUnitDisplay(); });
+    On(QStringLiteral("mnuViewGrid"), [this] {
+        if (state_.drawingMode && services_.drawing)
+            services_.drawing->Redraw();
+    });
+
+    On(QStringLiteral("mnuDataShoki"), [this] { OpenInputForm(kShokiTag); });
+    On(QStringLiteral("mnuDataKaju"), [this] { OpenInputForm(kKajuTag); });
+    On(QStringLiteral("mnuDataPlateKind"), [this] { OpenInputForm(kPlateTag, 0); });
+    On(QStringLiteral("mnuDataPlateSection"), [this] { OpenInputForm(kPlateTag, 1); });
+    On(QStringLiteral("mnuDataShiho"), [this] { OpenInputForm(kShihoTag); });
+    On(QStringLiteral("mnuDataFukko"), [this] { OpenInputForm(kFukkoTag); });
+
+    On(QStringLiteral("mnuToolCalculate"), [this] { mnuToolCalculate_Click(); });
+    On(QStringLiteral("mnuToolPlot"), [this] { mnuToolPlot_Click(); });
+    On(QStringLiteral("mnuToolOption"), [this] { mnuToolOption_Click(); });
+
+    if (QMenu* window = SubMenu(QStringLiteral("mnuWindow")))
+        connect(window, &QMenu::aboutToShow, this, [this] {
+            SetOn(Menu(QStringLiteral("mnuWindowCascade")), !InputForms().empty());
+            SetOn(Menu(QStringLiteral("mnuWindowAllClose")), !InputForms().empty());
+        });
+    On(QStringLiteral("mnuWindowCascade"), [this] {
+        state_.arrangingWindows = true;
+        MdiArea()->cascadeSubWindows();
+        state_.arrangingWindows = false;
+    });
+    On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
+
+    On(QStringLiteral("mnuHelpThisWindow"), [this] { ContextHelp(); });
+    On(QStringLiteral("mnuHelpTopic"), [this] { HelpTopics(); });
+    On(QStringLiteral("mnuHelpWebInfo"), [this] { ShowWebInfo(); });
+    On(QStringLiteral("mnuHelpAbout"), [this] {
+        EndDrawingSubModes();
+        ShowAbout();
+    });
+
+    On(QStringLiteral("mnuPopupFukkoOn"), [this] {
+        if (ShellInputForm* form = FormByTag(kFukkoTag))
+            form->FukkoOnOff(true);
+    });
+    On(QStringLiteral("mnuPopupFukkoOff"), [this] {
+        if (ShellInputForm* form = FormByTag(kFukkoTag))
+            form->FukkoOnOff(false);
+    });
+    for (int i = 0; i < 6; ++i)
+        On(QStringLiteral("mnuPopupFukkoType(%1)").arg(i), [this, i] {
+            if (ShellInputForm* form = FormByTag(kFukkoTag))
+                form->FukkoTypeChange(i + 1);
+        });
+
+    // Toolbar buttons repeat their menu items.
+    const std::pair<const char*, const char*> twins[] = {
+        {"New", "mnuFileNew"},          {"Open", "mnuFileOpen"},         {"Save", "mnuFileSave"},
+        {"PrintPreview", "mnuFilePrintPreview"}, {"UnitChange", "mnuViewOldUnit"}, {"AllClose", "mnuWindowAllClose"},
+        {"Calc", "mnuToolCalculate"},   {"Plot", "mnuToolPlot"},         {"ZoomOff", "mnuViewZoomOff"},
+        {"ZoomIn", "mnuViewZoomIn"},    {"ZoomOut", "mnuViewZoomOut"},   {"ZoomRange", "mnuViewZoomRange"},
+        {"ZEP", "mnuFileZEP"},          {"DXF", "mnuFileDXF"},
+    };
+    for (const auto& [key, item] : twins)
+        if (QAction* button = MainButton(QString::fromLatin1(key)))
+            connect(button, &QAction::triggered, this, [this, item = QString::fromLatin1(item)] {
+                if (QAction* action = Menu(item)) {
+                    // A checkable item keeps its own mark; the button only asks for the command.
+                    if (action->isCheckable())
+                        action->toggle();
+                    emit action->triggered(action->isChecked());
+                }
+            });
+    if (QAction* print = MainButton(QStringLiteral("Print")))
+        connect(print, &QAction::triggered, this, [this] {
+            if (state_.drawingMode && DrawingWindowActive())
+                services_.drawing->PrintDrawing();
+            else if (services_.report)
+                services_.report->PrintAll(project_.current.ReportTitle + QStringLiteral("  (全ﾍﾟｰｼﾞ)"));
+        });
+    connect(tbToolBar(), &QToolBar::actionTriggered, this, [this](QAction*) {
+        if (state_.drawingMode)
+            if (QAction* plot = MainButton(QStringLiteral("Plot")))
+                plot->setChecked(true);
+    });
+    connect(tbInputToolbar(), &QToolBar::actionTriggered, this, [this](QAction* button) {
+        QString key = button->objectName();
+        if (key.endsWith(QLatin1Char('2')))
+            key.chop(1);
+        if (key == kPlateTag)
+            OpenInputForm(kPlateTag);
+        else if (key == kKajuTag || key == kShihoTag || key == kFukkoTag)
+            OpenInputForm(key);
+        else
+            OpenInputForm(kShokiTag);
+    });
+}
+
+// ---- start and exit -----------------------------------------------------------------------------------------
+
+void frmMain::Form_Load(const QString& commandLine)
+{
+    const MainPlacement placement = ReadMainPlacement(settings_);
+    setGeometry(platform::TwipsToPixels(placement.twips));
+    startWindowState_ = placement.windowState;
+    setWindowTitle(ProgramTitle());
+    const QStringList recent =
+        settings_.List(platform::AppSettings::kRecentFiles, QStringLiteral("File"), common::kRecentFileCount);
+    for (int i = 0; i < common::kRecentFileCount && i < recent.size(); ++i)
+        state_.mruList[static_cast<size_t>(i)] = recent[i];
+    RefreshRecentFileMenu(state_.mruList, DefaultPath());
+    if (QAction* grid = Menu(QStringLiteral("mnuViewGrid")))
+        grid->setChecked(IsGridModeOn(GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
+    project_.ClearModifiedFlags();
+    BuildNumberRangeTable(env_.ranges);
+    const QString path = SafeCommandLinePath(commandLine);
+    if (!path.isEmpty())
+        OpenDataFile(path, false);
+}
+
+void frmMain::ShowMain()
+{
+    if (startWindowState_ == 2)
+        showMaximized();
+    else
+        show();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (IsDataModified()) {
+        if (isMinimized())
+            showNormal();
+        const int answer = PrgMsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
+                                         QStringLiteral("’ の内容が変更されています。||変更を保存しますか？"),
+                                     kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+        if (answer == kMsgCancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == kMsgYes) {
+            FileSave();
+            if (IsDataModified()) {
+                event->ignore();
+                return;
+            }
+        }
+    }
+    CloseAllInputWindow(false);
+    SaveOnUnload();
+    event->accept();
+}
+
+void frmMain::SaveOnUnload()
+{
+    const QRect g = geometry();
+    WriteMainPlacement(settings_,
+                       QRect(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()),
+                             platform::PixelsToTwips(g.width()), platform::PixelsToTwips(g.height())),
+                       isMaximized(), isMinimized());
+    QStringList recent;
+    for (const QString& path : state_.mruList)
+        recent << path;
+    settings_.SetList(platform::AppSettings::kRecentFiles, QStringLiteral("File"), recent, common::kRecentFileCount);
+    DeleteTemporaryFiles();
+}
+
+void frmMain::DeleteTemporaryFiles()
+{
+    for (const QString& path : {project_.WorkingCopyPath, state_.calcAnimationPath, state_.plotAnimationPath,
+                                state_.convertAnimationPath})
+        if (!path.isEmpty())
+            QFile::remove(path);
+    if (!state_.checkSheetTemplatePath.isEmpty() && !state_.checkSheetTemplatePath.toLower().contains(QLatin1String("xls")))
+        QFile::remove(state_.checkSheetTemplatePath);
+}
+
+// ---- data-file commands ---------------------------------------------------------------------------------------
+
+bool frmMain::IsDataModified() const { return project_.IsDataModified(); }
+
+QString frmMain::DefaultPath() const { return GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString()); }
+
+QString frmMain::NewDataPath() const { return QDir(platform::UserTempFolder()).filePath(QStringLiteral("NewData.hvd")); }
+
+void frmMain::SetCaption()
+{
+    setWindowTitle(ProgramTitle() + QStringLiteral(" - ") + BaseName(project_.CurrentFilePath));
+}
+
+void frmMain::AddRecentFile(const QString& path)
+{
+    state_.mruList = common::AddRecentFile(state_.mruList, path);
+    RefreshRecentFileMenu(state_.mruList, DefaultPath());
+}
+
+bool frmMain::ConfirmCloseFile()
+{
+    EndDrawingSubModes();
+    if (!CanCloseAllInputForms())
+        return false;
+    if (!IsDataModified())
+        return true;
+    const int answer = PrgMsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
+                                     QStringLiteral("’ の内容が変更されています。||変更を保存しますか？"),
+                                 kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+    if (answer == kMsgYes)
+        // A save that fails leaves the edits unsaved: the project is not left.
+        return FileSave() && !state_.saveCancelled;
+    return answer == kMsgNo;
+}
+
+bool frmMain::FileNew()
+{
+    if (!ConfirmCloseFile())
+        return false;
+    const QString folder = env_.programFolder;
+    const QString blank = QDir(folder).filePath(kBlankTemplateFileName);
+    if (!QFileInfo::exists(blank)) {
+        PrgMsgBox(QStringLiteral("blank.hvdb が有りません。|") + QDir::toNativeSeparators(folder) +
+                      QStringLiteral(" にBLANK.hvdbをコピーして下さい。|今回は新規作成できません。"),
+                  kMsgCritical, ProgramTitle(), this);
+        return false;
+    }
+    QString trace = QStringLiteral("Try 存在チェック [") + blank + QLatin1Char(']');
+    int error = 0;
+    QString target;
+    try {
+        target = NewDataPath();
+    } catch (const platform::VbError& e) {
+        error = e.number();
+    }
+    if (!error && QFileInfo::exists(target)) {
+        trace += QStringLiteral(" OK\rTry ファイル削除 [") + target + QLatin1Char(']');
+        if (!QFile::remove(target))
+            error = 75;
+    }
+    if (!error) {
+        trace += QStringLiteral(" OK\r");
+        if (!QFile::copy(blank, target)) {
+            error = 75;
+        } else {
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+            trace += QStringLiteral("Try ﾌｧｲﾙｺﾋﾟｰ [") + blank + QStringLiteral("] => [") + target + QLatin1Char(']');
+            trace += QStringLiteral(" OK\rTry チェックオープン");
+            QFile check(target);
+            if (!check.open(QIODevice::ReadOnly)) {
+                error = 53;
+            } else {
+                trace += QStringLiteral(" OK\rTry クローズ ");
+                check.close();
+            }
+        }
+    }
+    if (error) {
+        PrgMsgBox(trace + QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(error), kMsgCritical,
+                  ProgramTitle(), this);
+        return false;
+    }
+    if (!OpenDataFile(target, true))
+        return false;
+    OpenInputForm(kShokiTag);
+    return true;
+}
+
+bool frmMain::FileOpen()
+{
+    if (!ConfirmCloseFile())
+        return false;
+    platform::FileDialogRequest request;
+    request.filter = kDataFileFilter;
+    request.initDir = DefaultPath();
+    if (request.initDir.isEmpty() && !state_.openDialogUsed)
+        request.initDir = env_.programFolder;
+    const QString path = platform::ShowFileDialog(this, request);
+    if (path.isEmpty())
+        return false;
+    state_.openDialogUsed = true;
+    return OpenDataFile(path, false);
+}
+
+bool frmMain::OpenRecentFile(int index)
+{
+    if (index < 0 || index >= common::kRecentFileCount)
+        return false;
+    const QString path = state_.mruList[static_cast<size_t>(index)];
+    if (path.isEmpty() || !ConfirmCloseFile())
+        return false;
+    return OpenDataFile(path, false);
+}
+
+void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    PrgMsgBox(shown + (errorNumber == platform::kDbUnrecognisedFormat ? kUnrecognisedFormatText : kCannotOpenText), kMsgOkOnly,
+              ProgramTitle(), this);
+}
+
+bool frmMain::OpenDataFile(const QString& path, bool asNew)
+{
+    if (state_.drawingMode)
+        mnuToolPlot_Click();
+    if (!InputForms().empty()) {
+        CloseAllInputWindow(true);
+        if (!InputForms().empty())
+            return false;
+    }
+    try {
+        QString refusal;
+        if (CheckDataFileVersion(path, env_.dataFilePassword, refusal)) {
+            PrgMsgBox(refusal, kMsgCritical, ProgramTitle(), this);
+            return false;
+        }
+    } catch (const platform::VbError& e) {
+        ShowOpenFailure(path, e.number());
+        return false;
+    }
+
+    // The file is loaded into a fresh working copy and a fresh record first, so that a failure leaves the
+    // open project, its working copy and its record as they were.
+    QString working;
+    Project loaded(env_);
+    try {
+        working = tempFolder_.NewTempFile(QStringLiteral("&HV"));
+        platform::CopyFileAtomically(path, working);
+        loaded.LoadDataFile(working);
+    } catch (const platform::VbError& e) {
+        if (!working.isEmpty())
+            QFile::remove(working);
+        ShowOpenFailure(path, e.number());
+        return false;
+    } catch (const std::exception&) {
+        if (!working.isEmpty())
+            QFile::remove(working);
+        ShowOpenFailure(path, 0);
+        return false;
+    }
+    if (!project_.WorkingCopyPath.isEmpty() && project_.WorkingCopyPath != working)
+        QFile::remove(project_.WorkingCopyPath);
+    project_.WorkingCopyPath = working;
+    project_.shaft = loaded.shaft;
+    project_.options = loaded.options;
+    project_.plotPositions = loaded.plotPositions;
+    project_.control = loaded.control;
+
+    EnablePrintCommands(false);
+    if (!state_.lastPdfExportPath.isEmpty())
+        state_.lastPdfExportPath = QFileInfo(state_.lastPdfExportPath).path();
+    if (!state_.lastWordExportPath.isEmpty())
+        state_.lastWordExportPath = QFileInfo(state_.lastWordExportPath).path();
+    project_.CurrentFilePath = path;
+    project_.IsNewFile = asNew;
+    project_.ClearModifiedFlags();
+    SetCaption();
+    SetOn(MainButton(QStringLiteral("AllClose")), true);
+    SetOn(Menu(QStringLiteral("mnuWindowAllClose")), true);
+
+    project_.CopyCurrentValues();
+    state_.lastDxfExportPath.clear();
+    state_.lastZepExportPath.clear();
+    const bool shapeSet = project_.current.ShaftShape != 0;
+    for (const char* key : {"Save", "Calc", "Plot"})
+        SetOn(MainButton(QString::fromLatin1(key)), shapeSet);
+    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuToolPlot", "mnuFilePrintPageSetup"})
+        SetOn(Menu(QString::fromLatin1(item)), shapeSet);
+    SetOn(MainButton(QStringLiteral("Print")), false);
+
+    project_.CopyOptionGlobals();
+    project_.SiUnitDisplay = true;
+    SetUnitMenuToolbar();
+    SetOn(Menu(QStringLiteral("mnuDataShoki")), true);
+    EnableDataMenus();
+    InputToolbarButtonEnabled();
+    if (!project_.IsNewFile)
+        AddRecentFile(path);
+
+    state_.lastPusFocusForm = project_.control.LastInputData;
+    state_.lastPlateTab = 0;
+    if (services_.report)
+        services_.report->ResetView();
+    if (state_.lastPusFocusForm.isEmpty()) {
+        OpenInputForm(kShokiTag);
+    } else if (QAction* button = InputButton(state_.lastPusFocusForm)) {
+        if (button->isEnabled())
+            OpenInputForm(state_.lastPusFocusForm);
+    }
+    return true;
+}
+
+bool frmMain::SaveInto(const QString& target)
+{
+    try {
+        project_.SaveDataFile(project_.WorkingCopyPath);
+        platform::CopyFileAtomically(project_.WorkingCopyPath, target);
+    } catch (const std::exception&) {
+        PrgMsgBox(QDir::toNativeSeparators(target) + QStringLiteral("||に保存できません。"), kMsgCritical,
+                  ProgramTitle(), this);
+        return false;
+    }
+    return true;
+}
+
+bool frmMain::FileSave()
+{
+    if (!CanCloseAllInputForms())
+        return false;
+    if (project_.IsNewFile)
+        return FileSaveAs();
+    if (!SaveInto(project_.CurrentFilePath))
+        return false;
+    project_.ClearModifiedFlags();
+    state_.saveCancelled = false;
+    return true;
+}
+
+bool frmMain::FileSaveAs()
+{
+    if (!CanCloseAllInputForms())
+        return false;
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.filter = kSaveFileFilter;
+    request.defaultExt = kDataFileExtension;
+    request.flags = 4098;
+    request.fileName = BaseName(project_.CurrentFilePath);
+    if (project_.IsNewFile) {
+        request.initDir = DefaultPath();
+        if (!project_.current.ReportTitle.isEmpty() && request.fileName == QLatin1String("NewData"))
+            request.fileName = platform::SafeFileName(project_.current.ReportTitle);
+    } else {
+        request.initDir = QFileInfo(project_.CurrentFilePath).path();
+    }
+    QString name = platform::ShowFileDialog(this, request);
+    if (name.isEmpty()) {
+        state_.saveCancelled = true;
+        return false;
+    }
+    if (!name.endsWith(QStringLiteral(".hvd"), Qt::CaseInsensitive))
+        name += QStringLiteral(".hvd");
+    if (name.compare(project_.WorkingCopyPath, Qt::CaseInsensitive) != 0 && !SaveInto(name))
+        return false;
+    project_.ClearModifiedFlags();
+    if (project_.IsNewFile) {
+        QFile::remove(project_.CurrentFilePath);
+        project_.IsNewFile = false;
+        project_.CurrentFilePath = name;
+        SetCaption();
+        AddRecentFile(name);
+    } else {
+        OpenDataFile(name, false);
+    }
+    state_.saveCancelled = false;
+    return true;
+}
+
+// ---- input forms ----------------------------------------------------------------------------------------------
+
+ShellInputForm* frmMain::FormByTag(const QString& tag) const { return dynamic_cast<ShellInputForm*>(FindInputForm(tag)); }
+
+void frmMain::OpenInputForm(const QString& tag, int plateTab)
+{
+    if (project_.CurrentFilePath.isEmpty())
+        return;
+    if (state_.drawingMode && services_.drawing)
+        services_.drawing->AllModeOff(true);
+    if (ShellInputForm* open = FormByTag(tag)) {
+        if (plateTab >= 0)
+            open->SetPlateTab(plateTab);
+        DataFormOpen(open);
+        return;
+    }
+    if (!services_.forms)
+        return;
+    ShellInputForm* form = services_.forms->CreateInputForm(tag, *this, project_);
+    if (!form)
+        return;
+    if (tag == kPlateTag)
+        form->SetPlateTab(plateTab >= 0 ? plateTab : state_.lastPlateTab);
+    DataFormOpen(form);
+}
+
+void frmMain::InputFormClosed(common::InputFormBase* form, bool changed)
+{
+    if (form->Tag() == kPlateTag)
+        if (auto* plate = dynamic_cast<ShellInputForm*>(form))
+            state_.lastPlateTab = plate->PlateTab();
+    if (state_.drawingMode && changed)
+        mnuToolPlot_Click();
+}
+
+void frmMain::RememberLastInputForm(const QString& key)
+{
+    state_.lastPusFocusForm = key;
+    project_.control.LastInputData = key;
+}
+
+void frmMain::EnableDataMenus()
+{
+    const bool enabled = project_.current.ShaftShape != 0;
+    const QList<QAction*> buttons = tbInputToolbar()->actions();
+    for (int i = 1; i < buttons.size(); ++i)
+        if (!buttons[i]->objectName().isEmpty())
+            buttons[i]->setEnabled(enabled);
+    for (const char* item : {"mnuDataKaju", "mnuDataPlate", "mnuDataPlateKind", "mnuDataPlateSection", "mnuDataShiho",
+                             "mnuDataFukko"})
+        SetOn(Menu(QString::fromLatin1(item)), enabled);
+}
+
+void frmMain::InputToolbarButtonEnabled()
+{
+    const bool circular = project_.current.ShaftShape == 2;
+    if (circular)
+        if (common::InputFormBase* bracing = FindInputForm(kShihoTag))
+            UnloadInputForm(bracing);
+    SetOn(InputButton(kShihoTag), !circular);
+    SetOn(Menu(QStringLiteral("mnuDataShiho")), !circular);
+}
+
+bool frmMain::CheckBeforeRun(int kind, bool forced)
+{
+    int answer = kMsgYes;
+    if (IsAnyFormPendingUpdate()) {
+        answer = PrgMsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
+                           kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+        if (answer == kMsgCancel)
+            return false;
+    }
+    SetErrorShown(false);
+    const std::vector<common::InputFormBase*> forms = InputForms();
+    for (common::InputFormBase* form : forms) {
+        if (!form->IsPending() || answer != kMsgYes)
+            continue;
+        form->cmdUpdate_Click();
+        if (ErrorShown())
+            return false;
+    }
+
+    QString message;
+    int row = 0;
+    int col = 0;
+    QString failing;
+    const ShaftInputData& record = project_.shaft;
+    if (CheckInitialData(project_, record, message, true) != 0)
+        failing = kShokiTag;
+    else if (kind == 1 && CheckLoadData(project_, record, message, true) != 0)
+        failing = kKajuTag;
+    else if (CheckPlateData(project_, record, message, row, col) != 0)
+        failing = kPlateTag;
+    else if (project_.current.ShaftShape == 1 && CheckBracingData(project_, record, message, row, col, false) != 0)
+        failing = kShihoTag;
+    else if (kind == 2 && CheckDeckData(project_, record, message, row, col, true) != 0)
+        failing = kFukkoTag;
+    else if (kind == 2 && CheckOptionsData(env_, project_.options, message, true) != 0)
+        failing = QStringLiteral("Options");
+    if (failing.isEmpty() || forced)
+        return true;
+
+    if (failing == QLatin1String("Options")) {
+        auto* options = new frmOptions(*this, this);
+        options->setAttribute(Qt::WA_DeleteOnClose);
+        options->open();
+        platform::YieldToEvents();
+        options->cmdUpdate_Click();
+        return false;
+    }
+    OpenInputForm(failing);
+    platform::YieldToEvents();
+    if (common::InputFormBase* form = FindInputForm(failing))
+        form->cmdUpdate_Click();
+    return false;
+}
+
+// ---- tool, view and help commands ----------------------------------------------------------------------------
+
+void frmMain::mnuToolCalculate_Click()
+{
+    if (project_.CurrentFilePath.isEmpty())
+        return;
+    state_.checkSheetAfterCalc = false;
+    const bool shift = platform::IsShiftDown();
+    const bool forced = shift && platform::IsCtrlDown();
+    if (shift && !forced)
+        state_.checkSheetAfterCalc = true;
+    EndDrawingSubModes();
+    MenuToolbarEnabled(false);
+    bool started = false;
+    if (!CheckBeforeRun(1, forced)) {
+        state_.calcCancelFlag = true;
+    } else {
+        MenuToolbarEnabled(true);
+        CloseAllInputWindow(true);
+        if (!project_.SiUnitDisplay)
+            ToggleUnitDisplay();
+        platform::YieldToEvents();
+        MenuToolbarEnabled(false);
+        state_.calcCancelFlag = false;
+        EnablePrintCommands(false);
+        if (state_.drawingMode)
+            mnuToolPlot_Click();
+        if (services_.report)
+            services_.report->HidePreview();
+        platform::YieldToEvents();
+        SetStatusText(QString());
+        platform::YieldToEvents();
+        if (services_.calc)
+            started = services_.calc->ShowCalcWindow(*this, state_.checkSheetAfterCalc);
+    }
+    MenuToolbarEnabled(true);
+    if (started && state_.previewAfterCalc)
+        mnuFilePrintPreview_Click();
+}
+
+void frmMain::mnuToolPlot_Click()
+{
+    QAction* item = Menu(QStringLiteral("mnuToolPlot"));
+    QAction* button = MainButton(QStringLiteral("Plot"));
+    if (state_.drawingMode) {
+        state_.drawingMode = false;
+        if (services_.drawing)
+            services_.drawing->Close();
+        item->setText(QStringLiteral("作図開始(&P)"));
+        button->setToolTip(QStringLiteral("作図開始"));
+        button->setChecked(false);
+        return;
+    }
+    if (project_.CurrentFilePath.isEmpty()) {
+        button->setChecked(false);
+        return;
+    }
+    const bool forced = platform::IsShiftDown() && platform::IsCtrlDown();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (CheckBeforeRun(2, forced)) {
+        CloseAllInputWindow(false);
+        if (!project_.SiUnitDisplay)
+            ToggleUnitDisplay();
+        item->setText(QStringLiteral("作図終了(&P)"));
+        button->setToolTip(QStringLiteral("作図終了"));
+        button->setChecked(true);
+        state_.drawingMode = true;
+        if (services_.drawing)
+            services_.drawing->Open(*this);
+    } else {
+        button->setChecked(false);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::mnuToolOption_Click()
+{
+    EndDrawingSubModes();
+    if (!project_.SiUnitDisplay)
+        ToggleUnitDisplay();
+    frmOptions options(*this, this);
+    options.exec();
+}
+
+void frmMain::mnuFilePrintPreview_Click()
+{
+    EndDrawingSubModes();
+    ResizeAllInputWindow(1);
+    tbToolBar()->hide();
+    tbInputToolbar()->hide();
+    platform::YieldToEvents();
+    platform::SetCloseCommandEnabled(this, false);
+    if (services_.report)
+        services_.report->ShowPreview(*this);
+    state_.previewAfterCalc = false;
+}
+
+void frmMain::PreviewClosed()
+{
+    platform::SetCloseCommandEnabled(this, true);
+    tbToolBar()->show();
+    if (!InputForms().empty())
+        tbInputToolbar()->show();
+}
+
+void frmMain::SetUnitMenuToolbar()
+{
+    const bool on = project_.SiFactor != 0;
+    for (QAction* action : {Menu(QStringLiteral("mnuViewOldUnit")), MainButton(QStringLiteral("UnitChange"))}) {
+        if (!action)
+            continue;
+        action->setEnabled(on);
+        action->setChecked(false);
+    }
+}
+
+void frmMain::ToggleUnitDisplay()
+{
+    const bool si = !project_.SiUnitDisplay;
+    for (common::InputFormBase* form : InputForms())
+        if (form->Tag() == kKajuTag)
+            form->SetUnitType(si);
+    project_.SiUnitDisplay = si;
+    if (QAction* item = Menu(QStringLiteral("mnuViewOldUnit")))
+        item->setChecked(!si);
+    if (QAction* button = MainButton(QStringLiteral("UnitChange")))
+        button->setChecked(!si);
+}
+
+void frmMain::ApplyZoomCombo()
+{
+    if (!services_.drawing)
+        return;
+    const int index = cboZoom_->findText(cboZoom_->currentText());
+    const int value = index >= 0 ? cboZoom_->itemData(index).toInt() : cboZoom_->currentText().toInt();
+    if (!services_.drawing->ZoomSpecify(value))
+        cboZoom_->setFocus();
+}
+
+void frmMain::ContextHelp()
+{
+    EndDrawingSubModes();
+    // There is no help viewer on this platform: a context goes to the contents, which say so.
+    HelpTopics();
+}
+
+void frmMain::HelpTopics()
+{
+    PrgMsgBox(QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。"),
+              kMsgInformation, kProgramName, this);
+}
+
+void frmMain::ShowWebInfo()
+{
+    const QString address = GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString());
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+void frmMain::ShowAbout()
+{
+    common::frmAbout about(kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, this);
+    about.exec();
+}
+
+// ---- drawing window hand-over ----------------------------------------------------------------------------------
+
+bool frmMain::DrawingWindowActive() const { return services_.drawing && services_.drawing->IsActive(); }
+
+void frmMain::EndDrawingSubModes()
+{
+    if (state_.drawingMode && services_.drawing)
+        services_.drawing->AllModeOff(true);
+}
+
+void frmMain::LeaveDrawingMode()
+{
+    if (state_.drawingMode)
+        mnuToolPlot_Click();
+}
+
+void frmMain::DrawingUndo()
+{
+    if (services_.drawing)
+        services_.drawing->PlotDragMoveUndo();
+}
+
+void frmMain::DrawingCopy()
+{
+    if (services_.drawing)
+        services_.drawing->PlotCopy();
+}
+
+void frmMain::ClosePreview()
+{
+    if (services_.report)
+        services_.report->ClosePreview();
+}
+
+void frmMain::ResizeSettled()
+{
+    if (state_.drawingMode && services_.drawing)
+        services_.drawing->Redraw();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    common::MdiMainWindow::resizeEvent(event);
+    if (state_.drawingMode && services_.drawing)
+        services_.drawing->FitToClient();
+}
+
+} // namespace halvren

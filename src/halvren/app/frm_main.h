@@ -1,0 +1,119 @@
+#pragma once
+
+#include "common/ui/mdi_main_window.h"
+#include "halvren/app/shell_services.h"
+#include "halvren/app/shell_state.h"
+
+#include <functional>
+
+class QComboBox;
+
+namespace platform {
+class AppSettings;
+class PrivateTempFolder;
+}
+
+namespace halvren {
+
+class Project;
+struct ProgramEnvironment;
+class ShellInputForm;
+
+// The main window of the program: every command of the menus and toolbars, the data-file commands on the
+// working copy, the input forms, and the hand-over to the run, drawing and report windows.
+class frmMain : public common::MdiMainWindow {
+    Q_OBJECT
+public:
+    frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
+            platform::PrivateTempFolder& tempFolder, ShellServices services = {}, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    QString ProgramTitle() const override;
+
+    // The load step: placement, caption, recent files, grid mark, range table, the file on the command line.
+    void Form_Load(const QString& commandLine = QString());
+    // Shows the window in the state the settings ask for.
+    void ShowMain();
+
+    Project& CurrentProject() { return project_; }
+    ShellState& State() { return state_; }
+    const ShellState& State() const { return state_; }
+    ShellServices& Services() { return services_; }
+    platform::AppSettings& Settings() { return settings_; }
+    ProgramEnvironment& Environment() { return env_; }
+    QComboBox* cboZoom() const { return cboZoom_; }
+    // A display of 8 bits per pixel or fewer (chooses the grid-shade default).
+    bool LowColorDisplay() const { return lowColorDisplay_; }
+    void SetLowColorDisplay(bool low) { lowColorDisplay_ = low; }
+
+    // File commands. Each returns true when it did its work.
+    bool ConfirmCloseFile();
+    bool OpenDataFile(const QString& path, bool asNew);
+    bool FileNew();
+    bool FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    bool OpenRecentFile(int index);
+    bool IsDataModified() const;
+
+    // Input forms of the program.
+    void OpenInputForm(const QString& tag, int plateTab = -1);
+    bool CheckBeforeRun(int kind, bool forced);
+    void EnableDataMenus();
+    void InputToolbarButtonEnabled() override;
+
+    // Tool, View and Help commands.
+    void mnuToolCalculate_Click();
+    void mnuToolPlot_Click();
+    void mnuToolOption_Click();
+    void mnuFilePrintPreview_Click();
+    void PreviewClosed();
+    void SetUnitMenuToolbar();
+    void ToggleUnitDisplay();
+    void ApplyZoomCombo();
+    void ContextHelp();
+    void HelpTopics();
+
+    // The file a run's temporary files and the working copy are deleted with at exit.
+    void DeleteTemporaryFiles();
+
+protected:
+    bool DrawingMode() const override { return state_.drawingMode; }
+    bool DrawingWindowActive() const override;
+    void EndDrawingSubModes() override;
+    void LeaveDrawingMode() override;
+    void DrawingUndo() override;
+    void DrawingCopy() override;
+    void ClosePreview() override;
+    void RememberLastInputForm(const QString& key) override;
+    void ResizeSettled() override;
+    void InputFormClosed(common::InputFormBase* form, bool changed) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ConnectCommands();
+    void On(const QString& name, const std::function<void()>& handler);
+    void SetCaption();
+    void ShowOpenFailure(const QString& path, int errorNumber);
+    bool SaveInto(const QString& target);
+    void AddRecentFile(const QString& path);
+    QString DefaultPath() const;
+    QString NewDataPath() const;
+    ShellInputForm* FormByTag(const QString& tag) const;
+    void ShowAbout();
+    void ShowWebInfo();
+    void SaveOnUnload();
+
+    ProgramEnvironment& env_;
+    Project& project_;
+    platform::AppSettings& settings_;
+    platform::PrivateTempFolder& tempFolder_;
+    ShellServices services_;
+    ShellState state_;
+    QComboBox* cboZoom_ = nullptr;
+    int startWindowState_ = 0;
+    bool lowColorDisplay_ = false;
+};
+
+} // namespace halvren

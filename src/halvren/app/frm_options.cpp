@@ -1,0 +1,786 @@
+#include "halvren/app/frm_options.h"
+
+#include "common/ui/prg_msg_box.h"
+#include "halvren/app/frm_main.h"
+#include "halvren/app/shell_settings.h"
+#include "halvren/data/data_file.h"
+#include "halvren/data/program_values.h"
+#include "halvren/data/project.h"
+#include "halvren/data/validators.h"
+#include "platform/db/database.h"
+#include "platform/settings/app_settings.h"
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/vb_error.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/file_dialogs.h"
+#include "platform/widgets/key_state.h"
+#include "platform/widgets/number_box.h"
+#include "platform/widgets/up_down.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace halvren {
+
+namespace {
+
+const QString kFolderErrorTitle = QStringLiteral("ﾌｫﾙﾀﾞ ｱｸｾｽ ｴﾗｰ");
+
+bool SettingIsTrue(const QString& value)
+{
+    // A text that reads as a non-zero number counts as True, as a Boolean conversion would.
+    if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && v != 0;
+}
+
+QString NumberText(double value) { return value == 0 ? QString() : platform::CStr(value); }
+
+std::int16_t WholeNumber(const platform::NumberBox* box)
+{
+    return box->IsEmpty() ? 0 : static_cast<std::int16_t>(platform::Round(box->Value()));
+}
+
+template <size_t N>
+int ChosenIndex(const std::array<QRadioButton*, N>& group)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (group[i]->isChecked())
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+template <size_t N>
+void Choose(const std::array<QRadioButton*, N>& group, int value)
+{
+    for (size_t i = 0; i < N; ++i)
+        group[i]->setChecked(static_cast<int>(i) + 1 == value);
+}
+
+} // namespace
+
+frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    tbsOptions = new QTabBar(this);
+    tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
+    tbsOptions->addTab(QStringLiteral(" 全般 "));
+    tbsOptions->addTab(QStringLiteral("計算"));
+    tbsOptions->addTab(QStringLiteral("作図"));
+    pages = new QStackedWidget(this);
+    pages->addWidget(BuildGeneralPage());
+    pages->addWidget(BuildCalcPage());
+    pages->addWidget(BuildDrawingPage());
+    connect(tbsOptions, &QTabBar::currentChanged, this, &frmOptions::SelectTab);
+
+    cmdSetDefault = new QPushButton(QStringLiteral("現在の設定を既定値とする"), this);
+    cmdSetDefault->setObjectName(QStringLiteral("cmdSetDefault"));
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdUpdate = new QPushButton(QStringLiteral("更新(&U)"), this);
+    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    for (QPushButton* b : {cmdSetDefault, cmdOK, cmdCancel, cmdUpdate})
+        b->setAutoDefault(false);
+    connect(cmdSetDefault, &QPushButton::clicked, this, &frmOptions::cmdSetDefault_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmOptions::cmdUpdate_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tbsOptions);
+    layout->addWidget(pages, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSetDefault);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdUpdate);
+    layout->addLayout(buttons);
+    errorTip = new platform::ErrorTipBox(this);
+
+    LoadValues();
+}
+
+frmOptions::~frmOptions() = default;
+
+platform::NumberBox* frmOptions::AddNumber(QWidget* parent, const QString& name, const QString& min,
+                                           const QString& max, const QString& format, bool emptyAllowed)
+{
+    auto* box = new platform::NumberBox(parent);
+    box->setObjectName(name);
+    box->SetMinNumber(min);
+    box->SetMaxNumber(max);
+    box->SetFormat(format);
+    box->SetPermissionEmpty(emptyAllowed);
+    box->setMaximumWidth(80);
+    return box;
+}
+
+QWidget* frmOptions::BuildGeneralPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("picOptions_0"));
+    auto* grid = new QGridLayout(page);
+    auto folderRow = [&](int row, const QString& caption, QLineEdit*& box, QPushButton*& refer, const char* boxName,
+                         const char* referName) {
+        auto* label = new QLabel(caption, page);
+        box = new QLineEdit(page);
+        box->setObjectName(QString::fromLatin1(boxName));
+        label->setBuddy(box);
+        refer = new QPushButton(QStringLiteral("参照(&B)"), page);
+        refer->setObjectName(QString::fromLatin1(referName));
+        refer->setAutoDefault(false);
+        grid->addWidget(label, row * 2, 0, 1, 2);
+        grid->addWidget(box, row * 2 + 1, 0);
+        grid->addWidget(refer, row * 2 + 1, 1);
+        connect(box, &QLineEdit::textChanged, this, &frmOptions::SetSettingChanged);
+        connect(refer, &QPushButton::clicked, this, [this, b = box] { PickFolder(b); });
+    };
+    folderRow(0, QStringLiteral("標準データ用フォルダ名(&F)"), txtDefoultFolder, cmdRefer, "txtDefoultFolder", "cmdRefer");
+    folderRow(1, QStringLiteral("標準 ゼプ互換ファイル出力先フォルダ名(&J)"), txtDefoultZEPFolder, cmdReferZEP,
+              "txtDefoultZEPFolder", "cmdReferZEP");
+    folderRow(2, QStringLiteral("標準 DXFファイル出力先フォルダ名(&D)"), txtDefoultDXFFolder, cmdReferDXF,
+              "txtDefoultDXFFolder", "cmdReferDXF");
+    txtDefoultFolder->installEventFilter(this);
+
+    auto* gridFrame = new QGroupBox(QStringLiteral("画面作図時のグリッドの設定"), page);
+    fraGrid = gridFrame;
+    fraGrid->setObjectName(QStringLiteral("fraGrid"));
+    auto* g = new QGridLayout(gridFrame);
+    chkGrid = new QCheckBox(QStringLiteral("デフォルトは表示"), gridFrame);
+    chkGrid->setObjectName(QStringLiteral("chkGrid"));
+    g->addWidget(chkGrid, 0, 0, 1, 4);
+    nmbGridW = AddNumber(gridFrame, QStringLiteral("nmbGridW"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"), false);
+    nmbGridH = AddNumber(gridFrame, QStringLiteral("nmbGridH"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"), false);
+    updGridW = new platform::UpDown(gridFrame);
+    updGridH = new platform::UpDown(gridFrame);
+    int col = 0;
+    for (auto [caption, box, upDown] : {std::tuple{QStringLiteral("幅(&W)"), nmbGridW, updGridW},
+                                        std::tuple{QStringLiteral("高(&H)"), nmbGridH, updGridH}}) {
+        upDown->SetRange(1, 100);
+        auto* label = new QLabel(caption, gridFrame);
+        label->setBuddy(box);
+        g->addWidget(label, 1, col);
+        g->addWidget(box, 1, col + 1);
+        g->addWidget(upDown, 1, col + 2);
+        g->addWidget(new QLabel(QStringLiteral("mm"), gridFrame), 1, col + 3);
+        col += 4;
+        connect(upDown, &platform::UpDown::Change, this, [this, box = box, upDown = upDown] {
+            if (!platform::UpDownSyncGuard())
+                platform::SyncNumberBoxFromUpDown(box, upDown, 1);
+        });
+        connect(box, &QLineEdit::textChanged, this, [this, box = box, upDown = upDown] {
+            if (!box->ProgramWriting())
+                platform::SyncUpDownFromNumberBox(box, upDown, 1);
+            HideTips();
+            SetSettingChanged();
+        });
+    }
+    sldrGridShade = new QSlider(Qt::Horizontal, gridFrame);
+    sldrGridShade->setObjectName(QStringLiteral("sldrGridShade"));
+    sldrGridShade->setRange(1, 5);
+    sldrGridShade->setPageStep(1);
+    g->addWidget(new QLabel(QStringLiteral("グリッド線の濃さ"), gridFrame), 2, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("薄"), gridFrame), 2, 2);
+    g->addWidget(sldrGridShade, 2, 3, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("濃"), gridFrame), 2, 7);
+    grid->addWidget(gridFrame, 6, 0, 1, 2);
+    connect(chkGrid, &QCheckBox::toggled, this, [this] {
+        EnableGridBoxes();
+        SetSettingChanged();
+    });
+    connect(sldrGridShade, &QSlider::valueChanged, this, [this] {
+        HideTips();
+        SetSettingChanged();
+    });
+
+    auto* unitFrame = new QGroupBox(QStringLiteral("単位系"), page);
+    auto* u = new QGridLayout(unitFrame);
+    cmbSIConvert = new QComboBox(unitFrame);
+    cmbSIConvert->setObjectName(QStringLiteral("cmbSIConvert"));
+    cmbSIConvert->setEditable(true);
+    cmbSIConvert->addItems({QStringLiteral("10"), QStringLiteral("9.8"), QStringLiteral("9.81"), QStringLiteral("9.807"),
+                            QStringLiteral("9.80665")});
+    u->addWidget(new QLabel(QStringLiteral("換算係数"), unitFrame), 0, 0);
+    u->addWidget(cmbSIConvert, 0, 1);
+    chkBothUnit = new QCheckBox(QStringLiteral("旧単位系を併記する。"), unitFrame);
+    chkItalicOn = new QCheckBox(QStringLiteral("斜体で表示する"), unitFrame);
+    chkSmallOn = new QCheckBox(QStringLiteral("フォントサイズを下げる"), unitFrame);
+    chkResultOff = new QCheckBox(QStringLiteral("結果一覧は併記しない"), unitFrame);
+    chkBothUnit->setObjectName(QStringLiteral("chkBothUnit"));
+    chkItalicOn->setObjectName(QStringLiteral("chkItalicOn"));
+    chkSmallOn->setObjectName(QStringLiteral("chkSmallOn"));
+    chkResultOff->setObjectName(QStringLiteral("chkResultOff"));
+    u->addWidget(chkBothUnit, 1, 0, 1, 2);
+    u->addWidget(chkItalicOn, 2, 1);
+    u->addWidget(chkSmallOn, 3, 1);
+    u->addWidget(chkResultOff, 4, 1);
+    grid->addWidget(unitFrame, 7, 0, 1, 2);
+    chkPlateOnly = new QCheckBox(QStringLiteral("補強材使用時は対比用にライナープレートのみの場合の応力を出力する"), page);
+    chkPlateOnly->setObjectName(QStringLiteral("chkPlateOnly"));
+    grid->addWidget(chkPlateOnly, 8, 0, 1, 2);
+    grid->setRowStretch(9, 1);
+
+    connect(chkBothUnit, &QCheckBox::toggled, this, [this] {
+        EnableBothUnitBoxes();
+        SetOptionsChanged();
+    });
+    for (QCheckBox* box : {chkItalicOn, chkSmallOn, chkResultOff, chkPlateOnly})
+        connect(box, &QCheckBox::toggled, this, &frmOptions::SetOptionsChanged);
+    connect(cmbSIConvert, &QComboBox::currentTextChanged, this, &frmOptions::SetOptionsChanged);
+    return page;
+}
+
+QWidget* frmOptions::BuildCalcPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("picOptions_1"));
+    auto* layout = new QVBoxLayout(page);
+    chkCalRound = new QCheckBox(QStringLiteral("表示桁数で計算を行う"), page);
+    chkTeigen = new QCheckBox(QStringLiteral("縦梁、腹起しの許容曲げ圧縮応力度に低減を考慮する"), page);
+    chkAutoPreview =
+        new QCheckBox(QStringLiteral("計算結果ダイアログで停止せず、自動的に印刷プレビューを表示する"), page);
+    chkCalRound->setObjectName(QStringLiteral("chkCalRound"));
+    chkTeigen->setObjectName(QStringLiteral("chkTeigen"));
+    chkAutoPreview->setObjectName(QStringLiteral("chkAutoPreview"));
+    for (QCheckBox* box : {chkCalRound, chkTeigen, chkAutoPreview}) {
+        layout->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &frmOptions::SetOptionsChanged);
+    }
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* frmOptions::BuildDrawingPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("picOptions_2"));
+    auto* grid = new QGridLayout(page);
+
+    auto* paperFrame = new QGroupBox(QStringLiteral("用紙サイズ"), page);
+    auto* p = new QGridLayout(paperFrame);
+    lstYoshi = new QListWidget(paperFrame);
+    lstYoshi->setObjectName(QStringLiteral("lstYoshi"));
+    lstYoshi->setMaximumHeight(110);
+    p->addWidget(new QLabel(QStringLiteral("種類"), paperFrame), 0, 0);
+    p->addWidget(lstYoshi, 1, 0, 4, 1);
+    lblYoshiH = new QLabel(paperFrame);
+    lblYoshiW = new QLabel(paperFrame);
+    lblYoshiMgnT = new QLabel(paperFrame);
+    lblYoshiMgnB = new QLabel(paperFrame);
+    lblYoshiMgnL = new QLabel(paperFrame);
+    lblYoshiMgnR = new QLabel(paperFrame);
+    p->addWidget(lblYoshiH, 1, 1);
+    p->addWidget(lblYoshiW, 2, 1);
+    p->addWidget(new QLabel(QStringLiteral("マージン"), paperFrame), 1, 2);
+    p->addWidget(lblYoshiMgnT, 2, 2);
+    p->addWidget(lblYoshiMgnB, 3, 2);
+    p->addWidget(lblYoshiMgnL, 2, 3);
+    p->addWidget(lblYoshiMgnR, 3, 3);
+    grid->addWidget(paperFrame, 0, 0, 1, 2);
+    connect(lstYoshi, &QListWidget::currentRowChanged, this, [this] {
+        ShowPaper();
+        HideTips();
+        SetOptionsChanged();
+    });
+
+    const auto pairedBox = [this](QWidget* parent, const QString& name, const QString& min, const QString& max,
+                                  int upMin, int upMax, platform::UpDown*& upDown) {
+        platform::NumberBox* box = AddNumber(parent, name, min, max, QStringLiteral("0"), true);
+        upDown = new platform::UpDown(parent);
+        upDown->SetRange(upMin, upMax);
+        connect(upDown, &platform::UpDown::Change, this, [box, u = upDown] {
+            if (!platform::UpDownSyncGuard())
+                platform::SyncNumberBoxFromUpDown(box, u, 1);
+        });
+        connect(box, &QLineEdit::textChanged, this, [this, box, u = upDown] {
+            if (!box->ProgramWriting())
+                platform::SyncUpDownFromNumberBox(box, u, 1);
+            HideTips();
+            SetOptionsChanged();
+        });
+        return box;
+    };
+
+    auto* title = new QWidget(page);
+    auto* t = new QHBoxLayout(title);
+    t->setContentsMargins(0, 0, 0, 0);
+    t->addWidget(new QLabel(QStringLiteral("ﾀｲﾄﾙ判  高"), title));
+    nmbTitleBox[0] = pairedBox(title, QStringLiteral("nmbTitleBox_0"), QStringLiteral("0"), QStringLiteral("200"), 0, 200,
+                               updTitleBox[0]);
+    t->addWidget(nmbTitleBox[0]);
+    t->addWidget(updTitleBox[0]);
+    t->addWidget(new QLabel(QStringLiteral("㎜  幅"), title));
+    nmbTitleBox[1] = pairedBox(title, QStringLiteral("nmbTitleBox_1"), QStringLiteral("0"), QStringLiteral("200"), 0, 200,
+                               updTitleBox[1]);
+    t->addWidget(nmbTitleBox[1]);
+    t->addWidget(updTitleBox[1]);
+    t->addWidget(new QLabel(QStringLiteral("㎜"), title));
+    t->addStretch(1);
+    grid->addWidget(title, 1, 0, 1, 2);
+
+    auto* scaleFrame = new QGroupBox(QStringLiteral("作図スケール"), page);
+    auto* s = new QGridLayout(scaleFrame);
+    const QString scaleCaptions[] = {QStringLiteral("構造図   １："), QStringLiteral("ｾｸｼｮﾝ構成図  １：")};
+    for (int i = 0; i < 2; ++i) {
+        nmbScale[static_cast<size_t>(i)] = pairedBox(scaleFrame, QStringLiteral("nmbScale_%1").arg(i), QStringLiteral("1"),
+                                                     QStringLiteral("1000"), 1, 1000, updScale[static_cast<size_t>(i)]);
+        s->addWidget(new QLabel(scaleCaptions[i], scaleFrame), i, 0);
+        s->addWidget(nmbScale[static_cast<size_t>(i)], i, 1);
+        s->addWidget(updScale[static_cast<size_t>(i)], i, 2);
+    }
+    grid->addWidget(scaleFrame, 2, 0);
+    chkFrameDraw = new QCheckBox(QStringLiteral("図面内枠を作図する"), page);
+    chkFrameDraw->setObjectName(QStringLiteral("chkFrameDraw"));
+    grid->addWidget(chkFrameDraw, 2, 1);
+    connect(chkFrameDraw, &QCheckBox::toggled, this, &frmOptions::SetOptionsChanged);
+
+    const auto group = [this, page](const QString& caption, const QStringList& choices, const QString& name,
+                                    QRadioButton** buttons) {
+        auto* frame = new QGroupBox(caption, page);
+        auto* l = new QVBoxLayout(frame);
+        for (int i = 0; i < choices.size(); ++i) {
+            buttons[i] = new QRadioButton(choices[i], frame);
+            buttons[i]->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
+            l->addWidget(buttons[i]);
+            connect(buttons[i], &QRadioButton::toggled, this, &frmOptions::SetOptionsChanged);
+        }
+        return frame;
+    };
+    grid->addWidget(group(QStringLiteral("覆工平面の作図種別"), {QStringLiteral("独立覆工平面図"), QStringLiteral("平面図の半分")},
+                          QStringLiteral("optFkHeimen"), optFkHeimen.data()),
+                    3, 0);
+    grid->addWidget(group(QStringLiteral("断面図ﾗｲﾅｰ線種別"), {QStringLiteral("二重線"), QStringLiteral("波線")},
+                          QStringLiteral("optHalvLine"), optHalvLine.data()),
+                    3, 1);
+    grid->addWidget(group(QStringLiteral("セクション構成図のタイプ"),
+                          {QStringLiteral("横並び"), QStringLiteral("縦並び"), QStringLiteral("重複表示")},
+                          QStringLiteral("optSectionZu"), optSectionZu.data()),
+                    4, 0);
+    grid->addWidget(group(QStringLiteral("断面寸法表示"), {QStringLiteral("数値表示"), QStringLiteral("Ｈ表示")},
+                          QStringLiteral("optSunpo"), optSunpo.data()),
+                    4, 1);
+
+    auto* textFrame = new QGroupBox(QStringLiteral("作図文字サイズ"), page);
+    auto* m = new QGridLayout(textFrame);
+    const QString captions[] = {QStringLiteral("図面タイトル"), QStringLiteral("各図タイトル"), QStringLiteral("部材名"),
+                                QStringLiteral("旗上げ寸法")};
+    const char* names[] = {"MhMainTitle", "MhSubTitle", "MhBuzai", "MhSunpo"};
+    platform::NumberBox** boxes[] = {&nmbMhMainTitle, &nmbMhSubTitle, &nmbMhBuzai, &nmbMhSunpo};
+    for (int i = 0; i < 4; ++i) {
+        platform::NumberBox* box = AddNumber(textFrame, QStringLiteral("nmb") + QString::fromLatin1(names[i]),
+                                             QStringLiteral("0.1"), QStringLiteral("30"), QStringLiteral("0.0"), false);
+        *boxes[i] = box;
+        auto* upDown = new platform::UpDown(textFrame);
+        upDown->setObjectName(QStringLiteral("upd") + QString::fromLatin1(names[i]));
+        upDown->SetRange(1, 300);
+        updMh[static_cast<size_t>(i)] = upDown;
+        m->addWidget(new QLabel(captions[i], textFrame), i / 2, (i % 2) * 3);
+        m->addWidget(box, i / 2, (i % 2) * 3 + 1);
+        m->addWidget(upDown, i / 2, (i % 2) * 3 + 2);
+        connect(upDown, &platform::UpDown::Change, this, [this, box, upDown] {
+            if (!platform::UpDownSyncGuard())
+                platform::SyncNumberBoxFromUpDown(box, upDown, 10);
+            SetOptionsChanged();
+        });
+        connect(box, &QLineEdit::textChanged, this, [this, box, upDown] {
+            QString message;
+            if (!box->ProgramWriting() && !box->NumberRangeError(message))
+                platform::SyncUpDownFromNumberBox(box, upDown, 10);
+            HideTips();
+            SetOptionsChanged();
+        });
+    }
+    grid->addWidget(textFrame, 5, 0, 1, 2);
+    chkKiribariLPt5 = new QCheckBox(
+        QStringLiteral("部材表の切梁長を求る際のﾌﾟﾚｰﾄ厚は、安定計算時と同じ値（5cm）を使用する。"), page);
+    chkKiribariLPt5->setObjectName(QStringLiteral("chkKiribariLPt5"));
+    chkKiribariLPt5->installEventFilter(this);
+    grid->addWidget(chkKiribariLPt5, 6, 0, 1, 2);
+    return page;
+}
+
+void frmOptions::LoadValues()
+{
+    Project& project = main_.CurrentProject();
+    platform::AppSettings& settings = main_.Settings();
+    optionsChangedHere_ = false;
+    optionsModifiedAtOpen_ = project.flags.OptionsModified;
+    optionsLoading_ = true;
+    projectOpen_ = !project.CurrentFilePath.isEmpty();
+
+    txtDefoultFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultPath"), QString()));
+    txtDefoultZEPFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultZEPPath"), QString()));
+    txtDefoultDXFFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultDXFPath"), QString()));
+    chkAutoPreview->setChecked(SettingIsTrue(GetAppSetting(settings, QStringLiteral("AutoPreview"), QStringLiteral("FALSE"))));
+    chkGrid->setChecked(IsGridModeOn(GetAppSetting(settings, QStringLiteral("GridMode"), QStringLiteral("True"))));
+    nmbGridW->SetNumber(GetAppSetting(settings, QStringLiteral("GridW"), QStringLiteral("10")));
+    nmbGridH->SetNumber(GetAppSetting(settings, QStringLiteral("GridH"), QStringLiteral("10")));
+    sldrGridShade->setValue(static_cast<int>(platform::Val(
+        GetAppSetting(settings, QStringLiteral("GridShade"), GridShadeDefault(main_.LowColorDisplay())))));
+
+    const OptionSettings& o = project.options;
+    chkTeigen->setChecked(o.SgaDown);
+    chkPlateOnly->setChecked(o.CalPltOnly);
+    chkFrameDraw->setChecked(o.FrameLine);
+    chkCalRound->setChecked(o.CalRound);
+    chkKiribariLPt5->setChecked(o.KrLPt5);
+    chkBothUnit->setChecked(o.BothUnit);
+    chkItalicOn->setChecked(o.ItalicOn);
+    chkSmallOn->setChecked(o.SmallOn);
+    chkResultOff->setChecked(o.ResultOff);
+    try {
+        project.Tables().LoadPaperSizes(paperList_);
+    } catch (const platform::VbError&) {
+        paperList_ = PaperSizeList();
+    }
+    for (const PaperSize& paper : paperList_)
+        lstYoshi->addItem(paper.Name);
+    const QList<QListWidgetItem*> chosen = lstYoshi->findItems(o.DrawingPaper.Name, Qt::MatchExactly);
+    lstYoshi->setCurrentRow(chosen.isEmpty() ? -1 : lstYoshi->row(chosen.front()));
+    ShowPaper();
+    nmbTitleBox[0]->SetNumber(NumberText(o.StampH));
+    nmbTitleBox[1]->SetNumber(NumberText(o.StampW));
+    nmbScale[0]->SetNumber(platform::CStr(o.ScaleMain));
+    nmbScale[1]->SetNumber(platform::CStr(o.ScaleSub));
+    Choose(optFkHeimen, o.FukkoDraw);
+    Choose(optHalvLine, o.PlateDrawType);
+    Choose(optSectionZu, o.SectionArrange);
+    Choose(optSunpo, o.SunpoType);
+    nmbMhMainTitle->SetNumber(o.MjhMainTitle);
+    nmbMhSubTitle->SetNumber(o.MjhSubTitle);
+    nmbMhBuzai->SetNumber(o.MjhBuzai);
+    nmbMhSunpo->SetNumber(o.MjhSunpo);
+    cmbSIConvert->setEditText(NumberText(o.SICnvrt));
+
+    ApplyProjectEnabled();
+    EnableGridBoxes();
+    EnableBothUnitBoxes();
+    const platform::NumberBox* heights[] = {nmbMhMainTitle, nmbMhSubTitle, nmbMhBuzai, nmbMhSunpo};
+    for (size_t i = 0; i < 4; ++i)
+        platform::SyncUpDownFromNumberBox(const_cast<platform::NumberBox*>(heights[i]), updMh[i], 10);
+    cmdUpdate->setEnabled(false);
+    optionsLoading_ = false;
+    SelectTab(0);
+}
+
+void frmOptions::ApplyProjectEnabled()
+{
+    if (projectOpen_)
+        return;
+    // Without a project only the per-user settings can be changed.
+    const QList<QWidget*> keep = {tbsOptions,    txtDefoultFolder, txtDefoultZEPFolder, txtDefoultDXFFolder, cmdRefer,
+                                  cmdReferZEP,   cmdReferDXF,      fraGrid,             chkAutoPreview,     cmdOK,
+                                  cmdCancel,     cmdUpdate};
+    const auto isKept = [&keep](QWidget* w) {
+        for (QWidget* k : keep)
+            if (w == k || k->isAncestorOf(w))
+                return true;
+        return false;
+    };
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!isKept(w) && !qobject_cast<QLabel*>(w) && !qobject_cast<QStackedWidget*>(w) &&
+            w->parentWidget() != pages && !w->inherits("QGroupBox"))
+            w->setEnabled(false);
+}
+
+void frmOptions::EnableGridBoxes()
+{
+    const bool on = chkGrid->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(nmbGridW), static_cast<QWidget*>(updGridW), static_cast<QWidget*>(nmbGridH),
+                       static_cast<QWidget*>(updGridH)})
+        w->setEnabled(on);
+}
+
+void frmOptions::EnableBothUnitBoxes()
+{
+    const bool on = chkBothUnit->isChecked() && projectOpen_;
+    for (QCheckBox* box : {chkItalicOn, chkSmallOn, chkResultOff})
+        box->setEnabled(on);
+}
+
+void frmOptions::SelectTab(int index)
+{
+    if (tbsOptions->currentIndex() != index) {
+        tbsOptions->setCurrentIndex(index);
+        return;
+    }
+    pages->setCurrentIndex(index);
+}
+
+void frmOptions::SetOptionsChanged()
+{
+    if (optionsLoading_)
+        return;
+    main_.CurrentProject().flags.OptionsModified = true;
+    optionsChangedHere_ = true;
+    cmdUpdate->setEnabled(true);
+}
+
+void frmOptions::SetSettingChanged()
+{
+    if (!optionsLoading_)
+        cmdUpdate->setEnabled(true);
+}
+
+void frmOptions::HideTips() { errorTip->HideTip(); }
+
+void frmOptions::ShowPaper()
+{
+    const int row = lstYoshi->currentRow();
+    const auto mm = [](double v) { return platform::Format(v, QStringLiteral("####")) + QStringLiteral("㎜"); };
+    if (row < 0 || row >= paperList_.Count()) {
+        lblYoshiH->setText(QStringLiteral("縦："));
+        lblYoshiW->setText(QStringLiteral("横："));
+        lblYoshiMgnT->setText(QStringLiteral(" 上："));
+        lblYoshiMgnB->setText(QStringLiteral(" 下："));
+        lblYoshiMgnL->setText(QStringLiteral(" 左："));
+        lblYoshiMgnR->setText(QStringLiteral(" 右："));
+        return;
+    }
+    const PaperSize& paper = paperList_(row + 1);
+    lblYoshiH->setText(QStringLiteral("縦：") + mm(paper.Height));
+    lblYoshiW->setText(QStringLiteral("横：") + mm(paper.Width));
+    lblYoshiMgnT->setText(QStringLiteral(" 上：") + mm(paper.TopMargin));
+    lblYoshiMgnB->setText(QStringLiteral(" 下：") + mm(paper.BottomMargin));
+    lblYoshiMgnL->setText(QStringLiteral(" 左：") + mm(paper.LeftMargin));
+    lblYoshiMgnR->setText(QStringLiteral(" 右：") + mm(paper.RightMargin));
+}
+
+void frmOptions::PickFolder(QLineEdit* box)
+{
+    const QString start = box->text().isEmpty() ? main_.Environment().programFolder : box->text();
+    const QString chosen = platform::ShowFolderDialog(this, start);
+    if (!chosen.isEmpty())
+        box->setText(QDir::toNativeSeparators(chosen));
+}
+
+bool frmOptions::CheckOptionFolders()
+{
+    for (QLineEdit* box : {txtDefoultFolder, txtDefoultZEPFolder, txtDefoultDXFFolder}) {
+        const QString folder = box->text().trimmed();
+        if (folder.isEmpty())
+            continue;
+        const QString problem = platform::FolderAccessProblem(folder);
+        if (problem.isEmpty())
+            continue;
+        SelectTab(0);
+        common::PrgMsgBox(problem, common::kMsgCritical, kFolderErrorTitle, this);
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmOptions::StoreOptions(OptionSettings& record)
+{
+    platform::AppSettings& settings = main_.Settings();
+    SaveAppSetting(settings, QStringLiteral("DefaultPath"), txtDefoultFolder->text().trimmed());
+    SaveAppSetting(settings, QStringLiteral("DefaultZEPPath"), txtDefoultZEPFolder->text().trimmed());
+    SaveAppSetting(settings, QStringLiteral("DefaultDXFPath"), txtDefoultDXFFolder->text().trimmed());
+    SaveAppSetting(settings, QStringLiteral("GridMode"), chkGrid->isChecked() ? QStringLiteral("True") : QStringLiteral("Flase"));
+    if (QAction* grid = main_.Menu(QStringLiteral("mnuViewGrid")))
+        grid->setChecked(chkGrid->isChecked());
+    SaveAppSetting(settings, QStringLiteral("GridW"), nmbGridW->text().trimmed());
+    SaveAppSetting(settings, QStringLiteral("GridH"), nmbGridH->text().trimmed());
+    SaveAppSetting(settings, QStringLiteral("GridShade"), QString::number(sldrGridShade->value()));
+    SaveAppSetting(settings, QStringLiteral("AutoPreview"), chkAutoPreview->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+
+    record.SgaDown = chkTeigen->isChecked();
+    record.CalPltOnly = chkPlateOnly->isChecked();
+    const int paper = lstYoshi->currentRow();
+    if (paper >= 0 && paper < paperList_.Count())
+        record.DrawingPaper = paperList_(paper + 1);
+    record.StampH = WholeNumber(nmbTitleBox[0]);
+    record.StampW = WholeNumber(nmbTitleBox[1]);
+    record.ScaleMain = WholeNumber(nmbScale[0]);
+    record.ScaleSub = WholeNumber(nmbScale[1]);
+    record.FrameLine = chkFrameDraw->isChecked();
+    record.FukkoDraw = static_cast<std::int16_t>(ChosenIndex(optFkHeimen));
+    record.PlateDrawType = static_cast<std::int16_t>(ChosenIndex(optHalvLine));
+    record.SectionArrange = static_cast<std::int16_t>(ChosenIndex(optSectionZu));
+    record.SunpoType = static_cast<std::int16_t>(ChosenIndex(optSunpo));
+    record.MjhMainTitle = nmbMhMainTitle->Value();
+    record.MjhSubTitle = nmbMhSubTitle->Value();
+    record.MjhBuzai = nmbMhBuzai->Value();
+    record.MjhSunpo = nmbMhSunpo->Value();
+    record.CalRound = chkCalRound->isChecked();
+    record.KrLPt5 = chkKiribariLPt5->isChecked();
+    record.BothUnit = chkBothUnit->checkState() != Qt::Unchecked;
+    record.SICnvrt = platform::Val(cmbSIConvert->currentText().trimmed());
+    record.ItalicOn = chkItalicOn->isChecked();
+    record.SmallOn = chkSmallOn->isChecked();
+    record.ResultOff = chkResultOff->isChecked();
+
+    main_.CurrentProject().CopyOptionGlobals();
+    main_.SetUnitMenuToolbar();
+    main_.EnablePrintCommands(false);
+}
+
+bool frmOptions::CheckOptionStatus(int mode)
+{
+    OptionSettings checked = main_.CurrentProject().options;
+    StoreOptions(checked);
+    HideTips();
+    QString message;
+    const int item = CheckOptionsData(main_.Environment(), checked, message, true);
+    if (item == 0)
+        return false;
+    QWidget* control = nullptr;
+    switch (item) {
+    case 31: control = lstYoshi; break;
+    case 32: control = nmbTitleBox[0]; break;
+    case 33: control = nmbTitleBox[1]; break;
+    case 34: control = nmbScale[0]; break;
+    case 35: control = nmbScale[1]; break;
+    case 41: control = nmbMhMainTitle; break;
+    case 42: control = nmbMhSubTitle; break;
+    case 43: control = nmbMhBuzai; break;
+    case 44: control = nmbMhSunpo; break;
+    default: return false;
+    }
+    SelectTab(2);
+    if (message == kRangeMessage) {
+        if (auto* box = qobject_cast<platform::NumberBox*>(control))
+            box->NumberRangeError(message);
+        else
+            message = QStringLiteral("種別が選択されていません。");
+    }
+    if (!control->isEnabled())
+        return false;
+    (void)mode;
+    errorTip->DispErrorTipBox(message, control);
+    control->setFocus();
+    main_.SetErrorShown(true);
+    return true;
+}
+
+void frmOptions::cmdUpdate_Click()
+{
+    if (!CheckOptionFolders() || CheckOptionStatus(2))
+        return;
+    StoreOptions(main_.CurrentProject().options);
+    cmdUpdate->setEnabled(false);
+}
+
+void frmOptions::cmdOK_Click()
+{
+    const bool unchecked = platform::IsShiftDown() && platform::IsCtrlDown();
+    if (!unchecked && (!CheckOptionFolders() || CheckOptionStatus(2)))
+        return;
+    StoreOptions(main_.CurrentProject().options);
+    accept();
+    if (main_.State().drawingMode)
+        main_.mnuToolPlot_Click();
+}
+
+void frmOptions::cmdCancel_Click()
+{
+    if (!optionsModifiedAtOpen_)
+        main_.CurrentProject().flags.OptionsModified = false;
+    optionsChangedHere_ = false;
+    reject();
+}
+
+void frmOptions::done(int result)
+{
+    if (main_.State().drawingMode && optionsChangedHere_)
+        main_.mnuToolPlot_Click();
+    main_.SetStatusText(QString());
+    QDialog::done(result);
+}
+
+void frmOptions::cmdSetDefault_Click()
+{
+    cmdUpdate_Click();
+    const QString path = QDir(main_.Environment().programFolder).filePath(kBlankTemplateFileName);
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir() || info.isHidden()) {
+        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName, this);
+        return;
+    }
+    // The mode bits alone: the "user" flags describe this user's access, not the file.
+    const QFile::Permissions permissions =
+        QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                    QFile::ExeOther);
+    const bool readOnly = !(permissions & QFile::WriteOwner);
+    if (readOnly)
+        QFile::setPermissions(path, permissions | QFile::WriteOwner);
+    setBackgroundRole(QPalette::Mid);
+    try {
+        const QString password = main_.Environment().dataFilePassword;
+        platform::Database db = OpenProjectDatabase(path, password, true, false);
+        UpgradeDataFileSchema(db);
+        WriteOptionSettings(path, password, &db, main_.CurrentProject().options);
+        db.Close();
+    } catch (const platform::VbError& e) {
+        common::PrgMsgBox(e.description(), common::kMsgCritical, kProgramName, this);
+    }
+    setBackgroundRole(QPalette::Window);
+    if (readOnly)
+        QFile::setPermissions(path, permissions);
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        const int count = tbsOptions->count();
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        SelectTab((tbsOptions->currentIndex() + (back ? count - 1 : 1)) % count);
+        tbsOptions->setFocus();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtDefoultFolder && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtDefoultFolder, &QLineEdit::selectAll);
+    if (watched == chkKiribariLPt5) {
+        if (event->type() == QEvent::FocusIn)
+            main_.SetStatusText(QStringLiteral("通常はﾌﾟﾚｰﾄのへりあき幅から求めた値となります。"
+                                               "HELPの[処理と考え方]-[補足]-[支保工部材長]を参照。"));
+        else if (event->type() == QEvent::FocusOut)
+            main_.SetStatusText(QString());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace halvren

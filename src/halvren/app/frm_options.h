@@ -1,0 +1,131 @@
+#pragma once
+
+#include "halvren/data/records.h"
+#include "halvren/data/table_database.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QStackedWidget;
+class QTabBar;
+
+namespace platform {
+class ErrorTipBox;
+class NumberBox;
+class UpDown;
+}
+
+namespace halvren {
+
+class frmMain;
+
+// The options dialog: the project's options and the per-user settings in one place, and the current
+// options as defaults of new projects.
+class frmOptions : public QDialog {
+    Q_OBJECT
+public:
+    frmOptions(frmMain& main, QWidget* parent = nullptr);
+    ~frmOptions() override;
+
+    void cmdUpdate_Click();
+    // True when an option fails and its error tip has been shown.
+    bool CheckOptionStatus(int mode);
+    void StoreOptions(OptionSettings& record);
+    bool CheckOptionFolders();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdSetDefault_Click();
+    void SelectTab(int index);
+
+    // Controls, by their names.
+    QTabBar* tbsOptions = nullptr;
+    QStackedWidget* pages = nullptr;
+    QLineEdit* txtDefoultFolder = nullptr;
+    QLineEdit* txtDefoultZEPFolder = nullptr;
+    QLineEdit* txtDefoultDXFFolder = nullptr;
+    QPushButton* cmdRefer = nullptr;
+    QPushButton* cmdReferZEP = nullptr;
+    QPushButton* cmdReferDXF = nullptr;
+    QWidget* fraGrid = nullptr;
+    QCheckBox* chkGrid = nullptr;
+    platform::NumberBox* nmbGridW = nullptr;
+    platform::UpDown* updGridW = nullptr;
+    platform::NumberBox* nmbGridH = nullptr;
+    platform::UpDown* updGridH = nullptr;
+    QSlider* sldrGridShade = nullptr;
+    QComboBox* cmbSIConvert = nullptr;
+    QCheckBox* chkBothUnit = nullptr;
+    QCheckBox* chkItalicOn = nullptr;
+    QCheckBox* chkSmallOn = nullptr;
+    QCheckBox* chkResultOff = nullptr;
+    QCheckBox* chkPlateOnly = nullptr;
+    QCheckBox* chkCalRound = nullptr;
+    QCheckBox* chkTeigen = nullptr;
+    QCheckBox* chkAutoPreview = nullptr;
+    QListWidget* lstYoshi = nullptr;
+    QLabel* lblYoshiH = nullptr;
+    QLabel* lblYoshiW = nullptr;
+    QLabel* lblYoshiMgnT = nullptr;
+    QLabel* lblYoshiMgnB = nullptr;
+    QLabel* lblYoshiMgnL = nullptr;
+    QLabel* lblYoshiMgnR = nullptr;
+    std::array<platform::NumberBox*, 2> nmbTitleBox{};
+    std::array<platform::UpDown*, 2> updTitleBox{};
+    std::array<platform::NumberBox*, 2> nmbScale{};
+    std::array<platform::UpDown*, 2> updScale{};
+    QCheckBox* chkFrameDraw = nullptr;
+    std::array<QRadioButton*, 2> optFkHeimen{};
+    std::array<QRadioButton*, 2> optHalvLine{};
+    std::array<QRadioButton*, 3> optSectionZu{};
+    std::array<QRadioButton*, 2> optSunpo{};
+    platform::NumberBox* nmbMhMainTitle = nullptr;
+    platform::NumberBox* nmbMhSubTitle = nullptr;
+    platform::NumberBox* nmbMhBuzai = nullptr;
+    platform::NumberBox* nmbMhSunpo = nullptr;
+    std::array<platform::UpDown*, 4> updMh{};
+    QCheckBox* chkKiribariLPt5 = nullptr;
+    QPushButton* cmdSetDefault = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    platform::ErrorTipBox* errorTip = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    QWidget* BuildGeneralPage();
+    QWidget* BuildCalcPage();
+    QWidget* BuildDrawingPage();
+    void LoadValues();
+    void SetOptionsChanged();
+    void SetSettingChanged();
+    void ShowPaper();
+    void HideTips();
+    void PickFolder(QLineEdit* box);
+    void ApplyProjectEnabled();
+    void EnableGridBoxes();
+    void EnableBothUnitBoxes();
+    platform::NumberBox* AddNumber(QWidget* parent, const QString& name, const QString& min, const QString& max,
+                                   const QString& format, bool emptyAllowed);
+
+    frmMain& main_;
+    PaperSizeList paperList_;
+    bool optionsLoading_ = true;
+    bool optionsChangedHere_ = false;
+    bool optionsModifiedAtOpen_ = false;
+    bool projectOpen_ = false;
+};
+
+} // namespace halvren

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace common {
+class InputFormHost;
+}
+
+namespace halvren {
+
+class Project;
+class ShellInputForm;
+class frmMain;
+
+// The windows that plug into the main window. Each is implemented with its own window and registered by the
+// program at start; the main window's commands do nothing where a service is not registered.
+
+// Creates the input form of a toolbar key ("Shoki", "Kaju", "Plate", "Shiho", "Fukko"), parented to
+// nothing: the main window hosts it.
+class InputFormFactory {
+public:
+    virtual ~InputFormFactory() = default;
+    virtual ShellInputForm* CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project) = 0;
+};
+
+// The calculation run window, shown modally over the main window.
+class CalcRunner {
+public:
+    virtual ~CalcRunner() = default;
+    // checkSheet: write the check sheet after a successful run. Returns true when the run was started.
+    virtual bool ShowCalcWindow(frmMain& main, bool checkSheet) = 0;
+};
+
+// The drawing window of drawing mode.
+class DrawingWindow {
+public:
+    virtual ~DrawingWindow() = default;
+    // Shows the window, builds the drawing and shows the picture.
+    virtual void Open(frmMain& main) = 0;
+    virtual void Close() = 0;
+    virtual bool IsActive() const = 0;
+    virtual void AllModeOff(bool redraw) = 0;
+    virtual void ZoomOff() = 0;
+    virtual void ZoomInOut(int direction) = 0;
+    virtual void ZoomStart() = 0;
+    // False when the value is refused.
+    virtual bool ZoomSpecify(int value) = 0;
+    virtual void PlotDragMoveUndo() = 0;
+    virtual void PlotCopy() = 0;
+    virtual void PrintDrawing() = 0;
+    virtual void ExportZep() = 0;
+    virtual void ExportDxf() = 0;
+    // Re-fits to the client area (at once) and redraws (after the re-layout timer).
+    virtual void FitToClient() = 0;
+    virtual void Redraw() = 0;
+};
+
+// The report preview, page setup, printing and the report exports.
+class ReportWindows {
+public:
+    virtual ~ReportWindows() = default;
+    virtual void ShowPreview(frmMain& main) = 0;
+    virtual void ClosePreview() = 0;
+    virtual void HidePreview() = 0;
+    // The whole report at once, without a dialog.
+    virtual void PrintAll(const QString& jobName) = 0;
+    virtual void ShowPrintDialog(frmMain& main) = 0;
+    virtual void ShowPageSetup(frmMain& main) = 0;
+    virtual void ShowPrinterSetup(frmMain& main) = 0;
+    // kind 1 PDF, 2 word-processor document.
+    virtual void ExportReport(frmMain& main, int kind) = 0;
+    // Forgets the remembered view (outline shown, zoom cleared) when another project opens.
+    virtual void ResetView() = 0;
+};
+
+struct ShellServices {
+    InputFormFactory* forms = nullptr;
+    CalcRunner* calc = nullptr;
+    DrawingWindow* drawing = nullptr;
+    ReportWindows* report = nullptr;
+};
+
+} // namespace halvren

@@ -1,0 +1,112 @@
+#include "common/ui/input_helpers.h"
+
+#include "common/qstring_print.h"
+#include "platform/widgets/number_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace common {
+namespace {
+
+struct Form {
+    QWidget widget;
+    platform::NumberBox* depth;
+    platform::NumberBox* gamma;
+    Form()
+    {
+        auto* layout = new QVBoxLayout(&widget);
+        depth = new platform::NumberBox(&widget);
+        depth->setObjectName(QStringLiteral("nmbDepth"));
+        gamma = new platform::NumberBox(&widget);
+        gamma->setObjectName(QStringLiteral("nmbGamma"));
+        layout->addWidget(depth);
+        layout->addWidget(gamma);
+    }
+};
+
+const std::vector<NumberRangeRow> kRows = {
+    {QStringLiteral("Tankei"), 1.5, 10, false},
+    {QStringLiteral("Depth"), 1, 30, false},
+    {QStringLiteral("Gamma"), 0.1, kNoRangeBound, true},
+};
+
+TEST(InputHelpers, RangesAndEmptyMarks)
+{
+    Form form;
+    ApplyNumberRanges(&form.widget, kRows);
+    EXPECT_EQ(form.depth->MinNumber(), QStringLiteral("1"));
+    EXPECT_EQ(form.depth->MaxNumber(), QStringLiteral("30"));
+    EXPECT_FALSE(form.depth->PermissionEmpty());
+    EXPECT_EQ(form.gamma->MaxNumber(), QString()) << "no upper bound";
+    EXPECT_TRUE(form.gamma->PermissionEmpty());
+
+    std::map<int, bool> flags{{1, true}, {2, true}, {3, false}};
+    const auto set = [&flags](int row, bool empty) { flags[row] = empty; };
+    form.depth->SetNumber(QStringLiteral("12"));
+    MarkEmptyNumberBoxes(&form.widget, kRows, set);
+    EXPECT_TRUE(flags[1]) << "a row without a box on the form is left alone";
+    EXPECT_FALSE(flags[2]) << "a filled box clears its earlier mark";
+    EXPECT_TRUE(flags[3]);
+}
+
+TEST(InputHelpers, UnitConversionRoundTrip)
+{
+    platform::NumberBox box;
+    box.SetFormat(QStringLiteral("0.00"));
+    box.SetMinNumber(QStringLiteral("0.1"));
+    box.SetMaxNumber(QStringLiteral("50"));
+    double value = 18.123456;
+    box.SetNumber(value);
+    ConvertNumberBoxUnit(false, &box, value, 2, 1, 9.81);
+    EXPECT_DOUBLE_EQ(value, 18.123456 * 9.81 / 100) << "the unrounded value is converted";
+    EXPECT_EQ(box.Format(), QStringLiteral("0.000"));
+    EXPECT_EQ(box.MaxNumber(), QStringLiteral("5.000"));
+    EXPECT_EQ(box.Number(), QStringLiteral("1.778"));
+    ConvertNumberBoxUnit(true, &box, value, 2, 1, 9.81);
+    EXPECT_NEAR(value, 18.123456, 1e-12);
+    EXPECT_EQ(box.MaxNumber(), QStringLiteral("50.00"));
+    EXPECT_EQ(box.MinNumber(), QStringLiteral("0.10"));
+    EXPECT_EQ(box.Format(), QStringLiteral("0.00"));
+
+    platform::NumberBox empty;
+    double none = 0;
+    ConvertNumberBoxUnit(false, &empty, none, 1, 1, 10);
+    EXPECT_TRUE(empty.IsEmpty()) << "an empty box stays empty";
+}
+
+TEST(InputHelpers, MoveFocusNextSkipsWhatTakesNoInput)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* first = new QLineEdit(&form);
+    auto* button = new QPushButton(QStringLiteral("OK"), &form);
+    auto* off = new QRadioButton(QStringLiteral("a"), &form);
+    auto* disabled = new QLineEdit(&form);
+    disabled->setEnabled(false);
+    auto* last = new QLineEdit(&form);
+    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(button), static_cast<QWidget*>(off),
+                       static_cast<QWidget*>(disabled), static_cast<QWidget*>(last)})
+        layout->addWidget(w);
+    form.show();
+    form.activateWindow();
+    first->setFocus();
+    QApplication::processEvents();
+    MoveFocusNext(&form);
+    EXPECT_EQ(form.focusWidget(), last);
+    MoveFocusNext(&form);
+    EXPECT_EQ(form.focusWidget(), first) << "wraps round";
+    last->setEnabled(false);
+    MoveFocusNext(&form);
+    EXPECT_EQ(form.focusWidget(), first) << "nothing else takes input: the focus stays";
+}
+
+} // namespace
+} // namespace common

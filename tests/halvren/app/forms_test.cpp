@@ -1,0 +1,163 @@
+#include "shell_fixture.h"
+
+#include "halvren/forms/shell_input_form.h"
+#include "platform/widgets/key_state.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace halvren::testing {
+namespace {
+
+// Stands in for an input form: records what the shell asks of it.
+class RecordingForm : public ShellInputForm {
+public:
+    RecordingForm(common::InputFormHost& host, const QString& tag, QStringList& log)
+        : ShellInputForm(host, InputFormName(tag), tag), log_(log)
+    {
+    }
+    void cmdUpdate_Click() override
+    {
+        log_ << Tag() + QStringLiteral(".update");
+        ShellInputForm::cmdUpdate_Click();
+    }
+    void SetPlateTab(int tab) override
+    {
+        tab_ = tab;
+        log_ << Tag() + QStringLiteral(".tab%1").arg(tab);
+    }
+    int PlateTab() const override { return tab_; }
+    QString MenuSuffix() const override
+    {
+        return Tag() == kPlateTag ? (tab_ == 0 ? QStringLiteral("PlateKind") : QStringLiteral("PlateSection")) : QString();
+    }
+    bool valid = true;
+
+protected:
+    bool CheckInput() override
+    {
+        if (!valid)
+            Host().ShowErrorTip(1, this, this, QStringLiteral("数値が入力されていません。"));
+        return valid;
+    }
+    void StoreInput() override { log_ << Tag() + QStringLiteral(".store"); }
+
+private:
+    QStringList& log_;
+    int tab_ = 0;
+};
+
+class Factory : public InputFormFactory {
+public:
+    ShellInputForm* CreateInputForm(const QString& tag, common::InputFormHost& host, Project&) override
+    {
+        log << QStringLiteral("create ") + tag;
+        return new RecordingForm(host, tag, log);
+    }
+    QStringList log;
+};
+
+class Runner : public CalcRunner {
+public:
+    bool ShowCalcWindow(frmMain& main, bool checkSheet) override
+    {
+        ++runs;
+        sheet = checkSheet;
+        openEnabledDuringRun = main.Menu(QStringLiteral("mnuFileOpen"))->isEnabled();
+        return true;
+    }
+    int runs = 0;
+    bool sheet = false;
+    bool openEnabledDuringRun = true;
+};
+
+class FormsTest : public ShellFixture {
+protected:
+    frmMain& MainWithServices()
+    {
+        ShellServices services;
+        services.forms = &factory;
+        services.calc = &runner;
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
+        main->Form_Load();
+        main->show();
+        QApplication::processEvents();
+        return *main;
+    }
+    void TearDown() override
+    {
+        platform::SetKeyStateForTest(std::nullopt);
+        ShellFixture::TearDown();
+    }
+    Factory factory;
+    Runner runner;
+};
+
+TEST_F(FormsTest, OpeningAProjectOpensItsLastFormAndTheDataMenuOpensForms)
+{
+    frmMain& w = MainWithServices();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    ASSERT_FALSE(w.InputForms().empty());
+    const QString first = w.InputForms().front()->Tag();
+    EXPECT_EQ(first, project->control.LastInputData.isEmpty() ? kShokiTag : project->control.LastInputData);
+
+    w.Menu(QStringLiteral("mnuDataPlateSection"))->trigger();
+    ASSERT_NE(w.FindInputForm(kPlateTag), nullptr);
+    EXPECT_TRUE(factory.log.contains(QStringLiteral("Plate.tab1")));
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuDataPlateSection"))->isChecked());
+    EXPECT_FALSE(w.Menu(QStringLiteral("mnuDataPlateKind"))->isChecked());
+    w.Menu(QStringLiteral("mnuDataPlateKind"))->trigger();
+    EXPECT_EQ(factory.log.count(QStringLiteral("create Plate")), 1) << "the open form is reused";
+    EXPECT_TRUE(factory.log.contains(QStringLiteral("Plate.tab0")));
+    EXPECT_EQ(project->control.LastInputData, kPlateTag) << "the active form is remembered in the file";
+
+    w.Menu(QStringLiteral("mnuDataShiho"))->trigger();
+    ASSERT_NE(w.FindInputForm(kShihoTag), nullptr);
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("circle.hvd")), false));
+    EXPECT_EQ(w.FindInputForm(kShihoTag), nullptr);
+    EXPECT_FALSE(w.InputButton(kShihoTag)->isEnabled());
+}
+
+TEST_F(FormsTest, CheckBeforeRunOpensTheFailingFormOrIsForced)
+{
+    frmMain& w = MainWithServices();
+    ASSERT_TRUE(w.FileNew());
+    w.CloseAllInputWindow(false);
+    QApplication::processEvents();
+    factory.log.clear();
+    EXPECT_FALSE(w.CheckBeforeRun(1, false)) << "a blank project fails its initial data";
+    EXPECT_EQ(factory.log.mid(0, 2), (QStringList{QStringLiteral("create Shoki"), QStringLiteral("Shoki.update")}));
+    EXPECT_TRUE(w.CheckBeforeRun(1, true)) << "forced";
+
+    auto* form = dynamic_cast<RecordingForm*>(w.FindInputForm(kShokiTag));
+    ASSERT_NE(form, nullptr);
+    form->SetPending(true);
+    form->valid = false;
+    answers << common::kMsgCancel;
+    EXPECT_FALSE(w.CheckBeforeRun(2, true));
+    answers << common::kMsgYes;
+    EXPECT_FALSE(w.CheckBeforeRun(2, true)) << "an error tip while applying stops even a forced run";
+    EXPECT_TRUE(w.ErrorShown());
+}
+
+TEST_F(FormsTest, CalculationRunsBehindTheModalFence)
+{
+    frmMain& w = MainWithServices();
+    ASSERT_TRUE(w.FileNew());
+    w.mnuToolCalculate_Click();
+    EXPECT_EQ(runner.runs, 0) << "checks fail on a blank project";
+    EXPECT_TRUE(w.State().calcCancelFlag);
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuFileOpen"))->isEnabled()) << "commands restored";
+
+    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    w.mnuToolCalculate_Click();
+    EXPECT_EQ(runner.runs, 1) << "Shift and Ctrl force the run";
+    EXPECT_FALSE(runner.openEnabledDuringRun);
+    EXPECT_FALSE(runner.sheet);
+    EXPECT_TRUE(w.InputForms().empty()) << "the input forms are closed for the run";
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuFileOpen"))->isEnabled());
+    EXPECT_FALSE(w.IsPrintEnabled());
+}
+
+} // namespace
+} // namespace halvren::testing
