@@ -24,6 +24,21 @@ QString HalfLetter(const PlateCalcResults& r, int slot)
     return QString(QChar(u'A' + r.LevelSlotCount - slot));
 }
 
+// The printer state with its position, kept apart from the writer's one saved state.
+report::ReportState KeepState(report::ReportWriter& w)
+{
+    report::SavePrinterState(w, 128, true);
+    report::ReportState state;
+    report::GetReportState(w, state);
+    return state;
+}
+
+void ReturnToState(report::ReportWriter& w, const report::ReportState& state)
+{
+    report::SetReportState(w, state);
+    report::SavePrinterState(w, 256, true);
+}
+
 const LevelResult& Level(const PlateCalcResults& r, int slot)
 {
     return r.Levels[static_cast<size_t>(std::clamp(slot, 0, kLevelSlots - 1))];
@@ -216,8 +231,7 @@ void PrintVerticalBeamChapter(ChapterContext& c)
     c.Line(Utf("Ｐ\\Li%L ＝ Ｒ\\Lmax%L・") + ph + Utf(" ＝ ") + Fmt(r.MaxReaction, "0.0000") + Utf("･") + ph +
                Utf(" kN/m     ここに、 Ｒ\\Lmax%L は外枠 ") + r.MaxReactionAt + Utf("支点の反力\\n"),
            7);
-    report::ReportState beforeForces;
-    report::GetReportState(w, beforeForces);
+    const report::ReportState beforeForces = KeepState(w);
     c.Line(Utf("\\F1\\C19(2) 断面力%C%F"), 3);
     c.Adv(0.5);
     if (c.water || c.data.Dpth > 15) {
@@ -225,16 +239,15 @@ void PrintVerticalBeamChapter(ChapterContext& c)
         c.Line(Ell(" Ｒ\\Lj%L'\\;＝ \\T22~ℓ~0%TP\\L(χ)%Ldχ － Ｒ\\Li%L\\P280"), 7);
         c.Line(Utf("Ｓ\\L(χ)%L\\;＝ Ｒ\\Li%L － \\T22~χ~0%TP\\L(χ)%Ldχ\\P280"), 7);
         c.Line(Utf("Ｍ\\L(χ)%L\\;＝ \\T22~χ~0%TＳ\\L(χ)%Ldχ\\P999\\n"), 7);
-        report::ReportState afterFormulas;
-        report::GetReportState(w, afterFormulas);
-        report::SetReportState(w, beforeForces);
+        const report::ReportState afterFormulas = KeepState(w);
+        ReturnToState(w, beforeForces);
         c.Adv(7);
         c.Line(Utf("ここに、Ｒ\\Li%L',Ｒ\\Lj%L'\\:： スパン内荷重による支点反力 (kN)"), 40);
         c.Line(Utf("Ｐ\\L(χ)%L\\;： 荷重分布　　　 (kN/m)"), 51);
         c.Line(Ell("ℓ\\;： スパン長　　　 (m)"), 52);
         c.Line(Utf("Ｓ\\L(χ)%L\\;： セン断力　　　 (kN)"), 51);
         c.Line(Utf("Ｍ\\L(χ)%L\\;： 曲げモーメント (kN･m)\\P999"), 51);
-        report::SetReportState(w, afterFormulas);
+        ReturnToState(w, afterFormulas);
     } else {
         const double pk = lower.EarthLoad;
         const double pj = upper.EarthLoad;

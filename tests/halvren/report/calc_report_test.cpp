@@ -195,6 +195,35 @@ TEST(CalcReportTest, FailingSummaryValuesAreRedAndEqualityPasses)
     EXPECT_FALSE(red.contains(platform::Format(z1.AllowBuckling, QStringLiteral("0.00"))));
 }
 
+// Page and y of the first text run that contains the text; page 0 when none does.
+std::pair<int, int> Where(const QString& dump, const QString& text)
+{
+    int page = 0;
+    for (const QString& l : dump.split(u'\n')) {
+        if (l.startsWith(QStringLiteral("page "))) page = l.mid(5).toInt();
+        if (l.startsWith(QStringLiteral("T ")) && l.contains(text)) return {page, l.section(u' ', 2, 2).toInt()};
+    }
+    return {0, 0};
+}
+
+// With ground water the beam's section forces are integrals; their legend stands beside them, before
+// the section check.
+TEST(CalcReportTest, IntegralLegendStandsBesideItsFormulas)
+{
+    ReportRun run(OvalShaft());
+    ASSERT_TRUE(run.Write());
+    const QString dump = run.Dump();
+    const auto forces = Where(dump, QStringLiteral("(2) 断面力"));
+    const auto legend = Where(dump, QStringLiteral("スパン内荷重による支点反力"));
+    const auto legendEnd = Where(dump, QStringLiteral("曲げモーメント (kN"));
+    const auto check = Where(dump, QStringLiteral("(3) 断面の決定"));
+    ASSERT_GT(legend.first, 0);
+    EXPECT_EQ(legend.first, forces.first);
+    EXPECT_GT(legend.second, forces.second);
+    EXPECT_LT(legend.second - forces.second, 8.5 * run.w.LinePitchTw);  // seven lines below the sub-heading
+    EXPECT_TRUE(check.first > legendEnd.first || check.second > legendEnd.second);
+}
+
 TEST(CalcReportTest, OldUnitsAndColourFollowTheOptions)
 {
     ShaftInputData d = CircularShaft();
@@ -230,6 +259,23 @@ TEST(CalcReportTest, OldUnitsAndColourFollowTheOptions)
             }
         }
         EXPECT_GT(verdicts, 0);
+    }
+}
+
+// The summary repeats its values in old units unless the option keeps it to SI units.
+TEST(CalcReportTest, SummaryOldUnitsFollowResultOff)
+{
+    for (const bool resultOff : {false, true}) {
+        ReportRun run(OvalShaft());
+        run.options.BothUnit = true;
+        run.options.SICnvrt = 10;
+        run.options.ResultOff = resultOff;
+        ASSERT_TRUE(run.Write());
+        const QString dump = run.Dump();
+        const QString summary = dump.mid(dump.indexOf(QStringLiteral("計算結果一覧表")));
+        ASSERT_FALSE(summary.isEmpty());
+        EXPECT_EQ(summary.contains(QStringLiteral("(kgf/cm")), !resultOff) << "ResultOff " << resultOff;
+        EXPECT_EQ(summary.contains(QStringLiteral("(tf/m")), !resultOff) << "ResultOff " << resultOff;
     }
 }
 
