@@ -1,25 +1,21 @@
 #include "platform/vb/numbers.h"
 
-#include "platform/vb/decimal.h"
 #include "platform/vb/vb_error.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace platform {
-
-using detail::Decimal;
-using detail::TieRule;
 
 double Round(double value, int decimals)
 {
     if (decimals < 0 || decimals > 22)
         RaiseVbError(kErrInvalidCall);
     CheckedFinite(value);
-    // Far from a tie the binary value rounds as its decimal form does, and much faster; drawings round
-    // every coordinate. Below 1e9 the 15-digit form lies within 5e-6 of the scaled value, so a fraction
-    // 1e-5 away from one half falls on the same side in both.
+    // Far from a tie the scaled product decides as the exact value does, and much faster; drawings round
+    // every coordinate.
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double scale = kPow10[decimals];
@@ -29,7 +25,12 @@ double Round(double value, int decimals)
         if (std::fabs(fraction - 0.5) > 1e-5)
             return std::round(scaled) / scale;
     }
-    return detail::ToDouble(detail::RoundDecimal(detail::ToDecimal(value), decimals, TieRule::HalfEven));
+    // Near a tie: the exact binary value correctly rounded to the decimals, exact halves to even.
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    double rounded = value;
+    std::from_chars(text, written.ptr, rounded);
+    return rounded == 0 ? 0.0 : rounded;
 }
 
 namespace {

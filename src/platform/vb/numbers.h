@@ -9,8 +9,8 @@ namespace platform {
 
 inline constexpr double kPi = 3.14159265358979323846;
 
-// Rounds to `decimals` places (0 … 22), halves to even, judged on the value as the runtime prints it
-// (15 significant digits): Round(2.5) = 2, Round(3.5) = 4, Round(0.125, 2) = 0.12, Round(2.675, 2) = 2.68.
+// Rounds the binary value to `decimals` places (0 … 22), exact halves to even, as the runtime does:
+// Round(2.5) = 2, Round(3.5) = 4, Round(0.125, 2) = 0.12, Round(2.675, 2) = 2.67 (2.675 is stored below).
 // A value that is not finite raises 6; a negative `decimals` raises 5.
 double Round(double value, int decimals = 0);
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -19,13 +21,14 @@ struct RoundCase {
     double expected;
 };
 
-TEST(Round, HalvesGoToEvenOnTheWrittenValue)
+TEST(Round, ExactHalvesGoToEvenOnTheBinaryValue)
 {
+    // 2.675, 1.005 and 2.55 are stored just below their written value, 0.135 and 2.45 just above.
     const RoundCase cases[] = {
         {2.5, 0, 2},        {3.5, 0, 4},       {-2.5, 0, -2},    {-3.5, 0, -4},   {0.5, 0, 0},
         {1.5, 0, 2},        {0.125, 2, 0.12},  {0.135, 2, 0.14}, {-0.125, 2, -0.12},
-        {2.675, 2, 2.68},   {1.005, 2, 1.0},   {0.0625, 3, 0.062}, {1.2345, 3, 1.234},
-        {1.2355, 3, 1.236}, {2.45, 1, 2.4},    {2.55, 1, 2.6},   {0.3 * 3, 1, 0.9},
+        {2.675, 2, 2.67},   {1.005, 2, 1.0},   {0.0625, 3, 0.062}, {1.2345, 3, 1.234},
+        {1.2355, 3, 1.236}, {2.45, 1, 2.5},    {2.55, 1, 2.5},   {0.3 * 3, 1, 0.9},
         {1.23456, 0, 1},    {1.23456, 1, 1.2}, {1.23456, 2, 1.23}, {1.23456, 3, 1.235},
         {0.0004999, 3, 0},  {12345.6789, 2, 12345.68}, {1e20, 2, 1e20},
     };
@@ -33,16 +36,17 @@ TEST(Round, HalvesGoToEvenOnTheWrittenValue)
         EXPECT_DOUBLE_EQ(Round(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
 }
 
-TEST(Round, AgreesWithTheDecimalFormEverywhere)
+TEST(Round, AgreesWithCorrectlyRoundedPrintingEverywhere)
 {
-    // The quick path for values far from a tie must give what rounding the written value gives.
+    // The quick path for values far from a tie must give what printing the exact value gives.
     std::mt19937_64 random(1234);
     std::uniform_real_distribution<double> magnitude(-7, 7);
     for (int i = 0; i < 200000; ++i) {
         const double value = (i % 2 ? -1 : 1) * std::pow(10.0, magnitude(random));
         const int decimals = i % 6;
-        const double expected = detail::ToDouble(
-            detail::RoundDecimal(detail::ToDecimal(value), decimals, detail::TieRule::HalfEven));
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        const double expected = std::strtod(text, nullptr);
         ASSERT_EQ(Round(value, decimals), expected) << value << " to " << decimals;
     }
 }
