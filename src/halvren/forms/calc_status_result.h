@@ -3,6 +3,8 @@
 #include "halvren/calc/calc_results.h"
 #include "halvren/data/records.h"
 
+#include <QColor>
+
 #include <cstdint>
 #include <vector>
 

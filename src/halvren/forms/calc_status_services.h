@@ -1,6 +1,7 @@
 #pragma once
 
 #include "halvren/app/shell_services.h"
+#include "halvren/calc/calc_results.h"
 #include "report/core/report_writer.h"
 #include "report/ui/report_host.h"
 

@@ -252,8 +252,13 @@ void frmCalcStatus::FirstActivation()
     picture2_->hide();
 
     CalcStatusProgress progress(*this);
+    reportRunning_ = true;
     reportFinished_ = services_.WriteReport(main_, results_, plateAllowable_, steelAllowable_, progress);
+    reportRunning_ = false;
     if (closing_) {
+        // Closed while the report was being written: the report is dropped now that nothing writes into it.
+        reportFinished_ = false;
+        services_.EnablePrintCommands(false);
         EndRun();
         return;
     }
@@ -299,7 +304,8 @@ void frmCalcStatus::cmdClose_Click()
     main_.State().calcCancelFlag = true;
     closeAllowed_ = true;
     done(QDialog::Accepted);
-    services_.EnablePrintCommands(reportFinished_);
+    if (!reportRunning_)
+        services_.EnablePrintCommands(reportFinished_);
 }
 
 void frmCalcStatus::cmdPreview_Click()

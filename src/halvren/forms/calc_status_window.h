@@ -91,6 +91,7 @@ private:
     bool closeAllowed_ = false;
     bool sizeHeld_ = false;
     bool closing_ = false;
+    bool reportRunning_ = false;
 };
 
 }  // namespace halvren
