@@ -2,9 +2,13 @@
 
 #include "common/ui/input_form_host.h"
 #include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/flex_grid.h"
 
 #include <QMdiSubWindow>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,6 +43,42 @@ void InputFormBase::SetBody(QWidget* body)
     QLayoutItem* stretch = layout->takeAt(0);
     delete stretch;
     layout->insertWidget(0, body, 1);
+}
+
+void InputFormBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (editControlsHooked_)
+        return;
+    editControlsHooked_ = true;
+    connect(qApp, &QApplication::focusChanged, this, &InputFormBase::OnFocusChanged);
+    const auto hook = [this](QWidget* control) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& at) {
+            if (QMenu* popup = host_.PopupMenu(QStringLiteral("mnuPopup")))
+                popup->exec(control->mapToGlobal(at));
+        });
+    };
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!qobject_cast<platform::FlexGrid*>(edit->parentWidget()))
+            hook(edit);
+    for (platform::FlexGrid* grid : findChildren<platform::FlexGrid*>())
+        hook(grid);
+}
+
+void InputFormBase::OnFocusChanged(QWidget* old, QWidget* now)
+{
+    (void)old;
+    if (!now || !isAncestorOf(now))
+        return;
+    if (qobject_cast<platform::FlexGrid*>(now)) {
+        host_.SetInputClipBordTimer(false);
+        host_.SetGridEditMenus(true);
+    } else if (qobject_cast<QLineEdit*>(now) && now->parentWidget() &&
+               !qobject_cast<platform::FlexGrid*>(now->parentWidget()->parentWidget())) {
+        host_.SetGridEditMenus(false);
+        host_.SetInputClipBordTimer(true);
+    }
 }
 
 void InputFormBase::SetPending(bool pending) { cmdUpdate_->setEnabled(pending); }

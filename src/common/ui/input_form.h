@@ -75,10 +75,13 @@ protected:
 
     // The body of the form goes above the button row.
     void SetBody(QWidget* body);
+    // Text fields and grids get the Edit states and the pop-up edit menu of the main window when shown.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OnOK();
     void OnCancel();
+    void OnFocusChanged(QWidget* old, QWidget* now);
 
     InputFormHost& host_;
     QString tag_;
@@ -87,6 +90,7 @@ private:
     QPushButton* cmdUpdate_;
     platform::ErrorTipBox* errorTip_;
     bool changedStored_ = false;
+    bool editControlsHooked_ = false;
 };
 
 } // namespace common

@@ -89,6 +89,8 @@ frmMain::~frmMain() = default;
 
 QString frmMain::ProgramTitle() const { return kProgramTitle; }
 
+int frmMain::MsgBox(const QString& prompt, int style, const QString& title) { return PrgMsgBox(prompt, style, title, this); }
+
 void frmMain::On(const QString& name, const std::function<void()>& handler)
 {
     if (QAction* action = Menu(name))
@@ -540,8 +542,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
 
     state_.lastPusFocusForm = project_.control.LastInputData;
     state_.lastPlateTab = 0;
-    if (services_.report)
-        services_.report->ResetView();
+    state_.preview.Reset();
     if (state_.lastPusFocusForm.isEmpty()) {
         OpenInputForm(kShokiTag);
     } else if (QAction* button = InputButton(state_.lastPusFocusForm)) {

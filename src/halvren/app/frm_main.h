@@ -3,6 +3,7 @@
 #include "common/ui/mdi_main_window.h"
 #include "halvren/app/shell_services.h"
 #include "halvren/app/shell_state.h"
+#include "report/ui/report_host.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ class ShellInputForm;
 
 // The main window of the program: every command of the menus and toolbars, the data-file commands on the
 // working copy, the input forms, and the hand-over to the run, drawing and report windows.
-class frmMain : public common::MdiMainWindow {
+class frmMain : public common::MdiMainWindow, public report::ReportHost {
     Q_OBJECT
 public:
     frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
@@ -29,6 +30,22 @@ public:
     ~frmMain() override;
 
     QString ProgramTitle() const override;
+
+    // What the report windows need of the main window.
+    QWidget* MainWindow() override { return this; }
+    platform::AppSettings& Settings() override { return settings_; }
+    void SetStatusText(const QString& text) override { common::MdiMainWindow::SetStatusText(text); }
+    void ShowStatusProgress(const QString& text, int maximum) override
+    {
+        common::MdiMainWindow::ShowStatusProgress(text, maximum);
+    }
+    void StepStatusProgress() override { common::MdiMainWindow::StepStatusProgress(); }
+    void SetProgressValue(int value) override { common::MdiMainWindow::SetProgressValue(value); }
+    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    void EnablePrintCommands(bool on) override { common::MdiMainWindow::EnablePrintCommands(on); }
+    void PreviewClosed() override;
+    report::PrinterDefaults& Printer() override { return state_.printer; }
+    report::PreviewMemory& Preview() override { return state_.preview; }
 
     // The load step: placement, caption, recent files, grid mark, range table, the file on the command line.
     void Form_Load(const QString& commandLine = QString());
@@ -39,7 +56,6 @@ public:
     ShellState& State() { return state_; }
     const ShellState& State() const { return state_; }
     ShellServices& Services() { return services_; }
-    platform::AppSettings& Settings() { return settings_; }
     ProgramEnvironment& Environment() { return env_; }
     QComboBox* cboZoom() const { return cboZoom_; }
     // A display of 8 bits per pixel or fewer (chooses the grid-shade default).
@@ -67,7 +83,6 @@ public:
     void mnuToolPlot_Click();
     void mnuToolOption_Click();
     void mnuFilePrintPreview_Click();
-    void PreviewClosed();
     void SetUnitMenuToolbar();
     void ToggleUnitDisplay();
     void ApplyZoomCombo();

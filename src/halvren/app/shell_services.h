@@ -71,8 +71,6 @@ public:
     virtual void ShowPrinterSetup(frmMain& main) = 0;
     // kind 1 PDF, 2 word-processor document.
     virtual void ExportReport(frmMain& main, int kind) = 0;
-    // Forgets the remembered view (outline shown, zoom cleared) when another project opens.
-    virtual void ResetView() = 0;
 };
 
 struct ShellServices {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/core/recent_files.h"
+#include "report/ui/printer_defaults.h"
+#include "report/ui/report_host.h"
 
 #include <QString>
 
@@ -9,6 +11,10 @@ namespace halvren {
 // What the main window keeps beside the open project: recent files, modes and the last paths of a run.
 struct ShellState {
     common::RecentFileList mruList;
+    // The executable's name holds "_DEV": developer build.
+    bool developerBuild = false;
+    report::PrinterDefaults printer;
+    report::PreviewMemory preview;
     bool saveCancelled = false;
     bool drawingMode = false;
     bool openDialogUsed = false;

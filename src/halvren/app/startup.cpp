@@ -13,6 +13,7 @@
 #include "platform/widgets/key_state.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTime>
@@ -63,6 +64,8 @@ int Main(const QStringList& arguments, ShellServices services)
     platform::PrivateTempFolder tempFolder;
     Project project(environment);
     frmMain main(environment, project, settings, tempFolder, services);
+    main.State().developerBuild = QFileInfo(QCoreApplication::applicationFilePath()).fileName().contains(QLatin1String("_DEV"));
+    main.State().printer = report::CaptureDefaultPrinter();
     // The whole rest of the command line names the data file, blanks included.
     main.Form_Load(arguments.mid(1).join(QLatin1Char(' ')));
     const QScreen* screen = QGuiApplication::primaryScreen();

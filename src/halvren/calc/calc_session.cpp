@@ -88,18 +88,13 @@ double RoundValue(double x, std::int16_t n, std::int16_t mode, bool calRound)
     return RoundDecimals(x, n);
 }
 
-const JobContext& JobContext::None()
+void StepJob(report::JobContext* job)
 {
-    static const JobContext none;
-    return none;
-}
-
-void JobContext::Step() const
-{
-    if (yield) {
-        yield();
+    if (job == nullptr) {
+        return;
     }
-    if (cancelRequested && cancelRequested()) {
+    job->Yield();
+    if (job->CancelRequested()) {
         throw platform::VbError(platform::kErrUserCancel);
     }
 }

@@ -3,9 +3,9 @@
 #include "halvren/calc/calc_results.h"
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
+#include "report/core/job_context.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace halvren {
 
@@ -24,16 +24,9 @@ struct CalcCatalogue
 // Reads the lists of a run from the table database; failures throw platform::VbError.
 CalcCatalogue LoadCalcCatalogue(const TableDatabase& tables, std::int16_t memberKind);
 
-// Yield and cancel check of a long loop; headless callers pass None().
-struct JobContext
-{
-    std::function<void()> yield;
-    std::function<bool()> cancelRequested;
-
-    static const JobContext& None();
-    // Lets pending events run, then raises error 1300 when the user cancelled.
-    void Step() const;
-};
+// One step of a long loop: lets pending window messages run, then raises error 1300 when the user
+// cancelled. A null job never cancels.
+void StepJob(report::JobContext* job);
 
 // Decimal (mode 0) or significant-digit (mode -1) rounding of a stored result; identity when CalRound
 // is off or n > 15.

@@ -71,7 +71,7 @@ int FindPlateIndex(double thickness, const PlateList& plates)
 }
 
 CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const OptionSettings& options,
-                        const CalcCatalogue& catalogue, PlateCalcResults& results, const JobContext& job)
+                        const CalcCatalogue& catalogue, PlateCalcResults& results, report::JobContext* job)
 {
     using Member = SelectionShortfall::Member;
     ClearCalcResults(results);
@@ -98,7 +98,7 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
         bool passed = false;
         for (int candidate : Candidates(mode, data.TB, list)) {
             if (selecting) {
-                job.Step();
+                StepJob(job);
             }
             CalcVerticalBeam(session, candidate);
             results.BeamAllowable =
@@ -130,7 +130,7 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
                 platform::RaiseVbError(platform::kErrSubscript);
             }
             if (selecting) {
-                job.Step();
+                StepJob(job);
             }
             CalcWale(session, j, candidate);
             if (candidate > 0) {
@@ -158,7 +158,7 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
         bool passed = false;
         for (int candidate : Candidates(mode, data.KR[j], hSections)) {
             if (selecting) {
-                job.Step();
+                StepJob(job);
             }
             CalcStrut(session, j, candidate);
             chosen = candidate;

@@ -30,7 +30,7 @@ struct CalcOutcome
 // The member searches of mode -1 step the job between candidates.
 CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const OptionSettings& options,
                         const CalcCatalogue& catalogue, PlateCalcResults& results,
-                        const JobContext& job = JobContext::None());
+                        report::JobContext* job = nullptr);
 
 // Position of a plate thickness in the plate list; -1 when absent.
 int FindPlateIndex(double thickness, const PlateList& plates);

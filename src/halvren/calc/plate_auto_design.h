@@ -41,6 +41,6 @@ struct AutoDesignOutcome
 // plateIndex and reinforcement restricted to member restriction (0 = any, in list order).
 AutoDesignOutcome PlateAutoDesign(const ShaftInputData& data, const OptionSettings& options,
                                   const CalcCatalogue& catalogue, AutoDesignKind kind, int plateIndex,
-                                  int restriction, const JobContext& job = JobContext::None());
+                                  int restriction, report::JobContext* job = nullptr);
 
 }  // namespace halvren

@@ -330,6 +330,22 @@ TEST_F(MainWindowTest, GridCommandsChangeCellsAndTellTheForm)
     EXPECT_EQ(grid.ColSel(), 3);
 }
 
+TEST_F(MainWindowTest, FocusSwitchesBetweenTextAndGridEditing)
+{
+    TestForm* form = Open("Shoki");
+    form->grid->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.Timer1()->isActive());
+    EXPECT_TRUE(window.Menu(QStringLiteral("mnuEditInsert"))->isVisible());
+    EXPECT_EQ(window.Menu(QStringLiteral("mnuEditClear"))->text(), QStringLiteral("消去"));
+    form->text->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.Timer1()->isActive());
+    EXPECT_FALSE(window.Menu(QStringLiteral("mnuEditInsert"))->isVisible());
+    EXPECT_EQ(window.Menu(QStringLiteral("mnuEditClear"))->text(), QStringLiteral("削除"));
+    EXPECT_EQ(form->text->contextMenuPolicy(), Qt::CustomContextMenu) << "the pop-up edit menu";
+}
+
 TEST_F(MainWindowTest, LastFormClosingResetsTheEditCommands)
 {
     TestForm* form = Open("Shoki");

@@ -158,6 +158,23 @@ TEST_F(ShellTest, ModifiedPromptAnswers)
     EXPECT_FALSE(project->IsDataModified());
 }
 
+TEST_F(ShellTest, ExitAsksAboutAModifiedProject)
+{
+    frmMain& w = Main();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    w.show();
+    project->flags.OptionsModified = true;
+    answers << kMsgCancel;
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(prompts.last(), QStringLiteral("ﾌｧｲﾙ ‘oval") + kModifiedPrompt);
+    EXPECT_EQ(Setting(QStringLiteral("MainLeft")), QStringLiteral("<missing>")) << "a cancelled exit stores nothing";
+    const QString working = project->WorkingCopyPath;
+    answers << kMsgNo;
+    EXPECT_TRUE(w.close());
+    EXPECT_NE(Setting(QStringLiteral("MainLeft")), QStringLiteral("<missing>"));
+    EXPECT_FALSE(QFileInfo::exists(working)) << "the working copy goes at exit";
+}
+
 TEST_F(ShellTest, FailedSaveKeepsTheEditsAndTheProject)
 {
     frmMain& w = Main();

@@ -133,6 +133,24 @@ TEST_F(DriverFixture, SelectionWithoutPassingMemberKeepsTheLastAndSaysSo)
     EXPECT_EQ(r.DiagramCount, static_cast<std::int16_t>(r.Diagram.size()));
 }
 
+TEST_F(DriverFixture, OnlyTheMemberSearchesStepTheJob)
+{
+    struct Cancelled : report::JobContext
+    {
+        mutable int asked = 0;
+        bool CancelRequested() const override { return ++asked > 0; }
+    } job;
+    const ShaftInputData d = Oval(4, 0.3);
+    EXPECT_NO_THROW(ExecuteCalc(kCheckMode, d, o, catalogue, r, &job));
+    EXPECT_EQ(job.asked, 0);
+    try {
+        ExecuteCalc(kSelectionMode, d, o, catalogue, r, &job);
+        FAIL();
+    } catch (const platform::VbError& e) {
+        EXPECT_EQ(e.number(), platform::kErrUserCancel);
+    }
+}
+
 TEST_F(DriverFixture, RoundingOptionChangesStoredValues)
 {
     const ShaftInputData d = Oval(4, 0.3);
