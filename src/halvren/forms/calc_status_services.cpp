@@ -46,8 +46,6 @@ report::PageSetupControl PageSetupControlOf(int item)
 
 }  // namespace
 
-CalcStatusServices::CalcStatusServices() : printer_(report::CaptureDefaultPrinter()) {}
-
 CalcStatusServices::~CalcStatusServices() { delete previewWindow_.data(); }
 
 ShellServices CalcStatusServices::Register(ShellServices services)
@@ -74,7 +72,7 @@ report::frmPrintOut& CalcStatusServices::NewPreview(frmMain& main)
 {
     main_ = &main;
     ClosePreview();
-    auto* preview = new report::frmPrintOut(*this);
+    auto* preview = new report::frmPrintOut(main);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* window = main.MdiArea()->addSubWindow(preview);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -94,13 +92,14 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
     writer_ = std::make_unique<report::ReportWriter>();
     report::ReportWriter& w = *writer_;
     w.options = ReportOptionsFrom(project.options);
-    report::PaperSizeTwips(printer_.paperSize, printer_.orientation, w.options.paperWidthTw, w.options.paperHeightTw);
-    w.prompts.programTitle = ProgramTitle();
-    w.prompts.showError = [this](const QString& caption, const QString& message) {
-        MsgBox(message, common::kMsgCritical, caption);
+    const report::PrinterDefaults& printer = main.Printer();
+    report::PaperSizeTwips(printer.paperSize, printer.orientation, w.options.paperWidthTw, w.options.paperHeightTw);
+    w.prompts.programTitle = main.ProgramTitle();
+    w.prompts.showError = [&main](const QString& caption, const QString& message) {
+        main.MsgBox(message, common::kMsgCritical, caption);
     };
-    w.prompts.askYesNo = [this](const QString& caption, const QString& message) {
-        return MsgBox(message, common::kMsgYesNo | common::kMsgExclamation, caption) == common::kMsgYes;
+    w.prompts.askYesNo = [&main](const QString& caption, const QString& message) {
+        return main.MsgBox(message, common::kMsgYesNo | common::kMsgExclamation, caption) == common::kMsgYes;
     };
     const CalcReportInput input{project.shaft, project.options, results, plateAllowable, steelAllowable};
     const bool finished = RunCalcReport(w, preview->ReportPrinter(), input, progress);
@@ -110,7 +109,7 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
     for (const report::OutlineRow& row : w.outline)
         preview->AddOutlineRow(row.text, row.level, row.data);
     preview->ReportTitle = w.ReportTitle;
-    preview->CalcTimePrinter = printer_;
+    preview->CalcTimePrinter = printer;
     return finished;
 }
 
@@ -154,7 +153,7 @@ void CalcStatusServices::ShowPrintDialog(frmMain& main)
     main_ = &main;
     if (!preview_)
         return;
-    report::frmPrintstart dialog(*this, *preview_, &main);
+    report::frmPrintstart dialog(main, *preview_, &main);
     dialog.exec();
 }
 
@@ -186,14 +185,14 @@ void CalcStatusServices::ShowPageSetup(frmMain& main)
             return false;
         }
     };
-    report::frmPageSetup dialog(*this, values, program, &main);
+    report::frmPageSetup dialog(main, values, program, &main);
     dialog.exec();
 }
 
 void CalcStatusServices::ShowPrinterSetup(frmMain& main)
 {
     main_ = &main;
-    report::frmPrinterSetup(*this).PrinterSetup(true);
+    report::frmPrinterSetup(main).PrinterSetup(true);
 }
 
 void CalcStatusServices::ExportReport(frmMain& main, int kind)
@@ -208,32 +207,7 @@ void CalcStatusServices::ExportReport(frmMain& main, int kind)
     page.leftMm = o.PRLftMgn;
     page.rightMm = o.PRRgtMgn;
     QString& remembered = kind == report::kExportWord ? main.State().lastWordExportPath : main.State().lastPdfExportPath;
-    report::ExportReport(*this, *preview_, kind, remembered, main.CurrentProject().CurrentFilePath, page);
-}
-
-void CalcStatusServices::ResetView() { memory_.Reset(); }
-
-// ---- what the report windows ask of the main window -------------------------------------------------------
-
-QWidget* CalcStatusServices::MainWindow() { return main_; }
-QString CalcStatusServices::ProgramTitle() const { return kProgramTitle; }
-platform::AppSettings& CalcStatusServices::Settings() { return main_->Settings(); }
-void CalcStatusServices::SetStatusText(const QString& text) { main_->SetStatusText(text); }
-void CalcStatusServices::ShowStatusProgress(const QString& text, int maximum) { main_->ShowStatusProgress(text, maximum); }
-void CalcStatusServices::StepStatusProgress() { main_->StepStatusProgress(); }
-void CalcStatusServices::SetProgressValue(int value) { main_->SetProgressValue(value); }
-
-int CalcStatusServices::MsgBox(const QString& prompt, int style, const QString& title)
-{
-    return common::PrgMsgBox(prompt, style, title, main_);
-}
-
-void CalcStatusServices::EnablePrintCommands(bool on) { main_->EnablePrintCommands(on); }
-
-void CalcStatusServices::PreviewClosed()
-{
-    main_->PreviewClosed();
-    main_->ResizeAllInputWindow(0);
+    report::ExportReport(main, *preview_, kind, remembered, main.CurrentProject().CurrentFilePath, page);
 }
 
 }  // namespace halvren

@@ -3,7 +3,6 @@
 #include "halvren/app/shell_services.h"
 #include "halvren/calc/calc_results.h"
 #include "report/core/report_writer.h"
-#include "report/ui/report_host.h"
 
 #include <QPointer>
 #include <functional>
@@ -21,9 +20,9 @@ class ReportProgress;
 struct CalcCatalogue;
 
 // The run window, the preview, page setup, printing and the report exports of the main window.
-class CalcStatusServices : public CalcRunner, public ReportWindows, public report::ReportHost {
+class CalcStatusServices : public CalcRunner, public ReportWindows {
 public:
-    CalcStatusServices();
+    CalcStatusServices() = default;
     ~CalcStatusServices() override;
 
     ShellServices Register(ShellServices services = {});
@@ -39,21 +38,6 @@ public:
     void ShowPageSetup(frmMain& main) override;
     void ShowPrinterSetup(frmMain& main) override;
     void ExportReport(frmMain& main, int kind) override;
-    void ResetView() override;
-
-    // report::ReportHost
-    QWidget* MainWindow() override;
-    QString ProgramTitle() const override;
-    platform::AppSettings& Settings() override;
-    void SetStatusText(const QString& text) override;
-    void ShowStatusProgress(const QString& text, int maximum) override;
-    void StepStatusProgress() override;
-    void SetProgressValue(int value) override;
-    int MsgBox(const QString& prompt, int style, const QString& title) override;
-    void EnablePrintCommands(bool on) override;
-    void PreviewClosed() override;
-    report::PrinterDefaults& Printer() override { return printer_; }
-    report::PreviewMemory& Preview() override { return memory_; }
 
     // The preview that holds the report (null while there is none).
     report::frmPrintOut* PreviewWindow() const;
@@ -68,8 +52,6 @@ public:
 
 private:
     frmMain* main_ = nullptr;
-    report::PrinterDefaults printer_;
-    report::PreviewMemory memory_;
     QPointer<QMdiSubWindow> previewWindow_;
     QPointer<report::frmPrintOut> preview_;
     std::unique_ptr<report::ReportWriter> writer_;

@@ -126,7 +126,7 @@ frmCalcStatus::frmCalcStatus(CalcStatusServices& services, frmMain& main, bool c
     vprCalcStatus_->viewport()->installEventFilter(this);
 
     // Load.
-    services_.EnablePrintCommands(false);
+    main_.EnablePrintCommands(false);
     resize(Px(kWidthTw), Px(kHeightTw));
     cmdClose_->setEnabled(false);
     lblWait_->setText(QStringLiteral("計算準備中 しばらくお待ち下さい..."));
@@ -235,7 +235,7 @@ void frmCalcStatus::FirstActivation()
     } catch (const platform::VbError& e) {
         view.EndDoc();
         common::PrgMsgBox(CalcReportErrorMessage(e.number(), e.description()), common::kMsgCritical,
-                          services_.ProgramTitle(), this);
+                          main_.ProgramTitle(), this);
         EndRun();
         cmdClose_Click();
         return;
@@ -258,7 +258,7 @@ void frmCalcStatus::FirstActivation()
     if (closing_) {
         // Closed while the report was being written: the report is dropped now that nothing writes into it.
         reportFinished_ = false;
-        services_.EnablePrintCommands(false);
+        main_.EnablePrintCommands(false);
         EndRun();
         return;
     }
@@ -278,7 +278,7 @@ void frmCalcStatus::FirstActivation()
     cmdClose_->setText(QStringLiteral("閉じる"));
     lblWait_->setText(QStringLiteral("計算結果"));
     imgCalStat_->show();
-    services_.SetStatusText(QStringLiteral("結果表示部で右クリックするとショートカットメニューが表示され、計算結果の印刷またはコピーを行なうことができます。"));
+    main_.SetStatusText(QStringLiteral("結果表示部で右クリックするとショートカットメニューが表示され、計算結果の印刷またはコピーを行なうことができます。"));
     cmdPreview_->show();
     EndRun();
     if (closing_)
@@ -305,7 +305,7 @@ void frmCalcStatus::cmdClose_Click()
     closeAllowed_ = true;
     done(QDialog::Accepted);
     if (!reportRunning_)
-        services_.EnablePrintCommands(reportFinished_);
+        main_.EnablePrintCommands(reportFinished_);
 }
 
 void frmCalcStatus::cmdPreview_Click()
@@ -332,7 +332,7 @@ void frmCalcStatus::done(int result)
 {
     HoldSize(false);
     main_.State().calcCancelFlag = true;
-    services_.SetStatusText(QString());
+    main_.SetStatusText(QString());
     QDialog::done(result);
 }
 
@@ -348,7 +348,7 @@ bool frmCalcStatus::eventFilter(QObject* watched, QEvent* event)
 
 void frmCalcStatus::PrintResult()
 {
-    auto printer = report::MakePrinter(services_.Printer());
+    auto printer = report::MakePrinter(main_.Printer());
     report::PrintRange range;
     range.jobName = main_.CurrentProject().current.ReportTitle + QStringLiteral(" 計算結果");
     report::PrintDocument(vprCalcStatus_->Document(), *printer, range);
