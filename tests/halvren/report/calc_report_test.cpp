@@ -262,5 +262,22 @@ TEST(CalcReportTest, OldUnitsAndColourFollowTheOptions)
     }
 }
 
+// The summary repeats its values in old units unless the option keeps it to SI units.
+TEST(CalcReportTest, SummaryOldUnitsFollowResultOff)
+{
+    for (const bool resultOff : {false, true}) {
+        ReportRun run(OvalShaft());
+        run.options.BothUnit = true;
+        run.options.SICnvrt = 10;
+        run.options.ResultOff = resultOff;
+        ASSERT_TRUE(run.Write());
+        const QString dump = run.Dump();
+        const QString summary = dump.mid(dump.indexOf(QStringLiteral("計算結果一覧表")));
+        ASSERT_FALSE(summary.isEmpty());
+        EXPECT_EQ(summary.contains(QStringLiteral("(kgf/cm")), !resultOff) << "ResultOff " << resultOff;
+        EXPECT_EQ(summary.contains(QStringLiteral("(tf/m")), !resultOff) << "ResultOff " << resultOff;
+    }
+}
+
 }  // namespace
 }  // namespace halvren::test
