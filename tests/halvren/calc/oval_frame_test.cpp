@@ -34,7 +34,7 @@ TEST(OvalFrameTest, TwoBeamsByHand)
     EXPECT_DOUBLE_EQ(r.ArcThrust, 0.1957);
     EXPECT_DOUBLE_EQ(r.ShearA1, 1);
     EXPECT_DOUBLE_EQ(r.ReactionA, 1.1957);
-    EXPECT_DOUBLE_EQ(r.CrownMoment, 0.0630);  // 0.06305 halves to even
+    EXPECT_DOUBLE_EQ(r.CrownMoment, 0.0631);  // the computed 0.06305 is stored just above the half
     EXPECT_DOUBLE_EQ(r.SpanMoment1, 0.2696);
     EXPECT_EQ(r.SpanMomentPos1, 0);
     EXPECT_DOUBLE_EQ(r.MaxSupportMoment, 0.2305);
