@@ -8,6 +8,8 @@
 #include "report/ui/frm_print_out.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -190,6 +192,34 @@ TEST_F(RunWindow, OvalExampleEndsWithTheAllPassPictureAndAPreviewOfTheReport)
     EXPECT_EQ(services.PreviewWindow(), nullptr);
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFilePrint"))->isEnabled());
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFilePrintPreview"))->isEnabled());
+}
+
+TEST_F(RunWindow, PreviewPictureShowsTheFirstPageBesideItsOutline)
+{
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("AutoPreview"), QStringLiteral("TRUE"));
+    frmMain& w = Open(QStringLiteral("oval.hvd"));
+    w.mnuToolCalculate_Click();
+    report::frmPrintOut* preview = services.PreviewWindow();
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    QDir().mkpath(QStringLiteral(SUITE_TEST_DATA_DIR));
+    shot.save(QDir(QStringLiteral(SUITE_TEST_DATA_DIR)).filePath(QStringLiteral("oval_preview.png")));
+
+    // The outline pane holds text (dark pixels) and the page view shows a white page with print on it.
+    const QImage pane = preview->vfaTreeIndex()->viewport()->grab().toImage();
+    const QImage page = preview->vsPrinter1()->viewport()->grab().toImage();
+    const auto darkPixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                n += qGray(image.pixel(x, y)) < 100;
+        return n;
+    };
+    EXPECT_GT(darkPixels(pane), 20);
+    EXPECT_GT(darkPixels(page), 200);
+    EXPECT_EQ(preview->vsPrinter1()->PreviewPage(), 1);
+    EXPECT_EQ(preview->vsPrinter1()->Zoom(), preview->FitZoom);
 }
 
 TEST_F(RunWindow, AutoPreviewClosesTheWindowByItselfAndOpensThePreview)
