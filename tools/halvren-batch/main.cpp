@@ -1,12 +1,14 @@
-// Runs the main jobs of Halvren without a window: halvren-batch calc FILE [--mode -1]
+// Runs the main jobs of Halvren without a window: halvren-batch calc FILE [--mode -1], halvren-batch report
+#include "batch_project.h"
 #include "calc_json.h"
+#include "report_command.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/data_file.h"
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
 #include "platform/vb/vb_error.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -19,12 +21,13 @@ namespace {
 
 using namespace halvren;
 
-const char* const kUsage = "使い方: halvren-batch calc ファイル [--mode -1]\n";
+const char* const kUsage =
+    "使い方: halvren-batch calc ファイル [--mode -1]\n"
+    "        halvren-batch report ファイル --pdf 出力 [--docx 出力] [--dump 出力]\n";
 
 void PrintError(const QString& text)
 {
-    std::fputs(text.toUtf8().constData(), stderr);
-    std::fputs("\n", stderr);
+    PrintBatchError(text);
 }
 
 QString MemberName(SelectionShortfall::Member member)
@@ -39,29 +42,10 @@ QString MemberName(SelectionShortfall::Member member)
 
 int RunCalc(const QString& file, std::int16_t mode)
 {
-    if (!QFileInfo::exists(file)) {
-        PrintError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
-        return 2;
-    }
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
-    QString message;
-    if (CheckDataFileVersion(file, environment.dataFilePassword, message)) {
-        PrintError(message.replace(QLatin1Char('|'), QLatin1Char('\n')));
-        return 2;
-    }
-    // The load upgrades the file it reads, so it reads a working copy as the program does.
-    QTemporaryDir work;
-    const QString copy = work.filePath(QStringLiteral("work.hvd"));
-    if (!work.isValid() || !QFile::copy(file, copy)) {
-        PrintError(QStringLiteral("作業ファイルを作成できません。"));
-        return 2;
-    }
     Project project(environment);
-    for (const QString& note : project.LoadDataFile(copy)) {
-        PrintError(note);
-    }
-    project.CopyCurrentValues();
-    project.CopyOptionGlobals();
+    QTemporaryDir work;
+    if (const int code = OpenBatchProject(file, environment, project, work)) return code;
 
     const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
     PlateCalcResults results;
@@ -81,8 +65,18 @@ int RunCalc(const QString& file, std::int16_t mode)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Reports measure their text with the fonts: a GUI application without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    if (!args.isEmpty() && args[0] == QLatin1String("report")) {
+        try {
+            return RunReportCommand(args.mid(1));
+        } catch (const platform::VbError& e) {
+            PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
+            return 3;
+        }
+    }
     if (args.size() < 2 || args[0] != QLatin1String("calc")) {
         std::fputs(kUsage, stderr);
         return 1;

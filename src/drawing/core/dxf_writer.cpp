@@ -1,8 +1,9 @@
 #include "drawing/core/dxf_writer.h"
 
-#include "drawing/core/cad_number.h"
 #include "drawing/core/plot_sub.h"
 #include "platform/text/cp932.h"
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ namespace {
 QByteArray Num(double v)
 {
     QByteArray text;
-    AppendFixed3(text, v);
+    platform::AppendFixed(text, v, 3);
     return text;
 }
 
@@ -304,14 +305,15 @@ bool WriteDxf(const std::vector<PlotSegment>& segments, long total, const QStrin
             dxf.SetLineType(p.PenStyle);
             dxf.SetLayer(p.Layer);
             dxf.SetPen(p.PenNmb);
-            dxf.LineDXF(Round5(seg.OriginX + c[0]), Round5(seg.OriginY + c[1]), 0);
-            dxf.LineDXF(Round5(seg.OriginX + c[2]), Round5(seg.OriginY + c[3]), -1);
+            dxf.LineDXF(platform::Round(seg.OriginX + c[0], 5), platform::Round(seg.OriginY + c[1], 5), 0);
+            dxf.LineDXF(platform::Round(seg.OriginX + c[2], 5), platform::Round(seg.OriginY + c[3], 5), -1);
             break;
         case kPrimCircle:
             dxf.SetLineType(p.PenStyle);
             dxf.SetLayer(p.Layer);
             dxf.SetPen(p.PenNmb);
-            dxf.ArcDXF(Round5(seg.OriginX + c[0]), Round5(seg.OriginY + c[1]), c[4], c[2], c[3]);
+            dxf.ArcDXF(platform::Round(seg.OriginX + c[0], 5), platform::Round(seg.OriginY + c[1], 5), c[4], c[2],
+                       c[3]);
             break;
         case kPrimText: {
             dxf.SetLineType(1);
@@ -319,8 +321,8 @@ bool WriteDxf(const std::vector<PlotSegment>& segments, long total, const QStrin
             dxf.SetPen(p.PenNmb);
             const QString text = seg.TextOf(p);
             const bool doubleByte = platform::HasDoubleByteChar(text);
-            dxf.MojiDxf(Round5(seg.OriginX + c[3]), Round5(seg.OriginY + c[4]), text, Round5(c[0]),
-                        doubleByte ? 1.0 : 0.8, c[2], c[1], doubleByte, 0);
+            dxf.MojiDxf(platform::Round(seg.OriginX + c[3], 5), platform::Round(seg.OriginY + c[4], 5), text,
+                        platform::Round(c[0], 5), doubleByte ? 1.0 : 0.8, c[2], c[1], doubleByte, 0);
             break;
         }
         default:

@@ -1,8 +1,9 @@
 #include "drawing/core/zep_writer.h"
 
-#include "drawing/core/cad_number.h"
 #include "drawing/core/plot_sub.h"
 #include "platform/text/cp932.h"
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
 
 #include <cmath>
 #include <numbers>
@@ -63,7 +64,7 @@ int LineTypeBase(int style)
 QByteArray ZepReal(double value)
 {
     QByteArray text;
-    AppendPlain(text, value);
+    platform::AppendPlain(text, value);
     return text;
 }
 
@@ -132,12 +133,12 @@ void ZEPClass::SetOrigin(double x, double y)
 
 QByteArray ZEPClass::X(double x) const
 {
-    return ZepReal(Round5(originX_ + x));
+    return ZepReal(platform::Round(originX_ + x, 5));
 }
 
 QByteArray ZEPClass::Y(double y) const
 {
-    return ZepReal(Round5(originY_ + y));
+    return ZepReal(platform::Round(originY_ + y, 5));
 }
 
 void ZEPClass::Line(const PlotPrimitive& p)
@@ -171,8 +172,8 @@ void ZEPClass::Text(const PlotPrimitive& p, const QString& text, bool doubleByte
 {
     const auto& c = p.Coords;
     Record("ZEP_TEXT", {ZepInt(p.Layer), ZepInt(p.PenNmb - 1), QByteArray("1"), X(c[3]), Y(c[4]),
-                        ZepReal(Round5(c[0])), ZepReal(doubleByte ? 1.0 : 0.8), ZepReal(Round5(c[2])), ZepReal(c[1]),
-                        ZepString(text)});
+                        ZepReal(platform::Round(c[0], 5)), ZepReal(doubleByte ? 1.0 : 0.8),
+                        ZepReal(platform::Round(c[2], 5)), ZepReal(c[1]), ZepString(text)});
 }
 
 bool WriteZep(const std::vector<PlotSegment>& segments, long total, const QString& title, const QString& pageTitle,

@@ -76,9 +76,9 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     cboZoom_->setEditable(true);
     for (const ZoomEntry& entry : kZoomEntries)
         cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
-    QAction* zoomAction = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
-    zoomAction->setObjectName(QStringLiteral("cboZoomWidget"));
-    zoomAction->setVisible(false);
+    cboZoomAction_ = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
+    cboZoomAction_->setObjectName(QStringLiteral("cboZoomWidget"));
+    cboZoomAction_->setVisible(false);
     connect(cboZoom_, &QComboBox::activated, this, [this](int) { ApplyZoomCombo(); });
     connect(cboZoom_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyZoomCombo(); });
     ConnectCommands();
@@ -347,7 +347,8 @@ bool frmMain::IsDataModified() const { return project_.IsDataModified(); }
 
 QString frmMain::DefaultPath() const { return GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString()); }
 
-QString frmMain::NewDataPath() const { return QDir(platform::UserTempFolder()).filePath(QStringLiteral("NewData.hvd")); }
+// The session's own folder: a second running copy has its own new project.
+QString frmMain::NewDataPath() const { return QDir(tempFolder_.Path()).filePath(QStringLiteral("NewData.hvd")); }
 
 void frmMain::SetCaption()
 {
@@ -390,13 +391,8 @@ bool frmMain::FileNew()
     }
     QString trace = QStringLiteral("Try 存在チェック [") + blank + QLatin1Char(']');
     int error = 0;
-    QString target;
-    try {
-        target = NewDataPath();
-    } catch (const platform::VbError& e) {
-        error = e.number();
-    }
-    if (!error && QFileInfo::exists(target)) {
+    const QString target = NewDataPath();
+    if (QFileInfo::exists(target)) {
         trace += QStringLiteral(" OK\rTry ファイル削除 [") + target + QLatin1Char(']');
         if (!QFile::remove(target))
             error = 75;

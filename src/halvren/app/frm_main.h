@@ -58,6 +58,8 @@ public:
     ShellServices& Services() { return services_; }
     ProgramEnvironment& Environment() { return env_; }
     QComboBox* cboZoom() const { return cboZoom_; }
+    // The toolbar place of the zoom box, shown by the drawing window with its buttons.
+    QAction* cboZoomAction() const { return cboZoomAction_; }
     // A display of 8 bits per pixel or fewer (chooses the grid-shade default).
     bool LowColorDisplay() const { return lowColorDisplay_; }
     void SetLowColorDisplay(bool low) { lowColorDisplay_ = low; }
@@ -127,6 +129,7 @@ private:
     ShellServices services_;
     ShellState state_;
     QComboBox* cboZoom_ = nullptr;
+    QAction* cboZoomAction_ = nullptr;
     int startWindowState_ = 0;
     bool lowColorDisplay_ = false;
 };

@@ -1,5 +1,6 @@
 #include "halvren/app/frm_options.h"
 
+#include "common/ui/input_helpers.h"
 #include "common/ui/prg_msg_box.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
@@ -759,7 +760,7 @@ void frmOptions::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        common::MoveFocusNext(this);
         return;
     }
     if (event->key() == Qt::Key_Escape) {

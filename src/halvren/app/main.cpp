@@ -1,9 +1,11 @@
 #include "halvren/app/startup.h"
+#include "halvren/forms/calc_status_services.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return halvren::Main(QApplication::arguments());
+    halvren::CalcStatusServices runWindows;
+    return halvren::Main(QApplication::arguments(), runWindows.Register());
 }

@@ -1,8 +1,8 @@
 #include "platform/vb/decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform::detail {
@@ -75,19 +75,30 @@ Decimal ToDecimal(double value, int significantDigits)
         d.negative = std::signbit(value);
         return d;
     }
+    // to_chars gives the same correctly rounded digits as printf's %e, without its locale and parsing cost.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, value);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significantDigits - 1);
     const char* p = buf;
     if (*p == '-') {
         d.negative = true;
         ++p;
     }
-    while (*p && *p != 'e') {
-        if (*p >= '0' && *p <= '9')
+    d.digits.reserve(static_cast<std::size_t>(significantDigits));
+    for (; p < written.ptr && *p != 'e'; ++p) {
+        if (*p != '.')
             d.digits.push_back(*p);
-        ++p;
     }
-    int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+    int exponent = 0;
+    if (p < written.ptr) {
+        ++p;
+        const bool negativeExponent = *p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        std::from_chars(p, written.ptr, exponent);
+        if (negativeExponent)
+            exponent = -exponent;
+    }
     d.pointPos = exponent + 1;
     Normalise(d);
     return d;
@@ -107,8 +118,17 @@ double ToDouble(const Decimal& value)
 {
     if (value.IsZero())
         return value.negative ? -0.0 : 0.0;
-    std::string text = (value.negative ? "-0." : "0.") + value.digits + "e" + std::to_string(value.pointPos);
-    return std::strtod(text.c_str(), nullptr);
+    std::string text;
+    text.reserve(value.digits.size() + 16);
+    text += value.negative ? "-0." : "0.";
+    text += value.digits;
+    text += 'e';
+    char exponent[16];
+    text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, value.pointPos).ptr);
+    double result = 0.0;
+    if (std::from_chars(text.data(), text.data() + text.size(), result).ec != std::errc())
+        result = std::strtod(text.c_str(), nullptr);  // beyond the range: strtod's infinity or zero
+    return result;
 }
 
 std::string IntegerDigits(const Decimal& value)

@@ -3,6 +3,9 @@
 #include "platform/vb/decimal.h"
 #include "platform/vb/numbers.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -254,6 +257,64 @@ QString FormatSection(double magnitude, const std::vector<Token>& tokens, bool n
     return (negativeSign ? QStringLiteral("-") : QString()) + out;
 }
 
+// Writes the digits of `d` in fixed-point form, without sign: `places` fraction digits, or with a
+// negative `places` all the fraction digits it has. Returns the end.
+char* WriteFixed(char* p, const Decimal& d, int places)
+{
+    const auto count = static_cast<int>(d.digits.size());
+    if (d.pointPos <= 0) {
+        *p++ = '0';
+    } else {
+        for (int i = 0; i < d.pointPos; ++i)
+            *p++ = i < count ? d.digits[static_cast<std::size_t>(i)] : '0';
+    }
+    if (places < 0)
+        places = std::max(count - d.pointPos, 0);
+    if (places == 0)
+        return p;
+    *p++ = '.';
+    for (int k = 0; k < places; ++k) {
+        const int i = d.pointPos + k;
+        *p++ = i >= 0 && i < count ? d.digits[static_cast<std::size_t>(i)] : '0';
+    }
+    return p;
+}
+
+// Appends the sign (when asked) and the digits of `d` to `out`.
+void AppendDecimal(QByteArray& out, const Decimal& d, bool negativeSign, int places)
+{
+    const auto count = static_cast<int>(d.digits.size());
+    const int fraction = places < 0 ? std::max(count - d.pointPos, 0) : places;
+    const qsizetype start = out.size();
+    out.resize(start + 3 + std::max(d.pointPos, 1) + fraction);
+    char* p = out.data() + start;
+    if (negativeSign)
+        *p++ = '-';
+    p = WriteFixed(p, d, places);
+    out.truncate(p - out.constData());
+}
+
+struct Section {
+    bool empty = true;  // nothing written between the semicolons
+    std::vector<Token> tokens;
+};
+using Sections = std::vector<Section>;
+
+// Reports format thousands of values with a handful of patterns: each is read once per thread.
+const Sections& ParsedSections(const QString& pattern)
+{
+    thread_local QHash<QString, Sections> cache;
+    auto found = cache.constFind(pattern);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 256)
+        cache.clear();
+    Sections sections;
+    for (const QString& section : SplitSections(pattern))
+        sections.push_back({section.isEmpty(), Tokenise(section)});
+    return *cache.insert(pattern, std::move(sections));
+}
+
 QString NamedPattern(const QString& pattern)
 {
     const QString name = pattern.toLower();
@@ -276,9 +337,9 @@ QString CStr(double value)
     Decimal d = detail::ToDecimal(value);
     if (d.IsZero())
         return QStringLiteral("0");
-    QString sign = d.negative ? QStringLiteral("-") : QString();
-    QString digits = Latin(d.digits);
     if (d.pointPos > 15 || d.pointPos < -3) {
+        QString sign = d.negative ? QStringLiteral("-") : QString();
+        QString digits = Latin(d.digits);
         int exponent = d.pointPos - 1;
         QString mantissa = digits.left(1);
         if (digits.size() > 1)
@@ -286,10 +347,26 @@ QString CStr(double value)
         return sign + mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
                QString::number(std::abs(exponent)).rightJustified(2, u'0');
     }
-    QString intPart = Latin(detail::IntegerDigits(d));
-    QString fracPart = Latin(detail::FractionDigits(d, std::max(0, static_cast<int>(d.digits.size()) - d.pointPos)));
-    return sign + (intPart.isEmpty() ? QStringLiteral("0") : intPart) +
-           (fracPart.isEmpty() ? QString() : u'.' + fracPart);
+    QByteArray text;
+    AppendDecimal(text, d, d.negative, -1);
+    return QString::fromLatin1(text);
+}
+
+void AppendPlain(QByteArray& out, double value)
+{
+    CheckedFinite(value);
+    const Decimal d = detail::ToDecimal(value);
+    if (d.IsZero())
+        out += '0';
+    else
+        AppendDecimal(out, d, d.negative, -1);
+}
+
+void AppendFixed(QByteArray& out, double value, int places)
+{
+    CheckedFinite(value);
+    const Decimal d = detail::RoundDecimal(detail::ToDecimal(value), places, TieRule::HalfAwayFromZero);
+    AppendDecimal(out, d, std::signbit(value) && value != 0.0, places);
 }
 
 QString Format(double value, const QString& pattern)
@@ -297,13 +374,13 @@ QString Format(double value, const QString& pattern)
     if (pattern.isEmpty())
         return CStr(value);
     CheckedFinite(value);
-    const std::vector<QString> sections = SplitSections(NamedPattern(pattern));
+    const Sections& sections = ParsedSections(NamedPattern(pattern));
     const bool negative = std::signbit(value) && value != 0.0;
-    if (negative && sections.size() >= 2 && !sections[1].isEmpty())
-        return FormatSection(-value, Tokenise(sections[1]), false);
-    if (value == 0.0 && sections.size() >= 3 && !sections[2].isEmpty())
-        return FormatSection(0.0, Tokenise(sections[2]), false);
-    return FormatSection(std::fabs(value), Tokenise(sections[0]), negative);
+    if (negative && sections.size() >= 2 && !sections[1].empty)
+        return FormatSection(-value, sections[1].tokens, false);
+    if (value == 0.0 && sections.size() >= 3 && !sections[2].empty)
+        return FormatSection(0.0, sections[2].tokens, false);
+    return FormatSection(std::fabs(value), sections[0].tokens, negative);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -17,5 +18,11 @@ QString Format(double value, const QString& pattern);
 // The shortest text of a number as the runtime converts it to a string: up to 15 significant digits,
 // "0.5", "-12", "1E+15", "1E-05".
 QString CStr(double value);
+
+// For writers of large files, appending ASCII to `out` without building a QString:
+// the text of Format(value, "0.000…") with `places` zeros after the point (none for 0), and
+// the text of CStr(value) written out without an exponent ("0.000015", "1000000000000000").
+void AppendFixed(QByteArray& out, double value, int places);
+void AppendPlain(QByteArray& out, double value);
 
 }  // namespace platform

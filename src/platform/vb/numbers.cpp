@@ -18,14 +18,15 @@ double Round(double value, int decimals)
         RaiseVbError(kErrInvalidCall);
     CheckedFinite(value);
     // Far from a tie the binary value rounds as its decimal form does, and much faster; drawings round
-    // every coordinate.
+    // every coordinate. Below 1e9 the 15-digit form lies within 5e-6 of the scaled value, so a fraction
+    // 1e-5 away from one half falls on the same side in both.
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double scale = kPow10[decimals];
     const double scaled = value * scale;
-    if (std::fabs(scaled) < 1e6) {
+    if (std::fabs(scaled) < 1e9) {
         const double fraction = scaled - std::floor(scaled);
-        if (std::fabs(fraction - 0.5) > 1e-6)
+        if (std::fabs(fraction - 0.5) > 1e-5)
             return std::round(scaled) / scale;
     }
     return detail::ToDouble(detail::RoundDecimal(detail::ToDecimal(value), decimals, TieRule::HalfEven));

@@ -44,7 +44,9 @@ int PreviewView::FitZoom() const
     const QSizeF page = PagePixels(ScaleAt(100));
     if (page.width() <= 0 || page.height() <= 0)
         return 10;
-    const double fit = std::min((view.width() - 2.0 * kGap) / page.width(), (view.height() - 2.0 * kGap) / page.height());
+    // The room leaves the gaps and what taking the zoom up to a whole number adds, so that no scroll bar appears.
+    const double slack = 2.0 * kGap + 6;
+    const double fit = std::min((view.width() - slack) / page.width(), (view.height() - slack) / page.height());
     return std::max(10, static_cast<int>(std::ceil(fit * 100 - 1e-9)));
 }
 
@@ -195,6 +197,7 @@ void PreviewView::RefreshLayout()
 void PreviewView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const Placed& p : Layout()) {

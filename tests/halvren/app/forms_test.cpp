@@ -4,6 +4,8 @@
 #include "platform/widgets/key_state.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QToolBar>
 
 namespace halvren::testing {
@@ -71,6 +73,30 @@ public:
     bool openEnabledDuringRun = true;
 };
 
+class Drawing : public DrawingWindow {
+public:
+    void Open(frmMain&) override { log << QStringLiteral("open"); }
+    void Close() override { log << QStringLiteral("close"); }
+    bool IsActive() const override { return true; }
+    void AllModeOff(bool) override {}
+    void ZoomOff() override { log << QStringLiteral("zoom off"); }
+    void ZoomInOut(int) override {}
+    void ZoomStart() override {}
+    bool ZoomSpecify(int value) override
+    {
+        log << QStringLiteral("zoom %1").arg(value);
+        return value <= 400;
+    }
+    void PlotDragMoveUndo() override { log << QStringLiteral("undo"); }
+    void PlotCopy() override { log << QStringLiteral("copy"); }
+    void PrintDrawing() override {}
+    void ExportZep() override {}
+    void ExportDxf() override {}
+    void FitToClient() override {}
+    void Redraw() override {}
+    QStringList log;
+};
+
 class FormsTest : public ShellFixture {
 protected:
     frmMain& MainWithServices()
@@ -78,6 +104,7 @@ protected:
         ShellServices services;
         services.forms = &factory;
         services.calc = &runner;
+        services.drawing = &drawing;
         main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
         main->Form_Load();
         main->show();
@@ -91,6 +118,7 @@ protected:
     }
     Factory factory;
     Runner runner;
+    Drawing drawing;
 };
 
 TEST_F(FormsTest, OpeningAProjectOpensItsLastFormAndTheDataMenuOpensForms)
@@ -157,6 +185,37 @@ TEST_F(FormsTest, CalculationRunsBehindTheModalFence)
     EXPECT_TRUE(w.InputForms().empty()) << "the input forms are closed for the run";
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFileOpen"))->isEnabled());
     EXPECT_FALSE(w.IsPrintEnabled());
+}
+
+TEST_F(FormsTest, DrawingModeAndTheZoomBox)
+{
+    frmMain& w = MainWithServices();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    w.Menu(QStringLiteral("mnuToolPlot"))->trigger();
+    ASSERT_TRUE(w.State().drawingMode);
+    EXPECT_TRUE(w.InputForms().empty()) << "drawing closes the input forms";
+    EXPECT_EQ(w.Menu(QStringLiteral("mnuToolPlot"))->text(), QStringLiteral("作図終了(&P)"));
+    EXPECT_EQ(w.MainButton(QStringLiteral("Plot"))->toolTip(), QStringLiteral("作図終了"));
+
+    w.cboZoomAction()->setVisible(true); // the drawing window shows its toolbar part
+    w.activateWindow();
+    QApplication::processEvents();
+    w.cboZoom()->setEditText(QStringLiteral("130"));
+    w.ApplyZoomCombo();
+    w.cboZoom()->setCurrentIndex(w.cboZoom()->findText(QStringLiteral("全体表示")));
+    w.ApplyZoomCombo();
+    w.cboZoom()->setEditText(QStringLiteral("900"));
+    w.ApplyZoomCombo();
+    EXPECT_TRUE(w.cboZoom()->hasFocus() || w.cboZoom()->lineEdit()->hasFocus()) << "a refused value keeps the focus";
+    w.EditCopy();
+    w.EditUndo();
+    w.MainButton(QStringLiteral("Plot"))->trigger();
+    EXPECT_FALSE(w.State().drawingMode);
+    EXPECT_EQ(drawing.log, (QStringList{QStringLiteral("open"), QStringLiteral("zoom 130"), QStringLiteral("zoom 999999"),
+                                        QStringLiteral("zoom 900"), QStringLiteral("copy"), QStringLiteral("undo"),
+                                        QStringLiteral("close")}));
+    EXPECT_EQ(w.Menu(QStringLiteral("mnuToolPlot"))->text(), QStringLiteral("作図開始(&P)"));
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(ShellTest, NewSaveAsOpenAndRecentFiles)
     EXPECT_TRUE(project->IsNewFile);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("ライナープレート - NewData"));
     EXPECT_TRUE(QFileInfo::exists(project->CurrentFilePath));
-    EXPECT_TRUE(project->CurrentFilePath.startsWith(platform::UserTempFolder())) << "private temporary folder";
+    EXPECT_EQ(QFileInfo(project->CurrentFilePath).path(), temp->Path()) << "the session's private folder";
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFileSave"))->isEnabled()) << "no shape yet";
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuDataShoki"))->isEnabled());
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuDataKaju"))->isEnabled());

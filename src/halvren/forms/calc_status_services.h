@@ -1,0 +1,60 @@
+#pragma once
+
+#include "halvren/app/shell_services.h"
+#include "halvren/calc/calc_results.h"
+#include "report/core/report_writer.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QMdiSubWindow;
+
+namespace report {
+class frmPrintOut;
+}
+
+namespace halvren {
+
+class ReportProgress;
+struct CalcCatalogue;
+
+// The run window, the preview, page setup, printing and the report exports of the main window.
+class CalcStatusServices : public CalcRunner, public ReportWindows {
+public:
+    CalcStatusServices() = default;
+    ~CalcStatusServices() override;
+
+    ShellServices Register(ShellServices services = {});
+
+    // CalcRunner
+    bool ShowCalcWindow(frmMain& main, bool checkSheet) override;
+    // ReportWindows
+    void ShowPreview(frmMain& main) override;
+    void ClosePreview() override;
+    void HidePreview() override;
+    void PrintAll(const QString& jobName) override;
+    void ShowPrintDialog(frmMain& main) override;
+    void ShowPageSetup(frmMain& main) override;
+    void ShowPrinterSetup(frmMain& main) override;
+    void ExportReport(frmMain& main, int kind) override;
+
+    // The preview that holds the report (null while there is none).
+    report::frmPrintOut* PreviewWindow() const;
+    // Loads a fresh, hidden preview for the next report.
+    report::frmPrintOut& NewPreview(frmMain& main);
+    // Writes the report of the run into the preview; false after a cancel or an error.
+    bool WriteReport(frmMain& main, const PlateCalcResults& results, double plateAllowable, double steelAllowable,
+                     ReportProgress& progress);
+
+    // The check-sheet export after a run started with Shift; empty until a check sheet is offered.
+    std::function<void(frmMain&, const PlateCalcResults&)> checkSheetExport;
+
+private:
+    frmMain* main_ = nullptr;
+    QPointer<QMdiSubWindow> previewWindow_;
+    QPointer<report::frmPrintOut> preview_;
+    std::unique_ptr<report::ReportWriter> writer_;
+};
+
+}  // namespace halvren

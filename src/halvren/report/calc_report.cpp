@@ -1,0 +1,141 @@
+#include "halvren/report/calc_report.h"
+
+#include "halvren/report/chapter_context.h"
+#include "platform/canvas/canvas.h"
+#include "platform/vb/vb_error.h"
+#include "report/core/report_outline.h"
+
+#include <functional>
+
+namespace halvren {
+
+namespace {
+
+struct ReportStep {
+    const char* text;
+    int percentOval;
+    int percentCircular;
+    std::function<bool(const ChapterContext&)> applies;
+    std::function<void(ChapterContext&)> write;
+};
+
+const std::vector<ReportStep>& ReportSteps()
+{
+    static const std::vector<ReportStep> steps = {
+        {"設計条件確認中...", 0, 0, nullptr, PrintCoverAndConditions},
+        {"側圧計算中...", 6, 6, nullptr, PrintPressureChapter},
+        {"外枠断面計算中...", 13, 21, nullptr,
+         [](ChapterContext& c) {
+             if (c.data.Type == 1) PrintOvalFrameChapter(c);
+             else if (c.data.Type == 2) PrintCircularRingChapter(c);
+         }},
+        {"座屈応力計算中...", 40, 40, nullptr, PrintBucklingAndStressChapters},
+        {"縦梁計算中...", 46, 46, [](const ChapterContext& c) { return c.IsOval(); }, PrintVerticalBeamChapter},
+        {"腹起し計算中...", 63, 63, [](const ChapterContext& c) { return c.IsOval() && c.HasWales(); },
+         PrintWaleChapter},
+        {"切梁計算中...", 70, 70, [](const ChapterContext& c) { return c.IsOval(); }, PrintStrutChapter},
+        {"基礎コンクリート計算中...", 73, 73,
+         [](const ChapterContext& c) { return c.IsOval() && c.concreteSupport; }, PrintConcreteChapter},
+        {"計算結果集計中...", 75, 60, nullptr, PrintResultSummary},
+        {"計算終了", 100, 100, nullptr, nullptr},
+    };
+    return steps;
+}
+
+QString TrimRight(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace()) --n;
+    return s.left(n);
+}
+
+void FinishCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer)
+{
+    if (printer.IsDocOpen()) report::EndReport(w);
+}
+
+}  // namespace
+
+report::ReportOptions ReportOptionsFrom(const OptionSettings& o)
+{
+    report::ReportOptions r;
+    r.Color = o.Color;
+    r.Border = o.Border;
+    r.PRTopMgn = o.PRTopMgn;
+    r.PRBtmMgn = o.PRBtmMgn;
+    r.PRLftMgn = o.PRLftMgn;
+    r.PRRgtMgn = o.PRRgtMgn;
+    r.PNLocate = o.PNLocate;
+    r.PNFontName = o.PNFontName;
+    r.PNFontSize = o.PNFontSize;
+    r.PNBold = o.PNBold;
+    r.PNItalic = o.PNItalic;
+    r.PNFormat = o.PNFormat;
+    r.PNStartNumb = o.PNStartNumb;
+    r.HFLocate = o.HFLocate;
+    r.HFFontName = o.HFFontName;
+    r.HFFontSize = o.HFFontSize;
+    r.HFBold = o.HFBold;
+    r.HFItalic = o.HFItalic;
+    r.UserHdrFtr = o.UserHdrFtr;
+    r.USLocate = o.USLocate;
+    r.USFontName = o.USFontName;
+    r.USFontSize = o.USFontSize;
+    r.USBold = o.USBold;
+    r.USItalic = o.USItalic;
+    r.BothUnit = o.BothUnit;
+    r.SICnvrt = o.SICnvrt;
+    r.ItalicOn = o.ItalicOn;
+    r.SmallOn = o.SmallOn;
+    return r;
+}
+
+QString CalcReportErrorMessage(int number, const QString& description)
+{
+    return QStringLiteral("計算中に予期せぬエラーが発生しました。|データを確認して見て下さい。| |Error %1 : %2")
+        .arg(number)
+        .arg(description);
+}
+
+bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, const CalcReportInput& input,
+                   ReportProgress& progress)
+{
+    w.job = &progress;
+    w.CalcCancelFlag = false;
+    w.ReportTitle = TrimRight(input.data.TITL);
+    ChapterContext c(w, input);
+    bool complete = false;
+    int errorNumber = 0;
+    QString errorText;
+    try {
+        report::BeginReport(w, report::kPaged, printer);
+        report::AddIndexEntry(w, w.ReportTitle, 0, QString(), true);
+        c.radius = input.data.Tnki / 2;
+        c.radiusText = Fmt(c.radius, "0.000");
+        c.water = input.data.SuiiF;
+        c.concreteSupport = input.data.ConSjF;
+        for (const ReportStep& step : ReportSteps()) {
+            if (step.applies && !step.applies(c)) continue;
+            progress.SetCalcProgress(Utf(step.text), c.IsOval() ? step.percentOval : step.percentCircular);
+            if (step.write) step.write(c);
+        }
+        complete = true;
+    } catch (const platform::VbError& e) {
+        if (e.number() == platform::kErrUserCancel) {
+            w.CalcCancelFlag = true;
+        } else {
+            errorNumber = e.number();
+            errorText = e.description();
+        }
+    } catch (const std::exception& e) {
+        errorNumber = platform::kErrInvalidCall;
+        errorText = QString::fromLocal8Bit(e.what());
+    }
+    if (errorNumber != 0) {
+        progress.ShowErrorMessage(w.prompts.programTitle, CalcReportErrorMessage(errorNumber, errorText));
+    }
+    FinishCalcReport(w, printer);
+    return complete;
+}
+
+}  // namespace halvren

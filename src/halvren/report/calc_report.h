@@ -1,0 +1,56 @@
+#pragma once
+
+#include "halvren/calc/calc_results.h"
+#include "halvren/data/records.h"
+#include "report/core/job_context.h"
+#include "report/core/report_options.h"
+#include "report/core/report_writer.h"
+
+#include <QString>
+
+namespace platform {
+class ReportCanvas;
+}
+
+namespace halvren {
+
+// What the report run needs of the window that shows it: the progress text and percent, the error
+// message, and (through report::JobContext) the yield and the cancel request. Headless callers pass
+// an object of this class itself, which shows nothing and never cancels.
+class ReportProgress : public report::JobContext {
+public:
+    virtual void SetCalcProgress(const QString& text, int percent)
+    {
+        (void)text;
+        (void)percent;
+    }
+    virtual void ShowErrorMessage(const QString& title, const QString& message)
+    {
+        (void)title;
+        (void)message;
+    }
+};
+
+// What one report is written from: the project, its options, the results of the run and the two
+// allowable stresses of the catalogue.
+struct CalcReportInput {
+    const ShaftInputData& data;
+    const OptionSettings& options;
+    const PlateCalcResults& results;
+    double PlateAllowable = 0;  // σpa
+    double SteelAllowable = 0;  // σsa
+};
+
+// The report options of the writer from the project's options.
+report::ReportOptions ReportOptionsFrom(const OptionSettings& options);
+
+// Writes the calculation report into the canvas. True when every chapter was written; false after a
+// cancel (no message) or an error (the message through the progress object); the document is ended in
+// every case and keeps the chapters written so far.
+bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, const CalcReportInput& input,
+                   ReportProgress& progress);
+
+// The message shown for an unexpected error of the report run.
+QString CalcReportErrorMessage(int number, const QString& description);
+
+}  // namespace halvren

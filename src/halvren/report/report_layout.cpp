@@ -1,0 +1,160 @@
+#include "halvren/report/report_layout.h"
+
+#include "report/core/report_outline.h"
+#include "report/core/rich_text.h"
+
+#include <QStringList>
+
+namespace halvren {
+
+namespace {
+
+QStringList ColumnWidths(const QString& format)
+{
+    QString plain = format;
+    // "_" is a flag sign like "+" and carries no width either.
+    for (QChar c : {u'^', u'+', u'_', u'>', u'<'}) plain.remove(c);
+    return plain.split(u'|');
+}
+
+}  // namespace
+
+void PrintHeading(report::ReportWriter& w, const QString& text, double linesAfter, int level, int style)
+{
+    report::AddIndexEntry(w, text, level - 1, QString(), false);
+    QString prefix;
+    QString suffix;
+    switch (style) {
+    case 0:
+        prefix = QStringLiteral("\\F1\\C19\\Z12 ");
+        suffix = QStringLiteral("%Z%C%F");
+        break;
+    case 1:
+        prefix = QStringLiteral("\\^-8\\Z08●%Z\\^08  \\F1\\C19\\Z12 ");
+        suffix = QStringLiteral("%Z%C%F");
+        break;
+    case 9:
+        prefix = QStringLiteral("\\^-8\\Z08●%Z\\^08 ");
+        break;
+    default:
+        break;
+    }
+    platform::CanvasState& s = w.State();
+    const int margin = s.marginLeft;
+    const auto before = s.spaceBefore;
+    const auto after = s.spaceAfter;
+    const int spacing = s.lineSpacing;
+    s.marginLeft = w.LeftMarginTw;
+    s.currentX = w.LeftMarginTw + s.indentLeft;
+    s.spaceBefore = 0;
+    s.spaceAfter = 0;
+    s.lineSpacing = w.DefaultLineSpacing;
+    report::PrintRichText(w, prefix + text + suffix, 0, 111);
+    if (linesAfter > 0) report::AdvanceLines(w, linesAfter);
+    platform::CanvasState& r = w.State();
+    r.marginLeft = margin;
+    r.spaceBefore = before;
+    r.spaceAfter = after;
+    r.lineSpacing = spacing;
+}
+
+void PrintSubHeading(report::ReportWriter& w, const QString& text, std::int32_t x, double linesBefore)
+{
+    platform::CanvasState& s = w.State();
+    s.marginLeft = x;
+    s.spaceBefore = 0;
+    s.spaceAfter = 0;
+    s.lineSpacing = w.DefaultLineSpacing;
+    s.currentX = x + s.indentLeft;
+    report::AdvanceLines(w, linesBefore);
+    report::PrintRichText(w, QStringLiteral("\\F1\\C19") + text + QStringLiteral("%C%F"), 2, 111);
+    platform::CanvasState& t = w.State();
+    t.marginLeft = x + report::CharsToTwips(w, 2, -1);
+    t.currentX = t.marginLeft + t.indentLeft;
+    t.spaceBefore = 30;
+    t.spaceAfter = 20;
+    t.tableBorder = 0;
+    t.lineSpacing = 100;
+}
+
+std::int32_t TableFormatWidth(const QString& format)
+{
+    std::int32_t sum = 0;
+    for (const QString& width : ColumnWidths(format)) sum += width.trimmed().toInt();
+    return sum + 10;
+}
+
+void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QString& texts, double lines,
+                      int alignment, bool otherUnit)
+{
+    const double rememberedX = w.State().currentX;
+    const double rememberedY = w.State().currentY;
+    const QStringList widths = ColumnWidths(format);
+    const QStringList items = texts.split(u';');
+    // The canvas measures x from the page edge: the table starts at the line's left edge.
+    double edge = w.State().marginLeft + w.State().indentLeft;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const double width = i < widths.size() ? widths[i].trimmed().toDouble() : 0;
+        QString text = items[i];
+        if (!text.isEmpty()) {
+            if (otherUnit) {
+                QString open = QStringLiteral("\\C09");
+                QString close = QStringLiteral("%C");
+                if (w.options.ItalicOn) {
+                    open += QStringLiteral("\\I");
+                    close.prepend(QStringLiteral("%I"));
+                }
+                if (w.options.SmallOn) {
+                    open += QStringLiteral("\\Z08");
+                    close.prepend(QStringLiteral("%Z"));
+                }
+                text = open + text + close;
+            }
+            const double height = w.Printer().FontHeight();
+            const double measured = report::MeasureRichText(w, text, 1);
+            double x = edge + width - measured;
+            if (alignment == 0) x = edge + (width - measured) / 2;
+            else if (alignment == 1) x = edge;
+            platform::CanvasState& s = w.State();
+            s.currentY = rememberedY - (height + 25) * lines;
+            s.currentX = x;
+            report::PrintRichText(w, text, -1, 111);
+        }
+        edge += width;
+    }
+    platform::CanvasState& s = w.State();
+    s.currentX = rememberedX;
+    s.currentY = rememberedY;
+}
+
+void DrawTableOutline(report::ReportWriter& w, double x, double top, double ruleY, double bottom, double width)
+{
+    platform::ReportCanvas& p = w.Printer();
+    platform::CanvasState& s = w.State();
+    const platform::PenSpec pen = s.pen;
+    const platform::BrushSpec brush = s.brush;
+    const double left = s.marginLeft + s.indentLeft + x;
+    s.pen.width = 24;
+    s.pen.style = platform::PenStyle::Solid;
+    s.brush.style = platform::BrushStyle::Transparent;
+    p.DrawRectangle(left, top, left + width, bottom);
+    s.pen.width = 0;
+    p.DrawLine(left, ruleY - 20, left + width, ruleY - 20);
+    s.pen = pen;
+    s.brush = brush;
+}
+
+QString NextItemLabel(std::int16_t& counter)
+{
+    ++counter;
+    return QStringLiteral("(%1)").arg(counter);
+}
+
+void AppendValue(std::int16_t& count, std::vector<double>& list, double value)
+{
+    ++count;
+    list.resize(static_cast<size_t>(count));
+    list.back() = value;
+}
+
+}  // namespace halvren

@@ -1,0 +1,156 @@
+#include "halvren/data/program_values.h"
+#include "halvren/data/project.h"
+#include "platform/vb/format.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BatchRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+BatchRun Batch(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString Example(const char* name)
+{
+    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+}
+
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text runs of a document dump.
+QStringList DumpTexts(const QString& dumpPath)
+{
+    QFile f(dumpPath);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression line(QString::fromUtf8(R"re(^T .* a=-?\d+ "(.*)"$)re"));
+    QStringList texts;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const auto m = line.match(l);
+        if (m.hasMatch()) texts << m.captured(1);
+    }
+    return texts;
+}
+
+bool Contains(const QStringList& texts, const QString& text)
+{
+    for (const QString& t : texts) {
+        if (t.contains(text)) return true;
+    }
+    return false;
+}
+
+TEST(BatchReportTest, ExamplesGiveCompleteReportsWhoseNumbersAreTheResults)
+{
+    struct Case {
+        const char* file;
+        QStringList headings;
+    } const cases[] = {
+        {"oval.hvd",
+         {QStringLiteral("１. 設計条件"), QStringLiteral("２. 側圧"), QStringLiteral("３. 外枠の設計"),
+          QStringLiteral("４. 座屈に対する検討"), QStringLiteral("５. 発生応力度の検討"),
+          QStringLiteral("６. 縦梁材の設計"), QStringLiteral("７. 腹起し材の設計"), QStringLiteral("８. 切梁材の設計"),
+          QStringLiteral("９. 計算結果一覧表")}},
+        {"circle.hvd",
+         {QStringLiteral("１. 設計条件"), QStringLiteral("２. 側圧"), QStringLiteral("３. 外枠の応力度の検討"),
+          QStringLiteral("４. 座屈に対する検討"), QStringLiteral("５. 発生応力度の検討"),
+          QStringLiteral("６. 計算結果一覧表")}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+        const QString docx = dir.filePath(QStringLiteral("r.docx"));
+        const QString dump = dir.filePath(QStringLiteral("r.txt"));
+        const BatchRun run = Batch({QStringLiteral("report"), Example(c.file), QStringLiteral("--pdf"), pdf,
+                                    QStringLiteral("--docx"), docx, QStringLiteral("--dump"), dump});
+        ASSERT_EQ(run.exitCode, 0) << c.file << " " << run.err.toStdString();
+        EXPECT_TRUE(QFile::exists(docx));
+
+        // Headings in order in the PDF text.
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("ライナープレート設計計算書"))) << c.file;
+        qsizetype at = 0;
+        for (const QString& h : c.headings) {
+            const qsizetype next = text.indexOf(h, at);
+            EXPECT_GE(next, 0) << c.file << " " << h.toStdString();
+            if (next >= 0) at = next;
+        }
+
+        // Every ring and level value of the calculation appears at its printed format.
+        const BatchRun calc = Batch({QStringLiteral("calc"), Example(c.file)});
+        ASSERT_EQ(calc.exitCode, 0) << calc.err.toStdString();
+        const QJsonObject results = QJsonDocument::fromJson(calc.out).object();
+        const QStringList texts = DumpTexts(dump);
+        ASSERT_FALSE(texts.isEmpty());
+        auto expect = [&](const QJsonObject& o, const char* field, const char* pattern) {
+            const QString value = platform::Format(o.value(QLatin1String(field)).toDouble(), QString::fromUtf8(pattern));
+            EXPECT_TRUE(Contains(texts, value)) << c.file << " " << field << " " << value.toStdString();
+        };
+        for (const QJsonValue& ring : results.value(QStringLiteral("Rings")).toArray()) {
+            const QJsonObject z = ring.toObject();
+            for (const char* field : {"Pressure", "AllowBuckling", "Moment", "AxialForce", "PlateMoment", "PlateAxial",
+                                      "PlateStress", "PlateA", "PlateZ", "PlateI"}) {
+                expect(z, field, "0.00");
+            }
+        }
+        const QJsonArray levels = results.value(QStringLiteral("Levels")).toArray();
+        for (qsizetype j = 1; j < levels.size(); ++j) {
+            const QJsonObject l = levels[j].toObject();
+            for (const char* field : {"Reaction", "StrutForce", "WaleMoment", "WaleStress"}) expect(l, field, "0.00");
+        }
+        if (!levels.isEmpty() && levels.size() > 1) {
+            for (const char* field : {"MaxReaction", "ReactionA", "ReactionB", "RotationA", "FixedEndMoment"}) {
+                expect(results, field, "0.0000");
+            }
+            expect(results, "BeamStress", "0.00");
+        }
+    }
+}
+
+TEST(BatchReportTest, AnInvalidProjectIsRefusedWithTheValidatorsMessage)
+{
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("bad.hvd"));
+    {
+        halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+        halvren::Project project(environment);
+        ASSERT_TRUE(QFile::copy(Example("circle.hvd"), bad));
+        QFile::setPermissions(bad, QFile::ReadOwner | QFile::WriteOwner);
+        project.LoadDataFile(bad);
+        project.shaft.Tnki = 0;  // no shaft diameter
+        project.SaveDataFile(bad);
+    }
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    const BatchRun run = Batch({QStringLiteral("report"), bad, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+    EXPECT_FALSE(run.err.trimmed().isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    const BatchRun usage = Batch({QStringLiteral("report"), Example("circle.hvd")});
+    EXPECT_EQ(usage.exitCode, 1);
+}
+
+}  // namespace
