@@ -1,23 +1,20 @@
 #pragma once
 
+#include "platform/job/job_context.h"
+
 #include <functional>
 #include <utility>
 
 namespace drawing {
 
-// What a long export needs from its caller: where to put its progress, how to let pending window
-// events run, and whether the user asked to stop. A headless caller passes an ExportJob as is.
-class ExportJob {
+// What a long export needs from its caller beyond the yield and the cancel request: where to put its
+// progress. A headless caller passes an ExportJob as is.
+class ExportJob : public platform::JobContext {
 public:
-    virtual ~ExportJob() = default;
-
     // Number of primitives to write; set once before the first.
     virtual void SetTotal(long total) { total_ = total; }
     // Primitives written so far; advanced before each one.
     virtual void SetCount(long count) { count_ = count; }
-    // Lets pending window events run (the progress window's timer and its cancel button).
-    virtual void Yield() {}
-    virtual bool CancelRequested() const { return false; }
 
     long Total() const { return total_; }
     long Count() const { return count_; }

@@ -88,17 +88,6 @@ double RoundValue(double x, std::int16_t n, std::int16_t mode, bool calRound)
     return RoundDecimals(x, n);
 }
 
-void StepJob(report::JobContext* job)
-{
-    if (job == nullptr) {
-        return;
-    }
-    job->Yield();
-    if (job->CancelRequested()) {
-        throw platform::VbError(platform::kErrUserCancel);
-    }
-}
-
 double ShaftRadius(const CalcSession& session)
 {
     return session.RoundValue(session.data.Tnki / 2, 3);

@@ -3,7 +3,7 @@
 #include "halvren/calc/calc_results.h"
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
-#include "report/core/job_context.h"
+#include "platform/job/job_context.h"
 
 #include <cstdint>
 
@@ -23,10 +23,6 @@ struct CalcCatalogue
 
 // Reads the lists of a run from the table database; failures throw platform::VbError.
 CalcCatalogue LoadCalcCatalogue(const TableDatabase& tables, std::int16_t memberKind);
-
-// One step of a long loop: lets pending window messages run, then raises error 1300 when the user
-// cancelled. A null job never cancels.
-void StepJob(report::JobContext* job);
 
 // Decimal (mode 0) or significant-digit (mode -1) rounding of a stored result; identity when CalRound
 // is off or n > 15.

@@ -71,7 +71,7 @@ int FindPlateIndex(double thickness, const PlateList& plates)
 }
 
 CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const OptionSettings& options,
-                        const CalcCatalogue& catalogue, PlateCalcResults& results, report::JobContext* job)
+                        const CalcCatalogue& catalogue, PlateCalcResults& results, platform::JobContext& job)
 {
     using Member = SelectionShortfall::Member;
     ClearCalcResults(results);
@@ -98,7 +98,7 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
         bool passed = false;
         for (int candidate : Candidates(mode, data.TB, list)) {
             if (selecting) {
-                StepJob(job);
+                job.Step();
             }
             CalcVerticalBeam(session, candidate);
             results.BeamAllowable =
@@ -130,7 +130,7 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
                 platform::RaiseVbError(platform::kErrSubscript);
             }
             if (selecting) {
-                StepJob(job);
+                job.Step();
             }
             CalcWale(session, j, candidate);
             if (candidate > 0) {
@@ -158,7 +158,7 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
         bool passed = false;
         for (int candidate : Candidates(mode, data.KR[j], hSections)) {
             if (selecting) {
-                StepJob(job);
+                job.Step();
             }
             CalcStrut(session, j, candidate);
             chosen = candidate;

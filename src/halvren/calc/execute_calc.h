@@ -30,7 +30,7 @@ struct CalcOutcome
 // The member searches of mode -1 step the job between candidates.
 CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const OptionSettings& options,
                         const CalcCatalogue& catalogue, PlateCalcResults& results,
-                        report::JobContext* job = nullptr);
+                        platform::JobContext& job = platform::JobContext::None());
 
 // Position of a plate thickness in the plate list; -1 when absent.
 int FindPlateIndex(double thickness, const PlateList& plates);

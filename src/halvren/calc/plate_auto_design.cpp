@@ -25,7 +25,7 @@ constexpr double kPlateWidth = 0.5;
 
 AutoDesignOutcome PlateAutoDesign(const ShaftInputData& data, const OptionSettings& options,
                                   const CalcCatalogue& catalogue, AutoDesignKind kind, int plateIndex,
-                                  int restriction, report::JobContext* job)
+                                  int restriction, platform::JobContext& job)
 {
     AutoDesignOutcome outcome;
     PlateCalcResults work;
@@ -63,7 +63,7 @@ AutoDesignOutcome PlateAutoDesign(const ShaftInputData& data, const OptionSettin
             if (++count > kTrialLimit) {
                 return outcome;
             }
-            StepJob(job);
+            job.Step();
             RingResult& ring = RingAt(work, j);
             ring.Depth = z - top;
             CalcRing(session, j, plateIndex, e, h);

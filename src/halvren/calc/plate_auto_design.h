@@ -41,6 +41,6 @@ struct AutoDesignOutcome
 // plateIndex and reinforcement restricted to member restriction (0 = any, in list order).
 AutoDesignOutcome PlateAutoDesign(const ShaftInputData& data, const OptionSettings& options,
                                   const CalcCatalogue& catalogue, AutoDesignKind kind, int plateIndex,
-                                  int restriction, report::JobContext* job = nullptr);
+                                  int restriction, platform::JobContext& job = platform::JobContext::None());
 
 }  // namespace halvren

@@ -2,7 +2,7 @@
 
 #include "halvren/calc/calc_results.h"
 #include "halvren/data/records.h"
-#include "report/core/job_context.h"
+#include "platform/job/job_context.h"
 #include "report/core/report_options.h"
 #include "report/core/report_writer.h"
 
@@ -15,9 +15,9 @@ class ReportCanvas;
 namespace halvren {
 
 // What the report run needs of the window that shows it: the progress text and percent, the error
-// message, and (through report::JobContext) the yield and the cancel request. Headless callers pass
+// message, and (through platform::JobContext) the yield and the cancel request. Headless callers pass
 // an object of this class itself, which shows nothing and never cancels.
-class ReportProgress : public report::JobContext {
+class ReportProgress : public platform::JobContext {
 public:
     virtual void SetCalcProgress(const QString& text, int percent)
     {

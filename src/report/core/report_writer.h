@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/canvas/canvas.h"
-#include "report/core/job_context.h"
+#include "platform/job/job_context.h"
 #include "report/core/markup_dialect.h"
 #include "report/core/report_options.h"
 
@@ -52,7 +52,7 @@ struct ReportWriter {
     ReportOptions options;
     ReportPrompts prompts;
     MarkupDialect dialect;
-    JobContext* job = nullptr;  // nullptr: never cancelled
+    platform::JobContext* job = nullptr;  // nullptr: never cancelled
 
     std::int16_t ReportMode = 1;
     QString ReportTitle;

@@ -135,16 +135,16 @@ TEST_F(DriverFixture, SelectionWithoutPassingMemberKeepsTheLastAndSaysSo)
 
 TEST_F(DriverFixture, OnlyTheMemberSearchesStepTheJob)
 {
-    struct Cancelled : report::JobContext
+    struct Cancelled : platform::JobContext
     {
         mutable int asked = 0;
         bool CancelRequested() const override { return ++asked > 0; }
     } job;
     const ShaftInputData d = Oval(4, 0.3);
-    EXPECT_NO_THROW(ExecuteCalc(kCheckMode, d, o, catalogue, r, &job));
+    EXPECT_NO_THROW(ExecuteCalc(kCheckMode, d, o, catalogue, r, job));
     EXPECT_EQ(job.asked, 0);
     try {
-        ExecuteCalc(kSelectionMode, d, o, catalogue, r, &job);
+        ExecuteCalc(kSelectionMode, d, o, catalogue, r, job);
         FAIL();
     } catch (const platform::VbError& e) {
         EXPECT_EQ(e.number(), platform::kErrUserCancel);

@@ -116,12 +116,12 @@ TEST_F(AutoDesignFixture, CancelEndsTheSearch)
 {
     d.Tnki = 6.0;
     d.Dpth = 14;
-    struct CancelAfterThree : report::JobContext
+    struct CancelAfterThree : platform::JobContext
     {
         mutable int steps = 0;
         bool CancelRequested() const override { return ++steps > 3; }
     } job;
-    const AutoDesignOutcome outcome = PlateAutoDesign(d, o, catalogue, AutoDesignKind::LimitPosition, 1, 0, &job);
+    const AutoDesignOutcome outcome = PlateAutoDesign(d, o, catalogue, AutoDesignKind::LimitPosition, 1, 0, job);
     ASSERT_TRUE(outcome.error.has_value());
     EXPECT_EQ(outcome.error->number(), platform::kErrUserCancel);
 }

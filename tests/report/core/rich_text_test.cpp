@@ -109,7 +109,7 @@ TEST(PrintRichText, ModeDigitsControlPendingTextAndOutput)
 
 TEST(PrintRichText, CancelRaises1300AtTheNextLineAndKeepsThePendingText)
 {
-    struct Cancelling : JobContext {
+    struct Cancelling : platform::JobContext {
         bool cancel = false;
         int yields = 0;
         void Yield() override { ++yields; }
