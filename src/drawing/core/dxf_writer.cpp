@@ -29,11 +29,12 @@ struct LineTypeRow {
     std::vector<const char*> elements;
 };
 
-// The DASHED total is the sum of its elements, as for every other type.
+// The DASHED total is written as 0.475 although its elements add up to 0.425; readers take the
+// pattern from the elements.
 const std::vector<LineTypeRow>& LineTypes()
 {
     static const std::vector<LineTypeRow> rows = {
-        {"DASHED", "    64", "__ __ __ __", "     2", "0.425", {"0.3", "-0.125"}},
+        {"DASHED", "    64", "__ __ __ __", "     2", "0.475", {"0.3", "-0.125"}},
         {"HIDDEN", "    64", "_ _ _ _ _ _", "     2", "0.375", {"0.25", "-0.125"}},
         {"CENTER", "    64", "____ . ____", "     4", "1.5", {"1.125", "-0.125", "0.125", "-0.125"}},
         {"DASHDOT", "    64", "__ . __ . __", "     4", "1.0", {"0.5", "-0.25", "0.0", "-0.25"}},

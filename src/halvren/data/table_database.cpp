@@ -40,6 +40,16 @@ QList<platform::DbRecord> ReadAll(const QString& path, const QString& table)
     return rows;
 }
 
+// A catalogue without a single row offers nothing to choose from: the reader fails.
+QList<platform::DbRecord> NonEmpty(QList<platform::DbRecord> rows, const QString& table)
+{
+    if (rows.isEmpty()) {
+        throw platform::VbError(platform::kDbNoCurrentRecord,
+                                QStringLiteral("表「%1」にデータがありません。").arg(table));
+    }
+    return rows;
+}
+
 // A numeric catalogue value; a Null or a text there ends the reader.
 double Required(const platform::DbRecord& row, const char* column, const QString& table)
 {
@@ -106,11 +116,7 @@ QString TableDatabase::WritablePath() const
 void TableDatabase::ReadAllowableStress(double& hbeam, double& plate, double& concrete) const
 {
     const QString table = QStringLiteral("許容応力度");
-    const QList<platform::DbRecord> rows = ReadAll(ReadPath(), table);
-    if (rows.isEmpty()) {
-        throw platform::VbError(platform::kDbNoCurrentRecord,
-                                QStringLiteral("表「%1」に許容応力度がありません。").arg(table));
-    }
+    const QList<platform::DbRecord> rows = NonEmpty(ReadAll(ReadPath(), table), table);
     const platform::DbRecord& row = rows.first();
     plate = Required(row, "Plate", table);
     hbeam = Required(row, "HBeam", table);
@@ -127,7 +133,7 @@ AllowableStresses TableDatabase::ReadAllowableStress() const
 int TableDatabase::ReadPlateTable(PlateList& list) const
 {
     const QString table = QStringLiteral("プレート");
-    const QList<platform::DbRecord> rows = ReadAll(ReadPath(), table);
+    const QList<platform::DbRecord> rows = NonEmpty(ReadAll(ReadPath(), table), table);
     PlateList read;
     for (const platform::DbRecord& r : rows) {
         read.Append(PlateSpec{Required(r, "Thickness", table), Required(r, "aa", table), Required(r, "zz", table),
@@ -141,7 +147,7 @@ int TableDatabase::ReadPlateTable(PlateList& list) const
 int TableDatabase::LoadDeckPlateTable(DeckPlateTable& table) const
 {
     const QString name = QStringLiteral("覆工板");
-    const QList<platform::DbRecord> rows = ReadAll(ReadPath(), name);
+    const QList<platform::DbRecord> rows = NonEmpty(ReadAll(ReadPath(), name), name);
     int highest = -999;
     for (const platform::DbRecord& r : rows) {
         highest = std::max<int>(highest, RequiredInt(r, "FkID", name));
@@ -166,7 +172,7 @@ void TableDatabase::LoadPaperSizes(PaperSizeList& list) const
 {
     const QString table = QStringLiteral("用紙サイズ");
     PaperSizeList read;
-    for (const platform::DbRecord& r : ReadAll(ReadPath(), table)) {
+    for (const platform::DbRecord& r : NonEmpty(ReadAll(ReadPath(), table), table)) {
         read.Append(PaperSize{TextOf(r, "Name"), Required(r, "Width", table), Required(r, "Height", table),
                               Required(r, "LeftMargin", table), Required(r, "RightMargin", table),
                               Required(r, "TopMargin", table), Required(r, "BottomMargin", table)});
@@ -178,8 +184,8 @@ void TableDatabase::LoadSizeList(bool oval, SizeList& list) const
 {
     const QString table = oval ? kOvalShortSizes : kCircularSizes;
     platform::Database db = OpenCatalogue(ReadPath(), true);
-    const QList<platform::DbRecord> rows =
-        db.Query(QStringLiteral("SELECT Size FROM %1 ORDER BY Size").arg(platform::QuoteIdentifier(table)));
+    const QList<platform::DbRecord> rows = NonEmpty(
+        db.Query(QStringLiteral("SELECT Size FROM %1 ORDER BY Size").arg(platform::QuoteIdentifier(table))), table);
     db.Close();
     SizeList read;
     for (const platform::DbRecord& r : rows) {
@@ -191,7 +197,7 @@ void TableDatabase::LoadSizeList(bool oval, SizeList& list) const
 void TableDatabase::LoadMemberList(MemberList& list, const QString& queryName) const
 {
     MemberList read;
-    for (const platform::DbRecord& r : ReadAll(ReadPath(), queryName)) {
+    for (const platform::DbRecord& r : NonEmpty(ReadAll(ReadPath(), queryName), queryName)) {
         MemberSection m;
         m.h = RequiredInt(r, "h", queryName);
         m.b = RequiredInt(r, "b", queryName);

@@ -77,10 +77,10 @@ TEST(DxfWriter, HeaderAndTablesAsFixed)
                                   "$EXTMAX", " 10", "389.500", " 20", "277.000", "9", "$LIMMIN", " 10", "0.000", " 20",
                                   "0.000", "9", "$LIMMAX", " 10", "389.500", " 20", "277.000", "9", "$CLAYER", "8",
                                   "Kouzo", "0", "ENDSEC"}));
-    EXPECT_THAT(lines.mid(34, 24),
+    EXPECT_THAT(lines.mid(34, 28),
                 ElementsAreArray({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LTYPE", "70", "     7", "  0",
                                   "LTYPE", "  2", "DASHED", " 70", "    64", "  3", "__ __ __ __", " 72", "    65",
-                                  " 73", "     2", " 40", "0.425"}));
+                                  " 73", "     2", " 40", "0.475", " 49", "0.3", " 49", "-0.125"}));
     const qsizetype continuous = lines.indexOf(QStringLiteral("CONTINUOUS"));
     EXPECT_THAT(lines.mid(continuous - 3, 15),
                 ElementsAreArray({"  0", "LTYPE", "  2", "CONTINUOUS", "70", "64", "3", "SOLID LINE", " 72", "    65",

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace halvren {
@@ -129,6 +131,51 @@ TEST_F(DataFixture, ReaderFailuresCarryTheirReason)
     QFile::remove(CataloguePath());
     EXPECT_THROW(env->tableDatabase.ReadAllowableStress(), platform::VbError);
 }
+
+// An emptied catalogue table, the table or query the failure names, and the reader that must refuse it.
+struct EmptyCatalogueCase
+{
+    const char* table;
+    const char* named;
+    std::function<void(const TableDatabase&)> read;
+};
+
+std::ostream& operator<<(std::ostream& os, const EmptyCatalogueCase& c)
+{
+    return os << c.table;
+}
+
+class EmptyCatalogue : public DataFixture, public ::testing::WithParamInterface<EmptyCatalogueCase>
+{
+};
+
+TEST_P(EmptyCatalogue, ReaderFailsInsteadOfReturningNothing)
+{
+    const QString table = QString::fromUtf8(GetParam().table);
+    {
+        platform::Database cat = OpenCatalogue();
+        cat.DeleteAllRows(table);
+    }
+    try {
+        GetParam().read(env->tableDatabase);
+        ADD_FAILURE() << "no failure for an empty " << table.toStdString();
+    } catch (const platform::VbError& e) {
+        EXPECT_EQ(e.number(), platform::kDbNoCurrentRecord);
+        EXPECT_TRUE(e.description().contains(QString::fromUtf8(GetParam().named))) << e.description().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EmptyCatalogue,
+    ::testing::Values(
+        EmptyCatalogueCase{"許容応力度", "許容応力度", [](const TableDatabase& t) { t.ReadAllowableStress(); }},
+        EmptyCatalogueCase{"プレート", "プレート", [](const TableDatabase& t) { PlateList l; t.ReadPlateTable(l); }},
+        EmptyCatalogueCase{"覆工板", "覆工板", [](const TableDatabase& t) { DeckPlateTable l; t.LoadDeckPlateTable(l); }},
+        EmptyCatalogueCase{"用紙サイズ", "用紙サイズ", [](const TableDatabase& t) { PaperSizeList l; t.LoadPaperSizes(l); }},
+        EmptyCatalogueCase{"円形半径", "円形半径", [](const TableDatabase& t) { SizeList l; t.LoadSizeList(false, l); }},
+        EmptyCatalogueCase{"小判型短径", "小判型短径", [](const TableDatabase& t) { SizeList l; t.LoadSizeList(true, l); }},
+        EmptyCatalogueCase{"H形鋼ﾘｰｽ", "H鋼ﾘｰｽ用クエリー", [](const TableDatabase& t) { MemberList l; t.LoadHBeamMembers(l, 2); }},
+        EmptyCatalogueCase{"H形鋼", "覆工受桁クエリー", [](const TableDatabase& t) { MemberList l; t.LoadDeckBeamMembers(l); }}));
 
 TEST_F(DataFixture, ShortDiameterIsRecordedOnce)
 {
