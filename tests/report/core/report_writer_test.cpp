@@ -200,8 +200,9 @@ TEST(LinesLeftOnPage, CountsWholeLinesOrPercent)
     const double room = 16838 - 567 - f.w.State().currentY;
     EXPECT_EQ(LinesLeftOnPage(f.w, 0), std::nearbyint(room / f.w.LinePitchTw));
     EXPECT_FLOAT_EQ(LinesLeftOnPage(f.w, 1), static_cast<float>(std::nearbyint(room / f.w.LinePitchTw) / f.w.LinesPerPage * 100));
-    f.w.State().currentY = 16838 - 567 - 2.5 * f.w.LinePitchTw;
-    EXPECT_EQ(LinesLeftOnPage(f.w, 0), 2);  // halves to even
+    f.w.LinePitchTw = 200;
+    f.w.State().currentY = 16838 - 567 - 500;
+    EXPECT_EQ(LinesLeftOnPage(f.w, 0), 2);  // an exact half goes to even
 }
 
 TEST(ReportWriter, SmallHelpers)
