@@ -30,7 +30,7 @@ double Round(double value, int decimals)
     const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     double rounded = value;
     std::from_chars(text, written.ptr, rounded);
-    return rounded == 0 ? 0.0 : rounded;
+    return rounded;
 }
 
 namespace {

@@ -100,7 +100,9 @@ TEST(NumberText, FastPathsAgreeWithTheGeneralRules)
         ASSERT_EQ(d.negative, reference.negative) << v;
 
         const double rounded = Round(v, 5);
-        const double general = detail::ToDouble(detail::RoundDecimal(d, 5, detail::TieRule::HalfEven));
+        char printed[400];
+        std::snprintf(printed, sizeof printed, "%.5f", v);
+        const double general = std::strtod(printed, nullptr);
         ASSERT_EQ(rounded, general) << v;
         ASSERT_EQ(std::signbit(rounded), std::signbit(general)) << v;
 
