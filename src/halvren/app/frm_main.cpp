@@ -834,6 +834,7 @@ void frmMain::PreviewClosed()
     tbToolBar()->show();
     if (!InputForms().empty())
         tbInputToolbar()->show();
+    ResizeAllInputWindow(0);
 }
 
 void frmMain::SetUnitMenuToolbar()

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QToolBar>
 
 namespace halvren::testing {
@@ -144,6 +145,23 @@ TEST_F(FormsTest, OpeningAProjectOpensItsLastFormAndTheDataMenuOpensForms)
     ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("circle.hvd")), false));
     EXPECT_EQ(w.FindInputForm(kShihoTag), nullptr);
     EXPECT_FALSE(w.InputButton(kShihoTag)->isEnabled());
+}
+
+TEST_F(FormsTest, PreviewMinimisesTheInputWindowsAndItsExitRestoresThem)
+{
+    frmMain& w = MainWithServices();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    ASSERT_FALSE(w.InputForms().empty());
+    const auto windowOf = [](QWidget* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); };
+    QMdiSubWindow* window = windowOf(w.InputForms().front());
+    ASSERT_NE(window, nullptr);
+
+    w.mnuFilePrintPreview_Click();
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_FALSE(w.tbToolBar()->isVisible());
+    w.PreviewClosed();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(w.tbToolBar()->isVisible());
 }
 
 TEST_F(FormsTest, CheckBeforeRunOpensTheFailingFormOrIsForced)
