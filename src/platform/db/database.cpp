@@ -21,9 +21,9 @@ using db_detail::ThrowForCode;
 
 namespace {
 
-// Long enough to ride over a moment's overlap with another reader, short enough that a file held
-// exclusively elsewhere is reported at once instead of freezing the window.
-constexpr int kBusyTimeoutMs = 200;
+// Long enough to ride over another program's brief check or read of the same file on a busy machine,
+// short enough that a file held exclusively elsewhere is reported within moments, never a frozen window.
+constexpr int kBusyTimeoutMs = 1500;
 
 // The page size of the engine's default cipher settings: encrypted files are whole pages of it.
 constexpr qint64 kCipherPageSize = 1024;
