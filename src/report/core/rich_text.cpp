@@ -47,6 +47,18 @@ double AngleRad(const platform::CanvasState& s)
     return s.textAngle / 10.0 * std::numbers::pi / 180.0;
 }
 
+// The height of the glyphs themselves: a line spacing set by "\P" widens the advance to the next line,
+// never the offsets of a construct's parts, or the room it was meant to make would be eaten up again.
+double GlyphHeight(ReportWriter& w, const QString& text)
+{
+    platform::CanvasState& s = w.State();
+    const int spacing = s.lineSpacing;
+    s.lineSpacing = 100;
+    const double h = w.Printer().TextHeight(text);
+    s.lineSpacing = spacing;
+    return h;
+}
+
 void PrintUserChar(ReportWriter& w, QChar c)
 {
     FlushTextBuffer(w);
@@ -411,7 +423,7 @@ int PrintFraction(ReportWriter& w, const QString& rest, bool measureOnly, double
     platform::CanvasState& s = w.State();
     const double x0 = s.currentX;
     const double y0 = s.currentY;
-    const double h = p.TextHeight(a);
+    const double h = GlyphHeight(w, a);
     s.currentX = x0 + (width - wa) / 2;
     s.currentY = y0 - 0.6 * h;
     PrintRichText(w, a, 0, 111);
@@ -438,7 +450,7 @@ int PrintStacked(ReportWriter& w, const QString& rest, bool measureOnly, double&
     const double x0 = s.currentX;
     const double y0 = s.currentY;
     s.currentX = x0 + (wa - wb) / 2;
-    s.currentY = y0 + 1.1 * w.Printer().TextHeight(a);
+    s.currentY = y0 + 1.1 * GlyphHeight(w, a);
     PrintRichText(w, b, 0, 111);
     s.currentX = x0;
     s.currentY = y0;
@@ -454,12 +466,12 @@ int PrintIntegral(ReportWriter& w, const QString& rest, bool measureOnly, double
     platform::CanvasState& s = w.State();
     const QString sign = QStringLiteral("∫");
     const double size = s.font.size;
-    const double f = p.TextHeight(sign);
+    const double f = GlyphHeight(w, sign);
     bool ok = false;
     const double signSize = Part(parts, 0).trimmed().toDouble(&ok);
     if (!ok) throw platform::VbError(platform::kErrTypeMismatch);
     s.font.size = signSize;
-    const double bigH = p.TextHeight(sign);
+    const double bigH = GlyphHeight(w, sign);
     const double bigW = p.TextWidth(sign);
     s.font.size = size;
     width = 0.75 * bigW;
@@ -477,7 +489,7 @@ int PrintIntegral(ReportWriter& w, const QString& rest, bool measureOnly, double
     PrintRichText(w, Part(parts, 1), 0, 111);
     const QString lower = Part(parts, 2);
     s.currentX = x0 + bigW / 2.5;
-    s.currentY = y0 + m + 0.6 * p.TextHeight(lower);
+    s.currentY = y0 + m + 0.6 * GlyphHeight(w, lower);
     PrintRichText(w, lower, 0, 111);
     s.currentX = x0 + 0.75 * bigW;
     s.currentY = y0;

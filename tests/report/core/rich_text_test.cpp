@@ -51,6 +51,41 @@ TEST(PrintRichText, GoldenDumpsOfEveryConstruct)
     }
 }
 
+// A spacing command at the end of a line makes room for the construct on the next line: the construct's
+// parts keep their offsets from the glyph height, so each line's text stays clear of the one above.
+TEST(PrintRichText, ConstructsAfterASpacingCommandStayClearOfTheLineAbove)
+{
+    const struct {
+        const char* name;
+        std::vector<const char16_t*> lines;
+    } cases[] = {
+        {"fraction after fraction", {u"ａ＝ \\/3π－16 ~π－8%/ ＝ 7.279\\P240", u"ｂ＝ \\/ π－16 ~π－8%/ ＝ -3.279"}},
+        {"fraction after text", {u"次式で表わされる。\\P180", u"Ｍ＝ α\\/1~ｌ%/φ ＋ Ｃ\\P240"}},
+        {"stacked after fraction", {u"ａ＝ \\/1~2%/\\P200", u"σ＝\\|12.5~(127.4)%|"}},
+        {"integral after text", {u"断面力は\\P280", u"Ｓ＝ \\T22~χ~0%TＰdχ\\P999"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportFixture f;
+        f.Begin();
+        std::vector<std::pair<double, double>> lines;  // top and bottom of the printed text of each call
+        for (const char16_t* line : c.lines) {
+            const size_t first = f.canvas.Document().pages[0].items.size();
+            PrintRichText(f.w, QString::fromUtf16(line), 0, 111);
+            const auto& items = f.canvas.Document().pages[0].items;
+            double top = 1e9, bottom = -1e9;
+            for (size_t i = first; i < items.size(); ++i) {
+                const auto* t = std::get_if<platform::TextItem>(&items[i]);
+                if (!t || t->text.trimmed().isEmpty()) continue;
+                top = std::min(top, t->topLeft.y());
+                bottom = std::max(bottom, t->topLeft.y() + t->height);
+            }
+            lines.emplace_back(top, bottom);
+        }
+        EXPECT_GE(lines[1].first + 0.5, lines[0].second);
+    }
+}
+
 TEST(PrintRichText, UserDefinedCharactersPrintInTheSymbolFontOfTheLine)
 {
     ReportFixture f;
