@@ -53,6 +53,7 @@ void DrawingControl::Clear()
 
 void DrawingControl::SetDrawArea()
 {
+    wholePage_ = true;
     map_.zoom = map_.WholePageZoom();
     map_.scroll = QPointF();
     ViewMoved();
@@ -107,6 +108,7 @@ void DrawingControl::SetDragBand(std::optional<DragBand> band)
 
 void DrawingControl::ViewMoved()
 {
+    wholePage_ = wholePage_ && map_.zoom == map_.WholePageZoom();
     map_.ClampScroll();
     viewValid_ = false;
     SyncScrollBars();
@@ -137,6 +139,7 @@ void DrawingControl::scrollContentsBy(int, int)
         return;
     map_.scroll = ViewMapping::PixelToWindow(QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()));
     map_.ClampScroll();
+    wholePage_ = false;
     viewValid_ = false;
     viewport()->update();
     emit ViewChanged();
@@ -147,9 +150,12 @@ void DrawingControl::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     const QPointF view = ViewMapping::PixelToWindow(QPointF(viewport()->width(), viewport()->height()));
     map_.view = QSizeF(view.x(), view.y());
+    if (wholePage_)
+        map_.zoom = map_.WholePageZoom();
     map_.ClampScroll();
     viewValid_ = false;
     SyncScrollBars();
+    emit ViewChanged();
 }
 
 void DrawingControl::RenderPage(QPainter& painter, bool colour) const

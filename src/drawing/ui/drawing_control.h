@@ -106,6 +106,8 @@ private:
     bool viewValid_ = false;
     bool syncing_ = false;
     bool panning_ = false;
+    // The view shows the whole page and keeps doing so when the control is resized.
+    bool wholePage_ = true;
     std::optional<QPointF> panFrom_;
     std::optional<QRectF> zoomRect_;
     std::optional<DragBand> band_;

@@ -83,6 +83,7 @@ frmPlot::frmPlot(PlotHost& host, PlotWindowProfile profile, QWidget* parent)
     connect(control_, &DrawingControl::DoubleClick, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF page) { ControlDoubleClick(button, page); });
     connect(control_, &DrawingControl::ViewScrolled, this, [this] { AllModeOff(false); });
+    connect(control_, &DrawingControl::ViewChanged, this, &frmPlot::UpdateZoomBox);
     control_->installEventFilter(this);
 
     // Load: the waiting state until the picture is shown.
