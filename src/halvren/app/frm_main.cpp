@@ -74,6 +74,8 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     cboZoom_ = new QComboBox(this);
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
     cboZoom_->setEditable(true);
+    // A typed zoom is applied, not added to the list (an added entry would carry no value).
+    cboZoom_->setInsertPolicy(QComboBox::NoInsert);
     for (const ZoomEntry& entry : kZoomEntries)
         cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
     cboZoomAction_ = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
