@@ -83,6 +83,12 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
     w.cboZoom()->setEditText(QStringLiteral("601"));
     PressEnter(w.cboZoom()->lineEdit());
     EXPECT_EQ(plot.drwMainPlot()->Zoom(), 130);
+    w.cboZoom()->setEditText(QStringLiteral("150%"));
+    PressEnter(w.cboZoom()->lineEdit());
+    EXPECT_EQ(plot.drwMainPlot()->Zoom(), 150);
+    w.cboZoom()->setEditText(QStringLiteral("125%"));
+    PressEnter(w.cboZoom()->lineEdit());
+    EXPECT_EQ(plot.drwMainPlot()->Zoom(), 125);
     w.Menu(QStringLiteral("mnuViewZoomOut"))->trigger();
     EXPECT_EQ(plot.drwMainPlot()->Zoom(), 100);
     w.Menu(QStringLiteral("mnuViewZoomOff"))->trigger();
