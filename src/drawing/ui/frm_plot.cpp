@@ -154,6 +154,14 @@ void frmPlot::PictureShow()
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     control_->setFocus();
+    // The focus reaches the control only once the main window is active; the commands are needed now.
+    ControlGotFocus();
+}
+
+void frmPlot::ControlGotFocus()
+{
+    SetUndoMenu(undo_.available);
+    SetPlotCommandsVisible(true, true);
 }
 
 void frmPlot::UpdateZoomBox()
@@ -640,8 +648,7 @@ bool frmPlot::eventFilter(QObject* watched, QEvent* event)
     if (watched != control_)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
-        SetUndoMenu(undo_.available);
-        SetPlotCommandsVisible(true, true);
+        ControlGotFocus();
     } else if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Escape:

@@ -70,6 +70,7 @@ private:
     void ControlMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF page);
     void ControlDoubleClick(Qt::MouseButton button, QPointF page);
     void chkPart_Click(int index);
+    void ControlGotFocus();
     void StartDrag(const SegmentHit& hit);
     void EndDrag();
     void DrawBand(QPointF offset);
