@@ -244,9 +244,10 @@ QPointF DrawingControl::PageAt(QPointF pixel) const
 void DrawingControl::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    emit MouseDown(event->button(), event->modifiers(), PageAt(event->position()));
+    // The press may have switched panning on.
     if (panning_ && event->button() == Qt::LeftButton)
         panFrom_ = event->position();
-    emit MouseDown(event->button(), event->modifiers(), PageAt(event->position()));
 }
 
 void DrawingControl::mouseMoveEvent(QMouseEvent* event)
