@@ -121,6 +121,7 @@ void frmPlot::FormResize()
     if (QMdiArea* area = main.MdiArea(); area && frame != this) {
         frame->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
         frame->lower();
+        frame->installEventFilter(this);
     }
     if (!loading_)
         resizeEvent(nullptr);
@@ -645,6 +646,12 @@ void frmPlot::Unload()
 
 bool frmPlot::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
+        // The sheet stays behind the input forms.
+        if (!host_.MainWindow().InputForms().empty())
+            parentWidget()->lower();
+        return false;
+    }
     if (watched != control_)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
