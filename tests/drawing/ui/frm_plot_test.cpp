@@ -146,6 +146,29 @@ TEST_F(FrmPlot, ZoomSequencesAndZoomSpecifyBounds)
     EXPECT_EQ(window->ZoomRangeState(), 0);
 }
 
+TEST_F(FrmPlot, RedrawKeepsTheViewUnlessTheAreaIsGivenAndFollowsTheGridMenu)
+{
+    ASSERT_TRUE(window->ZoomSpecify(200));
+    Control().SetScroll(QPointF(3000, 2000));
+    const QPointF scroll = Control().Scroll();
+    SetGrid(false);
+    window->RedrawPlot(true, false, true);
+    EXPECT_EQ(Control().Zoom(), 200);
+    EXPECT_EQ(Control().Scroll(), scroll);
+    EXPECT_EQ(Control().Settings().gridX, 0);
+    EXPECT_EQ(Control().Settings().gridY, 0);
+    SetGrid(true);
+    window->RedrawPlot(true, false, false);
+    EXPECT_EQ(Control().Settings().gridX, 10);
+    EXPECT_FALSE(Control().Settings().colour);
+    // Only the view: back to the whole page, the picture as it was.
+    window->RedrawPlot(false, true, true);
+    EXPECT_NEAR(Control().Zoom(), Control().Mapping().WholePageZoom(), 1e-9);
+    EXPECT_FALSE(Control().Settings().colour);
+    window->RedrawPlot(true, true, true);
+    EXPECT_TRUE(Control().Settings().colour);
+}
+
 TEST_F(FrmPlot, ZoomRangeTakesTwoClicksAndFillsTheView)
 {
     window->ZoomStart();
