@@ -20,14 +20,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace drawing {
 
@@ -277,7 +274,6 @@ void frmPlot::StartDrag(const SegmentHit& hit)
     control_->viewport()->setCursor(Qt::SizeAllCursor);
     MarkBox(hit.id, true);
     grabPoint_ = lastDown_;
-    currentPoint_ = lastDown_;
     DrawBand(QPointF());
 }
 
@@ -358,7 +354,7 @@ void frmPlot::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mod
     lastDown_ = page;
     if (zoomState_ == 1) {
         control_->viewport()->unsetCursor();
-        zoomFirst_ = zoomLast_ = WindowPointOf(page);
+        zoomFirst_ = WindowPointOf(page);
         zoomState_ = 2;
         SetStatusText(QStringLiteral("拡大：２点目を指定"));
     } else if (zoomState_ == 2) {
@@ -373,16 +369,12 @@ void frmPlot::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mod
 void frmPlot::ControlMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF page)
 {
     if (zoomState_ == 2) {
-        const QPointF corner = WindowPointOf(page);
-        if (corner != zoomLast_ || !control_->ZoomRectangle())
-            control_->SetZoomRectangle(QRectF(zoomFirst_, corner).normalized());
-        zoomLast_ = corner;
+        control_->SetZoomRectangle(QRectF(zoomFirst_, WindowPointOf(page)).normalized());
     }
     if (dragPart_ != 0) {
         QPointF offset = page - grabPoint_;
         if (modifiers & Qt::ShiftModifier)
             offset = ConstrainOffset(offset);
-        currentPoint_ = grabPoint_ + offset;
         DrawBand(offset);
         return;
     }
