@@ -16,6 +16,12 @@ QImage Blank()
     return image;
 }
 
+// The one-pixel pen of the drawing control.
+QPen ThinPen(Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(Qt::black, 0, style);
+}
+
 bool Lit(const QImage& image, int x, int y)
 {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) != qRgb(255, 255, 255);
@@ -63,9 +69,7 @@ TEST(ImageLines, SolidLinesLightThePixelsQtLights)
     QImage qt = Blank();
     {
         QPainter painter(&qt);
-        QPen pen(Qt::black);
-        pen.setWidth(0);
-        painter.setPen(pen);
+        painter.setPen(ThinPen());
         painter.drawLines(kLines.data(), static_cast<int>(kLines.size()));
     }
     QImage direct = Blank();
@@ -101,20 +105,14 @@ TEST(ImageLines, OnlyPlainPaintingOnA32BitImageGoesStraightIn)
 {
     QImage image = Blank();
     QPainter painter(&image);
-    QPen pen(Qt::black);
-    pen.setWidth(0);
-    painter.setPen(pen);
+    painter.setPen(ThinPen());
     painter.scale(0.5, 0.5);
     EXPECT_EQ(DirectLineTarget(painter), &image);
-    pen.setStyle(Qt::DashLine);
-    painter.setPen(pen);
+    painter.setPen(ThinPen(Qt::DashLine));
     EXPECT_EQ(DirectLineTarget(painter), &image);
-    pen.setStyle(Qt::CustomDashLine);
-    pen.setDashPattern({3, 3});
-    painter.setPen(pen);
+    painter.setPen(ThinPen(Qt::CustomDashLine));
     EXPECT_EQ(DirectLineTarget(painter), nullptr);
-    pen.setStyle(Qt::SolidLine);
-    painter.setPen(pen);
+    painter.setPen(ThinPen());
     painter.rotate(30);
     EXPECT_EQ(DirectLineTarget(painter), nullptr);
     painter.resetTransform();
