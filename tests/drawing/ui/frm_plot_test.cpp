@@ -437,6 +437,35 @@ TEST_F(FrmPlot, CoordinateDialogCancelAndRightClicksOutsidePartsChangeNothing)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatusAndSwitchesItsOwnMenus)
+{
+    window->Unload();
+    delete window->parentWidget();
+    PlotWindowProfile braced;
+    braced.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3}, {QStringLiteral("断面①"), 4},
+                        {QStringLiteral("断面②"), 5},   {QStringLiteral("覆工平面"), 6}, {QStringLiteral("部材表"), 7}};
+    braced.menusOffWhileShown = {QStringLiteral("mnuData")};
+    braced.coordDialogClearsStatus = false;
+    window = new frmPlot(*host, braced);
+    main->MdiArea()->addSubWindow(window, Qt::FramelessWindowHint)->show();
+    window->FormResize();
+    window->RedrawPlot(true, true, true);
+    window->PictureShow();
+    EXPECT_EQ(window->chkPart(5)->text(), QStringLiteral("部材表"));
+    EXPECT_FALSE(window->chkPart(5)->isEnabled());  // kind 7 cannot be used in this project
+    EXPECT_FALSE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+    main->SetStatusText(QStringLiteral("前の表示"));
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<frmZahyoDaialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    Down(PageOf(3, 37, 0), Qt::RightButton);
+    EXPECT_EQ(Status(), QStringLiteral("前の表示"));
+    window->Unload();
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
+}
+
 TEST_F(FrmPlot, PrintInBlackRestoresTheColourViewAndCopyPutsThePageOnTheClipboard)
 {
     QTemporaryDir dir;
