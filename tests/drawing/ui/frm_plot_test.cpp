@@ -95,6 +95,13 @@ TEST_F(FrmPlot, TheBandFollowsTheMouseAndShowsTheReferencePoint)
     EXPECT_EQ(Control().Band()->reference, grab + QPointF(200, -100));
     // Reference point (40 + 37, 100 + 0) moved by (10, 5) mm.
     EXPECT_EQ(Status(), QStringLiteral("基準点の座標  Ｘ＝87 , Ｙ＝105"));
+    // An arrow key takes the band away; the drag goes on and the next move shows it again.
+    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&Control(), &arrow);
+    EXPECT_FALSE(Control().Band());
+    EXPECT_EQ(window->DraggedPart(), 3);
+    Move(grab + QPointF(200, -100));
+    EXPECT_TRUE(Control().Band());
     // Esc ends the drag without moving the part.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&Control(), &esc);
