@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -202,6 +203,18 @@ TEST_F(FrmPlot, ZoomRangeTakesTwoClicksAndFillsTheView)
     window->ZoomStart();
     window->ZoomStart();
     EXPECT_EQ(window->ZoomRangeState(), 0);
+}
+
+TEST_F(FrmPlot, TakingHoldOfAScrollBarEndsTheZoomRangeAndTheDrag)
+{
+    ASSERT_TRUE(window->ZoomSpecify(200));
+    window->ZoomStart();
+    QScrollBar* bar = Control().horizontalScrollBar();
+    const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    EXPECT_EQ(window->ZoomRangeState(), 0);
+    EXPECT_FALSE(main->MainButton(QStringLiteral("ZoomRange"))->isChecked());
 }
 
 TEST_F(FrmPlot, MoveModePansAZoomedViewOnly)
