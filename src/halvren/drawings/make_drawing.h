@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drawing/core/plot_sub.h"
+#include "halvren/data/project.h"
+#include "halvren/data/records.h"
+#include "halvren/drawings/sheet.h"
+
+namespace halvren {
+
+// How the screen asks the drawing to look: the low-colour flag of start-up and the grid shade setting.
+struct DrawingDisplay {
+    bool lowColour = false;
+    int gridShade = 1;
+};
+
+// The grid shade when the setting "GridShade" is absent: 3 on a low-colour display, else 1.
+int DefaultGridShade(bool lowColour);
+
+DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables);
+
+// Builds the whole sheet of the project into plot: up to eight segments whose ids are the part kinds.
+// The caller redraws the window afterwards. Catalogue failures throw platform::VbError.
+void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, const PlotPositions& positions,
+                 const DrawingCatalogue& catalogue, drawing::PlotSub& plot, const DrawingDisplay& display = {});
+// The same for the open project, reading the catalogue from its table database.
+void MakeDrawing(const Project& project, drawing::PlotSub& plot, const DrawingDisplay& display = {});
+
+}  // namespace halvren
