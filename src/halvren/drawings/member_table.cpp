@@ -10,9 +10,12 @@ namespace halvren {
 
 namespace {
 
+// "#0.###"; a whole length is written without the bare decimal point the format leaves.
 QString LengthText(double metres)
 {
-    return platform::Format(metres, QStringLiteral("#0.###"));
+    QString text = platform::Format(metres, QStringLiteral("#0.###"));
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
 }
 
 QString CountText(int count)
