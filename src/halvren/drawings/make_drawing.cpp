@@ -2,11 +2,6 @@
 
 namespace halvren {
 
-int DefaultGridShade(bool lowColour)
-{
-    return lowColour ? 3 : 1;
-}
-
 DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables)
 {
     DrawingCatalogue c;
@@ -19,7 +14,8 @@ void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, con
                  const DrawingCatalogue& catalogue, drawing::PlotSub& plot, const DrawingDisplay& display)
 {
     const Sheet sheet{plot, shaft, options, positions, catalogue, ComputeSheetValues(shaft, options)};
-    plot.GpOpen(false, display.lowColour ? 1 : 0, display.gridShade, false, 1.0);
+    const int gridShade = display.gridShade.value_or(display.lowColour ? 3 : 1);
+    plot.GpOpen(false, display.lowColour ? 1 : 0, gridShade, false, 1.0);
     QString title = shaft.TITL;
     while (title.endsWith(QLatin1Char(' '))) title.chop(1);
     DrawFrame(sheet, options.FrameLine, sheet.v.PlotAreaW, sheet.v.PlotAreaH, options.StampW, options.StampH);

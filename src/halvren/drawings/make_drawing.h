@@ -5,16 +5,16 @@
 #include "halvren/data/records.h"
 #include "halvren/drawings/sheet.h"
 
+#include <optional>
+
 namespace halvren {
 
-// How the screen asks the drawing to look: the low-colour flag of start-up and the grid shade setting.
+// The screen the drawing is made for: the low-colour flag of start-up and the stored setting "GridShade"
+// (absent: 3 on a low-colour display, else 1).
 struct DrawingDisplay {
     bool lowColour = false;
-    int gridShade = 1;
+    std::optional<int> gridShade;
 };
-
-// The grid shade when the setting "GridShade" is absent: 3 on a low-colour display, else 1.
-int DefaultGridShade(bool lowColour);
 
 DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables);
 

@@ -237,3 +237,22 @@ TEST_F(PartsTest, AnUnknownDeckPlateKindIsAClearError)
 
 }  // namespace
 }  // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+TEST_F(PartsTest, GridShadeDefaultsByTheDisplay)
+{
+    LoadExample(QStringLiteral("circle.hvd"));
+    const auto gridColour = [&](DrawingDisplay display) {
+        drawing::PlotSub plot;
+        MakeDrawing(project->shaft, project->options, project->plotPositions, Catalogue(), plot, display);
+        return plot.GridColor();
+    };
+    EXPECT_EQ(gridColour({true, std::nullopt}), drawing::GridColorForShade(3));
+    EXPECT_EQ(gridColour({false, std::nullopt}), drawing::GridColorForShade(1));
+    EXPECT_EQ(gridColour({true, 2}), drawing::GridColorForShade(2));
+}
+
+}  // namespace
+}  // namespace halvren::testing
