@@ -228,3 +228,23 @@ void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind
 }
 
 }  // namespace drawing
+
+namespace drawing {
+
+void DrawFrame(PlotSub& plot, bool visible, double w, double h, double boxW, double boxH)
+{
+    plot.GpAddSegment(1, visible, 0, 0, 0, 0, false);
+    plot.SetPenNmb(1);
+    plot.SetLayer(3);
+    plot.GpClipLine(0, 0, 1);
+    plot.GpClipLine(0, h, 2);
+    plot.GpClipLine(w, h, 2);
+    plot.GpClipLine(w, 0, 2);
+    plot.GpClipLine(0, 0, 2);
+    plot.GpClipLine(w - boxW, 0, 1);
+    plot.GpClipLine(w - boxW, boxH, 2);
+    plot.GpClipLine(w, boxH, 2);
+    plot.SetLayer(1);
+}
+
+}  // namespace drawing

@@ -60,3 +60,11 @@ void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind
 }
 
 }  // namespace drawing
+
+namespace drawing {
+
+// Part 1 of a drawing sheet: the border of the drawing area (w × h) and the title-block box of its lower
+// right corner, in pen 1 on layer 3; a segment that is never selectable.
+void DrawFrame(PlotSub& plot, bool visible, double w, double h, double boxW, double boxH);
+
+}  // namespace drawing

@@ -34,7 +34,7 @@ bool Across(const Sheet& sheet, int section)
 
 PlateInBay PlateSizeInBay(const Sheet& sheet, int code, int bay)
 {
-    const DeckPlateSize s = GetDeckPlateSize(sheet.catalogue, code);
+    const drawing::DeckPlateSize s = sheet.catalogue.deckPlates.Get(code);
     const double span = sheet.d.Span[bay].Value();
     if (s.breadth != span) return {s.length, s.breadth};
     return {s.breadth, s.length};
@@ -45,7 +45,7 @@ double DeckPlateThickness(const Sheet& sheet)
     for (int i = 1; i <= SpanCount(sheet.d); ++i) {
         for (int j = 1; j <= kDeckSlots; ++j) {
             const int code = sheet.d.DeckPlates[i][j];
-            if (code % 100 != 0) return GetDeckPlateSize(sheet.catalogue, code).thickness;
+            if (code % 100 != 0) return sheet.catalogue.deckPlates.Get(code).thickness;
         }
     }
     return 0;
@@ -122,7 +122,7 @@ void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, doub
         const int c = rows[i].code;
         const double v = rows[i].size;
         if (c == 0) continue;
-        const DeckPlateSize size = GetDeckPlateSize(sheet.catalogue, c);
+        const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(c);
         if (c < 101) {
             plot.SetPenStyle(drawing::kStyleSolid);
             plot.SetPenNmb(2);

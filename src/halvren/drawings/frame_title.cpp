@@ -2,23 +2,6 @@
 
 namespace halvren {
 
-void DrawFrame(const Sheet& sheet, bool visible, double w, double h, double boxW, double boxH)
-{
-    drawing::PlotSub& plot = sheet.plot;
-    plot.GpAddSegment(1, visible, 0, 0, 0, 0, false);
-    plot.SetPenNmb(1);
-    plot.SetLayer(3);
-    plot.GpClipLine(0, 0, 1);
-    plot.GpClipLine(0, h, 2);
-    plot.GpClipLine(w, h, 2);
-    plot.GpClipLine(w, 0, 2);
-    plot.GpClipLine(0, 0, 2);
-    plot.GpClipLine(w - boxW, 0, 1);
-    plot.GpClipLine(w - boxW, boxH, 2);
-    plot.GpClipLine(w, boxH, 2);
-    plot.SetLayer(1);
-}
-
 void DrawTitle(const Sheet& sheet, const QString& title)
 {
     if (title.isEmpty()) return;

@@ -5,7 +5,12 @@ namespace halvren {
 DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables)
 {
     DrawingCatalogue c;
-    c.maxDeckPlateId = tables.LoadDeckPlateTable(c.deckPlates);
+    DeckPlateTable deckPlates;
+    tables.LoadDeckPlateTable(deckPlates);
+    for (int id = 1; id <= deckPlates.Count(); ++id) {
+        const DeckPlateSpec& row = deckPlates[id];
+        if (row.RowNumber != 0) c.deckPlates.Add(id, row.Length, row.Breadth, row.Thickness);
+    }
     tables.ReadPlateTable(c.plates);
     return c;
 }
@@ -18,7 +23,7 @@ void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, con
     plot.GpOpen(false, display.lowColour ? 1 : 0, gridShade, false, 1.0);
     QString title = shaft.TITL;
     while (title.endsWith(QLatin1Char(' '))) title.chop(1);
-    DrawFrame(sheet, options.FrameLine, sheet.v.PlotAreaW, sheet.v.PlotAreaH, options.StampW, options.StampH);
+    drawing::DrawFrame(plot, options.FrameLine, sheet.v.PlotAreaW, sheet.v.PlotAreaH, options.StampW, options.StampH);
     DrawTitle(sheet, title);
     DrawPlan(sheet);
     DrawSectionA(sheet);

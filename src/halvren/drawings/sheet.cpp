@@ -2,7 +2,6 @@
 
 #include "halvren/data/validators.h"
 #include "platform/vb/numbers.h"
-#include "platform/vb/vb_error.h"
 
 namespace halvren {
 
@@ -58,17 +57,6 @@ void Sheet::ViewTitle(double x, double y, double halfLength, const QString& titl
     Line(x + halfLength, y - 1, x - halfLength, y - 1);
     Text(x, y + 1, title, v.TextSize2, 0, pitch, 1);
     ResetAttributes();
-}
-
-DeckPlateSize GetDeckPlateSize(const DrawingCatalogue& catalogue, int code)
-{
-    const int kind = code % 100;
-    if (kind == 0) return {};
-    if (!catalogue.deckPlates.InRange(kind) || catalogue.deckPlates[kind].RowNumber == 0)
-        throw platform::VbError(platform::kErrSubscript,
-                                QStringLiteral("覆工板の種別 %1 は表「覆工板」にありません。").arg(kind));
-    const DeckPlateSpec& row = catalogue.deckPlates[kind];
-    return {row.Length / 1000.0, row.Breadth / 1000.0, row.Thickness / 1000.0};
 }
 
 bool HasMember(const MemberSpec& m)

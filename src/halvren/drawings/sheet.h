@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/core/annotation_draw.h"
+#include "drawing/core/deck_plate_sizes.h"
 #include "drawing/core/plot_sub.h"
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
@@ -13,8 +14,7 @@ namespace halvren {
 
 // The catalogue rows the drawing reads, loaded once per drawing.
 struct DrawingCatalogue {
-    DeckPlateTable deckPlates;  // index = FkID
-    int maxDeckPlateId = 0;
+    drawing::DeckPlateSizes deckPlates;
     PlateList plates;
 };
 
@@ -87,22 +87,12 @@ struct Sheet {
     void ViewTitle(double x, double y, double halfLength, const QString& title, double pitch) const;
 };
 
-// Sizes of a deck plate code in m (length, breadth, thickness); code 0 gives zeros. Raises 9 for a code
-// whose kind the catalogue does not hold.
-struct DeckPlateSize {
-    double length = 0;
-    double breadth = 0;
-    double thickness = 0;
-};
-DeckPlateSize GetDeckPlateSize(const DrawingCatalogue& catalogue, int code);
-
 // Member sizes in drawing mm at the member scale (0 for a member with H = -999).
 double MemberDepth(const MemberSpec& m, double scale);
 double MemberWidth(const MemberSpec& m, double scale);
 bool HasMember(const MemberSpec& m);
 
 // Views, in the order the sheet adds them.
-void DrawFrame(const Sheet& sheet, bool visible, double w, double h, double boxW, double boxH);
 void DrawTitle(const Sheet& sheet, const QString& title);
 void DrawPlan(const Sheet& sheet);
 void DrawSectionA(const Sheet& sheet);
