@@ -216,7 +216,7 @@ void DrawSectionA(const Sheet& sheet)
     DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
                              g.D > 0 ? leaderX : 0);
     DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
-    sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5);
+    sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
 }
 
 }  // namespace halvren

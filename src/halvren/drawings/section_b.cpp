@@ -170,7 +170,7 @@ void DrawSectionB(const Sheet& sheet)
                              g.D > 0 ? leaderX : 0);
     DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
-    sheet.ViewTitle(R, 65, 30, title, 2.7);
+    sheet.ViewTitle(R, 65, 30, title, 2.7, true);
 }
 
 }  // namespace halvren

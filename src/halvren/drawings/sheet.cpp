@@ -49,12 +49,15 @@ SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
     return v;
 }
 
-void Sheet::ViewTitle(double x, double y, double halfLength, const QString& title, double pitch) const
+void Sheet::ViewTitle(double x, double y, double halfLength, const QString& title, double pitch,
+                      bool upperFirst) const
 {
     plot.SetLayer(3);
     plot.SetMojiColorNmb(12);
-    Line(x - halfLength, y, x + halfLength, y);
-    Line(x + halfLength, y - 1, x - halfLength, y - 1);
+    const double first = upperFirst ? y : y - 1;
+    const double second = upperFirst ? y - 1 : y;
+    Line(x - halfLength, first, x + halfLength, first);
+    Line(x + halfLength, second, x - halfLength, second);
     Text(x, y + 1, title, v.TextSize2, 0, pitch, 1);
     ResetAttributes();
 }

@@ -84,7 +84,9 @@ struct Sheet {
         Text(x, y, text, v.TextSize4, angle, v.TextPitch4, alignment);
     }
     // The double-underlined view title centred on x, its upper line at y; then back to the view defaults.
-    void ViewTitle(double x, double y, double halfLength, const QString& title, double pitch) const;
+    // The sections stroke the upper line first, the other views the lower one.
+    void ViewTitle(double x, double y, double halfLength, const QString& title, double pitch,
+                   bool upperFirst = false) const;
 };
 
 // Member sizes in drawing mm at the member scale (0 for a member with H = -999).
