@@ -190,8 +190,8 @@ void DrawSectionA(const Sheet& sheet)
                     O = wn.size() * s4 * 0.82 + 1 + 3 * s3;
                     xw = std::max(xs0 + O + P / std::tan(qDegreesToRadians(slope)) + 1, xw);
                 }
+                if (yw + P <= g.yB + g.F + g.D + 3) P = g.yB + g.F + g.D + 3 - yw;
             }
-            if (yw + P <= g.yB + g.F + g.D + 3) P = g.yB + g.F + g.D + 3 - yw;
             const double w0 = drawing::DrawLeaderLine(plot, xw, yw, std::fabs(P) + 2, O + 2, -360, slope);
             drawing::DrawLabelText(plot, xw - w0 - O + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
             sheet.Text(xw - w0 - O, yw + P + 2.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
