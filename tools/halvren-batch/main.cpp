@@ -46,6 +46,7 @@ int RunCalc(const QString& file, std::int16_t mode)
     Project project(environment);
     QTemporaryDir work;
     if (const int code = OpenBatchProject(file, environment, project, work)) return code;
+    if (!ValidateForCalculation(project)) return 4;
 
     const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
     PlateCalcResults results;

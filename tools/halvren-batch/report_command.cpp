@@ -2,13 +2,11 @@
 
 #include "batch_project.h"
 #include "halvren/calc/execute_calc.h"
-#include "halvren/data/validators.h"
 #include "halvren/report/calc_report.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/document_dump.h"
 #include "platform/files/atomic_file.h"
 #include "platform/fonts/font_registry.h"
-#include "platform/vb/format.h"
 #include "report/core/docx_export.h"
 #include "report/core/pdf_export.h"
 
@@ -27,37 +25,13 @@ class BatchProgress : public ReportProgress {
 public:
     void ShowErrorMessage(const QString& title, const QString& message) override
     {
-        PrintBatchError(title + QStringLiteral(": ") + QString(message).replace(QLatin1Char('|'), QLatin1Char('\n')));
+        PrintBatchError(title + QStringLiteral(": ") + message);
     }
 };
 
-QString RangeMessage(const ProgramEnvironment& environment, int item)
-{
-    if (item < 1 || item > kInputRangeRows) return QStringLiteral("入力値が範囲外です。");
-    const NumberRange& r = environment.ranges[item];
-    auto bound = [](double v) { return v == kNoBound ? QString() : platform::CStr(v); };
-    return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)").arg(r.Name, bound(r.Min), bound(r.Max));
-}
-
-// The validators of a calculation run in the shell's order; bracing counts only for an oval shaft.
-bool ValidateForCalculation(Project& project)
-{
-    QString message;
-    int row = 0;
-    int col = 0;
-    int item = CheckInitialData(project, project.shaft, message, true);
-    if (item == 0) item = CheckLoadData(project, project.shaft, message, true);
-    if (item == 0) item = CheckPlateData(project, project.shaft, message, row, col);
-    if (item == 0 && project.shaft.Type == 1) item = CheckBracingData(project, project.shaft, message, row, col, false);
-    if (item == 0) return true;
-    if (message == kRangeMessage) message = RangeMessage(project.Environment(), item);
-    PrintBatchError(QString(message).replace(QLatin1Char('|'), QLatin1Char('\n')));
-    return false;
-}
-
 bool Report(const report::ExportResult& result)
 {
-    if (!result.ok) PrintBatchError(QString(result.message).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    if (!result.ok) PrintBatchError(result.message);
     return result.ok;
 }
 
