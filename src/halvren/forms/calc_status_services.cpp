@@ -98,6 +98,9 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
     w.prompts.showError = [&main](const QString& caption, const QString& message) {
         main.MsgBox(message, common::kMsgCritical, caption);
     };
+    w.prompts.showNote = [&main](const QString& caption, const QString& message) {
+        main.MsgBox(message, common::kMsgInformation, caption);
+    };
     w.prompts.askYesNo = [&main](const QString& caption, const QString& message) {
         return main.MsgBox(message, common::kMsgYesNo | common::kMsgExclamation, caption) == common::kMsgYes;
     };

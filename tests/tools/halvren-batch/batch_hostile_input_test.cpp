@@ -92,14 +92,18 @@ Opened OpenAsTheProgramDoes(const QString& path, const QString& workDir)
 
 TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommandsAndTheOpen)
 {
-    enum Exit { kOk = 0, kRefusedFile = 2, kRefusedProject = 4 };
+    enum Exit { kOk = 0, kRefusedArguments = 1, kRefusedFile = 2, kRefusedProject = 4 };
+    enum class Pdf { Fresh, Input, LinkToInput };
     const struct Case
     {
         const char* name;
         const char* example;
         Damage damage;
         int exit;
-        const char* message;  // a part of the message on the error output
+        const char* message;  // a part of the message on the error output of both commands
+        Pdf pdf = Pdf::Fresh;
+        int reportExit = -1;          // the report's own status where it differs (its arguments)
+        const char* reportNote = "";  // a part of what only the report prints
     } cases[] = {
         {"damaged table page", "oval.hvd", DamagePageOf("荷重データ"), kRefusedFile, "はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。"},
         {"not a data file", "oval.hvd",
@@ -132,6 +136,12 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         {"unknown plate thickness", "circle.hvd",
          Sql("UPDATE \"プレート種別\" SET ptt = 3.3 WHERE rowid = (SELECT max(rowid) FROM \"プレート種別\")"),
          kRefusedProject, "プレート種別 2 行目のプレート厚 3.3 mm は"},
+        {"missing header font", "oval.hvd", Sql("UPDATE \"オプション設定\" SET PNFontName = 'HG丸ｺﾞｼｯｸM-PRO'"), kOk, "",
+         Pdf::Fresh, -1, "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は\n現在環境で使用できません。\n「ＭＳ Ｐゴシック」で印刷します。"},
+        {"output is the input", "circle.hvd", [](const QString&) {}, kOk, "", Pdf::Input, kRefusedArguments,
+         "は入力ファイルと同じです。"},
+        {"output is a link to the input", "circle.hvd", [](const QString&) {}, kOk, "", Pdf::LinkToInput,
+         kRefusedArguments, "は入力ファイルと同じです。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,13 +156,17 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         before.close();
 
         const BatchRun calc = Batch({QStringLiteral("calc"), input});
-        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        if (c.pdf == Pdf::Input) pdf = input;
+        if (c.pdf == Pdf::LinkToInput) ASSERT_TRUE(QFile::link(input, pdf));
         const BatchRun report = Batch({QStringLiteral("report"), input, QStringLiteral("--pdf"), pdf});
+        const int reportExit = c.reportExit < 0 ? c.exit : c.reportExit;
         EXPECT_EQ(calc.exitCode, c.exit) << calc.err.toStdString();
-        EXPECT_EQ(report.exitCode, c.exit) << report.err.toStdString();
+        EXPECT_EQ(report.exitCode, reportExit) << report.err.toStdString();
         EXPECT_TRUE(calc.err.contains(QString::fromUtf8(c.message))) << calc.err.toStdString();
         EXPECT_TRUE(report.err.contains(QString::fromUtf8(c.message))) << report.err.toStdString();
-        EXPECT_EQ(QFile::exists(pdf), c.exit == kOk);
+        EXPECT_TRUE(report.err.contains(QString::fromUtf8(c.reportNote))) << report.err.toStdString();
+        if (c.pdf == Pdf::Fresh) EXPECT_EQ(QFile::exists(pdf), reportExit == kOk);
 
         const Opened opened = OpenAsTheProgramDoes(input, dir.path());
         EXPECT_EQ(opened.refused, c.exit == kRefusedFile) << opened.message.toStdString();
