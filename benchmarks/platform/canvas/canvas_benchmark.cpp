@@ -1,9 +1,8 @@
 // Wrapping a very long paragraph (a project title of 100,000 characters) onto A4 pages.
 
+#include "support/report_fonts_application.h"
 #include "platform/canvas/canvas.h"
-#include "platform/fonts/font_registry.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -11,16 +10,7 @@ namespace {
 
 void EnsureApplication()
 {
-    static int argc = 1;
-    static char name[] = "platform_canvas_benchmark";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QGuiApplication(argc, argv);
-        platform::RegisterReportFonts();
-        return a;
-    }();
-    (void)app;
+    benchmarks::EnsureReportFontsApplication();
 }
 
 void WrapLongTitle(benchmark::State& state)
