@@ -294,6 +294,10 @@ void frmMain::ShowMain()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (event->spontaneous() && !platform::IsCloseCommandEnabled(this)) {
+        event->ignore();
+        return;
+    }
     if (IsDataModified()) {
         if (isMinimized())
             showNormal();
