@@ -1,5 +1,7 @@
 #include "common/ui/prg_msg_box.h"
 
+#include "common/ui/frm_splash.h"
+
 #include "platform/widgets/twips.h"
 
 #include <QApplication>
@@ -112,6 +114,7 @@ void Prg_MsgBoxForm::closeEvent(QCloseEvent* event)
 
 int PrgMsgBox(const QString& prompt, int style, const QString& title, QWidget* owner)
 {
+    HideSplash();
     if (gMsgBoxHook)
         return gMsgBoxHook(MsgBoxRequest{prompt, style, title});
     QApplication::beep();
