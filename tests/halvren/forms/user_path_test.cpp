@@ -6,7 +6,9 @@
 
 #include "halvren/forms/run_fixture.h"
 #include "platform/widgets/window_services.h"
+#include "report/ui/frm_page_setup.h"
 #include "report/ui/frm_print_out.h"
+#include "platform/widgets/number_box.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -209,6 +211,51 @@ TEST_F(UserPath, APreviewClosedByASettingChangeGivesTheMainWindowItsStateBack)
     EXPECT_TRUE(platform::IsCloseCommandEnabled(&w));
     EXPECT_EQ(w.windowTitle(), caption);
     EXPECT_EQ(w.StatusText(), QString());
+}
+
+TEST_F(UserPath, PageSetupDefaultsToOkAndCancelAfterARefusedOkLeavesTheProjectUnmodified)
+{
+    frmMain& w = Open(QStringLiteral("oval.hvd"));
+    ASSERT_FALSE(w.IsDataModified());
+    QTimer::singleShot(0, w.Menu(QStringLiteral("mnuFilePrintPageSetup")), &QAction::trigger);
+    report::frmPageSetup* dialog = nullptr;
+    Script script({
+        {"the page setup opens with OK as its default button",
+         [&] {
+             dialog = qobject_cast<report::frmPageSetup*>(QApplication::activeModalWidget());
+             if (!dialog || !dialog->isVisible())
+                 return false;
+             auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+             auto* setDefault = dialog->findChild<QPushButton*>(QStringLiteral("cmdSetDefault"));
+             EXPECT_TRUE(ok->isDefault());
+             EXPECT_FALSE(setDefault->isDefault());
+             EXPECT_FALSE(setDefault->hasFocus());
+             return true;
+         }},
+        {"Ctrl+Tab goes to the next tab from a control inside it",
+         [&] {
+             dialog->tbsPageSetup()->setCurrentIndex(1);
+             dialog->nmbMargin(0)->setFocus();
+             UserKey(dialog, Qt::Key_Tab, Qt::ControlModifier);
+             EXPECT_EQ(dialog->tbsPageSetup()->currentIndex(), 2);
+             UserKey(dialog, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+             EXPECT_EQ(dialog->tbsPageSetup()->currentIndex(), 1);
+             return true;
+         }},
+        {"a margin out of range refuses OK, and ｷｬﾝｾﾙ closes",
+         [&] {
+             dialog->nmbMargin(0)->setFocus();
+             dialog->nmbMargin(0)->selectAll();
+             QTest::keyClicks(dialog->nmbMargin(0), QStringLiteral("99"));
+             UserClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")));
+             EXPECT_TRUE(dialog->isVisible());
+             UserClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+             return true;
+         }},
+        {"the dialog is gone", [] { return QApplication::activeModalWidget() == nullptr; }},
+    });
+    EXPECT_EQ(script.Run(), "");
+    EXPECT_FALSE(w.IsDataModified());
 }
 
 }  // namespace
