@@ -292,6 +292,10 @@ void frmMain::ShowMain()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (event->spontaneous() && !platform::IsCloseCommandEnabled(this)) {
+        event->ignore();
+        return;
+    }
     if (IsDataModified()) {
         if (isMinimized())
             showNormal();
@@ -774,6 +778,8 @@ void frmMain::mnuToolCalculate_Click()
         platform::YieldToEvents();
         if (services_.calc)
             started = services_.calc->ShowCalcWindow(*this, state_.checkSheetAfterCalc);
+        // Without a window manager nobody hands the activation back when the modal run window closes.
+        activateWindow();
     }
     MenuToolbarEnabled(true);
     if (started && state_.previewAfterCalc)

@@ -12,6 +12,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/window_services.h"
 #include "report/ui/preview_view.h"
+#include "report/ui/print_job.h"
 #include "report/ui/printer_defaults.h"
 
 #include <QApplication>
@@ -348,10 +349,9 @@ bool frmCalcStatus::eventFilter(QObject* watched, QEvent* event)
 
 void frmCalcStatus::PrintResult()
 {
-    auto printer = report::MakePrinter(main_.Printer());
     report::PrintRange range;
     range.jobName = main_.CurrentProject().current.ReportTitle + QStringLiteral(" 計算結果");
-    report::PrintDocument(vprCalcStatus_->Document(), *printer, range);
+    report::PrintPages(main_, vprCalcStatus_->Document(), range);
 }
 
 void frmCalcStatus::CopyResult()

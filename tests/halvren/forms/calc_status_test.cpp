@@ -2,7 +2,7 @@
 #include "halvren/forms/calc_status_services.h"
 #include "halvren/forms/calc_status_window.h"
 
-#include "halvren/app/shell_fixture.h"
+#include "halvren/forms/run_fixture.h"
 #include "platform/canvas/canvas.h"
 #include "platform/widgets/key_state.h"
 #include "report/ui/frm_print_out.h"
@@ -18,8 +18,6 @@
 
 namespace halvren {
 namespace {
-
-using testing::ShellFixture;
 
 // ---- the summary sheet ----------------------------------------------------------------------------------
 
@@ -124,28 +122,8 @@ TEST(CalcResultSheet, OvalWithTwoBeamsAndNoOverhangLeavesTheWaleCellsEmpty)
 
 // ---- the run on a real project -------------------------------------------------------------------------
 
-class RunWindow : public ShellFixture {
+class RunWindow : public testing::RunFixture {
 protected:
-    frmMain& Open(const QString& example)
-    {
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services.Register());
-        main->Form_Load();
-        main->resize(1100, 800);
-        main->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(main->OpenDataFile(Example(example), false));
-        main->CloseAllInputWindow(false);
-        return *main;
-    }
-    void TearDown() override
-    {
-        frmCalcStatus::SetRunEndedHookForTest({});
-        frmCalcStatus::SetProgressHookForTest({});
-        main.reset();
-        ShellFixture::TearDown();
-    }
-
-    CalcStatusServices services;
     int picture = 0;
     bool finished = false;
 };
