@@ -1,3 +1,4 @@
+#include "halvren/app/plot_window_services.h"
 #include "halvren/app/startup.h"
 #include "halvren/forms/calc_status_services.h"
 
@@ -7,5 +8,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     halvren::CalcStatusServices runWindows;
-    return halvren::Main(QApplication::arguments(), runWindows.Register());
+    halvren::PlotWindowServices drawingWindow;
+    return halvren::Main(QApplication::arguments(), runWindows.Register(drawingWindow.Register()));
 }

@@ -4,6 +4,8 @@
 
 #include <QRegularExpressionValidator>
 
+#include <cmath>
+
 
 namespace platform {
 
@@ -53,7 +55,7 @@ bool NumberBox::NumberRangeError(QString& message) const
     }
     bool ok = false;
     const double v = text().trimmed().toDouble(&ok);
-    if (!ok) {
+    if (!ok || !std::isfinite(v)) {
         message = QStringLiteral("数値が正しくありません。");
         return true;
     }
