@@ -93,6 +93,18 @@ void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, in
     box->SetProgramWriting(false);
 }
 
+void RememberUnitValues(std::vector<UnitBox>& boxes)
+{
+    for (UnitBox& b : boxes)
+        b.exact = b.box->Value();
+}
+
+void ConvertUnitBoxes(bool toSI, std::vector<UnitBox>& boxes, double siFactor)
+{
+    for (UnitBox& b : boxes)
+        ConvertNumberBoxUnit(toSI, b.box, b.exact, b.decimals, b.shift, siFactor);
+}
+
 void MoveFocusNext(QWidget* form)
 {
     QWidget* start = form->focusWidget();
