@@ -45,10 +45,13 @@ struct UnitBox {
     int decimals = 0; // SI decimals
     int shift = 0;    // old units have shift more decimals; old = SI × factor / 10^(shift + 1)
     double exact = 0;
+    double si = 0; // the SI value it had when old units were shown, so that switching back returns it exactly
 };
 // Takes each box's shown value as its exact value (after loading).
 void RememberUnitValues(std::vector<UnitBox>& boxes);
 void ConvertUnitBoxes(bool toSI, std::vector<UnitBox>& boxes, double siFactor);
+// The box's value: the exact one while the box still shows it, else the shown one; 0 when empty.
+double UnitBoxValue(const UnitBox& box);
 
 // Enter in an input form: the focus goes to the next control in tab order that takes input (buttons, labels,
 // frames, up-downs, tab bars and unselected option buttons are passed over); with none the focus stays.

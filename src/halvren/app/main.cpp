@@ -1,5 +1,6 @@
 #include "halvren/app/startup.h"
 #include "halvren/forms/calc_status_services.h"
+#include "halvren/forms/input_forms.h"
 
 #include <QApplication>
 
@@ -7,5 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     halvren::CalcStatusServices runWindows;
-    return halvren::Main(QApplication::arguments(), runWindows.Register());
+    halvren::InputForms inputForms;
+    halvren::ShellServices services = runWindows.Register();
+    services.forms = &inputForms;
+    return halvren::Main(QApplication::arguments(), services);
 }
