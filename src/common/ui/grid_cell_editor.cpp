@@ -22,6 +22,7 @@ GridCellEditor::GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Ru
       list_(new QComboBox(grid.viewport()))
 {
     grid_.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_.setTabKeyNavigation(false);
     text_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QWidget* editor : {static_cast<QWidget*>(text_), static_cast<QWidget*>(list_)}) {
         editor->hide();
@@ -163,11 +164,12 @@ void GridCellEditor::EndEdit(int endKey)
     }
     form_.Host().SetGridEditMenus(true);
     form_.SetCancelIsEscape(true);
+    // The grid takes the focus before the editor hides, so that Qt does not pass it on by tab order.
+    grid_.setFocus();
     text_->hide();
     text_->setEnabled(false);
     list_->hide();
     list_->setEnabled(false);
-    grid_.setFocus();
     if (rules_.ended)
         rules_.ended();
 }

@@ -125,6 +125,7 @@ void frmInpShiho::BuildControls()
         }
     }
     vfaShiho_->horizontalHeader()->setFixedHeight(platform::TwipsToPixels(380));
+    vfaShiho_->verticalHeader()->setDefaultSectionSize(vfaShiho_->fontMetrics().height() + 6);
     vfaShiho_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     vfaShiho_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     vfaShiho_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

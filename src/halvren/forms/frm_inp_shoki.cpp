@@ -441,6 +441,7 @@ void frmInpShoki::cmdChokei_Click()
         return;
     }
     longListOpen_ = true;
+    ClearErrorTips();
     FillChokeiList();
     int selected = 0;
     const double L = nmbChokei_->Value();
@@ -471,7 +472,7 @@ void frmInpShoki::FillChokeiList()
         vfaChokei_->addItem(platform::Format(choukei / 1000.0, QStringLiteral("0.000")));
     if (longs.isEmpty())
         vfaChokei_->addItem(QString());
-    const int rowHeight = vfaChokei_->sizeHintForRow(0) > 0 ? vfaChokei_->sizeHintForRow(0) : 18;
+    const int rowHeight = std::max(vfaChokei_->sizeHintForRow(0), vfaChokei_->fontMetrics().height() + 4);
     const int rows = std::min<int>(5, static_cast<int>(vfaChokei_->count()));
     const bool scroll = vfaChokei_->count() >= 6;
     vfaChokei_->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
