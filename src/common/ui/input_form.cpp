@@ -152,6 +152,7 @@ void InputFormBase::cmdUpdate_Click()
         return;
     StoreInput();
     changed_ = true;
+    storedWhileOpen_ = true;
     cmdUpdate_->setEnabled(false);
 }
 
@@ -178,13 +179,15 @@ void InputFormBase::OnOK()
     StoreInput();
     if (IsPending())
         changed_ = true;
+    storedWhileOpen_ = true;
     cmdUpdate_->setEnabled(false);
     CloseForm();
 }
 
 void InputFormBase::OnCancel()
 {
-    if (!areaChangedAtLoad_)
+    // What 更新 stored while the form was open stays marked for saving.
+    if (!areaChangedAtLoad_ && !storedWhileOpen_)
         SetAreaChanged(false);
     changed_ = false;
     SetPending(false);

@@ -120,6 +120,7 @@ private:
     bool loaded_ = false;
     bool changed_ = false;
     bool areaChangedAtLoad_ = false;
+    bool storedWhileOpen_ = false;
     bool enterMovesFocus_ = false;
     bool cancelIsEscape_ = true;
     bool editControlsHooked_ = false;

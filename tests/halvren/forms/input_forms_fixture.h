@@ -65,6 +65,8 @@ protected:
     {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
 
