@@ -1,6 +1,7 @@
 // Runs the main jobs of Halvren without a window: halvren-batch calc FILE [--mode -1], halvren-batch report
 #include "batch_project.h"
 #include "calc_json.h"
+#include "checksheet_command.h"
 #include "report_command.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/data_file.h"
@@ -72,6 +73,14 @@ int main(int argc, char* argv[])
     if (!args.isEmpty() && args[0] == QLatin1String("report")) {
         try {
             return RunReportCommand(args.mid(1));
+        } catch (const platform::VbError& e) {
+            PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
+            return 3;
+        }
+    }
+    if (!args.isEmpty() && args[0] == QLatin1String("checksheet")) {
+        try {
+            return RunCheckSheetCommand(args.mid(1));
         } catch (const platform::VbError& e) {
             PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
             return 3;

@@ -39,7 +39,8 @@ QString RangeMessage(const ProgramEnvironment& environment, int item)
     return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)").arg(r.Name, bound(r.Min), bound(r.Max));
 }
 
-// The validators of a calculation run in the shell's order; bracing counts only for an oval shaft.
+}  // namespace
+
 bool ValidateForCalculation(Project& project)
 {
     QString message;
@@ -54,6 +55,8 @@ bool ValidateForCalculation(Project& project)
     PrintBatchError(QString(message).replace(QLatin1Char('|'), QLatin1Char('\n')));
     return false;
 }
+
+namespace {
 
 bool Report(const report::ExportResult& result)
 {
