@@ -14,7 +14,19 @@ void CheckSheet::Text(int row, int col, const QString& text, CellStyle style)
 
 void CheckSheet::Formula(int row, int col, const QString& formula, double cached, int decimals)
 {
-    cells_[{row, col}] = SheetCell{SheetCell::Kind::Formula, cached, formula, decimals, CellStyle::Formula};
+    cells_[{row, col}] = SheetCell{SheetCell::Kind::Formula, cached, WithoutOuterParentheses(formula), decimals,
+                                   CellStyle::Formula};
+}
+
+QString WithoutOuterParentheses(const QString& formula)
+{
+    if (!formula.startsWith(u'(') || !formula.endsWith(u')')) return formula;
+    int depth = 0;
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        if (formula[i] == u'(') ++depth;
+        else if (formula[i] == u')' && --depth == 0 && i + 1 < formula.size()) return formula;
+    }
+    return WithoutOuterParentheses(formula.mid(1, formula.size() - 2));
 }
 
 const SheetCell* CheckSheet::At(int row, int col) const

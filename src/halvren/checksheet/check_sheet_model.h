@@ -85,6 +85,9 @@ private:
     std::set<int> hiddenRows_;
 };
 
+// "a+b" for "(a+b)"; "(a)+(b)" stays as it is.
+QString WithoutOuterParentheses(const QString& formula);
+
 // "E", "AA": the letters of a column number (1 = A).
 QString ColumnLetters(int col);
 // "E4", or "$E$4" with both parts absolute.

@@ -18,6 +18,8 @@ namespace halvren {
 namespace {
 
 const char* const kFontName = "ＭＳ Ｐゴシック";
+constexpr double kRowHeight = 13.5;
+constexpr double kTitleRowHeight = 18;
 
 [[noreturn]] void Fail(const QString& what)
 {
@@ -88,7 +90,6 @@ void WriteSheet(lxw_workbook* book, const CheckSheet& sheet)
     if (!ws) Fail(QStringLiteral("シート"));
     Formats formats(book);
 
-    // Rows with no row record are hidden (the rows below the used area); every used row gets one.
     Check(worksheet_set_column(ws, 0, 0, 2, nullptr));
     Check(worksheet_set_column(ws, 1, 1, 30, nullptr));
     Check(worksheet_set_column(ws, 2, 3, 8, nullptr));
@@ -98,11 +99,12 @@ void WriteSheet(lxw_workbook* book, const CheckSheet& sheet)
     hidden.hidden = LXW_TRUE;
     Check(worksheet_set_column_opt(ws, static_cast<lxw_col_t>(sheet.lastCol + 1), LXW_COL_MAX - 1, LXW_DEF_COL_WIDTH,
                                    nullptr, &hidden));
+    // Unused rows are hidden by default; the used ones carry their own height, which keeps them shown.
     worksheet_set_default_row(ws, LXW_DEF_ROW_HEIGHT, LXW_TRUE);
     for (int row = 1; row <= sheet.lastRow; ++row) {
         const bool hide = sheet.HiddenRows().count(row) > 0;
-        Check(worksheet_set_row_opt(ws, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT, nullptr,
-                                    hide ? &hidden : nullptr));
+        Check(worksheet_set_row_opt(ws, static_cast<lxw_row_t>(row - 1), row == 1 ? kTitleRowHeight : kRowHeight,
+                                    nullptr, hide ? &hidden : nullptr));
     }
 
     auto formatOf = [&](const SheetCell* cell, int row, int col) {

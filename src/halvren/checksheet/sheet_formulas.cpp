@@ -3,6 +3,8 @@
 #include "drawing/core/annotation_format.h"
 #include "halvren/calc/ring_check.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace halvren {
@@ -25,13 +27,25 @@ SheetFormulas::SheetFormulas(const CheckSheetInput& input, SoilCells soil)
 
 QString SheetFormulas::Round(const QString& expr, int decimals) const
 {
-    if (!input_.options.CalRound) return expr;
+    if (!input_.options.CalRound) return Grouped(expr);
     return QStringLiteral("ROUND(%1,%2)").arg(expr).arg(decimals);
+}
+
+QString SheetFormulas::Grouped(const QString& expr)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < expr.size(); ++i) {
+        const QChar c = expr[i];
+        if (c == u'(') ++depth;
+        else if (c == u')') --depth;
+        else if (depth == 0 && i > 0 && QStringLiteral("+-*/^<>=&,").contains(c)) return u'(' + expr + u')';
+    }
+    return expr;
 }
 
 QString SheetFormulas::Number(double value)
 {
-    return QString::number(value, 'g', 17);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString SheetFormulas::Wet(const QString& z) const

@@ -26,7 +26,10 @@ public:
 
     SheetFormulas(const CheckSheetInput& input, SoilCells soil);
 
+    // ROUND(expr, decimals) with CalRound, else expr as one operand.
     QString Round(const QString& expr, int decimals) const;
+    // `expr` in parentheses unless it is a single operand.
+    static QString Grouped(const QString& expr);
     static QString Number(double value);
 
     // Pressures at the depth `z` (an expression), as the calculation takes them.
