@@ -36,7 +36,7 @@ int RunCheckSheetCommand(const QStringList& args)
         ExportCalcSheet({project.shaft, project.options, results, catalogue.SteelAllowable}, args[2],
                         environment.checkSheetPassword);
     } catch (const platform::VbError& e) {
-        PrintBatchError(e.description());
+        PrintBatchError(CheckSheetFailureMessage(e).replace(QLatin1Char('|'), QLatin1Char('\n')));
         return 5;
     }
     return 0;

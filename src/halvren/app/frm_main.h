@@ -57,8 +57,6 @@ public:
     const ShellState& State() const { return state_; }
     ShellServices& Services() { return services_; }
     ProgramEnvironment& Environment() { return env_; }
-    // The session's private folder for temporary files.
-    platform::PrivateTempFolder& TempFolder() { return tempFolder_; }
     QComboBox* cboZoom() const { return cboZoom_; }
     // The toolbar place of the zoom box, shown by the drawing window with its buttons.
     QAction* cboZoomAction() const { return cboZoomAction_; }

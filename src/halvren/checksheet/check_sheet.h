@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace platform {
+class VbError;
+}
+
 namespace halvren {
 
 // What a check sheet shows: the project, its options and one check run's results.
@@ -31,5 +35,8 @@ QString SheetCommentText(int level, int kind);
 // complete. The sheet is protected without a password, the workbook with `password`. Failures raise
 // platform::VbError and leave `path` as it was.
 void ExportCalcSheet(const CheckSheetInput& input, const QString& path, const QString& password);
+
+// The message of a failed export ("|" separates its lines).
+QString CheckSheetFailureMessage(const platform::VbError& error);
 
 }  // namespace halvren

@@ -23,7 +23,7 @@ constexpr double kTitleRowHeight = 18;
 
 [[noreturn]] void Fail(const QString& what)
 {
-    throw platform::VbError(platform::kErrDeviceIo, QStringLiteral("チェックシートを作成できませんでした。(%1)").arg(what));
+    throw platform::VbError(platform::kErrDeviceIo, QStringLiteral("ブックを作成できませんでした。(%1)").arg(what));
 }
 
 void Check(lxw_error error)
@@ -215,6 +215,11 @@ void ExportCalcSheet(const CheckSheetInput& input, const QString& path, const QS
     QFile file(draft);
     if (!file.open(QIODevice::ReadOnly)) Fail(draft);
     platform::WriteFileAtomically(path, file.readAll());
+}
+
+QString CheckSheetFailureMessage(const platform::VbError& error)
+{
+    return QStringLiteral("チェックシートを出力できませんでした。|") + error.description();
 }
 
 }  // namespace halvren

@@ -21,12 +21,13 @@ void CalcStatusServices::ExportCheckSheet(frmMain& main, const PlateCalcResults&
     const QString name = platform::SafeFileName(project.current.ReportTitle, QStringLiteral("チェックシート"));
     QString path;
     try {
-        path = QDir(main.TempFolder().Path()).filePath(name + QStringLiteral(".xlsx"));
+        // The user's private folder, not the session's: the spreadsheet program may still show the sheet after
+        // this program has ended and removed its session files.
+        path = QDir(platform::UserTempFolder()).filePath(name + QStringLiteral(".xlsx"));
         ExportCalcSheet({project.shaft, project.options, results, steelAllowable}, path,
                         main.Environment().checkSheetPassword);
     } catch (const platform::VbError& e) {
-        main.MsgBox(QStringLiteral("チェックシートを出力できませんでした。|") + e.description(), common::kMsgCritical,
-                    main.ProgramTitle());
+        main.MsgBox(CheckSheetFailureMessage(e), common::kMsgCritical, main.ProgramTitle());
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {

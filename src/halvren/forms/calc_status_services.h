@@ -46,7 +46,7 @@ public:
     bool WriteReport(frmMain& main, const PlateCalcResults& results, double plateAllowable, double steelAllowable,
                      ReportProgress& progress);
 
-    // The check sheet of a run started with Shift: written to the session's private folder under the project
+    // The check sheet of a run started with Shift: written to the user's private temporary folder under the project
     // title and opened with the desktop's program for it. A failure, or a desktop without such a program,
     // is told in one message.
     void ExportCheckSheet(frmMain& main, const PlateCalcResults& results, double steelAllowable);
