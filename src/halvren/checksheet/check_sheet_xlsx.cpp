@@ -42,7 +42,7 @@ public:
         if (const auto it = formats_.find(key); it != formats_.end()) return it->second;
         lxw_format* f = workbook_add_format(book_);
         format_set_font_name(f, kFontName);
-        format_set_font_size(f, style == CellStyle::Title ? 14 : 10);
+        format_set_font_size(f, style == CellStyle::Title ? 12 : 10);
         switch (style) {
         case CellStyle::Title: format_set_bold(f); break;
         case CellStyle::Header:
@@ -93,7 +93,7 @@ void WriteSheet(lxw_workbook* book, const CheckSheet& sheet)
     Check(worksheet_set_column(ws, 0, 0, 2, nullptr));
     Check(worksheet_set_column(ws, 1, 1, 30, nullptr));
     Check(worksheet_set_column(ws, 2, 3, 8, nullptr));
-    Check(worksheet_set_column(ws, 4, static_cast<lxw_col_t>(sheet.lastCol - 1), 12, nullptr));
+    Check(worksheet_set_column(ws, 4, static_cast<lxw_col_t>(sheet.lastCol - 1), 15, nullptr));
     Check(worksheet_set_column(ws, static_cast<lxw_col_t>(sheet.lastCol), static_cast<lxw_col_t>(sheet.lastCol), 2, nullptr));
     lxw_row_col_options hidden{};
     hidden.hidden = LXW_TRUE;
