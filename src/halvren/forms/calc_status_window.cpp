@@ -269,9 +269,9 @@ void frmCalcStatus::FirstActivation()
             cmdClose_Click();
         return;
     }
-    if (checkSheet_ && services_.checkSheetExport) {
+    if (checkSheet_) {
         lblWait_->setText(QStringLiteral("チェックシート出力中.."));
-        services_.checkSheetExport(main_, results_);
+        services_.ExportCheckSheet(main_, results_, steelAllowable_);
     }
     platform::SetCloseCommandEnabled(this, true);
     closeAllowed_ = true;
