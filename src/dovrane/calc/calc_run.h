@@ -8,6 +8,7 @@
 #include "platform/job/job_context.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace dovrane {
 
@@ -36,6 +37,15 @@ struct CalcRun
     CalcMessageSink& msg;
     CalcMemory& memory;
     platform::JobContext& job;
+
+    // The progress text and bar of the run window.
+    std::function<void(const QString&, std::int16_t)> OnProgress;
+    void SetCalcProgress(const QString& text, std::int16_t percent) const
+    {
+        if (OnProgress) {
+            OnProgress(text, percent);
+        }
+    }
 
     WorkFiles files;
     bool UseMinActivePressure = false;
