@@ -213,7 +213,7 @@ struct HBeamSection
     QString Type;
 };
 
-struct MemberGroup
+struct MemberChoiceGroup
 {
     std::int16_t Count = 0;
     std::int16_t SelType = 1;  // 1 automatic among kinds, 2 among listed members
@@ -223,10 +223,10 @@ struct MemberGroup
 
 struct MemberChoice
 {
-    MemberGroup Wall;
-    MemberGroup Wale;
-    MemberGroup Strut;
-    MemberGroup CornerBrace;
+    MemberChoiceGroup Wall;
+    MemberChoiceGroup Wale;
+    MemberChoiceGroup Strut;
+    MemberChoiceGroup CornerBrace;
 };
 
 struct WallCandidates

@@ -119,3 +119,148 @@ TEST_F(OneStageSheetPile, LayersEndingAboveTheBalanceAreReported)
 
 }  // namespace
 }  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+HBeamSection Beam(std::int16_t id, std::int16_t h, std::int16_t b, double tw, double tf, double iy, double zy,
+                  double w = 100)
+{
+    HBeamSection s;
+    s.ID = id;
+    s.h = h;
+    s.b = b;
+    s.WT = tw;
+    s.FT = tf;
+    s.iy = iy;
+    s.zy = zy;
+    s.w = w;
+    return s;
+}
+
+// The sheet-pile ground and strut with a soldier-pile wall: H-300×300 at 1.5 m, full flange widths below
+// the bottom, timber lagging σa = 13.5 N/mm².
+struct OneStageSoldierPile : OneStageSheetPile
+{
+    OneStageSoldierPile()
+    {
+        in.WallKind = kWallSoldierPile;
+        in.SoldierPile.KuiPich = 1.5;
+        in.SoldierPile.ShdKHb = 100;
+        in.SoldierPile.JudKHb = 100;
+        in.SoldierPile.YkyitSgm = 13.5;
+        in.SoldierPile.YkyitTau = 1.05;
+        in.Candidates.SheetPiles.clear();
+        in.Candidates.HBeams = {Beam(1, 300, 300, 10, 15, 20400, 1360)};
+        in.Members.Wall.Count = 1;
+    }
+};
+
+TEST_F(OneStageSoldierPile, BalanceForcesAndLagging)
+{
+    const CalcOutcome outcome = Run();
+    ASSERT_TRUE(outcome.Completed) << outcome.ErrorText.toStdString();
+    EXPECT_DOUBLE_EQ(r.Widths.UpperWidth, 1.5);
+    const StageResult& s = r.Stages.at(0);
+    // Moments about the strut: 1.5 × 176 = 264 above the bottom, then 0.3 × (2y³ − 3y² − 175) against
+    // 0.3 × 54(y³/3 − 3y² + 5y + 25/3): y = 8.0964.
+    EXPECT_NEAR(s.BalanceDepth, 8.096, 1e-9);
+    EXPECT_NEAR(s.RequiredEmbedment, 1.2 * 3.096, 1e-9);
+    EXPECT_NEAR(s.VirtualSupportDepth, 2.064, 1e-9);  // no limit under standard 1 without GesKaso
+    // The diagram ends at the bottom: 13.5z per pile from the strut to 5 m: 162 kN, 396 kN·m; L = 6.064.
+    const SectionForces& f = r.Forces.at(0);
+    EXPECT_NEAR(f.MaxShear, 396 / 6.064, 0.01);
+    EXPECT_NEAR(f.Resultant, 162 - 396 / 6.064, 0.01);
+    EXPECT_NEAR(f.MaxMomentDepth, 3.915, 1e-9);
+    EXPECT_NEAR(f.MaxMoment, 168.78, 0.1);
+    // Web 0.85 × 300 × 10 = 2550 mm²: τ = 96.70e3 / 2550 = 37.9; σ = 168.8e3 / 1360 = 124.1.
+    EXPECT_NEAR(r.StressChecks[0].Tau, (162 - 396 / 6.064) * 1000 / 2550, 0.05);
+    EXPECT_NEAR(r.StressChecks[0].Sigma, f.MaxMoment * 1000 / 1360, 1e-9);
+    EXPECT_EQ(r.StressChecks[0].SigmaA, 210);
+    // Reactions are per metre of wall: 13.5z / 1.5 over 0..5 m = 112.5 kN/m.
+    EXPECT_NEAR(r.SupportMembers[0].Reaction, 112.5, 0.01);
+
+    // Lagging: w = 9z kN/m², span 1.2 m; tm(w) = √(60/13.5 · w · 1.44/8) reaches 3.0 cm at w = 11.25
+    // (1.25 m), 4.5 cm at 25.31 (2.8125 m) and 6.0 cm at the bottom (w = 45).
+    ASSERT_EQ(r.Lagging.size(), 3u);
+    EXPECT_NEAR(r.Lagging[0].Loc, 1.25, 1e-9);
+    EXPECT_EQ(r.Lagging[0].T, 3.0);
+    EXPECT_NEAR(r.Lagging[1].Loc, 2.8125, 1e-9);
+    EXPECT_EQ(r.Lagging[1].T, 4.5);
+    EXPECT_NEAR(r.Lagging[2].Loc, 5.0, 1e-9);
+    EXPECT_EQ(r.Lagging[2].T, 6.0);
+    EXPECT_NEAR(r.Lagging[2].Tm, 6.0, 1e-9);
+    EXPECT_EQ(r.Lagging[2].Ts, -999999);
+}
+
+// The sheet-pile case as an SMW wall with cores every 0.9 m: the same forces per metre, per core × 0.9.
+struct OneStageSmw : OneStageSheetPile
+{
+    OneStageSmw()
+    {
+        in.WallKind = kWallSmw;
+        in.Smw.SMWSakkouKei = 850;
+        in.Smw.HoleSpan = 450;
+        in.Smw.CoreSpacing = 0.9;
+        in.Smw.SMWWari = 2;
+        in.Smw.SoilSgm = 0.5;
+        in.Smw.SoilTau = 0.1;
+        in.Candidates.SheetPiles.clear();
+        in.Candidates.HBeams = {Beam(11, 400, 300, 10, 16, 20000, 400), Beam(12, 400, 300, 10, 16, 38700, 1980)};
+        in.Members.Wall.Count = 2;
+        in.InsertableCores = {{11, 20}, {12, 20}};
+    }
+};
+
+TEST_F(OneStageSmw, CoresPerSpacingAndSoilCement)
+{
+    const CalcOutcome outcome = Run();
+    ASSERT_TRUE(outcome.Completed) << outcome.ErrorText.toStdString();
+    EXPECT_NEAR(r.Stages[0].BalanceDepth, 6.905, 1e-9);
+    // 105.15 × 0.9 × 1000 / 400 = 236.6 > 210: the second core, 47.8 N/mm².
+    EXPECT_EQ(r.ChosenCandidate, 2);
+    EXPECT_NEAR(r.StressChecks[0].Sigma, r.Forces[0].MaxMoment * 0.9 * 1000 / 1980, 1e-9);
+    EXPECT_NEAR(r.StressChecks[0].Tau, r.Forces[0].MaxShear * 0.9 * 1000 / (0.85 * 400 * 10), 1e-9);
+    EXPECT_EQ(r.Embedment.InsertableCoreLength, 20);
+    EXPECT_NEAR(r.Embedment.CoreWeight, 100 * 8.0 / 0.9 / 1000, 1e-12);
+    // ω = 9 × 5 = 45 kN/m at the bottom; ℓ2 = 600 mm; de1 = √(850²/4 − 300²/4) + 200 = 597.65 mm.
+    const double de1 = std::sqrt(850.0 * 850 / 4 - 300.0 * 300 / 4) + 200;
+    EXPECT_NEAR(r.SoilCement.Tau1, 45 * 600 / 2 / (1000 * de1), 1e-9);
+    EXPECT_NEAR(r.SoilCement.Tau2, 45 * 450 / 2 / (1000 * (std::sqrt(850.0 * 850 / 4 - 450.0 * 450 / 4) + 200)), 1e-9);
+    EXPECT_NEAR(r.SoilCement.Sigma, 2 * 45 * 600 / 2 / (1000 * 300.0), 1e-9);
+    EXPECT_EQ(r.SoilCement.Outcome, 0);
+}
+
+TEST_F(OneStageSmw, CoreNotInsertableAddsToAStressFailure)
+{
+    // One weak core that is insertable: the stress failure stays (it was cleared by the insertion check).
+    in.Candidates.HBeams.pop_back();
+    in.Members.Wall.Count = 1;
+    ASSERT_TRUE(Run().Completed);
+    EXPECT_TRUE(r.CheckFlags.StressSelectionFailed);
+    EXPECT_EQ(Texts().back(), QStringLiteral("親杭Ｈ鋼の断面が決定できません。"));
+}
+
+TEST_F(OneStageSmw, CoreTooShortMovesOnAndFails)
+{
+    in.InsertableCores = {{11, 20}, {12, 6}};
+    ASSERT_TRUE(Run().Completed);
+    ASSERT_EQ(r.Passes.size(), 2u);
+    EXPECT_FALSE(r.Passes[1].CoreInsertable);
+    EXPECT_EQ(r.ChosenCandidate, 2);
+    EXPECT_EQ(r.Embedment.InsertableCoreLength, 6);
+    EXPECT_TRUE(r.CheckFlags.StressSelectionFailed);
+}
+
+TEST_F(OneStageSmw, ListedCoresMissingFromTheInsertionTableAreDropped)
+{
+    in.Members.Wall.SelType = 2;
+    in.InsertableCores = {{12, 20}};
+    FilterSmwCandidates(in, msg);
+    ASSERT_EQ(in.Candidates.HBeams.size(), 1u);
+    EXPECT_EQ(in.Members.Wall.Count, 1);
+    EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("★ 芯材指定部材 H-400×300×10×16 は使用できません。")});
+}
+
+}  // namespace
+}  // namespace dovrane
