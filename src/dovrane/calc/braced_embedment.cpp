@@ -262,60 +262,15 @@ void StageBalance::Run(bool& insufficient)
     const double dReq = std::max(run_.RoundValue(1.2 * (z - w_), 3), dMin);
 
     const double hk0 = platform::Round(v_ + entry.PassiveMoment / (entry.PassiveForce + 1e-20) - w_, 3);
-    double hk = hk0;
-    QString note;
-    const auto atLeast = [&](double limit, const QString& text) {
-        if (hk < limit) {
-            hk = limit;
-            note = text;
-            return true;
-        }
-        return false;
-    };
-    const QString halfMin = QStringLiteral("最小根入長×1/2");
-    const QString minSupport = QStringLiteral("最小仮想支持点位置");
-    const QString maxSupport = QStringLiteral("最大仮想支持点位置");
-    const bool roadDeep = h > 3 && sc.MinNeire == kNoUserMinimum;
-    const int standard = in.DesignStandard;
-    if (in.WallKind == kWallSoldierPile) {
-        if ((standard == 1 || standard == 6) && run_.opt.GesKaso) {
-            atLeast(dMin / 2, halfMin);
-        } else if (standard == 1 || standard == 6 || standard == 4) {
-            if (hk < 1e-11) {
-                hk = 2e-11;
-            }
-        } else if (standard == 2) {
-            roadDeep ? atLeast(0.75, minSupport) : atLeast(dMin / 2, halfMin);
-        } else if (standard == 3) {
-            atLeast(dMin / 2, halfMin);
-            if (dReq > hk) {
-                hk = dReq;
-                note = QStringLiteral("根入長");
-            }
-        } else if (standard == 5) {
-            atLeast(dMin / 2, halfMin);
-        }
-    } else if (standard == 1 || standard == 6) {
-        if (run_.opt.GesKaso) {
-            atLeast(dMin / 2, halfMin);
-        }
-    } else if (standard == 2 || standard == 5) {
-        const bool raised = standard == 2 && !roadDeep ? atLeast(dMin / 2, halfMin)
-                                                       : (standard == 2 ? atLeast(0.75, minSupport)
-                                                                        : atLeast(dMin / 2, halfMin));
-        if (!raised && (standard == 5 || roadDeep) && hk > 5) {
-            hk = 5;
-            note = maxSupport;
-        }
-    }
-    const double hkA = run_.RoundValue(hk, 3);
+    const VirtualSupport support = LimitVirtualSupport(in, run_.opt, hk0, dMin, dReq);
+    const double hkA = run_.RoundValue(support.Depth, 3);
     if (hkA < 0.0001) {
         run_.msg.Add(QString::number(j_) + QStringLiteral("段目では仮想支持点位置が床付け位置と同じです。"), kMsgWarning);
     }
 
     SplitAtBalance(z, rowTop);
     FinishRows(z);
-    result = StageResult{v_, w_, z, hk0, dReq, hkA, note};
+    result = StageResult{v_, w_, z, hk0, dReq, hkA, support.Note};
 
     EmbedmentResult& emb = run_.r.Embedment;
     for (const PressureRow& row : Table()) {
@@ -403,6 +358,64 @@ void StageBalance::FinishRows(double z)
 }
 
 }  // namespace
+
+VirtualSupport LimitVirtualSupport(const CalcInput& in, const CalcOptions& options, double hk0, double dMin,
+                                   double dReq)
+{
+    VirtualSupport v{hk0, QString()};
+    const auto atLeast = [&v](double limit, const QString& note) {
+        if (v.Depth < limit) {
+            v = {limit, note};
+            return true;
+        }
+        return false;
+    };
+    const auto atMost = [&v](double limit, const QString& note) {
+        if (v.Depth > limit) {
+            v = {limit, note};
+        }
+    };
+    const QString halfMin = QStringLiteral("最小根入長×1/2");
+    const QString minSupport = QStringLiteral("最小仮想支持点位置");
+    const QString maxSupport = QStringLiteral("最大仮想支持点位置");
+    const int standard = in.DesignStandard;
+    const bool roadDeep = standard == 2 && in.Structure.Depth > 3 && in.Structure.MinNeire == kNoUserMinimum;
+    if (in.WallKind == kWallSoldierPile) {
+        if ((standard == 1 || standard == 6) && options.GesKaso) {
+            atLeast(dMin / 2, halfMin);
+        } else if (standard == 1 || standard == 6 || standard == 4) {
+            if (v.Depth < 1e-11) {
+                v.Depth = 2e-11;
+            }
+        } else if (roadDeep) {
+            atLeast(0.75, minSupport);
+        } else if (standard == 2 || standard == 5) {
+            atLeast(dMin / 2, halfMin);
+        } else if (standard == 3) {
+            atLeast(dMin / 2, halfMin);
+            if (dReq > v.Depth) {
+                v = {dReq, QStringLiteral("根入長")};
+            }
+        }
+        return v;
+    }
+    if (standard == 1 || standard == 6) {
+        if (options.GesKaso) {
+            atLeast(dMin / 2, halfMin);
+        }
+    } else if (roadDeep) {
+        if (!atLeast(0.75, minSupport)) {
+            atMost(5, maxSupport);
+        }
+    } else if (standard == 2) {
+        atLeast(dMin / 2, halfMin);
+    } else if (standard == 5) {
+        if (!atLeast(dMin / 2, halfMin)) {
+            atMost(5, maxSupport);
+        }
+    }
+    return v;
+}
 
 void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double w)
 {

@@ -13,6 +13,17 @@ void CalcBracedStageEmbedment(CalcRun& run, std::int16_t stage, bool& insufficie
 // Inserts a row boundary into the run's pressure table at depth y.
 void SplitPressureRowAt(CalcRun& run, double y);
 
+struct VirtualSupport
+{
+    double Depth = 0;
+    QString Note;
+};
+
+// The computed virtual-support depth hk0 below the excavation level under the limits of the standard and
+// the wall kind.
+VirtualSupport LimitVirtualSupport(const CalcInput& in, const CalcOptions& options, double hk0, double dMin,
+                                   double dReq);
+
 // Warnings on the embedment of the last two stages.
 void CheckBracedEmbedmentLimits(CalcRun& run);
 
