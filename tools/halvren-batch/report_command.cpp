@@ -7,7 +7,9 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/document_dump.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/paths.h"
 #include "platform/fonts/font_registry.h"
+#include "platform/vb/vb_error.h"
 #include "report/core/docx_export.h"
 #include "report/core/pdf_export.h"
 
@@ -26,13 +28,13 @@ class BatchProgress : public ReportProgress {
 public:
     void ShowErrorMessage(const QString& title, const QString& message) override
     {
-        PrintBatchError(title + QStringLiteral(": ") + QString(message).replace(QLatin1Char('|'), QLatin1Char('\n')));
+        PrintBatchError(title + QStringLiteral(": ") + message);
     }
 };
 
 bool Report(const report::ExportResult& result)
 {
-    if (!result.ok) PrintBatchError(QString(result.message).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    if (!result.ok) PrintBatchError(result.message);
     return result.ok;
 }
 
@@ -65,6 +67,21 @@ int RunReportCommand(const QStringList& args)
         std::fputs(kReportUsage, stderr);
         return 1;
     }
+    // An output never replaces the project, nor another output of the same run, by any name or link.
+    QStringList outputs{pdf, docx, dump};
+    outputs.removeAll(QString());
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        if (platform::IsSameFile(outputs[i], args[0])) {
+            PrintBatchError(QStringLiteral("出力先 %1 は入力ファイルと同じです。").arg(outputs[i]));
+            return 1;
+        }
+        for (qsizetype j = 0; j < i; ++j) {
+            if (platform::IsSameFile(outputs[i], outputs[j])) {
+                PrintBatchError(QStringLiteral("出力先 %1 が重複しています。").arg(outputs[i]));
+                return 1;
+            }
+        }
+    }
     platform::RegisterReportFonts();
 
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
@@ -80,6 +97,15 @@ int RunReportCommand(const QStringList& args)
     platform::ReportCanvas canvas;
     report::ReportWriter writer;
     writer.options = ReportOptionsFrom(project.options);
+    // Every message the program would show is printed; a question is answered as its default would be.
+    writer.prompts.showError = [](const QString& caption, const QString& message) {
+        PrintBatchError(caption + QStringLiteral(": ") + message);
+    };
+    writer.prompts.showNote = writer.prompts.showError;
+    writer.prompts.askYesNo = [](const QString& caption, const QString& message) {
+        PrintBatchError(caption + QStringLiteral(": ") + message + QStringLiteral("|→ はい"));
+        return true;
+    };
     BatchProgress progress;
     const CalcReportInput input{project.shaft, project.options, results, catalogue.PlateAllowable,
                                 catalogue.SteelAllowable};
@@ -95,6 +121,13 @@ int RunReportCommand(const QStringList& args)
         setup.rightMm = project.options.PRRgtMgn;
         ok = Report(report::ExportWord(doc, docx, setup)) && ok;
     }
-    if (!dump.isEmpty()) platform::WriteFileAtomically(dump, platform::DumpDocument(doc).toUtf8());
+    if (!dump.isEmpty()) {
+        try {
+            platform::WriteFileAtomically(dump, platform::DumpDocument(doc).toUtf8());
+        } catch (const platform::VbError& e) {
+            PrintBatchError(e.description());
+            ok = false;
+        }
+    }
     return ok ? 0 : 5;
 }

@@ -11,7 +11,8 @@ import ezdxf
 
 
 def main(path):
-    doc = ezdxf.readfile(path, encoding="cp932")
+    # No encoding given: the reader takes it from the header, as CAD programs do.
+    doc = ezdxf.readfile(path)
     auditor = doc.audit()
     problems = [f"error {e.code} {e.message}" for e in auditor.errors]
     problems += [f"fixed {f.code} {f.message}" for f in auditor.fixes]
