@@ -113,11 +113,7 @@ int RunReportCommand(const QStringList& args)
     const platform::CanvasDocument& doc = canvas.Document();
     bool ok = Report(report::ExportPdf(doc, pdf, writer.ReportTitle));
     if (!docx.isEmpty()) {
-        report::DocxPageSetup setup;
-        setup.topMm = project.options.PRTopMgn;
-        setup.bottomMm = project.options.PRBtmMgn;
-        setup.leftMm = project.options.PRLftMgn;
-        setup.rightMm = project.options.PRRgtMgn;
+        const report::DocxPageSetup setup = report::DocxPageSetupOf(project.options.page);
         ok = Report(report::ExportWord(doc, docx, setup)) && ok;
     }
     if (!dump.isEmpty()) {

@@ -752,10 +752,10 @@ int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& op
         int min;
         int max;
     };
-    const Margin margins[] = {{5, options.PRTopMgn, 5, 30},
-                              {6, options.PRBtmMgn, 1, 20},
-                              {7, options.PRLftMgn, 5, 30},
-                              {8, options.PRRgtMgn, 3, 20}};
+    const Margin margins[] = {{5, options.page.PRTopMgn, 5, 30},
+                              {6, options.page.PRBtmMgn, 1, 20},
+                              {7, options.page.PRLftMgn, 5, 30},
+                              {8, options.page.PRRgtMgn, 3, 20}};
     for (const Margin& m : margins) {
         if (Outside(m.value, m.min, m.max)) {
             message = kRangeMessage;
@@ -783,18 +783,18 @@ int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& op
         }
         return false;
     };
-    if (rangeFails(options.PNLocate, 0, 6)) {
+    if (rangeFails(options.page.PNLocate, 0, 6)) {
         return 9;
     }
-    if (fontFails(options.PNFontName)) {
+    if (fontFails(options.page.PNFontName)) {
         return 10;
     }
-    if (rangeFails(options.PNFontSize, 8, 16)) {
+    if (rangeFails(options.page.PNFontSize, 8, 16)) {
         return 11;
     }
     bool formatted = false;
     try {
-        formatted = !platform::Format(1.0, options.PNFormat).isEmpty();
+        formatted = !platform::Format(1.0, options.page.PNFormat).isEmpty();
     } catch (const std::exception&) {
         formatted = false;
     }
@@ -802,25 +802,25 @@ int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& op
         message = QStringLiteral("ページ番号の書式が正しくありません。修正して下さい。");
         return 14;
     }
-    if (rangeFails(options.PNStartNumb, 1, 999)) {
+    if (rangeFails(options.page.PNStartNumb, 1, 999)) {
         return 15;
     }
-    if (rangeFails(options.HFLocate, 0, 6)) {
+    if (rangeFails(options.page.HFLocate, 0, 6)) {
         return 16;
     }
-    if (fontFails(options.HFFontName)) {
+    if (fontFails(options.page.HFFontName)) {
         return 17;
     }
-    if (rangeFails(options.HFFontSize, 8, 16)) {
+    if (rangeFails(options.page.HFFontSize, 8, 16)) {
         return 18;
     }
-    if (rangeFails(options.USLocate, 0, 6)) {
+    if (rangeFails(options.page.USLocate, 0, 6)) {
         return 22;
     }
-    if (fontFails(options.USFontName)) {
+    if (fontFails(options.page.USFontName)) {
         return 23;
     }
-    if (rangeFails(options.USFontSize, 8, 16)) {
+    if (rangeFails(options.page.USFontSize, 8, 16)) {
         return 24;
     }
     return 0;

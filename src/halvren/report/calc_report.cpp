@@ -59,30 +59,7 @@ void FinishCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer)
 report::ReportOptions ReportOptionsFrom(const OptionSettings& o)
 {
     report::ReportOptions r;
-    r.Color = o.Color;
-    r.Border = o.Border;
-    r.PRTopMgn = o.PRTopMgn;
-    r.PRBtmMgn = o.PRBtmMgn;
-    r.PRLftMgn = o.PRLftMgn;
-    r.PRRgtMgn = o.PRRgtMgn;
-    r.PNLocate = o.PNLocate;
-    r.PNFontName = o.PNFontName;
-    r.PNFontSize = o.PNFontSize;
-    r.PNBold = o.PNBold;
-    r.PNItalic = o.PNItalic;
-    r.PNFormat = o.PNFormat;
-    r.PNStartNumb = o.PNStartNumb;
-    r.HFLocate = o.HFLocate;
-    r.HFFontName = o.HFFontName;
-    r.HFFontSize = o.HFFontSize;
-    r.HFBold = o.HFBold;
-    r.HFItalic = o.HFItalic;
-    r.UserHdrFtr = o.UserHdrFtr;
-    r.USLocate = o.USLocate;
-    r.USFontName = o.USFontName;
-    r.USFontSize = o.USFontSize;
-    r.USBold = o.USBold;
-    r.USItalic = o.USItalic;
+    r.page = o.page;
     r.BothUnit = o.BothUnit;
     r.SICnvrt = o.SICnvrt;
     r.ItalicOn = o.ItalicOn;
