@@ -95,7 +95,6 @@ int RunReportCommand(const QStringList& args)
 
     platform::ReportCanvas canvas;
     report::ReportWriter writer;
-    writer.options = ReportOptionsFrom(project.options);
     // Every message the program would show is printed; a question is answered as its default would be.
     writer.prompts.showError = [](const QString& caption, const QString& message) {
         PrintBatchError(caption + QStringLiteral(": ") + message);
@@ -105,6 +104,7 @@ int RunReportCommand(const QStringList& args)
         PrintBatchError(caption + QStringLiteral(": ") + message + QStringLiteral("|→ はい"));
         return true;
     };
+    SetReportOptions(writer, environment, project.options);
     BatchProgress progress;
     const CalcReportInput input{project.shaft, project.options, results, catalogue.PlateAllowable,
                                 catalogue.SteelAllowable};

@@ -91,9 +91,6 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
     Project& project = main.CurrentProject();
     writer_ = std::make_unique<report::ReportWriter>();
     report::ReportWriter& w = *writer_;
-    w.options = ReportOptionsFrom(project.options);
-    const report::PrinterDefaults& printer = main.Printer();
-    report::PaperSizeTwips(printer.paperSize, printer.orientation, w.options.paperWidthTw, w.options.paperHeightTw);
     w.prompts.programTitle = main.ProgramTitle();
     w.prompts.showError = [&main](const QString& caption, const QString& message) {
         main.MsgBox(message, common::kMsgCritical, caption);
@@ -104,6 +101,9 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
     w.prompts.askYesNo = [&main](const QString& caption, const QString& message) {
         return main.MsgBox(message, common::kMsgYesNo | common::kMsgExclamation, caption) == common::kMsgYes;
     };
+    SetReportOptions(w, project.Environment(), project.options);
+    const report::PrinterDefaults& printer = main.Printer();
+    report::PaperSizeTwips(printer.paperSize, printer.orientation, w.options.paperWidthTw, w.options.paperHeightTw);
     const CalcReportInput input{project.shaft, project.options, results, plateAllowable, steelAllowable};
     const bool finished = RunCalcReport(w, preview->ReportPrinter(), input, progress);
     if (!preview_)

@@ -1,5 +1,6 @@
 #include "halvren/report/calc_report.h"
 
+#include "halvren/data/validators.h"
 #include "halvren/report/chapter_context.h"
 #include "platform/canvas/canvas.h"
 #include "platform/vb/vb_error.h"
@@ -65,6 +66,16 @@ report::ReportOptions ReportOptionsFrom(const OptionSettings& o)
     r.ItalicOn = o.ItalicOn;
     r.SmallOn = o.SmallOn;
     return r;
+}
+
+void SetReportOptions(report::ReportWriter& w, ProgramEnvironment& environment, const OptionSettings& options)
+{
+    w.options = ReportOptionsFrom(options);
+    QStringList notes;
+    w.options.page = PageSetupForReport(environment, options, notes);
+    for (const QString& note : notes) {
+        if (w.prompts.showNote) w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
+    }
 }
 
 QString CalcReportErrorMessage(int number, const QString& description)
