@@ -51,30 +51,4 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
     return 0;
 }
 
-namespace {
 
-QString RangeMessage(const halvren::ProgramEnvironment& environment, int item)
-{
-    if (item < 1 || item > halvren::kInputRangeRows) return QStringLiteral("入力値が範囲外です。");
-    const halvren::NumberRange& r = environment.ranges[item];
-    auto bound = [](double v) { return v == halvren::kNoBound ? QString() : platform::CStr(v); };
-    return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)").arg(r.Name, bound(r.Min), bound(r.Max));
-}
-
-}  // namespace
-
-bool ValidateForCalculation(halvren::Project& project)
-{
-    using namespace halvren;
-    QString message;
-    int row = 0;
-    int col = 0;
-    int item = CheckInitialData(project, project.shaft, message, true);
-    if (item == 0) item = CheckLoadData(project, project.shaft, message, true);
-    if (item == 0) item = CheckPlateData(project, project.shaft, message, row, col);
-    if (item == 0 && project.shaft.Type == 1) item = CheckBracingData(project, project.shaft, message, row, col, false);
-    if (item == 0) return true;
-    if (message == kRangeMessage) message = RangeMessage(project.Environment(), item);
-    PrintBatchError(message);
-    return false;
-}

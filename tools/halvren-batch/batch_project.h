@@ -15,6 +15,3 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
 // Prints a message on the error output, one line per "|".
 void PrintBatchError(const QString& text);
 
-// Runs the input checks of a calculation in the program's order (bracing only for an oval shaft) and
-// prints the first failure. Every command that calculates refuses a project through this one check.
-bool ValidateForCalculation(halvren::Project& project);

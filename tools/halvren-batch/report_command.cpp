@@ -1,6 +1,7 @@
 #include "report_command.h"
 
 #include "batch_project.h"
+#include "batch_validate.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/report/calc_report.h"
 #include "platform/canvas/canvas.h"
@@ -87,7 +88,7 @@ int RunReportCommand(const QStringList& args)
     Project project(environment);
     QTemporaryDir work;
     if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
-    if (!ValidateForCalculation(project)) return 4;
+    if (!ValidateBatchProject(project, 1)) return 4;
 
     const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
     PlateCalcResults results;

@@ -16,6 +16,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/file_dialogs.h"
 #include "platform/widgets/key_state.h"
@@ -72,6 +73,8 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     cboZoom_ = new QComboBox(this);
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
     cboZoom_->setEditable(true);
+    // A typed zoom is applied, not added to the list (an added entry would carry no value).
+    cboZoom_->setInsertPolicy(QComboBox::NoInsert);
     for (const ZoomEntry& entry : kZoomEntries)
         cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
     cboZoomAction_ = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
@@ -292,6 +295,10 @@ void frmMain::ShowMain()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (event->spontaneous() && !platform::IsCloseCommandEnabled(this)) {
+        event->ignore();
+        return;
+    }
     if (IsDataModified()) {
         if (isMinimized())
             showNormal();
@@ -774,6 +781,8 @@ void frmMain::mnuToolCalculate_Click()
         platform::YieldToEvents();
         if (services_.calc)
             started = services_.calc->ShowCalcWindow(*this, state_.checkSheetAfterCalc);
+        // Without a window manager nobody hands the activation back when the modal run window closes.
+        activateWindow();
     }
     MenuToolbarEnabled(true);
     if (started && state_.previewAfterCalc)
@@ -875,7 +884,10 @@ void frmMain::ApplyZoomCombo()
     if (!services_.drawing)
         return;
     const int index = cboZoom_->findText(cboZoom_->currentText());
-    const int value = index >= 0 ? cboZoom_->itemData(index).toInt() : cboZoom_->currentText().toInt();
+    // The number typed, as Val reads it ("130%" is 130).
+    const double typed = platform::Val(cboZoom_->currentText());
+    const int value = index >= 0 ? cboZoom_->itemData(index).toInt()
+                                 : (typed >= 1 && typed <= 999999 ? platform::CLng(typed) : 0);
     if (!services_.drawing->ZoomSpecify(value))
         cboZoom_->setFocus();
 }

@@ -132,8 +132,14 @@ void CalcStatusServices::ShowPreview(frmMain& main)
 
 void CalcStatusServices::ClosePreview()
 {
+    // A preview closed while shown (a setting changed from its menus) gives the main window back its state.
+    const bool shown = previewWindow_ && previewWindow_->isVisible();
     if (previewWindow_)
         delete previewWindow_.data();
+    if (shown && main_) {
+        main_->PreviewClosed();
+        main_->SetStatusText(QString());
+    }
     previewWindow_.clear();
     preview_.clear();
     writer_.reset();
