@@ -96,7 +96,6 @@ int RunReportCommand(const QStringList& args)
 
     platform::ReportCanvas canvas;
     report::ReportWriter writer;
-    writer.options = ReportOptionsFrom(project.options);
     // Every message the program would show is printed; a question is answered as its default would be.
     writer.prompts.showError = [](const QString& caption, const QString& message) {
         PrintBatchError(caption + QStringLiteral(": ") + message);
@@ -106,6 +105,7 @@ int RunReportCommand(const QStringList& args)
         PrintBatchError(caption + QStringLiteral(": ") + message + QStringLiteral("|→ はい"));
         return true;
     };
+    SetReportOptions(writer, environment, project.options);
     BatchProgress progress;
     const CalcReportInput input{project.shaft, project.options, results, catalogue.PlateAllowable,
                                 catalogue.SteelAllowable};
@@ -114,11 +114,7 @@ int RunReportCommand(const QStringList& args)
     const platform::CanvasDocument& doc = canvas.Document();
     bool ok = Report(report::ExportPdf(doc, pdf, writer.ReportTitle));
     if (!docx.isEmpty()) {
-        report::DocxPageSetup setup;
-        setup.topMm = project.options.PRTopMgn;
-        setup.bottomMm = project.options.PRBtmMgn;
-        setup.leftMm = project.options.PRLftMgn;
-        setup.rightMm = project.options.PRRgtMgn;
+        const report::DocxPageSetup setup = report::DocxPageSetupOf(project.options.page);
         ok = Report(report::ExportWord(doc, docx, setup)) && ok;
     }
     if (!dump.isEmpty()) {

@@ -27,7 +27,7 @@ void PrintTitleFrame(ChapterContext& c)
     const double top = s.marginTop + w.LinePitchTw;
     const double bottom = top + report::MmToTwips(7.5 * w.LinePitchMm);
     s.pen = platform::PenSpec{platform::PenStyle::Solid, 60, qRgb(0, 0, 0)};
-    if (c.options.TitleNoBG) {
+    if (c.options.page.TitleNoBG) {
         s.brush.style = platform::BrushStyle::Transparent;
     } else {
         s.brush = platform::BrushSpec{platform::BrushStyle::Solid, platform::HatchStyle::Horizontal,
@@ -70,8 +70,8 @@ void PrintTitleFrame(ChapterContext& c)
 
 void PrintCover(ChapterContext& c)
 {
-    if (c.options.NoHeadTitle) {
-        if (!c.options.NoKenmei) {
+    if (c.options.page.NoHeadTitle) {
+        if (!c.options.page.NoKenmei) {
             report::ReserveLines(c.w, 2);
             c.Adv(0);
             c.Line(Utf(" \\Z12件  名　： ") + c.w.ReportTitle + Utf("%Z"), 0);
