@@ -562,15 +562,16 @@ void MdiMainWindow::EditPaste()
     if (platform::FlexGrid* grid = FocusedGrid()) {
         FlexGridCells cells(*grid);
         const GridSelection selection = SelectionOf(*grid);
-        const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text());
+        GridSelection pasted = selection;
+        const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text(), &pasted);
         if (refusal != GridRefusal::None) {
             PrgMsgBox(GridPasteRefusalText(refusal), kMsgCritical, ProgramTitle() + QStringLiteral(" (貼り付け)"), this);
             return;
         }
-        grid->Select(selection.row, selection.col, selection.rowSel, selection.colSel);
+        // The form checks the whole block that was written, not only the cell the paste started from.
+        grid->Select(pasted.row, pasted.col, pasted.rowSel, pasted.colSel);
         if (InputFormBase* form = ActiveInputForm()) {
-            const GridSelection after = SelectionOf(*grid);
-            form->CheckAfterCellEdit(after.row, after.col, after.rowSel, after.colSel);
+            form->CheckAfterCellEdit(pasted.row, pasted.col, pasted.rowSel, pasted.colSel);
             form->GridAfterAction();
         }
         return;
