@@ -231,6 +231,18 @@ void frmInpShiho::showEvent(QShowEvent* event)
     DrawShihokou();
 }
 
+void frmInpShiho::Activated(bool on)
+{
+    // The Edit menu offers the member selection while this form is the active one.
+    Host().SetMenuVisible(QStringLiteral("mnuEditBar4"), on);
+    Host().SetMenuVisible(QStringLiteral("mnuEditCalcShiho"), on);
+    Host().SetGridEditMenus(on);
+    if (on) {
+        DrawShihokou();
+        ShowControlHint(vfaShiho_->Row(), vfaShiho_->Col());
+    }
+}
+
 bool frmInpShiho::WalesPossible() const
 {
     return project_.current.CurrentBeamCount > 2 || project_.current.CurrentOverhang > 0;

@@ -129,6 +129,7 @@ TEST_F(FormsFlowTest, MemberSelectionLeavesTheRecordAsItWas)
     auto* form = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
     platform::FlexGrid* grid = form->vfaShiho();
     const ShaftInputData before = project->shaft;
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuEditCalcShiho"))->isVisible()) << "offered while the form is active";
 
     answers << common::kMsgCancel;
     form->cmdAutoCalc_Click();
