@@ -794,6 +794,8 @@ void frmInpShiho::WriteAutoCalcMembers(const ShaftInputData& lent, const PlateCa
         RecalcShihoSpacing();
     }
     DrawShihokou();
+    // The chosen members are edits of the form: 更新 stores them and a save does not pass them by.
+    ShihoDataChaned(true);
     if (!missing.isEmpty())
         common::PrgMsgBox(QStringLiteral("決定できない個所が有りました。|") + missing.join(QStringLiteral("、")),
                           common::kMsgExclamation, kAutoCalcTitle, this);

@@ -150,6 +150,7 @@ TEST_F(FormsFlowTest, MemberSelectionLeavesTheRecordAsItWas)
         EXPECT_LT(grid->TextMatrix(3, 1).toDouble(), project->current.CurrentDepth - project->current.CurrentTopSpace)
             << "the lowest level rises until its member's underside meets the excavation bottom";
     EXPECT_FALSE(form->findChild<QLabel*>(QStringLiteral("etbCalcMessage"))->isVisible());
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled()) << "the chosen members wait for 更新";
 
     // A pending invalid edit of the initial data stops the command at that form.
     auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
