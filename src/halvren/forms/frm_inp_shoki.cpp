@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -137,9 +138,9 @@ void frmInpShoki::BuildControls()
     pl->addWidget(Paired(nmbTankei_, updTankei_), r, 1);
     pl->addWidget(new QLabel(QStringLiteral("m")), r++, 2);
     nmbChokei_ = Box(plan, "nmbChokei");
-    cmdChokei_ = new QPushButton(QStringLiteral("▼"), plan);
+    cmdChokei_ = new QToolButton(plan);
+    cmdChokei_->setArrowType(Qt::DownArrow);
     cmdChokei_->setObjectName(QStringLiteral("cmdChokei"));
-    cmdChokei_->setFixedWidth(18);
     cmdChokei_->setFocusPolicy(Qt::NoFocus);
     pl->addWidget(new QLabel(QStringLiteral("長径")), r, 0);
     pl->addWidget(Paired(nmbChokei_, cmdChokei_), r, 1);
@@ -283,7 +284,7 @@ void frmInpShoki::BuildControls()
         Host().SetStatusText(QString());
         DataChaned();
     });
-    connect(cmdChokei_, &QPushButton::clicked, this, &frmInpShoki::cmdChokei_Click);
+    connect(cmdChokei_, &QToolButton::clicked, this, &frmInpShoki::cmdChokei_Click);
     connect(vfaChokei_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) { vfaChokei_->setCurrentItem(item); });
     connect(vfaChokei_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         nmbChokei_->SetNumber(item->text());
@@ -476,7 +477,7 @@ void frmInpShoki::FillChokeiList()
     const int rows = std::min<int>(5, static_cast<int>(vfaChokei_->count()));
     const bool scroll = vfaChokei_->count() >= 6;
     vfaChokei_->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    vfaChokei_->setFixedSize(platform::TwipsToPixels(scroll ? 1275 : 1035), rowHeight * rows + 2 * vfaChokei_->frameWidth());
+    vfaChokei_->setFixedSize(platform::TwipsToPixels(scroll ? 1275 : 1035, vfaChokei_->logicalDpiX()), rowHeight * rows + 2 * vfaChokei_->frameWidth());
 }
 
 void frmInpShoki::CloseChokeiList(bool focusBox)

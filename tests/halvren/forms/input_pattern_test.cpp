@@ -201,6 +201,7 @@ TEST_F(InputPatternTest, UnitSwitchingReturnsTheExactSiValues)
         // A range message is worded in the unit shown; the check itself runs on SI values.
         Type(gamma, QStringLiteral("9"));
         QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+        EXPECT_TRUE(form->ErrorTip()->isVisible());
         EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("数値の許容範囲を外れています。\n 0.01 ≦ V ≦ 5.00 "));
         EXPECT_EQ(gamma->text(), QStringLiteral("9.00")) << "the old-unit display stays";
         // 更新 stores SI and shows old units again.
@@ -238,6 +239,7 @@ TEST_F(InputPatternTest, LoadFormSetUps)
     Child<QCheckBox>(form, QStringLiteral("chkConSiji"))->click();
     EXPECT_TRUE(Child<QWidget>(form, QStringLiteral("nmbSgCa"))->isEnabled());
     QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    EXPECT_TRUE(form->ErrorTip()->isVisible());
     EXPECT_EQ(form->ErrorTip()->Target(), Child<QWidget>(form, QStringLiteral("chkConSiji")));
     EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("基礎コン厚が入力されていません。\n基礎コン支持は選択できません。"));
 }
