@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -12,10 +13,17 @@ void SetFlag(QWidget* window, Qt::WindowType flag, bool on)
 {
     if (!window || window->windowFlags().testFlag(flag) == on)
         return;
-    const bool visible = window->isVisible();
-    window->setWindowFlag(flag, on);
-    if (visible)
-        window->show();
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(flag, on);
+    QWindow* handle = window->windowHandle();
+    if (window->isVisible() && handle) {
+        // Told to the shown window directly: new widget flags would hide it, and a hidden modal dialog
+        // leaves its event loop as if it had been closed.
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+        return;
+    }
+    window->setWindowFlags(flags);
 }
 } // namespace
 

@@ -5,10 +5,14 @@
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
+#include "platform/widgets/window_services.h"
 
 #include "common/qstring_print.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +151,27 @@ TEST(KeyStateAndTwips, TestOverrides)
     EXPECT_EQ(TwipsToPixels(330), 22);
     EXPECT_EQ(TwipsToPixels(11000), 733);
     EXPECT_EQ(PixelsToTwips(22), 330);
+}
+
+TEST(WindowServices, CloseCommandChangesKeepAModalDialogRunning)
+{
+    QDialog dialog;
+    bool returned = false;
+    bool runningLater = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        SetCloseCommandEnabled(&dialog, false);
+        SetCloseCommandEnabled(&dialog, true);
+    });
+    QTimer::singleShot(50, &dialog, [&] {
+        runningLater = dialog.isVisible() && !returned;
+        dialog.done(7);
+    });
+    const int result = dialog.exec();
+    returned = true;
+    EXPECT_TRUE(runningLater);
+    EXPECT_EQ(result, 7);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(dialog.windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 } // namespace
