@@ -2,10 +2,10 @@
 #include "halvren/checksheet/check_sheet.h"
 #include "halvren/checksheet/sheet_formulas.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <set>
-
-#include <QStringList>
 
 namespace halvren {
 
@@ -85,8 +85,7 @@ int SpanCrossing(const PlateCalcResults& r, double depth)
 class OvalSheetBuilder {
 public:
     explicit OvalSheetBuilder(const CheckSheetInput& input)
-        : in_(input), d_(input.shaft), r_(input.results),
-          f_(input, kOvalSoil)
+        : in_(input), d_(input.shaft), r_(input.results), f_(input, kOvalSoil)
     {
     }
 
