@@ -112,3 +112,26 @@ TEST_F(BracingGridTest, KeyScripts)
 
 } // namespace
 } // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
+{
+    OpenExample();
+    project->current.CurrentBeamCount = 2;
+    project->current.CurrentOverhang = 0;
+    form = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
+    grid = form->vfaShiho();
+    EXPECT_EQ(grid->ColData(3), -1);
+    EXPECT_EQ(grid->item(0, 2)->background().color(), QColor(224, 224, 208));
+    EXPECT_EQ(grid->item(1, 2)->background().color(), QColor(208, 208, 192));
+    Play(1, 3, {QStringLiteral("3")});
+    EXPECT_FALSE(form->CellEditor()->Editing()) << "the wale column refuses the edit";
+    EXPECT_EQ(main->StatusText(), QStringLiteral("入力できません。"));
+    Play(1, 1, {QStringLiteral("2.5"), Qt::Key_Return});
+    EXPECT_EQ(grid->Col(), 4) << "Enter passes the spacing and the shaded wale column";
+}
+
+} // namespace
+} // namespace halvren::testing
