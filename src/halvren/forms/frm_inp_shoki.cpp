@@ -287,7 +287,9 @@ void frmInpShoki::BuildControls()
     connect(cmdChokei_, &QToolButton::clicked, this, &frmInpShoki::cmdChokei_Click);
     connect(vfaChokei_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) { vfaChokei_->setCurrentItem(item); });
     connect(vfaChokei_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        nmbChokei_->SetNumber(item->text());
+        // The one empty row of a short diameter without stored long diameters writes nothing.
+        if (!item->text().isEmpty())
+            nmbChokei_->SetNumber(item->text());
         CloseChokeiList(true);
     });
     for (platform::SketchCanvas* sketch : {drwHeimen_, drwDanmen_})
@@ -322,7 +324,7 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             const bool alt = key->modifiers() == Qt::AltModifier;
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                if (vfaChokei_->currentItem())
+                if (vfaChokei_->currentItem() && !vfaChokei_->currentItem()->text().isEmpty())
                     nmbChokei_->SetNumber(vfaChokei_->currentItem()->text());
                 CloseChokeiList(true);
                 return true;
@@ -335,7 +337,7 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
                 const int step = key->key() == Qt::Key_Up ? -1 : 1;
                 const int row = std::clamp(vfaChokei_->currentRow() + step, 0, vfaChokei_->count() - 1);
                 vfaChokei_->setCurrentRow(row);
-                if (QListWidgetItem* item = vfaChokei_->item(row))
+                if (QListWidgetItem* item = vfaChokei_->item(row); item && !item->text().isEmpty())
                     nmbChokei_->SetNumber(item->text());
                 return true;
             }
