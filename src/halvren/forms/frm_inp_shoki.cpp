@@ -104,6 +104,7 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
 void frmInpShoki::BuildControls()
 {
     auto* body = new QWidget(this);
+    body_ = body;
     auto* grid = new QGridLayout(body);
 
     auto* titleRow = new QHBoxLayout;
@@ -297,6 +298,9 @@ void frmInpShoki::BuildControls()
             if (auto* window = parentWidget())
                 window->raise();
         });
+    // A press on the frames or the form closes an open long-diameter list.
+    for (QWidget* area : {static_cast<QWidget*>(plan), static_cast<QWidget*>(section), static_cast<QWidget*>(body)})
+        area->installEventFilter(this);
     for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_,
                                                             nmbTopSpace_, nmbGLHeight_, optTbIChi_[0], optTbIChi_[1],
                                                             optHalvType_[0], optHalvType_[1], nmbChokei_})
@@ -315,6 +319,9 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut && control && control != vfaChokei_) {
         Host().SetStatusText(QString());
     }
+    if (event->type() == QEvent::MouseButtonPress && vfaChokei_->isVisible() &&
+        (qobject_cast<QGroupBox*>(watched) || watched == body_))
+        CloseChokeiList(true);
     if (watched == vfaChokei_) {
         if (event->type() == QEvent::FocusOut) {
             vfaChokei_->hide();

@@ -1,10 +1,12 @@
 #include "input_forms_fixture.h"
 
+#include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 
 namespace halvren::testing {
@@ -131,6 +133,35 @@ TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
     EXPECT_EQ(main->StatusText(), QStringLiteral("入力できません。"));
     Play(1, 1, {QStringLiteral("2.5"), Qt::Key_Return});
     EXPECT_EQ(grid->Col(), 4) << "Enter passes the spacing and the shaded wale column";
+}
+
+} // namespace
+} // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+TEST_F(BracingGridTest, RightButtonKeepsABlockAndMovesOutsideIt)
+{
+    Open();
+    const auto rightClick = [this](int row, int col) {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
+        if (QMenu* popup = main->PopupMenu(QStringLiteral("mnuPopup")))
+            popup->hide();
+    };
+    grid->Select(1, 1, 2, 2);
+    rightClick(2, 1);
+    EXPECT_EQ(common::SelectionOf(*grid), (common::GridSelection{1, 1, 2, 2})) << "inside the block";
+    rightClick(3, 4);
+    EXPECT_EQ(common::SelectionOf(*grid), (common::GridSelection{3, 4, 3, 4})) << "outside it the cursor moves";
+
+    // With an editor open the right button ends the edit there and moves the cursor, without a menu.
+    Play(1, 1, {QStringLiteral("3")});
+    ASSERT_TRUE(form->CellEditor()->Editing());
+    rightClick(2, 4);
+    EXPECT_FALSE(form->CellEditor()->Editing());
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("3.000"));
 }
 
 } // namespace
