@@ -88,6 +88,17 @@ TEST_F(InputPatternTest, EdgeCasesOfTheFormPattern)
     EXPECT_TRUE(IsOpen(kKajuTag));
     EXPECT_EQ(project->shaft.Dpth, 40);
 
+    // Esc is キャンセル; Enter moves to the next control.
+    form = Shoki();
+    auto* depth = Child(form, QStringLiteral("nmbDepth"));
+    depth->setFocus();
+    QTest::keyClick(depth, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Child(form, QStringLiteral("nmbKisoCon")));
+    Type(depth, QStringLiteral("7"));
+    QTest::keyClick(depth, Qt::Key_Escape);
+    EXPECT_FALSE(IsOpen(kShokiTag));
+    EXPECT_EQ(project->shaft.Dpth, 40);
+
     // A plain OK with the invalid value keeps the form open.
     form = Shoki();
     Type(Child(form, QStringLiteral("nmbDepth")), QStringLiteral("0"));
