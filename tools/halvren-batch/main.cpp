@@ -1,6 +1,8 @@
-// Runs the main jobs of Halvren without a window: halvren-batch calc FILE [--mode -1], halvren-batch report
+// Runs the main jobs of Halvren without a window: calc, report and draw (the usage text lists their options).
 #include "batch_project.h"
 #include "calc_json.h"
+#include "checksheet_command.h"
+#include "draw_command.h"
 #include "report_command.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/data_file.h"
@@ -23,7 +25,9 @@ using namespace halvren;
 
 const char* const kUsage =
     "使い方: halvren-batch calc ファイル [--mode -1]\n"
-    "        halvren-batch report ファイル --pdf 出力 [--docx 出力] [--dump 出力]\n";
+    "        halvren-batch report ファイル --pdf 出力 [--docx 出力] [--dump 出力]\n"
+    "        halvren-batch draw ファイル [--dxf 出力] [--zep 出力] [--png 出力]\n"
+    "        halvren-batch checksheet ファイル --xlsx 出力\n";
 
 void PrintError(const QString& text)
 {
@@ -42,23 +46,37 @@ QString MemberName(SelectionShortfall::Member member)
 
 int RunCalc(const QString& file, std::int16_t mode)
 {
-    ProgramEnvironment environment(QCoreApplication::applicationDirPath());
-    Project project(environment);
-    QTemporaryDir work;
-    if (const int code = OpenBatchProject(file, environment, project, work)) return code;
-
-    const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
-    PlateCalcResults results;
-    const CalcOutcome outcome = ExecuteCalc(mode, project.shaft, project.options, catalogue, results);
-    for (const SelectionShortfall& s : outcome.shortfalls) {
+    BatchCalculation run;
+    if (const int code = OpenAndCalculate(file, run, mode)) return code;
+    for (const SelectionShortfall& s : run.outcome.shortfalls) {
         const QString where = s.level > 0 ? QStringLiteral("%1段目の").arg(s.level) : QString();
         PrintError(QStringLiteral("%1%2は、使用できる部材がありません。最後の部材を選択しました。")
                        .arg(where, MemberName(s.member)));
     }
-    const QJsonObject json = CalcResultsToJson(results, project.shaft.PlateZoneCount, catalogue);
+    const QJsonObject json = CalcResultsToJson(run.results, run.project.shaft.PlateZoneCount, run.catalogue);
     const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;
+}
+
+int RunCalcCommand(const QStringList& args)
+{
+    if (args.isEmpty()) {
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+    std::int16_t mode = kCheckMode;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--mode") && i + 1 < args.size() &&
+            (args[i + 1] == QLatin1String("0") || args[i + 1] == QLatin1String("-1"))) {
+            mode = args[i + 1] == QLatin1String("-1") ? kSelectionMode : kCheckMode;
+            ++i;
+        } else {
+            std::fputs(kUsage, stderr);
+            return 1;
+        }
+    }
+    return RunCalc(args[0], mode);
 }
 
 }  // namespace
@@ -69,33 +87,24 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (!args.isEmpty() && args[0] == QLatin1String("report")) {
+    const struct {
+        const char* name;
+        int (*run)(const QStringList&);
+    } commands[] = {
+        {"calc", RunCalcCommand},
+        {"report", RunReportCommand},
+        {"draw", RunDrawCommand},
+        {"checksheet", RunCheckSheetCommand},
+    };
+    for (const auto& command : commands) {
+        if (args.isEmpty() || args[0] != QLatin1String(command.name)) continue;
         try {
-            return RunReportCommand(args.mid(1));
+            return command.run(args.mid(1));
         } catch (const platform::VbError& e) {
             PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
             return 3;
         }
     }
-    if (args.size() < 2 || args[0] != QLatin1String("calc")) {
-        std::fputs(kUsage, stderr);
-        return 1;
-    }
-    std::int16_t mode = kCheckMode;
-    for (int i = 2; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--mode") && i + 1 < args.size() &&
-            (args[i + 1] == QLatin1String("0") || args[i + 1] == QLatin1String("-1"))) {
-            mode = args[i + 1] == QLatin1String("-1") ? kSelectionMode : kCheckMode;
-            ++i;
-        } else {
-            std::fputs(kUsage, stderr);
-            return 1;
-        }
-    }
-    try {
-        return RunCalc(args[1], mode);
-    } catch (const platform::VbError& e) {
-        PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
-        return 3;
-    }
+    std::fputs(kUsage, stderr);
+    return 1;
 }

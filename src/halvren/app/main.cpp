@@ -1,6 +1,7 @@
 #include "halvren/app/plot_window_services.h"
 #include "halvren/app/startup.h"
 #include "halvren/forms/calc_status_services.h"
+#include "halvren/forms/input_forms.h"
 
 #include <QApplication>
 
@@ -9,5 +10,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     halvren::CalcStatusServices runWindows;
     halvren::PlotWindowServices drawingWindow;
-    return halvren::Main(QApplication::arguments(), runWindows.Register(drawingWindow.Register()));
+    halvren::InputForms inputForms;
+    halvren::ShellServices services = runWindows.Register(drawingWindow.Register());
+    services.forms = &inputForms;
+    return halvren::Main(QApplication::arguments(), services);
 }

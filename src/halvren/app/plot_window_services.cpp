@@ -226,7 +226,7 @@ bool PlotWindowServices::PartBoxEnabled(int kind) const
     return true;
 }
 
-bool PlotWindowServices::ColourPrinting() const { return main_->CurrentProject().options.Color; }
+bool PlotWindowServices::ColourPrinting() const { return main_->CurrentProject().options.page.Color; }
 
 QSizeF PlotWindowServices::GridSteps() const
 {

@@ -5,6 +5,8 @@
 #include "platform/db/database.h"
 #include "platform/vb/numbers.h"
 
+#include <QDir>
+
 namespace halvren {
 
 namespace fio = field_io;
@@ -49,23 +51,22 @@ platform::Database OpenProjectDatabase(const QString& path, const QString& passw
     return platform::Database::Open(path, password, flags);
 }
 
-std::int32_t ReadDataFileVersion(const QString& path, const QString& password)
-{
-    platform::Database db = OpenProjectDatabase(path, password, true, false);
-    const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
-    std::int32_t version = 0;
-    if (!rows.isEmpty()) {
-        fio::Read(rows.first(), QStringLiteral("Version"), version);
-    }
-    return version;
-}
-
 bool CheckDataFileVersion(const QString& path, const QString& password, QString& message)
 {
     message.clear();
-    const std::int32_t v = ReadDataFileVersion(path, password);
+    // Read-only: a file the user may only read can still be opened (and saved under another name).
+    platform::Database db = OpenProjectDatabase(path, password, true, true);
+    const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
+    db.Close();
+    QStringList notes;
+    std::int32_t v = 0;
+    if (!rows.isEmpty()) {
+        fio::Read(fio::StoredRow(rows.first(), kControlTable, &notes), QStringLiteral("Version"), v);
+    }
     const std::int32_t limit = 10000 * kProgramMajor + 100 * kProgramMinor + 99;
-    if (v > limit) {
+    if (!notes.isEmpty()) {
+        message = notes.first() + QStringLiteral("|このバージョンで扱うことはできません。");
+    } else if (v > limit) {
         message = QStringLiteral("このデータは、上位バージョンにより保存されています。|"
                                  "このバージョンで扱うことはできません。");
     } else if (v < 10500) {
@@ -74,6 +75,13 @@ bool CheckDataFileVersion(const QString& path, const QString& password, QString&
                                  "一度 Ver 1.5.0以降で保存後、使用してください。");
     }
     return !message.isEmpty();
+}
+
+QString OpenFailureMessage(const QString& path, int errorNumber)
+{
+    return QDir::toNativeSeparators(path) + (errorNumber == platform::kDbUnrecognisedFormat
+                                                 ? QStringLiteral("||はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。")
+                                                 : QStringLiteral("||を開くことができません。"));
 }
 
 bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, int /*size*/,
@@ -124,21 +132,21 @@ void ReadDefaultPaper(const TableDatabase& tables, PaperSize& paper)
     }
 }
 
-void ReadWithNullDefault(const platform::DbRecord& row, const QString& name, std::int16_t& out,
+void ReadWithNullDefault(const fio::StoredRow& row, const QString& name, std::int16_t& out,
                          std::int16_t fallback)
 {
     out = fallback;
     fio::Read(row, name, out);
 }
 
-void ReadWithNullDefault(const platform::DbRecord& row, const QString& name, QString& out,
+void ReadWithNullDefault(const fio::StoredRow& row, const QString& name, QString& out,
                          const QString& fallback)
 {
     out = fallback;
     fio::Read(row, name, out);
 }
 
-void ReadTextHeight(const platform::DbRecord& row, const QString& name, double& out)
+void ReadTextHeight(const fio::StoredRow& row, const QString& name, double& out)
 {
     if (const auto n = fio::Number(row, name)) {
         out = *n / 10;
@@ -147,54 +155,53 @@ void ReadTextHeight(const platform::DbRecord& row, const QString& name, double& 
 
 }  // namespace
 
-void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDatabase& tables)
+void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDatabase& tables, QStringList& notes)
 {
-    const QList<platform::DbRecord> rows = fio::RowsOf(db, kOptionTable);
-    const platform::DbRecord row = rows.isEmpty() ? platform::DbRecord{} : rows.first();
+    const fio::StoredRow row = fio::FirstRow(db, kOptionTable, notes);
     const auto name = [](const char* n) { return QString::fromLatin1(n); };
 
-    fio::Read(row, name("Color"), o.Color);
-    fio::Read(row, name("Border"), o.Border);
+    fio::Read(row, name("Color"), o.page.Color);
+    fio::Read(row, name("Border"), o.page.Border);
     fio::Read(row, name("SgaDown"), o.SgaDown);
     fio::Read(row, name("CalPltOnly"), o.CalPltOnly);
-    ReadWithNullDefault(row, name("PRTopMgn"), o.PRTopMgn, 24);
-    ReadWithNullDefault(row, name("PRBtmMgn"), o.PRBtmMgn, 10);
-    ReadWithNullDefault(row, name("PRLftMgn"), o.PRLftMgn, 21);
-    ReadWithNullDefault(row, name("PRRgtMgn"), o.PRRgtMgn, 10);
-    fio::Read(row, name("PNLocate"), o.PNLocate);
-    ReadWithNullDefault(row, name("PNFontName"), o.PNFontName, kDefaultFont);
-    fio::Read(row, name("PNFontSize"), o.PNFontSize);
-    if (o.PNFontSize <= 0) {
-        o.PNFontSize = 10;
+    ReadWithNullDefault(row, name("PRTopMgn"), o.page.PRTopMgn, 24);
+    ReadWithNullDefault(row, name("PRBtmMgn"), o.page.PRBtmMgn, 10);
+    ReadWithNullDefault(row, name("PRLftMgn"), o.page.PRLftMgn, 21);
+    ReadWithNullDefault(row, name("PRRgtMgn"), o.page.PRRgtMgn, 10);
+    fio::Read(row, name("PNLocate"), o.page.PNLocate);
+    ReadWithNullDefault(row, name("PNFontName"), o.page.PNFontName, kDefaultFont);
+    fio::Read(row, name("PNFontSize"), o.page.PNFontSize);
+    if (o.page.PNFontSize <= 0) {
+        o.page.PNFontSize = 10;
     }
-    fio::Read(row, name("PNBold"), o.PNBold);
-    fio::Read(row, name("PNItalic"), o.PNItalic);
-    ReadWithNullDefault(row, name("PNFormat"), o.PNFormat, QStringLiteral("- # -"));
-    fio::Read(row, name("PNStartNumb"), o.PNStartNumb);
-    if (o.PNStartNumb < 1) {
-        o.PNStartNumb = 1;
+    fio::Read(row, name("PNBold"), o.page.PNBold);
+    fio::Read(row, name("PNItalic"), o.page.PNItalic);
+    ReadWithNullDefault(row, name("PNFormat"), o.page.PNFormat, QStringLiteral("- # -"));
+    fio::Read(row, name("PNStartNumb"), o.page.PNStartNumb);
+    if (o.page.PNStartNumb < 1) {
+        o.page.PNStartNumb = 1;
     }
-    fio::Read(row, name("HFLocate"), o.HFLocate);
-    ReadWithNullDefault(row, name("HFFontName"), o.HFFontName, kDefaultFont);
-    fio::Read(row, name("HFFontSize"), o.HFFontSize);
-    if (o.HFFontSize <= 0) {
-        o.HFFontSize = 11;
+    fio::Read(row, name("HFLocate"), o.page.HFLocate);
+    ReadWithNullDefault(row, name("HFFontName"), o.page.HFFontName, kDefaultFont);
+    fio::Read(row, name("HFFontSize"), o.page.HFFontSize);
+    if (o.page.HFFontSize <= 0) {
+        o.page.HFFontSize = 11;
     }
-    fio::Read(row, name("HFBold"), o.HFBold);
-    fio::Read(row, name("HFItalic"), o.HFItalic);
-    ReadWithNullDefault(row, name("UserHdrFtr"), o.UserHdrFtr, QString());
-    fio::Read(row, name("USLocate"), o.USLocate);
-    ReadWithNullDefault(row, name("USFontName"), o.USFontName, kDefaultFont);
-    fio::Read(row, name("USFontSize"), o.USFontSize);
-    if (o.USFontSize <= 0) {
-        o.USFontSize = 8;
+    fio::Read(row, name("HFBold"), o.page.HFBold);
+    fio::Read(row, name("HFItalic"), o.page.HFItalic);
+    ReadWithNullDefault(row, name("UserHdrFtr"), o.page.UserHdrFtr, QString());
+    fio::Read(row, name("USLocate"), o.page.USLocate);
+    ReadWithNullDefault(row, name("USFontName"), o.page.USFontName, kDefaultFont);
+    fio::Read(row, name("USFontSize"), o.page.USFontSize);
+    if (o.page.USFontSize <= 0) {
+        o.page.USFontSize = 8;
     }
-    fio::Read(row, name("USBold"), o.USBold);
-    fio::Read(row, name("USItalic"), o.USItalic);
-    fio::Read(row, name("NoHeadTitle"), o.NoHeadTitle);
-    fio::Read(row, name("NoKenmei"), o.NoKenmei);
-    fio::Read(row, name("TitleNoBG"), o.TitleNoBG);
-    fio::Read(row, name("NoHatch"), o.NoHatch);
+    fio::Read(row, name("USBold"), o.page.USBold);
+    fio::Read(row, name("USItalic"), o.page.USItalic);
+    fio::Read(row, name("NoHeadTitle"), o.page.NoHeadTitle);
+    fio::Read(row, name("NoKenmei"), o.page.NoKenmei);
+    fio::Read(row, name("TitleNoBG"), o.page.TitleNoBG);
+    fio::Read(row, name("NoHatch"), o.page.NoHatch);
 
     PaperSize& paper = o.DrawingPaper;
     fio::Read(row, name("PSName"), paper.Name);
@@ -243,36 +250,36 @@ platform::DbRecord OptionRow(const OptionSettings& o)
 {
     const PaperSize& p = o.DrawingPaper;
     return platform::DbRecord{
-        {QStringLiteral("Color"), o.Color},
-        {QStringLiteral("Border"), int(o.Border)},
+        {QStringLiteral("Color"), o.page.Color},
+        {QStringLiteral("Border"), int(o.page.Border)},
         {QStringLiteral("SgaDown"), o.SgaDown},
         {QStringLiteral("CalPltOnly"), o.CalPltOnly},
-        {QStringLiteral("PRTopMgn"), int(o.PRTopMgn)},
-        {QStringLiteral("PRBtmMgn"), int(o.PRBtmMgn)},
-        {QStringLiteral("PRLftMgn"), int(o.PRLftMgn)},
-        {QStringLiteral("PRRgtMgn"), int(o.PRRgtMgn)},
-        {QStringLiteral("PNLocate"), int(o.PNLocate)},
-        {QStringLiteral("PNFontName"), o.PNFontName},
-        {QStringLiteral("PNFontSize"), int(o.PNFontSize)},
-        {QStringLiteral("PNBold"), o.PNBold},
-        {QStringLiteral("PNItalic"), o.PNItalic},
-        {QStringLiteral("PNFormat"), o.PNFormat},
-        {QStringLiteral("PNStartNumb"), int(o.PNStartNumb)},
-        {QStringLiteral("HFLocate"), int(o.HFLocate)},
-        {QStringLiteral("HFFontName"), o.HFFontName},
-        {QStringLiteral("HFFontSize"), int(o.HFFontSize)},
-        {QStringLiteral("HFBold"), o.HFBold},
-        {QStringLiteral("HFItalic"), o.HFItalic},
-        {QStringLiteral("UserHdrFtr"), o.UserHdrFtr},
-        {QStringLiteral("USLocate"), int(o.USLocate)},
-        {QStringLiteral("USFontName"), o.USFontName},
-        {QStringLiteral("USFontSize"), int(o.USFontSize)},
-        {QStringLiteral("USBold"), o.USBold},
-        {QStringLiteral("USItalic"), o.USItalic},
-        {QStringLiteral("NoHeadTitle"), o.NoHeadTitle},
-        {QStringLiteral("NoKenmei"), o.NoKenmei},
-        {QStringLiteral("TitleNoBG"), o.TitleNoBG},
-        {QStringLiteral("NoHatch"), o.NoHatch},
+        {QStringLiteral("PRTopMgn"), int(o.page.PRTopMgn)},
+        {QStringLiteral("PRBtmMgn"), int(o.page.PRBtmMgn)},
+        {QStringLiteral("PRLftMgn"), int(o.page.PRLftMgn)},
+        {QStringLiteral("PRRgtMgn"), int(o.page.PRRgtMgn)},
+        {QStringLiteral("PNLocate"), int(o.page.PNLocate)},
+        {QStringLiteral("PNFontName"), o.page.PNFontName},
+        {QStringLiteral("PNFontSize"), int(o.page.PNFontSize)},
+        {QStringLiteral("PNBold"), o.page.PNBold},
+        {QStringLiteral("PNItalic"), o.page.PNItalic},
+        {QStringLiteral("PNFormat"), o.page.PNFormat},
+        {QStringLiteral("PNStartNumb"), int(o.page.PNStartNumb)},
+        {QStringLiteral("HFLocate"), int(o.page.HFLocate)},
+        {QStringLiteral("HFFontName"), o.page.HFFontName},
+        {QStringLiteral("HFFontSize"), int(o.page.HFFontSize)},
+        {QStringLiteral("HFBold"), o.page.HFBold},
+        {QStringLiteral("HFItalic"), o.page.HFItalic},
+        {QStringLiteral("UserHdrFtr"), o.page.UserHdrFtr},
+        {QStringLiteral("USLocate"), int(o.page.USLocate)},
+        {QStringLiteral("USFontName"), o.page.USFontName},
+        {QStringLiteral("USFontSize"), int(o.page.USFontSize)},
+        {QStringLiteral("USBold"), o.page.USBold},
+        {QStringLiteral("USItalic"), o.page.USItalic},
+        {QStringLiteral("NoHeadTitle"), o.page.NoHeadTitle},
+        {QStringLiteral("NoKenmei"), o.page.NoKenmei},
+        {QStringLiteral("TitleNoBG"), o.page.TitleNoBG},
+        {QStringLiteral("NoHatch"), o.page.NoHatch},
         {QStringLiteral("PSName"), p.Name},
         {QStringLiteral("PSHeight"), p.Height},
         {QStringLiteral("PSWidth"), p.Width},

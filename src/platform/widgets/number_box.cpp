@@ -65,6 +65,10 @@ bool NumberBox::NumberRangeError(QString& message) const
     const bool above = !max_.isEmpty() && v > maxValue;
     if (!below && !above)
         return false;
+    if (below && !minErrorMessage_.isEmpty()) {
+        message = minErrorMessage_;
+        return true;
+    }
     message = QStringLiteral("数値の許容範囲を外れています。|");
     if (!min_.isEmpty() && !max_.isEmpty())
         message += QStringLiteral(" %1 ≦ V ≦ %2 ").arg(min_, max_);

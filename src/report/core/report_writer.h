@@ -91,6 +91,9 @@ void ReserveLines(ReportWriter& w, int n);
 // A new page seen by the frame and the decorations with the report's left margin and a 30-twip black
 // pen, whatever a chapter had set; both are given back.
 void BreakReportPage(ReportWriter& w);
+// The line pitch, its millimetres and the lines per page, measured at the report's default font with the
+// line spacing in effect: page keeping plans with the advance the lines really take.
+void MeasureLinePitch(ReportWriter& w);
 void AdvanceLines(ReportWriter& w, double n);
 float LinesLeftOnPage(ReportWriter& w, int asPercent);
 void SetTabX(ReportWriter& w, std::int32_t x);
@@ -100,7 +103,8 @@ QString NextSectionNumber(ReportWriter& w, int n);
 void SavePrinterState(ReportWriter& w, int mode, bool withPosition);
 void GetReportState(const ReportWriter& w, ReportState& record);
 void SetReportState(ReportWriter& w, const ReportState& record);
-bool CheckHeaderFooterFonts(ReportWriter& w);
+// A header or footer font that is not installed is replaced by the nearest installed one, with a note.
+void CheckHeaderFooterFonts(ReportWriter& w);
 // Raises 1300 when the job was cancelled; lets pending window messages run first.
 void CheckCancel(ReportWriter& w);
 

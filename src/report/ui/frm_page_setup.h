@@ -1,6 +1,7 @@
 #pragma once
 
-#include "report/ui/page_setup_values.h"
+#include "report/core/page_setup_values.h"
+#include "report/ui/page_setup_control.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -78,6 +79,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildPages();

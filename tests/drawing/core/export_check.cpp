@@ -61,8 +61,26 @@ DxfCheck CheckWithEzdxf(const QString& path)
     for (const QString& line : check.output.split(u'\n')) {
         if (line.startsWith(QStringLiteral("text ")))
             check.texts.append(line.mid(5));
+        else if (line.startsWith(QStringLiteral("layer "))) {
+            const qsizetype space = line.lastIndexOf(u' ');
+            check.layerEntities[line.mid(6, space - 6)] = line.mid(space + 1).toInt();
+        }
     }
     return check;
+}
+
+QMap<QString, int> ModelLayerCounts(const PlotSub& plot, const QStringList& names)
+{
+    QMap<QString, int> counts;
+    for (const PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible()) continue;
+        for (const PlotPrimitive& p : s.Prims) {
+            const int layer = p.Layer < 2 || p.Layer > names.size() ? 1 : p.Layer;
+            const bool perCharacter = p.Kind == kPrimText && p.Coords[2] > 0;
+            counts[names[layer - 1]] += perCharacter ? static_cast<int>(s.TextOf(p).size()) : 1;
+        }
+    }
+    return counts;
 }
 
 }  // namespace drawing::testing

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "drawing/core/plot_sub.h"
+
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +26,14 @@ struct DxfCheck {
     int exitCode = -1;
     int entities = -1;
     QStringList texts;  // the TEXT entities' strings as ezdxf decoded them
+    QMap<QString, int> layerEntities;
     QString output;
 };
 DxfCheck CheckWithEzdxf(const QString& path);
+
+// The entities a DXF of the model holds per layer name: one per line and arc of the visible segments, one
+// per text, or one per character of a text with a positive pitch; layers outside the names count as the
+// first.
+QMap<QString, int> ModelLayerCounts(const PlotSub& plot, const QStringList& names);
 
 }  // namespace drawing::testing

@@ -3,12 +3,20 @@
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/qt_translations.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
+#include "platform/widgets/window_services.h"
 
 #include "common/qstring_print.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -91,8 +99,11 @@ TEST(UpDownPairing, BothDirections)
 
 TEST(FileDialogs, FilterSyntaxAndHook)
 {
+    // A description that shows its patterns is not given them twice.
     EXPECT_EQ(ConvertFileFilter(QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd")),
-              QStringList{QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd) (*.hvd)")});
+              QStringList{QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)")});
+    EXPECT_EQ(ConvertFileFilter(QStringLiteral("PDFﾌｧｲﾙ (*.pdf)|*.pdf|x|*.a;*.b")),
+              (QStringList{QStringLiteral("PDFﾌｧｲﾙ (*.pdf)"), QStringLiteral("x (*.a *.b)")}));
     EXPECT_EQ(ConvertFileFilter(QStringLiteral("a|*.x;*.y|b|*.*")),
               (QStringList{QStringLiteral("a (*.x *.y)"), QStringLiteral("b (*.*)")}));
     FileDialogRequest seen;
@@ -147,6 +158,43 @@ TEST(KeyStateAndTwips, TestOverrides)
     EXPECT_EQ(TwipsToPixels(330), 22);
     EXPECT_EQ(TwipsToPixels(11000), 733);
     EXPECT_EQ(PixelsToTwips(22), 330);
+}
+
+TEST(QtTexts, StandardButtonsReadJapanese)
+{
+    ASSERT_TRUE(InstallJapaneseQtTexts(*qApp));
+    const struct {
+        QDialogButtonBox::StandardButton button;
+        const char* text;
+    } cases[] = {
+        {QDialogButtonBox::Yes, "はい(&Y)"},      {QDialogButtonBox::No, "いいえ(&N)"},
+        {QDialogButtonBox::Cancel, "キャンセル"}, {QDialogButtonBox::Open, "開く"},
+        {QDialogButtonBox::Save, "保存"},
+    };
+    QDialogButtonBox box;
+    for (const auto& c : cases)
+        EXPECT_EQ(box.addButton(c.button)->text(), QString::fromUtf8(c.text));
+}
+
+TEST(WindowServices, CloseCommandChangesKeepAModalDialogRunning)
+{
+    QDialog dialog;
+    bool returned = false;
+    bool runningLater = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        SetCloseCommandEnabled(&dialog, false);
+        SetCloseCommandEnabled(&dialog, true);
+    });
+    QTimer::singleShot(50, &dialog, [&] {
+        runningLater = dialog.isVisible() && !returned;
+        dialog.done(7);
+    });
+    const int result = dialog.exec();
+    returned = true;
+    EXPECT_TRUE(runningLater);
+    EXPECT_EQ(result, 7);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(dialog.windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 } // namespace

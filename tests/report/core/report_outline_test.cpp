@@ -71,10 +71,10 @@ std::vector<platform::TextItem> Decorations(const ReportFixture& f, int page)
 TEST(PageDecorations, EveryPageGetsItsNumberTitleAndUserText)
 {
     ReportFixture f(true);
-    f.w.options.PNStartNumb = 3;
-    f.w.options.PNFormat = QStringLiteral("P.#");
-    f.w.options.UserHdrFtr = QStringLiteral("100%%社内\\H検討%H用");
-    f.w.options.USLocate = 4;
+    f.w.options.page.PNStartNumb = 3;
+    f.w.options.page.PNFormat = QStringLiteral("P.#");
+    f.w.options.page.UserHdrFtr = QStringLiteral("100%%社内\\H検討%H用");
+    f.w.options.page.USLocate = 4;
     f.w.ReportTitle = QStringLiteral("\\F1工事%F 50%%");
     f.Begin();
     ReserveLines(f.w, 1);
@@ -99,9 +99,9 @@ TEST(PageDecorations, EveryPageGetsItsNumberTitleAndUserText)
 TEST(PageDecorations, BlankUserTextAndUnsetPositionsPrintNothing)
 {
     ReportFixture f(true);
-    f.w.options.UserHdrFtr = QStringLiteral("   ");
-    f.w.options.USLocate = 6;
-    f.w.options.HFLocate = 0;
+    f.w.options.page.UserHdrFtr = QStringLiteral("   ");
+    f.w.options.page.USLocate = 6;
+    f.w.options.page.HFLocate = 0;
     f.Begin();
     const auto texts = Decorations(f, 0);
     ASSERT_EQ(texts.size(), 1u);

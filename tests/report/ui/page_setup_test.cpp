@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -35,16 +36,8 @@ int CheckPages(const PageSetupValues& v, QString& message)
 
 PageSetupValues StoredValues()
 {
-    PageSetupValues v;
-    v.Border = 7;  // out of range: becomes a box
-    v.PRTopMgn = 24;
-    v.PRBtmMgn = 10;
-    v.PRLftMgn = 21;
-    v.PRRgtMgn = 10;
-    v.PNLocate = 5;
-    v.PNFontName = QStringLiteral("ＭＳ Ｐゴシック");
-    v.PNFontSize = 10;
-    v.PNFormat = QStringLiteral("- # -");
+    PageSetupValues v = NewProjectPageSetup();
+    v.Border = 7;       // out of range: becomes a box
     v.PNStartNumb = 0;  // shown as 1
     v.HFLocate = 9;     // out of range: the item's default
     v.HFFontName = QStringLiteral("存在しないフォント");
@@ -173,22 +166,29 @@ TEST(frmPageSetup, OkWithoutChangesStillDropsTheReportAndCancelKeepsTheChangeFla
     EXPECT_FALSE(d.record.NoHatch);
 }
 
-TEST(frmPageSetup, DefaultsGoIntoTheTemplateWhichStaysReadOnly)
+TEST(frmPageSetup, DefaultsGoIntoTheTemplateAfterAQuestionAndItStaysReadOnly)
 {
     Dialog d;
     const QString path = d.host.dir.filePath(QStringLiteral("blank.hvdb"));
     d.form->cmdSetDefault_Click();
-    ASSERT_EQ(d.host.messages.size(), 1u);  // no template yet
-    EXPECT_EQ(d.host.messages[0].prompt, QStringLiteral("環境が壊れています。実行できません。"));
-    EXPECT_EQ(d.host.messages[0].style, common::kMsgCritical);
+    ASSERT_EQ(d.host.messages.size(), 2u);  // the question, then: no template yet
+    EXPECT_EQ(d.host.messages[0].style, common::kMsgYesNo | common::kMsgQuestion | common::kMsgDefaultButton2);
+    EXPECT_EQ(d.host.messages[1].prompt, QStringLiteral("環境が壊れています。実行できません。"));
+    EXPECT_EQ(d.host.messages[1].style, common::kMsgCritical);
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     QFile::setPermissions(path, QFile::ReadOwner);
     d.form->nmbMargin(0)->setText(QStringLiteral("12"));
+    d.host.answers = {common::kMsgNo};
     d.form->cmdSetDefault_Click();
-    EXPECT_EQ(d.host.messages.size(), 1u);
+    EXPECT_EQ(QFileInfo(path).size(), 0);  // refused: nothing written
+    EXPECT_EQ(d.record.PRTopMgn, 24);
+
+    d.host.answers = {common::kMsgYes};
+    d.form->cmdSetDefault_Click();
+    EXPECT_EQ(d.host.messages.size(), 4u);
     EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("12"));
