@@ -110,13 +110,13 @@ void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QStr
                 }
                 text = open + text + close;
             }
-            const double height = w.Printer().FontHeight();
             const double measured = report::MeasureRichText(w, text, 1);
             double x = edge + width - measured;
             if (alignment == 0) x = edge + (width - measured) / 2;
             else if (alignment == 1) x = edge;
             platform::CanvasState& s = w.State();
-            s.currentY = rememberedY - (height + 25) * lines;
+            // On the table's own lines: a row's lines advance by the table font at the row spacing.
+            s.currentY = w.Printer().TableLineTop(rememberedY, lines);
             s.currentX = x;
             report::PrintRichText(w, text, -1, 111);
         }
