@@ -139,7 +139,8 @@ void DrawTableOutline(report::ReportWriter& w, double x, double top, double rule
     s.brush.style = platform::BrushStyle::Transparent;
     p.DrawRectangle(left, top, left + width, bottom);
     s.pen.width = 0;
-    p.DrawLine(left, ruleY - 20, left + width, ruleY - 20);
+    // The canvas ends a header row exactly at ruleY: the rule goes there, with no shading below it.
+    p.DrawLine(left, ruleY, left + width, ruleY);
     s.pen = pen;
     s.brush = brush;
 }
