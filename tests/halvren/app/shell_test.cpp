@@ -47,6 +47,14 @@ TEST_F(ShellTest, StartUpReadsDefaultsAndExitWritesPlacementAndRecentFiles)
     EXPECT_TRUE(again.Menu(QStringLiteral("mnuFileMRU(1)"))->isVisible());
     settings->SetText(platform::AppSettings::kSettings, QStringLiteral("GridMode"), QStringLiteral("Flase"));
     EXPECT_FALSE(Main().Menu(QStringLiteral("mnuViewGrid"))->isChecked());
+
+    // A placement off the screen (another monitor then) comes back whole onto the screen, caption included.
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("WindowState"), QStringLiteral("0"));
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("MainLeft"), QStringLiteral("90000"));
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("MainTop"), QStringLiteral("-3000"));
+    frmMain& moved = Main();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(avail.contains(QRect(moved.pos(), moved.size()))) << moved.pos().x() << "," << moved.pos().y();
 }
 
 TEST_F(ShellTest, MaximisedExitKeepsTheNormalPlacement)
