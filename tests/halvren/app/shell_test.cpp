@@ -308,5 +308,18 @@ TEST_F(ShellTest, UnitDisplayFollowsTheConversionFactor)
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuViewOldUnit"))->isChecked());
 }
 
+TEST_F(ShellTest, ToolbarButtonsShowIconsAndTheirTextsAsTooltips)
+{
+    frmMain& w = Main();
+    EXPECT_EQ(w.tbToolBar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    for (const char* key : {"New", "Open", "Save", "PrintPreview", "Print", "Calc", "Plot"}) {
+        QAction* button = w.MainButton(QString::fromLatin1(key));
+        EXPECT_FALSE(button->icon().isNull()) << key;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << key;
+    }
+    // Without a picture of its own, the unit switch shows its words.
+    EXPECT_TRUE(w.MainButton(QStringLiteral("UnitChange"))->icon().isNull());
+}
+
 } // namespace
 } // namespace halvren::testing
