@@ -2,6 +2,7 @@
 
 #include "platform/widgets/number_box.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,7 +18,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
     for (QToolButton* b : {up_, down_}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         b->setFixedWidth(16);
     }
     auto* layout = new QVBoxLayout(this);
@@ -25,8 +26,14 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
     layout->setSpacing(0);
     layout->addWidget(up_);
     layout->addWidget(down_);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(up_, &QToolButton::clicked, this, &UpDown::StepUp);
     connect(down_, &QToolButton::clicked, this, &UpDown::StepDown);
+}
+
+QSize UpDown::sizeHint() const
+{
+    return {16, QLineEdit().sizeHint().height()};
 }
 
 void UpDown::SetValue(int value)
