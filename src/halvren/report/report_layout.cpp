@@ -115,10 +115,14 @@ void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QStr
             if (alignment == 0) x = edge + (width - measured) / 2;
             else if (alignment == 1) x = edge;
             platform::CanvasState& s = w.State();
-            // On the table's own lines: a row's lines advance by the table font at the row spacing.
+            // On the table's own lines: a row's lines advance by the table font at the row spacing. The text
+            // stands exactly there: no paragraph spacing pushes its first run (a lease mark) below the rest.
             s.currentY = w.Printer().TableLineTop(rememberedY, lines);
             s.currentX = x;
+            const double spaceBefore = s.spaceBefore;
+            s.spaceBefore = 0;
             report::PrintRichText(w, text, -1, 111);
+            w.State().spaceBefore = spaceBefore;
         }
         edge += width;
     }
