@@ -2,6 +2,7 @@
 
 #include "dovrane/data/data_file.h"
 #include "dovrane/data/input_tables.h"
+#include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
 
 #include <QCryptographicHash>
@@ -266,6 +267,25 @@ TEST_F(DovraneFixture, ProgramValuesAtOpen)
             EXPECT_EQ(ReadStructureData(project->Db()).Depth, std::optional<double>(25));
         }
     }
+}
+
+TEST_F(DovraneFixture, PasswordAndResultSaveSettings)
+{
+    platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
+    {
+        platform::AppSettings settings(kRegistryBase);
+        EXPECT_EQ(DataFilePassword(settings), Password());
+        EXPECT_TRUE(ResultsSaveEnabled(settings));
+        const std::pair<const char*, bool> cases[] = {{"TRUE", false}, {"FALSE", true}, {"true", true}, {"", true}};
+        for (const auto& [value, enabled] : cases) {
+            ASSERT_TRUE(settings.SetText(platform::AppSettings::kSettings, QStringLiteral("ResultSave"), QString::fromLatin1(value)));
+            EXPECT_EQ(ResultsSaveEnabled(settings), enabled) << value;
+        }
+        // The setting is what opens the files, for Dovrane and for the import alike.
+        ASSERT_TRUE(settings.SetText(platform::AppSettings::kSettings, QStringLiteral("DataFilePassword"), QStringLiteral("123ABCD")));
+        EXPECT_EQ(DataFilePassword(platform::AppSettings(kRegistryBase)), QStringLiteral("123ABCD"));
+    }
+    platform::AppSettings::SetRootForTesting({});
 }
 
 TEST(ChangeFlagsTest, NineAreasAndTwoMarkers)

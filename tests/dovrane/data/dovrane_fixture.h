@@ -6,6 +6,7 @@
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
 #include "platform/files/temp_files.h"
+#include "support/built_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,7 @@
 
 namespace dovrane::testing {
 
-inline QString BinPath(const QString& name)
-{
-    return QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(name);
-}
+using suite_testing::BinPath;
 
 inline QString Password()
 {
@@ -42,11 +40,7 @@ protected:
     // A copy of a built file (template or example) in the private folder.
     QString CopyOf(const QString& builtPath, const QString& name)
     {
-        const QString target = dir.filePath(name);
-        QFile::remove(target);
-        EXPECT_TRUE(QFile::copy(builtPath, target)) << builtPath.toStdString();
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
+        return suite_testing::CopyOfBuiltFile(builtPath, QDir(dir.path()), name);
     }
     QString Template(const QString& name = QStringLiteral("blank.qd2"))
     {
