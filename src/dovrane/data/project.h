@@ -32,7 +32,7 @@ public:
     const QString& WorkingCopyPath() const { return workingCopyPath_; }
     bool IsUntitled() const { return untitled_; }
 
-    common::ChangeFlags flags = NewChangeFlags();
+    ChangeFlags flags;
     ProgramValues values;
     OptionSettings options;
 

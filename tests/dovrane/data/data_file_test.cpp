@@ -119,7 +119,7 @@ TEST_F(VersionTest, FailedOpenKeepsThePreviousProject)
     const QString good = Example(QStringLiteral("braced_sheet_pile.qd2"));
     ASSERT_EQ(Open(good, false), kVersionAccepted);
     const QString working = project->WorkingCopyPath();
-    project->flags.Set(kAreaKouzo, true);
+    project->flags[kAreaKouzo] = true;
 
     const QString damaged = dir.filePath(QStringLiteral("damaged.qd2"));
     {
@@ -137,7 +137,7 @@ TEST_F(VersionTest, FailedOpenKeepsThePreviousProject)
 
     EXPECT_EQ(project->FilePath(), good);
     EXPECT_EQ(project->WorkingCopyPath(), working);
-    EXPECT_TRUE(project->flags.IsSet(kAreaKouzo));
+    EXPECT_TRUE(project->flags[kAreaKouzo]);
     EXPECT_EQ(ReadInitialData(project->Db(), notes).KIJUN, std::optional<std::int16_t>(2));
     EXPECT_EQ(QDir(temp->Path()).entryList(QDir::Files).size(), 1);
 }
@@ -321,21 +321,21 @@ TEST_F(DovraneFixture, PasswordAndResultSaveSettings)
 
 TEST(ChangeFlagsTest, NineAreasAndTwoMarkers)
 {
-    common::ChangeFlags flags = NewChangeFlags();
-    EXPECT_EQ(flags.AreaCount(), 9);
+    ChangeFlags flags;
+    EXPECT_EQ(ChangeFlags::kAreaCount, 9);
     flags.SchemaUpgraded = true;
     flags.ResultsSaved = true;
     EXPECT_FALSE(flags.IsDataModified());
     EXPECT_TRUE(flags.NeedsSave());
     for (int area = 0; area < kChangeAreaCount; ++area) {
-        common::ChangeFlags one = NewChangeFlags();
-        one.Set(area, true);
+        ChangeFlags one;
+        one[area] = true;
         EXPECT_TRUE(one.IsDataModified()) << area;
     }
-    flags.Set(kAreaOptions, true);
-    flags.Set(kChangeAreaCount, true);  // not an area: ignored
+    flags[kAreaOptions] = true;
+    EXPECT_THROW(flags[kChangeAreaCount] = true, std::out_of_range);
     flags.ClearModifiedFlags();
-    EXPECT_EQ(flags, NewChangeFlags());
+    EXPECT_EQ(flags, ChangeFlags{});
 }
 
 }  // namespace

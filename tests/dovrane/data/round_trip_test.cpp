@@ -74,7 +74,7 @@ TEST_F(DovraneFixture, NewSaveAsReopenKeepsEveryField)
 
     const InputTables input = FullInput();
     WriteInputTables(project->Db(), input);
-    project->flags.Set(kAreaShoki, true);
+    project->flags[kAreaShoki] = true;
     project->StampControlData(QStringLiteral("Dosou"));
 
     const QString saved = dir.filePath(QStringLiteral("全項目.qd2"));
@@ -160,10 +160,10 @@ TEST_F(DovraneFixture, AFailedSaveKeepsTheWorkingCopyAndFlags)
 {
     const QString path = Example(QStringLiteral("self_supporting.qd2"));
     ASSERT_EQ(Open(path, false), kVersionAccepted);
-    project->flags.Set(kAreaDosou, true);
+    project->flags[kAreaDosou] = true;
     EXPECT_THROW(project->SaveAs(dir.filePath(QStringLiteral("no such folder/x.qd2"))), platform::VbError);
     EXPECT_TRUE(project->IsOpen());
-    EXPECT_TRUE(project->flags.IsSet(kAreaDosou));
+    EXPECT_TRUE(project->flags[kAreaDosou]);
     EXPECT_EQ(ReadInitialData(project->Db(), notes).Type, std::optional<std::int16_t>(2));
 }
 
