@@ -23,10 +23,11 @@ VALUES (
   0, 0, 0, 0);
 
 -- Parts: 1 frame, 2 drawing title, 3 plan, 4 section A, 5 second section, 6 section diagram,
--- 7 deck plan, 8 member table; origins in sheet mm on the A1 sheet.
+-- 7 deck plan, 8 member table; origins in sheet mm on the A1 sheet, placed so that the sheet of either
+-- example holds every part at the template's scales, clear of each other and of the title block.
 INSERT INTO "作図位置" (flg, XOgn, YOgn) VALUES
-  (1, 0, 0), (1, 560, 80), (1, 60, 400), (1, 60, 120), (1, 300, 120), (1, 560, 300), (1, 300, 400),
-  (1, 560, 180);
+  (1, 0, 0), (1, 650, 50), (1, 35, 410), (1, 35, 233), (1, 305, 233), (1, 370, 478), (1, 220, 410),
+  (1, 460, 300);
 
 INSERT INTO "制御データ" (LastInputData, Version, Author, Writer, WriteDate, Note)
 VALUES ('Shoki', 10621, '', '', NULL, '');

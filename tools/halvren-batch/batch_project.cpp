@@ -1,15 +1,18 @@
 #include "batch_project.h"
 
 #include "halvren/data/data_file.h"
+#include "halvren/data/validators.h"
+#include "platform/files/atomic_file.h"
+#include "platform/vb/format.h"
+#include "platform/vb/vb_error.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 
 void PrintBatchError(const QString& text)
 {
-    std::fputs(text.toUtf8().constData(), stderr);
+    std::fputs(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')).toUtf8().constData(), stderr);
     std::fputs("\n", stderr);
 }
 
@@ -20,18 +23,32 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
         PrintBatchError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
         return 2;
     }
-    QString message;
-    if (halvren::CheckDataFileVersion(file, environment.dataFilePassword, message)) {
-        PrintBatchError(message.replace(QLatin1Char('|'), QLatin1Char('\n')));
-        return 2;
-    }
-    const QString copy = work.filePath(QStringLiteral("work.hvd"));
-    if (!work.isValid() || !QFile::copy(file, copy)) {
+    if (!work.isValid()) {
         PrintBatchError(QStringLiteral("作業ファイルを作成できません。"));
         return 2;
     }
-    for (const QString& note : project.LoadDataFile(copy)) PrintBatchError(note);
+    QStringList notes;
+    try {
+        QString message;
+        if (halvren::CheckDataFileVersion(file, environment.dataFilePassword, message)) {
+            PrintBatchError(message);
+            return 2;
+        }
+        const QString copy = work.filePath(QStringLiteral("work.hvd"));
+        platform::CopyFileAtomically(file, copy);
+        notes = project.LoadDataFile(copy);
+    } catch (const platform::VbError& e) {
+        PrintBatchError(halvren::OpenFailureMessage(file, e.number()) + QLatin1Char('|') + e.description());
+        return 2;
+    }
+    // A record that does not hold what the file holds is not calculated.
+    if (!notes.isEmpty()) {
+        for (const QString& note : notes) PrintBatchError(note);
+        return 2;
+    }
     project.CopyCurrentValues();
     project.CopyOptionGlobals();
     return 0;
 }
+
+

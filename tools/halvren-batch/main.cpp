@@ -1,6 +1,9 @@
-// Runs the main jobs of Halvren without a window: halvren-batch calc FILE [--mode -1], halvren-batch report
+// Runs the main jobs of Halvren without a window: calc, report and draw (the usage text lists their options).
 #include "batch_project.h"
+#include "batch_validate.h"
 #include "calc_json.h"
+#include "checksheet_command.h"
+#include "draw_command.h"
 #include "report_command.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/data_file.h"
@@ -23,7 +26,9 @@ using namespace halvren;
 
 const char* const kUsage =
     "使い方: halvren-batch calc ファイル [--mode -1]\n"
-    "        halvren-batch report ファイル --pdf 出力 [--docx 出力] [--dump 出力]\n";
+    "        halvren-batch report ファイル --pdf 出力 [--docx 出力] [--dump 出力]\n"
+    "        halvren-batch draw ファイル [--dxf 出力] [--zep 出力] [--png 出力]\n"
+    "        halvren-batch checksheet ファイル --xlsx 出力\n";
 
 void PrintError(const QString& text)
 {
@@ -46,6 +51,7 @@ int RunCalc(const QString& file, std::int16_t mode)
     Project project(environment);
     QTemporaryDir work;
     if (const int code = OpenBatchProject(file, environment, project, work)) return code;
+    if (!ValidateBatchProject(project, 1)) return 4;
 
     const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
     PlateCalcResults results;
@@ -61,28 +67,14 @@ int RunCalc(const QString& file, std::int16_t mode)
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+int RunCalcCommand(const QStringList& args)
 {
-    // Reports measure their text with the fonts: a GUI application without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (!args.isEmpty() && args[0] == QLatin1String("report")) {
-        try {
-            return RunReportCommand(args.mid(1));
-        } catch (const platform::VbError& e) {
-            PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
-            return 3;
-        }
-    }
-    if (args.size() < 2 || args[0] != QLatin1String("calc")) {
+    if (args.isEmpty()) {
         std::fputs(kUsage, stderr);
         return 1;
     }
     std::int16_t mode = kCheckMode;
-    for (int i = 2; i < args.size(); ++i) {
+    for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--mode") && i + 1 < args.size() &&
             (args[i + 1] == QLatin1String("0") || args[i + 1] == QLatin1String("-1"))) {
             mode = args[i + 1] == QLatin1String("-1") ? kSelectionMode : kCheckMode;
@@ -92,10 +84,35 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    try {
-        return RunCalc(args[1], mode);
-    } catch (const platform::VbError& e) {
-        PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
-        return 3;
+    return RunCalc(args[0], mode);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Reports measure their text with the fonts: a GUI application without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const struct {
+        const char* name;
+        int (*run)(const QStringList&);
+    } commands[] = {
+        {"calc", RunCalcCommand},
+        {"report", RunReportCommand},
+        {"draw", RunDrawCommand},
+        {"checksheet", RunCheckSheetCommand},
+    };
+    for (const auto& command : commands) {
+        if (args.isEmpty() || args[0] != QLatin1String(command.name)) continue;
+        try {
+            return command.run(args.mid(1));
+        } catch (const platform::VbError& e) {
+            PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
+            return 3;
+        }
     }
+    std::fputs(kUsage, stderr);
+    return 1;
 }

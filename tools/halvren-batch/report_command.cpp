@@ -1,14 +1,15 @@
 #include "report_command.h"
 
 #include "batch_project.h"
+#include "batch_validate.h"
 #include "halvren/calc/execute_calc.h"
-#include "halvren/data/validators.h"
 #include "halvren/report/calc_report.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/document_dump.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/paths.h"
 #include "platform/fonts/font_registry.h"
-#include "platform/vb/format.h"
+#include "platform/vb/vb_error.h"
 #include "report/core/docx_export.h"
 #include "report/core/pdf_export.h"
 
@@ -27,37 +28,13 @@ class BatchProgress : public ReportProgress {
 public:
     void ShowErrorMessage(const QString& title, const QString& message) override
     {
-        PrintBatchError(title + QStringLiteral(": ") + QString(message).replace(QLatin1Char('|'), QLatin1Char('\n')));
+        PrintBatchError(title + QStringLiteral(": ") + message);
     }
 };
 
-QString RangeMessage(const ProgramEnvironment& environment, int item)
-{
-    if (item < 1 || item > kInputRangeRows) return QStringLiteral("入力値が範囲外です。");
-    const NumberRange& r = environment.ranges[item];
-    auto bound = [](double v) { return v == kNoBound ? QString() : platform::CStr(v); };
-    return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)").arg(r.Name, bound(r.Min), bound(r.Max));
-}
-
-// The validators of a calculation run in the shell's order; bracing counts only for an oval shaft.
-bool ValidateForCalculation(Project& project)
-{
-    QString message;
-    int row = 0;
-    int col = 0;
-    int item = CheckInitialData(project, project.shaft, message, true);
-    if (item == 0) item = CheckLoadData(project, project.shaft, message, true);
-    if (item == 0) item = CheckPlateData(project, project.shaft, message, row, col);
-    if (item == 0 && project.shaft.Type == 1) item = CheckBracingData(project, project.shaft, message, row, col, false);
-    if (item == 0) return true;
-    if (message == kRangeMessage) message = RangeMessage(project.Environment(), item);
-    PrintBatchError(QString(message).replace(QLatin1Char('|'), QLatin1Char('\n')));
-    return false;
-}
-
 bool Report(const report::ExportResult& result)
 {
-    if (!result.ok) PrintBatchError(QString(result.message).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    if (!result.ok) PrintBatchError(result.message);
     return result.ok;
 }
 
@@ -90,13 +67,28 @@ int RunReportCommand(const QStringList& args)
         std::fputs(kReportUsage, stderr);
         return 1;
     }
+    // An output never replaces the project, nor another output of the same run, by any name or link.
+    QStringList outputs{pdf, docx, dump};
+    outputs.removeAll(QString());
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        if (platform::IsSameFile(outputs[i], args[0])) {
+            PrintBatchError(QStringLiteral("出力先 %1 は入力ファイルと同じです。").arg(outputs[i]));
+            return 1;
+        }
+        for (qsizetype j = 0; j < i; ++j) {
+            if (platform::IsSameFile(outputs[i], outputs[j])) {
+                PrintBatchError(QStringLiteral("出力先 %1 が重複しています。").arg(outputs[i]));
+                return 1;
+            }
+        }
+    }
     platform::RegisterReportFonts();
 
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
     Project project(environment);
     QTemporaryDir work;
     if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
-    if (!ValidateForCalculation(project)) return 4;
+    if (!ValidateBatchProject(project, 1)) return 4;
 
     const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
     PlateCalcResults results;
@@ -105,6 +97,15 @@ int RunReportCommand(const QStringList& args)
     platform::ReportCanvas canvas;
     report::ReportWriter writer;
     writer.options = ReportOptionsFrom(project.options);
+    // Every message the program would show is printed; a question is answered as its default would be.
+    writer.prompts.showError = [](const QString& caption, const QString& message) {
+        PrintBatchError(caption + QStringLiteral(": ") + message);
+    };
+    writer.prompts.showNote = writer.prompts.showError;
+    writer.prompts.askYesNo = [](const QString& caption, const QString& message) {
+        PrintBatchError(caption + QStringLiteral(": ") + message + QStringLiteral("|→ はい"));
+        return true;
+    };
     BatchProgress progress;
     const CalcReportInput input{project.shaft, project.options, results, catalogue.PlateAllowable,
                                 catalogue.SteelAllowable};
@@ -120,6 +121,13 @@ int RunReportCommand(const QStringList& args)
         setup.rightMm = project.options.PRRgtMgn;
         ok = Report(report::ExportWord(doc, docx, setup)) && ok;
     }
-    if (!dump.isEmpty()) platform::WriteFileAtomically(dump, platform::DumpDocument(doc).toUtf8());
+    if (!dump.isEmpty()) {
+        try {
+            platform::WriteFileAtomically(dump, platform::DumpDocument(doc).toUtf8());
+        } catch (const platform::VbError& e) {
+            PrintBatchError(e.description());
+            ok = false;
+        }
+    }
     return ok ? 0 : 5;
 }

@@ -3,6 +3,7 @@
 
 #include "halvren/data/data_file.h"
 #include "halvren/data/project.h"
+#include "platform/db/database.h"
 #include "platform/files/atomic_file.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,27 @@ void OpenOval(benchmark::State& state)
     }
 }
 BENCHMARK(OpenOval)->Unit(benchmark::kMillisecond);
+
+// The first open of a file in a session, when its key is not yet known: each round gets a new salt.
+void OpenOvalFirstTime(benchmark::State& state)
+{
+    Bench bench;
+    const QString resalted = bench.dir.filePath(QStringLiteral("resalted.hvd"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            platform::Database db = platform::Database::Open(bench.userFile, bench.env.dataFilePassword,
+                                                             platform::Database::NoFlags);
+            db.CopyTo(resalted);
+        }
+        QFile::remove(bench.userFile);
+        QFile::rename(resalted, bench.userFile);
+        state.ResumeTiming();
+        bench.Open();
+        benchmark::DoNotOptimize(bench.project.shaft.Tnki);
+    }
+}
+BENCHMARK(OpenOvalFirstTime)->Unit(benchmark::kMillisecond);
 
 void SaveOval(benchmark::State& state)
 {

@@ -1,13 +1,12 @@
+#include "support/report_fonts_application.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
 #include "halvren/report/calc_report.h"
 #include "platform/canvas/canvas.h"
-#include "platform/fonts/font_registry.h"
 #include "report/core/pdf_export.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -16,16 +15,7 @@ namespace {
 
 void EnsureApplication()
 {
-    static int argc = 1;
-    static char name[] = "halvren_report_benchmark";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QGuiApplication(argc, argv);
-        platform::RegisterReportFonts();
-        return a;
-    }();
-    (void)app;
+    benchmarks::EnsureReportFontsApplication();
 }
 
 // The oval example project, calculated once.

@@ -1,26 +1,16 @@
-#include "platform/fonts/font_registry.h"
+#include "support/report_fonts_application.h"
 #include "report/core/pdf_export.h"
 #include "report/core/report_writer.h"
 #include "report/core/sample_report.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void EnsureApplication()
 {
-    static int argc = 1;
-    static char name[] = "report_core_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QGuiApplication(argc, argv);
-        platform::RegisterReportFonts();
-        return a;
-    }();
-    (void)app;
+    benchmarks::EnsureReportFontsApplication();
 }
 
 report::ReportWriter SampleWriter()

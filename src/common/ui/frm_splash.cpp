@@ -3,12 +3,17 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
 
 namespace common {
+
+namespace {
+QPointer<frmSplash> gSplash;
+} // namespace
 
 frmSplash::frmSplash(const QString& programName, const QString& programTitle, int major, int minor, int revision,
                      QWidget* parent)
@@ -17,6 +22,7 @@ frmSplash::frmSplash(const QString& programName, const QString& programTitle, in
       platform_(new QLabel(QStringLiteral("for Windows98,ME,NT,2000,XP"), this))
 {
     setObjectName(QStringLiteral("frmSplash"));
+    gSplash = this;
     version_->setObjectName(QStringLiteral("lblVersion"));
     platform_->setObjectName(QStringLiteral("lblPlatform"));
     auto* logo = new QLabel(programTitle, this);
@@ -46,6 +52,12 @@ frmSplash::frmSplash(const QString& programName, const QString& programTitle, in
 QString frmSplash::VersionText(int major, int minor, int revision)
 {
     return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+void HideSplash()
+{
+    if (gSplash)
+        gSplash->hide();
 }
 
 void WaitSplashTime(int startMsecsSinceMidnight, int seconds)

@@ -24,6 +24,9 @@ private:
     QLabel* platform_;
 };
 
+// Hides the splash when one is up, so that a message shown during start-up is not hidden behind it.
+void HideSplash();
+
 // Keeps the splash up until at least `seconds` have passed since start (milliseconds since midnight),
 // running the event loop; a clock that falls below start (midnight passed) ends the wait.
 void WaitSplashTime(int startMsecsSinceMidnight, int seconds = 2);

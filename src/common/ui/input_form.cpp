@@ -1,12 +1,16 @@
 #include "common/ui/input_form.h"
 
 #include "common/ui/input_form_host.h"
+#include "common/ui/input_helpers.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
+#include "platform/widgets/key_state.h"
+#include "platform/widgets/number_box.h"
 
 #include <QMdiSubWindow>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -35,6 +39,61 @@ InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QSt
     connect(cmdOK_, &QPushButton::clicked, this, &InputFormBase::OnOK);
     connect(cmdCancel_, &QPushButton::clicked, this, &InputFormBase::OnCancel);
     connect(cmdUpdate_, &QPushButton::clicked, this, &InputFormBase::cmdUpdate_Click);
+    installEventFilter(this);
+}
+
+void InputFormBase::FinishLoad()
+{
+    cmdUpdate_->setEnabled(false);
+    changed_ = false;
+    areaChangedAtLoad_ = AreaChanged();
+    loaded_ = true;
+}
+
+void InputFormBase::DataChaned()
+{
+    if (!loaded_)
+        return;
+    SetAreaChanged(true);
+    changed_ = true;
+    cmdUpdate_->setEnabled(true);
+}
+
+void InputFormBase::ClearErrorTips() { errorTip_->HideTip(); }
+
+void InputFormBase::ShowCheckError(QWidget* control, const QString& message, const QRect& area, QWidget* focusTarget)
+{
+    QString text = message;
+    if (text == kNumberRangeMarker)
+        if (auto* box = qobject_cast<platform::NumberBox*>(control))
+            box->NumberRangeError(text);
+    host_.ShowErrorTip(2, this, control, text, area, focusTarget);
+}
+
+bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys reach the form first: Esc is キャンセル, and Enter moves on where the form asks for it. A cell
+    // editor that is open takes both keys itself before they get here.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget)) && key->modifiers() == Qt::NoModifier) {
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const bool onButton = qobject_cast<QPushButton*>(widget) != nullptr;
+            if ((key->key() == Qt::Key_Escape && cancelIsEscape_) || (enter && enterMovesFocus_ && !onButton)) {
+                if (event->type() == QEvent::ShortcutOverride) {
+                    event->accept();
+                    return true;
+                }
+                if (key->key() == Qt::Key_Escape)
+                    cmdCancel_->click();
+                else
+                    MoveFocusNext(this);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void InputFormBase::SetBody(QWidget* body)
@@ -62,6 +121,8 @@ void InputFormBase::showEvent(QShowEvent* event)
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         if (!qobject_cast<platform::FlexGrid*>(edit->parentWidget()))
             hook(edit);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
     for (platform::FlexGrid* grid : findChildren<platform::FlexGrid*>())
         hook(grid);
 }
@@ -90,7 +151,8 @@ void InputFormBase::cmdUpdate_Click()
     if (!CheckInput())
         return;
     StoreInput();
-    changedStored_ = true;
+    changed_ = true;
+    storedWhileOpen_ = true;
     cmdUpdate_->setEnabled(false);
 }
 
@@ -108,17 +170,26 @@ bool InputFormBase::Form_QueryUnload(int unloadMode)
 
 void InputFormBase::OnOK()
 {
-    if (IsPending()) {
-        cmdUpdate_Click();
-        if (IsPending())
+    // Shift and Ctrl held store the values as they stand, without the check.
+    if (!(platform::IsShiftDown() && platform::IsCtrlDown())) {
+        errorTip_->HideTip();
+        if (!CheckInput())
             return;
     }
+    StoreInput();
+    if (IsPending())
+        changed_ = true;
+    storedWhileOpen_ = true;
+    cmdUpdate_->setEnabled(false);
     CloseForm();
 }
 
 void InputFormBase::OnCancel()
 {
-    CancelInput();
+    // What 更新 stored while the form was open stays marked for saving.
+    if (!areaChangedAtLoad_ && !storedWhileOpen_)
+        SetAreaChanged(false);
+    changed_ = false;
     SetPending(false);
     CloseForm();
 }

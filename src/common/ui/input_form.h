@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -19,9 +20,15 @@ inline constexpr int kUnloadCommit = 999;
 inline constexpr int kUnloadApply = 888;
 inline constexpr int kUnloadNormal = 0;
 
+// The message a validator returns when a number box's range failed: the box words it in its own unit.
+inline const QString kNumberRangeMarker = QStringLiteral("NmbRng");
+
 // One input window of a program: it loads its values, checks them, stores them, and offers OK, キャンセル
 // and 更新(&U). 更新(&U) is enabled exactly while the form holds edits not yet applied. The shell hosts it in
 // an MDI child window and reaches it only through this class.
+//
+// A form builds and fills its controls in its constructor with Loaded() false, so that filling raises no
+// change, and calls FinishLoad() last. Its edit handlers call DataChaned().
 class InputFormBase : public QWidget {
     Q_OBJECT
 public:
@@ -53,12 +60,21 @@ public:
     virtual int HelpContextID() const { return 0; }
     // The Data menu suffix of the form's item; "" means its Tag.
     virtual QString MenuSuffix() const { return {}; }
-    // True once the form stored changes into the project.
-    bool ChangedStored() const { return changedStored_; }
+    // The form's own change flag: raised by every edit and by a store, cleared by キャンセル.
+    bool ChangedStored() const { return changed_; }
 
-    // Marks pending edits (enables 更新(&U)); forms call it from their change handlers.
+    // Marks pending edits (enables 更新(&U)).
     void SetPending(bool pending);
     bool IsPending() const;
+
+    // False while the form fills its controls: change handlers then do nothing.
+    bool Loaded() const { return loaded_; }
+    // The change routine of every edit: raises the area's flag and the form's own, enables 更新(&U).
+    void DataChaned();
+    void ClearErrorTips();
+
+    // Whether Esc presses キャンセル; a cell editor or a drop-down list that is open takes Esc itself.
+    void SetCancelIsEscape(bool on) { cancelIsEscape_ = on; }
 
     InputFormHost& Host() const { return host_; }
 
@@ -66,17 +82,29 @@ public:
     void CloseForm();
 
 protected:
-    // Checks the edits; on failure shows the error tip (through the host) and returns false.
+    // Checks the edits; on failure shows the error tip (ShowCheckError) and returns false.
     virtual bool CheckInput() = 0;
-    // Stores the edits into the project and raises the form's change flag.
+    // Stores the edits into the project, with the form's cascade.
     virtual void StoreInput() = 0;
-    // キャンセル: drops the edits (and clears the form's change flag when it was clear at opening).
-    virtual void CancelInput() {}
+    // The shell's change flag of the form's area.
+    virtual bool AreaChanged() const { return false; }
+    virtual void SetAreaChanged(bool changed) { (void)changed; }
 
     // The body of the form goes above the button row.
     void SetBody(QWidget* body);
+    // Ends loading: 更新(&U) off, own flag clear, the area flag remembered for キャンセル, changes handled.
+    void FinishLoad();
+    // Marks the form as loading (true) again around programmatic rewrites such as unit conversion.
+    void SetLoading(bool loading) { loaded_ = !loading; }
+    // Enter moves the focus to the next control (forms that see keys before their controls).
+    void SetEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
+    // Shows a check failure at control in the interactive mode; the range marker becomes the box's own text.
+    void ShowCheckError(QWidget* control, const QString& message, const QRect& area = QRect(),
+                        QWidget* focusTarget = nullptr);
+
     // Text fields and grids get the Edit states and the pop-up edit menu of the main window when shown.
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnOK();
@@ -89,7 +117,12 @@ private:
     QPushButton* cmdCancel_;
     QPushButton* cmdUpdate_;
     platform::ErrorTipBox* errorTip_;
-    bool changedStored_ = false;
+    bool loaded_ = false;
+    bool changed_ = false;
+    bool areaChangedAtLoad_ = false;
+    bool storedWhileOpen_ = false;
+    bool enterMovesFocus_ = false;
+    bool cancelIsEscape_ = true;
     bool editControlsHooked_ = false;
 };
 

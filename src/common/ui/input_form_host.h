@@ -28,10 +28,28 @@ public:
     virtual void ShowGridRowMenus(bool on) = 0;
     virtual void ResetGridEditMenus() = 0;
     virtual void SetInputClipBordTimer(bool on) = 0;
+    virtual void SetEditInsertEnabled(bool on) = 0;
+    virtual void SetEditUnderCopyEnabled(bool on) = 0;
+    virtual void SetEditSelectAllEnabled(bool on) = 0;
+    // Paste follows the clipboard when on.
+    virtual void SetPasteEnabled(bool on) = 0;
     // The pop-up menus of the main window ("mnuPopup", "mnuPopupFukko"); null when there is none.
     virtual QMenu* PopupMenu(const QString& name) = 0;
     // Places a newly loaded form and makes it visible.
     virtual void ShowInputForm(InputFormBase* form) = 0;
+
+    // The other open forms, for the cascades between them; null when the form of that key is not open.
+    virtual InputFormBase* FindInputForm(const QString& tag) const = 0;
+    // Opens (or brings up) the form of a key.
+    virtual void OpenInputFormByTag(const QString& tag) { (void)tag; }
+    // Closes a form without asking; its edits are dropped.
+    virtual void UnloadInputForm(InputFormBase* form) = 0;
+    // The stored input changed: the report no longer matches it.
+    virtual void EnablePrintCommands(bool on) = 0;
+    // The input toolbar and Data menu follow the stored key values (e.g. forms that a shape does not have).
+    virtual void InputToolbarButtonEnabled() = 0;
+    virtual void LeaveDrawingMode() = 0;
+    virtual QString ProgramTitle() const = 0;
 };
 
 } // namespace common

@@ -76,6 +76,38 @@ void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, in
     box->SetProgramWriting(false);
 }
 
+void RememberUnitValues(std::vector<UnitBox>& boxes)
+{
+    for (UnitBox& b : boxes)
+        b.exact = b.box->Value();
+}
+
+void ConvertUnitBoxes(bool toSI, std::vector<UnitBox>& boxes, double siFactor)
+{
+    for (UnitBox& b : boxes) {
+        const QString format = b.box->Format();
+        const bool untouched = !b.box->IsEmpty() && platform::Format(b.exact, format) == platform::Format(b.box->Value(), format);
+        if (!toSI)
+            b.si = UnitBoxValue(b);
+        ConvertNumberBoxUnit(toSI, b.box, b.exact, b.decimals, b.shift, siFactor);
+        if (toSI && untouched) {
+            b.exact = b.si;
+            b.box->SetProgramWriting(true);
+            b.box->SetNumber(b.si);
+            b.box->SetProgramWriting(false);
+        }
+    }
+}
+
+double UnitBoxValue(const UnitBox& b)
+{
+    if (b.box->IsEmpty())
+        return 0;
+    const QString format = b.box->Format();
+    const double shown = b.box->Value();
+    return platform::Format(b.exact, format) == platform::Format(shown, format) ? b.exact : shown;
+}
+
 void MoveFocusNext(QWidget* form)
 {
     QWidget* start = form->focusWidget();

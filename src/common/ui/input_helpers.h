@@ -38,6 +38,21 @@ void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows
 void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift,
                           double siFactor);
 
+// A number box that carries a unit, with the unrounded value it was last loaded or converted with, so that
+// switching back and forth never accumulates rounding.
+struct UnitBox {
+    platform::NumberBox* box = nullptr;
+    int decimals = 0; // SI decimals
+    int shift = 0;    // old units have shift more decimals; old = SI × factor / 10^(shift + 1)
+    double exact = 0;
+    double si = 0; // the SI value it had when old units were shown, so that switching back returns it exactly
+};
+// Takes each box's shown value as its exact value (after loading).
+void RememberUnitValues(std::vector<UnitBox>& boxes);
+void ConvertUnitBoxes(bool toSI, std::vector<UnitBox>& boxes, double siFactor);
+// The box's value: the exact one while the box still shows it, else the shown one; 0 when empty.
+double UnitBoxValue(const UnitBox& box);
+
 // Enter in an input form: the focus goes to the next control in tab order that takes input (buttons, labels,
 // frames, up-downs, tab bars and unselected option buttons are passed over); with none the focus stays.
 void MoveFocusNext(QWidget* form);

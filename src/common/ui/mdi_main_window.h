@@ -59,18 +59,18 @@ public:
     // Disables every command around a modal job and restores exactly those that were enabled before.
     void MenuToolbarEnabled(bool enable);
     // Report present: preview, print and the exports follow it.
-    void EnablePrintCommands(bool on);
+    void EnablePrintCommands(bool on) override;
     bool IsPrintEnabled() const { return printEnabled_; }
 
     // Edit-menu states (each with its pop-up twin).
     void SetUndoEnabled(bool on);
     void SetCutCopyEnabled(bool on);
-    void SetPasteEnabled(bool on);
+    void SetPasteEnabled(bool on) override;
     void SetEditClearEnabled(bool on);
     void SetEditDeleteEnabled(bool on);
-    void SetEditInsertEnabled(bool on);
-    void SetEditUnderCopyEnabled(bool on);
-    void SetEditSelectAllEnabled(bool on);
+    void SetEditInsertEnabled(bool on) override;
+    void SetEditUnderCopyEnabled(bool on) override;
+    void SetEditSelectAllEnabled(bool on) override;
     void SetGridEditMenus(bool on) override;
     void ShowGridRowMenus(bool on) override;
     void ResetGridEditMenus() override;
@@ -92,7 +92,7 @@ public:
 
     // Input forms.
     const std::vector<InputFormBase*>& InputForms() const { return inputForms_; }
-    InputFormBase* FindInputForm(const QString& tag) const;
+    InputFormBase* FindInputForm(const QString& tag) const override;
     InputFormBase* ActiveInputForm() const;
     // Opens a form (the shell takes it over) or, when one of that name is open, restores and focuses that
     // one and deletes the new one. Returns the open form.
@@ -107,7 +107,7 @@ public:
     bool CanCloseAllInputForms();
     void CloseAllInputWindow(bool ask);
     // Closes one form without asking (its edits are dropped).
-    void UnloadInputForm(InputFormBase* form);
+    void UnloadInputForm(InputFormBase* form) override;
 
     // InputFormHost
     void ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text,
@@ -120,19 +120,19 @@ public:
     void RefreshRecentFileMenu(const RecentFileList& list, const QString& baseFolder);
 
     // The program's title for message boxes.
-    virtual QString ProgramTitle() const = 0;
+    QString ProgramTitle() const override = 0;
 
 protected:
     // Program hooks.
     virtual bool DrawingMode() const { return false; }
     virtual bool DrawingWindowActive() const { return false; }
     virtual void EndDrawingSubModes() {}
-    virtual void LeaveDrawingMode() {}
+    void LeaveDrawingMode() override {}
     virtual void DrawingUndo() {}
     virtual void DrawingCopy() {}
     virtual void ClosePreview() {}
     virtual void RememberLastInputForm(const QString& key) { (void)key; }
-    virtual void InputToolbarButtonEnabled() {}
+    void InputToolbarButtonEnabled() override {}
     // Called when the re-layout timer fires.
     virtual void ResizeSettled() {}
     // Called when a form closes; changed = it stored changes.

@@ -1,7 +1,8 @@
 #include "common/ui/prg_msg_box.h"
 
+#include "common/ui/frm_splash.h"
+
 #include "platform/widgets/twips.h"
-#include "platform/widgets/window_services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,8 +35,10 @@ Prg_MsgBoxForm::Prg_MsgBoxForm(const QString& prompt, int style, const QString& 
 {
     setObjectName(QStringLiteral("Prg_MsgBoxForm"));
     setWindowTitle(title);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     modal_ = content_.systemModal;
+    // System-modal stands in as staying on top; set before the box is shown, it never recreates the window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   (modal_ ? Qt::WindowStaysOnTopHint : Qt::WindowType(0)));
 
     const QFontMetrics metrics(font());
     int widest = 0;
@@ -86,8 +89,6 @@ QPushButton* Prg_MsgBoxForm::Command1(int index) const
 void Prg_MsgBoxForm::Press(int code)
 {
     returnValue_ = code;
-    if (modal_)
-        platform::SetTopmost(this, false);
     accept();
 }
 
@@ -111,15 +112,9 @@ void Prg_MsgBoxForm::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
 }
 
-void Prg_MsgBoxForm::showEvent(QShowEvent* event)
-{
-    if (modal_)
-        platform::SetTopmost(this, true);
-    QDialog::showEvent(event);
-}
-
 int PrgMsgBox(const QString& prompt, int style, const QString& title, QWidget* owner)
 {
+    HideSplash();
     if (gMsgBoxHook)
         return gMsgBoxHook(MsgBoxRequest{prompt, style, title});
     QApplication::beep();

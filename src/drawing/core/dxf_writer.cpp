@@ -118,6 +118,9 @@ void DXFClass::OpenDXF(double minX, double minY, double maxX, double maxY, const
 
     Pair("0", "SECTION");
     Pair("2", "HEADER");
+    // The texts are CP932: readers that honour the code page decode them as Japanese, not as Windows-1252.
+    Pair("9", "$DWGCODEPAGE");
+    Pair("  3", "ANSI_932");
     Pair("9", "$EXTMIN");
     Pair(" 10", Num(minX));
     Pair(" 20", Num(minY));

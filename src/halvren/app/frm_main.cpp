@@ -16,6 +16,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/file_dialogs.h"
 #include "platform/widgets/key_state.h"
@@ -53,8 +54,6 @@ namespace {
 
 const QString kDataFileFilter = QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd");
 const QString kSaveFileFilter = QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ (*.hvd)|*.hvd");
-const QString kUnrecognisedFormatText = QStringLiteral("||はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。");
-const QString kCannotOpenText = QStringLiteral("||を開くことができません。");
 
 QString BaseName(const QString& path) { return QFileInfo(path).completeBaseName(); }
 
@@ -74,6 +73,8 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     cboZoom_ = new QComboBox(this);
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
     cboZoom_->setEditable(true);
+    // A typed zoom is applied, not added to the list (an added entry would carry no value).
+    cboZoom_->setInsertPolicy(QComboBox::NoInsert);
     for (const ZoomEntry& entry : kZoomEntries)
         cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
     cboZoomAction_ = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
@@ -294,6 +295,10 @@ void frmMain::ShowMain()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (event->spontaneous() && !platform::IsCloseCommandEnabled(this)) {
+        event->ignore();
+        return;
+    }
     if (IsDataModified()) {
         if (isMinimized())
             showNormal();
@@ -453,9 +458,7 @@ bool frmMain::OpenRecentFile(int index)
 
 void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    PrgMsgBox(shown + (errorNumber == platform::kDbUnrecognisedFormat ? kUnrecognisedFormatText : kCannotOpenText), kMsgOkOnly,
-              ProgramTitle(), this);
+    PrgMsgBox(OpenFailureMessage(path, errorNumber), kMsgOkOnly, ProgramTitle(), this);
 }
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
@@ -482,10 +485,11 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     // open project, its working copy and its record as they were.
     QString working;
     Project loaded(env_);
+    QStringList notes;
     try {
         working = tempFolder_.NewTempFile(QStringLiteral("&HV"));
         platform::CopyFileAtomically(path, working);
-        loaded.LoadDataFile(working);
+        notes = loaded.LoadDataFile(working);
     } catch (const platform::VbError& e) {
         if (!working.isEmpty())
             QFile::remove(working);
@@ -539,6 +543,9 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     state_.lastPusFocusForm = project_.control.LastInputData;
     state_.lastPlateTab = 0;
     state_.preview.Reset();
+    // Values the record could not take are named before any form shows them.
+    if (!notes.isEmpty())
+        PrgMsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
     if (state_.lastPusFocusForm.isEmpty()) {
         OpenInputForm(kShokiTag);
     } else if (QAction* button = InputButton(state_.lastPusFocusForm)) {
@@ -567,6 +574,15 @@ bool frmMain::FileSave()
         return false;
     if (project_.IsNewFile)
         return FileSaveAs();
+    if (QFileInfo(project_.CurrentFilePath).exists() && !QFileInfo(project_.CurrentFilePath).isWritable()) {
+        // A project opened from a file the user may only read is saved under another name.
+        if (PrgMsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
+                          QStringLiteral("’ は読み取り専用です。||名前を付けて保存しますか？"),
+                      common::kMsgYesNo | kMsgExclamation, ProgramTitle(), this) == kMsgYes)
+            return FileSaveAs();
+        state_.saveCancelled = true;
+        return false;
+    }
     if (!SaveInto(project_.CurrentFilePath))
         return false;
     project_.ClearModifiedFlags();
@@ -765,6 +781,8 @@ void frmMain::mnuToolCalculate_Click()
         platform::YieldToEvents();
         if (services_.calc)
             started = services_.calc->ShowCalcWindow(*this, state_.checkSheetAfterCalc);
+        // Without a window manager nobody hands the activation back when the modal run window closes.
+        activateWindow();
     }
     MenuToolbarEnabled(true);
     if (started && state_.previewAfterCalc)
@@ -866,7 +884,10 @@ void frmMain::ApplyZoomCombo()
     if (!services_.drawing)
         return;
     const int index = cboZoom_->findText(cboZoom_->currentText());
-    const int value = index >= 0 ? cboZoom_->itemData(index).toInt() : cboZoom_->currentText().toInt();
+    // The number typed, as Val reads it ("130%" is 130).
+    const double typed = platform::Val(cboZoom_->currentText());
+    const int value = index >= 0 ? cboZoom_->itemData(index).toInt()
+                                 : (typed >= 1 && typed <= 999999 ? platform::CLng(typed) : 0);
     if (!services_.drawing->ZoomSpecify(value))
         cboZoom_->setFocus();
 }

@@ -76,6 +76,7 @@ public:
 
     // Input forms of the program.
     void OpenInputForm(const QString& tag, int plateTab = -1);
+    void OpenInputFormByTag(const QString& tag) override { OpenInputForm(tag); }
     bool CheckBeforeRun(int kind, bool forced);
     void EnableDataMenus();
     void InputToolbarButtonEnabled() override;

@@ -1,5 +1,7 @@
+#include "halvren/app/plot_window_services.h"
 #include "halvren/app/startup.h"
 #include "halvren/forms/calc_status_services.h"
+#include "halvren/forms/input_forms.h"
 
 #include <QApplication>
 
@@ -7,5 +9,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     halvren::CalcStatusServices runWindows;
-    return halvren::Main(QApplication::arguments(), runWindows.Register());
+    halvren::PlotWindowServices drawingWindow;
+    halvren::InputForms inputForms;
+    halvren::ShellServices services = runWindows.Register(drawingWindow.Register());
+    services.forms = &inputForms;
+    return halvren::Main(QApplication::arguments(), services);
 }

@@ -11,6 +11,7 @@
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/key_state.h"
+#include "platform/widgets/qt_translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,6 +26,7 @@ namespace halvren {
 int Main(const QStringList& arguments, ShellServices services)
 {
     QApplication::setApplicationName(kProgramName);
+    platform::InstallJapaneseQtTexts(*qApp);
     try {
         platform::EnsureSqlCipher();
     } catch (const platform::VbError& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/round_value.h"
 #include "halvren/calc/calc_results.h"
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
@@ -24,9 +25,7 @@ struct CalcCatalogue
 // Reads the lists of a run from the table database; failures throw platform::VbError.
 CalcCatalogue LoadCalcCatalogue(const TableDatabase& tables, std::int16_t memberKind);
 
-// Decimal (mode 0) or significant-digit (mode -1) rounding of a stored result; identity when CalRound
-// is off or n > 15.
-double RoundValue(double x, std::int16_t n, std::int16_t mode, bool calRound);
+using common::RoundValue;
 
 // What every step of one run reads and writes.
 struct CalcSession
@@ -38,7 +37,7 @@ struct CalcSession
 
     double RoundValue(double x, std::int16_t n, std::int16_t mode = 0) const
     {
-        return halvren::RoundValue(x, n, mode, options.CalRound);
+        return common::RoundValue(x, n, mode, options.CalRound);
     }
     double SteelAllowable() const { return catalogue.SteelAllowable; }
     double PlateAllowable() const { return catalogue.PlateAllowable; }

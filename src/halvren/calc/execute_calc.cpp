@@ -60,16 +60,6 @@ void CalcPlateZones(std::int16_t mode, CalcSession& session)
 
 }  // namespace
 
-int FindPlateIndex(double thickness, const PlateList& plates)
-{
-    for (int i = 1; i <= plates.Count(); ++i) {
-        if (plates(i).Thickness == thickness) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const OptionSettings& options,
                         const CalcCatalogue& catalogue, PlateCalcResults& results, platform::JobContext& job)
 {

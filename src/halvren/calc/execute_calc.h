@@ -32,7 +32,4 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
                         const CalcCatalogue& catalogue, PlateCalcResults& results,
                         platform::JobContext& job = platform::JobContext::None());
 
-// Position of a plate thickness in the plate list; -1 when absent.
-int FindPlateIndex(double thickness, const PlateList& plates);
-
 }  // namespace halvren

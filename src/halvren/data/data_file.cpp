@@ -5,6 +5,8 @@
 #include "platform/db/database.h"
 #include "platform/vb/numbers.h"
 
+#include <QDir>
+
 namespace halvren {
 
 namespace fio = field_io;
@@ -49,23 +51,22 @@ platform::Database OpenProjectDatabase(const QString& path, const QString& passw
     return platform::Database::Open(path, password, flags);
 }
 
-std::int32_t ReadDataFileVersion(const QString& path, const QString& password)
-{
-    platform::Database db = OpenProjectDatabase(path, password, true, false);
-    const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
-    std::int32_t version = 0;
-    if (!rows.isEmpty()) {
-        fio::Read(rows.first(), QStringLiteral("Version"), version);
-    }
-    return version;
-}
-
 bool CheckDataFileVersion(const QString& path, const QString& password, QString& message)
 {
     message.clear();
-    const std::int32_t v = ReadDataFileVersion(path, password);
+    // Read-only: a file the user may only read can still be opened (and saved under another name).
+    platform::Database db = OpenProjectDatabase(path, password, true, true);
+    const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
+    db.Close();
+    QStringList notes;
+    std::int32_t v = 0;
+    if (!rows.isEmpty()) {
+        fio::Read(fio::StoredRow(rows.first(), kControlTable, &notes), QStringLiteral("Version"), v);
+    }
     const std::int32_t limit = 10000 * kProgramMajor + 100 * kProgramMinor + 99;
-    if (v > limit) {
+    if (!notes.isEmpty()) {
+        message = notes.first() + QStringLiteral("|このバージョンで扱うことはできません。");
+    } else if (v > limit) {
         message = QStringLiteral("このデータは、上位バージョンにより保存されています。|"
                                  "このバージョンで扱うことはできません。");
     } else if (v < 10500) {
@@ -74,6 +75,13 @@ bool CheckDataFileVersion(const QString& path, const QString& password, QString&
                                  "一度 Ver 1.5.0以降で保存後、使用してください。");
     }
     return !message.isEmpty();
+}
+
+QString OpenFailureMessage(const QString& path, int errorNumber)
+{
+    return QDir::toNativeSeparators(path) + (errorNumber == platform::kDbUnrecognisedFormat
+                                                 ? QStringLiteral("||はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。")
+                                                 : QStringLiteral("||を開くことができません。"));
 }
 
 bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, int /*size*/,
@@ -124,21 +132,21 @@ void ReadDefaultPaper(const TableDatabase& tables, PaperSize& paper)
     }
 }
 
-void ReadWithNullDefault(const platform::DbRecord& row, const QString& name, std::int16_t& out,
+void ReadWithNullDefault(const fio::StoredRow& row, const QString& name, std::int16_t& out,
                          std::int16_t fallback)
 {
     out = fallback;
     fio::Read(row, name, out);
 }
 
-void ReadWithNullDefault(const platform::DbRecord& row, const QString& name, QString& out,
+void ReadWithNullDefault(const fio::StoredRow& row, const QString& name, QString& out,
                          const QString& fallback)
 {
     out = fallback;
     fio::Read(row, name, out);
 }
 
-void ReadTextHeight(const platform::DbRecord& row, const QString& name, double& out)
+void ReadTextHeight(const fio::StoredRow& row, const QString& name, double& out)
 {
     if (const auto n = fio::Number(row, name)) {
         out = *n / 10;
@@ -147,10 +155,9 @@ void ReadTextHeight(const platform::DbRecord& row, const QString& name, double& 
 
 }  // namespace
 
-void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDatabase& tables)
+void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDatabase& tables, QStringList& notes)
 {
-    const QList<platform::DbRecord> rows = fio::RowsOf(db, kOptionTable);
-    const platform::DbRecord row = rows.isEmpty() ? platform::DbRecord{} : rows.first();
+    const fio::StoredRow row = fio::FirstRow(db, kOptionTable, notes);
     const auto name = [](const char* n) { return QString::fromLatin1(n); };
 
     fio::Read(row, name("Color"), o.Color);

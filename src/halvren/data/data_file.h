@@ -31,11 +31,13 @@ QString DeclaredType(FieldType type);
 platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive,
                                        bool readOnly);
 
-// The version a file was saved by: Version of 制御データ, 0 when the table has no row.
-std::int32_t ReadDataFileVersion(const QString& path, const QString& password);
-
-// True when the file must not be opened; message then says why ("|" breaks lines).
+// Reads the version a file was saved by (Version of 制御データ, 0 when the table has no row) through a
+// read-only handle. True when the file must not be opened; message then says why ("|" breaks lines).
+// A file that cannot be read throws VbError.
 bool CheckDataFileVersion(const QString& path, const QString& password, QString& message);
+
+// The message of a data file that cannot be opened: path, then why by the engine's error number.
+QString OpenFailureMessage(const QString& path, int errorNumber);
 
 // Brings the option and control tables of an older file up to the current columns.
 void UpgradeDataFileSchema(platform::Database& db);
@@ -47,8 +49,9 @@ bool EnsureTableField(platform::Database& db, const QString& table, const QStrin
 bool DropTableField(platform::Database& db, const QString& table, const QString& column);
 
 // Reads the option row with the defaults of a value that is missing or out of bounds; every option on
-// its own. The paper falls back on the "A1" row of the catalogue.
-void ReadOptionSettings(platform::Database& db, OptionSettings& options, const TableDatabase& tables);
+// its own, a refused value noted. The paper falls back on the "A1" row of the catalogue.
+void ReadOptionSettings(platform::Database& db, OptionSettings& options, const TableDatabase& tables,
+                        QStringList& notes);
 
 // Writes every option into the single row of オプション設定. With db null the file at path is opened
 // (exclusive, read-write) and closed again. Failures throw VbError.

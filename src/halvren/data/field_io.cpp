@@ -6,14 +6,29 @@
 
 #include <QMetaType>
 
+#include <cmath>
+
 namespace halvren::field_io {
 
 namespace {
 
-std::optional<double> ToNumber(const QVariant& v)
+enum class Stored
+{
+    Absent,   // missing column, Null or empty text
+    Number,
+    Refused,  // present but not a finite number
+};
+
+struct Parsed
+{
+    Stored kind = Stored::Absent;
+    double value = 0;
+};
+
+Parsed Parse(const QVariant& v)
 {
     if (v.isNull() || !v.isValid()) {
-        return std::nullopt;
+        return {};
     }
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -21,17 +36,24 @@ std::optional<double> ToNumber(const QVariant& v)
     case QMetaType::Int:
     case QMetaType::ULongLong:
     case QMetaType::UInt:
-    case QMetaType::Bool:
-        return v.toDouble();
+    case QMetaType::Bool: {
+        const double d = v.toDouble();
+        return std::isfinite(d) ? Parsed{Stored::Number, d} : Parsed{Stored::Refused, 0};
+    }
     case QMetaType::QString: {
         const QString text = v.toString();
-        if (!platform::IsNumeric(text)) {
-            return std::nullopt;
+        if (text.trimmed().isEmpty()) {
+            return {};
         }
-        return platform::CDbl(text);
+        try {
+            const double d = platform::CDbl(text);
+            return std::isfinite(d) ? Parsed{Stored::Number, d} : Parsed{Stored::Refused, 0};
+        } catch (const platform::VbError&) {
+            return {Stored::Refused, 0};
+        }
     }
     default:
-        return std::nullopt;
+        return {Stored::Refused, 0};
     }
 }
 
@@ -43,80 +65,69 @@ std::optional<QVariant> ValueOf(const platform::DbRecord& row, const QString& na
     return row.Value(name);
 }
 
+std::optional<double> Take(const StoredRow& row, const QString& column, const QVariant& v)
+{
+    const Parsed p = Parse(v);
+    if (p.kind == Stored::Refused) {
+        row.Refuse(column, v);
+    }
+    return p.kind == Stored::Number ? std::optional<double>(p.value) : std::nullopt;
+}
+
+QString Shown(const QVariant& v)
+{
+    constexpr int kShownLength = 20;
+    if (v.typeId() == QMetaType::Double) {
+        return QString::number(v.toDouble());
+    }
+    if (v.typeId() == QMetaType::QByteArray) {
+        return QStringLiteral("%1 バイトのデータ").arg(v.toByteArray().size());
+    }
+    const QString text = v.toString();
+    return text.size() > kShownLength ? text.left(kShownLength) + QStringLiteral("…") : text;
+}
+
+// A whole number of the field's type; a value outside it is refused.
+template <class Int>
+void ReadWhole(const StoredRow& row, const QString& column, const QVariant& v, Int& out, double lo, double hi)
+{
+    const std::optional<double> n = Take(row, column, v);
+    if (!n) {
+        return;
+    }
+    const double whole = platform::Round(*n);
+    if (whole < lo || whole > hi) {
+        row.Refuse(column, v);
+        return;
+    }
+    out = static_cast<Int>(whole);
+}
+
+QVariant At(const platform::DbRecord& row, const QString& name)
+{
+    return row.Contains(name) ? row.Value(name) : QVariant();
+}
+
 }  // namespace
+
+void StoredRow::Refuse(const QString& column, const QVariant& value) const
+{
+    if (notes_) {
+        notes_->append(QStringLiteral("表「%1」の項目 %2 の値（%3）は読み込めません。この項目は読み込まれていません。")
+                           .arg(table_, column, Shown(value)));
+    }
+}
 
 std::optional<double> Number(const platform::DbRecord& row, const QString& name)
 {
-    const auto v = ValueOf(row, name);
-    return v ? ToNumber(*v) : std::nullopt;
-}
-
-std::optional<double> NumberAt(const platform::DbRecord& row, int position)
-{
-    if (position < 0 || position >= row.Count()) {
-        return std::nullopt;
-    }
-    return ToNumber(row.Value(position));
+    const Parsed p = Parse(At(row, name));
+    return p.kind == Stored::Number ? std::optional<double>(p.value) : std::nullopt;
 }
 
 bool IsNullOrMissing(const platform::DbRecord& row, const QString& name)
 {
     const auto v = ValueOf(row, name);
     return !v || v->isNull();
-}
-
-void Read(const platform::DbRecord& row, const QString& name, double& out)
-{
-    if (const auto n = Number(row, name)) {
-        out = *n;
-    }
-}
-
-namespace {
-
-template <class Int>
-void ReadWhole(std::optional<double> n, Int& out, double lo, double hi)
-{
-    if (!n) {
-        return;
-    }
-    try {
-        const std::int32_t whole = platform::CLng(*n);
-        if (whole >= lo && whole <= hi) {
-            out = static_cast<Int>(whole);
-        }
-    } catch (const platform::VbError&) {
-        // out of range: the field keeps its value
-    }
-}
-
-}  // namespace
-
-void Read(const platform::DbRecord& row, const QString& name, std::int16_t& out)
-{
-    ReadWhole(Number(row, name), out, -32768, 32767);
-}
-
-void Read(const platform::DbRecord& row, const QString& name, std::int32_t& out)
-{
-    ReadWhole(Number(row, name), out, -2147483648.0, 2147483647.0);
-}
-
-void ReadByte(const platform::DbRecord& row, int position, std::uint8_t& out)
-{
-    ReadWhole(NumberAt(row, position), out, 0, 255);
-}
-
-void ReadByte(const platform::DbRecord& row, const QString& name, std::uint8_t& out)
-{
-    ReadWhole(Number(row, name), out, 0, 255);
-}
-
-void Read(const platform::DbRecord& row, const QString& name, bool& out)
-{
-    if (const auto n = Number(row, name)) {
-        out = *n != 0;
-    }
 }
 
 void Read(const platform::DbRecord& row, const QString& name, QString& out)
@@ -132,7 +143,55 @@ void Read(const platform::DbRecord& row, const QString& name, QString& out)
     }
 }
 
-void Read(const platform::DbRecord& row, const QString& name, BlankOrValue& out)
+std::optional<double> Number(const StoredRow& row, const QString& name)
+{
+    return Take(row, name, At(row.Record(), name));
+}
+
+void Read(const StoredRow& row, const QString& name, double& out)
+{
+    if (const auto n = Number(row, name)) {
+        out = *n;
+    }
+}
+
+void Read(const StoredRow& row, const QString& name, std::int16_t& out)
+{
+    ReadWhole(row, name, At(row.Record(), name), out, -32768, 32767);
+}
+
+void Read(const StoredRow& row, const QString& name, std::int32_t& out)
+{
+    ReadWhole(row, name, At(row.Record(), name), out, -2147483648.0, 2147483647.0);
+}
+
+void ReadByte(const StoredRow& row, int position, std::uint8_t& out)
+{
+    const platform::DbRecord& r = row.Record();
+    if (position < 0 || position >= r.Count()) {
+        return;
+    }
+    ReadWhole(row, r.Names()[position], r.Value(position), out, 0, 255);
+}
+
+void ReadByte(const StoredRow& row, const QString& name, std::uint8_t& out)
+{
+    ReadWhole(row, name, At(row.Record(), name), out, 0, 255);
+}
+
+void Read(const StoredRow& row, const QString& name, bool& out)
+{
+    if (const auto n = Number(row, name)) {
+        out = *n != 0;
+    }
+}
+
+void Read(const StoredRow& row, const QString& name, QString& out)
+{
+    Read(row.Record(), name, out);
+}
+
+void Read(const StoredRow& row, const QString& name, BlankOrValue& out)
 {
     const auto n = Number(row, name);
     if (!n) {
@@ -141,7 +200,7 @@ void Read(const platform::DbRecord& row, const QString& name, BlankOrValue& out)
     out = *n == 0 ? BlankOrValue::Blank() : BlankOrValue(*n);
 }
 
-void ReadMember(const platform::DbRecord& row, const QString& prefix, MemberSpec& out)
+void ReadMember(const StoredRow& row, const QString& prefix, MemberSpec& out)
 {
     Read(row, prefix + QStringLiteral("_Tp"), out.Kind);
     Read(row, prefix + QStringLiteral("_H"), out.H);
@@ -163,20 +222,28 @@ void WriteMember(platform::DbRecord& row, const QString& prefix, const MemberSpe
     }
 }
 
-QList<platform::DbRecord> RowsOf(platform::Database& db, const QString& table, bool* readable)
+QList<StoredRow> RowsOf(platform::Database& db, const QString& table, QStringList& notes)
 {
+    QList<platform::DbRecord> records;
     try {
-        QList<platform::DbRecord> rows = db.ReadRows(table);
-        if (readable) {
-            *readable = true;
+        records = db.ReadRows(table);
+    } catch (const platform::VbError& e) {
+        if (e.number() != platform::kDbTableNotFound) {
+            throw;
         }
-        return rows;
-    } catch (const platform::VbError&) {
-        if (readable) {
-            *readable = false;
-        }
-        return {};
     }
+    QList<StoredRow> rows;
+    rows.reserve(records.size());
+    for (platform::DbRecord& r : records) {
+        rows.append(StoredRow(std::move(r), table, &notes));
+    }
+    return rows;
+}
+
+StoredRow FirstRow(platform::Database& db, const QString& table, QStringList& notes)
+{
+    QList<StoredRow> rows = RowsOf(db, table, notes);
+    return rows.isEmpty() ? StoredRow{} : rows.first();
 }
 
 }  // namespace halvren::field_io

@@ -18,6 +18,8 @@ ProgramEnvironment ProgramEnvironment::ForProgram()
     ProgramEnvironment env(platform::ProgramFolder());
     const platform::AppSettings settings(kRegistryBase);
     env.dataFilePassword = settings.DataFilePassword(QString::fromLatin1(kDefaultDataFilePassword));
+    env.checkSheetPassword = settings.Text(platform::AppSettings::kSettings, QStringLiteral("CheckSheetPassword"),
+                                           QString::fromLatin1(kDefaultCheckSheetPassword));
     env.writer = platform::RegisteredOrganization() + QStringLiteral("  ") + platform::RegisteredUserName();
     return env;
 }

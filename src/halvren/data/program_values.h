@@ -29,12 +29,15 @@ inline const QString kRegistryBase = QStringLiteral("Software\\Vessor Products\\
 
 // Default of the data-file password setting. Never shown or logged.
 inline constexpr const char* kDefaultDataFilePassword = "604QEWD";
+// Default of the check-sheet password setting (the workbook protection). Never shown or logged.
+inline constexpr const char* kDefaultCheckSheetPassword = "linerplate";
 
 // Program-wide values fixed at start, shared by every open project.
 struct ProgramEnvironment
 {
     QString programFolder;
     QString dataFilePassword = QString::fromLatin1(kDefaultDataFilePassword);
+    QString checkSheetPassword = QString::fromLatin1(kDefaultCheckSheetPassword);
     TableDatabase tableDatabase;
     InputRanges ranges;
     QStringList FontList;  // screen fonts offered by the font lists
@@ -43,7 +46,7 @@ struct ProgramEnvironment
 
     explicit ProgramEnvironment(QString programFolderPath);
 
-    // The environment of the running program: its folder, the password setting and the registered user.
+    // The environment of the running program: its folder, the password settings and the registered user.
     static ProgramEnvironment ForProgram();
 };
 

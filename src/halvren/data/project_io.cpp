@@ -33,7 +33,7 @@ QString N(const char* name)
 }
 
 // Reads at most `capacity` rows; more rows are left unread and noted.
-int CappedCount(const QList<platform::DbRecord>& rows, int capacity, const QString& table, QStringList& notes)
+int CappedCount(const QList<fio::StoredRow>& rows, int capacity, const QString& table, QStringList& notes)
 {
     const int count = static_cast<int>(rows.size());
     if (count > capacity) {
@@ -46,12 +46,6 @@ int CappedCount(const QList<platform::DbRecord>& rows, int capacity, const QStri
         return capacity;
     }
     return count;
-}
-
-platform::DbRecord FirstRow(platform::Database& db, const QString& table)
-{
-    const QList<platform::DbRecord> rows = fio::RowsOf(db, table);
-    return rows.isEmpty() ? platform::DbRecord{} : rows.first();
 }
 
 void MarkBlankWhenZero(ShaftInputData& s, double value, int row)
@@ -67,7 +61,7 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
         s.EmptyFlags[row] = false;
     }
 
-    if (const platform::DbRecord r = FirstRow(db, kInitialTable); !r.IsEmpty()) {
+    if (const fio::StoredRow r = fio::FirstRow(db, kInitialTable, notes); !r.IsEmpty()) {
         fio::Read(r, N("TITL"), s.TITL);
         fio::Read(r, N("Type"), s.Type);
         fio::Read(r, N("Tnki"), s.Tnki);
@@ -88,7 +82,7 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
         MarkBlankWhenZero(s, s.GLHig, 13);
     }
 
-    if (const platform::DbRecord r = FirstRow(db, kLoadTable); !r.IsEmpty()) {
+    if (const fio::StoredRow r = fio::FirstRow(db, kLoadTable, notes); !r.IsEmpty()) {
         fio::Read(r, N("Gamma"), s.Gamma);
         fio::Read(r, N("DoatK"), s.DoatK);
         fio::Read(r, N("JosiW"), s.JosiW);
@@ -113,7 +107,7 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
         }
     }
 
-    if (const platform::DbRecord r = FirstRow(db, kPlateTable); !r.IsEmpty()) {
+    if (const fio::StoredRow r = fio::FirstRow(db, kPlateTable, notes); !r.IsEmpty()) {
         fio::Read(r, N("RngShift"), s.RngShift);
         fio::Read(r, N("PtTekkyo"), s.PtTekkyo);
         fio::Read(r, N("PtEndOmit"), s.PtEndOmit);
@@ -121,11 +115,11 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
     }
 
     {
-        const QList<platform::DbRecord> rows = fio::RowsOf(db, kZoneTable);
+        const QList<fio::StoredRow> rows = fio::RowsOf(db, kZoneTable, notes);
         const int count = CappedCount(rows, kMaxPlateZones, kZoneTable, notes);
         s.PlateZoneCount = static_cast<std::int16_t>(count);
         for (int n = 1; n <= count; ++n) {
-            const platform::DbRecord& r = rows[n - 1];
+            const fio::StoredRow& r = rows[n - 1];
             fio::Read(r, N("PtLoc"), s.PtLoc[n]);
             fio::Read(r, N("Pich"), s.Pich[n]);
             fio::Read(r, N("ptt"), s.ptt[n]);
@@ -140,7 +134,7 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
     }
 
     for (int ring = 0; ring <= 1; ++ring) {
-        const QList<platform::DbRecord> rows = fio::RowsOf(db, kRingTables[ring]);
+        const QList<fio::StoredRow> rows = fio::RowsOf(db, kRingTables[ring], notes);
         const int count = CappedCount(rows, kMaxRingPlates, kRingTables[ring], notes);
         s.RingLayoutCount[ring] = static_cast<std::int16_t>(count);
         for (int j = 1; j <= count; ++j) {
@@ -149,24 +143,24 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
         }
     }
 
-    if (const platform::DbRecord r = FirstRow(db, kBracingTable); !r.IsEmpty()) {
+    if (const fio::StoredRow r = fio::FirstRow(db, kBracingTable, notes); !r.IsEmpty()) {
         fio::ReadMember(r, N("TB"), s.TB);
         fio::Read(r, N("HKBzKd"), s.HKBzKd);
     }
 
     {
-        const QList<platform::DbRecord> rows = fio::RowsOf(db, kLevelTable);
+        const QList<fio::StoredRow> rows = fio::RowsOf(db, kLevelTable, notes);
         const int count = CappedCount(rows, kMaxLevels, kLevelTable, notes);
         s.LevelCount = static_cast<std::int16_t>(count);
         for (int n = 1; n <= count; ++n) {
-            const platform::DbRecord& r = rows[n - 1];
+            const fio::StoredRow& r = rows[n - 1];
             fio::Read(r, N("Depth"), s.Depth[n]);
             fio::ReadMember(r, N("HR"), s.HR[n]);
             fio::ReadMember(r, N("KR"), s.KR[n]);
         }
     }
 
-    if (const platform::DbRecord r = FirstRow(db, kDeckTable); !r.IsEmpty()) {
+    if (const fio::StoredRow r = fio::FirstRow(db, kDeckTable, notes); !r.IsEmpty()) {
         fio::Read(r, N("FkUmu"), s.FkUmu);
         fio::Read(r, N("FkSizeH"), s.FkSizeH);
         fio::Read(r, N("FkSizeV"), s.FkSizeV);
@@ -186,7 +180,7 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
     }
 
     {
-        const QList<platform::DbRecord> rows = fio::RowsOf(db, kSpanTable);
+        const QList<fio::StoredRow> rows = fio::RowsOf(db, kSpanTable, notes);
         const int count = CappedCount(rows, kMaxSpans, kSpanTable, notes);
         s.SpanCount = static_cast<std::int16_t>(count);
         for (int n = 1; n <= count; ++n) {
@@ -195,7 +189,7 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
     }
 
     {
-        const QList<platform::DbRecord> rows = fio::RowsOf(db, kDeckPlateTable);
+        const QList<fio::StoredRow> rows = fio::RowsOf(db, kDeckPlateTable, notes);
         const int count = std::min<int>(s.SpanCount, static_cast<int>(rows.size()));
         for (int n = 1; n <= count; ++n) {
             for (int slot = 1; slot <= kDeckSlots; ++slot) {
@@ -327,9 +321,9 @@ QStringList Project::LoadDataFile(const QString& path)
 
     QStringList notes;
     LoadShaft(db, shaft, env_.tableDatabase, notes);
-    ReadOptionSettings(db, options, env_.tableDatabase);
+    ReadOptionSettings(db, options, env_.tableDatabase, notes);
 
-    const QList<platform::DbRecord> plots = fio::RowsOf(db, kPlotTable);
+    const QList<fio::StoredRow> plots = fio::RowsOf(db, kPlotTable, notes);
     const int partCount = CappedCount(plots, kPlotPartCount, kPlotTable, notes);
     for (int n = 1; n <= partCount; ++n) {
         fio::Read(plots[n - 1], N("flg"), plotPositions[n].flg);
@@ -337,7 +331,7 @@ QStringList Project::LoadDataFile(const QString& path)
         fio::Read(plots[n - 1], N("YOgn"), plotPositions[n].YOgn);
     }
 
-    if (const platform::DbRecord r = FirstRow(db, kControlTable); !r.IsEmpty()) {
+    if (const fio::StoredRow r = fio::FirstRow(db, kControlTable, notes); !r.IsEmpty()) {
         fio::Read(r, N("LastInputData"), control.LastInputData);
         fio::Read(r, N("Version"), control.Version);
     }

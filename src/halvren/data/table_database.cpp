@@ -84,6 +84,16 @@ int WholeMillimetres(double metres)
 
 }  // namespace
 
+int FindPlateIndex(double thickness, const PlateList& plates)
+{
+    for (int i = 1; i <= plates.Count(); ++i) {
+        if (plates(i).Thickness == thickness) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 TableDatabase::TableDatabase(QString programFolder, QString userFolder)
     : programFolder_(std::move(programFolder)), userFolder_(std::move(userFolder))
 {

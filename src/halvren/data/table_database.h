@@ -76,6 +76,9 @@ inline const QString kDeckBeamQuery = QStringLiteral("覆工受桁クエリー")
 // The catalogue database delivered next to the executable. Where the program folder cannot be
 // written, the writers work on a per-user copy, and the readers read that copy from then on.
 // Every call opens the database and closes it before returning; failures throw platform::VbError.
+// Position of a plate thickness in the plate list; -1 when absent.
+int FindPlateIndex(double thickness, const PlateList& plates);
+
 class TableDatabase
 {
 public:

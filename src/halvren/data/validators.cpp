@@ -280,6 +280,8 @@ int CheckPlateData(const Project& project, const ShaftInputData& record, QString
         message = text;
         return 24;
     };
+    PlateList plates;
+    project.Tables().ReadPlateTable(plates);
     double previous = 0;
     for (int n = 1; n <= zones; ++n) {
         const BlankOrValue& loc = record.PtLoc[n];
@@ -304,6 +306,13 @@ int CheckPlateData(const Project& project, const ShaftInputData& record, QString
         }
         if (record.ptt[n] <= 0) {
             return fail(n, 3, QStringLiteral("プレート厚が入力されていません。"));
+        }
+        // A thickness the catalogue does not have cannot be calculated; the message names the zone, as
+        // the batch tool shows no grid.
+        if (FindPlateIndex(record.ptt[n], plates) < 0) {
+            return fail(n, 3, QStringLiteral("プレート種別 %1 行目のプレート厚 %2 mm は|選択リストに有りません。")
+                                  .arg(n)
+                                  .arg(Plain(record.ptt[n])));
         }
         const MemberSpec& hky = record.Hky[n];
         const BlankOrValue& pich = record.Pich[n];

@@ -98,6 +98,9 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
     w.prompts.showError = [&main](const QString& caption, const QString& message) {
         main.MsgBox(message, common::kMsgCritical, caption);
     };
+    w.prompts.showNote = [&main](const QString& caption, const QString& message) {
+        main.MsgBox(message, common::kMsgInformation, caption);
+    };
     w.prompts.askYesNo = [&main](const QString& caption, const QString& message) {
         return main.MsgBox(message, common::kMsgYesNo | common::kMsgExclamation, caption) == common::kMsgYes;
     };
@@ -129,8 +132,14 @@ void CalcStatusServices::ShowPreview(frmMain& main)
 
 void CalcStatusServices::ClosePreview()
 {
+    // A preview closed while shown (a setting changed from its menus) gives the main window back its state.
+    const bool shown = previewWindow_ && previewWindow_->isVisible();
     if (previewWindow_)
         delete previewWindow_.data();
+    if (shown && main_) {
+        main_->PreviewClosed();
+        main_->SetStatusText(QString());
+    }
     previewWindow_.clear();
     preview_.clear();
     writer_.reset();

@@ -5,7 +5,6 @@
 #include "report/core/report_writer.h"
 
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 class QMdiSubWindow;
@@ -47,8 +46,10 @@ public:
     bool WriteReport(frmMain& main, const PlateCalcResults& results, double plateAllowable, double steelAllowable,
                      ReportProgress& progress);
 
-    // The check-sheet export after a run started with Shift; empty until a check sheet is offered.
-    std::function<void(frmMain&, const PlateCalcResults&)> checkSheetExport;
+    // The check sheet of a run started with Shift: written to the user's private temporary folder under the project
+    // title and opened with the desktop's program for it. A failure, or a desktop without such a program,
+    // is told in one message.
+    void ExportCheckSheet(frmMain& main, const PlateCalcResults& results, double steelAllowable);
 
 private:
     frmMain* main_ = nullptr;

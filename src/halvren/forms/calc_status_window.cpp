@@ -12,6 +12,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/window_services.h"
 #include "report/ui/preview_view.h"
+#include "report/ui/print_job.h"
 #include "report/ui/printer_defaults.h"
 
 #include <QApplication>
@@ -268,9 +269,9 @@ void frmCalcStatus::FirstActivation()
             cmdClose_Click();
         return;
     }
-    if (checkSheet_ && services_.checkSheetExport) {
+    if (checkSheet_) {
         lblWait_->setText(QStringLiteral("チェックシート出力中.."));
-        services_.checkSheetExport(main_, results_);
+        services_.ExportCheckSheet(main_, results_, steelAllowable_);
     }
     platform::SetCloseCommandEnabled(this, true);
     closeAllowed_ = true;
@@ -348,10 +349,9 @@ bool frmCalcStatus::eventFilter(QObject* watched, QEvent* event)
 
 void frmCalcStatus::PrintResult()
 {
-    auto printer = report::MakePrinter(main_.Printer());
     report::PrintRange range;
     range.jobName = main_.CurrentProject().current.ReportTitle + QStringLiteral(" 計算結果");
-    report::PrintDocument(vprCalcStatus_->Document(), *printer, range);
+    report::PrintPages(main_, vprCalcStatus_->Document(), range);
 }
 
 void frmCalcStatus::CopyResult()

@@ -184,21 +184,29 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
         const QStringList segments = text.split(u'\n');
         for (qsizetype s = 0; s < segments.size(); ++s) {
             if (s > 0) NewLine();
-            QString rest = segments[s];
-            while (!rest.isEmpty()) {
+            // Each line measures only the characters it can hold, so a text of any length wraps in time
+            // proportional to its length.
+            const QString& segment = segments[s];
+            qsizetype pos = 0;
+            while (pos < segment.size()) {
                 const double avail = LineRight() - state_.currentX;
-                const double whole = m.metrics.horizontalAdvance(rest);
-                if (whole <= avail + 0.5) {
-                    EmitRun(rest, whole);
-                    break;
-                }
+                const qsizetype left = segment.size() - pos;
                 qsizetype fit = 0;
                 double used = 0;
-                while (fit < rest.size()) {
-                    const double cw = m.metrics.horizontalAdvance(rest.at(fit));
+                while (fit < left) {
+                    const double cw = m.metrics.horizontalAdvance(segment.at(pos + fit));
                     if (used + cw > avail + 0.5) break;
                     used += cw;
                     ++fit;
+                }
+                if (fit == left) {
+                    // The rest is measured whole, as it is drawn.
+                    const QString tail = segment.mid(pos);
+                    const double whole = m.metrics.horizontalAdvance(tail);
+                    if (whole <= avail + 0.5) {
+                        EmitRun(tail, whole);
+                        break;
+                    }
                 }
                 if (fit == 0 && state_.currentX > LineLeft() + 0.5) {
                     NewLine();
@@ -206,16 +214,17 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                 }
                 if (fit == 0) fit = 1;
                 // Latin words are not split when a space offers a break.
-                const qsizetype space = rest.left(fit).lastIndexOf(u' ');
-                if (fit < rest.size() && rest.at(fit) != u' ' && rest.at(fit).unicode() < 0x3000 && space > 0) {
+                const qsizetype space = QStringView(segment).sliced(pos, fit).lastIndexOf(u' ');
+                const QChar next = fit < left ? segment.at(pos + fit) : QChar();
+                if (fit < left && next != u' ' && next.unicode() < 0x3000 && space > 0) {
                     fit = space + 1;
                 }
-                const QString head = rest.left(fit);
+                const QString head = segment.mid(pos, fit);
                 EmitRun(head, m.metrics.horizontalAdvance(head));
-                rest = rest.mid(fit);
+                pos += fit;
                 NewLine();
             }
-            if (rest.isEmpty() && segments[s].isEmpty()) EmitRun(QString(), 0);
+            if (segment.isEmpty()) EmitRun(QString(), 0);
         }
     }
     if (endParagraph) {

@@ -1,4 +1,5 @@
 #include "platform/db/database.h"
+#include "platform/db/cipher_key.h"
 #include "platform/db/db_detail.h"
 
 #include <QFile>
@@ -33,7 +34,6 @@ struct Attempt
     sqlite3* db = nullptr;
     int code = SQLITE_OK;
     QString message;
-    QByteArray header;  // the first bytes of the file, read through the engine's own file handle
 };
 
 void CloseHandle(sqlite3* db)
@@ -42,16 +42,9 @@ void CloseHandle(sqlite3* db)
         sqlite3_close_v2(db);
 }
 
-QByteArray ReadHeader(sqlite3* db)
+int Exec(sqlite3* db, const char* sql)
 {
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-        !file->pMethods)
-        return {};
-    QByteArray bytes(16, '\0');
-    if (file->pMethods->xRead(file, bytes.data(), int(bytes.size()), 0) != SQLITE_OK)
-        return {};
-    return bytes;
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
 // Opens and reads the schema once, so that a wrong key, a foreign file or a lock held elsewhere is
@@ -67,22 +60,39 @@ Attempt TryOpen(const QString& path, int openFlags, const QByteArray* key, bool 
         if (key)
             attempt.code = sqlite3_key(attempt.db, key->constData(), int(key->size()));
     }
-    if (attempt.code == SQLITE_OK && exclusive)
-        attempt.code = sqlite3_exec(attempt.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
-    if (attempt.code == SQLITE_OK)
-        attempt.code = sqlite3_exec(attempt.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    // Exclusive read-write takes the write lock now; read-only handles keep the read lock they hold.
-    if (attempt.code == SQLITE_OK && exclusive && !(openFlags & SQLITE_OPEN_READONLY))
-        attempt.code = sqlite3_exec(attempt.db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+    if (attempt.code == SQLITE_OK && exclusive && !(openFlags & SQLITE_OPEN_READONLY)) {
+        // The write lock is taken before anything is read. A handle that already holds a read lock and
+        // then asks for the write lock is refused at once when another does the same (the engine breaks
+        // the deadlock), so several programs opening one file at once would fail instead of waiting
+        // their turn. In exclusive mode the lock stays after the commit, until the handle closes.
+        attempt.code = Exec(attempt.db, "BEGIN EXCLUSIVE");
+        if (attempt.code == SQLITE_OK)
+            attempt.code = Exec(attempt.db, "PRAGMA locking_mode=EXCLUSIVE");
+        if (attempt.code == SQLITE_OK)
+            attempt.code = Exec(attempt.db, "SELECT count(*) FROM sqlite_master");
+        if (attempt.code == SQLITE_OK)
+            attempt.code = Exec(attempt.db, "COMMIT");
+    } else {
+        // A read-only exclusive handle keeps the read lock it takes here: writers wait, readers share.
+        if (attempt.code == SQLITE_OK && exclusive)
+            attempt.code = Exec(attempt.db, "PRAGMA locking_mode=EXCLUSIVE");
+        if (attempt.code == SQLITE_OK)
+            attempt.code = Exec(attempt.db, "SELECT count(*) FROM sqlite_master");
+    }
     if (attempt.code != SQLITE_OK) {
         attempt.code = sqlite3_extended_errcode(attempt.db);
         attempt.message = EngineMessage(attempt.db);
-        if ((attempt.code & 0xff) == SQLITE_NOTADB)
-            attempt.header = ReadHeader(attempt.db);
         CloseHandle(attempt.db);
         attempt.db = nullptr;
     }
     return attempt;
+}
+
+// The first bytes of a file: a plain database's header, or an encrypted one's salt.
+QByteArray ReadFileHeader(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(db_detail::kCipherSaltSize) : QByteArray();
 }
 
 bool IsPlainHeader(const QByteArray& header)
@@ -234,30 +244,23 @@ Database Database::Open(const QString& path, const QString& password, OpenFlags 
 
     const int openFlags = readOnly ? SQLITE_OPEN_READONLY
                                    : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
-    const QByteArray key = password.toUtf8();
-    // A new file gets the key at once. An existing one is tried without a key first: that costs
-    // nothing for an encrypted file, while a wrong key costs the whole key derivation. A file without
-    // a password opens whatever password is given.
+    const QByteArray password8 = password.toUtf8();
     const bool fresh = !info.exists() || info.size() == 0;
-    Attempt attempt;
-    if (key.isEmpty() || !fresh)
-        attempt = TryOpen(path, openFlags, nullptr, exclusive);
-    bool encrypted = false;
-    if (!key.isEmpty() && (fresh || (attempt.code & 0xff) == SQLITE_NOTADB)) {
-        const Attempt keyed = TryOpen(path, openFlags, &key, exclusive);
-        // Keep the first answer when the key does not help either: it holds the file's header.
-        if (keyed.db || fresh || (keyed.code & 0xff) != SQLITE_NOTADB)
-            attempt = keyed;
-        encrypted = attempt.db != nullptr;
-    }
+    const QByteArray header = fresh ? QByteArray() : ReadFileHeader(path);
+    // A file without a password opens whatever password is given. An encrypted one opens with the key
+    // derived from the password and its salt; a new file is keyed with the password itself.
+    const bool keyed = !password8.isEmpty() && (fresh || (header.size() == db_detail::kCipherSaltSize &&
+                                                          !IsPlainHeader(header)));
+    const QByteArray key = !keyed ? QByteArray() : fresh ? password8 : db_detail::RawCipherKey(password8, header);
+    const Attempt attempt = TryOpen(path, openFlags, keyed ? &key : nullptr, exclusive);
     if (!attempt.db) {
-        if ((attempt.code & 0xff) == SQLITE_NOTADB && !IsPlainHeader(attempt.header) &&
-            LooksEncrypted(attempt.header, QFileInfo(path).size())) {
+        if ((attempt.code & 0xff) == SQLITE_NOTADB && !IsPlainHeader(header) && LooksEncrypted(header, info.size())) {
             Throw(kDbBadPassword,
                   QStringLiteral("データベース '%1' を開けません。パスワードが正しくありません。").arg(DisplayPath(path)));
         }
         ThrowForCode(attempt.code, path, attempt.message);
     }
+    const bool encrypted = keyed;
 
     Database db;
     db.db_ = attempt.db;

@@ -125,8 +125,9 @@ class Database
 public:
     enum OpenFlag {
         NoFlags = 0,
-        // No other handle may use the file while this one is open; a second opener fails at once
-        // with kDbLockedElsewhere. Read-only exclusive handles keep writers out but not other readers.
+        // No other handle may use the file while this one is open; a second opener waits a moment for
+        // it, then fails with kDbLockedElsewhere. Read-only exclusive handles keep writers out but not
+        // other readers.
         Exclusive = 0x1,
         ReadOnly = 0x2,
         // Creates the file when it does not exist (ignored with ReadOnly).

@@ -1,6 +1,10 @@
 #include "platform/files/paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -91,6 +95,30 @@ QString SafeFileName(const QString& text, const QString& fallback)
     while (!name.isEmpty() && (name.back().isSpace() || name.back() == u'.'))
         name.chop(1);
     return name.isEmpty() ? fallback : name;
+}
+
+namespace {
+
+// Where a path leads: the file behind any links, or for a new file its folder's real place and its name.
+QString ResolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
+}
+
+}  // namespace
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return ResolvedPath(a) == ResolvedPath(b);
 }
 
 }  // namespace platform

@@ -18,6 +18,10 @@ QString RelativePath(const QString& path, const QString& baseFolder);
 // the file name is kept whole.
 QString ShortenedPath(const QString& path, const QString& baseFolder, int maxChars);
 
+// True when two paths name one file: the same file through a link or another spelling, or, for a path that
+// does not exist yet, the same place once links in its folder are followed.
+bool IsSameFile(const QString& a, const QString& b);
+
 // A file name made from a user text (a project title): separators, control characters and the characters
 // that Windows refuses (\ / : * ? " < > |) become "_", the name is cut to 200 bytes, blanks and dots at
 // the ends are dropped, and an empty result or "." / ".." gives `fallback`.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace platform {
@@ -79,6 +80,21 @@ QString ResolveFontFamily(const QString& name)
 bool IsFontInstalled(const QString& name)
 {
     return BuildFontList().contains(name);
+}
+
+QString NearestInstalledFont(const QString& name)
+{
+    const auto has = [&name](std::initializer_list<const char*> parts) {
+        for (const char* part : parts) {
+            if (name.contains(QString::fromUtf8(part), Qt::CaseInsensitive)) return true;
+        }
+        return false;
+    };
+    const bool gothic = has({"ゴシック", "ｺﾞｼｯｸ", "Gothic", "Sans"});
+    static const QRegularExpression proportionalName(QStringLiteral("Ｐ|PRO|(^|\\s)P\\S|UI"));
+    const bool proportional = proportionalName.match(name).hasMatch();
+    if (gothic) return proportional ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ ゴシック");
+    return proportional ? QStringLiteral("ＭＳ Ｐ明朝") : QStringLiteral("ＭＳ 明朝");
 }
 
 QStringList BuildFontList()

@@ -19,6 +19,11 @@ QString ResolveFontFamily(const QString& name);
 // True when the name is an alias or an installed family.
 bool IsFontInstalled(const QString& name);
 
+// The installed font nearest to a name that is not installed, as a name of the alias table: a Gothic name
+// ("ゴシック", "ｺﾞｼｯｸ", "Gothic", "Sans") maps to a Gothic face, any other to a Mincho face; a
+// proportional name ("Ｐ", "P", "PRO", "UI") to the proportional one.
+QString NearestInstalledFont(const QString& name);
+
 // The screen fonts offered by the font lists: the aliases first, then the installed families, without
 // vertical ("@") faces and without the suite's two symbol fonts.
 QStringList BuildFontList();

@@ -18,7 +18,13 @@ QStringList ConvertFileFilter(const QString& filter)
         const QString description = parts[i].trimmed();
         QString patterns = parts[i + 1].trimmed();
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        result << QStringLiteral("%1 (%2)").arg(description, patterns);
+        // A description that already shows its patterns is a whole Qt filter; adding them again would
+        // show them twice.
+        const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
+        if (QString(description).remove(QLatin1Char(' ')).endsWith(QString(shown).remove(QLatin1Char(' '))))
+            result << description;
+        else
+            result << QStringLiteral("%1 %2").arg(description, shown);
     }
     return result;
 }

@@ -4,6 +4,8 @@
 
 #include <QRegularExpressionValidator>
 
+#include <cmath>
+
 
 namespace platform {
 
@@ -53,7 +55,7 @@ bool NumberBox::NumberRangeError(QString& message) const
     }
     bool ok = false;
     const double v = text().trimmed().toDouble(&ok);
-    if (!ok) {
+    if (!ok || !std::isfinite(v)) {
         message = QStringLiteral("数値が正しくありません。");
         return true;
     }
@@ -63,6 +65,10 @@ bool NumberBox::NumberRangeError(QString& message) const
     const bool above = !max_.isEmpty() && v > maxValue;
     if (!below && !above)
         return false;
+    if (below && !minErrorMessage_.isEmpty()) {
+        message = minErrorMessage_;
+        return true;
+    }
     message = QStringLiteral("数値の許容範囲を外れています。|");
     if (!min_.isEmpty() && !max_.isEmpty())
         message += QStringLiteral(" %1 ≦ V ≦ %2 ").arg(min_, max_);

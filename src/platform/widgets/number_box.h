@@ -26,6 +26,8 @@ public:
     void SetMaxNumber(const QString& max) { max_ = max; }
     bool PermissionEmpty() const { return permissionEmpty_; }
     void SetPermissionEmpty(bool on) { permissionEmpty_ = on; }
+    // The message of a value below MinNumber, when the box has its own ("" = the general range text).
+    void SetMinErrorMessage(const QString& message) { minErrorMessage_ = message; }
 
     // Set while the program (not the user) writes the value, so that change handlers leave it alone.
     bool ProgramWriting() const { return programWriting_; }
@@ -46,6 +48,7 @@ private:
     QString min_;
     QString max_;
     bool permissionEmpty_ = false;
+    QString minErrorMessage_;
     bool programWriting_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/widgets/number_box.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,14 +21,25 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
         b->setFocusPolicy(Qt::NoFocus);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         b->setFixedWidth(16);
+        b->setMinimumHeight(4);
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(up_);
     layout->addWidget(down_);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(up_, &QToolButton::clicked, this, &UpDown::StepUp);
     connect(down_, &QToolButton::clicked, this, &UpDown::StepDown);
+}
+
+QSize UpDown::sizeHint() const
+{
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    const QSize box = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                QSize(16, fontMetrics().height() + 2), this);
+    return {16, box.height()};
 }
 
 void UpDown::SetValue(int value)

@@ -4,31 +4,45 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
 namespace {
-void SetFlag(QWidget* window, Qt::WindowType flag, bool on)
+// A visible window keeps its native window: QWidget::setWindowFlags would recreate it, which hides the window
+// and ends a modal dialog's exec(). The flags go to the window system directly instead.
+void SetFlags(QWidget* window, Qt::WindowFlags flags)
 {
-    if (!window || window->windowFlags().testFlag(flag) == on)
+    if (!window || window->windowFlags() == flags)
         return;
-    const bool visible = window->isVisible();
-    window->setWindowFlag(flag, on);
-    if (visible)
-        window->show();
+    QWindow* handle = window->windowHandle();
+    if (window->isVisible() && handle) {
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
 }
 } // namespace
-
-void SetTopmost(QWidget* window, bool on) { SetFlag(window, Qt::WindowStaysOnTopHint, on); }
 
 void SetCloseCommandEnabled(QWidget* window, bool on)
 {
     if (!window)
         return;
-    if (!window->windowFlags().testFlag(Qt::CustomizeWindowHint))
-        SetFlag(window, Qt::CustomizeWindowHint, true);
-    SetFlag(window, Qt::WindowTitleHint, true);
-    SetFlag(window, Qt::WindowCloseButtonHint, on);
+    Qt::WindowFlags flags = window->windowFlags();
+    if (!flags.testFlag(Qt::CustomizeWindowHint)) {
+        // Spell out the buttons the window has by default, so that only the close button changes.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        if ((flags & Qt::WindowType_Mask) == Qt::Window)
+            flags |= Qt::WindowMinMaxButtonsHint;
+    }
+    SetFlags(window, flags.setFlag(Qt::WindowCloseButtonHint, on));
+}
+
+bool IsCloseCommandEnabled(const QWidget* window)
+{
+    return window && (!window->windowFlags().testFlag(Qt::CustomizeWindowHint) ||
+                      window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 void WaitWithEvents(double seconds)

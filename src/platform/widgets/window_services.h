@@ -4,10 +4,12 @@ class QWidget;
 
 namespace platform {
 
-// Keeps a window in front of other programs' windows, or releases it.
-void SetTopmost(QWidget* window, bool on);
 // Enables or disables the window's own close command (the title-bar close button).
+// A visible window stays shown.
 void SetCloseCommandEnabled(QWidget* window, bool on);
+// False while the close command is disabled; a window manager that shows the close button anyway is refused
+// by the window's close handler.
+bool IsCloseCommandEnabled(const QWidget* window);
 // Waits the given seconds with the event loop running.
 void WaitWithEvents(double seconds);
 // Lets pending window events run once.

@@ -55,6 +55,8 @@ struct HeaderFooterItem {
 struct ReportPrompts {
     QString programTitle = QStringLiteral("ライナープレート");
     std::function<void(const QString& caption, const QString& message)> showError;
+    // A note about something the report did instead of what was asked; the report goes on.
+    std::function<void(const QString& caption, const QString& message)> showNote;
     std::function<bool(const QString& caption, const QString& message)> askYesNo;
 };
 

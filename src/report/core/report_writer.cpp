@@ -63,7 +63,7 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     w.ReportMode = static_cast<std::int16_t>(mode);
     w.outline.assign(1, OutlineRow{});
     w.LeftMarginTw = static_cast<std::int16_t>(Twips(w.options.PRLftMgn));
-    if (!CheckHeaderFooterFonts(w)) throw platform::VbError(platform::kErrUserCancel);
+    CheckHeaderFooterFonts(w);
 
     printer.SetPageSize(w.options.paperWidthTw, w.options.paperHeightTw);
     if (w.job) w.job->Yield();
@@ -214,7 +214,7 @@ void SetReportState(ReportWriter& w, const ReportState& record)
     w.reportState = record;
 }
 
-bool CheckHeaderFooterFonts(ReportWriter& w)
+void CheckHeaderFooterFonts(ReportWriter& w)
 {
     const ReportOptions& o = w.options;
     w.ColorOutput = o.Color;
@@ -242,15 +242,16 @@ bool CheckHeaderFooterFonts(ReportWriter& w)
         // An empty user text never prints, so its font is not examined.
         const bool prints = i != 2 || !item.Text.isEmpty();
         if (item.Position != 0 && prints) {
-            if (!fonts.contains(src.font)) {
-                if (w.prompts.showError) {
-                    w.prompts.showError(QStringLiteral("ﾌｫﾝﾄｴﾗｰ"),
-                                        QString::fromUtf8(src.label) +
-                                            QStringLiteral("で指定されているフォントは|現在環境で使用できません。|メニュー［ﾂｰﾙ]-［ｵﾌﾟｼｮﾝ］で設定して下さい。"));
-                }
-                return false;
-            }
             item.FontName = src.font;
+            // Fonts of another machine are the normal case here: the report goes on with the nearest one.
+            if (!fonts.contains(src.font)) {
+                item.FontName = platform::NearestInstalledFont(src.font);
+                if (w.prompts.showNote) {
+                    w.prompts.showNote(QStringLiteral("ﾌｫﾝﾄｴﾗｰ"),
+                                       QStringLiteral("%1で指定されているフォント「%2」は|現在環境で使用できません。|「%3」で印刷します。")
+                                           .arg(QString::fromUtf8(src.label), src.font, item.FontName));
+                }
+            }
             item.FontSize = src.size;
             item.Bold = src.bold;
             item.Italic = src.italic;
@@ -258,7 +259,6 @@ bool CheckHeaderFooterFonts(ReportWriter& w)
         w.HeaderFooterItems[static_cast<size_t>(i)] = item;
     }
     if (w.HeaderFooterItems[2].Text.isEmpty()) w.HeaderFooterItems[2].Position = 0;
-    return true;
 }
 
 }  // namespace report

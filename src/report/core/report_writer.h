@@ -100,7 +100,8 @@ QString NextSectionNumber(ReportWriter& w, int n);
 void SavePrinterState(ReportWriter& w, int mode, bool withPosition);
 void GetReportState(const ReportWriter& w, ReportState& record);
 void SetReportState(ReportWriter& w, const ReportState& record);
-bool CheckHeaderFooterFonts(ReportWriter& w);
+// A header or footer font that is not installed is replaced by the nearest installed one, with a note.
+void CheckHeaderFooterFonts(ReportWriter& w);
 // Raises 1300 when the job was cancelled; lets pending window messages run first.
 void CheckCancel(ReportWriter& w);
 

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -105,6 +106,14 @@ frmPageSetup::frmPageSetup(ReportHost& host, PageSetupValues& record, PageSetupP
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     tabs_->setObjectName(QStringLiteral("tbsPageSetup"));
     BuildPages();
+    // Ctrl+Tab works from every control, also from the buttons outside the tab pages.
+    const auto step = [this](int by) {
+        const int n = tabs_->count();
+        tabs_->setCurrentIndex((tabs_->currentIndex() + by + n) % n);
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this, [step] { step(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated, this,
+            [step] { step(-1); });
     errorTip_ = new platform::ErrorTipBox(this);
     Load();
 }
@@ -288,6 +297,10 @@ void frmPageSetup::BuildPages()
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+    // Enter is OK; the template button never becomes the default by taking the focus.
+    ok->setDefault(true);
+    for (QPushButton* button : {setDefault, cancel})
+        button->setAutoDefault(false);
     connect(setDefault, &QPushButton::clicked, this, [this] { cmdSetDefault_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -493,6 +506,11 @@ void frmPageSetup::cmdSetDefault_Click()
 {
     if (CheckPageSetupStatus(2))
         return;
+    // The template is what every new data file starts from: ask before it is overwritten.
+    if (host_.MsgBox(QStringLiteral("現在の設定を既定値とします。|新しく作成するﾃﾞｰﾀﾌｧｲﾙにこの設定が使われます。||よろしいですか？"),
+                     common::kMsgYesNo | common::kMsgQuestion | common::kMsgDefaultButton2,
+                     QStringLiteral("ﾍﾟｰｼﾞ設定")) != common::kMsgYes)
+        return;
     ReadPageSetupForm(record_);
     const bool written = program_.writeTemplate &&
                          WriteIntoTemplate(program_.templatePath, [this](const QString& path) {
@@ -500,6 +518,13 @@ void frmPageSetup::cmdSetDefault_Click()
                          });
     if (!written)
         host_.MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, host_.ProgramTitle());
+}
+
+void frmPageSetup::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The dialog opens on its first tab's choice, so that Enter is OK and not a button that took the focus.
+    optColor_[optColor_[0]->isChecked() ? 0 : 1]->setFocus();
 }
 
 bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)

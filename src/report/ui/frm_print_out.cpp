@@ -2,6 +2,7 @@
 
 #include "platform/canvas/page_renderer.h"
 #include "platform/settings/app_settings.h"
+#include "report/ui/print_job.h"
 #include "report/ui/report_host.h"
 
 #include <QApplication>
@@ -483,21 +484,19 @@ void frmPrintOut::PrintCurrentPage()
 {
     if (view_->PageCount() == 0)
         return;
-    auto printer = MakePrinter(host_.Printer());
     PrintRange range;
     range.firstPage = range.lastPage = view_->PreviewPage();
     range.jobName = ReportTitle;
-    PrintDocument(view_->Document(), *printer, range);
+    PrintPages(host_, view_->Document(), range);
 }
 
 void frmPrintOut::PrintAll(const QString& jobName)
 {
-    auto printer = MakePrinter(host_.Printer());
     PrintRange range;
     range.firstPage = 1;
     range.lastPage = view_->PageCount();
     range.jobName = jobName;
-    PrintDocument(view_->Document(), *printer, range);
+    PrintPages(host_, view_->Document(), range);
 }
 
 void frmPrintOut::ApplyPointer()

@@ -2,7 +2,16 @@
 
 #include "report/ui/report_host.h"
 
-#include <QPrintDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPageSize>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace report {
 
@@ -14,6 +23,87 @@ std::function<bool(QPrinter&)>& Hook()
     return hook;
 }
 
+// The papers offered when the printer names none (the PDF printer).
+constexpr QPageSize::PageSizeId kCommonPapers[] = {QPageSize::A3, QPageSize::A4, QPageSize::A5,
+                                                   QPageSize::B4, QPageSize::B5, QPageSize::Letter,
+                                                   QPageSize::Legal};
+
+// The printer-setup dialog: which printer, which paper, which way up. Printing itself starts elsewhere.
+class PrinterChoiceDialog : public QDialog {
+public:
+    PrinterChoiceDialog(QPrinter& printer, QWidget* parent)
+        : QDialog(parent), printer_(printer), printers_(new QComboBox(this)), papers_(new QComboBox(this)),
+          portrait_(new QRadioButton(QStringLiteral("縦(&O)"), this)),
+          landscape_(new QRadioButton(QStringLiteral("横(&A)"), this))
+    {
+        setWindowTitle(QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        printers_->setObjectName(QStringLiteral("cboPrinter"));
+        papers_->setObjectName(QStringLiteral("cboPaper"));
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("ﾌﾟﾘﾝﾀ名(&N):"), printers_);
+        form->addRow(QStringLiteral("用紙ｻｲｽﾞ(&Z):"), papers_);
+        auto* orientation = new QGroupBox(QStringLiteral("印刷の向き"), this);
+        auto* row = new QHBoxLayout(orientation);
+        row->addWidget(portrait_);
+        row->addWidget(landscape_);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("ｷｬﾝｾﾙ"));
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(form);
+        layout->addWidget(orientation);
+        layout->addWidget(buttons);
+
+        printers_->addItems(QPrinterInfo::availablePrinterNames());
+        printers_->addItem(PdfPrinterName());
+        printers_->setCurrentText(PrinterDisplayName(printer_));
+        FillPapers();
+        connect(printers_, &QComboBox::currentTextChanged, this, [this] { FillPapers(); });
+        const bool landscape = printer_.pageLayout().orientation() == QPageLayout::Landscape;
+        (landscape ? landscape_ : portrait_)->setChecked(true);
+    }
+
+    void accept() override
+    {
+        const PrinterDefaults before = ReadPrinterDefaults(printer_);
+        PrinterDefaults chosen;
+        chosen.deviceName = printers_->currentText();
+        chosen.paperBin = chosen.deviceName == before.deviceName ? before.paperBin : 0;
+        chosen.paperSize = papers_->currentData().toInt();
+        chosen.orientation = landscape_->isChecked() ? kOrientationLandscape : kOrientationPortrait;
+        ApplyPrinterDefaults(printer_, chosen);
+        QDialog::accept();
+    }
+
+private:
+    void FillPapers()
+    {
+        const int current = papers_->count() > 0 ? papers_->currentData().toInt()
+                                                  : printer_.pageLayout().pageSize().windowsId();
+        QList<QPageSize> sizes;
+        if (printers_->currentText() != PdfPrinterName())
+            sizes = QPrinterInfo::printerInfo(printers_->currentText()).supportedPageSizes();
+        if (sizes.isEmpty())
+            for (QPageSize::PageSizeId id : kCommonPapers)
+                sizes << QPageSize(id);
+        papers_->clear();
+        for (const QPageSize& size : sizes)
+            if (size.windowsId() > 0)
+                papers_->addItem(size.name(), size.windowsId());
+        const int index = papers_->findData(current);
+        papers_->setCurrentIndex(index >= 0 ? index : std::max(0, papers_->findData(kPaperA4)));
+    }
+
+    QPrinter& printer_;
+    QComboBox* printers_;
+    QComboBox* papers_;
+    QRadioButton* portrait_;
+    QRadioButton* landscape_;
+};
+
 }  // namespace
 
 void frmPrinterSetup::SetSystemDialogHookForTest(std::function<bool(QPrinter&)> hook) { Hook() = std::move(hook); }
@@ -24,9 +114,7 @@ bool frmPrinterSetup::ShowSystemDialog(QPrinter& printer)
 {
     if (Hook())
         return Hook()(printer);
-    QPrintDialog dialog(&printer, host_.MainWindow());
-    dialog.setWindowTitle(QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    PrinterChoiceDialog dialog(printer, host_.MainWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -3,6 +3,7 @@
 #include "report/ui/frm_print_out.h"
 #include "report/ui/frm_printer_setup.h"
 #include "report/ui/preview_logic.h"
+#include "report/ui/print_job.h"
 #include "report/ui/report_host.h"
 
 #include <QCheckBox>
@@ -223,8 +224,7 @@ void frmPrintstart::cmdOK_Click()
     range.copies = txtCopies_->isEnabled() ? txtCopies_->value() : 1;
     range.collate = chkCollate_->isEnabled() && chkCollate_->isChecked();
     range.jobName = JobName();
-    auto printer = MakePrinter(host_.Printer());
-    PrintDocument(preview_.vsPrinter1()->Document(), *printer, range);
+    PrintPages(host_, preview_.vsPrinter1()->Document(), range);
     accept();
 }
 

@@ -25,7 +25,17 @@ QPageSize PageSizeOf(int paperSize)
     return QPageSize(id);
 }
 
+bool PrintsToPdf(const PrinterDefaults& d)
+{
+    if (d.deviceName == PdfPrinterName())
+        return true;
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    return d.deviceName.isEmpty() ? QPrinterInfo::defaultPrinter().isNull() : !printers.contains(d.deviceName);
+}
+
 }  // namespace
+
+QString PdfPrinterName() { return QStringLiteral("PDF"); }
 
 void SetPrintToFileForTest(const QString& pdfPath) { TestOutput() = pdfPath; }
 QString PrintToFileForTest() { return TestOutput(); }
@@ -33,11 +43,11 @@ QString PrintToFileForTest() { return TestOutput(); }
 PrinterDefaults CaptureDefaultPrinter()
 {
     PrinterDefaults d;
-    if (!TestOutput().isEmpty())
-        return d;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    if (!TestOutput().isEmpty() || info.isNull()) {
+        d.deviceName = PdfPrinterName();
         return d;
+    }
     d.deviceName = info.printerName();
     const QPageSize size = info.defaultPageSize();
     if (size.isValid() && size.windowsId() > 0)
@@ -56,9 +66,12 @@ void PaperSizeTwips(int paperSize, int orientation, double& widthTw, double& hei
 
 void ApplyPrinterDefaults(QPrinter& printer, const PrinterDefaults& d)
 {
-    if (TestOutput().isEmpty() && !d.deviceName.isEmpty() &&
-        QPrinterInfo::availablePrinterNames().contains(d.deviceName))
-        printer.setPrinterName(d.deviceName);
+    if (TestOutput().isEmpty()) {
+        if (PrintsToPdf(d))
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        else if (!d.deviceName.isEmpty())
+            printer.setPrinterName(d.deviceName);
+    }
     printer.setPageSize(PageSizeOf(d.paperSize));
     printer.setPageOrientation(d.orientation == kOrientationLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (d.paperBin > 0)
@@ -79,7 +92,7 @@ std::unique_ptr<QPrinter> MakePrinter(const PrinterDefaults& defaults)
 PrinterDefaults ReadPrinterDefaults(const QPrinter& printer)
 {
     PrinterDefaults d;
-    d.deviceName = printer.outputFormat() == QPrinter::PdfFormat ? QString() : printer.printerName();
+    d.deviceName = printer.outputFormat() == QPrinter::PdfFormat ? PdfPrinterName() : printer.printerName();
     const QPageSize size = printer.pageLayout().pageSize();
     const int code = size.windowsId();
     d.paperSize = code > 0 ? code : 256;
@@ -92,8 +105,13 @@ PrinterDefaults ReadPrinterDefaults(const QPrinter& printer)
 QString PrinterDisplayName(const QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return QStringLiteral("PDF");
+        return PdfPrinterName();
     return printer.printerName();
+}
+
+QString PrintTarget(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
 }
 
 bool PrintDocument(const platform::CanvasDocument& doc, QPrinter& printer, const PrintRange& range)

@@ -26,7 +26,11 @@ struct PrinterDefaults {
     bool operator==(const PrinterDefaults&) const = default;
 };
 
-// The system's default printer with its paper, or A4 portrait on a machine without printers.
+// The device name of the printer that writes PDF files; a machine without printers prints on it.
+QString PdfPrinterName();
+
+// The system's default printer with its paper, or the PDF printer with A4 portrait on a machine without
+// printers.
 PrinterDefaults CaptureDefaultPrinter();
 
 // The page size in twips of a paper code and orientation (A4 portrait for an unknown code).
@@ -50,6 +54,9 @@ struct PrintRange {
 // Prints the pages of the range that exist, each at its real size; false when the printer could not
 // start. Pages outside the document are left out.
 bool PrintDocument(const platform::CanvasDocument& doc, QPrinter& printer, const PrintRange& range);
+
+// What a print is sent to: the PDF printer's file or the printer's name.
+QString PrintTarget(const QPrinter& printer);
 
 // Tests send every printer made here to a PDF file instead of a device; an empty path returns to the
 // real printers. devicesForTest lists the printers a test pretends to have.

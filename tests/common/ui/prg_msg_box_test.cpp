@@ -1,4 +1,5 @@
 #include "common/ui/prg_msg_box.h"
+#include "common/ui/frm_splash.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -96,6 +97,20 @@ TEST(PrgMsgBox, TestHookAnswersWithoutShowing)
     SetMsgBoxHookForTest({});
     EXPECT_EQ(seen.prompt, QStringLiteral("x|y"));
     EXPECT_EQ(seen.style, 36);
+}
+
+TEST(PrgMsgBox, AMessageDuringStartUpIsNotHiddenBehindTheSplash)
+{
+    frmSplash splash(QStringLiteral("Halvren"), QStringLiteral("ライナープレート"), 2, 0, 0);
+    splash.show();
+    bool splashUp = true;
+    SetMsgBoxHookForTest([&](const MsgBoxRequest&) {
+        splashUp = splash.isVisible();
+        return kMsgOk;
+    });
+    PrgMsgBox(QStringLiteral("ファイルが見つかりません。"), kMsgCritical, QStringLiteral("ライナープレート"));
+    SetMsgBoxHookForTest({});
+    EXPECT_FALSE(splashUp);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST(FormatNumberTest, DecimalsFollowTheDigitsAndTheFraction)
     } const cases[] = {
         {12.0, -1, "12"},   {12.05, -1, "12.1"}, {12.004, -1, "12"},       {0.5, 3, "0.500"},
         {3, 0, "3"},        {3.4, 0, "3."},      {2.9999999999999996, -1, "3"}, {-1.25, -1, "-1.3"},
-        {1.0002, -3, "1.000"}, {1.00001, -3, "1"}, {1250, -1, "1250"},
+        {1.0002, -3, "1.000"}, {1.00001, -3, "1"}, {1250, -1, "1250"}, {0.25, -1, "0.3"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.digits), QString::fromUtf8(c.text)) << c.value << " " << c.digits;

@@ -1,6 +1,7 @@
 """Reads a DXF the drawing writer produced and audits it.
 
-Prints "entities N" (the model space entity count), "text ..." for every TEXT entity in file order,
+Prints "entities N" (the model space entity count), "layer NAME N" for every layer that holds entities,
+"text ..." for every TEXT entity in file order,
 and one "error ..." line per audit error or fix; the exit code is 0 only when the file reads without
 any error.
 """
@@ -10,11 +11,17 @@ import ezdxf
 
 
 def main(path):
-    doc = ezdxf.readfile(path, encoding="cp932")
+    # No encoding given: the reader takes it from the header, as CAD programs do.
+    doc = ezdxf.readfile(path)
     auditor = doc.audit()
     problems = [f"error {e.code} {e.message}" for e in auditor.errors]
     problems += [f"fixed {f.code} {f.message}" for f in auditor.fixes]
     print(f"entities {len(doc.modelspace())}")
+    layers = {}
+    for entity in doc.modelspace():
+        layers[entity.dxf.layer] = layers.get(entity.dxf.layer, 0) + 1
+    for name, count in layers.items():
+        print(f"layer {name} {count}")
     for entity in doc.modelspace().query("TEXT"):
         print(f"text {entity.dxf.text}")
     for line in problems:

@@ -61,6 +61,10 @@ DxfCheck CheckWithEzdxf(const QString& path)
     for (const QString& line : check.output.split(u'\n')) {
         if (line.startsWith(QStringLiteral("text ")))
             check.texts.append(line.mid(5));
+        else if (line.startsWith(QStringLiteral("layer "))) {
+            const qsizetype space = line.lastIndexOf(u' ');
+            check.layerEntities[line.mid(6, space - 6)] = line.mid(space + 1).toInt();
+        }
     }
     return check;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ struct DxfCheck {
     int exitCode = -1;
     int entities = -1;
     QStringList texts;  // the TEXT entities' strings as ezdxf decoded them
+    QMap<QString, int> layerEntities;
     QString output;
 };
 DxfCheck CheckWithEzdxf(const QString& path);

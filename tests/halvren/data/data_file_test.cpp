@@ -288,6 +288,15 @@ TEST_F(DataFixture, TemplateOpensAndExamplesPassTheVersionCheck)
     }
 }
 
+TEST_F(DataFixture, VersionCheckOnlyReadsSoAFileOthersReadStillOpens)
+{
+    const QString path = Example(QStringLiteral("oval.hvd"));
+    // Another program reading the file (a read-only exclusive handle keeps writers out, not readers).
+    platform::Database reader = OpenProjectDatabase(path, Password(), true, true);
+    QString message;
+    EXPECT_FALSE(CheckDataFileVersion(path, Password(), message)) << message.toStdString();
+}
+
 TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
 {
     const QStringList tables = {"初期データ", "荷重データ", "プレートデータ", "プレート種別", "Aプレート割付",

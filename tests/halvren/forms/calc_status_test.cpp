@@ -2,24 +2,26 @@
 #include "halvren/forms/calc_status_services.h"
 #include "halvren/forms/calc_status_window.h"
 
-#include "halvren/app/shell_fixture.h"
+#include "halvren/forms/run_fixture.h"
 #include "platform/canvas/canvas.h"
+#include "platform/files/paths.h"
+#include "platform/files/temp_files.h"
 #include "platform/widgets/key_state.h"
 #include "report/ui/frm_print_out.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 namespace halvren {
 namespace {
-
-using testing::ShellFixture;
 
 // ---- the summary sheet ----------------------------------------------------------------------------------
 
@@ -124,28 +126,8 @@ TEST(CalcResultSheet, OvalWithTwoBeamsAndNoOverhangLeavesTheWaleCellsEmpty)
 
 // ---- the run on a real project -------------------------------------------------------------------------
 
-class RunWindow : public ShellFixture {
+class RunWindow : public testing::RunFixture {
 protected:
-    frmMain& Open(const QString& example)
-    {
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services.Register());
-        main->Form_Load();
-        main->resize(1100, 800);
-        main->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(main->OpenDataFile(Example(example), false));
-        main->CloseAllInputWindow(false);
-        return *main;
-    }
-    void TearDown() override
-    {
-        frmCalcStatus::SetRunEndedHookForTest({});
-        frmCalcStatus::SetProgressHookForTest({});
-        main.reset();
-        ShellFixture::TearDown();
-    }
-
-    CalcStatusServices services;
     int picture = 0;
     bool finished = false;
 };
@@ -249,5 +231,91 @@ TEST_F(RunWindow, CancelWhileTheReportIsWrittenLeavesPrintingOff)
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
 }
 
+// Takes the file URLs the program hands to the desktop, in place of the desktop's program.
+class FileOpener : public QObject {
+    Q_OBJECT
+public:
+    FileOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~FileOpener() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+// The user's temporary folder inside the test's own folder while it lives.
+class TempRootForTest {
+public:
+    explicit TempRootForTest(const QString& root) : saved_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(root)); }
+    ~TempRootForTest() { qputenv("TMPDIR", saved_); }
+
+private:
+    QByteArray saved_;
+};
+
+// 計算開始 with Shift held; the run window closes when it is done.
+void CalculateWithShift(frmMain& w, bool& finished)
+{
+    frmCalcStatus::SetRunEndedHookForTest([&finished](frmCalcStatus& window) {
+        finished = window.ReportFinished();
+        window.cmdClose_Click();
+    });
+    platform::SetKeyStateForTest(Qt::ShiftModifier);
+    w.mnuToolCalculate_Click();
+    platform::SetKeyStateForTest(std::nullopt);
+}
+
+TEST_F(RunWindow, ShiftWritesTheCheckSheetIntoThePrivateFolderAndOpensIt)
+{
+    frmMain& w = Open(QStringLiteral("oval.hvd"));
+    const TempRootForTest root(dir.path());
+    FileOpener opener;
+    CalculateWithShift(w, finished);
+    ASSERT_TRUE(finished) << prompts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
+
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QString path = opener.opened[0].toLocalFile();
+    EXPECT_EQ(QFileInfo(path).dir().absolutePath(), QDir(platform::UserTempFolder()).absolutePath());
+    EXPECT_TRUE(path.startsWith(dir.path()));
+    EXPECT_EQ(QFileInfo(path).fileName(),
+              platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
+    QFile sheet(path);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.read(2) == "PK");  // a workbook package
+}
+
+TEST_F(RunWindow, ACheckSheetThatCannotBeWrittenIsToldInOneMessageAndTheRunEndsNormally)
+{
+    frmMain& w = Open(QStringLiteral("circle.hvd"));
+    const TempRootForTest root(dir.path());
+    FileOpener opener;
+    // A folder stands where the workbook would go.
+    const QString target = QDir(platform::UserTempFolder()).filePath(
+        platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    CalculateWithShift(w, finished);
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("チェックシートを出力できませんでした。|"))) << prompts[0].toStdString();
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_TRUE(w.IsPrintEnabled());
+}
+
+TEST_F(RunWindow, WithoutShiftNoCheckSheetIsWritten)
+{
+    frmMain& w = Open(QStringLiteral("circle.hvd"));
+    const TempRootForTest root(dir.path());
+    FileOpener opener;
+    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& window) { window.cmdClose_Click(); });
+    w.mnuToolCalculate_Click();
+    EXPECT_TRUE(opener.opened.isEmpty());
+    const QString sheet = QDir(platform::UserTempFolder()).filePath(
+        platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
+    EXPECT_FALSE(QFile::exists(sheet));
+}
+
 }  // namespace
 }  // namespace halvren
+
+#include "calc_status_test.moc"

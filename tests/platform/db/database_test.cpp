@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -175,6 +177,28 @@ TEST_F(DatabaseTest, ExclusiveHandleLocksOutOtherProcesses)
     const ShellResult after =
         RunShell(path, QStringLiteral("PRAGMA key='604QEWD';\nSELECT count(*) FROM \"支保工段データ\";\n"));
     EXPECT_THAT(after.output.toStdString(), HasSubstr("3"));
+}
+
+TEST_F(DatabaseTest, ManyExclusiveOpenersAtOnceEachWaitTheirTurn)
+{
+    const QString path = MakeFile(QStringLiteral("busy.hvd"), QString::fromLatin1(kPassword));
+    constexpr int kOpeners = 12;
+    std::vector<int> errors(kOpeners, -1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kOpeners; ++i) {
+        threads.emplace_back([&, i] {
+            errors[size_t(i)] = ErrorNumberOf([&] {
+                Database db = Database::Open(path, QString::fromLatin1(kPassword), Database::Exclusive);
+                db.Execute(QStringLiteral("UPDATE \"制御データ\" SET Version = Version + 1"));
+            });
+        });
+    }
+    for (std::thread& t : threads)
+        t.join();
+    for (int i = 0; i < kOpeners; ++i)
+        EXPECT_EQ(errors[size_t(i)], 0) << "opener " << i;
+    Database db = Database::Open(path, QString::fromLatin1(kPassword), Database::ReadOnly);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT Version FROM \"制御データ\"")).toInt(), 10621 + kOpeners);
 }
 
 TEST_F(DatabaseTest, RowsComeBackInRowOrderNotIndexOrder)

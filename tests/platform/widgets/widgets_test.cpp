@@ -3,11 +3,15 @@
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/qt_translations.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
 
 #include "common/qstring_print.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,8 +95,11 @@ TEST(UpDownPairing, BothDirections)
 
 TEST(FileDialogs, FilterSyntaxAndHook)
 {
+    // A description that shows its patterns is not given them twice.
     EXPECT_EQ(ConvertFileFilter(QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd")),
-              QStringList{QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd) (*.hvd)")});
+              QStringList{QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)")});
+    EXPECT_EQ(ConvertFileFilter(QStringLiteral("PDFﾌｧｲﾙ (*.pdf)|*.pdf|x|*.a;*.b")),
+              (QStringList{QStringLiteral("PDFﾌｧｲﾙ (*.pdf)"), QStringLiteral("x (*.a *.b)")}));
     EXPECT_EQ(ConvertFileFilter(QStringLiteral("a|*.x;*.y|b|*.*")),
               (QStringList{QStringLiteral("a (*.x *.y)"), QStringLiteral("b (*.*)")}));
     FileDialogRequest seen;
@@ -147,6 +154,22 @@ TEST(KeyStateAndTwips, TestOverrides)
     EXPECT_EQ(TwipsToPixels(330), 22);
     EXPECT_EQ(TwipsToPixels(11000), 733);
     EXPECT_EQ(PixelsToTwips(22), 330);
+}
+
+TEST(QtTexts, StandardButtonsReadJapanese)
+{
+    ASSERT_TRUE(InstallJapaneseQtTexts(*qApp));
+    const struct {
+        QDialogButtonBox::StandardButton button;
+        const char* text;
+    } cases[] = {
+        {QDialogButtonBox::Yes, "はい(&Y)"},      {QDialogButtonBox::No, "いいえ(&N)"},
+        {QDialogButtonBox::Cancel, "キャンセル"}, {QDialogButtonBox::Open, "開く"},
+        {QDialogButtonBox::Save, "保存"},
+    };
+    QDialogButtonBox box;
+    for (const auto& c : cases)
+        EXPECT_EQ(box.addButton(c.button)->text(), QString::fromUtf8(c.text));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST(BeginReport, UnusualPaperAsksAndNoCancels)
     }
 }
 
-TEST(CheckHeaderFooterFonts, MissingFontsStopTheReportOnlyWhenTheItemIsPrinted)
+TEST(CheckHeaderFooterFonts, MissingFontsFallBackToTheNearestWithANoteOnlyWhenTheItemIsPrinted)
 {
     const struct {
         const char* name;
@@ -79,16 +79,19 @@ TEST(CheckHeaderFooterFonts, MissingFontsStopTheReportOnlyWhenTheItemIsPrinted)
         const char* pnFont;
         const char* usFont;
         const char* userText;
-        const char* message;  // nullptr: passes
+        const char* pnUsed;   // the page-number font the report uses
+        const char* message;  // nullptr: no note
     } cases[] = {
-        {"defaults", 5, 0, "ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", "", nullptr},
-        {"missing but not printed", 0, 0, "無いフォント", "ＭＳ Ｐゴシック", "", nullptr},
-        {"missing page-number font", 5, 0, "無いフォント", "ＭＳ Ｐゴシック", "",
-         "ページ番号で指定されているフォントは|現在環境で使用できません。|メニュー［ﾂｰﾙ]-［ｵﾌﾟｼｮﾝ］で設定して下さい。"},
-        {"missing user-text font", 5, 4, "ＭＳ Ｐゴシック", "無いフォント", "社内用",
-         "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰで指定されているフォントは|現在環境で使用できません。|メニュー［ﾂｰﾙ]-［ｵﾌﾟｼｮﾝ］で設定して下さい。"},
-        {"empty user text is not examined", 5, 4, "ＭＳ Ｐゴシック", "無いフォント", "", nullptr},
-        {"position out of range takes the default", 9, 0, "ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", "", nullptr},
+        {"defaults", 5, 0, "ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", "", "ＭＳ Ｐゴシック", nullptr},
+        {"missing but not printed", 0, 0, "無いフォント", "ＭＳ Ｐゴシック", "", "", nullptr},
+        {"missing page-number font", 5, 0, "HG丸ｺﾞｼｯｸM-PRO", "ＭＳ Ｐゴシック", "", "ＭＳ Ｐゴシック",
+         "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は|現在環境で使用できません。|「ＭＳ Ｐゴシック」で印刷します。"},
+        {"missing Mincho face", 5, 0, "HG明朝E", "ＭＳ Ｐゴシック", "", "ＭＳ 明朝",
+         "ページ番号で指定されているフォント「HG明朝E」は|現在環境で使用できません。|「ＭＳ 明朝」で印刷します。"},
+        {"missing user-text font", 5, 4, "ＭＳ Ｐゴシック", "ＭＳ ゴシック体", "社内用", "ＭＳ Ｐゴシック",
+         "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰで指定されているフォント「ＭＳ ゴシック体」は|現在環境で使用できません。|「ＭＳ ゴシック」で印刷します。"},
+        {"empty user text is not examined", 5, 4, "ＭＳ Ｐゴシック", "無いフォント", "", "ＭＳ Ｐゴシック", nullptr},
+        {"position out of range takes the default", 9, 0, "ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", "", "ＭＳ Ｐゴシック", nullptr},
     };
     for (const auto& c : cases) {
         ReportFixture f(true);
@@ -98,21 +101,19 @@ TEST(CheckHeaderFooterFonts, MissingFontsStopTheReportOnlyWhenTheItemIsPrinted)
         f.w.options.USFontName = QString::fromUtf8(c.usFont);
         f.w.options.UserHdrFtr = QString::fromUtf8(c.userText);
         QStringList shown;
-        f.w.prompts.showError = [&](const QString& caption, const QString& message) {
+        f.w.prompts.showNote = [&](const QString& caption, const QString& message) {
             EXPECT_EQ(caption, QStringLiteral("ﾌｫﾝﾄｴﾗｰ"));
             shown << message;
         };
-        const bool ok = CheckHeaderFooterFonts(f.w);
-        EXPECT_EQ(ok, c.message == nullptr) << c.name;
+        EXPECT_EQ(ErrorOf([&] { f.Begin(); }), 0) << c.name;
         EXPECT_EQ(shown, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{}) << c.name;
-        if (ok) EXPECT_EQ(ErrorOf([&] { f.Begin(); }), 0) << c.name;
-        else EXPECT_EQ(ErrorOf([&] { f.Begin(); }), 1300) << c.name;
+        EXPECT_EQ(f.w.HeaderFooterItems[0].FontName, QString::fromUtf8(c.pnUsed)) << c.name;
     }
     ReportFixture f(true);
     f.w.options.PNLocate = 9;
     f.w.options.USLocate = 4;
     f.w.options.PNFormat = QStringLiteral("P.#");
-    ASSERT_TRUE(CheckHeaderFooterFonts(f.w));
+    CheckHeaderFooterFonts(f.w);
     EXPECT_EQ(f.w.HeaderFooterItems[0].Position, 5);
     EXPECT_EQ(f.w.HeaderFooterItems[2].Position, 0);  // empty user text never prints
     EXPECT_EQ(f.w.PageNumberFormat, QStringLiteral("P\\.#"));

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -173,22 +174,29 @@ TEST(frmPageSetup, OkWithoutChangesStillDropsTheReportAndCancelKeepsTheChangeFla
     EXPECT_FALSE(d.record.NoHatch);
 }
 
-TEST(frmPageSetup, DefaultsGoIntoTheTemplateWhichStaysReadOnly)
+TEST(frmPageSetup, DefaultsGoIntoTheTemplateAfterAQuestionAndItStaysReadOnly)
 {
     Dialog d;
     const QString path = d.host.dir.filePath(QStringLiteral("blank.hvdb"));
     d.form->cmdSetDefault_Click();
-    ASSERT_EQ(d.host.messages.size(), 1u);  // no template yet
-    EXPECT_EQ(d.host.messages[0].prompt, QStringLiteral("環境が壊れています。実行できません。"));
-    EXPECT_EQ(d.host.messages[0].style, common::kMsgCritical);
+    ASSERT_EQ(d.host.messages.size(), 2u);  // the question, then: no template yet
+    EXPECT_EQ(d.host.messages[0].style, common::kMsgYesNo | common::kMsgQuestion | common::kMsgDefaultButton2);
+    EXPECT_EQ(d.host.messages[1].prompt, QStringLiteral("環境が壊れています。実行できません。"));
+    EXPECT_EQ(d.host.messages[1].style, common::kMsgCritical);
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     QFile::setPermissions(path, QFile::ReadOwner);
     d.form->nmbMargin(0)->setText(QStringLiteral("12"));
+    d.host.answers = {common::kMsgNo};
     d.form->cmdSetDefault_Click();
-    EXPECT_EQ(d.host.messages.size(), 1u);
+    EXPECT_EQ(QFileInfo(path).size(), 0);  // refused: nothing written
+    EXPECT_EQ(d.record.PRTopMgn, 24);
+
+    d.host.answers = {common::kMsgYes};
+    d.form->cmdSetDefault_Click();
+    EXPECT_EQ(d.host.messages.size(), 4u);
     EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("12"));

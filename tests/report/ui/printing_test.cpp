@@ -3,7 +3,15 @@
 
 #include "report_ui_fixture.h"
 
+#include "platform/widgets/file_dialogs.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
@@ -44,6 +52,7 @@ protected:
     {
         pdf = host.dir.filePath(QStringLiteral("out.pdf"));
         SetPrintToFileForTest(pdf);
+        host.printer.deviceName = PdfPrinterName();
         WriteSampleReport(preview, 6, QStringLiteral("A"));
         preview.CalcTimePrinter = host.printer;
     }
@@ -51,6 +60,7 @@ protected:
     {
         SetPrintToFileForTest(QString());
         frmPrinterSetup::SetSystemDialogHookForTest({});
+        platform::SetFileDialogHookForTest({});
     }
 
     FakeHost host;
@@ -158,6 +168,63 @@ TEST_F(Printing, ChangingThePaperFromThePrintDialogSaysItCountsFromTheNextCalcul
     EXPECT_EQ(host.messages[1].style, common::kMsgInformation);
     EXPECT_EQ(host.messages[1].title, QStringLiteral("印刷"));
     EXPECT_TRUE(host.printEnabled.empty());  // the report stays
+}
+
+TEST_F(Printing, ThePdfPrinterAsksForItsFileAndAPrintThatCannotStartSaysSo)
+{
+    SetPrintToFileForTest(QString());
+    QStringList answers;
+    QList<platform::FileDialogRequest> asked;
+    platform::SetFileDialogHookForTest([&](const platform::FileDialogRequest& r) {
+        asked << r;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+    const QString chosen = host.dir.filePath(QStringLiteral("report"));
+    const QString unwritable = host.dir.filePath(QStringLiteral("missing/report.pdf"));
+    answers = {chosen, QString(), unwritable};
+
+    const auto printThroughTheDialog = [&] {
+        frmPrintstart dialog(host, preview);
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("印刷開始"))
+                button->click();
+    };
+    printThroughTheDialog();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].defaultExt, QStringLiteral("pdf"));
+    EXPECT_EQ(PdfPages(chosen + QStringLiteral(".pdf")), preview.ReportPageCount());
+    EXPECT_TRUE(host.messages.empty());
+
+    printThroughTheDialog();  // the file choice cancelled: nothing printed, nothing said
+    EXPECT_TRUE(host.messages.empty());
+
+    printThroughTheDialog();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, unwritable + QStringLiteral(" に出力できません。"));
+    EXPECT_EQ(host.messages[0].style, common::kMsgCritical);
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
+}
+
+TEST_F(Printing, PrinterSetupIsAChoiceOfPrinterAndPaperWithoutAPrintButton)
+{
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            buttons << b->text();
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("cboPaper"));
+        paper->setCurrentIndex(paper->findData(8));  // A3
+        dialog->accept();
+    });
+    host.answers = {common::kMsgYes};  // keep the paper that is not A4
+    EXPECT_TRUE(frmPrinterSetup(host).PrinterSetup(false));
+    EXPECT_EQ(host.printer.paperSize, 8);
+    EXPECT_EQ(host.printer.deviceName, PdfPrinterName());
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")}));
 }
 
 }  // namespace

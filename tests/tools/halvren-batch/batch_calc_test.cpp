@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 struct BatchRun
@@ -60,6 +63,25 @@ TEST(BatchCalcTest, CircleExampleHasRingsOnly)
     ASSERT_FALSE(rings.isEmpty());
     for (const QJsonValue& ring : rings) {
         EXPECT_GT(ring.toObject().value(QStringLiteral("CriticalPressure")).toDouble(), 0);
+    }
+}
+
+TEST(BatchCalcTest, TwelveRunsOnOneFileAtOnceAllSucceed)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shared.hvd"));
+    ASSERT_TRUE(QFile::copy(Example("oval.hvd"), file));
+    constexpr int kRuns = 12;
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        runs.push_back(std::make_unique<QProcess>());
+        runs.back()->start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), {QStringLiteral("calc"), file});
+    }
+    for (int i = 0; i < kRuns; ++i) {
+        QProcess& p = *runs[size_t(i)];
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << "run " << i << " " << p.readAllStandardError().toStdString();
+        EXPECT_FALSE(QJsonDocument::fromJson(p.readAllStandardOutput()).object().isEmpty()) << "run " << i;
     }
 }
 

@@ -1,8 +1,8 @@
-#include "halvren/calc/calc_session.h"
+#include "common/core/round_value.h"
 
 #include <gtest/gtest.h>
 
-namespace halvren {
+namespace common {
 namespace {
 
 struct RoundCase
@@ -37,8 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{1234.5, 3, -1, true, 1230},             // significant digits
                       RoundCase{0.0012345, 2, -1, true, 0.0012},
                       RoundCase{0, 3, -1, true, 0},
+                      RoundCase{1234.5678, 3, -1, true, 1230},
+                      RoundCase{1234.5678, 3, -1, false, 1234.5678},
+                      RoundCase{0.012345, 2, 0, true, 0.01},
                       RoundCase{98765.4321, 4, 0, true, 98765.4321},
                       RoundCase{-0.004, 2, 0, true, 0}));
 
 }  // namespace
-}  // namespace halvren
+}  // namespace common

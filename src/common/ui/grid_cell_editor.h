@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace common {
+
+class InputFormBase;
+
+// How a grid form edits its cells: the grid never edits a cell itself; an editor is laid over the cell (a
+// text box, or a drop-down list for the columns that take a name from a list), the key that ends the edit
+// moves the cursor, and a failed cell check holds the cursor on the failed cell. The form gives the rules of
+// its columns; the column use marks (ColData: 1 entered, 0 derived, -1 not used) steer the cursor.
+class GridCellEditor : public QObject {
+    Q_OBJECT
+public:
+    struct Rules {
+        // The list entries of a list column; empty for a text column.
+        std::function<QStringList(int col)> listEntries;
+        // False refuses the edit with a beep.
+        std::function<bool(int row, int col)> canEdit;
+        // The edit's text goes into the cell: the form checks it (changed: it differs from the cell's text).
+        std::function<void(int row, int col, const QString& text, bool changed)> commit;
+        // After the edit ended and the cursor moved (the form redraws what depends on the grid).
+        std::function<void()> ended;
+        // The status hint of the current cell.
+        std::function<void(int row, int col)> hint;
+        // Where Enter goes from a cell; empty: the next column marked 1, then column 1 of the next row.
+        std::function<QPoint(int row, int col)> enterTarget;
+    };
+
+    GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Rules rules);
+
+    QLineEdit* TextEditor() const { return text_; }
+    QComboBox* ListEditor() const { return list_; }
+    bool Editing() const { return editing_; }
+    int EditRow() const { return editRow_; }
+    int EditCol() const { return editCol_; }
+
+    // Opens the editor on a cell; startText is the character that started it ("" from the mouse, " " keeps
+    // the cell's text with the caret at its start).
+    void StartEdit(int row, int col, const QString& startText = QString());
+    // Ends the edit as the key says (0 when the editor lost the focus).
+    void EndEdit(int endKey);
+
+    // A failed cell holds the cursor: the next selection change selects it again once.
+    void SetErrorCell(int row, int col);
+    bool ErrorPending() const { return errorPending_; }
+    void ClearErrorPending() { errorPending_ = false; }
+
+    // The list entry that a typed character chooses: "1"–"9" entries 1 to 9, letters entries 10 to 35;
+    // -1 for any other character or an entry beyond the list.
+    static int ListIndexOfKey(const QString& character, int entries);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsListColumn(int col) const;
+    void MoveAfterEdit(int endKey);
+    void OnSelectionChanged();
+    void OnCurrentCellChanged();
+    void RightClick(QPoint at, bool onRowHeader);
+    bool TextEditorEnds(int key) const;
+    bool ListEditorEnds(int key, Qt::KeyboardModifiers modifiers) const;
+
+    InputFormBase& form_;
+    platform::FlexGrid& grid_;
+    Rules rules_;
+    QLineEdit* text_;
+    QComboBox* list_;
+    bool editing_ = false;
+    bool usingList_ = false;
+    int editRow_ = 0;
+    int editCol_ = 0;
+    bool errorPending_ = false;
+    int errorRow_ = 0;
+    int errorCol_ = 0;
+};
+
+} // namespace common

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dovrane/calc/calc_run.h"
+
+#include <QString>
+
+namespace dovrane {
+
+struct CalcOutcome
+{
+    bool Completed = false;
+    bool CalcCancelFlag = false;
+    bool CalcErrorFlag = false;
+    int ErrorNumber = 0;
+    QString ErrorText;  // the unexpected-error message ("|" breaks the line); empty when none is shown
+};
+
+// Drops the SMW core candidates that the insertable-core table does not list.
+void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages);
+
+// One calculation run over input already read: resets the result records and the messages, filters the
+// SMW candidates, sets the switches of the run and runs the driver of the method. Never throws.
+CalcOutcome RunCalculation(CalcInput& in, const CalcOptions& options, CalcResults& results,
+                           CalcMessageSink& messages, CalcMemory& memory,
+                           platform::JobContext& job = platform::JobContext::None(),
+                           const std::function<void(const QString&, std::int16_t)>& progress = {});
+
+}  // namespace dovrane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "halvren/drawings/section_components.h"
+
+#include <vector>
+
+namespace halvren {
+
+// One deck plate crossed by a section line: its code and its size along the line (m).
+struct DeckPlateOnLine {
+    int code = 0;
+    double size = 0;
+};
+
+// Size of a deck plate of bay i along the bay (between two girders) and across it, in m.
+struct PlateInBay {
+    double along = 0;
+    double across = 0;
+};
+PlateInBay PlateSizeInBay(const Sheet& sheet, int code, int bay);
+
+// The thickness (m) of the deck plate kind the deck is laid with: the first plate code of its lists.
+double DeckPlateThickness(const Sheet& sheet);
+
+// The plates crossed by the section line through the shaft centre (1 section A, 2 section B).
+std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section);
+
+// The deck, girders, supports and their foundations in a section. xl, xr: the shaft's walls; dl, dr: the
+// deck ends; td: deck-plate thickness and h half the plate depth (drawing mm).
+void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, double dl, double dr, double td,
+                     double h, const SectionFrame& p);
+
+// Replaces the hidden-line windows by windows over the deck plates (modes 1 to 4) and the main girders
+// (modes 2 and 4). Modes 1 and 2 keep to the right of the shaft's short axis.
+void SetDeckClipWindows(const Sheet& sheet, int mode, double x0, double y0);
+
+}  // namespace halvren

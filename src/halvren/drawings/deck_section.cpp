@@ -1,0 +1,420 @@
+#include "halvren/drawings/deck.h"
+
+#include "platform/vb/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvren {
+
+using drawing::DrawDimensionLine;
+using drawing::FormatNumber;
+
+namespace {
+
+int SpanCount(const ShaftInputData& d)
+{
+    return std::clamp<int>(d.SpanCount, 0, kMaxSpans);
+}
+
+double SpanSum(const ShaftInputData& d, int upTo)
+{
+    double sum = 0;
+    for (int i = 1; i <= upTo; ++i) sum += d.Span[i].Value();
+    return sum;
+}
+
+// The section runs across the girders.
+bool Across(const Sheet& sheet, int section)
+{
+    return (section == 1 && sheet.d.FkSG_Hoko == 1) || (section == 2 && sheet.d.FkSG_Hoko == 2);
+}
+
+}  // namespace
+
+PlateInBay PlateSizeInBay(const Sheet& sheet, int code, int bay)
+{
+    const drawing::DeckPlateSize s = sheet.catalogue.deckPlates.Get(code);
+    const double span = sheet.d.Span[bay].Value();
+    if (s.breadth != span) return {s.length, s.breadth};
+    return {s.breadth, s.length};
+}
+
+double DeckPlateThickness(const Sheet& sheet)
+{
+    for (int i = 1; i <= SpanCount(sheet.d); ++i) {
+        for (int j = 1; j <= kDeckSlots; ++j) {
+            const int code = sheet.d.DeckPlates[i][j];
+            if (code % 100 != 0) return sheet.catalogue.deckPlates.Get(code).thickness;
+        }
+    }
+    return 0;
+}
+
+std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section)
+{
+    const ShaftInputData& d = sheet.d;
+    const double gap = section == 1 ? sheet.v.DeckGapV : sheet.v.DeckGapH;
+    const double half = section == 1 ? d.Tnki / 2 : sheet.ShaftWidth() / 2;
+    const int n = SpanCount(d);
+    std::vector<DeckPlateOnLine> rows;
+    if (Across(sheet, section)) {
+        for (int i = 1; i <= n; ++i) {
+            double sum = 0;
+            DeckPlateOnLine row{d.DeckPlates[i][1], PlateSizeInBay(sheet, d.DeckPlates[i][1], i).along};
+            for (int j = 1; j <= kDeckSlots; ++j) {
+                const int code = d.DeckPlates[i][j];
+                const PlateInBay s = PlateSizeInBay(sheet, code, i);
+                sum += s.across;
+                if (sum - gap > half) {
+                    row = {code, s.along};
+                    break;
+                }
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    int bay = 1;
+    for (int i = 1; i <= n; ++i) {
+        if (SpanSum(d, i) - gap > half) {
+            bay = i;
+            break;
+        }
+    }
+    if (n < 1) return rows;
+    double sum = 0;
+    int last = 0;
+    std::vector<DeckPlateOnLine> all;
+    for (int j = 1; j <= kDeckSlots; ++j) {
+        const int code = d.DeckPlates[bay][j];
+        const PlateInBay s = PlateSizeInBay(sheet, code, bay);
+        sum += s.across;
+        all.push_back({code, s.across});
+        if (code != 0 && (code < 100 || sum <= platform::Round(d.FkSizeH, 3))) last = j;
+    }
+    all.resize(static_cast<std::size_t>(last));
+    return all;
+}
+
+void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, double dl, double dr, double td,
+                     double h, const SectionFrame& p)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double k = sheet.v.PlotScale;
+    const double km = sheet.v.MemberScale;
+    const double s3 = sheet.v.TextSize3;
+    const double s4 = sheet.v.TextSize4;
+    const bool across = Across(sheet, section);
+    const std::vector<DeckPlateOnLine> rows = GetDeckPlatesOnLine(sheet, section);
+
+    // 1. Deck plates, each drawn with the thickness of its own catalogue row.
+    bool mixed = false;
+    for (std::size_t i = 1; i < rows.size(); ++i) mixed = mixed || rows[i].code % 100 != rows[i - 1].code % 100;
+    double rise = 24;
+    double lastLabelX = -9000;
+    int lastCode = -1;
+    double runStart = 0;
+    double q = 0;
+    plot.SetLayer(1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int c = rows[i].code;
+        const double v = rows[i].size;
+        if (c == 0) continue;
+        const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(c);
+        if (c < 101) {
+            plot.SetPenStyle(drawing::kStyleSolid);
+            plot.SetPenNmb(2);
+        } else {
+            plot.SetPenStyle(drawing::kStylePhantom);
+            plot.SetPenNmb(1);
+        }
+        const double drawn = across ? d.Span[static_cast<int>(i) + 1].Value() * k : v * k;
+        const double offset = across ? v * k / 2 : 0.7 * drawn;
+        drawing::DrawRectSymbol(plot, dl + q * k, p.groundY, drawn, size.thickness * k, 100, 0);
+        plot.SetPenNmb(1);
+        plot.SetPenStyle(drawing::kStyleSolid);
+        const double xa = dl + q * k + offset;
+        if (c % 100 != lastCode) {
+            if (xa - lastLabelX <= 40) rise += 7;
+            const QString text =
+                drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, size.thickness * 1000});
+            plot.SetLayer(2);
+            const double w =
+                drawing::DrawLeaderLine(plot, xa, p.groundY, rise, text.size() * s4 * 0.8 + 2 + 3 * s3 + 3, 0, 75);
+            runStart = xa + w - 1;
+            drawing::DrawLabelText(plot, runStart + 3 * s3 + 2, p.groundY + rise + 0.8, text, 0, s4, 0);
+            sheet.Text(runStart + 1, p.groundY + rise + 0.8, QStringLiteral("覆工板"), s3, 0, 0.2, 0);
+            lastLabelX = xa;
+            lastCode = std::abs(c % 100);
+            plot.SetLayer(1);
+        } else if (mixed) {
+            plot.SetLayer(2);
+            DrawDimensionLine(plot, runStart, p.groundY + rise, dl + q * k + v * k / 2, p.groundY, 1);
+            plot.SetLayer(1);
+        }
+        q += v;
+    }
+
+    // 2. Main girders.
+    drawing::SectionSizes girder;
+    const QString girderName = drawing::FormatSectionName(d.FkSG, &girder);
+    drawing::SectionSizes support;
+    const QString supportName = drawing::FormatSectionName(d.FkUG, &support);
+    const double Hg = girder.H * km;
+    const double Bg = girder.B * km;
+    double yb = p.groundY - td;
+    const int n = SpanCount(d);
+    if (across) {
+        plot.SetPenNmb(2);
+        for (int u = 1; u <= n + 1; ++u) {
+            const int code = u == 1 ? 2 : u == n + 1 ? 1 : 0;
+            drawing::DrawSteelSection(plot, dl + SpanSum(d, u - 1) * k, yb, 0, 1, code, d.FkSG, 270, km);
+        }
+        plot.SetPenNmb(1);
+    } else {
+        plot.SetPenNmb(2);
+        drawing::DrawSteelSection(plot, dl, yb, dr - dl, 2, 1, d.FkSG, 0, km);
+        plot.SetPenNmb(1);
+    }
+    double D = Hg;
+    const bool foundation = d.FkKsCnT != 0 || d.FkKsIsT != 0;
+    const int supports = support.count;
+    if (dr > xr) {
+        plot.SetLayer(2);
+        if (d.FkKsKind != 1 && foundation && std::fabs(d.TpSpc * k - td) >= 0.0001)
+            sheet.Line(std::max(dr, xr) + 1, yb, xr + 27, yb);
+        if (supports > 0 || d.FkKsKind != 1) {
+            sheet.Line(xr + 26, yb - D, xr + 26, yb);
+            DrawDimensionLine(plot, xr + 26, yb, xr + 26, yb + 7, 2);
+            sheet.Line(xr + 27, yb - D, std::max(xr, dr) + 1, yb - D);
+            sheet.Text(xr + 25, yb - D + 1, FormatNumber(girder.H, -1), s4, 90, sheet.v.TextPitch4, 0);
+        }
+        const double hw = across ? Bg / 2 : std::max(Hg, Bg) / 2;
+        const double w = drawing::DrawLeaderLine(plot, dr - hw, yb - Hg / 2, td + 17 + Hg / 2,
+                                                 girderName.size() * s4 * 0.8 + 2 * s3 + 3, 0, 75);
+        drawing::DrawLabelText(plot, dr - hw + w + 2 * s3 + 1, p.groundY + 18, girderName, 0, s4, 0);
+        sheet.Text(dr - hw + w, p.groundY + 18, QStringLiteral("主桁"), s3, 0, 0, 0);
+        plot.SetLayer(1);
+    }
+    D += td;
+    yb = p.groundY - D;
+
+    // 3. Girder supports.
+    const double Hu = supports > 0 ? support.H * km : 0;
+    const double Bu = supports > 0 ? support.B * km : 0;
+    double gl = 0;
+    double gr = 0;
+    if (supports >= 1) {
+        if (across) {
+            plot.ClipSet(drawing::kClipClear, 0);
+            plot.ClipSet(drawing::kClipDefine, 1, xl, p.bottomY, xr, p.groundY);
+            plot.ClipStat(1);
+            plot.SetPenNmb(2);
+            drawing::DrawSteelSection(plot, dl, yb, dr - dl, 2, 1, d.FkUG, 0, km);
+            plot.SetPenNmb(1);
+            plot.ClipStat(0);
+        } else {
+            gl = std::max(0.0, dl - (xl - h + Bu));
+            gr = std::max(0.0, xr + h + Bu - dr);
+            plot.SetPenNmb(2);
+            if (xl > dl) drawing::DrawSteelSection(plot, dl - gl, yb, 0, 1, 2, d.FkUG, 270, km);
+            if (dr > xr) drawing::DrawSteelSection(plot, dr + gr, yb, 0, 1, 1, d.FkUG, 270, km);
+            plot.SetPenNmb(1);
+        }
+        if (dr > xr) {
+            plot.SetLayer(2);
+            if (d.FkKsKind != 1 && foundation) {
+                sheet.Line(xr + 26, yb, xr + 26, yb - Hu);
+                plot.GpCircle(xr + 26, yb, 0.32, 0, 360);
+                sheet.Line(xr + 27, yb - Hu, std::max(xr + h, dr + gr) + 1, yb - Hu);
+                sheet.Text(xr + 27, yb - Hu / 2, FormatNumber(support.H, -1), s4, 90, sheet.v.TextPitch4, 21);
+            }
+            const double hw = across ? 1.5 + gr : Bu / 2 + gr;
+            const double w = drawing::DrawLeaderLine(plot, dr - hw, yb - Hu / 2, D + 10 + Hu / 2,
+                                                     supportName.size() * s4 * 0.8 + 2 * s3 + 3, 0, 75);
+            drawing::DrawLabelText(plot, dr - hw + w + 2 * s3 + 1, p.groundY + 11, supportName, 0, s4, 0);
+            sheet.Text(dr - hw + w, p.groundY + 11, QStringLiteral("桁受"), s3, 0, 0, 0);
+            plot.SetLayer(1);
+        }
+    }
+
+    // 4. Support foundation.
+    if (d.FkKsKind == 1) return;
+    const bool strip = d.FkKsKind == 3 || across;
+    const int leftCode = strip ? 20 : 0;
+    const int rightCode = strip ? 10 : 0;
+    D += Hu;
+    double f0 = 0;
+    double Wr = 0;
+    double Wl = 0;
+    if (strip) {
+        const double less = sheet.o.PlateDrawType == 1 ? h : 0;
+        Wr = dr - xr - less;
+        Wl = xl - dl - less;
+    } else {
+        f0 = (d.FkKsW * k - Bu) / 2;
+        Wr = Wl = d.FkKsW * k;
+    }
+    double J = 0;
+    if (std::fabs(d.FkKsCnT) > 0.00001) {
+        yb -= Hu;
+        J = d.FkKsCnT * k;
+        const auto slashes = [&](double x0, double width) {
+            const int count = std::max(2, static_cast<int>(std::floor(width / 10 - 0.001)));
+            for (int v = 1; v <= count; ++v)
+                drawing::DrawDoubleSlash(plot, x0 + (v - 0.5) * width / (count + 1), yb, J);
+        };
+        if (xl > dl) {
+            plot.SetPenNmb(2);
+            drawing::DrawRectSymbol(plot, dl - f0 - gl, yb, Wl, J, leftCode, 0);
+            plot.SetPenNmb(1);
+            slashes(dl - f0 - gl, Wl);
+            plot.SetLayer(2);
+            const double w = drawing::DrawLeaderLine(plot, dl - f0 + 3, p.groundY - D - J / 2, D + J / 2 + 17, 33, -360, 75);
+            sheet.Text(dl - f0 - 27 - w, p.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
+            plot.SetLayer(1);
+        }
+        if (dr > xr) {
+            plot.SetPenNmb(2);
+            drawing::DrawRectSymbol(plot, dr - Wr + f0, yb, Wr, J, rightCode, 0);
+            plot.SetPenNmb(1);
+            slashes(dr - Wr + f0, Wr);
+            plot.SetLayer(2);
+            plot.SetPenStyle(drawing::kStyleSolid);
+            sheet.Line(xr + 26, yb, xr + 26, yb - J);
+            plot.GpCircle(xr + 26, yb, 0.32, 0, 360);
+            sheet.Line(xr + 27, yb - J, std::max(xr + h, dr + f0 + gr) + 1, yb - J);
+            const double c0 = supports > 0 ? 25 : 27 + s4;
+            sheet.Text(xr + c0, yb - 0.7 * J, FormatNumber(d.FkKsCnT * 1000, -1), s4, 90, sheet.v.TextPitch4, 1);
+            plot.SetLayer(1);
+        }
+    }
+    D += J;
+    double K = 0;
+    if (d.FkKsIsT != 0) {
+        yb = p.groundY - D;
+        K = std::fabs(d.FkKsIsT) * k;
+        const auto stones = [&](double xs, double width) {
+            if (width <= K) return;
+            const int count = std::min(2, static_cast<int>(platform::Round(width / (2 * K))));
+            for (int j = 1; j <= count; ++j) {
+                drawing::DrawHatchPattern(plot, xs + (j - 1) * K, yb, K, d.FkKsIsKd);
+                drawing::DrawHatchPattern(plot, xs + width - j * K, yb, K, d.FkKsIsKd);
+            }
+        };
+        if (xl > dl) {
+            const double xs = dl - f0 - gl;
+            plot.SetPenNmb(2);
+            drawing::DrawRectSymbol(plot, xs, yb, Wl, K, leftCode, 0);
+            plot.SetPenNmb(1);
+            stones(xs, Wl);
+            plot.SetLayer(2);
+            const double w = drawing::DrawLeaderLine(plot, xs + 3, yb - K / 2, D + K / 2 + 10, 25, -360, 75);
+            sheet.Text(xs - w - 18, p.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
+            plot.SetLayer(1);
+        }
+        if (dr > xr) {
+            const double xs = dr - Wr + f0 + gr;
+            plot.SetPenNmb(2);
+            drawing::DrawRectSymbol(plot, xs, yb, Wr, K, rightCode, 0);
+            plot.SetPenNmb(1);
+            stones(xs, Wr);
+            plot.SetLayer(2);
+            plot.SetPenStyle(drawing::kStyleSolid);
+            sheet.Line(xr + 26, yb, xr + 26, yb - K);
+            plot.GpCircle(xr + 26, yb, 0.32, 0, 360);
+            sheet.Line(xr + 27, yb - K, std::max(xr + h, dr + f0) + 1, yb - K);
+            const double c1 = supports > 0 && J > 0 ? 27 + s4 : 25;
+            sheet.Text(xr + c1, yb - 0.5, FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1), s4, 90, sheet.v.TextPitch4, 2);
+            plot.SetLayer(1);
+        }
+    }
+    D += K;
+    if (dr > xr && supports > 0) {
+        plot.SetLayer(2);
+        DrawDimensionLine(plot, xr + 26, p.groundY - D, xr + 26, p.groundY - D - K - 8, 2);
+        plot.SetLayer(1);
+    }
+    if (dr > xr && !across && d.FkKsKind == 2 && d.FkKsW != 0 && J + K > 0) {
+        const double yf = p.groundY - D;
+        const double x1 = dr - Wr + f0 + gr;
+        const double x2 = dr + f0 + gr;
+        plot.SetLayer(2);
+        sheet.Line(x1, yf - 1, x1, yf - 16);
+        sheet.Line(x2, yf - 1, x2, yf - 16);
+        DrawDimensionLine(plot, x1, yf - 15, x2, yf - 15);
+        sheet.Text(dr - Wr / 2 + f0 + gr, yf - 14, FormatNumber(d.FkKsW * 1000, -1), s4, 0, 0, 1);
+        plot.SetLayer(1);
+    }
+}
+
+void SetDeckClipWindows(const Sheet& sheet, int mode, double x0, double y0)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double k = sheet.v.PlotScale;
+    plot.ClipSet(drawing::kClipClear, 0);
+    struct Rect {
+        double a1, a2, b1, b2;
+    };
+    std::vector<Rect> rects;
+    const int n = SpanCount(d);
+    for (int i = 1; i <= n; ++i) {
+        const double a0 = SpanSum(d, i - 1);
+        double b = 0;
+        bool open = false;
+        double start = 0;
+        PlateInBay size;
+        const auto close = [&](double end) {
+            for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
+                if (std::fabs(it->a2 - a0) < 1e-9 && std::fabs(it->b1 - start) < 1e-9 && std::fabs(it->b2 - end) < 1e-9) {
+                    it->a2 = a0 + size.along;
+                    open = false;
+                    return;
+                }
+            }
+            rects.push_back({a0, a0 + size.along, start, end});
+            open = false;
+        };
+        for (int j = 1; j <= kDeckSlots; ++j) {
+            const int c = d.DeckPlates[i][j];
+            if (c != 0) size = PlateSizeInBay(sheet, c, i);
+            if (open && (c > 100 || c == 0)) close(b);
+            else if (c != 0 && c < 100 && !open) {
+                open = true;
+                start = b;
+            }
+            b += size.across;
+        }
+        // A run that reaches the last slot ends with it.
+        if (open) close(b);
+    }
+    const double xd = x0 - sheet.v.DeckGapH * k;
+    const double yd = y0 + sheet.v.DeckGapV * k;
+    const double cut = mode <= 2 ? x0 + sheet.ShaftWidth() * k / 2 : xd;
+    const auto add = [&](double x1, double x2, double y1, double y2) {
+        if (x2 <= cut) return;
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, std::max(cut, x1), y1, x2, y2);
+    };
+    for (const Rect& r : rects) {
+        if (d.FkSG_Hoko == 1) add(xd + r.a1 * k, xd + r.a2 * k, yd - r.b2 * k, yd - r.b1 * k);
+        else add(xd + r.b1 * k, xd + r.b2 * k, yd - r.a2 * k, yd - r.a1 * k);
+    }
+    if (mode != 2 && mode != 4) return;
+    const double gb = MemberWidth(d.FkSG, sheet.v.MemberScale);
+    for (int u = 1; u <= n + 1; ++u) {
+        const double at = SpanSum(d, u - 1) * k;
+        const double lo = u == 1 ? 0.0 : u == n + 1 ? -gb : -gb / 2;
+        drawing::ClipWindow w;
+        if (d.FkSG_Hoko == 1) w = {xd + at + lo, yd - d.FkSizeV * k, xd + at + lo + gb, yd};
+        else w = {xd, yd - at - lo - gb, xd + d.FkSizeH * k, yd - at - lo};
+        bool inside = false;
+        for (const drawing::ClipWindow& e : plot.ClipWindows())
+            inside = inside || (w.XMin >= e.XMin && w.XMax <= e.XMax && w.YMin >= e.YMin && w.YMax <= e.YMax);
+        if (!inside) add(w.XMin, w.XMax, w.YMin, w.YMax);
+    }
+}
+
+}  // namespace halvren

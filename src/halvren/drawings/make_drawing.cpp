@@ -1,0 +1,43 @@
+#include "halvren/drawings/make_drawing.h"
+
+namespace halvren {
+
+DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables)
+{
+    DrawingCatalogue c;
+    DeckPlateTable deckPlates;
+    tables.LoadDeckPlateTable(deckPlates);
+    for (int id = 1; id <= deckPlates.Count(); ++id) {
+        const DeckPlateSpec& row = deckPlates[id];
+        if (row.RowNumber != 0) c.deckPlates.Add(id, row.Length, row.Breadth, row.Thickness);
+    }
+    tables.ReadPlateTable(c.plates);
+    return c;
+}
+
+void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, const PlotPositions& positions,
+                 const DrawingCatalogue& catalogue, drawing::PlotSub& plot, const DrawingDisplay& display)
+{
+    const Sheet sheet{plot, shaft, options, positions, catalogue, ComputeSheetValues(shaft, options)};
+    const int gridShade = display.gridShade.value_or(display.lowColour ? 3 : 1);
+    plot.GpOpen(false, display.lowColour ? 1 : 0, gridShade, false, 1.0);
+    QString title = shaft.TITL;
+    while (title.endsWith(QLatin1Char(' '))) title.chop(1);
+    drawing::DrawFrame(plot, options.FrameLine, sheet.v.PlotAreaW, sheet.v.PlotAreaH, options.StampW, options.StampH);
+    DrawTitle(sheet, title);
+    DrawPlan(sheet);
+    DrawSectionA(sheet);
+    DrawSectionB(sheet);
+    DrawSectionDiagram(sheet);
+    DrawDeckPlan(sheet);
+    DrawMemberTable(sheet);
+    plot.GpClose();
+}
+
+void MakeDrawing(const Project& project, drawing::PlotSub& plot, const DrawingDisplay& display)
+{
+    const DrawingCatalogue catalogue = LoadDrawingCatalogue(project.Tables());
+    MakeDrawing(project.shaft, project.options, project.plotPositions, catalogue, plot, display);
+}
+
+}  // namespace halvren

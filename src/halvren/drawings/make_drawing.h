@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drawing/core/plot_sub.h"
+#include "halvren/data/project.h"
+#include "halvren/data/records.h"
+#include "halvren/drawings/sheet.h"
+
+#include <optional>
+
+namespace halvren {
+
+// The screen the drawing is made for: the low-colour flag of start-up and the stored setting "GridShade"
+// (absent: 3 on a low-colour display, else 1).
+struct DrawingDisplay {
+    bool lowColour = false;
+    std::optional<int> gridShade;
+};
+
+DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables);
+
+// Builds the whole sheet of the project into plot: up to eight segments whose ids are the part kinds.
+// The caller redraws the window afterwards. Catalogue failures throw platform::VbError.
+void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, const PlotPositions& positions,
+                 const DrawingCatalogue& catalogue, drawing::PlotSub& plot, const DrawingDisplay& display = {});
+// The same for the open project, reading the catalogue from its table database.
+void MakeDrawing(const Project& project, drawing::PlotSub& plot, const DrawingDisplay& display = {});
+
+}  // namespace halvren

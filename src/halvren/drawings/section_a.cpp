@@ -1,0 +1,222 @@
+#include "halvren/drawings/lining_helpers.h"
+#include "halvren/drawings/section_common.h"
+
+#include "platform/vb/numbers.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvren {
+
+namespace {
+
+struct LevelSizes {
+    double yl, WD, KD, KW, xs1, xs2;
+};
+
+}  // namespace
+
+void DrawSectionA(const Sheet& sheet)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const bool oval = sheet.IsOval();
+    const double s = sheet.v.PlotScale;
+    const double Ls = sheet.v.StraightLength * s;
+    const double R = d.Tnki * s / 2;
+    const double xE = 2 * R + Ls;
+    const double xL = R;
+    const double xR = R + Ls;
+    const double xC = (xL + xR) / 2;
+    const SectionGeometry g = SectionBasics(sheet, 1, xE, std::fabs(d.KsIsT));
+    const double E = g.E;
+    const double m = g.m;
+    const double s3 = sheet.v.TextSize3;
+    const double s4 = sheet.v.TextSize4;
+    const bool wales = sheet.HasWales();
+    const double HL = d.HariL > 0 ? d.HariL * s : 0;
+    const double TBw = MemberWidth(d.TB, m);
+    std::vector<double> p;
+    if (oval && d.NTBr > 0) p = GetVerticalBeamPositions(sheet.v.StraightLength, d.TB.B, d.NTBr, d.TBIch);
+    const int levels = oval ? std::clamp<int>(d.LevelCount, 0, kMaxLevels) : 0;
+    std::vector<LevelSizes> lv;
+    for (int i = 1; i <= levels; ++i) {
+        LevelSizes l{};
+        l.yl = g.yT - d.Depth[i].Value() * s;
+        l.WD = MemberDepth(d.HR[i], m);
+        l.KD = MemberDepth(d.KR[i], m);
+        l.KW = MemberWidth(d.KR[i], m);
+        if (d.HariL > 0) {
+            l.xs1 = xL - HL;
+            l.xs2 = xR + HL;
+        } else if (d.NTBr == 2 || p.size() < 2) {
+            l.xs1 = xL + (p.empty() ? 0 : p.front() * s);
+            l.xs2 = xL + (p.empty() ? 0 : p.back() * s);
+        } else {
+            l.xs1 = xL + p.front() * s - TBw / 2 + l.KW / 2;
+            l.xs2 = xL + p.back() * s + TBw / 2 - l.KW / 2;
+        }
+        lv.push_back(l);
+    }
+
+    sheet.AddPartSegment(4, R, 0);
+    sheet.ResetAttributes();
+    DrawLiningWalls(sheet, g);
+    plot.SetPenNmb(1);
+    plot.SetPenStyle(drawing::kStyleCentre);
+    sheet.Line(xC, d.TpSpc < 0 ? std::fabs(d.TpSpc) * s + 5 : 10, xC, -g.u * s - 10);
+    plot.SetPenStyle(drawing::kStyleSolid);
+
+    const double g1 = GroundRight(sheet, g);
+    const double g2 = GroundLeft(sheet);
+    plot.SetPenNmb(2);
+    sheet.Line(xE + g1, 0, xE, 0);
+    sheet.Line(0, 0, -g2, 0);
+    plot.SetPenNmb(1);
+    drawing::DrawGroundSymbol(plot, g.deck ? g.xd1 - 18 : -30, 0);
+    const bool rightBeyond = (g.deck && g.xd2 > xE + g1 + 15) || (d.TpSpc < 0 && !g.deck);
+    drawing::DrawGroundSymbol(plot, rightBeyond ? g.xd2 + 5 : xE + g1 / 2, 0);
+    DrawLevelMark(sheet, g);
+
+    plot.SetPenNmb(2);
+    sheet.Line(E / 2, g.yB, xE - E / 2, g.yB);
+    plot.SetPenNmb(1);
+    drawing::DrawGroundSymbol(plot, 0.1 * xE, g.yB);
+    if (oval) drawing::DrawGroundSymbol(plot, 0.85 * xE, g.yB);
+    if (d.KsIsT != 0) {
+        const int k = std::clamp(static_cast<int>(std::floor(xE / g.D / 2)), 1, 4);
+        DrawFoundation(sheet, g, g.D * (d.KsIsT < 0 ? -1 : 1), k, oval, xC);
+    } else {
+        DrawFoundation(sheet, g, 0, 0, false, xC);
+    }
+
+    SetSectionBaseWindows(sheet, g);
+    if (oval) {
+        if (wales) {
+            for (const LevelSizes& l : lv) {
+                const double x1 = d.HariL > 0 ? xL - HL - l.KW / 2 : xL - TBw / 2;
+                const double x2 = d.HariL > 0 ? xR + HL + l.KW / 2 : xR + TBw / 2;
+                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, x1, l.yl - l.WD / 2, x2, l.yl + l.WD / 2);
+            }
+        }
+        plot.ClipSet(drawing::kClipSave, 2);
+        for (double v : p)
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP, xL + v * s + TBw / 2, g.yT);
+    }
+
+    // Plate rings on the right half.
+    plot.SetLayer(4);
+    plot.ClipStat(1);
+    {
+        std::vector<PlatePitches> rowsA = RingRows(d, 0);
+        std::vector<PlatePitches> rowsB = RingRows(d, 1);
+        double startB = 0;
+        if (oval) {
+            if (!rowsA.empty()) rowsA.front().Curve = 0;
+            if (!rowsB.empty()) rowsB.front().Curve = 0;
+        } else {
+            startB = -d.RngShift * kCurvePitch;
+        }
+        const std::vector<double> ringA = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rowsA, 0);
+        const std::vector<double> ringB = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rowsB, startB);
+        const int k = static_cast<int>(platform::Round(g.u / 0.5)) + 1;
+        const bool doubleLine = sheet.o.PlateDrawType == 1;
+        for (int i = 1; i <= k; ++i) {
+            const double y = g.yT - (i - 1) * 0.5 * s;
+            if (doubleLine) sheet.Line(-E / 2, y, E / 2, y);
+            if (i > 1) sheet.Line(xC, y, doubleLine ? xE - E / 2 : xE + E / 2, y);
+            if (i < k) DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, xE - E / 2, false);
+        }
+    }
+    plot.SetLayer(1);
+
+    plot.ClipSet(drawing::kClipRestore, 1);
+    if (oval) {
+        plot.ClipStat(1);
+        for (int i = 1; i <= levels; ++i) {
+            const LevelSizes& l = lv[static_cast<std::size_t>(i - 1)];
+            plot.SetPenNmb(2);
+            drawing::DrawSteelSection(plot, l.xs1, l.yl, 0, 1, 10, d.KR[i], 90, m);
+            if (wales) {
+                const double Z = d.HariL > 0 ? xR - xL + l.KW : (p.back() - p.front()) * s + TBw;
+                drawing::DrawSteelSection(plot, l.xs1 - l.KW / 2, l.yl, Z + 2 * HL, 3, 0, d.HR[i], 0, m);
+            }
+            drawing::DrawSteelSection(plot, l.xs2, l.yl, 0, 1, 10, d.KR[i], 90, m);
+            plot.SetPenNmb(1);
+        }
+        plot.ClipSet(drawing::kClipRestore, 2);
+        plot.SetPenNmb(2);
+        for (double v : p) drawing::DrawSteelSection(plot, xL + v * s, g.yT, g.u * s, 3, 0, d.TB, 270, m);
+        plot.SetPenNmb(1);
+        for (double v : p)
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP, xL + v * s + TBw / 2, g.yT);
+    }
+    plot.ClipStat(0);
+    DrawReinforcement(sheet, g, 0, 0, xE, 0, 10);
+
+    plot.SetLayer(1);
+    if (g.deck) DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame);
+    plot.SetLayer(2);
+    DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
+    DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
+
+    // Level labels.
+    bool strutBelow = false;
+    const double UBd = HasMember(d.FkUG) ? MemberWidth(d.FkUG, m) : 0;
+    const double UHd = HasMember(d.FkUG) ? MemberDepth(d.FkUG, m) : 0;
+    const double xs0 = !g.deck ? 0 : d.FkSG_Hoko == 1 ? 0 : g.xd1 + std::max(d.FkKsW * s, UBd);
+    for (int i = 1; i <= levels; ++i) {
+        const LevelSizes& l = lv[static_cast<std::size_t>(i - 1)];
+        drawing::SectionSizes ws;
+        const QString wn = drawing::FormatSectionName(d.HR[i], &ws);
+        drawing::SectionSizes ks;
+        const QString sn = drawing::FormatSectionName(d.KR[i], &ks);
+        const double yw = l.yl + (ws.count >= 2 ? l.WD / 2 : 0);
+        const double ys = l.yl - (ks.count > 1 ? l.KD / 2 : 0);
+        if (wales && !wn.isEmpty()) {
+            double xw = xL + 0.2 * R;
+            double O = TBw + 2 + wn.size() * s4 * 0.8 + 3 * s3;
+            double P = l.WD / 2 + 2;
+            double slope = 60;
+            if (g.deck) {
+                if (-g.tD - g.SGd - 8 <= yw + P && yw + P <= 0) {
+                    P = -yw;
+                    slope = 75;
+                    xw = d.NTBr % 2 == 1 ? xC - TBw - 2 : xC - 2;
+                }
+                if (O > xL - TBw / 2 + 1 - xs0 && -g.tD - g.SGd - UBd - g.F + g.D - 8 <= yw + P && yw + P <= 0) {
+                    O = wn.size() * s4 * 0.82 + 1 + 3 * s3;
+                    xw = std::max(xs0 + O + P / std::tan(qDegreesToRadians(slope)) + 1, xw);
+                }
+            }
+            if (yw + P <= g.yB + g.F + g.D + 3) P = g.yB + g.F + g.D + 3 - yw;
+            const double w0 = drawing::DrawLeaderLine(plot, xw, yw, std::fabs(P) + 2, O + 2, -360, slope);
+            drawing::DrawLabelText(plot, xw - w0 - O + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
+            sheet.Text(xw - w0 - O, yw + P + 2.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
+        }
+        if (!sn.isEmpty()) {
+            const double O = sn.size() * s4 * 0.8 + 1 + 2 * s3 + l.KW / 2;
+            double P = l.KD / 2 + 5;
+            if (g.yB - 22 <= ys - P && ys - P <= g.yB + g.F + g.D) {
+                P = ys - g.yB + 12;
+                strutBelow = true;
+            } else if (g.deck && O > xs0 - xL) {
+                const double q = -g.tD - g.SGd - UHd - (d.FkKsCnT + d.FkKsIsT) * s - s3 - s4 - 3;
+                if (ys - P >= q) P = ys - q;
+            }
+            const double w0 = drawing::DrawLeaderLine(plot, l.xs1, ys, P, O + E, 180, 60);
+            const double xq = l.xs1 - w0 - O - E;
+            drawing::DrawLabelText(plot, xq + 2 * s3 + 2, ys - P + 0.5, sn, 0, s4, 0);
+            sheet.Text(xq + 1, ys - P + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
+        }
+    }
+    const double leaderX = strutBelow ? xE - 0.3 * R : 0.3 * R;
+    DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
+                             g.D > 0 ? leaderX : 0);
+    DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
+    sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
+}
+
+}  // namespace halvren

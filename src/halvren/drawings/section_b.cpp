@@ -1,0 +1,176 @@
+#include "halvren/drawings/lining_helpers.h"
+#include "halvren/drawings/section_common.h"
+
+#include "platform/vb/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvren {
+
+void DrawSectionB(const Sheet& sheet)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const bool oval = sheet.IsOval();
+    const double s = sheet.v.PlotScale;
+    const double R = d.Tnki * s / 2;
+    const double W2 = 2 * R;
+    const SectionGeometry g = SectionBasics(sheet, 2, W2, d.KsIsT > 0 ? d.KsIsT : 0);
+    const double E = g.E;
+    const double m = g.m;
+    const double s3 = sheet.v.TextSize3;
+    const double s4 = sheet.v.TextSize4;
+    const bool wales = sheet.HasWales();
+    const int minZone = sheet.v.MinReinforcedZone;
+    const double rz = minZone > 0 ? MemberDepth(d.Hky[minZone], m) / 2 : 0;
+    const double a = std::max(rz, E / 2);
+    const double TBw = oval ? MemberWidth(d.TB, m) : 0;
+    const int levels = oval ? std::clamp<int>(d.LevelCount, 0, kMaxLevels) : 0;
+    const auto yl = [&](int i) { return g.yT - d.Depth[i].Value() * s; };
+    const auto WB = [&](int i) { return wales ? MemberWidth(d.HR[i], m) : 0.0; };
+    const auto Tw = [&](int i) { return wales && d.HR[i].H != -999 ? std::max(d.HR[i].Tw * 0.1 * m, 0.0) : 0.0; };
+    const auto KW = [&](int i) { return MemberWidth(d.KR[i], m); };
+
+    sheet.AddPartSegment(5, 0, 0);
+    sheet.ResetAttributes();
+    DrawLiningWalls(sheet, g);
+
+    const double g1 = GroundRight(sheet, g);
+    const double g2 = GroundLeft(sheet);
+    plot.SetPenNmb(2);
+    plot.GpClipLine(W2 + g1, 0, 1);
+    plot.GpClipLine(W2, 0, 2);
+    plot.GpClipLine(0, 0, sheet.o.PlateDrawType == 1 ? 2 : 1);
+    plot.GpClipLine(-g2, 0, 2);
+    plot.SetPenNmb(1);
+    drawing::DrawGroundSymbol(plot, g.deck && -15 > g.xd1 ? g.xd1 - 18 : -27, 0);
+    const bool rightBeyond = (g.deck && g.xd2 > W2 + g1 / 2) || (d.TpSpc < 0 && !g.deck);
+    drawing::DrawGroundSymbol(plot, rightBeyond ? g.xd2 + 5 : W2 + g1 / 2, 0);
+    DrawLevelMark(sheet, g);
+
+    plot.SetPenNmb(2);
+    sheet.Line(E / 2, g.yB, W2 - E / 2, g.yB);
+    plot.SetPenNmb(1);
+    drawing::DrawGroundSymbol(plot, 0.2 * R, g.yB);
+    const int k = g.D > 0 ? std::clamp(static_cast<int>(std::floor(W2 / g.D / 2)), 1, 4) : 0;
+    DrawFoundation(sheet, g, g.D, k, false, R);
+
+    SetSectionBaseWindows(sheet, g);
+    const double u = g.u;
+    if (oval) {
+        for (int i = 1; i <= levels; ++i) {
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + WB(i) + TBw, yl(i) - KW(i) / 2,
+                         W2 - WB(i) - TBw - a, yl(i) + KW(i) / 2);
+            if (wales) {
+                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + TBw, yl(i) - Tw(i) / 2,
+                             a + TBw + WB(i), yl(i) + Tw(i) / 2);
+                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - WB(i) - TBw - a, yl(i) - Tw(i) / 2,
+                             W2 - TBw - a, yl(i) + Tw(i) / 2);
+            }
+        }
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, rz, g.yT - u * s, rz + TBw, g.yT);
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - TBw - rz, g.yT - u * s, W2 - rz, g.yT);
+    }
+
+    plot.SetLayer(4);
+    plot.ClipStat(1);
+    {
+        std::vector<PlatePitches> rowsA = RingRows(d, 0);
+        std::vector<PlatePitches> rowsB = RingRows(d, 1);
+        double startB = 0;
+        if (oval) {
+            if (!rowsA.empty()) rowsA.front().Curve = 0;
+            if (!rowsB.empty()) rowsB.front().Curve = 0;
+        } else {
+            startB = -d.RngShift * kCurvePitch;
+        }
+        const std::vector<double> ringA = GetCircleJointPositions(d.Tnki, rowsA, 0);
+        const std::vector<double> ringB = GetCircleJointPositions(d.Tnki, rowsB, startB);
+        const int levelsOfSeams = static_cast<int>(platform::Round(u / 0.5)) + 1;
+        const double e = sheet.o.PlateDrawType == 1 ? E / 2 : 0;
+        for (int i = 1; i <= levelsOfSeams; ++i) {
+            const double y = g.yT - (i - 1) * 0.5 * s;
+            if (i > 1) sheet.Line(-e, y, W2 + e, y);
+            if (i < levelsOfSeams) DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, W2 - E / 2, true);
+        }
+    }
+    plot.SetLayer(1);
+    plot.ClipSet(drawing::kClipSave, 2);
+    plot.ClipSet(drawing::kClipRestore, 1);
+
+    if (oval) {
+        plot.SetPenNmb(2);
+        drawing::DrawSteelSection(plot, rz, g.yT, u * s, 2, 2, d.TB, 270, m);
+        drawing::DrawSteelSection(plot, W2 - rz, g.yT, u * s, 2, 1, d.TB, 270, m);
+        plot.SetPenNmb(1);
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, rz, -g.tD - u * s, rz + TBw, -g.tD);
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - TBw - rz, -g.tD - u * s, W2 - rz, -g.tD);
+        const double c = TBw + rz;
+        plot.SetPenNmb(2);
+        for (int i = 1; i <= levels; ++i) {
+            if (wales) drawing::DrawSteelSection(plot, c, yl(i), 0, 1, 0, d.HR[i], 0, m);
+            drawing::DrawSteelSection(plot, c + WB(i), yl(i), W2 - 2 * (c + WB(i)), 2, 0, d.KR[i], 0, m);
+            if (wales) drawing::DrawSteelSection(plot, W2 - c, yl(i), 0, 1, 0, d.HR[i], 180, m);
+        }
+        plot.SetPenNmb(1);
+    }
+    plot.ClipSet(drawing::kClipRestore, 2);
+    plot.ClipStat(0);
+    DrawReinforcement(sheet, g, rz, 180, W2 - rz, 0, 0);
+
+    if (g.deck) DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame);
+    plot.SetLayer(2);
+    DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
+    DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
+
+    bool waleMoved = false;
+    const double TBwOval = TBw;
+    for (int i = 1; i <= levels; ++i) {
+        drawing::SectionSizes ws;
+        const QString wn = drawing::FormatSectionName(d.HR[i], &ws);
+        drawing::SectionSizes ks;
+        const QString sn = drawing::FormatSectionName(d.KR[i], &ks);
+        const double WD = MemberDepth(d.HR[i], m);
+        const double KD = MemberDepth(d.KR[i], m);
+        const double mx = std::max(WD, KD);
+        double rw = 6.5 + mx / 2;
+        double rs = 2 + mx / 2;
+        const double ys = yl(i) + (ws.count >= 2 ? WD / 2 : 0);
+        const double yw = yl(i) - (ks.count > 1 ? KD / 2 : 0);
+        if (!sn.isEmpty()) {
+            const double x0 = W2 - TBwOval - KD - WD - a;
+            const double SGd = g.deck ? g.SGd : 0;
+            if (-g.tD - SGd - 5 < ys + rs && ys + rs <= 0) rs = 2 - ys;
+            if (g.yc + 3 > ys + rs) rs = g.yc + 3 - ys;
+            const double X = sn.size() * s4 * 0.8;
+            const double w0 = drawing::DrawLeaderLine(plot, x0, ys, rs, X + 2 * s3 + 3, -360, 75);
+            drawing::DrawLabelText(plot, x0 - w0 - X, ys + rs + 0.5, sn, 0, s4, 0);
+            sheet.Text(x0 - w0 - X - 2 * s3 - 1, ys + rs + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
+        }
+        if (wales && !wn.isEmpty()) {
+            const double xw = a + TBwOval + WD / 2;
+            const double Z = wn.size() * s4 * 0.8;
+            const double lo = std::min(g.yT - 7 - sheet.v.VerticalBeamLength * s, g.yB - 7);
+            double turn = -180;
+            if (lo <= yw - rw && yw - rw <= g.yc) {
+                rw = yw - lo + 7;
+                turn = 180;
+                waleMoved = true;
+            }
+            const double w0 = drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, turn, 75);
+            const double xt = turn == 180 ? xw - Z - 12 : xw;
+            const double tx = turn == 180 ? xt - w0 : xw + w0;
+            sheet.Text(tx + 0.5, yw - rw + 0.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
+            drawing::DrawLabelText(plot, tx + 11, yw - rw + 0.5, wn, 0, s4, 0);
+        }
+    }
+    const double leaderX = waleMoved ? W2 - 0.3 * R : 0.3 * R;
+    DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
+                             g.D > 0 ? leaderX : 0);
+    DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
+    const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
+    sheet.ViewTitle(R, 65, 30, title, 2.7, true);
+}
+
+}  // namespace halvren

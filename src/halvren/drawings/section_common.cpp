@@ -1,0 +1,181 @@
+#include "halvren/drawings/section_common.h"
+
+#include "halvren/drawings/lining_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvren {
+
+SectionGeometry SectionBasics(const Sheet& sheet, int section, double width, double stoneThickness)
+{
+    const ShaftInputData& d = sheet.d;
+    SectionGeometry g;
+    g.section = section;
+    g.s = sheet.v.PlotScale;
+    g.m = sheet.v.MemberScale;
+    g.E = sheet.v.PlateDepth;
+    g.R = d.Tnki * g.s / 2;
+    g.width = width;
+    g.yT = -d.TpSpc * g.s;
+    g.u = sheet.DrawnLining();
+    g.yP = g.yT - g.u * g.s;
+    g.yB = -d.Dpth * g.s;
+    g.D = stoneThickness * g.s;
+    g.F = std::fabs(d.KsCnT) > 0.0001 ? std::fabs(d.KsCnT) * g.s : 0;
+    g.yc = g.yB + g.D + g.F;
+    g.deck = d.FkUmu;
+    if (g.deck) {
+        g.xd1 = -(section == 1 ? sheet.v.DeckGapH : sheet.v.DeckGapV) * g.s;
+        g.xd2 = g.xd1 + (section == 1 ? d.FkSizeH : d.FkSizeV) * g.s;
+        g.tD = DeckPlateThickness(sheet) * g.s;
+        g.SGd = MemberDepth(d.FkSG, g.m);
+    } else {
+        g.xd1 = 0;
+        g.xd2 = width;
+    }
+    g.tg = sheet.o.SunpoType == 2 ? 1.2 * sheet.v.TextSize4 : sheet.v.TextSize4;
+    g.frame = {0, g.yB};
+    return g;
+}
+
+void DrawLiningWalls(const Sheet& sheet, const SectionGeometry& g)
+{
+    drawing::PlotSub& plot = sheet.plot;
+    const double full = g.yT - sheet.v.VerticalBeamLength * g.s;
+    plot.SetPenStyle(drawing::kStyleSolid);
+    plot.SetLayer(1);
+    if (sheet.d.PtEndOmit) {
+        plot.SetPenNmb(1);
+        sheet.Line(g.E / 2, g.yP, g.E / 2, full);
+        sheet.Line(g.width - g.E / 2, g.yP, g.width - g.E / 2, full);
+    }
+    plot.SetPenNmb(2);
+    sheet.Line(g.E / 2, g.yT, g.width - g.E / 2, g.yT);
+    const bool wave = sheet.o.PlateDrawType == 2;
+    DrawPlateProfile(plot, 0, g.yT, g.u, wave, g.E, g.s);
+    DrawPlateProfile(plot, g.width, g.yT, g.u, wave, g.E, g.s);
+}
+
+double GroundRight(const Sheet& sheet, const SectionGeometry& g)
+{
+    return sheet.d.TpSpc < 0 && !g.deck ? 45 : 65;
+}
+
+double GroundLeft(const Sheet& sheet)
+{
+    return sheet.d.TpSpc < 0 ? 76 : 50;
+}
+
+void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g)
+{
+    const ShaftInputData& d = sheet.d;
+    if (d.GLHig == -999) return;
+    const QString text = sheet.o.SunpoType == 2 ? QStringLiteral("GL") : drawing::FormatNumber(d.GLHig, 3);
+    double xg = -40;
+    const double n = text.size();
+    if (g.xd1 < xg + n * g.tg) xg = g.xd1 - 2 - n * g.tg;
+    if (d.TpSpc < 0) xg -= 30;
+    sheet.plot.SetLayer(2);
+    drawing::DrawTriangleMark(sheet.plot, xg, 0, 2.5);
+    sheet.Text(xg + 3, 0.5, text, g.tg, 0, 0, 0);
+    sheet.plot.SetLayer(1);
+}
+
+void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSize, int k, bool middle,
+                    double xMiddle)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double w = g.width;
+    if (g.D > 0) {
+        const double D = g.D;
+        plot.SetPenNmb(2);
+        sheet.Line(g.E / 2, g.yB + D, w - g.E / 2, g.yB + D);
+        plot.SetPenNmb(1);
+        for (int i = 1; i <= k; ++i) drawing::DrawHatchPattern(plot, g.E / 2 + (i - 1) * D, g.yB + D, stoneSize, d.KsIsKd);
+        if (middle) {
+            const int j = std::clamp(2 * static_cast<int>(std::floor((w - 2 * k * D) / D / 2)), 2, 6);
+            for (int i = 1; i <= j; ++i)
+                drawing::DrawHatchPattern(plot, xMiddle + (i - j / 2 - 1) * D, g.yB + D, stoneSize, d.KsIsKd);
+        }
+        for (int i = 1; i <= k; ++i)
+            drawing::DrawHatchPattern(plot, w - g.E / 2 - (k - i + 1) * D, g.yB + D, stoneSize, d.KsIsKd);
+    }
+    if (g.F > 0) {
+        plot.SetPenNmb(2);
+        sheet.Line(g.E / 2, g.yc, w - g.E / 2, g.yc);
+        plot.SetPenNmb(1);
+        const int marks = static_cast<int>(std::floor(0.1 * w - 0.001));
+        for (int i = 1; i <= marks; ++i) drawing::DrawDoubleSlash(plot, g.E / 2 + 10 * (i - 1) + 5, g.yc, g.F);
+    }
+}
+
+void SetSectionBaseWindows(const Sheet& sheet, const SectionGeometry& g)
+{
+    drawing::PlotSub& plot = sheet.plot;
+    plot.ClipSet(drawing::kClipClear, 0);
+    if (g.D + g.F > 0.0001) plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, 0, g.yB, g.width, g.yc);
+    if (g.deck) {
+        double x = g.xd1;
+        for (const DeckPlateOnLine& row : GetDeckPlatesOnLine(sheet, g.section)) {
+            const double next = x + row.size * g.s;
+            if (row.code < 100 && row.code != 0) plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, x, -g.tD, next, 0);
+            x = next;
+        }
+        const bool alongGirders = (g.section == 1) == (sheet.d.FkSG_Hoko == 2);
+        if (alongGirders)
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, g.xd1, -g.tD - g.SGd, g.xd2, -g.tD);
+    }
+    plot.ClipSet(drawing::kClipSave, 1);
+}
+
+void DrawRowJoints(const Sheet& sheet, const std::vector<double>& positions, double y, double xMax, bool inclusive)
+{
+    const double s = sheet.v.PlotScale;
+    for (double v : positions) {
+        const double x = v * s;
+        if (x < xMax || (inclusive && x <= xMax)) sheet.Line(x, y, x, y - 0.5 * s);
+    }
+}
+
+void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLeft, double angleLeft, double xRight,
+                       double angleRight, int code)
+{
+    const ShaftInputData& d = sheet.d;
+    if (sheet.v.MaxReinforcedZone <= 0) return;
+    drawing::PlotSub& plot = sheet.plot;
+    const int zones = std::clamp<int>(d.PlateZoneCount, 0, kMaxPlateZones);
+    plot.SetPenNmb(2);
+    for (const auto& [x, angle] : {std::pair{xLeft, angleLeft}, std::pair{xRight, angleRight}}) {
+        double prev = 0;
+        double prevH = 0;
+        double z = 0;
+        const auto ring = [&](const MemberSpec& m) {
+            drawing::DrawSteelSection(plot, x, g.yT - z * g.s, 0, 1, code, m, angle, g.m);
+        };
+        for (int i = 1; i <= zones; ++i) {
+            const double b = d.PtLoc[i].Value();
+            const double H = d.Hky[i].H;
+            const double pitch = d.Pich[i].Value();
+            if (H > 0 && pitch > 0) {
+                const int n = static_cast<int>(std::ceil((b - prev - 0.0001) / pitch));
+                z = prev;
+                for (int r = 0; r < n; ++r) {
+                    ring(d.Hky[i]);
+                    z += pitch;
+                }
+            }
+            const bool closing = (i == zones && H > 0) || (H <= 0 && prevH > 0);
+            if (z <= g.u + 1e-9 && closing && (std::fabs(z - g.u) > 1e-9 || !d.HkyEndOmit)) {
+                if (std::fabs(z - sheet.v.VerticalBeamLength) < 0.0001) ring(d.Hky[i]);
+                else if (i > 1) ring(d.Hky[i - 1]);
+            }
+            prevH = H;
+            prev = b;
+        }
+    }
+    plot.SetPenNmb(1);
+}
+
+}  // namespace halvren

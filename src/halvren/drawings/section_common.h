@@ -1,0 +1,48 @@
+#pragma once
+
+#include "halvren/drawings/deck.h"
+
+namespace halvren {
+
+// What both sections share, in view coordinates: the ground line is y = 0, the left wall x = 0 and the
+// right wall x = width.
+struct SectionGeometry {
+    int section = 1;
+    double s = 0, m = 0, E = 0, R = 0;
+    double width = 0;
+    double yT = 0;  // top of the lining
+    double u = 0;   // drawn lining length (m)
+    double yP = 0;  // end of the drawn lining
+    double yB = 0;  // excavation bottom
+    double D = 0;   // stone layer
+    double F = 0;   // concrete
+    double yc = 0;  // foundation top
+    bool deck = false;
+    double xd1 = 0, xd2 = 0;
+    double tD = 0;
+    double SGd = 0;
+    double tg = 0;  // level-mark text height
+    SectionFrame frame;
+};
+
+SectionGeometry SectionBasics(const Sheet& sheet, int section, double width, double stoneThickness);
+
+// The inner faces over a left-out lowest half metre, the top of the lining and the two walls.
+void DrawLiningWalls(const Sheet& sheet, const SectionGeometry& g);
+// The ground-line lengths beyond the walls.
+double GroundRight(const Sheet& sheet, const SectionGeometry& g);
+double GroundLeft(const Sheet& sheet);
+void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g);
+// The stone layer with groups of k symbols at both walls (and a middle group around xMiddle when asked),
+// then the concrete with its marks.
+void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSize, int k, bool middle,
+                    double xMiddle);
+// Clears the windows, sets those over the foundation and the deck, and saves them as set 1.
+void SetSectionBaseWindows(const Sheet& sheet, const SectionGeometry& g);
+// Joint lines of the plate row below seam level y: the positions (m from the left wall) up to xMax.
+void DrawRowJoints(const Sheet& sheet, const std::vector<double>& positions, double y, double xMax, bool inclusive);
+// The reinforcement rings of both walls.
+void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLeft, double angleLeft, double xRight,
+                       double angleRight, int code);
+
+}  // namespace halvren

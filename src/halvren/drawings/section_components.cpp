@@ -1,0 +1,301 @@
+#include "halvren/drawings/section_components.h"
+
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace halvren {
+
+using drawing::DrawDimensionLine;
+using drawing::FormatNumber;
+
+namespace {
+
+const QString kRowPitch = QStringLiteral("@500");
+
+}  // namespace
+
+QString StoneName(int kind)
+{
+    return kind == 1 ? QStringLiteral("砕石基礎") : QStringLiteral("栗石基礎");
+}
+
+std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n, int mode)
+{
+    std::vector<double> positions;
+    if (n < 1) return positions;
+    double first = 0;
+    double length = a;
+    if (mode == 2) {
+        first = flangeWidth / 2000;
+        length = a - flangeWidth / 1000;
+    }
+    positions.push_back(first);
+    if (n == 1) return positions;
+    double spacing = 0;
+    if (mode == 2 && n < 4 && std::llround(flangeWidth) % 2 != 0)
+        spacing = length / 2;
+    else
+        spacing = std::floor(QString::number(length / (n - 1) * 1000, 'g', 15).toDouble()) / 1000;
+    std::vector<double> spacings(static_cast<std::size_t>(n - 1), spacing);
+    long long left = std::llround((length - spacing * (n - 1)) * 1000);
+    int front = 0;
+    int back = n - 2;
+    for (bool fromFront = true; left > 0; fromFront = !fromFront, --left) {
+        if (fromFront) {
+            spacings[static_cast<std::size_t>(front)] += 0.001;
+            front = front + 1 > n - 2 ? 0 : front + 1;
+        } else {
+            spacings[static_cast<std::size_t>(back)] += 0.001;
+            back = back - 1 < 0 ? n - 2 : back - 1;
+        }
+    }
+    double p = first;
+    for (double s : spacings) positions.push_back(p += s);
+    return positions;
+}
+
+void DrawTopWidthDimension(const Sheet& sheet, double x1, double x2, const SectionFrame& p, double valueMm)
+{
+    const double y = p.groundY;
+    sheet.Line(x1, y + 1, x1, y + 49);
+    sheet.Line(x2, y + 1, x2, y + 49);
+    DrawDimensionLine(sheet.plot, x1, y + 48, x2, y + 48);
+    sheet.Text((x1 + x2) / 2, y + 49, FormatNumber(valueMm, -1), sheet.v.TextSize4, 0, sheet.v.TextPitch4, 1);
+}
+
+void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionFrame& p)
+{
+    const ShaftInputData& d = sheet.d;
+    const double k = sheet.v.PlotScale;
+    const double s4 = sheet.v.TextSize4;
+    const double c = d.TpSpc;
+    const bool symbols = sheet.o.SunpoType == 2;
+    if (c < 0) sheet.Line(xs - 1, p.groundY - c * k, x - 49, p.groundY - c * k);
+
+    DrawDimensionLine(sheet.plot, x - 48, p.groundY, x - 48, p.bottomY);
+    sheet.Line(x - 49, p.bottomY, x - 1, p.bottomY);
+    sheet.Value(x - 49, (p.groundY + p.bottomY) / 2, symbols ? QStringLiteral("H") : FormatNumber(d.Dpth * 1000, -1),
+                90, 1);
+
+    double m = 9999;
+    if (c > 0) {
+        const double yt = p.groundY - c * k;
+        sheet.Line(xs - 1, yt, x - 42, yt);
+        if (c * k > 6) {
+            DrawDimensionLine(sheet.plot, x - 41, 0, x - 41, yt);
+        } else {
+            sheet.Line(x - 41, p.groundY, x - 41, yt);
+            DrawDimensionLine(sheet.plot, x - 41, 0, x - 41, 7, 2);
+        }
+        const QString text = FormatNumber(c * 1000, -1);
+        sheet.Value(x - 42, -c * k / 2, text, 90, 1);
+        m = -c * k / 2 - text.size() * s4 / 2;
+    }
+
+    if (sheet.IsOval()) {
+        const int n = std::clamp<int>(d.LevelCount, 0, kMaxLevels);
+        std::vector<double> y(static_cast<std::size_t>(n + 3));
+        y[1] = p.groundY - c * k;
+        for (int j = 1; j <= n; ++j) y[j + 1] = y[1] - d.Depth[j].Value() * k;
+        y[n + 2] = y[1] - (d.Dpth - c) * k;
+        for (int i = 1; i <= n + 1; ++i) {
+            DrawDimensionLine(sheet.plot, x - 41, y[i], x - 41, y[i + 1]);
+            if (i <= n) sheet.Line(x - 42, y[i + 1], x - 1, y[i + 1]);
+            double span = 0;
+            if (i == 1) span = n >= 1 ? d.Depth[1].Value() : d.Dpth - c;
+            else if (i == n + 1) span = d.Dpth - c - d.Depth[n].Value();
+            else span = d.Depth[i].Value() - d.Depth[i - 1].Value();
+            const QString text = symbols ? QStringLiteral("h%1").arg(i) : FormatNumber(span * 1000, -1);
+            const double e = (y[i] + y[i + 1]) / 2;
+            const double hl = text.size() * s4 / 2;
+            if (m < e + hl) {
+                sheet.Value(x - 40, e, text, 90, 21);
+                m = 9999;
+            } else {
+                sheet.Value(x - 42, e, text, 90, 1);
+                m = e - hl;
+            }
+        }
+    }
+
+    if (d.PtTekkyo > 0) {
+        const double u = c * k;
+        const double t = d.PtTekkyo * k;
+        bool onLevel = false;
+        for (int j = 1; j <= std::clamp<int>(d.LevelCount, 0, kMaxLevels); ++j)
+            onLevel = onLevel || d.Depth[j].Value() == d.PtTekkyo;
+        if (!onLevel) sheet.Line(x - 29, p.groundY - u - t, x - 1, p.groundY - u - t);
+        DrawDimensionLine(sheet.plot, x - 28, p.groundY - u, x - 28, p.groundY - u - t);
+        sheet.Text(x - 28 - s4 - 0.5, -u - t / 2, QStringLiteral("撤去長"), sheet.v.TextSize3, 90, 0, 1);
+        sheet.Text(x - 28, -u - t / 2, platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")), s4, 90, 0, 1);
+    }
+}
+
+void DrawFoundationDimensions(const Sheet& sheet, double x, double h, const SectionFrame& p, double F, double e,
+                              double yf, double xc, double xs)
+{
+    const ShaftInputData& d = sheet.d;
+    const double s4 = sheet.v.TextSize4;
+    const double s3 = sheet.v.TextSize3;
+    const double a = x - h;
+    drawing::PlotSub& plot = sheet.plot;
+    if (F > 0.0001) {
+        sheet.Line(a - 29, yf, a - 1, yf);
+        DrawDimensionLine(plot, a - 28, yf, a - 28, yf + 8, 2);
+        if (e < 0.0001) {
+            DrawDimensionLine(plot, a - 28, p.bottomY, a - 28, p.bottomY - 8, 2);
+        } else {
+            sheet.Line(a - 28, yf, a - 28, p.bottomY);
+            plot.GpCircle(a - 28, yf - F, 0.32, 0, 360);
+        }
+        sheet.Text(a - 29, yf - F / 2, FormatNumber(d.KsCnT * 1000, -1), s4, 90, 0, 1);
+    }
+    if (e > 0) {
+        const double ys = p.bottomY + e;
+        sheet.Line(a - 29, ys, a - 1, ys);
+        if (F <= 0.0001) DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
+        DrawDimensionLine(plot, a - 28, p.bottomY, a - 28, p.bottomY - 8, 2);
+        const double tx = F > 0.0001 ? a - 29 + s4 + 2 : a - 29;
+        sheet.Text(tx, ys - e / 2, FormatNumber(std::fabs(d.KsIsT) * 1000, -1), s4, 90, 0, 1);
+    }
+    if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
+        const double xl = a - 22;
+        drawing::DrawTriangleMark(plot, xl, yf, 2.5);
+        sheet.Text(xl + 3, yf + 0.5, FormatNumber(d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, 3), s4, 0, -0.2,
+                   0);
+        if (F + e > 0) {
+            drawing::DrawTriangleMark(plot, xl, p.bottomY, -2.5);
+            sheet.Text(xl + 3, p.bottomY - s4 - 0.7, FormatNumber(d.GLHig - d.Dpth, 3), s4, 0, -0.2, 0);
+        }
+    }
+    if (F > 0.0001) {
+        const double w = drawing::DrawLeaderLine(plot, xc, p.bottomY + e + F / 2, e + F / 2 + 15, 30, 180, 60);
+        sheet.Text(xc - w - 27, p.bottomY - 14.5, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
+    }
+    if (e > 0.0001) {
+        const double r = std::fabs(d.KsIsT) * sheet.v.PlotScale / 2;
+        const double w = drawing::DrawLeaderLine(plot, xs, p.bottomY + r, 23 + r, 28, 180, 60);
+        sheet.Text(xs - w - 25, p.bottomY - 22.5, StoneName(d.KsIsKd), s3, 0, 2.5, 0);
+    }
+}
+
+namespace {
+
+struct ThicknessRun {
+    double thickness;
+    double bottom;
+};
+
+std::vector<ThicknessRun> ThicknessRuns(const ShaftInputData& d)
+{
+    std::vector<ThicknessRun> runs;
+    for (int i = 1; i <= std::clamp<int>(d.PlateZoneCount, 0, kMaxPlateZones); ++i) {
+        if (!runs.empty() && runs.back().thickness == d.ptt[i]) runs.back().bottom = d.PtLoc[i].Value();
+        else runs.push_back({d.ptt[i], d.PtLoc[i].Value()});
+    }
+    return runs;
+}
+
+}  // namespace
+
+void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionFrame& p)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double k = sheet.v.PlotScale;
+    const double s4 = sheet.v.TextSize4;
+    const double s3 = sheet.v.TextSize3;
+    const double c = d.TpSpc;
+    const bool symbols = sheet.o.SunpoType == 2;
+    const double L = sheet.DrawnLining();
+    const double yt = p.groundY - c * k;
+
+    if (c < 0) {
+        sheet.Line(xs + 1, yt, x + 60, yt);
+        if (std::fabs(c) * k < 5) {
+            DrawDimensionLine(plot, x + 39, yt, x + 39, yt + 8, 2);
+            DrawDimensionLine(plot, x + 39, p.groundY, x + 39, p.groundY - 8, 2);
+            sheet.Text(x + 38, yt + 2, FormatNumber(-c * 1000, -1), s4, 90, 0, 0);
+        } else {
+            DrawDimensionLine(plot, x + 39, p.groundY, x + 39, yt);
+            sheet.Text(x + 38, p.groundY - c * k / 2, FormatNumber(-c * 1000, -1), s4, 90, 0, 1);
+        }
+    }
+    const std::vector<ThicknessRun> runs = ThicknessRuns(d);
+    if (c > 0) {
+        if (c * k < 10) DrawDimensionLine(plot, x + 59, p.groundY, x + 59, p.groundY + 8, 2);
+        else DrawDimensionLine(plot, x + 59, p.groundY, x + 59, yt);
+        sheet.Line(x + 60, yt, x + 1, yt);
+        sheet.Text(x + 58.5, p.groundY - c * k / 2, FormatNumber(c * 1000, -1), s4, 90, 0, 1);
+    }
+    const double yb = yt - L * k;
+    DrawDimensionLine(plot, x + 59, yt, x + 59, yb);
+    sheet.Line(x + 60, yb, x + 1, yb);
+    QString height;
+    if (symbols) height = QStringLiteral("n") + kRowPitch;
+    else if (runs.size() == 1) height = FormatNumber(L / 0.5, -1) + kRowPitch + u'=' + FormatNumber(L * 1000, -1);
+    else height = FormatNumber(L * 1000, -1);
+    sheet.Text(x + 58.5, yt - L * k / 2, height, s4, 90, 0, 1);
+
+    const double w = 0.9 * s4;
+    const auto thicknessText = [](double t) { return QStringLiteral("(t=") + FormatNumber(t, 1) + u')'; };
+    if (runs.size() == 1) {
+        sheet.Text(x + 60 + w, yt - L * k / 2, thicknessText(runs[0].thickness), w, 90, -0.32, 1);
+    } else if (runs.size() > 1) {
+        double A = 0;
+        double previousBottom = 0;
+        for (std::size_t j = 0; j < runs.size(); ++j) {
+            const bool last = j + 1 == runs.size();
+            const double z = runs[j].bottom - (last && d.PtEndOmit ? 0.5 : 0.0);
+            const double Z = z * k;
+            if (Z - A > 0.0001) {
+                DrawDimensionLine(plot, x + 52, yt - A, x + 52, yt - Z);
+                if (!last) sheet.Line(x + 53, yt - Z, x + 1, yt - Z);
+                const double D = z - previousBottom;
+                const QString text = symbols ? QStringLiteral("n") + kRowPitch
+                                             : FormatNumber(D / 0.5, -1) + kRowPitch + u'=' + FormatNumber(D * 1000, -1);
+                sheet.Text(x + 51.7, yt - (Z + A) / 2, text, s4, 90, 0, 1);
+                sheet.Text(x + 53 + w, yt - (Z + A) / 2, thicknessText(runs[j].thickness), w, 90, -0.32, 1);
+            }
+            previousBottom = runs[j].bottom;
+            A = Z;
+        }
+    }
+
+    if (sheet.v.MaxReinforcedZone >= 1) {
+        double A = 0;
+        const int zones = std::clamp<int>(d.PlateZoneCount, 0, kMaxPlateZones);
+        for (int j = 1; j <= zones; ++j) {
+            const double z = d.PtLoc[j].Value() - (j == zones && d.PtEndOmit ? 0.5 : 0.0);
+            if (z - A <= 0.0001) continue;
+            DrawDimensionLine(plot, x + 45, yt - A * k, x + 45, yt - z * k);
+            bool runEnd = false;
+            for (const ThicknessRun& r : runs) runEnd = runEnd || r.bottom == d.PtLoc[j].Value();
+            if (!runEnd) sheet.Line(x + 46, yt - z * k, x + 1, yt - z * k);
+            const MemberSpec& m = d.Hky[j];
+            const double pitch = d.Pich[j].Value();
+            QString text;
+            if (m.H < 1 || pitch <= 0) {
+                text = FormatNumber((z - A) * 1000, -1);
+            } else {
+                text = QString::number(platform::Round((z - A) / pitch)) + u'@' + FormatNumber(pitch * 1000, -1) +
+                       u'=' + FormatNumber((z - A) * 1000, -1);
+            }
+            const double ym = yt - (z + A) * k / 2;
+            sheet.Text(x + 44.5, ym, text, s4, 90, 0, 1);
+            if (m.H >= 1 && (z - A) * k >= 18) {
+                sheet.Text(x + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
+                const QString name =
+                    QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
+                drawing::DrawLabelText(plot, x + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, name, 90, s4, 0);
+            }
+            A = z;
+        }
+    }
+}
+
+}  // namespace halvren

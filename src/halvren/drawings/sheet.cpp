@@ -1,0 +1,80 @@
+#include "halvren/drawings/sheet.h"
+
+#include "halvren/data/validators.h"
+#include "platform/vb/numbers.h"
+
+namespace halvren {
+
+SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
+{
+    SheetValues v;
+    const PaperSize& paper = o.DrawingPaper;
+    v.PlotAreaW = paper.Width - paper.LeftMargin - paper.RightMargin;
+    v.PlotAreaH = paper.Height - paper.TopMargin - paper.BottomMargin;
+    v.TextSize1 = o.MjhMainTitle;
+    v.TextSize2 = o.MjhSubTitle;
+    v.TextSize3 = o.MjhBuzai;
+    v.TextSize4 = o.MjhSunpo;
+    v.TextPitch4 = -0.2 * v.TextSize4;
+    v.PlotScale = platform::CheckedDivide(1000, o.ScaleMain);
+    v.MemberScale = platform::CheckedDivide(1, o.ScaleMain);
+    v.SubPlotScale = platform::CheckedDivide(1000, o.ScaleSub);
+
+    v.VerticalBeamLength = RoundUpHalf(CurrentValues{}, d.Dpth, d.TpSpc);
+    const double width = d.Type == 1 ? d.Chki : d.Tnki;
+    if (d.FkCenter) {
+        v.DeckGapH = (d.FkSizeH - width) / 2;
+        v.DeckGapV = (d.FkSizeV - d.Tnki) / 2;
+    } else {
+        v.DeckGapH = platform::Round(d.FkShiftH, 3);
+        v.DeckGapV = platform::Round(d.FkShiftV, 3);
+    }
+    double maxH = 0;
+    double minH = 0;
+    const int zones = std::min<int>(d.PlateZoneCount, kMaxPlateZones);
+    for (int i = 1; i <= zones; ++i) {
+        const double h = d.Hky[i].H;
+        if (h <= 0) continue;
+        if (v.MaxReinforcedZone == 0 || h > maxH) {
+            v.MaxReinforcedZone = i;
+            maxH = h;
+        }
+        if (v.MinReinforcedZone == 0 || h < minH) {
+            v.MinReinforcedZone = i;
+            minH = h;
+        }
+    }
+    v.PlateDepth = 0.0525 * v.PlotScale;
+    v.StraightLength = d.Type == 1 ? d.Chki - d.Tnki : 0;
+    return v;
+}
+
+void Sheet::ViewTitle(double x, double y, double halfLength, const QString& title, double pitch,
+                      bool upperFirst) const
+{
+    plot.SetLayer(3);
+    plot.SetMojiColorNmb(12);
+    const double first = upperFirst ? y : y - 1;
+    const double second = upperFirst ? y - 1 : y;
+    Line(x - halfLength, first, x + halfLength, first);
+    Line(x + halfLength, second, x - halfLength, second);
+    Text(x, y + 1, title, v.TextSize2, 0, pitch, 1);
+    ResetAttributes();
+}
+
+bool HasMember(const MemberSpec& m)
+{
+    return m.H != -999 && m.H != 0;
+}
+
+double MemberDepth(const MemberSpec& m, double scale)
+{
+    return m.H == -999 ? 0.0 : m.H * scale;
+}
+
+double MemberWidth(const MemberSpec& m, double scale)
+{
+    return m.H == -999 ? 0.0 : m.B * scale;
+}
+
+}  // namespace halvren

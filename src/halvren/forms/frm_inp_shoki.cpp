@@ -1,0 +1,737 @@
+#include "halvren/forms/frm_inp_shoki.h"
+
+#include "common/ui/input_form_host.h"
+#include "common/ui/input_helpers.h"
+#include "common/ui/redraw_throttle.h"
+#include "common/ui/sketch_symbols.h"
+#include "common/ui/spin_pair.h"
+#include "halvren/data/project.h"
+#include "halvren/data/validators.h"
+#include "halvren/forms/frm_inp_kaju.h"
+#include "halvren/forms/frm_inp_shiho.h"
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/number_box.h"
+#include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/up_down.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace halvren {
+
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kGrey(144, 144, 144);
+const QColor kDarkRed(144, 0, 0);
+const QColor kBrown(160, 96, 0);
+const QColor kOlive(96, 96, 0);
+const QColor kConcrete(224, 224, 224);
+const QColor kConcreteEdge(64, 64, 64);
+const QColor kGlMark(0, 238, 0);
+const QColor kLabel(64, 64, 64);
+const QColor kLabelBad(192, 0, 0);
+
+platform::NumberBox* Box(QWidget* parent, const char* name, const QString& format = QStringLiteral("0.000"))
+{
+    auto* box = new platform::NumberBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->SetFormat(format);
+    box->setFixedWidth(80);
+    return box;
+}
+
+platform::UpDown* Spinner(QWidget* parent, const char* name)
+{
+    auto* up = new platform::UpDown(parent);
+    up->setObjectName(QString::fromLatin1(name));
+    return up;
+}
+
+// A box with its spinner side by side.
+QWidget* Paired(QWidget* box, QWidget* spinner)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(box);
+    if (spinner)
+        layout->addWidget(spinner);
+    layout->addStretch(1);
+    return row;
+}
+
+// The member size of the sketches: mm to m, 0.25 m where none is chosen.
+double SketchSize(int mm) { return mm > 0 ? mm / 1000.0 : 0.25; }
+
+} // namespace
+
+frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kShokiTag)
+{
+    setWindowTitle(QStringLiteral("初期データの入力"));
+    BuildControls();
+    SetEnterMovesFocus(true);
+    common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));
+    nmbHaridashi_->SetMinErrorMessage(QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|張出しがない場合は空白として下さい。"));
+    for (platform::NumberBox* box : {nmbKisoCon_, nmbKisoIshi_})
+        box->SetMinErrorMessage(QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|使用しない場合は空白として下さい。"));
+    for (common::SpinPair* pair : pairs_)
+        pair->SetRangeFromBox();
+    ShowShokiData();
+    SetUpByHalvType();
+    SetTbIchiEnabled();
+    SelectTankeiIndex();
+    FinishLoad();
+    DrawSketchesNow();
+}
+
+void frmInpShoki::BuildControls()
+{
+    auto* body = new QWidget(this);
+    auto* grid = new QGridLayout(body);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(new QLabel(QStringLiteral("工事件名")));
+    txtTitle_ = new QLineEdit(body);
+    txtTitle_->setObjectName(QStringLiteral("txtTitle"));
+    txtTitle_->setMaxLength(50);
+    titleRow->addWidget(txtTitle_, 1);
+    grid->addLayout(titleRow, 0, 0, 1, 2);
+
+    // 平面条件
+    auto* plan = new QGroupBox(QStringLiteral("平面条件"), body);
+    plan->setObjectName(QStringLiteral("fraHeimen"));
+    auto* pl = new QGridLayout(plan);
+    int r = 0;
+    pl->addWidget(new QLabel(QStringLiteral("形状")), r, 0);
+    auto* shapes = new QButtonGroup(this);
+    auto* shapeRow = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        optHalvType_[i] = new QRadioButton(i == 0 ? QStringLiteral("小判型") : QStringLiteral("円形"), plan);
+        optHalvType_[i]->setObjectName(QStringLiteral("optHalvType%1").arg(i));
+        shapes->addButton(optHalvType_[i], i);
+        shapeRow->addWidget(optHalvType_[i]);
+    }
+    shapeRow->addStretch(1);
+    pl->addLayout(shapeRow, r++, 1, 1, 2);
+    lblTankei_ = new QLabel(QStringLiteral("短径"), plan);
+    lblTankei_->setObjectName(QStringLiteral("lblTankei"));
+    nmbTankei_ = Box(plan, "nmbTankei");
+    updTankei_ = Spinner(plan, "updTankei");
+    pl->addWidget(lblTankei_, r, 0);
+    pl->addWidget(Paired(nmbTankei_, updTankei_), r, 1);
+    pl->addWidget(new QLabel(QStringLiteral("m")), r++, 2);
+    nmbChokei_ = Box(plan, "nmbChokei");
+    cmdChokei_ = new QPushButton(QStringLiteral("▼"), plan);
+    cmdChokei_->setObjectName(QStringLiteral("cmdChokei"));
+    cmdChokei_->setFixedWidth(18);
+    cmdChokei_->setFocusPolicy(Qt::NoFocus);
+    pl->addWidget(new QLabel(QStringLiteral("長径")), r, 0);
+    pl->addWidget(Paired(nmbChokei_, cmdChokei_), r, 1);
+    pl->addWidget(new QLabel(QStringLiteral("m")), r++, 2);
+    nmbHaridashi_ = Box(plan, "nmbHaridashi");
+    updHaridashi_ = Spinner(plan, "updHaridashi");
+    pl->addWidget(new QLabel(QStringLiteral("張出し長")), r, 0);
+    pl->addWidget(Paired(nmbHaridashi_, updHaridashi_), r, 1);
+    pl->addWidget(new QLabel(QStringLiteral("m")), r++, 2);
+    nmbTateHonsu_ = Box(plan, "nmbTateHonsu", QStringLiteral("0"));
+    updTatehonsu_ = Spinner(plan, "updTatehonsu");
+    pl->addWidget(new QLabel(QStringLiteral("縦梁本数")), r, 0);
+    pl->addWidget(Paired(nmbTateHonsu_, updTatehonsu_), r, 1);
+    pl->addWidget(new QLabel(QStringLiteral("本")), r++, 2);
+    pl->addWidget(new QLabel(QStringLiteral("縦梁位置")), r, 0);
+    auto* positions = new QButtonGroup(this);
+    auto* posColumn = new QVBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        optTbIChi_[i] = new QRadioButton(i == 0 ? QStringLiteral("曲直境中心合せ") : QStringLiteral("　 〃 　外面合せ"), plan);
+        optTbIChi_[i]->setObjectName(QStringLiteral("optTbIChi%1").arg(i));
+        positions->addButton(optTbIChi_[i], i);
+        posColumn->addWidget(optTbIChi_[i]);
+    }
+    pl->addLayout(posColumn, r++, 1, 1, 2);
+    drwHeimen_ = new platform::SketchCanvas(plan);
+    drwHeimen_->setObjectName(QStringLiteral("drwHeimen"));
+    drwHeimen_->setMinimumSize(220, 150);
+    pl->addWidget(drwHeimen_, r++, 0, 1, 3);
+    lblTatebariSpan_ = new QLabel(plan);
+    lblTatebariSpan_->setObjectName(QStringLiteral("lblTatebariSpan"));
+    lblTatebariSpan_->setAlignment(Qt::AlignCenter);
+    pl->addWidget(lblTatebariSpan_, r++, 0, 1, 3);
+    grid->addWidget(plan, 1, 0);
+
+    // 断面条件
+    auto* section = new QGroupBox(QStringLiteral("断面条件"), body);
+    section->setObjectName(QStringLiteral("fraDanmen"));
+    auto* sl = new QGridLayout(section);
+    r = 0;
+    const auto addRow = [&](const QString& label, QWidget* field, const QString& unit) {
+        sl->addWidget(new QLabel(label), r, 0);
+        sl->addWidget(field, r, 1);
+        if (!unit.isEmpty())
+            sl->addWidget(new QLabel(unit), r, 2);
+        ++r;
+    };
+    nmbDepth_ = Box(section, "nmbDepth");
+    updDepth_ = Spinner(section, "updDepth");
+    addRow(QStringLiteral("掘削深さ"), Paired(nmbDepth_, updDepth_), QStringLiteral("m"));
+    nmbKisoCon_ = Box(section, "nmbKisoCon");
+    updKisoCon_ = Spinner(section, "updKisoCon");
+    addRow(QStringLiteral("基礎ｺﾝ厚"), Paired(nmbKisoCon_, updKisoCon_), QStringLiteral("m"));
+    nmbKisoIshi_ = Box(section, "nmbKisoIshi");
+    updKisoIshi_ = Spinner(section, "updKisoIshi");
+    addRow(QStringLiteral("基礎石厚"), Paired(nmbKisoIshi_, updKisoIshi_), QStringLiteral("m"));
+    auto* stones = new QButtonGroup(this);
+    auto* stoneRow = new QWidget;
+    auto* stoneLayout = new QHBoxLayout(stoneRow);
+    stoneLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        optKisoIshi_[i] = new QRadioButton(i == 0 ? QStringLiteral("砕石") : QStringLiteral("栗石"), section);
+        optKisoIshi_[i]->setObjectName(QStringLiteral("optKisoIshi%1").arg(i));
+        stones->addButton(optKisoIshi_[i], i);
+        stoneLayout->addWidget(optKisoIshi_[i]);
+    }
+    addRow(QString(), stoneRow, QString());
+    nmbTopSpace_ = Box(section, "nmbTopSpace");
+    addRow(QStringLiteral("天端離れ"), Paired(nmbTopSpace_, nullptr), QStringLiteral("m"));
+    nmbGLHeight_ = Box(section, "nmbGLHeight");
+    addRow(QStringLiteral("GL地盤高"), Paired(nmbGLHeight_, nullptr), QStringLiteral("m"));
+    drwDanmen_ = new platform::SketchCanvas(section);
+    drwDanmen_->setObjectName(QStringLiteral("drwDanmen"));
+    drwDanmen_->setMinimumSize(220, 180);
+    sl->addWidget(drwDanmen_, r++, 0, 1, 3);
+    grid->addWidget(section, 1, 1);
+    SetBody(body);
+
+    vfaChokei_ = new QListWidget(this);
+    vfaChokei_->setObjectName(QStringLiteral("vfaChokei"));
+    vfaChokei_->setMouseTracking(true);
+    vfaChokei_->hide();
+    vfaChokei_->setEnabled(false);
+    vfaChokei_->installEventFilter(this);
+
+    // Change handlers: each does nothing while the form loads.
+    planThrottle_ = new common::RedrawThrottle(300, [this] { DrawPlan(); }, this);
+    sectionThrottle_ = new common::RedrawThrottle(500, [this] { DrawSection(); }, this);
+    const auto spinStep = [this] { CloseChokeiList(false); };
+    const auto pair = [&](platform::NumberBox* box, platform::UpDown* up, int scale, int increment,
+                          std::function<void()> extra) {
+        auto* p = new common::SpinPair(*this, box, up, scale, increment, [this, extra] {
+            DataChaned();
+            extra();
+        });
+        p->SetBeforeSpin(spinStep);
+        pairs_.push_back(p);
+        return p;
+    };
+    tankeiPair_ = pair(nmbTankei_, updTankei_, 1, 1, [this] { DrawHeimenZu(); });
+    pair(nmbHaridashi_, updHaridashi_, 10, 1, [this] {
+        SetTbIchiEnabled();
+        DrawHeimenZu();
+    });
+    pair(nmbTateHonsu_, updTatehonsu_, 1, 1, [this] { DrawHeimenZu(); });
+    pair(nmbDepth_, updDepth_, 10, 5, [this] { DrawDanmenZu(); });
+    pair(nmbKisoCon_, updKisoCon_, 100, 5, [this] { DrawDanmenZu(); });
+    pair(nmbKisoIshi_, updKisoIshi_, 100, 5, [this] { DrawDanmenZu(); });
+    connect(txtTitle_, &QLineEdit::textChanged, this, [this] { DataChaned(); });
+    connect(nmbChokei_, &QLineEdit::textChanged, this, [this] {
+        if (!Loaded())
+            return;
+        DataChaned();
+        DrawHeimenZu();
+    });
+    for (platform::NumberBox* box : {nmbTopSpace_, nmbGLHeight_})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!Loaded())
+                return;
+            DataChaned();
+            DrawDanmenZu();
+        });
+    connect(shapes, &QButtonGroup::idClicked, this, [this] {
+        if (!Loaded())
+            return;
+        ClearErrorTips();
+        SetUpByHalvType();
+        DataChaned();
+        DrawHeimenZu();
+    });
+    connect(positions, &QButtonGroup::idClicked, this, [this] {
+        if (!Loaded())
+            return;
+        ClearErrorTips();
+        DataChaned();
+        DrawHeimenZu();
+    });
+    connect(stones, &QButtonGroup::idClicked, this, [this] {
+        if (!Loaded())
+            return;
+        ClearErrorTips();
+        Host().SetStatusText(QString());
+        DataChaned();
+    });
+    connect(cmdChokei_, &QPushButton::clicked, this, &frmInpShoki::cmdChokei_Click);
+    connect(vfaChokei_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) { vfaChokei_->setCurrentItem(item); });
+    connect(vfaChokei_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        nmbChokei_->SetNumber(item->text());
+        CloseChokeiList(true);
+    });
+    for (platform::SketchCanvas* sketch : {drwHeimen_, drwDanmen_})
+        connect(sketch, &platform::SketchCanvas::Clicked, this, [this] {
+            if (auto* window = parentWidget())
+                window->raise();
+        });
+    for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_,
+                                                            nmbTopSpace_, nmbGLHeight_, optTbIChi_[0], optTbIChi_[1],
+                                                            optHalvType_[0], optHalvType_[1], nmbChokei_})
+        control->installEventFilter(this);
+}
+
+bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusIn && control) {
+        if (control != vfaChokei_ && control != nmbChokei_ && longListOpen_ && !vfaChokei_->isVisible())
+            longListOpen_ = false;
+        if (control == txtTitle_)
+            txtTitle_->selectAll();
+        ShowControlHint(control);
+    } else if (event->type() == QEvent::FocusOut && control && control != vfaChokei_) {
+        Host().SetStatusText(QString());
+    }
+    if (watched == vfaChokei_) {
+        if (event->type() == QEvent::FocusOut) {
+            vfaChokei_->hide();
+            vfaChokei_->setEnabled(false);
+            SetCancelIsEscape(true);
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool alt = key->modifiers() == Qt::AltModifier;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (vfaChokei_->currentItem())
+                    nmbChokei_->SetNumber(vfaChokei_->currentItem()->text());
+                CloseChokeiList(true);
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape || (alt && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down))) {
+                CloseChokeiList(true);
+                return true;
+            }
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                const int step = key->key() == Qt::Key_Up ? -1 : 1;
+                const int row = std::clamp(vfaChokei_->currentRow() + step, 0, vfaChokei_->count() - 1);
+                vfaChokei_->setCurrentRow(row);
+                if (QListWidgetItem* item = vfaChokei_->item(row))
+                    nmbChokei_->SetNumber(item->text());
+                return true;
+            }
+        }
+    } else if (watched == nmbChokei_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::AltModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            cmdChokei_Click();
+            return true;
+        }
+    }
+    return ProjectInputForm::eventFilter(watched, event);
+}
+
+void frmInpShoki::ShowControlHint(QWidget* control)
+{
+    if (!isActiveWindow() && !isVisible())
+        return;
+    QString hint;
+    if (control == txtTitle_)
+        hint = QStringLiteral("件名を60文字以内で入力して下さい。");
+    else if (control == nmbDepth_)
+        hint = QStringLiteral("GLからの掘削深さを入力して下さい。");
+    else if (control == nmbHaridashi_)
+        hint = QStringLiteral("腹起しの片側張り出し長を入力して下さい。張り出しが無い場合は空白とします。");
+    else if (control == nmbKisoCon_)
+        hint = QStringLiteral("掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。荷重ﾃﾞｰﾀで最下段の支持をｺﾝｸﾘｰﾄで行うを選択した場合は"
+                              "計算で使用されます。使用しない場合は空白として下さい。");
+    else if (control == nmbKisoIshi_)
+        hint = QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。基礎石がない場合は空白とします。");
+    else if (control == nmbTopSpace_)
+        hint = QStringLiteral("地盤面とライナープレート天端との離れを入力して下さい。離れが無い場合は空白とします。");
+    else if (control == nmbGLHeight_)
+        hint = QStringLiteral("作図にGLの高さを表示するときは入力して下さい。表示しないい場合は空白とします。");
+    else if (control == optTbIChi_[0] || control == optTbIChi_[1])
+        hint = QStringLiteral("直線と曲線の変化点箇所の縦梁位置を選択します。張出し長が入力された場合は中心合わせとなります。");
+    else if (control != optHalvType_[0] && control != optHalvType_[1])
+        return;
+    Host().SetStatusText(hint);
+}
+
+void frmInpShoki::ShowShokiData()
+{
+    const ShaftInputData& d = project_.shaft;
+    const auto show = [](platform::NumberBox* box, double value, bool empty) {
+        if (empty)
+            box->SetNumber(QString());
+        else
+            box->SetNumber(value);
+    };
+    txtTitle_->setText(d.TITL);
+    optHalvType_[d.Type == 2 ? 1 : 0]->setChecked(true);
+    show(nmbTankei_, d.Tnki, d.Tnki <= 0);
+    show(nmbChokei_, d.Chki, d.Chki <= 0);
+    show(nmbHaridashi_, d.HariL, d.HariL <= 0);
+    nmbTateHonsu_->SetNumber(std::max<double>(2, d.NTBr));
+    optTbIChi_[d.TBIch == 2 ? 1 : 0]->setChecked(true);
+    show(nmbDepth_, d.Dpth, d.Dpth == 0);
+    show(nmbKisoCon_, d.KsCnT, d.KsCnT == 0);
+    show(nmbKisoIshi_, d.KsIsT, d.KsIsT == 0);
+    optKisoIshi_[d.KsIsKd == 2 ? 1 : 0]->setChecked(true);
+    show(nmbTopSpace_, d.TpSpc, d.TpSpc == 0);
+    show(nmbGLHeight_, d.GLHig, d.GLHig == -999);
+    for (common::SpinPair* pair : pairs_)
+        if (pair != tankeiPair_)
+            pair->SyncFromBox();
+}
+
+void frmInpShoki::SetUpByHalvType()
+{
+    const bool circle = optHalvType_[1]->isChecked();
+    lblTankei_->setText(circle ? QStringLiteral("直径") : QStringLiteral("短径"));
+    SizeList sizes;
+    project_.Tables().LoadSizeList(!circle, sizes);
+    QStringList list{QString()};
+    for (int i = 1; i <= sizes.Count(); ++i)
+        list << platform::Format(sizes(i), QStringLiteral("0.000"));
+    tankeiPair_->SetList(list);
+    if (sizes.Count() > 0)
+        nmbTankei_->SetMinNumber(platform::CStr(sizes(1)));
+    common::SetControlsEnabled(!circle, {nmbChokei_, cmdChokei_, nmbTateHonsu_, updTatehonsu_, optTbIChi_[0],
+                                         optTbIChi_[1], nmbHaridashi_, updHaridashi_});
+    if (!circle)
+        SetTbIchiEnabled();
+}
+
+void frmInpShoki::SelectTankeiIndex() { tankeiPair_->SyncFromBox(); }
+
+void frmInpShoki::SetTbIchiEnabled()
+{
+    if (optHalvType_[1]->isChecked())
+        return;
+    const bool overhang = nmbHaridashi_->Value() > 0;
+    if (overhang)
+        optTbIChi_[0]->setChecked(true);
+    for (QRadioButton* option : optTbIChi_)
+        option->setEnabled(!overhang);
+}
+
+void frmInpShoki::cmdChokei_Click()
+{
+    if (longListOpen_ && vfaChokei_->isVisible()) {
+        CloseChokeiList(true);
+        return;
+    }
+    longListOpen_ = true;
+    ClearErrorTips();
+    FillChokeiList();
+    int selected = 0;
+    const double L = nmbChokei_->Value();
+    for (int i = 0; i < vfaChokei_->count(); ++i)
+        if (!vfaChokei_->item(i)->text().isEmpty() && vfaChokei_->item(i)->text().toDouble() <= L + 1e-9)
+            selected = i;
+    vfaChokei_->setCurrentRow(vfaChokei_->item(0)->text().isEmpty() ? -1 : selected);
+    vfaChokei_->scrollToItem(vfaChokei_->item(selected), QAbstractItemView::PositionAtCenter);
+    const QPoint at = nmbChokei_->mapTo(this, QPoint(0, nmbChokei_->height()));
+    vfaChokei_->move(at);
+    vfaChokei_->setEnabled(true);
+    vfaChokei_->show();
+    vfaChokei_->raise();
+    SetCancelIsEscape(false);
+    vfaChokei_->setFocus();
+}
+
+void frmInpShoki::FillChokeiList()
+{
+    vfaChokei_->clear();
+    const int tankei = static_cast<int>(std::lround(nmbTankei_->Value() * 1000));
+    QList<int> longs;
+    for (const TableDatabase::OvalSize& size : project_.Tables().LoadOvalSizes())
+        if (size.Tankei == tankei)
+            longs << size.Choukei;
+    std::sort(longs.begin(), longs.end());
+    for (int choukei : longs)
+        vfaChokei_->addItem(platform::Format(choukei / 1000.0, QStringLiteral("0.000")));
+    if (longs.isEmpty())
+        vfaChokei_->addItem(QString());
+    const int rowHeight = std::max(vfaChokei_->sizeHintForRow(0), vfaChokei_->fontMetrics().height() + 4);
+    const int rows = std::min<int>(5, static_cast<int>(vfaChokei_->count()));
+    const bool scroll = vfaChokei_->count() >= 6;
+    vfaChokei_->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    vfaChokei_->setFixedSize(platform::TwipsToPixels(scroll ? 1275 : 1035), rowHeight * rows + 2 * vfaChokei_->frameWidth());
+}
+
+void frmInpShoki::CloseChokeiList(bool focusBox)
+{
+    longListOpen_ = false;
+    if (!vfaChokei_->isVisible())
+        return;
+    vfaChokei_->hide();
+    vfaChokei_->setEnabled(false);
+    SetCancelIsEscape(true);
+    if (focusBox)
+        nmbChokei_->setFocus();
+}
+
+bool frmInpShoki::CheckShokiJouken(int mode)
+{
+    (void)mode;
+    ShaftInputData record;
+    UpdateShokiData(record, false);
+    ClearErrorTips();
+    QString message;
+    const int item = CheckInitialData(project_, record, message, true);
+    if (item == 0)
+        return false;
+    QWidget* control = nullptr;
+    switch (item) {
+    case 2: control = optHalvType_[0]; break;
+    case 3: control = nmbTankei_; break;
+    case 4: control = nmbChokei_; break;
+    case 5: control = nmbHaridashi_; break;
+    case 6: control = nmbTateHonsu_; break;
+    case 8: control = nmbDepth_; break;
+    case 9: control = nmbKisoCon_; break;
+    case 10: control = nmbKisoIshi_; break;
+    case 11: control = optKisoIshi_[0]; break;
+    case 12: control = nmbTopSpace_; break;
+    default: control = nmbGLHeight_; break;
+    }
+    ShowCheckError(control, message);
+    return true;
+}
+
+void frmInpShoki::UpdateShokiData(ShaftInputData& record, bool apply)
+{
+    record.TITL = txtTitle_->text();
+    record.Type = optHalvType_[1]->isChecked() ? 2 : 1;
+    record.Tnki = nmbTankei_->Value();
+    record.Chki = nmbChokei_->Value();
+    record.HariL = nmbHaridashi_->Value();
+    record.NTBr = static_cast<std::int16_t>(platform::CInt(nmbTateHonsu_->Value()));
+    record.TBIch = optTbIChi_[1]->isChecked() ? 2 : 1;
+    record.Dpth = nmbDepth_->Value();
+    record.KsCnT = nmbKisoCon_->Value();
+    record.KsIsT = nmbKisoIshi_->Value();
+    record.KsIsKd = optKisoIshi_[1]->isChecked() ? 2 : 1;
+    record.TpSpc = nmbTopSpace_->Value();
+    record.GLHig = nmbGLHeight_->IsEmpty() ? -999 : nmbGLHeight_->Value();
+    MarkEmptyBoxes(record);
+    if (!apply)
+        return;
+    const bool shapeChanged = record.Type != project_.current.ShaftShape;
+    project_.CopyCurrentValues();
+    InputStored();
+    if (shapeChanged)
+        if (frmInpKaju* loads = OpenForm<frmInpKaju>(Host(), kKajuTag)) {
+            loads->SetUpByHalvrenType();
+            loads->SetUpByConcSijiFlag();
+        }
+    if (frmInpShiho* bracing = OpenForm<frmInpShiho>(Host(), kShihoTag)) {
+        if (record.Type == 2) {
+            Host().UnloadInputForm(bracing);
+        } else {
+            bracing->SetUpTatebari();
+            bracing->DrawShihokou();
+        }
+    }
+    Host().InputToolbarButtonEnabled();
+}
+
+// ---- sketches -------------------------------------------------------------------------------------------------
+
+void frmInpShoki::DrawHeimenZu() { planThrottle_->Request(); }
+void frmInpShoki::DrawDanmenZu() { sectionThrottle_->Request(); }
+
+void frmInpShoki::DrawSketchesNow()
+{
+    planThrottle_->DrawNow();
+    sectionThrottle_->DrawNow();
+}
+
+void frmInpShoki::DrawPlan()
+{
+    if (optHalvType_[1]->isChecked())
+        DrawCircularPlan();
+    else
+        DrawOvalPlan();
+    DrawDanmenZu();
+}
+
+void frmInpShoki::DrawCircularPlan()
+{
+    platform::SketchCanvas& c = *drwHeimen_;
+    lblTatebariSpan_->hide();
+    c.Clear();
+    c.SetOrigin(QPointF(c.WidthTwips() / 2, c.HeightTwips() / 2));
+    const double r = 0.4 * c.HeightTwips();
+    c.Arc(QPointF(0, 0), r, 0, 360, kTeal);
+    c.Arc(QPointF(0, 0), r - c.LineGap(), 0, 360, kTeal);
+}
+
+void frmInpShoki::DrawOvalPlan()
+{
+    platform::SketchCanvas& c = *drwHeimen_;
+    double D = nmbTankei_->Value();
+    double L = nmbChokei_->Value();
+    if (D <= 0 && L <= 0) {
+        D = 3;
+        L = 5.826;
+    } else if (D <= 0) {
+        D = L / 2;
+    } else if (L <= 0) {
+        L = 2 * D;
+    }
+    const int n = std::max(2, static_cast<int>(platform::CInt(nmbTateHonsu_->Value())));
+    const double overhang = nmbHaridashi_->Value() > 0 ? nmbHaridashi_->Value() : 0;
+    const bool outer = optTbIChi_[1]->isChecked();
+    const ShaftInputData& stored = project_.shaft;
+    const double B = SketchSize(stored.TB.B);
+    const double waleH = SketchSize(stored.HR[1].H);
+    const double strutH = SketchSize(stored.KR[1].H);
+    const bool label = nmbChokei_->Value() > 0 && stored.TB.B >= 1;
+
+    c.Clear();
+    const double g = c.LineGap();
+    const double w = c.WidthTwips();
+    const double h = c.HeightTwips();
+    c.SetOrigin(QPointF(w / 2, h / 2));
+    const double s = std::min(0.95 * h / D, 0.95 * w / L);
+    const double a = (L - D) / 2 * s;
+    const double r = D / 2 * s;
+    for (double rr : {r, r - g}) {
+        c.Arc(QPointF(-a, 0), rr, 90, 270, kTeal);
+        c.Arc(QPointF(a, 0), rr, 270, 90.5, kTeal);
+        c.Line(QPointF(-a, -rr), QPointF(a, -rr), kTeal);
+        c.Line(QPointF(-a, rr), QPointF(a, rr), kTeal);
+    }
+    for (double x : {-a, a})
+        c.Line(QPointF(x, -(r - g)), QPointF(x, r - g), kGrey, 1, Qt::DashDotLine);
+
+    const double t = B * s;
+    const double xEnd = outer ? a - t / 2 : a;
+    const double yTop = -(r - 1.5 * g);
+    const double yBottom = r - 1.5 * g;
+    const auto beam = [&](double x, double y) {
+        c.Line(QPointF(x - t / 2, y), QPointF(x + t / 2, y), kDarkRed);
+        c.Line(QPointF(x, y), QPointF(x, y + t), kDarkRed);
+        c.Line(QPointF(x - t / 2, y + t), QPointF(x + t / 2, y + t), kDarkRed);
+    };
+    for (int i = 0; i < n; ++i) {
+        const double x = -xEnd + i * 2 * xEnd / (n - 1);
+        beam(x, yTop);
+        beam(x, yBottom - t);
+    }
+    const double reach = xEnd + overhang * s;
+    double inTop = yTop + t;
+    double inBottom = yBottom - t;
+    if (n > 2 || overhang > 0) {
+        const double wh = waleH * s;
+        c.Rect(QPointF(-(reach + wh / 2), inTop), QPointF(reach + wh / 2, inTop + wh), kDarkRed);
+        c.Rect(QPointF(-(reach + wh / 2), inBottom - wh), QPointF(reach + wh / 2, inBottom), kDarkRed);
+        inTop += wh;
+        inBottom -= wh;
+    }
+    const double k = strutH * s;
+    for (double x : {-reach, reach})
+        c.Rect(QPointF(x - k / 2, inTop), QPointF(x + k / 2, inBottom), kDarkRed);
+
+    const double S = nmbChokei_->Value() - nmbTankei_->Value() - (outer ? stored.TB.B / 1000.0 : 0);
+    double spacing = platform::Round(S / (n - 1), 3);
+    if (spacing * (n - 1) < S)
+        spacing += 0.001;
+    lblTatebariSpan_->setText(QStringLiteral("（縦梁間隔 ") + platform::Format(spacing, QStringLiteral("0.000 m）")));
+    QPalette p = lblTatebariSpan_->palette();
+    p.setColor(QPalette::WindowText, S > 0 ? kLabel : kLabelBad);
+    lblTatebariSpan_->setPalette(p);
+    lblTatebariSpan_->setVisible(label);
+}
+
+void frmInpShoki::DrawSection()
+{
+    platform::SketchCanvas& c = *drwDanmen_;
+    const bool circle = optHalvType_[1]->isChecked();
+    double D = nmbTankei_->Value();
+    double L = nmbChokei_->Value();
+    if (circle) {
+        if (D <= 0)
+            D = 3;
+    } else if (D <= 0 && L <= 0) {
+        D = 3;
+        L = 5.826;
+    } else if (D <= 0) {
+        D = L / 2;
+    } else if (L <= 0) {
+        L = 2 * D;
+    }
+    const double W = circle ? D : L;
+    double H = nmbDepth_->Value();
+    if (H <= 0)
+        H = 2 * W;
+    const double top = nmbTopSpace_->Value();
+    const double stone = nmbKisoIshi_->Value();
+    const double concrete = nmbKisoCon_->Value();
+    const double P = RoundUpHalf(project_.current, H, top) + top;
+    const int n = std::max(2, static_cast<int>(platform::CInt(nmbTateHonsu_->Value())));
+    const double B = SketchSize(project_.shaft.TB.B);
+
+    c.Clear();
+    const double g = c.LineGap();
+    const double cw = c.WidthTwips();
+    const double ch = c.HeightTwips();
+    c.SetOrigin(QPointF(cw / 2, 0));
+    const double s = std::min(0.85 * ch / P, 0.9 * cw / W);
+    const double w = W / 2 * s;
+    const double y0 = 0.7 * (ch - P * s);
+    const double yTop = y0 + top * s;
+    const double yPlate = y0 + P * s;
+    const double yb = y0 + H * s;
+    double layerTop = yb;
+    if (stone > 0) {
+        layerTop = yb - stone * s;
+        c.Rect(QPointF(-(w - g), layerTop), QPointF(w - g, yb), kOlive, kOlive, Qt::DiagCrossPattern);
+    }
+    if (concrete > 0 && layerTop - concrete * s > 0)
+        c.Rect(QPointF(-(w - g), layerTop - concrete * s), QPointF(w - g, layerTop), kConcreteEdge, kConcrete);
+    c.Line(QPointF(-cw / 2, y0), QPointF(-w, y0), kBrown);
+    c.Line(QPointF(-w, y0), QPointF(-w, yTop), kBrown);
+    c.Line(QPointF(-(w - g), yb), QPointF(w - g, yb), kBrown);
+    c.Line(QPointF(cw / 2, y0), QPointF(w - g / 2, y0), kBrown);
+    c.Line(QPointF(w - g / 2, y0), QPointF(w - g / 2, yTop), kBrown);
+    common::DrawFixedSymbol(c, QPointF(-w - 2 * g - 10.5 * g, y0 + g / 2), 0.7 * g, kBrown);
+    common::DrawFixedSymbol(c, QPointF(-5.25 * g, yb), 0.7 * g, kBrown);
+    common::DrawFixedSymbol(c, QPointF(w + 2 * g, y0 + g / 2), 0.7 * g, kBrown);
+    if (!circle) {
+        const double half = (L - D) / 2 * s;
+        const double bw = B * s;
+        for (int i = 0; i < n; ++i) {
+            const double x = -half + i * 2 * half / (n - 1);
+            c.Rect(QPointF(x - bw / 2, yTop), QPointF(x + bw / 2, yPlate), kDarkRed);
+        }
+    }
+    const QColor background = c.palette().color(QPalette::Window);
+    c.Rect(QPointF(-w, yTop), QPointF(-w + 1.5 * g, yPlate), kTeal, background);
+    c.Rect(QPointF(w - 1.5 * g, yTop), QPointF(w, yPlate), kTeal, background);
+    if (!nmbGLHeight_->IsEmpty())
+        c.Polygon({QPointF(-w - 2 * g, y0 - g), QPointF(-w - 3 * g, y0 - 3 * g), QPointF(-w - g, y0 - 3 * g)}, kGlMark, kGlMark);
+}
+
+} // namespace halvren

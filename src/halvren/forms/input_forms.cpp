@@ -1,0 +1,20 @@
+#include "halvren/forms/input_forms.h"
+
+#include "halvren/forms/frm_inp_kaju.h"
+#include "halvren/forms/frm_inp_shiho.h"
+#include "halvren/forms/frm_inp_shoki.h"
+
+namespace halvren {
+
+ShellInputForm* InputForms::CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project)
+{
+    if (tag == kShokiTag)
+        return new frmInpShoki(host, project);
+    if (tag == kKajuTag)
+        return new frmInpKaju(host, project);
+    if (tag == kShihoTag)
+        return new frmInpShiho(host, project);
+    return nullptr;
+}
+
+} // namespace halvren

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QVector>
+#include <QWidget>
+
+namespace platform {
+
+// One shape drawn on a sketch, in twips from the sketch's origin (y downward).
+struct SketchPrimitive {
+    enum class Kind { Line, Rect, Arc, Polygon };
+    Kind kind = Kind::Line;
+    QVector<QPointF> points; // Line: 2 ends; Rect: 2 corners; Polygon: corners; Arc: centre
+    double radius = 0;       // Arc
+    double startDeg = 0;     // Arc, counter-clockwise from 3 o'clock
+    double endDeg = 0;
+    QColor pen;
+    double penWidth = 1; // pixels
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    QColor fill;                       // invalid: not filled
+    Qt::BrushStyle brush = Qt::NoBrush; // with fill: its pattern
+};
+
+// A live sketch of an input form: the form clears it, moves its origin and adds shapes in twips; the shapes
+// are kept, painted at the screen's resolution and readable by tests.
+class SketchCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit SketchCanvas(QWidget* parent = nullptr);
+
+    void Clear();
+    // Where twip (0, 0) of the shapes lies, in twips from the top-left corner.
+    void SetOrigin(QPointF origin);
+    QPointF Origin() const { return origin_; }
+
+    double WidthTwips() const;
+    double HeightTwips() const;
+    double TwipsPerPixel() const;
+    // Two screen pixels in twips, rounded up to a whole twip: the gap between double lines.
+    double LineGap() const;
+
+    void Line(QPointF a, QPointF b, const QColor& pen, double width = 1, Qt::PenStyle style = Qt::SolidLine);
+    void Rect(QPointF a, QPointF b, const QColor& pen, const QColor& fill = QColor(),
+              Qt::BrushStyle brush = Qt::SolidPattern, double width = 1);
+    void Arc(QPointF centre, double radius, double startDeg, double endDeg, const QColor& pen);
+    void Polygon(const QVector<QPointF>& points, const QColor& pen, const QColor& fill = QColor());
+
+    const QVector<SketchPrimitive>& Primitives() const { return primitives_; }
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPointF ToPixels(QPointF twips) const;
+
+    QVector<SketchPrimitive> primitives_;
+    QPointF origin_;
+};
+
+} // namespace platform

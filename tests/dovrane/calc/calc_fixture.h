@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dovrane/calc/calc_run.h"
+
+#include <initializer_list>
+
+namespace dovrane::test {
+
+// A layer with the same soil on both sides.
+inline SoilLayer Layer(double thickness, double gamma, double c, double phi, std::int16_t kind = 1,
+                       std::int16_t n = 0)
+{
+    SoilLayer l;
+    l.Thickness = thickness;
+    l.SGamma = l.JGamma = l.SGammaEff = l.JGammaEff = gamma;
+    l.SAdhesive = l.JAdhesive = c;
+    l.SfrictAng = l.JfrictAng = phi;
+    l.SKindNumb = l.JKindNumb = kind;
+    l.SNValue = l.JNValue = n;
+    return l;
+}
+
+inline void SetLayers(CalcInput& in, std::initializer_list<SoilLayer> layers)
+{
+    in.SoilLayers.assign(layers);
+    double bottom = 0;
+    for (SoilLayer& l : in.SoilLayers) {
+        bottom += l.Thickness;
+        l.BottomDepth = bottom;
+    }
+}
+
+// One run over input built in the test.
+struct RunFixture
+{
+    CalcInput in;
+    CalcOptions opt;
+    CalcResults r;
+    CalcMessageSink msg;
+    CalcMemory memory;
+    CalcRun run{in, opt, r, msg, memory};
+
+    std::vector<QString> Texts() const
+    {
+        std::vector<QString> texts;
+        for (const CalcMessage& m : msg.Messages()) {
+            texts.push_back(m.Text);
+        }
+        return texts;
+    }
+};
+
+}  // namespace dovrane::test

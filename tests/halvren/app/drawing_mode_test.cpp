@@ -1,0 +1,147 @@
+#include "shell_fixture.h"
+
+#include "drawing/ui/drawing_control.h"
+#include "drawing/ui/frm_plot.h"
+#include "halvren/app/plot_window_services.h"
+#include "platform/widgets/window_services.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace halvren::testing {
+namespace {
+
+void PressEnter(QWidget* target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+class DrawingModeTest : public ShellFixture {
+protected:
+    frmMain& DrawingMain()
+    {
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, plotWindows.Register());
+        main->Form_Load();
+        main->resize(1100, 760);
+        main->show();
+        return *main;
+    }
+
+    // 作図開始 chosen from the menu in the running event loop; true once the picture is shown.
+    bool StartDrawingFromTheMenu(frmMain& w)
+    {
+        QTimer::singleShot(0, &w, [&w] { w.Menu(QStringLiteral("mnuToolPlot"))->trigger(); });
+        for (int i = 0; i < 100; ++i) {
+            platform::WaitWithEvents(0.02);
+            if (plotWindows.Window() && plotWindows.Window()->drwMainPlot()->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    PlotWindowServices plotWindows;
+};
+
+TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    ASSERT_TRUE(StartDrawingFromTheMenu(w));
+    EXPECT_TRUE(w.State().drawingMode);
+    EXPECT_EQ(w.Menu(QStringLiteral("mnuToolPlot"))->text(), QStringLiteral("作図終了(&P)"));
+    drawing::frmPlot& plot = *plotWindows.Window();
+    // The sheet: its frame on the drawing area of the options (A1 less the margins).
+    ASSERT_GE(plotWindows.Plot().SegmentCount(), 1);
+    EXPECT_EQ(plotWindows.Plot().Segment(1).Id, 1);
+    const drawing::ShowSettings& shown = plot.drwMainPlot()->Settings();
+    EXPECT_EQ(shown.areaWidth, 841 - 25 - 20);
+    EXPECT_EQ(shown.areaHeight, 594 - 20 - 20);
+    EXPECT_EQ(plot.drwMainPlot()->PageSizeMm(), QSizeF(841, 594));
+    EXPECT_GT(shown.gridX, 0);  // グリッド is ticked by default
+    // Part boxes: the member table belongs to an oval shaft.
+    ASSERT_NE(plot.chkPart(6), nullptr);
+    EXPECT_EQ(plot.chkPart(6)->text(), QStringLiteral("部材表"));
+    EXPECT_TRUE(plot.chkPart(6)->isEnabled());
+    EXPECT_EQ(plot.chkPart(5)->isEnabled(), project->options.FukkoDraw == 1 && project->shaft.FkUmu);
+    // The drawing commands of the main window.
+    for (const char* key : {"ZoomOff", "ZoomIn", "ZoomOut", "ZoomRange", "ZEP", "DXF"})
+        EXPECT_TRUE(w.MainButton(QString::fromLatin1(key))->isVisible()) << key;
+    EXPECT_TRUE(w.cboZoomAction()->isVisible());
+    EXPECT_FALSE(w.Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuFilePrint"))->isEnabled());
+
+    // The zoom box: a typed value is applied, one the window refuses leaves the zoom.
+    w.cboZoom()->setEditText(QStringLiteral("130"));
+    PressEnter(w.cboZoom()->lineEdit());
+    EXPECT_EQ(plot.drwMainPlot()->Zoom(), 130);
+    w.cboZoom()->setEditText(QStringLiteral("601"));
+    PressEnter(w.cboZoom()->lineEdit());
+    EXPECT_EQ(plot.drwMainPlot()->Zoom(), 130);
+    w.cboZoom()->setEditText(QStringLiteral("150%"));
+    PressEnter(w.cboZoom()->lineEdit());
+    EXPECT_EQ(plot.drwMainPlot()->Zoom(), 150);
+    w.cboZoom()->setEditText(QStringLiteral("125%"));
+    PressEnter(w.cboZoom()->lineEdit());
+    EXPECT_EQ(plot.drwMainPlot()->Zoom(), 125);
+    w.Menu(QStringLiteral("mnuViewZoomOut"))->trigger();
+    EXPECT_EQ(plot.drwMainPlot()->Zoom(), 100);
+    w.Menu(QStringLiteral("mnuViewZoomOff"))->trigger();
+    EXPECT_NEAR(plot.drwMainPlot()->Zoom(), plot.drwMainPlot()->Mapping().WholePageZoom(), 1e-9);
+
+    // グリッド off redraws without the grid.
+    w.Menu(QStringLiteral("mnuViewGrid"))->trigger();
+    EXPECT_EQ(plot.drwMainPlot()->Settings().gridX, 0);
+
+    // 元に戻す in drawing mode undoes the last part move.
+    plot.SetDragMoveUndo(3, 12, 34);
+    ASSERT_TRUE(w.Menu(QStringLiteral("mnuEditUndo"))->isEnabled());
+    const PlotPosition before = project->plotPositions[3];
+    w.Menu(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_EQ(project->plotPositions[3].XOgn, 12);
+    EXPECT_EQ(project->plotPositions[3].YOgn, 34);
+    EXPECT_EQ(project->plotPositions[3].flg, before.flg);
+    EXPECT_TRUE(project->flags.PlotPositionsModified);
+
+    // Leaving drawing mode hides the drawing commands again.
+    w.Menu(QStringLiteral("mnuToolPlot"))->trigger();
+    platform::YieldToEvents();
+    EXPECT_FALSE(w.State().drawingMode);
+    EXPECT_EQ(plotWindows.Window(), nullptr);
+    EXPECT_FALSE(w.MainButton(QStringLiteral("ZoomIn"))->isVisible());
+    EXPECT_FALSE(w.cboZoomAction()->isVisible());
+    EXPECT_FALSE(w.Menu(QStringLiteral("mnuFileDXF"))->isEnabled());
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+}
+
+TEST_F(DrawingModeTest, ExportCommandsOfTheFileMenuWriteTheSheet)
+{
+    frmMain& w = DrawingMain();
+    const QString data = Example(QStringLiteral("oval.hvd"));
+    ASSERT_TRUE(w.OpenDataFile(data, false));
+    ASSERT_TRUE(StartDrawingFromTheMenu(w));
+    const QString dxf = dir.filePath(QStringLiteral("oval.dxf"));
+    const QString zep = dir.filePath(QStringLiteral("oval.jpl"));
+    dialogAnswers = {dxf, zep};
+    w.Menu(QStringLiteral("mnuFileDXF"))->trigger();
+    w.Menu(QStringLiteral("mnuFileZEP"))->trigger();
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0].fileName, QStringLiteral("oval"));
+    EXPECT_EQ(dialogs[0].initDir, programFolder);
+    EXPECT_EQ(dialogs[1].filter, QStringLiteral("『ゼプ』互換ﾌｧｲﾙ(*.jpl)|*.jpl"));
+    EXPECT_EQ(w.State().lastDxfExportPath, dxf);
+    EXPECT_TRUE(QFileInfo(dxf).size() > 0);
+    EXPECT_TRUE(QFileInfo(zep).size() > 0);
+    EXPECT_TRUE(w.isEnabled());
+    // Opening a data file forgets the last export files.
+    ASSERT_TRUE(w.OpenDataFile(data, false));
+    EXPECT_TRUE(w.State().lastDxfExportPath.isEmpty());
+}
+
+}  // namespace
+}  // namespace halvren::testing

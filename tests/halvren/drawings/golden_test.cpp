@@ -1,0 +1,114 @@
+// Text dumps of the sheet, one line per primitive, for one fixture per drawing switch.
+
+#include "drawing/core/model_dump.h"
+#include "drawing_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace halvren::testing {
+namespace {
+
+struct GoldenCase {
+    const char* name;
+    const char* example;
+    std::function<void(ShaftInputData&, OptionSettings&)> change;
+    std::set<int> parts;  // empty: all
+};
+
+QByteArray Dump(const drawing::PlotSub& plot, const std::set<int>& parts)
+{
+    QByteArray text;
+    for (int i = 1; i <= plot.SegmentCount(); ++i) {
+        const drawing::PlotSegment& s = plot.Segment(i);
+        if (!parts.empty() && !parts.count(s.Id)) continue;
+        text += QStringLiteral("segment %1 visible %2 selectable %3 shift (%4,%5) origin (%6,%7)\n")
+                    .arg(s.Id)
+                    .arg(s.Visible)
+                    .arg(s.Selectable)
+                    .arg(s.ShiftX)
+                    .arg(s.ShiftY)
+                    .arg(s.OriginX)
+                    .arg(s.OriginY)
+                    .toUtf8();
+        for (const std::string& line : drawing::testing::DescribeSegment(plot, i))
+            text += QByteArray::fromStdString(line) + '\n';
+    }
+    return text;
+}
+
+void Deck(ShaftInputData& d, int direction, int foundation)
+{
+    d.FkSG_Hoko = static_cast<std::int16_t>(direction);
+    d.FkKsKind = static_cast<std::int16_t>(foundation);
+}
+
+const GoldenCase kCases[] = {
+    {"circle", "circle.hvd", [](ShaftInputData&, OptionSettings&) {}, {}},
+    // Four beams with an overhang; girders across section A; footings under the supports.
+    {"oval_4beams", "oval.hvd", [](ShaftInputData&, OptionSettings&) {}, {}},
+    // Two beams without overhang (no wales); wave lines, symbol dimensions, rings one above the other;
+    // girders along section A; no deck foundation.
+    {"oval_2beams", "oval.hvd",
+     [](ShaftInputData& d, OptionSettings& o) {
+         d.NTBr = 2;
+         d.HariL = 0;
+         o.PlateDrawType = 2;
+         o.SunpoType = 2;
+         o.SectionArrange = 2;
+         Deck(d, 2, 1);
+     },
+     {}},
+    // Seven beams set in by their flanges, the lowest plate row left out, rings overlaid, the deck over half
+    // the plan with strip foundations.
+    {"oval_7beams", "oval.hvd",
+     [](ShaftInputData& d, OptionSettings& o) {
+         d.NTBr = 7;
+         d.HariL = 0;
+         d.TBIch = 2;
+         d.PtEndOmit = true;
+         o.SectionArrange = 3;
+         o.FukkoDraw = 2;
+         Deck(d, 1, 3);
+     },
+     {}},
+    {"deck_along_footings", "oval.hvd", [](ShaftInputData& d, OptionSettings&) { Deck(d, 2, 2); }, {4, 5, 7}},
+    {"deck_along_strips", "oval.hvd", [](ShaftInputData& d, OptionSettings&) { Deck(d, 2, 3); }, {4, 5, 7}},
+    {"deck_across_bare", "oval.hvd", [](ShaftInputData& d, OptionSettings&) { Deck(d, 1, 1); }, {4, 5, 7}},
+};
+
+class GoldenTest : public DrawingFixture {};
+
+TEST_F(GoldenTest, SheetsMatchTheirDumps)
+{
+    const QDir goldenDir(QStringLiteral(SUITE_SOURCE_DIR "/tests/halvren/drawings/golden"));
+    const bool update = qEnvironmentVariableIsSet("SUITE_UPDATE_GOLDEN");
+    for (const GoldenCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        LoadExample(QString::fromLatin1(c.example));
+        c.change(project->shaft, project->options);
+        const QByteArray dump = Dump(Draw(), c.parts);
+        const QString path = goldenDir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+        if (update) {
+            QDir().mkpath(goldenDir.path());
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(dump);
+        }
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QList<QByteArray> expected = in.readAll().split('\n');
+        const QList<QByteArray> actual = dump.split('\n');
+        ASSERT_EQ(actual.size(), expected.size());
+        for (qsizetype i = 0; i < actual.size(); ++i)
+            ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
+    }
+}
+
+}  // namespace
+}  // namespace halvren::testing

@@ -1,0 +1,258 @@
+#include "drawing_fixture.h"
+#include "halvren/drawings/lining_helpers.h"
+#include "halvren/drawings/section_components.h"
+
+#include "platform/db/database.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace halvren::testing {
+namespace {
+
+TEST(VerticalBeamPositionsTest, SpacingsInWholeMillimetres)
+{
+    struct Case {
+        double a, B;
+        int n, mode;
+        std::vector<double> positions;
+    } const cases[] = {
+        {3.0, 300, 4, 2, {0.15, 1.05, 1.95, 2.85}},
+        {2.0, 300, 4, 1, {0, 0.667, 1.333, 2.0}},
+        {1.57, 300, 2, 1, {0, 1.57}},
+        {2.0, 301, 3, 2, {0.1505, 1.0, 1.8495}},  // odd flange, three beams: exactly half the length apart
+        {2.0, 300, 1, 1, {0}},
+        {2.0, 300, 7, 1, {0, 0.334, 0.667, 1.0, 1.333, 1.666, 2.0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> p = GetVerticalBeamPositions(c.a, c.B, c.n, c.mode);
+        ASSERT_EQ(p.size(), c.positions.size()) << c.a << " " << c.n;
+        for (std::size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(p[i], c.positions[i], 1e-9) << c.n << " " << i;
+    }
+}
+
+TEST(JointPositionsTest, RingsStopAtHalfTheirRound)
+{
+    // A circle of 3 m: rows of 10 curved plates (1.5708 m); the third ends at the semicircle, 4.7124 m,
+    // which rounded to 4.712 is still below it; the fourth passes it.
+    const std::vector<PlatePitches> rows(6, PlatePitches{0, 10});
+    const std::vector<double> circle = GetCircleJointPositions(3.0, rows, 0);
+    ASSERT_EQ(circle.size(), 3u);
+    EXPECT_NEAR(circle[0], (1 - std::cos(10 * kCurvePitch / 1.5)) * 1.5, 1e-12);
+    EXPECT_TRUE(GetCircleJointPositions(3.0, {}, 0).empty());
+
+    // An oval of 3 m with 1.57 m straight: straight rows end on the straight part, curved rows follow it.
+    const std::vector<PlatePitches> oval = {{5, 0}, {5, 0}, {0, 10}, {0, 10}};
+    const std::vector<double> p = GetOvalJointPositions(3.0, 1.57, oval, 0);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_NEAR(p[0], 1.5 + 10 * kStraightPitch, 1e-12);
+    EXPECT_NEAR(p[1], 1.5 + 1.57 + 1.5 * std::sin((1.57 + 10 * kCurvePitch - 1.57) / 1.5), 1e-12);
+}
+
+TEST(PlateProfileTest, WaveOfSixArcsPerHalfMetre)
+{
+    drawing::PlotSub plot = [] {
+        drawing::PlotSub p;
+        p.GpOpen(false, 0, 1);
+        p.GpAddSegment(1, true, 0, 0, 0, 0, true);
+        return p;
+    }();
+    DrawPlateProfile(plot, 0, 0, 1.2, true, 1.05, 20);
+    int arcs = 0, lines = 0;
+    for (const drawing::PlotPrimitive& p : plot.Segment(1).Prims) {
+        arcs += p.Kind == drawing::kPrimCircle;
+        lines += p.Kind == drawing::kPrimLine;
+    }
+    EXPECT_EQ(arcs, 12);
+    EXPECT_EQ(lines, 1);
+    const drawing::PlotPrimitive& last = plot.Segment(1).Prims.back();
+    EXPECT_NEAR(last.Coords[3], -24, 1e-9);
+    // From the centre of the last arc (half a metre and eleven half-arcs down) to the bottom.
+    EXPECT_NEAR(last.Coords[1], -10 - 11 * 0.25 * 20 / 6, 1e-9);
+}
+
+class PartsTest : public DrawingFixture {};
+
+TEST_F(PartsTest, SheetValuesFollowScalesZonesAndDeckGaps)
+{
+    LoadExample(QStringLiteral("oval.hvd"));
+    ShaftInputData d = project->shaft;
+    OptionSettings o = project->options;
+    struct Case {
+        int scale;
+        double plotScale, memberScale, plateDepth;
+    } const scales[] = {{50, 20, 0.02, 1.05}, {100, 10, 0.01, 0.525}};
+    for (const Case& c : scales) {
+        o.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const SheetValues v = ComputeSheetValues(d, o);
+        EXPECT_DOUBLE_EQ(v.PlotScale, c.plotScale);
+        EXPECT_DOUBLE_EQ(v.MemberScale, c.memberScale);
+        EXPECT_NEAR(v.PlateDepth, c.plateDepth, 1e-12);
+    }
+    // Equal reinforcement depths keep the first zone; no reinforcement gives 0.
+    SheetValues v = ComputeSheetValues(d, o);
+    EXPECT_EQ(v.MaxReinforcedZone, 1);
+    EXPECT_EQ(v.MinReinforcedZone, 1);
+    d.Hky[2].H = 150;
+    v = ComputeSheetValues(d, o);
+    EXPECT_EQ(v.MaxReinforcedZone, 2);
+    EXPECT_EQ(v.MinReinforcedZone, 1);
+    for (int i = 1; i <= 3; ++i) d.Hky[i].H = i == 2 ? -999 : 0;
+    v = ComputeSheetValues(d, o);
+    EXPECT_EQ(v.MaxReinforcedZone, 0);
+    EXPECT_EQ(v.MinReinforcedZone, 0);
+
+    d.FkCenter = false;
+    d.FkShiftH = 0.12345;
+    d.FkShiftV = 0.5;
+    v = ComputeSheetValues(d, o);
+    EXPECT_DOUBLE_EQ(v.DeckGapH, 0.123);
+    EXPECT_DOUBLE_EQ(v.DeckGapV, 0.5);
+    d.FkCenter = true;
+    d.Type = 2;
+    v = ComputeSheetValues(d, o);
+    EXPECT_DOUBLE_EQ(v.DeckGapH, (6.0 - 3.0) / 2);  // a circular shaft is Tnki wide
+    EXPECT_DOUBLE_EQ(v.StraightLength, 0);
+    EXPECT_DOUBLE_EQ(v.VerticalBeamLength, 9.5);
+}
+
+TEST_F(PartsTest, TitlePitchFollowsItsLengthAndAnEmptyTitleHasNoPart)
+{
+    LoadExample(QStringLiteral("oval.hvd"));
+    struct Case {
+        int length;
+        double pitchPerSize;
+    } const cases[] = {{10, 0.15}, {11, 0.05}, {16, 0.05}, {17, 0}};
+    for (const Case& c : cases) {
+        project->shaft.TITL = QString(c.length, QChar(0x5DE5));
+        const drawing::PlotSub plot = Draw();
+        const drawing::PlotSegment* title = FindPart(plot, 2);
+        ASSERT_NE(title, nullptr);
+        const drawing::PlotPrimitive& text = title->Prims.front();
+        EXPECT_DOUBLE_EQ(text.Coords[2], c.pitchPerSize * project->options.MjhMainTitle) << c.length;
+    }
+    project->shaft.TITL = QStringLiteral("   ");
+    project->options.FrameLine = false;
+    const drawing::PlotSub plot = Draw();
+    EXPECT_EQ(FindPart(plot, 2), nullptr);
+    ASSERT_NE(FindPart(plot, 1), nullptr);
+    EXPECT_FALSE(FindPart(plot, 1)->IsVisible());
+    EXPECT_NE(FindPart(plot, 3), nullptr);
+}
+
+TEST_F(PartsTest, StoredFlagsShowThePartsAndAHiddenSectionALettersTheOtherCut)
+{
+    // The template stores 1 for every part: every part shows.
+    LoadExample(QStringLiteral("oval.hvd"));
+    for (int id = 2; id <= 8; ++id) {
+        ASSERT_NE(FindPart(Draw(), id), nullptr) << id;
+        EXPECT_TRUE(FindPart(Draw(), id)->IsVisible()) << id;
+    }
+    project->plotPositions[4].flg = false;
+    const drawing::PlotSub plot = Draw();
+    EXPECT_FALSE(FindPart(plot, 4)->IsVisible());
+    QStringList planTexts;
+    for (const drawing::PlotPrimitive& p : FindPart(plot, 3)->Prims)
+        if (p.Kind == drawing::kPrimText) planTexts << FindPart(plot, 3)->TextOf(p);
+    EXPECT_EQ(planTexts.count(QStringLiteral("Ａ")), 2);
+    EXPECT_EQ(planTexts.count(QStringLiteral("Ｂ")), 0);
+    QStringList sectionTexts;
+    for (const drawing::PlotPrimitive& p : FindPart(plot, 5)->Prims)
+        if (p.Kind == drawing::kPrimText) sectionTexts << FindPart(plot, 5)->TextOf(p);
+    EXPECT_TRUE(sectionTexts.contains(QStringLiteral("Ａ－Ａ断面図")));
+}
+
+TEST_F(PartsTest, DeckPlatesAreDrawnAsThickAsTheirCatalogueRow)
+{
+    LoadExample(QStringLiteral("oval.hvd"));
+    {
+        platform::Database db = OpenCatalogue();
+        db.Execute(QStringLiteral("UPDATE \"覆工板\" SET Thickness = 250 WHERE FkID = 2"));
+    }
+    const drawing::PlotSub plot = Draw();
+    for (int id : {4, 5}) {
+        const drawing::PlotSegment* s = FindPart(plot, id);
+        ASSERT_NE(s, nullptr);
+        QStringList texts;
+        for (const drawing::PlotPrimitive& p : s->Prims)
+            if (p.Kind == drawing::kPrimText) texts << s->TextOf(p);
+        EXPECT_TRUE(texts.contains(QStringLiteral("2000×1000×250"))) << id;
+        // The plates hang 250 mm (5 mm at 1:50) from the ground line.
+        bool plateSide = false;
+        for (const drawing::PlotPrimitive& p : s->Prims)
+            plateSide = plateSide || (p.Kind == drawing::kPrimLine && p.Layer == 1 && p.PenNmb == 2 &&
+                                      std::fabs(p.Coords[1] - p.Coords[3]) > 4.999 &&
+                                      std::fabs(p.Coords[1] - p.Coords[3]) < 5.001 && std::fabs(p.Coords[1]) < 1e-9);
+        EXPECT_TRUE(plateSide) << id;
+    }
+}
+
+TEST_F(PartsTest, MemberTableRowsAndTexts)
+{
+    SheetValues v;
+    v.TextSize3 = 3.5;
+    v.TextSize4 = 2.5;
+    EXPECT_DOUBLE_EQ(MemberTableGeometry(v, 3, true).a, 6);
+    v.TextSize3 = 4.9 / 1.2;  // ft + 1.4 = 6.3
+    EXPECT_DOUBLE_EQ(MemberTableGeometry(v, 3, true).a, 7);
+    const TableGeometry one = MemberTableGeometry(v, 1, false);
+    EXPECT_DOUBLE_EQ(one.x2, 15);
+    EXPECT_DOUBLE_EQ(one.x3, 15);
+    EXPECT_DOUBLE_EQ(one.G, 3 * 7);
+
+    LoadExample(QStringLiteral("oval.hvd"));
+    const drawing::PlotSub plot = Draw();
+    const drawing::PlotSegment* table = FindPart(plot, 8);
+    ASSERT_NE(table, nullptr);
+    QStringList texts;
+    for (const drawing::PlotPrimitive& p : table->Prims)
+        if (p.Kind == drawing::kPrimText) texts << table->TextOf(p);
+    // Wales 1.57 + 2 × 0.5 + 0.3 m, two per level; struts two per level; 2 × 4 vertical beams of 9.5 m.
+    EXPECT_EQ(texts.count(QStringLiteral("2.87")), 3);
+    EXPECT_EQ(texts.count(QStringLiteral("  2")), 6);
+    EXPECT_TRUE(texts.contains(QStringLiteral("  8")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("9.5")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("第3段")));
+
+    project->shaft.Type = 2;
+    EXPECT_EQ(FindPart(Draw(), 8), nullptr);
+    project->shaft.Type = 1;
+    project->options.FukkoDraw = 2;
+    EXPECT_EQ(FindPart(Draw(), 7), nullptr);
+}
+
+TEST_F(PartsTest, AnUnknownDeckPlateKindIsAClearError)
+{
+    LoadExample(QStringLiteral("oval.hvd"));
+    project->shaft.DeckPlates[1][1] = 57;
+    try {
+        Draw();
+        FAIL() << "no error";
+    } catch (const platform::VbError& e) {
+        EXPECT_EQ(e.number(), 9);
+        EXPECT_EQ(e.description(), QStringLiteral("覆工板の種別 57 は表「覆工板」にありません。"));
+    }
+}
+
+}  // namespace
+}  // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+TEST_F(PartsTest, GridShadeDefaultsByTheDisplay)
+{
+    LoadExample(QStringLiteral("circle.hvd"));
+    const auto gridColour = [&](DrawingDisplay display) {
+        drawing::PlotSub plot;
+        MakeDrawing(project->shaft, project->options, project->plotPositions, Catalogue(), plot, display);
+        return plot.GridColor();
+    };
+    EXPECT_EQ(gridColour({true, std::nullopt}), drawing::GridColorForShade(3));
+    EXPECT_EQ(gridColour({false, std::nullopt}), drawing::GridColorForShade(1));
+    EXPECT_EQ(gridColour({true, 2}), drawing::GridColorForShade(2));
+}
+
+}  // namespace
+}  // namespace halvren::testing

@@ -1,0 +1,114 @@
+#include "input_forms_fixture.h"
+
+#include "common/ui/grid_cell_editor.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/flex_grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace halvren::testing {
+namespace {
+
+class BracingGridTest : public InputFormsFixture {
+protected:
+    frmInpShiho& Open()
+    {
+        OpenExample();
+        form = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
+        EXPECT_NE(form, nullptr);
+        grid = form->vfaShiho();
+        grid->setFocus();
+        QApplication::processEvents();
+        return *form;
+    }
+    // Puts the cursor on a cell and plays keys: text characters type, the named keys press.
+    void Play(int row, int col, const QList<QVariant>& keys)
+    {
+        grid->Select(row, col, row, col);
+        grid->setFocus();
+        for (const QVariant& k : keys) {
+            if (k.typeId() == QMetaType::QString)
+                for (const QChar ch : k.toString())
+                    QTest::keyClicks(Target(), QString(ch));
+            else
+                QTest::keyClick(Target(), static_cast<Qt::Key>(k.toInt()));
+            QApplication::processEvents();
+        }
+    }
+    // Keys go where the user's keys would: the open cell editor, else the grid.
+    QWidget* Target() const
+    {
+        common::GridCellEditor* editor = form->CellEditor();
+        if (!editor->Editing())
+            return grid;
+        return editor->ListEditor()->isVisible() ? static_cast<QWidget*>(editor->ListEditor()) : editor->TextEditor();
+    }
+    QString Cell(int row, int col) const { return grid->TextMatrix(row, col); }
+    QString Tip() const { return form->ErrorTip()->isVisible() ? form->ErrorTip()->Text() : QString(); }
+
+    frmInpShiho* form = nullptr;
+    platform::FlexGrid* grid = nullptr;
+};
+
+TEST_F(BracingGridTest, KeyScripts)
+{
+    Open();
+    // The oval example: levels at 2.000, 5.500, 9.350; plate height 9.5; four beams, so wales are possible.
+    struct Case {
+        const char* what;
+        int row, col;
+        QList<QVariant> keys;
+        int endRow, endCol;
+        QStringList cells; // "row,col=text" after the keys
+        QString tip;
+    };
+    const QList<Case> cases = {
+        {"a depth moves Enter past the spacing to the wale", 4, 1, {QStringLiteral("9.45"), Qt::Key_Return}, 4, 3,
+         {QStringLiteral("4,1=9.450"), QStringLiteral("4,2=0.100")}, QString()},
+        {"a depth not below the level above fails at its spacing", 4, 1, {QStringLiteral("8"), Qt::Key_Return}, 4, 2,
+         {QStringLiteral("4,1=8.000"), QStringLiteral("4,2=-1.350")}, QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ")},
+        {"a spacing sets the depth below the level above", 4, 2, {QStringLiteral("0.1"), Qt::Key_Return}, 4, 3,
+         {QStringLiteral("4,1=9.450"), QStringLiteral("4,2=0.100")}, QString()},
+        {"beyond the plate height", 4, 1, {QStringLiteral("11"), Qt::Key_Return}, 4, 1, {QStringLiteral("4,1=11.000")},
+         QStringLiteral("数値の許容範囲を外れています。\n Vm≦ 9.5")},
+        {"a depth above the level above fails at the spacing", 3, 1, {QStringLiteral("5"), Qt::Key_Return}, 3, 2,
+         {QStringLiteral("3,1=5.000"), QStringLiteral("3,2=-0.500")}, QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ")},
+        {"Esc restores the text and moves nowhere", 2, 1, {QStringLiteral("7"), Qt::Key_Escape}, 2, 1,
+         {QStringLiteral("2,1=5.500")}, QString()},
+        {"\"3\" chooses the third member", 2, 4, {QStringLiteral("3"), Qt::Key_Return}, 3, 1, {}, QString()},
+        {"\"0\" chooses none and keeps the cell", 1, 4, {QStringLiteral("0"), Qt::Key_Return}, 2, 1,
+         {QStringLiteral("1,4=H-300")}, QString()},
+        {"Right at the end of the text moves right", 1, 1, {QStringLiteral("2"), Qt::Key_Right}, 1, 2, {}, QString()},
+        {"Left at the start moves left, not past column 1", 1, 2, {QStringLiteral(" "), Qt::Key_Left}, 1, 1, {}, QString()},
+        {"Enter on the last row stays in the last column", 9, 4, {QStringLiteral("1"), Qt::Key_Return}, 9, 4, {}, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->ErrorTip()->HideTip();
+        form->CellEditor()->ClearErrorPending();
+        Play(c.row, c.col, c.keys);
+        EXPECT_FALSE(form->CellEditor()->Editing());
+        EXPECT_EQ(grid->Row(), c.endRow);
+        EXPECT_EQ(grid->Col(), c.endCol);
+        for (const QString& cell : c.cells) {
+            const QStringList rc = cell.section(QLatin1Char('='), 0, 0).split(QLatin1Char(','));
+            EXPECT_EQ(Cell(rc[0].toInt(), rc[1].toInt()), cell.section(QLatin1Char('='), 1)) << cell.toStdString();
+        }
+        EXPECT_EQ(Tip(), c.tip);
+        // Put the example's levels back.
+        for (int r = 1; r <= 9; ++r)
+            for (int col = 1; col <= 4; ++col)
+                grid->SetTextMatrix(r, col, QString());
+        const char* depths[] = {"2.000", "5.500", "9.350"};
+        for (int r = 1; r <= 3; ++r) {
+            grid->SetTextMatrix(r, 1, QString::fromLatin1(depths[r - 1]));
+            grid->SetTextMatrix(r, 3, QStringLiteral("H-300"));
+            grid->SetTextMatrix(r, 4, QStringLiteral("H-300"));
+        }
+        form->RecalcShihoSpacing();
+    }
+}
+
+} // namespace
+} // namespace halvren::testing

@@ -1,0 +1,246 @@
+#include "input_forms_fixture.h"
+
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/up_down.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace halvren::testing {
+namespace {
+
+class InputPatternTest : public InputFormsFixture {
+protected:
+    frmInpShoki* Shoki() { return OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag); }
+    frmInpKaju* Kaju() { return OpenByMenu<frmInpKaju>("mnuDataKaju", kKajuTag); }
+    static void Press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    bool IsOpen(const QString& tag) const
+    {
+        QApplication::processEvents();
+        return main->FindInputForm(tag) != nullptr;
+    }
+};
+
+TEST_F(InputPatternTest, EdgeCasesOfTheFormPattern)
+{
+    OpenExample();
+    const ShaftInputData stored = project->shaft;
+
+    // Opening raises no flag and leaves 更新 off.
+    frmInpShoki* form = Shoki();
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(project->flags.InitialDataModified);
+    EXPECT_FALSE(form->cmdUpdate()->isEnabled());
+
+    // キャンセル after 更新 keeps what 更新 stored.
+    Type(Child(form, QStringLiteral("nmbDepth")), QStringLiteral("12"));
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+    EXPECT_TRUE(project->flags.InitialDataModified);
+    Press(form->cmdUpdate());
+    EXPECT_FALSE(form->cmdUpdate()->isEnabled());
+    EXPECT_EQ(project->shaft.Dpth, 12);
+    Type(Child(form, QStringLiteral("nmbDepth")), QStringLiteral("13"));
+    Press(form->cmdCancel());
+    EXPECT_FALSE(IsOpen(kShokiTag));
+    EXPECT_EQ(project->shaft.Dpth, 12);
+    EXPECT_TRUE(project->flags.InitialDataModified) << "what 更新 stored stays marked for saving";
+
+    // キャンセル keeps a flag that was raised before the form opened.
+    form = Shoki();
+    Type(Child(form, QStringLiteral("nmbTopSpace")), QStringLiteral("0.3"));
+    Press(form->cmdCancel());
+    EXPECT_TRUE(project->flags.InitialDataModified);
+    EXPECT_EQ(project->shaft.TpSpc, stored.TpSpc);
+    // …and clears one that the form raised itself.
+    project->ClearModifiedFlags();
+    form = Shoki();
+    Type(Child(form, QStringLiteral("nmbTopSpace")), QStringLiteral("0.3"));
+    EXPECT_TRUE(project->flags.InitialDataModified);
+    Press(form->cmdCancel());
+    EXPECT_FALSE(project->flags.InitialDataModified);
+
+    // 999 with no pending edit does nothing; with an invalid edit it refuses and shows the message.
+    form = Shoki();
+    frmInpKaju* loads = Kaju();
+    EXPECT_FALSE(form->Form_QueryUnload(common::kUnloadCommit));
+    Type(Child(form, QStringLiteral("nmbDepth")), QStringLiteral("40"));
+    EXPECT_TRUE(form->Form_QueryUnload(common::kUnloadCommit));
+    EXPECT_TRUE(form->ErrorTip()->isVisible());
+    EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("数値の許容範囲を外れています。\n 1 ≦ V ≦ 30 "));
+    EXPECT_FALSE(main->CanCloseAllInputForms()) << "the shell's save stops at the refusing form";
+    EXPECT_EQ(project->shaft.Dpth, 12);
+
+    // 888 runs the update even with 更新 off.
+    loads->ErrorTip()->HideTip();
+    ASSERT_FALSE(loads->cmdUpdate()->isEnabled());
+    main->SetErrorShown(false);
+    EXPECT_FALSE(loads->Form_QueryUnload(common::kUnloadApply));
+    EXPECT_FALSE(main->ErrorShown()) << "the stored loads are valid";
+
+    // Shift+Ctrl OK stores the invalid depth without a message and closes only that form.
+    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    Press(form->cmdOK());
+    platform::SetKeyStateForTest(std::nullopt);
+    EXPECT_FALSE(IsOpen(kShokiTag));
+    EXPECT_TRUE(IsOpen(kKajuTag));
+    EXPECT_EQ(project->shaft.Dpth, 40);
+
+    // A plain OK with the invalid value keeps the form open.
+    form = Shoki();
+    Type(Child(form, QStringLiteral("nmbDepth")), QStringLiteral("0"));
+    Press(form->cmdOK());
+    EXPECT_TRUE(IsOpen(kShokiTag));
+    EXPECT_TRUE(form->ErrorTip()->isVisible());
+    EXPECT_EQ(form->ErrorTip()->Target(), Child(form, QStringLiteral("nmbDepth")));
+}
+
+TEST_F(InputPatternTest, ChecksRouteTheirItemToTheControl)
+{
+    OpenExample();
+    frmInpShoki* form = Shoki();
+    struct Case {
+        const char* box;
+        QString value;
+        const char* target;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {"nmbChokei", QStringLiteral("2.8"), "nmbChokei", QStringLiteral("長径が短径以下になっています。")},
+        {"nmbChokei", QStringLiteral("4.6"), "nmbChokei",
+         QStringLiteral("入力された長径ではセクション割が\nできません。　　　　　推定 L=4.570 m")},
+        {"nmbHaridashi", QStringLiteral("0.0001"), "nmbHaridashi",
+         QStringLiteral("データが許容値未満です。\nｖ ≧ 0.001\n張出しがない場合は空白として下さい。")},
+        {"nmbKisoCon", QStringLiteral("0.0001"), "nmbKisoCon",
+         QStringLiteral("データが許容値未満です。\nｖ ≧ 0.001\n使用しない場合は空白として下さい。")},
+        {"nmbGLHeight", QStringLiteral("4000"), "nmbGLHeight", QStringLiteral("数値の許容範囲を外れています。\n -200 ≦ V ≦ 3000 ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = Child(form, QString::fromLatin1(c.box));
+        const QString before = box->text();
+        Type(box, c.value);
+        Press(form->cmdUpdate());
+        EXPECT_EQ(form->ErrorTip()->Target(), Child<QWidget>(form, QString::fromLatin1(c.target)));
+        EXPECT_EQ(form->ErrorTip()->Text(), c.message);
+        EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+        Type(box, before);
+    }
+}
+
+TEST_F(InputPatternTest, ShapeCascades)
+{
+    OpenExample();
+    frmInpShiho* bracing = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
+    ASSERT_NE(bracing, nullptr);
+    frmInpKaju* loads = Kaju();
+    frmInpShoki* form = Shoki();
+    EXPECT_TRUE(Child<QWidget>(loads, QStringLiteral("nmbOndo"))->isEnabled());
+
+    // 円形 relabels and greys the oval-only controls; their values stay.
+    QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optHalvType1")), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblTankei"))->text(), QStringLiteral("直径"));
+    for (const char* name : {"nmbChokei", "cmdChokei", "nmbTateHonsu", "updTatehonsu", "optTbIChi0", "optTbIChi1",
+                             "nmbHaridashi", "updHaridashi"})
+        EXPECT_FALSE(Child<QWidget>(form, QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_EQ(Child(form, QStringLiteral("nmbChokei"))->text(), QStringLiteral("4.570"));
+    EXPECT_TRUE(IsOpen(kShihoTag)) << "nothing happens before the store";
+
+    // Storing the circle closes the bracing form, disables its menu item and reshapes the loads form.
+    Type(Child(form, QStringLiteral("nmbTankei")), QStringLiteral("3.5"));
+    Press(form->cmdUpdate());
+    ASSERT_FALSE(form->cmdUpdate()->isEnabled()) << form->ErrorTip()->Text().toStdString();
+    EXPECT_FALSE(IsOpen(kShihoTag));
+    EXPECT_FALSE(main->Menu(QStringLiteral("mnuDataShiho"))->isEnabled());
+    EXPECT_FALSE(main->InputButton(kShihoTag)->isEnabled());
+    EXPECT_FALSE(Child<QWidget>(loads, QStringLiteral("nmbOndo"))->isEnabled());
+    EXPECT_FALSE(Child<QWidget>(loads, QStringLiteral("chkConSiji"))->isEnabled());
+    EXPECT_EQ(project->shaft.Chki, 4.57) << "stored as it stands";
+
+    // An overhang selects 曲直境中心合せ and locks the position; clearing it unlocks them.
+    QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optHalvType0")), Qt::LeftButton);
+    Type(Child(form, QStringLiteral("nmbHaridashi")), QString());
+    EXPECT_TRUE(Child<QWidget>(form, QStringLiteral("optTbIChi1"))->isEnabled());
+    QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optTbIChi1")), Qt::LeftButton);
+    Type(Child(form, QStringLiteral("nmbHaridashi")), QStringLiteral("0.3"));
+    EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("optTbIChi0"))->isChecked());
+    EXPECT_FALSE(Child<QWidget>(form, QStringLiteral("optTbIChi1"))->isEnabled());
+}
+
+TEST_F(InputPatternTest, UnitSwitchingReturnsTheExactSiValues)
+{
+    for (double factor : {10.0, 9.80665}) {
+        SCOPED_TRACE(factor);
+        OpenExample();
+        project->SiFactor = factor;
+        project->shaft.Gamma = 18.123456789;
+        project->shaft.OndoN = 50;
+        project->shaft.sgca = 10;
+        frmInpKaju* form = Kaju();
+        auto* gamma = Child(form, QStringLiteral("nmbGamma"));
+        EXPECT_EQ(gamma->text(), QStringLiteral("18.1"));
+        for (int i = 0; i < 7; ++i) {
+            main->ToggleUnitDisplay();
+            main->ToggleUnitDisplay();
+        }
+        EXPECT_FALSE(form->cmdUpdate()->isEnabled()) << "switching raises no change";
+        ShaftInputData record;
+        form->UpdateKajuData(record, false);
+        EXPECT_EQ(record.Gamma, 18.123456789);
+        EXPECT_EQ(record.OndoN, 50);
+        EXPECT_EQ(record.sgca, 10);
+
+        main->ToggleUnitDisplay();
+        if (factor == 10) {
+            EXPECT_EQ(gamma->text(), QStringLiteral("1.81"));
+            EXPECT_EQ(Child(form, QStringLiteral("nmbOndo"))->text(), QStringLiteral("5.0"));
+            EXPECT_EQ(Child(form, QStringLiteral("nmbSgCa"))->text(), QStringLiteral("100"));
+            EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblSgCa2"))->text(), QStringLiteral("kgf/cm²"));
+        }
+        // A range message is worded in the unit shown; the check itself runs on SI values.
+        Type(gamma, QStringLiteral("9"));
+        QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+        EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("数値の許容範囲を外れています。\n 0.01 ≦ V ≦ 5.00 "));
+        EXPECT_EQ(gamma->text(), QStringLiteral("9.00")) << "the old-unit display stays";
+        // 更新 stores SI and shows old units again.
+        Type(gamma, QStringLiteral("1.9"));
+        QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+        EXPECT_FALSE(form->cmdUpdate()->isEnabled());
+        EXPECT_NEAR(project->shaft.Gamma, 1.9 / (factor / 100), 1e-12);
+        EXPECT_EQ(gamma->text(), QStringLiteral("1.90"));
+        main->ToggleUnitDisplay();
+        main.reset();
+    }
+}
+
+TEST_F(InputPatternTest, LoadFormSetUps)
+{
+    OpenExample();
+    project->shaft.KsCnT = 0;
+    frmInpKaju* form = Kaju();
+    auto* water = Child<QCheckBox>(form, QStringLiteral("chkSuiiFlag"));
+    ASSERT_TRUE(water->isChecked());
+    Type(Child(form, QStringLiteral("nmbSuiiH")), QString());
+    water->click();
+    EXPECT_FALSE(water->isChecked());
+    EXPECT_FALSE(Child<QWidget>(form, QStringLiteral("nmbSuiiH"))->isEnabled());
+    ShaftInputData record;
+    form->UpdateKajuData(record, false);
+    EXPECT_EQ(record.SuiiH, -999);
+
+    water->click();
+    Type(Child(form, QStringLiteral("nmbSuiiH")), QStringLiteral("11"));
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("水位の位置が掘削深さ以下になります。\nhw < 10.000"));
+    Type(Child(form, QStringLiteral("nmbSuiiH")), QStringLiteral("3"));
+
+    Child<QCheckBox>(form, QStringLiteral("chkConSiji"))->click();
+    EXPECT_TRUE(Child<QWidget>(form, QStringLiteral("nmbSgCa"))->isEnabled());
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    EXPECT_EQ(form->ErrorTip()->Target(), Child<QWidget>(form, QStringLiteral("chkConSiji")));
+    EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("基礎コン厚が入力されていません。\n基礎コン支持は選択できません。"));
+}
+
+} // namespace
+} // namespace halvren::testing

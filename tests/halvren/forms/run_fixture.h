@@ -1,0 +1,36 @@
+#pragma once
+
+// A shown main window with the run window's services, on an example project with its input windows closed.
+
+#include "halvren/app/shell_fixture.h"
+#include "halvren/forms/calc_status_services.h"
+#include "halvren/forms/calc_status_window.h"
+
+namespace halvren::testing {
+
+class RunFixture : public ShellFixture {
+protected:
+    frmMain& Open(const QString& example)
+    {
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services.Register());
+        main->Form_Load();
+        main->resize(1100, 800);
+        main->show();
+        main->activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(main->OpenDataFile(Example(example), false));
+        main->CloseAllInputWindow(false);
+        return *main;
+    }
+    void TearDown() override
+    {
+        frmCalcStatus::SetRunEndedHookForTest({});
+        frmCalcStatus::SetProgressHookForTest({});
+        main.reset();
+        ShellFixture::TearDown();
+    }
+
+    CalcStatusServices services;
+};
+
+} // namespace halvren::testing

@@ -1,0 +1,123 @@
+#include "drawing/core/export_check.h"
+#include "drawing/core/export_profile.h"
+#include "halvren/data/program_values.h"
+#include "halvren/data/project.h"
+#include "halvren/drawings/make_drawing.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using drawing::testing::CheckWithEzdxf;
+using drawing::testing::DxfCheck;
+using drawing::testing::ReadLines;
+
+struct BatchRun {
+    int exitCode = -1;
+    QString err;
+};
+
+BatchRun Batch(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString Example(const char* name)
+{
+    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+}
+
+// The entities a DXF of the model holds per layer name: one per line and arc of the visible segments, one
+// per text, or one per character of a text with a positive pitch.
+QMap<QString, int> ModelLayerCounts(const drawing::PlotSub& plot, const QStringList& names)
+{
+    QMap<QString, int> counts;
+    for (const drawing::PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible()) continue;
+        for (const drawing::PlotPrimitive& p : s.Prims) {
+            const int layer = p.Layer < 2 || p.Layer > names.size() ? 1 : p.Layer;
+            const bool perCharacter = p.Kind == drawing::kPrimText && p.Coords[2] > 0;
+            counts[names[layer - 1]] += perCharacter ? static_cast<int>(s.TextOf(p).size()) : 1;
+        }
+    }
+    return counts;
+}
+
+TEST(BatchDrawTest, ExamplesGiveAuditedDxfZepAndPngFilesOfTheWholeSheet)
+{
+    QTemporaryDir dir;
+    const drawing::ExportProfile profile = drawing::ExportProfile::LiningPlate();
+    const QStringList goldenStart = ReadLines(QStringLiteral(SUITE_SOURCE_DIR "/tests/drawing/core/golden/sample.jpl"));
+    for (const char* name : {"oval.hvd", "circle.hvd"}) {
+        SCOPED_TRACE(name);
+        const QString dxf = dir.filePath(QStringLiteral("s.dxf"));
+        const QString zep = dir.filePath(QStringLiteral("s.jpl"));
+        const QString png = dir.filePath(QStringLiteral("s.png"));
+        const BatchRun run = Batch({QStringLiteral("draw"), Example(name), QStringLiteral("--dxf"), dxf,
+                                    QStringLiteral("--zep"), zep, QStringLiteral("--png"), png});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+        halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+        halvren::Project project(environment);
+        const QString copy = dir.filePath(QStringLiteral("copy.hvd"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(Example(name), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        project.LoadDataFile(copy);
+        project.CopyCurrentValues();
+        drawing::PlotSub plot;
+        halvren::MakeDrawing(project, plot);
+
+        const DxfCheck check = CheckWithEzdxf(dxf);
+        ASSERT_TRUE(check.ran);
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+        EXPECT_EQ(check.layerEntities, ModelLayerCounts(plot, profile.dxfLayerNames));
+        EXPECT_TRUE(check.texts.contains(QStringLiteral("ライナープレート")));
+
+        const QStringList lines = ReadLines(zep);
+        ASSERT_GT(lines.size(), 24);
+        for (int i = 0; i < 24; ++i) {
+            if (goldenStart[i].startsWith(QStringLiteral("\"ZEP_PICTURE\",")))
+                EXPECT_EQ(lines[i], QStringLiteral("\"ZEP_PICTURE\",\"%1\"").arg(project.current.ReportTitle));
+            else
+                EXPECT_EQ(lines[i], goldenStart[i]) << "line " << i + 1;
+        }
+        EXPECT_EQ(lines.last(), QStringLiteral("\"ZEP_CLOSE\""));
+
+        const QImage image(png);
+        EXPECT_EQ(image.width(), qRound(project.options.DrawingPaper.Width * 4));
+        EXPECT_EQ(image.height(), qRound(project.options.DrawingPaper.Height * 4));
+    }
+}
+
+TEST(BatchDrawTest, AnInvalidProjectIsRefusedWithTheValidatorsMessageAndNothingIsWritten)
+{
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("bad.hvd"));
+    {
+        halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+        halvren::Project project(environment);
+        ASSERT_TRUE(QFile::copy(Example("oval.hvd"), bad));
+        QFile::setPermissions(bad, QFile::ReadOwner | QFile::WriteOwner);
+        project.LoadDataFile(bad);
+        project.options.ScaleMain = 0;  // outside the range of the options
+        project.SaveDataFile(bad);
+    }
+    const QString dxf = dir.filePath(QStringLiteral("s.dxf"));
+    const BatchRun run = Batch({QStringLiteral("draw"), bad, QStringLiteral("--dxf"), dxf});
+    EXPECT_EQ(run.exitCode, 4) << run.err.toStdString();
+    EXPECT_FALSE(run.err.trimmed().isEmpty());
+    EXPECT_FALSE(QFile::exists(dxf));
+
+    EXPECT_EQ(Batch({QStringLiteral("draw"), Example("oval.hvd"), QStringLiteral("--dxf")}).exitCode, 1);
+}
+
+}  // namespace

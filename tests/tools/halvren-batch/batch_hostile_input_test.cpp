@@ -1,0 +1,183 @@
+// Damaged and hostile inputs, each through the batch tool's two commands and through the program's own
+// open: the exit status and the message each gives. calc and report refuse exactly the same projects.
+
+#include "halvren/data/data_file.h"
+#include "halvren/data/program_values.h"
+#include "halvren/data/project.h"
+#include "platform/db/database.h"
+#include "platform/files/atomic_file.h"
+#include "platform/vb/vb_error.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct BatchRun
+{
+    int exitCode = -1;
+    QString err;
+};
+
+BatchRun Batch(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), args);
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString Password()
+{
+    return QString::fromLatin1(halvren::kDefaultDataFilePassword);
+}
+
+using Damage = std::function<void(const QString& path)>;
+
+Damage Sql(const char* sql)
+{
+    return [sql](const QString& path) {
+        platform::Database db = platform::Database::Open(path, Password(), platform::Database::Exclusive);
+        db.ExecuteScript(QString::fromUtf8(sql));
+    };
+}
+
+// Overwrites bytes in the middle of the page that holds a table's rows.
+Damage DamagePageOf(const char* table)
+{
+    return [table](const QString& path) {
+        qint64 page = 0;
+        {
+            platform::Database db = platform::Database::Open(path, Password(), platform::Database::ReadOnly);
+            page = db.QueryValue(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?1"),
+                                 {QString::fromUtf8(table)})
+                       .toLongLong();
+        }
+        ASSERT_GT(page, 1);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        constexpr qint64 kPageSize = 1024;
+        f.seek((page - 1) * kPageSize + 300);
+        f.write(QByteArray(64, '\x5a'));
+    };
+}
+
+// What the program's own open says: refused (with the message shown) or loaded.
+struct Opened
+{
+    bool refused = false;
+    QString message;
+};
+
+Opened OpenAsTheProgramDoes(const QString& path, const QString& workDir)
+{
+    halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+    halvren::Project project(environment);
+    try {
+        QString message;
+        if (halvren::CheckDataFileVersion(path, environment.dataFilePassword, message)) return {true, message};
+        const QString working = workDir + QStringLiteral("/working.hvd");
+        platform::CopyFileAtomically(path, working);
+        const QStringList notes = project.LoadDataFile(working);
+        return {!notes.isEmpty(), notes.join(u'|')};
+    } catch (const platform::VbError& e) {
+        return {true, halvren::OpenFailureMessage(path, e.number())};
+    }
+}
+
+TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommandsAndTheOpen)
+{
+    enum Exit { kOk = 0, kRefusedArguments = 1, kRefusedFile = 2, kRefusedProject = 4 };
+    enum class Pdf { Fresh, Input, LinkToInput };
+    const struct Case
+    {
+        const char* name;
+        const char* example;
+        Damage damage;
+        int exit;
+        const char* message;  // a part of the message on the error output of both commands
+        Pdf pdf = Pdf::Fresh;
+        int reportExit = -1;          // the report's own status where it differs (its arguments)
+        const char* reportNote = "";  // a part of what only the report prints
+    } cases[] = {
+        {"damaged table page", "oval.hvd", DamagePageOf("荷重データ"), kRefusedFile, "はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。"},
+        {"not a data file", "oval.hvd",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(4096, 'x'));
+         },
+         kRefusedFile, "はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。"},
+        {"missing table", "oval.hvd", Sql("DROP TABLE \"初期データ\""), kRefusedProject, "形状が選択されていません。"},
+        {"read-only input", "circle.hvd",
+         [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup); }, kOk, ""},
+        {"shape 0", "oval.hvd", Sql("UPDATE \"初期データ\" SET Type = 0"), kRefusedProject, "形状が選択されていません。"},
+        {"negative unit weight", "oval.hvd", Sql("UPDATE \"荷重データ\" SET Gamma = -18"), kRefusedProject,
+         "Gamma の入力値が範囲外です。"},
+        {"negative depth", "circle.hvd", Sql("UPDATE \"初期データ\" SET Dpth = -5"), kRefusedProject,
+         "Depth の入力値が範囲外です。"},
+        {"negative diameter", "circle.hvd", Sql("UPDATE \"初期データ\" SET Tnki = -3"), kRefusedProject,
+         "Tankei の入力値が範囲外です。"},
+        {"tiny diameter", "circle.hvd", Sql("UPDATE \"初期データ\" SET Tnki = 1e-300"), kRefusedProject,
+         "Tankei の入力値が範囲外です。"},
+        {"infinite stored value", "circle.hvd", Sql("UPDATE \"初期データ\" SET Tnki = 9e999"), kRefusedFile,
+         "表「初期データ」の項目 Tnki の値（inf）は読み込めません。"},
+        {"overflowing whole number", "oval.hvd", Sql("UPDATE \"初期データ\" SET NTBr = 70000"), kRefusedFile,
+         "表「初期データ」の項目 NTBr の値（70000）は読み込めません。"},
+        {"text for a number", "oval.hvd", Sql("UPDATE \"荷重データ\" SET Gamma = 'abc'"), kRefusedFile,
+         "表「荷重データ」の項目 Gamma の値（abc）は読み込めません。"},
+        {"overflowing version", "oval.hvd", Sql("UPDATE \"制御データ\" SET Version = 1e308"), kRefusedFile,
+         "表「制御データ」の項目 Version の値（1e+308）は読み込めません。"},
+        {"unknown plate thickness", "circle.hvd",
+         Sql("UPDATE \"プレート種別\" SET ptt = 3.3 WHERE rowid = (SELECT max(rowid) FROM \"プレート種別\")"),
+         kRefusedProject, "プレート種別 2 行目のプレート厚 3.3 mm は"},
+        {"missing header font", "oval.hvd", Sql("UPDATE \"オプション設定\" SET PNFontName = 'HG丸ｺﾞｼｯｸM-PRO'"), kOk, "",
+         Pdf::Fresh, -1, "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は\n現在環境で使用できません。\n「ＭＳ Ｐゴシック」で印刷します。"},
+        {"output is the input", "circle.hvd", [](const QString&) {}, kOk, "", Pdf::Input, kRefusedArguments,
+         "は入力ファイルと同じです。"},
+        {"output is a link to the input", "circle.hvd", [](const QString&) {}, kOk, "", Pdf::LinkToInput,
+         kRefusedArguments, "は入力ファイルと同じです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("input.hvd"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(c.example), input));
+        QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
+        c.damage(input);
+        QFile before(input);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray original = before.readAll();
+        before.close();
+
+        const BatchRun calc = Batch({QStringLiteral("calc"), input});
+        QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        if (c.pdf == Pdf::Input) pdf = input;
+        if (c.pdf == Pdf::LinkToInput) ASSERT_TRUE(QFile::link(input, pdf));
+        const BatchRun report = Batch({QStringLiteral("report"), input, QStringLiteral("--pdf"), pdf});
+        const int reportExit = c.reportExit < 0 ? c.exit : c.reportExit;
+        EXPECT_EQ(calc.exitCode, c.exit) << calc.err.toStdString();
+        EXPECT_EQ(report.exitCode, reportExit) << report.err.toStdString();
+        EXPECT_TRUE(calc.err.contains(QString::fromUtf8(c.message))) << calc.err.toStdString();
+        EXPECT_TRUE(report.err.contains(QString::fromUtf8(c.message))) << report.err.toStdString();
+        EXPECT_TRUE(report.err.contains(QString::fromUtf8(c.reportNote))) << report.err.toStdString();
+        if (c.pdf == Pdf::Fresh) EXPECT_EQ(QFile::exists(pdf), reportExit == kOk);
+
+        const Opened opened = OpenAsTheProgramDoes(input, dir.path());
+        EXPECT_EQ(opened.refused, c.exit == kRefusedFile) << opened.message.toStdString();
+        if (c.exit == kRefusedFile) {
+            EXPECT_TRUE(opened.message.contains(QString::fromUtf8(c.message))) << opened.message.toStdString();
+        }
+
+        QFile after(input);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), original) << "the input never changes";
+    }
+}
+
+}  // namespace

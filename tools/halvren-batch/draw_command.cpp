@@ -1,0 +1,86 @@
+#include "draw_command.h"
+
+#include "batch_project.h"
+#include "batch_validate.h"
+#include "drawing/core/export_profile.h"
+#include "drawing/core/plot_renderer.h"
+#include "halvren/drawings/make_drawing.h"
+#include "platform/files/atomic_file.h"
+#include "platform/fonts/font_registry.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+using namespace halvren;
+
+const char* const kDrawUsage = "使い方: halvren-batch draw ファイル [--dxf 出力] [--zep 出力] [--png 出力]\n";
+
+// Pixels per sheet millimetre of the PNG picture.
+constexpr double kPngPixelsPerMm = 4.0;
+
+QByteArray SheetPng(const drawing::PlotSub& plot, const OptionSettings& options)
+{
+    const PaperSize& paper = options.DrawingPaper;
+    drawing::ShowSettings show;
+    show.leftMargin = paper.LeftMargin;
+    show.topMargin = paper.TopMargin;
+    show.areaWidth = paper.Width - paper.LeftMargin - paper.RightMargin;
+    show.areaHeight = paper.Height - paper.TopMargin - paper.BottomMargin;
+    show.colour = true;
+    const QImage image = drawing::RenderToImage(plot, show, paper.Width, paper.Height, kPngPixelsPerMm);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+int RunDrawCommand(const QStringList& args)
+{
+    if (args.isEmpty()) {
+        std::fputs(kDrawUsage, stderr);
+        return 1;
+    }
+    QString dxf;
+    QString zep;
+    QString png;
+    for (qsizetype i = 1; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) {
+            std::fputs(kDrawUsage, stderr);
+            return 1;
+        }
+        const QString& option = args[i];
+        if (option == QLatin1String("--dxf")) dxf = args[i + 1];
+        else if (option == QLatin1String("--zep")) zep = args[i + 1];
+        else if (option == QLatin1String("--png")) png = args[i + 1];
+        else {
+            std::fputs(kDrawUsage, stderr);
+            return 1;
+        }
+    }
+    platform::RegisterReportFonts();
+
+    ProgramEnvironment environment(QCoreApplication::applicationDirPath());
+    Project project(environment);
+    QTemporaryDir work;
+    if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
+    if (!ValidateBatchProject(project, 2)) return 4;
+
+    drawing::PlotSub plot(drawing::PlotVariant::LiningPlate());
+    MakeDrawing(project, plot);
+    const drawing::ExportProfile profile = drawing::ExportProfile::LiningPlate();
+    const PaperSize& paper = project.options.DrawingPaper;
+    const double width = paper.Width - paper.LeftMargin - paper.RightMargin;
+    const double height = paper.Height - paper.TopMargin - paper.BottomMargin;
+    if (!dxf.isEmpty()) plot.MakeDXFFile(dxf, profile.dxfLayerNames, width, height);
+    if (!zep.isEmpty()) plot.MakeZEPFile(zep, profile.zepTitle, project.current.ReportTitle, 1, profile.zepLayerNames);
+    if (!png.isEmpty()) platform::WriteFileAtomically(png, SheetPng(plot, project.options));
+    return 0;
+}
