@@ -1,6 +1,7 @@
 #include "checksheet_command.h"
 
 #include "batch_project.h"
+#include "platform/files/temp_files.h"
 #include "batch_validate.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/checksheet/check_sheet.h"
@@ -25,7 +26,7 @@ int RunCheckSheetCommand(const QStringList& args)
     }
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
     Project project(environment);
-    QTemporaryDir work;
+    platform::PrivateTempFolder work;
     if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
     if (!ValidateBatchProject(project, 1)) return 4;
 

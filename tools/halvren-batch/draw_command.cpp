@@ -1,6 +1,7 @@
 #include "draw_command.h"
 
 #include "batch_project.h"
+#include "platform/files/temp_files.h"
 #include "batch_validate.h"
 #include "drawing/core/export_profile.h"
 #include "drawing/core/plot_renderer.h"
@@ -69,7 +70,7 @@ int RunDrawCommand(const QStringList& args)
 
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
     Project project(environment);
-    QTemporaryDir work;
+    platform::PrivateTempFolder work;
     if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
     if (!ValidateBatchProject(project, 2)) return 4;
 

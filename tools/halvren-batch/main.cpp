@@ -1,5 +1,6 @@
 // Runs the main jobs of Halvren without a window: calc, report and draw (the usage text lists their options).
 #include "batch_project.h"
+#include "platform/files/temp_files.h"
 #include "batch_validate.h"
 #include "calc_json.h"
 #include "checksheet_command.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -49,7 +49,7 @@ int RunCalc(const QString& file, std::int16_t mode)
 {
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
     Project project(environment);
-    QTemporaryDir work;
+    platform::PrivateTempFolder work;
     if (const int code = OpenBatchProject(file, environment, project, work)) return code;
     if (!ValidateBatchProject(project, 1)) return 4;
 

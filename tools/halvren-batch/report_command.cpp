@@ -1,6 +1,7 @@
 #include "report_command.h"
 
 #include "batch_project.h"
+#include "platform/files/temp_files.h"
 #include "batch_validate.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/report/calc_report.h"
@@ -86,7 +87,7 @@ int RunReportCommand(const QStringList& args)
 
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
     Project project(environment);
-    QTemporaryDir work;
+    platform::PrivateTempFolder work;
     if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
     if (!ValidateBatchProject(project, 1)) return 4;
 
