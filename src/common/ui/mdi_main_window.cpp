@@ -105,10 +105,14 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, QWidget* parent) : QMain
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         auto* form = window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
-        if (activeForm_ && activeForm_ != form)
+        if (activeForm_ && activeForm_ != form) {
             InputToolbarButtonUpDown(activeForm_->Tag(), false, activeForm_->MenuSuffix());
-        if (form && form != activeForm_)
+            activeForm_->Activated(false);
+        }
+        if (form && form != activeForm_) {
             InputToolbarButtonUpDown(form->Tag(), true, form->MenuSuffix());
+            form->Activated(true);
+        }
         activeForm_ = form;
     });
 }
@@ -562,15 +566,16 @@ void MdiMainWindow::EditPaste()
     if (platform::FlexGrid* grid = FocusedGrid()) {
         FlexGridCells cells(*grid);
         const GridSelection selection = SelectionOf(*grid);
-        const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text());
+        GridSelection pasted = selection;
+        const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text(), &pasted);
         if (refusal != GridRefusal::None) {
             PrgMsgBox(GridPasteRefusalText(refusal), kMsgCritical, ProgramTitle() + QStringLiteral(" (貼り付け)"), this);
             return;
         }
-        grid->Select(selection.row, selection.col, selection.rowSel, selection.colSel);
+        // The form checks the whole block that was written, not only the cell the paste started from.
+        grid->Select(pasted.row, pasted.col, pasted.rowSel, pasted.colSel);
         if (InputFormBase* form = ActiveInputForm()) {
-            const GridSelection after = SelectionOf(*grid);
-            form->CheckAfterCellEdit(after.row, after.col, after.rowSel, after.colSel);
+            form->CheckAfterCellEdit(pasted.row, pasted.col, pasted.rowSel, pasted.colSel);
             form->GridAfterAction();
         }
         return;
@@ -863,8 +868,10 @@ void MdiMainWindow::ChildFormUnload(InputFormBase* form)
     if (QAction* item = Menu(QStringLiteral("mnuData") + suffix))
         item->setChecked(false);
     inputForms_.erase(std::remove(inputForms_.begin(), inputForms_.end(), form), inputForms_.end());
-    if (activeForm_ == form)
+    if (activeForm_ == form) {
+        form->Activated(false);
         activeForm_ = nullptr;
+    }
     SetVisible(InputButton(form->Tag()), true);
     SetVisible(InputButton(form->Tag() + QLatin1Char('2')), false);
     if (inputForms_.empty()) {
@@ -883,6 +890,8 @@ void MdiMainWindow::ChildFormUnload(InputFormBase* form)
     InputFormClosed(form, form->ChangedStored());
     SetStatusText(QString());
 }
+
+void MdiMainWindow::SetMenuVisible(const QString& name, bool visible) { SetVisible(Menu(name), visible); }
 
 void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text,
                                  const QRect& area, QWidget* focusTarget)

@@ -158,14 +158,16 @@ void DrawingControl::resizeEvent(QResizeEvent* event)
     emit ViewChanged();
 }
 
-void DrawingControl::RenderPage(QPainter& painter, bool colour) const
+void DrawingControl::RenderPage(QPainter& painter, bool colour, const QRectF& visible) const
 {
     if (!plot_)
         return;
     ShowSettings s = settings_;
     s.colour = colour;
     s.windowTextColour = colour ? settings_.windowTextColour : QColor(Qt::black);
-    PlotRenderer(painter).Show(*plot_, s);
+    PlotRenderer renderer(painter);
+    renderer.SetVisibleArea(visible);
+    renderer.Show(*plot_, s);
 }
 
 QImage DrawingControl::PageImage(double pixelsPerMm) const
@@ -200,7 +202,10 @@ void DrawingControl::RenderView()
     painter.translate(topLeft);
     const double scale = map_.WindowUnitsPerPageUnit() / kWindowUnitsPerPixel;
     painter.scale(scale, scale);
-    RenderPage(painter, settings_.colour);
+    // One pixel of slack round the view for pens and rounding.
+    const QRectF visible(map_.PixelToPage(QPointF(-1.0, -1.0)),
+                         map_.PixelToPage(QPointF(size.width() + 1.0, size.height() + 1.0)));
+    RenderPage(painter, settings_.colour, visible);
     viewValid_ = true;
 }
 
@@ -239,9 +244,10 @@ QPointF DrawingControl::PageAt(QPointF pixel) const
 void DrawingControl::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    emit MouseDown(event->button(), event->modifiers(), PageAt(event->position()));
+    // The press may have switched panning on.
     if (panning_ && event->button() == Qt::LeftButton)
         panFrom_ = event->position();
-    emit MouseDown(event->button(), event->modifiers(), PageAt(event->position()));
 }
 
 void DrawingControl::mouseMoveEvent(QMouseEvent* event)

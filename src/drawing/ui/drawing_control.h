@@ -67,8 +67,9 @@ public:
     std::optional<QRectF> ZoomRectangle() const { return zoomRect_; }
     std::optional<DragBand> Band() const { return band_; }
 
-    // The page drawn on a painter whose unit is the page unit (printer, picture).
-    void RenderPage(QPainter& painter, bool colour) const;
+    // The page drawn on a painter whose unit is the page unit (printer, picture); with a visible area
+    // (page units) only what may reach it.
+    void RenderPage(QPainter& painter, bool colour, const QRectF& visible = QRectF()) const;
     // The page as a picture at the given resolution.
     QImage PageImage(double pixelsPerMm) const;
     // The visible part of the view as it is on screen (sheet only, without overlays).

@@ -12,7 +12,7 @@ QSizeF DrawingArea(const Project& project)
 }
 
 // The sheet frame around the drawing area; the views of the shaft come with the drawing driver.
-QSizeF BuildDrawingSheet(const Project& project, drawing::PlotSub& plot, int gridShade, bool lowColorDisplay)
+void BuildDrawingSheet(const Project& project, drawing::PlotSub& plot, bool lowColorDisplay, int gridShade)
 {
     const QSizeF area = DrawingArea(project);
     plot.GpOpen(false, lowColorDisplay ? 1 : 0, gridShade);
@@ -24,7 +24,6 @@ QSizeF BuildDrawingSheet(const Project& project, drawing::PlotSub& plot, int gri
     plot.GpLine(0.0, area.height(), 2);
     plot.GpLine(0.0, 0.0, 2);
     plot.GpClose();
-    return area;
 }
 
 }  // namespace halvren

@@ -98,8 +98,11 @@ void PrintPlanFigure(ChapterContext& c)
 
     for (int i = 0; i < (d.OndoN <= 0 ? 3 : 2); ++i) c.Adv(0);
     const double leftOffset = FigureLeft(w, 2 * e + 20);
-    report::BeginFigure(w, leftOffset + 20 + e, oval ? rr + 30 : rr + 20, 1);
+    const double originY = oval ? rr + 30 : rr + 20;
     const double top = oval ? -rr - 20 : -rr;
+    // From the title's box (about 5.5 mm above its text) down to the outer ring line.
+    report::KeepFigureOnPage(w, originY + top - 8 - 5.5, originY + rr + 1);
+    report::BeginFigure(w, leftOffset + 20 + e, originY, 1);
     report::DrawTextAt(w, 0, top - 8, Utf("\\F1\\B計画平面図%B%F"), 30, false, -1);
 
     report::SetPen(w, 3, 0, 19);

@@ -104,7 +104,19 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     s.pen.color = qRgb(0, 0, 0);
     printer.StartDoc();
     s.pen.width = 0;
+    MeasureLinePitch(w);
+}
+
+void MeasureLinePitch(ReportWriter& w)
+{
+    platform::ReportCanvas& printer = w.Printer();
+    platform::CanvasState& s = printer.State();
+    const platform::FontSpec font = s.font;
+    s.font = platform::FontSpec{};
+    s.font.name = QStringLiteral("ＭＳ 明朝");
+    s.font.size = 10;
     w.LinePitchTw = printer.TextHeight(QStringLiteral("TEST"));
+    s.font = font;
     w.LinePitchMm = w.LinePitchTw * 25.4 / 1440;
     w.LinesPerPage = static_cast<std::int16_t>(
         platform::Int((printer.PageHeight() - s.marginBottom - s.marginTop - 3) / w.LinePitchTw));

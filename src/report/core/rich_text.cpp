@@ -116,7 +116,11 @@ void Closer(ReportWriter& w, QChar d)
     case u'l': EndScript(w, false, true); return;
     case u'U': EndScript(w, true, false); return;
     case u'u': EndScript(w, true, true); return;
-    case u'P': FlushTextBuffer(w); s.lineSpacing = r.savedLineSpacing; return;
+    case u'P':
+        FlushTextBuffer(w);
+        s.lineSpacing = r.savedLineSpacing;
+        MeasureLinePitch(w);
+        return;
     case u'Z': FlushTextBuffer(w); s.font.size = r.savedSize; return;
     case u'C': FlushTextBuffer(w); s.textColor = r.savedColor; return;
     case u'F': FlushTextBuffer(w); s.font.name = r.savedFont; return;
@@ -198,6 +202,7 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
         FlushTextBuffer(w);
         r.savedLineSpacing = s.lineSpacing;
         s.lineSpacing = value == 999 ? w.DefaultLineSpacing : value;
+        MeasureLinePitch(w);
         return 5;
     }
     case u'Z': {

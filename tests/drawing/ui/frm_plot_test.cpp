@@ -195,6 +195,24 @@ TEST_F(FrmPlot, MoveModePansAZoomedViewOnly)
     EXPECT_FALSE(window->MoveMode());
 }
 
+TEST_F(FrmPlot, ALeftDragOnAZoomedViewPansIt)
+{
+    ASSERT_TRUE(window->ZoomSpecify(200));
+    QWidget* view = Control().viewport();
+    const QPointF start = Control().Scroll();
+    const QPointF from(400, 300);
+    const QPointF to(300, 250);
+    QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    // The page follows the mouse: 100 pixels left and 50 up scroll right and down by as much.
+    EXPECT_EQ(Control().Scroll(), start + ViewMapping::PixelToWindow(QPointF(100, 50)));
+    QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    EXPECT_FALSE(window->MoveMode());
+}
+
 TEST_F(FrmPlot, ReadoutShowsSheetCoordinatesAndDisappearsOutsideTheArea)
 {
     const DeviceMapping& m = host->plot.Mapping();

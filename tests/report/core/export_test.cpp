@@ -5,10 +5,12 @@
 #include "sample_report.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -166,6 +168,63 @@ TEST(ExportWord, FailureLeavesNoFile)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, path + QStringLiteral(" に出力できません。|パスが見つかりません。"));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The dash arrays of the page's content stream in points: the stream draws in twips under a scale.
+std::vector<std::vector<double>> PdfDashArraysInPoints(const QByteArray& pdf)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.pdf"));
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    QFile f(in);
+    f.open(QIODevice::WriteOnly);
+    f.write(pdf);
+    f.close();
+    Tool(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), in, out});
+    QFile q(out);
+    q.open(QIODevice::ReadOnly);
+    const QString text = QString::fromLatin1(q.readAll());
+    const QRegularExpressionMatch cm =
+        QRegularExpression(QStringLiteral("([0-9.]+) 0 0 -[0-9.]+ 0 [0-9.]+ cm")).match(text);
+    const double scale = cm.hasMatch() ? cm.captured(1).toDouble() : 0;
+    std::vector<std::vector<double>> arrays;
+    auto it = QRegularExpression(QStringLiteral("\\[([0-9. ]*)\\] *[0-9.]+ +d\\b")).globalMatch(text);
+    while (it.hasNext()) {
+        std::vector<double> a;
+        for (const QString& v : it.next().captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            a.push_back(v.toDouble() * scale);
+        if (!a.empty())
+            arrays.push_back(a);
+    }
+    return arrays;
+}
+
+TEST(ExportPdf, DashedPensKeepTheirDashLengthsInPointsForHairlinesAndWidePens)
+{
+    const struct {
+        platform::PenStyle style;
+        std::vector<double> points;
+    } cases[] = {
+        {platform::PenStyle::Dash, {4.5, 1.5}},
+        {platform::PenStyle::Dot, {0.75, 0.75}},
+        {platform::PenStyle::DashDot, {2.25, 1.5, 0.75, 1.5}},
+        {platform::PenStyle::DashDotDot, {2.25, 0.75, 0.75, 0.75, 0.75, 0.75}},
+    };
+    for (const auto& c : cases) {
+        for (int width : {0, 20}) {
+            platform::CanvasDocument doc;
+            doc.pages.emplace_back();
+            platform::LineItem line{QPointF(1440, 1440), QPointF(5000, 1440), {}};
+            line.pen.style = c.style;
+            line.pen.width = width;
+            doc.pages[0].items.push_back(line);
+            const auto arrays = PdfDashArraysInPoints(RenderPdf(doc, QString()));
+            ASSERT_EQ(arrays.size(), 1u) << static_cast<int>(c.style) << " width " << width;
+            ASSERT_EQ(arrays[0].size(), c.points.size());
+            for (size_t i = 0; i < c.points.size(); ++i)
+                EXPECT_NEAR(arrays[0][i], c.points[i], 1e-6) << static_cast<int>(c.style) << " width " << width;
+        }
+    }
 }
 
 }  // namespace
