@@ -10,21 +10,15 @@
 
 namespace platform {
 
-namespace {
-
-constexpr qint64 kClaimGraceSeconds = 60;
-
-}  // namespace
-
 void ClaimFile(int fd)
 {
     ::flock(fd, LOCK_EX | LOCK_NB);
 }
 
-bool IsAbandoned(const QString& path)
+bool IsAbandoned(const QString& path, qint64 minAgeSeconds)
 {
     const QFileInfo info(path);
-    if (!info.exists() || info.lastModified().secsTo(QDateTime::currentDateTime()) < kClaimGraceSeconds)
+    if (!info.exists() || info.lastModified().secsTo(QDateTime::currentDateTime()) < minAgeSeconds)
         return false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)

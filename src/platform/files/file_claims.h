@@ -11,8 +11,8 @@ namespace platform {
 // Claims the open file for this process until the descriptor is closed.
 void ClaimFile(int fd);
 
-// True when the file is left over: no process claims it and it is older than a minute (a file made a
-// moment ago may not be claimed yet).
-bool IsAbandoned(const QString& path);
+// True when the file is left over: no process claims it and it is older than minAgeSeconds (a file made
+// a moment ago may not be claimed yet).
+bool IsAbandoned(const QString& path, qint64 minAgeSeconds = 60);
 
 }  // namespace platform

@@ -22,6 +22,8 @@ namespace {
 }
 
 const QString kClaimFileName = QStringLiteral("/.session");
+// A folder without a claim file may belong to a running copy of an older version: it goes after a day.
+constexpr qint64 kUnclaimedSessionSeconds = 24 * 60 * 60;
 
 // Session folders of runs that were killed: no process claims them any more.
 void RemoveAbandonedSessions(const QString& base)
@@ -30,7 +32,8 @@ void RemoveAbandonedSessions(const QString& base)
     for (const QString& name : folder.entryList({QStringLiteral("session-??????")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString path = folder.filePath(name);
         const QString claim = path + kClaimFileName;
-        const bool abandoned = QFile::exists(claim) ? IsAbandoned(claim) : IsAbandoned(path);
+        const bool abandoned =
+            QFile::exists(claim) ? IsAbandoned(claim) : IsAbandoned(path, kUnclaimedSessionSeconds);
         if (abandoned)
             QDir(path).removeRecursively();
     }

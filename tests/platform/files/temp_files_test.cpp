@@ -64,6 +64,10 @@ TEST(TempFiles, TheFolderOfAKilledSessionGoesWhenTheNextOneStarts)
     QFile(killed + QStringLiteral("/&HVwork")).open(QIODevice::WriteOnly);
     QFile(killed + QStringLiteral("/.session")).open(QIODevice::WriteOnly);
     makeOld(killed + QStringLiteral("/.session"));
+    // A folder without a claim, an hour old: perhaps a running copy of an older version.
+    const QString unclaimed = parent.filePath(QStringLiteral("session-Ef34Gh"));
+    ASSERT_TRUE(QDir().mkpath(unclaimed));
+    makeOld(unclaimed);
     // A session that still runs, an hour old.
     PrivateTempFolder running(parent.path());
     makeOld(running.Path() + QStringLiteral("/.session"));
@@ -71,6 +75,7 @@ TEST(TempFiles, TheFolderOfAKilledSessionGoesWhenTheNextOneStarts)
 
     PrivateTempFolder next(parent.path());
     EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(unclaimed));
     EXPECT_TRUE(QFileInfo::exists(running.Path()));
     EXPECT_TRUE(QFileInfo::exists(next.Path()));
 }
