@@ -1,5 +1,6 @@
 #include "halvren/forms/input_forms.h"
 
+#include "halvren/forms/frm_inp_fukko.h"
 #include "halvren/forms/frm_inp_kaju.h"
 #include "halvren/forms/frm_inp_plate.h"
 #include "halvren/forms/frm_inp_shiho.h"
@@ -17,6 +18,8 @@ ShellInputForm* InputForms::CreateInputForm(const QString& tag, common::InputFor
         return new frmInpPlate(host, project);
     if (tag == kShihoTag)
         return new frmInpShiho(host, project);
+    if (tag == kFukkoTag)
+        return new frmInpFukko(host, project);
     return nullptr;
 }
 
