@@ -610,8 +610,12 @@ void frmInpFukko::Centre()
     const CurrentValues& cur = project_.current;
     const double d = cur.CurrentShortDiameter;
     const double l = cur.ShaftShape == 1 ? cur.CurrentLongDiameter : d;
+    // The centred offsets follow from the sizes: writing them is no edit of its own.
+    const bool loaded = Loaded();
+    SetLoading(true);
     nmbFukkoShiftH_->SetNumber(platform::Format((nmbFukkoSizeH_->Value() - l) / 2, kSpanFormat));
     nmbFukkoShiftV_->SetNumber(platform::Format((nmbFukkoSizeV_->Value() - d) / 2, kSpanFormat));
+    SetLoading(!loaded);
 }
 
 void frmInpFukko::DrawFukkou() { throttle_->Request(); }
@@ -799,8 +803,8 @@ void frmInpFukko::ShowControlHint(QWidget* control)
 bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
+        // The focus arrives with a check's tip as well, so the tip stays.
         if (event->type() == QEvent::FocusIn) {
-            ClearErrorTips();
             ShowControlHint(w);
         } else if (event->type() == QEvent::FocusOut) {
             if (qobject_cast<platform::NumberBox*>(w) || w == cboShugete_ || w == cboUkegeta_)

@@ -228,6 +228,10 @@ void frmInpPlate::BuildRingTab(QWidget* tab)
     etbCalcMessage_[0] = BusyTip(tab);
     drwPlateSection_ = new platform::SketchCanvas(tab);
     drwPlateSection_->setObjectName(QStringLiteral("drwPlateSection"));
+    // The active ring's joints are white: the sketch needs a dark ground.
+    QPalette ground = drwPlateSection_->palette();
+    ground.setColor(QPalette::Window, QColor(64, 64, 64));
+    drwPlateSection_->setPalette(ground);
     drwPlateSection_->hide();
     layout->addWidget(drwPlateSection_, 2, 0, 1, 2);
 
@@ -475,7 +479,6 @@ bool frmInpPlate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == nmbTekkyo_ || watched == nmbRingShift_) {
         if (event->type() == QEvent::FocusIn) {
-            ClearErrorTips();
             Host().SetGridEditMenus(false);
             Host().SetStatusText(watched == nmbTekkyo_
                                      ? QStringLiteral("工事終了後の撤去長を入力して下さい。")
@@ -491,7 +494,7 @@ bool frmInpPlate::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusIn) {
         for (int i = 0; i < 2; ++i)
-            if (watched == vfaPlateSection_[static_cast<std::size_t>(i)]) {
+            if (watched == vfaPlateSection_[static_cast<std::size_t>(i)] && activeRing_ != i) {
                 activeRing_ = i;
                 SetSectionGrid();
                 DrawPlateSection();
@@ -564,7 +567,7 @@ void frmInpPlate::UpdatePlateData(ShaftInputData& record, bool apply)
         record.PtLoc[i] = BlankOrValue::Blank();
         record.ptt[i] = 0;
         record.Hky[i] = MemberSpec{};
-        record.Pich[i] = 0;
+        record.Pich[i] = BlankOrValue::Blank();
         if (i > zones)
             continue;
         double v = 0;
@@ -745,7 +748,9 @@ void frmInpPlate::SetSectionGrid()
         QFont f = label->font();
         f.setBold(active);
         label->setFont(f);
-        SetCellColor(grid);
+        if (!Oval())
+            for (int r = 1; r < kRingRows; ++r)
+                SetOneCellColor(grid, r, 2);
     }
 }
 
