@@ -228,6 +228,7 @@ void frmInpFukko::BuildControls()
         DrawFukkou();
     };
     rules.hint = [this](int, int) { ShowControlHint(vfaKetaSpan_); };
+    rules.listByInitial = true;
     rules.enterTarget = [](int row, int) { return row >= kSpanRows - 1 ? QPoint(1, 1) : QPoint(1, row + 1); };
     rules.ended = [this] {
         if (vfaKetaSpan_->Row() == 1 && editor_->EditRow() == kSpanRows - 1)
@@ -802,6 +803,13 @@ void frmInpFukko::ShowControlHint(QWidget* control)
 
 bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter moves on between the controls, but inside the interval grid and its editor it is the grid's.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* w = qobject_cast<QWidget*>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && w && (w == vfaKetaSpan_ || vfaKetaSpan_->isAncestorOf(w)))
+            return QWidget::eventFilter(watched, event);
+    }
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
         // The focus arrives with a check's tip as well, so the tip stays.
         if (event->type() == QEvent::FocusIn) {

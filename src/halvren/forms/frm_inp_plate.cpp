@@ -415,7 +415,9 @@ void frmInpPlate::SetPlateTabState()
 {
     if (!isVisible())
         return;
-    Host().ShowInputForm(this);
+    // The Data menu checks the item of the tab shown.
+    Host().InputToolbarButtonUpDown(Tag(), false, PlateTab() == 0 ? QStringLiteral("PlateSection") : QStringLiteral("PlateKind"));
+    Host().InputToolbarButtonUpDown(Tag(), true, MenuSuffix());
     SetPlateMenuVisible(true);
     CurrentGrid()->setFocus();
 }

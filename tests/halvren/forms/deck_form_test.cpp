@@ -104,6 +104,33 @@ TEST_F(DeckFormTest, EnablingMatrix)
             }
 }
 
+TEST_F(DeckFormTest, ATypedDigitChoosesTheIntervalItBegins)
+{
+    Open();
+    platform::FlexGrid* g = form->vfaKetaSpan();
+    g->setFocus();
+    g->Select(4, 1, 4, 1);
+    QTest::keyClicks(g, QStringLiteral("3"));
+    ASSERT_TRUE(form->CellEditor()->Editing());
+    QComboBox* list = form->CellEditor()->ListEditor();
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    EXPECT_EQ(list->currentText(), QStringLiteral("3.000")) << items.join(QLatin1Char(' ')).toStdString();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("3.000"));
+    EXPECT_EQ(g->Row(), 5);
+    // Enter in the last row goes back to row 1 and hands the focus to 覆工板を使用する.
+    g->setFocus();
+    g->Select(10, 1, 10, 1);
+    QTest::keyClicks(g, QStringLiteral("1"));
+    QTest::keyClick(form->CellEditor()->ListEditor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->TextMatrix(10, 1), QStringLiteral("1.000"));
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), C<QCheckBox>("chkFukkoUmu"));
+}
+
 TEST_F(DeckFormTest, CentringAndRestore)
 {
     Open();

@@ -82,6 +82,8 @@ TEST_F(PlateFormTest, MenusOpenTheirTabs)
     main->Menu(QStringLiteral("mnuDataPlateSection"))->trigger();
     QApplication::processEvents();
     EXPECT_EQ(form->PlateTab(), 1);
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuDataPlateSection"))->isChecked());
+    EXPECT_FALSE(main->Menu(QStringLiteral("mnuDataPlateKind"))->isChecked());
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuEditExchangeRing"))->isVisible());
     EXPECT_FALSE(main->Menu(QStringLiteral("mnuEditCalcPlate"))->isVisible());
     QTest::mouseClick(form->cmdCancel(), Qt::LeftButton);
