@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -195,17 +196,22 @@ void frmInpFukko::BuildControls()
     kl->addLayout(stones, 4, 0, 1, 3);
     layout->addWidget(kiso, 2, 1);
 
+    auto* spans = new QVBoxLayout;
     vfaKetaSpan_ = new platform::FlexGrid(body);
     vfaKetaSpan_->setObjectName(QStringLiteral("vfaKetaSpan"));
-    layout->addWidget(vfaKetaSpan_, 3, 0, Qt::AlignTop | Qt::AlignLeft);
+    spans->addWidget(vfaKetaSpan_, 0, Qt::AlignTop | Qt::AlignLeft);
+    spans->addStretch(1);
+    cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), body);
+    cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));
+    spans->addWidget(cmdArrangeInit_, 0, Qt::AlignLeft);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(spans);
     drwFukko_ = new platform::SketchCanvas(body);
     drwFukko_->setObjectName(QStringLiteral("drwFukko"));
     drwFukko_->setMinimumSize(200, 160);
-    layout->addWidget(drwFukko_, 3, 1);
+    lower->addWidget(drwFukko_, 1);
+    layout->addLayout(lower, 3, 0, 1, 2);
     layout->setRowStretch(3, 1);
-    cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), body);
-    cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));
-    layout->addWidget(cmdArrangeInit_, 4, 0, Qt::AlignLeft);
     SetBody(body);
     const int dpi = logicalDpiX();
     setMinimumSize(platform::TwipsToPixels(6255, dpi), platform::TwipsToPixels(6510, dpi));

@@ -865,7 +865,7 @@ void frmInpPlate::DrawPlateSection()
     }
     const double w = c.WidthTwips();
     const double h = c.HeightTwips();
-    const double g = 2 * c.LineGap();
+    const double g = 4 * c.LineGap();
     c.Clear();
     c.SetOrigin(QPointF(w / 2, h / 2));
     if (!RingSketchValid(d, l, rings[0], rings[1])) {

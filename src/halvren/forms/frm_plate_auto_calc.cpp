@@ -25,7 +25,9 @@ const QString kTitle = QStringLiteral("プレート自動計算");
 }
 
 frmPlateAutoCalc::frmPlateAutoCalc(frmInpPlate& plateForm, Project& project)
-    : QDialog(plateForm.window(), Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), plateForm_(plateForm), project_(project)
+    : QDialog(plateForm.window(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                      Qt::MSWindowsFixedSizeDialogHint),
+      plateForm_(plateForm), project_(project)
 {
     setObjectName(QStringLiteral("frmPlateAutoCalc"));
     setWindowTitle(kTitle);

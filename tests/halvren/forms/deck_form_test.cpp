@@ -195,7 +195,23 @@ TEST_F(DeckFormTest, CheckFailuresGoToTheirControl)
     const Case cases[] = {
         {"35", box("nmbFukkoSizeH", ""), "nmbFukkoSizeH", "数値"},
         {"36", box("nmbFukkoSizeV", ""), "nmbFukkoSizeV", "数値"},
+        {"38: off the lining", [](frmInpFukko& f) {
+             f.findChild<QCheckBox*>(QStringLiteral("chkAdjustCenter"))->click();
+             f.findChild<platform::NumberBox*>(QStringLiteral("nmbFukkoShiftH"))->SetNumber(QStringLiteral("-6"));
+         }, "nmbFukkoShiftH", "覆工がライナープレートにかかりません。"},
+        {"39: off the lining", [](frmInpFukko& f) {
+             f.findChild<QCheckBox*>(QStringLiteral("chkAdjustCenter"))->click();
+             f.findChild<platform::NumberBox*>(QStringLiteral("nmbFukkoShiftV"))->SetNumber(QStringLiteral("7"));
+         }, "nmbFukkoShiftV", "覆工がライナープレートにかかりません。"},
+        {"40", [](frmInpFukko& f) { f.findChild<QComboBox*>(QStringLiteral("cboShugete"))->setCurrentIndex(-1); },
+         "cboShugete", "主桁部材が選択されていません。"},
+        {"41", [](frmInpFukko& f) { f.findChild<QComboBox*>(QStringLiteral("cboUkegeta"))->setCurrentIndex(-1); },
+         "cboUkegeta", "受桁部材が選択されていません。"},
+        {"43: 桁下 without a support", [](frmInpFukko& f) { f.findChild<QComboBox*>(QStringLiteral("cboUkegeta"))->setCurrentIndex(0); },
+         "optKiso1", "受桁で［使用しない］が選択されて"},
         {"44", box("nmbFkKisoW", ""), "nmbFkKisoW", "数値"},
+        {"45", box("nmbFkKisoCon", "2"), "nmbFkKisoCon", "数値"},
+        {"46", box("nmbFkKisoIshi", "2"), "nmbFkKisoIshi", "数値"},
         {"48: an interval no kind fits",
          [](frmInpFukko& f) {
              f.vfaKetaSpan()->SetTextMatrix(2, 1, QStringLiteral("1.5"));
