@@ -297,10 +297,9 @@ common::GridCellEditor* frmInpPlate::MakeEditor(platform::FlexGrid* grid)
     rules.commit = [this, grid, zone](int row, int col, const QString& text, bool changed) {
         if (changed)
             PlateDataChaned();
-        if (zone && col == 4) {
-            const int chosen = Editor(grid)->ListEditor()->currentIndex() + 1;
-            zoneMember_[static_cast<std::size_t>(row)] = chosen >= 1 && changed ? chosen : zoneMember_[static_cast<std::size_t>(row)];
-        }
+        // The entry picked from the list, not the first one of its name, is the zone's member.
+        if (zone && col == 4 && changed)
+            zoneMember_[static_cast<std::size_t>(row)] = Editor(grid)->ListEditor()->currentIndex() + 1;
         grid->SetTextMatrix(row, col, text);
         grid->setFocus();
         CheckAfterCellEdit(row, col, -1, -1);

@@ -91,6 +91,23 @@ TEST_F(PlateFormTest, MenusOpenTheirTabs)
     EXPECT_EQ(main->FindInputForm(kPlateTag), nullptr);
 }
 
+TEST_F(PlateFormTest, StoredInitialDataReshapeTheRingGrids)
+{
+    Open(QStringLiteral("oval.hvd"), "mnuDataPlateSection");
+    EXPECT_EQ(form->vfaPlateSection(0)->ColData(2), 1);
+    EXPECT_FALSE(form->nmbRingShift()->isVisible());
+    auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
+    ASSERT_NE(initial, nullptr);
+    Child<QRadioButton>(initial, QStringLiteral("optHalvType1"))->click();
+    QTest::mouseClick(initial->cmdOK(), Qt::LeftButton);
+    ASSERT_EQ(main->FindInputForm(kShokiTag), nullptr) << initial->ErrorTip()->Text().toStdString();
+    EXPECT_EQ(form->vfaPlateSection(0)->ColData(2), -1) << "a circle has no straight spans";
+    EXPECT_EQ(form->vfaPlateSection(1)->TextMatrix(1, 1), QString()) << "straight spans no longer count";
+    main->Menu(QStringLiteral("mnuDataPlateSection"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->nmbRingShift()->isVisible());
+}
+
 TEST_F(PlateFormTest, CheckFailuresGoToTheirTabAndCell)
 {
     struct Case {
