@@ -433,7 +433,7 @@ void frmOptions::LoadValues()
     Project& project = main_.CurrentProject();
     platform::AppSettings& settings = main_.Settings();
     optionsChangedHere_ = false;
-    optionsModifiedAtOpen_ = project.flags.OptionsModified;
+    optionsModifiedAtOpen_ = project.flags[kAreaOptions];
     optionsLoading_ = true;
     projectOpen_ = !project.CurrentFilePath.isEmpty();
 
@@ -540,7 +540,7 @@ void frmOptions::SetOptionsChanged()
 {
     if (optionsLoading_)
         return;
-    main_.CurrentProject().flags.OptionsModified = true;
+    main_.CurrentProject().flags[kAreaOptions] = true;
     optionsChangedHere_ = true;
     cmdUpdate->setEnabled(true);
 }
@@ -705,7 +705,7 @@ void frmOptions::cmdOK_Click()
 void frmOptions::cmdCancel_Click()
 {
     if (!optionsModifiedAtOpen_)
-        main_.CurrentProject().flags.OptionsModified = false;
+        main_.CurrentProject().flags[kAreaOptions] = false;
     optionsChangedHere_ = false;
     reject();
 }

@@ -1,11 +1,10 @@
 #include "halvren/data/data_file.h"
 
+#include "common/data/page_setup_fields.h"
 #include "halvren/data/field_io.h"
 #include "halvren/data/program_values.h"
 #include "platform/db/database.h"
 #include "platform/vb/numbers.h"
-
-#include <QDir>
 
 namespace halvren {
 
@@ -14,80 +13,38 @@ namespace fio = field_io;
 namespace {
 
 const QString kOptionTable = QStringLiteral("オプション設定");
-const QString kControlTable = QStringLiteral("制御データ");
 const QString kPaperTable = QStringLiteral("用紙サイズ");
-const QString kDefaultFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 }  // namespace
-
-QString DeclaredType(FieldType type)
-{
-    switch (type) {
-    case FieldType::YesNo:
-    case FieldType::Byte:
-    case FieldType::Integer:
-    case FieldType::Long:
-        return QStringLiteral("INTEGER");
-    case FieldType::Double:
-        return QStringLiteral("REAL");
-    case FieldType::Text:
-    case FieldType::Memo:
-    case FieldType::Date:
-        return QStringLiteral("TEXT");
-    }
-    return QStringLiteral("TEXT");
-}
-
-platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive,
-                                       bool readOnly)
-{
-    platform::Database::OpenFlags flags = platform::Database::NoFlags;
-    if (exclusive) {
-        flags |= platform::Database::Exclusive;
-    }
-    if (readOnly) {
-        flags |= platform::Database::ReadOnly;
-    }
-    return platform::Database::Open(path, password, flags);
-}
 
 bool CheckDataFileVersion(const QString& path, const QString& password, QString& message)
 {
     message.clear();
-    // Read-only: a file the user may only read can still be opened (and saved under another name).
-    platform::Database db = OpenProjectDatabase(path, password, true, true);
-    const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
-    db.Close();
     QStringList notes;
-    std::int32_t v = 0;
-    if (!rows.isEmpty()) {
-        fio::Read(fio::StoredRow(rows.first(), kControlTable, &notes), QStringLiteral("Version"), v);
-    }
-    const std::int32_t limit = 10000 * kProgramMajor + 100 * kProgramMinor + 99;
+    const std::int32_t v = common::ReadDataFileVersion(path, password, notes);
     if (!notes.isEmpty()) {
         message = notes.first() + QStringLiteral("|このバージョンで扱うことはできません。");
-    } else if (v > limit) {
+        return true;
+    }
+    switch (common::JudgeVersion(v, common::VersionWindow::Of(10500, kProgramMajor, kProgramMinor))) {
+    case common::VersionVerdict::Newer:
         message = QStringLiteral("このデータは、上位バージョンにより保存されています。|"
                                  "このバージョンで扱うことはできません。");
-    } else if (v < 10500) {
+        break;
+    case common::VersionVerdict::Older:
         message = QStringLiteral("このデータは、かなり下位バージョンにより保存されています。|"
                                  "このバージョンで扱うことはできません。|"
                                  "一度 Ver 1.5.0以降で保存後、使用してください。");
+        break;
+    case common::VersionVerdict::Accepted:
+        break;
     }
     return !message.isEmpty();
 }
 
 QString OpenFailureMessage(const QString& path, int errorNumber)
 {
-    return QDir::toNativeSeparators(path) + (errorNumber == platform::kDbUnrecognisedFormat
-                                                 ? QStringLiteral("||はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。")
-                                                 : QStringLiteral("||を開くことができません。"));
-}
-
-bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, int /*size*/,
-                      FieldType type)
-{
-    return db.EnsureColumn(table, column, DeclaredType(type));
+    return common::OpenFailureMessage(path, errorNumber, QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀ"));
 }
 
 bool DropTableField(platform::Database& db, const QString& table, const QString& column)
@@ -95,19 +52,28 @@ bool DropTableField(platform::Database& db, const QString& table, const QString&
     return db.DropColumn(table, column);
 }
 
+namespace {
+
+bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, FieldType type)
+{
+    return common::EnsureTableField(db, table, column, type, common::OtherType::Replace);
+}
+
+}  // namespace
+
 void UpgradeDataFileSchema(platform::Database& db)
 {
     for (const char* name : {"NoHeadTitle", "NoKenmei", "CalRound"}) {
-        EnsureTableField(db, kOptionTable, QString::fromLatin1(name), 0, FieldType::YesNo);
+        EnsureTableField(db, kOptionTable, QString::fromLatin1(name), FieldType::YesNo);
     }
     DropTableField(db, kOptionTable, QStringLiteral("CalFigure"));
     for (const char* name : {"TitleNoBG", "NoHatch", "KrLPt5"}) {
-        EnsureTableField(db, kOptionTable, QString::fromLatin1(name), 0, FieldType::YesNo);
+        EnsureTableField(db, kOptionTable, QString::fromLatin1(name), FieldType::YesNo);
     }
-    EnsureTableField(db, kControlTable, QStringLiteral("Author"), 0, FieldType::Memo);
-    EnsureTableField(db, kControlTable, QStringLiteral("Writer"), 0, FieldType::Memo);
-    EnsureTableField(db, kControlTable, QStringLiteral("WriteDate"), 0, FieldType::Date);
-    EnsureTableField(db, kControlTable, QStringLiteral("Note"), 0, FieldType::Memo);
+    EnsureTableField(db, common::kControlTable, QStringLiteral("Author"), FieldType::Memo);
+    EnsureTableField(db, common::kControlTable, QStringLiteral("Writer"), FieldType::Memo);
+    EnsureTableField(db, common::kControlTable, QStringLiteral("WriteDate"), FieldType::Date);
+    EnsureTableField(db, common::kControlTable, QStringLiteral("Note"), FieldType::Memo);
 }
 
 namespace {
@@ -132,20 +98,6 @@ void ReadDefaultPaper(const TableDatabase& tables, PaperSize& paper)
     }
 }
 
-void ReadWithNullDefault(const fio::StoredRow& row, const QString& name, std::int16_t& out,
-                         std::int16_t fallback)
-{
-    out = fallback;
-    fio::Read(row, name, out);
-}
-
-void ReadWithNullDefault(const fio::StoredRow& row, const QString& name, QString& out,
-                         const QString& fallback)
-{
-    out = fallback;
-    fio::Read(row, name, out);
-}
-
 void ReadTextHeight(const fio::StoredRow& row, const QString& name, double& out)
 {
     if (const auto n = fio::Number(row, name)) {
@@ -160,48 +112,9 @@ void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDa
     const fio::StoredRow row = fio::FirstRow(db, kOptionTable, notes);
     const auto name = [](const char* n) { return QString::fromLatin1(n); };
 
-    fio::Read(row, name("Color"), o.Color);
-    fio::Read(row, name("Border"), o.Border);
+    common::ReadPageSetupFields(row, o);
     fio::Read(row, name("SgaDown"), o.SgaDown);
     fio::Read(row, name("CalPltOnly"), o.CalPltOnly);
-    ReadWithNullDefault(row, name("PRTopMgn"), o.PRTopMgn, 24);
-    ReadWithNullDefault(row, name("PRBtmMgn"), o.PRBtmMgn, 10);
-    ReadWithNullDefault(row, name("PRLftMgn"), o.PRLftMgn, 21);
-    ReadWithNullDefault(row, name("PRRgtMgn"), o.PRRgtMgn, 10);
-    fio::Read(row, name("PNLocate"), o.PNLocate);
-    ReadWithNullDefault(row, name("PNFontName"), o.PNFontName, kDefaultFont);
-    fio::Read(row, name("PNFontSize"), o.PNFontSize);
-    if (o.PNFontSize <= 0) {
-        o.PNFontSize = 10;
-    }
-    fio::Read(row, name("PNBold"), o.PNBold);
-    fio::Read(row, name("PNItalic"), o.PNItalic);
-    ReadWithNullDefault(row, name("PNFormat"), o.PNFormat, QStringLiteral("- # -"));
-    fio::Read(row, name("PNStartNumb"), o.PNStartNumb);
-    if (o.PNStartNumb < 1) {
-        o.PNStartNumb = 1;
-    }
-    fio::Read(row, name("HFLocate"), o.HFLocate);
-    ReadWithNullDefault(row, name("HFFontName"), o.HFFontName, kDefaultFont);
-    fio::Read(row, name("HFFontSize"), o.HFFontSize);
-    if (o.HFFontSize <= 0) {
-        o.HFFontSize = 11;
-    }
-    fio::Read(row, name("HFBold"), o.HFBold);
-    fio::Read(row, name("HFItalic"), o.HFItalic);
-    ReadWithNullDefault(row, name("UserHdrFtr"), o.UserHdrFtr, QString());
-    fio::Read(row, name("USLocate"), o.USLocate);
-    ReadWithNullDefault(row, name("USFontName"), o.USFontName, kDefaultFont);
-    fio::Read(row, name("USFontSize"), o.USFontSize);
-    if (o.USFontSize <= 0) {
-        o.USFontSize = 8;
-    }
-    fio::Read(row, name("USBold"), o.USBold);
-    fio::Read(row, name("USItalic"), o.USItalic);
-    fio::Read(row, name("NoHeadTitle"), o.NoHeadTitle);
-    fio::Read(row, name("NoKenmei"), o.NoKenmei);
-    fio::Read(row, name("TitleNoBG"), o.TitleNoBG);
-    fio::Read(row, name("NoHatch"), o.NoHatch);
 
     PaperSize& paper = o.DrawingPaper;
     fio::Read(row, name("PSName"), paper.Name);
@@ -249,37 +162,9 @@ int TenthsOf(double height)
 platform::DbRecord OptionRow(const OptionSettings& o)
 {
     const PaperSize& p = o.DrawingPaper;
-    return platform::DbRecord{
-        {QStringLiteral("Color"), o.Color},
-        {QStringLiteral("Border"), int(o.Border)},
+    platform::DbRecord row{
         {QStringLiteral("SgaDown"), o.SgaDown},
         {QStringLiteral("CalPltOnly"), o.CalPltOnly},
-        {QStringLiteral("PRTopMgn"), int(o.PRTopMgn)},
-        {QStringLiteral("PRBtmMgn"), int(o.PRBtmMgn)},
-        {QStringLiteral("PRLftMgn"), int(o.PRLftMgn)},
-        {QStringLiteral("PRRgtMgn"), int(o.PRRgtMgn)},
-        {QStringLiteral("PNLocate"), int(o.PNLocate)},
-        {QStringLiteral("PNFontName"), o.PNFontName},
-        {QStringLiteral("PNFontSize"), int(o.PNFontSize)},
-        {QStringLiteral("PNBold"), o.PNBold},
-        {QStringLiteral("PNItalic"), o.PNItalic},
-        {QStringLiteral("PNFormat"), o.PNFormat},
-        {QStringLiteral("PNStartNumb"), int(o.PNStartNumb)},
-        {QStringLiteral("HFLocate"), int(o.HFLocate)},
-        {QStringLiteral("HFFontName"), o.HFFontName},
-        {QStringLiteral("HFFontSize"), int(o.HFFontSize)},
-        {QStringLiteral("HFBold"), o.HFBold},
-        {QStringLiteral("HFItalic"), o.HFItalic},
-        {QStringLiteral("UserHdrFtr"), o.UserHdrFtr},
-        {QStringLiteral("USLocate"), int(o.USLocate)},
-        {QStringLiteral("USFontName"), o.USFontName},
-        {QStringLiteral("USFontSize"), int(o.USFontSize)},
-        {QStringLiteral("USBold"), o.USBold},
-        {QStringLiteral("USItalic"), o.USItalic},
-        {QStringLiteral("NoHeadTitle"), o.NoHeadTitle},
-        {QStringLiteral("NoKenmei"), o.NoKenmei},
-        {QStringLiteral("TitleNoBG"), o.TitleNoBG},
-        {QStringLiteral("NoHatch"), o.NoHatch},
         {QStringLiteral("PSName"), p.Name},
         {QStringLiteral("PSHeight"), p.Height},
         {QStringLiteral("PSWidth"), p.Width},
@@ -308,6 +193,8 @@ platform::DbRecord OptionRow(const OptionSettings& o)
         {QStringLiteral("SmallOn"), o.SmallOn},
         {QStringLiteral("ResultOff"), o.ResultOff},
     };
+    common::SetPageSetupFields(row, o);
+    return row;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/change_flags.h"
 #include "halvren/data/blank_or_value.h"
 #include "halvren/data/bounded_array.h"
 
@@ -212,24 +213,19 @@ struct OptionSettings
     bool operator==(const OptionSettings&) const = default;
 };
 
-// The seven change flags; the project is modified while any is set.
-struct ChangeFlags
+// The areas of the seven change flags; the project is modified while any is set.
+enum ChangeArea
 {
-    bool InitialDataModified = false;
-    bool LoadDataModified = false;
-    bool PlateDataModified = false;
-    bool BracingDataModified = false;
-    bool DeckDataModified = false;
-    bool OptionsModified = false;
-    bool PlotPositionsModified = false;
-
-    bool IsModified() const
-    {
-        return InitialDataModified || LoadDataModified || PlateDataModified || BracingDataModified ||
-               DeckDataModified || OptionsModified || PlotPositionsModified;
-    }
-    bool operator==(const ChangeFlags&) const = default;
+    kAreaInitialData,
+    kAreaLoadData,
+    kAreaPlateData,
+    kAreaBracingData,
+    kAreaDeckData,
+    kAreaOptions,
+    kAreaPlotPositions,
+    kChangeAreaCount
 };
+using ChangeFlags = common::ChangeFlags<kChangeAreaCount>;
 
 // Values of the stored initial data that the validators and forms read.
 struct CurrentValues

@@ -106,7 +106,7 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
     EXPECT_EQ(project->plotPositions[3].XOgn, 12);
     EXPECT_EQ(project->plotPositions[3].YOgn, 34);
     EXPECT_EQ(project->plotPositions[3].flg, before.flg);
-    EXPECT_TRUE(project->flags.PlotPositionsModified);
+    EXPECT_TRUE(project->flags[kAreaPlotPositions]);
 
     // Leaving drawing mode hides the drawing commands again.
     w.Menu(QStringLiteral("mnuToolPlot"))->trigger();
