@@ -57,6 +57,8 @@ public:
         (void)row, (void)col, (void)rowSel, (void)colSel;
     }
     virtual void GridAfterAction() {}
+    // The form became the active window (on) or stopped being it.
+    virtual void Activated(bool on) { (void)on; }
     virtual int HelpContextID() const { return 0; }
     // The Data menu suffix of the form's item; "" means its Tag.
     virtual QString MenuSuffix() const { return {}; }

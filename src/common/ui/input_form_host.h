@@ -33,6 +33,8 @@ public:
     virtual void SetEditSelectAllEnabled(bool on) = 0;
     // Paste follows the clipboard when on.
     virtual void SetPasteEnabled(bool on) = 0;
+    // Shows or hides a command of the menus (a form's own Edit commands while it is active).
+    virtual void SetMenuVisible(const QString& name, bool visible) = 0;
     // The pop-up menus of the main window ("mnuPopup", "mnuPopupFukko"); null when there is none.
     virtual QMenu* PopupMenu(const QString& name) = 0;
     // Places a newly loaded form and makes it visible.

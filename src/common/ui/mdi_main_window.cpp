@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QStatusBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 
@@ -38,16 +39,37 @@ bool ClipboardHasText()
     return data && data->hasText() && !data->text().isEmpty();
 }
 
-QIcon StandardIconFor(const QString& key)
+// Toolbar icons come from the desktop's icon theme, or from Adwaita (a freely licensed theme) on a desktop
+// without one (only the bare "hicolor" base, or no platform theme at all).
+void UseIconTheme()
 {
-    QStyle* style = QApplication::style();
-    if (key == QLatin1String("New"))
-        return style->standardIcon(QStyle::SP_FileIcon);
-    if (key == QLatin1String("Open"))
-        return style->standardIcon(QStyle::SP_DialogOpenButton);
-    if (key == QLatin1String("Save"))
-        return style->standardIcon(QStyle::SP_DialogSaveButton);
-    return {};
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& dir :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+        if (!paths.contains(dir))
+            paths << dir;
+    QIcon::setThemeSearchPaths(paths);
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    else
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+}
+
+// The theme's icon; without an icon theme on the machine, the pictures Qt itself carries where it has one.
+QIcon ButtonIcon(const QString& themeName)
+{
+    if (themeName.isEmpty())
+        return {};
+    static const std::pair<const char*, QStyle::StandardPixmap> kBundled[] = {
+        {"document-new", QStyle::SP_FileIcon},          {"document-open", QStyle::SP_DialogOpenButton},
+        {"document-save", QStyle::SP_DialogSaveButton}, {"window-close", QStyle::SP_DialogCloseButton},
+        {"zoom-fit-best", QStyle::SP_TitleBarNormalButton},
+    };
+    QIcon fallback;
+    for (const auto& [name, pixmap] : kBundled)
+        if (themeName == QLatin1String(name))
+            fallback = QApplication::style()->standardIcon(pixmap);
+    return QIcon::fromTheme(themeName, fallback);
 }
 
 void SetEnabled(QAction* action, bool on)
@@ -105,10 +127,14 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, QWidget* parent) : QMain
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         auto* form = window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
-        if (activeForm_ && activeForm_ != form)
+        if (activeForm_ && activeForm_ != form) {
             InputToolbarButtonUpDown(activeForm_->Tag(), false, activeForm_->MenuSuffix());
-        if (form && form != activeForm_)
+            activeForm_->Activated(false);
+        }
+        if (form && form != activeForm_) {
             InputToolbarButtonUpDown(form->Tag(), true, form->MenuSuffix());
+            form->Activated(true);
+        }
         activeForm_ = form;
     });
 }
@@ -170,8 +196,7 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
             if (spec.spacer) {
                 action = bar->addSeparator();
             } else {
-                const QIcon icon = StandardIconFor(spec.key);
-                action = icon.isNull() ? bar->addAction(spec.text) : bar->addAction(icon, spec.text);
+                action = bar->addAction(ButtonIcon(spec.icon), spec.text);
                 action->setToolTip(spec.tooltip);
                 action->setCheckable(spec.checkable);
             }
@@ -181,9 +206,11 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
             map.insert(spec.key, action);
         }
     };
+    UseIconTheme();
     mainToolbar_ = addToolBar(QString());
     mainToolbar_->setObjectName(QStringLiteral("tbToolBar"));
-    mainToolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Icons with their tooltips; a button without an icon shows its text.
+    mainToolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     buildToolbar(mainToolbar_, table.mainToolbar, mainButtons_);
     addToolBarBreak();
     inputToolbar_ = addToolBar(QString());
@@ -562,15 +589,16 @@ void MdiMainWindow::EditPaste()
     if (platform::FlexGrid* grid = FocusedGrid()) {
         FlexGridCells cells(*grid);
         const GridSelection selection = SelectionOf(*grid);
-        const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text());
+        GridSelection pasted = selection;
+        const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text(), &pasted);
         if (refusal != GridRefusal::None) {
             PrgMsgBox(GridPasteRefusalText(refusal), kMsgCritical, ProgramTitle() + QStringLiteral(" (貼り付け)"), this);
             return;
         }
-        grid->Select(selection.row, selection.col, selection.rowSel, selection.colSel);
+        // The form checks the whole block that was written, not only the cell the paste started from.
+        grid->Select(pasted.row, pasted.col, pasted.rowSel, pasted.colSel);
         if (InputFormBase* form = ActiveInputForm()) {
-            const GridSelection after = SelectionOf(*grid);
-            form->CheckAfterCellEdit(after.row, after.col, after.rowSel, after.colSel);
+            form->CheckAfterCellEdit(pasted.row, pasted.col, pasted.rowSel, pasted.colSel);
             form->GridAfterAction();
         }
         return;
@@ -863,8 +891,10 @@ void MdiMainWindow::ChildFormUnload(InputFormBase* form)
     if (QAction* item = Menu(QStringLiteral("mnuData") + suffix))
         item->setChecked(false);
     inputForms_.erase(std::remove(inputForms_.begin(), inputForms_.end(), form), inputForms_.end());
-    if (activeForm_ == form)
+    if (activeForm_ == form) {
+        form->Activated(false);
         activeForm_ = nullptr;
+    }
     SetVisible(InputButton(form->Tag()), true);
     SetVisible(InputButton(form->Tag() + QLatin1Char('2')), false);
     if (inputForms_.empty()) {
@@ -883,6 +913,8 @@ void MdiMainWindow::ChildFormUnload(InputFormBase* form)
     InputFormClosed(form, form->ChangedStored());
     SetStatusText(QString());
 }
+
+void MdiMainWindow::SetMenuVisible(const QString& name, bool visible) { SetVisible(Menu(name), visible); }
 
 void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text,
                                  const QRect& area, QWidget* focusTarget)

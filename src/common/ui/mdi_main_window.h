@@ -115,6 +115,7 @@ public:
     bool ErrorShown() const override { return errorShown_; }
     void SetErrorShown(bool shown) override { errorShown_ = shown; }
     QMenu* PopupMenu(const QString& name) override;
+    void SetMenuVisible(const QString& name, bool visible) override;
 
     // Recent files: items "mnuFileMRU(0..3)" and the separator "mnuFileBar6".
     void RefreshRecentFileMenu(const RecentFileList& list, const QString& baseFolder);

@@ -1,5 +1,7 @@
 #include "drawing/core/plot_renderer.h"
 
+#include "drawing/core/image_lines.h"
+
 #include "platform/text/width.h"
 #include "platform/vb/numbers.h"
 
@@ -70,10 +72,39 @@ void PlotRenderer::DrawGrid(const ShowSettings& settings, QRgb colourModeGrid)
 
 void PlotRenderer::ApplyPen(const PlotPrimitive& prim, bool colour)
 {
-    QPen pen(colour ? QColor::fromRgb(ColorTable(PenColorNumber(prim.PenNmb))) : QColor(Qt::black));
-    pen.setWidth(0);
-    pen.setStyle(QtPenStyle(prim.PenStyle));
-    painter_.setPen(pen);
+    const int pen = colour ? PenColorNumber(prim.PenNmb) : 0;
+    if (pen == lastPen_ && prim.PenStyle == lastStyle_)
+        return;
+    FlushLines();
+    QPen qpen(pen != 0 ? QColor::fromRgb(ColorTable(pen)) : QColor(Qt::black));
+    qpen.setWidth(0);
+    qpen.setStyle(QtPenStyle(prim.PenStyle));
+    painter_.setPen(qpen);
+    lastPen_ = pen;
+    lastStyle_ = prim.PenStyle;
+}
+
+void PlotRenderer::FlushLines()
+{
+    if (lines_.empty())
+        return;
+    if (QImage* image = DirectLineTarget(painter_)) {
+        const QTransform t = painter_.transform();
+        for (QLineF& line : lines_)
+            line = t.map(line);
+        DrawPixelLines(*image, lines_, painter_.pen().color().rgb(), painter_.pen().style());
+    } else {
+        painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    }
+    lines_.clear();
+}
+
+bool PlotRenderer::Outside(double x1, double y1, double x2, double y2) const
+{
+    if (visible_.isNull())
+        return false;
+    return std::max(x1, x2) < visible_.left() || std::min(x1, x2) > visible_.right() ||
+           std::max(y1, y2) < visible_.top() || std::min(y1, y2) > visible_.bottom();
 }
 
 void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double bottom, bool colour,
@@ -83,19 +114,29 @@ void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double b
         return;
     painter_.save();
     painter_.setBrush(Qt::NoBrush);
+    lastPen_ = lastStyle_ = -1;
+    fontSet_ = false;
     const double ox = left + segment.OriginX;
     const double oy = bottom - segment.OriginY;
     for (const PlotPrimitive& prim : segment.Prims) {
         const auto& c = prim.Coords;
         switch (prim.Kind) {
-        case kPrimLine:
+        case kPrimLine: {
+            const QPointF a(Device(ox + c[0]), Device(oy - c[1]));
+            const QPointF b(Device(ox + c[2]), Device(oy - c[3]));
+            if (Outside(a.x(), a.y(), b.x(), b.y()))
+                break;
             ApplyPen(prim, colour);
-            painter_.drawLine(QPointF(Device(ox + c[0]), Device(oy - c[1])), QPointF(Device(ox + c[2]), Device(oy - c[3])));
+            lines_.emplace_back(a, b);
             break;
+        }
         case kPrimCircle: {
-            ApplyPen(prim, colour);
             const QPointF centre(Device(ox + c[0]), Device(oy - c[1]));
             const double r = c[4] * kBrt;
+            if (Outside(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r))
+                break;
+            ApplyPen(prim, colour);
+            FlushLines();
             const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
             if (prim.IsFullCircle()) {
                 painter_.drawEllipse(box);
@@ -118,6 +159,7 @@ void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double b
             break;
         }
     }
+    FlushLines();
     painter_.restore();
 }
 
@@ -144,18 +186,34 @@ std::vector<TextCell> TextCells(const PlotSegment& segment, const PlotPrimitive&
 void PlotRenderer::DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy,
                             const QColor& colour)
 {
+    const double size = prim.Coords[0];
+    const double reach = (segment.TextOf(prim).size() + 1) * (size + std::abs(prim.Coords[2])) * kBrt;
+    const QPointF base(Device(ox + prim.Coords[3]), Device(oy - prim.Coords[4]));
+    if (Outside(base.x() - reach, base.y() - reach, base.x() + reach, base.y() + reach))
+        return;
+    FlushLines();
     QFont font(segment.FontOf(prim));
-    font.setPixelSize(std::max(1, static_cast<int>(prim.Coords[0] * kBrt)));
+    font.setPixelSize(std::max(1, static_cast<int>(size * kBrt)));
     font.setBold(prim.FillStyle != 0);
     font.setItalic(prim.FillColorNmb != 0);
-    painter_.setFont(font);
+    if (!fontSet_ || font != lastFont_) {
+        painter_.setFont(font);
+        lastFont_ = font;
+        lastAscent_ = QFontMetricsF(font, painter_.device()).ascent();
+        fontSet_ = true;
+    }
     painter_.setPen(QPen(colour));
-    const double ascent = QFontMetricsF(font, painter_.device()).ascent();
+    lastPen_ = lastStyle_ = -1;
+    const double angle = prim.Coords[1];
     for (const TextCell& cell : TextCells(segment, prim, ox, oy)) {
+        if (angle == 0.0) {
+            painter_.drawText(cell.topLeft + QPointF(0.0, lastAscent_), cell.character);
+            continue;
+        }
         painter_.save();
         painter_.translate(cell.topLeft);
-        painter_.rotate(-prim.Coords[1]);
-        painter_.drawText(QPointF(0.0, ascent), cell.character);
+        painter_.rotate(-angle);
+        painter_.drawText(QPointF(0.0, lastAscent_), cell.character);
         painter_.restore();
     }
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QLineF>
 #include <QPointF>
 
 #include <vector>
@@ -43,6 +44,9 @@ class PlotRenderer {
 public:
     explicit PlotRenderer(QPainter& painter);
 
+    // Only primitives that may reach this rectangle (device units) are drawn; a null rectangle draws all.
+    void SetVisibleArea(const QRectF& deviceRect) { visible_ = deviceRect; }
+
     // The grid (in the plot's grid colour, or grey in black display), then the segments.
     void Show(const PlotSub& plot, const ShowSettings& settings);
     void DrawGrid(const ShowSettings& settings, QRgb colourModeGrid);
@@ -52,8 +56,19 @@ public:
 private:
     void ApplyPen(const PlotPrimitive& prim, bool colour);
     void DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy, const QColor& colour);
+    bool Outside(double x1, double y1, double x2, double y2) const;
+    void FlushLines();
 
     QPainter& painter_;
+    QRectF visible_;
+    // What was last sent to the painter: pens and fonts are set only when they change.
+    int lastPen_ = -1;
+    int lastStyle_ = -1;
+    QFont lastFont_;
+    bool fontSet_ = false;
+    double lastAscent_ = 0.0;
+    // Consecutive lines in one pen, drawn with one call.
+    std::vector<QLineF> lines_;
 };
 
 // The whole paper (paperWidth x paperHeight mm) drawn on a white image at the given resolution.

@@ -26,7 +26,7 @@ DrawingControl::DrawingControl(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     map_.page = QSizeF(pageMm_.width() * kBrt, pageMm_.height() * kBrt);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
-        connect(bar, &QScrollBar::actionTriggered, this, [this](int) { emit ViewScrolled(); });
+        bar->installEventFilter(this);
 }
 
 void DrawingControl::SetPageSize(QSizeF paperMm)
@@ -158,14 +158,16 @@ void DrawingControl::resizeEvent(QResizeEvent* event)
     emit ViewChanged();
 }
 
-void DrawingControl::RenderPage(QPainter& painter, bool colour) const
+void DrawingControl::RenderPage(QPainter& painter, bool colour, const QRectF& visible) const
 {
     if (!plot_)
         return;
     ShowSettings s = settings_;
     s.colour = colour;
     s.windowTextColour = colour ? settings_.windowTextColour : QColor(Qt::black);
-    PlotRenderer(painter).Show(*plot_, s);
+    PlotRenderer renderer(painter);
+    renderer.SetVisibleArea(visible);
+    renderer.Show(*plot_, s);
 }
 
 QImage DrawingControl::PageImage(double pixelsPerMm) const
@@ -200,7 +202,10 @@ void DrawingControl::RenderView()
     painter.translate(topLeft);
     const double scale = map_.WindowUnitsPerPageUnit() / kWindowUnitsPerPixel;
     painter.scale(scale, scale);
-    RenderPage(painter, settings_.colour);
+    // One pixel of slack round the view for pens and rounding.
+    const QRectF visible(map_.PixelToPage(QPointF(-1.0, -1.0)),
+                         map_.PixelToPage(QPointF(size.width() + 1.0, size.height() + 1.0)));
+    RenderPage(painter, settings_.colour, visible);
     viewValid_ = true;
 }
 
@@ -231,6 +236,14 @@ void DrawingControl::paintEvent(QPaintEvent*)
     }
 }
 
+bool DrawingControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == horizontalScrollBar() || watched == verticalScrollBar()))
+        emit ViewScrolled();
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
 QPointF DrawingControl::PageAt(QPointF pixel) const
 {
     return map_.PixelToPage(pixel);
@@ -239,9 +252,10 @@ QPointF DrawingControl::PageAt(QPointF pixel) const
 void DrawingControl::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    emit MouseDown(event->button(), event->modifiers(), PageAt(event->position()));
+    // The press may have switched panning on.
     if (panning_ && event->button() == Qt::LeftButton)
         panFrom_ = event->position();
-    emit MouseDown(event->button(), event->modifiers(), PageAt(event->position()));
 }
 
 void DrawingControl::mouseMoveEvent(QMouseEvent* event)

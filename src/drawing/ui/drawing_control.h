@@ -67,8 +67,9 @@ public:
     std::optional<QRectF> ZoomRectangle() const { return zoomRect_; }
     std::optional<DragBand> Band() const { return band_; }
 
-    // The page drawn on a painter whose unit is the page unit (printer, picture).
-    void RenderPage(QPainter& painter, bool colour) const;
+    // The page drawn on a painter whose unit is the page unit (printer, picture); with a visible area
+    // (page units) only what may reach it.
+    void RenderPage(QPainter& painter, bool colour, const QRectF& visible = QRectF()) const;
     // The page as a picture at the given resolution.
     QImage PageImage(double pixelsPerMm) const;
     // The visible part of the view as it is on screen (sheet only, without overlays).
@@ -79,7 +80,7 @@ signals:
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF page);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF page);
     void DoubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF page);
-    // The user moved the view with the scroll bars.
+    // The user took hold of a scroll bar.
     void ViewScrolled();
     void ViewChanged();
 
@@ -91,6 +92,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointF PageAt(QPointF pixel) const;

@@ -13,8 +13,8 @@ class Project;
 // The drawing area of the options: the paper less its margins (mm).
 QSizeF DrawingArea(const Project& project);
 
-// Builds the sheet of the open project into plot for the drawing window of 作図開始 and returns the
-// drawing area. gridShade is the setting GridShade; lowColorDisplay the display flag of start-up.
-QSizeF BuildDrawingSheet(const Project& project, drawing::PlotSub& plot, int gridShade, bool lowColorDisplay);
+// Builds the sheet of the open project into plot for the drawing window of 作図開始. lowColorDisplay is
+// the display flag of start-up, gridShade the setting GridShade. Failures throw platform::VbError.
+void BuildDrawingSheet(const Project& project, drawing::PlotSub& plot, bool lowColorDisplay, int gridShade);
 
 }  // namespace halvren

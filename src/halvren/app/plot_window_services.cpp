@@ -51,7 +51,8 @@ void PlotWindowServices::Open(frmMain& main)
     window->FormResize();
     const int shade = platform::CInt(
         platform::Val(GetAppSetting(main.Settings(), QStringLiteral("GridShade"), GridShadeDefault(main.LowColorDisplay()))));
-    area_ = BuildDrawingSheet(main.CurrentProject(), plot_, shade, main.LowColorDisplay());
+    area_ = DrawingArea(main.CurrentProject());
+    BuildDrawingSheet(main.CurrentProject(), plot_, main.LowColorDisplay(), shade);
     window->RedrawPlot(true, true, true);
     window->PictureShow();
 }
@@ -216,7 +217,7 @@ bool PlotWindowServices::PartBoxEnabled(int kind) const
     return true;
 }
 
-bool PlotWindowServices::ColourPrinting() const { return main_->CurrentProject().options.Color; }
+bool PlotWindowServices::ColourPrinting() const { return main_->CurrentProject().options.page.Color; }
 
 QSizeF PlotWindowServices::GridSteps() const
 {

@@ -27,9 +27,9 @@ struct CheckSheetInput
 CheckSheet FillCircleSheet(const CheckSheetInput& input);
 CheckSheet FillOvalSheet(const CheckSheetInput& input);
 
-// "第3スパンの荷重が単純な台形形状とならないため内部計算による値を代入" (kind 0), "…計算不可" (1),
-// "…内部近似計算による値を代入" (2).
-QString SheetCommentText(int level, int kind);
+// Adds the hidden comment of a value the sheet cannot compute itself: "第3スパンの荷重が単純な台形形状と
+// ならないため" and "内部計算による値を代入" (kind 0), "計算不可" (1) or "内部近似計算による値を代入" (2).
+void AddSheetComment(CheckSheet& sheet, int row, int col, int level, int kind);
 
 // The check sheet of the project's shape, written to `path` as a workbook that replaces the file only when
 // complete. The sheet is protected without a password, the workbook with `password`. Failures raise

@@ -107,13 +107,7 @@ void WriteSheet(lxw_workbook* book, const CheckSheet& sheet)
                                     nullptr, hide ? &hidden : nullptr));
     }
 
-    auto formatOf = [&](const SheetCell* cell, int row, int col) {
-        const bool border = sheet.HasRightBorder(row, col);
-        if (!cell) return formats.Get(CellStyle::Label, -1, border);
-        return formats.Get(cell->style, cell->decimals, border);
-    };
-    for (const auto& [merge, cols] : sheet.Merges()) {
-        const int row = merge;
+    for (const auto& [row, cols] : sheet.Merges()) {
         const SheetCell* first = sheet.At(row, cols.first);
         // The merged block takes its first cell's look; the border belongs to its last column.
         lxw_format* f = formats.Get(first ? first->style : CellStyle::Label, first ? first->decimals : -1,
@@ -131,7 +125,7 @@ void WriteSheet(lxw_workbook* book, const CheckSheet& sheet)
     for (const auto& [at, cell] : sheet.Cells()) {
         if (merged(at.first, at.second)) continue;
         WriteCell(ws, static_cast<lxw_row_t>(at.first - 1), static_cast<lxw_col_t>(at.second - 1), cell,
-                  formatOf(&cell, at.first, at.second));
+                  formats.Get(cell.style, cell.decimals, sheet.HasRightBorder(at.first, at.second)));
     }
     // Border cells without content.
     for (int row = 1; row <= sheet.lastRow; ++row) {

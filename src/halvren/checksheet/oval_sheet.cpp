@@ -2,10 +2,10 @@
 #include "halvren/checksheet/check_sheet.h"
 #include "halvren/checksheet/sheet_formulas.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <set>
-
-#include <QStringList>
 
 namespace halvren {
 
@@ -85,8 +85,7 @@ int SpanCrossing(const PlateCalcResults& r, double depth)
 class OvalSheetBuilder {
 public:
     explicit OvalSheetBuilder(const CheckSheetInput& input)
-        : in_(input), d_(input.shaft), r_(input.results),
-          f_(input, kOvalSoil)
+        : in_(input), d_(input.shaft), r_(input.results), f_(input, kOvalSoil)
     {
     }
 
@@ -547,18 +546,18 @@ private:
         for (int j : spans) {
             const int c = 4 + j;
             Override(kReaction, c, Level(j).Reaction, 2);
-            sheet_.Comment(kLoad, c, SheetCommentText(j, 0));
+            AddSheetComment(sheet_, kLoad, c, j, 0);
             if (j < 2) continue;
             Override(kReaction, c - 1, Level(j - 1).Reaction, 2);
-            sheet_.Comment(kReaction, c - 1, SheetCommentText(j, 0));
+            AddSheetComment(sheet_, kReaction, c - 1, j, 0);
             Override(kReactionAbove, c, Level(j).ReactionAbove, 2);
-            sheet_.Comment(kReactionAbove, c, SheetCommentText(j, 0));
+            AddSheetComment(sheet_, kReactionAbove, c, j, 0);
             sheet_.Text(kSlope, c, QStringLiteral("-         "), CellStyle::Override);
-            sheet_.Comment(kSlope, c, SheetCommentText(j, 1));
+            AddSheetComment(sheet_, kSlope, c, j, 1);
             Override(kZeroShear, c, Level(j).Span - Level(j).SpanMomentPos, 3);
-            sheet_.Comment(kZeroShear, c, SheetCommentText(j, 2));
+            AddSheetComment(sheet_, kZeroShear, c, j, 2);
             Override(kSpanMoment, c, Level(j).SpanMoment, 2);
-            sheet_.Comment(kSpanMoment, c, SheetCommentText(j, 2));
+            AddSheetComment(sheet_, kSpanMoment, c, j, 2);
         }
     }
 
@@ -610,11 +609,11 @@ CheckSheet FillOvalSheet(const CheckSheetInput& input)
     return OvalSheetBuilder(input).Build();
 }
 
-QString SheetCommentText(int level, int kind)
+void AddSheetComment(CheckSheet& sheet, int row, int col, int level, int kind)
 {
     static const char* const tails[] = {"内部計算による値を代入", "計算不可", "内部近似計算による値を代入"};
-    return QStringLiteral("第%1スパンの荷重が単純な台形形状とならないため").arg(level) +
-           QString::fromUtf8(tails[std::clamp(kind, 0, 2)]);
+    sheet.Comment(row, col, QStringLiteral("第%1スパンの荷重が単純な台形形状とならないため").arg(level) +
+                                QString::fromUtf8(tails[std::clamp(kind, 0, 2)]));
 }
 
 }  // namespace halvren

@@ -112,7 +112,7 @@ void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDa
     const fio::StoredRow row = fio::FirstRow(db, kOptionTable, notes);
     const auto name = [](const char* n) { return QString::fromLatin1(n); };
 
-    common::ReadPageSetupFields(row, o);
+    common::ReadPageSetupFields(row, o.page);
     fio::Read(row, name("SgaDown"), o.SgaDown);
     fio::Read(row, name("CalPltOnly"), o.CalPltOnly);
 
@@ -193,7 +193,7 @@ platform::DbRecord OptionRow(const OptionSettings& o)
         {QStringLiteral("SmallOn"), o.SmallOn},
         {QStringLiteral("ResultOff"), o.ResultOff},
     };
-    common::SetPageSetupFields(row, o);
+    common::SetPageSetupFields(row, o.page);
     return row;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/data/change_flags.h"
+#include "report/core/page_setup_values.h"
+
 #include "halvren/data/blank_or_value.h"
 #include "halvren/data/bounded_array.h"
 
@@ -158,32 +160,9 @@ struct PaperSize
 // The options of one project. Lengths in mm.
 struct OptionSettings
 {
-    bool Color = false;
-    std::int16_t Border = 0;
+    report::PageSetupValues page;  // Color … USItalic, NoHeadTitle, NoKenmei, TitleNoBG, NoHatch
     bool SgaDown = false;
     bool CalPltOnly = false;
-    std::int16_t PRTopMgn = 0;
-    std::int16_t PRBtmMgn = 0;
-    std::int16_t PRLftMgn = 0;
-    std::int16_t PRRgtMgn = 0;
-    std::int16_t PNLocate = 0;
-    QString PNFontName;
-    std::int16_t PNFontSize = 0;
-    bool PNBold = false;
-    bool PNItalic = false;
-    QString PNFormat;
-    std::int16_t PNStartNumb = 0;
-    std::int16_t HFLocate = 0;
-    QString HFFontName;
-    std::int16_t HFFontSize = 0;
-    bool HFBold = false;
-    bool HFItalic = false;
-    QString UserHdrFtr;
-    std::int16_t USLocate = 0;
-    QString USFontName;
-    std::int16_t USFontSize = 0;
-    bool USBold = false;
-    bool USItalic = false;
     PaperSize DrawingPaper;
     std::int16_t StampH = 0;
     std::int16_t StampW = 0;
@@ -205,10 +184,6 @@ struct OptionSettings
     bool ItalicOn = false;
     bool SmallOn = false;
     bool ResultOff = false;
-    bool NoHeadTitle = false;
-    bool NoKenmei = false;
-    bool TitleNoBG = false;
-    bool NoHatch = false;
 
     bool operator==(const OptionSettings&) const = default;
 };

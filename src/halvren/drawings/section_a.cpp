@@ -110,17 +110,9 @@ void DrawSectionA(const Sheet& sheet)
     plot.SetLayer(4);
     plot.ClipStat(1);
     {
-        std::vector<PlatePitches> rowsA = RingRows(d, 0);
-        std::vector<PlatePitches> rowsB = RingRows(d, 1);
-        double startB = 0;
-        if (oval) {
-            if (!rowsA.empty()) rowsA.front().Curve = 0;
-            if (!rowsB.empty()) rowsB.front().Curve = 0;
-        } else {
-            startB = -d.RngShift * kCurvePitch;
-        }
-        const std::vector<double> ringA = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rowsA, 0);
-        const std::vector<double> ringB = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rowsB, startB);
+        const SectionRings rings = SectionRingRows(sheet);
+        const std::vector<double> ringA = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rings.a, 0);
+        const std::vector<double> ringB = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rings.b, rings.startB);
         const int k = static_cast<int>(platform::Round(g.u / 0.5)) + 1;
         const bool doubleLine = sheet.o.PlateDrawType == 1;
         for (int i = 1; i <= k; ++i) {
@@ -190,8 +182,8 @@ void DrawSectionA(const Sheet& sheet)
                     O = wn.size() * s4 * 0.82 + 1 + 3 * s3;
                     xw = std::max(xs0 + O + P / std::tan(qDegreesToRadians(slope)) + 1, xw);
                 }
+                if (yw + P <= g.yB + g.F + g.D + 3) P = g.yB + g.F + g.D + 3 - yw;
             }
-            if (yw + P <= g.yB + g.F + g.D + 3) P = g.yB + g.F + g.D + 3 - yw;
             const double w0 = drawing::DrawLeaderLine(plot, xw, yw, std::fabs(P) + 2, O + 2, -360, slope);
             drawing::DrawLabelText(plot, xw - w0 - O + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
             sheet.Text(xw - w0 - O, yw + P + 2.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);

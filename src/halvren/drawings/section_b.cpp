@@ -76,17 +76,9 @@ void DrawSectionB(const Sheet& sheet)
     plot.SetLayer(4);
     plot.ClipStat(1);
     {
-        std::vector<PlatePitches> rowsA = RingRows(d, 0);
-        std::vector<PlatePitches> rowsB = RingRows(d, 1);
-        double startB = 0;
-        if (oval) {
-            if (!rowsA.empty()) rowsA.front().Curve = 0;
-            if (!rowsB.empty()) rowsB.front().Curve = 0;
-        } else {
-            startB = -d.RngShift * kCurvePitch;
-        }
-        const std::vector<double> ringA = GetCircleJointPositions(d.Tnki, rowsA, 0);
-        const std::vector<double> ringB = GetCircleJointPositions(d.Tnki, rowsB, startB);
+        const SectionRings rings = SectionRingRows(sheet);
+        const std::vector<double> ringA = GetCircleJointPositions(d.Tnki, rings.a, 0);
+        const std::vector<double> ringB = GetCircleJointPositions(d.Tnki, rings.b, rings.startB);
         const int levelsOfSeams = static_cast<int>(platform::Round(u / 0.5)) + 1;
         const double e = sheet.o.PlateDrawType == 1 ? E / 2 : 0;
         for (int i = 1; i <= levelsOfSeams; ++i) {

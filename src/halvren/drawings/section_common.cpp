@@ -130,6 +130,18 @@ void SetSectionBaseWindows(const Sheet& sheet, const SectionGeometry& g)
     plot.ClipSet(drawing::kClipSave, 1);
 }
 
+SectionRings SectionRingRows(const Sheet& sheet)
+{
+    SectionRings rings{RingRows(sheet.d, 0), RingRows(sheet.d, 1), 0};
+    if (sheet.IsOval()) {
+        if (!rings.a.empty()) rings.a.front().Curve = 0;
+        if (!rings.b.empty()) rings.b.front().Curve = 0;
+    } else {
+        rings.startB = -sheet.d.RngShift * kCurvePitch;
+    }
+    return rings;
+}
+
 void DrawRowJoints(const Sheet& sheet, const std::vector<double>& positions, double y, double xMax, bool inclusive)
 {
     const double s = sheet.v.PlotScale;

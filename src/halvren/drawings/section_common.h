@@ -39,6 +39,14 @@ void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSi
                     double xMiddle);
 // Clears the windows, sets those over the foundation and the deck, and saves them as set 1.
 void SetSectionBaseWindows(const Sheet& sheet, const SectionGeometry& g);
+// The allocation rows of rings A and B as the sections lay them out: an oval ring starts at its first
+// straight plates (the row's curved count left out), a circular ring B earlier by the ring shift.
+struct SectionRings {
+    std::vector<PlatePitches> a;
+    std::vector<PlatePitches> b;
+    double startB = 0;  // m
+};
+SectionRings SectionRingRows(const Sheet& sheet);
 // Joint lines of the plate row below seam level y: the positions (m from the left wall) up to xMax.
 void DrawRowJoints(const Sheet& sheet, const std::vector<double>& positions, double y, double xMax, bool inclusive);
 // The reinforcement rings of both walls.

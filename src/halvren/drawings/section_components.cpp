@@ -35,26 +35,28 @@ std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n
     }
     positions.push_back(first);
     if (n == 1) return positions;
+    // In millimetres, so that the leftover is counted in whole millimetres.
+    const double lengthMm = length * 1000;
     double spacing = 0;
     if (mode == 2 && n < 4 && std::llround(flangeWidth) % 2 != 0)
-        spacing = length / 2;
+        spacing = lengthMm / 2;
     else
-        spacing = std::floor(QString::number(length / (n - 1) * 1000, 'g', 15).toDouble()) / 1000;
+        spacing = std::floor(QString::number(lengthMm / (n - 1), 'g', 15).toDouble());
     std::vector<double> spacings(static_cast<std::size_t>(n - 1), spacing);
-    long long left = std::llround((length - spacing * (n - 1)) * 1000);
+    long long left = std::llround(lengthMm - spacing * (n - 1));
     int front = 0;
     int back = n - 2;
     for (bool fromFront = true; left > 0; fromFront = !fromFront, --left) {
         if (fromFront) {
-            spacings[static_cast<std::size_t>(front)] += 0.001;
+            spacings[static_cast<std::size_t>(front)] += 1;
             front = front + 1 > n - 2 ? 0 : front + 1;
         } else {
-            spacings[static_cast<std::size_t>(back)] += 0.001;
+            spacings[static_cast<std::size_t>(back)] += 1;
             back = back - 1 < 0 ? n - 2 : back - 1;
         }
     }
-    double p = first;
-    for (double s : spacings) positions.push_back(p += s);
+    double sum = 0;
+    for (double s : spacings) positions.push_back(first + (sum += s) / 1000);
     return positions;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace halvren {
@@ -20,6 +21,7 @@ void CalcStatusServices::ExportCheckSheet(frmMain& main, const PlateCalcResults&
     Project& project = main.CurrentProject();
     const QString name = platform::SafeFileName(project.current.ReportTitle, QStringLiteral("チェックシート"));
     QString path;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         // The user's private folder, not the session's: the spreadsheet program may still show the sheet after
         // this program has ended and removed its session files.
@@ -27,9 +29,11 @@ void CalcStatusServices::ExportCheckSheet(frmMain& main, const PlateCalcResults&
         ExportCalcSheet({project.shaft, project.options, results, steelAllowable}, path,
                         main.Environment().checkSheetPassword);
     } catch (const platform::VbError& e) {
+        QGuiApplication::restoreOverrideCursor();
         main.MsgBox(CheckSheetFailureMessage(e), common::kMsgCritical, main.ProgramTitle());
         return;
     }
+    QGuiApplication::restoreOverrideCursor();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         main.MsgBox(QStringLiteral("チェックシートを開くプログラムが見つかりません。|チェックシートは次のファイルに出力しました。|") +
                         QDir::toNativeSeparators(path),

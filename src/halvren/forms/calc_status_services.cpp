@@ -91,9 +91,6 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
     Project& project = main.CurrentProject();
     writer_ = std::make_unique<report::ReportWriter>();
     report::ReportWriter& w = *writer_;
-    w.options = ReportOptionsFrom(project.options);
-    const report::PrinterDefaults& printer = main.Printer();
-    report::PaperSizeTwips(printer.paperSize, printer.orientation, w.options.paperWidthTw, w.options.paperHeightTw);
     w.prompts.programTitle = main.ProgramTitle();
     w.prompts.showError = [&main](const QString& caption, const QString& message) {
         main.MsgBox(message, common::kMsgCritical, caption);
@@ -104,6 +101,9 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
     w.prompts.askYesNo = [&main](const QString& caption, const QString& message) {
         return main.MsgBox(message, common::kMsgYesNo | common::kMsgExclamation, caption) == common::kMsgYes;
     };
+    SetReportOptions(w, project.Environment(), project.options);
+    const report::PrinterDefaults& printer = main.Printer();
+    report::PaperSizeTwips(printer.paperSize, printer.orientation, w.options.paperWidthTw, w.options.paperHeightTw);
     const CalcReportInput input{project.shaft, project.options, results, plateAllowable, steelAllowable};
     const bool finished = RunCalcReport(w, preview->ReportPrinter(), input, progress);
     if (!preview_)
@@ -173,16 +173,15 @@ void CalcStatusServices::ShowPageSetup(frmMain& main)
     ProgramEnvironment& env = project.Environment();
     if (env.FontList.isEmpty())
         BuildFontList(env.FontList);
-    report::PageSetupValues values;
-    report::CopyPageSetupFields(project.options, values);
+    report::PageSetupValues values = project.options.page;
     report::PageSetupProgram program;
     program.check = [&env, &project](const report::PageSetupValues& v, QString& message) {
         OptionSettings options = project.options;
-        report::CopyPageSetupFields(v, options);
+        options.page = v;
         return CheckPageSetupData(env, options, message, true);
     };
     program.controlOf = PageSetupControlOf;
-    program.stored = [&project](const report::PageSetupValues& v) { report::CopyPageSetupFields(v, project.options); };
+    program.stored = [&project](const report::PageSetupValues& v) { project.options.page = v; };
     program.optionsModified = &project.flags[kAreaOptions];
     program.fonts = env.FontList;
     program.templatePath = QDir(env.programFolder).filePath(kBlankTemplateFileName);
@@ -209,12 +208,7 @@ void CalcStatusServices::ExportReport(frmMain& main, int kind)
     main_ = &main;
     if (!preview_)
         return;
-    const OptionSettings& o = main.CurrentProject().options;
-    report::DocxPageSetup page;
-    page.topMm = o.PRTopMgn;
-    page.bottomMm = o.PRBtmMgn;
-    page.leftMm = o.PRLftMgn;
-    page.rightMm = o.PRRgtMgn;
+    const report::DocxPageSetup page = report::DocxPageSetupOf(main.CurrentProject().options.page);
     QString& remembered = kind == report::kExportWord ? main.State().lastWordExportPath : main.State().lastPdfExportPath;
     report::ExportReport(main, *preview_, kind, remembered, main.CurrentProject().CurrentFilePath, page);
 }

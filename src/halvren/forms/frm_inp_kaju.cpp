@@ -4,6 +4,7 @@
 #include "common/ui/spin_pair.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
+#include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/up_down.h"
 
@@ -195,7 +196,9 @@ bool frmInpKaju::eventFilter(QObject* watched, QEvent* event)
 
 void frmInpKaju::ShowControlHint(QWidget* control)
 {
-    ClearErrorTips();
+    // Focusing a box hides a tip about another control; the failed box itself is focused to show its tip.
+    if (ErrorTip()->Target() != control)
+        ClearErrorTips();
     const bool si = siShown_;
     QString hint;
     if (control == nmbGamma_)

@@ -112,9 +112,13 @@ void frmInpShiho::BuildControls()
     vfaShiho_->SetCols(kGridCols);
     const QStringList headers{QStringLiteral("位置(m)"), QStringLiteral("間隔(m)"), QStringLiteral("腹起し部材"),
                               QStringLiteral("切梁部材")};
+    const int dpi = vfaShiho_->logicalDpiX();
+    const QFontMetrics header = vfaShiho_->horizontalHeader()->fontMetrics();
     for (int c = 1; c < kGridCols; ++c) {
         vfaShiho_->SetTextMatrix(0, c, headers[c - 1]);
-        vfaShiho_->setColumnWidth(c - 1, platform::TwipsToPixels(945));
+        // Never narrower than the header text, whatever the screen's fonts.
+        const int text = header.horizontalAdvance(headers[c - 1]) + 2 * header.averageCharWidth();
+        vfaShiho_->setColumnWidth(c - 1, std::max(platform::TwipsToPixels(945, dpi), text));
     }
     for (int r = 1; r < kGridRows; ++r) {
         vfaShiho_->SetTextMatrix(r, 0, QString::number(r));
@@ -124,14 +128,15 @@ void frmInpShiho::BuildControls()
             vfaShiho_->item(r - 1, c - 1)->setTextAlignment(c <= 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         }
     }
-    vfaShiho_->horizontalHeader()->setFixedHeight(platform::TwipsToPixels(380));
+    vfaShiho_->horizontalHeader()->setFixedHeight(
+        std::max(platform::TwipsToPixels(380, dpi), header.height() + header.height() / 2));
     vfaShiho_->verticalHeader()->setDefaultSectionSize(vfaShiho_->fontMetrics().height() + 6);
     vfaShiho_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     vfaShiho_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     vfaShiho_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vfaShiho_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int height = vfaShiho_->horizontalHeader()->height() + vfaShiho_->verticalHeader()->length() +
-                       2 * vfaShiho_->frameWidth() + platform::TwipsToPixels(40);
+                       2 * vfaShiho_->frameWidth() + platform::TwipsToPixels(40, dpi);
     const int width = vfaShiho_->verticalHeader()->sizeHint().width() + vfaShiho_->horizontalHeader()->length() +
                       2 * vfaShiho_->frameWidth();
     vfaShiho_->setFixedSize(width, height);
@@ -224,6 +229,18 @@ void frmInpShiho::showEvent(QShowEvent* event)
 {
     ProjectInputForm::showEvent(event);
     DrawShihokou();
+}
+
+void frmInpShiho::Activated(bool on)
+{
+    // The Edit menu offers the member selection while this form is the active one.
+    Host().SetMenuVisible(QStringLiteral("mnuEditBar4"), on);
+    Host().SetMenuVisible(QStringLiteral("mnuEditCalcShiho"), on);
+    Host().SetGridEditMenus(on);
+    if (on) {
+        DrawShihokou();
+        ShowControlHint(vfaShiho_->Row(), vfaShiho_->Col());
+    }
 }
 
 bool frmInpShiho::WalesPossible() const
@@ -760,15 +777,16 @@ void frmInpShiho::WriteAutoCalcMembers(const ShaftInputData& lent, const PlateCa
         if (name.isEmpty())
             missing << QStringLiteral("%1段目 ").arg(level) + what;
     };
-    PlateCalcResults& levels = const_cast<PlateCalcResults&>(results);
+    // Level j of the run is slot j of the results (at most 9 of their 11 slots).
+    const auto levelAt = [&results](int j) -> const LevelResult& { return results.Levels.at(static_cast<std::size_t>(j)); };
     for (int j = 1; j <= lent.LevelCount; ++j) {
-        const LevelResult& level = LevelAt(levels, j);
+        const LevelResult& level = levelAt(j);
         if (wales)
             write(j, 3, level.WaleMember, Member::Wale, QStringLiteral("腹起し"));
         write(j, 4, level.StrutMember, Member::Strut, QStringLiteral("切梁"));
     }
     if (!project_.shaft.ConSjF && lent.LevelCount > 0) {
-        const LevelResult& lowest = LevelAt(levels, lent.LevelCount);
+        const LevelResult& lowest = levelAt(lent.LevelCount);
         const int waleB = lowest.WaleMember.B;
         const int strutH = lowest.StrutMember.H;
         const int m = wales && strutH < waleB ? waleB : strutH;
@@ -777,6 +795,8 @@ void frmInpShiho::WriteAutoCalcMembers(const ShaftInputData& lent, const PlateCa
         RecalcShihoSpacing();
     }
     DrawShihokou();
+    // The chosen members are edits of the form: 更新 stores them and a save does not pass them by.
+    ShihoDataChaned(true);
     if (!missing.isEmpty())
         common::PrgMsgBox(QStringLiteral("決定できない個所が有りました。|") + missing.join(QStringLiteral("、")),
                           common::kMsgExclamation, kAutoCalcTitle, this);

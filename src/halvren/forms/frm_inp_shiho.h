@@ -39,6 +39,7 @@ public:
     // vl, when given, is first written into cell (row, col).
     void CheckCells(int row, int col, int rowSel, int colSel, const QString* vl);
     void GridAfterAction() override;
+    void Activated(bool on) override;
     void SetCellColor();
     void DrawShihokou();
     void RecalcShihoSpacing();

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -103,6 +104,7 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
 void frmInpShoki::BuildControls()
 {
     auto* body = new QWidget(this);
+    body_ = body;
     auto* grid = new QGridLayout(body);
 
     auto* titleRow = new QHBoxLayout;
@@ -137,9 +139,9 @@ void frmInpShoki::BuildControls()
     pl->addWidget(Paired(nmbTankei_, updTankei_), r, 1);
     pl->addWidget(new QLabel(QStringLiteral("m")), r++, 2);
     nmbChokei_ = Box(plan, "nmbChokei");
-    cmdChokei_ = new QPushButton(QStringLiteral("▼"), plan);
+    cmdChokei_ = new QToolButton(plan);
+    cmdChokei_->setArrowType(Qt::DownArrow);
     cmdChokei_->setObjectName(QStringLiteral("cmdChokei"));
-    cmdChokei_->setFixedWidth(18);
     cmdChokei_->setFocusPolicy(Qt::NoFocus);
     pl->addWidget(new QLabel(QStringLiteral("長径")), r, 0);
     pl->addWidget(Paired(nmbChokei_, cmdChokei_), r, 1);
@@ -283,10 +285,12 @@ void frmInpShoki::BuildControls()
         Host().SetStatusText(QString());
         DataChaned();
     });
-    connect(cmdChokei_, &QPushButton::clicked, this, &frmInpShoki::cmdChokei_Click);
+    connect(cmdChokei_, &QToolButton::clicked, this, &frmInpShoki::cmdChokei_Click);
     connect(vfaChokei_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) { vfaChokei_->setCurrentItem(item); });
     connect(vfaChokei_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        nmbChokei_->SetNumber(item->text());
+        // The one empty row of a short diameter without stored long diameters writes nothing.
+        if (!item->text().isEmpty())
+            nmbChokei_->SetNumber(item->text());
         CloseChokeiList(true);
     });
     for (platform::SketchCanvas* sketch : {drwHeimen_, drwDanmen_})
@@ -294,6 +298,9 @@ void frmInpShoki::BuildControls()
             if (auto* window = parentWidget())
                 window->raise();
         });
+    // A press on the frames or the form closes an open long-diameter list.
+    for (QWidget* area : {static_cast<QWidget*>(plan), static_cast<QWidget*>(section), static_cast<QWidget*>(body)})
+        area->installEventFilter(this);
     for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_,
                                                             nmbTopSpace_, nmbGLHeight_, optTbIChi_[0], optTbIChi_[1],
                                                             optHalvType_[0], optHalvType_[1], nmbChokei_})
@@ -312,6 +319,9 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut && control && control != vfaChokei_) {
         Host().SetStatusText(QString());
     }
+    if (event->type() == QEvent::MouseButtonPress && vfaChokei_->isVisible() &&
+        (qobject_cast<QGroupBox*>(watched) || watched == body_))
+        CloseChokeiList(true);
     if (watched == vfaChokei_) {
         if (event->type() == QEvent::FocusOut) {
             vfaChokei_->hide();
@@ -321,7 +331,7 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             const bool alt = key->modifiers() == Qt::AltModifier;
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                if (vfaChokei_->currentItem())
+                if (vfaChokei_->currentItem() && !vfaChokei_->currentItem()->text().isEmpty())
                     nmbChokei_->SetNumber(vfaChokei_->currentItem()->text());
                 CloseChokeiList(true);
                 return true;
@@ -334,7 +344,7 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
                 const int step = key->key() == Qt::Key_Up ? -1 : 1;
                 const int row = std::clamp(vfaChokei_->currentRow() + step, 0, vfaChokei_->count() - 1);
                 vfaChokei_->setCurrentRow(row);
-                if (QListWidgetItem* item = vfaChokei_->item(row))
+                if (QListWidgetItem* item = vfaChokei_->item(row); item && !item->text().isEmpty())
                     nmbChokei_->SetNumber(item->text());
                 return true;
             }
@@ -476,7 +486,7 @@ void frmInpShoki::FillChokeiList()
     const int rows = std::min<int>(5, static_cast<int>(vfaChokei_->count()));
     const bool scroll = vfaChokei_->count() >= 6;
     vfaChokei_->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    vfaChokei_->setFixedSize(platform::TwipsToPixels(scroll ? 1275 : 1035), rowHeight * rows + 2 * vfaChokei_->frameWidth());
+    vfaChokei_->setFixedSize(platform::TwipsToPixels(scroll ? 1275 : 1035, vfaChokei_->logicalDpiX()), rowHeight * rows + 2 * vfaChokei_->frameWidth());
 }
 
 void frmInpShoki::CloseChokeiList(bool focusBox)

@@ -7,8 +7,8 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace common {
 class RedrawThrottle;
@@ -72,7 +72,7 @@ private:
     platform::NumberBox* nmbTankei_;
     platform::UpDown* updTankei_;
     platform::NumberBox* nmbChokei_;
-    QPushButton* cmdChokei_;
+    QToolButton* cmdChokei_;
     QListWidget* vfaChokei_;
     platform::NumberBox* nmbHaridashi_;
     platform::UpDown* updHaridashi_;
@@ -89,6 +89,7 @@ private:
     QRadioButton* optKisoIshi_[2];
     platform::NumberBox* nmbTopSpace_;
     platform::NumberBox* nmbGLHeight_;
+    QWidget* body_;
     platform::SketchCanvas* drwHeimen_;
     platform::SketchCanvas* drwDanmen_;
 

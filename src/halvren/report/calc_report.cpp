@@ -1,5 +1,6 @@
 #include "halvren/report/calc_report.h"
 
+#include "halvren/data/validators.h"
 #include "halvren/report/chapter_context.h"
 #include "platform/canvas/canvas.h"
 #include "platform/vb/vb_error.h"
@@ -59,35 +60,22 @@ void FinishCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer)
 report::ReportOptions ReportOptionsFrom(const OptionSettings& o)
 {
     report::ReportOptions r;
-    r.Color = o.Color;
-    r.Border = o.Border;
-    r.PRTopMgn = o.PRTopMgn;
-    r.PRBtmMgn = o.PRBtmMgn;
-    r.PRLftMgn = o.PRLftMgn;
-    r.PRRgtMgn = o.PRRgtMgn;
-    r.PNLocate = o.PNLocate;
-    r.PNFontName = o.PNFontName;
-    r.PNFontSize = o.PNFontSize;
-    r.PNBold = o.PNBold;
-    r.PNItalic = o.PNItalic;
-    r.PNFormat = o.PNFormat;
-    r.PNStartNumb = o.PNStartNumb;
-    r.HFLocate = o.HFLocate;
-    r.HFFontName = o.HFFontName;
-    r.HFFontSize = o.HFFontSize;
-    r.HFBold = o.HFBold;
-    r.HFItalic = o.HFItalic;
-    r.UserHdrFtr = o.UserHdrFtr;
-    r.USLocate = o.USLocate;
-    r.USFontName = o.USFontName;
-    r.USFontSize = o.USFontSize;
-    r.USBold = o.USBold;
-    r.USItalic = o.USItalic;
+    r.page = o.page;
     r.BothUnit = o.BothUnit;
     r.SICnvrt = o.SICnvrt;
     r.ItalicOn = o.ItalicOn;
     r.SmallOn = o.SmallOn;
     return r;
+}
+
+void SetReportOptions(report::ReportWriter& w, ProgramEnvironment& environment, const OptionSettings& options)
+{
+    w.options = ReportOptionsFrom(options);
+    QStringList notes;
+    w.options.page = PageSetupForReport(environment, options, notes);
+    for (const QString& note : notes) {
+        if (w.prompts.showNote) w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
+    }
 }
 
 QString CalcReportErrorMessage(int number, const QString& description)

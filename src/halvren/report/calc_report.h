@@ -1,6 +1,7 @@
 #pragma once
 
 #include "halvren/calc/calc_results.h"
+#include "halvren/data/program_values.h"
 #include "halvren/data/records.h"
 #include "platform/job/job_context.h"
 #include "report/core/report_options.h"
@@ -43,6 +44,9 @@ struct CalcReportInput {
 
 // The report options of the writer from the project's options.
 report::ReportOptions ReportOptionsFrom(const OptionSettings& options);
+// Sets the writer's options from the project's, its page setup checked as the page setup checks it
+// (PageSetupForReport): each value put right is shown as a note through the writer's prompts.
+void SetReportOptions(report::ReportWriter& w, ProgramEnvironment& environment, const OptionSettings& options);
 
 // Writes the calculation report into the canvas. True when every chapter was written; false after a
 // cancel (no message) or an error (the message through the progress object); the document is ended in

@@ -159,7 +159,7 @@ void DrawPressureBlock(ChapterContext& c, const std::vector<double>& depths, con
                        double xScale, double yScale, double x0, double topY, int colour, int fillColour)
 {
     report::ReportWriter& w = c.w;
-    if (c.options.NoHatch) report::SetBrush(w, 1, true, colour, fillColour);
+    if (c.options.page.NoHatch) report::SetBrush(w, 1, true, colour, fillColour);
     else report::SetBrush(w, -5, true, colour, -1);
     std::vector<double> xs;
     std::vector<double> ys;

@@ -27,7 +27,7 @@ void PrintTitleFrame(ChapterContext& c)
     const double top = s.marginTop + w.LinePitchTw;
     const double bottom = top + report::MmToTwips(7.5 * w.LinePitchMm);
     s.pen = platform::PenSpec{platform::PenStyle::Solid, 60, qRgb(0, 0, 0)};
-    if (c.options.TitleNoBG) {
+    if (c.options.page.TitleNoBG) {
         s.brush.style = platform::BrushStyle::Transparent;
     } else {
         s.brush = platform::BrushSpec{platform::BrushStyle::Solid, platform::HatchStyle::Horizontal,
@@ -70,8 +70,8 @@ void PrintTitleFrame(ChapterContext& c)
 
 void PrintCover(ChapterContext& c)
 {
-    if (c.options.NoHeadTitle) {
-        if (!c.options.NoKenmei) {
+    if (c.options.page.NoHeadTitle) {
+        if (!c.options.page.NoKenmei) {
             report::ReserveLines(c.w, 2);
             c.Adv(0);
             c.Line(Utf(" \\Z12件  名　： ") + c.w.ReportTitle + Utf("%Z"), 0);
@@ -98,8 +98,11 @@ void PrintPlanFigure(ChapterContext& c)
 
     for (int i = 0; i < (d.OndoN <= 0 ? 3 : 2); ++i) c.Adv(0);
     const double leftOffset = FigureLeft(w, 2 * e + 20);
-    report::BeginFigure(w, leftOffset + 20 + e, oval ? rr + 30 : rr + 20, 1);
+    const double originY = oval ? rr + 30 : rr + 20;
     const double top = oval ? -rr - 20 : -rr;
+    // From the title's box (about 5.5 mm above its text) down to the outer ring line.
+    report::KeepFigureOnPage(w, originY + top - 8 - 5.5, originY + rr + 1);
+    report::BeginFigure(w, leftOffset + 20 + e, originY, 1);
     report::DrawTextAt(w, 0, top - 8, Utf("\\F1\\B計画平面図%B%F"), 30, false, -1);
 
     report::SetPen(w, 3, 0, 19);

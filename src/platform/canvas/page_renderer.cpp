@@ -8,7 +8,21 @@
 namespace platform {
 namespace {
 
-QPen MakePen(const PenSpec& spec)
+// Dash patterns in twips, whatever the device: GDI's dash proportions at a third of their size on a 96 dpi
+// screen (a dash 4.5 pt, a dot 0.75 pt).
+QList<qreal> DashTwips(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash: return {90, 30};
+    case PenStyle::Dot: return {15, 15};
+    case PenStyle::DashDot: return {45, 30, 15, 30};
+    case PenStyle::DashDotDot: return {45, 15, 15, 15, 15, 15};
+    default: return {};
+    }
+}
+
+// deviceUnitsPerTwip: a hairline's dashes are counted in device units, a wide pen's in pen widths.
+QPen MakePen(const PenSpec& spec, double deviceUnitsPerTwip)
 {
     if (spec.style == PenStyle::None) return QPen(Qt::NoPen);
     QPen pen(QColor::fromRgb(spec.color));
@@ -16,12 +30,11 @@ QPen MakePen(const PenSpec& spec)
     pen.setCosmetic(spec.width == 0);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
-    switch (spec.style) {
-    case PenStyle::Dash: pen.setStyle(Qt::DashLine); break;
-    case PenStyle::Dot: pen.setStyle(Qt::DotLine); break;
-    case PenStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
-    case PenStyle::DashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
-    default: pen.setStyle(Qt::SolidLine); break;
+    QList<qreal> dashes = DashTwips(spec.style);
+    if (!dashes.isEmpty()) {
+        const double unit = spec.width == 0 ? 1.0 / deviceUnitsPerTwip : spec.width;
+        for (qreal& d : dashes) d /= unit;
+        pen.setDashPattern(dashes);
     }
     return pen;
 }
@@ -44,6 +57,9 @@ QBrush MakeBrush(const BrushSpec& spec)
 
 struct ItemPainter {
     QPainter& p;
+    double deviceUnitsPerTwip;
+
+    QPen Pen(const PenSpec& spec) const { return MakePen(spec, deviceUnitsPerTwip); }
 
     void operator()(const TextItem& t) const
     {
@@ -61,12 +77,12 @@ struct ItemPainter {
     }
     void operator()(const LineItem& l) const
     {
-        p.setPen(MakePen(l.pen));
+        p.setPen(Pen(l.pen));
         p.drawLine(l.from, l.to);
     }
     void operator()(const PolygonItem& g) const
     {
-        p.setPen(MakePen(g.pen));
+        p.setPen(Pen(g.pen));
         if (g.closed) {
             p.setBrush(MakeBrush(g.brush));
             p.drawPolygon(g.points);
@@ -76,13 +92,13 @@ struct ItemPainter {
     }
     void operator()(const RectItem& r) const
     {
-        p.setPen(MakePen(r.pen));
+        p.setPen(Pen(r.pen));
         p.setBrush(MakeBrush(r.brush));
         p.drawRect(r.rect);
     }
     void operator()(const EllipseItem& e) const
     {
-        p.setPen(MakePen(e.pen));
+        p.setPen(Pen(e.pen));
         p.setBrush(MakeBrush(e.brush));
         if (e.spanDeg >= 360) p.drawEllipse(e.rect);
         else if (e.pie) p.drawPie(e.rect, qRound(e.startDeg * 16), qRound(e.spanDeg * 16));
@@ -102,7 +118,7 @@ void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, dou
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    ItemPainter draw{painter};
+    ItemPainter draw{painter, std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12())};
     for (const DisplayItem& item : doc.pages[static_cast<size_t>(pageIndex)].items) std::visit(draw, item);
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/display_list.h"
 #include "report/core/export_result.h"
+#include "report/core/page_setup_values.h"
 
 namespace report {
 
@@ -10,6 +11,17 @@ struct DocxPageSetup {
     double dpi = 200;                                             // resolution of the page pictures
     QString caption = QStringLiteral("ライナープレート");          // caption of the failure message
 };
+
+// The document's margins are the report's.
+inline DocxPageSetup DocxPageSetupOf(const PageSetupValues& page)
+{
+    DocxPageSetup setup;
+    setup.topMm = page.PRTopMgn;
+    setup.bottomMm = page.PRBtmMgn;
+    setup.leftMm = page.PRLftMgn;
+    setup.rightMm = page.PRRgtMgn;
+    return setup;
+}
 
 // Writes a word-processor document (.docx): A4 portrait with the report's margins, every report page one
 // picture that covers its page, behind the text, in page order. The file under the path is replaced

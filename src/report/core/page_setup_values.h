@@ -5,10 +5,11 @@
 
 namespace report {
 
-// The page part of a program's option record, as the page-setup dialog edits it.
+// The page part of a program's option record: what the page-setup dialog edits and the report writer
+// reads. Zero and empty, as a reset record is.
 struct PageSetupValues {
-    bool Color = true;
-    std::int16_t Border = 3;
+    bool Color = false;
+    std::int16_t Border = 0;
     std::int16_t PRTopMgn = 0;
     std::int16_t PRBtmMgn = 0;
     std::int16_t PRLftMgn = 0;
@@ -38,47 +39,27 @@ struct PageSetupValues {
     bool operator==(const PageSetupValues&) const = default;
 };
 
-// Copies the page fields between any two records that name them as the option records do.
-template <class From, class To>
-void CopyPageSetupFields(const From& f, To& t)
+// The page setup of a new project: the defaults a report uses when no project gives its own.
+inline PageSetupValues NewProjectPageSetup()
 {
-    t.Color = f.Color;
-    t.Border = f.Border;
-    t.PRTopMgn = f.PRTopMgn;
-    t.PRBtmMgn = f.PRBtmMgn;
-    t.PRLftMgn = f.PRLftMgn;
-    t.PRRgtMgn = f.PRRgtMgn;
-    t.PNLocate = f.PNLocate;
-    t.PNFontName = f.PNFontName;
-    t.PNFontSize = f.PNFontSize;
-    t.PNBold = f.PNBold;
-    t.PNItalic = f.PNItalic;
-    t.PNFormat = f.PNFormat;
-    t.PNStartNumb = f.PNStartNumb;
-    t.HFLocate = f.HFLocate;
-    t.HFFontName = f.HFFontName;
-    t.HFFontSize = f.HFFontSize;
-    t.HFBold = f.HFBold;
-    t.HFItalic = f.HFItalic;
-    t.UserHdrFtr = f.UserHdrFtr;
-    t.USLocate = f.USLocate;
-    t.USFontName = f.USFontName;
-    t.USFontSize = f.USFontSize;
-    t.USBold = f.USBold;
-    t.USItalic = f.USItalic;
-    t.TitleNoBG = f.TitleNoBG;
-    t.NoHeadTitle = f.NoHeadTitle;
-    t.NoKenmei = f.NoKenmei;
-    t.NoHatch = f.NoHatch;
+    PageSetupValues v;
+    v.Color = true;
+    v.Border = 3;
+    v.PRTopMgn = 24;
+    v.PRBtmMgn = 10;
+    v.PRLftMgn = 21;
+    v.PRRgtMgn = 10;
+    v.PNLocate = 5;
+    v.PNFontName = QStringLiteral("ＭＳ Ｐゴシック");
+    v.PNFontSize = 10;
+    v.PNFormat = QStringLiteral("- # -");
+    v.PNStartNumb = 1;
+    v.HFLocate = 3;
+    v.HFFontName = QStringLiteral("ＭＳ Ｐゴシック");
+    v.HFFontSize = 11;
+    v.USFontName = QStringLiteral("ＭＳ Ｐゴシック");
+    v.USFontSize = 8;
+    return v;
 }
-
-// The dialog's controls that a failed page-setup check can point at.
-enum class PageSetupControl {
-    None,
-    TopMargin, BottomMargin, LeftMargin, RightMargin,
-    PNLocate, PNFontName, PNFontSize, PNFormat, PNStartNumb,
-    HFLocate, HFFontName, HFFontSize,
-    USLocate, USFontName, USFontSize,
-};
 
 }  // namespace report

@@ -44,6 +44,14 @@ void BeginFigure(ReportWriter& w, double x, double y, int anchorMode)
     w.figure.FigureOriginY = baseY / platform::kTwipsPerMm + y;
 }
 
+void KeepFigureOnPage(ReportWriter& w, double topMm, double bottomMm)
+{
+    platform::CanvasState& s = w.State();
+    if (s.currentY + MmToTwips(bottomMm) <= w.Printer().PageHeight() - s.marginBottom) return;
+    BreakReportPage(w);
+    s.currentY = s.marginTop + MmToTwips(std::max(0.0, -topMm));
+}
+
 void EndFigure(ReportWriter& w, double x, double y)
 {
     platform::CanvasState& s = w.State();

@@ -15,6 +15,9 @@ inline constexpr double kLastPen = -999;
 using Matrix2 = std::array<std::array<double, 2>, 2>;
 
 void BeginFigure(ReportWriter& w, double x, double y, int anchorMode);
+// A figure spanning topMm to bottomMm from the current position (negative: above it) that would cross the
+// bottom margin starts on a new page instead, placed so that its top stays below the top margin.
+void KeepFigureOnPage(ReportWriter& w, double topMm, double bottomMm);
 void EndFigure(ReportWriter& w, double x, double y);
 double FigureLeftOffset(const ReportWriter& w, double xmin, double xmax, double minimum);
 void PenPlot(ReportWriter& w, double x, double y, int code);

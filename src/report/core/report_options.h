@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/core/page_setup_values.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -9,30 +11,7 @@ namespace report {
 // The page setup and report options the writer reads, with the defaults of a new project. Lengths in mm,
 // the paper in twips (what the printer offers).
 struct ReportOptions {
-    bool Color = true;
-    std::int16_t Border = 3;
-    std::int16_t PRTopMgn = 24;
-    std::int16_t PRBtmMgn = 10;
-    std::int16_t PRLftMgn = 21;
-    std::int16_t PRRgtMgn = 10;
-    std::int16_t PNLocate = 5;
-    QString PNFontName = QStringLiteral("ＭＳ Ｐゴシック");
-    std::int16_t PNFontSize = 10;
-    bool PNBold = false;
-    bool PNItalic = false;
-    QString PNFormat = QStringLiteral("- # -");
-    std::int16_t PNStartNumb = 1;
-    std::int16_t HFLocate = 3;
-    QString HFFontName = QStringLiteral("ＭＳ Ｐゴシック");
-    std::int16_t HFFontSize = 11;
-    bool HFBold = false;
-    bool HFItalic = false;
-    QString UserHdrFtr;
-    std::int16_t USLocate = 0;
-    QString USFontName = QStringLiteral("ＭＳ Ｐゴシック");
-    std::int16_t USFontSize = 8;
-    bool USBold = false;
-    bool USItalic = false;
+    PageSetupValues page = NewProjectPageSetup();
     bool BothUnit = false;
     double SICnvrt = 10;
     bool ItalicOn = false;

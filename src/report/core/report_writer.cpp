@@ -62,7 +62,7 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     w.ContinuousBreakFlag = false;
     w.ReportMode = static_cast<std::int16_t>(mode);
     w.outline.assign(1, OutlineRow{});
-    w.LeftMarginTw = static_cast<std::int16_t>(Twips(w.options.PRLftMgn));
+    w.LeftMarginTw = static_cast<std::int16_t>(Twips(w.options.page.PRLftMgn));
     CheckHeaderFooterFonts(w);
 
     printer.SetPageSize(w.options.paperWidthTw, w.options.paperHeightTw);
@@ -70,10 +70,10 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     platform::CanvasState& s = printer.State();
     if (mode == kPaged) {
         w.DefaultLineSpacing = 118;
-        s.marginTop = Twips(w.options.PRTopMgn);
-        s.marginBottom = Twips(w.options.PRBtmMgn);
+        s.marginTop = Twips(w.options.page.PRTopMgn);
+        s.marginBottom = Twips(w.options.page.PRBtmMgn);
         s.marginLeft = w.LeftMarginTw;
-        s.marginRight = Twips(w.options.PRRgtMgn);
+        s.marginRight = Twips(w.options.page.PRRgtMgn);
         s.lineSpacing = 118;
         const double width = printer.PageWidth();
         const double height = printer.PageHeight();
@@ -86,7 +86,7 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     }
     s.indentLeft = s.indentRight = s.indentFirst = s.indentTab = 0;
     s.spaceAfter = s.spaceBefore = 0;
-    const int border = w.options.Border;
+    const int border = w.options.page.Border;
     printer.SetPageFrame(border == 1 ? platform::PageFrame::None
                                      : border == 2 ? platform::PageFrame::Lines : platform::PageFrame::Box);
     s.textColor = qRgb(0, 0, 0);
@@ -104,7 +104,19 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     s.pen.color = qRgb(0, 0, 0);
     printer.StartDoc();
     s.pen.width = 0;
+    MeasureLinePitch(w);
+}
+
+void MeasureLinePitch(ReportWriter& w)
+{
+    platform::ReportCanvas& printer = w.Printer();
+    platform::CanvasState& s = printer.State();
+    const platform::FontSpec font = s.font;
+    s.font = platform::FontSpec{};
+    s.font.name = QStringLiteral("ＭＳ 明朝");
+    s.font.size = 10;
     w.LinePitchTw = printer.TextHeight(QStringLiteral("TEST"));
+    s.font = font;
     w.LinePitchMm = w.LinePitchTw * 25.4 / 1440;
     w.LinesPerPage = static_cast<std::int16_t>(
         platform::Int((printer.PageHeight() - s.marginBottom - s.marginTop - 3) / w.LinePitchTw));
@@ -217,9 +229,9 @@ void SetReportState(ReportWriter& w, const ReportState& record)
 void CheckHeaderFooterFonts(ReportWriter& w)
 {
     const ReportOptions& o = w.options;
-    w.ColorOutput = o.Color;
-    w.PageNumberStart = o.PNStartNumb;
-    w.PageNumberFormat = QString(o.PNFormat).replace(QStringLiteral("."), QStringLiteral("\\."));
+    w.ColorOutput = o.page.Color;
+    w.PageNumberStart = o.page.PNStartNumb;
+    w.PageNumberFormat = QString(o.page.PNFormat).replace(QStringLiteral("."), QStringLiteral("\\."));
     struct Source {
         std::int16_t locate;
         const QString& font;
@@ -229,15 +241,15 @@ void CheckHeaderFooterFonts(ReportWriter& w)
         std::int16_t defaultPosition;
     };
     const Source sources[3] = {
-        {o.PNLocate, o.PNFontName, o.PNFontSize, o.PNBold, o.PNItalic, "ページ番号", 5},
-        {o.HFLocate, o.HFFontName, o.HFFontSize, o.HFBold, o.HFItalic, "件名ﾍｯﾀﾞｰ/ﾌｯﾀｰ", 3},
-        {o.USLocate, o.USFontName, o.USFontSize, o.USBold, o.USItalic, "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰ", 0},
+        {o.page.PNLocate, o.page.PNFontName, o.page.PNFontSize, o.page.PNBold, o.page.PNItalic, "ページ番号", 5},
+        {o.page.HFLocate, o.page.HFFontName, o.page.HFFontSize, o.page.HFBold, o.page.HFItalic, "件名ﾍｯﾀﾞｰ/ﾌｯﾀｰ", 3},
+        {o.page.USLocate, o.page.USFontName, o.page.USFontSize, o.page.USBold, o.page.USItalic, "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰ", 0},
     };
     const QStringList fonts = platform::BuildFontList();
     for (int i = 0; i < 3; ++i) {
         const Source& src = sources[i];
         HeaderFooterItem item;
-        item.Text = i == 2 ? o.UserHdrFtr : QString();
+        item.Text = i == 2 ? o.page.UserHdrFtr : QString();
         item.Position = src.locate >= 0 && src.locate <= 6 ? src.locate : src.defaultPosition;
         // An empty user text never prints, so its font is not examined.
         const bool prints = i != 2 || !item.Text.isEmpty();

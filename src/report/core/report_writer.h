@@ -91,6 +91,9 @@ void ReserveLines(ReportWriter& w, int n);
 // A new page seen by the frame and the decorations with the report's left margin and a 30-twip black
 // pen, whatever a chapter had set; both are given back.
 void BreakReportPage(ReportWriter& w);
+// The line pitch, its millimetres and the lines per page, measured at the report's default font with the
+// line spacing in effect: page keeping plans with the advance the lines really take.
+void MeasureLinePitch(ReportWriter& w);
 void AdvanceLines(ReportWriter& w, double n);
 float LinesLeftOnPage(ReportWriter& w, int asPercent);
 void SetTabX(ReportWriter& w, std::int32_t x);

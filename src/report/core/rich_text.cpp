@@ -116,7 +116,11 @@ void Closer(ReportWriter& w, QChar d)
     case u'l': EndScript(w, false, true); return;
     case u'U': EndScript(w, true, false); return;
     case u'u': EndScript(w, true, true); return;
-    case u'P': FlushTextBuffer(w); s.lineSpacing = r.savedLineSpacing; return;
+    case u'P':
+        FlushTextBuffer(w);
+        s.lineSpacing = r.savedLineSpacing;
+        MeasureLinePitch(w);
+        return;
     case u'Z': FlushTextBuffer(w); s.font.size = r.savedSize; return;
     case u'C': FlushTextBuffer(w); s.textColor = r.savedColor; return;
     case u'F': FlushTextBuffer(w); s.font.name = r.savedFont; return;
@@ -152,7 +156,11 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
         return 2 + width;
     }
     case u':': FlushTextBuffer(w); w.RememberedTabX = static_cast<std::int32_t>(std::lround(s.currentX)); return 2;
-    case u';': FlushTextBuffer(w); s.currentX = w.RememberedTabX; return 2;
+    case u';':
+        // A text that already reaches past the tab is not printed over: what follows it stays after it.
+        FlushTextBuffer(w);
+        s.currentX = std::max<double>(s.currentX, w.RememberedTabX);
+        return 2;
     case u'H': FlushTextBuffer(w); s.font.bold = true; return 2;
     case u'I': FlushTextBuffer(w); s.font.italic = true; return 2;
     case u'D': FlushTextBuffer(w); s.font.underline = true; return 2;
@@ -198,6 +206,7 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
         FlushTextBuffer(w);
         r.savedLineSpacing = s.lineSpacing;
         s.lineSpacing = value == 999 ? w.DefaultLineSpacing : value;
+        MeasureLinePitch(w);
         return 5;
     }
     case u'Z': {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/core/page_setup_values.h"
+#include "report/ui/page_setup_control.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -69,4 +69,18 @@ DxfCheck CheckWithEzdxf(const QString& path)
     return check;
 }
 
+QMap<QString, int> ModelLayerCounts(const PlotSub& plot, const QStringList& names)
+{
+    QMap<QString, int> counts;
+    for (const PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible()) continue;
+        for (const PlotPrimitive& p : s.Prims) {
+            const int layer = p.Layer < 2 || p.Layer > names.size() ? 1 : p.Layer;
+            const bool perCharacter = p.Kind == kPrimText && p.Coords[2] > 0;
+            counts[names[layer - 1]] += perCharacter ? static_cast<int>(s.TextOf(p).size()) : 1;
+        }
+    }
+    return counts;
+}
+
 }  // namespace drawing::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/core/plot_sub.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -28,5 +30,10 @@ struct DxfCheck {
     QString output;
 };
 DxfCheck CheckWithEzdxf(const QString& path);
+
+// The entities a DXF of the model holds per layer name: one per line and arc of the visible segments, one
+// per text, or one per character of a text with a positive pitch; layers outside the names count as the
+// first.
+QMap<QString, int> ModelLayerCounts(const PlotSub& plot, const QStringList& names);
 
 }  // namespace drawing::testing

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -95,6 +96,13 @@ TEST_F(FrmPlot, TheBandFollowsTheMouseAndShowsTheReferencePoint)
     EXPECT_EQ(Control().Band()->reference, grab + QPointF(200, -100));
     // Reference point (40 + 37, 100 + 0) moved by (10, 5) mm.
     EXPECT_EQ(Status(), QStringLiteral("基準点の座標  Ｘ＝87 , Ｙ＝105"));
+    // An arrow key takes the band away; the drag goes on and the next move shows it again.
+    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&Control(), &arrow);
+    EXPECT_FALSE(Control().Band());
+    EXPECT_EQ(window->DraggedPart(), 3);
+    Move(grab + QPointF(200, -100));
+    EXPECT_TRUE(Control().Band());
     // Esc ends the drag without moving the part.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&Control(), &esc);
@@ -146,6 +154,29 @@ TEST_F(FrmPlot, ZoomSequencesAndZoomSpecifyBounds)
     EXPECT_EQ(window->ZoomRangeState(), 0);
 }
 
+TEST_F(FrmPlot, RedrawKeepsTheViewUnlessTheAreaIsGivenAndFollowsTheGridMenu)
+{
+    ASSERT_TRUE(window->ZoomSpecify(200));
+    Control().SetScroll(QPointF(3000, 2000));
+    const QPointF scroll = Control().Scroll();
+    SetGrid(false);
+    window->RedrawPlot(true, false, true);
+    EXPECT_EQ(Control().Zoom(), 200);
+    EXPECT_EQ(Control().Scroll(), scroll);
+    EXPECT_EQ(Control().Settings().gridX, 0);
+    EXPECT_EQ(Control().Settings().gridY, 0);
+    SetGrid(true);
+    window->RedrawPlot(true, false, false);
+    EXPECT_EQ(Control().Settings().gridX, 10);
+    EXPECT_FALSE(Control().Settings().colour);
+    // Only the view: back to the whole page, the picture as it was.
+    window->RedrawPlot(false, true, true);
+    EXPECT_NEAR(Control().Zoom(), Control().Mapping().WholePageZoom(), 1e-9);
+    EXPECT_FALSE(Control().Settings().colour);
+    window->RedrawPlot(true, true, true);
+    EXPECT_TRUE(Control().Settings().colour);
+}
+
 TEST_F(FrmPlot, ZoomRangeTakesTwoClicksAndFillsTheView)
 {
     window->ZoomStart();
@@ -174,6 +205,18 @@ TEST_F(FrmPlot, ZoomRangeTakesTwoClicksAndFillsTheView)
     EXPECT_EQ(window->ZoomRangeState(), 0);
 }
 
+TEST_F(FrmPlot, TakingHoldOfAScrollBarEndsTheZoomRangeAndTheDrag)
+{
+    ASSERT_TRUE(window->ZoomSpecify(200));
+    window->ZoomStart();
+    QScrollBar* bar = Control().horizontalScrollBar();
+    const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    EXPECT_EQ(window->ZoomRangeState(), 0);
+    EXPECT_FALSE(main->MainButton(QStringLiteral("ZoomRange"))->isChecked());
+}
+
 TEST_F(FrmPlot, MoveModePansAZoomedViewOnly)
 {
     const QPointF p = PageOf(2, 10, 5);
@@ -192,6 +235,24 @@ TEST_F(FrmPlot, MoveModePansAZoomedViewOnly)
     EXPECT_FALSE(Control().MousePanning());
     // Shift never starts it.
     Down(p, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(window->MoveMode());
+}
+
+TEST_F(FrmPlot, ALeftDragOnAZoomedViewPansIt)
+{
+    ASSERT_TRUE(window->ZoomSpecify(200));
+    QWidget* view = Control().viewport();
+    const QPointF start = Control().Scroll();
+    const QPointF from(400, 300);
+    const QPointF to(300, 250);
+    QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    // The page follows the mouse: 100 pixels left and 50 up scroll right and down by as much.
+    EXPECT_EQ(Control().Scroll(), start + ViewMapping::PixelToWindow(QPointF(100, 50)));
+    QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
     EXPECT_FALSE(window->MoveMode());
 }
 
@@ -394,6 +455,35 @@ TEST_F(FrmPlot, CoordinateDialogCancelAndRightClicksOutsidePartsChangeNothing)
     // The frame is not selectable; outside every part nothing opens.
     Down(PageOf(1, 300, 250), Qt::RightButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatusAndSwitchesItsOwnMenus)
+{
+    window->Unload();
+    delete window->parentWidget();
+    PlotWindowProfile braced;
+    braced.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3}, {QStringLiteral("断面①"), 4},
+                        {QStringLiteral("断面②"), 5},   {QStringLiteral("覆工平面"), 6}, {QStringLiteral("部材表"), 7}};
+    braced.menusOffWhileShown = {QStringLiteral("mnuData")};
+    braced.coordDialogClearsStatus = false;
+    window = new frmPlot(*host, braced);
+    main->MdiArea()->addSubWindow(window, Qt::FramelessWindowHint)->show();
+    window->FormResize();
+    window->RedrawPlot(true, true, true);
+    window->PictureShow();
+    EXPECT_EQ(window->chkPart(5)->text(), QStringLiteral("部材表"));
+    EXPECT_FALSE(window->chkPart(5)->isEnabled());  // kind 7 cannot be used in this project
+    EXPECT_FALSE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+    main->SetStatusText(QStringLiteral("前の表示"));
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<frmZahyoDaialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    Down(PageOf(3, 37, 0), Qt::RightButton);
+    EXPECT_EQ(Status(), QStringLiteral("前の表示"));
+    window->Unload();
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
 }
 
 TEST_F(FrmPlot, PrintInBlackRestoresTheColourViewAndCopyPutsThePageOnTheClipboard)

@@ -75,7 +75,7 @@ ShaftInputData OvalWithConcrete()
     ShaftInputData d = OvalShaft();
     d.ConSjF = true;
     d.sgca = 4.5;
-    const MemberSection& h300 = SmallCatalogue().hSections(3);
+    const MemberSection h300 = SmallCatalogue().hSections(3);
     SetLevels(d, 3, h300, h300, h300);
     return d;
 }
@@ -136,6 +136,11 @@ TEST(CheckSheetRecalculation, EveryComputedRowGivesTheProgramsResult)
     deepDry.SuiiF = false;
     ShaftInputData raised = CircleOfThreeZones();
     raised.TpSpc = -0.4;
+    ShaftInputData nineLevels = OvalWithConcrete();
+    nineLevels.Dpth = 18;
+    SetLevels(nineLevels, 9, SmallCatalogue().hSections(3), SmallCatalogue().hSections(2), SmallCatalogue().hSections(3));
+    ShaftInputData eightZones = CircularShaft();
+    SetZones(eightZones, {{0.7, 2.7}, {1.4, 2.7}, {2.1, 3.2}, {2.8, 3.2}, {3.5, 3.2}, {4.2, 4.0}, {4.9, 4.0}, {5.7, 4.0}});
     OptionSettings rounded = Plain();
     rounded.CalRound = true;
     OptionSettings unset = Plain();
@@ -146,6 +151,8 @@ TEST(CheckSheetRecalculation, EveryComputedRowGivesTheProgramsResult)
         {"oval example", OvalShaft(), Plain()},
         {"circle example", CircularShaft(), Plain()},
         {"circle of three zones", CircleOfThreeZones(), Plain()},
+        {"circle of eight zones", eightZones, Plain()},
+        {"nine levels on the foundation concrete", nineLevels, Plain(true)},
         {"circle calculated with the displayed digits", CircleOfThreeZones(), rounded},
         {"circle whose lining top is above the ground", raised, Plain()},
         {"water level exactly at a level depth", waterAtLevel, Plain()},

@@ -88,30 +88,30 @@ void FillFullProject(Project& p)
     }
 
     OptionSettings& o = p.options;
-    o.Color = true;
-    o.Border = 3;
+    o.page.Color = true;
+    o.page.Border = 3;
     o.SgaDown = true;
     o.CalPltOnly = true;
-    o.PRTopMgn = 20;
-    o.PRBtmMgn = 15;
-    o.PRLftMgn = 25;
-    o.PRRgtMgn = 12;
-    o.PNLocate = 6;
-    o.PNFontName = QStringLiteral("ＭＳ 明朝");
-    o.PNFontSize = 12;
-    o.PNBold = true;
-    o.PNFormat = QStringLiteral("P.#");
-    o.PNStartNumb = 3;
-    o.HFLocate = 2;
-    o.HFFontName = QStringLiteral("Arial");
-    o.HFFontSize = 9;
-    o.HFItalic = true;
-    o.UserHdrFtr = QStringLiteral("株式会社 テスト");
-    o.USLocate = 1;
-    o.USFontName = QStringLiteral("ＭＳ ゴシック");
-    o.USFontSize = 16;
-    o.USBold = true;
-    o.USItalic = true;
+    o.page.PRTopMgn = 20;
+    o.page.PRBtmMgn = 15;
+    o.page.PRLftMgn = 25;
+    o.page.PRRgtMgn = 12;
+    o.page.PNLocate = 6;
+    o.page.PNFontName = QStringLiteral("ＭＳ 明朝");
+    o.page.PNFontSize = 12;
+    o.page.PNBold = true;
+    o.page.PNFormat = QStringLiteral("P.#");
+    o.page.PNStartNumb = 3;
+    o.page.HFLocate = 2;
+    o.page.HFFontName = QStringLiteral("Arial");
+    o.page.HFFontSize = 9;
+    o.page.HFItalic = true;
+    o.page.UserHdrFtr = QStringLiteral("株式会社 テスト");
+    o.page.USLocate = 1;
+    o.page.USFontName = QStringLiteral("ＭＳ ゴシック");
+    o.page.USFontSize = 16;
+    o.page.USBold = true;
+    o.page.USItalic = true;
     o.DrawingPaper = PaperSize{QStringLiteral("A2"), 594, 420, 25, 10, 10, 10};
     o.StampH = 45;
     o.StampW = 160;
@@ -133,10 +133,10 @@ void FillFullProject(Project& p)
     o.ItalicOn = true;
     o.SmallOn = true;
     o.ResultOff = true;
-    o.NoHeadTitle = true;
-    o.NoKenmei = true;
-    o.TitleNoBG = true;
-    o.NoHatch = true;
+    o.page.NoHeadTitle = true;
+    o.page.NoKenmei = true;
+    o.page.TitleNoBG = true;
+    o.page.NoHatch = true;
 
     for (int n = 1; n <= kPlotPartCount; ++n) {
         p.plotPositions[n] = PlotPosition{n % 2 == 1, 10.5 * n, -20.25 * n};
@@ -380,7 +380,7 @@ TEST_F(DataFixture, UpgradeAddsMissingOptionColumnsAndReplacesWrongTypes)
     }
     project->LoadDataFile(path);
     EXPECT_FALSE(project->options.CalRound);
-    EXPECT_FALSE(project->options.NoHatch);
+    EXPECT_FALSE(project->options.page.NoHatch);
 
     platform::Database db = OpenData(path);
     for (const char* c : {"NoHeadTitle", "NoKenmei", "CalRound", "TitleNoBG", "NoHatch", "KrLPt5"}) {
@@ -563,20 +563,20 @@ TEST_P(OptionDefaults, LoadAppliesTheDefaultOfAMissingOrOutOfBoundValue)
 INSTANTIATE_TEST_SUITE_P(
     Options, OptionDefaults,
     ::testing::Values(
-        OptionCase{"PNFontSize", 0, [](const OptionSettings& o) { return QVariant(int(o.PNFontSize)); }, 10},
-        OptionCase{"HFFontSize", 0, [](const OptionSettings& o) { return QVariant(int(o.HFFontSize)); }, 11},
-        OptionCase{"USFontSize", -3, [](const OptionSettings& o) { return QVariant(int(o.USFontSize)); }, 8},
-        OptionCase{"PNStartNumb", 0, [](const OptionSettings& o) { return QVariant(int(o.PNStartNumb)); }, 1},
-        OptionCase{"PRTopMgn", QVariant(), [](const OptionSettings& o) { return QVariant(int(o.PRTopMgn)); }, 24},
-        OptionCase{"PRBtmMgn", QVariant(), [](const OptionSettings& o) { return QVariant(int(o.PRBtmMgn)); }, 10},
-        OptionCase{"PRLftMgn", QVariant(), [](const OptionSettings& o) { return QVariant(int(o.PRLftMgn)); }, 21},
-        OptionCase{"PRRgtMgn", QVariant(), [](const OptionSettings& o) { return QVariant(int(o.PRRgtMgn)); }, 10},
-        OptionCase{"PRTopMgn", 0, [](const OptionSettings& o) { return QVariant(int(o.PRTopMgn)); }, 0},
-        OptionCase{"PNFontName", QVariant(), [](const OptionSettings& o) { return QVariant(o.PNFontName); },
+        OptionCase{"PNFontSize", 0, [](const OptionSettings& o) { return QVariant(int(o.page.PNFontSize)); }, 10},
+        OptionCase{"HFFontSize", 0, [](const OptionSettings& o) { return QVariant(int(o.page.HFFontSize)); }, 11},
+        OptionCase{"USFontSize", -3, [](const OptionSettings& o) { return QVariant(int(o.page.USFontSize)); }, 8},
+        OptionCase{"PNStartNumb", 0, [](const OptionSettings& o) { return QVariant(int(o.page.PNStartNumb)); }, 1},
+        OptionCase{"PRTopMgn", QVariant(), [](const OptionSettings& o) { return QVariant(int(o.page.PRTopMgn)); }, 24},
+        OptionCase{"PRBtmMgn", QVariant(), [](const OptionSettings& o) { return QVariant(int(o.page.PRBtmMgn)); }, 10},
+        OptionCase{"PRLftMgn", QVariant(), [](const OptionSettings& o) { return QVariant(int(o.page.PRLftMgn)); }, 21},
+        OptionCase{"PRRgtMgn", QVariant(), [](const OptionSettings& o) { return QVariant(int(o.page.PRRgtMgn)); }, 10},
+        OptionCase{"PRTopMgn", 0, [](const OptionSettings& o) { return QVariant(int(o.page.PRTopMgn)); }, 0},
+        OptionCase{"PNFontName", QVariant(), [](const OptionSettings& o) { return QVariant(o.page.PNFontName); },
                    QStringLiteral("ＭＳ Ｐゴシック")},
-        OptionCase{"PNFormat", QVariant(), [](const OptionSettings& o) { return QVariant(o.PNFormat); },
+        OptionCase{"PNFormat", QVariant(), [](const OptionSettings& o) { return QVariant(o.page.PNFormat); },
                    QStringLiteral("- # -")},
-        OptionCase{"UserHdrFtr", QVariant(), [](const OptionSettings& o) { return QVariant(o.UserHdrFtr); },
+        OptionCase{"UserHdrFtr", QVariant(), [](const OptionSettings& o) { return QVariant(o.page.UserHdrFtr); },
                    QString()},
         OptionCase{"SICnvrt", QVariant(), [](const OptionSettings& o) { return QVariant(o.SICnvrt); }, 10.0},
         OptionCase{"SICnvrt", 0, [](const OptionSettings& o) { return QVariant(o.SICnvrt); }, 0.0},

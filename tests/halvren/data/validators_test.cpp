@@ -580,28 +580,28 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"drawing title height", [](OptionSettings& o) { o.MjhMainTitle = 0.05; }, true, 41, kRange},
         OptionCase{"drawing leader height", [](OptionSettings& o) { o.MjhSunpo = 30.1; }, true, 44, kRange},
         OptionCase{"page passes", [](OptionSettings&) {}, true, 0, ""},
-        OptionCase{"page top margin always checked", [](OptionSettings& o) { o.PRTopMgn = 4; }, false, 5, kRange},
-        OptionCase{"page bottom margin", [](OptionSettings& o) { o.PRBtmMgn = 21; }, false, 6, kRange},
-        OptionCase{"page left margin", [](OptionSettings& o) { o.PRLftMgn = 31; }, false, 7, kRange},
-        OptionCase{"page right margin", [](OptionSettings& o) { o.PRRgtMgn = 2; }, false, 8, kRange},
-        OptionCase{"page position only with check-all", [](OptionSettings& o) { o.PNLocate = 7; }, false, 0, ""},
-        OptionCase{"page number position", [](OptionSettings& o) { o.PNLocate = 7; }, true, 9, kRange},
-        OptionCase{"page number font empty", [](OptionSettings& o) { o.PNFontName.clear(); }, true, 10,
+        OptionCase{"page top margin always checked", [](OptionSettings& o) { o.page.PRTopMgn = 4; }, false, 5, kRange},
+        OptionCase{"page bottom margin", [](OptionSettings& o) { o.page.PRBtmMgn = 21; }, false, 6, kRange},
+        OptionCase{"page left margin", [](OptionSettings& o) { o.page.PRLftMgn = 31; }, false, 7, kRange},
+        OptionCase{"page right margin", [](OptionSettings& o) { o.page.PRRgtMgn = 2; }, false, 8, kRange},
+        OptionCase{"page position only with check-all", [](OptionSettings& o) { o.page.PNLocate = 7; }, false, 0, ""},
+        OptionCase{"page number position", [](OptionSettings& o) { o.page.PNLocate = 7; }, true, 9, kRange},
+        OptionCase{"page number font empty", [](OptionSettings& o) { o.page.PNFontName.clear(); }, true, 10,
                    "フォントが指定されていません。"},
-        OptionCase{"page number font unknown", [](OptionSettings& o) { o.PNFontName = QStringLiteral("ないフォント"); },
+        OptionCase{"page number font unknown", [](OptionSettings& o) { o.page.PNFontName = QStringLiteral("ないフォント"); },
                    true, 10, "指定されたフォントが見つかりません。"},
-        OptionCase{"page number font size", [](OptionSettings& o) { o.PNFontSize = 17; }, true, 11, kRange},
-        OptionCase{"page number format giving no text", [](OptionSettings& o) { o.PNFormat = QStringLiteral(";"); },
+        OptionCase{"page number font size", [](OptionSettings& o) { o.page.PNFontSize = 17; }, true, 11, kRange},
+        OptionCase{"page number format giving no text", [](OptionSettings& o) { o.page.PNFormat = QStringLiteral(";"); },
                    true, 14, "ページ番号の書式が正しくありません。修正して下さい。"},
-        OptionCase{"page start number", [](OptionSettings& o) { o.PNStartNumb = 1000; }, true, 15, kRange},
-        OptionCase{"page title position", [](OptionSettings& o) { o.HFLocate = -1; }, true, 16, kRange},
-        OptionCase{"page title font", [](OptionSettings& o) { o.HFFontName = QStringLiteral("ms p gothic"); }, true,
+        OptionCase{"page start number", [](OptionSettings& o) { o.page.PNStartNumb = 1000; }, true, 15, kRange},
+        OptionCase{"page title position", [](OptionSettings& o) { o.page.HFLocate = -1; }, true, 16, kRange},
+        OptionCase{"page title font", [](OptionSettings& o) { o.page.HFFontName = QStringLiteral("ms p gothic"); }, true,
                    17, "指定されたフォントが見つかりません。"},
-        OptionCase{"page title size", [](OptionSettings& o) { o.HFFontSize = 7; }, true, 18, kRange},
-        OptionCase{"page user text position", [](OptionSettings& o) { o.USLocate = 9; }, true, 22, kRange},
-        OptionCase{"page user text font", [](OptionSettings& o) { o.USFontName.clear(); }, true, 23,
+        OptionCase{"page title size", [](OptionSettings& o) { o.page.HFFontSize = 7; }, true, 18, kRange},
+        OptionCase{"page user text position", [](OptionSettings& o) { o.page.USLocate = 9; }, true, 22, kRange},
+        OptionCase{"page user text font", [](OptionSettings& o) { o.page.USFontName.clear(); }, true, 23,
                    "フォントが指定されていません。"},
-        OptionCase{"page user text size", [](OptionSettings& o) { o.USFontSize = 20; }, true, 24, kRange}));
+        OptionCase{"page user text size", [](OptionSettings& o) { o.page.USFontSize = 20; }, true, 24, kRange}));
 
 TEST_F(DataFixture, ExamplesPassEveryValidator)
 {
@@ -624,6 +624,43 @@ TEST_F(DataFixture, ExamplesPassEveryValidator)
         EXPECT_EQ(CheckOptionsData(*env, project->options, message, true), 0) << message.toStdString();
         EXPECT_EQ(CheckPageSetupData(*env, project->options, message, true), 0) << message.toStdString();
     }
+}
+
+TEST_F(DataFixture, PageValuesTheDialogWouldRefuseArePrintedWithThoseOfANewProject)
+{
+    project->LoadDataFile(Example(QStringLiteral("oval.hvd")));
+    const report::PageSetupValues stored = project->options.page;
+    const struct {
+        const char* name;
+        std::function<void(report::PageSetupValues&)> change;
+        std::function<void(report::PageSetupValues&)> printed;  // what the report uses instead
+        const char* note;                                        // nullptr: none
+    } cases[] = {
+        {"valid values pass", [](report::PageSetupValues&) {}, [](report::PageSetupValues&) {}, nullptr},
+        {"top margin", [](report::PageSetupValues& v) { v.PRTopMgn = 300; },
+         [](report::PageSetupValues& v) { v.PRTopMgn = 24; },
+         "ﾍﾟｰｼﾞ設定の上余白（300）は、数値の許容範囲を外れています。| 5 ≦ V ≦ 30 |上余白は 24 で印刷します。"},
+        {"position", [](report::PageSetupValues& v) { v.HFLocate = 9; }, [](report::PageSetupValues& v) { v.HFLocate = 3; },
+         "ﾍﾟｰｼﾞ設定の入力件名の印刷位置（9）は、数値の許容範囲を外れています。| 0 ≦ V ≦ 6 |入力件名の印刷位置は 3 で印刷します。"},
+        {"start number", [](report::PageSetupValues& v) { v.PNStartNumb = 0; },
+         [](report::PageSetupValues& v) { v.PNStartNumb = 1; },
+         "ﾍﾟｰｼﾞ設定の先頭ﾍﾟｰｼﾞ番号（0）は、数値の許容範囲を外れています。| 1 ≦ V ≦ 999 |先頭ﾍﾟｰｼﾞ番号は 1 で印刷します。"},
+        {"page-number format", [](report::PageSetupValues& v) { v.PNFormat = QStringLiteral(";"); },
+         [](report::PageSetupValues& v) { v.PNFormat = QStringLiteral("- # -"); },
+         "ﾍﾟｰｼﾞ設定のページ番号の書式（;）が正しくありません。|ページ番号の書式は - # - で印刷します。"},
+        {"a missing font is the writer's", [](report::PageSetupValues& v) { v.USFontName = QStringLiteral("ないフォント"); },
+         [](report::PageSetupValues&) {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        OptionSettings o = project->options;
+        c.change(o.page);
+        report::PageSetupValues expected = o.page;
+        c.printed(expected);
+        QStringList notes;
+        EXPECT_EQ(PageSetupForReport(*env, o, notes), expected) << c.name;
+        EXPECT_EQ(notes, c.note ? QStringList{QString::fromUtf8(c.note)} : QStringList{}) << c.name;
+    }
+    EXPECT_EQ(project->options.page, stored);
 }
 
 }  // namespace

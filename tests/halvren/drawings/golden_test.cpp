@@ -1,5 +1,7 @@
 // Text dumps of the sheet, one line per primitive, for one fixture per drawing switch.
 
+#include "drawing/core/export_check.h"
+#include "drawing/core/export_profile.h"
 #include "drawing/core/model_dump.h"
 #include "drawing_fixture.h"
 
@@ -92,7 +94,8 @@ TEST_F(GoldenTest, SheetsMatchTheirDumps)
         SCOPED_TRACE(c.name);
         LoadExample(QString::fromLatin1(c.example));
         c.change(project->shaft, project->options);
-        const QByteArray dump = Dump(Draw(), c.parts);
+        const drawing::PlotSub plot = Draw();
+        const QByteArray dump = Dump(plot, c.parts);
         const QString path = goldenDir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
         if (update) {
             QDir().mkpath(goldenDir.path());
@@ -107,6 +110,16 @@ TEST_F(GoldenTest, SheetsMatchTheirDumps)
         ASSERT_EQ(actual.size(), expected.size());
         for (qsizetype i = 0; i < actual.size(); ++i)
             ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
+
+        // The whole sheet of every fixture makes a DXF that ezdxf reads and audits.
+        const QString dxf = dir.filePath(QStringLiteral("sheet.dxf"));
+        const QStringList names = drawing::ExportProfile::LiningPlate().dxfLayerNames;
+        const SheetValues v = ComputeSheetValues(project->shaft, project->options);
+        plot.MakeDXFFile(dxf, names, v.PlotAreaW, v.PlotAreaH);
+        const drawing::testing::DxfCheck check = drawing::testing::CheckWithEzdxf(dxf);
+        ASSERT_TRUE(check.ran);
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+        EXPECT_EQ(check.layerEntities, drawing::testing::ModelLayerCounts(plot, names));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "halvren/drawings/deck.h"
 #include "halvren/drawings/lining_helpers.h"
 #include "halvren/drawings/section_components.h"
 
@@ -252,6 +253,47 @@ TEST_F(PartsTest, GridShadeDefaultsByTheDisplay)
     EXPECT_EQ(gridColour({true, std::nullopt}), drawing::GridColorForShade(3));
     EXPECT_EQ(gridColour({false, std::nullopt}), drawing::GridColorForShade(1));
     EXPECT_EQ(gridColour({true, 2}), drawing::GridColorForShade(2));
+}
+
+}  // namespace
+}  // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+TEST_F(PartsTest, DeckWindowsCoverTheLaidPlatesAndTheirGirders)
+{
+    // The example's deck: three bays of 2 m across, six plates of 1 m down each; the sixth plate of the
+    // middle bay is switched off. Centred on the 4.57 m × 3 m shaft.
+    LoadExample(QStringLiteral("oval.hvd"));
+    drawing::PlotSub plot;
+    plot.GpOpen(false, 0, 1);
+    plot.GpAddSegment(3, true, 0, 0, 0, 0, true);
+    const Sheet sheet{plot, project->shaft, project->options, project->plotPositions, Catalogue(),
+                      ComputeSheetValues(project->shaft, project->options)};
+    const double k = sheet.v.PlotScale;
+    const double xd = -sheet.v.DeckGapH * k;
+    const double yd = sheet.v.DeckGapV * k;
+
+    SetDeckClipWindows(sheet, 3, 0, 0);
+    const std::vector<drawing::ClipWindow> plates = plot.ClipWindows();
+    // Bays 1 and 3 join into one run each side of the middle bay's shorter run: the runs of equal extent
+    // merge across bays, the middle one stops a plate short.
+    ASSERT_EQ(plates.size(), 3u);
+    EXPECT_NEAR(plates[0].XMin, xd, 1e-9);
+    EXPECT_NEAR(plates[0].YMin, yd - 6 * k, 1e-9);
+    EXPECT_NEAR(plates[1].YMin, yd - 5 * k, 1e-9);
+    EXPECT_NEAR(plates[2].XMax, xd + 6 * k, 1e-9);
+
+    SetDeckClipWindows(sheet, 4, 0, 0);
+    // The outer girders lie inside the end runs' windows; the two inner ones straddle two runs.
+    EXPECT_EQ(plot.ClipWindows().size(), 3u + 2u);
+
+    // The plan keeps to the right of the short axis.
+    SetDeckClipWindows(sheet, 2, 0, 0);
+    const double axis = sheet.ShaftWidth() * k / 2;
+    ASSERT_FALSE(plot.ClipWindows().empty());
+    for (const drawing::ClipWindow& w : plot.ClipWindows()) EXPECT_GE(w.XMin, axis - 1e-9);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/widgets/number_box.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -47,8 +48,9 @@ protected:
     {
         main->Menu(QString::fromLatin1(item))->trigger();
         auto* form = dynamic_cast<Form*>(main->FindInputForm(tag));
-        if (form)
+        if (form) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        }
         return form;
     }
 
@@ -67,7 +69,14 @@ protected:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
             QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, text);
+        // QTest types ASCII only; other text goes in as an input method would commit it.
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(box, text);
+        else if (auto* edit = qobject_cast<QLineEdit*>(box))
+            edit->insert(text);
     }
 
     InputForms forms;

@@ -92,9 +92,12 @@ protected:
     {
         settings->SetText(platform::AppSettings::kSettings, QStringLiteral("AutoPreview"), QStringLiteral("TRUE"));
         frmMain& w = Open(example);
+        // A short run can come and go between two ticks: the window notes that it was up at its end.
+        bool shown = false;
+        frmCalcStatus::SetRunEndedHookForTest([&shown](frmCalcStatus& window) { shown = window.isVisible(); });
         QTimer::singleShot(0, w.Menu(QStringLiteral("mnuToolCalculate")), &QAction::trigger);
         Script script({
-            {"the run window appears", [] { return VisibleRunWindow() != nullptr; }},
+            {"the run window was shown", [&shown] { return shown; }},
             {"the preview is shown", [this] { return services.PreviewWindow() && services.PreviewWindow()->isVisible(); }},
         });
         EXPECT_EQ(script.Run(), "") << prompts.join(QLatin1Char('\n')).toStdString();
@@ -141,9 +144,16 @@ protected:
     QString caption;
 };
 
-TEST_F(UserPath, CalculateCloseThenPreviewAndLeaveItWithItsAltKey)
+struct RunCase {
+    const char* example;
+    int verdict;
+};
+
+class UserPathRun : public UserPath, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(UserPathRun, CalculateCloseThenPreviewAndLeaveItWithItsAltKey)
 {
-    frmMain& w = Open(QStringLiteral("oval.hvd"));
+    frmMain& w = Open(QString::fromLatin1(GetParam().example));
     QTimer::singleShot(0, w.Menu(QStringLiteral("mnuToolCalculate")), &QAction::trigger);
     int verdict = 0;
     QString verdictText;
@@ -181,10 +191,17 @@ TEST_F(UserPath, CalculateCloseThenPreviewAndLeaveItWithItsAltKey)
         {"Alt+C leaves the preview", LeavePreviewWithAltC()},
     });
     EXPECT_EQ(script.Run(), "") << prompts.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(verdict, kPictureAllPass);
+    EXPECT_EQ(verdict, GetParam().verdict);
     EXPECT_EQ(verdictText, QStringLiteral("計算結果"));
     EXPECT_TRUE(w.IsPrintEnabled());
 }
+
+// The third example fails a plate check: the run still ends normally, with the failure picture.
+INSTANTIATE_TEST_SUITE_P(Examples, UserPathRun,
+                         ::testing::Values(RunCase{"oval.hvd", kPictureAllPass}, RunCase{"footing.hvd", kPictureFailed}),
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                             return QString::fromLatin1(info.param.example).section(QLatin1Char('.'), 0, 0).toStdString();
+                         });
 
 TEST_F(UserPath, WithAutoPreviewTheRunEndsInThePreview)
 {

@@ -247,7 +247,7 @@ TEST(CalcReportTest, OldUnitsAndColourFollowTheOptions)
     }
     {
         ReportRun run(d);
-        run.options.Color = false;
+        run.options.page.Color = false;
         ASSERT_TRUE(run.Write());
         const std::vector<TextRun> runs = Runs(run.Dump());
         EXPECT_FALSE(HasRun(runs, QStringLiteral("kgf/cm")));

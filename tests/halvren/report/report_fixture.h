@@ -90,11 +90,11 @@ struct ReportRun {
 
     explicit ReportRun(ShaftInputData project) : data(std::move(project))
     {
-        options.Color = true;
-        options.PRTopMgn = 24;
-        options.PRBtmMgn = 10;
-        options.PRLftMgn = 21;
-        options.PRRgtMgn = 10;
+        options.page.Color = true;
+        options.page.PRTopMgn = 24;
+        options.page.PRBtmMgn = 10;
+        options.page.PRLftMgn = 21;
+        options.page.PRRgtMgn = 10;
         ExecuteCalc(kCheckMode, data, options, catalogue, results);
     }
     bool Write()

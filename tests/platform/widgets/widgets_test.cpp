@@ -6,13 +6,17 @@
 #include "platform/widgets/qt_translations.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
+#include "platform/widgets/window_services.h"
 
 #include "common/qstring_print.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,27 @@ TEST(QtTexts, StandardButtonsReadJapanese)
     QDialogButtonBox box;
     for (const auto& c : cases)
         EXPECT_EQ(box.addButton(c.button)->text(), QString::fromUtf8(c.text));
+}
+
+TEST(WindowServices, CloseCommandChangesKeepAModalDialogRunning)
+{
+    QDialog dialog;
+    bool returned = false;
+    bool runningLater = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        SetCloseCommandEnabled(&dialog, false);
+        SetCloseCommandEnabled(&dialog, true);
+    });
+    QTimer::singleShot(50, &dialog, [&] {
+        runningLater = dialog.isVisible() && !returned;
+        dialog.done(7);
+    });
+    const int result = dialog.exec();
+    returned = true;
+    EXPECT_TRUE(runningLater);
+    EXPECT_EQ(result, 7);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(dialog.windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 } // namespace

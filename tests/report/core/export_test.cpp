@@ -5,10 +5,12 @@
 #include "sample_report.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -103,16 +105,24 @@ TEST(ExportPdf, FailureLeavesTheFileAloneAndSaysSo)
     const ExportResult result = ExportPdf(platform::CanvasDocument{}, path);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.caption, QStringLiteral("PDF出力"));
-    EXPECT_EQ(result.message, path + QStringLiteral(" に出力できません。"));
+    EXPECT_EQ(result.message, path + QStringLiteral(" に出力できません。|出力するページがありません。"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old contents"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 
-    for (const QString& target : {dir.filePath(QStringLiteral("無い/フォルダ/a.pdf")), dir.path()}) {
-        const ExportResult unwritable = ExportPdf(sample.Doc(), target);
-        EXPECT_FALSE(unwritable.ok) << target.toStdString();
-        EXPECT_EQ(unwritable.message, target + QStringLiteral(" に出力できません。"));
+    // Each failure names its cause.
+    const struct {
+        QString target;
+        const char* cause;
+    } unwritables[] = {
+        {dir.filePath(QStringLiteral("無い/フォルダ/a.pdf")), "パスが見つかりません。"},
+        {dir.path(), "デバイス I/O エラーです。"},
+    };
+    for (const auto& u : unwritables) {
+        const ExportResult unwritable = ExportPdf(sample.Doc(), u.target);
+        EXPECT_FALSE(unwritable.ok) << u.target.toStdString();
+        EXPECT_EQ(unwritable.message, u.target + QStringLiteral(" に出力できません。|") + QString::fromUtf8(u.cause));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
@@ -156,8 +166,65 @@ TEST(ExportWord, FailureLeavesNoFile)
     const QString path = dir.filePath(QStringLiteral("無い/a.docx"));
     const ExportResult result = ExportWord(sample.Doc(), path, DocxPageSetup{});
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, QStringLiteral("Wordへのエクスポートに失敗しました。|Wordの環境を確認してください。"));
+    EXPECT_EQ(result.message, path + QStringLiteral(" に出力できません。|パスが見つかりません。"));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The dash arrays of the page's content stream in points: the stream draws in twips under a scale.
+std::vector<std::vector<double>> PdfDashArraysInPoints(const QByteArray& pdf)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.pdf"));
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    QFile f(in);
+    f.open(QIODevice::WriteOnly);
+    f.write(pdf);
+    f.close();
+    Tool(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), in, out});
+    QFile q(out);
+    q.open(QIODevice::ReadOnly);
+    const QString text = QString::fromLatin1(q.readAll());
+    const QRegularExpressionMatch cm =
+        QRegularExpression(QStringLiteral("([0-9.]+) 0 0 -[0-9.]+ 0 [0-9.]+ cm")).match(text);
+    const double scale = cm.hasMatch() ? cm.captured(1).toDouble() : 0;
+    std::vector<std::vector<double>> arrays;
+    auto it = QRegularExpression(QStringLiteral("\\[([0-9. ]*)\\] *[0-9.]+ +d\\b")).globalMatch(text);
+    while (it.hasNext()) {
+        std::vector<double> a;
+        for (const QString& v : it.next().captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            a.push_back(v.toDouble() * scale);
+        if (!a.empty())
+            arrays.push_back(a);
+    }
+    return arrays;
+}
+
+TEST(ExportPdf, DashedPensKeepTheirDashLengthsInPointsForHairlinesAndWidePens)
+{
+    const struct {
+        platform::PenStyle style;
+        std::vector<double> points;
+    } cases[] = {
+        {platform::PenStyle::Dash, {4.5, 1.5}},
+        {platform::PenStyle::Dot, {0.75, 0.75}},
+        {platform::PenStyle::DashDot, {2.25, 1.5, 0.75, 1.5}},
+        {platform::PenStyle::DashDotDot, {2.25, 0.75, 0.75, 0.75, 0.75, 0.75}},
+    };
+    for (const auto& c : cases) {
+        for (int width : {0, 20}) {
+            platform::CanvasDocument doc;
+            doc.pages.emplace_back();
+            platform::LineItem line{QPointF(1440, 1440), QPointF(5000, 1440), {}};
+            line.pen.style = c.style;
+            line.pen.width = width;
+            doc.pages[0].items.push_back(line);
+            const auto arrays = PdfDashArraysInPoints(RenderPdf(doc, QString()));
+            ASSERT_EQ(arrays.size(), 1u) << static_cast<int>(c.style) << " width " << width;
+            ASSERT_EQ(arrays[0].size(), c.points.size());
+            for (size_t i = 0; i < c.points.size(); ++i)
+                EXPECT_NEAR(arrays[0][i], c.points[i], 1e-6) << static_cast<int>(c.style) << " width " << width;
+        }
+    }
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ struct ReportFixture {
 
     explicit ReportFixture(bool decorations = false)
     {
-        w.options.Border = 1;
+        w.options.page.Border = 1;
         if (!decorations) {
-            w.options.PNLocate = 0;
-            w.options.HFLocate = 0;
+            w.options.page.PNLocate = 0;
+            w.options.page.HFLocate = 0;
         }
         w.ReportTitle = QStringLiteral("テスト工事");
     }

@@ -71,10 +71,10 @@ std::vector<platform::TextItem> Decorations(const ReportFixture& f, int page)
 TEST(PageDecorations, EveryPageGetsItsNumberTitleAndUserText)
 {
     ReportFixture f(true);
-    f.w.options.PNStartNumb = 3;
-    f.w.options.PNFormat = QStringLiteral("P.#");
-    f.w.options.UserHdrFtr = QStringLiteral("100%%社内\\H検討%H用");
-    f.w.options.USLocate = 4;
+    f.w.options.page.PNStartNumb = 3;
+    f.w.options.page.PNFormat = QStringLiteral("P.#");
+    f.w.options.page.UserHdrFtr = QStringLiteral("100%%社内\\H検討%H用");
+    f.w.options.page.USLocate = 4;
     f.w.ReportTitle = QStringLiteral("\\F1工事%F 50%%");
     f.Begin();
     ReserveLines(f.w, 1);
@@ -96,12 +96,26 @@ TEST(PageDecorations, EveryPageGetsItsNumberTitleAndUserText)
     EXPECT_EQ(f.w.State().font.name, QStringLiteral("ＭＳ 明朝"));
 }
 
+TEST(PageDecorations, ATitleLongerThanTheLineIsCutWhereTheLineEnds)
+{
+    ReportFixture f(true);
+    f.w.ReportTitle = QString(5000, QChar(u'工'));
+    f.Begin();
+    const auto texts = Decorations(f, 0);
+    ASSERT_EQ(texts.size(), 2u) << "one line of title beside the page number";
+    const double line = 11906 - 1191 - 567;
+    EXPECT_TRUE(QString(5000, QChar(u'工')).startsWith(texts[1].text));
+    EXPECT_LE(texts[1].width, line + 0.5);
+    EXPECT_GT(texts[1].width + 11 * 20, line) << "as much as fits";
+    EXPECT_EQ(f.canvas.PageCount(), 1);
+}
+
 TEST(PageDecorations, BlankUserTextAndUnsetPositionsPrintNothing)
 {
     ReportFixture f(true);
-    f.w.options.UserHdrFtr = QStringLiteral("   ");
-    f.w.options.USLocate = 6;
-    f.w.options.HFLocate = 0;
+    f.w.options.page.UserHdrFtr = QStringLiteral("   ");
+    f.w.options.page.USLocate = 6;
+    f.w.options.page.HFLocate = 0;
     f.Begin();
     const auto texts = Decorations(f, 0);
     ASSERT_EQ(texts.size(), 1u);

@@ -95,11 +95,11 @@ TEST(CheckHeaderFooterFonts, MissingFontsFallBackToTheNearestWithANoteOnlyWhenTh
     };
     for (const auto& c : cases) {
         ReportFixture f(true);
-        f.w.options.PNLocate = c.pnLocate;
-        f.w.options.USLocate = c.usLocate;
-        f.w.options.PNFontName = QString::fromUtf8(c.pnFont);
-        f.w.options.USFontName = QString::fromUtf8(c.usFont);
-        f.w.options.UserHdrFtr = QString::fromUtf8(c.userText);
+        f.w.options.page.PNLocate = c.pnLocate;
+        f.w.options.page.USLocate = c.usLocate;
+        f.w.options.page.PNFontName = QString::fromUtf8(c.pnFont);
+        f.w.options.page.USFontName = QString::fromUtf8(c.usFont);
+        f.w.options.page.UserHdrFtr = QString::fromUtf8(c.userText);
         QStringList shown;
         f.w.prompts.showNote = [&](const QString& caption, const QString& message) {
             EXPECT_EQ(caption, QStringLiteral("ﾌｫﾝﾄｴﾗｰ"));
@@ -110,9 +110,9 @@ TEST(CheckHeaderFooterFonts, MissingFontsFallBackToTheNearestWithANoteOnlyWhenTh
         EXPECT_EQ(f.w.HeaderFooterItems[0].FontName, QString::fromUtf8(c.pnUsed)) << c.name;
     }
     ReportFixture f(true);
-    f.w.options.PNLocate = 9;
-    f.w.options.USLocate = 4;
-    f.w.options.PNFormat = QStringLiteral("P.#");
+    f.w.options.page.PNLocate = 9;
+    f.w.options.page.USLocate = 4;
+    f.w.options.page.PNFormat = QStringLiteral("P.#");
     CheckHeaderFooterFonts(f.w);
     EXPECT_EQ(f.w.HeaderFooterItems[0].Position, 5);
     EXPECT_EQ(f.w.HeaderFooterItems[2].Position, 0);  // empty user text never prints
@@ -159,7 +159,7 @@ TEST(ReserveLines, KeepTogetherScenarios)
 TEST(ReserveLines, BreakUsesTheReportMarginAndAThickBlackPenAndGivesThemBack)
 {
     ReportFixture f;
-    f.w.options.Border = 3;
+    f.w.options.page.Border = 3;
     f.Begin();
     platform::CanvasState& s = f.w.State();
     s.marginLeft = 3000;

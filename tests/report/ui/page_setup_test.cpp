@@ -36,16 +36,8 @@ int CheckPages(const PageSetupValues& v, QString& message)
 
 PageSetupValues StoredValues()
 {
-    PageSetupValues v;
-    v.Border = 7;  // out of range: becomes a box
-    v.PRTopMgn = 24;
-    v.PRBtmMgn = 10;
-    v.PRLftMgn = 21;
-    v.PRRgtMgn = 10;
-    v.PNLocate = 5;
-    v.PNFontName = QStringLiteral("ＭＳ Ｐゴシック");
-    v.PNFontSize = 10;
-    v.PNFormat = QStringLiteral("- # -");
+    PageSetupValues v = NewProjectPageSetup();
+    v.Border = 7;       // out of range: becomes a box
     v.PNStartNumb = 0;  // shown as 1
     v.HFLocate = 9;     // out of range: the item's default
     v.HFFontName = QStringLiteral("存在しないフォント");

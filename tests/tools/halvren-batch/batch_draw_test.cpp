@@ -15,6 +15,7 @@ namespace {
 
 using drawing::testing::CheckWithEzdxf;
 using drawing::testing::DxfCheck;
+using drawing::testing::ModelLayerCounts;
 using drawing::testing::ReadLines;
 
 struct BatchRun {
@@ -33,22 +34,6 @@ BatchRun Batch(const QStringList& args)
 QString Example(const char* name)
 {
     return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
-}
-
-// The entities a DXF of the model holds per layer name: one per line and arc of the visible segments, one
-// per text, or one per character of a text with a positive pitch.
-QMap<QString, int> ModelLayerCounts(const drawing::PlotSub& plot, const QStringList& names)
-{
-    QMap<QString, int> counts;
-    for (const drawing::PlotSegment& s : plot.Segments()) {
-        if (!s.IsVisible()) continue;
-        for (const drawing::PlotPrimitive& p : s.Prims) {
-            const int layer = p.Layer < 2 || p.Layer > names.size() ? 1 : p.Layer;
-            const bool perCharacter = p.Kind == drawing::kPrimText && p.Coords[2] > 0;
-            counts[names[layer - 1]] += perCharacter ? static_cast<int>(s.TextOf(p).size()) : 1;
-        }
-    }
-    return counts;
 }
 
 TEST(BatchDrawTest, ExamplesGiveAuditedDxfZepAndPngFilesOfTheWholeSheet)

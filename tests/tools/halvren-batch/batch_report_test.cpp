@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +128,73 @@ TEST(BatchReportTest, ExamplesGiveCompleteReportsWhoseNumbersAreTheResults)
                 expect(results, field, "0.0000");
             }
             expect(results, "BeamStress", "0.00");
+        }
+    }
+}
+
+// The vertical extent of every stroke (line, polyline, polygon, rectangle, arc) per page of a dump, with
+// its dump line. An arc counts with the points it passes, not its whole ellipse.
+struct Stroke {
+    int page;
+    double top;
+    double bottom;
+    QString line;
+};
+
+std::vector<Stroke> DumpStrokes(const QString& dumpPath)
+{
+    QFile f(dumpPath);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    std::vector<Stroke> strokes;
+    int page = 0;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QStringList w = l.split(u' ', Qt::SkipEmptyParts);
+        if (w.isEmpty()) continue;
+        const auto num = [&w](int i) { return w.value(i).toDouble(); };
+        if (w[0] == QLatin1String("page")) {
+            page = w.value(1).toInt();
+        } else if (w[0] == QLatin1String("L")) {
+            strokes.push_back({page, std::min(num(2), num(4)), std::max(num(2), num(4)), l});
+        } else if (w[0] == QLatin1String("R")) {
+            strokes.push_back({page, num(2), num(2) + num(4), l});
+        } else if (w[0] == QLatin1String("P") || w[0] == QLatin1String("G")) {
+            double top = 1e9, bottom = -1e9;
+            for (int i = 2; i < 2 + w.value(1).toInt(); ++i) {
+                const double y = w.value(i).section(u',', 1, 1).toDouble();
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            strokes.push_back({page, top, bottom, l});
+        } else if (w[0] == QLatin1String("E")) {
+            const double cy = num(2) + num(4) / 2, ry = num(4) / 2;
+            double top = 1e9, bottom = -1e9;
+            for (double a = num(5); a <= num(5) + std::min(360.0, num(6)) + 1e-9; a += 1) {
+                const double y = cy - ry * std::sin(a * 3.14159265358979 / 180);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            strokes.push_back({page, top, bottom, l});
+        }
+    }
+    return strokes;
+}
+
+TEST(BatchReportTest, NoStrokeOfAnyExampleReportLiesOutsideTheMargins)
+{
+    // The examples print with the template's margins: 24 mm at the top, 10 mm at the bottom of A4.
+    // The page decorations stand on the margin lines, drawn with a pen of up to 30 twips.
+    constexpr double kTop = 24 * 1440 / 25.4, kBottom = 16838 - 10 * 1440 / 25.4, kPen = 15.5;
+    for (const char* file : {"oval.hvd", "circle.hvd", "footing.hvd"}) {
+        QTemporaryDir dir;
+        const QString dump = dir.filePath(QStringLiteral("r.txt"));
+        const BatchRun run = Batch({QStringLiteral("report"), Example(file), QStringLiteral("--pdf"),
+                                    dir.filePath(QStringLiteral("r.pdf")), QStringLiteral("--dump"), dump});
+        ASSERT_EQ(run.exitCode, 0) << file << " " << run.err.toStdString();
+        const std::vector<Stroke> strokes = DumpStrokes(dump);
+        ASSERT_FALSE(strokes.empty()) << file;
+        for (const Stroke& s : strokes) {
+            EXPECT_GE(s.top, kTop - kPen) << file << " page " << s.page << ": " << s.line.toStdString();
+            EXPECT_LE(s.bottom, kBottom + kPen) << file << " page " << s.page << ": " << s.line.toStdString();
         }
     }
 }
