@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ui/page_setup_values.h"
+#include "report/core/page_setup_values.h"
 
 #include <QDialog>
 #include <QStringList>
