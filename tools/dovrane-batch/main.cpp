@@ -1,0 +1,95 @@
+// Runs the Dovrane calculation without a window: dovrane-batch calc FILE prints the result records as
+// JSON. The file is only read: the calculation works on a private working copy.
+#include "calc_json.h"
+#include "dovrane/calc/calc_readers.h"
+#include "dovrane/calc/run_calculation.h"
+#include "dovrane/data/data_file.h"
+#include "dovrane/data/input_tables.h"
+#include "dovrane/data/program_values.h"
+#include "dovrane/data/project.h"
+#include "platform/files/temp_files.h"
+#include "platform/settings/app_settings.h"
+#include "platform/vb/vb_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace {
+
+using namespace dovrane;
+
+const char* const kUsage = "使い方: dovrane-batch calc ファイル\n";
+
+void PrintError(const QString& text)
+{
+    std::fputs(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')).toUtf8().constData(), stderr);
+    std::fputs("\n", stderr);
+}
+
+int RunCalc(const QString& file)
+{
+    if (!QFileInfo::exists(file)) {
+        PrintError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
+        return 2;
+    }
+    const platform::AppSettings settings(kRegistryBase);
+    platform::PrivateTempFolder temp;
+    Project project(DataFilePassword(settings), QString(), temp);
+    const VersionCheck check = project.OpenDataFile(file, false);
+    if (check != kVersionAccepted) {
+        PrintError(VersionRefusalMessage(check));
+        return 2;
+    }
+    const InputTables tables = ReadInputTables(project.Db());
+    platform::Database members =
+        platform::Database::Open(QDir(QCoreApplication::applicationDirPath()).filePath(kMemberDatabaseFileName), {},
+                                 platform::Database::Exclusive | platform::Database::ReadOnly);
+    const CalcOptions options = CalcOptionsFrom(project.options, ResultsSaveEnabled(settings));
+
+    CalcMessageSink messages;
+    CalcResults results;
+    CalcMemory memory;
+    CalcInput in;
+    CalcOutcome outcome;
+    try {
+        // A stored minimum embedment stays as the engineer left it.
+        in = ReadCalcInput(tables, members, options, [](const QString&) { return QuestionAnswer::No; });
+        outcome = RunCalculation(in, options, results, messages, memory);
+    } catch (const platform::VbError& e) {
+        if (e.number() != kErrCalcStopped) {
+            throw;
+        }
+        messages.Add(e.description(), kMsgFatal);
+        outcome.CalcErrorFlag = true;
+    }
+    const QByteArray text = QJsonDocument(DovraneCalcToJson(in, results, messages, outcome)).toJson();
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+    if (!outcome.Completed) {
+        PrintError(outcome.ErrorText.isEmpty() && !messages.Messages().empty() ? messages.Messages().back().Line
+                                                                                : outcome.ErrorText);
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() != 2 || args[0] != QLatin1String("calc")) {
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+    try {
+        return RunCalc(args[1]);
+    } catch (const platform::VbError& e) {
+        PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
+        return 3;
+    }
+}
