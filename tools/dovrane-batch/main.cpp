@@ -1,7 +1,9 @@
-// Runs the Dovrane calculation without a window: dovrane-batch calc FILE prints the result records as
-// JSON. The file is only read: the calculation works on a private working copy.
+// Runs the Dovrane calculation without a window: dovrane-batch calc FILE [--save-results OUT] prints the
+// result records as JSON and writes a copy of the project with its result tables. FILE is only read: the
+// calculation works on a private working copy.
 #include "calc_json.h"
 #include "dovrane/calc/calc_readers.h"
+#include "dovrane/calc/result_record.h"
 #include "dovrane/calc/run_calculation.h"
 #include "dovrane/data/data_file.h"
 #include "dovrane/data/input_tables.h"
@@ -12,6 +14,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -22,7 +25,7 @@ namespace {
 
 using namespace dovrane;
 
-const char* const kUsage = "使い方: dovrane-batch calc ファイル\n";
+const char* const kUsage = "使い方: dovrane-batch calc ファイル [--save-results 出力]\n";
 
 void PrintError(const QString& text)
 {
@@ -30,7 +33,7 @@ void PrintError(const QString& text)
     std::fputs("\n", stderr);
 }
 
-int RunCalc(const QString& file)
+int RunCalc(const QString& file, const QString& saveTo)
 {
     if (!QFileInfo::exists(file)) {
         PrintError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
@@ -73,6 +76,10 @@ int RunCalc(const QString& file)
                                                                                 : outcome.ErrorText);
         return 4;
     }
+    if (!saveTo.isEmpty()) {
+        project.SaveCalcResults(MakeCalcResultRecord(in, results, messages, QDateTime::currentDateTime()));
+        project.SaveAs(saveTo);
+    }
     return 0;
 }
 
@@ -82,12 +89,13 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.size() != 2 || args[0] != QLatin1String("calc")) {
+    const bool save = args.size() == 4 && args[2] == QLatin1String("--save-results");
+    if ((args.size() != 2 && !save) || args[0] != QLatin1String("calc")) {
         std::fputs(kUsage, stderr);
         return 1;
     }
     try {
-        return RunCalc(args[1]);
+        return RunCalc(args[1], save ? args[3] : QString());
     } catch (const platform::VbError& e) {
         PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
         return 3;

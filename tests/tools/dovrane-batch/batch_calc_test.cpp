@@ -1,9 +1,14 @@
+#include "dovrane/data/program_values.h"
+#include "dovrane/data/result_tables.h"
+#include "platform/db/database.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +68,34 @@ TEST(DovraneBatchCalc, BracedExamplesCalculateStablyWithoutFatalMessages)
         EXPECT_GT(o.value(QStringLiteral("EmbedmentResult")).toObject().value(QStringLiteral("WallLength")).toDouble(), 0);
         EXPECT_GT(o.value(QStringLiteral("ChosenCandidate")).toInt(), 0);
     }
+}
+
+TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("saved.qd2"));
+    const QString file = Example("braced_soldier_pile.qd2");
+    const QByteArray before = Hash(file);
+    const BatchRun run = Batch({QStringLiteral("calc"), file, QStringLiteral("--save-results"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Hash(file), before);
+    const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+
+    platform::Database db = platform::Database::Open(out, QString::fromLatin1(dovrane::kDefaultDataFilePassword),
+                                                     platform::Database::ReadOnly);
+    const QList<platform::DbRecord> one = db.ReadRows(dovrane::kResultTable1);
+    ASSERT_EQ(one.size(), 1);
+    // Neire is the embedment: the wall length less the excavation depth.
+    EXPECT_NEAR(one[0].Value(QStringLiteral("Neire")).toDouble(),
+                o.value(QStringLiteral("EmbedmentResult")).toObject().value(QStringLiteral("WallLength")).toDouble() -
+                    o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("Depth")).toDouble(),
+                1e-9);
+    const QJsonArray stages = o.value(QStringLiteral("StageResult")).toArray();
+    const QList<platform::DbRecord> levels = db.ReadRows(dovrane::kResultTable2);
+    ASSERT_EQ(levels.size(), stages.size());
+    EXPECT_DOUBLE_EQ(levels[0].Value(QStringLiteral("KasoH")).toDouble(),
+                     stages[0].toObject().value(QStringLiteral("VirtualSupportDepth")).toDouble());
+    EXPECT_EQ(db.ReadRows(dovrane::kResultTable3).size(), o.value(QStringLiteral("LaggingRow")).toArray().size());
 }
 
 TEST(DovraneBatchCalc, RefusalsAndUsage)
