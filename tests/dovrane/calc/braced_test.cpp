@@ -102,6 +102,30 @@ TEST_F(OneStageSheetPile, BalanceEmbedmentForcesSelectionAndDisplacement)
     EXPECT_FALSE(outcome.CalcErrorFlag);
 }
 
+TEST_F(OneStageSheetPile, SequentialDisplacement)
+{
+    in.Wall.ChikHeni = true;
+    in.Wall.AllowableDisp = 1.3;
+    ASSERT_TRUE(Run().Completed);
+    ASSERT_EQ(r.SequentialRows.size(), 2u);
+    // First excavation to 1.5 m on the last diagram's points (0 … 1.4 m): P = 4.5 × 1.4² = 8.82 kN at
+    // 1.4 × 2/3 m, h = 56.67 cm; β = (20 × 100 / 2e7 / 4 / 7380)^¼ = 0.0076291 cm⁻¹ (Chang).
+    const auto& first = r.SequentialRows[0].Values;
+    EXPECT_NEAR(first[0], 8820, 1e-6);
+    EXPECT_NEAR(first[1], 56.6667, 1e-4);
+    EXPECT_NEAR(first[2], 0.148431, 1e-5);
+    EXPECT_NEAR(first[3], 0.252537, 1e-5);
+    EXPECT_EQ(first[6], 20000);
+    // The only stage: the point is mid-span (G = 2.3175 m); c = q L⁴ / (24 E I) with W = 127.50 kN on
+    // 463.5 cm; δ = 0.3125c + rk / 2 + u1 / 2 = 1.3197 cm.
+    const auto& stage = r.SequentialRows[1].Values;
+    EXPECT_NEAR(stage[3], 4.635 / 2, 1e-12);
+    EXPECT_NEAR(stage[4], 3.58402, 1e-4);
+    EXPECT_NEAR(stage[2], 1.31972, 1e-4);
+    EXPECT_NEAR(first[4], 0.250989 / 2, 1e-5);
+    EXPECT_EQ(Texts().back(), QStringLiteral("鋼矢板の変位量が許容値以上 1.32cm ≧1.30 cm"));
+}
+
 TEST_F(OneStageSheetPile, LayersEndingAboveTheBalanceAreReported)
 {
     test::SetLayers(in, {test::Layer(5.5, 18, 0, 30)});
