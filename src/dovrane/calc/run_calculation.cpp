@@ -5,6 +5,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace dovrane {
 namespace {
@@ -36,6 +37,17 @@ void SizeResults(const CalcInput& in, CalcResults& r)
         r.SequentialRows.resize(n + 1);
     }
     r.StressChecks.resize(braced ? 2 : 1);
+}
+
+void Fail(CalcOutcome& outcome, int number, const QString& description)
+{
+    outcome.CalcErrorFlag = true;
+    outcome.ErrorNumber = number;
+    if (number != kErrCalcStopped) {
+        outcome.ErrorText = QStringLiteral("計算中に予期せぬエラーが発生しました。") +
+                            QStringLiteral("|データを確認して見て下さい。| |Error ") + QString::number(number) +
+                            QStringLiteral(" : ") + description;
+    }
 }
 
 QString Number(double v)
@@ -94,14 +106,10 @@ CalcOutcome RunCalculation(CalcInput& in, const CalcOptions& options, CalcResult
         if (e.number() == platform::kErrUserCancel) {
             outcome.CalcCancelFlag = true;
         } else {
-            outcome.CalcErrorFlag = true;
-            outcome.ErrorNumber = e.number();
-            if (e.number() != kErrCalcStopped) {
-                outcome.ErrorText = QStringLiteral("計算中に予期せぬエラーが発生しました。") +
-                                    QStringLiteral("|データを確認して見て下さい。| |Error ") +
-                                    QString::number(e.number()) + QStringLiteral(" : ") + e.description();
-            }
+            Fail(outcome, e.number(), e.description());
         }
+    } catch (const std::out_of_range&) {
+        Fail(outcome, platform::kErrSubscript, platform::VbErrorText(platform::kErrSubscript));
     }
     return outcome;
 }

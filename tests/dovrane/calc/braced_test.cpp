@@ -1,5 +1,6 @@
 #include "calc_fixture.h"
 #include "dovrane/calc/braced_embedment.h"
+#include "dovrane/calc/lagging.h"
 #include "dovrane/calc/run_calculation.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,42 @@ TEST_F(OneStageSmw, ListedCoresMissingFromTheInsertionTableAreDropped)
     ASSERT_EQ(in.Candidates.HBeams.size(), 1u);
     EXPECT_EQ(in.Members.Wall.Count, 1);
     EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("★ 芯材指定部材 H-400×300×10×16 は使用できません。")});
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST(Lagging, GroupingKeepsTheThickerBoard)
+{
+    test::RunFixture f;
+    f.in.DesignStandard = 1;
+    f.in.Structure.Depth = 1.0;
+    f.in.Surcharge.SurchargeKind = 2;
+    // Per pile at 1.5 m spacing: 10 kN/m² (3.0 cm boards) down to 0.2 m, then 30 kN/m² (6.0 cm).
+    const auto point = [](double depth, double above, double below) {
+        DiagramPoint p;
+        p.Depth = depth;
+        p.LoadingAbove = above * 1.5;
+        p.LoadingBelow = below * 1.5;
+        return p;
+    };
+    f.r.Diagram = {point(0, 0, 10), point(0.2, 10, 30), point(1.0, 30, 0)};
+    DesignLagging(f.run, 300, 1.5, 13.5, 1.05);
+    ASSERT_EQ(f.r.LaggingPrinted.size(), 2u);
+    EXPECT_EQ(f.r.LaggingPrinted[0].T, 3.0);
+    EXPECT_EQ(f.r.LaggingPrinted[1].T, 6.0);
+    // The 0.2 m zone joins the next one; the grouped zone needs the 6.0 cm board, not 3.0.
+    ASSERT_EQ(f.r.Lagging.size(), 1u);
+    EXPECT_EQ(f.r.Lagging[0].Loc, 1.0);
+    EXPECT_EQ(f.r.Lagging[0].T, 6.0);
+
+    // Without a concentrated or strip surcharge nothing is grouped.
+    f.in.Surcharge.SurchargeKind = 1;
+    DesignLagging(f.run, 300, 1.5, 13.5, 1.05);
+    EXPECT_EQ(f.r.Lagging.size(), 2u);
 }
 
 }  // namespace
