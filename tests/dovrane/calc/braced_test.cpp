@@ -1,6 +1,7 @@
 #include "calc_fixture.h"
 #include "dovrane/calc/braced_embedment.h"
 #include "dovrane/calc/lagging.h"
+#include "dovrane/calc/section_forces.h"
 #include "dovrane/calc/run_calculation.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,35 @@ TEST(Lagging, GroupingKeepsTheThickerBoard)
     f.in.Surcharge.SurchargeKind = 1;
     DesignLagging(f.run, 300, 1.5, 13.5, 1.05);
     EXPECT_EQ(f.r.Lagging.size(), 2u);
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST(SectionForces, NoLoadBelowTheStrutAndAZeroShearPoint)
+{
+    test::RunFixture f;
+    f.in.StrutLevels = {{1, 0}};
+    f.r.Stages = {StageResult{1, 5, 6, 1, 1, 1, {}}};
+    f.r.Forces.resize(1);
+    f.r.Diagram.resize(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        f.r.Diagram[i].Depth = 2.0 * static_cast<double>(i);
+    }
+    CalcStageSectionForces(f.run, 1);
+    EXPECT_EQ(f.r.Forces[0].Resultant, 0);
+    EXPECT_EQ(f.r.Forces[0].MaxShear, 0);
+    EXPECT_EQ(f.r.Forces[0].MaxMoment, 0);
+    EXPECT_EQ(f.r.Diagram.size(), 4u);  // no maximum-moment point inserted
+
+    // A stage without a balance point is left alone.
+    f.r.Stages[0].VirtualSupportDepth = kNotFound;
+    f.r.Forces[0].MaxMoment = 7;
+    CalcStageSectionForces(f.run, 1);
+    EXPECT_EQ(f.r.Forces[0].MaxMoment, 7);
 }
 
 }  // namespace
