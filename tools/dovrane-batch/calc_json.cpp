@@ -256,9 +256,9 @@ QJsonObject DovraneCalcToJson(const CalcInput& in, const CalcResults& r, const C
     json["Messages"] = ArrayOf(messages.Messages(), [](const CalcMessage& m) {
         return QJsonObject{{"text", m.Text}, {"code", m.Code}, {"colour", ColourName(m.Colour)}};
     });
-    json["WarningCount"] = messages.WarningCount();
-    json["FatalCount"] = messages.FatalCount();
-    json["NoteCount"] = messages.NoteCount();
+    json["WarningCount"] = messages.GetWarningCount();
+    json["FatalCount"] = messages.GetFatalErrorCount();
+    json["NoteCount"] = messages.GetNoteCount();
     json["CalcErrorFlag"] = outcome.CalcErrorFlag;
     json["CalcCancelFlag"] = outcome.CalcCancelFlag;
     json["Completed"] = outcome.Completed;

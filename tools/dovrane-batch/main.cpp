@@ -66,7 +66,7 @@ int RunCalc(const QString& file, const QString& saveTo)
         if (e.number() != kErrCalcStopped) {
             throw;
         }
-        messages.Add(e.description(), kMsgFatal);
+        messages.AddCalcMessage(e.description(), kMsgFatal);
         outcome.CalcErrorFlag = true;
     }
     const QByteArray text = QJsonDocument(DovraneCalcToJson(in, results, messages, outcome)).toJson();

@@ -45,8 +45,8 @@ CalcResultRecord MakeCalcResultRecord(const CalcInput& in, const CalcResults& r,
     for (const LaggingRow& l : r.Lagging) {
         rec.lagging.append(ResultLagging{l.Loc, l.T});
     }
-    rec.fatalCount = messages.FatalCount();
-    rec.warningCount = messages.WarningCount();
+    rec.fatalCount = messages.GetFatalErrorCount();
+    rec.warningCount = messages.GetWarningCount();
     return rec;
 }
 

@@ -71,7 +71,7 @@ void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages)
             continue;
         }
         if (in.Members.Wall.SelType == 2) {
-            messages.Add(QStringLiteral("★ 芯材指定部材 ") + QStringLiteral("H-") + Number(it->h) + QStringLiteral("×") +
+            messages.AddCalcMessage(QStringLiteral("★ 芯材指定部材 ") + QStringLiteral("H-") + Number(it->h) + QStringLiteral("×") +
                              Number(it->b) + QStringLiteral("×") + Number(it->WT) + QStringLiteral("×") +
                              Number(it->FT) + QStringLiteral(" は使用できません。"),
                          kMsgWarning);

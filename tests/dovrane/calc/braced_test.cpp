@@ -137,7 +137,7 @@ TEST_F(OneStageSheetPile, LayersEndingAboveTheBalanceAreReported)
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("1段目切梁の釣合計算で土層が不足します。")),
               texts.end());
     EXPECT_EQ(r.Stages[0].BalanceDepth, kNotFound);
-    EXPECT_EQ(msg.FatalCount(), 1);
+    EXPECT_EQ(msg.GetFatalErrorCount(), 1);
     // The failed stage's 5 + 99 m never becomes the wall length.
     EXPECT_EQ(r.Embedment.GoverningCase, 0);
     EXPECT_EQ(r.Embedment.WallLength, 0);
