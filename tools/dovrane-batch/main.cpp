@@ -51,7 +51,7 @@ int RunCalc(const QString& file, const QString& saveTo)
     platform::Database members =
         platform::Database::Open(QDir(QCoreApplication::applicationDirPath()).filePath(kMemberDatabaseFileName), {},
                                  platform::Database::Exclusive | platform::Database::ReadOnly);
-    const CalcOptions options = CalcOptionsFrom(project.options, ResultsSaveEnabled(settings));
+    const OptionSettings& options = project.options;
 
     CalcMessageSink messages;
     CalcResults results;

@@ -29,7 +29,7 @@ void CalculateExample(benchmark::State& state, const char* name)
     }
     platform::Database members = platform::Database::Open(bin.filePath(kMemberDatabaseFileName), {},
                                                           platform::Database::ReadOnly);
-    const CalcOptions options = CalcOptionsFrom(project.options, false);
+    const OptionSettings& options = project.options;
     CalcMemory memory;
     for (auto _ : state) {
         CalcInput in = ReadCalcInput(ReadInputTables(project.Db()), members, options,

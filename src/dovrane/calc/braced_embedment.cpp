@@ -359,7 +359,7 @@ void StageBalance::FinishRows(double z)
 
 }  // namespace
 
-VirtualSupport LimitVirtualSupport(const CalcInput& in, const CalcOptions& options, double hk0, double dMin,
+VirtualSupport LimitVirtualSupport(const CalcInput& in, const OptionSettings& options, double hk0, double dMin,
                                    double dReq)
 {
     VirtualSupport v{hk0, QString()};

@@ -49,7 +49,7 @@ void ReadInitial(const InitialData& d, CalcInput& in)
     in.DesignStandard = Need(d.KIJUN);
 }
 
-void ReadStructure(const StructureData& d, const CalcOptions& options, const CalcQuestion& ask, CalcInput& in)
+void ReadStructure(const StructureData& d, const OptionSettings& options, const CalcQuestion& ask, CalcInput& in)
 {
     StructureConditions& s = in.Structure;
     s.Depth = Need(d.Depth);
@@ -71,7 +71,8 @@ void ReadStructure(const StructureData& d, const CalcOptions& options, const Cal
     s.SuiiFlag = Nz(d.SuiiFlag);
     s.SuiiH = s.SuiiFlag ? Need(d.SuiiH) : kNoWaterLevel;
     s.WaterAboveBottom = s.SuiiFlag && s.SuiiH < s.Depth;
-    s.WaterPressureGamma = 1.0 * options.SICnvrt;
+    // An SI factor of 0 (no old units) never zeroes a unit weight: the calculation factor is 10 then.
+    s.WaterPressureGamma = 1.0 * CalculationSiFactor(options);
     s.SuiGamma1 = Nz(d.SuiGamma1);
 
     SurchargeInput& q = in.Surcharge;
@@ -90,7 +91,7 @@ void ReadStructure(const StructureData& d, const CalcOptions& options, const Cal
     }
 }
 
-void ReadWall(const WallSpecData& d, platform::Database& members, const CalcOptions& options, CalcInput& in)
+void ReadWall(const WallSpecData& d, platform::Database& members, const OptionSettings& options, CalcInput& in)
 {
     const int standard = in.DesignStandard;
     const bool braced = in.CalcMethod == kMethodBraced;
@@ -106,7 +107,8 @@ void ReadWall(const WallSpecData& d, platform::Database& members, const CalcOpti
         a.DbK0 = Nz(d.DbK0);
         a.DbK1 = Nz(d.DbK1);
         a.DbK2 = Nz(d.DbK2);
-        a.DbGamma = {1.7 * options.SICnvrt, 1.6 * options.SICnvrt, 1.6 * options.SICnvrt};
+        const double si = CalculationSiFactor(options);
+        a.DbGamma = {1.7 * si, 1.6 * si, 1.6 * si};
         a.WaterSeparate = Nz(d.DbSui) == 2;
         a.DbDoatsu = Nz(d.DbDoatsu);
     }
@@ -369,7 +371,7 @@ MemberChoiceGroup ChoiceOf(const MemberGroup& g, bool material)
 }
 
 void ReadMembers(const MemberData& d, const SupportData& support, platform::Database& members,
-                 const CalcOptions& options, CalcInput& in)
+                 const OptionSettings& options, CalcInput& in)
 {
     const QStringList hLetters{QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("S")};
     MemberChoiceGroup& wall = in.Members.Wall;
@@ -444,27 +446,7 @@ void ReadMembers(const MemberData& d, const SupportData& support, platform::Data
 
 }  // namespace
 
-CalcOptions CalcOptionsFrom(const OptionSettings& o, bool resultSave)
-{
-    CalcOptions c;
-    c.CalRound = o.CalRound;
-    c.SICnvrt = CalculationSiFactor(o);
-    c.BothUnit = o.BothUnit;
-    c.NirInp = o.NirInp;
-    c.LspOk = o.LspOk;
-    c.YtRound = o.YtRound;
-    c.EoType = o.EoType;
-    c.CalHKind = o.CalHKind;
-    c.CalChukibo = o.CalChukibo;
-    c.GesKaso = o.GesKaso;
-    c.GesMinPa = o.GesMinPa;
-    c.BetaIKd = o.BetaIKd;
-    c.HeniChng = o.HeniChng;
-    c.ResultSave = resultSave;
-    return c;
-}
-
-CalcInput ReadCalcInput(const InputTables& tables, platform::Database& members, const CalcOptions& options,
+CalcInput ReadCalcInput(const InputTables& tables, platform::Database& members, const OptionSettings& options,
                         const CalcQuestion& ask)
 {
     CalcInput in;

@@ -16,13 +16,10 @@ enum class QuestionAnswer { Yes, No, Cancel };
 // Shows a Yes/No/Cancel question ("|" breaks lines) and returns the answer.
 using CalcQuestion = std::function<QuestionAnswer(const QString& text)>;
 
-// The options as the calculation reads them; an SI factor of 0 (no old units) calculates with 10.
-CalcOptions CalcOptionsFrom(const OptionSettings& options, bool resultSave);
-
 // The calculation input from the eight input tables and the member database. A stored minimum embedment
 // that differs from the standard one is asked about (Cancel raises 1300). Unusable member choices raise
 // kErrCalcStopped with their message; other database failures raise their own numbers.
-CalcInput ReadCalcInput(const InputTables& tables, platform::Database& members, const CalcOptions& options,
+CalcInput ReadCalcInput(const InputTables& tables, platform::Database& members, const OptionSettings& options,
                         const CalcQuestion& ask);
 
 // The hole span of the auger diameter from SMW削孔径 and the core spacing (× 2 every other hole).

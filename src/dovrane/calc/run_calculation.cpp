@@ -10,7 +10,7 @@
 namespace dovrane {
 namespace {
 
-bool MinActivePressureRule(const CalcInput& in, const CalcOptions& options)
+bool MinActivePressureRule(const CalcInput& in, const OptionSettings& options)
 {
     const bool braced = in.CalcMethod == kMethodBraced;
     switch (in.DesignStandard) {
@@ -81,7 +81,7 @@ void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages)
     in.Members.Wall.Count = static_cast<std::int16_t>(cores.size());
 }
 
-CalcOutcome RunCalculation(CalcInput& in, const CalcOptions& options, CalcResults& results,
+CalcOutcome RunCalculation(CalcInput& in, const OptionSettings& options, CalcResults& results,
                            CalcMessageSink& messages, CalcMemory& memory, platform::JobContext& job,
                            const std::function<void(const QString&, std::int16_t)>& progress)
 {

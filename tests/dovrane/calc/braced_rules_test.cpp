@@ -50,7 +50,7 @@ TEST(VirtualSupport, RuleTable)
         in.DesignStandard = c.standard;
         in.Structure.Depth = c.depth;
         in.Structure.MinNeire = c.userMin;
-        CalcOptions o;
+        OptionSettings o;
         o.GesKaso = c.gesKaso;
         const VirtualSupport v = LimitVirtualSupport(in, o, c.hk0, 3.0, 2.0);
         EXPECT_DOUBLE_EQ(v.Depth, c.expected) << c.wall << " std " << c.standard << " hk0 " << c.hk0;

@@ -12,7 +12,7 @@ namespace {
 struct ReaderFixture : ::testing::Test
 {
     InputTables t;
-    CalcOptions options;
+    OptionSettings options;
     platform::Database members = platform::Database::Open(QStringLiteral(SUITE_BIN_DIR "/DovrBuzai.db"), {},
                                                            platform::Database::ReadOnly);
     int questions = 0;
@@ -72,10 +72,7 @@ struct ReaderFixture : ::testing::Test
 
 TEST_F(ReaderFixture, ScalarsSurchargeAndUnitWeights)
 {
-    OptionSettings o;
-    o.SICnvrt = 0;
-    options = CalcOptionsFrom(o, true);
-    EXPECT_EQ(options.SICnvrt, 10);  // a factor 0 (no old units) never zeroes a unit weight
+    options.SICnvrt = 0;  // no old units: the unit weights are still those of the factor 10
     t.initial.KIJUN = 4;
     t.wall.DbSui = 2;
     const CalcInput in = Read();
