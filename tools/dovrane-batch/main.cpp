@@ -2,11 +2,9 @@
 // result records as JSON and writes a copy of the project with its result tables. FILE is only read: the
 // calculation works on a private working copy.
 #include "calc_json.h"
-#include "dovrane/calc/calc_readers.h"
 #include "dovrane/calc/result_record.h"
-#include "dovrane/calc/run_calculation.h"
+#include "dovrane/calc/project_calculation.h"
 #include "dovrane/data/data_file.h"
-#include "dovrane/data/input_tables.h"
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
 #include "platform/files/temp_files.h"
@@ -47,28 +45,14 @@ int RunCalc(const QString& file, const QString& saveTo)
         PrintError(VersionRefusalMessage(check));
         return 2;
     }
-    const InputTables tables = ReadInputTables(project.Db());
-    platform::Database members =
-        platform::Database::Open(QDir(QCoreApplication::applicationDirPath()).filePath(kMemberDatabaseFileName), {},
-                                 platform::Database::Exclusive | platform::Database::ReadOnly);
-    const OptionSettings& options = project.options;
-
     CalcMessageSink messages;
     CalcResults results;
     CalcMemory memory;
     CalcInput in;
-    CalcOutcome outcome;
-    try {
-        // A stored minimum embedment stays as the engineer left it.
-        in = ReadCalcInput(tables, members, options, [](const QString&) { return QuestionAnswer::No; });
-        outcome = RunCalculation(in, options, results, messages, memory);
-    } catch (const platform::VbError& e) {
-        if (e.number() != kErrCalcStopped) {
-            throw;
-        }
-        messages.AddCalcMessage(e.description(), kMsgFatal);
-        outcome.CalcErrorFlag = true;
-    }
+    // A stored minimum embedment stays as the engineer left it.
+    const CalcOutcome outcome = RunProjectCalculation(
+        project, QDir(QCoreApplication::applicationDirPath()).filePath(kMemberDatabaseFileName),
+        [](const QString&) { return QuestionAnswer::No; }, in, results, messages, memory);
     const QByteArray text = QJsonDocument(DovraneCalcToJson(in, results, messages, outcome)).toJson();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     if (!outcome.Completed) {

@@ -1,12 +1,9 @@
-// The braced examples end to end from the open working copy: the eight input tables, the readers with
-// their member-database queries, and the whole calculation into the result records.
+// The braced examples end to end from the open working copy: the old result tables deleted, the eight
+// input tables, the readers with their member-database queries, and the calculation into the result records.
 
-#include "dovrane/calc/calc_readers.h"
-#include "dovrane/calc/run_calculation.h"
-#include "dovrane/data/input_tables.h"
+#include "dovrane/calc/project_calculation.h"
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
-#include "platform/db/database.h"
 #include "platform/files/temp_files.h"
 
 #include <QDir>
@@ -27,16 +24,14 @@ void CalculateExample(benchmark::State& state, const char* name)
         state.SkipWithError("refused");
         return;
     }
-    platform::Database members = platform::Database::Open(bin.filePath(kMemberDatabaseFileName), {},
-                                                          platform::Database::ReadOnly);
-    const OptionSettings& options = project.options;
+    const QString members = bin.filePath(kMemberDatabaseFileName);
     CalcMemory memory;
     for (auto _ : state) {
-        CalcInput in = ReadCalcInput(ReadInputTables(project.Db()), members, options,
-                                     [](const QString&) { return QuestionAnswer::No; });
+        CalcInput in;
         CalcResults results;
         CalcMessageSink messages;
-        const CalcOutcome outcome = RunCalculation(in, options, results, messages, memory);
+        const CalcOutcome outcome = RunProjectCalculation(
+            project, members, [](const QString&) { return QuestionAnswer::No; }, in, results, messages, memory);
         if (!outcome.Completed) {
             state.SkipWithError("not completed");
             return;

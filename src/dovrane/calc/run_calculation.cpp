@@ -39,8 +39,16 @@ void SizeResults(const CalcInput& in, CalcResults& r)
     r.StressChecks.resize(braced ? 2 : 1);
 }
 
-void Fail(CalcOutcome& outcome, int number, const QString& description)
+QString Number(double v)
 {
+    return QString::number(v, 'g', 15);
+}
+
+}  // namespace
+
+CalcOutcome FailedOutcome(int number, const QString& description)
+{
+    CalcOutcome outcome;
     outcome.CalcErrorFlag = true;
     outcome.ErrorNumber = number;
     if (number != kErrCalcStopped) {
@@ -48,14 +56,8 @@ void Fail(CalcOutcome& outcome, int number, const QString& description)
                             QStringLiteral("|データを確認して見て下さい。| |Error ") + QString::number(number) +
                             QStringLiteral(" : ") + description;
     }
+    return outcome;
 }
-
-QString Number(double v)
-{
-    return QString::number(v, 'g', 15);
-}
-
-}  // namespace
 
 void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages)
 {
@@ -106,10 +108,10 @@ CalcOutcome RunCalculation(CalcInput& in, const OptionSettings& options, CalcRes
         if (e.number() == platform::kErrUserCancel) {
             outcome.CalcCancelFlag = true;
         } else {
-            Fail(outcome, e.number(), e.description());
+            outcome = FailedOutcome(e.number(), e.description());
         }
     } catch (const std::out_of_range&) {
-        Fail(outcome, platform::kErrSubscript, platform::VbErrorText(platform::kErrSubscript));
+        outcome = FailedOutcome(platform::kErrSubscript, platform::VbErrorText(platform::kErrSubscript));
     }
     return outcome;
 }

@@ -15,6 +15,10 @@ struct CalcOutcome
     QString ErrorText;  // the unexpected-error message ("|" breaks the line); empty when none is shown
 };
 
+// A run ended by error `number`: the message already in the list for kErrCalcStopped, else the
+// unexpected-error text.
+CalcOutcome FailedOutcome(int number, const QString& description);
+
 // Drops the SMW core candidates that the insertable-core table does not list.
 void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages);
 
