@@ -20,7 +20,10 @@ CalcOutcome RunProjectCalculation(Project& project, const QString& memberDatabas
         }
         platform::Database members = platform::Database::Open(
             memberDatabase, {}, platform::Database::Exclusive | platform::Database::ReadOnly);
-        in = ReadCalcInput(ReadInputTables(project.Db()), members, project.options, ask);
+        // Values the tables could not give were named when the file was opened; the run reads them as the
+        // readers default them.
+        QStringList notes;
+        in = ReadCalcInput(ReadInputTables(project.Db(), notes), members, project.options, ask);
     } catch (const platform::VbError& e) {
         messages.Reset();
         if (e.number() == platform::kErrUserCancel) {
