@@ -40,11 +40,14 @@ int RunCalc(const QString& file, const QString& saveTo)
     const platform::AppSettings settings(kRegistryBase);
     platform::PrivateTempFolder temp;
     Project project(DataFilePassword(settings), QString(), temp);
-    const VersionCheck check = project.OpenDataFile(file, false);
-    if (check != kVersionAccepted) {
-        PrintError(VersionRefusalMessage(check));
+    QStringList notes;
+    const VersionVerdict verdict = project.OpenDataFile(file, false, notes);
+    if (verdict.check != kVersionAccepted) {
+        PrintError(verdict.message);
         return 2;
     }
+    for (const QString& note : notes)
+        PrintError(note);
     CalcMessageSink messages;
     CalcResults results;
     CalcMemory memory;

@@ -19,7 +19,8 @@ void CalculateExample(benchmark::State& state, const char* name)
     const QDir bin(QStringLiteral(SUITE_BIN_DIR));
     platform::PrivateTempFolder temp;
     Project project(QString::fromLatin1(kDefaultDataFilePassword), QString(), temp);
-    if (project.OpenDataFile(bin.filePath(QStringLiteral("examples/") + QLatin1String(name)), false) !=
+    QStringList notes;
+    if (project.OpenDataFile(bin.filePath(QStringLiteral("examples/") + QLatin1String(name)), false, notes).check !=
         kVersionAccepted) {
         state.SkipWithError("refused");
         return;
