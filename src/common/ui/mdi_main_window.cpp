@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -215,6 +217,44 @@ void MdiMainWindow::ConnectEditCommands()
     }
     if (QMenu* popup = menus_.value(QStringLiteral("mnuPopup")))
         connect(popup, &QMenu::aboutToShow, this, [this] { SetPasteEnabled(true); });
+    // The Window menu offers its items only while input forms are open.
+    if (QMenu* window = menus_.value(QStringLiteral("mnuWindow")))
+        connect(window, &QMenu::aboutToShow, this, [this] {
+            SetEnabled(Menu(QStringLiteral("mnuWindowCascade")), !inputForms_.empty());
+            SetEnabled(Menu(QStringLiteral("mnuWindowAllClose")), !inputForms_.empty());
+        });
+}
+
+void MdiMainWindow::On(const QString& name, const std::function<void()>& handler)
+{
+    if (QAction* action = Menu(name))
+        connect(action, &QAction::triggered, this, handler);
+}
+
+void MdiMainWindow::ConnectToolbarTwins(const std::vector<std::pair<QString, QString>>& twins)
+{
+    for (const auto& [key, item] : twins)
+        if (QAction* button = MainButton(key))
+            connect(button, &QAction::triggered, this, [this, item = item] {
+                if (QAction* action = Menu(item)) {
+                    // A checkable item keeps its own mark; the button only asks for the command.
+                    if (action->isCheckable())
+                        action->toggle();
+                    emit action->triggered(action->isChecked());
+                }
+            });
+}
+
+void MdiMainWindow::ShowHelpUnavailable(const QString& programName)
+{
+    PrgMsgBox(QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。"),
+              kMsgInformation, programName, this);
+}
+
+void MdiMainWindow::OpenSupportWeb(const QString& address)
+{
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
 }
 
 QAction* MdiMainWindow::Menu(const QString& name) const { return actions_.value(name); }
@@ -342,7 +382,8 @@ void MdiMainWindow::EnablePrintCommands(bool on)
     ApplyPrintEnabled();
     if (!on) {
         ClosePreview();
-        platform::WaitWithEvents(0.3);
+        if (WaitAfterPrintDisable())
+            platform::WaitWithEvents(0.3);
     }
     platform::YieldToEvents();
 }

@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 #include <vector>
 
 class QAction;
@@ -144,6 +147,16 @@ protected:
 
     // Print command names and buttons that follow PrintEnabled.
     void ApplyPrintEnabled();
+    // Whether disabling the print commands waits a moment after closing the preview.
+    virtual bool WaitAfterPrintDisable() const { return true; }
+
+    // Runs the handler when the named menu item is chosen.
+    void On(const QString& name, const std::function<void()>& handler);
+    // Main-toolbar buttons that repeat a menu item: (button key, item name).
+    void ConnectToolbarTwins(const std::vector<std::pair<QString, QString>>& twins);
+    // The help commands of a program without a help viewer, and the support page of the settings.
+    void ShowHelpUnavailable(const QString& programName);
+    void OpenSupportWeb(const QString& address);
 
 private:
     void BuildCommands(const CommandTable& table);

@@ -1,9 +1,9 @@
 #include "halvren/app/frm_main.h"
 
+#include "common/core/save_prompt.h"
 #include "common/ui/frm_about.h"
 #include "common/ui/prg_msg_box.h"
 #include "halvren/app/command_table.h"
-#include "halvren/app/file_helpers.h"
 #include "halvren/app/frm_options.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/program_values.h"
@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,14 +35,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
-#include <QUrl>
 
 namespace halvren {
 
 using common::kMsgCancel;
 using common::kMsgCritical;
 using common::kMsgExclamation;
-using common::kMsgInformation;
 using common::kMsgNo;
 using common::kMsgOkOnly;
 using common::kMsgYes;
@@ -91,12 +88,6 @@ frmMain::~frmMain() = default;
 QString frmMain::ProgramTitle() const { return kProgramTitle; }
 
 int frmMain::MsgBox(const QString& prompt, int style, const QString& title) { return PrgMsgBox(prompt, style, title, this); }
-
-void frmMain::On(const QString& name, const std::function<void()>& handler)
-{
-    if (QAction* action = Menu(name))
-        connect(action, &QAction::triggered, this, handler);
-}
 
 void frmMain::ConnectCommands()
 {
@@ -186,11 +177,6 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuToolPlot"), [this] { mnuToolPlot_Click(); });
     On(QStringLiteral("mnuToolOption"), [this] { mnuToolOption_Click(); });
 
-    if (QMenu* window = SubMenu(QStringLiteral("mnuWindow")))
-        connect(window, &QMenu::aboutToShow, this, [this] {
-            SetOn(Menu(QStringLiteral("mnuWindowCascade")), !InputForms().empty());
-            SetOn(Menu(QStringLiteral("mnuWindowAllClose")), !InputForms().empty());
-        });
     On(QStringLiteral("mnuWindowCascade"), [this] {
         state_.arrangingWindows = true;
         MdiArea()->cascadeSubWindows();
@@ -221,23 +207,13 @@ void frmMain::ConnectCommands()
         });
 
     // Toolbar buttons repeat their menu items.
-    const std::pair<const char*, const char*> twins[] = {
+    ConnectToolbarTwins({
         {"New", "mnuFileNew"},          {"Open", "mnuFileOpen"},         {"Save", "mnuFileSave"},
         {"PrintPreview", "mnuFilePrintPreview"}, {"UnitChange", "mnuViewOldUnit"}, {"AllClose", "mnuWindowAllClose"},
         {"Calc", "mnuToolCalculate"},   {"Plot", "mnuToolPlot"},         {"ZoomOff", "mnuViewZoomOff"},
         {"ZoomIn", "mnuViewZoomIn"},    {"ZoomOut", "mnuViewZoomOut"},   {"ZoomRange", "mnuViewZoomRange"},
         {"ZEP", "mnuFileZEP"},          {"DXF", "mnuFileDXF"},
-    };
-    for (const auto& [key, item] : twins)
-        if (QAction* button = MainButton(QString::fromLatin1(key)))
-            connect(button, &QAction::triggered, this, [this, item = QString::fromLatin1(item)] {
-                if (QAction* action = Menu(item)) {
-                    // A checkable item keeps its own mark; the button only asks for the command.
-                    if (action->isCheckable())
-                        action->toggle();
-                    emit action->triggered(action->isChecked());
-                }
-            });
+    });
     if (QAction* print = MainButton(QStringLiteral("Print")))
         connect(print, &QAction::triggered, this, [this] {
             if (state_.drawingMode && DrawingWindowActive())
@@ -267,7 +243,7 @@ void frmMain::ConnectCommands()
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    const MainPlacement placement = ReadMainPlacement(settings_);
+    const common::MainPlacement placement = common::ReadMainPlacement(settings_, kMainPlacementDefault);
     setGeometry(platform::TwipsToPixels(placement.twips));
     startWindowState_ = placement.windowState;
     setWindowTitle(ProgramTitle());
@@ -280,7 +256,7 @@ void frmMain::Form_Load(const QString& commandLine)
         grid->setChecked(IsGridModeOn(GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
     BuildNumberRangeTable(env_.ranges);
-    const QString path = SafeCommandLinePath(commandLine);
+    const QString path = common::SafeCommandLinePath(commandLine);
     if (!path.isEmpty())
         OpenDataFile(path, false);
 }
@@ -302,8 +278,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     if (IsDataModified()) {
         if (isMinimized())
             showNormal();
-        const int answer = PrgMsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
-                                         QStringLiteral("’ の内容が変更されています。||変更を保存しますか？"),
+        const int answer = PrgMsgBox(common::SaveChangesPrompt(project_.CurrentFilePath, common::SaveReason::Edited),
                                      kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
         if (answer == kMsgCancel) {
             event->ignore();
@@ -325,7 +300,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 void frmMain::SaveOnUnload()
 {
     const QRect g = geometry();
-    WriteMainPlacement(settings_,
+    common::WriteMainPlacement(settings_,
                        QRect(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()),
                              platform::PixelsToTwips(g.width()), platform::PixelsToTwips(g.height())),
                        isMaximized(), isMinimized());
@@ -373,8 +348,7 @@ bool frmMain::ConfirmCloseFile()
         return false;
     if (!IsDataModified())
         return true;
-    const int answer = PrgMsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
-                                     QStringLiteral("’ の内容が変更されています。||変更を保存しますか？"),
+    const int answer = PrgMsgBox(common::SaveChangesPrompt(project_.CurrentFilePath, common::SaveReason::Edited),
                                  kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
     if (answer == kMsgYes)
         // A save that fails leaves the edits unsaved: the project is not left.
@@ -901,15 +875,12 @@ void frmMain::ContextHelp()
 
 void frmMain::HelpTopics()
 {
-    PrgMsgBox(QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。"),
-              kMsgInformation, kProgramName, this);
+    ShowHelpUnavailable(kProgramName);
 }
 
 void frmMain::ShowWebInfo()
 {
-    const QString address = GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString());
-    if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address));
+    OpenSupportWeb(GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString()));
 }
 
 void frmMain::ShowAbout()

@@ -111,7 +111,6 @@ protected:
 
 private:
     void ConnectCommands();
-    void On(const QString& name, const std::function<void()>& handler);
     void SetCaption();
     void ShowOpenFailure(const QString& path, int errorNumber);
     bool SaveInto(const QString& target);
