@@ -4,6 +4,13 @@
 
 namespace common {
 
+SaveReason SaveReasonOf(bool edited, bool resultsSaved)
+{
+    if (edited)
+        return SaveReason::Edited;
+    return resultsSaved ? SaveReason::ResultsSaved : SaveReason::Upgraded;
+}
+
 QString SaveChangesPrompt(const QString& filePath, SaveReason reason)
 {
     QString why;

@@ -46,6 +46,23 @@ bool WriteMainPlacement(AppSettings& settings, const QRect& twips, bool maximize
     return ok;
 }
 
+RecentFileList LoadRecentFiles(const AppSettings& settings)
+{
+    RecentFileList list;
+    const QStringList stored = settings.List(AppSettings::kRecentFiles, QStringLiteral("File"), kRecentFileCount);
+    for (int i = 0; i < kRecentFileCount && i < stored.size(); ++i)
+        list[static_cast<size_t>(i)] = stored[i];
+    return list;
+}
+
+bool SaveRecentFiles(AppSettings& settings, const RecentFileList& list)
+{
+    QStringList values;
+    for (const QString& path : list)
+        values << path;
+    return settings.SetList(AppSettings::kRecentFiles, QStringLiteral("File"), values, kRecentFileCount);
+}
+
 QString SafeCommandLinePath(const QString& commandLine)
 {
     QString path;

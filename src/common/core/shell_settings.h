@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/recent_files.h"
+
 #include <QRect>
 #include <QString>
 
@@ -23,6 +25,10 @@ MainPlacement ReadMainPlacement(const platform::AppSettings& settings, const Mai
 // A normal window writes its placement and state, a maximised one only its state, a minimised one nothing.
 // Returns false when a value could not be written.
 bool WriteMainPlacement(platform::AppSettings& settings, const QRect& twips, bool maximized, bool minimized);
+
+// The four-entry recent-file list: values "File1" … "File4" under "Recent File List".
+RecentFileList LoadRecentFiles(const platform::AppSettings& settings);
+bool SaveRecentFiles(platform::AppSettings& settings, const RecentFileList& list);
 
 // The path a command line names, made safe for use as a path: control characters are dropped and
 // Windows separators become the native ones; surrounding quotes and blanks go.

@@ -247,10 +247,7 @@ void frmMain::Form_Load(const QString& commandLine)
     setGeometry(platform::TwipsToPixels(placement.twips));
     startWindowState_ = placement.windowState;
     setWindowTitle(ProgramTitle());
-    const QStringList recent =
-        settings_.List(platform::AppSettings::kRecentFiles, QStringLiteral("File"), common::kRecentFileCount);
-    for (int i = 0; i < common::kRecentFileCount && i < recent.size(); ++i)
-        state_.mruList[static_cast<size_t>(i)] = recent[i];
+    state_.mruList = common::LoadRecentFiles(settings_);
     RefreshRecentFileMenu(state_.mruList, DefaultPath());
     if (QAction* grid = Menu(QStringLiteral("mnuViewGrid")))
         grid->setChecked(IsGridModeOn(GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
@@ -304,10 +301,7 @@ void frmMain::SaveOnUnload()
                        QRect(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()),
                              platform::PixelsToTwips(g.width()), platform::PixelsToTwips(g.height())),
                        isMaximized(), isMinimized());
-    QStringList recent;
-    for (const QString& path : state_.mruList)
-        recent << path;
-    settings_.SetList(platform::AppSettings::kRecentFiles, QStringLiteral("File"), recent, common::kRecentFileCount);
+    common::SaveRecentFiles(settings_, state_.mruList);
     DeleteTemporaryFiles();
 }
 
