@@ -575,7 +575,8 @@ void frmMain::ShowInputForm(common::InputFormBase* form)
         return;
     }
     // Checked hidden: the smallest window, never shown.
-    QWidget* window = form->parentWidget() ? form->parentWidget() : form;
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    QWidget* window = sub ? static_cast<QWidget*>(sub) : form;
     window->resize(1, 1);
     window->hide();
 }
@@ -605,10 +606,8 @@ bool frmMain::CheckAllInputForms()
         const bool loadedHere = !form && services_.forms;
         if (loadedHere) {
             form = services_.forms->CreateInputForm(tag, *this, project_);
-            if (form) {
-                form->setParent(this, Qt::Window);
+            if (form)
                 ShowInputForm(form);
-            }
         }
         if (form)
             form->Form_QueryUnload(common::kUnloadApply);

@@ -32,6 +32,8 @@ public:
     platform::AppSettings& Settings() override { return settings_; }
     const QString& ProgramFolder() const { return programFolder_; }
     QString MemberDatabasePath() const;
+    // The report windows are part of this program (the run's report can be previewed and printed).
+    bool ReportAvailable() const { return services_.report != nullptr; }
 
     // The load step: placement, caption, recent files, change flags, the file on the command line.
     void Form_Load(const QString& commandLine = QString());

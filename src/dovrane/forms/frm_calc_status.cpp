@@ -268,7 +268,8 @@ void frmCalcStatus::cmdCalcCancel_Click()
     platform::SetCloseCommandEnabled(this, true);
     done(QDialog::Accepted);
     QApplication::processEvents();
-    main_.EnablePrintCommands(finished_);
+    // Printing follows a finished report; without the report windows there is none to print.
+    main_.EnablePrintCommands(finished_ && main_.ReportAvailable());
     main_.SetStatusText(QString());
 }
 
