@@ -950,6 +950,46 @@ void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control
     errorShown_ = true;
 }
 
+// ---- placement and leaving ---------------------------------------------------------------------------------
+
+void MdiMainWindow::RestorePlacement(const platform::AppSettings& settings, const MainPlacement& defaults)
+{
+    const MainPlacement placement = ReadMainPlacement(settings, defaults);
+    setGeometry(platform::TwipsToPixels(placement.twips));
+    startWindowState_ = placement.windowState;
+}
+
+void MdiMainWindow::ShowMain()
+{
+    if (startWindowState_ == 2)
+        showMaximized();
+    else
+        show();
+}
+
+bool MdiMainWindow::SavePlacement(platform::AppSettings& settings)
+{
+    const QRect g = geometry();
+    const QRect twips(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()), platform::PixelsToTwips(g.width()),
+                      platform::PixelsToTwips(g.height()));
+    return WriteMainPlacement(settings, twips, isMaximized(), isMinimized());
+}
+
+bool MdiMainWindow::ConfirmLeave(const QString& filePath, SaveReason reason, const std::function<bool()>& save)
+{
+    if (isMinimized())
+        showNormal();
+    const int answer = PrgMsgBox(SaveChangesPrompt(filePath, reason), kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+    if (answer == kMsgCancel)
+        return false;
+    return answer != kMsgYes || save();
+}
+
+bool MdiMainWindow::CloseCommandRefuses(const QCloseEvent* event) const
+{
+    return event->spontaneous() && !platform::IsCloseCommandEnabled(this);
+}
+
 // ---- recent files, resize -----------------------------------------------------------------------------------
 
 void MdiMainWindow::RefreshRecentFileMenu(const RecentFileList& list, const QString& baseFolder)

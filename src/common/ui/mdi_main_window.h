@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/core/recent_files.h"
+#include "common/core/save_prompt.h"
+#include "common/core/shell_settings.h"
 #include "common/ui/command_table.h"
 #include "common/ui/input_form_host.h"
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,6 +26,7 @@ class QProgressBar;
 class QToolBar;
 
 namespace platform {
+class AppSettings;
 class FlexGrid;
 }
 
@@ -123,6 +127,18 @@ public:
     // Recent files: items "mnuFileMRU(0..3)" and the separator "mnuFileBar6".
     void RefreshRecentFileMenu(const RecentFileList& list, const QString& baseFolder);
 
+    // Placement: restored from the settings at load, shown in the stored state, written at unload.
+    void RestorePlacement(const platform::AppSettings& settings, const MainPlacement& defaults);
+    void ShowMain();
+    bool SavePlacement(platform::AppSettings& settings);
+
+    // The question before the open file is left ("ﾌｧｲﾙ ‘…’ … 変更を保存しますか？"): a minimised window is
+    // restored first; Yes runs save, which returns true when the file is saved. False when the file must
+    // stay open (Cancel, or a save that did not happen).
+    bool ConfirmLeave(const QString& filePath, SaveReason reason, const std::function<bool()>& save);
+    // A close from the window system while the close command is disabled (the preview is up) is refused.
+    bool CloseCommandRefuses(const QCloseEvent* event) const;
+
     // The program's title for message boxes.
     QString ProgramTitle() const override = 0;
 
@@ -183,6 +199,7 @@ private:
     QTimer timer1_;
     QTimer tmrResize_;
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
+    int startWindowState_ = 0;
 
     std::vector<InputFormBase*> inputForms_;
     QPointer<InputFormBase> activeForm_;

@@ -172,9 +172,7 @@ void frmMain::ConnectCommands()
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    const common::MainPlacement placement = common::ReadMainPlacement(settings_, kPlacementDefault);
-    setGeometry(platform::TwipsToPixels(placement.twips));
-    startWindowState_ = placement.windowState;
+    RestorePlacement(settings_, kPlacementDefault);
     setWindowTitle(ProgramTitle());
     state_.mruList = common::LoadRecentFiles(settings_);
     RefreshRecentFileMenu(state_.mruList, DefaultPath());
@@ -184,38 +182,20 @@ void frmMain::Form_Load(const QString& commandLine)
         OpenDataFile(path, false);
 }
 
-void frmMain::ShowMain()
+bool frmMain::ConfirmLeaveProject(const std::function<bool()>& save)
 {
-    if (startWindowState_ == 2)
-        showMaximized();
-    else
-        show();
+    const common::SaveReason reason = common::SaveReasonOf(project_.flags.IsDataModified(), project_.flags.ResultsSaved);
+    return !project_.flags.NeedsSave() || ConfirmLeave(project_.FilePath(), reason, save);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous() && !platform::IsCloseCommandEnabled(this)) {
+    if (CloseCommandRefuses(event) || !ConfirmLeaveProject([this] {
+            FileSave();
+            return !project_.flags.NeedsSave();
+        })) {
         event->ignore();
         return;
-    }
-    if (project_.flags.NeedsSave()) {
-        if (isMinimized())
-            showNormal();
-        const common::SaveReason reason =
-            common::SaveReasonOf(project_.flags.IsDataModified(), project_.flags.ResultsSaved);
-        const int answer = PrgMsgBox(common::SaveChangesPrompt(project_.FilePath(), reason),
-                                     kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
-        if (answer == kMsgCancel) {
-            event->ignore();
-            return;
-        }
-        if (answer == kMsgYes) {
-            FileSave();
-            if (project_.flags.NeedsSave()) {
-                event->ignore();
-                return;
-            }
-        }
     }
     CloseAllInputWindow(false);
     UnloadSteps();
@@ -225,10 +205,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 // Each clean-up step goes on when one fails; a failure goes to the program's log.
 void frmMain::UnloadSteps()
 {
-    const QRect g = geometry();
-    const QRect twips(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()), platform::PixelsToTwips(g.width()),
-                      platform::PixelsToTwips(g.height()));
-    if (!common::WriteMainPlacement(settings_, twips, isMaximized(), isMinimized()))
+    if (!SavePlacement(settings_))
         qCWarning(lcShell) << "the window placement could not be written";
     if (!common::SaveRecentFiles(settings_, state_.mruList))
         qCWarning(lcShell) << "the recent-file list could not be written";
@@ -255,18 +232,7 @@ void frmMain::AddRecentFile(const QString& path)
 
 bool frmMain::AskSaveChanges()
 {
-    if (!CanCloseAllInputForms())
-        return false;
-    if (!project_.flags.NeedsSave())
-        return true;
-    const common::SaveReason reason = common::SaveReasonOf(project_.flags.IsDataModified(), project_.flags.ResultsSaved);
-    const int answer = PrgMsgBox(common::SaveChangesPrompt(project_.FilePath(), reason),
-                                 kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
-    if (answer == kMsgCancel)
-        return false;
-    if (answer == kMsgYes)
-        return FileSave() && !state_.saveCancelled;
-    return true;
+    return CanCloseAllInputForms() && ConfirmLeaveProject([this] { return FileSave() && !state_.saveCancelled; });
 }
 
 bool frmMain::FileNew()

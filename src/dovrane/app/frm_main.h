@@ -37,7 +37,6 @@ public:
 
     // The load step: placement, caption, recent files, change flags, the file on the command line.
     void Form_Load(const QString& commandLine = QString());
-    void ShowMain();
 
     // Data-file commands; each returns true when it did its work.
     bool AskSaveChanges();
@@ -87,6 +86,8 @@ private:
     QString DefaultPath() const;
     void UnloadSteps();
     void ShowAbout();
+    // Asks before the open project is left when it differs from its file; false when it must stay.
+    bool ConfirmLeaveProject(const std::function<bool()>& save);
 
     Project& project_;
     platform::AppSettings& settings_;
@@ -95,7 +96,6 @@ private:
     ShellServices services_;
     ShellState state_;
     frmCheckBeforeCalc* checkWindow_ = nullptr;
-    int startWindowState_ = 0;
 };
 
 } // namespace dovrane

@@ -9,22 +9,19 @@
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/calc_result_summary.h"
-#include "platform/canvas/page_renderer.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/window_services.h"
 #include "report/ui/preview_view.h"
-#include "report/ui/print_job.h"
 #include "report/ui/printer_defaults.h"
+#include "report/ui/result_view_menu.h"
 
 #include <QApplication>
-#include <QClipboard>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -79,7 +76,7 @@ frmCalcStatus::frmCalcStatus(frmMain& main, CalcMemory& memory)
       pgbCalcProgress_(new QProgressBar(this)), animation_(new common::CalcAnimation(this)), imgCalStat_(new QLabel(this)),
       cmdPreview_(new QPushButton(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"), this)),
       cmdCalcCancel_(new QPushButton(QStringLiteral("中止"), this)), vfaCalcStatus_(new QTableWidget(0, 1, this)),
-      vprCalcStatus_(new report::PreviewView(this)), popup_(new QMenu(this))
+      vprCalcStatus_(new report::PreviewView(this))
 {
     setObjectName(QStringLiteral("frmCalcStatus"));
     setWindowTitle(QStringLiteral("山留計算の実行"));
@@ -108,10 +105,9 @@ frmCalcStatus::frmCalcStatus(frmMain& main, CalcMemory& memory)
     vfaCalcStatus_->setShowGrid(false);
     vprCalcStatus_->setObjectName(QStringLiteral("vprCalcStatus"));
     vprCalcStatus_->hide();
-    vprCalcStatus_->viewport()->installEventFilter(this);
-
-    connect(popup_->addAction(QStringLiteral("結果の印刷(&P)")), &QAction::triggered, this, [this] { PrintResult(); });
-    connect(popup_->addAction(QStringLiteral("結果のコピー(&C)")), &QAction::triggered, this, [this] { CopyResult(); });
+    popup_ = new report::ResultViewMenu(
+        *vprCalcStatus_, main_, [this] { return cmdPreview_->isVisible(); },
+        [this] { return main_.CurrentProject().values.ReportTitle + QStringLiteral(" 計算結果"); });
     connect(cmdCalcCancel_, &QPushButton::clicked, this, [this] { cmdCalcCancel_Click(); });
     connect(cmdPreview_, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
 
@@ -286,31 +282,6 @@ void frmCalcStatus::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
-}
-
-bool frmCalcStatus::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == vprCalcStatus_->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && cmdPreview_->isVisible()) {
-        popup_->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmCalcStatus::PrintResult()
-{
-    report::PrintRange range;
-    range.jobName = main_.CurrentProject().values.ReportTitle + QStringLiteral(" 計算結果");
-    report::PrintPages(main_, vprCalcStatus_->Document(), range);
-    vprCalcStatus_->setFocus();
-}
-
-void frmCalcStatus::CopyResult()
-{
-    if (vprCalcStatus_->PageCount() > 0)
-        QApplication::clipboard()->setImage(platform::RenderPageImage(vprCalcStatus_->Document(), 0, 150));
-    vprCalcStatus_->setFocus();
 }
 
 } // namespace dovrane

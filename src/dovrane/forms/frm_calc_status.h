@@ -10,7 +10,6 @@
 #include <functional>
 
 class QLabel;
-class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -21,6 +20,7 @@ class CalcAnimation;
 
 namespace report {
 class PreviewView;
+class ResultViewMenu;
 }
 
 namespace dovrane {
@@ -43,7 +43,7 @@ public:
     QPushButton* cmdCalcCancel() const { return cmdCalcCancel_; }
     QTableWidget* vfaCalcStatus() const { return vfaCalcStatus_; }
     report::PreviewView* vprCalcStatus() const { return vprCalcStatus_; }
-    QMenu* PopupMenu() const { return popup_; }
+    report::ResultViewMenu* PopupMenu() const { return popup_; }
 
     // 201 fatal, 202 warnings, 203 notes, 204 clean; 0 before the end or after a cancel.
     int ResultPictureId() const { return resultPicture_; }
@@ -54,8 +54,6 @@ public:
 
     void cmdCalcCancel_Click();
     void cmdPreview_Click();
-    void PrintResult();
-    void CopyResult();
 
     // Tests act on the window when its run has ended, and while it runs (for instance, press 中止).
     static void SetRunEndedHookForTest(std::function<void(frmCalcStatus&)> hook);
@@ -64,7 +62,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Job;
@@ -83,7 +80,7 @@ private:
     QPushButton* cmdCalcCancel_;
     QTableWidget* vfaCalcStatus_;
     report::PreviewView* vprCalcStatus_;
-    QMenu* popup_;
+    report::ResultViewMenu* popup_ = nullptr;
     CalcMessageSink messages_;
     CalcInput input_;
     CalcResults results_;

@@ -243,9 +243,7 @@ void frmMain::ConnectCommands()
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    const common::MainPlacement placement = common::ReadMainPlacement(settings_, kMainPlacementDefault);
-    setGeometry(platform::TwipsToPixels(placement.twips));
-    startWindowState_ = placement.windowState;
+    RestorePlacement(settings_, kMainPlacementDefault);
     setWindowTitle(ProgramTitle());
     state_.mruList = common::LoadRecentFiles(settings_);
     RefreshRecentFileMenu(state_.mruList, DefaultPath());
@@ -258,36 +256,15 @@ void frmMain::Form_Load(const QString& commandLine)
         OpenDataFile(path, false);
 }
 
-void frmMain::ShowMain()
-{
-    if (startWindowState_ == 2)
-        showMaximized();
-    else
-        show();
-}
-
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous() && !platform::IsCloseCommandEnabled(this)) {
+    if (CloseCommandRefuses(event) ||
+        (IsDataModified() && !ConfirmLeave(project_.CurrentFilePath, common::SaveReason::Edited, [this] {
+             FileSave();
+             return !IsDataModified();
+         }))) {
         event->ignore();
         return;
-    }
-    if (IsDataModified()) {
-        if (isMinimized())
-            showNormal();
-        const int answer = PrgMsgBox(common::SaveChangesPrompt(project_.CurrentFilePath, common::SaveReason::Edited),
-                                     kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
-        if (answer == kMsgCancel) {
-            event->ignore();
-            return;
-        }
-        if (answer == kMsgYes) {
-            FileSave();
-            if (IsDataModified()) {
-                event->ignore();
-                return;
-            }
-        }
     }
     CloseAllInputWindow(false);
     SaveOnUnload();
@@ -296,11 +273,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::SaveOnUnload()
 {
-    const QRect g = geometry();
-    common::WriteMainPlacement(settings_,
-                       QRect(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()),
-                             platform::PixelsToTwips(g.width()), platform::PixelsToTwips(g.height())),
-                       isMaximized(), isMinimized());
+    SavePlacement(settings_);
     common::SaveRecentFiles(settings_, state_.mruList);
     DeleteTemporaryFiles();
 }
@@ -340,14 +313,9 @@ bool frmMain::ConfirmCloseFile()
     EndDrawingSubModes();
     if (!CanCloseAllInputForms())
         return false;
-    if (!IsDataModified())
-        return true;
-    const int answer = PrgMsgBox(common::SaveChangesPrompt(project_.CurrentFilePath, common::SaveReason::Edited),
-                                 kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
-    if (answer == kMsgYes)
-        // A save that fails leaves the edits unsaved: the project is not left.
-        return FileSave() && !state_.saveCancelled;
-    return answer == kMsgNo;
+    // A save that fails leaves the edits unsaved: the project is not left.
+    return !IsDataModified() || ConfirmLeave(project_.CurrentFilePath, common::SaveReason::Edited,
+                                             [this] { return FileSave() && !state_.saveCancelled; });
 }
 
 bool frmMain::FileNew()
