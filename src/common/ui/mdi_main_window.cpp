@@ -196,6 +196,12 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
     inputToolbar_->setObjectName(QStringLiteral("tbInputToolbar"));
     buildToolbar(inputToolbar_, table.inputToolbar, inputButtons_);
     inputToolbar_->hide();
+    connect(inputToolbar_, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        QString key = button->objectName();
+        if (key.endsWith(QLatin1Char('2')))
+            key.chop(1);
+        InputButtonClicked(key);
+    });
 }
 
 void MdiMainWindow::ConnectEditCommands()
@@ -819,6 +825,12 @@ void MdiMainWindow::SetInputToolbarVisible(int mode)
         inputToolbar_->show();
     else if (inputForms_.empty())
         inputToolbar_->hide();
+    connect(inputToolbar_, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        QString key = button->objectName();
+        if (key.endsWith(QLatin1Char('2')))
+            key.chop(1);
+        InputButtonClicked(key);
+    });
 }
 
 void MdiMainWindow::ResizeAllInputWindow(int state)
@@ -952,11 +964,15 @@ void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control
 
 // ---- placement and leaving ---------------------------------------------------------------------------------
 
-void MdiMainWindow::RestorePlacement(const platform::AppSettings& settings, const MainPlacement& defaults)
+void MdiMainWindow::RestoreShell(const platform::AppSettings& settings, const MainPlacement& defaults,
+                                 RecentFileList& mru, const QString& baseFolder)
 {
     const MainPlacement placement = ReadMainPlacement(settings, defaults);
     setGeometry(platform::TwipsToPixels(placement.twips));
     startWindowState_ = placement.windowState;
+    setWindowTitle(ProgramTitle());
+    mru = LoadRecentFiles(settings);
+    RefreshRecentFileMenu(mru, baseFolder);
 }
 
 void MdiMainWindow::ShowMain()

@@ -155,27 +155,24 @@ void frmMain::ConnectCommands()
             if (services_.report)
                 services_.report->PrintAll(project_.values.ReportTitle + QStringLiteral("  (全ﾍﾟｰｼﾞ)"));
         });
-    connect(tbInputToolbar(), &QToolBar::actionTriggered, this, [this](QAction* button) {
-        QString key = button->objectName();
-        if (key.endsWith(QLatin1Char('2')))
-            key.chop(1);
-        for (int position = 0; position < kInputWindowCount; ++position)
-            if (InputWindow(position).tag == key) {
-                OpenInputForm(key);
-                return;
-            }
-        OpenInputForm(kShokiTag);
-    });
+}
+
+// 土層条件 and 部材選択 open without changing their tab; an unknown key opens 初期条件.
+void frmMain::InputButtonClicked(const QString& key)
+{
+    for (int position = 0; position < kInputWindowCount; ++position)
+        if (InputWindow(position).tag == key) {
+            OpenInputForm(key);
+            return;
+        }
+    OpenInputForm(kShokiTag);
 }
 
 // ---- start and exit ---------------------------------------------------------------------------------------
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    RestorePlacement(settings_, kPlacementDefault);
-    setWindowTitle(ProgramTitle());
-    state_.mruList = common::LoadRecentFiles(settings_);
-    RefreshRecentFileMenu(state_.mruList, DefaultPath());
+    RestoreShell(settings_, kPlacementDefault, state_.mruList, DefaultPath());
     project_.flags.ClearModifiedFlags();
     const QString path = common::SafeCommandLinePath(commandLine);
     if (!path.isEmpty())

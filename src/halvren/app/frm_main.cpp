@@ -226,27 +226,23 @@ void frmMain::ConnectCommands()
             if (QAction* plot = MainButton(QStringLiteral("Plot")))
                 plot->setChecked(true);
     });
-    connect(tbInputToolbar(), &QToolBar::actionTriggered, this, [this](QAction* button) {
-        QString key = button->objectName();
-        if (key.endsWith(QLatin1Char('2')))
-            key.chop(1);
-        if (key == kPlateTag)
-            OpenInputForm(kPlateTag);
-        else if (key == kKajuTag || key == kShihoTag || key == kFukkoTag)
-            OpenInputForm(key);
-        else
-            OpenInputForm(kShokiTag);
-    });
+}
+
+void frmMain::InputButtonClicked(const QString& key)
+{
+    if (key == kPlateTag)
+        OpenInputForm(kPlateTag);
+    else if (key == kKajuTag || key == kShihoTag || key == kFukkoTag)
+        OpenInputForm(key);
+    else
+        OpenInputForm(kShokiTag);
 }
 
 // ---- start and exit -----------------------------------------------------------------------------------------
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    RestorePlacement(settings_, kMainPlacementDefault);
-    setWindowTitle(ProgramTitle());
-    state_.mruList = common::LoadRecentFiles(settings_);
-    RefreshRecentFileMenu(state_.mruList, DefaultPath());
+    RestoreShell(settings_, kMainPlacementDefault, state_.mruList, DefaultPath());
     if (QAction* grid = Menu(QStringLiteral("mnuViewGrid")))
         grid->setChecked(IsGridModeOn(GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
