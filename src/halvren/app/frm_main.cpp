@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -83,7 +84,13 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     setWindowTitle(ProgramTitle());
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The child windows (input forms, preview, drawing) call back into this window as they close; they go
+    // while it is still whole, not when the base class deletes its children.
+    for (QMdiSubWindow* child : MdiArea()->subWindowList())
+        delete child;
+}
 
 QString frmMain::ProgramTitle() const { return kProgramTitle; }
 
@@ -740,20 +747,32 @@ void frmMain::mnuToolPlot_Click()
     }
     const bool forced = platform::IsShiftDown() && platform::IsCtrlDown();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (CheckBeforeRun(2, forced)) {
-        CloseAllInputWindow(false);
-        if (!project_.SiUnitDisplay)
-            ToggleUnitDisplay();
-        item->setText(QStringLiteral("作図終了(&P)"));
-        button->setToolTip(QStringLiteral("作図終了"));
-        button->setChecked(true);
-        state_.drawingMode = true;
-        if (services_.drawing)
-            services_.drawing->Open(*this);
-    } else {
-        button->setChecked(false);
+    QString failure;
+    try {
+        if (CheckBeforeRun(2, forced)) {
+            CloseAllInputWindow(false);
+            if (!project_.SiUnitDisplay)
+                ToggleUnitDisplay();
+            item->setText(QStringLiteral("作図終了(&P)"));
+            button->setToolTip(QStringLiteral("作図終了"));
+            button->setChecked(true);
+            state_.drawingMode = true;
+            if (services_.drawing)
+                services_.drawing->Open(*this);
+        } else {
+            button->setChecked(false);
+        }
+    } catch (const platform::VbError& e) {
+        failure = e.description();
     }
     QApplication::restoreOverrideCursor();
+    if (failure.isEmpty())
+        return;
+    // A catalogue or sheet that cannot be read: drawing mode does not start, and says why.
+    if (state_.drawingMode)
+        mnuToolPlot_Click();
+    button->setChecked(false);
+    PrgMsgBox(failure, kMsgCritical, ProgramTitle(), this);
 }
 
 void frmMain::mnuToolOption_Click()

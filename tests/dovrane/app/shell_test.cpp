@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QSignalSpy>
@@ -29,7 +30,12 @@ class ShellTest : public ShellFixture {};
 TEST_F(ShellTest, StartsWithTheDefaultPlacementAndNoFileCommands)
 {
     frmMain& w = Main();
-    EXPECT_EQ(w.geometry(), platform::TwipsToPixels(QRect(1000, 1000, 12000, 9000)));
+    const common::MainPlacement read = common::ReadMainPlacement(*settings, {QRect(1000, 1000, 12000, 9000), 0});
+    EXPECT_EQ(read.twips, QRect(1000, 1000, 12000, 9000));
+    EXPECT_EQ(read.windowState, 0);
+    EXPECT_EQ(w.size(), platform::TwipsToPixels(QSize(12000, 9000))
+                            .boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()))
+        << "the window keeps to the screen";
     EXPECT_EQ(w.windowTitle(), QStringLiteral("山留計算"));
     for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuFilePrintPageSetup", "mnuDataShoki"})
         EXPECT_FALSE(w.Menu(QString::fromLatin1(item))->isEnabled()) << item;
@@ -53,8 +59,9 @@ TEST_F(ShellTest, UnloadWritesThePlacementByWindowState)
         settings->Remove(platform::AppSettings::kSettings, QStringLiteral("MainLeft"));
         settings->Remove(platform::AppSettings::kSettings, QStringLiteral("WindowState"));
         frmMain& w = Main();
-        w.setGeometry(platform::TwipsToPixels(QRect(1500, 600, 9000, 6000)));
         w.show();
+        w.move(platform::TwipsToPixels(QPoint(1500, 600)));
+        w.resize(platform::TwipsToPixels(QSize(6000, 4500)));
         w.setWindowState(c.state);
         EXPECT_TRUE(w.close());
         EXPECT_EQ(Setting(QStringLiteral("MainLeft")), QString::fromLatin1(c.left)) << c.state;
