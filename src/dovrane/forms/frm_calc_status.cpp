@@ -180,6 +180,8 @@ void frmCalcStatus::FirstActivation()
     Project& project = main_.CurrentProject();
     Job job(*this);
     running_ = true;
+    // Stored values the tables could not take were named when the file was opened.
+    QStringList notes;
     const CalcOutcome outcome = RunProjectCalculation(
         project, main_.MemberDatabasePath(),
         [this](const QString& text) {
@@ -188,7 +190,7 @@ void frmCalcStatus::FirstActivation()
                    : answer == common::kMsgNo ? QuestionAnswer::No
                                               : QuestionAnswer::Cancel;
         },
-        input_, results_, messages_, memory_, job, [this](const QString& text, std::int16_t percent) { Progress(text, percent); });
+        notes, input_, results_, messages_, memory_, job, [this](const QString& text, std::int16_t percent) { Progress(text, percent); });
     running_ = false;
     finished_ = outcome.Completed;
     if (finished_) {
