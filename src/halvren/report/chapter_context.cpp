@@ -32,6 +32,19 @@ QString Ell(const char* text)
     return s;
 }
 
+QString NextItemLabel(std::int16_t& counter)
+{
+    ++counter;
+    return QStringLiteral("(%1)").arg(counter);
+}
+
+void AppendValue(std::int16_t& count, std::vector<double>& list, double value)
+{
+    ++count;
+    list.resize(static_cast<size_t>(count));
+    list.back() = value;
+}
+
 void ChapterContext::AppendDiagramPoint(double x, double y)
 {
     ++diagramCount;

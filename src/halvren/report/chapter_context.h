@@ -1,6 +1,7 @@
 #pragma once
 
 #include "halvren/report/calc_report.h"
+#include "report/core/report_layout.h"
 
 #include <QString>
 
@@ -50,6 +51,15 @@ struct ChapterContext {
     // The old-unit value in brackets after an SI value (empty unless both units are shown).
     QString OU(double value, const QString& format, const QString& unit, int power) const;
 };
+
+using report::DrawTableOutline;
+using report::PrintColumnTexts;
+using report::PrintHeading;
+using report::PrintSubHeading;
+using report::TableFormatWidth;
+
+QString NextItemLabel(std::int16_t& counter);
+void AppendValue(std::int16_t& count, std::vector<double>& list, double value);
 
 // Shorthands for the texts of the chapters.
 QString Fmt(double value, const char* pattern);
