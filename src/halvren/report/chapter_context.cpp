@@ -15,23 +15,6 @@ namespace halvren {
 
 const char* const kPh = "\\F2\\IP\\Lh%L%I%F";
 
-QString Fmt(double value, const char* pattern)
-{
-    return platform::Format(value, QString::fromUtf8(pattern));
-}
-
-QString Utf(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString Ell(const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(QChar(0x2113), QChar(0xE020));
-    return s;
-}
-
 QString NextItemLabel(std::int16_t& counter)
 {
     ++counter;

@@ -3,6 +3,8 @@
 #include "halvren/report/calc_report.h"
 #include "report/core/report_layout.h"
 
+#include "report/core/report_text.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -61,11 +63,9 @@ using report::TableFormatWidth;
 QString NextItemLabel(std::int16_t& counter);
 void AppendValue(std::int16_t& count, std::vector<double>& list, double value);
 
-// Shorthands for the texts of the chapters.
-QString Fmt(double value, const char* pattern);
-QString Utf(const char* text);
-// A text whose ℓ (script l) prints through the symbol font's span-length character.
-QString Ell(const char* text);
+using report::Ell;
+using report::Fmt;
+using report::Utf;
 extern const char* const kPh;  // the italic P with subscript h
 
 // The chapters in report order.

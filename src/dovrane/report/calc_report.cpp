@@ -1,0 +1,38 @@
+#include "dovrane/report/calc_report.h"
+
+#include "dovrane/report/chapter_context.h"
+#include "dovrane/report/report_dialect.h"
+#include "report/core/report_outline.h"
+
+namespace dovrane {
+
+void SetReportOptions(report::ReportWriter& w, const OptionSettings& o)
+{
+    w.dialect = ReportMarkupDialect();
+    w.options.page = o.page;
+    w.options.BothUnit = o.BothUnit;
+    // The engine divides by its factor, this program's factor multiplies: old unit = SI × SICnvrt / 10^(e+1).
+    w.options.SICnvrt = o.SICnvrt == 0 ? 0 : 100 / o.SICnvrt;
+    w.options.ItalicOn = o.SIItalicOn;
+    w.options.SmallOn = o.SISmallOn;
+}
+
+bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, const CalcReportInput& input,
+                   report::ReportProgress& progress)
+{
+    w.ReportTitle = input.in.ReportTitle.trimmed();
+    ChapterContext c{w, input.in, input.results, input.options};
+    return report::RunReportChapters(w, printer, progress, [&] {
+        report::BeginReport(w, report::kPaged, printer);
+        report::AddIndexEntry(w, w.ReportTitle, 0, QString(), true);
+        PrintDesignConditions(c);
+        int k = 2;
+        if (input.in.Heaving.HeavMethod > 0) ++k;
+        if (input.in.Boiling.BoilMethod > 0) ++k;
+        progress.SetCalcProgress(c.Braced() ? Utf("釣り合図データ作成中....") : Utf("断面図及び変位図データ作成中...."),
+                                 70);
+        PrintLengthDecision(c, k);
+    });
+}
+
+}  // namespace dovrane
