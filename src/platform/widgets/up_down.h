@@ -23,11 +23,12 @@ public:
     int Increment() const { return increment_; }
     void SetIncrement(int increment) { increment_ = increment > 0 ? increment : 1; }
 
-    // As tall as the text box beside it.
-    QSize sizeHint() const override;
-
     void StepUp() { SetValue(value_ + increment_); }
     void StepDown() { SetValue(value_ - increment_); }
+
+    // As tall as the one-line box beside it: the two arrows share that height.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     void Change();
