@@ -1,10 +1,16 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "dovrane/calc/run_calculation.h"
 #include "platform/canvas/canvas.h"
 #include "report/core/check_line.h"
 #include "report/core/rich_text.h"
 
 namespace dovrane {
+
+bool ChapterContext::UseMinActivePressure() const
+{
+    return MinActivePressureRule(in, opt);
+}
 
 void ChapterContext::Line(const QString& text, int indent) const
 {

@@ -17,6 +17,8 @@ struct ChapterContext {
     const OptionSettings& opt;
 
     bool Braced() const { return in.CalcMethod == kMethodBraced; }
+    // The minimum-active-pressure switch of the run (standards 2, 3, 4 and 6).
+    bool UseMinActivePressure() const;
     // A line with markup at an indent of blanks; a line with the item indent of the chapters.
     void Line(const QString& text, int indent = 5) const;
     void Blank() const;
@@ -35,6 +37,7 @@ QString WallLengthWord(std::int16_t wallKind);
 
 // The chapters in report order.
 void PrintDesignConditions(ChapterContext& c);
+void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter);
 void PrintLengthDecision(ChapterContext& c, int number);
 
 }  // namespace dovrane

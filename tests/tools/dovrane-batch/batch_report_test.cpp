@@ -109,6 +109,13 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             expect(Field(s, "RequiredEmbedment"), "0.000", "RequiredEmbedment");
             expect(Field(s, "StageExcavationDepth") + Field(s, "RequiredEmbedment"), "0.000", "stage wall length");
         }
+        const QJsonArray moments = results.value(QStringLiteral("PressureResultants")).toArray();
+        for (qsizetype j = 0; j < stages.size(); ++j) {
+            const QJsonObject s = stages[j].toObject();
+            expect(Field(s, "BalanceDepth") - Field(s, "StageExcavationDepth"), "###0.000", "Z");
+            expect(Field(s, "ComputedSupportDepth"), "###0.000", "hk");
+            expect(Field(moments[j].toObject(), "PassiveMoment"), " 0.0", "Ma = Mp");
+        }
         const double length = Field(results.value(QStringLiteral("EmbedmentResult")).toObject(), "WallLength");
         EXPECT_TRUE(Contains(texts, QStringLiteral("Ｌ＝") + platform::Format(length, QStringLiteral("#0.000")) + u'm'))
             << name;
@@ -121,6 +128,8 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
         ASSERT_GE(outline.size(), 3) << name;
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
+        EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
+        EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
         EXPECT_TRUE(outline.last().startsWith(QStringLiteral("３-")) && outline.last().endsWith(QStringLiteral("の決定")))
             << name << " " << outline.last().toStdString();
         const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
