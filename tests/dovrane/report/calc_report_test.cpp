@@ -1,0 +1,184 @@
+#include "dovrane/report/calc_report.h"
+
+#include "../../report/core/report_fixture.h"
+#include "platform/canvas/document_dump.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace dovrane {
+namespace {
+
+// Records of a finished braced run, built in the test: a sheet-pile wall, two strut levels, two layers.
+struct Records {
+    CalcInput in;
+    CalcResults r;
+    OptionSettings opt;
+
+    Records()
+    {
+        in.ReportTitle = QStringLiteral("試験工事 土留め");
+        in.CalcMethod = kMethodBraced;
+        in.WallKind = kWallSheetPile;
+        in.DesignStandard = 1;
+        in.Structure.Depth = 6;
+        in.Wall.KhKind = 1;
+        in.Wall.Kh = 15000;
+        in.Wall.rz = 60;
+        in.Wall.Ri = 45;
+        in.Wall.SgmU = 270;
+        in.Wall.TauU = 150;
+        in.Wall.AllowableDisp = 3;
+        for (const double bottom : {4.0, 12.0}) {
+            SoilLayer l;
+            l.Thickness = bottom - (in.SoilLayers.empty() ? 0 : in.SoilLayers.back().BottomDepth);
+            l.BottomDepth = bottom;
+            l.SGamma = l.JGamma = 18;
+            l.SfrictAng = l.JfrictAng = 30;
+            in.SoilLayers.push_back(l);
+        }
+        in.StrutLevels = {StrutLevel{1.0, 0.5}, StrutLevel{3.5, 0.5}};
+        const double excavation[] = {4.0, 6.0};
+        for (int j = 0; j < 2; ++j) {
+            StageResult s;
+            s.StrutDepth = in.StrutLevels[static_cast<size_t>(j)].Depth;
+            s.StageExcavationDepth = excavation[j];
+            s.BalanceDepth = excavation[j] + 2.5;
+            s.RequiredEmbedment = 3.0;
+            s.ComputedSupportDepth = s.VirtualSupportDepth = 1.25;
+            r.Stages.push_back(s);
+            PressureResultants m;
+            m.PassiveMoment = 123.45 + j;
+            r.Resultants.push_back(m);
+            StagePressure p;
+            PressureRow a;
+            a.BottomDepth = excavation[j];
+            a.Thickness = excavation[j];
+            a.ActiveLoadedLength = excavation[j];
+            a.ActiveBottom = 20;
+            a.ActiveWidth = 2;
+            PressureRow b;
+            b.BottomDepth = s.BalanceDepth;
+            b.Thickness = 2.5;
+            b.ActiveLoadedLength = 2.5;
+            b.ActiveTop = 20;
+            b.ActiveBottom = 30;
+            b.PassiveBottom = 80;
+            b.ActiveWidth = 2;
+            b.PassiveWidth = 2;
+            p.PressureTable = {a, b};
+            r.StagePressures.push_back(p);
+        }
+        r.Embedment.VerticalScale = 8;
+        r.Embedment.PressureScale = 0.2;
+        r.Embedment.MaxActivePressure = 30;
+        r.Embedment.MaxPassivePressure = 80;
+        r.Embedment.WallLength = 9;
+        opt.page = report::NewProjectPageSetup();
+        opt.page.Border = 1;
+    }
+};
+
+struct Written {
+    report::testing::ReportFixture f;
+    report::ReportProgress progress;
+    bool ok = false;
+
+    explicit Written(const Records& records)
+    {
+        SetReportOptions(f.w, records.opt);
+        ok = RunCalcReport(f.w, f.canvas, CalcReportInput{records.in, records.r, records.opt}, progress);
+    }
+    QString Dump() const { return platform::DumpDocument(f.canvas.Document()); }
+    QStringList Outline() const
+    {
+        QStringList out;
+        for (const report::OutlineRow& row : f.w.outline) out << row.text;
+        return out;
+    }
+};
+
+TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
+{
+    Written r{Records{}};
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.Outline(), (QStringList{QStringLiteral("試験工事 土留め"), QStringLiteral("１. 設計条件"),
+                                        QStringLiteral("３. 土留壁の根入長さの算定"),
+                                        QStringLiteral("３-1 モーメントによる釣合い深さ"),
+                                        QStringLiteral("３-2矢板長 の決定")}));
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("(2) 掘削完了時")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("＝ 123.5 kN･m")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("Ｌ＝9.000m")));
+}
+
+TEST(DovraneCalcReport, AStageWithoutABalancePointPrintsItsTitleAndTheRedLine)
+{
+    Records records;
+    records.r.Stages[0].BalanceDepth = kNotFound;
+    records.r.Stages[0].RequiredEmbedment = kNotFound;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));
+    const QRegularExpression red(QStringLiteral("#ff0000 a=0 \"\\*\\*\\* 釣り合い点が求まりませんでした \\*\\*\\*"));
+    EXPECT_TRUE(red.match(dump).hasMatch()) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("******")));  // the length table keeps the row
+    EXPECT_FALSE(dump.contains(QStringLiteral("＝ 123.5 kN･m")));
+}
+
+TEST(DovraneCalcReport, TheUsersTitleIsText)
+{
+    Records records;
+    records.in.ReportTitle = QStringLiteral("工事\\Z20%C 100%");
+    records.opt.page.NoHeadTitle = true;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.Dump().contains(QStringLiteral("工事\\Z20%C 100%"))) << r.Dump().left(2000).toStdString();
+}
+
+TEST(DovraneCalcReport, OldUnitsFollowTheProjectsFactor)
+{
+    Records records;
+    records.opt.BothUnit = true;
+    records.opt.SICnvrt = 10.19716;
+    records.in.Structure.SuiiFlag = true;
+    records.in.Structure.SuiiH = 2;
+    records.in.Structure.WaterPressureGamma = 9.8;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("#000080 a=0 \"(1.00 tf/m"))) << "9.8 kN/m³ = 1.00 tf/m³";
+    EXPECT_TRUE(dump.contains(QStringLiteral("(1.84)"))) << "γ 18 kN/m³ in the soil table" << dump.toStdString();
+}
+
+TEST(DovraneCalcReport, PerPileLoadsAreScaledOnCopies)
+{
+    Records records;
+    records.in.WallKind = kWallSoldierPile;
+    records.r.Widths.UpperWidth = 2;
+    const std::vector<StagePressure> before = records.r.StagePressures;
+    Written first{records};
+    Written second{records};
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.Dump(), second.Dump());
+    EXPECT_EQ(records.r.StagePressures[1].PressureTable[1].ActiveBottom, before[1].PressureTable[1].ActiveBottom);
+    EXPECT_TRUE(first.Dump().contains(QStringLiteral("\"60.00\"")));  // 30 kN/m² × 2 m
+}
+
+TEST(DovraneCalcReport, StandardFourNamesBothSoilsInItsNotes)
+{
+    Records records;
+    records.in.DesignStandard = 4;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("砂質土･･Ｐa＝")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("砂質土土圧にクーロン式を用い、")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("受働土圧の重心点")));
+}
+
+}  // namespace
+}  // namespace dovrane
