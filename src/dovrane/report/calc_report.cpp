@@ -26,6 +26,7 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         report::BeginReport(w, report::kPaged, printer);
         report::AddIndexEntry(w, w.ReportTitle, 0, QString(), true);
         PrintDesignConditions(c);
+        PrintPlanSection(c);
         int counter = 1;
         for (int j = 1; j <= input.in.StageCount(); ++j) PrintEmbedmentStage(c, j, counter);
         int k = 2;

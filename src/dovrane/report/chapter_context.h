@@ -37,6 +37,7 @@ QString WallLengthWord(std::int16_t wallKind);
 
 // The chapters in report order.
 void PrintDesignConditions(ChapterContext& c);
+void PrintPlanSection(ChapterContext& c);
 void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter);
 void PrintLengthDecision(ChapterContext& c, int number);
 
