@@ -35,6 +35,10 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         progress.SetCalcProgress(c.Braced() ? Utf("釣り合図データ作成中....") : Utf("断面図及び変位図データ作成中...."),
                                  70);
         PrintLengthDecision(c, k);
+        if (c.Braced()) {
+            progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
+            PrintReactionForces(c);
+        }
     });
 }
 

@@ -40,5 +40,6 @@ void PrintDesignConditions(ChapterContext& c);
 void PrintPlanSection(ChapterContext& c);
 void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter);
 void PrintLengthDecision(ChapterContext& c, int number);
+void PrintReactionForces(ChapterContext& c);
 
 }  // namespace dovrane

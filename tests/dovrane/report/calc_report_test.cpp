@@ -104,7 +104,7 @@ TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
     Written r{Records{}};
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.Outline(), (QStringList{QStringLiteral("試験工事 土留め"), QStringLiteral("１. 設計条件"),
-                                        QStringLiteral("３. 土留壁の根入長さの算定"),
+                                        QStringLiteral("２. 計画断面図"), QStringLiteral("３. 土留壁の根入長さの算定"),
                                         QStringLiteral("３-1 モーメントによる釣合い深さ"),
                                         QStringLiteral("３-2矢板長 の決定")}));
     const QString dump = r.Dump();

@@ -116,6 +116,13 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             expect(Field(s, "ComputedSupportDepth"), "###0.000", "hk");
             expect(Field(moments[j].toObject(), "PassiveMoment"), " 0.0", "Ma = Mp");
         }
+        double shareTop = 0;
+        for (const QJsonValue& v : results.value(QStringLiteral("StageSupportMembers")).toArray()) {
+            const QJsonObject m = v.toObject();
+            expect(Field(m, "Reaction"), "##0.00", "strut reaction");
+            expect(Field(m, "ShareEndDepth") - shareTop, "0.000", "share length");
+            shareTop = Field(m, "ShareEndDepth");
+        }
         const double length = Field(results.value(QStringLiteral("EmbedmentResult")).toObject(), "WallLength");
         EXPECT_TRUE(Contains(texts, QStringLiteral("Ｌ＝") + platform::Format(length, QStringLiteral("#0.000")) + u'm'))
             << name;
@@ -129,9 +136,9 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         ASSERT_GE(outline.size(), 3) << name;
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
+        EXPECT_TRUE(outline.contains(QStringLiteral("６. 反力の計算"))) << name;
         EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
-        EXPECT_TRUE(outline.last().startsWith(QStringLiteral("３-")) && outline.last().endsWith(QStringLiteral("の決定")))
-            << name << " " << outline.last().toStdString();
+        EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^３-\\d.*の決定$"))).size(), 1) << name;
         const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
         for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
             EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << "not embedded: " << row.toStdString();
