@@ -2,8 +2,11 @@
 
 #include "dovrane/calc/run_calculation.h"
 #include "platform/canvas/canvas.h"
+#include "report/core/report_figures.h"
 #include "report/core/check_line.h"
 #include "report/core/rich_text.h"
+
+#include <algorithm>
 
 namespace dovrane {
 
@@ -35,6 +38,50 @@ QString ChapterContext::Old(double value, const char* format, const char* unit, 
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows)
 {
     for (const QString& row : rows) p.AddTable(format, QString(), row, qRgb(255, 255, 255));
+}
+
+QString FullWidthNumber(int n)
+{
+    QString s = QString::number(n);
+    for (QChar& ch : s) ch = QChar(ch.unicode() - u'0' + 0xFF10);
+    return s;
+}
+
+void DrawGroundSurface(report::ReportWriter& w, double xEnd, double hatchX, int hatchUnits, bool label)
+{
+    report::SetPen(w, 3, 0, 81);
+    report::PenPlot(w, 0, 0, 1);
+    report::PenPlot(w, xEnd, 0, 2);
+    report::SetPen(w, 1, 0, 81);
+    report::DrawGroundHatch(w, hatchX, 0, hatchUnits, 0.6);
+    report::SetPen(w, 1, 0, 0);
+    if (label) report::DrawTextAt(w, hatchX, 0, QStringLiteral(" GL"), 0, false, 0);
+}
+
+void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, double gap, double& labelY)
+{
+    const double y = depth * s;
+    labelY = std::max(y, labelY + gap);
+    report::PenPlot(w, 0, y, 1);
+    report::PenPlot(w, xEnd, y, 2);
+    report::PenPlot(w, xEnd + 1, y, 2);
+    report::PenPlot(w, xEnd + 4, labelY, 2);
+    report::DrawTextAt(w, xEnd + 5, labelY, Fmt(-depth, "GL+#0.000;GL-#0.000"), 10, false, -1);
+}
+
+void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX)
+{
+    report::SetPen(w, 1, 0, 1);
+    if (y < 2) {
+        report::PenPlot(w, -1.5, y, 1);
+        report::PenPlot(w, -10.5, y, 2);
+        report::DrawWaterLevelMark(w, -6, y, 1);
+    } else {
+        report::PenPlot(w, lineStart, y, 1);
+        report::PenPlot(w, lineEnd, y, 2);
+        report::DrawWaterLevelMark(w, markX, y, 1);
+    }
+    report::SetPen(w, 1, 0, 0);
 }
 
 QString WallLengthWord(std::int16_t wallKind)

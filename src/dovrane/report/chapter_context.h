@@ -32,6 +32,19 @@ using report::Fmt;
 using report::Utf;
 // The body rows of a table under the header the canvas holds.
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows);
+// A number in full-width digits.
+QString FullWidthNumber(int n);
+
+// Figure parts the chapters share (mm from the figure origin, y down from ground level).
+// The retained ground from the wall to xEnd with its hatch at hatchX, and " GL" there when asked.
+void DrawGroundSurface(report::ReportWriter& w, double xEnd, double hatchX, int hatchUnits, bool label);
+// A dotted level line from the wall to xEnd with a leader to its level label, which stands at least `gap`
+// below the previous one (labelY carries it from call to call).
+void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, double gap, double& labelY);
+// The water level: left of the wall when it lies within 2 mm of the surface on paper, else a line from
+// lineStart to lineEnd with the mark at markX.
+void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX);
+
 // "矢板長", "土留杭長" or "柱列壁長" by the wall kind.
 QString WallLengthWord(std::int16_t wallKind);
 

@@ -12,13 +12,6 @@ namespace {
 
 constexpr double kNoResult = 98.9;
 
-QString FullWidthDigits(int n)
-{
-    QString s = QString::number(n);
-    for (QChar& ch : s) ch = QChar(ch.unicode() - u'0' + 0xFF10);
-    return s;
-}
-
 QString LengthCells(double embedment, double total)
 {
     if (total > kNoResult) return QStringLiteral("******   |******   ");
@@ -29,7 +22,7 @@ QString StageCaseName(int stage, int stages)
 {
     if (stage == stages) return Utf("掘削完了時");
     if (stage == stages - 1) return Utf("最下段切梁設置直前");
-    return Utf("第") + FullWidthDigits(stage + 1) + Utf("段切梁設置直前");
+    return Utf("第") + FullWidthNumber(stage + 1) + Utf("段切梁設置直前");
 }
 
 }  // namespace

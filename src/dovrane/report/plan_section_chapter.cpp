@@ -108,12 +108,7 @@ void PrintPlanSection(ChapterContext& c)
     report::SetPen(w, 7, 0, 12);
     report::PenPlot(w, 0, 0, 1);
     report::PenPlot(w, 0, h, 2);
-    report::SetPen(w, 3, 0, 81);
-    report::PenPlot(w, 0, 0, 1);
-    report::PenPlot(w, xR + 5, 0, 2);
-    report::SetPen(w, 1, 0, 81);
-    report::DrawGroundHatch(w, xM - 12, 0, 4, 0.6);
-    report::SetPen(w, 1, 0, 0);
+    DrawGroundSurface(w, xR + 5, xM - 12, 4, false);
 
     const SurchargeInput& sur = in.Surcharge;
     const bool table = !c.r.Surcharge.Rows.empty();
@@ -134,17 +129,16 @@ void PrintPlanSection(ChapterContext& c)
     const double yw = in.Structure.SuiiH * s;
     const bool waterLeft = water && yw < 2;
     if (water) {
-        report::SetPen(w, 1, 0, 1);
-        if (!waterLeft) {
-            report::PenPlot(w, 0, yw, 1);
-            report::PenPlot(w, 30, yw, 2);
-            report::DrawWaterLevelMark(w, 3, yw, 1);
-        } else {
+        // Left of the wall this figure's mark stands further out than the diagrams' marks.
+        if (waterLeft) {
+            report::SetPen(w, 1, 0, 1);
             report::PenPlot(w, -1.5, yw, 1);
             report::PenPlot(w, -10.5, yw, 2);
             report::DrawWaterLevelMark(w, -9, yw, 1);
+            report::SetPen(w, 1, 0, 0);
+        } else {
+            DrawWaterLevelLine(w, yw, 0, 30, 3);
         }
-        report::SetPen(w, 1, 0, 0);
     }
 
     if (c.Braced() && !in.StrutLevels.empty()) {

@@ -16,13 +16,6 @@ namespace {
 
 constexpr double kFigureOffset = 10;
 
-QString FullWidthNumber(int n)
-{
-    QString s = QString::number(n);
-    for (QChar& ch : s) ch = QChar(ch.unicode() - u'0' + 0xFF10);
-    return s;
-}
-
 // A point that marks a level worth a label: more than a grid point, and not only a moment maximum or a
 // half support.
 bool IsLabelledLevel(std::int16_t kinds)
@@ -190,14 +183,12 @@ void PrintReactionForces(ChapterContext& c)
     for (size_t i = 0; i <= shares.back().last; ++i) {
         const DiagramPoint& pt = pts[i];
         if (!IsLabelledLevel(pt.Kinds) || pt.Depth < 0 || pt.TotalAbove + pt.TotalBelow < 0.0001) continue;
-        const double y = pt.Depth * s;
-        report::PenPlot(w, 0, y, 1);
-        report::PenPlot(w, xM, y, 2);
-        if (pt.Depth <= 0) continue;
-        labelY = std::max(y, labelY + 1.69);
-        report::PenPlot(w, xM + 1, y, 2);
-        report::PenPlot(w, xM + 4, labelY, 2);
-        report::DrawTextAt(w, xM + 5, labelY, Fmt(-pt.Depth, "GL+#0.000;GL-#0.000"), 10, false, -1);
+        if (pt.Depth > 0) {
+            DrawLevelLabel(w, pt.Depth, s, xM, 1.69, labelY);
+        } else {
+            report::PenPlot(w, 0, 0, 1);
+            report::PenPlot(w, xM, 0, 2);
+        }
     }
 
     // Wall and ground.
@@ -207,30 +198,11 @@ void PrintReactionForces(ChapterContext& c)
     report::SetPen(w, 5, 0, 12);
     report::PenPlot(w, 0, 0, 1);
     report::PenPlot(w, 0, G * s + 3, 2);
-    report::SetPen(w, 3, 0, 81);
-    report::PenPlot(w, 0, 0, 1);
-    report::PenPlot(w, xR + 10, 0, 2);
-    report::SetPen(w, 1, 0, 81);
-    report::DrawGroundHatch(w, xM - 11, 0, 3, 0.6);
-    report::SetPen(w, 1, 0, 0);
-    report::DrawTextAt(w, xM - 11, 0, QStringLiteral(" GL"), 0, false, 0);
+    DrawGroundSurface(w, xR + 10, xM - 11, 3, true);
 
     const double hw = in.Structure.SuiiFlag ? in.Structure.SuiiH : kNoWaterLevel;
     const double H = in.Structure.Depth;
-    if (G > hw && in.Apparent.WaterSeparate) {
-        const double y = hw * s;
-        report::SetPen(w, 1, 0, 1);
-        if (y < 2) {
-            report::PenPlot(w, -1.5, y, 1);
-            report::PenPlot(w, -10.5, y, 2);
-            report::DrawWaterLevelMark(w, -6, y, 1);
-        } else {
-            report::PenPlot(w, 0, y, 1);
-            report::PenPlot(w, xR - 12, y, 2);
-            report::DrawWaterLevelMark(w, xR - 20, y, 1);
-        }
-        report::SetPen(w, 1, 0, 0);
-    }
+    if (G > hw && in.Apparent.WaterSeparate) DrawWaterLevelLine(w, hw * s, 0, xR - 12, xR - 20);
 
     // Pressures per unit width beside each share.
     for (size_t i = 0; i < shares.size(); ++i) {

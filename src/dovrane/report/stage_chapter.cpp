@@ -23,13 +23,6 @@ QString WallWord(std::int16_t kind)
     }
 }
 
-QString FullWidthNumber(int n)
-{
-    QString s = QString::number(n);
-    for (QChar& ch : s) ch = QChar(ch.unicode() - u'0' + 0xFF10);
-    return s;
-}
-
 void PrintMethodNotes(ChapterContext& c)
 {
     const CalcInput& in = c.in;
@@ -179,31 +172,15 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     const double xR = xQ + 15;
 
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 10) - xL, 7, 1);
-    // Ground level.
-    report::SetPen(w, 3, 0, 81);
-    report::PenPlot(w, 0, 0, 1);
-    report::PenPlot(w, xR + 5, 0, 2);
-    report::SetPen(w, 1, 0, 81);
-    report::DrawGroundHatch(w, xQ - 11, 0, 3, 0.6);
-    report::SetPen(w, 1, 0, 0);
-    report::DrawTextAt(w, xQ - 11, 0, QStringLiteral(" GL"), 0, false, 0);
+    DrawGroundSurface(w, xR + 5, xQ - 11, 3, true);
 
     // Level labels of the layer boundaries.
     report::SetPen(w, 1, 6, 0);
     double labelY = 1.59 - 1.69;
-    auto level = [&](double depth) {
-        const double y = depth * s;
-        labelY = std::max(y, labelY + 1.69);
-        report::PenPlot(w, 0, y, 1);
-        report::PenPlot(w, xQ, y, 2);
-        report::PenPlot(w, xQ + 1, y, 2);
-        report::PenPlot(w, xQ + 4, labelY, 2);
-        report::DrawTextAt(w, xQ + 5, labelY, Fmt(-depth, "GL+#0.000;GL-#0.000"), 110, false, -1);
-    };
     for (const PressureRow& row : rows) {
         const double h = row.ActiveLoadedLength;
-        if (h > 0.0005 && h < row.Thickness - 0.0005) level(row.BottomDepth - h);
-        level(row.BottomDepth);
+        if (h > 0.0005 && h < row.Thickness - 0.0005) DrawLevelLabel(w, row.BottomDepth - h, s, xQ, 1.69, labelY);
+        DrawLevelLabel(w, row.BottomDepth, s, xQ, 1.69, labelY);
     }
 
     // Excavation side and the struts of the stage.
@@ -311,21 +288,8 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
 
     // Water level and the water pressure acting apart from the earth pressure.
     if (hw < st.BalanceDepth) {
-        const double y = hw * s;
-        report::SetPen(w, 1, 0, 1);
-        if (y < 2) {
-            report::PenPlot(w, -1.5, y, 1);
-            report::PenPlot(w, -10.5, y, 2);
-            report::DrawWaterLevelMark(w, -6, y, 1);
-        } else if (separate) {
-            report::PenPlot(w, xP - 5, y, 1);
-            report::PenPlot(w, xP + 12, y, 2);
-            report::DrawWaterLevelMark(w, xP + 8, y, 1);
-        } else {
-            report::PenPlot(w, xQ - 20, y, 1);
-            report::PenPlot(w, xQ - 10, y, 2);
-            report::DrawWaterLevelMark(w, xQ - 15, y, 1);
-        }
+        if (separate) DrawWaterLevelLine(w, hw * s, xP - 5, xP + 12, xP + 8);
+        else DrawWaterLevelLine(w, hw * s, xQ - 20, xQ - 10, xQ - 15);
     }
     if (separate) {
         ValueLabels water(w, 1);
