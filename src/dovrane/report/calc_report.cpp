@@ -4,6 +4,8 @@
 #include "dovrane/report/report_dialect.h"
 #include "report/core/report_outline.h"
 
+#include <algorithm>
+
 namespace dovrane {
 
 void SetReportOptions(report::ReportWriter& w, const OptionSettings& o)
@@ -36,6 +38,10 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
                                  70);
         PrintLengthDecision(c, k);
         if (c.Braced()) {
+            const int n = input.in.StageCount();
+            int block = 1;
+            for (int j = std::max(n - 1, 1); j <= n; ++j) PrintStageSectionForces(c, j, block);
+            PrintWallStressCheck(c);
             progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
             PrintReactionForces(c);
         }

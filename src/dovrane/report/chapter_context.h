@@ -53,6 +53,8 @@ void PrintDesignConditions(ChapterContext& c);
 void PrintPlanSection(ChapterContext& c);
 void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter);
 void PrintLengthDecision(ChapterContext& c, int number);
+void PrintStageSectionForces(ChapterContext& c, int stage, int& counter);
+void PrintWallStressCheck(ChapterContext& c);
 void PrintReactionForces(ChapterContext& c);
 
 }  // namespace dovrane

@@ -68,8 +68,46 @@ struct Records {
             b.ActiveWidth = 2;
             b.PassiveWidth = 2;
             p.PressureTable = {a, b};
+            // The design diagram: ground, strut, excavation level, virtual support.
+            const double depths[] = {0, s.StrutDepth, excavation[j], excavation[j] + 1.25};
+            const std::int16_t kinds[] = {8, 128, 64, 512 | 16};
+            for (int i = 0; i < 4; ++i) {
+                DiagramPoint d;
+                d.Depth = depths[i];
+                d.Kinds = kinds[i];
+                d.LoadingAbove = d.LoadingBelow = d.TotalAbove = d.TotalBelow = d.ActiveAbove = d.ActiveBelow = 25;
+                d.Moment = i == 2 ? 45.5 : 0;
+                d.Shear = i == 1 ? 60 : -20;
+                p.Diagram.push_back(d);
+            }
             r.StagePressures.push_back(p);
+            SectionForces f;
+            f.Resultant = 60.25;
+            f.MaxShear = 20;
+            f.MaxMoment = 45.5 + j;
+            f.MaxMomentDepth = excavation[j];
+            r.Forces.push_back(f);
+            PressureExtremes x;
+            x.UnitWeight = 18;
+            x.K = 0.5;
+            x.Intensity = 54;
+            r.Extremes.push_back(x);
+            r.SupportMembers.push_back(StageSupportMembers{70.5 + j, s.StrutDepth + 2});
         }
+        r.ReactionPass = r.StagePressures.back();
+        r.Embedment.DesignPressureScale = 0.5;
+        r.Embedment.MomentScale = 0.2;
+        r.Embedment.ShearScale = 0.2;
+        r.Embedment.MaxDesignPressure = 25;
+        r.Embedment.MaxMoment = 47;
+        r.Embedment.MaxShear = 60;
+        YaitaSection y;
+        y.Name = QStringLiteral("III");
+        y.Z = 1340;
+        y.A = 191;
+        in.Candidates.SheetPiles.push_back(y);
+        r.ChosenCandidate = 1;
+        r.StressChecks = {StressCheckResult{46.5, 60.25, 57.84, 5.26, 270, 150, 60}};
         r.Embedment.VerticalScale = 8;
         r.Embedment.PressureScale = 0.2;
         r.Embedment.MaxActivePressure = 30;
@@ -106,12 +144,17 @@ TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
     EXPECT_EQ(r.Outline(), (QStringList{QStringLiteral("試験工事 土留め"), QStringLiteral("１. 設計条件"),
                                         QStringLiteral("２. 計画断面図"), QStringLiteral("３. 土留壁の根入長さの算定"),
                                         QStringLiteral("３-1 モーメントによる釣合い深さ"),
-                                        QStringLiteral("３-2矢板長 の決定")}));
+                                        QStringLiteral("３-2矢板長 の決定"), QStringLiteral("４. 土留壁の断面の算定"),
+                                        QStringLiteral("４-1 掘削時の断面力"), QStringLiteral("４-2 土留壁の応力度の照査"),
+                                        QStringLiteral("６. 反力の計算")}));
     const QString dump = r.Dump();
     EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));
     EXPECT_TRUE(dump.contains(QStringLiteral("(2) 掘削完了時")));
     EXPECT_TRUE(dump.contains(QStringLiteral("＝ 123.5 kN･m")));
     EXPECT_TRUE(dump.contains(QStringLiteral("Ｌ＝9.000m")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("・鋼矢板 III 型 使用")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("57.84")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("R\"")) || dump.contains(QStringLiteral("=70.50")));
 }
 
 TEST(DovraneCalcReport, AStageWithoutABalancePointPrintsItsTitleAndTheRedLine)
@@ -159,6 +202,12 @@ TEST(DovraneCalcReport, PerPileLoadsAreScaledOnCopies)
     Records records;
     records.in.WallKind = kWallSoldierPile;
     records.r.Widths.UpperWidth = 2;
+    HBeamSection h;
+    h.h = h.b = 300;
+    h.WT = 10;
+    h.FT = 15;
+    h.zy = 1360;
+    records.in.Candidates.HBeams.push_back(h);
     const std::vector<StagePressure> before = records.r.StagePressures;
     Written first{records};
     Written second{records};

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +118,20 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             expect(Field(s, "ComputedSupportDepth"), "###0.000", "hk");
             expect(Field(moments[j].toObject(), "PassiveMoment"), " 0.0", "Ma = Mp");
         }
+        const QJsonArray forces = results.value(QStringLiteral("SectionForces")).toArray();
+        for (qsizetype j = std::max<qsizetype>(forces.size() - 2, 0); j < forces.size(); ++j) {
+            const QJsonObject f = forces[j].toObject();
+            expect(Field(f, "MaxMoment"), "###0.0", "stage maximum moment");
+            expect(std::max(Field(f, "Resultant"), Field(f, "MaxShear")), "###0.0", "stage maximum shear");
+        }
+        const QJsonArray checks = results.value(QStringLiteral("StressCheckResult")).toArray();
+        ASSERT_FALSE(checks.isEmpty());
+        bool stressPrinted = false;
+        for (const QJsonValue& v : checks) {
+            const QJsonObject k = v.toObject();
+            stressPrinted = stressPrinted || Contains(texts, platform::Format(Field(k, "Sigma"), QStringLiteral(" 0.00")).trimmed());
+        }
+        EXPECT_TRUE(stressPrinted) << name << " bending stress";
         double shareTop = 0;
         for (const QJsonValue& v : results.value(QStringLiteral("StageSupportMembers")).toArray()) {
             const QJsonObject m = v.toObject();
@@ -137,6 +153,8 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("６. 反力の計算"))) << name;
+        EXPECT_TRUE(outline.contains(QStringLiteral("４-1 掘削時の断面力"))) << name;
+        EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^４-2 .*の応力度の照査$"))).size(), 1) << name;
         EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^３-\\d.*の決定$"))).size(), 1) << name;
         const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
