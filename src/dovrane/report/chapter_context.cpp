@@ -84,6 +84,36 @@ void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, dou
     report::SetPen(w, 1, 0, 0);
 }
 
+void DrawDepthDimension(report::ReportWriter& w, double x, double top, double bottom, double metres, double labelY,
+                        int anchor, bool boxed)
+{
+    report::DrawArrow(w, x, top, x, bottom, 0, 0);
+    report::DrawTextAt(w, x, labelY, Fmt(metres * 1000, "####0").trimmed(), anchor, boxed, -1);
+}
+
+double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, double s, double x, double lineEnd,
+                       double longLimit, double shortLimit, const std::function<void(int)>& fill)
+{
+    double previous = 0;
+    int anchor = 31;
+    for (int i = 1; i <= count && i <= static_cast<int>(in.StrutLevels.size()); ++i) {
+        const double depth = in.StrutLevels[static_cast<size_t>(i - 1)].Depth;
+        const double y = depth * s;
+        fill(i);
+        report::DrawStrutMark(w, -0.3, y, 1, 0, 12, 3);
+        report::SetBrush(w, 0, true, -1, -1);
+        report::SetPen(w, 1, 0, 0);
+        report::PenPlot(w, -7.3, y, 1);
+        report::PenPlot(w, lineEnd, y, 2);
+        const double interval = depth - previous;
+        const bool close = interval >= 1 ? interval * s < longLimit : interval * s < shortLimit;
+        anchor = i > 1 && close ? (anchor == 31 ? 61 : 31) : 31;
+        DrawDepthDimension(w, x, previous * s, y, interval, (previous + depth) / 2 * s, anchor);
+        previous = depth;
+    }
+    return previous;
+}
+
 QString WallLengthWord(std::int16_t wallKind)
 {
     switch (wallKind) {

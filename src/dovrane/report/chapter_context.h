@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace dovrane {
 
 // The state of one report run that the chapters share.
@@ -44,6 +46,15 @@ void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd
 // The water level: left of the wall when it lies within 2 mm of the surface on paper, else a line from
 // lineStart to lineEnd with the mark at markX.
 void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX);
+
+// A depth interval dimensioned along x from top to bottom (mm) with its length in millimetres at labelY.
+void DrawDepthDimension(report::ReportWriter& w, double x, double top, double bottom, double metres, double labelY,
+                        int anchor, bool boxed = false);
+// The struts of levels 1..count: each mark (its brush set by `fill`) with its line to lineEnd, and the
+// spacings dimensioned along x; a spacing of 1 m or more drawn shorter than longLimit, or a shorter one
+// drawn shorter than shortLimit, puts its label on alternate sides. Returns the lowest strut's depth.
+double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, double s, double x, double lineEnd,
+                       double longLimit, double shortLimit, const std::function<void(int)>& fill);
 
 // "矢板長", "土留杭長" or "柱列壁長" by the wall kind.
 QString WallLengthWord(std::int16_t wallKind);

@@ -32,13 +32,6 @@ QString LayerText(const ChapterContext& c, double phi, double coh, double gamma,
            Fmt(gamma, "  γ=#0.0") + caption + QStringLiteral("%Z");
 }
 
-// A dimension of a depth interval on the line at x with its label in millimetres.
-void DepthDimension(report::ReportWriter& w, double x, double top, double bottom, double interval, int anchor)
-{
-    report::DrawArrow(w, x, top, x, bottom, 0, 0);
-    report::DrawTextAt(w, x, (top + bottom) / 2, Fmt(interval * 1000, "####0").trimmed(), anchor, false, -1);
-}
-
 void DrawStripLoad(ChapterContext& c, double H)
 {
     report::ReportWriter& w = c.w;
@@ -142,22 +135,9 @@ void PrintPlanSection(ChapterContext& c)
     }
 
     if (c.Braced() && !in.StrutLevels.empty()) {
-        report::SetBrush(w, 0, true, -1, -1);
-        double previous = 0;
-        int anchor = 31;
-        for (size_t i = 0; i < in.StrutLevels.size(); ++i) {
-            const double depth = in.StrutLevels[i].Depth;
-            const double y = depth * s;
-            report::DrawStrutMark(w, -0.3, y, 1, 0, 12, 3);
-            report::PenPlot(w, -7.3, y, 1);
-            report::PenPlot(w, xD - 1, y, 2);
-            const double interval = depth - previous;
-            const bool close = interval >= 1 ? interval * s < 6.5 : interval * s < 4.5;
-            anchor = i > 0 && close ? (anchor == 31 ? 61 : 31) : 31;
-            DepthDimension(w, xD, previous * s, y, interval, anchor);
-            previous = depth;
-        }
-        DepthDimension(w, xD, previous * s, H * s, H - previous, 31);
+        const double previous = DrawStrutLevels(w, in, static_cast<int>(in.StrutLevels.size()), s, xD, xD - 1, 6.5, 4.5,
+                                                [&w](int) { report::SetBrush(w, 0, true, -1, -1); });
+        DrawDepthDimension(w, xD, previous * s, H * s, H - previous, (previous + H) / 2 * s, 31);
     }
 
     report::SetPen(w, 3, 0, 81);
@@ -169,7 +149,7 @@ void PrintPlanSection(ChapterContext& c)
     report::SetPen(w, 1, 0, 81);
     report::DrawGroundHatch(w, xD + 7, yH, 5, 0.6);
     report::SetPen(w, 1, 0, 0);
-    DepthDimension(w, xL, yH, 0, H, 31);
+    DrawDepthDimension(w, xL, yH, 0, H, yH / 2, 31);
     report::DrawTextAt(w, -10, yH, Fmt(-H, "GL+0.000;GL-0.000"), 40, false, -1);
 
     // Retained side.

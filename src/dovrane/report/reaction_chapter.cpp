@@ -244,36 +244,21 @@ void PrintReactionForces(ChapterContext& c)
     report::PenPlot(w, hw * s < 2 ? -15 : -7, 0, 1);
     report::PenPlot(w, xL - 1, 0, 2);
     report::SetPen(w, 1, 0, 0);
-    double previous = 0;
-    int anchor = 31;
+    const double previous = DrawStrutLevels(w, in, static_cast<int>(n), s, xS, xS - 1, 4.5, 3,
+                                            [&w](int) { report::SetBrush(w, 1, true, 12, -1); });
     for (size_t i = 0; i < n; ++i) {
-        const double depth = in.StrutLevels[i].Depth;
-        const double y = depth * s;
-        report::SetBrush(w, 1, true, 12, -1);
-        report::DrawStrutMark(w, -0.3, y, 1, 0, 12, 3);
-        report::SetBrush(w, 0, true, -1, -1);
-        report::PenPlot(w, -7.3, y, 1);
-        report::PenPlot(w, xS - 1, y, 2);
-        const double interval = depth - previous;
-        const bool close = interval >= 1 ? interval * s < 4.5 : interval * s < 3;
-        anchor = i > 0 && close ? (anchor == 31 ? 61 : 31) : 31;
-        report::DrawArrow(w, xS, previous * s, xS, y, 0, 0);
-        report::DrawTextAt(w, xS, (previous + depth) / 2 * s, Fmt(interval * 1000, "####0").trimmed(), anchor, false, -1);
-        report::DrawTextAt(w, xS + 5, y,
+        report::DrawTextAt(w, xS + 5, in.StrutLevels[i].Depth * s,
                            QStringLiteral("R\\L") + QString::number(i + 1) + QStringLiteral("%L=") +
                                Fmt(c.r.SupportMembers[i].Reaction, "###0.00").trimmed(),
                            0, false, -1);
-        previous = depth;
     }
     const double yE = H * s;
     report::SetPen(w, 3, 0, 81);
     report::PenPlot(w, 0, yE, 1);
     report::PenPlot(w, xL - 5, yE, 2);
     report::SetPen(w, 1, 0, 0);
-    report::DrawArrow(w, xS, previous * s, xS, yE, 0, 0);
-    report::DrawTextAt(w, xS, (previous * s + yE) / 2, Fmt((H - previous) * 1000, "####0").trimmed(), 31, false, -1);
-    report::DrawArrow(w, xL, yE, xL, 0, 0, 0);
-    report::DrawTextAt(w, xL, yE / 2, Fmt(H * 1000, "####0").trimmed(), 31, false, -1);
+    DrawDepthDimension(w, xS, previous * s, yE, H - previous, (previous * s + yE) / 2, 31);
+    DrawDepthDimension(w, xL, yE, 0, H, yE / 2, 31);
     if (std::abs(G - H) > 0.0005) {
         const bool virtualSupport = IsFlagBitSet(pts[shares.back().last].Kinds, kPointVirtualSupport, 0);
         if (virtualSupport) {
@@ -284,9 +269,7 @@ void PrintReactionForces(ChapterContext& c)
         }
         report::PenPlot(w, virtualSupport ? -7 : -1, G * s, 1);
         report::PenPlot(w, xL - 1, G * s, 2);
-        report::DrawArrow(w, xL, yE, xL, G * s, 0, 0);
-        report::DrawTextAt(w, xL, std::max((yE + G * s) / 2, yE + 3), Fmt((G - H) * 1000, "####0").trimmed(), 31, false,
-                           -1);
+        DrawDepthDimension(w, xL, yE, G * s, G - H, std::max((yE + G * s) / 2, yE + 3), 31);
     }
     if ((H - previous) * s > 5) {
         report::DrawTextAt(w, xS + 5, yE, Utf("掘削底面 ") + Fmt(-H, "GL+#0.000;GL-#0.000"), 0, false, -1);

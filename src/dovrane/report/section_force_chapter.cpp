@@ -149,45 +149,26 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::PenPlot(w, waterLeft && in.Structure.SuiiFlag ? -15 : -7, 0, 1);
     report::PenPlot(w, xD - 1, 0, 2);
     report::SetPen(w, 1, 0, 0);
-    double previous = 0;
-    int anchor = 31;
-    for (int i = 1; i <= stage; ++i) {
-        const double depth = in.StrutLevels.at(static_cast<size_t>(i - 1)).Depth;
-        const double y = depth * sz;
-        if (i == stage) {
-            if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, 12, 83);
-            else report::SetBrush(w, -4, true, 12, -1);
-        } else {
-            report::SetBrush(w, 0, true, 12, -1);
-        }
-        report::DrawStrutMark(w, -0.3, y, 1, 0, 12, 3);
-        report::SetBrush(w, 0, true, -1, -1);
-        report::PenPlot(w, -7.3, y, 1);
-        report::PenPlot(w, xd - 1.5, y, 2);
-        const double interval = depth - previous;
-        const bool close = interval >= 1 ? interval * sz < 4.5 : interval * sz < 3;
-        anchor = i > 1 && close ? (anchor == 31 ? 61 : 31) : 31;
-        report::DrawArrow(w, xd, previous * sz, xd, y, 0, 0);
-        report::DrawTextAt(w, xd, (previous + depth) / 2 * sz, Fmt(interval * 1000, "####0").trimmed(), anchor, false, -1);
-        previous = depth;
-    }
+    const bool noHatch = c.opt.page.NoHatch;
+    const double previous = DrawStrutLevels(w, in, stage, sz, xd, xd - 1.5, 4.5, 3, [&](int level) {
+        if (level != stage) report::SetBrush(w, 0, true, 12, -1);
+        else if (noHatch) report::SetBrush(w, 1, true, 12, 83);
+        else report::SetBrush(w, -4, true, 12, -1);
+    });
     const double yH = st.StageExcavationDepth * sz;
     report::SetPen(w, 3, 0, 81);
     report::PenPlot(w, 0, yH, 1);
     report::PenPlot(w, xD - 3, yH, 2);
     report::SetPen(w, 1, 0, 0);
-    report::DrawArrow(w, xd, previous * sz, xd, yH, 0, 0);
-    report::DrawTextAt(w, xd, (previous * sz + yH) / 2, Fmt((st.StageExcavationDepth - previous) * 1000, "####0").trimmed(),
-                       31, false, -1);
-    report::DrawArrow(w, xD, 0, xD, yH, 0, 0);
-    report::DrawTextAt(w, xD, yH / 2, Fmt(st.StageExcavationDepth * 1000, "####0").trimmed(), 31, false, -1);
+    DrawDepthDimension(w, xd, previous * sz, yH, st.StageExcavationDepth - previous, (previous * sz + yH) / 2, 31);
+    DrawDepthDimension(w, xD, 0, yH, st.StageExcavationDepth, yH / 2, 31);
     if ((st.StageExcavationDepth - previous) * sz > 5) {
         report::DrawTextAt(w, -4, yH - 0.3, Fmt(-st.StageExcavationDepth, "GL+#0.000;GL-#0.000"), 40, true, -1);
     }
     report::SetPen(w, 1, 0, 81);
     report::DrawGroundHatch(w, xd + 5, yH, 4, 0.6);
     report::SetPen(w, 1, 0, 0);
-    if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, 81, 83);
+    if (noHatch) report::SetBrush(w, 1, true, 81, 83);
     else report::SetBrush(w, -4, true, 81, -1);
     report::DrawStrutMark(w, -0.3, yv, 1, 0, 81, 3);
     report::SetBrush(w, 0, true, -1, -1);
@@ -195,16 +176,12 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
         report::DrawTextAt(w, -7, yv + 0.4, Utf("仮想支持点"), 80, false, -1);
         report::PenPlot(w, -e.MaxDesignPassive * sp - kFigureOffset - 7, yv, 1);
         report::PenPlot(w, xD - 1, yv, 2);
-        report::DrawArrow(w, xD, yH, xD, yv, 0, 0);
-        report::DrawTextAt(w, xD, std::max((yH + yv) / 2, yH + 3), Fmt(st.VirtualSupportDepth * 1000, "####0").trimmed(),
-                           31, false, -1);
+        DrawDepthDimension(w, xD, yH, yv, st.VirtualSupportDepth, std::max((yH + yv) / 2, yH + 3), 31);
     }
     const double yM = f.MaxMomentDepth * sz;
     report::PenPlot(w, xd + 4, yM, 1);
     report::PenPlot(w, -7, yM, 2);
-    report::DrawArrow(w, xd + 5, yStrut, xd + 5, yM, 0, 0);
-    report::DrawTextAt(w, xd + 5, (yStrut + yM) / 2, Fmt((f.MaxMomentDepth - st.StrutDepth) * 1000, "####0").trimmed(), 31,
-                       true, -1);
+    DrawDepthDimension(w, xd + 5, yStrut, yM, f.MaxMomentDepth - st.StrutDepth, (yStrut + yM) / 2, 31, true);
 
     // Moment and shear values.
     double lastM = -1e9;

@@ -188,20 +188,8 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     report::SetPen(w, 3, 0, 81);
     report::PenPlot(w, hw * s < 2 ? -15 : -7, 0, 1);
     report::PenPlot(w, xL - 2, 0, 2);
-    double previous = 0;
-    for (int i = 1; i <= stage; ++i) {
-        const double depth = in.StrutLevels.at(static_cast<size_t>(i - 1)).Depth;
-        const double y = depth * s;
-        report::SetBrush(w, 1, true, 12, -1);
-        report::DrawStrutMark(w, -0.3, y, 1, 0, 12, 3);
-        report::SetPen(w, 1, 0, 0);
-        report::PenPlot(w, -7.3, y, 1);
-        report::PenPlot(w, xS - 1.5, y, 2);
-        report::DrawArrow(w, xS, previous * s, xS, y, 0, 0);
-        report::DrawTextAt(w, xS, (previous + depth) / 2 * s, Fmt((depth - previous) * 1000, "####0").trimmed(), 31,
-                           false, -1);
-        previous = depth;
-    }
+    const double previous = DrawStrutLevels(w, in, stage, s, xS, xS - 1.5, 4.5, 3,
+                                            [&w](int) { report::SetBrush(w, 1, true, 12, -1); });
 
     // Excavation bottom and its dimensions.
     const double yE = st.StageExcavationDepth * s;
@@ -209,18 +197,13 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     report::PenPlot(w, 0, yE, 1);
     report::PenPlot(w, xL - 7, yE, 2);
     report::SetPen(w, 1, 0, 0);
-    report::DrawArrow(w, xS, previous * s, xS, yE, 0, 0);
-    report::DrawTextAt(w, xS, (previous * s + yE) / 2, Fmt((st.StageExcavationDepth - previous) * 1000, "####0").trimmed(),
-                       31, false, -1);
-    report::DrawArrow(w, xL, yE, xL, 0, 0, 0);
-    report::DrawTextAt(w, xL, yE / 2, Fmt(st.StageExcavationDepth * 1000, "####0").trimmed(), 31, false, -1);
+    DrawDepthDimension(w, xS, previous * s, yE, st.StageExcavationDepth - previous, (previous * s + yE) / 2, 31);
+    DrawDepthDimension(w, xL, yE, 0, st.StageExcavationDepth, yE / 2, 31);
     if (st.BalanceDepth > st.StageExcavationDepth) {
         report::PenPlot(w, xS - 1, zB, 1);
         report::PenPlot(w, xL - 1, zB, 2);
-        report::DrawArrow(w, xL, yE, xL, zB, 0, 0);
         const double part = st.BalanceDepth - st.StageExcavationDepth;
-        const double y = std::max((yE + zB) / 2, yE + (part >= 1 ? 3.5 : 2.8));
-        report::DrawTextAt(w, xL, y, Fmt(part * 1000, "####0").trimmed(), 31, false, -1);
+        DrawDepthDimension(w, xL, yE, zB, part, std::max((yE + zB) / 2, yE + (part >= 1 ? 3.5 : 2.8)), 31);
     }
     report::DrawTextAt(w, xS + 6, yE, Fmt(-st.StageExcavationDepth, "GL+#0.000;GL-#0.000"), 0, false, -1);
     report::SetPen(w, 1, 0, 81);
