@@ -57,15 +57,19 @@ int OpenAndCalculate(const QString& file, BatchRun& run)
         PrintError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
         return 2;
     }
-    const VersionCheck check = run.project.OpenDataFile(file, false);
-    if (check != kVersionAccepted) {
-        PrintError(VersionRefusalMessage(check));
+    QStringList notes;
+    const VersionVerdict verdict = run.project.OpenDataFile(file, false, notes);
+    if (verdict.check != kVersionAccepted) {
+        PrintError(verdict.message);
         return 2;
     }
     // A stored minimum embedment stays as the engineer left it.
     run.outcome = RunProjectCalculation(
         run.project, QDir(QCoreApplication::applicationDirPath()).filePath(kMemberDatabaseFileName),
-        [](const QString&) { return QuestionAnswer::No; }, run.in, run.results, run.messages, run.memory);
+        [](const QString&) { return QuestionAnswer::No; }, notes, run.in, run.results, run.messages, run.memory);
+    for (const QString& note : notes) {
+        PrintError(note);
+    }
     return 0;
 }
 
@@ -77,6 +81,7 @@ void PrintRunFailure(const BatchRun& run)
 
 int RunCalc(const QString& file, const QString& saveTo)
 {
+    if (!saveTo.isEmpty() && !CheckBatchOutputs(file, {{QStringLiteral("--save-results"), saveTo}})) return 2;
     BatchRun run;
     if (const int code = OpenAndCalculate(file, run)) return code;
     const QByteArray text = QJsonDocument(DovraneCalcToJson(run.in, run.results, run.messages, run.outcome)).toJson();

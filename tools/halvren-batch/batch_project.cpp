@@ -14,14 +14,10 @@
 #include <cstdio>
 
 int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environment, halvren::Project& project,
-                     QTemporaryDir& work)
+                     platform::PrivateTempFolder& work)
 {
     if (!QFileInfo::exists(file)) {
         PrintBatchError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
-        return 2;
-    }
-    if (!work.isValid()) {
-        PrintBatchError(QStringLiteral("作業ファイルを作成できません。"));
         return 2;
     }
     QStringList notes;
@@ -31,7 +27,7 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
             PrintBatchError(message);
             return 2;
         }
-        const QString copy = work.filePath(QStringLiteral("work.hvd"));
+        const QString copy = work.Path() + QStringLiteral("/work.hvd");
         platform::CopyFileAtomically(file, copy);
         notes = project.LoadDataFile(copy);
     } catch (const platform::VbError& e) {

@@ -19,7 +19,8 @@ void CalculateExample(benchmark::State& state, const char* name)
     const QDir bin(QStringLiteral(SUITE_BIN_DIR));
     platform::PrivateTempFolder temp;
     Project project(QString::fromLatin1(kDefaultDataFilePassword), QString(), temp);
-    if (project.OpenDataFile(bin.filePath(QStringLiteral("examples/") + QLatin1String(name)), false) !=
+    QStringList notes;
+    if (project.OpenDataFile(bin.filePath(QStringLiteral("examples/") + QLatin1String(name)), false, notes).check !=
         kVersionAccepted) {
         state.SkipWithError("refused");
         return;
@@ -31,7 +32,7 @@ void CalculateExample(benchmark::State& state, const char* name)
         CalcResults results;
         CalcMessageSink messages;
         const CalcOutcome outcome = RunProjectCalculation(
-            project, members, [](const QString&) { return QuestionAnswer::No; }, in, results, messages, memory);
+            project, members, [](const QString&) { return QuestionAnswer::No; }, notes, in, results, messages, memory);
         if (!outcome.Completed) {
             state.SkipWithError("not completed");
             return;

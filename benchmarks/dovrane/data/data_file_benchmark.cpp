@@ -28,10 +28,11 @@ struct Bench
 
     void Open()
     {
-        if (project.OpenDataFile(userFile, false) != kVersionAccepted) {
+        QStringList notes;
+        if (project.OpenDataFile(userFile, false, notes).check != kVersionAccepted) {
             throw std::runtime_error("refused");
         }
-        benchmark::DoNotOptimize(ReadInputTables(project.Db()));
+        benchmark::DoNotOptimize(ReadInputTables(project.Db(), notes));
     }
 
     QTemporaryDir dir;

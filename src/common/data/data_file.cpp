@@ -4,6 +4,8 @@
 #include "platform/files/atomic_file.h"
 #include "platform/vb/vb_error.h"
 
+#include <QDir>
+
 namespace common {
 
 QString DeclaredType(FieldType type)
@@ -46,15 +48,23 @@ bool EnsureTableField(platform::Database& db, const QString& table, const QStrin
     return db.EnsureColumn(table, column, DeclaredType(type), defaultValue);
 }
 
-std::int32_t ReadDataFileVersion(const QString& path, const QString& password)
+std::int32_t ReadDataFileVersion(const QString& path, const QString& password, QStringList& notes)
 {
-    platform::Database db = OpenProjectDatabase(path, password, false, true);
+    platform::Database db = OpenProjectDatabase(path, password, true, true);
     const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
+    db.Close();
     std::int32_t version = 0;
     if (!rows.isEmpty()) {
-        field_io::Read(rows.first(), QStringLiteral("Version"), version);
+        field_io::Read(field_io::StoredRow(rows.first(), kControlTable, &notes), QStringLiteral("Version"), version);
     }
     return version;
+}
+
+QString OpenFailureMessage(const QString& path, int errorNumber, const QString& dataName)
+{
+    return QDir::toNativeSeparators(path) + (errorNumber == platform::kDbUnrecognisedFormat
+                                                 ? QStringLiteral("||は%1として読み込めません。").arg(dataName)
+                                                 : QStringLiteral("||を開くことができません。"));
 }
 
 VersionVerdict JudgeVersion(std::int32_t version, const VersionWindow& window)

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -48,9 +49,14 @@ enum class OtherType
 bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, FieldType type,
                       OtherType otherType, const QVariant& defaultValue = {});
 
-// The version a file was saved by: Version of 制御データ, 0 when the table has no row. The file is opened
-// read-only, so the check never changes the user's file.
-std::int32_t ReadDataFileVersion(const QString& path, const QString& password);
+// The version a file was saved by: Version of 制御データ, 0 when the table has no row; a stored value that
+// cannot be taken is noted. The file is opened read-only, so the check never changes the user's file; a
+// file that cannot be read throws VbError.
+std::int32_t ReadDataFileVersion(const QString& path, const QString& password, QStringList& notes);
+
+// The message of a data file that cannot be opened: the path, then why by the engine's error number
+// ("||は" + what the program calls its data + "として読み込めません。" for an unrecognised format).
+QString OpenFailureMessage(const QString& path, int errorNumber, const QString& dataName);
 
 // Major × 10000 + minor × 100 + revision.
 constexpr std::int32_t VersionNumber(int major, int minor, int revision)

@@ -14,7 +14,7 @@ namespace common {
 inline const QString kDefaultPageFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 template <class T>
-void ReadPageSetupFields(const platform::DbRecord& row, T& o)
+void ReadPageSetupFields(const field_io::StoredRow& row, T& o)
 {
     namespace fio = field_io;
     const auto name = [](const char* n) { return QString::fromLatin1(n); };

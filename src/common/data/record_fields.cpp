@@ -4,18 +4,18 @@
 
 namespace common {
 
-std::optional<double> OptionalNumber(const platform::DbRecord& row, const QString& column)
+std::optional<double> OptionalNumber(const field_io::StoredRow& row, const QString& column)
 {
     return field_io::Number(row, column);
 }
 
-std::optional<std::int16_t> OptionalWhole(const platform::DbRecord& row, const QString& column)
+std::optional<std::int16_t> OptionalWhole(const field_io::StoredRow& row, const QString& column)
 {
     const auto v = field_io::Whole(row, column, -32768, 32767);
     return v ? std::optional<std::int16_t>(static_cast<std::int16_t>(*v)) : std::nullopt;
 }
 
-std::optional<bool> OptionalFlag(const platform::DbRecord& row, const QString& column)
+std::optional<bool> OptionalFlag(const field_io::StoredRow& row, const QString& column)
 {
     const auto n = field_io::Number(row, column);
     return n ? std::optional<bool>(*n != 0) : std::nullopt;
@@ -29,7 +29,7 @@ QString TrimTrailingBlanks(QString text)
     return text;
 }
 
-QString StoredText(const platform::DbRecord& row, const QString& column)
+QString StoredText(const field_io::StoredRow& row, const QString& column)
 {
     QString text;
     field_io::Read(row, column, text);

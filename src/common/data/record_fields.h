@@ -5,6 +5,7 @@
 // empty optional writes Null, so Null survives a read and a write. Texts follow the rule of the input
 // tables: stored with one blank appended (never an empty string), read with trailing blanks removed.
 
+#include "common/data/field_io.h"
 #include "platform/db/database.h"
 
 #include <QList>
@@ -31,11 +32,12 @@ struct RecordField
     bool trimBeforeStore = false;
 };
 
-std::optional<double> OptionalNumber(const platform::DbRecord& row, const QString& column);
-std::optional<std::int16_t> OptionalWhole(const platform::DbRecord& row, const QString& column);
-std::optional<bool> OptionalFlag(const platform::DbRecord& row, const QString& column);
+// A refused value (see field_io) reads as empty and is noted.
+std::optional<double> OptionalNumber(const field_io::StoredRow& row, const QString& column);
+std::optional<std::int16_t> OptionalWhole(const field_io::StoredRow& row, const QString& column);
+std::optional<bool> OptionalFlag(const field_io::StoredRow& row, const QString& column);
 // The stored text without its trailing blanks; Null reads as empty.
-QString StoredText(const platform::DbRecord& row, const QString& column);
+QString StoredText(const field_io::StoredRow& row, const QString& column);
 // The value a text is stored as: the text (trailing blanks removed first when asked) and one blank.
 QString TextToStore(const QString& text, bool trimFirst);
 QString TrimTrailingBlanks(QString text);
@@ -47,7 +49,7 @@ QVariant OptionalValue(const std::optional<T>& v)
 }
 
 template <class R>
-void ReadFields(const platform::DbRecord& row, const QList<RecordField<R>>& fields, R& record)
+void ReadFields(const field_io::StoredRow& row, const QList<RecordField<R>>& fields, R& record)
 {
     for (const RecordField<R>& f : fields) {
         std::visit(

@@ -8,7 +8,7 @@
 namespace dovrane {
 
 CalcOutcome RunProjectCalculation(Project& project, const QString& memberDatabase, const CalcQuestion& ask,
-                                  CalcInput& in, CalcResults& results, CalcMessageSink& messages,
+                                  QStringList& notes, CalcInput& in, CalcResults& results, CalcMessageSink& messages,
                                   CalcMemory& memory, platform::JobContext& job,
                                   const std::function<void(const QString&, std::int16_t)>& progress)
 {
@@ -20,7 +20,7 @@ CalcOutcome RunProjectCalculation(Project& project, const QString& memberDatabas
         }
         platform::Database members = platform::Database::Open(
             memberDatabase, {}, platform::Database::Exclusive | platform::Database::ReadOnly);
-        in = ReadCalcInput(ReadInputTables(project.Db()), members, project.options, ask);
+        in = ReadCalcInput(ReadInputTables(project.Db(), notes), members, project.options, ask);
     } catch (const platform::VbError& e) {
         messages.Reset();
         if (e.number() == platform::kErrUserCancel) {

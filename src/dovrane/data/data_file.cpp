@@ -25,32 +25,29 @@ struct UpgradeField
 
 }  // namespace
 
-VersionCheck CheckDataFileVersion(const QString& path, const QString& password)
+VersionVerdict CheckDataFileVersion(const QString& path, const QString& password)
 {
-    switch (common::JudgeVersion(common::ReadDataFileVersion(path, password), kVersionWindow)) {
+    QStringList notes;
+    const std::int32_t version = common::ReadDataFileVersion(path, password, notes);
+    if (!notes.isEmpty()) {
+        return {kVersionUnreadable, notes.first() + QStringLiteral("|このバージョンで扱うことはできません")};
+    }
+    switch (common::JudgeVersion(version, kVersionWindow)) {
     case common::VersionVerdict::Newer:
-        return kVersionNewer;
+        return {kVersionNewer, QStringLiteral("このデータは、上位バージョンにより登録されています。|"
+                                              "このバージョンで扱うことはできません")};
     case common::VersionVerdict::Older:
-        return kVersionInitial;
+        return {kVersionInitial, QStringLiteral("このデータは、初期バージョンにより登録されています。|"
+                                                "このバージョンを扱うことはできません")};
     case common::VersionVerdict::Accepted:
         break;
     }
-    return kVersionAccepted;
+    return {};
 }
 
-QString VersionRefusalMessage(VersionCheck check)
+QString OpenFailureMessage(const QString& path, int errorNumber)
 {
-    switch (check) {
-    case kVersionNewer:
-        return QStringLiteral("このデータは、上位バージョンにより登録されています。|"
-                              "このバージョンで扱うことはできません");
-    case kVersionInitial:
-        return QStringLiteral("このデータは、初期バージョンにより登録されています。|"
-                              "このバージョンを扱うことはできません");
-    case kVersionAccepted:
-        break;
-    }
-    return {};
+    return common::OpenFailureMessage(path, errorNumber, QStringLiteral("山留データ"));
 }
 
 bool UpgradeDataFileSchema(platform::Database& db)
@@ -89,10 +86,10 @@ bool UpgradeDataFileSchema(platform::Database& db)
     return upgraded;
 }
 
-ControlData ReadControlData(platform::Database& db)
+ControlData ReadControlData(platform::Database& db, QStringList& notes)
 {
     ControlData c;
-    const platform::DbRecord row = fio::FirstRowOf(db, common::kControlTable);
+    const fio::StoredRow row = fio::FirstRow(db, common::kControlTable, notes);
     fio::Read(row, QStringLiteral("lastInputData"), c.lastInputData);
     fio::Read(row, QStringLiteral("Version"), c.Version);
     fio::Read(row, QStringLiteral("Writer"), c.Writer);
@@ -112,39 +109,39 @@ void StampControlData(platform::Database& db, const QString& lastInputData, cons
 namespace {
 
 // An option group: 0 (a fresh template), Null or a value outside 1..count reads as 1.
-std::int16_t Choice(const platform::DbRecord& row, const char* column, int count)
+std::int16_t Choice(const fio::StoredRow& row, const char* column, int count)
 {
-    const auto v = fio::Whole(row, QString::fromLatin1(column), 1, count);
-    return v ? static_cast<std::int16_t>(*v) : 1;
+    const auto v = common::OptionalWhole(row, QString::fromLatin1(column));
+    return v && *v >= 1 && *v <= count ? *v : 1;
 }
 
-bool Flag(const platform::DbRecord& row, const char* column)
+bool Flag(const fio::StoredRow& row, const char* column)
 {
     return common::OptionalFlag(row, QString::fromLatin1(column)).value_or(false);
 }
 
 }  // namespace
 
-ProgramValues ReadProgramValues(platform::Database& db)
+ProgramValues ReadProgramValues(platform::Database& db, QStringList& notes)
 {
     ProgramValues v;
-    const platform::DbRecord initial = fio::FirstRowOf(db, kInitialTable);
+    const fio::StoredRow initial = fio::FirstRow(db, kInitialTable, notes);
     v.CalcMethod = Choice(initial, "Type", 2);
     v.WallKind = Choice(initial, "kind", 3);
     v.DesignStandard = Choice(initial, "KIJUN", 6);
     v.ReportTitle = common::StoredText(initial, QStringLiteral("Title"));
 
-    const platform::DbRecord structure = fio::FirstRowOf(db, kStructureTable);
+    const fio::StoredRow structure = fio::FirstRow(db, kStructureTable, notes);
     const auto depth = fio::Number(structure, QStringLiteral("Depth"));
     v.ExcavationDepth = depth && *depth >= 0 && *depth <= 20 ? *depth : 20;
     v.SuiiFlag = Flag(structure, "SuiiFlag");
     v.SuiiH = fio::Number(structure, QStringLiteral("SuiiH")).value_or(0);
     v.SuiGamma1 = fio::Number(structure, QStringLiteral("SuiGamma1")).value_or(9);
 
-    v.KhKind = Choice(fio::FirstRowOf(db, kWallSpecTable), "KhKind", 2);
+    v.KhKind = Choice(fio::FirstRow(db, kWallSpecTable, notes), "KhKind", 2);
 
     if (v.CalcMethod != 2) {
-        const platform::DbRecord support = fio::FirstRowOf(db, kSupportTable);
+        const fio::StoredRow support = fio::FirstRow(db, kSupportTable, notes);
         v.HasWales = Flag(support, "Hrcase1");
         v.HasStruts = Flag(support, "Krcase1");
         v.HasCornerBraces = Flag(support, "Hiuchi");

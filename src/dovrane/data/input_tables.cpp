@@ -142,24 +142,29 @@ const Fields<StabilityData>& StabilityFields()
 #undef DOVRANE_MEMO
 
 // The single row of a table; a table without its row fails as the engine did (no current record).
-template <class R>
-R ReadSingle(platform::Database& db, const QString& table, const Fields<R>& fields)
+common::field_io::StoredRow SingleRow(platform::Database& db, const QString& table, QStringList& notes)
 {
-    const QList<platform::DbRecord> rows = db.ReadRows(table);
-    if (rows.isEmpty()) {
+    const common::field_io::StoredRow row = common::field_io::FirstRow(db, table, notes);
+    if (row.IsEmpty()) {
         throw platform::VbError{platform::kDbNoCurrentRecord,
                                 QStringLiteral("表「%1」にデータがありません。").arg(table)};
     }
+    return row;
+}
+
+template <class R>
+R ReadSingle(platform::Database& db, const QString& table, const Fields<R>& fields, QStringList& notes)
+{
     R record;
-    common::ReadFields(rows.first(), fields, record);
+    common::ReadFields(SingleRow(db, table, notes), fields, record);
     return record;
 }
 
 template <class R>
-QList<R> ReadList(platform::Database& db, const QString& table, const Fields<R>& fields)
+QList<R> ReadList(platform::Database& db, const QString& table, const Fields<R>& fields, QStringList& notes)
 {
     QList<R> list;
-    for (const platform::DbRecord& row : db.ReadRows(table)) {
+    for (const common::field_io::StoredRow& row : common::field_io::RowsOf(db, table, notes)) {
         R record;
         common::ReadFields(row, fields, record);
         list.append(record);
@@ -180,66 +185,62 @@ void WriteList(platform::Database& db, const QString& table, const Fields<R>& fi
 
 }  // namespace
 
-InitialData ReadInitialData(platform::Database& db)
+InitialData ReadInitialData(platform::Database& db, QStringList& notes)
 {
-    return ReadSingle(db, kInitialTable, InitialFields());
+    return ReadSingle(db, kInitialTable, InitialFields(), notes);
 }
 
-StructureData ReadStructureData(platform::Database& db)
+StructureData ReadStructureData(platform::Database& db, QStringList& notes)
 {
-    return ReadSingle(db, kStructureTable, StructureFields());
+    return ReadSingle(db, kStructureTable, StructureFields(), notes);
 }
 
-WallSpecData ReadWallSpecData(platform::Database& db)
+WallSpecData ReadWallSpecData(platform::Database& db, QStringList& notes)
 {
-    return ReadSingle(db, kWallSpecTable, WallSpecFields());
+    return ReadSingle(db, kWallSpecTable, WallSpecFields(), notes);
 }
 
-QList<SoilLayerRow> ReadSoilLayers(platform::Database& db)
+QList<SoilLayerRow> ReadSoilLayers(platform::Database& db, QStringList& notes)
 {
-    return ReadList(db, kSoilLayerTable, SoilLayerFields());
+    return ReadList(db, kSoilLayerTable, SoilLayerFields(), notes);
 }
 
-SupportData ReadSupportData(platform::Database& db)
+SupportData ReadSupportData(platform::Database& db, QStringList& notes)
 {
-    return ReadSingle(db, kSupportTable, SupportFields());
+    return ReadSingle(db, kSupportTable, SupportFields(), notes);
 }
 
-QList<StrutPositionRow> ReadStrutPositions(platform::Database& db)
+QList<StrutPositionRow> ReadStrutPositions(platform::Database& db, QStringList& notes)
 {
-    return ReadList(db, kStrutPositionTable, StrutPositionFields());
+    return ReadList(db, kStrutPositionTable, StrutPositionFields(), notes);
 }
 
-MemberData ReadMemberData(platform::Database& db)
+MemberData ReadMemberData(platform::Database& db, QStringList& notes)
 {
-    const QList<platform::DbRecord> rows = db.ReadRows(kMemberTable);
-    if (rows.isEmpty()) {
-        throw platform::VbError{platform::kDbNoCurrentRecord,
-                                QStringLiteral("表「%1」にデータがありません。").arg(kMemberTable)};
-    }
+    const common::field_io::StoredRow row = SingleRow(db, kMemberTable, notes);
     MemberData data;
     for (const MemberGroupColumns& g : MemberGroups()) {
-        common::ReadFields(rows.first(), g.fields, data.*(g.group));
+        common::ReadFields(row, g.fields, data.*(g.group));
     }
     return data;
 }
 
-StabilityData ReadStabilityData(platform::Database& db)
+StabilityData ReadStabilityData(platform::Database& db, QStringList& notes)
 {
-    return ReadSingle(db, kStabilityTable, StabilityFields());
+    return ReadSingle(db, kStabilityTable, StabilityFields(), notes);
 }
 
-InputTables ReadInputTables(platform::Database& db)
+InputTables ReadInputTables(platform::Database& db, QStringList& notes)
 {
     InputTables t;
-    t.initial = ReadInitialData(db);
-    t.structure = ReadStructureData(db);
-    t.wall = ReadWallSpecData(db);
-    t.soilLayers = ReadSoilLayers(db);
-    t.support = ReadSupportData(db);
-    t.strutPositions = ReadStrutPositions(db);
-    t.members = ReadMemberData(db);
-    t.stability = ReadStabilityData(db);
+    t.initial = ReadInitialData(db, notes);
+    t.structure = ReadStructureData(db, notes);
+    t.wall = ReadWallSpecData(db, notes);
+    t.soilLayers = ReadSoilLayers(db, notes);
+    t.support = ReadSupportData(db, notes);
+    t.strutPositions = ReadStrutPositions(db, notes);
+    t.members = ReadMemberData(db, notes);
+    t.stability = ReadStabilityData(db, notes);
     return t;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 // Readers and writers of the eight input tables. Readers take the first row (or every row of a list
-// table) and keep Null as an empty value; writers edit the single row in place, or empty a list table and
+// table) and keep Null as an empty value; a stored value that cannot be taken reads as empty and is noted
+// (see field_io); a table without its single row throws VbError 3021. Writers edit the single row in place, or empty a list table and
 // add one row per entry, in the field order of the input windows. Failures throw VbError.
 
 #include "dovrane/data/records.h"
+
+#include <QStringList>
 
 namespace platform {
 class Database;
@@ -21,15 +24,15 @@ inline const QString kStrutPositionTable = QStringLiteral("切梁位置データ
 inline const QString kMemberTable = QStringLiteral("部材データ");
 inline const QString kStabilityTable = QStringLiteral("安定条件データ");
 
-InitialData ReadInitialData(platform::Database& db);
-StructureData ReadStructureData(platform::Database& db);
-WallSpecData ReadWallSpecData(platform::Database& db);
-QList<SoilLayerRow> ReadSoilLayers(platform::Database& db);
-SupportData ReadSupportData(platform::Database& db);
-QList<StrutPositionRow> ReadStrutPositions(platform::Database& db);
-MemberData ReadMemberData(platform::Database& db);
-StabilityData ReadStabilityData(platform::Database& db);
-InputTables ReadInputTables(platform::Database& db);
+InitialData ReadInitialData(platform::Database& db, QStringList& notes);
+StructureData ReadStructureData(platform::Database& db, QStringList& notes);
+WallSpecData ReadWallSpecData(platform::Database& db, QStringList& notes);
+QList<SoilLayerRow> ReadSoilLayers(platform::Database& db, QStringList& notes);
+SupportData ReadSupportData(platform::Database& db, QStringList& notes);
+QList<StrutPositionRow> ReadStrutPositions(platform::Database& db, QStringList& notes);
+MemberData ReadMemberData(platform::Database& db, QStringList& notes);
+StabilityData ReadStabilityData(platform::Database& db, QStringList& notes);
+InputTables ReadInputTables(platform::Database& db, QStringList& notes);
 
 void WriteInitialData(platform::Database& db, const InitialData& r);
 void WriteStructureData(platform::Database& db, const StructureData& r);

@@ -3,6 +3,7 @@
 #include "common/data/data_file.h"
 #include "common/data/field_io.h"
 #include "common/data/page_setup_fields.h"
+#include "common/data/record_fields.h"
 #include "platform/db/database.h"
 
 #include <cmath>
@@ -19,13 +20,13 @@ QString N(const char* name)
 }
 
 // A whole number within the bounds, else the default.
-std::int16_t WholeOr(const platform::DbRecord& row, const char* column, int lo, int hi, std::int16_t fallback)
+std::int16_t WholeOr(const fio::StoredRow& row, const char* column, int lo, int hi, std::int16_t fallback)
 {
-    const auto v = fio::Whole(row, N(column), lo, hi);
-    return v ? static_cast<std::int16_t>(*v) : fallback;
+    const auto v = common::OptionalWhole(row, N(column));
+    return v && *v >= lo && *v <= hi ? *v : fallback;
 }
 
-bool FlagOr(const platform::DbRecord& row, const char* column, bool fallback)
+bool FlagOr(const fio::StoredRow& row, const char* column, bool fallback)
 {
     const auto n = fio::Number(row, N(column));
     return n ? *n != 0 : fallback;
@@ -33,13 +34,12 @@ bool FlagOr(const platform::DbRecord& row, const char* column, bool fallback)
 
 }  // namespace
 
-void LoadOptionSettings(platform::Database& db, OptionSettings& o)
+void LoadOptionSettings(platform::Database& db, OptionSettings& o, QStringList& notes)
 {
-    const QList<platform::DbRecord> rows = fio::RowsOf(db, kOptionTable);
-    if (rows.isEmpty()) {
+    const fio::StoredRow r = fio::FirstRow(db, kOptionTable, notes);
+    if (r.IsEmpty()) {
         return;
     }
-    const platform::DbRecord& r = rows.first();
     constexpr int kMax = 32767;
 
     o.BothUnit = FlagOr(r, "BothUnit", o.BothUnit);

@@ -5,6 +5,7 @@
 #include "report/core/page_setup_values.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -45,8 +46,9 @@ struct OptionSettings
 
 // Fills the record from オプション設定. A field that is Null or out of range takes its default; a field
 // without a default (the "previous value" fields) keeps the record's value, and so does the whole record
-// when the table has no row. Nothing is thrown for a missing table or column.
-void LoadOptionSettings(platform::Database& db, OptionSettings& options);
+// when the table has no row. A missing table or column is no failure; a value that cannot be taken is
+// noted (see field_io).
+void LoadOptionSettings(platform::Database& db, OptionSettings& options, QStringList& notes);
 
 // Writes every field into the single row (an emptied user header/footer text is stored too). With db
 // null the file at path is opened exclusively without a password (the blank template), written and

@@ -37,12 +37,12 @@ QString Project::CreateNewDataFile(const QString& templatePath) const
     return target;
 }
 
-VersionCheck Project::OpenDataFile(const QString& path, bool isNew)
+VersionVerdict Project::OpenDataFile(const QString& path, bool isNew, QStringList& notes)
 {
     if (!isNew) {
-        const VersionCheck check = CheckDataFileVersion(path, password_);
-        if (check != kVersionAccepted) {
-            return check;
+        VersionVerdict verdict = CheckDataFileVersion(path, password_);
+        if (verdict.check != kVersionAccepted) {
+            return verdict;
         }
     }
     // The new working copy is made and read beside the open one, so a failure leaves that one alone.
@@ -51,11 +51,12 @@ VersionCheck Project::OpenDataFile(const QString& path, bool isNew)
     ProgramValues newValues;
     OptionSettings newOptions = options;
     bool upgraded = false;
+    QStringList newNotes;
     try {
         db = common::OpenWorkingCopy(path, working, password_);
         upgraded = UpgradeDataFileSchema(db);
-        newValues = ReadProgramValues(db);
-        LoadOptionSettings(db, newOptions);
+        newValues = ReadProgramValues(db, newNotes);
+        LoadOptionSettings(db, newOptions, newNotes);
     } catch (...) {
         db.Close();
         QFile::remove(working);
@@ -74,7 +75,8 @@ VersionCheck Project::OpenDataFile(const QString& path, bool isNew)
     options = newOptions;
     flags.ClearModifiedFlags();
     flags.SchemaUpgraded = upgraded;
-    return kVersionAccepted;
+    notes = newNotes;
+    return {};
 }
 
 void Project::SaveWorkCopy(const QString& target)
@@ -109,7 +111,8 @@ void Project::SaveAs(const QString& target)
         untitled_ = false;
         filePath_ = target;
     } else {
-        OpenDataFile(target, false);
+        QStringList notes;
+        OpenDataFile(target, false, notes);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     const QString& WorkingCopyPath() const { return workingCopyPath_; }
     bool IsUntitled() const { return untitled_; }
 
-    common::ChangeFlags flags = NewChangeFlags();
+    ChangeFlags flags;
     ProgramValues values;
     OptionSettings options;
 
@@ -43,8 +43,9 @@ public:
     // Opens a data file on a fresh working copy. Unless isNew the version is checked first and a refused
     // version is returned with nothing changed. Any failure to read, copy or open throws VbError and
     // leaves the previous project open and intact. On success: the schema is upgraded (the flag tells),
-    // the program values and options are read, the change flags cleared but for the upgrade.
-    VersionCheck OpenDataFile(const QString& path, bool isNew);
+    // the program values and options are read (values that cannot be taken go to notes), the change
+    // flags cleared but for the upgrade.
+    VersionVerdict OpenDataFile(const QString& path, bool isNew, QStringList& notes);
 
     // Copies the working copy over the chosen file (atomically) and clears the flags. An untitled file
     // cannot be saved in place (VbError 75: Save As is needed).

@@ -244,10 +244,7 @@ enum ChangeArea
     kChangeAreaCount
 };
 
-inline common::ChangeFlags NewChangeFlags()
-{
-    return common::ChangeFlags(kChangeAreaCount);
-}
+using ChangeFlags = common::ChangeFlags<kChangeAreaCount>;
 
 // The values taken from the file at open and kept for the input windows and the menus.
 struct ProgramValues

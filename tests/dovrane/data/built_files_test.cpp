@@ -112,13 +112,13 @@ TEST_F(DovraneFixture, ExamplesOpenWithTheirProgramValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        ASSERT_EQ(project->OpenDataFile(Example(c.file), false), kVersionAccepted);
+        ASSERT_EQ(Open(Example(c.file), false), kVersionAccepted);
         EXPECT_FALSE(project->flags.NeedsSave());
         EXPECT_EQ(project->values.CalcMethod, c.method);
         EXPECT_EQ(project->values.WallKind, c.kind);
         EXPECT_EQ(project->values.DesignStandard, c.standard);
         EXPECT_EQ(project->values.SuiiFlag, c.water);
-        const InputTables t = ReadInputTables(project->Db());
+        const InputTables t = ReadInputTables(project->Db(), notes);
         EXPECT_EQ(t.strutPositions.size(), c.levels);
         // The soil layers reach below the excavation, and the struts lie above it, from the top down.
         double bottom = 0;

@@ -59,14 +59,45 @@ TEST_F(VersionTest, VersionWindowOfRelease249)
             }
         }
         SCOPED_TRACE(c.version.value_or(-1));
-        const VersionCheck check = CheckDataFileVersion(path, Password());
-        EXPECT_EQ(check, c.expected);
-        EXPECT_EQ(VersionRefusalMessage(check), QString::fromUtf8(c.message));
+        const VersionVerdict verdict = CheckDataFileVersion(path, Password());
+        EXPECT_EQ(verdict.check, c.expected);
+        EXPECT_EQ(verdict.message, QString::fromUtf8(c.message));
         // A refused file is not opened and changes nothing.
-        EXPECT_EQ(project->OpenDataFile(path, false), c.expected);
+        EXPECT_EQ(Open(path, false), c.expected);
         EXPECT_EQ(project->IsOpen(), c.expected == kVersionAccepted);
         project->Db().Close();
     }
+}
+
+TEST_F(VersionTest, AVersionThatCannotBeReadIsRefused)
+{
+    const QString path = Template();
+    OpenFile(path).Execute(QStringLiteral("UPDATE \"制御データ\" SET Version = 'x2.4'"));
+    const VersionVerdict verdict = CheckDataFileVersion(path, Password());
+    EXPECT_EQ(verdict.check, kVersionUnreadable);
+    EXPECT_TRUE(verdict.message.contains(QStringLiteral("Version"))) << verdict.message.toStdString();
+    EXPECT_TRUE(verdict.message.endsWith(QStringLiteral("|このバージョンで扱うことはできません")));
+}
+
+TEST_F(VersionTest, StoredValuesThatCannotBeTakenAreNoted)
+{
+    const QString path = Template();
+    OpenFile(path).ExecuteScript(QStringLiteral(
+        "UPDATE \"構造条件データ\" SET Depth = 'abc', SuiiH = 5; UPDATE \"初期データ\" SET KIJUN = 70000;"));
+    ASSERT_EQ(Open(path, false), kVersionAccepted);
+    EXPECT_EQ(project->values.ExcavationDepth, 20);
+    EXPECT_EQ(project->values.DesignStandard, 1);
+    EXPECT_EQ(notes.size(), 2) << notes.join(QLatin1Char('\n')).toStdString();
+
+    notes.clear();
+    const StructureData s = ReadStructureData(project->Db(), notes);
+    EXPECT_EQ(s.Depth, std::nullopt);
+    EXPECT_EQ(s.SuiiH, std::optional<double>(5));
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().contains(QStringLiteral("構造条件データ"))) << notes.first().toStdString();
+    EXPECT_EQ(OpenFailureMessage(QStringLiteral("/data/a.qd2"), platform::kDbUnrecognisedFormat),
+              QStringLiteral("/data/a.qd2||は山留データとして読み込めません。"));
+    EXPECT_EQ(OpenFailureMessage(QStringLiteral("/data/a.qd2"), 3051), QStringLiteral("/data/a.qd2||を開くことができません。"));
 }
 
 TEST_F(VersionTest, OpenNeverChangesTheChosenFile)
@@ -74,7 +105,7 @@ TEST_F(VersionTest, OpenNeverChangesTheChosenFile)
     // The template has no password: the check and the open leave it so; the working copy is keyed.
     const QString path = Template();
     const QByteArray before = Digest(path);
-    ASSERT_EQ(project->OpenDataFile(path, false), kVersionAccepted);
+    ASSERT_EQ(Open(path, false), kVersionAccepted);
     EXPECT_EQ(Digest(path), before);
     EXPECT_FALSE(platform::Database::Open(path).IsEncrypted());
     EXPECT_TRUE(project->Db().IsEncrypted());
@@ -86,9 +117,9 @@ TEST_F(VersionTest, OpenNeverChangesTheChosenFile)
 TEST_F(VersionTest, FailedOpenKeepsThePreviousProject)
 {
     const QString good = Example(QStringLiteral("braced_sheet_pile.qd2"));
-    ASSERT_EQ(project->OpenDataFile(good, false), kVersionAccepted);
+    ASSERT_EQ(Open(good, false), kVersionAccepted);
     const QString working = project->WorkingCopyPath();
-    project->flags.Set(kAreaKouzo, true);
+    project->flags[kAreaKouzo] = true;
 
     const QString damaged = dir.filePath(QStringLiteral("damaged.qd2"));
     {
@@ -97,17 +128,17 @@ TEST_F(VersionTest, FailedOpenKeepsThePreviousProject)
         f.write(QByteArray(4096, 'x'));
     }
     try {
-        project->OpenDataFile(damaged, false);
+        Open(damaged, false);
         ADD_FAILURE() << "a damaged file opened";
     } catch (const platform::VbError& e) {
         EXPECT_EQ(e.number(), platform::kDbUnrecognisedFormat);
     }
-    EXPECT_THROW(project->OpenDataFile(dir.filePath(QStringLiteral("missing.qd2")), false), platform::VbError);
+    EXPECT_THROW(Open(dir.filePath(QStringLiteral("missing.qd2")), false), platform::VbError);
 
     EXPECT_EQ(project->FilePath(), good);
     EXPECT_EQ(project->WorkingCopyPath(), working);
-    EXPECT_TRUE(project->flags.IsSet(kAreaKouzo));
-    EXPECT_EQ(ReadInitialData(project->Db()).KIJUN, std::optional<std::int16_t>(2));
+    EXPECT_TRUE(project->flags[kAreaKouzo]);
+    EXPECT_EQ(ReadInitialData(project->Db(), notes).KIJUN, std::optional<std::int16_t>(2));
     EXPECT_EQ(QDir(temp->Path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -122,7 +153,7 @@ TEST_F(VersionTest, NewDataFileLivesInThePrivateFolder)
     Project other(Password(), testing::kWriter, otherFolder);
     EXPECT_NE(other.CreateNewDataFile(testing::BinPath(kBlankTemplateFileName)), path);
 
-    ASSERT_EQ(project->OpenDataFile(path, true), kVersionAccepted);
+    ASSERT_EQ(Open(path, true), kVersionAccepted);
     EXPECT_TRUE(project->IsUntitled());
     EXPECT_THROW(project->Save(), platform::VbError);
 }
@@ -167,7 +198,7 @@ TEST_F(UpgradeTest, AddsExactlyTheNineteenFieldsWithTheirDefaults)
             ASSERT_TRUE(db.DropColumn(parts[0], parts[1])) << f.toStdString();
         }
     }
-    ASSERT_EQ(project->OpenDataFile(path, false), kVersionAccepted);
+    ASSERT_EQ(Open(path, false), kVersionAccepted);
     EXPECT_TRUE(project->flags.SchemaUpgraded);
     EXPECT_FALSE(project->flags.IsDataModified());
     EXPECT_TRUE(project->flags.NeedsSave());
@@ -208,7 +239,7 @@ TEST_F(UpgradeTest, LeavesAFieldOfAnotherTypeAlone)
         db.Execute(QStringLiteral("ALTER TABLE \"オプション設定\" ADD COLUMN HeniChng TEXT"));
         db.Execute(QStringLiteral("UPDATE \"オプション設定\" SET HeniChng = 'はい'"));
     }
-    ASSERT_EQ(project->OpenDataFile(path, false), kVersionAccepted);
+    ASSERT_EQ(Open(path, false), kVersionAccepted);
     EXPECT_FALSE(project->flags.SchemaUpgraded);
     EXPECT_EQ(project->Db().FindColumn(kOptionTable, QStringLiteral("HeniChng"))->declaredType, QStringLiteral("TEXT"));
     EXPECT_EQ(project->Db().ReadRows(kOptionTable).first().Value(QStringLiteral("HeniChng")).toString(),
@@ -260,11 +291,11 @@ TEST_F(DovraneFixture, ProgramValuesAtOpen)
             platform::Database db = OpenFile(path);
             db.ExecuteScript(QString::fromUtf8(c.sql));
         }
-        ASSERT_EQ(project->OpenDataFile(path, false), kVersionAccepted) << c.what;
+        ASSERT_EQ(Open(path, false), kVersionAccepted) << c.what;
         EXPECT_TRUE(c.holds(project->values)) << c.what;
         // The values are only read: the tables keep what they hold.
         if (QByteArray(c.sql).contains("Depth = 25")) {
-            EXPECT_EQ(ReadStructureData(project->Db()).Depth, std::optional<double>(25));
+            EXPECT_EQ(ReadStructureData(project->Db(), notes).Depth, std::optional<double>(25));
         }
     }
 }
@@ -290,21 +321,21 @@ TEST_F(DovraneFixture, PasswordAndResultSaveSettings)
 
 TEST(ChangeFlagsTest, NineAreasAndTwoMarkers)
 {
-    common::ChangeFlags flags = NewChangeFlags();
-    EXPECT_EQ(flags.AreaCount(), 9);
+    ChangeFlags flags;
+    EXPECT_EQ(ChangeFlags::kAreaCount, 9);
     flags.SchemaUpgraded = true;
     flags.ResultsSaved = true;
     EXPECT_FALSE(flags.IsDataModified());
     EXPECT_TRUE(flags.NeedsSave());
     for (int area = 0; area < kChangeAreaCount; ++area) {
-        common::ChangeFlags one = NewChangeFlags();
-        one.Set(area, true);
+        ChangeFlags one;
+        one[area] = true;
         EXPECT_TRUE(one.IsDataModified()) << area;
     }
-    flags.Set(kAreaOptions, true);
-    flags.Set(kChangeAreaCount, true);  // not an area: ignored
+    flags[kAreaOptions] = true;
+    EXPECT_THROW(flags[kChangeAreaCount] = true, std::out_of_range);
     flags.ClearModifiedFlags();
-    EXPECT_EQ(flags, NewChangeFlags());
+    EXPECT_EQ(flags, ChangeFlags{});
 }
 
 }  // namespace

@@ -48,6 +48,13 @@ protected:
     }
     QString Example(const QString& name) { return CopyOf(BinPath(QStringLiteral("examples/") + name), name); }
 
+    // Opens a file in the project; the notes of the load are kept in notes.
+    VersionCheck Open(const QString& path, bool isNew)
+    {
+        notes.clear();
+        return project->OpenDataFile(path, isNew, notes).check;
+    }
+
     platform::Database OpenFile(const QString& path)
     {
         return common::OpenProjectDatabase(path, Password(), true, false);
@@ -56,6 +63,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<platform::PrivateTempFolder> temp;
     std::unique_ptr<Project> project;
+    QStringList notes;
 };
 
 }  // namespace dovrane::testing

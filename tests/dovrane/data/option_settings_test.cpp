@@ -93,7 +93,7 @@ TEST_F(DovraneFixture, OptionDefaultsForNullAndOutOfRangeValues)
     for (const Case& c : cases) {
         db.Execute(QStringLiteral("UPDATE \"オプション設定\" SET ") + QString::fromUtf8(c.set));
         OptionSettings o = Sentinel();
-        LoadOptionSettings(db, o);
+        LoadOptionSettings(db, o, notes);
         EXPECT_TRUE(c.holds(o)) << c.set;
         WriteOptionSettings(QString(), &db, Sentinel());
     }
@@ -103,7 +103,7 @@ TEST_F(DovraneFixture, TemplateOptionsAreTheDefaults)
 {
     platform::Database db = OpenFile(Template());
     OptionSettings o;
-    LoadOptionSettings(db, o);
+    LoadOptionSettings(db, o, notes);
     EXPECT_EQ(o.SICnvrt, 10);
     EXPECT_EQ(o.EoType, 2);
     EXPECT_EQ(o.CalHKind, 1);
@@ -118,7 +118,7 @@ TEST_F(DovraneFixture, OptionsWithoutARowKeepTheRecord)
     platform::Database db = OpenFile(Template());
     db.DeleteAllRows(kOptionTable);
     OptionSettings o = Sentinel();
-    LoadOptionSettings(db, o);
+    LoadOptionSettings(db, o, notes);
     EXPECT_EQ(o, Sentinel());
 }
 
@@ -134,7 +134,7 @@ TEST_F(DovraneFixture, OptionsRoundTripIntoTheTemplateWithoutPassword)
     WriteOptionSettings(path, nullptr, written);
     platform::Database db = platform::Database::Open(path);
     OptionSettings read = Sentinel();
-    LoadOptionSettings(db, read);
+    LoadOptionSettings(db, read, notes);
     EXPECT_EQ(read, written);
 }
 

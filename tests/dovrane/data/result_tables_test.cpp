@@ -57,7 +57,7 @@ CalcResultRecord BracedSoldierPile()
 
 TEST_F(DovraneFixture, BracedResultsReadBackAsTheImportReadsThem)
 {
-    ASSERT_EQ(project->OpenDataFile(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
+    ASSERT_EQ(Open(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
     project->SaveCalcResults(BracedSoldierPile());
     EXPECT_TRUE(project->flags.ResultsSaved);
     EXPECT_FALSE(project->flags.IsDataModified());
@@ -130,7 +130,7 @@ TEST_F(DovraneFixture, BracedResultsReadBackAsTheImportReadsThem)
 
 TEST_F(DovraneFixture, SelfSupportingSheetPileWritesOnlyTheFirstTable)
 {
-    ASSERT_EQ(project->OpenDataFile(Example(QStringLiteral("self_supporting.qd2")), false), kVersionAccepted);
+    ASSERT_EQ(Open(Example(QStringLiteral("self_supporting.qd2")), false), kVersionAccepted);
     CalcResultRecord r;
     r.calcMethod = 2;
     r.wallKind = 1;
@@ -178,7 +178,7 @@ TEST(ResultMillimetresTest, HalvesGoToEven)
 
 TEST_F(DovraneFixture, HalfMillimetreThicknessesAreRoundedByTheRule)
 {
-    ASSERT_EQ(project->OpenDataFile(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
+    ASSERT_EQ(Open(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
     CalcResultRecord r = BracedSoldierPile();
     r.pile = H(200, 100, 5.5, 8);
     r.levels = {{1.0, 99, {H(250, 125, 6.5, 9.5), std::nullopt}, {}, std::nullopt, 10}};
@@ -193,7 +193,7 @@ TEST_F(DovraneFixture, HalfMillimetreThicknessesAreRoundedByTheRule)
 
 TEST_F(DovraneFixture, AFailedSaveIsReportedAndLeavesTheFlagDown)
 {
-    ASSERT_EQ(project->OpenDataFile(Example(QStringLiteral("braced_sheet_pile.qd2")), false), kVersionAccepted);
+    ASSERT_EQ(Open(Example(QStringLiteral("braced_sheet_pile.qd2")), false), kVersionAccepted);
     CalcResultRecord r = BracedSoldierPile();
     r.wallKind = 1;
     // A table of that name without the result fields: the rows cannot be written.
@@ -205,7 +205,7 @@ TEST_F(DovraneFixture, AFailedSaveIsReportedAndLeavesTheFlagDown)
 
 TEST_F(DovraneFixture, ClearResultTablesDeletesThemWhateverTheirCase)
 {
-    ASSERT_EQ(project->OpenDataFile(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
+    ASSERT_EQ(Open(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
     project->SaveCalcResults(BracedSoldierPile());
     project->ClearResultTables();
     EXPECT_FALSE(project->flags.ResultsSaved);

@@ -63,10 +63,10 @@ QList<QList<QVariant>> Dump(platform::Database& db, const QString& table, const 
 TEST_F(DovraneFixture, NewSaveAsReopenKeepsEveryField)
 {
     const QString fresh = project->CreateNewDataFile(testing::BinPath(kBlankTemplateFileName));
-    ASSERT_EQ(project->OpenDataFile(fresh, true), kVersionAccepted);
+    ASSERT_EQ(Open(fresh, true), kVersionAccepted);
 
     // The template's rows read as empty input with option groups 0.
-    const InputTables blank = ReadInputTables(project->Db());
+    const InputTables blank = ReadInputTables(project->Db(), notes);
     EXPECT_EQ(blank.initial.Title, QString());
     EXPECT_EQ(blank.initial.Type, std::optional<std::int16_t>(0));
     EXPECT_EQ(blank.structure.Depth, std::nullopt);
@@ -74,7 +74,7 @@ TEST_F(DovraneFixture, NewSaveAsReopenKeepsEveryField)
 
     const InputTables input = FullInput();
     WriteInputTables(project->Db(), input);
-    project->flags.Set(kAreaShoki, true);
+    project->flags[kAreaShoki] = true;
     project->StampControlData(QStringLiteral("Dosou"));
 
     const QString saved = dir.filePath(QStringLiteral("全項目.qd2"));
@@ -85,8 +85,8 @@ TEST_F(DovraneFixture, NewSaveAsReopenKeepsEveryField)
     EXPECT_FALSE(project->flags.NeedsSave());
 
     Project reopened(testing::Password(), testing::kWriter, *temp);
-    ASSERT_EQ(reopened.OpenDataFile(saved, false), kVersionAccepted);
-    EXPECT_EQ(ReadInputTables(reopened.Db()), AsRead(input));
+    ASSERT_EQ(reopened.OpenDataFile(saved, false, notes).check, kVersionAccepted);
+    EXPECT_EQ(ReadInputTables(reopened.Db(), notes), AsRead(input));
     EXPECT_EQ(reopened.values.ReportTitle, QStringLiteral("全項目 テスト　ﾃｽﾄ"));
 
     // Texts are stored with one blank appended, the memo after its trailing blanks went.
@@ -98,7 +98,7 @@ TEST_F(DovraneFixture, NewSaveAsReopenKeepsEveryField)
     // Null stays Null.
     EXPECT_TRUE(reopened.Db().ReadRows(kStructureTable).first().Value(QStringLiteral("MinNeire")).isNull());
 
-    const ControlData control = ReadControlData(reopened.Db());
+    const ControlData control = ReadControlData(reopened.Db(), notes);
     EXPECT_EQ(control.lastInputData, QStringLiteral("Dosou"));
     EXPECT_EQ(control.Version, 20409);
     EXPECT_EQ(control.Writer, testing::kWriter);
@@ -108,26 +108,26 @@ TEST_F(DovraneFixture, NewSaveAsReopenKeepsEveryField)
 
 TEST_F(DovraneFixture, ListTablesAreRewritten)
 {
-    ASSERT_EQ(project->OpenDataFile(Example(QStringLiteral("braced_sheet_pile.qd2")), false), kVersionAccepted);
+    ASSERT_EQ(Open(Example(QStringLiteral("braced_sheet_pile.qd2")), false), kVersionAccepted);
     InputTables input = FullInput();
     WriteSoilLayers(project->Db(), input.soilLayers);
     input.soilLayers = input.soilLayers.mid(0, 12);
     WriteSoilLayers(project->Db(), input.soilLayers);
-    EXPECT_EQ(ReadSoilLayers(project->Db()), input.soilLayers);
+    EXPECT_EQ(ReadSoilLayers(project->Db(), notes), input.soilLayers);
 
     // No more than fifteen layers are stored.
     QList<SoilLayerRow> many(20, input.soilLayers.first());
     WriteSoilLayers(project->Db(), many);
-    EXPECT_EQ(ReadSoilLayers(project->Db()).size(), kMaxSoilLayers);
+    EXPECT_EQ(ReadSoilLayers(project->Db(), notes).size(), kMaxSoilLayers);
 
     WriteStrutPositions(project->Db(), {});
-    EXPECT_TRUE(ReadStrutPositions(project->Db()).isEmpty());
+    EXPECT_TRUE(ReadStrutPositions(project->Db(), notes).isEmpty());
 }
 
 TEST_F(DovraneFixture, SecondSaveChangesOnlyTheWriteDate)
 {
     const QString path = Example(QStringLiteral("braced_soldier_pile.qd2"));
-    ASSERT_EQ(project->OpenDataFile(path, false), kVersionAccepted);
+    ASSERT_EQ(Open(path, false), kVersionAccepted);
     WriteInputTables(project->Db(), FullInput());
     project->StampControlData(QStringLiteral("Kouzo"));
     project->Save();
@@ -139,7 +139,7 @@ TEST_F(DovraneFixture, SecondSaveChangesOnlyTheWriteDate)
         for (const QString& table : db.Tables()) {
             first[table] = Dump(db, table, QStringLiteral("WriteDate"));
         }
-        firstDate = ReadControlData(db).WriteDate;
+        firstDate = ReadControlData(db, notes).WriteDate;
     }
     QThread::msleep(1100);
     project->StampControlData(QStringLiteral("Kouzo"));
@@ -151,20 +151,20 @@ TEST_F(DovraneFixture, SecondSaveChangesOnlyTheWriteDate)
         second[table] = Dump(db, table, QStringLiteral("WriteDate"));
     }
     EXPECT_EQ(first, second);
-    EXPECT_NE(ReadControlData(db).WriteDate, firstDate);
+    EXPECT_NE(ReadControlData(db, notes).WriteDate, firstDate);
     // A titled file keeps its author.
-    EXPECT_EQ(ReadControlData(db).Author, QStringLiteral("測量設計  山田"));
+    EXPECT_EQ(ReadControlData(db, notes).Author, QStringLiteral("測量設計  山田"));
 }
 
 TEST_F(DovraneFixture, AFailedSaveKeepsTheWorkingCopyAndFlags)
 {
     const QString path = Example(QStringLiteral("self_supporting.qd2"));
-    ASSERT_EQ(project->OpenDataFile(path, false), kVersionAccepted);
-    project->flags.Set(kAreaDosou, true);
+    ASSERT_EQ(Open(path, false), kVersionAccepted);
+    project->flags[kAreaDosou] = true;
     EXPECT_THROW(project->SaveAs(dir.filePath(QStringLiteral("no such folder/x.qd2"))), platform::VbError);
     EXPECT_TRUE(project->IsOpen());
-    EXPECT_TRUE(project->flags.IsSet(kAreaDosou));
-    EXPECT_EQ(ReadInitialData(project->Db()).Type, std::optional<std::int16_t>(2));
+    EXPECT_TRUE(project->flags[kAreaDosou]);
+    EXPECT_EQ(ReadInitialData(project->Db(), notes).Type, std::optional<std::int16_t>(2));
 }
 
 }  // namespace
