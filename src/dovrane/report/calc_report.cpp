@@ -1,5 +1,6 @@
 #include "dovrane/report/calc_report.h"
 
+#include "dovrane/calc/min_embedment.h"
 #include "dovrane/report/chapter_context.h"
 #include "dovrane/report/report_dialect.h"
 #include "report/core/report_outline.h"
@@ -42,6 +43,10 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
             int block = 1;
             for (int j = std::max(n - 1, 1); j <= n; ++j) PrintStageSectionForces(c, j, block);
             PrintWallStressCheck(c);
+            if (!IsShoukibo(input.in, input.options)) {
+                progress.SetCalcProgress(Utf("変位図データ作成中...."), 77);
+                PrintBracedDisplacement(c);
+            }
             progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
             PrintReactionForces(c);
         }

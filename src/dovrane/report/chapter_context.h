@@ -66,6 +66,7 @@ void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter);
 void PrintLengthDecision(ChapterContext& c, int number);
 void PrintStageSectionForces(ChapterContext& c, int stage, int& counter);
 void PrintWallStressCheck(ChapterContext& c);
+void PrintBracedDisplacement(ChapterContext& c);
 void PrintReactionForces(ChapterContext& c);
 
 }  // namespace dovrane

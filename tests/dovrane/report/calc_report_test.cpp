@@ -146,6 +146,7 @@ TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
                                         QStringLiteral("３-1 モーメントによる釣合い深さ"),
                                         QStringLiteral("３-2矢板長 の決定"), QStringLiteral("４. 土留壁の断面の算定"),
                                         QStringLiteral("４-1 掘削時の断面力"), QStringLiteral("４-2 土留壁の応力度の照査"),
+                                        QStringLiteral("５. 変位量の計算"), QStringLiteral("５-1 掘削完了時"),
                                         QStringLiteral("６. 反力の計算")}));
     const QString dump = r.Dump();
     EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));

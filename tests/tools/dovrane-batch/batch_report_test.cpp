@@ -132,6 +132,12 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             stressPrinted = stressPrinted || Contains(texts, platform::Format(Field(k, "Sigma"), QStringLiteral(" 0.00")).trimmed());
         }
         EXPECT_TRUE(stressPrinted) << name << " bending stress";
+        const QJsonObject d = results.value(QStringLiteral("DisplacementResult")).toObject();
+        expect(Field(d, "Delta1"), " #0.000", "δ1");
+        expect(Field(d, "TwoDelta2") / 2, " #0.000", "δ2");
+        expect(Field(d, "Kh"), "######0", "Kh");
+        expect(Field(d, "L") / 100, "##0.000", "span");
+        expect(Field(d, "q") / 10, " 0.00", "q");
         double shareTop = 0;
         for (const QJsonValue& v : results.value(QStringLiteral("StageSupportMembers")).toArray()) {
             const QJsonObject m = v.toObject();
@@ -153,6 +159,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("６. 反力の計算"))) << name;
+        EXPECT_TRUE(outline.contains(QStringLiteral("５-1 掘削完了時"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("４-1 掘削時の断面力"))) << name;
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^４-2 .*の応力度の照査$"))).size(), 1) << name;
         EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
