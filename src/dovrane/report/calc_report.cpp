@@ -50,6 +50,13 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
             progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
             PrintReactionForces(c);
         }
+        // The support chapters (wales, struts, corner braces) take the numbers from 7 on.
+        const CalcInput& in = input.in;
+        const int m = 7 + (in.WaleCaseCount > 0 ? 1 : 0) + (in.StrutCaseCount > 0 ? 1 : 0) + (in.CornerBrace.Hiuchi ? 1 : 0);
+        if (in.WallKind == kWallSoldierPile) {
+            progress.SetCalcProgress(Utf("横矢板計算中...."), 94);
+            PrintLaggingChapter(c, m);
+        }
     });
 }
 

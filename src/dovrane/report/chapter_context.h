@@ -68,5 +68,6 @@ void PrintStageSectionForces(ChapterContext& c, int stage, int& counter);
 void PrintWallStressCheck(ChapterContext& c);
 void PrintBracedDisplacement(ChapterContext& c);
 void PrintReactionForces(ChapterContext& c);
+void PrintLaggingChapter(ChapterContext& c, int number);
 
 }  // namespace dovrane

@@ -138,6 +138,12 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         expect(Field(d, "Kh"), "######0", "Kh");
         expect(Field(d, "L") / 100, "##0.000", "span");
         expect(Field(d, "q") / 10, " 0.00", "q");
+        for (const QJsonValue& v : results.value(QStringLiteral("LaggingRowPrinted")).toArray()) {
+            const QJsonObject l = v.toObject();
+            expect(Field(l, "Loc"), "###0.000 ", "lagging depth");
+            expect(Field(l, "W"), "####0.0", "lagging pressure");
+            expect(Field(l, "T"), "####0.0  ", "lagging thickness");
+        }
         double shareTop = 0;
         for (const QJsonValue& v : results.value(QStringLiteral("StageSupportMembers")).toArray()) {
             const QJsonObject m = v.toObject();
