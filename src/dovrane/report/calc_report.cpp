@@ -43,6 +43,7 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
             int block = 1;
             for (int j = std::max(n - 1, 1); j <= n; ++j) PrintStageSectionForces(c, j, block);
             PrintWallStressCheck(c);
+            if (input.in.WallKind == kWallSmw) PrintInsertableCoreCheck(c);
             if (!IsShoukibo(input.in, input.options)) {
                 progress.SetCalcProgress(Utf("変位図データ作成中...."), 77);
                 PrintBracedDisplacement(c);

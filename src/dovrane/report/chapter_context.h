@@ -34,6 +34,8 @@ using report::Fmt;
 using report::Utf;
 // The body rows of a table under the header the canvas holds.
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows);
+// "H-h×b×tw×tf" of an H section.
+QString HBeamDesignation(const HBeamSection& h);
 // A number in full-width digits.
 QString FullWidthNumber(int n);
 
@@ -66,6 +68,7 @@ void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter);
 void PrintLengthDecision(ChapterContext& c, int number);
 void PrintStageSectionForces(ChapterContext& c, int stage, int& counter);
 void PrintWallStressCheck(ChapterContext& c);
+void PrintInsertableCoreCheck(ChapterContext& c);
 void PrintBracedDisplacement(ChapterContext& c);
 void PrintReactionForces(ChapterContext& c);
 void PrintLaggingChapter(ChapterContext& c, int number);

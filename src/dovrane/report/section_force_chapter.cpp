@@ -402,11 +402,7 @@ void PrintWallStressCheck(ChapterContext& c)
                12);
     } else {
         const HBeamSection& h = in.Candidates.HBeams.at(chosen);
-        const QString designation = QStringLiteral("H-%1×%2×%3×%4")
-                                        .arg(h.h)
-                                        .arg(h.b)
-                                        .arg(QString::number(h.WT))
-                                        .arg(QString::number(h.FT));
+        const QString designation = HBeamDesignation(h);
         report::PrintHeading(w, smw ? Utf("４-2 柱列壁の応力度の照査") : Utf("４-2 土留杭の応力度の照査"), 1, 3, 0);
         c.Line((smw ? Utf("・Ｈ鋼芯材 ") : Utf("・Ｈ鋼親杭 ")) + designation + Utf(" 使用"), 5);
         c.Line(Utf("断面係数             Ｚ \\:＝") + Fmt(h.zy, "####0.00") + Utf(" cm\\U3%U"), 12);
@@ -435,6 +431,22 @@ void PrintWallStressCheck(ChapterContext& c)
                             : smw ? Utf("セン断応力度         τ \\;＝ Ｑmax・") + QChar(0xE020) + Utf("／Ａw ＝ ")
                                   : Utf("セン断応力度         τ \\;＝ Ｑmax／Ａw ＝ ");
     c.Line(report::FormatCheckLine(w, 3, tauLead, Utf("τa＝;"), k.Tau, k.TauA, formats, units, both, -1), 12);
+}
+
+void PrintInsertableCoreCheck(ChapterContext& c)
+{
+    const CalcResults& r = c.r;
+    const size_t chosen = static_cast<size_t>(std::max<int>(r.ChosenCandidate, 1) - 1);
+    if (chosen >= c.in.Candidates.HBeams.size()) return;
+    c.Reserve(5);
+    c.Blank();
+    report::PrintHeading(c.w, Utf("４-3 挿入可能芯材の照査"), 1, 3, 0);
+    c.Line(Utf("・Ｈ鋼芯材 ") + HBeamDesignation(c.in.Candidates.HBeams[chosen]) + Utf(" 使用"), 5);
+    c.Line(report::FormatCheckLine(c.w, 3, Utf("芯材全長             ") + QChar(0xE020) + Utf(" \\:＝ "),
+                                   Utf("挿入限界 ") + QChar(0xE020) + Utf("\\Llimit%L＝;"), r.Embedment.WallLength,
+                                   r.Embedment.InsertableCoreLength, QStringLiteral(" 0.000; 0.0"), QStringLiteral(" m"),
+                                   false, 0),
+           12);
 }
 
 }  // namespace dovrane

@@ -232,3 +232,32 @@ TEST(DovraneCalcReport, StandardFourNamesBothSoilsInItsNotes)
 
 }  // namespace
 }  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
+{
+    for (const double limit : {12.0, 8.0}) {
+        Records records;
+        records.in.WallKind = kWallSmw;
+        HBeamSection h;
+        h.h = 400;
+        h.b = 200;
+        h.WT = 8;
+        h.FT = 13;
+        h.zy = 1170;
+        records.in.Candidates.HBeams.push_back(h);
+        records.r.Embedment.InsertableCoreLength = limit;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.Outline().contains(QStringLiteral("４-3 挿入可能芯材の照査")));
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QStringLiteral("・Ｈ鋼芯材 H-400×200×8×13 使用")));
+        const QString verdict = limit >= 9 ? QStringLiteral("#0000ff a=0 \"ok\"") : QStringLiteral("#ff0000 a=0 \"out\"");
+        EXPECT_TRUE(dump.contains(verdict)) << limit;
+    }
+}
+
+}  // namespace
+}  // namespace dovrane
