@@ -3,6 +3,8 @@
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/report/chapter_context.h"
 #include "dovrane/report/report_dialect.h"
+#include "platform/fonts/font_registry.h"
+#include "report/core/page_setup_check.h"
 #include "report/core/report_outline.h"
 
 #include <algorithm>
@@ -12,7 +14,11 @@ namespace dovrane {
 void SetReportOptions(report::ReportWriter& w, const OptionSettings& o)
 {
     w.dialect = ReportMarkupDialect();
-    w.options.page = o.page;
+    QStringList notes;
+    w.options.page = report::PageSetupForReport(o.page, platform::BuildFontList(), kFirstPageSetupItem, notes);
+    for (const QString& note : notes) {
+        if (w.prompts.showNote) w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
+    }
     w.options.BothUnit = o.BothUnit;
     // The engine divides by its factor, this program's factor multiplies: old unit = SI × SICnvrt / 10^(e+1).
     w.options.SICnvrt = o.SICnvrt == 0 ? 0 : 100 / o.SICnvrt;

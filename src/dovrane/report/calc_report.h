@@ -19,7 +19,11 @@ struct CalcReportInput {
     const OptionSettings& options;
 };
 
-// Sets the writer's dialect and options from the project's.
+// The page-setup items of this program are numbered from 22.
+inline constexpr int kFirstPageSetupItem = 22;
+
+// Sets the writer's dialect and options from the project's, its page setup checked as the page-setup
+// dialog checks it: each value put right is shown as a note through the writer's prompts.
 void SetReportOptions(report::ReportWriter& w, const OptionSettings& options);
 
 // Writes the calculation report from the records of a finished run into the canvas; it computes nothing.
