@@ -261,3 +261,50 @@ TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
 
 }  // namespace
 }  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+// Kh from Eo under a standard with the wall-form factor: the Eo note of the option, the η cap; Kh given:
+// the value alone.
+TEST(DovraneCalcReport, DisplacementLinesFollowTheKhKindTheEoTypeAndTheEtaCap)
+{
+    const struct {
+        std::int16_t khKind;
+        std::int16_t eoType;
+        double eta;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {2, 2, 5.2, {"仮想支持点深さ×1/2位置のＥo", " > 4  ∴η=4", "連続した壁体"}, {}},
+        {2, 1, 3.1, {"標準値"}, {"∴η=4"}},
+        {1, 1, 5.2, {"水平方向地盤反力係数"}, {"壁体形式に関する係数", "地盤の変形係数", "換算載荷幅"}},
+    };
+    for (const auto& c : cases) {
+        Records records;
+        records.in.DesignStandard = 6;
+        records.in.Wall.KhKind = c.khKind;
+        records.opt.EoType = c.eoType;
+        records.r.Displacement.q = 250;
+        records.r.Displacement.L = 500;
+        records.r.Displacement.Delta = 1.234;
+        records.r.Displacement.Delta1 = 1.0;
+        records.r.Displacement.TwoDelta2 = 0.468;
+        records.r.Displacement.I = 16400;
+        records.r.Displacement.B = 100;
+        records.r.Displacement.WidthFactor = 1;
+        records.r.Displacement.Kh = 12345;
+        records.r.Displacement.Eo = 5600;
+        records.r.Displacement.EtaBeforeCap = c.eta;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        for (const char* text : c.present) EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text;
+        for (const char* text : c.absent) EXPECT_FALSE(dump.contains(QString::fromUtf8(text))) << text;
+        EXPECT_TRUE(dump.contains(QStringLiteral("12345"))) << "Kh";
+        EXPECT_TRUE(dump.contains(QStringLiteral("1.234 cm"))) << "δ against the allowable";
+    }
+}
+
+}  // namespace
+}  // namespace dovrane
