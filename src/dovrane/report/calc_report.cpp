@@ -53,6 +53,7 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
             if (!IsShoukibo(input.in, input.options)) {
                 progress.SetCalcProgress(Utf("変位図データ作成中...."), 77);
                 PrintBracedDisplacement(c);
+                if (input.in.Wall.ChikHeni) PrintSequentialDisplacement(c);
             }
             progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
             PrintReactionForces(c);

@@ -70,6 +70,7 @@ void PrintStageSectionForces(ChapterContext& c, int stage, int& counter);
 void PrintWallStressCheck(ChapterContext& c);
 void PrintInsertableCoreCheck(ChapterContext& c);
 void PrintBracedDisplacement(ChapterContext& c);
+void PrintSequentialDisplacement(ChapterContext& c);
 void PrintReactionForces(ChapterContext& c);
 void PrintLaggingChapter(ChapterContext& c, int number);
 

@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "platform/canvas/canvas.h"
 #include "report/core/check_line.h"
 #include "report/core/report_figures.h"
 #include "report/core/report_layout.h"
@@ -196,6 +197,106 @@ void PrintBracedDisplacement(ChapterContext& c)
     c.Line(Utf("弾性係数                       Ｅ \\;＝ 2.0×10\\U5%uN/mm\\U2%U") +
                (both ? QStringLiteral(" \\C09(") + Fmt(2.1, "0.0") + Utf("×10\\U6%ukgf/cm\\U2%U)%C") : QString()),
            10);
+}
+
+}  // namespace dovrane
+
+namespace dovrane {
+
+void PrintSequentialDisplacement(ChapterContext& c)
+{
+    report::ReportWriter& w = c.w;
+    const CalcInput& in = c.in;
+    const CalcResults& r = c.r;
+    const DisplacementResult& d = r.Displacement;
+    const StageResult& last = r.Stages.back();
+    const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
+    const bool fromEo = in.Wall.KhKind == 2;
+    const bool eoColumns = fromEo && c.opt.EoType != 1;
+    const bool eta = in.DesignStandard == 2 || in.DesignStandard == 6;
+    c.Reserve(0);
+    c.Blank();
+    report::PrintHeading(w, Utf("５-2 逐次計算法による変位"), 1, 3, 0);
+    if (last.StageExcavationDepth + last.VirtualSupportDepth > 98.9 || r.SequentialRows.empty()) {
+        c.Line(Utf("\\C04*** 釣り合い点が求まりませんでした ***%C\\n"), 5);
+        return;
+    }
+
+    // The derivation.
+    c.Reserve(!fromEo ? 6 : (in.DesignStandard == 2 ? (c.opt.EoType == 1 ? 11 : 10) : (c.opt.EoType == 1 ? 9 : 8)) + (both ? 1 : 0));
+    static const char* const widths[] = {"壁  幅　　　　　　　　　       Ｂ \\;＝", "杭  幅（親杭フランジ幅）       Ｂ \\;＝",
+                                         "壁  幅（芯材間隔）　　　       Ｂ \\;＝"};
+    c.Line(Utf(widths[std::clamp<int>(in.WallKind, 1, 3) - 1]) + Fmt(d.B / 100, "###0.000 m"), 10);
+    const QString khFormula = Utf("水平方向地盤反力係数           Ｋh\\;＝ ") + (eta ? Utf("η･") : QString()) +
+                              Utf("\\/1~0.3%/･α･Ｅo･(\\/ｂ~0.3%/)\\U-3/4%U");
+    const QString khValue = Fmt(d.Kh, "######0") + Utf(" kN/m\\U3%U") + c.Old(d.Kh, "0.0000", " kgf/cm\\U3%U", 4);
+    if (fromEo) {
+        if (c.opt.EoType == 1) {
+            c.Line(Utf("地盤の変形係数                 Ｅo\\;＝") + Fmt(in.Wall.Eo, "#####0.0") + Utf(" kN/m\\U2%U"), 10);
+        }
+        c.Line(Utf("換算載荷幅                     ｂ \\;＝") + Fmt(in.Wall.BB, "#######0 m"), 10);
+        c.Line(Utf("測定方法に対する補正係数       α \\;＝") + Fmt(in.Wall.Alpha, "####0"), 10);
+        if (eta) {
+            c.Line(Utf("壁体形式に関する係数           η\\;＝ ") + Fmt(d.EtaBeforeCap, "#0.00") +
+                       (d.EtaBeforeCap > 4 ? Utf(" > 4 ∴ η=4") : QString()),
+                   10);
+            if (in.WallKind == kWallSoldierPile) {
+                c.Line(Utf("親杭中心間隔                   Ｂ\\L0%L\\;＝ ") + Fmt(in.SoldierPile.KuiPich, "##0.000 m"), 10);
+            }
+        }
+        if (c.opt.EoType == 1) c.Line(khFormula + (both ? Utf("\\n\\;＝") : Utf(" ＝ ")) + khValue, 10);
+        else c.Line(khFormula + Utf("  kN/m\\U3%U"), 10);
+    } else {
+        c.Line(Utf("水平方向地盤反力係数           Ｋh\\;＝ ") + khValue, 10);
+    }
+    const QString suffix = in.WallKind == kWallSheetPile ? QStringLiteral("/m") : Utf("/\\L本%L");
+    const double ie = in.WallKind == kWallSheetPile ? d.I * in.Wall.Ri / 100 : d.I;
+    c.Line(Utf("断面二次モーメント             Ｉ \\;＝ ") + Fmt(ie, "0.0") + Utf(" cm\\U4%U") + suffix, 10);
+    c.Line(Utf("弾性係数                       Ｅ \\;＝ 2.0×10\\U5%uN/mm\\U2%U"), 10);
+
+    // The table of the excavation steps.
+    const std::vector<SequentialDisplacementRow>& rows = r.SequentialRows;
+    c.Reserve(static_cast<double>(rows.size()) + 4);
+    report::SavePrinterState(w, 128, false);
+    platform::CanvasState& s = w.State();
+    s.marginLeft += report::CharsToTwips(w, 10, -1);
+    s.currentX = s.marginLeft + s.indentLeft;
+    s.tableBorder = 1;
+    const QString unitSuffix = in.WallKind == kWallSheetPile ? QStringLiteral("/m") : Utf("/本");
+    const QString header = Utf("変位位置|深    度\nm|") + (eoColumns ? Utf("変形係数 Eo\nkN/m²|反力係数 Kh\nkN/m³|") : QString()) +
+                           Utf("荷　　重\nN/cm") + unitSuffix + Utf("|ス パ ン\nm|変位量δ\ncm");
+    const QString format = eoColumns ? QStringLiteral("^+1200|^+1100|^+1300|^+1300|^+1200|^+1000|^+1000")
+                                     : QStringLiteral("^+1500|^+1400|^+1400|^+1400|^+1400");
+    QString bodyFormat = format;
+    bodyFormat.replace(QStringLiteral("|^"), QStringLiteral("|>"));
+    const int total = eoColumns ? 8100 : 7100;
+    platform::ReportCanvas& p = w.Printer();
+    const double top = s.currentY;
+    p.AddTable(format, header, QString(), qRgb(224, 224, 224));
+    const double rule = w.State().currentY;
+    const auto eoCells = [&](const SequentialDisplacementRow& row) {
+        return eoColumns ? Fmt(row.Values[5], "0") + u'|' + Fmt(row.Values[6], "0") + u'|' : QString();
+    };
+    QStringList body;
+    const SequentialDisplacementRow& first = rows.front();
+    body << Utf("頂　　部|0.000|") + (eoColumns ? QStringLiteral("||") : QString()) + QStringLiteral("||") +
+                Fmt(first.Values[3], "0.00");
+    const double a1 = in.StrutLevels.front().Depth;
+    body << Utf("１次掘削|") + Fmt(a1, "0.000") + u'|' + eoCells(first) + Fmt(first.Values[0], "0.0") + u'|' +
+                Fmt(first.Values[1] / 100, "0.000") + u'|' + Fmt(first.Values[2], "0.00");
+    const int n = in.StageCount();
+    for (int k = 1; k < static_cast<int>(rows.size()) && k <= n; ++k) {
+        const SequentialDisplacementRow& row = rows[static_cast<size_t>(k)];
+        const double depth = k < n ? in.StrutLevels[static_cast<size_t>(k)].Depth
+                                   : in.StrutLevels[static_cast<size_t>(k - 1)].Depth + row.Values[3];
+        body << FullWidthNumber(k + 1) + Utf("次掘削|") + Fmt(depth, "0.000") + u'|' + eoCells(row) +
+                    Fmt(row.Values[0], "0.0") + u'|' + Fmt(row.Values[1] / 100, "0.000") + u'|' + Fmt(row.Values[2], "0.00");
+    }
+    AddRows(p, bodyFormat, body);
+    report::DrawTableOutline(w, 0, top, rule, w.State().currentY, total);
+    report::SavePrinterState(w, 256, false);
+    c.Line(Utf(" \\U注）%U荷重は１次掘削では集中荷重、他は換算等分布荷重を示す。"), 10);
+    c.Line(Utf("   スパンは１次掘削では集中荷重作用位置、他は検討スパンを示す。"), 10);
 }
 
 }  // namespace dovrane

@@ -308,3 +308,32 @@ TEST(DovraneCalcReport, DisplacementLinesFollowTheKhKindTheEoTypeAndTheEtaCap)
 
 }  // namespace
 }  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST(DovraneCalcReport, SequentialDisplacementTabulatesEveryExcavationStep)
+{
+    for (const std::int16_t eoType : {1, 2}) {
+        Records records;
+        records.in.Wall.ChikHeni = true;
+        records.in.Wall.KhKind = 2;
+        records.opt.EoType = eoType;
+        records.r.Displacement.Kh = 9876;
+        records.r.SequentialRows = {SequentialDisplacementRow{{12.5, 80, 0.41, 0.37, 0.05, 4200, 15000}},
+                                    SequentialDisplacementRow{{31.2, 350, 0.88, 2.5, 0.2, 4300, 16000}},
+                                    SequentialDisplacementRow{{35.4, 330, 1.27, 1.4, 0.2, 4400, 17000}}};
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.Outline().contains(QStringLiteral("５-2 逐次計算法による変位")));
+        const QString dump = r.Dump();
+        for (const char* text : {"頂　　部", "１次掘削", "２次掘削", "３次掘削", "\"0.37\"", "\"0.41\"", "\"1.27\"",
+                                 "\"3.500\"", "\"4.900\""}) {
+            EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text << " EoType " << eoType;
+        }
+        EXPECT_EQ(dump.contains(QStringLiteral("\"16000\"")), eoType != 1) << "Kh per step only with Eo per step";
+    }
+}
+
+}  // namespace
+}  // namespace dovrane
