@@ -337,3 +337,48 @@ TEST(DovraneCalcReport, SequentialDisplacementTabulatesEveryExcavationStep)
 
 }  // namespace
 }  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+DiagramPoint Point(double depth, double above, double below, std::int16_t kinds)
+{
+    DiagramPoint p;
+    p.Depth = depth;
+    p.TotalAbove = p.ActiveAbove = above;
+    p.TotalBelow = p.ActiveBelow = below;
+    p.Kinds = kinds;
+    p.ActiveWidthAbove = p.ActiveWidthBelow = 1;
+    return p;
+}
+
+// The second strut's share is drawn beside the first one; a pressure jump prints both values.
+TEST(DovraneCalcReport, StrutSharesStandSideBySideAndJumpsShowBothValues)
+{
+    Records records;
+    records.r.ReactionPass.Diagram = {Point(0, 0, 0, 8),         Point(1.0, 10, 10, 128), Point(2.0, 20, 30, 4),
+                                      Point(3.5, 35, 35, 128 | 16), Point(4.0, 36, 36, 64),  Point(6.0, 40, 40, 16)};
+    records.r.SupportMembers = {StageSupportMembers{55.5, 3.5}, StageSupportMembers{66.25, 6.0}};
+    records.in.Structure.Depth = 4.0;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    std::vector<double> shareLeft;
+    for (const platform::CanvasPage& page : r.f.canvas.Document().pages) {
+        for (const auto& item : page.items) {
+            const auto* poly = std::get_if<platform::PolygonItem>(&item);
+            if (!poly || !poly->closed || poly->pen.color != qRgb(64, 64, 64)) continue;
+            double left = 1e9;
+            for (const QPointF& pt : poly->points) left = std::min(left, pt.x());
+            shareLeft.push_back(left);
+        }
+    }
+    ASSERT_EQ(shareLeft.size(), 2u);
+    EXPECT_NEAR(shareLeft[1] - shareLeft[0], (32 + 10 / 2.0) * 1440 / 25.4, 1);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"20.00\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"30.00\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("66.25")));
+}
+
+}  // namespace
+}  // namespace dovrane
