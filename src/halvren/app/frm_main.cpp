@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -306,6 +307,11 @@ void frmMain::Form_Load(const QString& commandLine)
 
 void frmMain::ShowMain()
 {
+    // The stored position is the frame's, and Qt keeps it so only until the created window is resized.
+    // Opening the command line's file showed the input toolbar, which raises the minimum height: settle the
+    // layout before the window is created, so that it is not resized on the way to the screen.
+    if (QLayout* frame = layout())
+        frame->activate();
     if (startWindowState_ == 2)
         showMaximized();
     else
