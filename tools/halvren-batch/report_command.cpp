@@ -4,10 +4,9 @@
 #include "halvren/report/calc_report.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/document_dump.h"
-#include "platform/files/atomic_file.h"
 #include "platform/fonts/font_registry.h"
-#include "platform/vb/vb_error.h"
 #include "report/core/docx_export.h"
+#include "report/core/export_result.h"
 #include "report/core/pdf_export.h"
 
 #include <QCoreApplication>
@@ -76,13 +75,7 @@ int RunReportCommand(const QStringList& args)
         const report::DocxPageSetup setup = report::DocxPageSetupOf(project.options.page);
         ok = Report(report::ExportWord(doc, docx, setup)) && ok;
     }
-    if (!dump.isEmpty()) {
-        try {
-            platform::WriteFileAtomically(dump, platform::DumpDocument(doc).toUtf8());
-        } catch (const platform::VbError& e) {
-            PrintBatchError(e.description());
-            ok = false;
-        }
-    }
+    if (!dump.isEmpty())
+        ok = Report(report::WriteExport(QString(), dump, platform::DumpDocument(doc).toUtf8())) && ok;
     return ok ? 0 : 5;
 }
