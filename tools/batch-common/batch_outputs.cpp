@@ -5,6 +5,7 @@
 #include "platform/files/atomic_file.h"
 #include "platform/files/paths.h"
 #include "platform/vb/vb_error.h"
+#include "report/core/export_result.h"
 #include "report/core/pdf_export.h"
 
 #include <cstdio>
@@ -62,14 +63,7 @@ bool WriteReportOutputs(const platform::CanvasDocument& doc, const QString& titl
 {
     bool ok = Report(report::ExportPdf(doc, pdf, title));
     if (!docx.isEmpty()) ok = Report(report::ExportWord(doc, docx, docxSetup)) && ok;
-    if (!dump.isEmpty()) {
-        try {
-            platform::WriteFileAtomically(dump, platform::DumpDocument(doc).toUtf8());
-        } catch (const platform::VbError& e) {
-            PrintBatchError(e.description());
-            ok = false;
-        }
-    }
+    if (!dump.isEmpty()) ok = Report(report::WriteExport(QString(), dump, platform::DumpDocument(doc).toUtf8())) && ok;
     return ok;
 }
 
