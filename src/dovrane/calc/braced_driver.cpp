@@ -2,11 +2,14 @@
 
 #include "dovrane/calc/braced_displacement.h"
 #include "dovrane/calc/braced_embedment.h"
+#include "dovrane/calc/boiling.h"
+#include "dovrane/calc/heaving.h"
 #include "dovrane/calc/design_pressure.h"
 #include "dovrane/calc/lagging.h"
 #include "dovrane/calc/section_forces.h"
 #include "dovrane/calc/section_selection.h"
 #include "dovrane/calc/smw_checks.h"
+#include "dovrane/calc/support_members.h"
 #include "dovrane/calc/surcharge.h"
 #include "dovrane/calc/wall_length.h"
 
@@ -70,6 +73,13 @@ void RunBracedCalculation(CalcRun& run)
             run.files.Stage(j, WorkFiles::Mode::Write, r);
         }
         run.files.Case(1, n, WorkFiles::Mode::Write, r);
+        if (in.Heaving.HeavMethod > 0) {
+            CheckHeaving(run);
+            if (r.Heaving.SupportMoved) {
+                CalcDesignPressure(run, n, kDesignPass);
+                CalcStageSectionForces(run, n);
+            }
+        }
         run.files.Case(2, n, WorkFiles::Mode::Write, r);
         SelectBracedSection(run, i);
         if (run.CalcDisplacement) {
@@ -77,6 +87,9 @@ void RunBracedCalculation(CalcRun& run)
         }
         bool insertable = true;
         if (in.WallKind == kWallSmw) {
+            if (in.Boiling.BoilMethod > 0) {
+                CheckBoiling(run);
+            }
             DecideWallLength(run);
             insertable = CheckInsertableCore(run, i);
         }
@@ -108,6 +121,10 @@ void RunBracedCalculation(CalcRun& run)
         }
     }
 
+    if (in.Boiling.BoilMethod > 0) {
+        CheckBoiling(run);
+    }
+
     run.SetCalcProgress(QStringLiteral("根入図データ作成中...."), 40);
     run.files.Case(1, n, WorkFiles::Mode::Read, r);
     DecideWallLength(run);
@@ -123,6 +140,23 @@ void RunBracedCalculation(CalcRun& run)
     CalcDesignPressure(run, n, kReactionPass);
     CalcStrutReactions(run);
     r.ReactionPass = {r.PressureTable, r.Diagram};
+
+    // The wales' bearing check reads the struts, so a silent strut pass comes first.
+    if (in.StrutCaseCount > 0) {
+        DesignStruts(run, false);
+    }
+    if (in.WaleCaseCount > 0) {
+        run.SetCalcProgress(QStringLiteral("腹起し計算中...."), 85);
+        DesignWales(run);
+    }
+    if (in.StrutCaseCount > 0) {
+        run.SetCalcProgress(QStringLiteral("切梁計算中...."), 90);
+        DesignStruts(run, true);
+    }
+    if (in.CornerBrace.Hiuchi) {
+        run.SetCalcProgress(QStringLiteral("火打計算中...."), 92);
+        DesignCornerBraces(run);
+    }
 
     if (in.WallKind == kWallSoldierPile) {
         run.SetCalcProgress(QStringLiteral("横矢板計算中...."), 94);

@@ -35,6 +35,8 @@ struct CalcOptions
     bool GesMinPa = false;
     bool BetaIKd = false;
     bool HeniChng = false;
+    bool HRSndnChng = false;
+    std::int16_t MaxNH = 3;
     bool ResultSave = true;
 };
 
