@@ -421,8 +421,10 @@ void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double w)
 {
     const CalcInput& in = run.in;
     const StructureConditions& sc = in.Structure;
+    const bool braced = in.CalcMethod == kMethodBraced;
     std::vector<double> depths{w};
-    if (sc.SuiiFlag) {
+    // The cantilever's table breaks at the water level only above its excavation level.
+    if (braced ? sc.SuiiFlag : sc.SuiiH >= -0.0001 && sc.SuiiH <= w) {
         depths.push_back(sc.SuiiH);
     }
     for (int k = 1; k <= stage; ++k) {
@@ -473,6 +475,9 @@ void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double w)
         if (!below) {
             row.ActiveWidth = widths.UpperWidth;
             row.PassiveWidth = 0;
+        } else if (!braced) {
+            row.ActiveWidth = widths.LowerActiveWidth;
+            row.PassiveWidth = widths.LowerPassiveWidth;
         } else if (in.WallKind == kWallSoldierPile) {
             const double b = widths.PileWidth;
             if (standard == 2) {

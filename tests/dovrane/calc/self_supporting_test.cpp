@@ -1,0 +1,199 @@
+#include "calc_fixture.h"
+#include "dovrane/calc/run_calculation.h"
+#include "dovrane/calc/self_supporting_section.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace dovrane {
+namespace {
+
+YaitaSection Sheet(double z, double a, double i, const char* series = "N")
+{
+    YaitaSection y;
+    y.Name = QStringLiteral("test");
+    y.Z = z;
+    y.A = a;
+    y.I = i;
+    y.kind = QString::fromLatin1(series);
+    return y;
+}
+
+// A cantilever sheet pile in sand γ = 18, φ = 30 (Ka 1/3, Kp 3), excavation 4 m, no water. Kh 10000 with
+// I 16400 × 45 % gives βe = (10000 × 1.25e-9 / 7380)^¼ = 0.00642 cm⁻¹.
+struct SelfStandingSheetPile : test::RunFixture
+{
+    explicit SelfStandingSheetPile(std::int16_t standard)
+    {
+        in.CalcMethod = kMethodSelfStanding;
+        in.WallKind = kWallSheetPile;
+        in.DesignStandard = standard;
+        in.Structure.Depth = 4;
+        test::SetLayers(in, {test::Layer(20, 18, 0, 30)});
+        in.Wall.rz = 60;
+        in.Wall.Ri = 45;
+        in.Wall.SgmU = 180;
+        in.Wall.TauU = 100;
+        in.Wall.SgmS = 140;
+        in.Wall.TauS = 80;
+        in.Wall.AllowableDisp = 3;
+        in.Wall.KhKind = 1;
+        in.Wall.Kh = 10000;
+        in.Candidates.SheetPiles = {Sheet(1310, 191, 16400), Sheet(2270, 242, 38600)};
+        in.Members.Wall.Count = 2;
+        opt.CalRound = true;
+    }
+
+    CalcOutcome Run() { return RunCalculation(in, opt, r, msg, memory); }
+};
+
+TEST(SelfStandingBetaRule, EmbedmentByStandardAndOption)
+{
+    struct Case
+    {
+        std::int16_t standard;
+        bool betaIKd;
+        double embedment;
+    };
+    const Case cases[] = {
+        {1, true, 4.893},   // π / 0.00642 × 0.01
+        {6, true, 4.893},
+        {2, true, 3.894},   // 2.5 / 0.00642 × 0.01
+        {1, false, std::round(std::numbers::pi / 0.00525 * 10) / 1000},  // βf = (1.25e-5 / 16400)^¼ = 0.00525
+    };
+    for (const Case& c : cases) {
+        SelfStandingSheetPile f(c.standard);
+        f.opt.BetaIKd = c.betaIKd;
+        const CalcOutcome outcome = f.Run();
+        ASSERT_TRUE(outcome.Completed) << outcome.ErrorText.toStdString();
+        SCOPED_TRACE(c.standard);
+        EXPECT_DOUBLE_EQ(f.r.Displacement.BetaE, 0.00642);
+        EXPECT_DOUBLE_EQ(f.r.Displacement.Beta, 0.00525);
+        const StageResult& s = f.r.Stages.at(0);
+        EXPECT_NEAR(s.RequiredEmbedment, c.embedment, 1e-9);
+        EXPECT_EQ(s.ComputedSupportDepth, 0);
+        EXPECT_EQ(s.StageExcavationDepth, 4);
+
+        // Chang's beam under P = 6 × 4² / 2 = 48 kN at h = 4/3 m, always with βe.
+        const SectionForces& fo = f.r.Forces.at(0);
+        EXPECT_DOUBLE_EQ(fo.Resultant, 48);
+        EXPECT_DOUBLE_EQ(fo.ResultantHeight, 1.333);
+        EXPECT_EQ(fo.MaxShear, 0);
+        const double b = 0.642;
+        const double m = 1 + 2 * b * 1.333;
+        const double lm = std::round(std::atan(1 / m) / b * 1000) / 1000;
+        EXPECT_DOUBLE_EQ(fo.MaxMomentDepth, lm);
+        EXPECT_NEAR(fo.MaxMoment, std::round(48 / (2 * b) * std::sqrt(m * m + 1) * std::exp(-b * lm) * 10) / 10,
+                    1e-9);
+        // No shear check under these standards: only bending decides, and the first candidate carries it.
+        EXPECT_EQ(f.r.ChosenCandidate, 1);
+        EXPECT_EQ(f.r.StressChecks[0].Q, 0);
+    }
+}
+
+TEST(SelfStandingBalance, Standard5EmbedmentForcesAndDisplacement)
+{
+    SelfStandingSheetPile f(5);
+    const CalcOutcome outcome = f.Run();
+    ASSERT_TRUE(outcome.Completed) << outcome.ErrorText.toStdString();
+    const StageResult& s = f.r.Stages.at(0);
+    // Moments about y: active y³, passive 9(y − 4)³, so y = 4·9^⅓ / (9^⅓ − 1).
+    const double c = std::cbrt(9.0);
+    const double zo = 4 * c / (c - 1);
+    EXPECT_NEAR(s.BalanceDepth, zo, 0.0006);
+    // Below Zo the back-side passive 54z less the front-side active 6(z − 4) takes up R = 27(Zo − 4)² − 3Zo².
+    const double z = s.BalanceDepth;
+    const double rest = 27 * (zo - 4) * (zo - 4) - 3 * zo * zo;
+    const double zd = (-1 + std::sqrt(1 + 4 * (rest / 24 + z * z + z))) / 2;
+    EXPECT_NEAR(s.ComputedSupportDepth, zd, 0.002);
+    EXPECT_NEAR(s.RequiredEmbedment, std::round(1.2 * (s.ComputedSupportDepth - 4) * 1000) / 1000, 1e-9);
+    EXPECT_NEAR(f.r.Embedment.WallLength, 4 + s.RequiredEmbedment, 1e-9);
+
+    // The cantilever: shear 3y² − 27(y − 4)² changes sign at 6 m, where M = 216 − 72.
+    const SectionForces& fo = f.r.Forces.at(0);
+    EXPECT_NEAR(fo.MaxMomentDepth, 6.0, 0.001);
+    EXPECT_NEAR(fo.MaxMoment, 144.0, 0.1);
+    EXPECT_NEAR(fo.MaxShear, std::round((27 * (z - 4) * (z - 4) - 3 * z * z) * 10) / 10, 0.15);
+    // The grid point at 6 m already stands there: no point is inserted, and it carries the moment.
+    EXPECT_EQ(std::count_if(f.r.Diagram.begin(), f.r.Diagram.end(),
+                            [](const DiagramPoint& p) { return std::fabs(p.Depth - 6) <= 0.0001; }),
+              1);
+    const auto it = std::find_if(f.r.Diagram.begin(), f.r.Diagram.end(),
+                                 [](const DiagramPoint& p) { return std::fabs(p.Depth - 6) <= 0.0001; });
+    EXPECT_NEAR(it->Moment, 144, 0.1);
+    EXPECT_NEAR(it->Shear, 0, 0.01);
+    // The point of action of P (4/3 m above the excavation level) is inserted.
+    EXPECT_TRUE(std::any_of(f.r.Diagram.begin(), f.r.Diagram.end(),
+                            [](const DiagramPoint& p) { return std::fabs(p.Depth - 2.667) <= 0.0001; }));
+
+    // The first section is over 180 N/mm² (144 kN·m on 786 cm³): the pass is recomputed with the second.
+    ASSERT_EQ(f.r.ChosenCandidate, 2);
+    ASSERT_EQ(f.r.Passes.size(), 2u);
+    const StressCheckResult& sc = f.r.StressChecks[0];
+    EXPECT_EQ(sc.M, fo.MaxMoment);
+    EXPECT_DOUBLE_EQ(sc.Sigma, std::round(sc.M * 1000 / std::round(2270 * 0.6) * 100) / 100);
+    EXPECT_DOUBLE_EQ(sc.Tau, std::round(sc.Q * 10 / std::round(242 * 0.6 * 100) * 10000) / 100);
+
+    // Displacement: (1 + βh)P/(2EIβ³), (1 + 2βh)P·H/(2EIβ²), Ph²(3H − h)/(6EI), β = βe.
+    const DisplacementResult& d = f.r.Displacement;
+    const double i = 17370;  // 38600 × 45 %
+    const double beta = std::round(std::pow(1.25e-5 / i, 0.25) * 1e5) / 1e5;
+    EXPECT_DOUBLE_EQ(d.BetaE, beta);
+    const double p = 48000;
+    const double hc = 133.3;
+    const auto round2 = [](double v) { return std::round(v * 100) / 100; };
+    EXPECT_DOUBLE_EQ(d.SelfStanding[kSelfDelta1], round2((1 + beta * hc) * p / (4e7 * i * beta * beta * beta)));
+    EXPECT_DOUBLE_EQ(d.SelfStanding[kSelfDelta2], round2((1 + 2 * beta * hc) * p * 400 / (4e7 * i * beta * beta)));
+    EXPECT_DOUBLE_EQ(d.SelfStanding[kSelfDelta3], round2(p * hc * hc * (1200 - hc) / (1.2e8 * i)));
+    EXPECT_DOUBLE_EQ(d.SelfStanding[kSelfAllowable], 12);  // 400 cm × 3 %
+    EXPECT_EQ(f.msg.FatalCount(), 0);
+}
+
+TEST(SelfStandingSelection, LightSeriesAllowablesAndRankUp)
+{
+    // A light section is judged against SgmS: 48 kN·m-class moments need more than its modulus.
+    SelfStandingSheetPile f(1);
+    f.in.Candidates.SheetPiles = {Sheet(720, 191, 16400, "L"), Sheet(720, 191, 16400, "N")};
+    const CalcOutcome outcome = f.Run();
+    ASSERT_TRUE(outcome.Completed);
+    const double m = f.r.Forces[0].MaxMoment;
+    // M·1e5/σa/rz against Z: 140 fails and 180 passes at this moment.
+    ASSERT_GT(m * 100000 / 140 / 60, 720);
+    ASSERT_LE(m * 100000 / 180 / 60, 720);
+    EXPECT_EQ(f.r.ChosenCandidate, 2);
+    EXPECT_EQ(f.r.StressChecks[0].SigmaA, 180);
+
+    // With HeniChng the wall ranks up while the displacement is over the allowable.
+    for (bool rankUp : {false, true}) {
+        SelfStandingSheetPile g(1);
+        g.in.Wall.AllowableDisp = 0.5;
+        g.opt.HeniChng = rankUp;
+        const CalcOutcome o = g.Run();
+        ASSERT_TRUE(o.Completed);
+        EXPECT_EQ(g.r.ChosenCandidate, rankUp ? 2 : 1);
+        EXPECT_GT(g.r.Displacement.SelfStanding[kSelfDelta], g.r.Displacement.SelfStanding[kSelfAllowable]);
+        const std::vector<QString> texts = g.Texts();
+        if (rankUp) {
+            EXPECT_EQ(texts.back(), QStringLiteral("変位により矢板の断面が決定できません。"));
+        } else {
+            EXPECT_TRUE(texts.back().startsWith(QStringLiteral("変位量が許容値以上 ")));
+        }
+    }
+}
+
+TEST(SelfStandingBalance, SoilRunningOutIsAReportedFailure)
+{
+    SelfStandingSheetPile f(5);
+    test::SetLayers(f.in, {test::Layer(6, 18, 0, 30)});
+    const CalcOutcome outcome = f.Run();
+    EXPECT_FALSE(outcome.Completed);
+    EXPECT_FALSE(outcome.CalcCancelFlag);
+    EXPECT_TRUE(outcome.CalcErrorFlag);
+    EXPECT_EQ(f.Texts().back(), QStringLiteral("釣合計算で土層が不足します。"));
+    EXPECT_EQ(f.r.Stages[0].BalanceDepth, kNotFound);
+}
+
+}  // namespace
+}  // namespace dovrane
