@@ -183,6 +183,22 @@ TEST(SelfStandingSelection, LightSeriesAllowablesAndRankUp)
     }
 }
 
+TEST(SelfStandingBalance, UnloadedPartOfARowAddsNoActiveBlock)
+{
+    // Stiff clay below the excavation: c = 100 keeps its active pressure negative down to 4 + 200/18 m, so
+    // the balance lies in the unloaded part of the row. Active moment about y: 48y − 128 from the sand;
+    // passive: 100t² + 3t³ with t = y − 4.
+    SelfStandingSheetPile f(5);
+    test::SetLayers(f.in, {test::Layer(4, 18, 0, 30), test::Layer(16, 18, 100, 0, 2)});
+    const CalcOutcome outcome = f.Run();
+    ASSERT_TRUE(outcome.Completed) << outcome.ErrorText.toStdString();
+    double t = 1;
+    for (int k = 0; k < 50; ++k) {
+        t -= (100 * t * t + 3 * t * t * t - 48 * t - 64) / (200 * t + 9 * t * t - 48);
+    }
+    EXPECT_NEAR(f.r.Stages[0].BalanceDepth, 4 + t, 0.0006);
+}
+
 TEST(SelfStandingBalance, SoilRunningOutIsAReportedFailure)
 {
     SelfStandingSheetPile f(5);
