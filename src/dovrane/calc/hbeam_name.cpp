@@ -15,6 +15,24 @@ const std::vector<HBeamSection>& SectionListRows(const CalcInput& in, SectionLis
     return in.Candidates.HBeams;
 }
 
+QString HBeamDesignation(const HBeamSection& h, std::int16_t material, std::int16_t mode)
+{
+    const QString hs = platform::CStr(h.h);
+    const QString bs = platform::CStr(h.b);
+    const QString tw = platform::CStr(h.WT);
+    const QString tf = platform::CStr(h.FT);
+    const bool leased = material == 2 && (h.kind == QLatin1String("B") || h.kind == QLatin1String("R"));
+    switch (mode) {
+    case 1:
+        return QStringLiteral("H-") + hs + QStringLiteral("×") + bs + QStringLiteral("×") + tw + QStringLiteral("×") +
+               tf + (leased ? QStringLiteral(" \\Z06<ﾘ-ｽ>%Z") : QString());
+    case 2:
+        return QStringLiteral("Ｈ-") + hs + QStringLiteral("･") + bs + QStringLiteral("･") + tw + QStringLiteral("･") +
+               tf + (leased ? QStringLiteral(" <リース材>") : QString());
+    default: return QStringLiteral("H-") + hs + (leased ? QStringLiteral("R") : QString());
+    }
+}
+
 void FormatHBeamName(const CalcRun& run, std::int16_t index, std::int16_t material, SectionList list,
                      std::int16_t mode, HBeamName& name)
 {
@@ -27,33 +45,7 @@ void FormatHBeamName(const CalcRun& run, std::int16_t index, std::int16_t materi
         return;
     }
     const HBeamSection& h = SectionListRows(run.in, list).at(static_cast<std::size_t>(index - 1));
-    const QString hs = platform::CStr(h.h);
-    const QString bs = platform::CStr(h.b);
-    const QString tw = platform::CStr(h.WT);
-    const QString tf = platform::CStr(h.FT);
-    const bool leased = material == 2 && (h.kind == QLatin1String("B") || h.kind == QLatin1String("R"));
-    switch (mode) {
-    case 1:
-        name.Text = QStringLiteral("H-") + hs + QStringLiteral("×") + bs + QStringLiteral("×") + tw +
-                    QStringLiteral("×") + tf;
-        if (leased) {
-            name.Text += QStringLiteral(" \\Z06<ﾘ-ｽ>%Z");
-        }
-        break;
-    case 2:
-        name.Text = QStringLiteral("Ｈ-") + hs + QStringLiteral("･") + bs + QStringLiteral("･") + tw +
-                    QStringLiteral("･") + tf;
-        if (leased) {
-            name.Text += QStringLiteral(" <リース材>");
-        }
-        break;
-    default:
-        name.Text = QStringLiteral("H-") + hs;
-        if (leased) {
-            name.Text += QStringLiteral("R");
-        }
-        break;
-    }
+    name.Text = HBeamDesignation(h, material, mode);
     name.zy = h.zy;
     name.A = h.A;
     name.ry = h.ry;

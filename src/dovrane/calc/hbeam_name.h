@@ -23,9 +23,12 @@ struct HBeamName
     double Aw = 0;  // web area, cm²
 };
 
-// Mode 1 the steel-list figure, 2 the reports, 3 the result summary. Index 0 or below leaves `name` as it
-// was; the not-found index gives "????????" and values of 1e-9 (the flange width unchanged). Material 2
-// marks a leased row of kind B or R.
+// The designation of a section: mode 1 the steel-list figure, 2 the reports, 3 the result summary. Material
+// 2 marks a leased row of kind B or R.
+QString HBeamDesignation(const HBeamSection& h, std::int16_t material, std::int16_t mode);
+
+// The designation of row `index` of a list with the values the reports print beside it (modes as above). Index 0 or below leaves `name` as it
+// was; the not-found index gives "????????" and values of 1e-9 (the flange width unchanged).
 void FormatHBeamName(const CalcRun& run, std::int16_t index, std::int16_t material, SectionList list,
                      std::int16_t mode, HBeamName& name);
 

@@ -211,5 +211,56 @@ TEST(SelfStandingBalance, SoilRunningOutIsAReportedFailure)
     EXPECT_EQ(f.r.Stages[0].BalanceDepth, kNotFound);
 }
 
+HBeamSection Pile(double zy, std::int16_t h, double tw, double tf)
+{
+    HBeamSection s;
+    s.h = h;
+    s.b = 300;
+    s.WT = tw;
+    s.FT = tf;
+    s.zy = zy;
+    return s;
+}
+
+TEST(SelfStandingSelection, ShearCheckByStandardAndWall)
+{
+    struct Case
+    {
+        std::int16_t wall;
+        std::int16_t standard;
+        double q;
+        std::int16_t chosen;
+    };
+    // Bending passes on both candidates; the first fails in shear wherever shear is checked.
+    const Case cases[] = {
+        {kWallSheetPile, 1, 400, 1}, {kWallSheetPile, 2, 400, 1}, {kWallSheetPile, 6, 400, 1},
+        {kWallSheetPile, 3, 400, 2}, {kWallSheetPile, 5, 400, 2}, {kWallSoldierPile, 1, 400, 1},
+        {kWallSoldierPile, 6, 400, 1}, {kWallSoldierPile, 2, 400, 2}, {kWallSoldierPile, 4, 400, 2},
+    };
+    for (const Case& c : cases) {
+        test::RunFixture f;
+        f.opt.CalRound = true;
+        f.in.CalcMethod = kMethodSelfStanding;
+        f.in.WallKind = c.wall;
+        f.in.DesignStandard = c.standard;
+        f.in.Wall.rz = 100;
+        f.in.Wall.SgmU = 180;
+        f.in.Wall.TauU = 100;
+        f.in.Candidates.SheetPiles = {Sheet(1000, 30, 10000), Sheet(1000, 300, 10000)};
+        // Web areas (300 − 30) × 6 / 100 = 16.2 cm² and (300 − 30) × 20 / 100 = 54 cm².
+        f.in.Candidates.HBeams = {Pile(1000, 300, 6, 15), Pile(1000, 300, 20, 15)};
+        f.in.Members.Wall.Count = 2;
+        f.r.Forces.resize(3);
+        f.r.StressChecks.resize(1);
+        f.r.Forces[0].MaxMoment = 100;
+        f.r.Forces[0].MaxShear = c.q;
+        std::int16_t candidate = 1;
+        SelectSelfStandingSection(f.run, candidate);
+        SCOPED_TRACE(testing::Message() << c.wall << " " << c.standard);
+        EXPECT_EQ(candidate, c.chosen);
+        EXPECT_FALSE(f.r.CheckFlags.StressSelectionFailed);
+    }
+}
+
 }  // namespace
 }  // namespace dovrane
