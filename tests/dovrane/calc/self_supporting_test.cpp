@@ -1,5 +1,7 @@
 #include "calc_fixture.h"
 #include "dovrane/calc/run_calculation.h"
+#include "dovrane/calc/self_supporting_driver.h"
+#include "dovrane/calc/self_supporting_embedment.h"
 #include "dovrane/calc/self_supporting_section.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +261,53 @@ TEST(SelfStandingSelection, ShearCheckByStandardAndWall)
         SCOPED_TRACE(testing::Message() << c.wall << " " << c.standard);
         EXPECT_EQ(candidate, c.chosen);
         EXPECT_FALSE(f.r.CheckFlags.StressSelectionFailed);
+    }
+}
+
+TEST(SelfStandingBeta, SoldierPileWidthsAndEtaCap)
+{
+    struct Case
+    {
+        std::int16_t standard;
+        double pitch;
+        double etaBefore;
+        double eta;
+    };
+    // B = 30 cm: η = pitch × 100 / B under standards 2 and 6, held at 4; 1.0 elsewhere.
+    const Case cases[] = {{2, 1.5, 5.0, 4.0}, {6, 0.9, 3.0, 3.0}, {1, 1.5, 1.0, 1.0}};
+    for (const Case& c : cases) {
+        test::RunFixture f;
+        f.opt.CalRound = true;
+        f.in.CalcMethod = kMethodSelfStanding;
+        f.in.WallKind = kWallSoldierPile;
+        f.in.DesignStandard = c.standard;
+        f.in.Structure.Depth = 3;
+        test::SetLayers(f.in, {test::Layer(20, 18, 0, 30)});
+        f.in.Wall.KhKind = 1;
+        f.in.Wall.Kh = 20000;
+        f.in.SoldierPile.KuiPich = c.pitch;
+        f.in.SoldierPile.ShdKHb = 100;
+        f.in.SoldierPile.JudKHb = 200;
+        HBeamSection pile = Pile(1360, 300, 10, 15);
+        pile.iy = 20400;
+        f.in.Candidates.HBeams = {pile};
+        f.in.Members.Wall.Count = 1;
+        f.r.Stages.resize(1);
+        f.r.Resultants.resize(3);
+        f.r.Widths = SelfStandingCandidateWidths(f.in, 1);
+        EXPECT_DOUBLE_EQ(f.r.Widths.UpperWidth, c.pitch);
+        EXPECT_DOUBLE_EQ(f.r.Widths.LowerActiveWidth, 0.3);
+        EXPECT_DOUBLE_EQ(f.r.Widths.LowerPassiveWidth, 0.6);
+        EXPECT_DOUBLE_EQ(f.r.Widths.SideWidth, 0.3);
+        CalcSelfStandingEmbedment(f.run, 1);
+        const DisplacementResult& d = f.r.Displacement;
+        SCOPED_TRACE(c.standard);
+        EXPECT_DOUBLE_EQ(d.B, 30);
+        EXPECT_DOUBLE_EQ(d.EtaBeforeCap, c.etaBefore);
+        EXPECT_DOUBLE_EQ(d.Eta, c.eta);
+        EXPECT_DOUBLE_EQ(d.BetaE, std::round(std::pow(20000 / 1000.0 * 30 / 2e5 / 100 / 4 / 20400, 0.25) * 1e5) / 1e5);
+        // The passive rows below the excavation level carry the passive width of the candidate.
+        EXPECT_DOUBLE_EQ(f.r.PressureTable.back().PassiveWidth, 0.6);
     }
 }
 
