@@ -101,6 +101,31 @@ private:
         return p;
     }
 
+    // The blocks of every row between top and y, whatever rows the minimum-pressure rule split there.
+    Part RangeDownTo(double top, double y)
+    {
+        Part sum;
+        for (const PressureRow& row : Table()) {
+            const double rowTop = row.TopDepth();
+            if (rowTop < top - 1e-9 || rowTop >= y - 1e-12) {
+                continue;
+            }
+            const Part p = RowDownTo(row, y);
+            sum.Active += p.Active;
+            sum.Passive += p.Passive;
+            sum.Surcharge += p.Surcharge;
+        }
+        return sum;
+    }
+    std::size_t RowHolding(double y)
+    {
+        std::size_t k = 0;
+        while (k + 1 < Table().size() && Table()[k].BottomDepth < y) {
+            ++k;
+        }
+        return k;
+    }
+    void SplitRow(std::size_t k, double z, double y);
     void SumAboveExcavation();
     void BetaRule(double beta, double dMin);
     double Balance();
@@ -121,6 +146,57 @@ void Cantilever::Fail(const QString& text)
     StageResult& s = run_.Stage(1);
     s.BalanceDepth = s.ComputedSupportDepth = s.RequiredEmbedment = s.VirtualSupportDepth = kNotFound;
     StopRun(run_.msg, text);
+}
+
+// Splits row k at z (rounded), its values interpolated at the unrounded depth y.
+void Cantilever::SplitRow(std::size_t k, double z, double y)
+{
+    std::vector<PressureRow>& table = Table();
+    PressureRow& row = table[k];
+    const double top = row.TopDepth();
+    if (z - top <= 0.0001 || row.BottomDepth - z <= 0.0001) {
+        return;
+    }
+    const SoilLayer& layer = run_.Layer(row.Layer);
+    const double t = (y - top) / row.Thickness;
+    const auto at = [t](double a, double b) { return a + (b - a) * t; };
+    const double unloaded = row.Thickness - row.ActiveLoadedLength;
+    const double activeLoaded = std::max(y - top - unloaded, 0.0);
+    const double activeAtY = activeLoaded > 0 ? row.ActiveTop + platform::CheckedDivide(row.ActiveBottom - row.ActiveTop,
+                                                                                         row.ActiveLoadedLength) *
+                                                                    activeLoaded
+                                              : row.ActiveTop;
+    const double reversedUnloaded = row.Thickness - row.ReversedActiveLoadedLength;
+    const double reversedLoaded = std::max(y - top - reversedUnloaded, 0.0);
+    const double reversedAtY =
+        reversedLoaded > 0 ? row.ReversedActiveTop + platform::CheckedDivide(row.ReversedActiveBottom - row.ReversedActiveTop,
+                                                                             row.ReversedActiveLoadedLength) *
+                                                         reversedLoaded
+                           : row.ReversedActiveTop;
+
+    PressureRow upper = row;
+    const double thickness = z - top;
+    upper.BottomDepth = z;
+    upper.Thickness = thickness;
+    upper.ActiveOverburden = row.ActiveOverburden - (row.Thickness - thickness) * layer.SGammaEff;
+    upper.PassiveOverburden = row.PassiveOverburden - (row.Thickness - thickness) * layer.JGammaEff;
+    upper.ActiveBottom = activeAtY;
+    upper.ActiveLoadedLength = platform::Round(activeLoaded, 3);
+    upper.PassiveBottom = at(row.PassiveTop, row.PassiveBottom);
+    upper.TensionBottom = at(row.TensionTop, row.TensionBottom);
+    upper.ReversedPassiveBottom = at(row.ReversedPassiveTop, row.ReversedPassiveBottom);
+    upper.ReversedActiveBottom = reversedAtY;
+    upper.ReversedActiveLoadedLength = platform::Round(reversedLoaded, 3);
+
+    row.Thickness -= thickness;
+    row.ActiveTop = upper.ActiveBottom;
+    row.ActiveLoadedLength -= upper.ActiveLoadedLength;
+    row.PassiveTop = upper.PassiveBottom;
+    row.TensionTop = upper.TensionBottom;
+    row.ReversedPassiveTop = upper.ReversedPassiveBottom;
+    row.ReversedActiveTop = upper.ReversedActiveBottom;
+    row.ReversedActiveLoadedLength -= upper.ReversedActiveLoadedLength;
+    table.insert(table.begin() + static_cast<std::ptrdiff_t>(k), upper);
 }
 
 void Cantilever::SumAboveExcavation()
@@ -173,7 +249,7 @@ double Cantilever::Balance()
         }
         const double y = rows[i].BottomDepth;
         Adjust(y);
-        const Part p = RowDownTo(Table()[i], y);
+        const Part p = RangeDownTo(rows[i].TopDepth(), y);
         const BlockResultant water = WaterBlocks(y);
         if (driving(y, p) + MomentAbout(y, water.Force, water.Moment) > resisting(y, p)) {
             e.ActiveForce += p.Active.Force;
@@ -186,8 +262,7 @@ double Cantilever::Balance()
         }
         break;
     }
-    const double rowTop = rows[i].TopDepth();
-    double lower = rowTop;
+    double lower = rows[i].TopDepth();
     double upper = rows[i].BottomDepth;
     double y = 0;
     Part last;
@@ -196,7 +271,7 @@ double Cantilever::Balance()
         run_.job.Step();
         y = (lower + upper) / 2;
         Adjust(rows[i].BottomDepth);
-        last = RowDownTo(Table()[i], y);
+        last = RangeDownTo(rows[i].TopDepth(), y);
         water = WaterBlocks(y);
         const double b = driving(y, last) + MomentAbout(y, water.Force, water.Moment);
         const double a = resisting(y, last);
@@ -223,9 +298,7 @@ double Cantilever::Balance()
     e.WaterMoment += water.Moment;
     run_.files.DeleteScratch();
     const double zo = std::max(platform::Round(y, 3), 0.0001);
-    if (zo - rowTop > 0.0001 && rows[i].BottomDepth - zo > 0.0001) {
-        SplitPressureRowAt(run_, zo);
-    }
+    SplitRow(RowHolding(y), zo, y);
     return zo;
 }
 
@@ -319,9 +392,7 @@ double Cantilever::AdditionalEmbedment(double zo)
     below.PassiveForce += passive;
     below.ActiveForce += active;
     const double zd = platform::Round(y, 3);
-    if (zd - rows[i].TopDepth() > 0.0001 && rows[i].BottomDepth - zd > 0.0001) {
-        SplitPressureRowAt(run_, zd);
-    }
+    SplitRow(i, zd, y);
     return zd;
 }
 

@@ -125,7 +125,7 @@ TEST(SelfStandingBalance, Standard5EmbedmentForcesAndDisplacement)
     const auto it = std::find_if(f.r.Diagram.begin(), f.r.Diagram.end(),
                                  [](const DiagramPoint& p) { return std::fabs(p.Depth - 6) <= 0.0001; });
     EXPECT_NEAR(it->Moment, 144, 0.1);
-    EXPECT_NEAR(it->Shear, 0, 0.01);
+    EXPECT_NEAR(it->Shear, 0, 0.02);  // the split row takes its values at the unrounded balance depth
     // The point of action of P (4/3 m above the excavation level) is inserted.
     EXPECT_TRUE(std::any_of(f.r.Diagram.begin(), f.r.Diagram.end(),
                             [](const DiagramPoint& p) { return std::fabs(p.Depth - 2.667) <= 0.0001; }));
