@@ -55,22 +55,40 @@ TEST(Heaving, CircleSafetyFactorOfUniformClay)
 
 TEST(Heaving, Method1FindsTheCircleOfTheRequiredFactor)
 {
+    // Without CalRound the factors are compared unrounded; the search still narrows onto the circle.
+    for (bool calRound : {true, false}) {
+        test::RunFixture f;
+        f.opt.CalRound = calRound;
+        ClayWall(f, 2, 10, 30, 16, 30);
+        f.in.Heaving = {1, 0, 0, 1.0, false, 0, 0};
+        CheckHeaving(f.run);
+        const HeavingResult& h = f.r.Heaving;
+        SCOPED_TRACE(calRound);
+        EXPECT_DOUBLE_EQ(h.Overburden, 160);
+        EXPECT_EQ(h.Nb, 9999);
+        EXPECT_NEAR(h.SafetyFactor, 1.0, 0.00001);
+        // The first circle with Fs of 1.0: r = 8 / sin(π − 160 / 60).
+        const double first = 8 / std::sin(std::numbers::pi - 160.0 / 60);
+        EXPECT_NEAR(h.Radius, first, 0.002);
+        EXPECT_NEAR(h.RequiredTipDepth, 2 + h.Radius, 1e-12);
+        // The figure's depth: three times the circle's depth below the excavation, whole metres, against 20 m.
+        EXPECT_DOUBLE_EQ(h.SearchDepth, std::min(20.0, std::floor(3 * (h.Radius - 8) - 0.001) + 1));
+        EXPECT_EQ(f.msg.FatalCount(), 0);
+    }
+}
+
+TEST(Heaving, SearchDepthOfAShallowCircleIsMeasuredBelowTheExcavation)
+{
+    // c = 55: Fs reaches 1.2 at r = 8 / sin(π − 1.2 × 160 / 110) ≈ 8.124, 0.124 m below the excavation.
+    // Three times that, in whole metres, is 1 m, raised to the 5 m the figure shows at least; adding the
+    // excavation depth as well would give 11 m.
     test::RunFixture f;
     f.opt.CalRound = true;
-    ClayWall(f, 2, 10, 30, 16, 30);
-    f.in.Heaving = {1, 0, 0, 1.0, false, 0, 0};
+    ClayWall(f, 2, 10, 30, 16, 55);
+    f.in.Heaving = {1, 0, 0, 1.2, false, 0, 0};
     CheckHeaving(f.run);
-    const HeavingResult& h = f.r.Heaving;
-    EXPECT_DOUBLE_EQ(h.Overburden, 160);
-    EXPECT_EQ(h.Nb, 9999);
-    EXPECT_DOUBLE_EQ(h.SafetyFactor, 1.0);
-    // The first circle with Fs of 1.0: r = 8 / sin(π − 160 / 60).
-    const double first = 8 / std::sin(std::numbers::pi - 160.0 / 60);
-    EXPECT_NEAR(h.Radius, first, 0.002);
-    EXPECT_NEAR(h.RequiredTipDepth, 2 + h.Radius, 1e-12);
-    // The figure's depth: three times the circle's depth below the excavation, whole metres, against 20 m.
-    EXPECT_DOUBLE_EQ(h.SearchDepth, std::min(20.0, std::floor(3 * (h.Radius - 8) - 0.001) + 1));
-    EXPECT_EQ(f.msg.FatalCount(), 0);
+    EXPECT_NEAR(f.r.Heaving.Radius, 8 / std::sin(std::numbers::pi - 1.2 * 160 / 110), 0.002);
+    EXPECT_DOUBLE_EQ(f.r.Heaving.SearchDepth, 5);
 }
 
 TEST(Heaving, Method1GateStepCapAndFailure)
