@@ -1,14 +1,10 @@
 #include "checksheet_command.h"
 
 #include "batch_project.h"
-#include "batch_validate.h"
-#include "halvren/calc/execute_calc.h"
 #include "halvren/checksheet/check_sheet.h"
 #include "platform/vb/vb_error.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -19,22 +15,16 @@ const char* const kCheckSheetUsage = "使い方: halvren-batch checksheet ファ
 int RunCheckSheetCommand(const QStringList& args)
 {
     using namespace halvren;
-    if (args.size() != 3 || args[1] != QLatin1String("--xlsx")) {
-        std::fputs(kCheckSheetUsage, stderr);
-        return 1;
-    }
-    ProgramEnvironment environment(QCoreApplication::applicationDirPath());
-    Project project(environment);
-    QTemporaryDir work;
-    if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
-    if (!ValidateBatchProject(project, 1)) return 4;
+    QHash<QString, QString> outputs;
+    if (!ParseBatchOutputs(args, {QStringLiteral("--xlsx")}, true, kCheckSheetUsage, outputs)) return 1;
+    const QString xlsx = outputs.value(QStringLiteral("--xlsx"));
+    if (!CheckBatchOutputs(args[0], outputs)) return 1;
 
-    const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
-    PlateCalcResults results;
-    ExecuteCalc(kCheckMode, project.shaft, project.options, catalogue, results);
+    BatchCalculation run;
+    if (const int code = OpenAndCalculate(args[0], run)) return code;
     try {
-        ExportCalcSheet({project.shaft, project.options, results, catalogue.SteelAllowable}, args[2],
-                        environment.checkSheetPassword);
+        ExportCalcSheet({run.project.shaft, run.project.options, run.results, run.catalogue.SteelAllowable}, xlsx,
+                        run.environment.checkSheetPassword);
     } catch (const platform::VbError& e) {
         PrintBatchError(CheckSheetFailureMessage(e).replace(QLatin1Char('|'), QLatin1Char('\n')));
         return 5;

@@ -12,8 +12,6 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include <cstdio>
-
 namespace {
 
 using namespace halvren;
@@ -44,27 +42,14 @@ QByteArray SheetPng(const drawing::PlotSub& plot, const OptionSettings& options)
 
 int RunDrawCommand(const QStringList& args)
 {
-    if (args.isEmpty()) {
-        std::fputs(kDrawUsage, stderr);
+    QHash<QString, QString> outputs;
+    if (!ParseBatchOutputs(args, {QStringLiteral("--dxf"), QStringLiteral("--zep"), QStringLiteral("--png")},
+                           false, kDrawUsage, outputs))
         return 1;
-    }
-    QString dxf;
-    QString zep;
-    QString png;
-    for (qsizetype i = 1; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) {
-            std::fputs(kDrawUsage, stderr);
-            return 1;
-        }
-        const QString& option = args[i];
-        if (option == QLatin1String("--dxf")) dxf = args[i + 1];
-        else if (option == QLatin1String("--zep")) zep = args[i + 1];
-        else if (option == QLatin1String("--png")) png = args[i + 1];
-        else {
-            std::fputs(kDrawUsage, stderr);
-            return 1;
-        }
-    }
+    if (!CheckBatchOutputs(args[0], outputs)) return 1;
+    const QString dxf = outputs.value(QStringLiteral("--dxf"));
+    const QString zep = outputs.value(QStringLiteral("--zep"));
+    const QString png = outputs.value(QStringLiteral("--png"));
     platform::RegisterReportFonts();
 
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());

@@ -1,6 +1,5 @@
 // Runs the main jobs of Halvren without a window: calc, report and draw (the usage text lists their options).
 #include "batch_project.h"
-#include "batch_validate.h"
 #include "calc_json.h"
 #include "checksheet_command.h"
 #include "draw_command.h"
@@ -47,21 +46,14 @@ QString MemberName(SelectionShortfall::Member member)
 
 int RunCalc(const QString& file, std::int16_t mode)
 {
-    ProgramEnvironment environment(QCoreApplication::applicationDirPath());
-    Project project(environment);
-    QTemporaryDir work;
-    if (const int code = OpenBatchProject(file, environment, project, work)) return code;
-    if (!ValidateBatchProject(project, 1)) return 4;
-
-    const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
-    PlateCalcResults results;
-    const CalcOutcome outcome = ExecuteCalc(mode, project.shaft, project.options, catalogue, results);
-    for (const SelectionShortfall& s : outcome.shortfalls) {
+    BatchCalculation run;
+    if (const int code = OpenAndCalculate(file, run, mode)) return code;
+    for (const SelectionShortfall& s : run.outcome.shortfalls) {
         const QString where = s.level > 0 ? QStringLiteral("%1段目の").arg(s.level) : QString();
         PrintError(QStringLiteral("%1%2は、使用できる部材がありません。最後の部材を選択しました。")
                        .arg(where, MemberName(s.member)));
     }
-    const QJsonObject json = CalcResultsToJson(results, project.shaft.PlateZoneCount, catalogue);
+    const QJsonObject json = CalcResultsToJson(run.results, run.project.shaft.PlateZoneCount, run.catalogue);
     const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     return 0;

@@ -1,21 +1,16 @@
 #include "report_command.h"
 
 #include "batch_project.h"
-#include "batch_validate.h"
-#include "halvren/calc/execute_calc.h"
 #include "halvren/report/calc_report.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/document_dump.h"
 #include "platform/files/atomic_file.h"
-#include "platform/files/paths.h"
 #include "platform/fonts/font_registry.h"
 #include "platform/vb/vb_error.h"
 #include "report/core/docx_export.h"
 #include "report/core/pdf_export.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -42,57 +37,21 @@ bool Report(const report::ExportResult& result)
 
 int RunReportCommand(const QStringList& args)
 {
-    if (args.isEmpty()) {
-        std::fputs(kReportUsage, stderr);
+    QHash<QString, QString> outputs;
+    if (!ParseBatchOutputs(args, {QStringLiteral("--pdf"), QStringLiteral("--docx"), QStringLiteral("--dump")},
+                           true, kReportUsage, outputs))
         return 1;
-    }
-    QString pdf;
-    QString docx;
-    QString dump;
-    for (qsizetype i = 1; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) {
-            std::fputs(kReportUsage, stderr);
-            return 1;
-        }
-        const QString& option = args[i];
-        if (option == QLatin1String("--pdf")) pdf = args[i + 1];
-        else if (option == QLatin1String("--docx")) docx = args[i + 1];
-        else if (option == QLatin1String("--dump")) dump = args[i + 1];
-        else {
-            std::fputs(kReportUsage, stderr);
-            return 1;
-        }
-    }
-    if (pdf.isEmpty()) {
-        std::fputs(kReportUsage, stderr);
-        return 1;
-    }
-    // An output never replaces the project, nor another output of the same run, by any name or link.
-    QStringList outputs{pdf, docx, dump};
-    outputs.removeAll(QString());
-    for (qsizetype i = 0; i < outputs.size(); ++i) {
-        if (platform::IsSameFile(outputs[i], args[0])) {
-            PrintBatchError(QStringLiteral("出力先 %1 は入力ファイルと同じです。").arg(outputs[i]));
-            return 1;
-        }
-        for (qsizetype j = 0; j < i; ++j) {
-            if (platform::IsSameFile(outputs[i], outputs[j])) {
-                PrintBatchError(QStringLiteral("出力先 %1 が重複しています。").arg(outputs[i]));
-                return 1;
-            }
-        }
-    }
+    const QString pdf = outputs.value(QStringLiteral("--pdf"));
+    const QString docx = outputs.value(QStringLiteral("--docx"));
+    const QString dump = outputs.value(QStringLiteral("--dump"));
+    if (!CheckBatchOutputs(args[0], outputs)) return 1;
     platform::RegisterReportFonts();
 
-    ProgramEnvironment environment(QCoreApplication::applicationDirPath());
-    Project project(environment);
-    QTemporaryDir work;
-    if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
-    if (!ValidateBatchProject(project, 1)) return 4;
-
-    const CalcCatalogue catalogue = LoadCalcCatalogue(environment.tableDatabase, project.shaft.HKBzKd);
-    PlateCalcResults results;
-    ExecuteCalc(kCheckMode, project.shaft, project.options, catalogue, results);
+    BatchCalculation run;
+    if (const int code = OpenAndCalculate(args[0], run)) return code;
+    const Project& project = run.project;
+    const CalcCatalogue& catalogue = run.catalogue;
+    const PlateCalcResults& results = run.results;
 
     platform::ReportCanvas canvas;
     report::ReportWriter writer;
@@ -105,7 +64,7 @@ int RunReportCommand(const QStringList& args)
         PrintBatchError(caption + QStringLiteral(": ") + message + QStringLiteral("|→ はい"));
         return true;
     };
-    SetReportOptions(writer, environment, project.options);
+    SetReportOptions(writer, run.environment, project.options);
     BatchProgress progress;
     const CalcReportInput input{project.shaft, project.options, results, catalogue.PlateAllowable,
                                 catalogue.SteelAllowable};

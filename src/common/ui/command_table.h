@@ -25,6 +25,7 @@ struct ToolButtonSpec {
     QString key;
     QString tooltip;
     QString text;  // shown where the button has no icon
+    QString icon;  // name in the freedesktop icon theme; "" for a button that shows its text
     bool checkable = false;
     bool spacer = false;
     bool visible = true;

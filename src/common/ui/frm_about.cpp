@@ -2,6 +2,7 @@
 
 #include "common/ui/frm_splash.h"
 #include "platform/settings/app_settings.h"
+#include "platform/widgets/window_services.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -28,7 +29,7 @@ frmAbout::frmAbout(const QString& programName, const QString& programTitle, int 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
-    setFixedSize(sizeHint());
+    platform::FixDialogSize(this);
 }
 
 } // namespace common

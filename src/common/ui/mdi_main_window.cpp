@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QStatusBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 
@@ -38,16 +39,37 @@ bool ClipboardHasText()
     return data && data->hasText() && !data->text().isEmpty();
 }
 
-QIcon StandardIconFor(const QString& key)
+// Toolbar icons come from the desktop's icon theme, or from Adwaita (a freely licensed theme) on a desktop
+// without one (only the bare "hicolor" base, or no platform theme at all).
+void UseIconTheme()
 {
-    QStyle* style = QApplication::style();
-    if (key == QLatin1String("New"))
-        return style->standardIcon(QStyle::SP_FileIcon);
-    if (key == QLatin1String("Open"))
-        return style->standardIcon(QStyle::SP_DialogOpenButton);
-    if (key == QLatin1String("Save"))
-        return style->standardIcon(QStyle::SP_DialogSaveButton);
-    return {};
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& dir :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+        if (!paths.contains(dir))
+            paths << dir;
+    QIcon::setThemeSearchPaths(paths);
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    else
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+}
+
+// The theme's icon; without an icon theme on the machine, the pictures Qt itself carries where it has one.
+QIcon ButtonIcon(const QString& themeName)
+{
+    if (themeName.isEmpty())
+        return {};
+    static const std::pair<const char*, QStyle::StandardPixmap> kBundled[] = {
+        {"document-new", QStyle::SP_FileIcon},          {"document-open", QStyle::SP_DialogOpenButton},
+        {"document-save", QStyle::SP_DialogSaveButton}, {"window-close", QStyle::SP_DialogCloseButton},
+        {"zoom-fit-best", QStyle::SP_TitleBarNormalButton},
+    };
+    QIcon fallback;
+    for (const auto& [name, pixmap] : kBundled)
+        if (themeName == QLatin1String(name))
+            fallback = QApplication::style()->standardIcon(pixmap);
+    return QIcon::fromTheme(themeName, fallback);
 }
 
 void SetEnabled(QAction* action, bool on)
@@ -174,8 +196,7 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
             if (spec.spacer) {
                 action = bar->addSeparator();
             } else {
-                const QIcon icon = StandardIconFor(spec.key);
-                action = icon.isNull() ? bar->addAction(spec.text) : bar->addAction(icon, spec.text);
+                action = bar->addAction(ButtonIcon(spec.icon), spec.text);
                 action->setToolTip(spec.tooltip);
                 action->setCheckable(spec.checkable);
             }
@@ -185,9 +206,11 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
             map.insert(spec.key, action);
         }
     };
+    UseIconTheme();
     mainToolbar_ = addToolBar(QString());
     mainToolbar_->setObjectName(QStringLiteral("tbToolBar"));
-    mainToolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Icons with their tooltips; a button without an icon shows its text.
+    mainToolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     buildToolbar(mainToolbar_, table.mainToolbar, mainButtons_);
     addToolBarBreak();
     inputToolbar_ = addToolBar(QString());

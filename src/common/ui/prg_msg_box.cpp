@@ -3,6 +3,7 @@
 #include "common/ui/frm_splash.h"
 
 #include "platform/widgets/twips.h"
+#include "platform/widgets/window_services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,6 +45,8 @@ Prg_MsgBoxForm::Prg_MsgBoxForm(const QString& prompt, int style, const QString& 
     int widest = 0;
     for (const QString& line : content_.lines)
         widest = std::max(widest, platform::PixelsToTwips(metrics.horizontalAdvance(line)));
+    // The caption is not cut either.
+    widest = std::max(widest, platform::PixelsToTwips(platform::CaptionWidth(title)));
     const MsgBoxLayout layout = LayoutMsgBox(content_, widest, platform::PixelsToTwips(metrics.height()));
 
     label_->setObjectName(QStringLiteral("Label1"));

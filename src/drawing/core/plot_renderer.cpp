@@ -1,5 +1,7 @@
 #include "drawing/core/plot_renderer.h"
 
+#include "drawing/core/image_lines.h"
+
 #include "platform/text/width.h"
 #include "platform/vb/numbers.h"
 
@@ -86,7 +88,14 @@ void PlotRenderer::FlushLines()
 {
     if (lines_.empty())
         return;
-    painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    if (QImage* image = DirectLineTarget(painter_)) {
+        const QTransform t = painter_.transform();
+        for (QLineF& line : lines_)
+            line = t.map(line);
+        DrawPixelLines(*image, lines_, painter_.pen().color().rgb(), painter_.pen().style());
+    } else {
+        painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    }
     lines_.clear();
 }
 

@@ -26,7 +26,7 @@ DrawingControl::DrawingControl(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     map_.page = QSizeF(pageMm_.width() * kBrt, pageMm_.height() * kBrt);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
-        connect(bar, &QScrollBar::actionTriggered, this, [this](int) { emit ViewScrolled(); });
+        bar->installEventFilter(this);
 }
 
 void DrawingControl::SetPageSize(QSizeF paperMm)
@@ -234,6 +234,14 @@ void DrawingControl::paintEvent(QPaintEvent*)
         painter.drawLine(QPointF(px - 2, py), QPointF(px + 3, py));
         painter.drawLine(QPointF(px, py - 2), QPointF(px, py + 3));
     }
+}
+
+bool DrawingControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == horizontalScrollBar() || watched == verticalScrollBar()))
+        emit ViewScrolled();
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 QPointF DrawingControl::PageAt(QPointF pixel) const

@@ -80,7 +80,7 @@ signals:
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF page);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF page);
     void DoubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF page);
-    // The user moved the view with the scroll bars.
+    // The user took hold of a scroll bar.
     void ViewScrolled();
     void ViewChanged();
 
@@ -92,6 +92,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointF PageAt(QPointF pixel) const;

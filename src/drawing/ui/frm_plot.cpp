@@ -20,14 +20,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace drawing {
 
@@ -121,6 +118,7 @@ void frmPlot::FormResize()
     if (QMdiArea* area = main.MdiArea(); area && frame != this) {
         frame->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
         frame->lower();
+        frame->installEventFilter(this);
     }
     if (!loading_)
         resizeEvent(nullptr);
@@ -276,7 +274,6 @@ void frmPlot::StartDrag(const SegmentHit& hit)
     control_->viewport()->setCursor(Qt::SizeAllCursor);
     MarkBox(hit.id, true);
     grabPoint_ = lastDown_;
-    currentPoint_ = lastDown_;
     DrawBand(QPointF());
 }
 
@@ -357,7 +354,7 @@ void frmPlot::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mod
     lastDown_ = page;
     if (zoomState_ == 1) {
         control_->viewport()->unsetCursor();
-        zoomFirst_ = zoomLast_ = WindowPointOf(page);
+        zoomFirst_ = WindowPointOf(page);
         zoomState_ = 2;
         SetStatusText(QStringLiteral("拡大：２点目を指定"));
     } else if (zoomState_ == 2) {
@@ -372,16 +369,12 @@ void frmPlot::ControlMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mod
 void frmPlot::ControlMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF page)
 {
     if (zoomState_ == 2) {
-        const QPointF corner = WindowPointOf(page);
-        if (corner != zoomLast_ || !control_->ZoomRectangle())
-            control_->SetZoomRectangle(QRectF(zoomFirst_, corner).normalized());
-        zoomLast_ = corner;
+        control_->SetZoomRectangle(QRectF(zoomFirst_, WindowPointOf(page)).normalized());
     }
     if (dragPart_ != 0) {
         QPointF offset = page - grabPoint_;
         if (modifiers & Qt::ShiftModifier)
             offset = ConstrainOffset(offset);
-        currentPoint_ = grabPoint_ + offset;
         DrawBand(offset);
         return;
     }
@@ -645,6 +638,12 @@ void frmPlot::Unload()
 
 bool frmPlot::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
+        // The sheet stays behind the input forms.
+        if (!host_.MainWindow().InputForms().empty())
+            parentWidget()->lower();
+        return false;
+    }
     if (watched != control_)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {

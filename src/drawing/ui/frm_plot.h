@@ -92,13 +92,11 @@ private:
 
     int zoomState_ = 0;
     QPointF zoomFirst_;
-    QPointF zoomLast_;
     bool moveMode_ = false;
     int dragPart_ = 0;
     SegmentHit dragHit_;
     PartPlace dragPlace_;
     QPointF grabPoint_;
-    QPointF currentPoint_;
     bool dropPending_ = false;
     QPointF lastDown_;
     std::chrono::steady_clock::time_point pickBlock_{};

@@ -48,7 +48,8 @@ platform::UpDown* MakeUpDown(platform::NumberBox* box, double maximum, double st
 
 frmZahyoDaialog::frmZahyoDaialog(const QString& partCaption, QPointF reference, QSizeF area, QSizeF gridSteps,
                                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmZahyoDaialog"));
     setWindowTitle(partCaption + QStringLiteral(" 基準点座標"));

@@ -1,5 +1,7 @@
 #include "halvren/app/command_table.h"
 
+#include <cstring>
+
 namespace halvren {
 
 namespace {
@@ -34,16 +36,32 @@ MenuItemSpec DataItem(const char* name, const char* parent, const char* caption)
     return Item(name, parent, caption, {}, false, true, true);
 }
 
+// Theme icons of the buttons that have one; the others (units, input forms, export formats) show their text.
+QString ThemeIconFor(const char* key)
+{
+    static const std::pair<const char*, const char*> kIcons[] = {
+        {"New", "document-new"},       {"Open", "document-open"},         {"Save", "document-save"},
+        {"PrintPreview", "document-print-preview"}, {"Print", "document-print"}, {"Cut", "edit-cut"},
+        {"Copy", "edit-copy"},         {"Paste", "edit-paste"},           {"AllClose", "window-close"},
+        {"Calc", "accessories-calculator"}, {"Plot", "applications-graphics"}, {"ZoomOff", "zoom-fit-best"},
+        {"ZoomIn", "zoom-in"},         {"ZoomOut", "zoom-out"},           {"ZoomRange", "edit-find"},
+    };
+    for (const auto& [button, icon] : kIcons)
+        if (std::strcmp(button, key) == 0)
+            return QString::fromLatin1(icon);
+    return {};
+}
+
 ToolButtonSpec Button(const char* key, const char* tooltip, const char* text, bool enabled = true, bool checkable = false,
                       bool visible = true)
 {
-    return ToolButtonSpec{QString::fromUtf8(key), QString::fromUtf8(tooltip), QString::fromUtf8(text), checkable,
-                          false, visible, enabled};
+    return ToolButtonSpec{QString::fromUtf8(key), QString::fromUtf8(tooltip), QString::fromUtf8(text), ThemeIconFor(key),
+                          checkable, false, visible, enabled};
 }
 
 ToolButtonSpec Spacer(const char* key, bool visible = true)
 {
-    return ToolButtonSpec{QString::fromUtf8(key), {}, {}, false, true, visible, true};
+    return ToolButtonSpec{QString::fromUtf8(key), {}, {}, {}, false, true, visible, true};
 }
 
 } // namespace

@@ -31,12 +31,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace halvren {
 
@@ -268,7 +272,16 @@ void frmMain::ConnectCommands()
 void frmMain::Form_Load(const QString& commandLine)
 {
     const MainPlacement placement = ReadMainPlacement(settings_);
-    setGeometry(platform::TwipsToPixels(placement.twips));
+    // The stored left and top are the frame's, as a window manager places it: the caption stays on screen.
+    QRect frame = platform::TwipsToPixels(placement.twips);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        frame.setSize(frame.size().boundedTo(avail.size()));
+        frame.moveLeft(std::clamp(frame.left(), avail.left(), avail.right() - frame.width()));
+        frame.moveTop(std::clamp(frame.top(), avail.top(), avail.bottom() - frame.height()));
+    }
+    move(frame.topLeft());
+    resize(frame.size());
     startWindowState_ = placement.windowState;
     setWindowTitle(ProgramTitle());
     const QStringList recent =
@@ -324,7 +337,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::SaveOnUnload()
 {
-    const QRect g = geometry();
+    const QRect g(pos(), size());
     WriteMainPlacement(settings_,
                        QRect(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()),
                              platform::PixelsToTwips(g.width()), platform::PixelsToTwips(g.height())),
@@ -808,20 +821,32 @@ void frmMain::mnuToolPlot_Click()
     }
     const bool forced = platform::IsShiftDown() && platform::IsCtrlDown();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (CheckBeforeRun(2, forced)) {
-        CloseAllInputWindow(false);
-        if (!project_.SiUnitDisplay)
-            ToggleUnitDisplay();
-        item->setText(QStringLiteral("作図終了(&P)"));
-        button->setToolTip(QStringLiteral("作図終了"));
-        button->setChecked(true);
-        state_.drawingMode = true;
-        if (services_.drawing)
-            services_.drawing->Open(*this);
-    } else {
-        button->setChecked(false);
+    QString failure;
+    try {
+        if (CheckBeforeRun(2, forced)) {
+            CloseAllInputWindow(false);
+            if (!project_.SiUnitDisplay)
+                ToggleUnitDisplay();
+            item->setText(QStringLiteral("作図終了(&P)"));
+            button->setToolTip(QStringLiteral("作図終了"));
+            button->setChecked(true);
+            state_.drawingMode = true;
+            if (services_.drawing)
+                services_.drawing->Open(*this);
+        } else {
+            button->setChecked(false);
+        }
+    } catch (const platform::VbError& e) {
+        failure = e.description();
     }
     QApplication::restoreOverrideCursor();
+    if (failure.isEmpty())
+        return;
+    // A catalogue or sheet that cannot be read: drawing mode does not start, and says why.
+    if (state_.drawingMode)
+        mnuToolPlot_Click();
+    button->setChecked(false);
+    PrgMsgBox(failure, kMsgCritical, ProgramTitle(), this);
 }
 
 void frmMain::mnuToolOption_Click()

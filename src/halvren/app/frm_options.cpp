@@ -18,6 +18,7 @@
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/up_down.h"
+#include "platform/widgets/window_services.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -127,6 +128,7 @@ frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(
     errorTip = new platform::ErrorTipBox(this);
 
     LoadValues();
+    platform::FixDialogSize(this);
 }
 
 frmOptions::~frmOptions() = default;
@@ -140,7 +142,6 @@ platform::NumberBox* frmOptions::AddNumber(QWidget* parent, const QString& name,
     box->SetMaxNumber(max);
     box->SetFormat(format);
     box->SetPermissionEmpty(emptyAllowed);
-    box->setMaximumWidth(80);
     return box;
 }
 
@@ -284,12 +285,13 @@ QWidget* frmOptions::BuildDrawingPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("picOptions_2"));
     auto* grid = new QGridLayout(page);
+    grid->setVerticalSpacing(2);  // the fullest page: it sets the dialog's height
 
     auto* paperFrame = new QGroupBox(QStringLiteral("用紙サイズ"), page);
     auto* p = new QGridLayout(paperFrame);
     lstYoshi = new QListWidget(paperFrame);
     lstYoshi->setObjectName(QStringLiteral("lstYoshi"));
-    lstYoshi->setMaximumHeight(110);
+    lstYoshi->setMaximumHeight(90);
     p->addWidget(new QLabel(QStringLiteral("種類"), paperFrame), 0, 0);
     p->addWidget(lstYoshi, 1, 0, 4, 1);
     lblYoshiH = new QLabel(paperFrame);

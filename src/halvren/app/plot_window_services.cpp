@@ -1,13 +1,11 @@
 #include "halvren/app/plot_window_services.h"
 
-#include "common/ui/prg_msg_box.h"
 #include "drawing/ui/frm_plot.h"
 #include "halvren/app/drawing_sheet.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/project.h"
 #include "platform/vb/numbers.h"
-#include "platform/vb/vb_error.h"
 #include "report/ui/printer_defaults.h"
 
 #include <QMdiArea>
@@ -54,14 +52,7 @@ void PlotWindowServices::Open(frmMain& main)
     const int shade = platform::CInt(
         platform::Val(GetAppSetting(main.Settings(), QStringLiteral("GridShade"), GridShadeDefault(main.LowColorDisplay()))));
     area_ = DrawingArea(main.CurrentProject());
-    try {
-        BuildDrawingSheet(main.CurrentProject(), plot_, main.LowColorDisplay(), shade);
-    } catch (const platform::VbError& e) {
-        // Drawing mode ends again; the project is as it was.
-        common::PrgMsgBox(e.description(), common::kMsgCritical, main.ProgramTitle(), &main);
-        main.mnuToolPlot_Click();
-        return;
-    }
+    BuildDrawingSheet(main.CurrentProject(), plot_, main.LowColorDisplay(), shade);
     window->RedrawPlot(true, true, true);
     window->PictureShow();
 }

@@ -37,7 +37,8 @@ public:
 class DrawingWindow {
 public:
     virtual ~DrawingWindow() = default;
-    // Shows the window, builds the drawing and shows the picture.
+    // Shows the window, builds the drawing and shows the picture; a sheet that cannot be built throws
+    // platform::VbError.
     virtual void Open(frmMain& main) = 0;
     virtual void Close() = 0;
     virtual bool IsActive() const = 0;

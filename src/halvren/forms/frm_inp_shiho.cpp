@@ -777,15 +777,16 @@ void frmInpShiho::WriteAutoCalcMembers(const ShaftInputData& lent, const PlateCa
         if (name.isEmpty())
             missing << QStringLiteral("%1段目 ").arg(level) + what;
     };
-    PlateCalcResults& levels = const_cast<PlateCalcResults&>(results);
+    // Level j of the run is slot j of the results (at most 9 of their 11 slots).
+    const auto levelAt = [&results](int j) -> const LevelResult& { return results.Levels.at(static_cast<std::size_t>(j)); };
     for (int j = 1; j <= lent.LevelCount; ++j) {
-        const LevelResult& level = LevelAt(levels, j);
+        const LevelResult& level = levelAt(j);
         if (wales)
             write(j, 3, level.WaleMember, Member::Wale, QStringLiteral("腹起し"));
         write(j, 4, level.StrutMember, Member::Strut, QStringLiteral("切梁"));
     }
     if (!project_.shaft.ConSjF && lent.LevelCount > 0) {
-        const LevelResult& lowest = LevelAt(levels, lent.LevelCount);
+        const LevelResult& lowest = levelAt(lent.LevelCount);
         const int waleB = lowest.WaleMember.B;
         const int strutH = lowest.StrutMember.H;
         const int m = wales && strutH < waleB ? waleB : strutH;

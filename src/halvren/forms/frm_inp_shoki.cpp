@@ -104,6 +104,7 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
 void frmInpShoki::BuildControls()
 {
     auto* body = new QWidget(this);
+    body_ = body;
     auto* grid = new QGridLayout(body);
 
     auto* titleRow = new QHBoxLayout;
@@ -287,7 +288,9 @@ void frmInpShoki::BuildControls()
     connect(cmdChokei_, &QToolButton::clicked, this, &frmInpShoki::cmdChokei_Click);
     connect(vfaChokei_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) { vfaChokei_->setCurrentItem(item); });
     connect(vfaChokei_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        nmbChokei_->SetNumber(item->text());
+        // The one empty row of a short diameter without stored long diameters writes nothing.
+        if (!item->text().isEmpty())
+            nmbChokei_->SetNumber(item->text());
         CloseChokeiList(true);
     });
     for (platform::SketchCanvas* sketch : {drwHeimen_, drwDanmen_})
@@ -295,6 +298,9 @@ void frmInpShoki::BuildControls()
             if (auto* window = parentWidget())
                 window->raise();
         });
+    // A press on the frames or the form closes an open long-diameter list.
+    for (QWidget* area : {static_cast<QWidget*>(plan), static_cast<QWidget*>(section), static_cast<QWidget*>(body)})
+        area->installEventFilter(this);
     for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_,
                                                             nmbTopSpace_, nmbGLHeight_, optTbIChi_[0], optTbIChi_[1],
                                                             optHalvType_[0], optHalvType_[1], nmbChokei_})
@@ -313,6 +319,9 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut && control && control != vfaChokei_) {
         Host().SetStatusText(QString());
     }
+    if (event->type() == QEvent::MouseButtonPress && vfaChokei_->isVisible() &&
+        (qobject_cast<QGroupBox*>(watched) || watched == body_))
+        CloseChokeiList(true);
     if (watched == vfaChokei_) {
         if (event->type() == QEvent::FocusOut) {
             vfaChokei_->hide();
@@ -322,7 +331,7 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             const bool alt = key->modifiers() == Qt::AltModifier;
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                if (vfaChokei_->currentItem())
+                if (vfaChokei_->currentItem() && !vfaChokei_->currentItem()->text().isEmpty())
                     nmbChokei_->SetNumber(vfaChokei_->currentItem()->text());
                 CloseChokeiList(true);
                 return true;
@@ -335,7 +344,7 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
                 const int step = key->key() == Qt::Key_Up ? -1 : 1;
                 const int row = std::clamp(vfaChokei_->currentRow() + step, 0, vfaChokei_->count() - 1);
                 vfaChokei_->setCurrentRow(row);
-                if (QListWidgetItem* item = vfaChokei_->item(row))
+                if (QListWidgetItem* item = vfaChokei_->item(row); item && !item->text().isEmpty())
                     nmbChokei_->SetNumber(item->text());
                 return true;
             }

@@ -89,6 +89,7 @@ private:
     QRadioButton* optKisoIshi_[2];
     platform::NumberBox* nmbTopSpace_;
     platform::NumberBox* nmbGLHeight_;
+    QWidget* body_;
     platform::SketchCanvas* drwHeimen_;
     platform::SketchCanvas* drwDanmen_;
 

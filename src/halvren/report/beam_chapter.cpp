@@ -149,10 +149,11 @@ void PrintBeamFigure(ChapterContext& c)
         const LevelResult& l = Level(r, i);
         report::DrawTextAt(w, -2, l.Depth * e + 2.5, FullLetter(r, i), 80, false, 19);
         const int code = i == slotCount ? 140 : 170;
+        // The unit first: the reaction's box then covers the foot of the unit's box, not its own digits.
+        report::DrawTextAt(w, -7, l.Depth * e - 2.5, Utf("kN/m"), code, true, -1);
         report::DrawTextAt(w, -9, l.Depth * e,
                            Utf("Ｒ\\L") + r.MaxReactionAt + HalfLetter(r, i) + Utf("%L＝") + Fmt(l.Reaction, "0.00"),
                            code, true, -1);
-        report::DrawTextAt(w, -7, l.Depth * e - 2.5, Utf("kN/m"), code, true, -1);
     }
     DrawDepthDimensions(c, -38, e, -43, -29);
 

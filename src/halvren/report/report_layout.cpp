@@ -110,15 +110,19 @@ void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QStr
                 }
                 text = open + text + close;
             }
-            const double height = w.Printer().FontHeight();
             const double measured = report::MeasureRichText(w, text, 1);
             double x = edge + width - measured;
             if (alignment == 0) x = edge + (width - measured) / 2;
             else if (alignment == 1) x = edge;
             platform::CanvasState& s = w.State();
-            s.currentY = rememberedY - (height + 25) * lines;
+            // On the table's own lines: a row's lines advance by the table font at the row spacing. The text
+            // stands exactly there: no paragraph spacing pushes its first run (a lease mark) below the rest.
+            s.currentY = w.Printer().TableLineTop(rememberedY, lines);
             s.currentX = x;
+            const double spaceBefore = s.spaceBefore;
+            s.spaceBefore = 0;
             report::PrintRichText(w, text, -1, 111);
+            w.State().spaceBefore = spaceBefore;
         }
         edge += width;
     }
@@ -139,7 +143,8 @@ void DrawTableOutline(report::ReportWriter& w, double x, double top, double rule
     s.brush.style = platform::BrushStyle::Transparent;
     p.DrawRectangle(left, top, left + width, bottom);
     s.pen.width = 0;
-    p.DrawLine(left, ruleY - 20, left + width, ruleY - 20);
+    // The canvas ends a header row exactly at ruleY: the rule goes there, with no shading below it.
+    p.DrawLine(left, ruleY, left + width, ruleY);
     s.pen = pen;
     s.brush = brush;
 }

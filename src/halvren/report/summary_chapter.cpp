@@ -124,6 +124,11 @@ void SummaryWriter::PrintTable(const TableSpec& t, const std::vector<Row>& rows,
     w_.State().font.size = 9.1;
 
     const double top = w_.State().currentY;
+    // Header rows pad their lines by 10 twips above and below plus the paragraph spacing: the first row's
+    // spacing equals one row's padding, so that the group header and its second row, stacked without
+    // spacing, end where the first row ends and no shading runs below the rule.
+    w_.State().spaceBefore = 10;
+    w_.State().spaceAfter = 10;
     p.AddTable(t.headerFormat, HeaderText(t.header), QString(), kHeaderShade);
     if (!t.groupFormat.isEmpty()) {
         const double end = w_.State().currentY;
@@ -131,11 +136,13 @@ void SummaryWriter::PrintTable(const TableSpec& t, const std::vector<Row>& rows,
         const int margin = s.marginLeft;
         s.marginLeft = margin + t.groupOffset;
         s.currentY = top;
+        s.spaceBefore = s.spaceAfter = 0;
         p.AddTable(t.groupFormat, HeaderText(t.groupHeader), QString(), kHeaderShade);
         p.AddTable(t.secondFormat, HeaderText(t.secondHeader), QString(), kHeaderShade);
-        w_.State().marginLeft = margin;
-        w_.State().currentY = end;
-        w_.State().currentX = margin + w_.State().indentLeft;
+        s.spaceBefore = s.spaceAfter = 10;
+        s.marginLeft = margin;
+        s.currentY = end;
+        s.currentX = margin + s.indentLeft;
     }
     const double ruleY = w_.State().currentY;
     const double unitLines = t.unitLines < 0 ? UnitLines() : t.unitLines;

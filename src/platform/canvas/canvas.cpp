@@ -340,6 +340,15 @@ void ReportCanvas::AddTable(const QString& format, const QString& header, const 
     }
 }
 
+namespace {
+constexpr double kTableLinePad = 10;  // above the first and below the last line of a table row
+}  // namespace
+
+double ReportCanvas::TableLineTop(double rowBottom, double linesUp) const
+{
+    return rowBottom - state_.spaceAfter - kTableLinePad - linesUp * FontHeight() * state_.lineSpacing / 100.0;
+}
+
 void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringList& cells, bool header, QRgb shade)
 {
     constexpr double kPad = 30;
@@ -361,7 +370,7 @@ void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringLis
         }
         maxLines = std::max(maxLines, static_cast<int>(lines[c].size()));
     }
-    const double rowH = state_.spaceBefore + state_.spaceAfter + 20 + maxLines * lineH;
+    const double rowH = state_.spaceBefore + state_.spaceAfter + 2 * kTableLinePad + maxLines * lineH;
     const double bottom = doc_.pageHeight - state_.marginBottom;
     if (!inPageEvent_ && open_ && autoBreak_ && state_.currentY + rowH > bottom + 0.5 && state_.currentY > state_.marginTop + 0.5) {
         NewPage();
@@ -383,7 +392,7 @@ void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringLis
         if (cellHook_) cellHook_(header ? 0 : tableRow_, static_cast<int>(c) + 1, color, underline);
         FontSpec font = state_.font;
         font.underline = underline;
-        double y = top + state_.spaceBefore + 10;
+        double y = top + state_.spaceBefore + kTableLinePad;
         for (const QString& line : lines[c]) {
             const double w = MeasureText(font, line);
             double tx = x + kPad;

@@ -60,6 +60,9 @@ public:
     // A call with a header and no body begins a table with its shaded header row; each call with a
     // body appends one row. A row that does not fit starts a new page and repeats the header there.
     void AddTable(const QString& format, const QString& header, const QString& body, QRgb headerShade);
+    // The top of the text line `linesUp` lines above the end of a table row that ends at rowBottom, for the
+    // current font, line spacing and paragraph spacing.
+    double TableLineTop(double rowBottom, double linesUp) const;
 
     // A heading tag for the document outline, at the current position.
     void AddTag(const QString& text);

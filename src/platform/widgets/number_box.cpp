@@ -4,6 +4,7 @@
 
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -11,8 +12,23 @@ namespace platform {
 
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
 {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), this));
+}
+
+QSize NumberBox::sizeHint() const
+{
+    int digits = 4;
+    for (const QString& bound : {min_, max_}) {
+        bool ok = false;
+        const double value = bound.toDouble(&ok);
+        if (ok && value > -999999)
+            digits = std::max(digits, static_cast<int>(FormatNumber(value, format_).size()));
+    }
+    digits = std::max(digits, static_cast<int>(format_.size()));
+    const int width = fontMetrics().horizontalAdvance(QString(digits + 1, QLatin1Char('0'))) + 12;
+    return {width, QLineEdit::sizeHint().height()};
 }
 
 void NumberBox::SetNumber(const QString& number)

@@ -40,6 +40,9 @@ public:
     // value written with the box's number pattern ("0.000", "#0.###"); no pattern gives the plain number.
     static QString FormatNumber(double value, const QString& format);
 
+    // Wide enough for the digits of its range and format (at least four), not the width of a text line.
+    QSize sizeHint() const override;
+
 protected:
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -19,7 +19,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
     for (QToolButton* b : {up_, down_}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         b->setFixedWidth(16);
         b->setMinimumHeight(4);
     }

@@ -29,6 +29,10 @@ public:
     void StepUp() { SetValue(value_ + increment_); }
     void StepDown() { SetValue(value_ - increment_); }
 
+    // As tall as the one-line box beside it: the two arrows share that height.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     void Change();
 

@@ -1,10 +1,14 @@
 #include "platform/widgets/window_services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -43,6 +47,20 @@ bool IsCloseCommandEnabled(const QWidget* window)
 {
     return window && (!window->windowFlags().testFlag(Qt::CustomizeWindowHint) ||
                       window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+int CaptionWidth(const QString& caption)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + 120;
+}
+
+void FixDialogSize(QWidget* dialog)
+{
+    QSize size = dialog->sizeHint();
+    size.setWidth(std::max(size.width(), CaptionWidth(dialog->windowTitle())));
+    dialog->setFixedSize(size);
 }
 
 void WaitWithEvents(double seconds)

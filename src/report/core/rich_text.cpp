@@ -156,7 +156,11 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
         return 2 + width;
     }
     case u':': FlushTextBuffer(w); w.RememberedTabX = static_cast<std::int32_t>(std::lround(s.currentX)); return 2;
-    case u';': FlushTextBuffer(w); s.currentX = w.RememberedTabX; return 2;
+    case u';':
+        // A text that already reaches past the tab is not printed over: what follows it stays after it.
+        FlushTextBuffer(w);
+        s.currentX = std::max<double>(s.currentX, w.RememberedTabX);
+        return 2;
     case u'H': FlushTextBuffer(w); s.font.bold = true; return 2;
     case u'I': FlushTextBuffer(w); s.font.italic = true; return 2;
     case u'D': FlushTextBuffer(w); s.font.underline = true; return 2;

@@ -4,6 +4,7 @@
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/up_down.h"
+#include "platform/widgets/window_services.h"
 #include "report/ui/report_host.h"
 
 #include <QCheckBox>
@@ -116,6 +117,7 @@ frmPageSetup::frmPageSetup(ReportHost& host, PageSetupValues& record, PageSetupP
             [step] { step(-1); });
     errorTip_ = new platform::ErrorTipBox(this);
     Load();
+    platform::FixDialogSize(this);
 }
 
 void frmPageSetup::BuildPages()

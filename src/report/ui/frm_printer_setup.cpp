@@ -1,5 +1,6 @@
 #include "report/ui/frm_printer_setup.h"
 
+#include "platform/widgets/window_services.h"
 #include "report/ui/report_host.h"
 
 #include <QComboBox>
@@ -64,6 +65,7 @@ public:
         connect(printers_, &QComboBox::currentTextChanged, this, [this] { FillPapers(); });
         const bool landscape = printer_.pageLayout().orientation() == QPageLayout::Landscape;
         (landscape ? landscape_ : portrait_)->setChecked(true);
+        platform::FixDialogSize(this);
     }
 
     void accept() override

@@ -1,5 +1,6 @@
 #include "report/ui/frm_printstart.h"
 
+#include "platform/widgets/window_services.h"
 #include "report/ui/frm_print_out.h"
 #include "report/ui/frm_printer_setup.h"
 #include "report/ui/preview_logic.h"
@@ -132,6 +133,7 @@ frmPrintstart::frmPrintstart(ReportHost& host, frmPrintOut& preview, QWidget* pa
     txtCopies_->setValue(1);
     chkCollate_->setChecked(false);
     EnablePrintOptions();
+    platform::FixDialogSize(this);
     PlaceBesideMain();
 }
 
@@ -140,7 +142,6 @@ void frmPrintstart::PlaceBesideMain()
     QWidget* main = host_.MainWindow();
     if (!main)
         return;
-    adjustSize();
     QPoint pos = main->frameGeometry().topLeft() + QPoint(440 / kTwipsPerPixel, 1200 / kTwipsPerPixel);
     if (const QScreen* screen = main->screen()) {
         const QRect avail = screen->geometry();

@@ -66,7 +66,7 @@ CommandTable TestTable()
     };
     t.popupMenus = {QStringLiteral("mnuPopup")};
     auto button = [](const char* key, bool enabled, bool visible = true) {
-        return ToolButtonSpec{QString::fromLatin1(key), QString(), QString::fromLatin1(key), true, false, visible, enabled};
+        return ToolButtonSpec{QString::fromLatin1(key), QString(), QString::fromLatin1(key), QString(), true, false, visible, enabled};
     };
     t.mainToolbar = {button("New", true),  button("Save", false), button("PrintPreview", false), button("Print", false),
                      button("Cut", false), button("Copy", true),  button("Paste", false),       button("AllClose", false),

@@ -1,5 +1,6 @@
 #include "common/ui/prg_msg_box.h"
 #include "common/ui/frm_splash.h"
+#include "platform/widgets/window_services.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -111,6 +112,13 @@ TEST(PrgMsgBox, AMessageDuringStartUpIsNotHiddenBehindTheSplash)
     PrgMsgBox(QStringLiteral("ファイルが見つかりません。"), kMsgCritical, QStringLiteral("ライナープレート"));
     SetMsgBoxHookForTest({});
     EXPECT_FALSE(splashUp);
+}
+
+TEST(PrgMsgBox, ALongCaptionIsNotCut)
+{
+    const QString title = QStringLiteral("ライナープレート設計計算 － ページ設定の既定値の保存の確認");
+    Prg_MsgBoxForm form(QStringLiteral("はい"), kMsgOkOnly, title, nullptr);
+    EXPECT_GE(form.width(), platform::CaptionWidth(title));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -95,6 +96,13 @@ TEST_F(FrmPlot, TheBandFollowsTheMouseAndShowsTheReferencePoint)
     EXPECT_EQ(Control().Band()->reference, grab + QPointF(200, -100));
     // Reference point (40 + 37, 100 + 0) moved by (10, 5) mm.
     EXPECT_EQ(Status(), QStringLiteral("基準点の座標  Ｘ＝87 , Ｙ＝105"));
+    // An arrow key takes the band away; the drag goes on and the next move shows it again.
+    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&Control(), &arrow);
+    EXPECT_FALSE(Control().Band());
+    EXPECT_EQ(window->DraggedPart(), 3);
+    Move(grab + QPointF(200, -100));
+    EXPECT_TRUE(Control().Band());
     // Esc ends the drag without moving the part.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&Control(), &esc);
@@ -146,6 +154,29 @@ TEST_F(FrmPlot, ZoomSequencesAndZoomSpecifyBounds)
     EXPECT_EQ(window->ZoomRangeState(), 0);
 }
 
+TEST_F(FrmPlot, RedrawKeepsTheViewUnlessTheAreaIsGivenAndFollowsTheGridMenu)
+{
+    ASSERT_TRUE(window->ZoomSpecify(200));
+    Control().SetScroll(QPointF(3000, 2000));
+    const QPointF scroll = Control().Scroll();
+    SetGrid(false);
+    window->RedrawPlot(true, false, true);
+    EXPECT_EQ(Control().Zoom(), 200);
+    EXPECT_EQ(Control().Scroll(), scroll);
+    EXPECT_EQ(Control().Settings().gridX, 0);
+    EXPECT_EQ(Control().Settings().gridY, 0);
+    SetGrid(true);
+    window->RedrawPlot(true, false, false);
+    EXPECT_EQ(Control().Settings().gridX, 10);
+    EXPECT_FALSE(Control().Settings().colour);
+    // Only the view: back to the whole page, the picture as it was.
+    window->RedrawPlot(false, true, true);
+    EXPECT_NEAR(Control().Zoom(), Control().Mapping().WholePageZoom(), 1e-9);
+    EXPECT_FALSE(Control().Settings().colour);
+    window->RedrawPlot(true, true, true);
+    EXPECT_TRUE(Control().Settings().colour);
+}
+
 TEST_F(FrmPlot, ZoomRangeTakesTwoClicksAndFillsTheView)
 {
     window->ZoomStart();
@@ -172,6 +203,18 @@ TEST_F(FrmPlot, ZoomRangeTakesTwoClicksAndFillsTheView)
     window->ZoomStart();
     window->ZoomStart();
     EXPECT_EQ(window->ZoomRangeState(), 0);
+}
+
+TEST_F(FrmPlot, TakingHoldOfAScrollBarEndsTheZoomRangeAndTheDrag)
+{
+    ASSERT_TRUE(window->ZoomSpecify(200));
+    window->ZoomStart();
+    QScrollBar* bar = Control().horizontalScrollBar();
+    const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    EXPECT_EQ(window->ZoomRangeState(), 0);
+    EXPECT_FALSE(main->MainButton(QStringLiteral("ZoomRange"))->isChecked());
 }
 
 TEST_F(FrmPlot, MoveModePansAZoomedViewOnly)
@@ -412,6 +455,35 @@ TEST_F(FrmPlot, CoordinateDialogCancelAndRightClicksOutsidePartsChangeNothing)
     // The frame is not selectable; outside every part nothing opens.
     Down(PageOf(1, 300, 250), Qt::RightButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatusAndSwitchesItsOwnMenus)
+{
+    window->Unload();
+    delete window->parentWidget();
+    PlotWindowProfile braced;
+    braced.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3}, {QStringLiteral("断面①"), 4},
+                        {QStringLiteral("断面②"), 5},   {QStringLiteral("覆工平面"), 6}, {QStringLiteral("部材表"), 7}};
+    braced.menusOffWhileShown = {QStringLiteral("mnuData")};
+    braced.coordDialogClearsStatus = false;
+    window = new frmPlot(*host, braced);
+    main->MdiArea()->addSubWindow(window, Qt::FramelessWindowHint)->show();
+    window->FormResize();
+    window->RedrawPlot(true, true, true);
+    window->PictureShow();
+    EXPECT_EQ(window->chkPart(5)->text(), QStringLiteral("部材表"));
+    EXPECT_FALSE(window->chkPart(5)->isEnabled());  // kind 7 cannot be used in this project
+    EXPECT_FALSE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+    main->SetStatusText(QStringLiteral("前の表示"));
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<frmZahyoDaialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    Down(PageOf(3, 37, 0), Qt::RightButton);
+    EXPECT_EQ(Status(), QStringLiteral("前の表示"));
+    window->Unload();
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
 }
 
 TEST_F(FrmPlot, PrintInBlackRestoresTheColourViewAndCopyPutsThePageOnTheClipboard)

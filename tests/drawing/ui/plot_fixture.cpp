@@ -33,6 +33,8 @@ common::CommandTable DrawingCommandTable()
         item("mnuViewZoomOut", "mnuView", "画面表示縮小(&O)", false),
         item("mnuViewZoomRange", "mnuView", "指定範囲の拡大(&R)", false),
         item("mnuViewGrid", "mnuView", "グリッド(&G)", true, true),
+        item("mnuData", "", "ﾃﾞｰﾀ(&D)"),
+        item("mnuDataShoki", "mnuData", "初期データ(&I)"),
         item("mnuPopup", "", "ポップアップ１"),
         item("mnuPopupUndo", "mnuPopup", "元に戻す(&U)", false),
         item("mnuPopupCopy", "mnuPopup", "ｺﾋﾟｰ(&C)", false),

@@ -42,7 +42,11 @@ public:
     QAction* ZoomBoxAction() override { return main_.zoomBoxAction; }
     PlotSub& Plot() override { return plot; }
     SheetLayout Sheet() const override { return sheet; }
-    PartPlace PartPosition(int kind) const override { return positions.at(kind); }
+    PartPlace PartPosition(int kind) const override
+    {
+        const auto it = positions.find(kind);
+        return it == positions.end() ? PartPlace{} : it->second;
+    }
     void SetPartPosition(int kind, const PartPlace& place) override { positions[kind] = place; }
     void PositionsModified() override { ++modified; }
     bool PartBoxEnabled(int kind) const override { return kind != 7; }

@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "drawing/core/plot_sub.h"
 #include "drawing/ui/drawing_control.h"
 #include "drawing/ui/frm_plot.h"
 #include "halvren/app/plot_window_services.h"
@@ -12,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <cmath>
 
 namespace halvren::testing {
 namespace {
@@ -117,6 +120,62 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
     EXPECT_FALSE(w.cboZoomAction()->isVisible());
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFileDXF"))->isEnabled());
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+}
+
+TEST_F(DrawingModeTest, APartOfTheSheetIsDraggedWhereItIsDrawn)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    ASSERT_TRUE(StartDrawingFromTheMenu(w));
+    drawing::frmPlot& plot = *plotWindows.Window();
+    drawing::DrawingControl& control = *plot.drwMainPlot();
+    const drawing::PlotSub& sheet = plotWindows.Plot();
+    // The oval sheet has all eight parts.
+    ASSERT_EQ(sheet.SegmentCount(), 8);
+    const drawing::PlotSegment* table = nullptr;
+    for (const drawing::PlotSegment& seg : sheet.Segments())
+        if (seg.Id == 8)
+            table = &seg;
+    ASSERT_NE(table, nullptr);
+    const drawing::DeviceMapping& m = sheet.Mapping();
+    const QPointF centre((m.DeviceX(table->MinX, table->OriginX) + m.DeviceX(table->MaxX, table->OriginX)) / 2.0,
+                         (m.DeviceY(table->MinY, table->OriginY) + m.DeviceY(table->MaxY, table->OriginY)) / 2.0);
+    const PlotPosition before = project->plotPositions[8];
+    emit control.MouseDown(Qt::LeftButton, {}, centre);
+    emit control.MouseUp(Qt::LeftButton, {}, centre);
+    emit control.DoubleClick(Qt::LeftButton, {}, centre);
+    ASSERT_EQ(plot.DraggedPart(), 8);
+    const QPointF drop = centre + QPointF(40 * 20, -30 * 20);  // 40 mm right, 30 mm up
+    emit control.MouseMove({}, {}, drop);
+    emit control.MouseDown(Qt::LeftButton, {}, drop);
+    emit control.MouseUp(Qt::LeftButton, {}, drop);
+    EXPECT_EQ(plot.DraggedPart(), 0);
+    // The grid is on: the reference point lands on the 10 mm grid.
+    const PlotPosition& after = project->plotPositions[8];
+    EXPECT_NEAR(after.XOgn, before.XOgn + 40, 5.0);
+    EXPECT_NEAR(after.YOgn, before.YOgn + 30, 5.0);
+    EXPECT_NEAR(std::fmod(after.XOgn + table->ShiftX, 10.0), 0.0, 1e-9);
+    EXPECT_EQ(sheet.Segment(8).OriginX, after.XOgn);
+    EXPECT_TRUE(project->flags.PlotPositionsModified);
+    w.Menu(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_EQ(project->plotPositions[8], before);
+}
+
+TEST_F(DrawingModeTest, ASheetThatCannotBeBuiltEndsDrawingModeWithItsMessage)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    ASSERT_TRUE(QFile::remove(QDir(programFolder).filePath(kTableDatabaseFileName)));
+    prompts.clear();
+    w.Menu(QStringLiteral("mnuToolPlot"))->trigger();
+    platform::YieldToEvents();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_FALSE(prompts[0].isEmpty());
+    EXPECT_FALSE(w.State().drawingMode);
+    EXPECT_EQ(plotWindows.Window(), nullptr);
+    EXPECT_EQ(w.Menu(QStringLiteral("mnuToolPlot"))->text(), QStringLiteral("作図開始(&P)"));
+    EXPECT_FALSE(w.MainButton(QStringLiteral("Plot"))->isChecked());
+    EXPECT_FALSE(w.MainButton(QStringLiteral("ZoomIn"))->isVisible());
 }
 
 TEST_F(DrawingModeTest, ExportCommandsOfTheFileMenuWriteTheSheet)

@@ -23,6 +23,9 @@ TEST_F(OptionsTest, WithoutAProjectOnlyUserSettingsAndFlase)
     {
         frmOptions options(w);
         EXPECT_EQ(options.windowTitle(), QStringLiteral("ｵﾌﾟｼｮﾝ"));
+        // Fixed in size, and with its frame within a 1366 × 768 screen.
+        EXPECT_EQ(options.minimumSize(), options.maximumSize());
+        EXPECT_LE(options.height(), 768 - 60);
         EXPECT_TRUE(options.chkGrid->isChecked());
         EXPECT_EQ(options.nmbGridW->Number(), QStringLiteral("10"));
         EXPECT_FALSE(options.chkAutoPreview->isChecked());

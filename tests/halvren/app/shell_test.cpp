@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 
 namespace halvren::testing {
@@ -47,6 +49,14 @@ TEST_F(ShellTest, StartUpReadsDefaultsAndExitWritesPlacementAndRecentFiles)
     EXPECT_TRUE(again.Menu(QStringLiteral("mnuFileMRU(1)"))->isVisible());
     settings->SetText(platform::AppSettings::kSettings, QStringLiteral("GridMode"), QStringLiteral("Flase"));
     EXPECT_FALSE(Main().Menu(QStringLiteral("mnuViewGrid"))->isChecked());
+
+    // A placement off the screen (another monitor then) comes back whole onto the screen, caption included.
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("WindowState"), QStringLiteral("0"));
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("MainLeft"), QStringLiteral("90000"));
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("MainTop"), QStringLiteral("-3000"));
+    frmMain& moved = Main();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(avail.contains(QRect(moved.pos(), moved.size()))) << moved.pos().x() << "," << moved.pos().y();
 }
 
 TEST_F(ShellTest, MaximisedExitKeepsTheNormalPlacement)
@@ -296,6 +306,19 @@ TEST_F(ShellTest, UnitDisplayFollowsTheConversionFactor)
     w.SetUnitMenuToolbar();
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuViewOldUnit"))->isEnabled());
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuViewOldUnit"))->isChecked());
+}
+
+TEST_F(ShellTest, ToolbarButtonsShowIconsAndTheirTextsAsTooltips)
+{
+    frmMain& w = Main();
+    EXPECT_EQ(w.tbToolBar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    for (const char* key : {"New", "Open", "Save", "PrintPreview", "Print", "Calc", "Plot"}) {
+        QAction* button = w.MainButton(QString::fromLatin1(key));
+        EXPECT_FALSE(button->icon().isNull()) << key;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << key;
+    }
+    // Without a picture of its own, the unit switch shows its words.
+    EXPECT_TRUE(w.MainButton(QStringLiteral("UnitChange"))->icon().isNull());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "input_forms_fixture.h"
 
+#include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QLineEdit>
 
 namespace halvren::testing {
@@ -108,6 +110,58 @@ TEST_F(BracingGridTest, KeyScripts)
         }
         form->RecalcShihoSpacing();
     }
+}
+
+} // namespace
+} // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
+{
+    OpenExample();
+    project->current.CurrentBeamCount = 2;
+    project->current.CurrentOverhang = 0;
+    form = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
+    grid = form->vfaShiho();
+    EXPECT_EQ(grid->ColData(3), -1);
+    EXPECT_EQ(grid->item(0, 2)->background().color(), QColor(224, 224, 208));
+    EXPECT_EQ(grid->item(1, 2)->background().color(), QColor(208, 208, 192));
+    Play(1, 3, {QStringLiteral("3")});
+    EXPECT_FALSE(form->CellEditor()->Editing()) << "the wale column refuses the edit";
+    EXPECT_EQ(main->StatusText(), QStringLiteral("入力できません。"));
+    Play(1, 1, {QStringLiteral("2.5"), Qt::Key_Return});
+    EXPECT_EQ(grid->Col(), 4) << "Enter passes the spacing and the shaded wale column";
+}
+
+} // namespace
+} // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+TEST_F(BracingGridTest, RightButtonKeepsABlockAndMovesOutsideIt)
+{
+    Open();
+    const auto rightClick = [this](int row, int col) {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
+        if (QMenu* popup = main->PopupMenu(QStringLiteral("mnuPopup")))
+            popup->hide();
+    };
+    grid->Select(1, 1, 2, 2);
+    rightClick(2, 1);
+    EXPECT_EQ(common::SelectionOf(*grid), (common::GridSelection{1, 1, 2, 2})) << "inside the block";
+    rightClick(3, 4);
+    EXPECT_EQ(common::SelectionOf(*grid), (common::GridSelection{3, 4, 3, 4})) << "outside it the cursor moves";
+
+    // With an editor open the right button ends the edit there and moves the cursor, without a menu.
+    Play(1, 1, {QStringLiteral("3")});
+    ASSERT_TRUE(form->CellEditor()->Editing());
+    rightClick(2, 4);
+    EXPECT_FALSE(form->CellEditor()->Editing());
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("3.000"));
 }
 
 } // namespace

@@ -146,9 +146,10 @@ TEST_F(FormsFlowTest, MemberSelectionLeavesTheRecordAsItWas)
         EXPECT_TRUE(grid->TextMatrix(r, 4).startsWith(QStringLiteral("H-"))) << r;
     }
     EXPECT_FALSE(form->findChild<QComboBox*>(QStringLiteral("cboTateBuzai"))->currentText().isEmpty());
-    if (!project->shaft.ConSjF)
+    if (!project->shaft.ConSjF) {
         EXPECT_LT(grid->TextMatrix(3, 1).toDouble(), project->current.CurrentDepth - project->current.CurrentTopSpace)
             << "the lowest level rises until its member's underside meets the excavation bottom";
+    }
     EXPECT_FALSE(form->findChild<QLabel*>(QStringLiteral("etbCalcMessage"))->isVisible());
     EXPECT_TRUE(form->cmdUpdate()->isEnabled()) << "the chosen members wait for 更新";
 

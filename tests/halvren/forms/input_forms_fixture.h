@@ -48,8 +48,9 @@ protected:
     {
         main->Menu(QString::fromLatin1(item))->trigger();
         auto* form = dynamic_cast<Form*>(main->FindInputForm(tag));
-        if (form)
+        if (form) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        }
         return form;
     }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace halvren::testing {
@@ -85,6 +86,17 @@ TEST_F(InputPatternTest, EdgeCasesOfTheFormPattern)
     platform::SetKeyStateForTest(std::nullopt);
     EXPECT_FALSE(IsOpen(kShokiTag));
     EXPECT_TRUE(IsOpen(kKajuTag));
+    EXPECT_EQ(project->shaft.Dpth, 40);
+
+    // Esc is キャンセル; Enter moves to the next control.
+    form = Shoki();
+    auto* depth = Child(form, QStringLiteral("nmbDepth"));
+    depth->setFocus();
+    QTest::keyClick(depth, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Child(form, QStringLiteral("nmbKisoCon")));
+    Type(depth, QStringLiteral("7"));
+    QTest::keyClick(depth, Qt::Key_Escape);
+    EXPECT_FALSE(IsOpen(kShokiTag));
     EXPECT_EQ(project->shaft.Dpth, 40);
 
     // A plain OK with the invalid value keeps the form open.
@@ -242,6 +254,85 @@ TEST_F(InputPatternTest, LoadFormSetUps)
     EXPECT_TRUE(form->ErrorTip()->isVisible());
     EXPECT_EQ(form->ErrorTip()->Target(), Child<QWidget>(form, QStringLiteral("chkConSiji")));
     EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("基礎コン厚が入力されていません。\n基礎コン支持は選択できません。"));
+}
+
+} // namespace
+} // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+TEST_F(InputPatternTest, SpinnersAndTheLongDiameterList)
+{
+    OpenExample();
+    frmInpShoki* form = Shoki();
+    frmInpKaju* loads = Kaju();
+    // Activating the forms in turn raises nothing.
+    for (int i = 0; i < 3; ++i) {
+        main->DataFormOpen(form);
+        main->DataFormOpen(loads);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(project->IsDataModified());
+    EXPECT_FALSE(form->cmdUpdate()->isEnabled());
+    EXPECT_FALSE(loads->cmdUpdate()->isEnabled());
+    main->DataFormOpen(form);
+
+    struct Case {
+        const char* spinner;
+        const char* box;
+        int steps;
+        QString shown;
+    };
+    const QList<Case> cases = {
+        {"updDepth", "nmbDepth", 1, QStringLiteral("10.5")},      // 10, 5: 0.5 m a click
+        {"updKisoCon", "nmbKisoCon", -2, QStringLiteral("0.2")},  // 100, 5: 0.05 m
+        {"updHaridashi", "nmbHaridashi", 1, QStringLiteral("0.6")}, // 10, 1: 0.1 m
+        {"updTatehonsu", "nmbTateHonsu", 1, QStringLiteral("5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spinner);
+        auto* up = Child<platform::UpDown>(form, QString::fromLatin1(c.spinner));
+        for (int i = 0; i < std::abs(c.steps); ++i)
+            c.steps > 0 ? up->StepUp() : up->StepDown();
+        EXPECT_EQ(Child(form, QString::fromLatin1(c.box))->text(), c.shown);
+    }
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+    // A typed value moves the spinner to its step below.
+    Type(Child(form, QStringLiteral("nmbDepth")), QStringLiteral("12.74"));
+    EXPECT_EQ(Child<platform::UpDown>(form, QStringLiteral("updDepth"))->Value(), 125);
+
+    // The short diameter steps through the catalogue's sizes.
+    auto* tankei = Child(form, QStringLiteral("nmbTankei"));
+    auto* updTankei = Child<platform::UpDown>(form, QStringLiteral("updTankei"));
+    const int at = updTankei->Value();
+    updTankei->StepUp();
+    EXPECT_GT(tankei->Value(), 3.0);
+    updTankei->StepDown();
+    EXPECT_EQ(updTankei->Value(), at);
+    EXPECT_EQ(tankei->Value(), 3.0);
+
+    // The long-diameter list offers the stored long diameters of this short diameter; Enter takes one.
+    Type(Child(form, QStringLiteral("nmbTankei")), QStringLiteral("2.95"));
+    form->cmdChokei_Click();
+    ASSERT_EQ(form->vfaChokei()->count(), 1);
+    QTest::keyClick(form->vfaChokei(), Qt::Key_Return);
+    EXPECT_EQ(Child(form, QStringLiteral("nmbChokei"))->text(), QStringLiteral("4.570")) << "the empty row writes nothing";
+    Type(Child(form, QStringLiteral("nmbTankei")), QStringLiteral("3"));
+    project->Tables().AddLongDiameterSize(project->shaft);
+    form->cmdChokei_Click();
+    QListWidget* list = form->vfaChokei();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_GE(list->count(), 1);
+    EXPECT_EQ(list->currentItem() ? list->currentItem()->text() : QString(), QStringLiteral("4.570"));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(Child(form, QStringLiteral("nmbChokei"))->text(), QStringLiteral("4.570"));
+    // Esc closes the list, not the form.
+    form->cmdChokei_Click();
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_NE(main->FindInputForm(kShokiTag), nullptr);
 }
 
 } // namespace

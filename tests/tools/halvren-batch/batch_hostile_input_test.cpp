@@ -161,7 +161,9 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         const BatchRun calc = Batch({QStringLiteral("calc"), input});
         QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         if (c.pdf == Pdf::Input) pdf = input;
-        if (c.pdf == Pdf::LinkToInput) ASSERT_TRUE(QFile::link(input, pdf));
+        if (c.pdf == Pdf::LinkToInput) {
+            ASSERT_TRUE(QFile::link(input, pdf));
+        }
         const BatchRun report = Batch({QStringLiteral("report"), input, QStringLiteral("--pdf"), pdf});
         const int reportExit = c.reportExit < 0 ? c.exit : c.reportExit;
         EXPECT_EQ(calc.exitCode, c.exit) << calc.err.toStdString();
@@ -169,7 +171,9 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         EXPECT_TRUE(calc.err.contains(QString::fromUtf8(c.message))) << calc.err.toStdString();
         EXPECT_TRUE(report.err.contains(QString::fromUtf8(c.message))) << report.err.toStdString();
         EXPECT_TRUE(report.err.contains(QString::fromUtf8(c.reportNote))) << report.err.toStdString();
-        if (c.pdf == Pdf::Fresh) EXPECT_EQ(QFile::exists(pdf), reportExit == kOk);
+        if (c.pdf == Pdf::Fresh) {
+            EXPECT_EQ(QFile::exists(pdf), reportExit == kOk);
+        }
 
         const Opened opened = OpenAsTheProgramDoes(input, dir.path());
         EXPECT_EQ(opened.refused, c.exit == kRefusedFile) << opened.message.toStdString();
@@ -180,6 +184,46 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         QFile after(input);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(after.readAll(), original) << "the input never changes";
+    }
+}
+
+TEST(BatchHostileInputTest, NoCommandWritesOverItsInputOrTwiceToOneFile)
+{
+    const struct {
+        const char* name;
+        QStringList options;  // "IN" is the input, "LINK" a link to it
+        const char* message;
+    } cases[] = {
+        {"draw over the input", {"draw", "IN", "--dxf", "IN"}, "は入力ファイルと同じです。"},
+        {"check sheet over a link to the input", {"checksheet", "IN", "--xlsx", "LINK"}, "は入力ファイルと同じです。"},
+        {"report twice to one file", {"report", "IN", "--pdf", "out", "--docx", "out"}, "が重複しています。"},
+        {"draw twice to one file", {"draw", "IN", "--zep", "out", "--png", "out"}, "が重複しています。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("input.hvd"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/circle.hvd"), input));
+        QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
+        const QString link = dir.filePath(QStringLiteral("link.hvd"));
+        ASSERT_TRUE(QFile::link(input, link));
+        QStringList args;
+        for (const QString& option : c.options)
+            args << (option == QLatin1String("IN")     ? input
+                     : option == QLatin1String("LINK") ? link
+                     : option == QLatin1String("out")  ? dir.filePath(QStringLiteral("out"))
+                                                       : option);
+        const QByteArray original = [&] {
+            QFile f(input);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const BatchRun run = Batch(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out"))));
+        QFile after(input);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), original);
     }
 }
 
