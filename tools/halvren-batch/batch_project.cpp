@@ -20,14 +20,10 @@ void PrintBatchError(const QString& text)
 }
 
 int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environment, halvren::Project& project,
-                     QTemporaryDir& work)
+                     platform::PrivateTempFolder& work)
 {
     if (!QFileInfo::exists(file)) {
         PrintBatchError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
-        return 2;
-    }
-    if (!work.isValid()) {
-        PrintBatchError(QStringLiteral("作業ファイルを作成できません。"));
         return 2;
     }
     QStringList notes;
@@ -37,7 +33,7 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
             PrintBatchError(message);
             return 2;
         }
-        const QString copy = work.filePath(QStringLiteral("work.hvd"));
+        const QString copy = work.Path() + QStringLiteral("/work.hvd");
         platform::CopyFileAtomically(file, copy);
         notes = project.LoadDataFile(copy);
     } catch (const platform::VbError& e) {

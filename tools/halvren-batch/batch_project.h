@@ -3,18 +3,18 @@
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
+#include "platform/files/temp_files.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 // Opens a data file for a batch run the way the program does: version check, then the load from a
-// working copy (the load upgrades what it reads). A file that cannot be read, or whose record could not
+// working copy in the run's private folder (the load upgrades what it reads). A file that cannot be read, or whose record could not
 // take every stored value, is refused. Returns 0, or the exit code 2 after printing why.
 int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environment, halvren::Project& project,
-                     QTemporaryDir& work);
+                     platform::PrivateTempFolder& work);
 
 // Prints a message on the error output, one line per "|".
 void PrintBatchError(const QString& text);
@@ -32,7 +32,7 @@ bool CheckBatchOutputs(const QString& input, const QHash<QString, QString>& outp
 struct BatchCalculation {
     halvren::ProgramEnvironment environment{QCoreApplication::applicationDirPath()};
     halvren::Project project{environment};
-    QTemporaryDir work;
+    platform::PrivateTempFolder work;
     halvren::CalcCatalogue catalogue;
     halvren::PlateCalcResults results;
     halvren::CalcOutcome outcome;

@@ -54,7 +54,7 @@ int RunDrawCommand(const QStringList& args)
 
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
     Project project(environment);
-    QTemporaryDir work;
+    platform::PrivateTempFolder work;
     if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
     if (!ValidateBatchProject(project, 2)) return 4;
 

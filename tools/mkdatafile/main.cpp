@@ -1,10 +1,11 @@
 // mkdatafile: builds a data file from SQL scripts and CSV tables.
 //
-//   mkdatafile --out FILE [--password-env VAR | --password PW] [--csv TABLE=FILE.csv ...] SQL...
+//   mkdatafile --out FILE [--password-env VAR | --password PW] [--csv TABLE=FILE.csv ...]
+//              [--then FILE.sql ...] SQL...
 //
 // The SQL files run in the order given, then each CSV file is appended to its table (which the SQL
-// must have created). The result replaces FILE only when everything succeeded. With a password the
-// file is encrypted with it.
+// must have created), then the --then scripts run (tables derived from the loaded rows). The result
+// replaces FILE only when everything succeeded. With a password the file is encrypted with it.
 //
 // CSV files: UTF-8 (a byte-order mark is skipped), fields separated by commas, fields with commas,
 // quotes or line breaks in double quotes with inner quotes doubled. The first row names the columns.
@@ -39,6 +40,7 @@ struct Options
     QString password;
     QStringList sqlFiles;
     QList<CsvLoad> csvLoads;
+    QStringList thenFiles;
 };
 
 void PrintError(const QString& text)
@@ -49,7 +51,7 @@ void PrintError(const QString& text)
 QString Usage()
 {
     return QStringLiteral("usage: mkdatafile --out FILE [--password-env VAR | --password PW] "
-                          "[--csv TABLE=FILE.csv ...] SQL...");
+                          "[--csv TABLE=FILE.csv ...] [--then FILE.sql ...] SQL...");
 }
 
 bool ParseArguments(const QStringList& args, Options& options, QString& error)
@@ -89,6 +91,11 @@ bool ParseArguments(const QStringList& args, Options& options, QString& error)
                 return false;
             }
             options.csvLoads.append({spec.left(eq), spec.mid(eq + 1)});
+        } else if (arg == QLatin1String("--then")) {
+            QString file;
+            if (!next(file))
+                return false;
+            options.thenFiles << file;
         } else if (arg.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option %1").arg(arg);
             return false;
@@ -151,6 +158,15 @@ void LoadCsv(platform::Database& db, const CsvLoad& load)
     transaction.Commit();
 }
 
+void RunScript(platform::Database& db, const QString& sqlFile)
+{
+    try {
+        db.ExecuteScript(ReadText(sqlFile));
+    } catch (const platform::VbError& e) {
+        throw platform::VbError{e.number(), sqlFile + QStringLiteral(": ") + e.description()};
+    }
+}
+
 void Build(const Options& options)
 {
     const QString temporary = options.output + QStringLiteral(".building");
@@ -159,15 +175,12 @@ void Build(const Options& options)
         {
             platform::Database db = platform::Database::Open(temporary, options.password,
                                                              platform::Database::Create | platform::Database::Exclusive);
-            for (const QString& sqlFile : options.sqlFiles) {
-                try {
-                    db.ExecuteScript(ReadText(sqlFile));
-                } catch (const platform::VbError& e) {
-                    throw platform::VbError{e.number(), sqlFile + QStringLiteral(": ") + e.description()};
-                }
-            }
+            for (const QString& sqlFile : options.sqlFiles)
+                RunScript(db, sqlFile);
             for (const CsvLoad& load : options.csvLoads)
                 LoadCsv(db, load);
+            for (const QString& sqlFile : options.thenFiles)
+                RunScript(db, sqlFile);
         }
         if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(options.output).constData()) != 0)
             throw platform::VbError{platform::kDbCannotOpen, QStringLiteral("cannot replace %1").arg(options.output)};

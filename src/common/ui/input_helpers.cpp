@@ -1,5 +1,7 @@
 #include "common/ui/input_helpers.h"
 
+#include "common/core/unit_conversion.h"
+
 #include "platform/vb/format.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/up_down.h"
@@ -16,8 +18,6 @@
 #include <QTabBar>
 #include <QWidget>
 
-#include <cmath>
-
 namespace common {
 
 namespace {
@@ -25,11 +25,6 @@ namespace {
 QString RowName(const platform::NumberBox* box) { return box->objectName().mid(3); }
 
 QString BoundText(double bound) { return bound == kNoRangeBound ? QString() : platform::CStr(bound); }
-
-QString DecimalFormat(int places)
-{
-    return places <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -65,28 +60,16 @@ void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows
 
 void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift, double siFactor)
 {
-    const double k = siFactor / std::pow(10.0, shift + 1);
-    if (k == 0)
+    const UnitConversion unit{siFactor, decimals, shift};
+    if (unit.ValueFactor() == 0)
         return;
-    double v = box->Value();
-    const QString format = box->Format();
-    if (!box->IsEmpty() && platform::Format(value, format) == platform::Format(v, format))
-        v = value;
-    const double f = 10.0 / std::pow(10.0, shift + 1);
-    const QString siFormat = DecimalFormat(decimals);
-    const QString oldFormat = DecimalFormat(decimals + shift);
-    const auto convert = [&](const QString& limit) {
-        if (limit.isEmpty())
-            return limit;
-        const double l = limit.toDouble();
-        return toSI ? platform::Format(l / f, siFormat) : platform::Format(l * f, oldFormat);
-    };
-    box->SetMaxNumber(convert(box->MaxNumber()));
-    box->SetMinNumber(convert(box->MinNumber()));
-    v = toSI ? v / k : v * k;
+    // An empty box has no shown value to compare the stored one with.
+    const double v = unit.Convert(toSI, box->Value(), box->IsEmpty() ? box->Value() : value, box->Format());
+    box->SetMaxNumber(unit.ConvertBound(toSI, box->MaxNumber()));
+    box->SetMinNumber(unit.ConvertBound(toSI, box->MinNumber()));
     box->SetProgramWriting(true);
     const bool empty = box->IsEmpty();
-    box->SetFormat(toSI ? siFormat : oldFormat);
+    box->SetFormat(toSI ? unit.SiFormat() : unit.OldFormat());
     value = v;
     if (!empty)
         box->SetNumber(v);

@@ -1,5 +1,6 @@
 #include "platform/files/atomic_file.h"
 
+#include "platform/files/file_claims.h"
 #include "platform/vb/vb_error.h"
 
 #include <QDir>
@@ -56,6 +57,18 @@ private:
     QByteArray path_;
 };
 
+// What a writer that was killed left beside the target: a hidden ".<name>.XXXXXX" that no process claims.
+void RemoveAbandonedPendingFiles(const QFileInfo& target)
+{
+    const QString prefix = u'.' + target.fileName() + u'.';
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        const QString path = folder.filePath(name);
+        if (IsAbandoned(path))
+            QFile::remove(path);
+    }
+}
+
 void SyncFolder(const QByteArray& folder)
 {
     int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -78,10 +91,12 @@ bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& w
         RaiseForErrno(EACCES, finalPath);
     const QByteArray folder = QFile::encodeName(finalInfo.absolutePath());
     QByteArray pattern = folder + "/." + QFile::encodeName(finalInfo.fileName()) + ".XXXXXX";
+    RemoveAbandonedPendingFiles(finalInfo);
 
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         RaiseForErrno(errno, finalPath);
+    ClaimFile(fd);
     PendingFile pending(pattern);
 
     struct stat existing {};

@@ -14,7 +14,8 @@ namespace platform {
 QString UserTempFolder();
 
 // The session's private folder inside UserTempFolder(), mode 0700. The owner (the application) keeps one
-// for the run; the folder and everything in it is removed when the owner goes.
+// for the run; the folder and everything in it is removed when the owner goes. The folders of sessions
+// that were killed are removed when the next one starts.
 class PrivateTempFolder {
 public:
     // `parent` empty: inside UserTempFolder().
@@ -31,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    int claim_ = -1;
 };
 
 }  // namespace platform

@@ -23,9 +23,6 @@ public:
     int Increment() const { return increment_; }
     void SetIncrement(int increment) { increment_ = increment > 0 ? increment : 1; }
 
-    // As tall as the text box beside it.
-    QSize sizeHint() const override;
-
     void StepUp() { SetValue(value_ + increment_); }
     void StepDown() { SetValue(value_ - increment_); }
 

@@ -174,10 +174,9 @@ QByteArray Png(const QImage& image)
 
 ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path, const DocxPageSetup& setup)
 {
-    const ExportResult failed{false, setup.caption,
-                              QStringLiteral("Wordへのエクスポートに失敗しました。|Wordの環境を確認してください。")};
     const int pages = static_cast<int>(doc.pages.size());
-    if (pages == 0) return failed;
+    if (pages == 0) return ExportFailed(setup.caption, path, kNoPagesToExport);
+    const ExportResult failed = ExportFailed(setup.caption, path, QStringLiteral("文書を作成できませんでした。"));
     MemoryZip zip;
     bool ok = zip.Add("[Content_Types].xml", QByteArray(kContentTypes)) && zip.Add("_rels/.rels", QByteArray(kPackageRels)) &&
               zip.Add("word/styles.xml", QByteArray(kStyles)) && zip.Add("word/document.xml", DocumentXml(pages, setup)) &&
@@ -189,12 +188,7 @@ ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path
     if (!ok) return failed;
     const QByteArray bytes = zip.Finish();
     if (bytes.isEmpty()) return failed;
-    try {
-        platform::WriteFileAtomically(path, bytes);
-    } catch (const platform::VbError&) {
-        return failed;
-    }
-    return {};
+    return WriteExport(setup.caption, path, bytes);
 }
 
 }  // namespace report

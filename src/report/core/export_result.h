@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/files/atomic_file.h"
+#include "platform/vb/vb_error.h"
+
+#include <QByteArray>
 #include <QString>
 
 namespace report {
@@ -10,5 +14,25 @@ struct ExportResult {
     QString caption;
     QString message;
 };
+
+// The failure of an export to path, with its cause when one is known ("|" before it).
+inline ExportResult ExportFailed(const QString& caption, const QString& path, const QString& cause = {})
+{
+    return {false, caption, path + QStringLiteral(" に出力できません。") + (cause.isEmpty() ? QString() : u'|' + cause)};
+}
+
+// Writes an export's bytes over path in one piece; a failure names its cause (no permission, no folder,
+// disk full).
+inline ExportResult WriteExport(const QString& caption, const QString& path, const QByteArray& bytes)
+{
+    try {
+        platform::WriteFileAtomically(path, bytes);
+    } catch (const platform::VbError& e) {
+        return ExportFailed(caption, path, platform::VbErrorText(e.number()));
+    }
+    return {};
+}
+
+inline const QString kNoPagesToExport = QStringLiteral("出力するページがありません。");
 
 }  // namespace report

@@ -162,21 +162,16 @@ QByteArray RenderPdf(const platform::CanvasDocument& doc, const QString& title)
 
 ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path, const QString& title)
 {
-    const ExportResult failed{false, QStringLiteral("PDF出力"), path + QStringLiteral(" に出力できません。")};
-    if (doc.pages.empty()) return failed;
+    const QString caption = QStringLiteral("PDF出力");
+    if (doc.pages.empty()) return ExportFailed(caption, path, kNoPagesToExport);
     QByteArray bytes;
     try {
         bytes = AddOutline(RenderPdf(doc, title), doc);
     } catch (const std::exception&) {
-        return failed;
+        bytes.clear();
     }
-    if (bytes.isEmpty()) return failed;
-    try {
-        platform::WriteFileAtomically(path, bytes);
-    } catch (const platform::VbError&) {
-        return failed;
-    }
-    return {};
+    if (bytes.isEmpty()) return ExportFailed(caption, path);
+    return WriteExport(caption, path, bytes);
 }
 
 }  // namespace report

@@ -54,6 +54,20 @@ void ColorTableCell(const ReportWriter& w, int row, int column, QRgb& color, boo
 
 namespace {
 
+// A decoration is one line in the margin: a text longer than the line between the margins is cut where
+// the line ends, so that it never runs over the page's own text.
+QString OneLine(const platform::ReportCanvas& p, const QString& text)
+{
+    const platform::CanvasState& s = p.State();
+    const double width = p.PageWidth() - s.marginLeft - s.marginRight;
+    double used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        used += p.TextWidth(text.mid(i, 1));
+        if (used > width) return text.left(i);
+    }
+    return text;
+}
+
 void PrintDecoration(ReportWriter& w, const HeaderFooterItem& item, const QString& text, double extraMm)
 {
     platform::ReportCanvas& p = w.Printer();
@@ -69,7 +83,7 @@ void PrintDecoration(ReportWriter& w, const HeaderFooterItem& item, const QStrin
         s.textAlign = static_cast<platform::TextAlign>(column);
     }
     s.currentX = s.marginLeft;
-    p.PrintParagraph(text);
+    p.PrintParagraph(OneLine(p, text));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ common::CommandTable DrawingCommandTable()
                                     enabled, true, checkable};
     };
     auto button = [](const char* key, bool visible = true) {
-        return common::ToolButtonSpec{QString::fromUtf8(key), QString::fromUtf8(key), QString::fromUtf8(key), false,
-                                      false, visible, visible};
+        return common::ToolButtonSpec{QString::fromUtf8(key), QString::fromUtf8(key), QString::fromUtf8(key), {},
+                                      false, false, visible, visible};
     };
     t.menus = {
         item("mnuFile", "", "ﾌｧｲﾙ(&F)"),

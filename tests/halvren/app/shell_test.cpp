@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "platform/db/database.h"
 #include "platform/widgets/twips.h"
 
 #include <QAction>
@@ -232,6 +233,21 @@ TEST_F(ShellTest, FailedOpenKeepsThePreviousProject)
     EXPECT_TRUE(w.FileSave());
     ASSERT_TRUE(w.OpenDataFile(oval, false));
     EXPECT_EQ(project->shaft, before) << "the later save wrote the kept record";
+}
+
+TEST_F(ShellTest, OpeningNamesTheStoredValuesTheRecordCouldNotTake)
+{
+    frmMain& w = Main();
+    const QString oval = Example(QStringLiteral("oval.hvd"));
+    {
+        platform::Database db = platform::Database::Open(oval, env->dataFilePassword, platform::Database::Exclusive);
+        db.Execute(QStringLiteral("UPDATE \"荷重データ\" SET Gamma = 9e999, OndoN = 'abc'"));
+    }
+    ASSERT_TRUE(w.OpenDataFile(oval, false));
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts[0], QStringLiteral("表「荷重データ」の項目 Gamma の値（inf）は読み込めません。この項目は読み込まれていません。|"
+                                         "表「荷重データ」の項目 OndoN の値（abc）は読み込めません。この項目は読み込まれていません。"));
+    EXPECT_EQ(project->shaft.Gamma, 0) << "the field keeps its reset value";
 }
 
 TEST_F(ShellTest, NewWithoutTemplateChangesNothing)

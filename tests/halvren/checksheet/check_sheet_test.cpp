@@ -75,7 +75,7 @@ ShaftInputData OvalWithConcrete()
     ShaftInputData d = OvalShaft();
     d.ConSjF = true;
     d.sgca = 4.5;
-    const MemberSection& h300 = SmallCatalogue().hSections(3);
+    const MemberSection h300 = SmallCatalogue().hSections(3);
     SetLevels(d, 3, h300, h300, h300);
     return d;
 }

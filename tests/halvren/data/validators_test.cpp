@@ -626,5 +626,42 @@ TEST_F(DataFixture, ExamplesPassEveryValidator)
     }
 }
 
+TEST_F(DataFixture, PageValuesTheDialogWouldRefuseArePrintedWithThoseOfANewProject)
+{
+    project->LoadDataFile(Example(QStringLiteral("oval.hvd")));
+    const report::PageSetupValues stored = project->options.page;
+    const struct {
+        const char* name;
+        std::function<void(report::PageSetupValues&)> change;
+        std::function<void(report::PageSetupValues&)> printed;  // what the report uses instead
+        const char* note;                                        // nullptr: none
+    } cases[] = {
+        {"valid values pass", [](report::PageSetupValues&) {}, [](report::PageSetupValues&) {}, nullptr},
+        {"top margin", [](report::PageSetupValues& v) { v.PRTopMgn = 300; },
+         [](report::PageSetupValues& v) { v.PRTopMgn = 24; },
+         "ﾍﾟｰｼﾞ設定の上余白（300）は、数値の許容範囲を外れています。| 5 ≦ V ≦ 30 |上余白は 24 で印刷します。"},
+        {"position", [](report::PageSetupValues& v) { v.HFLocate = 9; }, [](report::PageSetupValues& v) { v.HFLocate = 3; },
+         "ﾍﾟｰｼﾞ設定の入力件名の印刷位置（9）は、数値の許容範囲を外れています。| 0 ≦ V ≦ 6 |入力件名の印刷位置は 3 で印刷します。"},
+        {"start number", [](report::PageSetupValues& v) { v.PNStartNumb = 0; },
+         [](report::PageSetupValues& v) { v.PNStartNumb = 1; },
+         "ﾍﾟｰｼﾞ設定の先頭ﾍﾟｰｼﾞ番号（0）は、数値の許容範囲を外れています。| 1 ≦ V ≦ 999 |先頭ﾍﾟｰｼﾞ番号は 1 で印刷します。"},
+        {"page-number format", [](report::PageSetupValues& v) { v.PNFormat = QStringLiteral(";"); },
+         [](report::PageSetupValues& v) { v.PNFormat = QStringLiteral("- # -"); },
+         "ﾍﾟｰｼﾞ設定のページ番号の書式（;）が正しくありません。|ページ番号の書式は - # - で印刷します。"},
+        {"a missing font is the writer's", [](report::PageSetupValues& v) { v.USFontName = QStringLiteral("ないフォント"); },
+         [](report::PageSetupValues&) {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        OptionSettings o = project->options;
+        c.change(o.page);
+        report::PageSetupValues expected = o.page;
+        c.printed(expected);
+        QStringList notes;
+        EXPECT_EQ(PageSetupForReport(*env, o, notes), expected) << c.name;
+        EXPECT_EQ(notes, c.note ? QStringList{QString::fromUtf8(c.note)} : QStringList{}) << c.name;
+    }
+    EXPECT_EQ(project->options.page, stored);
+}
+
 }  // namespace
 }  // namespace halvren

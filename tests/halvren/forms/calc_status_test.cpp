@@ -216,6 +216,20 @@ TEST_F(RunWindow, AutoPreviewClosesTheWindowByItselfAndOpensThePreview)
     EXPECT_TRUE(services.PreviewWindow()->isVisible());
 }
 
+TEST_F(RunWindow, QuittingWithThePreviewOpenClosesItWhileTheMainWindowIsWhole)
+{
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("AutoPreview"), QStringLiteral("TRUE"));
+    frmMain& w = Open(QStringLiteral("circle.hvd"));
+    w.mnuToolCalculate_Click();
+    ASSERT_NE(services.PreviewWindow(), nullptr);
+    ASSERT_TRUE(services.PreviewWindow()->isVisible());
+    services.PreviewWindow()->TreeVisible = false;
+    main.reset();  // the sanitizer build reports a call into a half-destroyed main window here
+    EXPECT_EQ(services.PreviewWindow(), nullptr);
+    EXPECT_EQ(settings->Text(platform::AppSettings::kSettings, QStringLiteral("TreeVisible")), QStringLiteral("False"))
+        << "the preview kept its settings through the main window on the way out";
+}
+
 TEST_F(RunWindow, CancelWhileTheReportIsWrittenLeavesPrintingOff)
 {
     frmMain& w = Open(QStringLiteral("oval.hvd"));

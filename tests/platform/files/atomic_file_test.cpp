@@ -2,6 +2,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/vb/vb_error_testing.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 
 #include "platform/files/unprivileged.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +118,36 @@ TEST(AtomicFileUnprivileged, AReadOnlyFileIsNotReplaced)
                   return ReadAll(target) == "old" ? 0 : 3;
               }),
               0);
+}
+
+// Sets a file's times an hour back, as a file left by an earlier run has them.
+void MakeOld(const QString& path)
+{
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+}
+
+TEST_F(AtomicFileTest, AWriterKilledEarlierLeavesNothingOnceTheTargetIsWrittenAgain)
+{
+    const QString target = Path("report.pdf");
+    const QString killed = Path(".report.pdf.Ab12Cd");    // left by a killed export an hour ago
+    const QString running = Path(".report.pdf.Ef34Gh");   // another export still writing
+    const QString recent = Path(".report.pdf.Ij56Kl");    // made a moment ago, not claimed yet
+    const QString other = Path(".other.pdf.Mn78Op");      // beside another target
+    for (const QString& p : {killed, running, recent, other}) Write(p, "partial");
+    for (const QString& p : {killed, running, other}) MakeOld(p);
+    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    WriteFileAtomically(target, "new");
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(running));
+    EXPECT_TRUE(QFile::exists(recent));
+    EXPECT_TRUE(QFile::exists(other));
+    ::close(held);
 }
 
 TEST_F(AtomicFileTest, ASymbolicLinkKeepsPointingAtTheReplacedFile)

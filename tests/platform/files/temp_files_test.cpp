@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
 
 using namespace platform;
 
@@ -45,6 +48,36 @@ TEST(TempFiles, TheSessionFolderIsPrivateAndGoesWithItsOwner)
     }
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(TempFiles, TheFolderOfAKilledSessionGoesWhenTheNextOneStarts)
+{
+    QTemporaryDir parent;
+    const auto makeOld = [](const QString& path) {
+        const time_t hourAgo = ::time(nullptr) - 3600;
+        const utimbuf times{hourAgo, hourAgo};
+        ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0) << path.toStdString();
+    };
+    // A killed session: its folder with a working copy, claimed by nobody.
+    const QString killed = parent.filePath(QStringLiteral("session-Ab12Cd"));
+    ASSERT_TRUE(QDir().mkpath(killed));
+    QFile(killed + QStringLiteral("/&HVwork")).open(QIODevice::WriteOnly);
+    QFile(killed + QStringLiteral("/.session")).open(QIODevice::WriteOnly);
+    makeOld(killed + QStringLiteral("/.session"));
+    // A folder without a claim, an hour old: perhaps a running copy of an older version.
+    const QString unclaimed = parent.filePath(QStringLiteral("session-Ef34Gh"));
+    ASSERT_TRUE(QDir().mkpath(unclaimed));
+    makeOld(unclaimed);
+    // A session that still runs, an hour old.
+    PrivateTempFolder running(parent.path());
+    makeOld(running.Path() + QStringLiteral("/.session"));
+    makeOld(running.Path());
+
+    PrivateTempFolder next(parent.path());
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(unclaimed));
+    EXPECT_TRUE(QFileInfo::exists(running.Path()));
+    EXPECT_TRUE(QFileInfo::exists(next.Path()));
 }
 
 TEST(TempFiles, NewFilesAreUniqueAndKeepTheirSuffix)

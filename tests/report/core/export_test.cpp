@@ -105,16 +105,24 @@ TEST(ExportPdf, FailureLeavesTheFileAloneAndSaysSo)
     const ExportResult result = ExportPdf(platform::CanvasDocument{}, path);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.caption, QStringLiteral("PDF出力"));
-    EXPECT_EQ(result.message, path + QStringLiteral(" に出力できません。"));
+    EXPECT_EQ(result.message, path + QStringLiteral(" に出力できません。|出力するページがありません。"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old contents"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 
-    for (const QString& target : {dir.filePath(QStringLiteral("無い/フォルダ/a.pdf")), dir.path()}) {
-        const ExportResult unwritable = ExportPdf(sample.Doc(), target);
-        EXPECT_FALSE(unwritable.ok) << target.toStdString();
-        EXPECT_EQ(unwritable.message, target + QStringLiteral(" に出力できません。"));
+    // Each failure names its cause.
+    const struct {
+        QString target;
+        const char* cause;
+    } unwritables[] = {
+        {dir.filePath(QStringLiteral("無い/フォルダ/a.pdf")), "パスが見つかりません。"},
+        {dir.path(), "デバイス I/O エラーです。"},
+    };
+    for (const auto& u : unwritables) {
+        const ExportResult unwritable = ExportPdf(sample.Doc(), u.target);
+        EXPECT_FALSE(unwritable.ok) << u.target.toStdString();
+        EXPECT_EQ(unwritable.message, u.target + QStringLiteral(" に出力できません。|") + QString::fromUtf8(u.cause));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
@@ -158,7 +166,7 @@ TEST(ExportWord, FailureLeavesNoFile)
     const QString path = dir.filePath(QStringLiteral("無い/a.docx"));
     const ExportResult result = ExportWord(sample.Doc(), path, DocxPageSetup{});
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, QStringLiteral("Wordへのエクスポートに失敗しました。|Wordの環境を確認してください。"));
+    EXPECT_EQ(result.message, path + QStringLiteral(" に出力できません。|パスが見つかりません。"));
     EXPECT_FALSE(QFile::exists(path));
 }
 

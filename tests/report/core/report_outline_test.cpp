@@ -96,6 +96,20 @@ TEST(PageDecorations, EveryPageGetsItsNumberTitleAndUserText)
     EXPECT_EQ(f.w.State().font.name, QStringLiteral("ＭＳ 明朝"));
 }
 
+TEST(PageDecorations, ATitleLongerThanTheLineIsCutWhereTheLineEnds)
+{
+    ReportFixture f(true);
+    f.w.ReportTitle = QString(5000, QChar(u'工'));
+    f.Begin();
+    const auto texts = Decorations(f, 0);
+    ASSERT_EQ(texts.size(), 2u) << "one line of title beside the page number";
+    const double line = 11906 - 1191 - 567;
+    EXPECT_TRUE(QString(5000, QChar(u'工')).startsWith(texts[1].text));
+    EXPECT_LE(texts[1].width, line + 0.5);
+    EXPECT_GT(texts[1].width + 11 * 20, line) << "as much as fits";
+    EXPECT_EQ(f.canvas.PageCount(), 1);
+}
+
 TEST(PageDecorations, BlankUserTextAndUnsetPositionsPrintNothing)
 {
     ReportFixture f(true);

@@ -91,7 +91,7 @@ TEST_F(Exporting, UnwritablePdfSaysSoAndStillRemembersThePath)
     QString remembered;
     ExportReport(host, preview, kExportPdf, remembered, QString(), {});
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].prompt.endsWith(QStringLiteral(" に出力できません。")));
+    EXPECT_TRUE(host.messages[0].prompt.endsWith(QStringLiteral(" に出力できません。|パスが見つかりません。")));
     EXPECT_EQ(host.messages[0].title, QStringLiteral("PDF出力"));
     EXPECT_EQ(remembered, path);
 }

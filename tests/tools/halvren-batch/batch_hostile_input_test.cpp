@@ -92,8 +92,8 @@ Opened OpenAsTheProgramDoes(const QString& path, const QString& workDir)
 
 TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommandsAndTheOpen)
 {
-    enum Exit { kOk = 0, kRefusedArguments = 1, kRefusedFile = 2, kRefusedProject = 4 };
-    enum class Pdf { Fresh, Input, LinkToInput };
+    enum Exit { kOk = 0, kRefusedArguments = 1, kRefusedFile = 2, kRefusedProject = 4, kExportFailed = 5 };
+    enum class Pdf { Fresh, Input, LinkToInput, InMissingFolder };
     const struct Case
     {
         const char* name;
@@ -141,6 +141,8 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         {"huge margins", "oval.hvd", Sql("UPDATE \"オプション設定\" SET PRTopMgn = 300, PRLftMgn = 600"), kOk, "",
          Pdf::Fresh, -1,
          "ﾍﾟｰｼﾞ設定の上余白（300）は、数値の許容範囲を外れています。\n 5 ≦ V ≦ 30 \n上余白は 24 で印刷します。"},
+        {"output folder missing", "circle.hvd", [](const QString&) {}, kOk, "", Pdf::InMissingFolder, kExportFailed,
+         "に出力できません。\nパスが見つかりません。"},
         {"output is the input", "circle.hvd", [](const QString&) {}, kOk, "", Pdf::Input, kRefusedArguments,
          "は入力ファイルと同じです。"},
         {"output is a link to the input", "circle.hvd", [](const QString&) {}, kOk, "", Pdf::LinkToInput,
@@ -164,6 +166,7 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         if (c.pdf == Pdf::LinkToInput) {
             ASSERT_TRUE(QFile::link(input, pdf));
         }
+        if (c.pdf == Pdf::InMissingFolder) pdf = dir.filePath(QStringLiteral("無い/report.pdf"));
         const BatchRun report = Batch({QStringLiteral("report"), input, QStringLiteral("--pdf"), pdf});
         const int reportExit = c.reportExit < 0 ? c.exit : c.reportExit;
         EXPECT_EQ(calc.exitCode, c.exit) << calc.err.toStdString();

@@ -1,0 +1,64 @@
+// Opening and saving the braced soldier-pile example as the file commands do: version check, working
+// copy (keyed), schema upgrade, program values, options and the eight input tables; save replaces the
+// user's file from the working copy.
+
+#include "dovrane/data/input_tables.h"
+#include "dovrane/data/program_values.h"
+#include "dovrane/data/project.h"
+#include "platform/files/temp_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace dovrane;
+
+struct Bench
+{
+    Bench()
+    {
+        QFile::copy(QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("examples/braced_soldier_pile.qd2")),
+                    userFile);
+        QFile::setPermissions(userFile, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void Open()
+    {
+        QStringList notes;
+        if (project.OpenDataFile(userFile, false, notes).check != kVersionAccepted) {
+            throw std::runtime_error("refused");
+        }
+        benchmark::DoNotOptimize(ReadInputTables(project.Db(), notes));
+    }
+
+    QTemporaryDir dir;
+    QString userFile = dir.filePath(QStringLiteral("braced_soldier_pile.qd2"));
+    platform::PrivateTempFolder temp{dir.path()};
+    Project project{QString::fromLatin1(kDefaultDataFilePassword), QStringLiteral("測量設計  山田"), temp};
+};
+
+void OpenExample(benchmark::State& state)
+{
+    Bench bench;
+    for (auto _ : state) {
+        bench.Open();
+    }
+}
+BENCHMARK(OpenExample)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SaveExample(benchmark::State& state)
+{
+    Bench bench;
+    bench.Open();
+    for (auto _ : state) {
+        bench.project.StampControlData(QStringLiteral("Shoki"));
+        bench.project.Save();
+    }
+}
+BENCHMARK(SaveExample)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

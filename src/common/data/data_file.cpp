@@ -1,0 +1,102 @@
+#include "common/data/data_file.h"
+
+#include "common/data/field_io.h"
+#include "platform/files/atomic_file.h"
+#include "platform/vb/vb_error.h"
+
+#include <QDir>
+
+namespace common {
+
+QString DeclaredType(FieldType type)
+{
+    switch (type) {
+    case FieldType::YesNo:
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+        return QStringLiteral("INTEGER");
+    case FieldType::Double:
+        return QStringLiteral("REAL");
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::Date:
+        return QStringLiteral("TEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive,
+                                       bool readOnly)
+{
+    platform::Database::OpenFlags flags = platform::Database::NoFlags;
+    if (exclusive) {
+        flags |= platform::Database::Exclusive;
+    }
+    if (readOnly) {
+        flags |= platform::Database::ReadOnly;
+    }
+    return platform::Database::Open(path, password, flags);
+}
+
+bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, FieldType type,
+                      OtherType otherType, const QVariant& defaultValue)
+{
+    if (otherType == OtherType::Keep && db.FindColumn(table, column)) {
+        return false;
+    }
+    return db.EnsureColumn(table, column, DeclaredType(type), defaultValue);
+}
+
+std::int32_t ReadDataFileVersion(const QString& path, const QString& password, QStringList& notes)
+{
+    platform::Database db = OpenProjectDatabase(path, password, true, true);
+    const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
+    db.Close();
+    std::int32_t version = 0;
+    if (!rows.isEmpty()) {
+        field_io::Read(field_io::StoredRow(rows.first(), kControlTable, &notes), QStringLiteral("Version"), version);
+    }
+    return version;
+}
+
+QString OpenFailureMessage(const QString& path, int errorNumber, const QString& dataName)
+{
+    return QDir::toNativeSeparators(path) + (errorNumber == platform::kDbUnrecognisedFormat
+                                                 ? QStringLiteral("||は%1として読み込めません。").arg(dataName)
+                                                 : QStringLiteral("||を開くことができません。"));
+}
+
+VersionVerdict JudgeVersion(std::int32_t version, const VersionWindow& window)
+{
+    if (version > window.newest) {
+        return VersionVerdict::Newer;
+    }
+    if (version < window.oldest) {
+        return VersionVerdict::Older;
+    }
+    return VersionVerdict::Accepted;
+}
+
+void StampControlData(platform::Database& db, const ControlStamp& stamp)
+{
+    platform::DbRecord row{{QStringLiteral("LastInputData"), stamp.lastInputData},
+                           {QStringLiteral("Version"), int(stamp.version)},
+                           {QStringLiteral("Writer"), stamp.writer}};
+    if (stamp.setAuthor) {
+        row.Set(QStringLiteral("Author"), stamp.writer);
+    }
+    row.Set(QStringLiteral("WriteDate"), stamp.writeDate.toString(Qt::ISODate));
+    db.UpdateFirstRow(kControlTable, row);
+}
+
+platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath,
+                                   const QString& password)
+{
+    platform::CopyFileAtomically(chosenPath, workingPath);
+    platform::Database db = OpenProjectDatabase(workingPath, password, true, false);
+    db.AddPassword(password);
+    return db;
+}
+
+}  // namespace common

@@ -1,0 +1,54 @@
+#pragma once
+
+// The Dovrane data file as a whole: the version check, the schema upgrade, the control stamp and the
+// values the program keeps from the file at open.
+
+#include "dovrane/data/records.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+class Database;
+}
+
+namespace dovrane {
+
+// The answer of the version check: 0 accepted, 1 written by a newer version, 2 by the initial version,
+// 3 a stored version that cannot be read.
+enum VersionCheck
+{
+    kVersionAccepted = 0,
+    kVersionNewer = 1,
+    kVersionInitial = 2,
+    kVersionUnreadable = 3,
+};
+
+struct VersionVerdict
+{
+    VersionCheck check = kVersionAccepted;
+    QString message;  // why the file is refused ("|" breaks lines); empty when accepted
+};
+
+// Reads the version of the file read-only (0 when 制御データ has no row). Failures to open throw VbError.
+VersionVerdict CheckDataFileVersion(const QString& path, const QString& password);
+
+// The message of a file that cannot be opened as a Dovrane project, by the engine's error number.
+QString OpenFailureMessage(const QString& path, int errorNumber);
+
+// Adds the columns that older files lack, each with its default; a column present with another type is
+// left alone. True when a column was added (the file was upgraded).
+bool UpgradeDataFileSchema(platform::Database& db);
+
+ControlData ReadControlData(platform::Database& db, QStringList& notes);
+
+// Stamps 制御データ when an input window becomes active: lastInputData, this program's version, the
+// writer, the author while the file is untitled, and the moment.
+void StampControlData(platform::Database& db, const QString& lastInputData, const QString& writer,
+                      bool untitled);
+
+// The program-wide values of 初期データ, 構造条件データ, 矢板諸元データ and 支保工データ with the defaults
+// the program uses for missing or unusable values. The tables are only read.
+ProgramValues ReadProgramValues(platform::Database& db, QStringList& notes);
+
+}  // namespace dovrane
