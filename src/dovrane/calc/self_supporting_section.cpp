@@ -70,7 +70,7 @@ bool Evaluate(const CalcRun& run, std::int16_t c, double m, double q, StressChec
 void SelectSelfStandingSection(CalcRun& run, std::int16_t& candidate)
 {
     const std::int16_t count = run.in.WallCandidateCount();
-    std::int16_t& last = Remembered(run.memory.LastSelectionCandidate, count, candidate);
+    std::int16_t& last = Remembered(run.memory.LastSelfSelectionCandidate, count, candidate);
     SectionCheckFlags& flags = run.r.CheckFlags;
     flags.MomentStage = flags.ShearStage = flags.MomentRow = flags.ShearRow = 1;
     const SectionForces& f = run.r.Forces.at(0);
@@ -101,7 +101,7 @@ void CalcSelfStandingDisplacement(CalcRun& run, std::int16_t& candidate)
 {
     const CalcInput& in = run.in;
     const std::int16_t count = in.WallCandidateCount();
-    std::int16_t& last = Remembered(run.memory.LastDisplacementCandidate, count, candidate);
+    std::int16_t& last = Remembered(run.memory.LastSelfDisplacementCandidate, count, candidate);
     DisplacementResult& r = run.r.Displacement;
     const double beta = r.BetaE;
     const SectionForces& f = run.r.Forces.at(2);
