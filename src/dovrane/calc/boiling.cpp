@@ -84,7 +84,7 @@ void FixedPoint(CalcRun& run, double hw, bool criticalGradient)
         gamma = MeanSubmergedWeight(run, z);
         if (gamma <= 0) {
             // No weight holds the seepage down at any depth.
-            run.msg.Add(kThirtyMetres, kMsgFatal);
+            run.msg.AddCalcMessage(kThirtyMetres, kMsgFatal);
             z = h + kBoilingSearchLimit;
             break;
         }
@@ -188,9 +188,9 @@ void BoilingWithShape(CalcRun& run, double hw)
         break;
     }
     if (d > kBoilingSearchLimit - 0.0001) {
-        run.msg.Add(kThirtyMetres, kMsgFatal);
+        run.msg.AddCalcMessage(kThirtyMetres, kMsgFatal);
     } else if (u > gw * hw) {
-        run.msg.Add(QStringLiteral("ボイリングで ｕ＞γw・ｈw となりました。"), kMsgWarning);
+        run.msg.AddCalcMessage(QStringLiteral("ボイリングで ｕ＞γw・ｈw となりました。"), kMsgWarning);
     }
     b.RequiredTipDepth = h + d;
     b.GammaSub = gamma;
@@ -248,9 +248,9 @@ void BoilingTwoLayer(CalcRun& run, double hw)
     }
     if (std::abs(d - h1) <= 0.00001) {
         // A passing result: the upper layer alone holds the seepage.
-        run.msg.Add(QStringLiteral("ボイリングは上層部だけで十分でした。"), kMsgNote);
+        run.msg.AddCalcMessage(QStringLiteral("ボイリングは上層部だけで十分でした。"), kMsgNote);
     } else if (d > kBoilingSearchLimit - 0.0001) {
-        run.msg.Add(kThirtyMetres, kMsgFatal);
+        run.msg.AddCalcMessage(kThirtyMetres, kMsgFatal);
     }
     b.RequiredTipDepth = h + d;
 }
@@ -264,7 +264,7 @@ void CheckBoiling(CalcRun& run)
     const double h = in.Structure.Depth;
     double hw = h - in.Structure.SuiiH;
     if (hw < 0.00001) {
-        run.msg.Add(QStringLiteral("ボイリングで水位が床付以下にあります。"), kMsgWarning);
+        run.msg.AddCalcMessage(QStringLiteral("ボイリングで水位が床付以下にあります。"), kMsgWarning);
         hw = 0;
     }
     if (hw == 0) {

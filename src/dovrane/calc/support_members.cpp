@@ -68,7 +68,7 @@ void NoteMinimumMember(CalcRun& run, const std::vector<HBeamSection>& list, cons
     }
     const double b = list.at(static_cast<std::size_t>(c.Candidate - 1)).b;
     if (b < 300) {
-        run.msg.Add(level + QStringLiteral("は最小部材以下です。") + QStringLiteral("  H-") + platform::CStr(b) +
+        run.msg.AddCalcMessage(level + QStringLiteral("は最小部材以下です。") + QStringLiteral("  H-") + platform::CStr(b) +
                         QStringLiteral(" < H-300"),
                     kMsgNote);
     }
@@ -116,7 +116,7 @@ void DesignStruts(CalcRun& run, bool announce)
             level.StrutCount.at(i) = c.Count;
             level.StrutAxialForce.at(i) = c.N * c.Count;
             if (!found && announce) {
-                run.msg.Add(Case(i, j) + QStringLiteral(" 段目切梁しが求まりません。"), kMsgFatal);
+                run.msg.AddCalcMessage(Case(i, j) + QStringLiteral(" 段目切梁しが求まりません。"), kMsgFatal);
             }
             NoteMinimumMember(run, list, c, found, Case(i, j) + QStringLiteral(" 段目切梁"));
         }
@@ -158,11 +158,11 @@ void DesignWales(CalcRun& run)
             level.WaleMember.at(i) = found ? c.Candidate : kNotFoundIndex;
             level.WaleCount.at(i) = c.Count;
             if (!found) {
-                run.msg.Add(Case(i, j) + QStringLiteral(" 段目腹起しが求まりません。"), kMsgFatal);
+                run.msg.AddCalcMessage(Case(i, j) + QStringLiteral(" 段目腹起しが求まりません。"), kMsgFatal);
             }
             NoteMinimumMember(run, list, c, found, Case(i, j) + QStringLiteral(" 段目腹起し"));
             if (c.Tau > kAllowableShear && !run.opt.HRSndnChng) {
-                run.msg.Add(CaseWide(i, j) + QStringLiteral("段目腹起しのせん断力が許容値を越えています。"), kMsgNote);
+                run.msg.AddCalcMessage(CaseWide(i, j) + QStringLiteral("段目腹起しのせん断力が許容値を越えています。"), kMsgNote);
             }
             // Each wale case bears on the struts of its own strut case (case 1 when there is no such case).
             const std::size_t strutCase = i < static_cast<std::size_t>(in.StrutCaseCount) ? i : 0;
@@ -174,7 +174,7 @@ void DesignWales(CalcRun& run)
                 c.BearingWidth = in.Supports.Struts.at(static_cast<std::size_t>(k - 1)).b;
                 c.BearingStress = run.RoundValue(1000 * c.BearingForce / (c.BearingWidth * wale.WT), 2);
                 if (c.BearingStress > kAllowableBearing) {
-                    run.msg.Add(CaseWide(i, j) + QStringLiteral("段目腹起しの支圧応力が許容値を越えています。"),
+                    run.msg.AddCalcMessage(CaseWide(i, j) + QStringLiteral("段目腹起しの支圧応力が許容値を越えています。"),
                                 kMsgWarning);
                 }
             }
@@ -216,7 +216,7 @@ void DesignCornerBraces(CalcRun& run)
         level.CornerMember = found ? c.Candidate : kNotFoundIndex;
         level.CornerCount = c.Count;
         if (!found) {
-            run.msg.Add(QString::number(j) + QStringLiteral("段目火打が求まりません"), kMsgFatal);
+            run.msg.AddCalcMessage(QString::number(j) + QStringLiteral("段目火打が求まりません"), kMsgFatal);
         }
     }
 }

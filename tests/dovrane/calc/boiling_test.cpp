@@ -144,8 +144,8 @@ TEST(Boiling, TwoLayers)
     a.in.Boiling = {3, 6, 10, 12, 9, 1e-5, 1e-4, 1.2, 0, 0, false};
     CheckBoiling(a.run);
     EXPECT_EQ(a.Texts(), std::vector<QString>{QStringLiteral("ボイリングは上層部だけで十分でした。")});
-    EXPECT_EQ(a.msg.FatalCount(), 0);
-    EXPECT_EQ(a.msg.NoteCount(), 1);
+    EXPECT_EQ(a.msg.GetFatalErrorCount(), 0);
+    EXPECT_EQ(a.msg.GetNoteCount(), 1);
     EXPECT_DOUBLE_EQ(a.r.Boiling.RequiredTipDepth, 16);
 
     // A light upper layer: the search goes deeper and stores the chart values of its last depth.
@@ -162,7 +162,7 @@ TEST(Boiling, TwoLayers)
     EXPECT_NEAR(r.Xi, 1 / (2 * n), 1e-12);
     EXPECT_NEAR(r.HaPrime, 0.57 * r.Ha, 1e-12);
     EXPECT_GE(std::min(r.FsTip, r.FsBoundary), 1.2);
-    EXPECT_EQ(b.msg.FatalCount(), 0);
+    EXPECT_EQ(b.msg.GetFatalErrorCount(), 0);
 
     // No upper layer: a clear message.
     test::RunFixture c;

@@ -73,7 +73,7 @@ TEST(Heaving, Method1FindsTheCircleOfTheRequiredFactor)
         EXPECT_NEAR(h.RequiredTipDepth, 2 + h.Radius, 1e-12);
         // The figure's depth: three times the circle's depth below the excavation, whole metres, against 20 m.
         EXPECT_DOUBLE_EQ(h.SearchDepth, std::min(20.0, std::floor(3 * (h.Radius - 8) - 0.001) + 1));
-        EXPECT_EQ(f.msg.FatalCount(), 0);
+        EXPECT_EQ(f.msg.GetFatalErrorCount(), 0);
     }
 }
 
@@ -130,7 +130,7 @@ TEST(Heaving, Method1GateStepCapAndFailure)
     EXPECT_EQ(texts[0], QStringLiteral("ヒービングで床付け以下 30.000 mまで検討しましたが"));
     EXPECT_EQ(texts[1], QStringLiteral("安全率 Fs > 1.20 となりません"));
     EXPECT_EQ(d.msg.Messages()[1].Code, kMsgContinuation);
-    EXPECT_EQ(d.msg.FatalCount(), 1);
+    EXPECT_EQ(d.msg.GetFatalErrorCount(), 1);
 
     // The self-supporting method computes the stability number only.
     test::RunFixture e;
@@ -180,7 +180,7 @@ TEST(Heaving, Method2AndTheMovedVirtualSupport)
             ASSERT_EQ(texts.size(), 2u);
             EXPECT_EQ(texts[0], QStringLiteral("ヒービング計算で Xo=7.071>3.000 かつ 1.68<2.00"));
             EXPECT_EQ(texts[1], QStringLiteral("仮想支持点＝Xo として再度断面計算を行ないます"));
-            EXPECT_EQ(f.msg.NoteCount(), 1);
+            EXPECT_EQ(f.msg.GetNoteCount(), 1);
         } else {
             EXPECT_TRUE(f.Texts().empty());
         }
@@ -201,7 +201,7 @@ TEST(Heaving, Method2WithoutGrowthStopsWithAMessage)
     ClayWall(f, 2, 10, 30, 18, 30);
     f.in.Heaving = {2, 0, 10, 1.2, false, 0, 0};
     EXPECT_ANY_THROW(CheckHeaving(f.run));
-    EXPECT_EQ(f.msg.FatalCount(), 1);
+    EXPECT_EQ(f.msg.GetFatalErrorCount(), 1);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(SelfStandingBalance, Standard5EmbedmentForcesAndDisplacement)
     EXPECT_DOUBLE_EQ(d.SelfStanding[kSelfDelta2], round2((1 + 2 * beta * hc) * p * 400 / (4e7 * i * beta * beta)));
     EXPECT_DOUBLE_EQ(d.SelfStanding[kSelfDelta3], round2(p * hc * hc * (1200 - hc) / (1.2e8 * i)));
     EXPECT_DOUBLE_EQ(d.SelfStanding[kSelfAllowable], 12);  // 400 cm × 3 %
-    EXPECT_EQ(f.msg.FatalCount(), 0);
+    EXPECT_EQ(f.msg.GetFatalErrorCount(), 0);
 }
 
 TEST(SelfStandingSelection, LightSeriesAllowablesAndRankUp)

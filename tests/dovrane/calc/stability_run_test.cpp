@@ -95,7 +95,7 @@ TEST_F(BracedWithSupports, MovedVirtualSupportGovernsAndSupportsAreDesigned)
     EXPECT_GE(s.CornerMember, 1);
     EXPECT_DOUBLE_EQ(s.Struts[0].W, std::round(s.Reaction / s.StrutCount[0] * 100) / 100);
     EXPECT_TRUE(s.Wales[0].BearingChecked);
-    EXPECT_EQ(msg.FatalCount(), 0);
+    EXPECT_EQ(msg.GetFatalErrorCount(), 0);
 }
 
 }  // namespace

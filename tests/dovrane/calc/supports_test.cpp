@@ -168,7 +168,7 @@ TEST(SupportSearch, OrderCountsAndFailure)
         const StageSupportMembers& s = f.r.SupportMembers[0];
         EXPECT_EQ(s.StrutMember[0], c.member);
         EXPECT_EQ(s.StrutCount[0], c.count);
-        EXPECT_EQ(f.msg.FatalCount(), c.member == kNotFoundIndex ? 1 : 0);
+        EXPECT_EQ(f.msg.GetFatalErrorCount(), c.member == kNotFoundIndex ? 1 : 0);
     }
 }
 
@@ -191,7 +191,7 @@ TEST(Struts, WorkedValuesAndPasses)
     EXPECT_DOUBLE_EQ(s.Struts[0].N, 1110);
     EXPECT_DOUBLE_EQ(s.Struts[0].M, 11.2);  // 11.25 to even
     EXPECT_DOUBLE_EQ(s.StrutAxialForce[0], 2220);
-    EXPECT_EQ(f.msg.FatalCount(), 0);
+    EXPECT_EQ(f.msg.GetFatalErrorCount(), 0);
 
     // The silent pass adds no message about a missing member; the announcing one adds it once.
     test::RunFixture g;
@@ -201,10 +201,10 @@ TEST(Struts, WorkedValuesAndPasses)
     g.in.StrutCases[0] = {1, 6.0, 6.0, 3.0};
     g.in.Supports.Struts = {kH300};
     DesignStruts(g.run, false);
-    EXPECT_EQ(g.msg.FatalCount(), 0);
+    EXPECT_EQ(g.msg.GetFatalErrorCount(), 0);
     DesignStruts(g.run, true);
     DesignStruts(g.run, true);
-    ASSERT_EQ(g.msg.FatalCount(), 1);
+    ASSERT_EQ(g.msg.GetFatalErrorCount(), 1);
     EXPECT_EQ(g.msg.Messages()[0].Text, QStringLiteral("CASE 1 の 1 段目切梁しが求まりません。"));
 }
 
@@ -227,7 +227,7 @@ TEST(Wales, BendingOnlyShearAndMinimumMember)
     EXPECT_DOUBLE_EQ(c.Aw, 1998); // (250 − 28) × 9
     EXPECT_DOUBLE_EQ(c.Tau, 100.1);
     EXPECT_DOUBLE_EQ(c.Allow.SigmaBcy, 230.68);  // over 210: bending alone fails ...
-    EXPECT_EQ(f.msg.FatalCount(), 1);
+    EXPECT_EQ(f.msg.GetFatalErrorCount(), 1);
     const std::vector<QString> texts = f.Texts();
     EXPECT_EQ(texts[0], QStringLiteral("CASE 1 の 1 段目腹起しが求まりません。"));
 
@@ -332,7 +332,7 @@ TEST(CornerBraces, WorkedForceAndCounts)
     EXPECT_EQ(b.CornerMember, kNotFoundIndex);
     EXPECT_EQ(b.CornerCount, 2);
     EXPECT_DOUBLE_EQ(b.Corner.W, 1500);
-    ASSERT_EQ(f.msg.FatalCount(), 1);
+    ASSERT_EQ(f.msg.GetFatalErrorCount(), 1);
     EXPECT_EQ(f.Texts()[0], QStringLiteral("2段目火打が求まりません"));
 }
 

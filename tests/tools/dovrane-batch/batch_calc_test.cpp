@@ -1,0 +1,183 @@
+#include "dovrane/data/program_values.h"
+#include "dovrane/data/result_tables.h"
+#include "platform/db/database.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct BatchRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+BatchRun Batch(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(SUITE_BIN_DIR "/dovrane-batch"), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString Example(const char* name)
+{
+    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+}
+
+QByteArray Hash(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST(DovraneBatchCalc, ExamplesCalculateStablyWithoutFatalMessages)
+{
+    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_stability.qd2",
+                             "self_supporting.qd2"}) {
+        const QString file = Example(name);
+        const QByteArray before = Hash(file);
+        const BatchRun first = Batch({QStringLiteral("calc"), file});
+        ASSERT_EQ(first.exitCode, 0) << name << first.err.toStdString();
+        const BatchRun second = Batch({QStringLiteral("calc"), file});
+        EXPECT_EQ(first.out, second.out) << name;
+        EXPECT_EQ(Hash(file), before) << name;  // the file is only read
+
+        const QJsonObject o = QJsonDocument::fromJson(first.out).object();
+        ASSERT_FALSE(o.isEmpty());
+        EXPECT_TRUE(o.value(QStringLiteral("Completed")).toBool());
+        EXPECT_EQ(o.value(QStringLiteral("FatalCount")).toInt(), 0) << name;
+        for (const QJsonValue m : o.value(QStringLiteral("Messages")).toArray()) {
+            EXPECT_NE(m.toObject().value(QStringLiteral("code")).toInt(), 1024) << name;
+        }
+        const QJsonArray stages = o.value(QStringLiteral("StageResult")).toArray();
+        ASSERT_FALSE(stages.isEmpty());
+        for (const QJsonValue s : stages) {
+            EXPECT_LT(s.toObject().value(QStringLiteral("BalanceDepth")).toDouble(), 98.9) << name;
+        }
+        EXPECT_EQ(o.value(QStringLiteral("StagePressure")).toArray().size(), stages.size());
+        EXPECT_GT(o.value(QStringLiteral("EmbedmentResult")).toObject().value(QStringLiteral("WallLength")).toDouble(), 0);
+        EXPECT_GT(o.value(QStringLiteral("ChosenCandidate")).toInt(), 0);
+    }
+}
+
+TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("saved.qd2"));
+    const QString file = Example("braced_soldier_pile.qd2");
+    const QByteArray before = Hash(file);
+    const BatchRun run = Batch({QStringLiteral("calc"), file, QStringLiteral("--save-results"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Hash(file), before);
+    const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+
+    platform::Database db = platform::Database::Open(out, QString::fromLatin1(dovrane::kDefaultDataFilePassword),
+                                                     platform::Database::ReadOnly);
+    const QList<platform::DbRecord> one = db.ReadRows(dovrane::kResultTable1);
+    ASSERT_EQ(one.size(), 1);
+    // Neire is the embedment: the wall length less the excavation depth.
+    EXPECT_NEAR(one[0].Value(QStringLiteral("Neire")).toDouble(),
+                o.value(QStringLiteral("EmbedmentResult")).toObject().value(QStringLiteral("WallLength")).toDouble() -
+                    o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("Depth")).toDouble(),
+                1e-9);
+    const QJsonArray stages = o.value(QStringLiteral("StageResult")).toArray();
+    const QList<platform::DbRecord> levels = db.ReadRows(dovrane::kResultTable2);
+    ASSERT_EQ(levels.size(), stages.size());
+    EXPECT_DOUBLE_EQ(levels[0].Value(QStringLiteral("KasoH")).toDouble(),
+                     stages[0].toObject().value(QStringLiteral("VirtualSupportDepth")).toDouble());
+    EXPECT_EQ(db.ReadRows(dovrane::kResultTable3).size(), o.value(QStringLiteral("LaggingRow")).toArray().size());
+}
+
+TEST(DovraneBatchCalc, RefusalsAndUsage)
+{
+    EXPECT_EQ(Batch({QStringLiteral("calc")}).exitCode, 1);
+    const BatchRun missing = Batch({QStringLiteral("calc"), Example("none.qd2")});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("ファイルが見つかりません。")));
+    const QString file = Example("braced_sheet_pile.qd2");
+    const BatchRun same = Batch({QStringLiteral("calc"), file, QStringLiteral("--save-results"), file});
+    EXPECT_EQ(same.exitCode, 2);
+    EXPECT_TRUE(same.err.contains(QStringLiteral("は入力ファイルと同じです。")));
+}
+
+TEST(DovraneBatchCalc, StabilityAndSupportRecords)
+{
+    const BatchRun run = Batch({QStringLiteral("calc"), Example("braced_stability.qd2")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+    // The slip circle passes its stability number and finds the required safety factor.
+    const QJsonObject heaving = o.value(QStringLiteral("HeavingResult")).toObject();
+    EXPECT_GT(heaving.value(QStringLiteral("Nb")).toDouble(), 3.14);
+    EXPECT_GE(heaving.value(QStringLiteral("SafetyFactor")).toDouble(), 1.2);
+    const double depth = o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("Depth")).toDouble();
+    EXPECT_GT(heaving.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth);
+    EXPECT_LT(heaving.value(QStringLiteral("RequiredTipDepth")).toDouble(), 999);
+    // Terzaghi's fixed point: z = H + Fr·hw·γw / (2γ'), hw = 9.0 − 1.5.
+    const QJsonObject boiling = o.value(QStringLiteral("BoilingResult")).toObject();
+    const double gamma = boiling.value(QStringLiteral("GammaSub")).toDouble();
+    const double gw =
+        o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("WaterPressureGamma")).toDouble();
+    ASSERT_GT(gamma, 0);
+    EXPECT_NEAR(boiling.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth + 1.2 * 7.5 * gw / (2 * gamma),
+                1e-6);
+    // Per level two wale cases, two strut cases and a corner brace, each found.
+    const QJsonArray levels =
+        o.value(QStringLiteral("ReactionPass")).toObject().value(QStringLiteral("StageSupportMembers")).toArray();
+    ASSERT_EQ(levels.size(), 3);
+    for (const QJsonValue v : levels) {
+        const QJsonObject level = v.toObject();
+        ASSERT_EQ(level.value(QStringLiteral("Wales")).toArray().size(), 2);
+        ASSERT_EQ(level.value(QStringLiteral("Struts")).toArray().size(), 2);
+        for (const char* kind : {"Wales", "Struts"}) {
+            for (const QJsonValue m : level.value(QLatin1String(kind)).toArray()) {
+                EXPECT_TRUE(m.toObject().value(QStringLiteral("Passed")).toBool()) << kind;
+                EXPECT_TRUE(m.toObject().value(QStringLiteral("Designations")).toArray()[1].toString().startsWith(
+                    QStringLiteral("Ｈ-")));
+            }
+        }
+        const QJsonObject corner = level.value(QStringLiteral("Corner")).toObject();
+        EXPECT_LT(level.value(QStringLiteral("CornerMember")).toInt(), 999);
+        // N = ℓd2 · R / sin 45°, 1 decimal.
+        EXPECT_NEAR(corner.value(QStringLiteral("N")).toDouble(),
+                    2.0 * corner.value(QStringLiteral("W")).toDouble() / std::sin(M_PI / 4), 0.05);
+        // Each wale case bears on the struts of its own case.
+        const QJsonArray wales = level.value(QStringLiteral("Wales")).toArray();
+        const QJsonArray forces = level.value(QStringLiteral("StrutAxialForce")).toArray();
+        for (int k = 0; k < 2; ++k) {
+            const QJsonObject wale = wales[k].toObject();
+            EXPECT_NEAR(wale.value(QStringLiteral("BearingForce")).toDouble(),
+                        forces[k].toDouble() / wale.value(QStringLiteral("Count")).toInt(), 0.05);
+        }
+    }
+}
+
+TEST(DovraneBatchCalc, SelfSupportingRecords)
+{
+    const BatchRun run = Batch({QStringLiteral("calc"), Example("self_supporting.qd2")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject stage = o.value(QStringLiteral("StageResult")).toArray()[0].toObject();
+    const QJsonObject d = o.value(QStringLiteral("DisplacementResult")).toObject();
+    // Standard 2: the embedment is 2.5/β, β with the effective second moment or not by option.
+    const double beta = d.value(QStringLiteral("BetaE")).toDouble();
+    ASSERT_GT(beta, 0);
+    EXPECT_GE(stage.value(QStringLiteral("RequiredEmbedment")).toDouble(), 3.0);  // at least the minimum
+    const QJsonObject forces = o.value(QStringLiteral("SectionForces")).toArray()[0].toObject();
+    EXPECT_GT(forces.value(QStringLiteral("MaxMoment")).toDouble(), 0);
+    EXPECT_EQ(forces.value(QStringLiteral("MaxShear")).toDouble(), 0);
+}
+
+}  // namespace
