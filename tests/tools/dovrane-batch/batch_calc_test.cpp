@@ -98,6 +98,16 @@ TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
     ASSERT_EQ(levels.size(), stages.size());
     EXPECT_DOUBLE_EQ(levels[0].Value(QStringLiteral("KasoH")).toDouble(),
                      stages[0].toObject().value(QStringLiteral("VirtualSupportDepth")).toDouble());
+    // The struts of case 1 as the search chose them: the section's height and the count.
+    const QJsonArray members =
+        o.value(QStringLiteral("ReactionPass")).toObject().value(QStringLiteral("StageSupportMembers")).toArray();
+    ASSERT_EQ(members.size(), levels.size());
+    for (int k = 0; k < levels.size(); ++k) {
+        const QJsonObject strut = members[k].toObject().value(QStringLiteral("Struts")).toArray()[0].toObject();
+        const QString name = strut.value(QStringLiteral("Designations")).toArray()[2].toString();  // "H-" h, "R"
+        EXPECT_TRUE(name.startsWith(QStringLiteral("H-") + levels[k].Value(QStringLiteral("Kr1H")).toString())) << k;
+        EXPECT_EQ(levels[k].Value(QStringLiteral("Kr1N")).toInt(), strut.value(QStringLiteral("Count")).toInt());
+    }
     EXPECT_EQ(db.ReadRows(dovrane::kResultTable3).size(), o.value(QStringLiteral("LaggingRow")).toArray().size());
 }
 
