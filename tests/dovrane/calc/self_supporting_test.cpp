@@ -264,6 +264,31 @@ TEST(SelfStandingSelection, ShearCheckByStandardAndWall)
     }
 }
 
+TEST(SelfStandingSelection, SmwStressesAreThoseOfOneCore)
+{
+    test::RunFixture f;
+    f.opt.CalRound = true;
+    f.in.CalcMethod = kMethodSelfStanding;
+    f.in.WallKind = kWallSmw;
+    f.in.DesignStandard = 3;
+    f.in.Smw.CoreSpacing = 0.6;
+    f.in.Candidates.HBeams = {Pile(1000, 300, 10, 15)};
+    f.in.Members.Wall.Count = 1;
+    f.r.Forces.resize(3);
+    f.r.StressChecks.resize(1);
+    f.r.Forces[0].MaxMoment = -150;
+    f.r.Forces[0].MaxShear = 80;
+    std::int16_t candidate = 1;
+    SelectSelfStandingSection(f.run, candidate);
+    const StressCheckResult& s = f.r.StressChecks[0];
+    EXPECT_DOUBLE_EQ(s.M, 150);  // per metre of wall
+    EXPECT_DOUBLE_EQ(s.Q, 80);
+    EXPECT_DOUBLE_EQ(s.Sigma, 90);                              // 150 × 0.6 × 1000 / 1000
+    EXPECT_DOUBLE_EQ(s.Tau, std::round(48 * 10 / 27.0 * 100) / 100);  // 80 × 0.6 on (300 − 30) × 10 / 100
+    EXPECT_EQ(s.SigmaA, 210);
+    EXPECT_EQ(s.TauA, 120);
+}
+
 TEST(SelfStandingBeta, SoldierPileWidthsAndEtaCap)
 {
     struct Case
