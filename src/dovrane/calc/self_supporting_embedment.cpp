@@ -133,6 +133,24 @@ private:
     void FinishRows(double bottom, double maxDepth, double triangleEnd);
     [[noreturn]] void Fail(const QString& text);
 
+    // Halves [lower, upper] until a trial returns 0; 1 moves the shallower end down to the trial depth, −1
+    // the deeper end up. A miss after the last trial ends the run with `failure`.
+    template <typename Trial>
+    double Bisect(double lower, double upper, const QString& failure, Trial trial)
+    {
+        for (int n = 1;; ++n) {
+            const double y = (lower + upper) / 2;
+            const int side = trial(y);
+            if (side == 0) {
+                return y;
+            }
+            if (n >= kMaxTrials) {
+                Fail(failure);
+            }
+            (side > 0 ? lower : upper) = y;
+        }
+    }
+
     CalcRun& run_;
     const CalcInput& in_;
     const CandidateWidths& w_;
@@ -262,32 +280,19 @@ double Cantilever::Balance()
         }
         break;
     }
-    double lower = rows[i].TopDepth();
-    double upper = rows[i].BottomDepth;
-    double y = 0;
     Part last;
     BlockResultant water;
-    for (int trial = 1;; ++trial) {
-        run_.job.Step();
-        y = (lower + upper) / 2;
-        Adjust(rows[i].BottomDepth);
-        last = RangeDownTo(rows[i].TopDepth(), y);
-        water = WaterBlocks(y);
-        const double b = driving(y, last) + MomentAbout(y, water.Force, water.Moment);
-        const double a = resisting(y, last);
-        const double tolerance = b < 0.1 ? 1e-6 : b < 1 ? 1e-5 : b < 10 ? 1e-4 : 0.001;
-        if (std::fabs(a - b) <= tolerance) {
-            break;
-        }
-        if (trial >= kMaxTrials) {
-            Fail(QStringLiteral("収束しませんでした。 SYSTEM ERROR"));
-        }
-        if (b > a) {
-            lower = y;
-        } else {
-            upper = y;
-        }
-    }
+    const double y = Bisect(rows[i].TopDepth(), rows[i].BottomDepth, QStringLiteral("収束しませんでした。 SYSTEM ERROR"),
+                            [&](double trial) {
+                                run_.job.Step();
+                                Adjust(rows[i].BottomDepth);
+                                last = RangeDownTo(rows[i].TopDepth(), trial);
+                                water = WaterBlocks(trial);
+                                const double b = driving(trial, last) + MomentAbout(trial, water.Force, water.Moment);
+                                const double a = resisting(trial, last);
+                                const double tolerance = b < 0.1 ? 1e-6 : b < 1 ? 1e-5 : b < 10 ? 1e-4 : 0.001;
+                                return std::fabs(a - b) <= tolerance ? 0 : b > a ? 1 : -1;
+                            });
     e.ActiveForce += last.Active.Force;
     e.ActiveMoment += last.Active.Moment;
     e.PassiveForce += last.Passive.Force;
@@ -368,27 +373,14 @@ double Cantilever::AdditionalEmbedment(double zo)
         }
         break;
     }
-    double lower = rows[i].TopDepth();
-    double upper = rows[i].BottomDepth;
-    double y = 0;
     double passive = 0;
     double active = 0;
-    for (int trial = 1;; ++trial) {
-        y = (lower + upper) / 2;
-        forces(rows[i], y, passive, active);
-        const double net = below.PassiveForce + passive - below.ActiveForce - active;
-        if (std::fabs(r - net) <= 0.001) {
-            break;
-        }
-        if (trial >= kMaxTrials) {
-            Fail(QStringLiteral("付加根入で収束しませんでした。 SYSTEM ERROR"));
-        }
-        if (r > net) {
-            lower = y;
-        } else {
-            upper = y;
-        }
-    }
+    const double y = Bisect(rows[i].TopDepth(), rows[i].BottomDepth,
+                            QStringLiteral("付加根入で収束しませんでした。 SYSTEM ERROR"), [&](double trial) {
+                                forces(rows[i], trial, passive, active);
+                                const double net = below.PassiveForce + passive - below.ActiveForce - active;
+                                return std::fabs(r - net) <= 0.001 ? 0 : r > net ? 1 : -1;
+                            });
     below.PassiveForce += passive;
     below.ActiveForce += active;
     const double zd = platform::Round(y, 3);

@@ -128,23 +128,22 @@ void BuildSelfStandingDiagram(CalcRun& run)
         const bool atH = std::fabs(p.Depth - h) <= 0.0001;
         const double widthAbove = p.Depth < h - 0.0001 || atH ? w.UpperWidth : w.LowerActiveWidth;
         const double widthBelow = p.Depth < h - 0.0001 ? w.UpperWidth : w.LowerActiveWidth;
-        if (atBottom) {
-            p.ActiveAbove = row.ActiveBottom;
-            p.ActiveBelow = next.ActiveTop;
-        } else {
-            p.ActiveAbove = p.ActiveBelow =
-                AlongLoaded(row.ActiveTop, row.ActiveBottom, row.ActiveLoadedLength, row.BottomDepth, p.Depth);
-        }
+        // At a row bottom the row's bottom value above and the next row's top value below; inside a row one
+        // value along the loaded length.
+        const auto side = [&](double top, double bottom, double nextTop, double loaded, double& above,
+                              double& below) {
+            if (atBottom) {
+                above = bottom;
+                below = nextTop;
+            } else {
+                above = below = AlongLoaded(top, bottom, loaded, row.BottomDepth, p.Depth);
+            }
+        };
+        side(row.ActiveTop, row.ActiveBottom, next.ActiveTop, row.ActiveLoadedLength, p.ActiveAbove, p.ActiveBelow);
         p.ActiveAbove *= widthAbove;
         p.ActiveBelow *= widthBelow;
         if (passiveSide && p.Depth >= h - 0.0001) {
-            if (atBottom) {
-                p.PassiveAbove = row.PassiveBottom;
-                p.PassiveBelow = next.PassiveTop;
-            } else {
-                p.PassiveAbove = p.PassiveBelow =
-                    AlongLoaded(row.PassiveTop, row.PassiveBottom, row.Thickness, row.BottomDepth, p.Depth);
-            }
+            side(row.PassiveTop, row.PassiveBottom, next.PassiveTop, row.Thickness, p.PassiveAbove, p.PassiveBelow);
             p.PassiveAbove *= w.LowerPassiveWidth;
             p.PassiveBelow *= w.LowerPassiveWidth;
             if (atH) {

@@ -12,17 +12,6 @@
 namespace dovrane {
 namespace {
 
-YaitaSection Sheet(double z, double a, double i, const char* series = "N")
-{
-    YaitaSection y;
-    y.Name = QStringLiteral("test");
-    y.Z = z;
-    y.A = a;
-    y.I = i;
-    y.kind = QString::fromLatin1(series);
-    return y;
-}
-
 // A cantilever sheet pile in sand γ = 18, φ = 30 (Ka 1/3, Kp 3), excavation 4 m, no water. Kh 10000 with
 // I 16400 × 45 % gives βe = (10000 × 1.25e-9 / 7380)^¼ = 0.00642 cm⁻¹.
 struct SelfStandingSheetPile : test::RunFixture
@@ -43,7 +32,7 @@ struct SelfStandingSheetPile : test::RunFixture
         in.Wall.AllowableDisp = 3;
         in.Wall.KhKind = 1;
         in.Wall.Kh = 10000;
-        in.Candidates.SheetPiles = {Sheet(1310, 191, 16400), Sheet(2270, 242, 38600)};
+        in.Candidates.SheetPiles = {test::Sheet(1310, 191, 16400), test::Sheet(2270, 242, 38600)};
         in.Members.Wall.Count = 2;
         opt.CalRound = true;
     }
@@ -157,7 +146,7 @@ TEST(SelfStandingSelection, LightSeriesAllowablesAndRankUp)
 {
     // A light section is judged against SgmS: 48 kN·m-class moments need more than its modulus.
     SelfStandingSheetPile f(1);
-    f.in.Candidates.SheetPiles = {Sheet(720, 191, 16400, "L"), Sheet(720, 191, 16400, "N")};
+    f.in.Candidates.SheetPiles = {test::Sheet(720, 191, 16400, "L"), test::Sheet(720, 191, 16400, "N")};
     const CalcOutcome outcome = f.Run();
     ASSERT_TRUE(outcome.Completed);
     const double m = f.r.Forces[0].MaxMoment;
@@ -248,7 +237,7 @@ TEST(SelfStandingSelection, ShearCheckByStandardAndWall)
         f.in.Wall.rz = 100;
         f.in.Wall.SgmU = 180;
         f.in.Wall.TauU = 100;
-        f.in.Candidates.SheetPiles = {Sheet(1000, 30, 10000), Sheet(1000, 300, 10000)};
+        f.in.Candidates.SheetPiles = {test::Sheet(1000, 30, 10000), test::Sheet(1000, 300, 10000)};
         // Web areas (300 − 30) × 6 / 100 = 16.2 cm² and (300 − 30) × 20 / 100 = 54 cm².
         f.in.Candidates.HBeams = {Pile(1000, 300, 6, 15), Pile(1000, 300, 20, 15)};
         f.in.Members.Wall.Count = 2;

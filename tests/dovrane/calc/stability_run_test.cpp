@@ -9,22 +9,6 @@
 namespace dovrane {
 namespace {
 
-HBeamSection Section(std::int16_t h, std::int16_t b, double tw, double tf, double a, double zy, double ry, double rz)
-{
-    HBeamSection s;
-    s.h = h;
-    s.b = b;
-    s.WT = tw;
-    s.FT = tf;
-    s.A = a;
-    s.zy = zy;
-    s.ry = ry;
-    s.rz = rz;
-    s.Type = QStringLiteral("W");
-    s.kind = QStringLiteral("B");
-    return s;
-}
-
 // One strut at 1 m, excavation 5 m in sand over clay, the expressway heaving method, wales, struts and
 // corner braces.
 struct BracedWithSupports : ::testing::Test, test::RunFixture
@@ -45,21 +29,15 @@ struct BracedWithSupports : ::testing::Test, test::RunFixture
         in.Wall.AllowableDisp = 10;
         in.Wall.KhKind = 1;
         in.Wall.Kh = 20000;
-        YaitaSection y;
-        y.Name = QStringLiteral("test");
-        y.Z = 2270;
-        y.A = 242;
-        y.I = 38600;
-        y.kind = QStringLiteral("N");
-        in.Candidates.SheetPiles = {y};
+        in.Candidates.SheetPiles = {test::Sheet(2270, 242, 38600)};
         in.Members.Wall.Count = 1;
         in.WaleCaseCount = 1;
         in.WaleCases[0] = {true, 2.0, 4.0};
         in.StrutCaseCount = 1;
         in.StrutCases[0] = {1, 8.0, 4.0, 4.0};
         in.CornerBrace = {true, 2.0, 2.8, 45};
-        const HBeamSection h300 = Section(300, 300, 10, 15, 118.4, 1360, 13.1, 7.51);
-        const HBeamSection h400 = Section(400, 400, 13, 21, 218.7, 3330, 17.5, 10.1);
+        const HBeamSection h300 = test::HSection(300, 300, 10, 15, 118.4, 1360, 13.1, 7.51);
+        const HBeamSection h400 = test::HSection(400, 400, 13, 21, 218.7, 3330, 17.5, 10.1);
         in.Supports.Wales = {h300, h400};
         in.Supports.Struts = {h300, h400};
         in.Supports.CornerBraces = {h300, h400};

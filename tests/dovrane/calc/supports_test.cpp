@@ -9,26 +9,9 @@
 namespace dovrane {
 namespace {
 
-HBeamSection Section(std::int16_t h, std::int16_t b, double tw, double tf, double a, double zy, double ry,
-                     double rz, const char* type = "W", const char* kind = "B")
-{
-    HBeamSection s;
-    s.h = h;
-    s.b = b;
-    s.WT = tw;
-    s.FT = tf;
-    s.A = a;
-    s.zy = zy;
-    s.ry = ry;
-    s.rz = rz;
-    s.Type = QString::fromLatin1(type);
-    s.kind = QString::fromLatin1(kind);
-    return s;
-}
-
 // H-300×300×10×15 and H-400×400×13×21 (area cm², Zy cm³, iy and iz cm).
-const HBeamSection kH300 = Section(300, 300, 10, 15, 118.4, 1360, 13.1, 7.51);
-const HBeamSection kH400 = Section(400, 400, 13, 21, 218.7, 3330, 17.5, 10.1);
+const HBeamSection kH300 = test::HSection(300, 300, 10, 15, 118.4, 1360, 13.1, 7.51);
+const HBeamSection kH400 = test::HSection(400, 400, 13, 21, 218.7, 3330, 17.5, 10.1);
 
 TEST(SupportAllowables, SlendernessBoundaries)
 {
@@ -52,7 +35,7 @@ TEST(SupportAllowables, SlendernessBoundaries)
             test::RunFixture f;
             f.in.DesignStandard = static_cast<std::int16_t>(standard);
             f.opt.CalRound = c.calRound;
-            const HBeamSection h = Section(300, 100, 10, 15, 100, 1000, 10, 10);
+            const HBeamSection h = test::HSection(300, 100, 10, 15, 100, 1000, 10, 10);
             const MemberCheckResult a = standard == 5 ? CalcAllowableStressesStd5(f.run, h, c.l2, c.l2, 10, 100)
                                                       : CalcAllowableStresses(f.run, h, c.l2, c.l2, 10, 100);
             SCOPED_TRACE(testing::Message() << standard << " " << c.l2);
@@ -86,7 +69,7 @@ TEST(SupportAllowables, FlangeRatioBoundaries)
         test::RunFixture f;
         f.in.DesignStandard = static_cast<std::int16_t>(c.standard);
         f.opt.CalRound = true;
-        const HBeamSection h = Section(300, 100, 10, 15, 100, 1000, 10, 10);
+        const HBeamSection h = test::HSection(300, 100, 10, 15, 100, 1000, 10, 10);
         const double l2 = c.ratio * 0.1;  // b = 100 mm
         const MemberCheckResult a = c.standard == 5 ? CalcAllowableStressesStd5(f.run, h, 3, l2, 10, 100)
                                                     : CalcAllowableStresses(f.run, h, 3, l2, 10, 100);
@@ -217,7 +200,7 @@ TEST(Wales, BendingOnlyShearAndMinimumMember)
     f.in.Structure.Depth = 8;
     f.in.WaleCaseCount = 1;
     f.in.WaleCases[0] = {false, 0, 4.0};
-    HBeamSection small = Section(250, 250, 9, 14, 91.43, 867, 10.8, 6.29, "M");
+    HBeamSection small = test::HSection(250, 250, 9, 14, 91.43, 867, 10.8, 6.29, "M");
     f.in.Supports.Wales = {small};
     DesignWales(f.run);
     const SupportMemberCheck& c = f.r.SupportMembers[0].Wales[0];
@@ -261,7 +244,7 @@ TEST(Wales, ShearMessageOrRankUp)
         f.in.DesignStandard = 3;
         f.in.WaleCaseCount = 1;
         f.in.WaleCases[0] = {false, 0, 2.0};
-        HBeamSection thin = Section(300, 300, 3, 15, 118.4, 3000, 13.1, 7.51);
+        HBeamSection thin = test::HSection(300, 300, 3, 15, 118.4, 3000, 13.1, 7.51);
         f.in.Supports.Wales = {thin, kH400};
         DesignWales(f.run);
         // Level 2: Q = 250, Aw = 810 mm², τ = 308.64.
@@ -289,7 +272,7 @@ TEST(Wales, BearingUsesTheForceOfItsOwnStrutCase)
     f.in.StrutCases[0] = {1, 6.0, 6.0, 10.0};
     f.in.StrutCases[1] = {1, 6.0, 6.0, 1.0};
     f.in.Supports.Struts = {kH300, kH400};
-    HBeamSection wale = Section(300, 300, 6, 15, 118.4, 3000, 13.1, 7.51);
+    HBeamSection wale = test::HSection(300, 300, 6, 15, 118.4, 3000, 13.1, 7.51);
     f.in.Supports.Wales = {wale};
     DesignStruts(f.run, false);
     DesignWales(f.run);
@@ -368,7 +351,7 @@ TEST(HBeamNames, ModesLeaseAndNotFound)
     test::RunFixture f;
     f.in.DesignStandard = 6;
     f.opt.CalRound = true;
-    HBeamSection odd = Section(294, 200, 8, 12, 71.05, 756, 12.5, 4.71);
+    HBeamSection odd = test::HSection(294, 200, 8, 12, 71.05, 756, 12.5, 4.71);
     odd.WT = 6.5;
     f.in.Supports.Wales = {odd};
     HBeamName name;
