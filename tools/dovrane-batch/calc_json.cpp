@@ -1,6 +1,7 @@
 #include "calc_json.h"
 
 #include "dovrane/calc/hbeam_name.h"
+#include "dovrane/calc/self_supporting_section.h"
 
 #include <QJsonArray>
 
@@ -151,10 +152,15 @@ QJsonObject Json(const EmbedmentResult& e)
 
 QJsonObject Json(const DisplacementResult& d)
 {
-    QJsonArray self;
-    for (const double v : d.SelfStanding) {
-        self.append(v);
-    }
+    const auto& v = d.SelfStanding;
+    const QJsonObject self{{"Load", v[kSelfLoad]},
+                           {"Height", v[kSelfHeight]},
+                           {"Delta", v[kSelfDelta]},
+                           {"Delta1", v[kSelfDelta1]},
+                           {"Delta2", v[kSelfDelta2]},
+                           {"Delta3", v[kSelfDelta3]},
+                           {"Allowable", v[kSelfAllowable]},
+                           {"TriangleLoad", v[kSelfTriangleLoad]}};
     return {{"q", d.q},         {"L", d.L},
             {"Delta", d.Delta}, {"Delta1", d.Delta1},
             {"TwoDelta2", d.TwoDelta2}, {"CandidateI", d.CandidateI},

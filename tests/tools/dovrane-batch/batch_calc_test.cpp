@@ -184,10 +184,19 @@ TEST(DovraneBatchCalc, SelfSupportingRecords)
     // Standard 2: the embedment is 2.5/β, β with the effective second moment or not by option.
     const double beta = d.value(QStringLiteral("BetaE")).toDouble();
     ASSERT_GT(beta, 0);
-    EXPECT_GE(stage.value(QStringLiteral("RequiredEmbedment")).toDouble(), 3.0);  // at least the minimum
+    const double embedment = stage.value(QStringLiteral("RequiredEmbedment")).toDouble();
+    // The example's options leave BetaIKd and CalRound off: βf, unrounded.
+    EXPECT_NEAR(embedment, std::max(2.5 / d.value(QStringLiteral("Beta")).toDouble() * 0.01, 3.0), 1e-9);
     const QJsonObject forces = o.value(QStringLiteral("SectionForces")).toArray()[0].toObject();
     EXPECT_GT(forces.value(QStringLiteral("MaxMoment")).toDouble(), 0);
     EXPECT_EQ(forces.value(QStringLiteral("MaxShear")).toDouble(), 0);
+    // The top displacement is the sum of its three parts.
+    const QJsonObject top = d.value(QStringLiteral("SelfStanding")).toObject();
+    EXPECT_NEAR(top.value(QStringLiteral("Delta")).toDouble(),
+                top.value(QStringLiteral("Delta1")).toDouble() + top.value(QStringLiteral("Delta2")).toDouble() +
+                    top.value(QStringLiteral("Delta3")).toDouble(),
+                1e-9);
+    EXPECT_GT(top.value(QStringLiteral("Delta1")).toDouble(), 0);
 }
 
 }  // namespace
