@@ -2,6 +2,7 @@
 
 #include "dovrane/calc/surcharge.h"
 #include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +137,7 @@ void Method2(CalcRun& run, HeavingResult& result)
     const double a = hv.HvA;
     const double b = hv.HvB;
     const double q = in.Surcharge.JousaiW;
-    if (a <= 0 || h <= 0) {
+    if (a <= 0) {
         StopRun(run.msg, QStringLiteral("ヒービングの粘着力の増加率 a が 0 以下です。"));
     }
     double weight = 0;
@@ -147,7 +148,7 @@ void Method2(CalcRun& run, HeavingResult& result)
         const bool submerged = row.BottomDepth > in.Structure.SuiiH + 0.0001;
         weight += row.Thickness * (run.Layer(row.Layer).SGammaEff + (submerged ? in.Structure.SuiGamma1 : 0.0));
     }
-    const double gammaBar = weight / h;
+    const double gammaBar = platform::CheckedDivide(weight, h);
     const double xo = std::sqrt((a * h * h + 2 * b * h) / (4 * a));
     const double fs =
         2 * ((a * h + b) * std::numbers::pi + 2 * std::sqrt(a * a * h * h + 2 * a * b * h)) / (gammaBar * h + q);
