@@ -192,14 +192,24 @@ TEST(SelfStandingBalance, UnloadedPartOfARowAddsNoActiveBlock)
 
 TEST(SelfStandingBalance, SoilRunningOutIsAReportedFailure)
 {
-    SelfStandingSheetPile f(5);
-    test::SetLayers(f.in, {test::Layer(6, 18, 0, 30)});
-    const CalcOutcome outcome = f.Run();
-    EXPECT_FALSE(outcome.Completed);
-    EXPECT_FALSE(outcome.CalcCancelFlag);
-    EXPECT_TRUE(outcome.CalcErrorFlag);
-    EXPECT_EQ(f.Texts().back(), QStringLiteral("釣合計算で土層が不足します。"));
-    EXPECT_EQ(f.r.Stages[0].BalanceDepth, kNotFound);
+    struct Case
+    {
+        double soil;
+        const char* text;
+    };
+    // The balance lies at 7.703 m and the additional embedment ends at about 8.18 m.
+    for (const Case c : {Case{6, "釣合計算で土層が不足します。"}, Case{8, "付加根入釣合計算で土層が不足します。"}}) {
+        SelfStandingSheetPile f(5);
+        test::SetLayers(f.in, {test::Layer(c.soil, 18, 0, 30)});
+        const CalcOutcome outcome = f.Run();
+        SCOPED_TRACE(c.soil);
+        EXPECT_FALSE(outcome.Completed);
+        EXPECT_FALSE(outcome.CalcCancelFlag);
+        EXPECT_TRUE(outcome.CalcErrorFlag);
+        EXPECT_EQ(f.Texts().back(), QString::fromUtf8(c.text));
+        EXPECT_EQ(f.r.Stages[0].BalanceDepth, kNotFound);
+        EXPECT_EQ(f.r.Stages[0].RequiredEmbedment, kNotFound);
+    }
 }
 
 HBeamSection Pile(double zy, std::int16_t h, double tw, double tf)
