@@ -492,23 +492,18 @@ void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double w)
         }
 
         const double q = in.Surcharge.JousaiW;
-        const RowEarthPressure a =
-            standard == 4 && layer.SKindNumb != 2
-                ? CalcSandPressureStd4(q, layer.SGammaEff, layer.SfrictAng, row.Thickness, activeOverburden, kActive)
-                : CalcEarthPressure(q, layer.SGammaEff, layer.SAdhesive, layer.SfrictAng, row.Thickness,
-                                    activeOverburden, kActive);
+        const RowEarthPressure a = CalcSidePressure(in.DesignStandard, layer.SKindNumb, q, layer.SGammaEff,
+                                                    layer.SAdhesive, layer.SfrictAng, row.Thickness, activeOverburden,
+                                                    kActive);
         row.ActiveTop = run.RoundValue(a.Top, 2);
         row.ActiveBottom = run.RoundValue(a.Bottom, 2);
         row.ActiveLoadedLength = a.LoadedLength;
         row.TensionTop = a.TensionTop;
         row.TensionBottom = a.TensionBottom;
         if (below) {
-            const RowEarthPressure p =
-                standard == 4 && layer.JKindNumb != 2
-                    ? CalcSandPressureStd4(0, layer.JGammaEff, layer.JfrictAng, row.Thickness, passiveOverburden,
-                                           kPassive)
-                    : CalcEarthPressure(0, layer.JGammaEff, layer.JAdhesive, layer.JfrictAng, row.Thickness,
-                                        passiveOverburden, kPassive);
+            const RowEarthPressure p = CalcSidePressure(in.DesignStandard, layer.JKindNumb, 0, layer.JGammaEff,
+                                                        layer.JAdhesive, layer.JfrictAng, row.Thickness,
+                                                        passiveOverburden, kPassive);
             double side = 0;
             if (in.WallKind == kWallSoldierPile && in.SoldierPile.SokTeiko) {
                 side = layer.JAdhesive * 2 * widths.SideWidth / row.PassiveWidth;

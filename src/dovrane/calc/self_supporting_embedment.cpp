@@ -309,24 +309,18 @@ double Cantilever::Balance()
 
 double Cantilever::AdditionalEmbedment(double zo)
 {
-    const int standard = in_.DesignStandard;
+    const std::int16_t standard = in_.DesignStandard;
     for (PressureRow& row : Table()) {
         const SoilLayer& layer = run_.Layer(row.Layer);
-        const RowEarthPressure back =
-            standard == 4 && layer.SKindNumb != 2
-                ? CalcSandPressureStd4(0, layer.SGammaEff, layer.SfrictAng, row.Thickness, row.ActiveOverburden, kPassive)
-                : CalcEarthPressure(0, layer.SGammaEff, layer.SAdhesive, layer.SfrictAng, row.Thickness,
-                                    row.ActiveOverburden, kPassive);
+        const RowEarthPressure back = CalcSidePressure(standard, layer.SKindNumb, 0, layer.SGammaEff, layer.SAdhesive,
+                                                       layer.SfrictAng, row.Thickness, row.ActiveOverburden, kPassive);
         row.ReversedPassiveTop = back.Top;
         row.ReversedPassiveBottom = back.Bottom;
         if (row.BottomDepth - h_ <= 0.0001) {
             continue;
         }
-        const RowEarthPressure front =
-            standard == 4 && layer.JKindNumb != 2
-                ? CalcSandPressureStd4(0, layer.JGammaEff, layer.JfrictAng, row.Thickness, row.PassiveOverburden, kActive)
-                : CalcEarthPressure(0, layer.JGammaEff, layer.JAdhesive, layer.JfrictAng, row.Thickness,
-                                    row.PassiveOverburden, kActive);
+        const RowEarthPressure front = CalcSidePressure(standard, layer.JKindNumb, 0, layer.JGammaEff, layer.JAdhesive,
+                                                        layer.JfrictAng, row.Thickness, row.PassiveOverburden, kActive);
         row.ReversedActiveTop = front.Top;
         row.ReversedActiveBottom = front.Bottom;
         row.ReversedActiveLoadedLength = front.LoadedLength;
