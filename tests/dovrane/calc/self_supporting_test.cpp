@@ -174,6 +174,28 @@ TEST(SelfStandingSelection, LightSeriesAllowablesAndRankUp)
     }
 }
 
+TEST(SelfStandingBalance, WaterAboveTheExcavationPushesTheBalanceDown)
+{
+    SelfStandingSheetPile dry(5);
+    ASSERT_TRUE(dry.Run().Completed);
+    SelfStandingSheetPile wet(5);
+    wet.in.Structure.SuiiH = 2;
+    ASSERT_TRUE(wet.Run().Completed);
+    const double zo = wet.r.Stages[0].BalanceDepth;
+    EXPECT_GT(zo, dry.r.Stages[0].BalanceDepth);
+    // The water difference (4 − 2) × 10 at the excavation level, falling to 0 at the balance point.
+    EXPECT_DOUBLE_EQ(wet.r.Embedment.MaxWaterPressure, 20);
+    const auto below = std::find_if(wet.r.Diagram.begin(), wet.r.Diagram.end(),
+                                    [](const DiagramPoint& p) { return std::fabs(p.Depth - 5) <= 0.0001; });
+    ASSERT_NE(below, wet.r.Diagram.end());
+    EXPECT_NEAR(below->WaterAbove, 20 - 20 / (zo - 4) * 1, 1e-9);
+    // Above the excavation the full head: 10 × (depth − 2).
+    const auto above = std::find_if(wet.r.Diagram.begin(), wet.r.Diagram.end(),
+                                    [](const DiagramPoint& p) { return std::fabs(p.Depth - 3) <= 0.0001; });
+    ASSERT_NE(above, wet.r.Diagram.end());
+    EXPECT_NEAR(above->WaterAbove, 10, 1e-9);
+}
+
 TEST(SelfStandingBalance, UnloadedPartOfARowAddsNoActiveBlock)
 {
     // Stiff clay below the excavation: c = 100 keeps its active pressure negative down to 4 + 200/18 m, so
