@@ -49,8 +49,6 @@ public:
 
     // The load step: placement, caption, recent files, grid mark, range table, the file on the command line.
     void Form_Load(const QString& commandLine = QString());
-    // Shows the window in the state the settings ask for.
-    void ShowMain();
 
     Project& CurrentProject() { return project_; }
     ShellState& State() { return state_; }
@@ -105,13 +103,13 @@ protected:
     void ClosePreview() override;
     void RememberLastInputForm(const QString& key) override;
     void ResizeSettled() override;
+    void InputButtonClicked(const QString& key) override;
     void InputFormClosed(common::InputFormBase* form, bool changed) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ConnectCommands();
-    void On(const QString& name, const std::function<void()>& handler);
     void SetCaption();
     void ShowOpenFailure(const QString& path, int errorNumber);
     bool SaveInto(const QString& target);
@@ -131,7 +129,6 @@ private:
     ShellState state_;
     QComboBox* cboZoom_ = nullptr;
     QAction* cboZoomAction_ = nullptr;
-    int startWindowState_ = 0;
     bool lowColorDisplay_ = false;
 };
 
