@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"計算結果", "親杭 Ｈ-", "決定計算種別 ：", "横矢板", "最大板厚", "警告エラー数 : 2"},
                 "警　告ｴﾗｰ ： 変位量が許容値以上 14.64cm ≧5.00 cm", qRgb(255, 128, 0)},
         RunCase{"self_supporting.qd2", true, common::kPictureAllPass,
-                {"計算結果", "鋼矢板", "根入長 ＝ 3.775 m", "決定計算種別 ： 根入長計算", "変位量 ＝"}, "", 0}));
+                {"計算結果", "鋼矢板", "根入長 ＝ 3.775 m", "決定計算種別 ： 根入長計算", "変位量 ＝ 4.78 cm ≦"}, "", 0}));
 
 class RunWindowCommands : public ShellFixture {};
 
