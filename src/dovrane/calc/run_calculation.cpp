@@ -11,19 +11,6 @@
 namespace dovrane {
 namespace {
 
-bool MinActivePressureRule(const CalcInput& in, const OptionSettings& options)
-{
-    const bool braced = in.CalcMethod == kMethodBraced;
-    switch (in.DesignStandard) {
-    case 1: return !braced;
-    case 2:
-    case 3:
-    case 4: return true;
-    case 6: return braced ? options.GesMinPa : true;
-    default: return false;
-    }
-}
-
 void SizeResults(const CalcInput& in, CalcResults& r)
 {
     r = CalcResults{};
@@ -46,6 +33,19 @@ QString Number(double v)
 }
 
 }  // namespace
+
+bool MinActivePressureRule(const CalcInput& in, const OptionSettings& options)
+{
+    const bool braced = in.CalcMethod == kMethodBraced;
+    switch (in.DesignStandard) {
+    case 1: return !braced;
+    case 2:
+    case 3:
+    case 4: return true;
+    case 6: return braced ? options.GesMinPa : true;
+    default: return false;
+    }
+}
 
 CalcOutcome FailedOutcome(int number, const QString& description)
 {

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, RunWindowTest,
     ::testing::Values(
         RunCase{"braced_sheet_pile.qd2", true, common::kPictureWarning,
-                {"計算結果", "土  留", "根入長 ＝ 4.654 m", "決定計算種別 ： ボイリング", "Ｍmax", "変位量 ＝",
+                {"計算結果", "土  留", "鋼矢板 Ⅱ 型   ", "根入長 ＝ 4.654 m", "決定計算種別 ： ボイリング", "Ｍmax",
+                 "変位量 ＝",
                  "警告エラー数 : 2"},
                 "警　告ｴﾗｰ ： 変位量が許容値以上 10.97cm ≧5.00 cm", qRgb(255, 128, 0)},
         RunCase{"braced_soldier_pile.qd2", true, common::kPictureWarning,
