@@ -227,11 +227,16 @@ void frmCalcStatus::FirstActivation()
     // The report belongs to the run: a run whose report was cancelled or failed has not finished.
     bool reportCancelled = false;
     if (finished_ && report_ && !outcome.CalcCancelFlag && !outcome.CalcErrorFlag && !closing_) {
+        // The report's steps pass by; the window ends on the calculation's last one.
+        const QString lastText = lblCalcStatus_->text();
+        const int lastPercent = pgbCalcProgress_->value();
         ReportJob reportJob(*this);
         running_ = true;
         finished_ = report_->WriteReport(main_, input_, results_, reportJob);
         running_ = false;
         reportCancelled = !finished_ && cancelRequested_;
+        lblCalcStatus_->setText(lastText);
+        pgbCalcProgress_->setValue(lastPercent);
     }
     if (!outcome.CalcCancelFlag && !outcome.CalcErrorFlag && finished_) {
         s.currentY = std::max(s.currentY, 2000.0);

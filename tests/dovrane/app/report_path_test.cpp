@@ -2,11 +2,18 @@
 
 #include "common/core/shell_settings.h"
 #include "dovrane/forms/frm_calc_status.h"
+#include "dovrane/data/option_settings.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/number_box.h"
+#include "report/ui/frm_page_setup.h"
 #include "report/ui/frm_print_out.h"
 #include "report/ui/preview_view.h"
 #include "report/ui/printer_defaults.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QApplication>
+#include <QTabWidget>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
@@ -57,6 +64,7 @@ protected:
         frmCalcStatus::SetRunEndedHookForTest([this, pressPreview](frmCalcStatus& run) {
             runFinished = run.Finished();
             previewButtonShown = run.cmdPreview()->isVisible();
+            lastStatus = run.lblCalcStatus()->text();
             if (pressPreview)
                 QTimer::singleShot(0, run.cmdPreview(), &QPushButton::click);
         });
@@ -68,6 +76,7 @@ protected:
 
     bool runFinished = false;
     bool previewButtonShown = false;
+    QString lastStatus;
 };
 
 // 印刷ﾌﾟﾚﾋﾞｭｰ of the run window opens the report with its outline; every heading leads to its page; 閉じる
@@ -77,6 +86,7 @@ TEST_F(ReportPath, ThePreviewButtonShowsTheReportWithItsOutline)
     frmMain& w = Calculate(true);
     EXPECT_TRUE(runFinished);
     EXPECT_TRUE(previewButtonShown);
+    EXPECT_EQ(lastStatus, QStringLiteral("計算完了 !!")) << "the report's steps pass; the run ends on its own";
     EXPECT_TRUE(w.IsPrintEnabled());
     report::frmPrintOut* preview = report.PreviewWindow();
     ASSERT_NE(preview, nullptr);
@@ -151,6 +161,38 @@ TEST_F(ReportPath, PrintingAndThePdfExportGiveThePagesOfThePreview)
     EXPECT_EQ(PdfPages(pdf), pages);
     EXPECT_EQ(w.State().lastPdfExportPath, pdf);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
+}
+
+// ﾍﾟｰｼﾞ設定 checks with this program's item numbers; OK writes the options into the open file and drops the
+// report with the stored results.
+TEST_F(ReportPath, PageSetupChecksStoresAndDropsTheReport)
+{
+    frmMain& w = Calculate(true);
+    report.PreviewWindow()->Toolbar1_ButtonClick(QStringLiteral("Exit"));
+    ASSERT_TRUE(project->flags.ResultsSaved);
+    bool tipOnTopMargin = false;
+    int tab = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<report::frmPageSetup*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->nmbMargin(0)->setText(QStringLiteral("4"));
+        dialog->cmdOK_Click();
+        tab = dialog->tbsPageSetup()->currentIndex();
+        tipOnTopMargin = dialog->ErrorTipBox()->Target() == dialog->nmbMargin(0);
+        dialog->nmbMargin(0)->setText(QStringLiteral("12"));
+        dialog->cmdOK_Click();
+    });
+    w.Menu(QStringLiteral("mnuFilePrintPageSetup"))->trigger();
+    EXPECT_EQ(tab, 1);
+    EXPECT_TRUE(tipOnTopMargin);
+    EXPECT_EQ(project->options.page.PRTopMgn, 12);
+    OptionSettings stored;
+    QStringList notes;
+    LoadOptionSettings(project->Db(), stored, notes);
+    EXPECT_EQ(stored.page.PRTopMgn, 12);
+    EXPECT_EQ(report.PreviewWindow(), nullptr);
+    EXPECT_FALSE(w.IsPrintEnabled());
+    EXPECT_FALSE(project->flags.ResultsSaved);
 }
 
 } // namespace
