@@ -7,6 +7,7 @@
 #include "platform/widgets/number_box.h"
 #include "report/ui/frm_page_setup.h"
 #include "report/ui/frm_print_out.h"
+#include "report/ui/frm_printstart.h"
 #include "report/ui/preview_view.h"
 #include "report/ui/printer_defaults.h"
 
@@ -137,8 +138,9 @@ TEST_F(ReportPath, AutoPreviewOpensThePreviewAfterAFinishedRun)
     EXPECT_TRUE(report.PreviewWindow()->Activated());
 }
 
-// The Print button prints every page of the report; the PDF export writes a file a PDF checker accepts.
-TEST_F(ReportPath, PrintingAndThePdfExportGiveThePagesOfThePreview)
+// The Print button and 印刷 print every page of the report; the PDF export writes a file a PDF checker
+// accepts, the Word export one a word-processor reader opens.
+TEST_F(ReportPath, PrintingAndTheExportsGiveTheReportOfThePreview)
 {
     frmMain& w = Calculate(true);
     const int pages = report.PreviewWindow()->ReportPageCount();
@@ -150,6 +152,17 @@ TEST_F(ReportPath, PrintingAndThePdfExportGiveThePagesOfThePreview)
     w.MainButton(QStringLiteral("Print"))->trigger();
     EXPECT_EQ(PdfPages(printed), pages);
 
+    // 印刷 through its dialog: 印刷開始 with the whole report chosen.
+    const QString throughDialog = dir.filePath(QStringLiteral("dialog.pdf"));
+    report::SetPrintToFileForTest(throughDialog);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<report::frmPrintstart*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->cmdOK_Click();
+    });
+    w.Menu(QStringLiteral("mnuFilePrint"))->trigger();
+    EXPECT_EQ(PdfPages(throughDialog), pages);
+
     const QString exported = dir.filePath(QStringLiteral("報告書"));
     dialogAnswers = {exported};
     w.Menu(QStringLiteral("mnuFileExportPDF"))->trigger();
@@ -160,6 +173,15 @@ TEST_F(ReportPath, PrintingAndThePdfExportGiveThePagesOfThePreview)
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_EQ(PdfPages(pdf), pages);
     EXPECT_EQ(w.State().lastPdfExportPath, pdf);
+
+    const QString word = dir.filePath(QStringLiteral("報告書.docx"));
+    dialogAnswers = {word};
+    w.Menu(QStringLiteral("mnuFileExportWord"))->trigger();
+    const ToolRun read = Tool(QStringLiteral("/usr/bin/python3"),
+                              {QStringLiteral("-c"),
+                               QStringLiteral("import docx,sys; print(len(docx.Document(sys.argv[1]).paragraphs) > 0)"), word});
+    EXPECT_EQ(read.output.trimmed(), QStringLiteral("True")) << read.output.toStdString();
+    EXPECT_EQ(w.State().lastWordExportPath, word);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
 }
 
