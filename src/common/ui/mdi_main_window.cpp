@@ -153,6 +153,12 @@ MdiMainWindow::~MdiMainWindow()
         QApplication::restoreOverrideCursor();
 }
 
+void MdiMainWindow::DeleteChildWindows()
+{
+    for (QMdiSubWindow* child : mdiArea_->subWindowList())
+        delete child;
+}
+
 void MdiMainWindow::BuildCommands(const CommandTable& table)
 {
     QStringList parents;

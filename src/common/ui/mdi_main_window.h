@@ -145,6 +145,10 @@ public:
     QString ProgramTitle() const override = 0;
 
 protected:
+    // The child windows (input forms, preview, drawing) call back into the program's window as they close:
+    // its destructor deletes them while it is still whole, not when the base class deletes its children.
+    void DeleteChildWindows();
+
     // Program hooks.
     virtual bool DrawingMode() const { return false; }
     virtual bool DrawingWindowActive() const { return false; }

@@ -87,7 +87,7 @@ frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::Pr
     setWindowTitle(ProgramTitle());
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { DeleteChildWindows(); }
 
 QString frmMain::ProgramTitle() const { return kProgramTitle; }
 

@@ -1,4 +1,5 @@
 #include "dovrane/app/startup.h"
+#include "dovrane/forms/report_services.h"
 #include "dovrane/forms/tool_windows.h"
 
 #include <QApplication>
@@ -6,8 +7,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    dovrane::ToolWindowServices tools;
+    dovrane::ReportServices report;
+    dovrane::ToolWindowServices tools(&report);
     dovrane::ShellServices services;
     services.tools = &tools;
+    services.report = &report;
     return dovrane::Main(QApplication::arguments(), services);
 }

@@ -22,6 +22,9 @@ struct ShellState {
     bool printEnvironmentBroken = false;
     bool siDisplay = true;
     QString lastInputForm;
+    // The last report exports, where the next export dialog starts.
+    QString lastPdfExportPath;
+    QString lastWordExportPath;
     // The tabs the soil-layer and member windows showed when they last closed.
     int soilTab = 0;
     int memberTab = 0;

@@ -1,9 +1,12 @@
 #include "dovrane/app/user_template.h"
 
+#include "dovrane/data/option_settings.h"
 #include "dovrane/data/program_values.h"
 #include "platform/settings/app_settings.h"
+#include "platform/vb/vb_error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace dovrane {
@@ -21,6 +24,33 @@ QString NewFileTemplate(const QString& programFolder)
             return path;
     }
     return {};
+}
+
+TemplateWrite WriteUserTemplate(const QString& programFolder, const OptionSettings& options)
+{
+    const QString source = NewFileTemplate(programFolder);
+    if (source.isEmpty())
+        return TemplateWrite::NoSource;
+    const QString target = UserTemplatePath();
+    const QString staging = target + QStringLiteral(".new");
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(staging);
+    bool written = QFile::copy(source, staging);
+    if (written) {
+        QFile::setPermissions(staging, QFile::ReadOwner | QFile::WriteOwner);
+        try {
+            WriteOptionSettings(staging, nullptr, options);
+        } catch (const platform::VbError&) {
+            written = false;
+        }
+    }
+    if (written) {
+        QFile::remove(target);
+        written = QFile::rename(staging, target);
+    }
+    if (!written)
+        QFile::remove(staging);
+    return written ? TemplateWrite::Written : TemplateWrite::Failed;
 }
 
 } // namespace dovrane

@@ -9,9 +9,11 @@
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/calc_result_summary.h"
+#include "dovrane/forms/report_services.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/window_services.h"
+#include "report/core/report_run.h"
 #include "report/ui/preview_view.h"
 #include "report/ui/printer_defaults.h"
 #include "report/ui/result_view_menu.h"
@@ -59,14 +61,30 @@ private:
     frmCalcStatus& window_;
 };
 
+// The report's progress shown in the window; 中止 stops the writer at its next yield.
+class frmCalcStatus::ReportJob : public report::ReportProgress {
+public:
+    explicit ReportJob(frmCalcStatus& window) : window_(window) {}
+    void SetCalcProgress(const QString& text, int percent) override { window_.Progress(text, percent); }
+    void ShowErrorMessage(const QString& title, const QString& message) override
+    {
+        common::PrgMsgBox(message, common::kMsgCritical, title, &window_);
+    }
+    void Yield() override { QApplication::processEvents(); }
+    bool CancelRequested() const override { return window_.cancelRequested_; }
+
+private:
+    frmCalcStatus& window_;
+};
+
 void frmCalcStatus::SetRunEndedHookForTest(std::function<void(frmCalcStatus&)> hook) { TestHooks::runEnded = std::move(hook); }
 void frmCalcStatus::SetProgressHookForTest(std::function<void(frmCalcStatus&, int)> hook)
 {
     TestHooks::progress = std::move(hook);
 }
 
-frmCalcStatus::frmCalcStatus(frmMain& main, CalcMemory& memory)
-    : QDialog(&main), main_(main), memory_(memory), lblCalcStatus_(new QLabel(QStringLiteral("計算準備中..."), this)),
+frmCalcStatus::frmCalcStatus(frmMain& main, CalcMemory& memory, ReportServices* report)
+    : QDialog(&main), main_(main), memory_(memory), report_(report), lblCalcStatus_(new QLabel(QStringLiteral("計算準備中..."), this)),
       pgbCalcProgress_(new QProgressBar(this)), animation_(new common::CalcAnimation(this)), imgCalStat_(new QLabel(this)),
       cmdPreview_(new QPushButton(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"), this)),
       cmdCalcCancel_(new QPushButton(QStringLiteral("中止"), this)), vfaCalcStatus_(new QTableWidget(0, 1, this)),
@@ -206,6 +224,20 @@ void frmCalcStatus::FirstActivation()
     }
     if (!outcome.ErrorText.isEmpty())
         common::PrgMsgBox(outcome.ErrorText, common::kMsgCritical, kProgramTitle, this);
+    // The report belongs to the run: a run whose report was cancelled or failed has not finished.
+    bool reportCancelled = false;
+    if (finished_ && report_ && !outcome.CalcCancelFlag && !outcome.CalcErrorFlag && !closing_) {
+        // The report's steps pass by; the window ends on the calculation's last one.
+        const QString lastText = lblCalcStatus_->text();
+        const int lastPercent = pgbCalcProgress_->value();
+        ReportJob reportJob(*this);
+        running_ = true;
+        finished_ = report_->WriteReport(main_, input_, results_, reportJob);
+        running_ = false;
+        reportCancelled = !finished_ && cancelRequested_;
+        lblCalcStatus_->setText(lastText);
+        pgbCalcProgress_->setValue(lastPercent);
+    }
     if (!outcome.CalcCancelFlag && !outcome.CalcErrorFlag && finished_) {
         s.currentY = std::max(s.currentY, 2000.0);
         view.EndDoc();
@@ -217,7 +249,7 @@ void frmCalcStatus::FirstActivation()
     animation_->Stop();
     pgbCalcProgress_->setEnabled(false);
 
-    if (outcome.CalcCancelFlag || closing_) {
+    if (outcome.CalcCancelFlag || reportCancelled || closing_) {
         if (TestHooks::runEnded)
             TestHooks::runEnded(*this);
         cmdCalcCancel_Click();

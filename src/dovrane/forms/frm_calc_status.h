@@ -26,13 +26,15 @@ class ResultViewMenu;
 namespace dovrane {
 
 class frmMain;
+class ReportServices;
 
 // The calculation run window: progress, the message list, the result picture and the A5 result view,
-// with 印刷ﾌﾟﾚﾋﾞｭｰ, 中止 / 閉じる and the result view's print and copy menu.
+// with 印刷ﾌﾟﾚﾋﾞｭｰ, 中止 / 閉じる and the result view's print and copy menu. With report services a
+// finished calculation writes its report into their preview.
 class frmCalcStatus : public QDialog {
     Q_OBJECT
 public:
-    frmCalcStatus(frmMain& main, CalcMemory& memory);
+    frmCalcStatus(frmMain& main, CalcMemory& memory, ReportServices* report = nullptr);
     ~frmCalcStatus() override;
 
     QLabel* lblCalcStatus() const { return lblCalcStatus_; }
@@ -65,6 +67,7 @@ protected:
 
 private:
     class Job;
+    class ReportJob;
     void FirstActivation();
     void AddMessageRow(const CalcMessage& message);
     void Progress(const QString& text, int percent);
@@ -72,6 +75,7 @@ private:
 
     frmMain& main_;
     CalcMemory& memory_;
+    ReportServices* report_;
     QLabel* lblCalcStatus_;
     QProgressBar* pgbCalcProgress_;
     common::CalcAnimation* animation_;

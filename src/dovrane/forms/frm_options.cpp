@@ -425,32 +425,15 @@ void frmOptions::cmdSEtDefault_Click()
 {
     if (!cmdApply_Click())
         return;
-    const QString source = NewFileTemplate(main_.ProgramFolder());
-    if (source.isEmpty()) {
+    switch (WriteUserTemplate(main_.ProgramFolder(), main_.CurrentProject().options)) {
+    case TemplateWrite::Written: break;
+    case TemplateWrite::NoSource:
         common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName, this);
-        return;
-    }
-    const QString target = UserTemplatePath();
-    const QString staging = target + QStringLiteral(".new");
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::remove(staging);
-    bool written = QFile::copy(source, staging);
-    if (written) {
-        QFile::setPermissions(staging, QFile::ReadOwner | QFile::WriteOwner);
-        try {
-            WriteOptionSettings(staging, nullptr, main_.CurrentProject().options);
-        } catch (const platform::VbError&) {
-            written = false;
-        }
-    }
-    if (written) {
-        QFile::remove(target);
-        written = QFile::rename(staging, target);
-    }
-    if (!written) {
-        QFile::remove(staging);
-        common::PrgMsgBox(QDir::toNativeSeparators(target) + QStringLiteral("||に保存できません。"), common::kMsgCritical,
-                          kProgramName, this);
+        break;
+    case TemplateWrite::Failed:
+        common::PrgMsgBox(QDir::toNativeSeparators(UserTemplatePath()) + QStringLiteral("||に保存できません。"),
+                          common::kMsgCritical, kProgramName, this);
+        break;
     }
 }
 

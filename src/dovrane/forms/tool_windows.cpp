@@ -3,12 +3,15 @@
 #include "dovrane/app/frm_main.h"
 #include "dovrane/forms/frm_calc_status.h"
 #include "dovrane/forms/frm_options.h"
+#include "dovrane/forms/report_services.h"
 
 namespace dovrane {
 
 bool ToolWindowServices::ShowCalcWindow(frmMain& main)
 {
-    frmCalcStatus window(main, memory_);
+    if (report_)
+        report_->NewPreview(main);
+    frmCalcStatus window(main, memory_, report_);
     window.exec();
     return window.Finished();
 }

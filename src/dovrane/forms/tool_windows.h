@@ -5,15 +5,20 @@
 
 namespace dovrane {
 
-// The run window and the options window as the main window's tool services.
+class ReportServices;
+
+// The run window and the options window as the main window's tool services. With report services the run
+// writes its report into their preview.
 class ToolWindowServices : public ToolWindows {
 public:
+    explicit ToolWindowServices(ReportServices* report = nullptr) : report_(report) {}
     bool ShowCalcWindow(frmMain& main) override;
     void ShowOptions(frmMain& main) override;
 
 private:
     // What the calculation remembers between runs while the program runs.
     CalcMemory memory_;
+    ReportServices* report_;
 };
 
 } // namespace dovrane

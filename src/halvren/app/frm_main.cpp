@@ -85,13 +85,7 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     setWindowTitle(ProgramTitle());
 }
 
-frmMain::~frmMain()
-{
-    // The child windows (input forms, preview, drawing) call back into this window as they close; they go
-    // while it is still whole, not when the base class deletes its children.
-    for (QMdiSubWindow* child : MdiArea()->subWindowList())
-        delete child;
-}
+frmMain::~frmMain() { DeleteChildWindows(); }
 
 QString frmMain::ProgramTitle() const { return kProgramTitle; }
 

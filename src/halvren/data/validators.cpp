@@ -741,9 +741,6 @@ int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& opti
     return 0;
 }
 
-// The page-setup items are numbered from 5 in this program.
-constexpr int kFirstPageSetupItem = 5;
-
 int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message,
                        bool checkAll)
 {

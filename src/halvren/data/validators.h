@@ -15,6 +15,9 @@ inline const QString kRangeMessage = report::kNumberRangeMessage;
 // H = -999 takes CurrentDepth (30 when that is 0 or less), b = -999 CurrentTopSpace.
 double RoundUpHalf(const CurrentValues& current, double H = -999, double b = -999);
 
+// The page-setup check items of this program are numbered from 5.
+inline constexpr int kFirstPageSetupItem = 5;
+
 // Each validator returns the item number of the first failure with its message, 0 and "" when all pass.
 // The project gives the current values, the stored record, the range table and the catalogue.
 int CheckInitialData(Project& project, const ShaftInputData& record, QString& message, bool checkBlank);

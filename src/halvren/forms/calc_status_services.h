@@ -2,15 +2,9 @@
 
 #include "halvren/app/shell_services.h"
 #include "halvren/calc/calc_results.h"
-#include "report/core/report_writer.h"
-
-#include <QPointer>
-#include <memory>
-
-class QMdiSubWindow;
+#include "report/ui/preview_services.h"
 
 namespace report {
-class frmPrintOut;
 class ReportProgress;
 }
 
@@ -22,8 +16,6 @@ struct CalcCatalogue;
 // The run window, the preview, page setup, printing and the report exports of the main window.
 class CalcStatusServices : public CalcRunner, public ReportWindows {
 public:
-    CalcStatusServices() = default;
-    ~CalcStatusServices() override;
 
     ShellServices Register(ShellServices services = {});
 
@@ -53,10 +45,7 @@ public:
     void ExportCheckSheet(frmMain& main, const PlateCalcResults& results, double steelAllowable);
 
 private:
-    frmMain* main_ = nullptr;
-    QPointer<QMdiSubWindow> previewWindow_;
-    QPointer<report::frmPrintOut> preview_;
-    std::unique_ptr<report::ReportWriter> writer_;
+    report::PreviewServices preview_;
 };
 
 }  // namespace halvren

@@ -11,4 +11,8 @@ enum class PageSetupControl {
     USLocate, USFontName, USFontSize,
 };
 
+// The control of a failed page-setup check item; every program numbers the items in the same order from
+// its own first item.
+PageSetupControl PageSetupControlOf(int item, int firstItem);
+
 }  // namespace report

@@ -9,6 +9,7 @@
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
+#include "dovrane/forms/report_services.h"
 #include "dovrane/forms/tool_windows.h"
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
@@ -104,10 +105,13 @@ protected:
         platform::SetFileDialogHookForTest({});
     }
 
-    frmMain& Main(const QString& commandLine = QString(), bool withForms = false)
+    // withReport: the run writes its report into the preview of the report services.
+    frmMain& Main(const QString& commandLine = QString(), bool withForms = false, bool withReport = false)
     {
         ShellServices services;
-        services.tools = &tools;
+        services.tools = withReport ? &reportTools : &tools;
+        if (withReport)
+            services.report = &report;
         if (withForms)
             services.forms = &forms;
         main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
@@ -131,6 +135,8 @@ protected:
     std::unique_ptr<platform::PrivateTempFolder> temp;
     std::unique_ptr<Project> project;
     ToolWindowServices tools;
+    ReportServices report;
+    ToolWindowServices reportTools{&report};
     FakeForms forms;
     std::unique_ptr<frmMain> main;
     QStringList prompts;
