@@ -16,7 +16,7 @@ QPointer<frmSplash> gSplash;
 } // namespace
 
 frmSplash::frmSplash(const QString& programName, const QString& programTitle, int major, int minor, int revision,
-                     QWidget* parent)
+                     const QString& note, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       version_(new QLabel(VersionText(major, minor, revision), this)),
       platform_(new QLabel(QStringLiteral("for Windows98,ME,NT,2000,XP"), this))
@@ -37,6 +37,12 @@ frmSplash::frmSplash(const QString& programName, const QString& programTitle, in
     layout->setContentsMargins(40, 30, 40, 20);
     layout->addWidget(logo);
     layout->addWidget(name);
+    if (!note.isEmpty()) {
+        auto* method = new QLabel(note, this);
+        method->setObjectName(QStringLiteral("lblNote"));
+        method->setAlignment(Qt::AlignCenter);
+        layout->addWidget(method);
+    }
     layout->addStretch(1);
     layout->addWidget(version_, 0, Qt::AlignRight);
     layout->addWidget(platform_, 0, Qt::AlignRight);

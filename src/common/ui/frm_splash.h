@@ -10,8 +10,9 @@ namespace common {
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
+    // note: a line under the program name (the calculation method); empty for none.
     frmSplash(const QString& programName, const QString& programTitle, int major, int minor, int revision,
-              QWidget* parent = nullptr);
+              const QString& note = QString(), QWidget* parent = nullptr);
 
     QLabel* lblVersion() const { return version_; }
     QLabel* lblPlatform() const { return platform_; }

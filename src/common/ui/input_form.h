@@ -57,6 +57,8 @@ public:
         (void)row, (void)col, (void)rowSel, (void)colSel;
     }
     virtual void GridAfterAction() {}
+    // A project option the form depends on was changed by the options window ("NirInp", "NnckRnd", …).
+    virtual void ApplyOptionChange(const QString& option) { (void)option; }
     // The form became the active window (on) or stopped being it.
     virtual void Activated(bool on) { (void)on; }
     virtual int HelpContextID() const { return 0; }

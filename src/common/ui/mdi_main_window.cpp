@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,10 +24,12 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -238,6 +242,44 @@ void MdiMainWindow::ConnectEditCommands()
     }
     if (QMenu* popup = menus_.value(QStringLiteral("mnuPopup")))
         connect(popup, &QMenu::aboutToShow, this, [this] { SetPasteEnabled(true); });
+    // The Window menu offers its items only while input forms are open.
+    if (QMenu* window = menus_.value(QStringLiteral("mnuWindow")))
+        connect(window, &QMenu::aboutToShow, this, [this] {
+            SetEnabled(Menu(QStringLiteral("mnuWindowCascade")), !inputForms_.empty());
+            SetEnabled(Menu(QStringLiteral("mnuWindowAllClose")), !inputForms_.empty());
+        });
+}
+
+void MdiMainWindow::On(const QString& name, const std::function<void()>& handler)
+{
+    if (QAction* action = Menu(name))
+        connect(action, &QAction::triggered, this, handler);
+}
+
+void MdiMainWindow::ConnectToolbarTwins(const std::vector<std::pair<QString, QString>>& twins)
+{
+    for (const auto& [key, item] : twins)
+        if (QAction* button = MainButton(key))
+            connect(button, &QAction::triggered, this, [this, item = item] {
+                if (QAction* action = Menu(item)) {
+                    // A checkable item keeps its own mark; the button only asks for the command.
+                    if (action->isCheckable())
+                        action->toggle();
+                    emit action->triggered(action->isChecked());
+                }
+            });
+}
+
+void MdiMainWindow::ShowHelpUnavailable(const QString& programName)
+{
+    PrgMsgBox(QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。"),
+              kMsgInformation, programName, this);
+}
+
+void MdiMainWindow::OpenSupportWeb(const QString& address)
+{
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
 }
 
 QAction* MdiMainWindow::Menu(const QString& name) const { return actions_.value(name); }
@@ -365,7 +407,8 @@ void MdiMainWindow::EnablePrintCommands(bool on)
     ApplyPrintEnabled();
     if (!on) {
         ClosePreview();
-        platform::WaitWithEvents(0.3);
+        if (WaitAfterPrintDisable())
+            platform::WaitWithEvents(0.3);
     }
     platform::YieldToEvents();
 }
@@ -930,6 +973,55 @@ void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control
         target->setFocus();
     platform::YieldToEvents();
     errorShown_ = true;
+}
+
+// ---- placement and leaving ---------------------------------------------------------------------------------
+
+void MdiMainWindow::RestorePlacement(const platform::AppSettings& settings, const MainPlacement& defaults)
+{
+    const MainPlacement placement = ReadMainPlacement(settings, defaults);
+    // The stored left and top are the frame's, as a window manager places it: the caption stays on screen.
+    QRect frame = platform::TwipsToPixels(placement.twips);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        frame.setSize(frame.size().boundedTo(avail.size()));
+        frame.moveLeft(std::clamp(frame.left(), avail.left(), avail.left() + avail.width() - frame.width()));
+        frame.moveTop(std::clamp(frame.top(), avail.top(), avail.top() + avail.height() - frame.height()));
+    }
+    move(frame.topLeft());
+    resize(frame.size());
+    startWindowState_ = placement.windowState;
+}
+
+void MdiMainWindow::ShowMain()
+{
+    if (startWindowState_ == 2)
+        showMaximized();
+    else
+        show();
+}
+
+bool MdiMainWindow::SavePlacement(platform::AppSettings& settings)
+{
+    const QRect g(pos(), size());
+    const QRect twips(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()), platform::PixelsToTwips(g.width()),
+                      platform::PixelsToTwips(g.height()));
+    return WriteMainPlacement(settings, twips, isMaximized(), isMinimized());
+}
+
+bool MdiMainWindow::ConfirmLeave(const QString& filePath, SaveReason reason, const std::function<bool()>& save)
+{
+    if (isMinimized())
+        showNormal();
+    const int answer = PrgMsgBox(SaveChangesPrompt(filePath, reason), kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+    if (answer == kMsgCancel)
+        return false;
+    return answer != kMsgYes || save();
+}
+
+bool MdiMainWindow::CloseCommandRefuses(const QCloseEvent* event) const
+{
+    return event->spontaneous() && !platform::IsCloseCommandEnabled(this);
 }
 
 // ---- recent files, resize -----------------------------------------------------------------------------------

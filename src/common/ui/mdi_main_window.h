@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/core/recent_files.h"
+#include "common/core/save_prompt.h"
+#include "common/core/shell_settings.h"
 #include "common/ui/command_table.h"
 #include "common/ui/input_form_host.h"
 
@@ -9,9 +11,13 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 #include <vector>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -20,6 +26,7 @@ class QProgressBar;
 class QToolBar;
 
 namespace platform {
+class AppSettings;
 class FlexGrid;
 }
 
@@ -120,6 +127,18 @@ public:
     // Recent files: items "mnuFileMRU(0..3)" and the separator "mnuFileBar6".
     void RefreshRecentFileMenu(const RecentFileList& list, const QString& baseFolder);
 
+    // Placement: restored from the settings at load, shown in the stored state, written at unload.
+    void RestorePlacement(const platform::AppSettings& settings, const MainPlacement& defaults);
+    void ShowMain();
+    bool SavePlacement(platform::AppSettings& settings);
+
+    // The question before the open file is left ("ﾌｧｲﾙ ‘…’ … 変更を保存しますか？"): a minimised window is
+    // restored first; Yes runs save, which returns true when the file is saved. False when the file must
+    // stay open (Cancel, or a save that did not happen).
+    bool ConfirmLeave(const QString& filePath, SaveReason reason, const std::function<bool()>& save);
+    // A close from the window system while the close command is disabled (the preview is up) is refused.
+    bool CloseCommandRefuses(const QCloseEvent* event) const;
+
     // The program's title for message boxes.
     QString ProgramTitle() const override = 0;
 
@@ -144,6 +163,16 @@ protected:
 
     // Print command names and buttons that follow PrintEnabled.
     void ApplyPrintEnabled();
+    // Whether disabling the print commands waits a moment after closing the preview.
+    virtual bool WaitAfterPrintDisable() const { return true; }
+
+    // Runs the handler when the named menu item is chosen.
+    void On(const QString& name, const std::function<void()>& handler);
+    // Main-toolbar buttons that repeat a menu item: (button key, item name).
+    void ConnectToolbarTwins(const std::vector<std::pair<QString, QString>>& twins);
+    // The help commands of a program without a help viewer, and the support page of the settings.
+    void ShowHelpUnavailable(const QString& programName);
+    void OpenSupportWeb(const QString& address);
 
 private:
     void BuildCommands(const CommandTable& table);
@@ -170,6 +199,7 @@ private:
     QTimer timer1_;
     QTimer tmrResize_;
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
+    int startWindowState_ = 0;
 
     std::vector<InputFormBase*> inputForms_;
     QPointer<InputFormBase> activeForm_;

@@ -183,7 +183,7 @@ void CalcSequentialDisplacement(CalcRun& run)
     rows[0].Values[4] = lastShare;
     const double delta = rows.back().Values[2];
     if (in.WallKind == kWallSheetPile && delta >= in.Wall.AllowableDisp) {
-        run.msg.Add(QStringLiteral("鋼矢板の変位量が許容値以上 ") + platform::Format(delta, QStringLiteral("###0.00")) +
+        run.msg.AddCalcMessage(QStringLiteral("鋼矢板の変位量が許容値以上 ") + platform::Format(delta, QStringLiteral("###0.00")) +
                         QStringLiteral("cm ≧") + platform::Format(in.Wall.AllowableDisp, QStringLiteral("###0.00")) +
                         QStringLiteral(" cm"),
                     kMsgWarning);

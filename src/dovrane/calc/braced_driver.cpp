@@ -97,8 +97,8 @@ void RunBracedCalculation(CalcRun& run)
     CheckMinimumSection(run, i);
     const std::int16_t s = std::max<std::int16_t>(static_cast<std::int16_t>(n - 1), 1);
     if (shortage[static_cast<std::size_t>(s - 1)] || shortage[static_cast<std::size_t>(n - 1)]) {
-        run.msg.Add(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
-        run.msg.Add(QStringLiteral("　 計算結果は正確さを欠きます。 !!"), kMsgContinuation, kMsgWarning);
+        run.msg.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
+        run.msg.AddCalcMessage(QStringLiteral("　 計算結果は正確さを欠きます。 !!"), kMsgContinuation, kMsgWarning);
     }
     CheckBracedEmbedmentLimits(run);
     if (run.CalcDisplacement) {

@@ -192,7 +192,7 @@ void StageBalance::Run(bool& insufficient)
         ++i;
     }
     const auto fail = [&] {
-        run_.msg.Add(QString::number(j_) + QStringLiteral("段目切梁の釣合計算で土層が不足します。"), kMsgFatal);
+        run_.msg.AddCalcMessage(QString::number(j_) + QStringLiteral("段目切梁の釣合計算で土層が不足します。"), kMsgFatal);
         result.StrutDepth = v_;
         result.StageExcavationDepth = w_;
         result.BalanceDepth = result.ComputedSupportDepth = kNotFound;
@@ -241,7 +241,7 @@ void StageBalance::Run(bool& insufficient)
             break;
         }
         if (trial >= kMaxBalanceTrials) {
-            run_.msg.Add(QString::number(j_) + QStringLiteral("段目切梁の釣り合いで収束しませんでした。 SYSTEM ERROR"),
+            run_.msg.AddCalcMessage(QString::number(j_) + QStringLiteral("段目切梁の釣り合いで収束しませんでした。 SYSTEM ERROR"),
                          kMsgFatal);
             run_.CalcErrorFlag = true;
             return;
@@ -265,7 +265,7 @@ void StageBalance::Run(bool& insufficient)
     const VirtualSupport support = LimitVirtualSupport(in, run_.opt, hk0, dMin, dReq);
     const double hkA = run_.RoundValue(support.Depth, 3);
     if (hkA < 0.0001) {
-        run_.msg.Add(QString::number(j_) + QStringLiteral("段目では仮想支持点位置が床付け位置と同じです。"), kMsgWarning);
+        run_.msg.AddCalcMessage(QString::number(j_) + QStringLiteral("段目では仮想支持点位置が床付け位置と同じです。"), kMsgWarning);
     }
 
     SplitAtBalance(z, rowTop);
@@ -359,7 +359,7 @@ void StageBalance::FinishRows(double z)
 
 }  // namespace
 
-VirtualSupport LimitVirtualSupport(const CalcInput& in, const CalcOptions& options, double hk0, double dMin,
+VirtualSupport LimitVirtualSupport(const CalcInput& in, const OptionSettings& options, double hk0, double dMin,
                                    double dReq)
 {
     VirtualSupport v{hk0, QString()};
@@ -584,10 +584,10 @@ void CheckBracedEmbedmentLimits(CalcRun& run)
         const QString p = label + QStringLiteral("で根入長(") + fmt(a) + QStringLiteral("m)") + QStringLiteral("が");
         const auto overDepth = [&](double factor, const QString& tail) {
             if (a > factor * h) {
-                run.msg.Add(p + QStringLiteral("掘削深さの") + QString::number(factor) + QStringLiteral("倍(") +
+                run.msg.AddCalcMessage(p + QStringLiteral("掘削深さの") + QString::number(factor) + QStringLiteral("倍(") +
                                 fmt(factor * h) + QStringLiteral("m)を"),
                             kMsgWarning);
-                run.msg.Add(tail, kMsgContinuation, kMsgWarning);
+                run.msg.AddCalcMessage(tail, kMsgContinuation, kMsgWarning);
             }
         };
         const auto underMinimum = [&](double minimum) {
@@ -598,8 +598,8 @@ void CheckBracedEmbedmentLimits(CalcRun& run)
                     text += QStringLiteral("標準");
                 }
                 text += QStringLiteral("最小根入長(") + fmt(minimum) + QStringLiteral("m)以下です。");
-                run.msg.Add(text, kMsgWarning);
-                run.msg.Add(QStringLiteral("[要弾塑性法検討 !!]"), kMsgContinuation, kMsgWarning);
+                run.msg.AddCalcMessage(text, kMsgWarning);
+                run.msg.AddCalcMessage(QStringLiteral("[要弾塑性法検討 !!]"), kMsgContinuation, kMsgWarning);
             }
         };
         const QString elastoPlastic = QStringLiteral("超えます。 [要弾塑性法検討 !!]");

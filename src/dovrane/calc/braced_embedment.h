@@ -21,7 +21,7 @@ struct VirtualSupport
 
 // The computed virtual-support depth hk0 below the excavation level under the limits of the standard and
 // the wall kind.
-VirtualSupport LimitVirtualSupport(const CalcInput& in, const CalcOptions& options, double hk0, double dMin,
+VirtualSupport LimitVirtualSupport(const CalcInput& in, const OptionSettings& options, double hk0, double dMin,
                                    double dReq);
 
 // Warnings on the embedment of the last two stages.

@@ -19,25 +19,6 @@ inline constexpr std::int16_t kWallSmw = 3;
 inline constexpr double kNoUserMinimum = -999;
 inline constexpr double kNoWaterLevel = 999;
 
-// The options of the file that the calculation reads.
-struct CalcOptions
-{
-    bool CalRound = false;
-    double SICnvrt = 10;
-    bool BothUnit = false;
-    bool NirInp = false;
-    bool LspOk = false;
-    std::int16_t YtRound = 0;
-    std::int16_t EoType = 2;
-    std::int16_t CalHKind = 1;
-    bool CalChukibo = false;
-    bool GesKaso = false;
-    bool GesMinPa = false;
-    bool BetaIKd = false;
-    bool HeniChng = false;
-    bool ResultSave = true;
-};
-
 struct StructureConditions
 {
     double Depth = 0;

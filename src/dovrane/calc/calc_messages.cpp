@@ -46,7 +46,7 @@ void CalcMessageSink::Reset()
     warnings_ = fatals_ = notes_ = 0;
 }
 
-void CalcMessageSink::Add(const QString& text, std::int16_t code, std::int16_t colourCode)
+void CalcMessageSink::AddCalcMessage(const QString& text, std::int16_t code, std::int16_t colourCode)
 {
     for (const CalcMessage& m : messages_) {
         if (m.Text == text) {

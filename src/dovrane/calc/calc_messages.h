@@ -35,13 +35,13 @@ class CalcMessageSink
 public:
     explicit CalcMessageSink(platform::JobContext& job = platform::JobContext::None());
 
-    void Add(const QString& text, std::int16_t code, std::int16_t colourCode = 0);
+    void AddCalcMessage(const QString& text, std::int16_t code, std::int16_t colourCode = 0);
     void Reset();
 
     const std::vector<CalcMessage>& Messages() const { return messages_; }
-    std::int16_t WarningCount() const { return warnings_; }
-    std::int16_t FatalCount() const { return fatals_; }
-    std::int16_t NoteCount() const { return notes_; }
+    std::int16_t GetWarningCount() const { return warnings_; }
+    std::int16_t GetFatalErrorCount() const { return fatals_; }
+    std::int16_t GetNoteCount() const { return notes_; }
 
     // The window's list and result view; called for every line shown.
     std::function<void(const CalcMessage&)> OnLine;

@@ -18,7 +18,7 @@ auto& At(Vector& items, int oneBased)
 
 void StopRun(CalcMessageSink& messages, const QString& text)
 {
-    messages.Add(text, kMsgFatal);
+    messages.AddCalcMessage(text, kMsgFatal);
     throw platform::VbError(kErrCalcStopped, text);
 }
 

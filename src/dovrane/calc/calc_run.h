@@ -5,6 +5,7 @@
 #include "dovrane/calc/calc_messages.h"
 #include "dovrane/calc/calc_results.h"
 #include "dovrane/calc/work_files.h"
+#include "dovrane/data/option_settings.h"
 #include "platform/job/job_context.h"
 
 #include <cstdint>
@@ -26,13 +27,13 @@ struct CalcMemory
 // Everything one run reads and writes; every step of the calculation receives it.
 struct CalcRun
 {
-    CalcRun(const CalcInput& input, const CalcOptions& options, CalcResults& results, CalcMessageSink& messages,
+    CalcRun(const CalcInput& input, const OptionSettings& options, CalcResults& results, CalcMessageSink& messages,
             CalcMemory& remembered, platform::JobContext& context = platform::JobContext::None())
         : in(input), opt(options), r(results), msg(messages), memory(remembered), job(context)
     {}
 
     const CalcInput& in;
-    const CalcOptions& opt;
+    const OptionSettings& opt;
     CalcResults& r;
     CalcMessageSink& msg;
     CalcMemory& memory;

@@ -292,8 +292,8 @@ void DiagramBuilder::Run()
             if (cls == 1) {
                 gammaEff = gamma - sc.SuiGamma1;
             } else {
-                run_.msg.Add(QStringLiteral("断面決定土圧は水圧別途計算が選択されていますが、"), kMsgWarning);
-                run_.msg.Add(QStringLiteral("見掛け土圧の土質は粘土です。水圧は分離しません。"), kMsgContinuation,
+                run_.msg.AddCalcMessage(QStringLiteral("断面決定土圧は水圧別途計算が選択されていますが、"), kMsgWarning);
+                run_.msg.AddCalcMessage(QStringLiteral("見掛け土圧の土質は粘土です。水圧は分離しません。"), kMsgContinuation,
                              kMsgWarning);
             }
         }

@@ -39,7 +39,7 @@ double GetSaishouNeire(const CalcInput& in, double h, double user)
     return GetSaishouNeire(in.CalcMethod, in.WallKind, in.DesignStandard, h, user);
 }
 
-bool IsShoukibo(const CalcInput& in, const CalcOptions& options)
+bool IsShoukibo(const CalcInput& in, const OptionSettings& options)
 {
     return in.DesignStandard == 2 && in.CalcMethod == kMethodBraced && in.Structure.Depth <= 3 &&
            !options.CalChukibo;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dovrane/calc/calc_input.h"
+#include "dovrane/data/option_settings.h"
 
 #include <cstdint>
 
@@ -13,6 +14,6 @@ double GetSaishouNeire(std::int16_t method, std::int16_t wallKind, std::int16_t 
 double GetSaishouNeire(const CalcInput& in, double h, double user);
 
 // The small-scale excavation of the road standard.
-bool IsShoukibo(const CalcInput& in, const CalcOptions& options);
+bool IsShoukibo(const CalcInput& in, const OptionSettings& options);
 
 }  // namespace dovrane

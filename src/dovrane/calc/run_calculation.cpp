@@ -5,11 +5,12 @@
 #include "platform/vb/vb_error.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace dovrane {
 namespace {
 
-bool MinActivePressureRule(const CalcInput& in, const CalcOptions& options)
+bool MinActivePressureRule(const CalcInput& in, const OptionSettings& options)
 {
     const bool braced = in.CalcMethod == kMethodBraced;
     switch (in.DesignStandard) {
@@ -45,6 +46,19 @@ QString Number(double v)
 
 }  // namespace
 
+CalcOutcome FailedOutcome(int number, const QString& description)
+{
+    CalcOutcome outcome;
+    outcome.CalcErrorFlag = true;
+    outcome.ErrorNumber = number;
+    if (number != kErrCalcStopped) {
+        outcome.ErrorText = QStringLiteral("計算中に予期せぬエラーが発生しました。") +
+                            QStringLiteral("|データを確認して見て下さい。| |Error ") + QString::number(number) +
+                            QStringLiteral(" : ") + description;
+    }
+    return outcome;
+}
+
 void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages)
 {
     if (in.WallKind != kWallSmw) {
@@ -59,7 +73,7 @@ void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages)
             continue;
         }
         if (in.Members.Wall.SelType == 2) {
-            messages.Add(QStringLiteral("★ 芯材指定部材 ") + QStringLiteral("H-") + Number(it->h) + QStringLiteral("×") +
+            messages.AddCalcMessage(QStringLiteral("★ 芯材指定部材 ") + QStringLiteral("H-") + Number(it->h) + QStringLiteral("×") +
                              Number(it->b) + QStringLiteral("×") + Number(it->WT) + QStringLiteral("×") +
                              Number(it->FT) + QStringLiteral(" は使用できません。"),
                          kMsgWarning);
@@ -69,7 +83,7 @@ void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages)
     in.Members.Wall.Count = static_cast<std::int16_t>(cores.size());
 }
 
-CalcOutcome RunCalculation(CalcInput& in, const CalcOptions& options, CalcResults& results,
+CalcOutcome RunCalculation(CalcInput& in, const OptionSettings& options, CalcResults& results,
                            CalcMessageSink& messages, CalcMemory& memory, platform::JobContext& job,
                            const std::function<void(const QString&, std::int16_t)>& progress)
 {
@@ -94,14 +108,10 @@ CalcOutcome RunCalculation(CalcInput& in, const CalcOptions& options, CalcResult
         if (e.number() == platform::kErrUserCancel) {
             outcome.CalcCancelFlag = true;
         } else {
-            outcome.CalcErrorFlag = true;
-            outcome.ErrorNumber = e.number();
-            if (e.number() != kErrCalcStopped) {
-                outcome.ErrorText = QStringLiteral("計算中に予期せぬエラーが発生しました。") +
-                                    QStringLiteral("|データを確認して見て下さい。| |Error ") +
-                                    QString::number(e.number()) + QStringLiteral(" : ") + e.description();
-            }
+            outcome = FailedOutcome(e.number(), e.description());
         }
+    } catch (const std::out_of_range&) {
+        outcome = FailedOutcome(platform::kErrSubscript, platform::VbErrorText(platform::kErrSubscript));
     }
     return outcome;
 }

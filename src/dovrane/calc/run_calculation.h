@@ -15,12 +15,16 @@ struct CalcOutcome
     QString ErrorText;  // the unexpected-error message ("|" breaks the line); empty when none is shown
 };
 
+// A run ended by error `number`: the message already in the list for kErrCalcStopped, else the
+// unexpected-error text.
+CalcOutcome FailedOutcome(int number, const QString& description);
+
 // Drops the SMW core candidates that the insertable-core table does not list.
 void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages);
 
 // One calculation run over input already read: resets the result records and the messages, filters the
 // SMW candidates, sets the switches of the run and runs the driver of the method. Never throws.
-CalcOutcome RunCalculation(CalcInput& in, const CalcOptions& options, CalcResults& results,
+CalcOutcome RunCalculation(CalcInput& in, const OptionSettings& options, CalcResults& results,
                            CalcMessageSink& messages, CalcMemory& memory,
                            platform::JobContext& job = platform::JobContext::None(),
                            const std::function<void(const QString&, std::int16_t)>& progress = {});

@@ -147,16 +147,16 @@ void CheckMinimumSection(CalcRun& run, std::int16_t candidate)
                 z = 870;
             }
             if (y.Z < z) {
-                run.msg.Add(QStringLiteral("矢板部材が最小部材") + name + QStringLiteral("以下になります。"), code);
+                run.msg.AddCalcMessage(QStringLiteral("矢板部材が最小部材") + name + QStringLiteral("以下になります。"), code);
             }
         } else if (in.DesignStandard == 6 && y.kind == QLatin1String("L") && in.Structure.SuiiFlag &&
                    in.Structure.SuiiH < h) {
-            run.msg.Add(QStringLiteral("軽量鋼矢板に水位が考慮されています。"), kMsgWarning);
+            run.msg.AddCalcMessage(QStringLiteral("軽量鋼矢板に水位が考慮されています。"), kMsgWarning);
         }
     } else if (in.WallKind == kWallSoldierPile && in.DesignStandard == 2 && index < in.Candidates.HBeams.size()) {
         const bool deep = h > 3;
         if (in.Candidates.HBeams[index].b < (deep ? 300 : 150)) {
-            run.msg.Add(QStringLiteral("親杭部材が最小部材") + (deep ? QStringLiteral("H-300×300") : QStringLiteral("H-150×150")) +
+            run.msg.AddCalcMessage(QStringLiteral("親杭部材が最小部材") + (deep ? QStringLiteral("H-300×300") : QStringLiteral("H-150×150")) +
                             QStringLiteral("以下になります。"),
                         kMsgWarning);
         }
@@ -178,7 +178,7 @@ void ReportSectionOutcome(CalcRun& run)
         if (!flags.StressSelectionFailed) {
             text = QStringLiteral("変位により") + text;
         }
-        run.msg.Add(text, kMsgFatal);
+        run.msg.AddCalcMessage(text, kMsgFatal);
         return;
     }
     if (run.opt.HeniChng) {
@@ -191,7 +191,7 @@ void ReportSectionOutcome(CalcRun& run)
         allowable = run.r.Displacement.SelfStanding[6];
     }
     if (delta > allowable) {
-        run.msg.Add(QStringLiteral("変位量が許容値以上 ") + platform::Format(delta, QStringLiteral("###0.00")) + QStringLiteral("cm ≧") +
+        run.msg.AddCalcMessage(QStringLiteral("変位量が許容値以上 ") + platform::Format(delta, QStringLiteral("###0.00")) + QStringLiteral("cm ≧") +
                         platform::Format(allowable, QStringLiteral("###0.00")) + QStringLiteral(" cm"),
                     kMsgWarning);
     }

@@ -44,13 +44,13 @@ void CheckSoilCement(CalcRun& run, double b, double h, double d, double s, doubl
     r.Tau1 = platform::CheckedDivide(q1, unit * de1);
     r.Tau2 = platform::CheckedDivide(q2, unit * de2);
     if (tauA < r.Tau1 || (arrangement == 2 && tauA < r.Tau2)) {
-        run.msg.Add(QStringLiteral("ソイルセメントのセン断応力度が許容応力度を越えます。"), kMsgFatal);
+        run.msg.AddCalcMessage(QStringLiteral("ソイルセメントのセン断応力度が許容応力度を越えます。"), kMsgFatal);
         r.Outcome = 2;
     }
     const double n = omega * l2 / 2;
     r.Sigma = platform::CheckedDivide(2 * n, unit * b);
     if (sigmaA < r.Sigma) {
-        run.msg.Add(QStringLiteral("ソイルセメントの圧縮応力度が許容応力度を越えます。"), kMsgFatal);
+        run.msg.AddCalcMessage(QStringLiteral("ソイルセメントの圧縮応力度が許容応力度を越えます。"), kMsgFatal);
         r.Outcome = 1;
     }
 }

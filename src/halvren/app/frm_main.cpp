@@ -1,9 +1,9 @@
 #include "halvren/app/frm_main.h"
 
+#include "common/core/save_prompt.h"
 #include "common/ui/frm_about.h"
 #include "common/ui/prg_msg_box.h"
 #include "halvren/app/command_table.h"
-#include "halvren/app/file_helpers.h"
 #include "halvren/app/frm_options.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/program_values.h"
@@ -27,18 +27,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QToolBar>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -47,7 +43,6 @@ namespace halvren {
 using common::kMsgCancel;
 using common::kMsgCritical;
 using common::kMsgExclamation;
-using common::kMsgInformation;
 using common::kMsgNo;
 using common::kMsgOkOnly;
 using common::kMsgYes;
@@ -101,12 +96,6 @@ frmMain::~frmMain()
 QString frmMain::ProgramTitle() const { return kProgramTitle; }
 
 int frmMain::MsgBox(const QString& prompt, int style, const QString& title) { return PrgMsgBox(prompt, style, title, this); }
-
-void frmMain::On(const QString& name, const std::function<void()>& handler)
-{
-    if (QAction* action = Menu(name))
-        connect(action, &QAction::triggered, this, handler);
-}
 
 void frmMain::ConnectCommands()
 {
@@ -196,11 +185,6 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuToolPlot"), [this] { mnuToolPlot_Click(); });
     On(QStringLiteral("mnuToolOption"), [this] { mnuToolOption_Click(); });
 
-    if (QMenu* window = SubMenu(QStringLiteral("mnuWindow")))
-        connect(window, &QMenu::aboutToShow, this, [this] {
-            SetOn(Menu(QStringLiteral("mnuWindowCascade")), !InputForms().empty());
-            SetOn(Menu(QStringLiteral("mnuWindowAllClose")), !InputForms().empty());
-        });
     On(QStringLiteral("mnuWindowCascade"), [this] {
         state_.arrangingWindows = true;
         MdiArea()->cascadeSubWindows();
@@ -231,23 +215,13 @@ void frmMain::ConnectCommands()
         });
 
     // Toolbar buttons repeat their menu items.
-    const std::pair<const char*, const char*> twins[] = {
+    ConnectToolbarTwins({
         {"New", "mnuFileNew"},          {"Open", "mnuFileOpen"},         {"Save", "mnuFileSave"},
         {"PrintPreview", "mnuFilePrintPreview"}, {"UnitChange", "mnuViewOldUnit"}, {"AllClose", "mnuWindowAllClose"},
         {"Calc", "mnuToolCalculate"},   {"Plot", "mnuToolPlot"},         {"ZoomOff", "mnuViewZoomOff"},
         {"ZoomIn", "mnuViewZoomIn"},    {"ZoomOut", "mnuViewZoomOut"},   {"ZoomRange", "mnuViewZoomRange"},
         {"ZEP", "mnuFileZEP"},          {"DXF", "mnuFileDXF"},
-    };
-    for (const auto& [key, item] : twins)
-        if (QAction* button = MainButton(QString::fromLatin1(key)))
-            connect(button, &QAction::triggered, this, [this, item = QString::fromLatin1(item)] {
-                if (QAction* action = Menu(item)) {
-                    // A checkable item keeps its own mark; the button only asks for the command.
-                    if (action->isCheckable())
-                        action->toggle();
-                    emit action->triggered(action->isChecked());
-                }
-            });
+    });
     if (QAction* print = MainButton(QStringLiteral("Print")))
         connect(print, &QAction::triggered, this, [this] {
             if (state_.drawingMode && DrawingWindowActive())
@@ -277,64 +251,28 @@ void frmMain::ConnectCommands()
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    const MainPlacement placement = ReadMainPlacement(settings_);
-    // The stored left and top are the frame's, as a window manager places it: the caption stays on screen.
-    QRect frame = platform::TwipsToPixels(placement.twips);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        frame.setSize(frame.size().boundedTo(avail.size()));
-        frame.moveLeft(std::clamp(frame.left(), avail.left(), avail.right() - frame.width()));
-        frame.moveTop(std::clamp(frame.top(), avail.top(), avail.bottom() - frame.height()));
-    }
-    move(frame.topLeft());
-    resize(frame.size());
-    startWindowState_ = placement.windowState;
+    RestorePlacement(settings_, kMainPlacementDefault);
     setWindowTitle(ProgramTitle());
-    const QStringList recent =
-        settings_.List(platform::AppSettings::kRecentFiles, QStringLiteral("File"), common::kRecentFileCount);
-    for (int i = 0; i < common::kRecentFileCount && i < recent.size(); ++i)
-        state_.mruList[static_cast<size_t>(i)] = recent[i];
+    state_.mruList = common::LoadRecentFiles(settings_);
     RefreshRecentFileMenu(state_.mruList, DefaultPath());
     if (QAction* grid = Menu(QStringLiteral("mnuViewGrid")))
         grid->setChecked(IsGridModeOn(GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
     BuildNumberRangeTable(env_.ranges);
-    const QString path = SafeCommandLinePath(commandLine);
+    const QString path = common::SafeCommandLinePath(commandLine);
     if (!path.isEmpty())
         OpenDataFile(path, false);
 }
 
-void frmMain::ShowMain()
-{
-    if (startWindowState_ == 2)
-        showMaximized();
-    else
-        show();
-}
-
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous() && !platform::IsCloseCommandEnabled(this)) {
+    if (CloseCommandRefuses(event) ||
+        (IsDataModified() && !ConfirmLeave(project_.CurrentFilePath, common::SaveReason::Edited, [this] {
+             FileSave();
+             return !IsDataModified();
+         }))) {
         event->ignore();
         return;
-    }
-    if (IsDataModified()) {
-        if (isMinimized())
-            showNormal();
-        const int answer = PrgMsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
-                                         QStringLiteral("’ の内容が変更されています。||変更を保存しますか？"),
-                                     kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
-        if (answer == kMsgCancel) {
-            event->ignore();
-            return;
-        }
-        if (answer == kMsgYes) {
-            FileSave();
-            if (IsDataModified()) {
-                event->ignore();
-                return;
-            }
-        }
     }
     CloseAllInputWindow(false);
     SaveOnUnload();
@@ -343,15 +281,8 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::SaveOnUnload()
 {
-    const QRect g(pos(), size());
-    WriteMainPlacement(settings_,
-                       QRect(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()),
-                             platform::PixelsToTwips(g.width()), platform::PixelsToTwips(g.height())),
-                       isMaximized(), isMinimized());
-    QStringList recent;
-    for (const QString& path : state_.mruList)
-        recent << path;
-    settings_.SetList(platform::AppSettings::kRecentFiles, QStringLiteral("File"), recent, common::kRecentFileCount);
+    SavePlacement(settings_);
+    common::SaveRecentFiles(settings_, state_.mruList);
     DeleteTemporaryFiles();
 }
 
@@ -390,15 +321,9 @@ bool frmMain::ConfirmCloseFile()
     EndDrawingSubModes();
     if (!CanCloseAllInputForms())
         return false;
-    if (!IsDataModified())
-        return true;
-    const int answer = PrgMsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
-                                     QStringLiteral("’ の内容が変更されています。||変更を保存しますか？"),
-                                 kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
-    if (answer == kMsgYes)
-        // A save that fails leaves the edits unsaved: the project is not left.
-        return FileSave() && !state_.saveCancelled;
-    return answer == kMsgNo;
+    // A save that fails leaves the edits unsaved: the project is not left.
+    return !IsDataModified() || ConfirmLeave(project_.CurrentFilePath, common::SaveReason::Edited,
+                                             [this] { return FileSave() && !state_.saveCancelled; });
 }
 
 bool frmMain::FileNew()
@@ -932,15 +857,12 @@ void frmMain::ContextHelp()
 
 void frmMain::HelpTopics()
 {
-    PrgMsgBox(QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。"),
-              kMsgInformation, kProgramName, this);
+    ShowHelpUnavailable(kProgramName);
 }
 
 void frmMain::ShowWebInfo()
 {
-    const QString address = GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString());
-    if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address));
+    OpenSupportWeb(GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString()));
 }
 
 void frmMain::ShowAbout()

@@ -49,8 +49,6 @@ public:
 
     // The load step: placement, caption, recent files, grid mark, range table, the file on the command line.
     void Form_Load(const QString& commandLine = QString());
-    // Shows the window in the state the settings ask for.
-    void ShowMain();
 
     Project& CurrentProject() { return project_; }
     ShellState& State() { return state_; }
@@ -111,7 +109,6 @@ protected:
 
 private:
     void ConnectCommands();
-    void On(const QString& name, const std::function<void()>& handler);
     void SetCaption();
     void ShowOpenFailure(const QString& path, int errorNumber);
     bool SaveInto(const QString& target);
@@ -131,7 +128,6 @@ private:
     ShellState state_;
     QComboBox* cboZoom_ = nullptr;
     QAction* cboZoomAction_ = nullptr;
-    int startWindowState_ = 0;
     bool lowColorDisplay_ = false;
 };
 

@@ -23,6 +23,7 @@ QString VbErrorText(int number)
     case kErrPathNotFound: return QStringLiteral("パスが見つかりません。");
     case kErrObjectNotSet:
         return QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。");
+    case kErrInvalidNull: return QStringLiteral("Null の使い方が不正です。");
     case kErrUserCancel: return QStringLiteral("キャンセルされました。");
     case kErrAutoDesignFailed: return QStringLiteral("残念ですが、自動計算は失敗しました。!!");
     default: return QStringLiteral("アプリケーション定義またはオブジェクト定義のエラーです。");

@@ -25,6 +25,7 @@ inline constexpr int kErrPermissionDenied = 70;
 inline constexpr int kErrPathFileAccess = 75;
 inline constexpr int kErrPathNotFound = 76;
 inline constexpr int kErrObjectNotSet = 91;
+inline constexpr int kErrInvalidNull = 94;
 // The programs' own numbers.
 inline constexpr int kErrUserCancel = 1300;
 inline constexpr int kErrAutoDesignFailed = 1801;

@@ -12,6 +12,7 @@ namespace report {
 
 inline constexpr int kPaperA4 = 9;
 inline constexpr int kPaperA4Small = 10;
+inline constexpr int kPaperA5 = 11;
 inline constexpr int kOrientationPortrait = 0;
 inline constexpr int kOrientationLandscape = 1;
 

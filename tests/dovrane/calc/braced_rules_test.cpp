@@ -50,7 +50,7 @@ TEST(VirtualSupport, RuleTable)
         in.DesignStandard = c.standard;
         in.Structure.Depth = c.depth;
         in.Structure.MinNeire = c.userMin;
-        CalcOptions o;
+        OptionSettings o;
         o.GesKaso = c.gesKaso;
         const VirtualSupport v = LimitVirtualSupport(in, o, c.hk0, 3.0, 2.0);
         EXPECT_DOUBLE_EQ(v.Depth, c.expected) << c.wall << " std " << c.standard << " hk0 " << c.hk0;
@@ -82,7 +82,7 @@ TEST_F(LimitsFixture, EmbedmentLimitTexts)
                            QStringLiteral("掘削完了時で根入長(3.600m)が掘削深さの1.5倍(3.000m)を"),
                            QStringLiteral("超えます。 [要弾塑性法検討 !!]"),
                        }));
-    EXPECT_EQ(msg.WarningCount(), 2);
+    EXPECT_EQ(msg.GetWarningCount(), 2);
 }
 
 TEST_F(LimitsFixture, SheetPileLimitsAndFailedStagesAreSkipped)
@@ -270,7 +270,7 @@ TEST(RunCalculation, FailuresAreReportedNotThrown)
     EXPECT_FALSE(o.Completed);
     EXPECT_TRUE(o.CalcErrorFlag);
     EXPECT_TRUE(o.ErrorText.isEmpty());
-    EXPECT_EQ(f.msg.FatalCount(), 1);
+    EXPECT_EQ(f.msg.GetFatalErrorCount(), 1);
 
     // A heavy vehicle without a contact area divides 0 by 0 at the surface: the unexpected-error text.
     f.in.Candidates.SheetPiles = {YaitaSection{}};

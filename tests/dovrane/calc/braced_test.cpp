@@ -1,5 +1,7 @@
 #include "calc_fixture.h"
 #include "dovrane/calc/braced_embedment.h"
+#include "dovrane/calc/lagging.h"
+#include "dovrane/calc/section_forces.h"
 #include "dovrane/calc/run_calculation.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,30 @@ TEST_F(OneStageSheetPile, BalanceEmbedmentForcesSelectionAndDisplacement)
     EXPECT_FALSE(outcome.CalcErrorFlag);
 }
 
+TEST_F(OneStageSheetPile, SequentialDisplacement)
+{
+    in.Wall.ChikHeni = true;
+    in.Wall.AllowableDisp = 1.3;
+    ASSERT_TRUE(Run().Completed);
+    ASSERT_EQ(r.SequentialRows.size(), 2u);
+    // First excavation to 1.5 m on the last diagram's points (0 … 1.4 m): P = 4.5 × 1.4² = 8.82 kN at
+    // 1.4 × 2/3 m, h = 56.67 cm; β = (20 × 100 / 2e7 / 4 / 7380)^¼ = 0.0076291 cm⁻¹ (Chang).
+    const auto& first = r.SequentialRows[0].Values;
+    EXPECT_NEAR(first[0], 8820, 1e-6);
+    EXPECT_NEAR(first[1], 56.6667, 1e-4);
+    EXPECT_NEAR(first[2], 0.148431, 1e-5);
+    EXPECT_NEAR(first[3], 0.252537, 1e-5);
+    EXPECT_EQ(first[6], 20000);
+    // The only stage: the point is mid-span (G = 2.3175 m); c = q L⁴ / (24 E I) with W = 127.50 kN on
+    // 463.5 cm; δ = 0.3125c + rk / 2 + u1 / 2 = 1.3197 cm.
+    const auto& stage = r.SequentialRows[1].Values;
+    EXPECT_NEAR(stage[3], 4.635 / 2, 1e-12);
+    EXPECT_NEAR(stage[4], 3.58402, 1e-4);
+    EXPECT_NEAR(stage[2], 1.31972, 1e-4);
+    EXPECT_NEAR(first[4], 0.250989 / 2, 1e-5);
+    EXPECT_EQ(Texts().back(), QStringLiteral("鋼矢板の変位量が許容値以上 1.32cm ≧1.30 cm"));
+}
+
 TEST_F(OneStageSheetPile, LayersEndingAboveTheBalanceAreReported)
 {
     test::SetLayers(in, {test::Layer(5.5, 18, 0, 30)});
@@ -111,7 +137,7 @@ TEST_F(OneStageSheetPile, LayersEndingAboveTheBalanceAreReported)
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("1段目切梁の釣合計算で土層が不足します。")),
               texts.end());
     EXPECT_EQ(r.Stages[0].BalanceDepth, kNotFound);
-    EXPECT_EQ(msg.FatalCount(), 1);
+    EXPECT_EQ(msg.GetFatalErrorCount(), 1);
     // The failed stage's 5 + 99 m never becomes the wall length.
     EXPECT_EQ(r.Embedment.GoverningCase, 0);
     EXPECT_EQ(r.Embedment.WallLength, 0);
@@ -260,6 +286,71 @@ TEST_F(OneStageSmw, ListedCoresMissingFromTheInsertionTableAreDropped)
     ASSERT_EQ(in.Candidates.HBeams.size(), 1u);
     EXPECT_EQ(in.Members.Wall.Count, 1);
     EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("★ 芯材指定部材 H-400×300×10×16 は使用できません。")});
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST(Lagging, GroupingKeepsTheThickerBoard)
+{
+    test::RunFixture f;
+    f.in.DesignStandard = 1;
+    f.in.Structure.Depth = 1.0;
+    f.in.Surcharge.SurchargeKind = 2;
+    // Per pile at 1.5 m spacing: 10 kN/m² (3.0 cm boards) down to 0.2 m, then 30 kN/m² (6.0 cm).
+    const auto point = [](double depth, double above, double below) {
+        DiagramPoint p;
+        p.Depth = depth;
+        p.LoadingAbove = above * 1.5;
+        p.LoadingBelow = below * 1.5;
+        return p;
+    };
+    f.r.Diagram = {point(0, 0, 10), point(0.2, 10, 30), point(1.0, 30, 0)};
+    DesignLagging(f.run, 300, 1.5, 13.5, 1.05);
+    ASSERT_EQ(f.r.LaggingPrinted.size(), 2u);
+    EXPECT_EQ(f.r.LaggingPrinted[0].T, 3.0);
+    EXPECT_EQ(f.r.LaggingPrinted[1].T, 6.0);
+    // The 0.2 m zone joins the next one; the grouped zone needs the 6.0 cm board, not 3.0.
+    ASSERT_EQ(f.r.Lagging.size(), 1u);
+    EXPECT_EQ(f.r.Lagging[0].Loc, 1.0);
+    EXPECT_EQ(f.r.Lagging[0].T, 6.0);
+
+    // Without a concentrated or strip surcharge nothing is grouped.
+    f.in.Surcharge.SurchargeKind = 1;
+    DesignLagging(f.run, 300, 1.5, 13.5, 1.05);
+    EXPECT_EQ(f.r.Lagging.size(), 2u);
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST(SectionForces, NoLoadBelowTheStrutAndAZeroShearPoint)
+{
+    test::RunFixture f;
+    f.in.StrutLevels = {{1, 0}};
+    f.r.Stages = {StageResult{1, 5, 6, 1, 1, 1, {}}};
+    f.r.Forces.resize(1);
+    f.r.Diagram.resize(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        f.r.Diagram[i].Depth = 2.0 * static_cast<double>(i);
+    }
+    CalcStageSectionForces(f.run, 1);
+    EXPECT_EQ(f.r.Forces[0].Resultant, 0);
+    EXPECT_EQ(f.r.Forces[0].MaxShear, 0);
+    EXPECT_EQ(f.r.Forces[0].MaxMoment, 0);
+    EXPECT_EQ(f.r.Diagram.size(), 4u);  // no maximum-moment point inserted
+
+    // A stage without a balance point is left alone.
+    f.r.Stages[0].VirtualSupportDepth = kNotFound;
+    f.r.Forces[0].MaxMoment = 7;
+    CalcStageSectionForces(f.run, 1);
+    EXPECT_EQ(f.r.Forces[0].MaxMoment, 7);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ inline void SetLayers(CalcInput& in, std::initializer_list<SoilLayer> layers)
 struct RunFixture
 {
     CalcInput in;
-    CalcOptions opt;
+    OptionSettings opt;
     CalcResults r;
     CalcMessageSink msg;
     CalcMemory memory;

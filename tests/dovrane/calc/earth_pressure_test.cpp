@@ -171,3 +171,32 @@ TEST(EarthPressureTension, ActiveTensionAt)
 
 }  // namespace
 }  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST_F(MinRuleFixture, HalvingSearchThatCannotConvergeEndsTheRun)
+{
+    // So steep a minimum line that no representable depth brings the difference below 0.0001.
+    in.DesignStandard = 1;
+    SoilLayer layer = test::Layer(1, 1e14, 5, 0);
+    test::SetLayers(in, {layer});
+    PressureRow row;
+    row.BottomDepth = row.Thickness = row.ActiveLoadedLength = 1;
+    row.Layer = 1;
+    row.ActiveOverburden = 1e14;
+    row.ActiveTop = 2.7182818e13;
+    row.ActiveBottom = 0;
+    r.PressureTable = {row};
+    try {
+        ApplyMinActivePressureDown(run, 1, kNoWaterLevel);
+        ADD_FAILURE() << "the search returned";
+    } catch (const platform::VbError& e) {
+        EXPECT_EQ(e.number(), kErrCalcStopped);
+    }
+    ASSERT_EQ(msg.Messages().size(), 1u);
+    EXPECT_EQ(msg.Messages()[0].Code, kMsgFatal);
+}
+
+}  // namespace
+}  // namespace dovrane

@@ -25,13 +25,13 @@ TEST(CalcMessages, PrefixCounterAndColourByCode)
     };
     for (const Case& c : cases) {
         CalcMessageSink sink;
-        sink.Add(QStringLiteral("a   "), c.code, c.colourCode);
+        sink.AddCalcMessage(QStringLiteral("a   "), c.code, c.colourCode);
         ASSERT_EQ(sink.Messages().size(), 1u);
         EXPECT_EQ(sink.Messages()[0].Line, c.line) << c.code;
         EXPECT_EQ(sink.Messages()[0].Colour, c.colour) << c.code << " " << c.colourCode;
-        EXPECT_EQ(sink.WarningCount(), c.code == 512 ? 1 : 0);
-        EXPECT_EQ(sink.FatalCount(), c.code == 1024 ? 1 : 0);
-        EXPECT_EQ(sink.NoteCount(), c.code == 2048 ? 1 : 0);
+        EXPECT_EQ(sink.GetWarningCount(), c.code == 512 ? 1 : 0);
+        EXPECT_EQ(sink.GetFatalErrorCount(), c.code == 1024 ? 1 : 0);
+        EXPECT_EQ(sink.GetNoteCount(), c.code == 2048 ? 1 : 0);
     }
 }
 
@@ -40,16 +40,16 @@ TEST(CalcMessages, RepeatedTextIsShownAndCountedOnce)
     CalcMessageSink sink;
     int shown = 0;
     sink.OnLine = [&](const CalcMessage&) { ++shown; };
-    sink.Add(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
-    sink.Add(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
-    sink.Add(QStringLiteral("★ 土層が不足します。"), kMsgFatal);  // the text decides, not the code
-    sink.Add(QStringLiteral("★ 土層が不足します。 "), kMsgWarning);  // another text: trailing blank
+    sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
+    sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
+    sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgFatal);  // the text decides, not the code
+    sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。 "), kMsgWarning);  // another text: trailing blank
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(sink.WarningCount(), 2);
-    EXPECT_EQ(sink.FatalCount(), 0);
+    EXPECT_EQ(sink.GetWarningCount(), 2);
+    EXPECT_EQ(sink.GetFatalErrorCount(), 0);
     sink.Reset();
     EXPECT_TRUE(sink.Messages().empty());
-    EXPECT_EQ(sink.WarningCount(), 0);
+    EXPECT_EQ(sink.GetWarningCount(), 0);
 }
 
 TEST(CalcMessages, EveryLineYieldsToTheWindow)
@@ -60,8 +60,8 @@ TEST(CalcMessages, EveryLineYieldsToTheWindow)
         void Yield() override { ++yields; }
     } job;
     CalcMessageSink sink(job);
-    sink.Add(QStringLiteral("x"), kMsgNote);
-    sink.Add(QStringLiteral("x"), kMsgNote);
+    sink.AddCalcMessage(QStringLiteral("x"), kMsgNote);
+    sink.AddCalcMessage(QStringLiteral("x"), kMsgNote);
     EXPECT_EQ(job.yields, 1);
 }
 

@@ -60,7 +60,7 @@ TEST(MinEmbedment, SmallScaleCase)
         in.DesignStandard = c.standard;
         in.CalcMethod = c.method;
         in.Structure.Depth = c.depth;
-        CalcOptions o;
+        OptionSettings o;
         o.CalChukibo = c.chukibo;
         EXPECT_EQ(IsShoukibo(in, o), c.expected) << c.standard << " " << c.depth;
     }

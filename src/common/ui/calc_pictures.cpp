@@ -1,11 +1,11 @@
-#include "halvren/forms/calc_status_pictures.h"
+#include "common/ui/calc_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
 
-namespace halvren {
+namespace common {
 
 QPixmap ResultPicture(int id, int size)
 {
@@ -14,19 +14,35 @@ QPixmap ResultPicture(int id, int size)
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(1, 1, size - 2, size - 2);
-    const bool pass = id == kPictureAllPass;
-    p.setPen(QPen(pass ? QColor(0, 110, 0) : QColor(170, 0, 0), 1.5));
-    p.setBrush(pass ? QColor(40, 170, 60) : QColor(220, 40, 40));
+    const double s = size;
+    QColor edge(170, 0, 0);
+    QColor fill(220, 40, 40);
+    if (id == kPictureAllPass) {
+        edge = QColor(0, 110, 0);
+        fill = QColor(40, 170, 60);
+    } else if (id == kPictureWarning) {
+        edge = QColor(160, 110, 0);
+        fill = QColor(245, 190, 30);
+    } else if (id == kPictureNote) {
+        edge = QColor(0, 60, 150);
+        fill = QColor(50, 110, 210);
+    }
+    p.setPen(QPen(edge, 1.5));
+    p.setBrush(fill);
     p.drawEllipse(r);
     p.setPen(QPen(Qt::white, size / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    const double s = size;
-    if (pass) {
+    if (id == kPictureAllPass) {
         QPainterPath tick;
         tick.moveTo(0.27 * s, 0.52 * s);
         tick.lineTo(0.44 * s, 0.69 * s);
         tick.lineTo(0.74 * s, 0.33 * s);
         p.drawPath(tick);
+    } else if (id == kPictureWarning || id == kPictureNote) {
+        // "!" for warnings, "i" for notes: a stroke and a dot, the dot above for "i".
+        const bool note = id == kPictureNote;
+        p.drawLine(QPointF(0.5 * s, note ? 0.45 * s : 0.24 * s), QPointF(0.5 * s, note ? 0.76 * s : 0.56 * s));
+        p.drawPoint(QPointF(0.5 * s, note ? 0.27 * s : 0.74 * s));
     } else {
         p.drawLine(QPointF(0.32 * s, 0.32 * s), QPointF(0.68 * s, 0.68 * s));
         p.drawLine(QPointF(0.68 * s, 0.32 * s), QPointF(0.32 * s, 0.68 * s));
@@ -82,4 +98,4 @@ void CalcAnimation::paintEvent(QPaintEvent*)
     }
 }
 
-}  // namespace halvren
+} // namespace common

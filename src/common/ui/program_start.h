@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/core/single_instance.h"
+#include "common/ui/frm_splash.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace common {
+
+// What a program shows of itself at start: its name, its display title and its version.
+struct ProgramIdentity {
+    QString name;
+    QString title;
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+    // A line under the version on the splash (for instance the calculation method); empty for none.
+    QString splashNote;
+};
+
+// The start of a program up to its main window: Japanese Qt texts, the SQLCipher check, the report fonts,
+// the second-copy question, the moment the splash time counts from, and the splash unless Shift is held.
+class ProgramStart {
+public:
+    explicit ProgramStart(ProgramIdentity identity);
+    ~ProgramStart();
+    ProgramStart(const ProgramStart&) = delete;
+    ProgramStart& operator=(const ProgramStart&) = delete;
+
+    // False when the program must end at once; exitCode then tells with what.
+    bool Begin();
+    int ExitCode() const { return exitCode_; }
+    // Waits until the splash has been up two seconds since the question and takes it down.
+    void EndSplash();
+
+private:
+    ProgramIdentity identity_;
+    std::unique_ptr<SingleInstanceLock> lock_;
+    std::unique_ptr<frmSplash> splash_;
+    int startMsecs_ = 0;
+    int exitCode_ = 0;
+};
+
+} // namespace common

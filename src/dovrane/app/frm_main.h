@@ -1,0 +1,101 @@
+#pragma once
+
+#include "report/ui/mdi_report_host.h"
+#include "dovrane/app/shell_services.h"
+#include "dovrane/app/shell_state.h"
+
+#include <functional>
+
+namespace platform {
+class AppSettings;
+class PrivateTempFolder;
+}
+
+namespace dovrane {
+
+class Project;
+class frmCheckBeforeCalc;
+
+// The main window of Dovrane: the commands of its menus and toolbars, the data-file commands on the
+// working copy, the eight input windows and the calculation command with its pre-calculation check.
+class frmMain : public report::MdiReportHost {
+    Q_OBJECT
+public:
+    frmMain(Project& project, platform::AppSettings& settings, platform::PrivateTempFolder& tempFolder,
+            QString programFolder, ShellServices services = {}, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    QString ProgramTitle() const override;
+
+    Project& CurrentProject() { return project_; }
+    ShellState& State() { return state_; }
+    platform::AppSettings& Settings() override { return settings_; }
+    const QString& ProgramFolder() const { return programFolder_; }
+    QString MemberDatabasePath() const;
+    // The report windows are part of this program (the run's report can be previewed and printed).
+    bool ReportAvailable() const { return services_.report != nullptr; }
+
+    // The load step: placement, caption, recent files, change flags, the file on the command line.
+    void Form_Load(const QString& commandLine = QString());
+
+    // Data-file commands; each returns true when it did its work.
+    bool AskSaveChanges();
+    bool OpenDataFile(const QString& path, bool isNew);
+    bool FileNew();
+    bool FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    bool OpenRecentFile(int index);
+
+    // Input windows.
+    void OpenInputForm(const QString& tag, int tab = -1);
+    void OpenInputFormByTag(const QString& tag) override { OpenInputForm(tag); }
+    void EnableDataMenus();
+    void InputToolbarButtonEnabled() override;
+    void SihokouStatus();
+    void ToggleOldUnitDisplay();
+    void SetUnitMenuToolbar();
+
+    // The calculation command and its check.
+    void mnuToolCalculate_Click();
+    bool CheckAllInputForms();
+    frmCheckBeforeCalc* CheckWindow() const { return checkWindow_; }
+    void mnuFilePrintPreview_Click();
+    void PreviewClosed() override;
+
+    // Shell routines of this program that differ from the shared ones while the check runs.
+    void SetStatusText(const QString& text) override;
+    void ShowErrorTip(int mode, common::InputFormBase* form, QWidget* control, const QString& text,
+                      const QRect& area = QRect(), QWidget* focusTarget = nullptr) override;
+    void ShowInputForm(common::InputFormBase* form) override;
+
+    // Tests observe the check window's steps.
+    static void SetCheckStepHookForTest(std::function<void(frmMain&, int position)> hook);
+
+protected:
+    bool WaitAfterPrintDisable() const override { return false; }
+    void ClosePreview() override;
+    void RememberLastInputForm(const QString& key) override;
+    void InputFormClosed(common::InputFormBase* form, bool changed) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectCommands();
+    void SetOpenFileCommands(bool open);
+    void AddRecentFile(const QString& path);
+    QString DefaultPath() const;
+    void UnloadSteps();
+    void ShowAbout();
+    // Asks before the open project is left when it differs from its file; false when it must stay.
+    bool ConfirmLeaveProject(const std::function<bool()>& save);
+
+    Project& project_;
+    platform::AppSettings& settings_;
+    platform::PrivateTempFolder& tempFolder_;
+    QString programFolder_;
+    ShellServices services_;
+    ShellState state_;
+    frmCheckBeforeCalc* checkWindow_ = nullptr;
+};
+
+} // namespace dovrane

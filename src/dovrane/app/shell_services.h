@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+namespace common {
+class InputFormBase;
+class InputFormHost;
+}
+
+namespace dovrane {
+
+class Project;
+class frmMain;
+
+// The windows that plug into the main window, registered by the program at start. The main window's
+// commands say what they would open where a service is not registered.
+
+// Creates the input window of a toolbar key, parented to nothing: the main window hosts it.
+class InputFormFactory {
+public:
+    virtual ~InputFormFactory() = default;
+    virtual common::InputFormBase* CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project) = 0;
+};
+
+// The calculation run window and the options window, both modal over the main window.
+class ToolWindows {
+public:
+    virtual ~ToolWindows() = default;
+    // Shows the run window; returns true when the calculation finished.
+    virtual bool ShowCalcWindow(frmMain& main) = 0;
+    virtual void ShowOptions(frmMain& main) = 0;
+};
+
+// The report preview, page setup, printing and the report exports.
+class ReportWindows {
+public:
+    virtual ~ReportWindows() = default;
+    virtual void ShowPreview(frmMain& main) = 0;
+    virtual void ClosePreview() = 0;
+    virtual void PrintAll(const QString& jobName) = 0;
+    virtual void ShowPrintDialog(frmMain& main) = 0;
+    virtual void ShowPageSetup(frmMain& main) = 0;
+    // kind 1 PDF, 2 word-processor document.
+    virtual void ExportReport(frmMain& main, int kind) = 0;
+};
+
+struct ShellServices {
+    InputFormFactory* forms = nullptr;
+    ToolWindows* tools = nullptr;
+    ReportWindows* report = nullptr;
+};
+
+} // namespace dovrane

@@ -1,0 +1,42 @@
+#include "dovrane/calc/project_calculation.h"
+
+#include "dovrane/data/input_tables.h"
+#include "dovrane/data/project.h"
+#include "platform/db/database.h"
+#include "platform/vb/vb_error.h"
+
+namespace dovrane {
+
+CalcOutcome RunProjectCalculation(Project& project, const QString& memberDatabase, const CalcQuestion& ask,
+                                  CalcInput& in, CalcResults& results, CalcMessageSink& messages,
+                                  CalcMemory& memory, platform::JobContext& job,
+                                  const std::function<void(const QString&, std::int16_t)>& progress)
+{
+    CalcOutcome outcome;
+    try {
+        project.ClearResultTables();
+        if (progress) {
+            progress(QStringLiteral("データ調整中..."), 5);
+        }
+        platform::Database members = platform::Database::Open(
+            memberDatabase, {}, platform::Database::Exclusive | platform::Database::ReadOnly);
+        // Values the tables could not give were named when the file was opened; the run reads them as the
+        // readers default them.
+        QStringList notes;
+        in = ReadCalcInput(ReadInputTables(project.Db(), notes), members, project.options, ask);
+    } catch (const platform::VbError& e) {
+        messages.Reset();
+        if (e.number() == platform::kErrUserCancel) {
+            outcome.CalcCancelFlag = true;
+        } else {
+            if (e.number() == kErrCalcStopped) {
+                messages.AddCalcMessage(e.description(), kMsgFatal);
+            }
+            outcome = FailedOutcome(e.number(), e.description());
+        }
+        return outcome;
+    }
+    return RunCalculation(in, project.options, results, messages, memory, job, progress);
+}
+
+}  // namespace dovrane

@@ -1,0 +1,24 @@
+#include "dovrane/forms/tool_windows.h"
+
+#include "dovrane/app/frm_main.h"
+#include "dovrane/forms/frm_calc_status.h"
+#include "dovrane/forms/frm_options.h"
+
+namespace dovrane {
+
+bool ToolWindowServices::ShowCalcWindow(frmMain& main)
+{
+    frmCalcStatus window(main, memory_);
+    window.exec();
+    return window.Finished();
+}
+
+void ToolWindowServices::ShowOptions(frmMain& main)
+{
+    if (!main.State().siDisplay)
+        main.ToggleOldUnitDisplay();
+    frmOptions options(main, &main);
+    options.exec();
+}
+
+} // namespace dovrane

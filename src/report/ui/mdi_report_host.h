@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/ui/mdi_main_window.h"
+#include "report/ui/report_host.h"
+
+namespace report {
+
+// A program's MDI main window as the report windows see it: status bar, message box, print commands and
+// the printer and preview memory, all on the shared main window. The program adds its settings, its
+// title and what follows a closed preview.
+class MdiReportHost : public common::MdiMainWindow, public ReportHost {
+    Q_OBJECT
+public:
+    using common::MdiMainWindow::MdiMainWindow;
+
+    QWidget* MainWindow() override { return this; }
+    QString ProgramTitle() const override = 0;
+    void SetStatusText(const QString& text) override { common::MdiMainWindow::SetStatusText(text); }
+    void ShowStatusProgress(const QString& text, int maximum) override
+    {
+        common::MdiMainWindow::ShowStatusProgress(text, maximum);
+    }
+    void StepStatusProgress() override { common::MdiMainWindow::StepStatusProgress(); }
+    void SetProgressValue(int value) override { common::MdiMainWindow::SetProgressValue(value); }
+    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    void EnablePrintCommands(bool on) override { common::MdiMainWindow::EnablePrintCommands(on); }
+    PrinterDefaults& Printer() override { return printer_; }
+    PreviewMemory& Preview() override { return preview_; }
+
+private:
+    PrinterDefaults printer_;
+    PreviewMemory preview_;
+};
+
+} // namespace report

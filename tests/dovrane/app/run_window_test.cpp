@@ -1,0 +1,118 @@
+#include "shell_fixture.h"
+
+#include "common/ui/calc_pictures.h"
+#include "dovrane/forms/calc_result_summary.h"
+#include "dovrane/forms/frm_calc_status.h"
+#include "platform/canvas/canvas.h"
+#include "report/ui/preview_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+namespace dovrane::testing {
+namespace {
+
+struct RunCase {
+    const char* file;
+    bool finished;
+    int picture;
+    std::vector<const char*> summary;  // texts the result view shows
+    const char* firstMessage;
+    QRgb firstColour;
+};
+
+class RunWindowTest : public ShellFixture, public ::testing::WithParamInterface<RunCase> {};
+
+// 計算 through the menu: the run window shows progress, the messages with their prefixes and colours, the
+// picture the counters choose and the result summary; 閉じる enables printing exactly after a finished run.
+TEST_P(RunWindowTest, RunsTheExampleThroughTheMenu)
+{
+    const RunCase& c = GetParam();
+    frmMain& w = Main(Example(QString::fromLatin1(c.file)));
+    w.show();
+    bool ended = false;
+    int picture = -1;
+    QStringList steps;
+    QStringList lines;
+    QList<QRgb> colours;
+    bool previewShown = false;
+    bool resultShown = false;
+    QString closeText;
+    std::vector<bool> found;
+    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& run) {
+        ended = true;
+        picture = run.ResultPictureId();
+        steps = run.ProgressSteps();
+        for (int r = 0; r < run.vfaCalcStatus()->rowCount(); ++r) {
+            lines << run.vfaCalcStatus()->item(r, 0)->text();
+            colours << run.vfaCalcStatus()->item(r, 0)->foreground().color().rgb();
+        }
+        previewShown = run.cmdPreview()->isVisible();
+        resultShown = run.vprCalcStatus()->isVisible();
+        closeText = run.cmdCalcCancel()->text();
+        for (const char* text : c.summary)
+            found.push_back(run.vprCalcStatus()->Canvas().FindTextInDocument(QString::fromUtf8(text)).has_value());
+        QTimer::singleShot(0, run.cmdCalcCancel(), &QPushButton::click);
+    });
+    w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
+    frmCalcStatus::SetRunEndedHookForTest({});
+
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(picture, c.picture);
+    ASSERT_FALSE(steps.isEmpty());
+    EXPECT_EQ(steps.first(), QStringLiteral("データ調整中..."));
+    if (c.finished)
+        EXPECT_EQ(steps.last(), QStringLiteral("計算完了 !!"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstMessage));
+    EXPECT_EQ(colours.first(), c.firstColour);
+    EXPECT_EQ(previewShown, c.finished);
+    EXPECT_EQ(resultShown, c.finished);
+    EXPECT_EQ(closeText, QStringLiteral("閉じる"));
+    for (std::size_t i = 0; i < c.summary.size(); ++i)
+        EXPECT_TRUE(found[i]) << c.summary[i];
+    EXPECT_EQ(w.IsPrintEnabled(), false) << "without a report window there is nothing to print";
+    EXPECT_EQ(project->flags.ResultsSaved, c.finished) << "a finished run stores its results";
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuToolCalculate"))->isEnabled()) << "the commands are unlocked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, RunWindowTest,
+    ::testing::Values(
+        RunCase{"braced_sheet_pile.qd2", true, common::kPictureWarning,
+                {"計算結果", "土  留", "根入長 ＝ 3.000 m", "決定計算種別 ： 掘削完了時 釣合い", "Ｍmax", "変位量 ＝",
+                 "警告エラー数 : 2"},
+                "警　告ｴﾗｰ ： 変位量が許容値以上 10.97cm ≧5.00 cm", qRgb(255, 128, 0)},
+        RunCase{"braced_soldier_pile.qd2", true, common::kPictureWarning,
+                {"計算結果", "親杭 Ｈ-", "決定計算種別 ：", "横矢板", "最大板厚", "警告エラー数 : 2"},
+                "警　告ｴﾗｰ ： 変位量が許容値以上 14.64cm ≧5.00 cm", qRgb(255, 128, 0)},
+        RunCase{"self_supporting.qd2", false, common::kPictureFatal, {},
+                "致命的ｴﾗｰ ： 自立式の計算はこの版では行えません。", qRgb(255, 0, 0)}));
+
+TEST(GoverningCaseName, NamesPerMethodAndCase)
+{
+    struct Case {
+        int method, value, stages;
+        const char* name;
+    };
+    for (const Case& c : {Case{1, 4, 4, "掘削完了時 釣合い"}, Case{1, 3, 4, "最下段切梁設置直前 釣合い"},
+                          Case{1, 2, 4, "２段切梁設置直前 釣合い"}, Case{2, 1, 0, "根入長計算"},
+                          Case{1, 10, 4, "ヒービング"}, Case{2, 20, 0, "ボイリング"}, Case{1, 0, 4, ""},
+                          Case{1, 11, 4, ""}})
+        EXPECT_EQ(GoverningCaseName(c.method, c.value, c.stages), QString::fromUtf8(c.name)) << c.method << c.value;
+}
+
+TEST(CheckLineAtMost, MarksOkAndOut)
+{
+    EXPECT_EQ(CheckLineAtMost(QStringLiteral("変位量 ＝"), 4.5, 5, " 0.00", "", QStringLiteral(" cm")),
+              QStringLiteral("変位量 ＝ 4.50 cm ≦ 5.00 cm ;ok"));
+    EXPECT_EQ(CheckLineAtMost(QStringLiteral("変位量 ＝"), 10.97, 5, " 0.00", "", QStringLiteral(" cm")),
+              QStringLiteral("変位量 ＝ 10.97 cm ＞ 5.00 cm ;out"));
+}
+
+} // namespace
+} // namespace dovrane::testing

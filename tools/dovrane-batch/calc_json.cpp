@@ -1,0 +1,266 @@
+#include "calc_json.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using namespace dovrane;
+
+template <typename T, typename F>
+QJsonArray ArrayOf(const std::vector<T>& items, F&& toJson)
+{
+    QJsonArray a;
+    for (const T& item : items) {
+        a.append(toJson(item));
+    }
+    return a;
+}
+
+QJsonObject Json(const SoilLayer& l)
+{
+    return {{"Thickness", l.Thickness}, {"SGamma", l.SGamma},       {"SAdhesive", l.SAdhesive},
+            {"SfrictAng", l.SfrictAng}, {"JGamma", l.JGamma},       {"JAdhesive", l.JAdhesive},
+            {"JfrictAng", l.JfrictAng}, {"BottomDepth", l.BottomDepth}, {"SKindNumb", l.SKindNumb},
+            {"SNValue", l.SNValue},     {"JKindNumb", l.JKindNumb}, {"JNValue", l.JNValue},
+            {"JEo", l.JEo},             {"SGammaEff", l.SGammaEff}, {"JGammaEff", l.JGammaEff}};
+}
+
+QJsonObject Json(const StructureConditions& s)
+{
+    return {{"Depth", s.Depth},
+            {"MinNeire", s.MinNeire},
+            {"SuiiFlag", s.SuiiFlag},
+            {"SuiiH", s.SuiiH},
+            {"WaterAboveBottom", s.WaterAboveBottom},
+            {"WaterPressureGamma", s.WaterPressureGamma},
+            {"SuiGamma1", s.SuiGamma1}};
+}
+
+QJsonObject Json(const PressureRow& p)
+{
+    return {{"BottomDepth", p.BottomDepth},
+            {"Thickness", p.Thickness},
+            {"Layer", p.Layer},
+            {"ActiveOverburden", p.ActiveOverburden},
+            {"ActiveTop", p.ActiveTop},
+            {"ActiveBottom", p.ActiveBottom},
+            {"ActiveLoadedLength", p.ActiveLoadedLength},
+            {"PassiveOverburden", p.PassiveOverburden},
+            {"PassiveTop", p.PassiveTop},
+            {"PassiveBottom", p.PassiveBottom},
+            {"SurchargeTop", p.SurchargeTop},
+            {"SurchargeBottom", p.SurchargeBottom},
+            {"SurchargeLoadedLength", p.SurchargeLoadedLength},
+            {"WaterPressure", p.WaterPressure},
+            {"TensionTop", p.TensionTop},
+            {"TensionBottom", p.TensionBottom},
+            {"ActiveSoilClass", p.ActiveSoilClass},
+            {"PassiveSoilClass", p.PassiveSoilClass},
+            {"ActiveNValue", p.ActiveNValue},
+            {"PassiveNValue", p.PassiveNValue},
+            {"ActiveWidth", p.ActiveWidth},
+            {"PassiveWidth", p.PassiveWidth}};
+}
+
+QJsonObject Json(const DiagramPoint& p)
+{
+    return {{"Depth", p.Depth},
+            {"ActiveAbove", p.ActiveAbove},
+            {"ActiveBelow", p.ActiveBelow},
+            {"PassiveAbove", p.PassiveAbove},
+            {"PassiveBelow", p.PassiveBelow},
+            {"SurchargeAbove", p.SurchargeAbove},
+            {"SurchargeBelow", p.SurchargeBelow},
+            {"WaterAbove", p.WaterAbove},
+            {"WaterBelow", p.WaterBelow},
+            {"TotalAbove", p.TotalAbove},
+            {"TotalBelow", p.TotalBelow},
+            {"LoadingAbove", p.LoadingAbove},
+            {"LoadingBelow", p.LoadingBelow},
+            {"Moment", p.Moment},
+            {"Shear", p.Shear},
+            {"Kinds", p.Kinds},
+            {"ActiveWidthAbove", p.ActiveWidthAbove},
+            {"ActiveWidthBelow", p.ActiveWidthBelow},
+            {"PassiveWidthAbove", p.PassiveWidthAbove},
+            {"PassiveWidthBelow", p.PassiveWidthBelow}};
+}
+
+QJsonObject Json(const StageResult& s)
+{
+    return {{"StrutDepth", s.StrutDepth},
+            {"StageExcavationDepth", s.StageExcavationDepth},
+            {"BalanceDepth", s.BalanceDepth},
+            {"ComputedSupportDepth", s.ComputedSupportDepth},
+            {"RequiredEmbedment", s.RequiredEmbedment},
+            {"VirtualSupportDepth", s.VirtualSupportDepth},
+            {"SupportNote", s.SupportNote}};
+}
+
+QJsonObject Json(const PressureResultants& p)
+{
+    return {{"ActiveMoment", p.ActiveMoment},   {"PassiveMoment", p.PassiveMoment},
+            {"WaterMoment", p.WaterMoment},     {"SurchargeMoment", p.SurchargeMoment},
+            {"ActiveForce", p.ActiveForce},     {"PassiveForce", p.PassiveForce},
+            {"WaterForce", p.WaterForce},       {"SurchargeForce", p.SurchargeForce}};
+}
+
+QJsonObject Json(const PressureExtremes& p)
+{
+    return {{"UnitWeight", p.UnitWeight},   {"K", p.K},
+            {"DiagramKind", p.DiagramKind}, {"MaxActiveTotal", p.MaxActiveTotal},
+            {"MaxPassive", p.MaxPassive},   {"Alpha", p.Alpha},
+            {"ClayFraction", p.ClayFraction}, {"Intensity", p.Intensity}};
+}
+
+QJsonObject Json(const SectionForces& f)
+{
+    return {{"Resultant", f.Resultant},
+            {"MaxShear", f.MaxShear},
+            {"MaxMoment", f.MaxMoment},
+            {"MaxMomentDepth", f.MaxMomentDepth},
+            {"ResultantHeight", f.ResultantHeight}};
+}
+
+QJsonObject Json(const EmbedmentResult& e)
+{
+    return {{"GoverningCase", e.GoverningCase},
+            {"WallLength", e.WallLength},
+            {"SecondCase", e.SecondCase},
+            {"SecondLength", e.SecondLength},
+            {"VerticalScale", e.VerticalScale},
+            {"VerticalScaleSurcharge", e.VerticalScaleSurcharge},
+            {"SecondVerticalScale", e.SecondVerticalScale},
+            {"PressureScale", e.PressureScale},
+            {"DesignPressureScale", e.DesignPressureScale},
+            {"MomentScale", e.MomentScale},
+            {"ShearScale", e.ShearScale},
+            {"MaxActivePressure", e.MaxActivePressure},
+            {"MaxPassivePressure", e.MaxPassivePressure},
+            {"MaxWaterPressure", e.MaxWaterPressure},
+            {"MaxDesignPressure", e.MaxDesignPressure},
+            {"MaxDesignPassive", e.MaxDesignPassive},
+            {"MaxMoment", e.MaxMoment},
+            {"MaxShear", e.MaxShear},
+            {"InsertableCoreLength", e.InsertableCoreLength},
+            {"CoreWeight", e.CoreWeight},
+            {"MaxSurchargeHeight", e.MaxSurchargeHeight}};
+}
+
+QJsonObject Json(const DisplacementResult& d)
+{
+    QJsonArray self;
+    for (const double v : d.SelfStanding) {
+        self.append(v);
+    }
+    return {{"q", d.q},         {"L", d.L},
+            {"Delta", d.Delta}, {"Delta1", d.Delta1},
+            {"TwoDelta2", d.TwoDelta2}, {"CandidateI", d.CandidateI},
+            {"I", d.I},         {"B", d.B},
+            {"WidthFactor", d.WidthFactor}, {"Kh", d.Kh},
+            {"Eo", d.Eo},       {"Beta", d.Beta},
+            {"BetaE", d.BetaE}, {"EtaBeforeCap", d.EtaBeforeCap},
+            {"Eta", d.Eta},     {"SelfStanding", self}};
+}
+
+QJsonObject Json(const StressCheckResult& s)
+{
+    return {{"M", s.M},           {"Q", s.Q},         {"Sigma", s.Sigma}, {"Tau", s.Tau},
+            {"SigmaA", s.SigmaA}, {"TauA", s.TauA},   {"Rz", s.Rz}};
+}
+
+QJsonObject Json(const LaggingRow& l)
+{
+    return {{"Loc", l.Loc}, {"W", l.W}, {"T", l.T}, {"Tm", l.Tm}, {"Ts", l.Ts}};
+}
+
+QJsonObject Json(const StagePressure& p)
+{
+    return {{"PressureTable", ArrayOf(p.PressureTable, [](const PressureRow& x) { return Json(x); })},
+            {"DiagramPoint", ArrayOf(p.Diagram, [](const DiagramPoint& x) { return Json(x); })}};
+}
+
+QString ColourName(CalcMessageColour c)
+{
+    switch (c) {
+    case CalcMessageColour::Black: return QStringLiteral("black");
+    case CalcMessageColour::Orange: return QStringLiteral("orange");
+    case CalcMessageColour::Red: return QStringLiteral("red");
+    case CalcMessageColour::Olive: return QStringLiteral("olive");
+    case CalcMessageColour::WindowText: break;
+    }
+    return QStringLiteral("windowtext");
+}
+
+}  // namespace
+
+QJsonObject DovraneCalcToJson(const CalcInput& in, const CalcResults& r, const CalcMessageSink& messages,
+                              const CalcOutcome& outcome)
+{
+    QJsonObject json;
+    json["CalcMethod"] = in.CalcMethod;
+    json["WallKind"] = in.WallKind;
+    json["DesignStandard"] = in.DesignStandard;
+    json["StructureConditions"] = Json(in.Structure);
+    json["SoilLayer"] = ArrayOf(in.SoilLayers, [](const SoilLayer& l) { return Json(l); });
+    QJsonArray surcharge;
+    for (const SurchargeTableRow& row : r.Surcharge.Rows) {
+        surcharge.append(QJsonObject{{"Pressure", row.Pressure}, {"Depth", row.Depth}});
+    }
+    json["SurchargeTable"] = QJsonObject{{"Rows", surcharge},
+                                         {"PeakSurcharge", r.Surcharge.PeakSurcharge},
+                                         {"PeakSurchargeRow", r.Surcharge.PeakSurchargeRow}};
+    json["CandidatePasses"] = ArrayOf(r.Passes, [](const CandidatePass& p) {
+        return QJsonObject{{"StartCandidate", p.StartCandidate},
+                           {"EndCandidate", p.EndCandidate},
+                           {"CoreInsertable", p.CoreInsertable}};
+    });
+    json["ChosenCandidate"] = r.ChosenCandidate;
+    const CandidateWidths& w = r.Widths;
+    json["CandidateWidths"] = QJsonObject{{"UpperWidth", w.UpperWidth},     {"LowerActiveWidth", w.LowerActiveWidth},
+                                          {"LowerPassiveWidth", w.LowerPassiveWidth}, {"PileWidth", w.PileWidth},
+                                          {"PileHeight", w.PileHeight},     {"SideWidth", w.SideWidth}};
+    json["StageResult"] = ArrayOf(r.Stages, [](const StageResult& s) { return Json(s); });
+    json["PressureResultants"] = ArrayOf(r.Resultants, [](const PressureResultants& p) { return Json(p); });
+    json["PressureExtremes"] = ArrayOf(r.Extremes, [](const PressureExtremes& p) { return Json(p); });
+    json["SectionForces"] = ArrayOf(r.Forces, [](const SectionForces& f) { return Json(f); });
+    json["StagePressure"] = ArrayOf(r.StagePressures, [](const StagePressure& p) { return Json(p); });
+    json["ReactionPass"] = QJsonObject{
+        {"Pressure", Json(r.ReactionPass)},
+        {"StageSupportMembers", ArrayOf(r.SupportMembers, [](const StageSupportMembers& s) {
+             return QJsonObject{{"Reaction", s.Reaction}, {"ShareEndDepth", s.ShareEndDepth}};
+         })}};
+    json["StressCheckResult"] = ArrayOf(r.StressChecks, [](const StressCheckResult& s) { return Json(s); });
+    const SectionCheckFlags& f = r.CheckFlags;
+    json["SectionCheckFlags"] = QJsonObject{{"MomentStage", f.MomentStage},
+                                            {"ShearStage", f.ShearStage},
+                                            {"MomentRow", f.MomentRow},
+                                            {"ShearRow", f.ShearRow},
+                                            {"StressSelectionFailed", f.StressSelectionFailed},
+                                            {"DisplacementSelectionFailed", f.DisplacementSelectionFailed}};
+    json["DisplacementResult"] = Json(r.Displacement);
+    json["SequentialDisplacementRow"] = ArrayOf(r.SequentialRows, [](const SequentialDisplacementRow& row) {
+        QJsonArray values;
+        for (const double v : row.Values) {
+            values.append(v);
+        }
+        return values;
+    });
+    json["EmbedmentResult"] = Json(r.Embedment);
+    json["SoilCementResult"] = QJsonObject{{"Tau1", r.SoilCement.Tau1},
+                                           {"Tau2", r.SoilCement.Tau2},
+                                           {"Sigma", r.SoilCement.Sigma},
+                                           {"Outcome", r.SoilCement.Outcome}};
+    json["LaggingRow"] = ArrayOf(r.Lagging, [](const LaggingRow& l) { return Json(l); });
+    json["LaggingRowPrinted"] = ArrayOf(r.LaggingPrinted, [](const LaggingRow& l) { return Json(l); });
+    json["Messages"] = ArrayOf(messages.Messages(), [](const CalcMessage& m) {
+        return QJsonObject{{"text", m.Text}, {"code", m.Code}, {"colour", ColourName(m.Colour)}};
+    });
+    json["WarningCount"] = messages.GetWarningCount();
+    json["FatalCount"] = messages.GetFatalErrorCount();
+    json["NoteCount"] = messages.GetNoteCount();
+    json["CalcErrorFlag"] = outcome.CalcErrorFlag;
+    json["CalcCancelFlag"] = outcome.CalcCancelFlag;
+    json["Completed"] = outcome.Completed;
+    return json;
+}
