@@ -1,4 +1,5 @@
 #include "dovrane/app/startup.h"
+#include "dovrane/forms/input_forms.h"
 #include "dovrane/forms/tool_windows.h"
 
 #include <QApplication>
@@ -6,8 +7,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    dovrane::InputForms forms;
     dovrane::ToolWindowServices tools;
     dovrane::ShellServices services;
+    services.forms = &forms;
     services.tools = &tools;
     return dovrane::Main(QApplication::arguments(), services);
 }

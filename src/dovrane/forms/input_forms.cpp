@@ -1,0 +1,15 @@
+#include "dovrane/forms/input_forms.h"
+
+#include "dovrane/app/command_table.h"
+#include "dovrane/forms/frm_inp_shoki.h"
+
+namespace dovrane {
+
+common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project)
+{
+    if (tag == kShokiTag)
+        return new frmInpShoki(host, project);
+    return nullptr;
+}
+
+} // namespace dovrane
