@@ -23,6 +23,20 @@ void DovraneInputForm::InputStored()
     project_.ClearResultTables();
 }
 
+void DovraneInputForm::ShowTip(int mode, QWidget* control, const QString& message)
+{
+    if (mode == 2)
+        ShowCheckError(control, message);
+    else
+        Host().ShowErrorTip(mode, this, control, message);
+}
+
+void DovraneInputForm::ReshapeOpenForm(const QString& tag, Reshape what) const
+{
+    if (auto* form = dynamic_cast<DovraneInputForm*>(Host().FindInputForm(tag)))
+        form->EstablishBy(what);
+}
+
 frmMain* DovraneInputForm::Main() const { return dynamic_cast<frmMain*>(&Host()); }
 
 } // namespace dovrane

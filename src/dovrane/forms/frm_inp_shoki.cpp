@@ -165,10 +165,7 @@ bool frmInpShoki::CheckShokijouken(int mode)
     const QString message = InputDateError(txtInpDate_->text(), QDate::currentDate());
     if (message.isEmpty())
         return false;
-    if (mode == 2)
-        ShowCheckError(txtInpDate_, message);
-    else
-        Host().ShowErrorTip(mode, this, txtInpDate_, message);
+    ShowTip(mode, txtInpDate_, message);
     return true;
 }
 
@@ -206,21 +203,26 @@ void frmInpShoki::ApplyCascade(bool methodChanged, bool kindChanged, bool standa
 {
     const InitialCascade c = CascadeForInitialStore(methodChanged, kindChanged, standardChanged);
     common::InputFormHost& host = Host();
-    // The other windows re-shape themselves when they load; those that the new kind does not have go.
+    if (c.structureWater)
+        ReshapeOpenForm(kKouzoTag, Reshape::WaterLevel);
+    if (c.wallForm)
+        ReshapeOpenForm(kYaitaTag, Reshape::InitialConditions);
+    if (c.stability)
+        ReshapeOpenForm(kAnteiTag, Reshape::InitialConditions);
+    if (c.stabilityHeaving)
+        ReshapeOpenForm(kAnteiTag, Reshape::Heaving);
+    if (c.stabilityBoiling)
+        ReshapeOpenForm(kAnteiTag, Reshape::Boiling);
+    if (c.soilGrid)
+        ReshapeOpenForm(kDosouTag, Reshape::SoilGrid);
     if (c.closeStrutAndSupport)
         for (const QString& tag : {kKiribariTag, kShihoTag})
             if (common::InputFormBase* form = host.FindInputForm(tag))
                 host.UnloadInputForm(form);
-    for (const auto& [applies, tag] : {std::pair{c.wallForm, kYaitaTag}, std::pair{c.stability, kAnteiTag},
-                                       std::pair{c.soilGrid, kDosouTag}, std::pair{c.structureWater, kKouzoTag}})
-        if (applies)
-            if (common::InputFormBase* form = host.FindInputForm(tag))
-                form->ApplyOptionChange(QStringLiteral("Shoki"));
     if (c.supportStatus) {
         if (frmMain* main = Main())
             main->SihokouStatus();
-        if (common::InputFormBase* form = host.FindInputForm(kBuzaiTag))
-            form->ApplyOptionChange(QStringLiteral("Shoki"));
+        ReshapeOpenForm(kBuzaiTag, Reshape::Supports);
     }
     host.InputToolbarButtonEnabled();
 }

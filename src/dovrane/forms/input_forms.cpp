@@ -1,6 +1,7 @@
 #include "dovrane/forms/input_forms.h"
 
 #include "dovrane/app/command_table.h"
+#include "dovrane/forms/frm_inp_kouzo.h"
 #include "dovrane/forms/frm_inp_shoki.h"
 
 namespace dovrane {
@@ -9,6 +10,8 @@ common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::I
 {
     if (tag == kShokiTag)
         return new frmInpShoki(host, project);
+    if (tag == kKouzoTag)
+        return new frmInpKouzo(host, project);
     return nullptr;
 }
 
