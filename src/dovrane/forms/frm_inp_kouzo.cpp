@@ -8,6 +8,7 @@
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
+#include "dovrane/forms/form_fields.h"
 #include "dovrane/forms/structure_rules.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/number_box.h"
@@ -26,50 +27,6 @@
 namespace dovrane {
 
 namespace {
-
-platform::NumberBox* Box(QWidget* parent, const QString& name, const char* format, const char* min, const char* max,
-                         bool mayBeEmpty = false)
-{
-    auto* box = new platform::NumberBox(parent);
-    box->setObjectName(name);
-    box->SetFormat(QString::fromLatin1(format));
-    box->SetMinNumber(QString::fromLatin1(min));
-    box->SetMaxNumber(QString::fromLatin1(max));
-    box->SetPermissionEmpty(mayBeEmpty);
-    box->setMaxLength(7);
-    return box;
-}
-
-QLabel* Label(QWidget* parent, const char* text, const char* name = nullptr)
-{
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-// One row of a grid: caption, box, unit.
-void AddRow(QGridLayout* grid, int row, QLabel* caption, platform::NumberBox* box, QLabel* unit)
-{
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(box, row, 1);
-    grid->addWidget(unit, row, 2);
-}
-
-void Put(OptNumber& field, const platform::NumberBox* box)
-{
-    if (!box->IsEmpty())
-        field = box->Value();
-}
-
-void Show(platform::NumberBox* box, const OptNumber& value, std::optional<double> whenNull = std::nullopt)
-{
-    const OptNumber shown = value ? value : whenNull;
-    if (shown)
-        box->SetNumber(*shown);
-    else
-        box->SetNumber(QString());
-}
 
 struct UnitLabel {
     const char* si;
@@ -103,12 +60,12 @@ void frmInpKouzo::BuildControls()
 
     auto* structure = new QGroupBox(QStringLiteral("構造条件"), body);
     auto* sGrid = new QGridLayout(structure);
-    nmbDepth_ = Box(structure, QStringLiteral("nmbDepth"), "0.000", "0.1", "20");
-    AddRow(sGrid, 0, Label(structure, "床付け深さ H"), nmbDepth_, Label(structure, "m"));
-    nmbMinNeire_ = Box(structure, QStringLiteral("nmbMinNeire"), "0.000", "0", "20", true);
-    lblMinNeire_ = {Label(structure, "最小根入れ長 ℓmin", "lblMinNeire0"), Label(structure, "m", "lblMinNeire1"),
-                    Label(structure, "(空白: 標準値)", "lblMinNeire2")};
-    AddRow(sGrid, 1, lblMinNeire_[0], nmbMinNeire_, lblMinNeire_[1]);
+    nmbDepth_ = NewNumberBox(structure, QStringLiteral("nmbDepth"), "0.000", "0.1", "20");
+    AddBoxRow(sGrid, 0, NewLabel(structure, "床付け深さ H"), nmbDepth_, NewLabel(structure, "m"));
+    nmbMinNeire_ = NewNumberBox(structure, QStringLiteral("nmbMinNeire"), "0.000", "0", "20", true);
+    lblMinNeire_ = {NewLabel(structure, "最小根入れ長 ℓmin", "lblMinNeire0"), NewLabel(structure, "m", "lblMinNeire1"),
+                    NewLabel(structure, "(空白: 標準値)", "lblMinNeire2")};
+    AddBoxRow(sGrid, 1, lblMinNeire_[0], nmbMinNeire_, lblMinNeire_[1]);
     cmdMinNeire_ = new QPushButton(QStringLiteral("標準"), structure);
     cmdMinNeire_->setObjectName(QStringLiteral("cmdMinNeire"));
     cmdMinNeire_->setToolTip(QStringLiteral("標準最小根入れ長を代入します。"));
@@ -121,12 +78,12 @@ void frmInpKouzo::BuildControls()
     chkSuiiFlag_ = new QCheckBox(QStringLiteral("考慮する"), water);
     chkSuiiFlag_->setObjectName(QStringLiteral("chkSuiiFlag"));
     wGrid->addWidget(chkSuiiFlag_, 0, 0, 1, 3);
-    nmbWaterDepth_ = Box(water, QStringLiteral("nmbWaterDepth"), "0.000", "0", "99");
-    nmbWaterWeight_ = Box(water, QStringLiteral("nmbWaterWeight"), "##0.0", "0.1", "100");
-    lblWater_ = {Label(water, "地盤面からの距離 ｈw", "lblWaterDepth"), Label(water, "水の単位体積重量 γw", "lblWaterWeight")};
-    lblGw2_ = Label(water, kWeightUnit.si, "lblGw2");
-    AddRow(wGrid, 1, lblWater_[0], nmbWaterDepth_, Label(water, "m"));
-    AddRow(wGrid, 2, lblWater_[1], nmbWaterWeight_, lblGw2_);
+    nmbWaterDepth_ = NewNumberBox(water, QStringLiteral("nmbWaterDepth"), "0.000", "0", "99");
+    nmbWaterWeight_ = NewNumberBox(water, QStringLiteral("nmbWaterWeight"), "##0.0", "0.1", "100");
+    lblWater_ = {NewLabel(water, "地盤面からの距離 ｈw", "lblWaterDepth"), NewLabel(water, "水の単位体積重量 γw", "lblWaterWeight")};
+    lblGw2_ = NewLabel(water, kWeightUnit.si, "lblGw2");
+    AddBoxRow(wGrid, 1, lblWater_[0], nmbWaterDepth_, NewLabel(water, "m"));
+    AddBoxRow(wGrid, 2, lblWater_[1], nmbWaterWeight_, lblGw2_);
     layout->addWidget(water, 1, 0);
 
     auto* load = new QGroupBox(QStringLiteral("上載荷重"), body);
@@ -147,9 +104,9 @@ void frmInpKouzo::BuildControls()
     lLayout->addStretch(1);
 
     auto* standard = new QGridLayout(fraJousaiType_[0]);
-    nmbJousaiStandard_ = Box(fraJousaiType_[0], QStringLiteral("nmbJousaiStandard"), "#0.0", "0.1", "500");
-    lblOmega2_ = Label(fraJousaiType_[0], kPressureUnit.si, "lblOmega2");
-    AddRow(standard, 0, Label(fraJousaiType_[0], "上載荷重 ω"), nmbJousaiStandard_, lblOmega2_);
+    nmbJousaiStandard_ = NewNumberBox(fraJousaiType_[0], QStringLiteral("nmbJousaiStandard"), "#0.0", "0.1", "500");
+    lblOmega2_ = NewLabel(fraJousaiType_[0], kPressureUnit.si, "lblOmega2");
+    AddBoxRow(standard, 0, NewLabel(fraJousaiType_[0], "上載荷重 ω"), nmbJousaiStandard_, lblOmega2_);
 
     auto* juki = new QGridLayout(fraJousaiType_[1]);
     const struct {
@@ -158,24 +115,24 @@ void frmInpKouzo::BuildControls()
         const char* min;
         const char* max;
     } jukiRows[] = {{"重機最大輪荷重 T", "#0.0", "0.1", "500"}, {"接地長さ ａ", "0.00", "0.01", "5"}, {"接地幅 ｂ", "#0.00", "0.01", "5"}};
-    lblT2_ = Label(fraJousaiType_[1], kForceUnit.si, "lblT2");
+    lblT2_ = NewLabel(fraJousaiType_[1], kForceUnit.si, "lblT2");
     for (int i = 0; i < 3; ++i) {
         const auto& row = jukiRows[i];
         nmbJousaiJuki_[static_cast<std::size_t>(i)] =
-            Box(fraJousaiType_[1], QStringLiteral("nmbJousaiJuki%1").arg(i), row.format, row.min, row.max);
-        AddRow(juki, i, Label(fraJousaiType_[1], row.caption), nmbJousaiJuki_[static_cast<std::size_t>(i)],
-               i == 0 ? lblT2_ : Label(fraJousaiType_[1], "m"));
+            NewNumberBox(fraJousaiType_[1], QStringLiteral("nmbJousaiJuki%1").arg(i), row.format, row.min, row.max);
+        AddBoxRow(juki, i, NewLabel(fraJousaiType_[1], row.caption), nmbJousaiJuki_[static_cast<std::size_t>(i)],
+               i == 0 ? lblT2_ : NewLabel(fraJousaiType_[1], "m"));
     }
 
     auto* fuka = new QGridLayout(fraJousaiType_[2]);
     const char* fukaCaptions[] = {"付加土圧 Fw", "土留との離れ ℓ1", "付加土圧長 ℓ2", "〃 ℓ3", "〃 ℓ4"};
-    lblFw2_ = Label(fraJousaiType_[2], kForceUnit.si, "lblFw2");
+    lblFw2_ = NewLabel(fraJousaiType_[2], kForceUnit.si, "lblFw2");
     for (int i = 0; i < 5; ++i) {
         nmbJousaiFuka_[static_cast<std::size_t>(i)] =
-            i == 0 ? Box(fraJousaiType_[2], QStringLiteral("nmbJousaiFuka0"), "#0.0", "0.1", "200")
-                   : Box(fraJousaiType_[2], QStringLiteral("nmbJousaiFuka%1").arg(i), "#0.00", "0", "50");
-        AddRow(fuka, i, Label(fraJousaiType_[2], fukaCaptions[i]), nmbJousaiFuka_[static_cast<std::size_t>(i)],
-               i == 0 ? lblFw2_ : Label(fraJousaiType_[2], "m"));
+            i == 0 ? NewNumberBox(fraJousaiType_[2], QStringLiteral("nmbJousaiFuka0"), "#0.0", "0.1", "200")
+                   : NewNumberBox(fraJousaiType_[2], QStringLiteral("nmbJousaiFuka%1").arg(i), "#0.00", "0", "50");
+        AddBoxRow(fuka, i, NewLabel(fraJousaiType_[2], fukaCaptions[i]), nmbJousaiFuka_[static_cast<std::size_t>(i)],
+               i == 0 ? lblFw2_ : NewLabel(fraJousaiType_[2], "m"));
     }
     layout->addWidget(load, 0, 1, 2, 1);
     SetBody(body);
@@ -209,20 +166,20 @@ void frmInpKouzo::ShowKouzoData()
 {
     QStringList notes;
     const StructureData r = ReadStructureData(project_.Db(), notes);
-    Show(nmbDepth_, r.Depth);
-    Show(nmbMinNeire_, r.MinNeire);
+    ShowNumber(nmbDepth_, r.Depth);
+    ShowNumber(nmbMinNeire_, r.MinNeire);
     chkSuiiFlag_->setChecked(r.SuiiFlag.value_or(false));
-    Show(nmbWaterDepth_, r.SuiiH);
-    Show(nmbWaterWeight_, r.SuiGamma1, 9.0);
+    ShowNumber(nmbWaterDepth_, r.SuiiH);
+    ShowNumber(nmbWaterWeight_, r.SuiGamma1, 9.0);
     const int type = r.JousaiType.value_or(2);
     optJousaiType_[static_cast<std::size_t>(type >= 1 && type <= 4 ? type - 1 : 0)]->setChecked(true);
-    Show(nmbJousaiStandard_, r.JousaiW, 10.0);
-    Show(nmbJousaiJuki_[0], r.JousaiT);
-    Show(nmbJousaiJuki_[1], r.SecchiA);
-    Show(nmbJousaiJuki_[2], r.SecchiB);
+    ShowNumber(nmbJousaiStandard_, r.JousaiW, 10.0);
+    ShowNumber(nmbJousaiJuki_[0], r.JousaiT);
+    ShowNumber(nmbJousaiJuki_[1], r.SecchiA);
+    ShowNumber(nmbJousaiJuki_[2], r.SecchiB);
     const OptNumber* fuka[] = {&r.FukaW, &r.FukaL1, &r.FukaL2, &r.FukaL3, &r.FukaL4};
     for (std::size_t i = 0; i < 5; ++i)
-        Show(nmbJousaiFuka_[i], *fuka[i]);
+        ShowNumber(nmbJousaiFuka_[i], *fuka[i]);
     // The exact stored values, so that switching units never drifts.
     const OptNumber exact[] = {r.SuiGamma1 ? r.SuiGamma1 : OptNumber(9.0), r.JousaiW ? r.JousaiW : OptNumber(10.0), r.JousaiT,
                                r.FukaW};
@@ -310,17 +267,17 @@ void frmInpKouzo::StoreInput()
     try {
         QStringList notes;
         StructureData r = ReadStructureData(project_.Db(), notes);
-        Put(r.Depth, nmbDepth_);
+        PutNumber(r.Depth, nmbDepth_);
         // An empty minimum embedment means the standard one.
         r.MinNeire = nmbMinNeire_->IsEmpty() ? OptNumber() : OptNumber(nmbMinNeire_->Value());
         r.SuiiFlag = chkSuiiFlag_->isChecked();
-        Put(r.SuiiH, nmbWaterDepth_);
+        PutNumber(r.SuiiH, nmbWaterDepth_);
         r.JousaiType = static_cast<std::int16_t>(grpJousaiType_->checkedId() + 1);
-        Put(r.SecchiA, nmbJousaiJuki_[1]);
-        Put(r.SecchiB, nmbJousaiJuki_[2]);
+        PutNumber(r.SecchiA, nmbJousaiJuki_[1]);
+        PutNumber(r.SecchiB, nmbJousaiJuki_[2]);
         OptNumber* fukaL[] = {&r.FukaL1, &r.FukaL2, &r.FukaL3, &r.FukaL4};
         for (std::size_t i = 0; i < 4; ++i)
-            Put(*fukaL[i], nmbJousaiFuka_[i + 1]);
+            PutNumber(*fukaL[i], nmbJousaiFuka_[i + 1]);
         OptNumber* units[] = {&r.SuiGamma1, &r.JousaiW, &r.JousaiT, &r.FukaW};
         for (std::size_t i = 0; i < unitBoxes_.size(); ++i)
             if (!unitBoxes_[i].box->IsEmpty())

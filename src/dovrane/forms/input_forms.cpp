@@ -2,6 +2,7 @@
 
 #include "dovrane/app/command_table.h"
 #include "dovrane/forms/frm_inp_kouzo.h"
+#include "dovrane/forms/frm_inp_shiho.h"
 #include "dovrane/forms/frm_inp_shoki.h"
 
 namespace dovrane {
@@ -12,6 +13,8 @@ common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::I
         return new frmInpShoki(host, project);
     if (tag == kKouzoTag)
         return new frmInpKouzo(host, project);
+    if (tag == kShihoTag)
+        return new frmInpShiho(host, project);
     return nullptr;
 }
 
