@@ -7,6 +7,7 @@
 #include "dovrane/data/data_file.h"
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
+#include "platform/files/paths.h"
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
@@ -37,6 +38,10 @@ int RunCalc(const QString& file, const QString& saveTo)
         PrintError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
         return 2;
     }
+    if (!saveTo.isEmpty() && platform::IsSameFile(saveTo, file)) {
+        PrintError(QStringLiteral("出力先 %1 は入力ファイルと同じです。").arg(saveTo));
+        return 2;
+    }
     const platform::AppSettings settings(kRegistryBase);
     platform::PrivateTempFolder temp;
     Project project(DataFilePassword(settings), QString(), temp);
@@ -46,8 +51,6 @@ int RunCalc(const QString& file, const QString& saveTo)
         PrintError(verdict.message);
         return 2;
     }
-    for (const QString& note : notes)
-        PrintError(note);
     CalcMessageSink messages;
     CalcResults results;
     CalcMemory memory;
@@ -55,7 +58,10 @@ int RunCalc(const QString& file, const QString& saveTo)
     // A stored minimum embedment stays as the engineer left it.
     const CalcOutcome outcome = RunProjectCalculation(
         project, QDir(QCoreApplication::applicationDirPath()).filePath(kMemberDatabaseFileName),
-        [](const QString&) { return QuestionAnswer::No; }, in, results, messages, memory);
+        [](const QString&) { return QuestionAnswer::No; }, notes, in, results, messages, memory);
+    for (const QString& note : notes) {
+        PrintError(note);
+    }
     const QByteArray text = QJsonDocument(DovraneCalcToJson(in, results, messages, outcome)).toJson();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     if (!outcome.Completed) {

@@ -32,7 +32,7 @@ void CalculateExample(benchmark::State& state, const char* name)
         CalcResults results;
         CalcMessageSink messages;
         const CalcOutcome outcome = RunProjectCalculation(
-            project, members, [](const QString&) { return QuestionAnswer::No; }, in, results, messages, memory);
+            project, members, [](const QString&) { return QuestionAnswer::No; }, notes, in, results, messages, memory);
         if (!outcome.Completed) {
             state.SkipWithError("not completed");
             return;

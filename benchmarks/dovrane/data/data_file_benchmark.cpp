@@ -50,6 +50,25 @@ void OpenExample(benchmark::State& state)
 }
 BENCHMARK(OpenExample)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The first open of a file in a session, when its key is not yet known: each round gets a new salt.
+void OpenExampleFirstTime(benchmark::State& state)
+{
+    Bench bench;
+    const QString resalted = bench.dir.filePath(QStringLiteral("resalted.qd2"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            platform::Database db = platform::Database::Open(bench.userFile, QString::fromLatin1(kDefaultDataFilePassword));
+            db.CopyTo(resalted);
+        }
+        QFile::remove(bench.userFile);
+        QFile::rename(resalted, bench.userFile);
+        state.ResumeTiming();
+        bench.Open();
+    }
+}
+BENCHMARK(OpenExampleFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void SaveExample(benchmark::State& state)
 {
     Bench bench;

@@ -94,7 +94,13 @@ void GridCellEditor::StartEdit(int row, int col, const QString& startText)
     editor->raise();
     editor->setFocus();
     if (usingList_) {
-        const int index = ListIndexOfKey(startText, list_->count());
+        int index = -1;
+        if (!rules_.listByInitial)
+            index = ListIndexOfKey(startText, list_->count());
+        else if (!startText.trimmed().isEmpty())
+            for (int i = 0; i < list_->count() && index < 0; ++i)
+                if (list_->itemText(i).startsWith(startText))
+                    index = i + 1;
         if (index > 0)
             list_->setCurrentIndex(index - 1);
         else if (!startText.isEmpty() && startText != QStringLiteral(" "))

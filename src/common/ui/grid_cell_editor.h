@@ -37,6 +37,8 @@ public:
         std::function<void(int row, int col)> hint;
         // Where Enter goes from a cell; empty: the next column marked 1, then column 1 of the next row.
         std::function<QPoint(int row, int col)> enterTarget;
+        // A typed character chooses the first list entry that begins with it, instead of the entry it numbers.
+        bool listByInitial = false;
     };
 
     GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Rules rules);

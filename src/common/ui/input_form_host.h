@@ -37,6 +37,12 @@ public:
     virtual void SetMenuVisible(const QString& name, bool visible) = 0;
     // The pop-up menus of the main window ("mnuPopup", "mnuPopupFukko"); null when there is none.
     virtual QMenu* PopupMenu(const QString& name) = 0;
+    // Presses (active) or releases the form's input-toolbar key and checks or unchecks its Data menu item
+    // ("mnuData" + menuSuffix, or + key when the suffix is empty).
+    virtual void InputToolbarButtonUpDown(const QString& key, bool active, const QString& menuSuffix = QString())
+    {
+        (void)key, (void)active, (void)menuSuffix;
+    }
     // Places a newly loaded form and makes it visible.
     virtual void ShowInputForm(InputFormBase* form) = 0;
 

@@ -106,7 +106,7 @@ public:
     InputFormBase* DataFormOpen(InputFormBase* form);
     void ShowInputForm(InputFormBase* form) override;
     void SetLoadLocation(InputFormBase* form);
-    void InputToolbarButtonUpDown(const QString& key, bool active, const QString& menuSuffix = QString());
+    void InputToolbarButtonUpDown(const QString& key, bool active, const QString& menuSuffix = QString()) override;
     void SetInputToolbarVisible(int mode);
     bool IsInputFormOpen(const QString& name) const;
     bool IsAnyFormPendingUpdate() const;

@@ -8,7 +8,7 @@
 namespace dovrane {
 
 CalcOutcome RunProjectCalculation(Project& project, const QString& memberDatabase, const CalcQuestion& ask,
-                                  CalcInput& in, CalcResults& results, CalcMessageSink& messages,
+                                  QStringList& notes, CalcInput& in, CalcResults& results, CalcMessageSink& messages,
                                   CalcMemory& memory, platform::JobContext& job,
                                   const std::function<void(const QString&, std::int16_t)>& progress)
 {
@@ -20,9 +20,6 @@ CalcOutcome RunProjectCalculation(Project& project, const QString& memberDatabas
         }
         platform::Database members = platform::Database::Open(
             memberDatabase, {}, platform::Database::Exclusive | platform::Database::ReadOnly);
-        // Values the tables could not give were named when the file was opened; the run reads them as the
-        // readers default them.
-        QStringList notes;
         in = ReadCalcInput(ReadInputTables(project.Db(), notes), members, project.options, ask);
     } catch (const platform::VbError& e) {
         messages.Reset();

@@ -186,6 +186,7 @@ void frmCalcStatus::FirstActivation()
     Project& project = main_.CurrentProject();
     Job job(*this);
     running_ = true;
+    QStringList notes;
     const CalcOutcome outcome = RunProjectCalculation(
         project, main_.MemberDatabasePath(),
         [this](const QString& text) {
@@ -194,8 +195,11 @@ void frmCalcStatus::FirstActivation()
                    : answer == common::kMsgNo ? QuestionAnswer::No
                                               : QuestionAnswer::Cancel;
         },
-        input_, results_, messages_, memory_, job, [this](const QString& text, std::int16_t percent) { Progress(text, percent); });
+        notes, input_, results_, messages_, memory_, job, [this](const QString& text, std::int16_t percent) { Progress(text, percent); });
     running_ = false;
+    // Stored values the tables could not take are reported with the run's messages.
+    for (const QString& note : notes)
+        messages_.AddCalcMessage(note, kMsgWarning);
     finished_ = outcome.Completed;
     if (finished_) {
         CalcResultSummary(view).ShowResultSummary(input_, results_, results_.ChosenCandidate,

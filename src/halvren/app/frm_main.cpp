@@ -629,6 +629,8 @@ void frmMain::EnableDataMenus()
 
 void frmMain::InputToolbarButtonEnabled()
 {
+    // A new project gets its other forms once its shape is stored.
+    EnableDataMenus();
     const bool circular = project_.current.ShaftShape == 2;
     if (circular)
         if (common::InputFormBase* bracing = FindInputForm(kShihoTag))

@@ -435,7 +435,7 @@ void frmOptions::LoadValues()
     Project& project = main_.CurrentProject();
     platform::AppSettings& settings = main_.Settings();
     optionsChangedHere_ = false;
-    optionsModifiedAtOpen_ = project.flags.OptionsModified;
+    optionsModifiedAtOpen_ = project.flags[kAreaOptions];
     optionsLoading_ = true;
     projectOpen_ = !project.CurrentFilePath.isEmpty();
 
@@ -542,7 +542,7 @@ void frmOptions::SetOptionsChanged()
 {
     if (optionsLoading_)
         return;
-    main_.CurrentProject().flags.OptionsModified = true;
+    main_.CurrentProject().flags[kAreaOptions] = true;
     optionsChangedHere_ = true;
     cmdUpdate->setEnabled(true);
 }
@@ -707,7 +707,7 @@ void frmOptions::cmdOK_Click()
 void frmOptions::cmdCancel_Click()
 {
     if (!optionsModifiedAtOpen_)
-        main_.CurrentProject().flags.OptionsModified = false;
+        main_.CurrentProject().flags[kAreaOptions] = false;
     optionsChangedHere_ = false;
     reject();
 }

@@ -204,7 +204,7 @@ void PlotWindowServices::SetPartPosition(int kind, const drawing::PartPlace& pla
 
 void PlotWindowServices::PositionsModified()
 {
-    main_->CurrentProject().flags.PlotPositionsModified = true;
+    main_->CurrentProject().flags[kAreaPlotPositions] = true;
 }
 
 bool PlotWindowServices::PartBoxEnabled(int kind) const

@@ -1,5 +1,7 @@
 #include "halvren/calc/ring_pattern.h"
 
+#include <cmath>
+
 #include "platform/vb/numbers.h"
 #include "platform/vb/texts.h"
 #include "platform/vb/vb_error.h"
@@ -68,18 +70,36 @@ int LayStraightSide(double r, int e, double w, int half, int& row, RingRows& row
     return s;
 }
 
-RingRows RowsFromItems(const QStringList& items)
+// The rows of a stored pattern (curve, straight, … with an empty item after the last). False when the text is
+// not such a list or its spans do not go round the shaft as CheckPlateData measures them.
+bool RowsFromItems(QStringList items, bool oval, double d, double c, RingRows& rows)
 {
-    RingRows rows;
-    for (int i = 1; 2 * i - 1 <= items.size(); ++i) {
-        const QString& curve = items[2 * i - 2];
-        if (curve.isEmpty()) {
-            break;
-        }
-        const QString straight = 2 * i <= items.size() ? items[2 * i - 1] : QString();
-        SetRow(rows, i, Pitches(platform::Val(straight)), Pitches(platform::Val(curve)));
+    if (!items.isEmpty() && items.back().trimmed().isEmpty()) {
+        items.removeLast();
     }
-    return rows;
+    if (items.isEmpty() || items.size() % 2 != 0 || items.size() / 2 > kMaxRingPlates) {
+        return false;
+    }
+    rows = RingRows{};
+    double straightSum = 0;
+    double curveSum = 0;
+    for (int i = 1; 2 * i <= items.size(); ++i) {
+        const QString& curveText = items[2 * i - 2];
+        const QString& straightText = items[2 * i - 1];
+        if (!platform::IsNumeric(curveText) || !platform::IsNumeric(straightText)) {
+            return false;
+        }
+        const double curve = platform::CDbl(curveText);
+        const double straight = platform::CDbl(straightText);
+        if (!(curve >= 0 && curve <= 255 && straight >= 0 && straight <= 255)) {
+            return false;
+        }
+        SetRow(rows, i, Pitches(straight), Pitches(curve));
+        straightSum += rows[i].Straight * kStraightPitch;
+        curveSum += rows[i].Curve * kPitch;
+    }
+    const double straightLength = oval ? 2 * (c - d) : 0;
+    return std::abs(straightSum - straightLength) <= 0.001 && std::abs(curveSum - platform::kPi * d) <= 0.001;
 }
 
 }  // namespace
@@ -152,12 +172,18 @@ bool MakeRingPattern(std::int16_t shape, double d, double c, const QStringList& 
     if (d == 0 || (oval && c == 0)) {
         return false;
     }
+    pattern.note.clear();
     const bool stored = !storedA.isEmpty() && (!oval || !storedB.isEmpty());
     if (stored) {
-        pattern.A = RowsFromItems(storedA);
-        pattern.B = oval ? RowsFromItems(storedB) : pattern.A;
-        pattern.shift = static_cast<std::int16_t>(platform::Int(pattern.A[1].Curve / 2.0));
-        return true;
+        RingRows a;
+        RingRows b;
+        if (RowsFromItems(storedA, oval, d, c, a) && (!oval || RowsFromItems(storedB, oval, d, c, b))) {
+            pattern.A = a;
+            pattern.B = oval ? b : a;
+            pattern.shift = static_cast<std::int16_t>(platform::Int(pattern.A[1].Curve / 2.0));
+            return true;
+        }
+        pattern.note = kBadStoredPatternNote;
     }
 
     const int e = d == 3.2 ? 8 : 10;

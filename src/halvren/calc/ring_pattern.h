@@ -19,7 +19,11 @@ struct RingPattern
     RingRows A;
     RingRows B;
     std::optional<std::int16_t> shift;  // B-ring shift in pitches; not set for a computed oval layout
+    QString note;  // why a stored pattern was passed over; empty when none was
 };
+
+inline const QString kBadStoredPatternNote =
+    QStringLiteral("登録されている割付パターンが正しくないため、計算した割付を使用します。");
 
 // Number of rows before the first empty one.
 int RingRowCount(const RingRows& rows);
@@ -29,7 +33,8 @@ QStringList ReadRingPattern(const TableDatabase& tables, std::int16_t shape, dou
                             double longDiameter, int which);
 
 // Proposes the layout of both rings. The stored items (from ReadRingPattern) win over the computed
-// layout when present. Returns false and leaves the pattern alone when the diameters are not set.
+// layout when present and sound; a malformed stored pattern is passed over with a note. Returns false and
+// leaves the pattern alone when the diameters are not set.
 bool MakeRingPattern(std::int16_t shape, double shortDiameter, double longDiameter, const QStringList& storedA,
                      const QStringList& storedB, RingPattern& pattern);
 bool MakeRingPattern(const TableDatabase& tables, std::int16_t shape, double shortDiameter,

@@ -1,11 +1,10 @@
 #include "halvren/data/data_file.h"
 
+#include "common/data/page_setup_fields.h"
 #include "halvren/data/field_io.h"
 #include "halvren/data/program_values.h"
 #include "platform/db/database.h"
 #include "platform/vb/numbers.h"
-
-#include <QDir>
 
 namespace halvren {
 
@@ -14,80 +13,38 @@ namespace fio = field_io;
 namespace {
 
 const QString kOptionTable = QStringLiteral("オプション設定");
-const QString kControlTable = QStringLiteral("制御データ");
 const QString kPaperTable = QStringLiteral("用紙サイズ");
-const QString kDefaultFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 }  // namespace
-
-QString DeclaredType(FieldType type)
-{
-    switch (type) {
-    case FieldType::YesNo:
-    case FieldType::Byte:
-    case FieldType::Integer:
-    case FieldType::Long:
-        return QStringLiteral("INTEGER");
-    case FieldType::Double:
-        return QStringLiteral("REAL");
-    case FieldType::Text:
-    case FieldType::Memo:
-    case FieldType::Date:
-        return QStringLiteral("TEXT");
-    }
-    return QStringLiteral("TEXT");
-}
-
-platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive,
-                                       bool readOnly)
-{
-    platform::Database::OpenFlags flags = platform::Database::NoFlags;
-    if (exclusive) {
-        flags |= platform::Database::Exclusive;
-    }
-    if (readOnly) {
-        flags |= platform::Database::ReadOnly;
-    }
-    return platform::Database::Open(path, password, flags);
-}
 
 bool CheckDataFileVersion(const QString& path, const QString& password, QString& message)
 {
     message.clear();
-    // Read-only: a file the user may only read can still be opened (and saved under another name).
-    platform::Database db = OpenProjectDatabase(path, password, true, true);
-    const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
-    db.Close();
     QStringList notes;
-    std::int32_t v = 0;
-    if (!rows.isEmpty()) {
-        fio::Read(fio::StoredRow(rows.first(), kControlTable, &notes), QStringLiteral("Version"), v);
-    }
-    const std::int32_t limit = 10000 * kProgramMajor + 100 * kProgramMinor + 99;
+    const std::int32_t v = common::ReadDataFileVersion(path, password, notes);
     if (!notes.isEmpty()) {
         message = notes.first() + QStringLiteral("|このバージョンで扱うことはできません。");
-    } else if (v > limit) {
+        return true;
+    }
+    switch (common::JudgeVersion(v, common::VersionWindow::Of(10500, kProgramMajor, kProgramMinor))) {
+    case common::VersionVerdict::Newer:
         message = QStringLiteral("このデータは、上位バージョンにより保存されています。|"
                                  "このバージョンで扱うことはできません。");
-    } else if (v < 10500) {
+        break;
+    case common::VersionVerdict::Older:
         message = QStringLiteral("このデータは、かなり下位バージョンにより保存されています。|"
                                  "このバージョンで扱うことはできません。|"
                                  "一度 Ver 1.5.0以降で保存後、使用してください。");
+        break;
+    case common::VersionVerdict::Accepted:
+        break;
     }
     return !message.isEmpty();
 }
 
 QString OpenFailureMessage(const QString& path, int errorNumber)
 {
-    return QDir::toNativeSeparators(path) + (errorNumber == platform::kDbUnrecognisedFormat
-                                                 ? QStringLiteral("||はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。")
-                                                 : QStringLiteral("||を開くことができません。"));
-}
-
-bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, int /*size*/,
-                      FieldType type)
-{
-    return db.EnsureColumn(table, column, DeclaredType(type));
+    return common::OpenFailureMessage(path, errorNumber, QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀ"));
 }
 
 bool DropTableField(platform::Database& db, const QString& table, const QString& column)
@@ -95,19 +52,28 @@ bool DropTableField(platform::Database& db, const QString& table, const QString&
     return db.DropColumn(table, column);
 }
 
+namespace {
+
+bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, FieldType type)
+{
+    return common::EnsureTableField(db, table, column, type, common::OtherType::Replace);
+}
+
+}  // namespace
+
 void UpgradeDataFileSchema(platform::Database& db)
 {
     for (const char* name : {"NoHeadTitle", "NoKenmei", "CalRound"}) {
-        EnsureTableField(db, kOptionTable, QString::fromLatin1(name), 0, FieldType::YesNo);
+        EnsureTableField(db, kOptionTable, QString::fromLatin1(name), FieldType::YesNo);
     }
     DropTableField(db, kOptionTable, QStringLiteral("CalFigure"));
     for (const char* name : {"TitleNoBG", "NoHatch", "KrLPt5"}) {
-        EnsureTableField(db, kOptionTable, QString::fromLatin1(name), 0, FieldType::YesNo);
+        EnsureTableField(db, kOptionTable, QString::fromLatin1(name), FieldType::YesNo);
     }
-    EnsureTableField(db, kControlTable, QStringLiteral("Author"), 0, FieldType::Memo);
-    EnsureTableField(db, kControlTable, QStringLiteral("Writer"), 0, FieldType::Memo);
-    EnsureTableField(db, kControlTable, QStringLiteral("WriteDate"), 0, FieldType::Date);
-    EnsureTableField(db, kControlTable, QStringLiteral("Note"), 0, FieldType::Memo);
+    EnsureTableField(db, common::kControlTable, QStringLiteral("Author"), FieldType::Memo);
+    EnsureTableField(db, common::kControlTable, QStringLiteral("Writer"), FieldType::Memo);
+    EnsureTableField(db, common::kControlTable, QStringLiteral("WriteDate"), FieldType::Date);
+    EnsureTableField(db, common::kControlTable, QStringLiteral("Note"), FieldType::Memo);
 }
 
 namespace {
@@ -132,20 +98,6 @@ void ReadDefaultPaper(const TableDatabase& tables, PaperSize& paper)
     }
 }
 
-void ReadWithNullDefault(const fio::StoredRow& row, const QString& name, std::int16_t& out,
-                         std::int16_t fallback)
-{
-    out = fallback;
-    fio::Read(row, name, out);
-}
-
-void ReadWithNullDefault(const fio::StoredRow& row, const QString& name, QString& out,
-                         const QString& fallback)
-{
-    out = fallback;
-    fio::Read(row, name, out);
-}
-
 void ReadTextHeight(const fio::StoredRow& row, const QString& name, double& out)
 {
     if (const auto n = fio::Number(row, name)) {
@@ -160,48 +112,9 @@ void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDa
     const fio::StoredRow row = fio::FirstRow(db, kOptionTable, notes);
     const auto name = [](const char* n) { return QString::fromLatin1(n); };
 
-    fio::Read(row, name("Color"), o.page.Color);
-    fio::Read(row, name("Border"), o.page.Border);
+    common::ReadPageSetupFields(row, o.page);
     fio::Read(row, name("SgaDown"), o.SgaDown);
     fio::Read(row, name("CalPltOnly"), o.CalPltOnly);
-    ReadWithNullDefault(row, name("PRTopMgn"), o.page.PRTopMgn, 24);
-    ReadWithNullDefault(row, name("PRBtmMgn"), o.page.PRBtmMgn, 10);
-    ReadWithNullDefault(row, name("PRLftMgn"), o.page.PRLftMgn, 21);
-    ReadWithNullDefault(row, name("PRRgtMgn"), o.page.PRRgtMgn, 10);
-    fio::Read(row, name("PNLocate"), o.page.PNLocate);
-    ReadWithNullDefault(row, name("PNFontName"), o.page.PNFontName, kDefaultFont);
-    fio::Read(row, name("PNFontSize"), o.page.PNFontSize);
-    if (o.page.PNFontSize <= 0) {
-        o.page.PNFontSize = 10;
-    }
-    fio::Read(row, name("PNBold"), o.page.PNBold);
-    fio::Read(row, name("PNItalic"), o.page.PNItalic);
-    ReadWithNullDefault(row, name("PNFormat"), o.page.PNFormat, QStringLiteral("- # -"));
-    fio::Read(row, name("PNStartNumb"), o.page.PNStartNumb);
-    if (o.page.PNStartNumb < 1) {
-        o.page.PNStartNumb = 1;
-    }
-    fio::Read(row, name("HFLocate"), o.page.HFLocate);
-    ReadWithNullDefault(row, name("HFFontName"), o.page.HFFontName, kDefaultFont);
-    fio::Read(row, name("HFFontSize"), o.page.HFFontSize);
-    if (o.page.HFFontSize <= 0) {
-        o.page.HFFontSize = 11;
-    }
-    fio::Read(row, name("HFBold"), o.page.HFBold);
-    fio::Read(row, name("HFItalic"), o.page.HFItalic);
-    ReadWithNullDefault(row, name("UserHdrFtr"), o.page.UserHdrFtr, QString());
-    fio::Read(row, name("USLocate"), o.page.USLocate);
-    ReadWithNullDefault(row, name("USFontName"), o.page.USFontName, kDefaultFont);
-    fio::Read(row, name("USFontSize"), o.page.USFontSize);
-    if (o.page.USFontSize <= 0) {
-        o.page.USFontSize = 8;
-    }
-    fio::Read(row, name("USBold"), o.page.USBold);
-    fio::Read(row, name("USItalic"), o.page.USItalic);
-    fio::Read(row, name("NoHeadTitle"), o.page.NoHeadTitle);
-    fio::Read(row, name("NoKenmei"), o.page.NoKenmei);
-    fio::Read(row, name("TitleNoBG"), o.page.TitleNoBG);
-    fio::Read(row, name("NoHatch"), o.page.NoHatch);
 
     PaperSize& paper = o.DrawingPaper;
     fio::Read(row, name("PSName"), paper.Name);
@@ -249,37 +162,9 @@ int TenthsOf(double height)
 platform::DbRecord OptionRow(const OptionSettings& o)
 {
     const PaperSize& p = o.DrawingPaper;
-    return platform::DbRecord{
-        {QStringLiteral("Color"), o.page.Color},
-        {QStringLiteral("Border"), int(o.page.Border)},
+    platform::DbRecord row{
         {QStringLiteral("SgaDown"), o.SgaDown},
         {QStringLiteral("CalPltOnly"), o.CalPltOnly},
-        {QStringLiteral("PRTopMgn"), int(o.page.PRTopMgn)},
-        {QStringLiteral("PRBtmMgn"), int(o.page.PRBtmMgn)},
-        {QStringLiteral("PRLftMgn"), int(o.page.PRLftMgn)},
-        {QStringLiteral("PRRgtMgn"), int(o.page.PRRgtMgn)},
-        {QStringLiteral("PNLocate"), int(o.page.PNLocate)},
-        {QStringLiteral("PNFontName"), o.page.PNFontName},
-        {QStringLiteral("PNFontSize"), int(o.page.PNFontSize)},
-        {QStringLiteral("PNBold"), o.page.PNBold},
-        {QStringLiteral("PNItalic"), o.page.PNItalic},
-        {QStringLiteral("PNFormat"), o.page.PNFormat},
-        {QStringLiteral("PNStartNumb"), int(o.page.PNStartNumb)},
-        {QStringLiteral("HFLocate"), int(o.page.HFLocate)},
-        {QStringLiteral("HFFontName"), o.page.HFFontName},
-        {QStringLiteral("HFFontSize"), int(o.page.HFFontSize)},
-        {QStringLiteral("HFBold"), o.page.HFBold},
-        {QStringLiteral("HFItalic"), o.page.HFItalic},
-        {QStringLiteral("UserHdrFtr"), o.page.UserHdrFtr},
-        {QStringLiteral("USLocate"), int(o.page.USLocate)},
-        {QStringLiteral("USFontName"), o.page.USFontName},
-        {QStringLiteral("USFontSize"), int(o.page.USFontSize)},
-        {QStringLiteral("USBold"), o.page.USBold},
-        {QStringLiteral("USItalic"), o.page.USItalic},
-        {QStringLiteral("NoHeadTitle"), o.page.NoHeadTitle},
-        {QStringLiteral("NoKenmei"), o.page.NoKenmei},
-        {QStringLiteral("TitleNoBG"), o.page.TitleNoBG},
-        {QStringLiteral("NoHatch"), o.page.NoHatch},
         {QStringLiteral("PSName"), p.Name},
         {QStringLiteral("PSHeight"), p.Height},
         {QStringLiteral("PSWidth"), p.Width},
@@ -308,6 +193,8 @@ platform::DbRecord OptionRow(const OptionSettings& o)
         {QStringLiteral("SmallOn"), o.SmallOn},
         {QStringLiteral("ResultOff"), o.ResultOff},
     };
+    common::SetPageSetupFields(row, o.page);
+    return row;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/data_file.h"
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
 
@@ -11,25 +12,8 @@ class Database;
 
 namespace halvren {
 
-// Column types of a data file as the program reads and writes them.
-enum class FieldType
-{
-    YesNo,
-    Byte,
-    Integer,
-    Long,
-    Double,
-    Text,
-    Memo,
-    Date,
-};
-
-// The declared column type that stores a field type.
-QString DeclaredType(FieldType type);
-
-// Opens a data file (or the template) with the data-file password. Failures throw VbError.
-platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive,
-                                       bool readOnly);
+using common::FieldType;
+using common::OpenProjectDatabase;
 
 // Reads the version a file was saved by (Version of 制御データ, 0 when the table has no row) through a
 // read-only handle. True when the file must not be opened; message then says why ("|" breaks lines).
@@ -42,9 +26,6 @@ QString OpenFailureMessage(const QString& path, int errorNumber);
 // Brings the option and control tables of an older file up to the current columns.
 void UpgradeDataFileSchema(platform::Database& db);
 
-// Makes sure a column of that type exists (a column of another type is replaced); true when created.
-bool EnsureTableField(platform::Database& db, const QString& table, const QString& column, int size,
-                      FieldType type);
 // Deletes the column when present; true when deleted.
 bool DropTableField(platform::Database& db, const QString& table, const QString& column);
 

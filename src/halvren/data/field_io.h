@@ -1,69 +1,27 @@
 #pragma once
 
-// Reading and writing single fields of data-file rows. A missing column or a Null leaves the field as it
-// was. A value that is stored but cannot be taken (text where a number belongs, a number that is not
-// finite or does not fit the field) is refused: the field keeps its value and a note names the table and
-// the column, so one bad value never stops a load and never passes as a number.
+// Halvren's own field readers on top of the shared ones (common/data/field_io.h): a blank-or-value input
+// and a member's group of columns.
 
+#include "common/data/field_io.h"
 #include "halvren/data/blank_or_value.h"
 #include "halvren/data/records.h"
-#include "platform/db/database.h"
-
-#include <QList>
-#include <QString>
-#include <QStringList>
-
-#include <cstdint>
-#include <optional>
 
 namespace halvren::field_io {
 
-// One row of a named table, with the notes that refused values go to.
-class StoredRow
-{
-public:
-    StoredRow() = default;
-    StoredRow(platform::DbRecord record, QString table, QStringList* notes)
-        : record_(std::move(record)), table_(std::move(table)), notes_(notes)
-    {
-    }
+using common::field_io::FirstRow;
+using common::field_io::IsNullOrMissing;
+using common::field_io::Number;
+using common::field_io::Read;
+using common::field_io::ReadByte;
+using common::field_io::RowsOf;
+using common::field_io::StoredRow;
 
-    bool IsEmpty() const { return record_.IsEmpty(); }
-    const platform::DbRecord& Record() const { return record_; }
-    // Notes that the value of column could not be taken.
-    void Refuse(const QString& column, const QVariant& value) const;
-
-private:
-    platform::DbRecord record_;
-    QString table_;
-    QStringList* notes_ = nullptr;
-};
-
-// The numeric value of a column, or nothing when it is missing, Null, not a number or not finite.
-std::optional<double> Number(const platform::DbRecord& row, const QString& name);
-// True when the column exists and holds Null, or does not exist.
-bool IsNullOrMissing(const platform::DbRecord& row, const QString& name);
-void Read(const platform::DbRecord& row, const QString& name, QString& out);
-
-std::optional<double> Number(const StoredRow& row, const QString& name);
-void Read(const StoredRow& row, const QString& name, double& out);
-void Read(const StoredRow& row, const QString& name, std::int16_t& out);
-void Read(const StoredRow& row, const QString& name, std::int32_t& out);
-void Read(const StoredRow& row, const QString& name, bool& out);
-void Read(const StoredRow& row, const QString& name, QString& out);
 // A stored 0 or Null is a blank input.
 void Read(const StoredRow& row, const QString& name, BlankOrValue& out);
-void ReadByte(const StoredRow& row, int position, std::uint8_t& out);
-void ReadByte(const StoredRow& row, const QString& name, std::uint8_t& out);
 
 // A member from its column group prefix + _Tp/_H/_B/_Wt/_FT (any case); Count is always 1.
 void ReadMember(const StoredRow& row, const QString& prefix, MemberSpec& out);
 void WriteMember(platform::DbRecord& row, const QString& prefix, const MemberSpec& m, bool withCount);
-
-// All rows of a table in row order. A missing table has no rows (its fields keep their values); any other
-// failure to read it is a damaged file and throws VbError.
-QList<StoredRow> RowsOf(platform::Database& db, const QString& table, QStringList& notes);
-// The first row of a table, or an empty row when the table is missing or empty.
-StoredRow FirstRow(platform::Database& db, const QString& table, QStringList& notes);
 
 }  // namespace halvren::field_io

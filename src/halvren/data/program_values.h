@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/data_file.h"
 #include "halvren/data/input_ranges.h"
 #include "halvren/data/table_database.h"
 
@@ -17,7 +18,7 @@ inline constexpr int kProgramRevision = 21;
 // 10000 × major + 100 × minor + revision.
 constexpr std::int32_t ProgramVersionNumber()
 {
-    return 10000 * kProgramMajor + 100 * kProgramMinor + kProgramRevision;
+    return common::VersionNumber(kProgramMajor, kProgramMinor, kProgramRevision);
 }
 
 inline const QString kProgramName = QStringLiteral("Halvren");

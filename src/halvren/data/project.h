@@ -35,7 +35,7 @@ public:
     // Sets the four records to zero/empty.
     void ResetProjectRecords();
     void ClearModifiedFlags() { flags = ChangeFlags{}; }
-    bool IsDataModified() const { return flags.IsModified(); }
+    bool IsDataModified() const { return flags.IsDataModified(); }
     // Copies the stored initial data into the current values (after an open and after each store).
     void CopyCurrentValues();
     // Copies the option values the shell keeps beside the options (after an open and after a store).

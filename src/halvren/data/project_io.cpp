@@ -25,7 +25,6 @@ const QString kDeckTable = QStringLiteral("覆工データ");
 const QString kSpanTable = QStringLiteral("覆工主桁間隔");
 const QString kDeckPlateTable = QStringLiteral("覆工板種別");
 const QString kPlotTable = QStringLiteral("作図位置");
-const QString kControlTable = QStringLiteral("制御データ");
 
 QString N(const char* name)
 {
@@ -331,7 +330,7 @@ QStringList Project::LoadDataFile(const QString& path)
         fio::Read(plots[n - 1], N("YOgn"), plotPositions[n].YOgn);
     }
 
-    if (const fio::StoredRow r = fio::FirstRow(db, kControlTable, notes); !r.IsEmpty()) {
+    if (const fio::StoredRow r = fio::FirstRow(db, common::kControlTable, notes); !r.IsEmpty()) {
         fio::Read(r, N("LastInputData"), control.LastInputData);
         fio::Read(r, N("Version"), control.Version);
     }
@@ -360,14 +359,8 @@ void Project::SaveDataFile(const QString& path)
         }
         RewriteList(db, kPlotTable, plots);
 
-        platform::DbRecord c = Row({{N("LastInputData"), control.LastInputData},
-                                    {N("Version"), int(ProgramVersionNumber())},
-                                    {N("Writer"), env_.writer}});
-        if (IsNewFile) {
-            c.Set(N("Author"), env_.writer);
-        }
-        c.Set(N("WriteDate"), QDateTime::currentDateTime().toString(Qt::ISODate));
-        db.UpdateFirstRow(kControlTable, c);
+        common::StampControlData(db, {control.LastInputData, ProgramVersionNumber(), env_.writer, IsNewFile,
+                                      QDateTime::currentDateTime()});
         transaction.Commit();
     }
     db.Close();

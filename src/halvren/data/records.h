@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/change_flags.h"
 #include "report/core/page_setup_values.h"
 
 #include "halvren/data/blank_or_value.h"
@@ -187,24 +188,19 @@ struct OptionSettings
     bool operator==(const OptionSettings&) const = default;
 };
 
-// The seven change flags; the project is modified while any is set.
-struct ChangeFlags
+// The areas of the seven change flags; the project is modified while any is set.
+enum ChangeArea
 {
-    bool InitialDataModified = false;
-    bool LoadDataModified = false;
-    bool PlateDataModified = false;
-    bool BracingDataModified = false;
-    bool DeckDataModified = false;
-    bool OptionsModified = false;
-    bool PlotPositionsModified = false;
-
-    bool IsModified() const
-    {
-        return InitialDataModified || LoadDataModified || PlateDataModified || BracingDataModified ||
-               DeckDataModified || OptionsModified || PlotPositionsModified;
-    }
-    bool operator==(const ChangeFlags&) const = default;
+    kAreaInitialData,
+    kAreaLoadData,
+    kAreaPlateData,
+    kAreaBracingData,
+    kAreaDeckData,
+    kAreaOptions,
+    kAreaPlotPositions,
+    kChangeAreaCount
 };
+using ChangeFlags = common::ChangeFlags<kChangeAreaCount>;
 
 // Values of the stored initial data that the validators and forms read.
 struct CurrentValues

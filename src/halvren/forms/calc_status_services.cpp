@@ -182,7 +182,7 @@ void CalcStatusServices::ShowPageSetup(frmMain& main)
     };
     program.controlOf = PageSetupControlOf;
     program.stored = [&project](const report::PageSetupValues& v) { project.options.page = v; };
-    program.optionsModified = &project.flags.OptionsModified;
+    program.optionsModified = &project.flags[kAreaOptions];
     program.fonts = env.FontList;
     program.templatePath = QDir(env.programFolder).filePath(kBlankTemplateFileName);
     program.writeTemplate = [&env, &project](const QString& path, const report::PageSetupValues&) {

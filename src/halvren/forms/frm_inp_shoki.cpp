@@ -8,6 +8,7 @@
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
 #include "halvren/forms/frm_inp_kaju.h"
+#include "halvren/forms/frm_inp_plate.h"
 #include "halvren/forms/frm_inp_shiho.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
@@ -563,6 +564,8 @@ void frmInpShoki::UpdateShokiData(ShaftInputData& record, bool apply)
             bracing->DrawShihokou();
         }
     }
+    if (frmInpPlate* plates = OpenForm<frmInpPlate>(Host(), kPlateTag))
+        plates->InitialDataStored();
     Host().InputToolbarButtonEnabled();
 }
 

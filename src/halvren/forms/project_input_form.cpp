@@ -10,15 +10,15 @@ namespace {
 bool* AreaFlag(ChangeFlags& flags, const QString& tag)
 {
     if (tag == kShokiTag)
-        return &flags.InitialDataModified;
+        return &flags[kAreaInitialData];
     if (tag == kKajuTag)
-        return &flags.LoadDataModified;
+        return &flags[kAreaLoadData];
     if (tag == kPlateTag)
-        return &flags.PlateDataModified;
+        return &flags[kAreaPlateData];
     if (tag == kShihoTag)
-        return &flags.BracingDataModified;
+        return &flags[kAreaBracingData];
     if (tag == kFukkoTag)
-        return &flags.DeckDataModified;
+        return &flags[kAreaDeckData];
     return nullptr;
 }
 

@@ -23,6 +23,7 @@ ErrorTipBox::ErrorTipBox(QWidget* form) : QFrame(form), label_(new QLabel(this))
 void ErrorTipBox::DispErrorTipBox(const QString& text, QWidget* target, const QRect& area)
 {
     target_ = target;
+    area_ = area;
     label_->setText(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')));
     adjustSize();
     QWidget* host = parentWidget();

@@ -19,10 +19,13 @@ public:
     void HideTip();
     QString Text() const;
     QWidget* Target() const { return target_; }
+    // The rectangle inside the target that the tip points at (null: all of it).
+    QRect Area() const { return area_; }
 
 private:
     QLabel* label_;
     QWidget* target_ = nullptr;
+    QRect area_;
 };
 
 } // namespace platform

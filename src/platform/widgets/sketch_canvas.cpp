@@ -78,7 +78,38 @@ void SketchCanvas::Polygon(const QVector<QPointF>& points, const QColor& pen, co
     update();
 }
 
+void SketchCanvas::Text(QPointF centre, const QString& text, const QColor& pen, double height, double angleDeg,
+                        const QColor& fill)
+{
+    SketchPrimitive s;
+    s.kind = SketchPrimitive::Kind::Text;
+    s.points = {centre};
+    s.text = text;
+    s.radius = height;
+    s.angleDeg = angleDeg;
+    s.pen = pen;
+    s.fill = fill;
+    s.brush = fill.isValid() ? Qt::SolidPattern : Qt::NoBrush;
+    primitives_.push_back(s);
+    update();
+}
+
+static QFont TextFont(const QFont& base, double heightPixels)
+{
+    QFont f = base;
+    f.setPixelSize(std::max(1, qRound(heightPixels)));
+    return f;
+}
+
+QSizeF SketchCanvas::TextSize(const QString& text, double height) const
+{
+    const QFontMetricsF m(TextFont(font(), height / TwipsPerPixel()));
+    return QSizeF(m.horizontalAdvance(text), m.height()) * TwipsPerPixel();
+}
+
 QPointF SketchCanvas::ToPixels(QPointF twips) const { return (twips + origin_) / TwipsPerPixel(); }
+
+QPointF SketchCanvas::ToTwips(QPointF pixels) const { return pixels * TwipsPerPixel() - origin_; }
 
 void SketchCanvas::paintEvent(QPaintEvent* event)
 {
@@ -112,6 +143,19 @@ void SketchCanvas::paintEvent(QPaintEvent* event)
             painter.drawPolygon(polygon);
             break;
         }
+        case SketchPrimitive::Kind::Text: {
+            painter.save();
+            painter.translate(ToPixels(s.points[0]));
+            painter.rotate(-s.angleDeg);
+            painter.setFont(TextFont(font(), s.radius / TwipsPerPixel()));
+            const QSizeF size = QFontMetricsF(painter.font()).size(0, s.text);
+            const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+            if (s.fill.isValid())
+                painter.fillRect(box, s.fill);
+            painter.drawText(box, Qt::AlignCenter, s.text);
+            painter.restore();
+            break;
+        }
         }
     }
 }
@@ -120,6 +164,7 @@ void SketchCanvas::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
     emit Clicked();
+    emit Pressed(ToTwips(event->position()), event->button(), event->globalPosition().toPoint());
 }
 
 } // namespace platform

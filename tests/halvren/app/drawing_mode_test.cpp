@@ -109,7 +109,7 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
     EXPECT_EQ(project->plotPositions[3].XOgn, 12);
     EXPECT_EQ(project->plotPositions[3].YOgn, 34);
     EXPECT_EQ(project->plotPositions[3].flg, before.flg);
-    EXPECT_TRUE(project->flags.PlotPositionsModified);
+    EXPECT_TRUE(project->flags[kAreaPlotPositions]);
 
     // Leaving drawing mode hides the drawing commands again.
     w.Menu(QStringLiteral("mnuToolPlot"))->trigger();
@@ -156,7 +156,7 @@ TEST_F(DrawingModeTest, APartOfTheSheetIsDraggedWhereItIsDrawn)
     EXPECT_NEAR(after.YOgn, before.YOgn + 30, 5.0);
     EXPECT_NEAR(std::fmod(after.XOgn + table->ShiftX, 10.0), 0.0, 1e-9);
     EXPECT_EQ(sheet.Segment(8).OriginX, after.XOgn);
-    EXPECT_TRUE(project->flags.PlotPositionsModified);
+    EXPECT_TRUE(project->flags[kAreaPlotPositions]);
     w.Menu(QStringLiteral("mnuEditUndo"))->trigger();
     EXPECT_EQ(project->plotPositions[8], before);
 }

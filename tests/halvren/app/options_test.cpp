@@ -68,11 +68,11 @@ TEST_F(OptionsTest, ProjectOptionsRoundTripAndRangeFailure)
         ASSERT_GT(options.lstYoshi->count(), 0);
         EXPECT_EQ(options.lstYoshi->currentItem() ? options.lstYoshi->currentItem()->text() : QString(),
                   before.DrawingPaper.Name);
-        EXPECT_FALSE(project->flags.OptionsModified) << "filling the dialog marks nothing";
+        EXPECT_FALSE(project->flags[kAreaOptions]) << "filling the dialog marks nothing";
 
         options.cmbSIConvert->setEditText(QStringLiteral("9.81"));
         options.chkCalRound->setChecked(!before.CalRound);
-        EXPECT_TRUE(project->flags.OptionsModified);
+        EXPECT_TRUE(project->flags[kAreaOptions]);
         options.nmbScale[0]->SetNumber(QStringLiteral("0"));
         options.cmdOK_Click();
         EXPECT_NE(options.result(), QDialog::Accepted) << "the dialog stays open";
@@ -101,7 +101,7 @@ TEST_F(OptionsTest, CancelAfterUpdateKeepsStoredOptionsButClearsTheFlag)
     EXPECT_DOUBLE_EQ(project->options.SICnvrt, 0);
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuViewOldUnit"))->isEnabled()) << "0 switches the old units off";
     options.cmdCancel_Click();
-    EXPECT_FALSE(project->flags.OptionsModified);
+    EXPECT_FALSE(project->flags[kAreaOptions]);
     EXPECT_DOUBLE_EQ(project->options.SICnvrt, 0);
 }
 

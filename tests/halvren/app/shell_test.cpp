@@ -129,7 +129,7 @@ TEST_F(ShellTest, SaveWritesTheRecordBackToTheFile)
     ASSERT_TRUE(w.OpenDataFile(oval, false));
     const QString before = project->shaft.TITL;
     project->shaft.TITL = QStringLiteral("変更後の件名");
-    project->flags.InitialDataModified = true;
+    project->flags[kAreaInitialData] = true;
     ASSERT_TRUE(w.FileSave());
     EXPECT_FALSE(project->IsDataModified());
     project->shaft.TITL = before;
@@ -143,7 +143,7 @@ TEST_F(ShellTest, ModifiedPromptAnswers)
     const QString oval = Example(QStringLiteral("oval.hvd"));
     ASSERT_TRUE(w.OpenDataFile(oval, false));
 
-    project->flags.LoadDataModified = true;
+    project->flags[kAreaLoadData] = true;
     answers << kMsgCancel;
     EXPECT_FALSE(w.FileNew());
     ASSERT_EQ(prompts.size(), 1);
@@ -154,7 +154,7 @@ TEST_F(ShellTest, ModifiedPromptAnswers)
     EXPECT_TRUE(w.FileNew());
     EXPECT_TRUE(project->IsNewFile);
 
-    project->flags.PlateDataModified = true;
+    project->flags[kAreaPlateData] = true;
     answers << kMsgYes;
     dialogAnswers << QString(); // Save As cancelled
     EXPECT_FALSE(w.FileNew());
@@ -174,7 +174,7 @@ TEST_F(ShellTest, ExitAsksAboutAModifiedProject)
     frmMain& w = Main();
     ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
     w.show();
-    project->flags.OptionsModified = true;
+    project->flags[kAreaOptions] = true;
     answers << kMsgCancel;
     EXPECT_FALSE(w.close());
     EXPECT_EQ(prompts.last(), QStringLiteral("ﾌｧｲﾙ ‘oval") + kModifiedPrompt);
@@ -195,7 +195,7 @@ TEST_F(ShellTest, FailedSaveKeepsTheEditsAndTheProject)
     ASSERT_TRUE(Copy(BinPath(QStringLiteral("examples/oval.hvd")), oval));
     ASSERT_TRUE(w.OpenDataFile(oval, false));
     ASSERT_TRUE(QDir(folder).removeRecursively()); // the file's folder disappears under the program
-    project->flags.DeckDataModified = true;
+    project->flags[kAreaDeckData] = true;
     answers << kMsgYes;
     EXPECT_FALSE(w.FileNew()) << "a save that fails does not let New discard the edits";
     ASSERT_EQ(prompts.size(), 2);
@@ -229,7 +229,7 @@ TEST_F(ShellTest, FailedOpenKeepsThePreviousProject)
     EXPECT_FALSE(w.OpenDataFile(dir.filePath(QStringLiteral("missing.hvd")), false));
     EXPECT_EQ(prompts[1], QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing.hvd"))) +
                               QStringLiteral("||を開くことができません。"));
-    project->flags.InitialDataModified = true;
+    project->flags[kAreaInitialData] = true;
     EXPECT_TRUE(w.FileSave());
     ASSERT_TRUE(w.OpenDataFile(oval, false));
     EXPECT_EQ(project->shaft, before) << "the later save wrote the kept record";

@@ -54,12 +54,30 @@ TEST(RingPatternTest, ShortDiameterOf3_2UsesEightPitchPlates)
 TEST(RingPatternTest, StoredPatternWins)
 {
     RingPattern p;
-    const QStringList a = QStringLiteral("7;0;10;0;10;0;").split(QLatin1Char(';'));
+    // 60 curved spans of π/20 m go round a circle of 3.0 m.
+    const QStringList a = QStringLiteral("7;0;10;0;10;0;10;0;10;0;10;0;3;0;").split(QLatin1Char(';'));
     ASSERT_TRUE(MakeRingPattern(2, 3.0, 0, a, {}, p));
-    EXPECT_EQ(RingRowCount(p.A), 3);
+    EXPECT_EQ(RingRowCount(p.A), 7);
     EXPECT_EQ(p.A[1], (PlatePitches{0, 7}));
     EXPECT_EQ(p.shift, 3);
     EXPECT_EQ(p.A, p.B);
+    EXPECT_TRUE(p.note.isEmpty());
+}
+
+// A stored pattern that cannot be read or does not go round the shaft gives way to the computed layout.
+TEST(RingPatternTest, MalformedStoredPatternIsPassedOver)
+{
+    RingPattern computed;
+    ASSERT_TRUE(MakeRingPattern(2, 3.0, 0, {}, {}, computed));
+    for (const char* text : {"7;0;10;0;10;0;", "7;0;10;x;10;0;10;0;10;0;10;0;3;0;", "7;0;10;0;10;0;10;0;10;0;10;0;3;",
+                             "300;0;", "-3;0;10;0;10;0;10;0;10;0;10;0;13;0;"}) {
+        RingPattern p;
+        ASSERT_TRUE(MakeRingPattern(2, 3.0, 0, QString::fromLatin1(text).split(QLatin1Char(';')), {}, p)) << text;
+        EXPECT_EQ(p.A, computed.A) << text;
+        EXPECT_EQ(p.B, computed.B) << text;
+        EXPECT_EQ(p.shift, computed.shift) << text;
+        EXPECT_EQ(p.note, kBadStoredPatternNote) << text;
+    }
 }
 
 TEST(RingPatternTest, UnsetDiametersDoNothing)

@@ -403,9 +403,13 @@ TEST_F(DataFixture, EnsureAndDropReportWhatTheyDid)
     const QString path = NewFromTemplate();
     platform::Database db = OpenData(path);
     const QString t = QStringLiteral("オプション設定");
-    EXPECT_FALSE(EnsureTableField(db, t, QStringLiteral("calround"), 0, FieldType::YesNo));
-    EXPECT_TRUE(EnsureTableField(db, t, QStringLiteral("Extra"), 0, FieldType::Double));
-    EXPECT_TRUE(EnsureTableField(db, t, QStringLiteral("Extra"), 0, FieldType::Memo));
+    const auto replace = common::OtherType::Replace;
+    EXPECT_FALSE(common::EnsureTableField(db, t, QStringLiteral("calround"), FieldType::YesNo, replace));
+    EXPECT_TRUE(common::EnsureTableField(db, t, QStringLiteral("Extra"), FieldType::Double, replace));
+    // Halvren replaces a column of another type; Dovrane's upgrade keeps it.
+    EXPECT_TRUE(common::EnsureTableField(db, t, QStringLiteral("Extra"), FieldType::Memo, replace));
+    EXPECT_FALSE(common::EnsureTableField(db, t, QStringLiteral("Extra"), FieldType::Double, common::OtherType::Keep));
+    EXPECT_EQ(db.FindColumn(t, QStringLiteral("Extra"))->declaredType, QStringLiteral("TEXT"));
     EXPECT_TRUE(DropTableField(db, t, QStringLiteral("EXTRA")));
     EXPECT_FALSE(DropTableField(db, t, QStringLiteral("Extra")));
 }

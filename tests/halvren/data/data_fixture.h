@@ -5,6 +5,7 @@
 #include "halvren/data/data_file.h"
 #include "halvren/data/project.h"
 #include "platform/db/database.h"
+#include "support/built_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace halvren::testing {
 
-inline QString BinPath(const QString& name)
-{
-    return QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(name);
-}
+using suite_testing::BinPath;
 
 inline QString Password()
 {
@@ -54,11 +52,7 @@ protected:
     // A copy of a built data file (template or example) in the private folder.
     QString CopyOf(const QString& builtPath, const QString& name)
     {
-        const QString target = dir.filePath(name);
-        QFile::remove(target);
-        EXPECT_TRUE(QFile::copy(builtPath, target)) << builtPath.toStdString();
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
+        return suite_testing::CopyOfBuiltFile(builtPath, QDir(dir.path()), name);
     }
     QString NewFromTemplate(const QString& name = QStringLiteral("new.hvd"))
     {

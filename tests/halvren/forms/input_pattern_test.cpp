@@ -32,13 +32,13 @@ TEST_F(InputPatternTest, EdgeCasesOfTheFormPattern)
     // Opening raises no flag and leaves 更新 off.
     frmInpShoki* form = Shoki();
     ASSERT_NE(form, nullptr);
-    EXPECT_FALSE(project->flags.InitialDataModified);
+    EXPECT_FALSE(project->flags[kAreaInitialData]);
     EXPECT_FALSE(form->cmdUpdate()->isEnabled());
 
     // キャンセル after 更新 keeps what 更新 stored.
     Type(Child(form, QStringLiteral("nmbDepth")), QStringLiteral("12"));
     EXPECT_TRUE(form->cmdUpdate()->isEnabled());
-    EXPECT_TRUE(project->flags.InitialDataModified);
+    EXPECT_TRUE(project->flags[kAreaInitialData]);
     Press(form->cmdUpdate());
     EXPECT_FALSE(form->cmdUpdate()->isEnabled());
     EXPECT_EQ(project->shaft.Dpth, 12);
@@ -46,21 +46,21 @@ TEST_F(InputPatternTest, EdgeCasesOfTheFormPattern)
     Press(form->cmdCancel());
     EXPECT_FALSE(IsOpen(kShokiTag));
     EXPECT_EQ(project->shaft.Dpth, 12);
-    EXPECT_TRUE(project->flags.InitialDataModified) << "what 更新 stored stays marked for saving";
+    EXPECT_TRUE(project->flags[kAreaInitialData]) << "what 更新 stored stays marked for saving";
 
     // キャンセル keeps a flag that was raised before the form opened.
     form = Shoki();
     Type(Child(form, QStringLiteral("nmbTopSpace")), QStringLiteral("0.3"));
     Press(form->cmdCancel());
-    EXPECT_TRUE(project->flags.InitialDataModified);
+    EXPECT_TRUE(project->flags[kAreaInitialData]);
     EXPECT_EQ(project->shaft.TpSpc, stored.TpSpc);
     // …and clears one that the form raised itself.
     project->ClearModifiedFlags();
     form = Shoki();
     Type(Child(form, QStringLiteral("nmbTopSpace")), QStringLiteral("0.3"));
-    EXPECT_TRUE(project->flags.InitialDataModified);
+    EXPECT_TRUE(project->flags[kAreaInitialData]);
     Press(form->cmdCancel());
-    EXPECT_FALSE(project->flags.InitialDataModified);
+    EXPECT_FALSE(project->flags[kAreaInitialData]);
 
     // 999 with no pending edit does nothing; with an invalid edit it refuses and shows the message.
     form = Shoki();

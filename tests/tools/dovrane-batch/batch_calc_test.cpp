@@ -104,6 +104,10 @@ TEST(DovraneBatchCalc, RefusalsAndUsage)
     const BatchRun missing = Batch({QStringLiteral("calc"), Example("none.qd2")});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("ファイルが見つかりません。")));
+    const QString file = Example("braced_sheet_pile.qd2");
+    const BatchRun same = Batch({QStringLiteral("calc"), file, QStringLiteral("--save-results"), file});
+    EXPECT_EQ(same.exitCode, 2);
+    EXPECT_TRUE(same.err.contains(QStringLiteral("は入力ファイルと同じです。")));
     // The self-supporting method is refused with its message and a non-zero status.
     const BatchRun self = Batch({QStringLiteral("calc"), Example("self_supporting.qd2")});
     EXPECT_NE(self.exitCode, 0);

@@ -1,0 +1,856 @@
+#include "halvren/forms/frm_inp_fukko.h"
+
+#include "common/core/grid_ops.h"
+#include "common/ui/flex_grid_cells.h"
+#include "common/ui/grid_cell_editor.h"
+#include "common/ui/input_form_host.h"
+#include "common/ui/prg_msg_box.h"
+#include "common/ui/redraw_throttle.h"
+#include "common/ui/spin_pair.h"
+#include "halvren/data/member_lookup.h"
+#include "halvren/data/project.h"
+#include "halvren/data/validators.h"
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/vb_error.h"
+#include "platform/widgets/flex_grid.h"
+#include "platform/widgets/number_box.h"
+#include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/up_down.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace halvren {
+
+namespace {
+
+constexpr int kSpanRows = 11;
+constexpr double kStandIn = 1e-30; // an offset that was stored, even as 0
+const QColor kBad(255, 0, 0);
+const QString kSpanFormat = QStringLiteral("0.000");
+
+bool Number(const QString& text, double& value)
+{
+    if (text.trimmed().isEmpty() || !platform::IsNumeric(text))
+        return false;
+    value = platform::CDbl(text);
+    return std::isfinite(value);
+}
+
+int Mm(double metres)
+{
+    return static_cast<int>(std::clamp(platform::Round(metres * 1000), -1e9, 1e9));
+}
+
+QString BoxText(double value, bool shown)
+{
+    return shown ? platform::Format(value, kSpanFormat) : QString();
+}
+
+} // namespace
+
+frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kFukkoTag)
+{
+    setWindowTitle(QStringLiteral("覆工データ"));
+    try {
+        project_.Tables().LoadDeckGirderMembers(girders_);
+        project_.Tables().LoadDeckBeamMembers(beams_);
+        kinds_.highest = project_.Tables().LoadDeckPlateTable(kinds_.table);
+    } catch (const platform::VbError& e) {
+        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+    }
+    BuildControls();
+    common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));
+    FillFukkoMemberCombos();
+    ShowFukkoData();
+    SetUpKetaSpanGrid();
+    SetFukkoEnabled();
+    SetFukkoShiftEnabled();
+    SetKetaShitaEnabled();
+    SetFkKisoEnabled();
+    SetUpFukkoTypes();
+    SetEnterMovesFocus(true);
+    FinishLoad();
+}
+
+// ---- layout -----------------------------------------------------------------------------------------------
+
+void frmInpFukko::BuildControls()
+{
+    auto* body = new QWidget(this);
+    auto* layout = new QGridLayout(body);
+    const auto box = [this](QWidget* parent, const char* name, const char* spin, int scale, QGridLayout* grid, int row,
+                            const QString& label) {
+        auto* b = new platform::NumberBox(parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->SetFormat(kSpanFormat);
+        b->setMaxLength(7);
+        b->setFixedWidth(70);
+        auto* u = new platform::UpDown(parent);
+        u->setObjectName(QString::fromLatin1(spin));
+        auto* l = new QLabel(label, parent);
+        grid->addWidget(l, row, 0);
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(0);
+        pair->addWidget(b);
+        pair->addWidget(u);
+        grid->addLayout(pair, row, 1);
+        grid->addWidget(new QLabel(QStringLiteral("m"), parent), row, 2);
+        pairs_ << new common::SpinPair(*this, b, u, scale, 1, [this] { FukkoDataChaned(); });
+        frameControls_ << l << b << u;
+        b->installEventFilter(this);
+        return b;
+    };
+
+    chkFukkoUmu_ = new QCheckBox(QStringLiteral("覆工板を使用する"), body);
+    chkFukkoUmu_->setObjectName(QStringLiteral("chkFukkoUmu"));
+    layout->addWidget(chkFukkoUmu_, 0, 0);
+
+    auto* size = new QGroupBox(QStringLiteral("覆工サイズ"), body);
+    auto* sl = new QGridLayout(size);
+    nmbFukkoSizeH_ = box(size, "nmbFukkoSizeH", "updFukkoSizeH", 100, sl, 0, QStringLiteral("横方向"));
+    nmbFukkoSizeV_ = box(size, "nmbFukkoSizeV", "updFukkoSizeV", 100, sl, 1, QStringLiteral("縦方向"));
+    layout->addWidget(size, 1, 0);
+
+    auto* support = new QGroupBox(QStringLiteral("覆工支保材"), body);
+    auto* gl = new QGridLayout(support);
+    auto* l1 = new QLabel(QStringLiteral("主桁部材"), support);
+    cboShugete_ = new QComboBox(support);
+    cboShugete_->setObjectName(QStringLiteral("cboShugete"));
+    auto* l2 = new QLabel(QStringLiteral("桁受部材"), support);
+    cboUkegeta_ = new QComboBox(support);
+    cboUkegeta_->setObjectName(QStringLiteral("cboUkegeta"));
+    gl->addWidget(l1, 0, 0);
+    gl->addWidget(cboShugete_, 0, 1);
+    gl->addWidget(l2, 1, 0);
+    gl->addWidget(cboUkegeta_, 1, 1);
+    auto* l3 = new QLabel(QStringLiteral("主桁方向"), support);
+    gl->addWidget(l3, 2, 0);
+    auto* hoko = new QHBoxLayout;
+    auto* hokoGroup = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        optShugeteHokou_[static_cast<std::size_t>(i)] =
+            new QRadioButton(i == 0 ? QStringLiteral("縦方向") : QStringLiteral("横方向"), support);
+        optShugeteHokou_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optShugeteHokou%1").arg(i));
+        hokoGroup->addButton(optShugeteHokou_[static_cast<std::size_t>(i)], i);
+        hoko->addWidget(optShugeteHokou_[static_cast<std::size_t>(i)]);
+        frameControls_ << optShugeteHokou_[static_cast<std::size_t>(i)];
+    }
+    gl->addLayout(hoko, 2, 1);
+    frameControls_ << l1 << cboShugete_ << l2 << cboUkegeta_ << l3;
+    layout->addWidget(support, 2, 0);
+
+    auto* shift = new QGroupBox(QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄとの離れ"), body);
+    auto* hl = new QGridLayout(shift);
+    chkAdjustCenter_ = new QCheckBox(QStringLiteral("立坑と中央を合わせる"), shift);
+    chkAdjustCenter_->setObjectName(QStringLiteral("chkAdjustCenter"));
+    hl->addWidget(chkAdjustCenter_, 0, 0, 1, 3);
+    frameControls_ << chkAdjustCenter_;
+    nmbFukkoShiftH_ = box(shift, "nmbFukkoShiftH", "updFukkoShiftH", 100, hl, 1, QStringLiteral("横方向"));
+    nmbFukkoShiftV_ = box(shift, "nmbFukkoShiftV", "updFukkoShiftV", 100, hl, 2, QStringLiteral("縦方向"));
+    layout->addWidget(shift, 1, 1);
+
+    auto* kiso = new QGroupBox(QStringLiteral("覆工基礎"), body);
+    auto* kl = new QGridLayout(kiso);
+    auto* kinds = new QHBoxLayout;
+    auto* kisoGroup = new QButtonGroup(this);
+    const QStringList kisoNames{QStringLiteral("なし"), QStringLiteral("桁下"), QStringLiteral("全面")};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(kisoNames[i], kiso);
+        o->setObjectName(QStringLiteral("optKiso%1").arg(i));
+        kisoGroup->addButton(o, i);
+        kinds->addWidget(o);
+        optKiso_[static_cast<std::size_t>(i)] = o;
+        frameControls_ << o;
+    }
+    kl->addLayout(kinds, 0, 0, 1, 3);
+    nmbFkKisoW_ = box(kiso, "nmbFkKisoW", "updFkKisoW", 10, kl, 1, QStringLiteral("基礎幅"));
+    nmbFkKisoCon_ = box(kiso, "nmbFkKisoCon", "updFkKisoCon", 100, kl, 2, QStringLiteral("基礎ｺﾝ厚"));
+    nmbFkKisoIshi_ = box(kiso, "nmbFkKisoIshi", "updFkKisoIshi", 100, kl, 3, QStringLiteral("基礎石厚"));
+    auto* stones = new QHBoxLayout;
+    auto* stoneGroup = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(i == 0 ? QStringLiteral("砕石") : QStringLiteral("栗石"), kiso);
+        o->setObjectName(QStringLiteral("optFkKIsoIshi%1").arg(i));
+        stoneGroup->addButton(o, i);
+        stones->addWidget(o);
+        optFkKIsoIshi_[static_cast<std::size_t>(i)] = o;
+        frameControls_ << o;
+    }
+    kl->addLayout(stones, 4, 0, 1, 3);
+    layout->addWidget(kiso, 2, 1);
+
+    auto* spans = new QVBoxLayout;
+    vfaKetaSpan_ = new platform::FlexGrid(body);
+    vfaKetaSpan_->setObjectName(QStringLiteral("vfaKetaSpan"));
+    spans->addWidget(vfaKetaSpan_, 0, Qt::AlignTop | Qt::AlignLeft);
+    spans->addStretch(1);
+    cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), body);
+    cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));
+    spans->addWidget(cmdArrangeInit_, 0, Qt::AlignLeft);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(spans);
+    drwFukko_ = new platform::SketchCanvas(body);
+    drwFukko_->setObjectName(QStringLiteral("drwFukko"));
+    drwFukko_->setMinimumSize(200, 160);
+    lower->addWidget(drwFukko_, 1);
+    layout->addLayout(lower, 3, 0, 1, 2);
+    layout->setRowStretch(3, 1);
+    SetBody(body);
+    const int dpi = logicalDpiX();
+    setMinimumSize(platform::TwipsToPixels(6255, dpi), platform::TwipsToPixels(6510, dpi));
+    throttle_ = new common::RedrawThrottle(100, [this] { DrawPlan(); }, this);
+
+    common::GridCellEditor::Rules rules;
+    rules.listEntries = [this](int col) {
+        QStringList entries;
+        if (col == 1)
+            for (int mm : allowed_)
+                entries << platform::Format(mm / 1000.0, kSpanFormat);
+        return entries;
+    };
+    rules.commit = [this](int row, int col, const QString& text, bool changed) {
+        vfaKetaSpan_->SetTextMatrix(row, col, text);
+        SetCellColor();
+        if (changed)
+            FukkoDataChaned();
+        ArrangeAllFukko();
+        DrawFukkou();
+    };
+    rules.hint = [this](int, int) { ShowControlHint(vfaKetaSpan_); };
+    rules.listByInitial = true;
+    rules.enterTarget = [](int row, int) { return row >= kSpanRows - 1 ? QPoint(1, 1) : QPoint(1, row + 1); };
+    rules.ended = [this] {
+        if (vfaKetaSpan_->Row() == 1 && editor_->EditRow() == kSpanRows - 1)
+            chkFukkoUmu_->setFocus();
+    };
+    editor_ = new common::GridCellEditor(*this, *vfaKetaSpan_, rules);
+    editor_->TextEditor()->setObjectName(QStringLiteral("txtKetaSpan"));
+    editor_->ListEditor()->setObjectName(QStringLiteral("cboKetaSpan"));
+
+    connect(chkFukkoUmu_, &QCheckBox::clicked, this, [this] {
+        ClearErrorTips();
+        SetFukkoEnabled();
+        if (!chkFukkoUmu_->isChecked())
+            drwFukko_->Clear();
+        else
+            DrawFukkou();
+        FukkoDataChaned();
+    });
+    for (platform::NumberBox* b : {nmbFukkoSizeH_, nmbFukkoSizeV_, nmbFukkoShiftH_, nmbFukkoShiftV_})
+        connect(b, &QLineEdit::textChanged, this, [this] {
+            if (!Loaded())
+                return;
+            ArrangeAllFukko();
+            DrawFukkou();
+        });
+    connect(chkAdjustCenter_, &QCheckBox::clicked, this, [this] {
+        ClearErrorTips();
+        SetFukkoShiftEnabled();
+        if (chkAdjustCenter_->isChecked()) {
+            savedShift_ = {nmbFukkoShiftH_->Value(), nmbFukkoShiftV_->Value()};
+            Centre();
+        } else {
+            if (savedShift_[0] > 0)
+                nmbFukkoShiftH_->SetNumber(platform::Format(savedShift_[0], kSpanFormat));
+            if (savedShift_[1] > 0)
+                nmbFukkoShiftV_->SetNumber(platform::Format(savedShift_[1], kSpanFormat));
+        }
+        DrawFukkou();
+        FukkoDataChaned();
+    });
+    connect(cboShugete_, &QComboBox::activated, this, [this] { FukkoDataChaned(); });
+    connect(cboUkegeta_, &QComboBox::activated, this, [this] {
+        SetKetaShitaEnabled();
+        FukkoDataChaned();
+    });
+    connect(hokoGroup, &QButtonGroup::idClicked, this, [this] {
+        ClearErrorTips();
+        ArrangeAllFukko();
+        DrawFukkou();
+        FukkoDataChaned();
+    });
+    connect(kisoGroup, &QButtonGroup::idClicked, this, [this] {
+        ClearErrorTips();
+        SetFkKisoEnabled();
+        FukkoDataChaned();
+    });
+    connect(stoneGroup, &QButtonGroup::idClicked, this, [this] {
+        ClearErrorTips();
+        Host().SetStatusText(QString());
+        FukkoDataChaned();
+    });
+    connect(cmdArrangeInit_, &QPushButton::clicked, this, &frmInpFukko::cmdArrangeInit_Click);
+    connect(drwFukko_, &platform::SketchCanvas::Pressed, this,
+            [this](QPointF at, Qt::MouseButton, QPoint global) { SelectFukkoPlate(at, global); });
+    for (QWidget* w : {static_cast<QWidget*>(cboShugete_), static_cast<QWidget*>(cboUkegeta_), static_cast<QWidget*>(vfaKetaSpan_)})
+        w->installEventFilter(this);
+}
+
+void frmInpFukko::SetUpKetaSpanGrid()
+{
+    platform::FlexGrid* g = vfaKetaSpan_;
+    const int dpi = g->logicalDpiX();
+    g->SetRows(kSpanRows);
+    g->SetCols(2);
+    g->SetTextMatrix(0, 0, QStringLiteral("No"));
+    g->SetTextMatrix(0, 1, QStringLiteral("間隔(m)"));
+    g->SetColData(1, 1);
+    for (int r = 1; r < kSpanRows; ++r) {
+        g->SetTextMatrix(r, 0, QString::number(r));
+        if (!g->item(r - 1, 0))
+            g->SetTextMatrix(r, 1, QString());
+        g->item(r - 1, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->verticalHeaderItem(r - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    g->setColumnWidth(0, std::max(platform::TwipsToPixels(900, dpi), g->fontMetrics().horizontalAdvance(QStringLiteral("間隔(m)")) + 12));
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedSize(g->verticalHeader()->sizeHint().width() + g->horizontalHeader()->length() + 2 * g->frameWidth(),
+                    g->horizontalHeader()->sizeHint().height() + g->verticalHeader()->length() + 2 * g->frameWidth() +
+                        platform::TwipsToPixels(40, dpi));
+}
+
+void frmInpFukko::SetUpFukkoTypes()
+{
+    QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
+    for (int k = 1; popup && k <= std::min(kinds_.highest, 6); ++k) {
+        if (QAction* item = popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1))) {
+            const DeckPlateSpec& p = kinds_.table(k);
+            item->setText(QStringLiteral("%1*%2*%3").arg(p.Length).arg(p.Breadth).arg(p.Thickness));
+            item->setVisible(kinds_.Exists(k));
+            item->setEnabled(true);
+            item->setCheckable(true);
+        }
+    }
+    allowed_ = AllowedIntervals(kinds_);
+}
+
+void frmInpFukko::FillFukkoMemberCombos()
+{
+    const int g = cboShugete_->currentIndex();
+    const int b = cboUkegeta_->currentIndex();
+    cboShugete_->clear();
+    for (int i = 1; i <= girders_.Count(); ++i)
+        cboShugete_->addItem(GetMemberName(i, girders_, true));
+    cboUkegeta_->clear();
+    cboUkegeta_->addItem(QStringLiteral("使用しない"));
+    for (int i = 1; i <= beams_.Count(); ++i)
+        cboUkegeta_->addItem(GetMemberName(i, beams_, true));
+    cboShugete_->setCurrentIndex(g);
+    cboUkegeta_->setCurrentIndex(b);
+}
+
+// ---- load and store -------------------------------------------------------------------------------------------
+
+void frmInpFukko::ShowFukkoData()
+{
+    const ShaftInputData& d = project_.shaft;
+    chkFukkoUmu_->setChecked(d.FkUmu);
+    chkAdjustCenter_->setChecked(d.FkCenter);
+    nmbFukkoSizeH_->SetNumber(BoxText(d.FkSizeH, d.FkSizeH > 0));
+    nmbFukkoSizeV_->SetNumber(BoxText(d.FkSizeV, d.FkSizeV > 0));
+    nmbFukkoShiftH_->SetNumber(BoxText(d.FkShiftH, d.FkShiftH != 0));
+    nmbFukkoShiftV_->SetNumber(BoxText(d.FkShiftV, d.FkShiftV != 0));
+    savedShift_ = {d.FkShiftH, d.FkShiftV};
+    const int girder = FindMemberIndex(d.FkSG, girders_);
+    cboShugete_->setCurrentIndex(girder >= 1 ? girder - 1 : -1);
+    const int beam = FindMemberIndex(d.FkUG, beams_);
+    cboUkegeta_->setCurrentIndex(d.FkUG.H == -999 ? 0 : beam >= 1 ? beam : -1);
+    optShugeteHokou_[d.FkSG_Hoko == 2 ? 1 : 0]->setChecked(true);
+    optKiso_[static_cast<std::size_t>(d.FkKsKind >= 1 && d.FkKsKind <= 3 ? d.FkKsKind - 1 : 0)]->setChecked(true);
+    optFkKIsoIshi_[d.FkKsIsKd == 2 ? 1 : 0]->setChecked(true);
+    nmbFkKisoW_->SetNumber(BoxText(d.FkKsW, d.FkKsW > 0));
+    nmbFkKisoCon_->SetNumber(BoxText(d.FkKsCnT, d.FkKsCnT > 0));
+    nmbFkKisoIshi_->SetNumber(BoxText(d.FkKsIsT, d.FkKsIsT > 0));
+    vfaKetaSpan_->SetRows(kSpanRows);
+    vfaKetaSpan_->SetCols(2);
+    const int spans = std::clamp<int>(d.SpanCount, 0, kMaxSpans);
+    for (int i = 1; i <= kMaxSpans; ++i) {
+        const bool shown = i <= spans && !d.Span[i].IsBlank();
+        vfaKetaSpan_->SetTextMatrix(i, 1, shown ? platform::Format(d.Span[i].Value(), kSpanFormat) : QString());
+        for (int j = 1; j <= kDeckSlots; ++j)
+            layout_[i][j] = i <= spans ? d.DeckPlates[i][j] : std::uint8_t{0};
+    }
+    for (common::SpinPair* pair : pairs_) {
+        pair->SetRangeFromBox();
+        pair->SyncFromBox();
+    }
+}
+
+void frmInpFukko::UpdateFukkoData(ShaftInputData& record, bool apply)
+{
+    record.FkUmu = chkFukkoUmu_->isChecked();
+    record.FkCenter = chkAdjustCenter_->isChecked();
+    record.FkSizeH = nmbFukkoSizeH_->IsEmpty() ? 0 : nmbFukkoSizeH_->Value();
+    record.FkSizeV = nmbFukkoSizeV_->IsEmpty() ? 0 : nmbFukkoSizeV_->Value();
+    record.FkShiftH = nmbFukkoShiftH_->Value() + kStandIn;
+    record.FkShiftV = nmbFukkoShiftV_->Value() + kStandIn;
+    savedShift_ = {nmbFukkoShiftH_->Value(), nmbFukkoShiftV_->Value()};
+    GetMemberSpec(FindMemberByName(cboShugete_->currentText(), girders_, true), girders_, record.FkSG, 1);
+    if (cboUkegeta_->currentIndex() == 0) {
+        record.FkUG = MemberSpec{};
+        record.FkUG.H = -999;
+    } else {
+        GetMemberSpec(FindMemberByName(cboUkegeta_->currentText(), beams_, true), beams_, record.FkUG, 1);
+    }
+    record.FkSG_Hoko = static_cast<std::int16_t>(optShugeteHokou_[1]->isChecked() ? 2 : 1);
+    record.FkKsKind = static_cast<std::int16_t>(optKiso_[2]->isChecked() ? 3 : optKiso_[1]->isChecked() ? 2 : 1);
+    record.FkKsIsKd = static_cast<std::int16_t>(optFkKIsoIshi_[1]->isChecked() ? 2 : 1);
+    record.FkKsW = nmbFkKisoW_->IsEmpty() ? 0 : nmbFkKisoW_->Value();
+    record.FkKsCnT = nmbFkKisoCon_->IsEmpty() ? 0 : nmbFkKisoCon_->Value();
+    record.FkKsIsT = nmbFkKisoIshi_->IsEmpty() ? 0 : nmbFkKisoIshi_->Value();
+    const int spans = common::GetLastUsedGridRow(common::FlexGridCells(*vfaKetaSpan_));
+    record.SpanCount = static_cast<std::int16_t>(spans);
+    for (int i = 1; i <= kMaxSpans; ++i) {
+        record.Span[i] = BlankOrValue::Blank();
+        double v = 0;
+        const QString text = vfaKetaSpan_->TextMatrix(i, 1).trimmed();
+        if (i <= spans && !text.isEmpty())
+            record.Span[i] = Number(text, v) ? BlankOrValue(v) : BlankOrValue(text);
+        for (int j = 1; j <= kDeckSlots; ++j)
+            record.DeckPlates[i][j] = i <= spans ? layout_[i][j] : std::uint8_t{0};
+    }
+    MarkEmptyBoxes(record);
+    if (apply)
+        InputStored();
+}
+
+bool frmInpFukko::CheckFukkoJouken(int mode)
+{
+    (void)mode;
+    ShaftInputData record = project_.shaft;
+    UpdateFukkoData(record, false);
+    ClearErrorTips();
+    QString message;
+    int row = 0;
+    int col = 0;
+    const int item = CheckDeckData(project_, record, message, row, col, true);
+    QWidget* control = nullptr;
+    switch (item) {
+    case 0: return false;
+    case 35: control = nmbFukkoSizeH_; break;
+    case 36: control = nmbFukkoSizeV_; break;
+    case 38: control = nmbFukkoShiftH_; break;
+    case 39: control = nmbFukkoShiftV_; break;
+    case 40: control = cboShugete_; break;
+    case 41: control = cboUkegeta_; break;
+    case 42: control = optShugeteHokou_[0]; break;
+    case 43: control = optKiso_[row == 1 ? 1 : 0]; break;
+    case 44: control = nmbFkKisoW_; break;
+    case 45: control = nmbFkKisoCon_; break;
+    case 46: control = nmbFkKisoIshi_; break;
+    case 47: control = optFkKIsoIshi_[0]; break;
+    case 48: {
+        row = std::clamp(row, 1, kSpanRows - 1);
+        editor_->SetErrorCell(row, 1);
+        vfaKetaSpan_->Select(row, 1, row, 1);
+        if (QTableWidgetItem* cell = vfaKetaSpan_->item(row - 1, 0))
+            cell->setForeground(kBad);
+        ShowCheckError(vfaKetaSpan_->viewport(), message, vfaKetaSpan_->visualRect(vfaKetaSpan_->model()->index(row - 1, 0)),
+                       vfaKetaSpan_);
+        return true;
+    }
+    case 49: {
+        DrawPlan();
+        const QRectF r = PlateRect(row, col);
+        const QPointF tl = r.topLeft() + drwFukko_->Origin();
+        const double tpp = drwFukko_->TwipsPerPixel();
+        ShowCheckError(drwFukko_, message, QRectF(tl / tpp, r.size() / tpp).toRect());
+        return true;
+    }
+    default: control = nmbFukkoSizeH_; break;
+    }
+    ShowCheckError(control, message);
+    return true;
+}
+
+void frmInpFukko::FukkoDataChaned()
+{
+    if (Loaded())
+        DataChaned();
+}
+
+// ---- enabling ----------------------------------------------------------------------------------------------
+
+void frmInpFukko::SetFukkoEnabled()
+{
+    const bool on = chkFukkoUmu_->isChecked();
+    common::SetControlsEnabled(on, frameControls_);
+    EnableKetaSpanGrid(on);
+    if (on) {
+        SetFukkoShiftEnabled();
+        SetKetaShitaEnabled();
+        SetFkKisoEnabled();
+    }
+}
+
+void frmInpFukko::SetFukkoShiftEnabled()
+{
+    if (!chkAdjustCenter_->isEnabled())
+        return;
+    const bool on = !chkAdjustCenter_->isChecked();
+    common::SetControlsEnabled(on, {nmbFukkoShiftH_, nmbFukkoShiftV_, pairs_[2]->Spinner(), pairs_[3]->Spinner()});
+}
+
+void frmInpFukko::SetKetaShitaEnabled()
+{
+    optKiso_[1]->setEnabled(chkFukkoUmu_->isChecked() && cboUkegeta_->currentIndex() != 0);
+}
+
+void frmInpFukko::SetFkKisoEnabled()
+{
+    if (!optKiso_[0]->isEnabled())
+        return;
+    common::SetControlsEnabled(optKiso_[1]->isChecked(), {nmbFkKisoW_, pairs_[4]->Spinner()});
+    const bool any = !optKiso_[0]->isChecked();
+    common::SetControlsEnabled(any, {nmbFkKisoCon_, pairs_[5]->Spinner(), nmbFkKisoIshi_, pairs_[6]->Spinner(),
+                                     optFkKIsoIshi_[0], optFkKIsoIshi_[1]});
+}
+
+void frmInpFukko::EnableKetaSpanGrid(bool enabled)
+{
+    QPalette p = vfaKetaSpan_->palette();
+    p.setColor(QPalette::Base, enabled ? palette().color(QPalette::Base) : palette().color(QPalette::Dark));
+    vfaKetaSpan_->setPalette(p);
+    vfaKetaSpan_->setEnabled(enabled);
+    QPalette plan = drwFukko_->palette();
+    plan.setColor(QPalette::Window, enabled ? palette().color(QPalette::Button) : palette().color(QPalette::Dark));
+    drwFukko_->setPalette(plan);
+}
+
+// ---- intervals and plates -----------------------------------------------------------------------------------
+
+void frmInpFukko::SetCellColor()
+{
+    const QColor normal = palette().color(QPalette::Text);
+    for (int r = 1; r < kSpanRows; ++r)
+        if (QTableWidgetItem* item = vfaKetaSpan_->item(r - 1, 0)) {
+            const QColor c = CheckKetaSpanCell(vfaKetaSpan_->TextMatrix(r, 1), kinds_).code ? kBad : normal;
+            if (item->foreground().color() != c)
+                item->setForeground(c);
+        }
+}
+
+void frmInpFukko::GridAfterAction()
+{
+    SetCellColor();
+    ArrangeAllFukko();
+    DrawFukkou();
+    FukkoDataChaned();
+}
+
+bool frmInpFukko::GirdersAlongY() const { return !optShugeteHokou_[1]->isChecked(); }
+
+std::vector<int> frmInpFukko::SpanWidths() const
+{
+    std::vector<int> widths;
+    const int n = common::GetLastUsedGridRow(common::FlexGridCells(*vfaKetaSpan_));
+    for (int i = 1; i <= n; ++i) {
+        double v = 0;
+        widths.push_back(Number(vfaKetaSpan_->TextMatrix(i, 1), v) ? Mm(v) : 0);
+    }
+    return widths;
+}
+
+void frmInpFukko::ArrangeAllFukko()
+{
+    const platform::NumberBox* along = GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_;
+    halvren::ArrangeAllFukko(layout_, kinds_, Mm(along->Value()), SpanWidths());
+}
+
+void frmInpFukko::cmdArrangeInit_Click()
+{
+    for (auto& bay : layout_)
+        bay.Fill(0);
+    ArrangeAllFukko();
+    DrawFukkou();
+    FukkoDataChaned();
+}
+
+void frmInpFukko::FukkoOnOff(bool on)
+{
+    if (selectedSpan_ < 1 || selectedPos_ < 1)
+        return;
+    std::uint8_t& cell = layout_[selectedSpan_][selectedPos_];
+    cell = FukkoSwitched(cell, on);
+    FukkoDataChaned();
+}
+
+void frmInpFukko::FukkoTypeChange(int kind)
+{
+    if (selectedSpan_ < 1 || selectedPos_ < 1)
+        return;
+    std::uint8_t& cell = layout_[selectedSpan_][selectedPos_];
+    cell = FukkoOfKind(cell, kind);
+    const platform::NumberBox* along = GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_;
+    const std::vector<int> widths = SpanWidths();
+    if (selectedSpan_ <= static_cast<int>(widths.size()))
+        ArrangeFukkoRow(layout_, kinds_, selectedSpan_, Mm(along->Value()),
+                        widths[static_cast<std::size_t>(selectedSpan_ - 1)], false);
+    FukkoDataChaned();
+}
+
+// ---- plan ------------------------------------------------------------------------------------------------------
+
+void frmInpFukko::Centre()
+{
+    const CurrentValues& cur = project_.current;
+    const double d = cur.CurrentShortDiameter;
+    const double l = cur.ShaftShape == 1 ? cur.CurrentLongDiameter : d;
+    // The centred offsets follow from the sizes: writing them is no edit of its own.
+    const bool loaded = Loaded();
+    SetLoading(true);
+    nmbFukkoShiftH_->SetNumber(platform::Format((nmbFukkoSizeH_->Value() - l) / 2, kSpanFormat));
+    nmbFukkoShiftV_->SetNumber(platform::Format((nmbFukkoSizeV_->Value() - d) / 2, kSpanFormat));
+    SetLoading(!loaded);
+}
+
+void frmInpFukko::DrawFukkou() { throttle_->Request(); }
+
+QRectF frmInpFukko::PlateRect(int bay, int position) const
+{
+    if (bay < 1 || bay > kMaxSpans || position < 1 || position > kDeckSlots)
+        return {};
+    return rects_[static_cast<std::size_t>(bay)][static_cast<std::size_t>(position)];
+}
+
+void frmInpFukko::DrawPlan()
+{
+    platform::SketchCanvas& c = *drwFukko_;
+    for (auto& bay : rects_)
+        bay.fill(QRectF());
+    c.Clear();
+    if (!chkFukkoUmu_->isChecked())
+        return;
+    const CurrentValues& cur = project_.current;
+    const double D = cur.CurrentShortDiameter;
+    const double L = cur.ShaftShape == 1 ? cur.CurrentLongDiameter : D;
+    const double W = nmbFukkoSizeH_->Value();
+    const double H = nmbFukkoSizeV_->Value();
+    if (D <= 0 || L < D || W <= 0 || H <= 0)
+        return;
+    if (chkAdjustCenter_->isChecked())
+        Centre();
+    const double sh = nmbFukkoShiftH_->Value();
+    const double sv = nmbFukkoShiftV_->Value();
+    const double left = std::max(L / 2, L / 2 + sh);
+    const double right = std::max(L / 2, W - L / 2 - sh);
+    const double up = std::max(D / 2, D / 2 + sv);
+    const double down = std::max(D / 2, H - D / 2 - sv);
+    const double cw = c.WidthTwips();
+    const double ch = c.HeightTwips();
+    const double k = 0.9 * std::min(cw / (left + right), ch / (up + down));
+    c.SetOrigin(QPointF(left * k + (cw - (left + right) * k) / 2, up * k + (ch - (up + down) * k) / 2));
+    const double u = c.LineGap();
+    const double x0 = -(L / 2 + sh) * k;
+    const double y0 = -(D / 2 + sv) * k;
+    // The decked area, dash-dot.
+    const QColor grey(160, 160, 160);
+    const QPointF corners[4] = {{x0, y0}, {x0 + W * k, y0}, {x0 + W * k, y0 + H * k}, {x0, y0 + H * k}};
+    for (int i = 0; i < 4; ++i)
+        c.Line(corners[i], corners[(i + 1) % 4], grey, 1, Qt::DashDotLine);
+
+    const bool alongY = GirdersAlongY();
+    const std::vector<int> widths = SpanWidths();
+    const int n = static_cast<int>(widths.size());
+    if (n > 0) {
+        const int girder = FindMemberByName(cboShugete_->currentText(), girders_, true);
+        const double b = (girder >= 1 ? girders_(girder).b / 1000.0 : 0.25) * k;
+        const double across = alongY ? W : H;
+        double p = 0;
+        for (int i = 0; i <= n; ++i) {
+            if (i > 0)
+                p += widths[static_cast<std::size_t>(i - 1)] / 1000.0;
+            const double start = i == 0 ? 0 : std::abs(p - across) < 1e-5 ? across * k - b : p * k - b / 2;
+            const QPointF a = alongY ? QPointF(x0 + start, y0) : QPointF(x0, y0 + start);
+            const QPointF e = alongY ? QPointF(x0 + start + b, y0 + H * k) : QPointF(x0 + W * k, y0 + start + b);
+            c.Rect(a, e, QColor(144, 0, 0), QColor(192, 176, 176));
+        }
+    }
+    const QColor teal(0, 128, 128);
+    const double a = (L - D) * k / 2;
+    for (double r : {D * k / 2, D * k / 2 - u}) {
+        if (a == 0) {
+            c.Arc(QPointF(0, 0), r, 0, 360, teal);
+            continue;
+        }
+        c.Arc(QPointF(-a, 0), r, 90, 270, teal);
+        c.Arc(QPointF(a, 0), r, 270, 90, teal);
+        c.Line(QPointF(-a, -r), QPointF(a, -r), teal);
+        c.Line(QPointF(-a, r), QPointF(a, r), teal);
+    }
+    if (n < 1)
+        return;
+    // The label size that fits every kind used.
+    double fs = 0.1;
+    bool found = false;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= kDeckSlots && layout_[i][j] != 0; ++j) {
+            const DeckPlateSpec& p = kinds_.table(GetFukkoType(layout_, kinds_, i, j));
+            const QString label = QStringLiteral("%1*%2").arg(p.Length).arg(p.Breadth);
+            for (int size = 16; size >= 1; --size) {
+                const QSizeF t = c.TextSize(label, size * 20);
+                if (t.width() <= 0.8 * p.Length / 1000.0 * k && t.height() < 0.8 * p.Breadth / 1000.0 * k) {
+                    fs = found ? std::min(fs, double(size)) : double(size);
+                    found = true;
+                    break;
+                }
+            }
+        }
+    double o = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int w = widths[static_cast<std::size_t>(i - 1)];
+        if (w > 0 && CheckKetaSpanCell(vfaKetaSpan_->TextMatrix(i, 1), kinds_).code == 0) {
+            double along = 0;
+            for (int j = 1; j <= kDeckSlots && layout_[i][j] != 0; ++j) {
+                const DeckPlateSpec& p = kinds_.table(GetFukkoType(layout_, kinds_, i, j));
+                const bool breadthAcross = std::abs(w / 1000.0 - p.Breadth / 1000.0) < 1e-4;
+                const double acrossM = (breadthAcross ? p.Breadth : p.Length) / 1000.0;
+                const double runM = (breadthAcross ? p.Length : p.Breadth) / 1000.0;
+                QRectF r = alongY ? QRectF(x0 + o * k, y0 + along * k, acrossM * k, runM * k)
+                                  : QRectF(x0 + along * k, y0 + o * k, runM * k, acrossM * k);
+                const bool installed = layout_[i][j] < kFukkoOff;
+                if (installed) {
+                    c.Rect(r.topLeft(), r.bottomRight(), Qt::black, Qt::black, Qt::DiagCrossPattern);
+                } else {
+                    const QColor g(128, 128, 128);
+                    c.Rect(r.topLeft(), r.bottomRight(), g, QColor(), Qt::NoBrush);
+                    c.Line(r.topLeft(), r.bottomRight(), g, 1, Qt::DotLine);
+                    c.Line(r.topRight(), r.bottomLeft(), g, 1, Qt::DotLine);
+                }
+                rects_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = r;
+                const QString label = QStringLiteral("%1*%2").arg(p.Length).arg(p.Breadth);
+                c.Text(r.center(), label, installed ? palette().color(QPalette::WindowText) : QColor(96, 96, 96), fs * 19,
+                       r.height() > r.width() ? 90 : 0, installed ? QColor(Qt::white) : QColor(224, 224, 224));
+                along += runM;
+            }
+        }
+        o += w / 1000.0;
+    }
+}
+
+void frmInpFukko::SelectFukkoPlate(QPointF at, QPoint globalPosition)
+{
+    ClearErrorTips();
+    for (int i = 1; i <= kMaxSpans; ++i)
+        for (int j = 1; j <= kDeckSlots && layout_[i][j] != 0; ++j) {
+            const QRectF r = PlateRect(i, j);
+            if (r.isNull() || at.x() < r.left() || at.x() > r.right() || at.y() < r.top() || at.y() > r.bottom())
+                continue;
+            selectedSpan_ = i;
+            selectedPos_ = j;
+            QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
+            if (!popup)
+                return;
+            const std::vector<int> widths = SpanWidths();
+            const int w = i <= static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i - 1)] : 0;
+            const int kind = GetFukkoType(layout_, kinds_, i, j);
+            for (int k = 1; k <= std::min(kinds_.highest, 6); ++k)
+                if (QAction* item = popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1))) {
+                    item->setEnabled(kinds_.Fits(k, w));
+                    item->setChecked(k == kind);
+                }
+            const auto check = [popup](const char* name, bool on) {
+                if (QAction* item = popup->findChild<QAction*>(QString::fromLatin1(name))) {
+                    item->setCheckable(true);
+                    item->setChecked(on);
+                }
+            };
+            check("mnuPopupFukkoOn", layout_[i][j] < kFukkoOff);
+            check("mnuPopupFukkoOff", layout_[i][j] > kFukkoOff);
+            drwFukko_->Rect(r.topLeft(), r.bottomRight(), QColor(0, 255, 255), QColor(), Qt::NoBrush, 2);
+            popup->exec(globalPosition);
+            throttle_->DrawNow();
+            return;
+        }
+}
+
+// ---- events -----------------------------------------------------------------------------------------------------
+
+void frmInpFukko::ShowControlHint(QWidget* control)
+{
+    if (!isActiveWindow() && !isVisible())
+        return;
+    QString hint;
+    if (control == nmbFukkoSizeH_) hint = QStringLiteral("覆工の横方向サイズを入力して下さい。");
+    else if (control == nmbFukkoSizeV_) hint = QStringLiteral("覆工の縦方向サイズを入力して下さい。");
+    else if (control == nmbFukkoShiftH_) hint = QStringLiteral("覆工とライナープレート左端との横方向の離れを入力して下さい。");
+    else if (control == nmbFukkoShiftV_) hint = QStringLiteral("覆工とライナープレート上端との縦方向の離れを入力して下さい。");
+    else if (control == cboShugete_) hint = QStringLiteral("主桁の部材を選択して下さい。");
+    else if (control == cboUkegeta_) hint = QStringLiteral("受桁の部材を選択して下さい。");
+    else if (control == nmbFkKisoW_) hint = QStringLiteral("覆工基礎の基礎は幅を入力して下さい。");
+    else if (control == nmbFkKisoCon_) hint = QStringLiteral("覆工基礎のコンクリート厚さを入力して下さい。");
+    else if (control == nmbFkKisoIshi_) hint = QStringLiteral("覆工基礎の基礎石の厚さを入力して下さい。");
+    else if (control == vfaKetaSpan_)
+        hint = GirdersAlongY() ? QStringLiteral("主桁の設置間隔を最も左側の主桁位置から入力して下さい。")
+                               : QStringLiteral("主桁の設置間隔を最も上側の主桁位置から入力して下さい。");
+    Host().SetStatusText(hint);
+}
+
+bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter moves on between the controls, but inside the interval grid and its editor it is the grid's.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* w = qobject_cast<QWidget*>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && w && (w == vfaKetaSpan_ || vfaKetaSpan_->isAncestorOf(w)))
+            return QWidget::eventFilter(watched, event);
+    }
+    if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
+        // The focus arrives with a check's tip as well, so the tip stays.
+        if (event->type() == QEvent::FocusIn) {
+            ShowControlHint(w);
+        } else if (event->type() == QEvent::FocusOut) {
+            if (qobject_cast<platform::NumberBox*>(w) || w == cboShugete_ || w == cboUkegeta_)
+                Host().SetStatusText(QString());
+            if (w == cboShugete_ || w == nmbFukkoShiftV_)
+                DrawFukkou();
+        }
+    }
+    return ProjectInputForm::eventFilter(watched, event);
+}
+
+void frmInpFukko::Activated(bool on)
+{
+    if (on)
+        throttle_->DrawNow();
+}
+
+void frmInpFukko::showEvent(QShowEvent* event)
+{
+    ProjectInputForm::showEvent(event);
+    throttle_->DrawNow();
+}
+
+void frmInpFukko::resizeEvent(QResizeEvent* event)
+{
+    ProjectInputForm::resizeEvent(event);
+    if (isMinimized()) {
+        Host().SetStatusText(QString());
+        return;
+    }
+    if (Loaded())
+        throttle_->DrawNow();
+}
+
+} // namespace halvren

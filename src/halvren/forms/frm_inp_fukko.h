@@ -1,0 +1,118 @@
+#pragma once
+
+#include "halvren/data/table_database.h"
+#include "halvren/forms/deck_layout.h"
+#include "halvren/forms/project_input_form.h"
+
+#include <QRectF>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+
+namespace common {
+class GridCellEditor;
+class RedrawThrottle;
+class SpinPair;
+} // namespace common
+
+namespace platform {
+class FlexGrid;
+class NumberBox;
+class SketchCanvas;
+} // namespace platform
+
+namespace halvren {
+
+// 覆工データ: the deck covering of the shaft mouth, its girders, supports and foundation, the intervals of
+// the main girders and the deck plates of each bay, shown on a plan where a plate is switched or changed.
+class frmInpFukko : public ProjectInputForm {
+    Q_OBJECT
+public:
+    frmInpFukko(common::InputFormHost& host, Project& project);
+
+    void GridAfterAction() override;
+    void Activated(bool on) override;
+    void FukkoOnOff(bool on) override;
+    void FukkoTypeChange(int kind) override;
+    void SetCellColor();
+    void cmdArrangeInit_Click();
+    void DrawFukkou();
+    // A press on the plan at a point in its twips; opens the deck popup on a plate.
+    void SelectFukkoPlate(QPointF at, QPoint globalPosition);
+
+    void UpdateFukkoData(ShaftInputData& record, bool apply);
+
+    platform::FlexGrid* vfaKetaSpan() const { return vfaKetaSpan_; }
+    common::GridCellEditor* CellEditor() const { return editor_; }
+    platform::SketchCanvas* drwFukko() const { return drwFukko_; }
+    const FukkoKinds& FukkoLayout() const { return layout_; }
+    // The rectangle a plate was last drawn at on the plan (twips); null when it was not drawn.
+    QRectF PlateRect(int bay, int position) const;
+    int SelectedSpan() const { return selectedSpan_; }
+    int SelectedPos() const { return selectedPos_; }
+
+protected:
+    bool CheckInput() override { return !CheckFukkoJouken(2); }
+    void StoreInput() override { UpdateFukkoData(project_.shaft, true); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControls();
+    void SetUpKetaSpanGrid();
+    void SetUpFukkoTypes();
+    void FillFukkoMemberCombos();
+    void ShowFukkoData();
+    bool CheckFukkoJouken(int mode);
+    void FukkoDataChaned();
+    void SetFukkoEnabled();
+    void SetFukkoShiftEnabled();
+    void SetKetaShitaEnabled();
+    void SetFkKisoEnabled();
+    void EnableKetaSpanGrid(bool enabled);
+    void ArrangeAllFukko();
+    void ShowControlHint(QWidget* control);
+    std::vector<int> SpanWidths() const;
+    bool GirdersAlongY() const;
+    void Centre();
+    void DrawPlan();
+
+    QCheckBox* chkFukkoUmu_;
+    platform::NumberBox* nmbFukkoSizeH_;
+    platform::NumberBox* nmbFukkoSizeV_;
+    QCheckBox* chkAdjustCenter_;
+    platform::NumberBox* nmbFukkoShiftH_;
+    platform::NumberBox* nmbFukkoShiftV_;
+    QComboBox* cboShugete_;
+    QComboBox* cboUkegeta_;
+    std::array<QRadioButton*, 2> optShugeteHokou_{};
+    std::array<QRadioButton*, 3> optKiso_{};
+    platform::NumberBox* nmbFkKisoW_;
+    platform::NumberBox* nmbFkKisoCon_;
+    platform::NumberBox* nmbFkKisoIshi_;
+    std::array<QRadioButton*, 2> optFkKIsoIshi_{};
+    QList<common::SpinPair*> pairs_;
+    QList<QWidget*> frameControls_;
+    platform::FlexGrid* vfaKetaSpan_;
+    common::GridCellEditor* editor_;
+    platform::SketchCanvas* drwFukko_;
+    QPushButton* cmdArrangeInit_;
+    common::RedrawThrottle* throttle_;
+
+    MemberList girders_;
+    MemberList beams_;
+    DeckKinds kinds_;
+    std::vector<int> allowed_;
+    FukkoKinds layout_{};
+    std::array<std::array<QRectF, kDeckSlots + 1>, kMaxSpans + 1> rects_{};
+    int selectedSpan_ = 0;
+    int selectedPos_ = 0;
+    std::array<double, 2> savedShift_{};
+};
+
+} // namespace halvren

@@ -1,0 +1,196 @@
+// A project typed into the input forms from nothing gives the calculation of the example it copies.
+
+#include "input_forms_fixture.h"
+
+#include "common/core/grid_ops.h"
+#include "common/ui/flex_grid_cells.h"
+#include "halvren/forms/frm_inp_fukko.h"
+#include "halvren/forms/frm_inp_plate.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/flex_grid.h"
+#include "platform/widgets/sketch_canvas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace halvren::testing {
+namespace {
+
+class NewProjectTest : public InputFormsFixture {
+protected:
+    template <class W = platform::NumberBox>
+    static W* C(QWidget* form, const char* name)
+    {
+        return Child<W>(form, QString::fromLatin1(name));
+    }
+    static void Choose(QWidget* form, const char* name, const QString& text)
+    {
+        auto* box = C<QComboBox>(form, name);
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << name << " " << text.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    static void Click(QWidget* form, const char* name) { C<QAbstractButton>(form, name)->click(); }
+    template <class Form>
+    void Ok(Form* form, const QString& tag)
+    {
+        QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(main->FindInputForm(tag), nullptr) << tag.toStdString() << ": " << form->ErrorTip()->Text().toStdString();
+    }
+    static QByteArray Calc(const QString& file)
+    {
+        QProcess p;
+        p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), {QStringLiteral("calc"), file});
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return p.readAllStandardOutput();
+    }
+};
+
+TEST_F(NewProjectTest, TheOvalExampleTypedIntoTheFormsCalculatesAsTheExample)
+{
+    OpenExample();
+    frmMain& w = *main;
+    ASSERT_TRUE(w.FileNew());
+    w.CloseAllInputWindow(false);
+
+    auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
+    ASSERT_NE(initial, nullptr);
+    Type(C<QLineEdit>(initial, "txtTitle"), QStringLiteral("○○地区下水道工事 発進立坑"));
+    Click(initial, "optHalvType0");
+    Type(C(initial, "nmbTankei"), QStringLiteral("3"));
+    Type(C(initial, "nmbChokei"), QStringLiteral("4.57"));
+    Type(C(initial, "nmbHaridashi"), QStringLiteral("0.5"));
+    Type(C(initial, "nmbTateHonsu"), QStringLiteral("4"));
+    Click(initial, "optTbIChi0");
+    Type(C(initial, "nmbDepth"), QStringLiteral("10"));
+    Type(C(initial, "nmbKisoCon"), QStringLiteral("0.3"));
+    Type(C(initial, "nmbKisoIshi"), QStringLiteral("0.2"));
+    Click(initial, "optKisoIshi0");
+    Type(C(initial, "nmbTopSpace"), QStringLiteral("0.5"));
+    Type(C(initial, "nmbGLHeight"), QStringLiteral("25"));
+    Ok(initial, kShokiTag);
+
+    auto* loads = OpenByMenu<frmInpKaju>("mnuDataKaju", kKajuTag);
+    ASSERT_NE(loads, nullptr) << "the Data menu follows the stored shape";
+    Type(C(loads, "nmbGamma"), QStringLiteral("18"));
+    Type(C(loads, "nmbDoatuK"), QStringLiteral("0.5"));
+    Type(C(loads, "nmbJosai"), QStringLiteral("10"));
+    Type(C(loads, "nmbOndo"), QStringLiteral("120"));
+    if (!C<QCheckBox>(loads, "chkSuiiFlag")->isChecked())
+        Click(loads, "chkSuiiFlag");
+    Type(C(loads, "nmbSuiiH"), QStringLiteral("3"));
+    Type(C(loads, "nmbSuiGm"), QStringLiteral("10"));
+    if (C<QCheckBox>(loads, "chkConSiji")->isChecked())
+        Click(loads, "chkConSiji");
+    Ok(loads, kKajuTag);
+
+    auto* plates = OpenByMenu<frmInpPlate>("mnuDataPlateKind", kPlateTag);
+    ASSERT_NE(plates, nullptr);
+    const QStringList zones[] = {{QStringLiteral("3"), QString(), QStringLiteral("2.7"), QStringLiteral("H-125"), QStringLiteral("1.5")},
+                                 {QStringLiteral("6"), QString(), QStringLiteral("3.2"), QStringLiteral("H-125"), QStringLiteral("1")},
+                                 {QStringLiteral("9.5"), QString(), QStringLiteral("4.0"), QStringLiteral("H-125"), QStringLiteral("1")}};
+    platform::FlexGrid* kinds = plates->vfaPlateKind();
+    kinds->setFocus();
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 5; ++c)
+            if (!zones[r - 1][c - 1].isEmpty()) {
+                kinds->SetTextMatrix(r, c, zones[r - 1][c - 1]);
+                plates->CheckAfterCellEdit(r, c, -1, -1);
+            }
+    plates->GridAfterAction();
+    EXPECT_EQ(kinds->TextMatrix(3, 2), QStringLiteral("3.500"));
+    w.Menu(QStringLiteral("mnuDataPlateSection"))->trigger();
+    const std::vector<std::vector<int>> rings = {{5, 0, 5, 0, 0, 10, 0, 10, 0, 10, 5, 0, 5, 0, 0, 10, 0, 10, 0, 10},
+                                                 {5, 0, 5, 0, 0, 5, 0, 10, 0, 10, 0, 5, 5, 0, 5, 0, 0, 5, 0, 10, 0, 10, 0, 5}};
+    for (int ring = 0; ring < 2; ++ring) {
+        platform::FlexGrid* g = plates->vfaPlateSection(ring);
+        g->setFocus();
+        QApplication::processEvents();
+        const std::vector<int>& spans = rings[static_cast<std::size_t>(ring)];
+        for (int r = 1; r < g->Rows(); ++r)
+            for (int c = 2; c <= 3; ++c) {
+                const std::size_t i = static_cast<std::size_t>(2 * (r - 1) + (c - 2));
+                g->SetTextMatrix(r, c, i < spans.size() && spans[i] != 0 ? QString::number(spans[i]) : QString());
+            }
+        plates->CheckAfterCellEdit(1, 1, g->Rows() - 1, 3);
+        plates->GridAfterAction();
+    }
+    Ok(plates, kPlateTag);
+
+    auto* bracing = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
+    ASSERT_NE(bracing, nullptr);
+    Click(bracing, "optBuzaiKind1");
+    Choose(bracing, "cboTateBuzai", QStringLiteral("H-300"));
+    const char* depths[] = {"2", "5.5", "9.35"};
+    platform::FlexGrid* levels = bracing->vfaShiho();
+    levels->setFocus();
+    for (int r = 1; r <= 3; ++r) {
+        levels->SetTextMatrix(r, 1, QString::fromLatin1(depths[r - 1]));
+        levels->SetTextMatrix(r, 3, QStringLiteral("H-300"));
+        levels->SetTextMatrix(r, 4, QStringLiteral("H-300"));
+        bracing->CheckAfterCellEdit(r, 1, r, 4);
+    }
+    bracing->GridAfterAction();
+    Ok(bracing, kShihoTag);
+
+    auto* deck = OpenByMenu<frmInpFukko>("mnuDataFukko", kFukkoTag);
+    ASSERT_NE(deck, nullptr);
+    if (!C<QCheckBox>(deck, "chkFukkoUmu")->isChecked())
+        Click(deck, "chkFukkoUmu");
+    Type(C(deck, "nmbFukkoSizeH"), QStringLiteral("6"));
+    Type(C(deck, "nmbFukkoSizeV"), QStringLiteral("6"));
+    Choose(deck, "cboShugete", QStringLiteral("H-588･300･12･20"));
+    Choose(deck, "cboUkegeta", QStringLiteral("H-300･300･10･15"));
+    Click(deck, "optShugeteHokou0");
+    Click(deck, "optKiso1");
+    Type(C(deck, "nmbFkKisoW"), QStringLiteral("0.6"));
+    Type(C(deck, "nmbFkKisoCon"), QStringLiteral("0.2"));
+    Type(C(deck, "nmbFkKisoIshi"), QStringLiteral("0.1"));
+    Click(deck, "optFkKIsoIshi0");
+    if (!C<QCheckBox>(deck, "chkAdjustCenter")->isChecked())
+        Click(deck, "chkAdjustCenter");
+    for (int r = 1; r <= 3; ++r)
+        deck->vfaKetaSpan()->SetTextMatrix(r, 1, QStringLiteral("2"));
+    deck->GridAfterAction();
+    Click(deck, "cmdArrangeInit");
+    QTest::qWait(150);
+    deck->DrawFukkou();
+    QTest::qWait(150);
+    // The last plate of the middle bay is not installed: picked on the plan, switched off in the pop-up.
+    const QRectF plate = deck->PlateRect(2, 6);
+    ASSERT_FALSE(plate.isNull());
+    QTimer::singleShot(50, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->findChild<QAction*>(QStringLiteral("mnuPopupFukkoOff"))->trigger();
+            menu->close();
+        }
+    });
+    platform::SketchCanvas* plan = deck->drwFukko();
+    QTest::mouseClick(plan, Qt::LeftButton, {}, ((plate.center() + plan->Origin()) / plan->TwipsPerPixel()).toPoint());
+    QTest::qWait(100);
+    EXPECT_EQ(deck->FukkoLayout()[2][6], 102);
+    Ok(deck, kFukkoTag);
+
+    const QString saved = dir.filePath(QStringLiteral("typed.hvd"));
+    dialogAnswers << saved;
+    ASSERT_TRUE(w.FileSaveAs());
+    ASSERT_TRUE(QFile::exists(saved));
+    const QByteArray typed = Calc(saved);
+    const QByteArray example = Calc(QStringLiteral(SUITE_BIN_DIR "/examples/oval.hvd"));
+    ASSERT_FALSE(example.isEmpty());
+    const QList<QByteArray> a = typed.split('\n');
+    const QList<QByteArray> b = example.split('\n');
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        EXPECT_EQ(a[i].toStdString(), b[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(a.size(), b.size());
+}
+
+} // namespace
+} // namespace halvren::testing
