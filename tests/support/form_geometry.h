@@ -7,7 +7,10 @@
 #include "platform/widgets/up_down.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QMdiSubWindow>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -72,6 +75,19 @@ inline void ExpectNoClipOrOverlap(QWidget* form)
             EXPECT_LE(grid->horizontalHeader()->fontMetrics().horizontalAdvance(text), grid->ColWidth(c))
                 << text.toStdString();
         }
+}
+
+// The window at its natural size, checked, and saved as name_<dpi>dpi.png in folder.
+inline void CheckLayoutAndSavePicture(QWidget* form, const QString& name, const QString& folder)
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        window->adjustSize();
+    QApplication::processEvents();
+    EXPECT_GE(form->width(), form->minimumSizeHint().width());
+    EXPECT_GE(form->height(), form->minimumSizeHint().height());
+    ExpectNoClipOrOverlap(form);
+    const QString file = QDir(folder).filePath(QStringLiteral("%1_%2dpi.png").arg(name).arg(form->logicalDpiY()));
+    EXPECT_TRUE(form->grab().save(file));
 }
 
 } // namespace suite_testing

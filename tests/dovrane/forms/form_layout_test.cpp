@@ -19,14 +19,7 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
         SCOPED_TRACE(tag.toStdString());
         common::InputFormBase* form = OpenByMenu<common::InputFormBase>(tag);
         ASSERT_NE(form, nullptr);
-        if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-            window->adjustSize();
-        QApplication::processEvents();
-        EXPECT_GE(form->width(), form->minimumSizeHint().width());
-        EXPECT_GE(form->height(), form->minimumSizeHint().height());
-        suite_testing::ExpectNoClipOrOverlap(form);
-        const QString file = QDir(folder).filePath(QStringLiteral("%1_%2dpi.png").arg(form->Name()).arg(form->logicalDpiY()));
-        EXPECT_TRUE(form->grab().save(file));
+        suite_testing::CheckLayoutAndSavePicture(form, form->Name(), folder);
     }
 }
 
