@@ -4,6 +4,7 @@
 #include "dovrane/forms/frm_inp_kouzo.h"
 #include "dovrane/forms/frm_inp_shiho.h"
 #include "dovrane/forms/frm_inp_shoki.h"
+#include "dovrane/forms/frm_inp_yaita.h"
 
 namespace dovrane {
 
@@ -13,6 +14,8 @@ common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::I
         return new frmInpShoki(host, project);
     if (tag == kKouzoTag)
         return new frmInpKouzo(host, project);
+    if (tag == kYaitaTag)
+        return new frmInpYaita(host, project);
     if (tag == kShihoTag)
         return new frmInpShiho(host, project);
     return nullptr;
