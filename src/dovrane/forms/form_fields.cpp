@@ -2,9 +2,11 @@
 
 #include "platform/widgets/number_box.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace dovrane {
 
@@ -34,6 +36,24 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const char* text)
     auto* check = new QCheckBox(QString::fromUtf8(text), parent);
     check->setObjectName(name);
     return check;
+}
+
+QButtonGroup* NewOptionGroup(QWidget* parent, const char* name, std::initializer_list<const char*> captions)
+{
+    auto* group = new QButtonGroup(parent);
+    int i = 0;
+    for (const char* caption : captions) {
+        auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
+        button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(i));
+        group->addButton(button, i++);
+    }
+    return group;
+}
+
+int OptionPosition(const OptWhole& stored, int count, int whenNull)
+{
+    const int value = stored.value_or(static_cast<std::int16_t>(whenNull));
+    return value >= 1 && value <= count ? value - 1 : 0;
 }
 
 void AddBoxRow(QGridLayout* grid, int row, QLabel* caption, platform::NumberBox* box, QLabel* unit)

@@ -7,8 +7,10 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
+class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -24,6 +26,10 @@ platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name, const ch
                                   const char* max, bool mayBeEmpty = false);
 QLabel* NewLabel(QWidget* parent, const char* text, const char* name = nullptr);
 QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const char* text);
+// An option group: buttons name0, name1, … with their positions as ids.
+QButtonGroup* NewOptionGroup(QWidget* parent, const char* name, std::initializer_list<const char*> captions);
+// A stored option: the position plus 1; 0, Null or a value beyond the buttons select position 0.
+int OptionPosition(const OptWhole& stored, int count, int whenNull = 1);
 // One row of a grid: caption, box, unit.
 void AddBoxRow(QGridLayout* grid, int row, QLabel* caption, platform::NumberBox* box, QLabel* unit);
 

@@ -8,6 +8,7 @@
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
+#include "dovrane/forms/form_fields.h"
 #include "dovrane/forms/initial_rules.h"
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
@@ -59,13 +60,6 @@ QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name
         layout->addWidget(buttons[static_cast<std::size_t>(position)]);
     layout->addStretch(1);
     return frame;
-}
-
-// A stored option: the position plus 1; 0, Null or a value beyond the buttons select position 0.
-int Position(const OptWhole& stored, int count)
-{
-    const int value = stored.value_or(0);
-    return value >= 1 && value <= count ? value - 1 : 0;
 }
 
 } // namespace
@@ -154,9 +148,9 @@ void frmInpShoki::ShowShokiData()
     const QDate stored = date.isEmpty() ? QDate::currentDate() : ParseInputDate(date);
     txtInpDate_->setText(stored.isValid() ? stored.toString(QStringLiteral("yyyy/MM/dd")) : date);
     txtMemo_->setPlainText(ReadText(r.Memo));
-    optDtype_[static_cast<std::size_t>(Position(r.Type, 2))]->setChecked(true);
-    optDKind_[static_cast<std::size_t>(Position(r.kind, 3))]->setChecked(true);
-    optDkijun_[static_cast<std::size_t>(Position(r.KIJUN, 6))]->setChecked(true);
+    optDtype_[static_cast<std::size_t>(OptionPosition(r.Type, 2))]->setChecked(true);
+    optDKind_[static_cast<std::size_t>(OptionPosition(r.kind, 3))]->setChecked(true);
+    optDkijun_[static_cast<std::size_t>(OptionPosition(r.KIJUN, 6))]->setChecked(true);
 }
 
 bool frmInpShoki::CheckShokijouken(int mode)

@@ -40,12 +40,6 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const char* caption)
 
 QGridLayout* Grid(QGroupBox* frame) { return static_cast<QGridLayout*>(frame->layout()); }
 
-int Position(const OptWhole& stored, int count, int whenNull)
-{
-    const int value = stored.value_or(static_cast<std::int16_t>(whenNull));
-    return value >= 1 && value <= count ? value - 1 : 0;
-}
-
 const char* const kReferences[3] = {
     "繊維に平行 18.0",
     "曲げ  ｾﾝ断\nｱｶﾏﾂ、ｸﾛﾏﾂ､ﾋﾉｷ 13.5  1.05\nｽｷﾞ､ﾓﾐ､ｴｿﾞﾏﾂ 10.5  0.75\nｶｼ 19.5  2.10\nｸﾘ､ﾅﾗ､ﾌﾞﾅ､ｹﾔｷ 15.0  1.50\nﾗﾜﾝ 13.5  0.90",
@@ -76,13 +70,7 @@ frmInpYaita::frmInpYaita(common::InputFormHost& host, Project& project)
 
 QButtonGroup* frmInpYaita::Options(QWidget* parent, const char* name, std::initializer_list<const char*> captions)
 {
-    auto* group = new QButtonGroup(parent);
-    int i = 0;
-    for (const char* caption : captions) {
-        auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
-        button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(i));
-        group->addButton(button, i++);
-    }
+    QButtonGroup* group = NewOptionGroup(parent, name, captions);
     connect(group, &QButtonGroup::idClicked, this, [this] { DataChaned(); });
     return group;
 }
@@ -309,10 +297,10 @@ void frmInpYaita::ShowYaitaData()
     QStringList notes;
     const WallSpecData r = ReadWallSpecData(project_.Db(), notes);
     const int standard = project_.values.DesignStandard;
-    optGsJbn_->button(Position(r.GsJbn, 3, 1))->setChecked(true);
+    optGsJbn_->button(OptionPosition(r.GsJbn, 3, 1))->setChecked(true);
     ShowNumber(nmbDrN_, r.Nchi);
-    optDrJbn_->button(Position(r.DrJbn, 2, 1))->setChecked(true);
-    optDbSui_->button(Position(r.DbSui, 2, 1))->setChecked(true);
+    optDrJbn_->button(OptionPosition(r.DrJbn, 2, 1))->setChecked(true);
+    optDbSui_->button(OptionPosition(r.DbSui, 2, 1))->setChecked(true);
     chkDbDoatsu_->setChecked(r.DbDoatsu.value_or(false));
     ShowNumber(nmbDbK_[0], r.DbK0, 0.25);
     ShowNumber(nmbDbK_[1], r.DbK1, 0.3);
@@ -342,10 +330,10 @@ void frmInpYaita::ShowYaitaData()
     ShowNumber(nmbHeni0_, r.Heni0, 30.0);
     chkHeni_->setChecked(r.ChikHeni.value_or(false));
     ShowNumber(nmbHeni1_, r.Heni1, 3.0);
-    optKh_->button(Position(r.KhKind, 2, 2))->setChecked(true);
-    optSMWWarituke_->button(Position(r.SMWWari, 2, 1))->setChecked(true);
-    optSMWJiban_->button(Position(r.SMWJiban, 2, 1))->setChecked(true);
-    optSMWSounyu_->button(Position(r.SMWSounyu, 2, 1))->setChecked(true);
+    optKh_->button(OptionPosition(r.KhKind, 2, 2))->setChecked(true);
+    optSMWWarituke_->button(OptionPosition(r.SMWWari, 2, 1))->setChecked(true);
+    optSMWJiban_->button(OptionPosition(r.SMWJiban, 2, 1))->setChecked(true);
+    optSMWSounyu_->button(OptionPosition(r.SMWSounyu, 2, 1))->setChecked(true);
     // A stored diameter that the member database does not list leaves nothing chosen.
     cboSMWSakkoukei_->setCurrentIndex(-1);
     for (int i = 0; i < augers_.size(); ++i)

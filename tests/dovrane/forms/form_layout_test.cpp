@@ -15,7 +15,7 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
     OpenExample();
     const QString folder = QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("../artefacts/dovrane_input_forms"));
     QDir().mkpath(folder);
-    for (const QString& tag : {kShokiTag, kKouzoTag, kYaitaTag, kShihoTag}) {
+    for (const QString& tag : {kShokiTag, kKouzoTag, kYaitaTag, kAnteiTag, kShihoTag}) {
         SCOPED_TRACE(tag.toStdString());
         common::InputFormBase* form = OpenByMenu<common::InputFormBase>(tag);
         ASSERT_NE(form, nullptr);
