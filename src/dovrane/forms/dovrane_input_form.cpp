@@ -23,6 +23,13 @@ void DovraneInputForm::InputStored()
     project_.ClearResultTables();
 }
 
+void DovraneInputForm::FinishLoadInShownUnits()
+{
+    FinishLoad();
+    if (frmMain* main = Main(); main && !main->State().siDisplay)
+        SetUnitType(false);
+}
+
 void DovraneInputForm::ShowTip(int mode, QWidget* control, const QString& message)
 {
     if (mode == 2)

@@ -37,6 +37,8 @@ protected:
     void InputStored();
     // The main window when the form is hosted by one (tests may host it otherwise).
     frmMain* Main() const;
+    // Ends loading; a window with unit-bearing boxes then shows old units when the shell does.
+    void FinishLoadInShownUnits();
     // Shows a check failure: mode 2 (OK, 更新) as the pattern does, 4 (a field left) without restoring.
     void ShowTip(int mode, QWidget* control, const QString& message);
     // Asks the open window of a key to re-apply its rules.

@@ -33,9 +33,7 @@ frmInpAntei::frmInpAntei(common::InputFormHost& host, Project& project)
     EstablishByShokijoukenn();
     EstablishByHeaving();
     EstablishByBoiling();
-    FinishLoad();
-    if (frmMain* main = Main(); main && !main->State().siDisplay)
-        SetUnitType(false, true);
+    FinishLoadInShownUnits();
 }
 
 void frmInpAntei::BuildControls()

@@ -48,9 +48,7 @@ frmInpKouzo::frmInpKouzo(common::InputFormHost& host, Project& project)
     EstablishBySuiiFlag();
     ShowJousaiLayout();
     EstablishByOptionSaishouNeireFlag();
-    FinishLoad();
-    if (frmMain* main = Main(); main && !main->State().siDisplay)
-        SetUnitType(false, true);
+    FinishLoadInShownUnits();
 }
 
 void frmInpKouzo::BuildControls()

@@ -63,9 +63,7 @@ frmInpYaita::frmInpYaita(common::InputFormHost& host, Project& project)
     ShowYaitaData();
     EstablishByDbSui();
     EstablishByShokijoukenn();
-    FinishLoad();
-    if (frmMain* main = Main(); main && !main->State().siDisplay)
-        SetUnitType(false, true);
+    FinishLoadInShownUnits();
 }
 
 QButtonGroup* frmInpYaita::Options(QWidget* parent, const char* name, std::initializer_list<const char*> captions)
