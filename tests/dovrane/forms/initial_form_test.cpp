@@ -7,6 +7,7 @@
 #include "platform/widgets/error_tip_box.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -214,6 +215,33 @@ TEST_F(InitialFormTest, StoringANewKindOrMethodReshapesTheOtherWindows)
         main->CloseAllInputWindow(false);
         main.reset();
     }
+}
+
+} // namespace
+} // namespace dovrane::testing
+
+namespace dovrane::testing {
+namespace {
+
+// The real windows re-shape at once when the initial conditions are stored.
+TEST_F(InitialFormTest, StoredMethodReshapesTheOpenWallAndStabilityWindows)
+{
+    OpenExample();
+    common::InputFormBase* wall = OpenByMenu<common::InputFormBase>(kYaitaTag);
+    common::InputFormBase* stability = OpenByMenu<common::InputFormBase>(kAnteiTag);
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(stability, nullptr);
+    EXPECT_TRUE(Child<QWidget>(wall, QStringLiteral("fraKyoyouOuryoku0"))->isVisible());
+    frmInpShoki* form = Shoki();
+    Option(form, "optDtype1")->click();
+    Option(form, "optDkijun0")->click();
+    Press(form->cmdOK());
+    EXPECT_FALSE(IsOpen(kShihoTag));
+    EXPECT_FALSE(Child<QWidget>(wall, QStringLiteral("fraKyoyouOuryoku0"))->isVisible());
+    EXPECT_TRUE(Child<QWidget>(wall, QStringLiteral("fraKyoyouOuryoku1"))->isVisible());
+    EXPECT_EQ(Child<QLabel>(stability, QStringLiteral("lblAnteiShiki"))->text(), QStringLiteral("Ｎb =(ｑ +γH)/ｃ <3.14"));
+    EXPECT_EQ(project->values.CalcMethod, 2);
+    EXPECT_EQ(project->values.DesignStandard, 1);
 }
 
 } // namespace
