@@ -2,6 +2,7 @@
 
 #include "dovrane/data/input_tables.h"
 #include "dovrane/forms/frm_inp_yaita.h"
+#include "platform/db/database.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/number_box.h"
 
@@ -100,6 +101,17 @@ TEST_F(WallFormTest, SoilMixingWallNeedsAListedDiameter)
     EXPECT_TRUE(Shown(form, "lblShinzaiKankaku"));
     EXPECT_TRUE(list->currentText().endsWith(QStringLiteral(" ㎜")));
     EXPECT_FALSE(form->CheckYaitajouken(2));
+}
+
+TEST_F(WallFormTest, TheMemberDatabaseIsReadWhileAnotherProgramHoldsIt)
+{
+    OpenExample();
+    platform::Database other = platform::Database::Open(main->MemberDatabasePath(), {},
+                                                        platform::Database::Exclusive | platform::Database::ReadOnly);
+    frmInpYaita* form = Yaita();
+    ASSERT_NE(form, nullptr);
+    EXPECT_GT(Child<QComboBox>(form, QStringLiteral("cboSMWSakkoukei"))->count(), 0);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(WallFormTest, TheKhQuestionIsAskedOnceForANewCombination)
