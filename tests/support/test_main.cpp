@@ -12,7 +12,9 @@ using TestApplication = QGuiApplication;
 
 int main(int argc, char* argv[])
 {
+#ifndef SUITE_TEST_REAL_DISPLAY
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     TestApplication app(argc, argv);
     // Page breaks depend on font metrics: every test lays out with the same registered fonts.
     platform::RegisterReportFonts();

@@ -5,26 +5,6 @@
 
 namespace common::commands {
 
-namespace {
-
-// Theme icons of the buttons that have one; the others (units, input forms, export formats) show their text.
-QString ThemeIconFor(const char* key)
-{
-    static const std::pair<const char*, const char*> kIcons[] = {
-        {"New", "document-new"},       {"Open", "document-open"},         {"Save", "document-save"},
-        {"PrintPreview", "document-print-preview"}, {"Print", "document-print"}, {"Cut", "edit-cut"},
-        {"Copy", "edit-copy"},         {"Paste", "edit-paste"},           {"AllClose", "window-close"},
-        {"Calc", "accessories-calculator"}, {"Plot", "applications-graphics"}, {"ZoomOff", "zoom-fit-best"},
-        {"ZoomIn", "zoom-in"},         {"ZoomOut", "zoom-out"},           {"ZoomRange", "edit-find"},
-    };
-    for (const auto& [button, icon] : kIcons)
-        if (std::strcmp(button, key) == 0)
-            return QString::fromLatin1(icon);
-    return {};
-}
-
-} // namespace
-
 MenuItemSpec Item(const char* name, const char* parent, const char* caption, QKeySequence key, bool enabled,
                   bool visible, bool checkable)
 {
@@ -47,6 +27,22 @@ MenuItemSpec Bar(const char* name, const char* parent, bool visible) { return It
 MenuItemSpec DataItem(const char* name, const char* parent, const char* caption)
 {
     return Item(name, parent, caption, {}, false, true, true);
+}
+
+// Theme icons of the buttons that have one; the others (units, input forms, export formats) show their text.
+QString ThemeIconFor(const char* key)
+{
+    static const std::pair<const char*, const char*> kIcons[] = {
+        {"New", "document-new"},       {"Open", "document-open"},         {"Save", "document-save"},
+        {"PrintPreview", "document-print-preview"}, {"Print", "document-print"}, {"Cut", "edit-cut"},
+        {"Copy", "edit-copy"},         {"Paste", "edit-paste"},           {"AllClose", "window-close"},
+        {"Calc", "accessories-calculator"}, {"Plot", "applications-graphics"}, {"ZoomOff", "zoom-fit-best"},
+        {"ZoomIn", "zoom-in"},         {"ZoomOut", "zoom-out"},           {"ZoomRange", "edit-find"},
+    };
+    for (const auto& [button, icon] : kIcons)
+        if (std::strcmp(button, key) == 0)
+            return QString::fromLatin1(icon);
+    return {};
 }
 
 ToolButtonSpec Button(const char* key, const char* tooltip, const char* text, bool enabled, bool checkable, bool visible)

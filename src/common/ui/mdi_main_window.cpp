@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -221,6 +220,12 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
     inputToolbar_->setObjectName(QStringLiteral("tbInputToolbar"));
     buildToolbar(inputToolbar_, table.inputToolbar, inputButtons_);
     inputToolbar_->hide();
+    connect(inputToolbar_, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        QString key = button->objectName();
+        if (key.endsWith(QLatin1Char('2')))
+            key.chop(1);
+        InputButtonClicked(key);
+    });
 }
 
 void MdiMainWindow::ConnectEditCommands()
@@ -844,6 +849,12 @@ void MdiMainWindow::SetInputToolbarVisible(int mode)
         inputToolbar_->show();
     else if (inputForms_.empty())
         inputToolbar_->hide();
+    connect(inputToolbar_, &QToolBar::actionTriggered, this, [this](QAction* button) {
+        QString key = button->objectName();
+        if (key.endsWith(QLatin1Char('2')))
+            key.chop(1);
+        InputButtonClicked(key);
+    });
 }
 
 void MdiMainWindow::ResizeAllInputWindow(int state)
@@ -977,7 +988,8 @@ void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control
 
 // ---- placement and leaving ---------------------------------------------------------------------------------
 
-void MdiMainWindow::RestorePlacement(const platform::AppSettings& settings, const MainPlacement& defaults)
+void MdiMainWindow::RestoreShell(const platform::AppSettings& settings, const MainPlacement& defaults,
+                                 RecentFileList& mru, const QString& baseFolder)
 {
     const MainPlacement placement = ReadMainPlacement(settings, defaults);
     // The stored left and top are the frame's, as a window manager places it: the caption stays on screen.
@@ -985,12 +997,16 @@ void MdiMainWindow::RestorePlacement(const platform::AppSettings& settings, cons
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         frame.setSize(frame.size().boundedTo(avail.size()));
+        // The size is bounded first, so the highest left and top are never below the lowest.
         frame.moveLeft(std::clamp(frame.left(), avail.left(), avail.left() + avail.width() - frame.width()));
         frame.moveTop(std::clamp(frame.top(), avail.top(), avail.top() + avail.height() - frame.height()));
     }
     move(frame.topLeft());
     resize(frame.size());
     startWindowState_ = placement.windowState;
+    setWindowTitle(ProgramTitle());
+    mru = LoadRecentFiles(settings);
+    RefreshRecentFileMenu(mru, baseFolder);
 }
 
 void MdiMainWindow::ShowMain()

@@ -127,8 +127,10 @@ public:
     // Recent files: items "mnuFileMRU(0..3)" and the separator "mnuFileBar6".
     void RefreshRecentFileMenu(const RecentFileList& list, const QString& baseFolder);
 
-    // Placement: restored from the settings at load, shown in the stored state, written at unload.
-    void RestorePlacement(const platform::AppSettings& settings, const MainPlacement& defaults);
+    // The load step's part of the settings: placement, the program's caption and the recent-file list
+    // (shown relative to baseFolder). The window is shown in the stored state and written back at unload.
+    void RestoreShell(const platform::AppSettings& settings, const MainPlacement& defaults, RecentFileList& mru,
+                      const QString& baseFolder);
     void ShowMain();
     bool SavePlacement(platform::AppSettings& settings);
 
@@ -153,6 +155,8 @@ protected:
     virtual void ClosePreview() {}
     virtual void RememberLastInputForm(const QString& key) { (void)key; }
     void InputToolbarButtonEnabled() override {}
+    // An input-toolbar button (or its pressed twin) was clicked; key without the twin's "2".
+    virtual void InputButtonClicked(const QString& key) { (void)key; }
     // Called when the re-layout timer fires.
     virtual void ResizeSettled() {}
     // Called when a form closes; changed = it stored changes.

@@ -5,6 +5,7 @@
 #include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
 #include "common/ui/prg_msg_box.h"
+#include "common/ui/save_as_name.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_check_before_calc.h"
 #include "dovrane/app/pre_check.h"
@@ -155,27 +156,24 @@ void frmMain::ConnectCommands()
             if (services_.report)
                 services_.report->PrintAll(project_.values.ReportTitle + QStringLiteral("  (全ﾍﾟｰｼﾞ)"));
         });
-    connect(tbInputToolbar(), &QToolBar::actionTriggered, this, [this](QAction* button) {
-        QString key = button->objectName();
-        if (key.endsWith(QLatin1Char('2')))
-            key.chop(1);
-        for (int position = 0; position < kInputWindowCount; ++position)
-            if (InputWindow(position).tag == key) {
-                OpenInputForm(key);
-                return;
-            }
-        OpenInputForm(kShokiTag);
-    });
+}
+
+// 土層条件 and 部材選択 open without changing their tab; an unknown key opens 初期条件.
+void frmMain::InputButtonClicked(const QString& key)
+{
+    for (int position = 0; position < kInputWindowCount; ++position)
+        if (InputWindow(position).tag == key) {
+            OpenInputForm(key);
+            return;
+        }
+    OpenInputForm(kShokiTag);
 }
 
 // ---- start and exit ---------------------------------------------------------------------------------------
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    RestorePlacement(settings_, kPlacementDefault);
-    setWindowTitle(ProgramTitle());
-    state_.mruList = common::LoadRecentFiles(settings_);
-    RefreshRecentFileMenu(state_.mruList, DefaultPath());
+    RestoreShell(settings_, kPlacementDefault, state_.mruList, DefaultPath());
     project_.flags.ClearModifiedFlags();
     const QString path = common::SafeCommandLinePath(commandLine);
     if (!path.isEmpty())
@@ -363,26 +361,12 @@ bool frmMain::FileSaveAs()
 {
     if (!CanCloseAllInputForms())
         return false;
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.filter = kFileFilter;
-    request.defaultExt = kDataFileExtension;
-    request.flags = 2;  // ask before overwriting
-    request.fileName = QFileInfo(project_.FilePath()).completeBaseName();
-    if (project_.IsUntitled()) {
-        request.initDir = DefaultPath();
-        if (!project_.values.ReportTitle.isEmpty() && request.fileName == QLatin1String("NewData"))
-            request.fileName = project_.values.ReportTitle;
-    } else {
-        request.initDir = QFileInfo(project_.FilePath()).path();
-    }
-    QString name = platform::ShowFileDialog(this, request);
+    const QString name = common::ChooseSaveAsName(this, {kFileFilter, kDataFileExtension, project_.FilePath(),
+                                                          project_.IsUntitled(), DefaultPath(), project_.values.ReportTitle});
     if (name.isEmpty()) {
         state_.saveCancelled = true;
         return false;
     }
-    if (QFileInfo(name).suffix().compare(kDataFileExtension, Qt::CaseInsensitive) != 0)
-        name += QLatin1Char('.') + kDataFileExtension;
     const bool wasUntitled = project_.IsUntitled();
     try {
         if (name.compare(project_.WorkingCopyPath(), Qt::CaseInsensitive) != 0)

@@ -77,6 +77,7 @@ protected:
     void ClosePreview() override;
     void RememberLastInputForm(const QString& key) override;
     void InputFormClosed(common::InputFormBase* form, bool changed) override;
+    void InputButtonClicked(const QString& key) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

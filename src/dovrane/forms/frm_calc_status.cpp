@@ -31,17 +31,11 @@ namespace dovrane {
 
 namespace {
 
-std::function<void(frmCalcStatus&)>& RunEndedHook()
-{
-    static std::function<void(frmCalcStatus&)> hook;
-    return hook;
-}
-
-std::function<void(frmCalcStatus&, int)>& ProgressHook()
-{
-    static std::function<void(frmCalcStatus&, int)> hook;
-    return hook;
-}
+// What tests watch of a run.
+struct TestHooks {
+    static inline std::function<void(frmCalcStatus&)> runEnded;
+    static inline std::function<void(frmCalcStatus&, int)> progress;
+};
 
 int PictureFor(int fatals, int warnings, int notes)
 {
@@ -65,10 +59,10 @@ private:
     frmCalcStatus& window_;
 };
 
-void frmCalcStatus::SetRunEndedHookForTest(std::function<void(frmCalcStatus&)> hook) { RunEndedHook() = std::move(hook); }
+void frmCalcStatus::SetRunEndedHookForTest(std::function<void(frmCalcStatus&)> hook) { TestHooks::runEnded = std::move(hook); }
 void frmCalcStatus::SetProgressHookForTest(std::function<void(frmCalcStatus&, int)> hook)
 {
-    ProgressHook() = std::move(hook);
+    TestHooks::progress = std::move(hook);
 }
 
 frmCalcStatus::frmCalcStatus(frmMain& main, CalcMemory& memory)
@@ -157,8 +151,8 @@ void frmCalcStatus::Progress(const QString& text, int percent)
     pgbCalcProgress_->setValue(percent);
     progressSteps_ << text;
     QApplication::processEvents();
-    if (ProgressHook())
-        ProgressHook()(*this, percent);
+    if (TestHooks::progress)
+        TestHooks::progress(*this, percent);
 }
 
 void frmCalcStatus::FirstActivation()
@@ -186,6 +180,7 @@ void frmCalcStatus::FirstActivation()
     Project& project = main_.CurrentProject();
     Job job(*this);
     running_ = true;
+    // Stored values the tables could not take were named when the file was opened.
     QStringList notes;
     const CalcOutcome outcome = RunProjectCalculation(
         project, main_.MemberDatabasePath(),
@@ -197,9 +192,6 @@ void frmCalcStatus::FirstActivation()
         },
         notes, input_, results_, messages_, memory_, job, [this](const QString& text, std::int16_t percent) { Progress(text, percent); });
     running_ = false;
-    // Stored values the tables could not take are reported with the run's messages.
-    for (const QString& note : notes)
-        messages_.AddCalcMessage(note, kMsgWarning);
     finished_ = outcome.Completed;
     if (finished_) {
         CalcResultSummary(view).ShowResultSummary(input_, results_, results_.ChosenCandidate,
@@ -226,8 +218,8 @@ void frmCalcStatus::FirstActivation()
     pgbCalcProgress_->setEnabled(false);
 
     if (outcome.CalcCancelFlag || closing_) {
-        if (RunEndedHook())
-            RunEndedHook()(*this);
+        if (TestHooks::runEnded)
+            TestHooks::runEnded(*this);
         cmdCalcCancel_Click();
         return;
     }
@@ -245,8 +237,8 @@ void frmCalcStatus::FirstActivation()
         vprCalcStatus_->hide();
     else if (vprCalcStatus_->isVisible())
         vprCalcStatus_->setFocus();
-    if (RunEndedHook())
-        RunEndedHook()(*this);
+    if (TestHooks::runEnded)
+        TestHooks::runEnded(*this);
     if (finished_ && common::GetAppSetting(main_.Settings(), QStringLiteral("AutoPreview"), QStringLiteral("FALSE"))
                              .trimmed()
                              .toUpper() == QLatin1String("TRUE")) {

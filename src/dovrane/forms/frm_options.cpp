@@ -118,10 +118,14 @@ void frmOptions::BuildGeneralTab()
     chkAutoPreview = Check(page, "chkAutoPreview", "計算結果ダイアログで停止せず、自動的に印刷プレビューを表示する");
 
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("標準データ用フォルダ名(&F)"), page), row, 0);
+    auto* folderLabel = new QLabel(QStringLiteral("標準データ用フォルダ名(&F)"), page);
+    folderLabel->setBuddy(txtDefoultFolder);
+    auto* plannerLabel = new QLabel(QStringLiteral("通常の設計者(&P)"), page);
+    plannerLabel->setBuddy(txtDefoultPlanner);
+    grid->addWidget(folderLabel, row, 0);
     grid->addWidget(txtDefoultFolder, row, 1);
     grid->addWidget(cmdRefer, row++, 2);
-    grid->addWidget(new QLabel(QStringLiteral("通常の設計者(&P)"), page), row, 0);
+    grid->addWidget(plannerLabel, row, 0);
     grid->addWidget(txtDefoultPlanner, row++, 1, 1, 2);
     grid->addWidget(chkResultSave, row++, 0, 1, 3);
     grid->addWidget(note, row++, 0, 1, 3);
@@ -132,6 +136,7 @@ void frmOptions::BuildGeneralTab()
     grid->addWidget(chkSISmallOn, row++, 1, 1, 2);
     for (QCheckBox* box : {chkSaishoNeire, chkNenchakuRound, chkAutoPreview})
         grid->addWidget(box, row++, 0, 1, 3);
+    grid->setRowStretch(row, 1);
     tbsOptions->addTab(page, QStringLiteral(" 全般 "));
 
     connect(cmdRefer, &QPushButton::clicked, this, [this] {
@@ -198,6 +203,7 @@ void frmOptions::BuildCalcTab()
     layout->addWidget(new QLabel(QStringLiteral("下水道事業団 (支保工ﾀｲﾌﾟ)"), page));
     layout->addWidget(chkGesKaso);
     layout->addWidget(chkGesMinDoatsu);
+    layout->addStretch(1);
     tbsOptions->addTab(page, QStringLiteral(" 計算 "));
 
     connect(chkCalRound, &QCheckBox::clicked, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "common/core/save_prompt.h"
 #include "common/ui/frm_about.h"
+#include "common/ui/save_as_name.h"
 #include "common/ui/prg_msg_box.h"
 #include "halvren/app/command_table.h"
 #include "halvren/app/frm_options.h"
@@ -30,13 +31,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
-
-#include <algorithm>
 
 namespace halvren {
 
@@ -234,27 +234,23 @@ void frmMain::ConnectCommands()
             if (QAction* plot = MainButton(QStringLiteral("Plot")))
                 plot->setChecked(true);
     });
-    connect(tbInputToolbar(), &QToolBar::actionTriggered, this, [this](QAction* button) {
-        QString key = button->objectName();
-        if (key.endsWith(QLatin1Char('2')))
-            key.chop(1);
-        if (key == kPlateTag)
-            OpenInputForm(kPlateTag);
-        else if (key == kKajuTag || key == kShihoTag || key == kFukkoTag)
-            OpenInputForm(key);
-        else
-            OpenInputForm(kShokiTag);
-    });
+}
+
+void frmMain::InputButtonClicked(const QString& key)
+{
+    if (key == kPlateTag)
+        OpenInputForm(kPlateTag);
+    else if (key == kKajuTag || key == kShihoTag || key == kFukkoTag)
+        OpenInputForm(key);
+    else
+        OpenInputForm(kShokiTag);
 }
 
 // ---- start and exit -----------------------------------------------------------------------------------------
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    RestorePlacement(settings_, kMainPlacementDefault);
-    setWindowTitle(ProgramTitle());
-    state_.mruList = common::LoadRecentFiles(settings_);
-    RefreshRecentFileMenu(state_.mruList, DefaultPath());
+    RestoreShell(settings_, kMainPlacementDefault, state_.mruList, DefaultPath());
     if (QAction* grid = Menu(QStringLiteral("mnuViewGrid")))
         grid->setChecked(IsGridModeOn(GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
@@ -538,26 +534,13 @@ bool frmMain::FileSaveAs()
 {
     if (!CanCloseAllInputForms())
         return false;
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.filter = kSaveFileFilter;
-    request.defaultExt = kDataFileExtension;
-    request.flags = 4098;
-    request.fileName = BaseName(project_.CurrentFilePath);
-    if (project_.IsNewFile) {
-        request.initDir = DefaultPath();
-        if (!project_.current.ReportTitle.isEmpty() && request.fileName == QLatin1String("NewData"))
-            request.fileName = platform::SafeFileName(project_.current.ReportTitle);
-    } else {
-        request.initDir = QFileInfo(project_.CurrentFilePath).path();
-    }
-    QString name = platform::ShowFileDialog(this, request);
+    const QString name = common::ChooseSaveAsName(
+        this, {kSaveFileFilter, kDataFileExtension, project_.CurrentFilePath, project_.IsNewFile, DefaultPath(),
+               project_.current.ReportTitle});
     if (name.isEmpty()) {
         state_.saveCancelled = true;
         return false;
     }
-    if (!name.endsWith(QStringLiteral(".hvd"), Qt::CaseInsensitive))
-        name += QStringLiteral(".hvd");
     if (name.compare(project_.WorkingCopyPath, Qt::CaseInsensitive) != 0 && !SaveInto(name))
         return false;
     project_.ClearModifiedFlags();

@@ -103,6 +103,7 @@ protected:
     void ClosePreview() override;
     void RememberLastInputForm(const QString& key) override;
     void ResizeSettled() override;
+    void InputButtonClicked(const QString& key) override;
     void InputFormClosed(common::InputFormBase* form, bool changed) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -48,6 +48,46 @@ TEST(GridPaste, SingleCellTakesTheWholeBlock)
     EXPECT_EQ(GridClip(grid, {4, 2, 5, 4}), QStringLiteral("a\tb\tc\rd\te\tf"));
 }
 
+// The paste cases of the earth-retaining program's grids: a block repeats as often as it fits whole.
+TEST(GridPaste, BlockIntoSelectionTable)
+{
+    struct Case {
+        const char* clip;
+        GridSelection selection;
+        GridRefusal refusal;
+        const char* column1;  // rows 1..10 of column 1 afterwards
+        int cellsWritten;
+    };
+    const Case cases[] = {
+        {"x\ry\r", {2, 1, 5, 1}, GridRefusal::None, "1.1,x,y,x,y,6.1,7.1,8.1,9.1,10.1", 4},
+        {"x\ry\r", {2, 1, 4, 1}, GridRefusal::AreaMismatch, "1.1,2.1,3.1,4.1,5.1,6.1,7.1,8.1,9.1,10.1", 0},
+        {"v", {3, 1, 7, 3}, GridRefusal::None, "1.1,2.1,v,v,v,v,v,8.1,9.1,10.1", 15},
+        {"x\ry\rz\r", {9, 1, 9, 1}, GridRefusal::BeyondGrid, "1.1,2.1,3.1,4.1,5.1,6.1,7.1,8.1,9.1,10.1", 0},
+    };
+    for (const Case& c : cases) {
+        GridCellModel grid = NumberedGrid(10, 3);
+        const QString clip = QString::fromUtf8(c.clip);
+        EXPECT_EQ(GridPaste(grid, c.selection, clip), c.refusal) << c.clip;
+        EXPECT_EQ(Column(grid, 1), QString::fromUtf8(c.column1)) << c.clip;
+        int written = 0;
+        for (int r = 1; r <= 10; ++r)
+            for (int col = 1; col <= 3; ++col)
+                written += grid.Text(r, col) != QStringLiteral("%1.%2").arg(r).arg(col);
+        EXPECT_EQ(written, c.cellsWritten) << c.clip;
+    }
+    EXPECT_EQ(GridPasteRefusalText(GridRefusal::AreaMismatch),
+              QStringLiteral("コピー領域と貼り付け領域が違うので、貼り付けできません。"));
+    EXPECT_EQ(GridPasteRefusalText(GridRefusal::BeyondGrid), QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。"));
+}
+
+TEST(GridDeleteRows, RowsThreeAndFourOfTen)
+{
+    GridCellModel grid = NumberedGrid(10, 2);
+    ASSERT_EQ(GridDeleteRows(grid, {3, 1, 4, 2}), GridRefusal::None);
+    EXPECT_EQ(Column(grid, 1), QStringLiteral("1.1,2.1,5.1,6.1,7.1,8.1,9.1,10.1,,"));
+    EXPECT_EQ(Column(grid, 2), QStringLiteral("1.2,2.2,5.2,6.2,7.2,8.2,9.2,10.2,,"));
+}
+
 TEST(GridPaste, Refusals)
 {
     struct Case {

@@ -56,6 +56,30 @@ TEST(MsgBoxContent, IconDefaultButtonAndModality)
     EXPECT_FALSE(DescribeMsgBox(QStringLiteral("x"), 8192).systemModal);
 }
 
+// The styles the earth-retaining program's messages use, decoded whole.
+TEST(MsgBoxContent, ProgramStylesDecodeToButtonsIconAndDefault)
+{
+    struct Case {
+        int style;
+        const char* buttons;
+        MsgBoxIcon icon;
+        int defaultButton;
+    };
+    const Case cases[] = {
+        {16, "OK=1", MsgBoxIcon::Critical, 0},
+        {52, "はい(&Y)=6,いいえ(&N)=7", MsgBoxIcon::Exclamation, 0},
+        {64, "OK=1", MsgBoxIcon::Information, 0},
+        {307, "はい(&Y)=6,いいえ(&N)=7,ｷｬﾝｾﾙ=2", MsgBoxIcon::Exclamation, 1},
+    };
+    for (const Case& c : cases) {
+        const MsgBoxContent content = DescribeMsgBox(QStringLiteral("x"), c.style);
+        EXPECT_EQ(Captions(content).join(QLatin1Char(',')), QString::fromUtf8(c.buttons)) << c.style;
+        EXPECT_EQ(content.icon, c.icon) << c.style;
+        EXPECT_EQ(content.defaultButton, c.defaultButton) << c.style;
+        EXPECT_FALSE(content.systemModal) << c.style;
+    }
+}
+
 TEST(MsgBoxContent, BarsBreakLines)
 {
     EXPECT_EQ(DescribeMsgBox(QStringLiteral("abc"), 0).lines, QStringList{QStringLiteral("abc")});

@@ -93,6 +93,47 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"self_supporting.qd2", false, common::kPictureFatal, {},
                 "致命的ｴﾗｰ ： 自立式の計算はこの版では行えません。", qRgb(255, 0, 0)}));
 
+class RunWindowCommands : public ShellFixture {};
+
+// 中止 during the run is served at the calculation's next yield: the window closes, nothing is stored.
+TEST_F(RunWindowCommands, CancelDuringTheRunStoresNothing)
+{
+    frmMain& w = Main(Example(QStringLiteral("braced_sheet_pile.qd2")));
+    w.show();
+    int picture = -1;
+    bool finished = true;
+    frmCalcStatus::SetProgressHookForTest([](frmCalcStatus& run, int percent) {
+        if (percent >= 10)
+            run.cmdCalcCancel()->click();
+    });
+    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& run) {
+        picture = run.ResultPictureId();
+        finished = run.Finished();
+    });
+    w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
+    frmCalcStatus::SetProgressHookForTest({});
+    frmCalcStatus::SetRunEndedHookForTest({});
+    EXPECT_EQ(picture, 0);
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(project->flags.ResultsSaved);
+    EXPECT_FALSE(w.IsPrintEnabled());
+    EXPECT_FALSE(w.State().previewAfterCalc);
+}
+
+// With AutoPreview the window closes by itself after a finished run.
+TEST_F(RunWindowCommands, AutoPreviewClosesTheWindowAfterAFinishedRun)
+{
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("AutoPreview"), QStringLiteral("TRUE"));
+    frmMain& w = Main(Example(QStringLiteral("braced_sheet_pile.qd2")));
+    w.show();
+    bool ended = false;
+    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus&) { ended = true; });
+    w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
+    frmCalcStatus::SetRunEndedHookForTest({});
+    EXPECT_TRUE(ended) << "the menu command returned: the window closed without a press";
+    EXPECT_TRUE(project->flags.ResultsSaved);
+}
+
 TEST(GoverningCaseName, NamesPerMethodAndCase)
 {
     struct Case {

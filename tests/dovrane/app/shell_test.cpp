@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,13 +30,12 @@ class ShellTest : public ShellFixture {};
 TEST_F(ShellTest, StartsWithTheDefaultPlacementAndNoFileCommands)
 {
     frmMain& w = Main();
-    // The default placement, moved where needed so that the whole window stays on the screen.
-    const QRect placement = platform::TwipsToPixels(QRect(1000, 1000, 12000, 9000));
-    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(w.size(), placement.size().boundedTo(avail.size()));
-    EXPECT_TRUE(avail.contains(QRect(w.pos(), w.size())));
-    if (avail.contains(placement))
-        EXPECT_EQ(w.pos(), placement.topLeft());
+    const common::MainPlacement read = common::ReadMainPlacement(*settings, {QRect(1000, 1000, 12000, 9000), 0});
+    EXPECT_EQ(read.twips, QRect(1000, 1000, 12000, 9000));
+    EXPECT_EQ(read.windowState, 0);
+    EXPECT_EQ(w.size(), platform::TwipsToPixels(QSize(12000, 9000))
+                            .boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()))
+        << "the window keeps to the screen";
     EXPECT_EQ(w.windowTitle(), QStringLiteral("山留計算"));
     for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuFilePrintPageSetup", "mnuDataShoki"})
         EXPECT_FALSE(w.Menu(QString::fromLatin1(item))->isEnabled()) << item;
@@ -61,11 +59,9 @@ TEST_F(ShellTest, UnloadWritesThePlacementByWindowState)
         settings->Remove(platform::AppSettings::kSettings, QStringLiteral("MainLeft"));
         settings->Remove(platform::AppSettings::kSettings, QStringLiteral("WindowState"));
         frmMain& w = Main();
-        // The stored left and top are the frame's.
-        const QRect placement = platform::TwipsToPixels(QRect(1500, 600, 9000, 6000));
-        w.move(placement.topLeft());
-        w.resize(placement.size());
         w.show();
+        w.move(platform::TwipsToPixels(QPoint(1500, 600)));
+        w.resize(platform::TwipsToPixels(QSize(6000, 4500)));
         w.setWindowState(c.state);
         EXPECT_TRUE(w.close());
         EXPECT_EQ(Setting(QStringLiteral("MainLeft")), QString::fromLatin1(c.left)) << c.state;

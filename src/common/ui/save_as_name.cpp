@@ -1,0 +1,31 @@
+#include "common/ui/save_as_name.h"
+
+#include "platform/files/paths.h"
+#include "platform/widgets/file_dialogs.h"
+
+#include <QFileInfo>
+
+namespace common {
+
+QString ChooseSaveAsName(QWidget* owner, const SaveAsRequest& request)
+{
+    platform::FileDialogRequest dialog;
+    dialog.save = true;
+    dialog.filter = request.filter;
+    dialog.defaultExt = request.extension;
+    dialog.flags = 4098;  // ask before overwriting, hide the read-only box
+    dialog.fileName = QFileInfo(request.currentPath).completeBaseName();
+    if (request.untitled) {
+        dialog.initDir = request.defaultFolder;
+        if (!request.projectTitle.isEmpty() && dialog.fileName == QLatin1String("NewData"))
+            dialog.fileName = platform::SafeFileName(request.projectTitle);
+    } else {
+        dialog.initDir = QFileInfo(request.currentPath).path();
+    }
+    QString name = platform::ShowFileDialog(owner, dialog);
+    if (!name.isEmpty() && !name.endsWith(QLatin1Char('.') + request.extension, Qt::CaseInsensitive))
+        name += QLatin1Char('.') + request.extension;
+    return name;
+}
+
+} // namespace common
