@@ -1,5 +1,8 @@
 #include "calc_json.h"
 
+#include "dovrane/calc/hbeam_name.h"
+#include "dovrane/calc/self_supporting_section.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -149,10 +152,15 @@ QJsonObject Json(const EmbedmentResult& e)
 
 QJsonObject Json(const DisplacementResult& d)
 {
-    QJsonArray self;
-    for (const double v : d.SelfStanding) {
-        self.append(v);
-    }
+    const auto& v = d.SelfStanding;
+    const QJsonObject self{{"Load", v[kSelfLoad]},
+                           {"Height", v[kSelfHeight]},
+                           {"Delta", v[kSelfDelta]},
+                           {"Delta1", v[kSelfDelta1]},
+                           {"Delta2", v[kSelfDelta2]},
+                           {"Delta3", v[kSelfDelta3]},
+                           {"Allowable", v[kSelfAllowable]},
+                           {"TriangleLoad", v[kSelfTriangleLoad]}};
     return {{"q", d.q},         {"L", d.L},
             {"Delta", d.Delta}, {"Delta1", d.Delta1},
             {"TwoDelta2", d.TwoDelta2}, {"CandidateI", d.CandidateI},
@@ -178,6 +186,100 @@ QJsonObject Json(const StagePressure& p)
 {
     return {{"PressureTable", ArrayOf(p.PressureTable, [](const PressureRow& x) { return Json(x); })},
             {"DiagramPoint", ArrayOf(p.Diagram, [](const DiagramPoint& x) { return Json(x); })}};
+}
+
+QJsonObject Json(const MemberCheckResult& a)
+{
+    return {{"SigmaCal", a.SigmaCal},       {"SigmaCay", a.SigmaCay},   {"SigmaCaz", a.SigmaCaz},
+            {"SigmaBa", a.SigmaBa},         {"SigmaEay", a.SigmaEay},   {"SigmaEay2", a.SigmaEay2},
+            {"SigmaC", a.SigmaC},           {"SigmaBcy", a.SigmaBcy},   {"LambdaY", a.LambdaY},
+            {"LambdaZ", a.LambdaZ},         {"FlangeRatio", a.FlangeRatio}, {"RangeCode", a.RangeCode}};
+}
+
+// A support member's check with the designations of the member the search stored (999: none found).
+QJsonObject Json(const SupportMemberCheck& c, std::int16_t member, const std::vector<HBeamSection>& list,
+                 std::int16_t material)
+{
+    QJsonArray names;
+    for (std::int16_t mode = 1; mode <= 3; ++mode) {
+        names.append(member >= 1 && member < kNotFoundIndex
+                         ? HBeamDesignation(list.at(static_cast<std::size_t>(member - 1)), material, mode)
+                         : QStringLiteral("????????"));
+    }
+    return {{"Candidate", c.Candidate},
+            {"Count", c.Count},
+            {"W", c.W},
+            {"TempForce", c.TempForce},
+            {"N", c.N},
+            {"M", c.M},
+            {"Q", c.Q},
+            {"Aw", c.Aw},
+            {"Tau", c.Tau},
+            {"Allowables", Json(c.Allow)},
+            {"Rejected", c.Rejected},
+            {"InPlane", c.InPlane},
+            {"OutOfPlane", c.OutOfPlane},
+            {"Passed", c.Passed},
+            {"BearingChecked", c.BearingChecked},
+            {"BearingForce", c.BearingForce},
+            {"BearingWidth", c.BearingWidth},
+            {"BearingStress", c.BearingStress},
+            {"Designations", names}};
+}
+
+QJsonObject Json(const StageSupportMembers& s, const CalcInput& in)
+{
+    const SupportCandidates& lists = in.Supports;
+    const MemberChoice& m = in.Members;
+    QJsonArray wales;
+    QJsonArray struts;
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (k < static_cast<std::size_t>(in.WaleCaseCount)) {
+            wales.append(Json(s.Wales[k], s.WaleMember[k], lists.Wales, m.Wale.Material));
+        }
+        if (k < static_cast<std::size_t>(in.StrutCaseCount)) {
+            QJsonObject strut = Json(s.Struts[k], s.StrutMember[k], lists.Struts, m.Strut.Material);
+            strut["StrutAxialForce"] = s.StrutAxialForce[k];
+            struts.append(strut);
+        }
+    }
+    QJsonObject json{{"Reaction", s.Reaction},
+                     {"ShareEndDepth", s.ShareEndDepth},
+                     {"WaleMember", QJsonArray{s.WaleMember[0], s.WaleMember[1]}},
+                     {"WaleCount", QJsonArray{s.WaleCount[0], s.WaleCount[1]}},
+                     {"StrutMember", QJsonArray{s.StrutMember[0], s.StrutMember[1]}},
+                     {"StrutCount", QJsonArray{s.StrutCount[0], s.StrutCount[1]}},
+                     {"CornerMember", s.CornerMember},
+                     {"CornerCount", s.CornerCount},
+                     {"StrutAxialForce", QJsonArray{s.StrutAxialForce[0], s.StrutAxialForce[1]}},
+                     {"Wales", wales},
+                     {"Struts", struts}};
+    if (in.CornerBrace.Hiuchi) {
+        json["Corner"] = Json(s.Corner, s.CornerMember, lists.CornerBraces, m.CornerBrace.Material);
+    }
+    return json;
+}
+
+QJsonObject Json(const HeavingResult& h)
+{
+    return {{"RequiredTipDepth", h.RequiredTipDepth}, {"Overburden", h.Overburden}, {"Radius", h.Radius},
+            {"XoPrime", h.XoPrime},                   {"SafetyFactor", h.SafetyFactor},
+            {"SearchDepth", h.SearchDepth},           {"SupportMoved", h.SupportMoved},
+            {"Nb", h.Nb},                             {"NbCohesion", h.NbCohesion}};
+}
+
+QJsonObject Json(const BoilingResult& b)
+{
+    return {{"GammaSub", b.GammaSub},   {"RequiredTipDepth", b.RequiredTipDepth},
+            {"Beta", b.Beta},           {"BetaPrime", b.BetaPrime},
+            {"Alpha", b.Alpha},         {"AlphaPrime", b.AlphaPrime},
+            {"Ha", b.Ha},               {"HaPrime", b.HaPrime},
+            {"Hb", b.Hb},               {"HbPrime", b.HbPrime},
+            {"Xi", b.Xi},               {"FsTip", b.FsTip},
+            {"FsBoundary", b.FsBoundary}, {"Lambda12", b.Lambda12},
+            {"Lambda1", b.Lambda1},     {"Lambda1Unlimited", b.Lambda1Unlimited},
+            {"Lambda2", b.Lambda2},     {"WaterHeadPressure", b.WaterHeadPressure},
+            {"U", b.U},                 {"W", b.W}};
 }
 
 QString ColourName(CalcMessageColour c)
@@ -227,9 +329,9 @@ QJsonObject DovraneCalcToJson(const CalcInput& in, const CalcResults& r, const C
     json["StagePressure"] = ArrayOf(r.StagePressures, [](const StagePressure& p) { return Json(p); });
     json["ReactionPass"] = QJsonObject{
         {"Pressure", Json(r.ReactionPass)},
-        {"StageSupportMembers", ArrayOf(r.SupportMembers, [](const StageSupportMembers& s) {
-             return QJsonObject{{"Reaction", s.Reaction}, {"ShareEndDepth", s.ShareEndDepth}};
-         })}};
+        {"StageSupportMembers", ArrayOf(r.SupportMembers, [&in](const StageSupportMembers& s) { return Json(s, in); })}};
+    json["HeavingResult"] = Json(r.Heaving);
+    json["BoilingResult"] = Json(r.Boiling);
     json["StressCheckResult"] = ArrayOf(r.StressChecks, [](const StressCheckResult& s) { return Json(s); });
     const SectionCheckFlags& f = r.CheckFlags;
     json["SectionCheckFlags"] = QJsonObject{{"MomentStage", f.MomentStage},

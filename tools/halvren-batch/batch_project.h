@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch_outputs.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
@@ -15,18 +16,6 @@
 // take every stored value, is refused. Returns 0, or the exit code 2 after printing why.
 int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environment, halvren::Project& project,
                      platform::PrivateTempFolder& work);
-
-// Prints a message on the error output, one line per "|".
-void PrintBatchError(const QString& text);
-
-// Reads "FILE --option OUT ..." where each option is one of `options`, given at most once, the first one
-// required when `firstRequired`. Prints `usage` and returns false on anything else.
-bool ParseBatchOutputs(const QStringList& args, const QStringList& options, bool firstRequired, const char* usage,
-                       QHash<QString, QString>& outputs);
-
-// An output never replaces the project, nor another output of the same run, by any name or link. Prints why
-// and returns false.
-bool CheckBatchOutputs(const QString& input, const QHash<QString, QString>& outputs);
 
 // A project opened, checked as the shell checks it before a calculation, and calculated.
 struct BatchCalculation {

@@ -3,12 +3,8 @@
 #include "batch_project.h"
 #include "halvren/report/calc_report.h"
 #include "platform/canvas/canvas.h"
-#include "platform/canvas/document_dump.h"
-#include "platform/files/atomic_file.h"
 #include "platform/fonts/font_registry.h"
-#include "platform/vb/vb_error.h"
 #include "report/core/docx_export.h"
-#include "report/core/pdf_export.h"
 
 #include <QCoreApplication>
 
@@ -17,21 +13,6 @@ namespace {
 using namespace halvren;
 
 const char* const kReportUsage = "使い方: halvren-batch report ファイル --pdf 出力 [--docx 出力] [--dump 出力]\n";
-
-// The run window of a headless report: the error message goes to the error output.
-class BatchProgress : public ReportProgress {
-public:
-    void ShowErrorMessage(const QString& title, const QString& message) override
-    {
-        PrintBatchError(title + QStringLiteral(": ") + message);
-    }
-};
-
-bool Report(const report::ExportResult& result)
-{
-    if (!result.ok) PrintBatchError(result.message);
-    return result.ok;
-}
 
 }  // namespace
 
@@ -55,34 +36,14 @@ int RunReportCommand(const QStringList& args)
 
     platform::ReportCanvas canvas;
     report::ReportWriter writer;
-    // Every message the program would show is printed; a question is answered as its default would be.
-    writer.prompts.showError = [](const QString& caption, const QString& message) {
-        PrintBatchError(caption + QStringLiteral(": ") + message);
-    };
-    writer.prompts.showNote = writer.prompts.showError;
-    writer.prompts.askYesNo = [](const QString& caption, const QString& message) {
-        PrintBatchError(caption + QStringLiteral(": ") + message + QStringLiteral("|→ はい"));
-        return true;
-    };
+    SetBatchPrompts(writer);
     SetReportOptions(writer, run.environment, project.options);
     BatchProgress progress;
     const CalcReportInput input{project.shaft, project.options, results, catalogue.PlateAllowable,
                                 catalogue.SteelAllowable};
     if (!RunCalcReport(writer, canvas, input, progress)) return 3;
 
-    const platform::CanvasDocument& doc = canvas.Document();
-    bool ok = Report(report::ExportPdf(doc, pdf, writer.ReportTitle));
-    if (!docx.isEmpty()) {
-        const report::DocxPageSetup setup = report::DocxPageSetupOf(project.options.page);
-        ok = Report(report::ExportWord(doc, docx, setup)) && ok;
-    }
-    if (!dump.isEmpty()) {
-        try {
-            platform::WriteFileAtomically(dump, platform::DumpDocument(doc).toUtf8());
-        } catch (const platform::VbError& e) {
-            PrintBatchError(e.description());
-            ok = false;
-        }
-    }
+    const bool ok = WriteReportOutputs(canvas.Document(), writer.ReportTitle, pdf, docx,
+                                       report::DocxPageSetupOf(project.options.page), dump);
     return ok ? 0 : 5;
 }

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -1011,6 +1012,11 @@ void MdiMainWindow::RestoreShell(const platform::AppSettings& settings, const Ma
 
 void MdiMainWindow::ShowMain()
 {
+    // The stored position is the frame's, and Qt keeps it so only until the created window is resized.
+    // Opening the command line's file shows the input toolbar, which raises the minimum height: settle the
+    // layout before the window is created, so that it is not resized on the way to the screen.
+    if (QLayout* frame = layout())
+        frame->activate();
     if (startWindowState_ == 2)
         showMaximized();
     else

@@ -1,13 +1,14 @@
 #include "dovrane/calc/braced_driver.h"
 
+#include "dovrane/calc/boiling.h"
 #include "dovrane/calc/braced_displacement.h"
 #include "dovrane/calc/braced_embedment.h"
 #include "dovrane/calc/design_pressure.h"
-#include "dovrane/calc/lagging.h"
+#include "dovrane/calc/driver_steps.h"
+#include "dovrane/calc/heaving.h"
 #include "dovrane/calc/section_forces.h"
 #include "dovrane/calc/section_selection.h"
-#include "dovrane/calc/smw_checks.h"
-#include "dovrane/calc/surcharge.h"
+#include "dovrane/calc/support_members.h"
 #include "dovrane/calc/wall_length.h"
 
 #include <algorithm>
@@ -46,12 +47,7 @@ void RunBracedCalculation(CalcRun& run)
         StopRun(run.msg, QStringLiteral("土留め部材の候補がありません。部材データを確認して下さい。"));
     }
 
-    const SurchargeInput& sur = in.Surcharge;
-    if (sur.SurchargeKind == 2) {
-        BuildHeavyVehicleTable(run, sur.SurchargeLoad, sur.SurchargeDist[0], sur.SurchargeDist[1]);
-    } else if (sur.SurchargeKind == 3) {
-        BuildStripLoadTable(run);
-    }
+    BuildSurchargeTables(run);
     run.SetCalcProgress(QStringLiteral("根入及び断面力計算中...."), 10);
 
     std::vector<bool> shortage(static_cast<std::size_t>(n), false);
@@ -70,16 +66,19 @@ void RunBracedCalculation(CalcRun& run)
             run.files.Stage(j, WorkFiles::Mode::Write, r);
         }
         run.files.Case(1, n, WorkFiles::Mode::Write, r);
+        if (in.Heaving.HeavMethod > 0) {
+            CheckHeaving(run);
+            if (r.Heaving.SupportMoved) {
+                CalcDesignPressure(run, n, kDesignPass);
+                CalcStageSectionForces(run, n);
+            }
+        }
         run.files.Case(2, n, WorkFiles::Mode::Write, r);
         SelectBracedSection(run, i);
         if (run.CalcDisplacement) {
             CalcBracedDisplacement(run, n, i, run.Strut(1).Depth);
         }
-        bool insertable = true;
-        if (in.WallKind == kWallSmw) {
-            DecideWallLength(run);
-            insertable = CheckInsertableCore(run, i);
-        }
+        const bool insertable = CheckSmwPass(run, i);
         r.Passes.push_back({c, i, insertable});
         if (c < count && (i != c || !insertable)) {
             i = c;
@@ -89,12 +88,7 @@ void RunBracedCalculation(CalcRun& run)
     }
     r.ChosenCandidate = i;
 
-    if (in.WallKind == kWallSmw && !CheckInsertableCore(run, i)) {
-        // A core that cannot be inserted adds to a stress failure; it never clears one.
-        r.CheckFlags.StressSelectionFailed = true;
-    }
-    ReportSectionOutcome(run);
-    CheckMinimumSection(run, i);
+    SettleChosenSection(run, i);
     const std::int16_t s = std::max<std::int16_t>(static_cast<std::int16_t>(n - 1), 1);
     if (shortage[static_cast<std::size_t>(s - 1)] || shortage[static_cast<std::size_t>(n - 1)]) {
         run.msg.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
@@ -106,6 +100,10 @@ void RunBracedCalculation(CalcRun& run)
         if (in.Wall.ChikHeni) {
             CalcSequentialDisplacement(run);
         }
+    }
+
+    if (in.Boiling.BoilMethod > 0) {
+        CheckBoiling(run);
     }
 
     run.SetCalcProgress(QStringLiteral("根入図データ作成中...."), 40);
@@ -124,17 +122,24 @@ void RunBracedCalculation(CalcRun& run)
     CalcStrutReactions(run);
     r.ReactionPass = {r.PressureTable, r.Diagram};
 
-    if (in.WallKind == kWallSoldierPile) {
-        run.SetCalcProgress(QStringLiteral("横矢板計算中...."), 94);
-        const HBeamSection& h = in.Candidates.HBeams.at(static_cast<std::size_t>(i - 1));
-        DesignLagging(run, h.b, in.SoldierPile.KuiPich, in.SoldierPile.YkyitSgm, in.SoldierPile.YkyitTau);
-    } else if (in.WallKind == kWallSmw) {
-        run.SetCalcProgress(QStringLiteral("ソイルセメント計算中...."), 94);
-        const HBeamSection& h = in.Candidates.HBeams.at(static_cast<std::size_t>(i - 1));
-        const SmwInput& smw = in.Smw;
-        CheckSoilCement(run, h.b, h.h, smw.SMWSakkouKei, smw.HoleSpan, smw.CoreSpacing, smw.SMWWari, smw.SoilSgm,
-                        smw.SoilTau);
+    // The wales' bearing check reads the struts, so a silent strut pass comes first.
+    if (in.StrutCaseCount > 0) {
+        DesignStruts(run, false);
     }
+    if (in.WaleCaseCount > 0) {
+        run.SetCalcProgress(QStringLiteral("腹起し計算中...."), 85);
+        DesignWales(run);
+    }
+    if (in.StrutCaseCount > 0) {
+        run.SetCalcProgress(QStringLiteral("切梁計算中...."), 90);
+        DesignStruts(run, true);
+    }
+    if (in.CornerBrace.Hiuchi) {
+        run.SetCalcProgress(QStringLiteral("火打計算中...."), 92);
+        DesignCornerBraces(run);
+    }
+
+    DesignWallInfill(run, i, 94);
 }
 
 }  // namespace dovrane

@@ -421,8 +421,10 @@ void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double w)
 {
     const CalcInput& in = run.in;
     const StructureConditions& sc = in.Structure;
+    const bool braced = in.CalcMethod == kMethodBraced;
     std::vector<double> depths{w};
-    if (sc.SuiiFlag) {
+    // The cantilever's table breaks at the water level only above its excavation level.
+    if (braced ? sc.SuiiFlag : sc.SuiiH >= -0.0001 && sc.SuiiH <= w) {
         depths.push_back(sc.SuiiH);
     }
     for (int k = 1; k <= stage; ++k) {
@@ -473,6 +475,9 @@ void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double w)
         if (!below) {
             row.ActiveWidth = widths.UpperWidth;
             row.PassiveWidth = 0;
+        } else if (!braced) {
+            row.ActiveWidth = widths.LowerActiveWidth;
+            row.PassiveWidth = widths.LowerPassiveWidth;
         } else if (in.WallKind == kWallSoldierPile) {
             const double b = widths.PileWidth;
             if (standard == 2) {
@@ -487,23 +492,18 @@ void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double w)
         }
 
         const double q = in.Surcharge.JousaiW;
-        const RowEarthPressure a =
-            standard == 4 && layer.SKindNumb != 2
-                ? CalcSandPressureStd4(q, layer.SGammaEff, layer.SfrictAng, row.Thickness, activeOverburden, kActive)
-                : CalcEarthPressure(q, layer.SGammaEff, layer.SAdhesive, layer.SfrictAng, row.Thickness,
-                                    activeOverburden, kActive);
+        const RowEarthPressure a = CalcSidePressure(in.DesignStandard, layer.SKindNumb, q, layer.SGammaEff,
+                                                    layer.SAdhesive, layer.SfrictAng, row.Thickness, activeOverburden,
+                                                    kActive);
         row.ActiveTop = run.RoundValue(a.Top, 2);
         row.ActiveBottom = run.RoundValue(a.Bottom, 2);
         row.ActiveLoadedLength = a.LoadedLength;
         row.TensionTop = a.TensionTop;
         row.TensionBottom = a.TensionBottom;
         if (below) {
-            const RowEarthPressure p =
-                standard == 4 && layer.JKindNumb != 2
-                    ? CalcSandPressureStd4(0, layer.JGammaEff, layer.JfrictAng, row.Thickness, passiveOverburden,
-                                           kPassive)
-                    : CalcEarthPressure(0, layer.JGammaEff, layer.JAdhesive, layer.JfrictAng, row.Thickness,
-                                        passiveOverburden, kPassive);
+            const RowEarthPressure p = CalcSidePressure(in.DesignStandard, layer.JKindNumb, 0, layer.JGammaEff,
+                                                        layer.JAdhesive, layer.JfrictAng, row.Thickness,
+                                                        passiveOverburden, kPassive);
             double side = 0;
             if (in.WallKind == kWallSoldierPile && in.SoldierPile.SokTeiko) {
                 side = layer.JAdhesive * 2 * widths.SideWidth / row.PassiveWidth;

@@ -28,7 +28,7 @@ VirtualSupport LimitVirtualSupport(const CalcInput& in, const OptionSettings& op
 void CheckBracedEmbedmentLimits(CalcRun& run);
 
 // Rows of the stage table: built from the depth list, the soil and the candidate's widths (exposed for
-// the design pressure and the tests).
+// the design pressure, the self-supporting wall, which passes stage 0, and the tests).
 void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double excavation);
 
 }  // namespace dovrane

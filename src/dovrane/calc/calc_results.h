@@ -210,10 +210,65 @@ struct LaggingRow
     double Ts = 0;
 };
 
+inline constexpr std::int16_t kNotFoundIndex = 999;  // a member search that found no section
+
+// The allowables and working stresses of one member (N/mm²). Standard 5 fills SigmaCay, LambdaY and
+// the ones digit of RangeCode; SigmaCal then holds σcao and SigmaEay2 holds σeaz.
+struct MemberCheckResult
+{
+    double SigmaCal = 0;
+    double SigmaCay = 0;
+    double SigmaCaz = 0;
+    double SigmaBa = 0;
+    double SigmaEay = 0;
+    double SigmaEay2 = 0;
+    double SigmaC = 0;
+    double SigmaBcy = 0;
+    double LambdaY = 0;
+    double LambdaZ = 0;
+    double FlangeRatio = 0;
+    std::int16_t RangeCode = 0;
+};
+
+// The working values of the member a support search chose, or of the last one it evaluated.
+struct SupportMemberCheck
+{
+    std::int16_t Candidate = 0;  // 1-based index into the member kind's list, 0 when none was evaluated
+    std::int16_t Count = 0;
+    double W = 0;           // reaction per section, kN/m
+    double TempForce = 0;   // ΔN per section, kN
+    double N = 0;           // axial force per section, kN
+    double M = 0;           // kN·m
+    double Q = 0;           // kN
+    double Aw = 0;          // web area, mm²
+    double Tau = 0;
+    MemberCheckResult Allow;
+    bool Rejected = false;  // σc at an Euler stress or no allowable bending stress
+    double InPlane = 0;
+    double OutOfPlane = 0;
+    bool Passed = false;
+    // Wale bearing under the strut flange.
+    bool BearingChecked = false;
+    double BearingForce = 0;
+    double BearingWidth = 0;  // the strut's flange width, mm
+    double BearingStress = 0;
+};
+
 struct StageSupportMembers
 {
     double Reaction = 0;
     double ShareEndDepth = 0;
+    std::array<std::int16_t, 2> WaleMember{};
+    std::array<std::int16_t, 2> WaleCount{};
+    std::array<std::int16_t, 2> StrutMember{};
+    std::array<std::int16_t, 2> StrutCount{};
+    std::int16_t CornerMember = 0;
+    std::int16_t CornerCount = 0;
+    // Total strut axial force of the level per strut case, all members together, kN.
+    std::array<double, 2> StrutAxialForce{};
+    std::array<SupportMemberCheck, 2> Wales;
+    std::array<SupportMemberCheck, 2> Struts;
+    SupportMemberCheck Corner;
 };
 
 struct SurchargeTableRow
@@ -240,17 +295,44 @@ struct CandidateWidths
     double SideWidth = 0;
 };
 
-// What the wall-length decision reads of the stability checks.
+// Method 1: the slip circle centred at the lowest strut; method 2: cohesion growing with depth.
 struct HeavingResult
 {
-    double RequiredTipDepth = kNoTipDepth;
-    double Nb = 9999;
+    double RequiredTipDepth = kNoTipDepth;  // 999 when the circle search missed the safety factor
+    double Overburden = 0;    // method 1 σ (kN/m²); method 2 the mean unit weight γ̄ (kN/m³)
+    double Radius = 0;        // method 1 the circle's radius; method 2 Xo
+    double XoPrime = 0;       // method 2 Xo, at most 5.0 when the virtual support was moved
+    double SafetyFactor = 0;
+    double SearchDepth = 0;   // method 1: the depth below the excavation level the search covered
     bool SupportMoved = false;
+    double Nb = 9999;         // 9999 when the stability number is not checked
+    double NbCohesion = 0;
 };
 
+// Methods 1 and 2 fill GammaSub; the plan-shape method the last nine values; the two-layer method the
+// chart values.
 struct BoilingResult
 {
+    double GammaSub = 0;
     double RequiredTipDepth = kNoTipDepth;
+    double Beta = 0;
+    double BetaPrime = 0;
+    double Alpha = 0;
+    double AlphaPrime = 0;
+    double Ha = 0;
+    double HaPrime = 0;
+    double Hb = 0;
+    double HbPrime = 0;
+    double Xi = 0;
+    double FsTip = 0;
+    double FsBoundary = 0;
+    double Lambda12 = 0;
+    double Lambda1 = 0;
+    double Lambda1Unlimited = 0;
+    double Lambda2 = 0;
+    double WaterHeadPressure = 0;
+    double U = 0;
+    double W = 0;
 };
 
 // The pressure state of one stage as the report draws it.

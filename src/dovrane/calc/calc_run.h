@@ -22,6 +22,9 @@ struct CalcMemory
 {
     std::int16_t LastDisplacementCandidate = 0;
     std::int16_t LastSelectionCandidate = 0;
+    // The self-supporting method's selection and rank-up keep their own.
+    std::int16_t LastSelfSelectionCandidate = 0;
+    std::int16_t LastSelfDisplacementCandidate = 0;
 };
 
 // Everything one run reads and writes; every step of the calculation receives it.

@@ -103,6 +103,13 @@ RowEarthPressure CalcSandPressureStd4(double q, double gamma, double phi, double
     return p;
 }
 
+RowEarthPressure CalcSidePressure(std::int16_t standard, std::int16_t soilClass, double q, double gamma, double c,
+                                  double phi, double t, double sigmaV, int mode)
+{
+    return standard == 4 && soilClass != 2 ? CalcSandPressureStd4(q, gamma, phi, t, sigmaV, mode)
+                                           : CalcEarthPressure(q, gamma, c, phi, t, sigmaV, mode);
+}
+
 int ApplyMinActivePressure(CalcRun& run, std::size_t row, double lowerDepth, double upperDepth,
                            double waterLevel)
 {

@@ -21,6 +21,9 @@ struct RowEarthPressure
 RowEarthPressure CalcEarthPressure(double q, double gamma, double c, double phi, double t, double sigmaV,
                                    int mode);
 RowEarthPressure CalcSandPressureStd4(double q, double gamma, double phi, double t, double sigmaV, int mode);
+// The formula of a side: the sandy one under standard 4 unless the soil class is 2 (cohesive).
+RowEarthPressure CalcSidePressure(std::int16_t standard, std::int16_t soilClass, double q, double gamma, double c,
+                                  double phi, double t, double sigmaV, int mode);
 
 // The minimum active pressure 0.3 × overburden on row `row` (0-based) of the run's pressure table; a row
 // split at the crossing grows the table by one. Returns the number of rows inserted.

@@ -1,6 +1,19 @@
 #include "dovrane/calc/result_record.h"
 
 namespace dovrane {
+namespace {
+
+// A support member the search found; none for an index of 0 (not designed) or 999 (not found).
+std::optional<ResultMember> Member(const std::vector<HBeamSection>& list, std::int16_t index, std::int16_t count)
+{
+    if (index < 1 || index >= kNotFoundIndex || static_cast<std::size_t>(index) > list.size()) {
+        return std::nullopt;
+    }
+    const HBeamSection& h = list[static_cast<std::size_t>(index - 1)];
+    return ResultMember{static_cast<double>(h.h), static_cast<double>(h.b), h.WT, h.FT, count};
+}
+
+}  // namespace
 
 CalcResultRecord MakeCalcResultRecord(const CalcInput& in, const CalcResults& r, const CalcMessageSink& messages,
                                       const QDateTime& when)
@@ -38,7 +51,15 @@ CalcResultRecord MakeCalcResultRecord(const CalcInput& in, const CalcResults& r,
             ResultLevel level;
             level.DanH = in.StrutLevels[i].Depth;
             level.KasoH = i < r.Stages.size() ? r.Stages[i].VirtualSupportDepth : 0.0;
-            level.R = i < r.SupportMembers.size() ? r.SupportMembers[i].Reaction : 0.0;
+            if (i < r.SupportMembers.size()) {
+                const StageSupportMembers& s = r.SupportMembers[i];
+                level.R = s.Reaction;
+                for (std::size_t k = 0; k < 2; ++k) {
+                    level.wale[k] = Member(in.Supports.Wales, s.WaleMember[k], s.WaleCount[k]);
+                    level.strut[k] = Member(in.Supports.Struts, s.StrutMember[k], s.StrutCount[k]);
+                }
+                level.cornerBrace = Member(in.Supports.CornerBraces, s.CornerMember, s.CornerCount);
+            }
             rec.levels.append(level);
         }
     }

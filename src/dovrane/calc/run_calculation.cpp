@@ -2,6 +2,7 @@
 
 #include "dovrane/calc/braced_driver.h"
 #include "dovrane/calc/min_embedment.h"
+#include "dovrane/calc/self_supporting_driver.h"
 #include "platform/vb/vb_error.h"
 
 #include <algorithm>
@@ -9,19 +10,6 @@
 
 namespace dovrane {
 namespace {
-
-bool MinActivePressureRule(const CalcInput& in, const OptionSettings& options)
-{
-    const bool braced = in.CalcMethod == kMethodBraced;
-    switch (in.DesignStandard) {
-    case 1: return !braced;
-    case 2:
-    case 3:
-    case 4: return true;
-    case 6: return braced ? options.GesMinPa : true;
-    default: return false;
-    }
-}
 
 void SizeResults(const CalcInput& in, CalcResults& r)
 {
@@ -45,6 +33,19 @@ QString Number(double v)
 }
 
 }  // namespace
+
+bool MinActivePressureRule(const CalcInput& in, const OptionSettings& options)
+{
+    const bool braced = in.CalcMethod == kMethodBraced;
+    switch (in.DesignStandard) {
+    case 1: return !braced;
+    case 2:
+    case 3:
+    case 4: return true;
+    case 6: return braced ? options.GesMinPa : true;
+    default: return false;
+    }
+}
 
 CalcOutcome FailedOutcome(int number, const QString& description)
 {
@@ -97,10 +98,11 @@ CalcOutcome RunCalculation(CalcInput& in, const OptionSettings& options, CalcRes
         run.SetCalcProgress(QStringLiteral("データ調整中..."), 5);
         run.UseMinActivePressure = MinActivePressureRule(in, options);
         run.CalcDisplacement = !IsShoukibo(in, options);
-        if (in.CalcMethod != kMethodBraced) {
-            StopRun(messages, QStringLiteral("自立式の計算はこの版では行えません。"));
+        if (in.CalcMethod == kMethodBraced) {
+            RunBracedCalculation(run);
+        } else {
+            RunSelfStandingCalculation(run);
         }
-        RunBracedCalculation(run);
         outcome.CalcErrorFlag = run.CalcErrorFlag;
         outcome.Completed = true;
         run.SetCalcProgress(QStringLiteral("計算完了 !!"), 100);

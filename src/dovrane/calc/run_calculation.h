@@ -29,4 +29,7 @@ CalcOutcome RunCalculation(CalcInput& in, const OptionSettings& options, CalcRes
                            platform::JobContext& job = platform::JobContext::None(),
                            const std::function<void(const QString&, std::int16_t)>& progress = {});
 
+// Whether the run applies the minimum active pressure (0.3γh) of its standard.
+bool MinActivePressureRule(const CalcInput& in, const OptionSettings& options);
+
 }  // namespace dovrane

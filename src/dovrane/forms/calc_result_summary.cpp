@@ -1,5 +1,6 @@
 #include "dovrane/forms/calc_result_summary.h"
 
+#include "dovrane/calc/self_supporting_section.h"
 #include "platform/canvas/canvas.h"
 #include "platform/vb/format.h"
 
@@ -175,8 +176,8 @@ void CalcResultSummary::ShowResultSummary(const CalcInput& in, const CalcResults
     // 7. Displacement.
     const DisplacementResult& d = r.Displacement;
     if (in.CalcMethod == kMethodSelfStanding) {
-        const double delta = d.SelfStanding[0] + d.SelfStanding[1] + d.SelfStanding[2];
-        PrintStatusCheckLine(CheckLineAtMost(QStringLiteral("変位量 ＝"), delta, in.Wall.AllowableDisp * H, " 0.00", "",
+        PrintStatusCheckLine(CheckLineAtMost(QStringLiteral("変位量 ＝"), d.SelfStanding[kSelfDelta],
+                                             d.SelfStanding[kSelfAllowable], " 0.00", "",
                                              QStringLiteral(" cm"),
                                              QStringLiteral("Ｈ×") + Fmt(in.Wall.AllowableDisp, "#0.0") + QStringLiteral("%＝")));
     } else if (in.WallKind == kWallSheetPile) {

@@ -4,6 +4,7 @@
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/up_down.h"
+#include "platform/widgets/window_services.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -86,6 +87,8 @@ frmZahyoDaialog::frmZahyoDaialog(const QString& partCaption, QPointF reference, 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    // Wide enough for its caption, which names the part.
+    layout->addStrut(platform::CaptionWidth(windowTitle()));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok_, &QPushButton::clicked, this, &frmZahyoDaialog::cmdOK_Click);

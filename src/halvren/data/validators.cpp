@@ -4,6 +4,7 @@
 
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
+#include "report/core/page_setup_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -740,131 +741,21 @@ int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& opti
     return 0;
 }
 
-namespace {
-
-using Page = report::PageSetupValues;
-
-// The page values with a range, as the page setup's number boxes and lists hold them.
-struct PageRange
-{
-    int item;
-    const char* label;
-    std::int16_t Page::*field;
-    int min;
-    int max;
-};
-
-const PageRange kPageRanges[] = {
-    {5, "上余白", &Page::PRTopMgn, 5, 30},
-    {6, "下余白", &Page::PRBtmMgn, 1, 20},
-    {7, "左余白", &Page::PRLftMgn, 5, 30},
-    {8, "右余白", &Page::PRRgtMgn, 3, 20},
-    {9, "ページ番号の印刷位置", &Page::PNLocate, 0, 6},
-    {11, "ページ番号のフォントサイズ", &Page::PNFontSize, 8, 16},
-    {15, "先頭ﾍﾟｰｼﾞ番号", &Page::PNStartNumb, 1, 999},
-    {16, "入力件名の印刷位置", &Page::HFLocate, 0, 6},
-    {18, "入力件名のフォントサイズ", &Page::HFFontSize, 8, 16},
-    {22, "ユーザー設定の印刷位置", &Page::USLocate, 0, 6},
-    {24, "ユーザー設定のフォントサイズ", &Page::USFontSize, 8, 16},
-};
-constexpr int kLastMarginItem = 8;
-constexpr int kPageNumberFormatItem = 14;
-
-const PageRange* FindPageRange(int item)
-{
-    for (const PageRange& r : kPageRanges) {
-        if (r.item == item) {
-            return &r;
-        }
-    }
-    return nullptr;
-}
-
-// The font of a font item (10, 17, 23), or nullptr for another item.
-QString Page::*PageFont(int item)
-{
-    switch (item) {
-    case 10: return &Page::PNFontName;
-    case 17: return &Page::HFFontName;
-    case 23: return &Page::USFontName;
-    default: return nullptr;
-    }
-}
-
-bool FormatsPageNumbers(const QString& format)
-{
-    try {
-        return !platform::Format(1.0, format).isEmpty();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-}  // namespace
+// The page-setup items are numbered from 5 in this program.
+constexpr int kFirstPageSetupItem = 5;
 
 int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message,
                        bool checkAll)
 {
-    message.clear();
     EnsureFontList(environment);
-    const Page& page = options.page;
-    // Items in their order; only the margins without check-all.
-    for (int item = 5; item <= 24; ++item) {
-        if (item > kLastMarginItem && !checkAll) {
-            return 0;
-        }
-        if (const PageRange* r = FindPageRange(item); r && Outside(page.*(r->field), r->min, r->max)) {
-            message = kRangeMessage;
-            return item;
-        }
-        if (const auto font = PageFont(item)) {
-            if ((page.*font).isEmpty()) {
-                message = QStringLiteral("フォントが指定されていません。");
-                return item;
-            }
-            if (FindFontIndex(environment.FontList, page.*font) == -1) {
-                message = QStringLiteral("指定されたフォントが見つかりません。");
-                return item;
-            }
-        }
-        if (item == kPageNumberFormatItem && !FormatsPageNumbers(page.PNFormat)) {
-            message = QStringLiteral("ページ番号の書式が正しくありません。修正して下さい。");
-            return item;
-        }
-    }
-    return 0;
+    return report::CheckPageSetup(options.page, environment.FontList, kFirstPageSetupItem, checkAll, message);
 }
 
 report::PageSetupValues PageSetupForReport(ProgramEnvironment& environment, const OptionSettings& options,
                                            QStringList& notes)
 {
-    const Page defaults = report::NewProjectPageSetup();
-    Page page = options.page;
-    OptionSettings checked = options;  // what the check sees: a missing font is the writer's to replace
-    // Each round puts one item right, so there are at most as many rounds as items.
-    for (int round = 5; round <= 24; ++round) {
-        QString message;
-        const int item = CheckPageSetupData(environment, checked, message, true);
-        if (item == 0) {
-            break;
-        }
-        if (const auto font = PageFont(item)) {
-            checked.page.*font = defaults.*font;
-        } else if (const PageRange* r = FindPageRange(item)) {
-            notes.append(QStringLiteral("ﾍﾟｰｼﾞ設定の%1（%2）は、数値の許容範囲を外れています。| %3 ≦ V ≦ %4 |%1は %5 で印刷します。")
-                             .arg(QString::fromUtf8(r->label))
-                             .arg(page.*(r->field))
-                             .arg(r->min)
-                             .arg(r->max)
-                             .arg(defaults.*(r->field)));
-            page.*(r->field) = checked.page.*(r->field) = defaults.*(r->field);
-        } else {
-            notes.append(QStringLiteral("ﾍﾟｰｼﾞ設定のページ番号の書式（%1）が正しくありません。|ページ番号の書式は %2 で印刷します。")
-                             .arg(page.PNFormat, defaults.PNFormat));
-            page.PNFormat = checked.page.PNFormat = defaults.PNFormat;
-        }
-    }
-    return page;
+    EnsureFontList(environment);
+    return report::PageSetupForReport(options.page, environment.FontList, kFirstPageSetupItem, notes);
 }
 
 }  // namespace halvren

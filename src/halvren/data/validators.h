@@ -2,13 +2,14 @@
 
 #include "halvren/data/project.h"
 #include "halvren/data/records.h"
+#include "report/core/page_setup_check.h"
 
 #include <QString>
 
 namespace halvren {
 
 // Message of a failed range test: the caller shows the range text of the governing number box.
-inline const QString kRangeMessage = QStringLiteral("NmbRng");
+inline const QString kRangeMessage = report::kNumberRangeMessage;
 
 // The total plate height: (H − b) rounded to 1 mm, then up to a multiple of 0.5 m.
 // H = -999 takes CurrentDepth (30 when that is 0 or less), b = -999 CurrentTopSpace.

@@ -11,11 +11,12 @@ class QMdiSubWindow;
 
 namespace report {
 class frmPrintOut;
+class ReportProgress;
 }
 
 namespace halvren {
 
-class ReportProgress;
+using report::ReportProgress;
 struct CalcCatalogue;
 
 // The run window, the preview, page setup, printing and the report exports of the main window.

@@ -3,7 +3,6 @@
 #include "halvren/data/validators.h"
 #include "halvren/report/chapter_context.h"
 #include "platform/canvas/canvas.h"
-#include "platform/vb/vb_error.h"
 #include "report/core/report_outline.h"
 
 #include <functional>
@@ -50,11 +49,6 @@ QString TrimRight(const QString& s)
     return s.left(n);
 }
 
-void FinishCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer)
-{
-    if (printer.IsDocOpen()) report::EndReport(w);
-}
-
 }  // namespace
 
 report::ReportOptions ReportOptionsFrom(const OptionSettings& o)
@@ -78,24 +72,12 @@ void SetReportOptions(report::ReportWriter& w, ProgramEnvironment& environment, 
     }
 }
 
-QString CalcReportErrorMessage(int number, const QString& description)
-{
-    return QStringLiteral("計算中に予期せぬエラーが発生しました。|データを確認して見て下さい。| |Error %1 : %2")
-        .arg(number)
-        .arg(description);
-}
-
 bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, const CalcReportInput& input,
                    ReportProgress& progress)
 {
-    w.job = &progress;
-    w.CalcCancelFlag = false;
     w.ReportTitle = TrimRight(input.data.TITL);
     ChapterContext c(w, input);
-    bool complete = false;
-    int errorNumber = 0;
-    QString errorText;
-    try {
+    return report::RunReportChapters(w, printer, progress, [&] {
         report::BeginReport(w, report::kPaged, printer);
         report::AddIndexEntry(w, w.ReportTitle, 0, QString(), true);
         c.radius = input.data.Tnki / 2;
@@ -107,23 +89,7 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
             progress.SetCalcProgress(Utf(step.text), c.IsOval() ? step.percentOval : step.percentCircular);
             if (step.write) step.write(c);
         }
-        complete = true;
-    } catch (const platform::VbError& e) {
-        if (e.number() == platform::kErrUserCancel) {
-            w.CalcCancelFlag = true;
-        } else {
-            errorNumber = e.number();
-            errorText = e.description();
-        }
-    } catch (const std::exception& e) {
-        errorNumber = platform::kErrInvalidCall;
-        errorText = QString::fromLocal8Bit(e.what());
-    }
-    if (errorNumber != 0) {
-        progress.ShowErrorMessage(w.prompts.programTitle, CalcReportErrorMessage(errorNumber, errorText));
-    }
-    FinishCalcReport(w, printer);
-    return complete;
+    });
 }
 
 }  // namespace halvren

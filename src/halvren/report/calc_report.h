@@ -5,6 +5,7 @@
 #include "halvren/data/records.h"
 #include "platform/job/job_context.h"
 #include "report/core/report_options.h"
+#include "report/core/report_run.h"
 #include "report/core/report_writer.h"
 
 #include <QString>
@@ -15,22 +16,8 @@ class ReportCanvas;
 
 namespace halvren {
 
-// What the report run needs of the window that shows it: the progress text and percent, the error
-// message, and (through platform::JobContext) the yield and the cancel request. Headless callers pass
-// an object of this class itself, which shows nothing and never cancels.
-class ReportProgress : public platform::JobContext {
-public:
-    virtual void SetCalcProgress(const QString& text, int percent)
-    {
-        (void)text;
-        (void)percent;
-    }
-    virtual void ShowErrorMessage(const QString& title, const QString& message)
-    {
-        (void)title;
-        (void)message;
-    }
-};
+using report::CalcReportErrorMessage;
+using report::ReportProgress;
 
 // What one report is written from: the project, its options, the results of the run and the two
 // allowable stresses of the catalogue.
@@ -53,8 +40,5 @@ void SetReportOptions(report::ReportWriter& w, ProgramEnvironment& environment, 
 // every case and keeps the chapters written so far.
 bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, const CalcReportInput& input,
                    ReportProgress& progress);
-
-// The message shown for an unexpected error of the report run.
-QString CalcReportErrorMessage(int number, const QString& description);
 
 }  // namespace halvren

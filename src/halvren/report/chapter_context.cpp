@@ -15,21 +15,17 @@ namespace halvren {
 
 const char* const kPh = "\\F2\\IP\\Lh%L%I%F";
 
-QString Fmt(double value, const char* pattern)
+QString NextItemLabel(std::int16_t& counter)
 {
-    return platform::Format(value, QString::fromUtf8(pattern));
+    ++counter;
+    return QStringLiteral("(%1)").arg(counter);
 }
 
-QString Utf(const char* text)
+void AppendValue(std::int16_t& count, std::vector<double>& list, double value)
 {
-    return QString::fromUtf8(text);
-}
-
-QString Ell(const char* text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(QChar(0x2113), QChar(0xE020));
-    return s;
+    ++count;
+    list.resize(static_cast<size_t>(count));
+    list.back() = value;
 }
 
 void ChapterContext::AppendDiagramPoint(double x, double y)

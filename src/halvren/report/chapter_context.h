@@ -1,6 +1,9 @@
 #pragma once
 
 #include "halvren/report/calc_report.h"
+#include "report/core/report_layout.h"
+
+#include "report/core/report_text.h"
 
 #include <QString>
 
@@ -51,11 +54,18 @@ struct ChapterContext {
     QString OU(double value, const QString& format, const QString& unit, int power) const;
 };
 
-// Shorthands for the texts of the chapters.
-QString Fmt(double value, const char* pattern);
-QString Utf(const char* text);
-// A text whose ℓ (script l) prints through the symbol font's span-length character.
-QString Ell(const char* text);
+using report::DrawTableOutline;
+using report::PrintColumnTexts;
+using report::PrintHeading;
+using report::PrintSubHeading;
+using report::TableFormatWidth;
+
+QString NextItemLabel(std::int16_t& counter);
+void AppendValue(std::int16_t& count, std::vector<double>& list, double value);
+
+using report::Ell;
+using report::Fmt;
+using report::Utf;
 extern const char* const kPh;  // the italic P with subscript h
 
 // The chapters in report order.

@@ -1,8 +1,9 @@
 #include "drawing/core/annotation_format.h"
 #include "halvren/report/chapter_context.h"
-#include "halvren/report/report_layout.h"
+#include "report/core/report_layout.h"
 #include "platform/canvas/canvas.h"
 #include "platform/vb/numbers.h"
+#include "report/core/report_cover.h"
 #include "report/core/report_figures.h"
 #include "report/core/rich_text.h"
 
@@ -11,77 +12,6 @@
 namespace halvren {
 
 namespace {
-
-void PrintTitleFrame(ChapterContext& c)
-{
-    report::ReportWriter& w = c.w;
-    platform::ReportCanvas& p = w.Printer();
-    report::SavePrinterState(w, 128, true);
-    platform::CanvasState& s = w.State();
-    s.font.name = Utf("ＭＳ ゴシック");
-    s.font.size = 28;
-    s.font.bold = true;
-    s.textColor = report::ColorByIndex(w, 11);
-    const double left = s.marginLeft + 300;
-    const double right = p.PageWidth() - s.marginRight - 300;
-    const double top = s.marginTop + w.LinePitchTw;
-    const double bottom = top + report::MmToTwips(7.5 * w.LinePitchMm);
-    s.pen = platform::PenSpec{platform::PenStyle::Solid, 60, qRgb(0, 0, 0)};
-    if (c.options.page.TitleNoBG) {
-        s.brush.style = platform::BrushStyle::Transparent;
-    } else {
-        s.brush = platform::BrushSpec{platform::BrushStyle::Solid, platform::HatchStyle::Horizontal,
-                                      report::ColorByIndex(w, 15)};
-    }
-    p.DrawRectangle(left, top, right, bottom);
-
-    const int indentLeft = s.indentLeft;
-    const int indentRight = s.indentRight;
-    s.indentLeft = static_cast<int>(left - s.marginLeft);
-    s.indentRight = static_cast<int>(p.PageWidth() - s.marginRight - right);
-    s.textAlign = platform::TextAlign::CenterTop;
-    s.currentY = (top + bottom) / 2 - 0.9 * p.TextHeight(Utf("山"));
-    s.currentX = left;
-    p.PrintParagraph(Utf("ライナープレート設計計算書"));
-    s.textAlign = platform::TextAlign::LeftTop;
-    s.indentLeft = indentLeft;
-    s.indentRight = indentRight;
-
-    s.font.size = 12;
-    s.font.bold = false;
-    s.textColor = report::ColorByIndex(w, 0);
-    s.pen = platform::PenSpec{platform::PenStyle::None, 0, qRgb(0, 0, 0)};
-    const QString title = w.ReportTitle;
-    const double titleWidth = p.TextWidth(title);
-    const double titleHeight = p.TextHeight(title);
-    const double boxLeft = (left + right - titleWidth) / 2;
-    const double boxTop = bottom - 2.2 * titleHeight;
-    const double boxWidth = titleWidth + p.TextWidth(QStringLiteral("  "));
-    s.brush = platform::BrushSpec{platform::BrushStyle::Solid, platform::HatchStyle::Horizontal, qRgb(255, 255, 255)};
-    p.DrawRectangle(boxLeft, boxTop, boxLeft + boxWidth, boxTop + titleHeight);
-    s.currentX = boxLeft;
-    s.currentY = boxTop;
-    p.PrintText(title);
-
-    report::SavePrinterState(w, 256, true);
-    w.State().currentY = w.State().marginTop + 10 * w.LinePitchTw;
-    w.State().currentX = w.State().marginLeft + w.State().indentLeft;
-}
-
-void PrintCover(ChapterContext& c)
-{
-    if (c.options.page.NoHeadTitle) {
-        if (!c.options.page.NoKenmei) {
-            report::ReserveLines(c.w, 2);
-            c.Adv(0);
-            c.Line(Utf(" \\Z12件  名　： ") + c.w.ReportTitle + Utf("%Z"), 0);
-            c.Adv(0.5);
-        }
-        c.Adv(0);
-        return;
-    }
-    PrintTitleFrame(c);
-}
 
 void PrintPlanFigure(ChapterContext& c)
 {
@@ -222,7 +152,7 @@ void PrintCoverAndConditions(ChapterContext& c)
     const ShaftInputData& d = c.data;
     const OptionSettings& o = c.options;
     const bool oval = c.IsOval();
-    PrintCover(c);
+    report::PrintReportCover(c.w, report::ReportCover{Utf("ライナープレート設計計算書"), 28, 2, 0, 0});
 
     PrintHeading(c.w, Utf("１. 設計条件"), 1, 2, 0);
     c.Line(Utf("(1) 形   　　   状            ") + Utf("  ") + (d.Type == 1 ? Utf("小判型") : Utf("円形")) + Utf("\\P120"), 5);

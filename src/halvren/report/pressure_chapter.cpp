@@ -1,5 +1,5 @@
 #include "halvren/report/chapter_context.h"
-#include "halvren/report/report_layout.h"
+#include "report/core/report_layout.h"
 #include "report/core/report_figures.h"
 #include "report/core/report_writer.h"
 

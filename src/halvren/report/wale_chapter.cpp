@@ -1,6 +1,6 @@
 #include "drawing/core/annotation_format.h"
 #include "halvren/report/chapter_context.h"
-#include "halvren/report/report_layout.h"
+#include "report/core/report_layout.h"
 #include "report/core/report_figures.h"
 #include "report/core/report_writer.h"
 

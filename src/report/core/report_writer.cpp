@@ -129,14 +129,20 @@ void EndReport(ReportWriter& w)
     w.ReportPageCount = static_cast<std::int16_t>(w.Printer().PageCount());
 }
 
-void ReserveLines(ReportWriter& w, int n)
+void ReserveLines(ReportWriter& w, double n, bool addBlankLine)
 {
     if (n < 0) {
-        w.ReservedLineCount = static_cast<std::int16_t>(-n);
+        w.ReservedLineCount = -n;
         return;
     }
-    if (n > 0 && n != 999 && w.ReservedLineCount + n <= w.LinesPerPage) {
-        w.ReservedLineCount = static_cast<std::int16_t>(w.ReservedLineCount + n);
+    // Compared as whole lines, halves to the even neighbour; the count itself keeps its fractions.
+    const double d = std::nearbyint(w.ReservedLineCount + n);
+    if (n != 0 && (d < w.LinesPerPage || (d == w.LinesPerPage && !addBlankLine))) {
+        w.ReservedLineCount += n;
+        if (addBlankLine) {
+            PrintRichText(w, QString(), 0, 110);
+            w.ReservedLineCount += 1;
+        }
         return;
     }
     if (n == 999) {
@@ -152,7 +158,7 @@ void ReserveLines(ReportWriter& w, int n)
         PrintRichText(w, QString(), 0, 110);
         w.ContinuousBreakFlag = true;
     }
-    w.ReservedLineCount = static_cast<std::int16_t>(n);
+    w.ReservedLineCount = n;
 }
 
 void AdvanceLines(ReportWriter& w, double n)

@@ -62,7 +62,7 @@ struct ReportWriter {
     double LinePitchTw = 0;
     double LinePitchMm = 0;
     std::int16_t LinesPerPage = 0;
-    std::int16_t ReservedLineCount = 0;
+    double ReservedLineCount = 0;  // fractional lines are kept
     bool ContinuousBreakFlag = false;
     std::int32_t RememberedTabX = 0;
     std::int16_t ReportPageCount = 0;
@@ -87,7 +87,9 @@ inline constexpr int kContinuous = 2;
 // missing or the user refuses an unusual paper size.
 void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer);
 void EndReport(ReportWriter& w);
-void ReserveLines(ReportWriter& w, int n);
+// Keeps a block of n lines (fractions allowed) on one page; with addBlankLine an empty line follows the
+// block and must fit too. n < 0 starts a new count of |n|; 999 closes a page that holds anything.
+void ReserveLines(ReportWriter& w, double n, bool addBlankLine = false);
 // A new page seen by the frame and the decorations with the report's left margin and a 30-twip black
 // pen, whatever a chapter had set; both are given back.
 void BreakReportPage(ReportWriter& w);

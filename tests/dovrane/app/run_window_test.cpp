@@ -67,9 +67,13 @@ TEST_P(RunWindowTest, RunsTheExampleThroughTheMenu)
     EXPECT_EQ(steps.first(), QStringLiteral("データ調整中..."));
     if (c.finished)
         EXPECT_EQ(steps.last(), QStringLiteral("計算完了 !!"));
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstMessage));
-    EXPECT_EQ(colours.first(), c.firstColour);
+    if (*c.firstMessage == '\0') {
+        EXPECT_TRUE(lines.isEmpty()) << "a run without messages lists none";
+    } else {
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), QString::fromUtf8(c.firstMessage));
+        EXPECT_EQ(colours.first(), c.firstColour);
+    }
     EXPECT_EQ(previewShown, c.finished);
     EXPECT_EQ(resultShown, c.finished);
     EXPECT_EQ(closeText, QStringLiteral("閉じる"));
@@ -84,14 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, RunWindowTest,
     ::testing::Values(
         RunCase{"braced_sheet_pile.qd2", true, common::kPictureWarning,
-                {"計算結果", "土  留", "根入長 ＝ 3.000 m", "決定計算種別 ： 掘削完了時 釣合い", "Ｍmax", "変位量 ＝",
+                {"計算結果", "土  留", "鋼矢板 Ⅱ 型   ", "根入長 ＝ 4.654 m", "決定計算種別 ： ボイリング", "Ｍmax",
+                 "変位量 ＝",
                  "警告エラー数 : 2"},
                 "警　告ｴﾗｰ ： 変位量が許容値以上 10.97cm ≧5.00 cm", qRgb(255, 128, 0)},
         RunCase{"braced_soldier_pile.qd2", true, common::kPictureWarning,
                 {"計算結果", "親杭 Ｈ-", "決定計算種別 ：", "横矢板", "最大板厚", "警告エラー数 : 2"},
                 "警　告ｴﾗｰ ： 変位量が許容値以上 14.64cm ≧5.00 cm", qRgb(255, 128, 0)},
-        RunCase{"self_supporting.qd2", false, common::kPictureFatal, {},
-                "致命的ｴﾗｰ ： 自立式の計算はこの版では行えません。", qRgb(255, 0, 0)}));
+        RunCase{"self_supporting.qd2", true, common::kPictureAllPass,
+                {"計算結果", "鋼矢板", "根入長 ＝ 3.775 m", "決定計算種別 ： 根入長計算", "変位量 ＝ 4.78 cm ≦"}, "", 0}));
 
 class RunWindowCommands : public ShellFixture {};
 

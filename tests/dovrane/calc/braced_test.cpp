@@ -11,17 +11,6 @@
 namespace dovrane {
 namespace {
 
-YaitaSection Sheet(double z, double a, double i)
-{
-    YaitaSection y;
-    y.Name = QStringLiteral("test");
-    y.Z = z;
-    y.A = a;
-    y.I = i;
-    y.kind = QStringLiteral("N");
-    return y;
-}
-
 // One strut at 1 m, excavation 5 m, sand γ = 18, φ = 30 (Ka 1/3, Kp 3), no water, standard 1 with CalRound
 // off, so that every value can be derived by hand.
 struct OneStageSheetPile : ::testing::Test, test::RunFixture
@@ -43,7 +32,7 @@ struct OneStageSheetPile : ::testing::Test, test::RunFixture
         in.Wall.AllowableDisp = 10;
         in.Wall.KhKind = 1;
         in.Wall.Kh = 20000;
-        in.Candidates.SheetPiles = {Sheet(500, 100, 8000), Sheet(1310, 191, 16400)};
+        in.Candidates.SheetPiles = {test::Sheet(500, 100, 8000), test::Sheet(1310, 191, 16400)};
         in.Members.Wall.Count = 2;
     }
 

@@ -30,6 +30,36 @@ inline void SetLayers(CalcInput& in, std::initializer_list<SoilLayer> layers)
     }
 }
 
+// A sheet-pile candidate: Z cm³/m, A cm²/m, I cm⁴/m, series F, N or L.
+inline YaitaSection Sheet(double z, double a, double i, const char* series = "N")
+{
+    YaitaSection y;
+    y.Name = QStringLiteral("test");
+    y.Z = z;
+    y.A = a;
+    y.I = i;
+    y.kind = QString::fromLatin1(series);
+    return y;
+}
+
+// An H section: sizes mm, area cm², Zy cm³, iy and iz cm.
+inline HBeamSection HSection(std::int16_t h, std::int16_t b, double tw, double tf, double a, double zy, double ry,
+                             double rz, const char* type = "W", const char* kind = "B")
+{
+    HBeamSection s;
+    s.h = h;
+    s.b = b;
+    s.WT = tw;
+    s.FT = tf;
+    s.A = a;
+    s.zy = zy;
+    s.ry = ry;
+    s.rz = rz;
+    s.Type = QString::fromLatin1(type);
+    s.kind = QString::fromLatin1(kind);
+    return s;
+}
+
 // One run over input built in the test.
 struct RunFixture
 {

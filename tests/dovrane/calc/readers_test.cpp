@@ -152,8 +152,8 @@ TEST_F(ReaderFixture, WallCandidatesByKindAndByListedIds)
     t.members.Dd.SelNmb = QStringLiteral("10002; 1 ");
     in = Read();
     ASSERT_EQ(in.Candidates.SheetPiles.size(), 2u);
-    EXPECT_EQ(in.Candidates.SheetPiles[0].Name, QStringLiteral("Ⅱ型"));
-    EXPECT_EQ(in.Candidates.SheetPiles[1].Name, QStringLiteral("Ⅲ型"));
+    EXPECT_EQ(in.Candidates.SheetPiles[0].Name, QStringLiteral("Ⅱ"));
+    EXPECT_EQ(in.Candidates.SheetPiles[1].Name, QStringLiteral("Ⅲ"));
 }
 
 TEST_F(ReaderFixture, UnusableMemberChoicesGiveClearMessages)

@@ -137,7 +137,7 @@ TEST_F(DovraneFixture, SelfSupportingSheetPileWritesOnlyTheFirstTable)
     r.designStandard = 2;
     r.depth = 3;
     r.wallLength = 9.5;
-    r.sheetPileName = QStringLiteral("Ⅲ型");
+    r.sheetPileName = QStringLiteral("Ⅲ");
     r.sheetPileW = 400;
     r.sheetPileH = 125;
     r.planBreadth = 6;
@@ -150,7 +150,7 @@ TEST_F(DovraneFixture, SelfSupportingSheetPileWritesOnlyTheFirstTable)
     EXPECT_FALSE(db.HasTable(kResultTable2));
     EXPECT_FALSE(db.HasTable(kResultTable3));
     const platform::DbRecord row = db.ReadRows(kResultTable1).first();
-    EXPECT_EQ(Field(row, "Yaita").toString(), QStringLiteral("Ⅲ型"));
+    EXPECT_EQ(Field(row, "Yaita").toString(), QStringLiteral("Ⅲ"));
     EXPECT_EQ(Field(row, "YtW").toInt(), 400);
     EXPECT_EQ(Field(row, "YtH").toInt(), 125);
     for (const char* name : {"OyH", "OyB", "OyWt", "Oyft", "OySpn", "NYkYt"}) {

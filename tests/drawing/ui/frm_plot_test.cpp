@@ -412,6 +412,7 @@ TEST_F(FrmPlot, CoordinateDialogRefusesBadTextAndStoresAGoodPosition)
             return;
         }
         caption = dialog->windowTitle();
+        EXPECT_GE(dialog->width(), platform::CaptionWidth(caption)) << "the caption is not cut";
         initial << dialog->nmbZahyoX()->text() << dialog->nmbZahyoY()->text();
         for (const Step& s : steps) {
             dialog->nmbZahyoX()->setText(s.x);

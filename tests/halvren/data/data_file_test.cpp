@@ -1,11 +1,16 @@
 #include "data_fixture.h"
 
 #include "halvren/data/data_file.h"
+#include "platform/files/unprivileged.h"
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 namespace halvren {
 namespace {
@@ -295,6 +300,30 @@ TEST_F(DataFixture, VersionCheckOnlyReadsSoAFileOthersReadStillOpens)
     platform::Database reader = OpenProjectDatabase(path, Password(), true, true);
     QString message;
     EXPECT_FALSE(CheckDataFileVersion(path, Password(), message)) << message.toStdString();
+}
+
+// A file the user may read but not write (a colleague's project, a copy from a CD) passes the version
+// check: the check only reads. (The program then works on a copy of its own.)
+TEST_F(DataFixture, AFileThatCannotBeWrittenPassesTheVersionCheck)
+{
+    const QString base = QStringLiteral("/tmp/halvren-readonly-data-%1").arg(QCoreApplication::applicationPid());
+    QDir(base).removeRecursively();
+    QDir().mkpath(base);
+    const QString file = base + QStringLiteral("/oval.hvd");
+    ASSERT_TRUE(QFile::copy(Example(QStringLiteral("oval.hvd")), file));
+    ::chmod(QFile::encodeName(base).constData(), 0755);
+    ::chmod(QFile::encodeName(file).constData(), 0444);
+    const QString password = Password();
+    const int result = RunAsOrdinaryUser([&] {
+        QString message;
+        try {
+            return CheckDataFileVersion(file, password, message) ? 2 : 0;
+        } catch (const platform::VbError&) {
+            return 3;
+        }
+    });
+    QDir(base).removeRecursively();
+    EXPECT_EQ(result, 0);
 }
 
 TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)

@@ -1,4 +1,4 @@
-#include "halvren/report/report_layout.h"
+#include "halvren/report/chapter_context.h"
 
 #include <gtest/gtest.h>
 

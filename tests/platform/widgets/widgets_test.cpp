@@ -10,9 +10,11 @@
 
 #include "common/qstring_print.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -174,6 +176,10 @@ TEST(QtTexts, StandardButtonsReadJapanese)
     QDialogButtonBox box;
     for (const auto& c : cases)
         EXPECT_EQ(box.addButton(c.button)->text(), QString::fromUtf8(c.text));
+
+    // The file dialogs' type column, which the system's translations leave in English.
+    QTemporaryDir dir;
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(dir.path())), QStringLiteral("フォルダー"));
 }
 
 TEST(WindowServices, CloseCommandChangesKeepAModalDialogRunning)

@@ -156,6 +156,36 @@ TEST(ReserveLines, KeepTogetherScenarios)
     }
 }
 
+// Fractional blocks and the empty line after a block, on a page of 60 lines.
+TEST(ReserveLines, FractionsAndTheBlankLineAfterABlock)
+{
+    const struct {
+        const char* name;
+        double reserved;
+        double block;
+        bool blank;
+        int pages;
+        double count;
+    } cases[] = {
+        {"a block that fills the page fits", 55, 5, false, 1, 60},
+        {"its blank line would make 61", 55, 5, true, 2, 5},
+        {"a block that fits with its blank line counts it", 50, 5, true, 1, 56},
+        {"six lines open a new page", 55, 6, false, 2, 6},
+        {"fractions add up", 10, 2.5, false, 1, 12.5},
+        {"58.5 is compared as 58", 56, 2.5, true, 1, 59.5},
+        {"60.5 is compared as 60", 58, 2.5, false, 1, 60.5},
+    };
+    for (const auto& c : cases) {
+        ReportFixture f;
+        f.Begin();
+        f.w.LinesPerPage = 60;
+        ReserveLines(f.w, -c.reserved);
+        ReserveLines(f.w, c.block, c.blank);
+        EXPECT_EQ(f.canvas.PageCount(), c.pages) << c.name;
+        EXPECT_DOUBLE_EQ(f.w.ReservedLineCount, c.count) << c.name;
+    }
+}
+
 TEST(ReserveLines, BreakUsesTheReportMarginAndAThickBlackPenAndGivesThemBack)
 {
     ReportFixture f;

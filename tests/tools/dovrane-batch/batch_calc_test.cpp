@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct BatchRun
@@ -41,9 +43,10 @@ QByteArray Hash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-TEST(DovraneBatchCalc, BracedExamplesCalculateStablyWithoutFatalMessages)
+TEST(DovraneBatchCalc, ExamplesCalculateStablyWithoutFatalMessages)
 {
-    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2"}) {
+    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_stability.qd2",
+                             "self_supporting.qd2"}) {
         const QString file = Example(name);
         const QByteArray before = Hash(file);
         const BatchRun first = Batch({QStringLiteral("calc"), file});
@@ -95,6 +98,16 @@ TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
     ASSERT_EQ(levels.size(), stages.size());
     EXPECT_DOUBLE_EQ(levels[0].Value(QStringLiteral("KasoH")).toDouble(),
                      stages[0].toObject().value(QStringLiteral("VirtualSupportDepth")).toDouble());
+    // The struts of case 1 as the search chose them: the section's height and the count.
+    const QJsonArray members =
+        o.value(QStringLiteral("ReactionPass")).toObject().value(QStringLiteral("StageSupportMembers")).toArray();
+    ASSERT_EQ(members.size(), levels.size());
+    for (int k = 0; k < levels.size(); ++k) {
+        const QJsonObject strut = members[k].toObject().value(QStringLiteral("Struts")).toArray()[0].toObject();
+        const QString name = strut.value(QStringLiteral("Designations")).toArray()[2].toString();  // "H-" h, "R"
+        EXPECT_TRUE(name.startsWith(QStringLiteral("H-") + levels[k].Value(QStringLiteral("Kr1H")).toString())) << k;
+        EXPECT_EQ(levels[k].Value(QStringLiteral("Kr1N")).toInt(), strut.value(QStringLiteral("Count")).toInt());
+    }
     EXPECT_EQ(db.ReadRows(dovrane::kResultTable3).size(), o.value(QStringLiteral("LaggingRow")).toArray().size());
 }
 
@@ -108,10 +121,82 @@ TEST(DovraneBatchCalc, RefusalsAndUsage)
     const BatchRun same = Batch({QStringLiteral("calc"), file, QStringLiteral("--save-results"), file});
     EXPECT_EQ(same.exitCode, 2);
     EXPECT_TRUE(same.err.contains(QStringLiteral("は入力ファイルと同じです。")));
-    // The self-supporting method is refused with its message and a non-zero status.
-    const BatchRun self = Batch({QStringLiteral("calc"), Example("self_supporting.qd2")});
-    EXPECT_NE(self.exitCode, 0);
-    EXPECT_FALSE(self.err.isEmpty());
+}
+
+TEST(DovraneBatchCalc, StabilityAndSupportRecords)
+{
+    const BatchRun run = Batch({QStringLiteral("calc"), Example("braced_stability.qd2")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+    // The slip circle passes its stability number and finds the required safety factor.
+    const QJsonObject heaving = o.value(QStringLiteral("HeavingResult")).toObject();
+    EXPECT_GT(heaving.value(QStringLiteral("Nb")).toDouble(), 3.14);
+    EXPECT_GE(heaving.value(QStringLiteral("SafetyFactor")).toDouble(), 1.2);
+    const double depth = o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("Depth")).toDouble();
+    EXPECT_GT(heaving.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth);
+    EXPECT_LT(heaving.value(QStringLiteral("RequiredTipDepth")).toDouble(), 999);
+    // Terzaghi's fixed point: z = H + Fr·hw·γw / (2γ'), hw = 9.0 − 1.5.
+    const QJsonObject boiling = o.value(QStringLiteral("BoilingResult")).toObject();
+    const double gamma = boiling.value(QStringLiteral("GammaSub")).toDouble();
+    const double gw =
+        o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("WaterPressureGamma")).toDouble();
+    ASSERT_GT(gamma, 0);
+    EXPECT_NEAR(boiling.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth + 1.2 * 7.5 * gw / (2 * gamma),
+                1e-6);
+    // Per level two wale cases, two strut cases and a corner brace, each found.
+    const QJsonArray levels =
+        o.value(QStringLiteral("ReactionPass")).toObject().value(QStringLiteral("StageSupportMembers")).toArray();
+    ASSERT_EQ(levels.size(), 3);
+    for (const QJsonValue v : levels) {
+        const QJsonObject level = v.toObject();
+        ASSERT_EQ(level.value(QStringLiteral("Wales")).toArray().size(), 2);
+        ASSERT_EQ(level.value(QStringLiteral("Struts")).toArray().size(), 2);
+        for (const char* kind : {"Wales", "Struts"}) {
+            for (const QJsonValue m : level.value(QLatin1String(kind)).toArray()) {
+                EXPECT_TRUE(m.toObject().value(QStringLiteral("Passed")).toBool()) << kind;
+                EXPECT_TRUE(m.toObject().value(QStringLiteral("Designations")).toArray()[1].toString().startsWith(
+                    QStringLiteral("Ｈ-")));
+            }
+        }
+        const QJsonObject corner = level.value(QStringLiteral("Corner")).toObject();
+        EXPECT_LT(level.value(QStringLiteral("CornerMember")).toInt(), 999);
+        // N = ℓd2 · R / sin 45°, 1 decimal.
+        EXPECT_NEAR(corner.value(QStringLiteral("N")).toDouble(),
+                    2.0 * corner.value(QStringLiteral("W")).toDouble() / std::sin(M_PI / 4), 0.05);
+        // Each wale case bears on the struts of its own case.
+        const QJsonArray wales = level.value(QStringLiteral("Wales")).toArray();
+        const QJsonArray forces = level.value(QStringLiteral("StrutAxialForce")).toArray();
+        for (int k = 0; k < 2; ++k) {
+            const QJsonObject wale = wales[k].toObject();
+            EXPECT_NEAR(wale.value(QStringLiteral("BearingForce")).toDouble(),
+                        forces[k].toDouble() / wale.value(QStringLiteral("Count")).toInt(), 0.05);
+        }
+    }
+}
+
+TEST(DovraneBatchCalc, SelfSupportingRecords)
+{
+    const BatchRun run = Batch({QStringLiteral("calc"), Example("self_supporting.qd2")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject stage = o.value(QStringLiteral("StageResult")).toArray()[0].toObject();
+    const QJsonObject d = o.value(QStringLiteral("DisplacementResult")).toObject();
+    // Standard 2: the embedment is 2.5/β, β with the effective second moment or not by option.
+    const double beta = d.value(QStringLiteral("BetaE")).toDouble();
+    ASSERT_GT(beta, 0);
+    const double embedment = stage.value(QStringLiteral("RequiredEmbedment")).toDouble();
+    // The example's options leave BetaIKd and CalRound off: βf, unrounded.
+    EXPECT_NEAR(embedment, std::max(2.5 / d.value(QStringLiteral("Beta")).toDouble() * 0.01, 3.0), 1e-9);
+    const QJsonObject forces = o.value(QStringLiteral("SectionForces")).toArray()[0].toObject();
+    EXPECT_GT(forces.value(QStringLiteral("MaxMoment")).toDouble(), 0);
+    EXPECT_EQ(forces.value(QStringLiteral("MaxShear")).toDouble(), 0);
+    // The top displacement is the sum of its three parts.
+    const QJsonObject top = d.value(QStringLiteral("SelfStanding")).toObject();
+    EXPECT_NEAR(top.value(QStringLiteral("Delta")).toDouble(),
+                top.value(QStringLiteral("Delta1")).toDouble() + top.value(QStringLiteral("Delta2")).toDouble() +
+                    top.value(QStringLiteral("Delta3")).toDouble(),
+                1e-9);
+    EXPECT_GT(top.value(QStringLiteral("Delta1")).toDouble(), 0);
 }
 
 }  // namespace

@@ -202,6 +202,7 @@ TEST(BatchHostileInputTest, NoCommandWritesOverItsInputOrTwiceToOneFile)
         {"report twice to one file", {"report", "IN", "--pdf", "out", "--docx", "out"}, "が重複しています。"},
         {"draw twice to one file", {"draw", "IN", "--zep", "out", "--png", "out"}, "が重複しています。"},
     };
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
@@ -228,6 +229,21 @@ TEST(BatchHostileInputTest, NoCommandWritesOverItsInputOrTwiceToOneFile)
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(after.readAll(), original);
     }
+}
+
+// Every output that cannot be written says which and why, the report's text dump as well.
+TEST(BatchHostileInputTest, AnOutputThatCannotBeWrittenNamesItsPathAndCause)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("input.hvd"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/circle.hvd"), input));
+    const QString missing = dir.filePath(QStringLiteral("無い/r.txt"));
+    const BatchRun run = Batch({QStringLiteral("report"), input,
+                                QStringLiteral("--pdf"), dir.filePath(QStringLiteral("r.pdf")), QStringLiteral("--dump"),
+                                missing});
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_TRUE(run.err.contains(missing + QStringLiteral(" に出力できません。\nパスが見つかりません。"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(u'|')) << run.err.toStdString();
 }
 
 }  // namespace

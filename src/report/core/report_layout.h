@@ -5,29 +5,24 @@
 #include <QString>
 
 #include <cstdint>
-#include <vector>
 
-namespace halvren {
+namespace report {
 
 // Chapter or section heading with its outline entry; style 0 heading font, 1 bullet and heading font,
 // 9 bullet only, other styles plain.
-void PrintHeading(report::ReportWriter& w, const QString& text, double linesAfter, int level, int style);
+void PrintHeading(ReportWriter& w, const QString& text, double linesAfter, int level, int style);
 
 // Title of a summary table at x (twips from the page's left edge); leaves the table settings in force.
-void PrintSubHeading(report::ReportWriter& w, const QString& text, std::int32_t x, double linesBefore);
+void PrintSubHeading(ReportWriter& w, const QString& text, std::int32_t x, double linesBefore);
 
 // Texts (";"-separated) placed into the columns of a table format, the given number of lines above the
 // current line; alignment 0 centred, 1 left, other right.
-void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QString& texts, double lines,
+void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& texts, double lines,
                       int alignment, bool otherUnit);
 
 std::int32_t TableFormatWidth(const QString& format);
 
 // Frame of a printed table and the rule under its header; x from the left margin, the rest in twips.
-void DrawTableOutline(report::ReportWriter& w, double x, double top, double ruleY, double bottom, double width);
+void DrawTableOutline(ReportWriter& w, double x, double top, double ruleY, double bottom, double width);
 
-QString NextItemLabel(std::int16_t& counter);
-
-void AppendValue(std::int16_t& count, std::vector<double>& list, double value);
-
-}  // namespace halvren
+}  // namespace report

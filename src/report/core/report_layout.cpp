@@ -1,11 +1,11 @@
-#include "halvren/report/report_layout.h"
+#include "report/core/report_layout.h"
 
 #include "report/core/report_outline.h"
 #include "report/core/rich_text.h"
 
 #include <QStringList>
 
-namespace halvren {
+namespace report {
 
 namespace {
 
@@ -19,9 +19,9 @@ QStringList ColumnWidths(const QString& format)
 
 }  // namespace
 
-void PrintHeading(report::ReportWriter& w, const QString& text, double linesAfter, int level, int style)
+void PrintHeading(ReportWriter& w, const QString& text, double linesAfter, int level, int style)
 {
-    report::AddIndexEntry(w, text, level - 1, QString(), false);
+    AddIndexEntry(w, text, level - 1, QString(), false);
     QString prefix;
     QString suffix;
     switch (style) {
@@ -49,8 +49,8 @@ void PrintHeading(report::ReportWriter& w, const QString& text, double linesAfte
     s.spaceBefore = 0;
     s.spaceAfter = 0;
     s.lineSpacing = w.DefaultLineSpacing;
-    report::PrintRichText(w, prefix + text + suffix, 0, 111);
-    if (linesAfter > 0) report::AdvanceLines(w, linesAfter);
+    PrintRichText(w, prefix + text + suffix, 0, 111);
+    if (linesAfter > 0) AdvanceLines(w, linesAfter);
     platform::CanvasState& r = w.State();
     r.marginLeft = margin;
     r.spaceBefore = before;
@@ -58,7 +58,7 @@ void PrintHeading(report::ReportWriter& w, const QString& text, double linesAfte
     r.lineSpacing = spacing;
 }
 
-void PrintSubHeading(report::ReportWriter& w, const QString& text, std::int32_t x, double linesBefore)
+void PrintSubHeading(ReportWriter& w, const QString& text, std::int32_t x, double linesBefore)
 {
     platform::CanvasState& s = w.State();
     s.marginLeft = x;
@@ -66,10 +66,10 @@ void PrintSubHeading(report::ReportWriter& w, const QString& text, std::int32_t 
     s.spaceAfter = 0;
     s.lineSpacing = w.DefaultLineSpacing;
     s.currentX = x + s.indentLeft;
-    report::AdvanceLines(w, linesBefore);
-    report::PrintRichText(w, QStringLiteral("\\F1\\C19") + text + QStringLiteral("%C%F"), 2, 111);
+    AdvanceLines(w, linesBefore);
+    PrintRichText(w, QStringLiteral("\\F1\\C19") + text + QStringLiteral("%C%F"), 2, 111);
     platform::CanvasState& t = w.State();
-    t.marginLeft = x + report::CharsToTwips(w, 2, -1);
+    t.marginLeft = x + CharsToTwips(w, 2, -1);
     t.currentX = t.marginLeft + t.indentLeft;
     t.spaceBefore = 30;
     t.spaceAfter = 20;
@@ -84,7 +84,7 @@ std::int32_t TableFormatWidth(const QString& format)
     return sum + 10;
 }
 
-void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QString& texts, double lines,
+void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& texts, double lines,
                       int alignment, bool otherUnit)
 {
     const double rememberedX = w.State().currentX;
@@ -110,7 +110,7 @@ void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QStr
                 }
                 text = open + text + close;
             }
-            const double measured = report::MeasureRichText(w, text, 1);
+            const double measured = MeasureRichText(w, text, 1);
             double x = edge + width - measured;
             if (alignment == 0) x = edge + (width - measured) / 2;
             else if (alignment == 1) x = edge;
@@ -121,7 +121,7 @@ void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QStr
             s.currentX = x;
             const double spaceBefore = s.spaceBefore;
             s.spaceBefore = 0;
-            report::PrintRichText(w, text, -1, 111);
+            PrintRichText(w, text, -1, 111);
             w.State().spaceBefore = spaceBefore;
         }
         edge += width;
@@ -131,7 +131,7 @@ void PrintColumnTexts(report::ReportWriter& w, const QString& format, const QStr
     s.currentY = rememberedY;
 }
 
-void DrawTableOutline(report::ReportWriter& w, double x, double top, double ruleY, double bottom, double width)
+void DrawTableOutline(ReportWriter& w, double x, double top, double ruleY, double bottom, double width)
 {
     platform::ReportCanvas& p = w.Printer();
     platform::CanvasState& s = w.State();
@@ -149,17 +149,4 @@ void DrawTableOutline(report::ReportWriter& w, double x, double top, double rule
     s.brush = brush;
 }
 
-QString NextItemLabel(std::int16_t& counter)
-{
-    ++counter;
-    return QStringLiteral("(%1)").arg(counter);
-}
-
-void AppendValue(std::int16_t& count, std::vector<double>& list, double value)
-{
-    ++count;
-    list.resize(static_cast<size_t>(count));
-    list.back() = value;
-}
-
-}  // namespace halvren
+}  // namespace report

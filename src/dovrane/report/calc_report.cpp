@@ -1,0 +1,71 @@
+#include "dovrane/report/calc_report.h"
+
+#include "dovrane/calc/min_embedment.h"
+#include "dovrane/report/chapter_context.h"
+#include "dovrane/report/report_dialect.h"
+#include "platform/fonts/font_registry.h"
+#include "report/core/page_setup_check.h"
+#include "report/core/report_outline.h"
+
+#include <algorithm>
+
+namespace dovrane {
+
+void SetReportOptions(report::ReportWriter& w, const OptionSettings& o)
+{
+    w.dialect = ReportMarkupDialect();
+    QStringList notes;
+    w.options.page = report::PageSetupForReport(o.page, platform::BuildFontList(), kFirstPageSetupItem, notes);
+    for (const QString& note : notes) {
+        if (w.prompts.showNote) w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
+    }
+    w.options.BothUnit = o.BothUnit;
+    // The engine divides by its factor, this program's factor multiplies: old unit = SI × SICnvrt / 10^(e+1).
+    w.options.SICnvrt = o.SICnvrt == 0 ? 0 : 100 / o.SICnvrt;
+    w.options.ItalicOn = o.SIItalicOn;
+    w.options.SmallOn = o.SISmallOn;
+}
+
+bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, const CalcReportInput& input,
+                   report::ReportProgress& progress)
+{
+    w.ReportTitle = input.in.ReportTitle.trimmed();
+    ChapterContext c{w, input.in, input.results, input.options};
+    return report::RunReportChapters(w, printer, progress, [&] {
+        report::BeginReport(w, report::kPaged, printer);
+        report::AddIndexEntry(w, w.ReportTitle, 0, QString(), true);
+        PrintDesignConditions(c);
+        PrintPlanSection(c);
+        int counter = 1;
+        for (int j = 1; j <= input.in.StageCount(); ++j) PrintEmbedmentStage(c, j, counter);
+        int k = 2;
+        if (input.in.Heaving.HeavMethod > 0) ++k;
+        if (input.in.Boiling.BoilMethod > 0) ++k;
+        progress.SetCalcProgress(c.Braced() ? Utf("釣り合図データ作成中....") : Utf("断面図及び変位図データ作成中...."),
+                                 70);
+        PrintLengthDecision(c, k);
+        if (c.Braced()) {
+            const int n = input.in.StageCount();
+            int block = 1;
+            for (int j = std::max(n - 1, 1); j <= n; ++j) PrintStageSectionForces(c, j, block);
+            PrintWallStressCheck(c);
+            if (input.in.WallKind == kWallSmw) PrintInsertableCoreCheck(c);
+            if (!IsShoukibo(input.in, input.options)) {
+                progress.SetCalcProgress(Utf("変位図データ作成中...."), 77);
+                PrintBracedDisplacement(c);
+                if (input.in.Wall.ChikHeni) PrintSequentialDisplacement(c);
+            }
+            progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
+            PrintReactionForces(c);
+        }
+        // The support chapters (wales, struts, corner braces) take the numbers from 7 on.
+        const CalcInput& in = input.in;
+        const int m = 7 + (in.WaleCaseCount > 0 ? 1 : 0) + (in.StrutCaseCount > 0 ? 1 : 0) + (in.CornerBrace.Hiuchi ? 1 : 0);
+        if (in.WallKind == kWallSoldierPile) {
+            progress.SetCalcProgress(Utf("横矢板計算中...."), 94);
+            PrintLaggingChapter(c, m);
+        }
+    });
+}
+
+}  // namespace dovrane

@@ -1,0 +1,131 @@
+#include "dovrane/report/chapter_context.h"
+
+#include "dovrane/calc/run_calculation.h"
+#include "platform/canvas/canvas.h"
+#include "report/core/report_figures.h"
+#include "report/core/check_line.h"
+#include "report/core/rich_text.h"
+
+#include <algorithm>
+
+namespace dovrane {
+
+bool ChapterContext::UseMinActivePressure() const
+{
+    return MinActivePressureRule(in, opt);
+}
+
+void ChapterContext::Line(const QString& text, int indent) const
+{
+    report::PrintRichText(w, text, indent, 111);
+}
+
+void ChapterContext::Blank() const
+{
+    report::AdvanceLines(w, 0);
+}
+
+void ChapterContext::Reserve(double lines) const
+{
+    report::ReserveLines(w, lines);
+}
+
+QString ChapterContext::Old(double value, const char* format, const char* unit, int power) const
+{
+    return report::FormatOldUnitValue(w, value, QString::fromUtf8(format), QString::fromUtf8(unit), power, true, true);
+}
+
+void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows)
+{
+    for (const QString& row : rows) p.AddTable(format, QString(), row, qRgb(255, 255, 255));
+}
+
+QString HBeamDesignation(const HBeamSection& h)
+{
+    return QStringLiteral("H-%1×%2×%3×%4").arg(h.h).arg(h.b).arg(QString::number(h.WT), QString::number(h.FT));
+}
+
+QString FullWidthNumber(int n)
+{
+    QString s = QString::number(n);
+    for (QChar& ch : s) ch = QChar(ch.unicode() - u'0' + 0xFF10);
+    return s;
+}
+
+void DrawGroundSurface(report::ReportWriter& w, double xEnd, double hatchX, int hatchUnits, bool label)
+{
+    report::SetPen(w, 3, 0, 81);
+    report::PenPlot(w, 0, 0, 1);
+    report::PenPlot(w, xEnd, 0, 2);
+    report::SetPen(w, 1, 0, 81);
+    report::DrawGroundHatch(w, hatchX, 0, hatchUnits, 0.6);
+    report::SetPen(w, 1, 0, 0);
+    if (label) report::DrawTextAt(w, hatchX, 0, QStringLiteral(" GL"), 0, false, 0);
+}
+
+void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, double gap, double& labelY)
+{
+    const double y = depth * s;
+    labelY = std::max(y, labelY + gap);
+    report::PenPlot(w, 0, y, 1);
+    report::PenPlot(w, xEnd, y, 2);
+    report::PenPlot(w, xEnd + 1, y, 2);
+    report::PenPlot(w, xEnd + 4, labelY, 2);
+    report::DrawTextAt(w, xEnd + 5, labelY, Fmt(-depth, "GL+#0.000;GL-#0.000"), 10, false, -1);
+}
+
+void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX)
+{
+    report::SetPen(w, 1, 0, 1);
+    if (y < 2) {
+        report::PenPlot(w, -1.5, y, 1);
+        report::PenPlot(w, -10.5, y, 2);
+        report::DrawWaterLevelMark(w, -6, y, 1);
+    } else {
+        report::PenPlot(w, lineStart, y, 1);
+        report::PenPlot(w, lineEnd, y, 2);
+        report::DrawWaterLevelMark(w, markX, y, 1);
+    }
+    report::SetPen(w, 1, 0, 0);
+}
+
+void DrawDepthDimension(report::ReportWriter& w, double x, double top, double bottom, double metres, double labelY,
+                        int anchor, bool boxed)
+{
+    report::DrawArrow(w, x, top, x, bottom, 0, 0);
+    report::DrawTextAt(w, x, labelY, Fmt(metres * 1000, "####0").trimmed(), anchor, boxed, -1);
+}
+
+double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, double s, double x, double lineEnd,
+                       double longLimit, double shortLimit, const std::function<void(int)>& fill)
+{
+    double previous = 0;
+    int anchor = 31;
+    for (int i = 1; i <= count && i <= static_cast<int>(in.StrutLevels.size()); ++i) {
+        const double depth = in.StrutLevels[static_cast<size_t>(i - 1)].Depth;
+        const double y = depth * s;
+        fill(i);
+        report::DrawStrutMark(w, -0.3, y, 1, 0, 12, 3);
+        report::SetBrush(w, 0, true, -1, -1);
+        report::SetPen(w, 1, 0, 0);
+        report::PenPlot(w, -7.3, y, 1);
+        report::PenPlot(w, lineEnd, y, 2);
+        const double interval = depth - previous;
+        const bool close = interval >= 1 ? interval * s < longLimit : interval * s < shortLimit;
+        anchor = i > 1 && close ? (anchor == 31 ? 61 : 31) : 31;
+        DrawDepthDimension(w, x, previous * s, y, interval, (previous + depth) / 2 * s, anchor);
+        previous = depth;
+    }
+    return previous;
+}
+
+QString WallLengthWord(std::int16_t wallKind)
+{
+    switch (wallKind) {
+    case kWallSoldierPile: return Utf("土留杭長");
+    case kWallSmw: return Utf("柱列壁長");
+    default: return Utf("矢板長");
+    }
+}
+
+}  // namespace dovrane

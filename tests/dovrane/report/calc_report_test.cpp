@@ -1,0 +1,384 @@
+#include "dovrane/report/calc_report.h"
+
+#include "../../report/core/report_fixture.h"
+#include "platform/canvas/document_dump.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace dovrane {
+namespace {
+
+// Records of a finished braced run, built in the test: a sheet-pile wall, two strut levels, two layers.
+struct Records {
+    CalcInput in;
+    CalcResults r;
+    OptionSettings opt;
+
+    Records()
+    {
+        in.ReportTitle = QStringLiteral("試験工事 土留め");
+        in.CalcMethod = kMethodBraced;
+        in.WallKind = kWallSheetPile;
+        in.DesignStandard = 1;
+        in.Structure.Depth = 6;
+        in.Wall.KhKind = 1;
+        in.Wall.Kh = 15000;
+        in.Wall.rz = 60;
+        in.Wall.Ri = 45;
+        in.Wall.SgmU = 270;
+        in.Wall.TauU = 150;
+        in.Wall.AllowableDisp = 3;
+        for (const double bottom : {4.0, 12.0}) {
+            SoilLayer l;
+            l.Thickness = bottom - (in.SoilLayers.empty() ? 0 : in.SoilLayers.back().BottomDepth);
+            l.BottomDepth = bottom;
+            l.SGamma = l.JGamma = 18;
+            l.SfrictAng = l.JfrictAng = 30;
+            in.SoilLayers.push_back(l);
+        }
+        in.StrutLevels = {StrutLevel{1.0, 0.5}, StrutLevel{3.5, 0.5}};
+        const double excavation[] = {4.0, 6.0};
+        for (int j = 0; j < 2; ++j) {
+            StageResult s;
+            s.StrutDepth = in.StrutLevels[static_cast<size_t>(j)].Depth;
+            s.StageExcavationDepth = excavation[j];
+            s.BalanceDepth = excavation[j] + 2.5;
+            s.RequiredEmbedment = 3.0;
+            s.ComputedSupportDepth = s.VirtualSupportDepth = 1.25;
+            r.Stages.push_back(s);
+            PressureResultants m;
+            m.PassiveMoment = 123.45 + j;
+            r.Resultants.push_back(m);
+            StagePressure p;
+            PressureRow a;
+            a.BottomDepth = excavation[j];
+            a.Thickness = excavation[j];
+            a.ActiveLoadedLength = excavation[j];
+            a.ActiveBottom = 20;
+            a.ActiveWidth = 2;
+            PressureRow b;
+            b.BottomDepth = s.BalanceDepth;
+            b.Thickness = 2.5;
+            b.ActiveLoadedLength = 2.5;
+            b.ActiveTop = 20;
+            b.ActiveBottom = 30;
+            b.PassiveBottom = 80;
+            b.ActiveWidth = 2;
+            b.PassiveWidth = 2;
+            p.PressureTable = {a, b};
+            // The design diagram: ground, strut, excavation level, virtual support.
+            const double depths[] = {0, s.StrutDepth, excavation[j], excavation[j] + 1.25};
+            const std::int16_t kinds[] = {8, 128, 64, 512 | 16};
+            for (int i = 0; i < 4; ++i) {
+                DiagramPoint d;
+                d.Depth = depths[i];
+                d.Kinds = kinds[i];
+                d.LoadingAbove = d.LoadingBelow = d.TotalAbove = d.TotalBelow = d.ActiveAbove = d.ActiveBelow = 25;
+                d.Moment = i == 2 ? 45.5 : 0;
+                d.Shear = i == 1 ? 60 : -20;
+                p.Diagram.push_back(d);
+            }
+            r.StagePressures.push_back(p);
+            SectionForces f;
+            f.Resultant = 60.25;
+            f.MaxShear = 20;
+            f.MaxMoment = 45.5 + j;
+            f.MaxMomentDepth = excavation[j];
+            r.Forces.push_back(f);
+            PressureExtremes x;
+            x.UnitWeight = 18;
+            x.K = 0.5;
+            x.Intensity = 54;
+            r.Extremes.push_back(x);
+            r.SupportMembers.push_back(StageSupportMembers{70.5 + j, s.StrutDepth + 2});
+        }
+        r.ReactionPass = r.StagePressures.back();
+        r.Embedment.DesignPressureScale = 0.5;
+        r.Embedment.MomentScale = 0.2;
+        r.Embedment.ShearScale = 0.2;
+        r.Embedment.MaxDesignPressure = 25;
+        r.Embedment.MaxMoment = 47;
+        r.Embedment.MaxShear = 60;
+        YaitaSection y;
+        y.Name = QStringLiteral("III");
+        y.Z = 1340;
+        y.A = 191;
+        in.Candidates.SheetPiles.push_back(y);
+        r.ChosenCandidate = 1;
+        r.StressChecks = {StressCheckResult{46.5, 60.25, 57.84, 5.26, 270, 150, 60}};
+        r.Embedment.VerticalScale = 8;
+        r.Embedment.PressureScale = 0.2;
+        r.Embedment.MaxActivePressure = 30;
+        r.Embedment.MaxPassivePressure = 80;
+        r.Embedment.WallLength = 9;
+        opt.page = report::NewProjectPageSetup();
+        opt.page.Border = 1;
+    }
+};
+
+struct Written {
+    report::testing::ReportFixture f;
+    report::ReportProgress progress;
+    bool ok = false;
+
+    explicit Written(const Records& records)
+    {
+        SetReportOptions(f.w, records.opt);
+        ok = RunCalcReport(f.w, f.canvas, CalcReportInput{records.in, records.r, records.opt}, progress);
+    }
+    QString Dump() const { return platform::DumpDocument(f.canvas.Document()); }
+    QStringList Outline() const
+    {
+        QStringList out;
+        for (const report::OutlineRow& row : f.w.outline) out << row.text;
+        return out;
+    }
+};
+
+TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
+{
+    Written r{Records{}};
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.Outline(), (QStringList{QStringLiteral("試験工事 土留め"), QStringLiteral("１. 設計条件"),
+                                        QStringLiteral("２. 計画断面図"), QStringLiteral("３. 土留壁の根入長さの算定"),
+                                        QStringLiteral("３-1 モーメントによる釣合い深さ"),
+                                        QStringLiteral("３-2矢板長 の決定"), QStringLiteral("４. 土留壁の断面の算定"),
+                                        QStringLiteral("４-1 掘削時の断面力"), QStringLiteral("４-2 土留壁の応力度の照査"),
+                                        QStringLiteral("５. 変位量の計算"), QStringLiteral("５-1 掘削完了時"),
+                                        QStringLiteral("６. 反力の計算")}));
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("(2) 掘削完了時")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("＝ 123.5 kN･m")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("Ｌ＝9.000m")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("・鋼矢板 III 型 使用")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("57.84")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("R\"")) || dump.contains(QStringLiteral("=70.50")));
+}
+
+TEST(DovraneCalcReport, AStageWithoutABalancePointPrintsItsTitleAndTheRedLine)
+{
+    Records records;
+    records.r.Stages[0].BalanceDepth = kNotFound;
+    records.r.Stages[0].RequiredEmbedment = kNotFound;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));
+    const QRegularExpression red(QStringLiteral("#ff0000 a=0 \"\\*\\*\\* 釣り合い点が求まりませんでした \\*\\*\\*"));
+    EXPECT_TRUE(red.match(dump).hasMatch()) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("******")));  // the length table keeps the row
+    EXPECT_FALSE(dump.contains(QStringLiteral("＝ 123.5 kN･m")));
+}
+
+TEST(DovraneCalcReport, TheUsersTitleIsText)
+{
+    Records records;
+    records.in.ReportTitle = QStringLiteral("工事\\Z20%C 100%");
+    records.opt.page.NoHeadTitle = true;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.Dump().contains(QStringLiteral("工事\\Z20%C 100%"))) << r.Dump().left(2000).toStdString();
+}
+
+TEST(DovraneCalcReport, OldUnitsFollowTheProjectsFactor)
+{
+    Records records;
+    records.opt.BothUnit = true;
+    records.opt.SICnvrt = 10.19716;
+    records.in.Structure.SuiiFlag = true;
+    records.in.Structure.SuiiH = 2;
+    records.in.Structure.WaterPressureGamma = 9.8;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("#000080 a=0 \"(1.00 tf/m"))) << "9.8 kN/m³ = 1.00 tf/m³";
+    EXPECT_TRUE(dump.contains(QStringLiteral("(1.84)"))) << "γ 18 kN/m³ in the soil table" << dump.toStdString();
+}
+
+TEST(DovraneCalcReport, PerPileLoadsAreScaledOnCopies)
+{
+    Records records;
+    records.in.WallKind = kWallSoldierPile;
+    records.r.Widths.UpperWidth = 2;
+    HBeamSection h;
+    h.h = h.b = 300;
+    h.WT = 10;
+    h.FT = 15;
+    h.zy = 1360;
+    records.in.Candidates.HBeams.push_back(h);
+    const std::vector<StagePressure> before = records.r.StagePressures;
+    Written first{records};
+    Written second{records};
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.Dump(), second.Dump());
+    EXPECT_EQ(records.r.StagePressures[1].PressureTable[1].ActiveBottom, before[1].PressureTable[1].ActiveBottom);
+    EXPECT_TRUE(first.Dump().contains(QStringLiteral("\"60.00\"")));  // 30 kN/m² × 2 m
+}
+
+TEST(DovraneCalcReport, StandardFourNamesBothSoilsInItsNotes)
+{
+    Records records;
+    records.in.DesignStandard = 4;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("砂質土･･Ｐa＝")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("砂質土土圧にクーロン式を用い、")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("受働土圧の重心点")));
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
+{
+    for (const double limit : {12.0, 8.0}) {
+        Records records;
+        records.in.WallKind = kWallSmw;
+        HBeamSection h;
+        h.h = 400;
+        h.b = 200;
+        h.WT = 8;
+        h.FT = 13;
+        h.zy = 1170;
+        records.in.Candidates.HBeams.push_back(h);
+        records.r.Embedment.InsertableCoreLength = limit;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.Outline().contains(QStringLiteral("４-3 挿入可能芯材の照査")));
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QStringLiteral("・Ｈ鋼芯材 H-400×200×8×13 使用")));
+        const QString verdict = limit >= 9 ? QStringLiteral("#0000ff a=0 \"ok\"") : QStringLiteral("#ff0000 a=0 \"out\"");
+        EXPECT_TRUE(dump.contains(verdict)) << limit;
+    }
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+// Kh from Eo under a standard with the wall-form factor: the Eo note of the option, the η cap; Kh given:
+// the value alone.
+TEST(DovraneCalcReport, DisplacementLinesFollowTheKhKindTheEoTypeAndTheEtaCap)
+{
+    const struct {
+        std::int16_t khKind;
+        std::int16_t eoType;
+        double eta;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {2, 2, 5.2, {"仮想支持点深さ×1/2位置のＥo", " > 4  ∴η=4", "連続した壁体"}, {}},
+        {2, 1, 3.1, {"標準値"}, {"∴η=4"}},
+        {1, 1, 5.2, {"水平方向地盤反力係数"}, {"壁体形式に関する係数", "地盤の変形係数", "換算載荷幅"}},
+    };
+    for (const auto& c : cases) {
+        Records records;
+        records.in.DesignStandard = 6;
+        records.in.Wall.KhKind = c.khKind;
+        records.opt.EoType = c.eoType;
+        records.r.Displacement.q = 250;
+        records.r.Displacement.L = 500;
+        records.r.Displacement.Delta = 1.234;
+        records.r.Displacement.Delta1 = 1.0;
+        records.r.Displacement.TwoDelta2 = 0.468;
+        records.r.Displacement.I = 16400;
+        records.r.Displacement.B = 100;
+        records.r.Displacement.WidthFactor = 1;
+        records.r.Displacement.Kh = 12345;
+        records.r.Displacement.Eo = 5600;
+        records.r.Displacement.EtaBeforeCap = c.eta;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        for (const char* text : c.present) EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text;
+        for (const char* text : c.absent) EXPECT_FALSE(dump.contains(QString::fromUtf8(text))) << text;
+        EXPECT_TRUE(dump.contains(QStringLiteral("12345"))) << "Kh";
+        EXPECT_TRUE(dump.contains(QStringLiteral("1.234 cm"))) << "δ against the allowable";
+    }
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+TEST(DovraneCalcReport, SequentialDisplacementTabulatesEveryExcavationStep)
+{
+    for (const std::int16_t eoType : {1, 2}) {
+        Records records;
+        records.in.Wall.ChikHeni = true;
+        records.in.Wall.KhKind = 2;
+        records.opt.EoType = eoType;
+        records.r.Displacement.Kh = 9876;
+        records.r.SequentialRows = {SequentialDisplacementRow{{12.5, 80, 0.41, 0.37, 0.05, 4200, 15000}},
+                                    SequentialDisplacementRow{{31.2, 350, 0.88, 2.5, 0.2, 4300, 16000}},
+                                    SequentialDisplacementRow{{35.4, 330, 1.27, 1.4, 0.2, 4400, 17000}}};
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.Outline().contains(QStringLiteral("５-2 逐次計算法による変位")));
+        const QString dump = r.Dump();
+        for (const char* text : {"頂　　部", "１次掘削", "２次掘削", "３次掘削", "\"0.37\"", "\"0.41\"", "\"1.27\"",
+                                 "\"3.500\"", "\"4.900\""}) {
+            EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text << " EoType " << eoType;
+        }
+        EXPECT_EQ(dump.contains(QStringLiteral("\"16000\"")), eoType != 1) << "Kh per step only with Eo per step";
+    }
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+DiagramPoint Point(double depth, double above, double below, std::int16_t kinds)
+{
+    DiagramPoint p;
+    p.Depth = depth;
+    p.TotalAbove = p.ActiveAbove = above;
+    p.TotalBelow = p.ActiveBelow = below;
+    p.Kinds = kinds;
+    p.ActiveWidthAbove = p.ActiveWidthBelow = 1;
+    return p;
+}
+
+// The second strut's share is drawn beside the first one; a pressure jump prints both values.
+TEST(DovraneCalcReport, StrutSharesStandSideBySideAndJumpsShowBothValues)
+{
+    Records records;
+    records.r.ReactionPass.Diagram = {Point(0, 0, 0, 8),         Point(1.0, 10, 10, 128), Point(2.0, 20, 30, 4),
+                                      Point(3.5, 35, 35, 128 | 16), Point(4.0, 36, 36, 64),  Point(6.0, 40, 40, 16)};
+    records.r.SupportMembers = {StageSupportMembers{55.5, 3.5}, StageSupportMembers{66.25, 6.0}};
+    records.in.Structure.Depth = 4.0;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    std::vector<double> shareLeft;
+    for (const platform::CanvasPage& page : r.f.canvas.Document().pages) {
+        for (const auto& item : page.items) {
+            const auto* poly = std::get_if<platform::PolygonItem>(&item);
+            if (!poly || !poly->closed || poly->pen.color != qRgb(64, 64, 64)) continue;
+            double left = 1e9;
+            for (const QPointF& pt : poly->points) left = std::min(left, pt.x());
+            shareLeft.push_back(left);
+        }
+    }
+    ASSERT_EQ(shareLeft.size(), 2u);
+    EXPECT_NEAR(shareLeft[1] - shareLeft[0], (32 + 10 / 2.0) * 1440 / 25.4, 1);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"20.00\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"30.00\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("66.25")));
+}
+
+}  // namespace
+}  // namespace dovrane

@@ -1,0 +1,201 @@
+#include "platform/vb/format.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+ToolRun Tool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+ToolRun Batch(const QStringList& args)
+{
+    return Tool(QStringLiteral(SUITE_BIN_DIR "/dovrane-batch"), args);
+}
+
+QString Example(const char* name)
+{
+    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+}
+
+// The text runs of a document dump.
+QStringList DumpTexts(const QString& dumpPath)
+{
+    QFile f(dumpPath);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression line(QString::fromUtf8(R"re(^T .* a=-?\d+ "(.*)"$)re"));
+    QStringList texts;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const auto m = line.match(l);
+        if (m.hasMatch()) texts << m.captured(1);
+    }
+    return texts;
+}
+
+bool Contains(const QStringList& texts, const QString& text)
+{
+    for (const QString& t : texts) {
+        if (t.contains(text)) return true;
+    }
+    return false;
+}
+
+// Titles of the PDF outline, depth first.
+void Flatten(const QJsonArray& items, QStringList& out)
+{
+    for (const QJsonValue& v : items) {
+        out << v.toObject().value(QStringLiteral("title")).toString();
+        Flatten(v.toObject().value(QStringLiteral("kids")).toArray(), out);
+    }
+}
+
+double Field(const QJsonObject& o, const char* name)
+{
+    return o.value(QLatin1String(name)).toDouble();
+}
+
+TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem)
+{
+    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2"}) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+        const QString docx = dir.filePath(QStringLiteral("r.docx"));
+        const QString dump = dir.filePath(QStringLiteral("r.txt"));
+        const ToolRun run = Batch({QStringLiteral("report"), Example(name), QStringLiteral("--pdf"), pdf,
+                                   QStringLiteral("--docx"), docx, QStringLiteral("--dump"), dump});
+        ASSERT_EQ(run.exitCode, 0) << name << " " << run.err.toStdString();
+
+        const ToolRun calc = Batch({QStringLiteral("calc"), Example(name)});
+        ASSERT_EQ(calc.exitCode, 0) << calc.err.toStdString();
+        const QJsonObject results = QJsonDocument::fromJson(calc.out).object();
+        const QStringList texts = DumpTexts(dump);
+        ASSERT_FALSE(texts.isEmpty());
+        auto expect = [&](double value, const char* pattern, const char* what) {
+            const QString text = platform::Format(value, QString::fromUtf8(pattern)).trimmed();
+            EXPECT_TRUE(Contains(texts, text)) << name << " " << what << " " << text.toStdString();
+        };
+
+        expect(Field(results.value(QStringLiteral("StructureConditions")).toObject(), "Depth"), "###0.000", "H");
+        for (const QJsonValue& v : results.value(QStringLiteral("SoilLayer")).toArray()) {
+            const QJsonObject l = v.toObject();
+            expect(Field(l, "Thickness"), "0.000", "Thickness");
+            expect(Field(l, "BottomDepth"), "0.000", "BottomDepth");
+            expect(Field(l, "SGamma"), "##0.0", "SGamma");
+            expect(Field(l, "SfrictAng"), "0.0", "SfrictAng");
+        }
+        const QJsonArray stages = results.value(QStringLiteral("StageResult")).toArray();
+        ASSERT_FALSE(stages.isEmpty());
+        for (const QJsonValue& v : stages) {
+            const QJsonObject s = v.toObject();
+            expect(Field(s, "RequiredEmbedment"), "0.000", "RequiredEmbedment");
+            expect(Field(s, "StageExcavationDepth") + Field(s, "RequiredEmbedment"), "0.000", "stage wall length");
+        }
+        const QJsonArray moments = results.value(QStringLiteral("PressureResultants")).toArray();
+        for (qsizetype j = 0; j < stages.size(); ++j) {
+            const QJsonObject s = stages[j].toObject();
+            expect(Field(s, "BalanceDepth") - Field(s, "StageExcavationDepth"), "###0.000", "Z");
+            expect(Field(s, "ComputedSupportDepth"), "###0.000", "hk");
+            expect(Field(moments[j].toObject(), "PassiveMoment"), " 0.0", "Ma = Mp");
+        }
+        const QJsonArray forces = results.value(QStringLiteral("SectionForces")).toArray();
+        for (qsizetype j = std::max<qsizetype>(forces.size() - 2, 0); j < forces.size(); ++j) {
+            const QJsonObject f = forces[j].toObject();
+            expect(Field(f, "MaxMoment"), "###0.0", "stage maximum moment");
+            expect(std::max(Field(f, "Resultant"), Field(f, "MaxShear")), "###0.0", "stage maximum shear");
+        }
+        const QJsonArray checks = results.value(QStringLiteral("StressCheckResult")).toArray();
+        ASSERT_FALSE(checks.isEmpty());
+        bool stressPrinted = false;
+        for (const QJsonValue& v : checks) {
+            const QJsonObject k = v.toObject();
+            stressPrinted = stressPrinted || Contains(texts, platform::Format(Field(k, "Sigma"), QStringLiteral(" 0.00")).trimmed());
+        }
+        EXPECT_TRUE(stressPrinted) << name << " bending stress";
+        const QJsonObject d = results.value(QStringLiteral("DisplacementResult")).toObject();
+        expect(Field(d, "Delta1"), " #0.000", "δ1");
+        expect(Field(d, "TwoDelta2") / 2, " #0.000", "δ2");
+        expect(Field(d, "Kh"), "######0", "Kh");
+        expect(Field(d, "L") / 100, "##0.000", "span");
+        expect(Field(d, "q") / 10, " 0.00", "q");
+        for (const QJsonValue& v : results.value(QStringLiteral("LaggingRowPrinted")).toArray()) {
+            const QJsonObject l = v.toObject();
+            expect(Field(l, "Loc"), "###0.000 ", "lagging depth");
+            expect(Field(l, "W"), "####0.0", "lagging pressure");
+            expect(Field(l, "T"), "####0.0  ", "lagging thickness");
+        }
+        double shareTop = 0;
+        for (const QJsonValue& v : results.value(QStringLiteral("StageSupportMembers")).toArray()) {
+            const QJsonObject m = v.toObject();
+            expect(Field(m, "Reaction"), "##0.00", "strut reaction");
+            expect(Field(m, "ShareEndDepth") - shareTop, "0.000", "share length");
+            shareTop = Field(m, "ShareEndDepth");
+        }
+        const double length = Field(results.value(QStringLiteral("EmbedmentResult")).toObject(), "WallLength");
+        EXPECT_TRUE(Contains(texts, QStringLiteral("Ｌ＝") + platform::Format(length, QStringLiteral("#0.000")) + u'm'))
+            << name;
+
+        // A valid PDF whose outline is the report's headings in their order, its fonts embedded.
+        EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).exitCode, 0) << name;
+        const ToolRun json =
+            Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
+        QStringList outline;
+        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
+        ASSERT_GE(outline.size(), 3) << name;
+        EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
+        EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
+        EXPECT_TRUE(outline.contains(QStringLiteral("６. 反力の計算"))) << name;
+        EXPECT_TRUE(outline.contains(QStringLiteral("５-1 掘削完了時"))) << name;
+        EXPECT_TRUE(outline.contains(QStringLiteral("４-1 掘削時の断面力"))) << name;
+        EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^４-2 .*の応力度の照査$"))).size(), 1) << name;
+        EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
+        EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^３-\\d.*の決定$"))).size(), 1) << name;
+        const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
+        for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+            EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << "not embedded: " << row.toStdString();
+        }
+
+        // The word-processor copy holds one picture per page.
+        const ToolRun list = Tool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), docx});
+        const ToolRun pages = Tool(QStringLiteral("pdfinfo"), {pdf});
+        const auto pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
+        ASSERT_TRUE(pageCount.hasMatch());
+        const qsizetype pictures = QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
+        EXPECT_EQ(pictures, pageCount.captured(1).toInt()) << name;
+    }
+}
+
+TEST(DovraneBatchReport, RefusesWhatItCannotWrite)
+{
+    QTemporaryDir dir;
+    const QString file = Example("braced_sheet_pile.qd2");
+    EXPECT_EQ(Batch({QStringLiteral("report"), file}).exitCode, 1);  // --pdf is required
+    EXPECT_EQ(Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), file}).exitCode, 1);
+    const ToolRun missing =
+        Batch({QStringLiteral("report"), dir.filePath(QStringLiteral("無い.qd2")), QStringLiteral("--pdf"),
+               dir.filePath(QStringLiteral("r.pdf"))});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("ファイルが見つかりません。")));
+}
+
+}  // namespace
