@@ -151,4 +151,12 @@ void SetControlsEnabled(bool enabled, const QList<QWidget*>& controls)
     }
 }
 
+platform::NumberBox* FirstNumberRangeError(QWidget* form, QString& message)
+{
+    for (platform::NumberBox* box : form->findChildren<platform::NumberBox*>())
+        if (box->isVisibleTo(form) && box->isEnabledTo(form) && box->NumberRangeError(message))
+            return box;
+    return nullptr;
+}
+
 } // namespace common

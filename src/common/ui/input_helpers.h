@@ -53,6 +53,10 @@ void ConvertUnitBoxes(bool toSI, std::vector<UnitBox>& boxes, double siFactor);
 // The box's value: the exact one while the box still shows it, else the shown one; 0 when empty.
 double UnitBoxValue(const UnitBox& box);
 
+// The first number box of the form, in the order the form made them, whose value lies outside its range;
+// message then holds the box's own text. Boxes the user can neither see nor edit are passed over.
+platform::NumberBox* FirstNumberRangeError(QWidget* form, QString& message);
+
 // Enter in an input form: the focus goes to the next control in tab order that takes input (buttons, labels,
 // frames, up-downs, tab bars and unselected option buttons are passed over); with none the focus stays.
 void MoveFocusNext(QWidget* form);

@@ -1,4 +1,5 @@
 #include "dovrane/app/startup.h"
+#include "dovrane/forms/input_forms.h"
 #include "dovrane/forms/report_services.h"
 #include "dovrane/forms/tool_windows.h"
 
@@ -7,9 +8,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    dovrane::InputForms forms;
     dovrane::ReportServices report;
     dovrane::ToolWindowServices tools(&report);
     dovrane::ShellServices services;
+    services.forms = &forms;
     services.tools = &tools;
     services.report = &report;
     return dovrane::Main(QApplication::arguments(), services);

@@ -1,46 +1,10 @@
 #include "input_forms_fixture.h"
+#include "support/form_geometry.h"
 
-#include "platform/widgets/error_tip_box.h"
-#include "platform/widgets/flex_grid.h"
-#include "platform/widgets/sketch_canvas.h"
-#include "platform/widgets/up_down.h"
-
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDir>
-#include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
 
 namespace halvren::testing {
 namespace {
-
-// The widgets a user sees and reads: those inside compound controls are the compound's own business.
-QList<QWidget*> Leaves(QWidget* form)
-{
-    QList<QWidget*> out;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(form) || !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
-            continue;
-        bool inside = false;
-        for (QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
-            inside = inside || qobject_cast<platform::FlexGrid*>(p) || qobject_cast<QComboBox*>(p) ||
-                     qobject_cast<platform::UpDown*>(p) || qobject_cast<platform::ErrorTipBox*>(p) ||
-                     qobject_cast<QAbstractButton*>(p) || qobject_cast<QListWidget*>(p);
-        if (!inside && !qobject_cast<platform::ErrorTipBox*>(w))
-            out << w;
-    }
-    return out;
-}
-
-QString Describe(QWidget* w)
-{
-    const auto* label = qobject_cast<QLabel*>(w);
-    const auto* button = qobject_cast<QAbstractButton*>(w);
-    return QStringLiteral("%1 %2 \"%3\"")
-        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-             label ? label->text() : button ? button->text() : QString());
-}
 
 class FormLayoutTest : public InputFormsFixture {};
 
@@ -61,39 +25,7 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
         common::InputFormBase* form = main->FindInputForm(f.tag);
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-            window->adjustSize();
-        QApplication::processEvents();
-        EXPECT_GE(form->width(), form->minimumSizeHint().width());
-        EXPECT_GE(form->height(), form->minimumSizeHint().height());
-
-        const QList<QWidget*> leaves = Leaves(form);
-        ASSERT_GT(leaves.size(), 10);
-        const QRect bounds = form->rect();
-        for (QWidget* w : leaves) {
-            const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
-            EXPECT_TRUE(bounds.contains(r)) << Describe(w).toStdString();
-            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
-                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << "clipped: " << Describe(w).toStdString();
-                EXPECT_GE(w->height(), w->minimumSizeHint().height()) << "clipped: " << Describe(w).toStdString();
-            }
-        }
-        for (int i = 0; i < leaves.size(); ++i)
-            for (int j = i + 1; j < leaves.size(); ++j) {
-                const QRect a(leaves[i]->mapTo(form, QPoint(0, 0)), leaves[i]->size());
-                const QRect b(leaves[j]->mapTo(form, QPoint(0, 0)), leaves[j]->size());
-                EXPECT_FALSE(a.intersects(b))
-                    << Describe(leaves[i]).toStdString() << " overlaps " << Describe(leaves[j]).toStdString();
-            }
-        // Grid headers are read too: each fits its column.
-        for (platform::FlexGrid* grid : form->findChildren<platform::FlexGrid*>())
-            for (int c = 1; c < grid->Cols(); ++c) {
-                const QString text = grid->TextMatrix(0, c);
-                EXPECT_LE(grid->horizontalHeader()->fontMetrics().horizontalAdvance(text), grid->ColWidth(c))
-                    << text.toStdString();
-            }
-        const QString file = QDir(folder).filePath(QStringLiteral("%1_%2dpi.png").arg(form->Name()).arg(form->logicalDpiY()));
-        EXPECT_TRUE(form->grab().save(file));
+        suite_testing::CheckLayoutAndSavePicture(form, form->Name(), folder);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "halvren/forms/input_forms.h"
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
+#include "support/form_typing.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -57,27 +58,10 @@ protected:
     template <class W = platform::NumberBox>
     static W* Child(QWidget* form, const QString& name)
     {
-        W* w = form->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return suite_testing::ChildOf<W>(form, name);
     }
 
-    // Types into a box as a user does: select all, type, leave.
-    static void Type(QWidget* box, const QString& text)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        // QTest types ASCII only; other text goes in as an input method would commit it.
-        bool ascii = true;
-        for (QChar c : text)
-            ascii = ascii && c.unicode() < 128;
-        if (ascii)
-            QTest::keyClicks(box, text);
-        else if (auto* edit = qobject_cast<QLineEdit*>(box))
-            edit->insert(text);
-    }
+    static void Type(QWidget* box, const QString& text) { suite_testing::TypeInto(box, text); }
 
     InputForms forms;
 };

@@ -1,0 +1,49 @@
+#include "dovrane/forms/dovrane_input_form.h"
+
+#include "common/ui/input_form_host.h"
+#include "dovrane/app/frm_main.h"
+#include "dovrane/data/project.h"
+
+namespace dovrane {
+
+DovraneInputForm::DovraneInputForm(common::InputFormHost& host, Project& project, const QString& tag, ChangeArea area)
+    : common::InputFormBase(host, QStringLiteral("frmInp") + tag, tag), project_(project), area_(area)
+{
+}
+
+bool DovraneInputForm::AreaChanged() const { return project_.flags[area_]; }
+
+void DovraneInputForm::SetAreaChanged(bool changed) { project_.flags[area_] = changed; }
+
+void DovraneInputForm::InputStored()
+{
+    if (!IsPending())
+        return;
+    Host().EnablePrintCommands(false);
+    project_.ClearResultTables();
+}
+
+void DovraneInputForm::FinishLoadInShownUnits()
+{
+    FinishLoad();
+    if (frmMain* main = Main(); main && !main->State().siDisplay)
+        SetUnitType(false);
+}
+
+void DovraneInputForm::ShowTip(int mode, QWidget* control, const QString& message)
+{
+    if (mode == 2)
+        ShowCheckError(control, message);
+    else
+        Host().ShowErrorTip(mode, this, control, message);
+}
+
+void DovraneInputForm::ReshapeOpenForm(const QString& tag, Reshape what) const
+{
+    if (auto* form = dynamic_cast<DovraneInputForm*>(Host().FindInputForm(tag)))
+        form->EstablishBy(what);
+}
+
+frmMain* DovraneInputForm::Main() const { return dynamic_cast<frmMain*>(&Host()); }
+
+} // namespace dovrane

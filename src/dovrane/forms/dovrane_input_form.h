@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/ui/input_form.h"
+#include "common/ui/input_form_host.h"
+#include "dovrane/data/records.h"
+
+namespace dovrane {
+
+class Project;
+class frmMain;
+
+// What another window's store asks an open window to re-apply.
+enum class Reshape {
+    InitialConditions, // method, wall kind or standard changed
+    Heaving,
+    Boiling,
+    WaterLevel,        // the structure window's water section follows the wall kind
+    SoilGrid,          // the soil grids are built again
+    Depth,             // the excavation depth changed
+    Supports,          // the support flags changed
+};
+
+// An input window of this program: it edits one table of the working copy and keeps its area's change
+// flag. A store of real edits makes the stored results stale: they are deleted and printing goes off.
+class DovraneInputForm : public common::InputFormBase {
+public:
+    DovraneInputForm(common::InputFormHost& host, Project& project, const QString& tag, ChangeArea area);
+
+    Project& CurrentProject() const { return project_; }
+    // Re-applies the rules that depend on another window's stored values; windows override what they have.
+    virtual void EstablishBy(Reshape what) { (void)what; }
+
+protected:
+    bool AreaChanged() const override;
+    void SetAreaChanged(bool changed) override;
+    // Called by the store step after the row is written: only edits that were pending invalidate results.
+    void InputStored();
+    // The main window when the form is hosted by one (tests may host it otherwise).
+    frmMain* Main() const;
+    // Ends loading; a window with unit-bearing boxes then shows old units when the shell does.
+    void FinishLoadInShownUnits();
+    // Shows a check failure: mode 2 (OK, 更新) as the pattern does, 4 (a field left) without restoring.
+    void ShowTip(int mode, QWidget* control, const QString& message);
+    // Asks the open window of a key to re-apply its rules.
+    void ReshapeOpenForm(const QString& tag, Reshape what) const;
+
+    Project& project_;
+
+private:
+    ChangeArea area_;
+};
+
+// The form of a key, when it is open.
+template <class Form>
+Form* OpenForm(common::InputFormHost& host, const QString& tag)
+{
+    return dynamic_cast<Form*>(host.FindInputForm(tag));
+}
+
+} // namespace dovrane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/ui/input_helpers.h"
+#include "dovrane/forms/dovrane_input_form.h"
+
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class NumberBox;
+}
+
+namespace dovrane {
+
+// 構造載荷条件の入力: excavation depth, minimum embedment, ground water and the surcharge behind the wall.
+// The table holds SI values; the boxes show old units while the shell shows them.
+class frmInpKouzo : public DovraneInputForm {
+    Q_OBJECT
+public:
+    frmInpKouzo(common::InputFormHost& host, Project& project);
+
+    void SetUnitType(bool si) override { SetUnitType(si, true); }
+    void SetUnitType(bool si, bool relabel);
+    void EstablishBySuiiFlag();
+    void EstablishByOptionSaishouNeireFlag();
+    void EstablishBy(Reshape what) override;
+    void ApplyOptionChange(const QString& option) override;
+    bool CheckKouzojouken(int mode);
+
+protected:
+    bool CheckInput() override { return !CheckKouzojouken(2); }
+    void StoreInput() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowKouzoData();
+    void ShowJousaiLayout();
+    void ShowControlHint(QWidget* control);
+
+    platform::NumberBox* nmbDepth_ = nullptr;
+    platform::NumberBox* nmbMinNeire_ = nullptr;
+    QPushButton* cmdMinNeire_ = nullptr;
+    std::array<QLabel*, 3> lblMinNeire_{};
+    QCheckBox* chkSuiiFlag_ = nullptr;
+    platform::NumberBox* nmbWaterDepth_ = nullptr;
+    platform::NumberBox* nmbWaterWeight_ = nullptr;
+    std::array<QLabel*, 2> lblWater_{};
+    std::array<QRadioButton*, 4> optJousaiType_{};
+    QButtonGroup* grpJousaiType_ = nullptr;
+    std::array<QGroupBox*, 3> fraJousaiType_{};
+    platform::NumberBox* nmbJousaiStandard_ = nullptr;
+    std::array<platform::NumberBox*, 3> nmbJousaiJuki_{};
+    std::array<platform::NumberBox*, 5> nmbJousaiFuka_{};
+    QLabel* lblGw2_ = nullptr;
+    QLabel* lblOmega2_ = nullptr;
+    QLabel* lblT2_ = nullptr;
+    QLabel* lblFw2_ = nullptr;
+    // γw, ω, T and Fw with their exact SI values.
+    std::vector<common::UnitBox> unitBoxes_;
+    bool siShown_ = true;
+};
+
+} // namespace dovrane

@@ -1,0 +1,177 @@
+#include "forms_fixture.h"
+
+#include "dovrane/data/input_tables.h"
+#include "dovrane/forms/frm_inp_kouzo.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/number_box.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace dovrane::testing {
+namespace {
+
+class StructureFormTest : public FormsFixture {
+protected:
+    frmInpKouzo* Kouzo() { return OpenByMenu<frmInpKouzo>(kKouzoTag); }
+    StructureData Stored()
+    {
+        QStringList notes;
+        return ReadStructureData(project->Db(), notes);
+    }
+    static platform::NumberBox* Box(QWidget* form, const char* name)
+    {
+        return Child<platform::NumberBox>(form, QString::fromLatin1(name));
+    }
+};
+
+TEST_F(StructureFormTest, NullFieldsShowTheirDefaults)
+{
+    OpenExample();
+    StructureData r = Stored();
+    r.SuiGamma1.reset();
+    r.JousaiType.reset();
+    r.JousaiW.reset();
+    r.MinNeire.reset();
+    WriteStructureData(project->Db(), r);
+    frmInpKouzo* form = Kouzo();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("構造載荷条件の入力"));
+    EXPECT_EQ(Box(form, "nmbDepth")->text(), QStringLiteral("6.500"));
+    EXPECT_EQ(Box(form, "nmbMinNeire")->text(), QString());
+    EXPECT_EQ(Box(form, "nmbWaterWeight")->text(), QStringLiteral("9.0"));
+    EXPECT_EQ(Box(form, "nmbJousaiStandard")->text(), QStringLiteral("10.0"));
+    EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("optJousaiType1"))->isChecked());
+    EXPECT_TRUE(Child<QGroupBox>(form, QStringLiteral("fraJousaiType0"))->isVisible());
+    EXPECT_FALSE(Child<QGroupBox>(form, QStringLiteral("fraJousaiType1"))->isVisible());
+    EXPECT_FALSE(Box(form, "nmbMinNeire")->isVisible()) << "the minimum embedment is an option";
+    EXPECT_FALSE(form->cmdUpdate()->isEnabled());
+}
+
+TEST_F(StructureFormTest, ChecksRangesAndTheWaterLevelInOrder)
+{
+    struct Case {
+        const char* box;
+        QString value;
+        int kind;
+        const char* target;
+        QString message;
+    };
+    const QString range20 = QStringLiteral("数値の許容範囲を外れています。\n 0.1 ≦ V ≦ 20 ");
+    const QList<Case> cases = {
+        {"nmbDepth", QStringLiteral("25"), 1, "nmbDepth", range20},
+        {"nmbDepth", QString(), 1, "nmbDepth", {}},
+        {"nmbWaterDepth", QStringLiteral("26.5"), 1, "nmbWaterDepth",
+         QStringLiteral("水位の位置が低すぎます。\n水位を考慮しないようにして下さい。")},
+        {"nmbWaterDepth", QStringLiteral("26.499"), 1, nullptr, {}},
+        {"nmbWaterDepth", QStringLiteral("2"), 2, "nmbWaterDepth",
+         QStringLiteral("親杭横矢板では水位は掘削深さ\n以深にしか設定できません。")},
+        {"nmbWaterDepth", QStringLiteral("2"), 1, nullptr, {}},
+    };
+    OpenExample();
+    frmInpKouzo* form = Kouzo();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box + std::string(" ") + c.value.toStdString());
+        project->values.WallKind = static_cast<std::int16_t>(c.kind);
+        platform::NumberBox* box = Box(form, c.box);
+        const QString before = box->text();
+        Type(box, c.value);
+        const bool refused = form->CheckKouzojouken(2);
+        EXPECT_EQ(refused, c.target != nullptr);
+        if (c.target) {
+            EXPECT_EQ(form->ErrorTip()->Target(), Box(form, c.target));
+            if (!c.message.isEmpty())
+                EXPECT_EQ(form->ErrorTip()->Text(), c.message);
+        }
+        Type(box, before);
+    }
+}
+
+TEST_F(StructureFormTest, EmptyBoxesKeepTheirFieldButTheMinimumEmbedmentBecomesNull)
+{
+    OpenExample();
+    project->options.NirInp = true;
+    StructureData r = Stored();
+    r.MinNeire = 3.5;
+    WriteStructureData(project->Db(), r);
+    frmInpKouzo* form = Kouzo();
+    EXPECT_TRUE(Box(form, "nmbMinNeire")->isVisible());
+    Type(Box(form, "nmbMinNeire"), QString());
+    Type(Box(form, "nmbWaterDepth"), QString());
+    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    Press(form->cmdOK());
+    platform::SetKeyStateForTest(std::nullopt);
+    const StructureData stored = Stored();
+    EXPECT_FALSE(stored.MinNeire.has_value());
+    EXPECT_EQ(stored.SuiiH, 2.0);
+
+    // The standard value comes from the calculation's rule for the depth.
+    form = Kouzo();
+    QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("cmdMinNeire")), Qt::LeftButton);
+    EXPECT_FALSE(Box(form, "nmbMinNeire")->IsEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), Box(form, "nmbMinNeire"));
+
+    // Turning the water off keeps its level and weight in the table.
+    Child<QCheckBox>(form, QStringLiteral("chkSuiiFlag"))->click();
+    EXPECT_FALSE(Box(form, "nmbWaterDepth")->isEnabled());
+    Press(form->cmdOK());
+    EXPECT_EQ(Stored().SuiiFlag, false);
+    EXPECT_EQ(Stored().SuiiH, 2.0);
+    EXPECT_EQ(Stored().SuiGamma1, 9.0);
+    EXPECT_FALSE(project->values.SuiiFlag);
+}
+
+TEST_F(StructureFormTest, SurchargeChoiceShowsItsFrame)
+{
+    OpenExample();
+    frmInpKouzo* form = Kouzo();
+    const struct {
+        int option;
+        int frame;
+        bool standardEnabled;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {2, 1, false}, {3, 2, false}};
+    for (const auto& c : cases) {
+        Child<QRadioButton>(form, QStringLiteral("optJousaiType%1").arg(c.option))->click();
+        for (int f = 0; f < 3; ++f)
+            EXPECT_EQ(Child<QGroupBox>(form, QStringLiteral("fraJousaiType%1").arg(f))->isVisible(), f == c.frame) << c.option;
+        EXPECT_EQ(Box(form, "nmbJousaiStandard")->isEnabled(), c.standardEnabled) << c.option;
+    }
+}
+
+TEST_F(StructureFormTest, OldUnitsNeverDriftAndStoreSi)
+{
+    for (double factor : {10.0, 9.80665}) {
+        SCOPED_TRACE(factor);
+        OpenExample();
+        project->options.SICnvrt = factor;
+        StructureData r = Stored();
+        r.SuiGamma1 = 9.123456789;
+        r.JousaiW = 12.345678;
+        WriteStructureData(project->Db(), r);
+        frmInpKouzo* form = Kouzo();
+        for (int i = 0; i < 7; ++i) {
+            main->ToggleOldUnitDisplay();
+            main->ToggleOldUnitDisplay();
+        }
+        EXPECT_FALSE(form->cmdUpdate()->isEnabled()) << "switching raises no change";
+        main->ToggleOldUnitDisplay();
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblGw2"))->text(), QStringLiteral("tf/m³"));
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblOmega2"))->text(), QStringLiteral("tf/m²"));
+        Type(Box(form, "nmbDepth"), QStringLiteral("6.4"));
+        Press(form->cmdUpdate());
+        ASSERT_FALSE(form->cmdUpdate()->isEnabled());
+        EXPECT_EQ(Stored().SuiGamma1, 9.123456789);
+        EXPECT_EQ(Stored().JousaiW, 12.345678);
+        EXPECT_EQ(Stored().Depth, 6.4);
+        EXPECT_EQ(project->values.ExcavationDepth, 6.4);
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblGw2"))->text(), QStringLiteral("tf/m³")) << "old units again";
+        main->ToggleOldUnitDisplay();
+        main->CloseAllInputWindow(false);
+        main.reset();
+    }
+}
+
+} // namespace
+} // namespace dovrane::testing
