@@ -134,6 +134,7 @@ void CalcResultSummary::PrintStatusHeading(const QString& text)
     SetFont(view_, 12, true, true, true);
     s.textColor = qRgb(0, 128, 0);
     s.indentLeft = 0;
+    s.currentX = s.marginLeft;
     view_.PrintParagraph(text);
     SetFont(view_, 10, false, false, false);
     s.textColor = kBlack;

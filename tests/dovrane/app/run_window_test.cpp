@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"braced_soldier_pile.qd2", true, common::kPictureWarning,
                 {"計算結果", "親杭 Ｈ-", "決定計算種別 ：", "横矢板", "最大板厚", "警告エラー数 : 2"},
                 "警　告ｴﾗｰ ： 変位量が許容値以上 14.64cm ≧5.00 cm", qRgb(255, 128, 0)},
+        RunCase{"braced_stability.qd2", true, common::kPictureWarning,
+                {"計算結果", "鋼矢板 Ⅲ 型   ", "根入長 ＝ 4.667 m", "決定計算種別 ： ボイリング", "支保工", "位 置",
+                 "１段目", "H-350R", "(H-250R)", "1H-200R", "３段目", "H-400R", "(H-300R)",
+                 "注)Rはリース材を示す｡()内は CASE2 計算結果による部材｡", "警告エラー数 : 1"},
+                "警　告ｴﾗｰ ： 変位量が許容値以上 35.11cm ≧5.00 cm", qRgb(255, 128, 0)},
         RunCase{"self_supporting.qd2", true, common::kPictureAllPass,
                 {"計算結果", "鋼矢板", "根入長 ＝ 3.775 m", "決定計算種別 ： 根入長計算", "変位量 ＝ 4.78 cm ≦"}, "", 0}));
 
