@@ -1,8 +1,12 @@
 #include "dovrane/forms/calc_result_summary.h"
 
+#include "dovrane/calc/hbeam_name.h"
 #include "dovrane/calc/self_supporting_section.h"
 #include "platform/canvas/canvas.h"
 #include "platform/vb/format.h"
+#include "report/core/check_line.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -28,6 +32,48 @@ QString FullWidthDigits(int n)
     return text;
 }
 
+// "text;mark;rest" of a value against its upper bound. The view prints plain text, so the old units,
+// which the report stacks with its markup, stay off.
+QString CheckLine(const QString& label, const QString& allowableLabel, double value, double allowable,
+                  const QString& formats, const QString& unit)
+{
+    static const report::ReportWriter plain;
+    return report::FormatCheckLine(plain, 8, label, allowableLabel, value, allowable, formats, unit, false, 0);
+}
+
+// One support kind of the summary table: its records at a level and its material.
+struct SupportKind {
+    SectionList list;
+    std::int16_t material;
+};
+
+// Mode 3 designation of a found member; the not-found index prints as the reports print it.
+QString SupportDesignation(const CalcInput& in, SupportKind kind, std::int16_t member)
+{
+    if (member >= kNotFoundIndex)
+        return QStringLiteral("????????");
+    return HBeamDesignation(SectionListRows(in, kind.list).at(static_cast<std::size_t>(member - 1)), kind.material, 3);
+}
+
+// A wale or strut cell: case 1, and case 2 in brackets on a second line.
+QString TwoCaseCell(const CalcInput& in, SupportKind kind, const std::array<std::int16_t, 2>& member,
+                    const std::array<std::int16_t, 2>& count)
+{
+    if (member[0] <= 0)
+        return QStringLiteral("|     -");
+    const bool several = count[0] >= 2 && member[0] < kNotFoundIndex;
+    QString cell = QStringLiteral("|  ") + (several ? QString::number(count[0]) : QStringLiteral(" ")) +
+                   SupportDesignation(in, kind, member[0]);
+    if (member[1] > 0) {
+        const QString second = count[1] >= 2 && member[1] < kNotFoundIndex
+                                   ? QStringLiteral(" (") + QString::number(count[1]) + SupportDesignation(in, kind, member[1])
+                                   : QStringLiteral("  (") + SupportDesignation(in, kind, member[1]);
+        static const QRegularExpression trailing(QStringLiteral("\\s+$"));
+        cell += QStringLiteral("\r\n") + QString(second).remove(trailing) + QLatin1Char(')');
+    }
+    return cell;
+}
+
 void SetFont(platform::ReportCanvas& view, double size, bool bold, bool italic, bool underline)
 {
     platform::FontSpec& f = view.State().font;
@@ -43,16 +89,6 @@ QString HSectionDesignation(const HBeamSection& section)
 {
     return QStringLiteral("Ｈ-") + Shortest(section.h) + QStringLiteral("･") + Shortest(section.b) +
            QStringLiteral("･") + Shortest(section.WT) + QStringLiteral("･") + Shortest(section.FT);
-}
-
-QString CheckLineAtMost(const QString& label, double value, double allowable, const QString& valueFormat,
-                        const QString& allowableFormat, const QString& unit, const QString& allowableLabel)
-{
-    const bool ok = value <= allowable;
-    const QString allowableText = platform::Format(allowable, allowableFormat.isEmpty() ? valueFormat.trimmed()
-                                                                                         : allowableFormat);
-    return label + platform::Format(value, valueFormat) + unit + (ok ? QStringLiteral(" ≦ ") : QStringLiteral(" ＞ ")) +
-           allowableLabel + allowableText + unit + QStringLiteral(" ;") + (ok ? QStringLiteral("ok") : QStringLiteral("out"));
 }
 
 QString GoverningCaseName(int calcMethod, int governingCase, int stageCount)
@@ -76,7 +112,21 @@ CalcResultSummary::CalcResultSummary(platform::ReportCanvas& view) : view_(view)
 
 void CalcResultSummary::Line(const QString& text) { view_.PrintParagraph(text); }
 
-void CalcResultSummary::AddCalcStatusLine(const QString& text) { Line(text); }
+void CalcResultSummary::AddCalcStatusLine(const QString& text)
+{
+    // "{\fsN" … "}" prints the line at N half-points.
+    static const QRegularExpression sized(QStringLiteral("^\\{\\\\fs(\\d+)(.*)\\}$"));
+    const QRegularExpressionMatch m = sized.match(text);
+    if (!m.hasMatch()) {
+        Line(text);
+        return;
+    }
+    platform::FontSpec& f = view_.State().font;
+    const double size = f.size;
+    f.size = m.captured(1).toDouble() / 2;
+    Line(m.captured(2));
+    f.size = size;
+}
 
 void CalcResultSummary::PrintStatusHeading(const QString& text)
 {
@@ -84,6 +134,7 @@ void CalcResultSummary::PrintStatusHeading(const QString& text)
     SetFont(view_, 12, true, true, true);
     s.textColor = qRgb(0, 128, 0);
     s.indentLeft = 0;
+    s.currentX = s.marginLeft;
     view_.PrintParagraph(text);
     SetFont(view_, 10, false, false, false);
     s.textColor = kBlack;
@@ -154,8 +205,8 @@ void CalcResultSummary::ShowResultSummary(const CalcInput& in, const CalcResults
     // 4. Embedment and length.
     QString length = QStringLiteral("根入長 ＝ ") + Fmt(L - H, "0.000") + QStringLiteral(" m");
     if (in.WallKind == kWallSmw)
-        length += CheckLineAtMost(QStringLiteral("(全長＝"), L, r.Embedment.InsertableCoreLength, "0.000", " 0.0",
-                                  QStringLiteral(" m"), QStringLiteral("挿入限界＝")) +
+        length += CheckLine(QStringLiteral("(全長＝"), QStringLiteral("挿入限界＝"), L, r.Embedment.InsertableCoreLength,
+                            QStringLiteral("0.000; 0.0"), QStringLiteral(" m")) +
                   QStringLiteral(";)");
     else
         length += QStringLiteral(" (全長＝") + Fmt(L, "#0.000") + QStringLiteral(" m);;");
@@ -176,20 +227,22 @@ void CalcResultSummary::ShowResultSummary(const CalcInput& in, const CalcResults
     // 7. Displacement.
     const DisplacementResult& d = r.Displacement;
     if (in.CalcMethod == kMethodSelfStanding) {
-        PrintStatusCheckLine(CheckLineAtMost(QStringLiteral("変位量 ＝"), d.SelfStanding[kSelfDelta],
-                                             d.SelfStanding[kSelfAllowable], " 0.00", "",
-                                             QStringLiteral(" cm"),
-                                             QStringLiteral("Ｈ×") + Fmt(in.Wall.AllowableDisp, "#0.0") + QStringLiteral("%＝")));
+        PrintStatusCheckLine(CheckLine(QStringLiteral("変位量 ＝"),
+                                       QStringLiteral("Ｈ×") + Fmt(in.Wall.AllowableDisp, "#0.0") + QStringLiteral("%＝"),
+                                       d.SelfStanding[kSelfDelta], d.SelfStanding[kSelfAllowable],
+                                       QStringLiteral(" 0.00"), QStringLiteral(" cm")));
     } else if (in.WallKind == kWallSheetPile) {
-        PrintStatusCheckLine(CheckLineAtMost(QStringLiteral("変位量 ＝"), d.Delta1 + d.TwoDelta2 / 2,
-                                             in.Wall.AllowableDisp, " 0.00", "", QStringLiteral(" cm")));
+        PrintStatusCheckLine(CheckLine(QStringLiteral("変位量 ＝"), QString(), d.Delta1 + d.TwoDelta2 / 2,
+                                       in.Wall.AllowableDisp, QStringLiteral(" 0.00"), QStringLiteral(" cm")));
     } else {
         Line(QStringLiteral("変位量 ＝") + Fmt(d.Delta1 + d.TwoDelta2 / 2, "##0.00  cm"));
     }
 
-    // 8. SMW weight, 9. and 11. lagging or soil cement.
+    // 8. SMW weight, 9. and 11. lagging or soil cement after the support table.
     if (in.WallKind == kWallSmw)
         Line(QStringLiteral("1m当り重量 ＝ ") + Fmt(r.Embedment.CoreWeight, "0.000 t"));
+    if (in.CalcMethod == kMethodBraced)
+        SupportTable(in, r);
     if (in.WallKind == kWallSoldierPile)
         LaggingBlock(r);
     else if (in.WallKind == kWallSmw)
@@ -212,6 +265,63 @@ void CalcResultSummary::ShowResultSummary(const CalcInput& in, const CalcResults
     }
 }
 
+void CalcResultSummary::SupportTable(const CalcInput& in, const CalcResults& r)
+{
+    bool wales = false;
+    bool struts = false;
+    bool corners = false;
+    bool twoCases = false;
+    for (const StageSupportMembers& level : r.SupportMembers) {
+        wales = wales || level.WaleMember[0] > 0;
+        struts = struts || level.StrutMember[0] > 0;
+        corners = corners || level.CornerMember > 0;
+        twoCases = twoCases || level.WaleMember[1] > 0 || level.StrutMember[1] > 0;
+    }
+    if (!wales && !struts && !corners)
+        return;
+
+    const SupportKind wale{SectionList::Wale, in.Members.Wale.Material};
+    const SupportKind strut{SectionList::Strut, in.Members.Strut.Material};
+    const SupportKind corner{SectionList::CornerBrace, in.Members.CornerBrace.Material};
+    PrintStatusHeading(QStringLiteral(" 支保工  "));
+    platform::CanvasState& s = view_.State();
+    const int margin = s.marginLeft;
+    const int indent = s.indentLeft;
+    s.marginLeft += indent;
+    s.indentLeft = 0;
+    s.currentX = s.marginLeft;
+    s.textAlign = platform::TextAlign::LeftTop;
+    s.currentY += 120;
+    view_.AddTable(QStringLiteral("^+850|^+1200|^+1200|^+1200"), QStringLiteral("位 置|腹起し|切  梁|火打ち"), QString(),
+                   qRgb(224, 224, 224));
+    int i = 0;
+    for (const StageSupportMembers& level : r.SupportMembers) {
+        QString row = FullWidthDigits(++i) + QStringLiteral("段目");
+        row += TwoCaseCell(in, wale, level.WaleMember, level.WaleCount);
+        row += TwoCaseCell(in, strut, level.StrutMember, level.StrutCount);
+        row += level.CornerMember <= 0 ? QStringLiteral("|     -")
+                                       : QStringLiteral("|   ") + QString::number(level.CornerCount) +
+                                             SupportDesignation(in, corner, level.CornerMember);
+        view_.AddTable(QStringLiteral("^+850|^<1200|^<1200|^<1200"), QString(), row, qRgb(224, 224, 224));
+    }
+    s.marginLeft = margin;
+    s.indentLeft = indent;
+    s.currentX = s.marginLeft + s.indentLeft;
+
+    // Only kinds that appear in the table can carry the lease mark.
+    const bool leased = (wales && wale.material == 2) || (struts && strut.material == 2) ||
+                        (corners && corner.material == 2);
+    QString note;
+    if (leased)
+        note += QStringLiteral("Rはリース材を示す｡");
+    if (twoCases)
+        note += QStringLiteral("()内は CASE2 計算結果による部材｡");
+    if (note.isEmpty())
+        return;
+    s.currentY += 60;
+    AddCalcStatusLine(QStringLiteral("{\\fs17 注)") + note + QLatin1Char('}'));
+}
+
 void CalcResultSummary::LaggingBlock(const CalcResults& r)
 {
     double largest = -9999;
@@ -227,15 +337,16 @@ void CalcResultSummary::LaggingBlock(const CalcResults& r)
 
 void CalcResultSummary::SoilCementBlock(const CalcInput& in, const CalcResults& r)
 {
-    const QString unit = QStringLiteral(" N/mm²");
+    const QString unit = QStringLiteral(" N/") + QChar(0xE036);
+    const QString format = QStringLiteral(" 0.00");
     PrintStatusHeading(QStringLiteral(" ｿｲﾙｾﾒﾝﾄ  "));
-    PrintStatusCheckLine(CheckLineAtMost(QStringLiteral("ﾌﾗﾝｼﾞ端のセン断応力度 : "), r.SoilCement.Tau1, in.Smw.SoilTau,
-                                         " 0.00", "", unit));
+    PrintStatusCheckLine(CheckLine(QStringLiteral("ﾌﾗﾝｼﾞ端のセン断応力度 : "), QString(), r.SoilCement.Tau1, in.Smw.SoilTau,
+                                   format, unit));
     if (in.Smw.SMWWari == 2)
-        PrintStatusCheckLine(CheckLineAtMost(QStringLiteral("くびれ部の　   〃  　 : "), r.SoilCement.Tau2,
-                                             in.Smw.SoilTau, " 0.00", "", unit));
-    PrintStatusCheckLine(CheckLineAtMost(QStringLiteral("圧縮応力度　  　　    : "), r.SoilCement.Sigma, in.Smw.SoilSgm,
-                                         " 0.00", "", unit));
+        PrintStatusCheckLine(CheckLine(QStringLiteral("くびれ部の　   〃  　 : "), QString(), r.SoilCement.Tau2,
+                                       in.Smw.SoilTau, format, unit));
+    PrintStatusCheckLine(CheckLine(QStringLiteral("圧縮応力度　  　　    : "), QString(), r.SoilCement.Sigma,
+                                   in.Smw.SoilSgm, format, unit));
 }
 
 } // namespace dovrane

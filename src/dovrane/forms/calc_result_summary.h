@@ -13,7 +13,7 @@ namespace dovrane {
 
 // The short result of a run written into the run window's A5 result view: wall member, embedment and
 // length, governing case, moment, displacement, the SMW weight, the lagging or soil-cement checks and
-// the message counts.
+// the support members of every level and the message counts.
 class CalcResultSummary {
 public:
     explicit CalcResultSummary(platform::ReportCanvas& view);
@@ -25,12 +25,13 @@ public:
     void PrintStatusHeading(const QString& text);
     // "text;mark;rest": the mark "ok" underlined in blue, "out" in red.
     void PrintStatusCheckLine(const QString& text);
-    // A plain line.
+    // A plain line; "{\fsN" … "}" prints it at N half-points.
     void AddCalcStatusLine(const QString& text);
 
 private:
     void Title();
     void Line(const QString& text);
+    void SupportTable(const CalcInput& in, const CalcResults& r);
     void LaggingBlock(const CalcResults& r);
     void SoilCementBlock(const CalcInput& in, const CalcResults& r);
 
@@ -39,9 +40,6 @@ private:
 
 // The designation of an H-section, "Ｈ-" h "･" b "･" tw "･" tf.
 QString HSectionDesignation(const HBeamSection& section);
-// A check line of a value against its upper bound as "label value unit ≦ allowable unit ;ok".
-QString CheckLineAtMost(const QString& label, double value, double allowable, const QString& valueFormat,
-                        const QString& allowableFormat, const QString& unit, const QString& allowableLabel = QString());
 // The governing case of the embedment, as the summary names it; empty for an unknown case.
 QString GoverningCaseName(int calcMethod, int governingCase, int stageCount);
 

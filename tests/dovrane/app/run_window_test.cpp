@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"braced_soldier_pile.qd2", true, common::kPictureWarning,
                 {"計算結果", "親杭 Ｈ-", "決定計算種別 ：", "横矢板", "最大板厚", "警告エラー数 : 2"},
                 "警　告ｴﾗｰ ： 変位量が許容値以上 14.64cm ≧5.00 cm", qRgb(255, 128, 0)},
+        RunCase{"braced_stability.qd2", true, common::kPictureWarning,
+                {"計算結果", "鋼矢板 Ⅲ 型   ", "根入長 ＝ 4.667 m", "決定計算種別 ： ボイリング", "支保工", "位 置",
+                 "１段目", "H-350R", "(H-250R)", "1H-200R", "３段目", "H-400R", "(H-300R)",
+                 "注)Rはリース材を示す｡()内は CASE2 計算結果による部材｡", "警告エラー数 : 1"},
+                "警　告ｴﾗｰ ： 変位量が許容値以上 35.11cm ≧5.00 cm", qRgb(255, 128, 0)},
         RunCase{"self_supporting.qd2", true, common::kPictureAllPass,
                 {"計算結果", "鋼矢板", "根入長 ＝ 3.775 m", "決定計算種別 ： 根入長計算", "変位量 ＝ 4.78 cm ≦"}, "", 0}));
 
@@ -152,12 +157,79 @@ TEST(GoverningCaseName, NamesPerMethodAndCase)
         EXPECT_EQ(GoverningCaseName(c.method, c.value, c.stages), QString::fromUtf8(c.name)) << c.method << c.value;
 }
 
-TEST(CheckLineAtMost, MarksOkAndOut)
+// The support table of a braced run from hand-made records: case-2 members in brackets on a second line,
+// the lease mark only on leased rows of kind B or R, and the note only when it has something to say.
+TEST(SupportTable, CellsAndNote)
 {
-    EXPECT_EQ(CheckLineAtMost(QStringLiteral("変位量 ＝"), 4.5, 5, " 0.00", "", QStringLiteral(" cm")),
-              QStringLiteral("変位量 ＝ 4.50 cm ≦ 5.00 cm ;ok"));
-    EXPECT_EQ(CheckLineAtMost(QStringLiteral("変位量 ＝"), 10.97, 5, " 0.00", "", QStringLiteral(" cm")),
-              QStringLiteral("変位量 ＝ 10.97 cm ＞ 5.00 cm ;out"));
+    struct Case {
+        std::int16_t waleMaterial, strutMaterial;
+        const char* strutKind;
+        bool secondWale;
+        std::vector<const char*> shown, absent;
+    };
+    const Case cases[] = {
+        {1, 1, "B", false, {"位 置", "腹起し", "１段目", "２段目", "H-300", "2H-250", "     -"}, {"注)", "(H-"}},
+        {1, 1, "B", true, {"H-300", "(H-350)", "(3H-350)", "注)()内は CASE2 計算結果による部材｡"}, {"Rは"}},
+        {1, 2, "B", false, {"H-250R", "注)Rはリース材を示す｡"}, {"CASE2"}},
+        {1, 2, "X", false, {"H-250", "注)Rはリース材を示す｡"}, {"H-250R"}},
+        {2, 2, "R", true, {"H-300R", "(H-350R)", "注)Rはリース材を示す｡()内は CASE2 計算結果による部材｡"}, {}},
+    };
+    for (const Case& c : cases) {
+        CalcInput in;
+        in.CalcMethod = kMethodBraced;
+        in.WallKind = kWallSheetPile;
+        in.Candidates.SheetPiles.push_back(YaitaSection{});
+        HBeamSection h300;
+        h300.h = 300;
+        h300.kind = QStringLiteral("B");
+        HBeamSection h350 = h300;
+        h350.h = 350;
+        HBeamSection h250 = h300;
+        h250.h = 250;
+        h250.kind = QString::fromLatin1(c.strutKind);
+        in.Supports.Wales = {h300, h350};
+        in.Supports.Struts = {h250};
+        in.Members.Wale.Material = c.waleMaterial;
+        in.Members.Strut.Material = c.strutMaterial;
+        CalcResults r;
+        r.SupportMembers.resize(2);
+        for (StageSupportMembers& level : r.SupportMembers) {
+            level.WaleMember = {1, static_cast<std::int16_t>(c.secondWale ? 2 : 0)};
+            level.WaleCount = {1, 1};
+            level.StrutMember = {1, 0};
+            level.StrutCount = {2, 0};
+        }
+        r.SupportMembers[1].WaleCount = {1, 3};
+        platform::ReportCanvas view;
+        view.SetPageSize(8391, 11906);
+        view.StartDoc();
+        CalcResultSummary(view).ShowResultSummary(in, r, 1, 0, 0);
+        view.EndDoc();
+        for (const char* text : c.shown)
+            EXPECT_TRUE(view.FindTextInDocument(QString::fromUtf8(text))) << text;
+        for (const char* text : c.absent)
+            EXPECT_FALSE(view.FindTextInDocument(QString::fromUtf8(text))) << text;
+    }
+}
+
+// The braced sheet-pile displacement line of the summary: δ1 + 2δ2 / 2 against the allowable.
+TEST(ResultSummary, DisplacementCheckLine)
+{
+    for (const auto& [delta, text] : {std::pair{4.5, "変位量 ＝ 4.50 cm ≦  5.00 cm ok"},
+                                      std::pair{10.97, "変位量 ＝ 10.97 cm ＞  5.00 cm out"}}) {
+        CalcInput in;
+        in.Candidates.SheetPiles.push_back(YaitaSection{});
+        in.Wall.AllowableDisp = 5;
+        CalcResults r;
+        r.Displacement.Delta1 = delta - 1;
+        r.Displacement.TwoDelta2 = 2;
+        platform::ReportCanvas view;
+        view.SetPageSize(8391, 11906);
+        view.StartDoc();
+        CalcResultSummary(view).ShowResultSummary(in, r, 1, 0, 0);
+        view.EndDoc();
+        EXPECT_TRUE(view.FindTextInDocument(QString::fromUtf8(text))) << text;
+    }
 }
 
 } // namespace
