@@ -96,6 +96,12 @@ void DrawDepthDimension(report::ReportWriter& w, double x, double top, double bo
     report::DrawTextAt(w, x, labelY, Fmt(metres * 1000, "####0").trimmed(), anchor, boxed, -1);
 }
 
+int NextDimensionAnchor(double metres, double drawn, double longLimit, double shortLimit, int anchor)
+{
+    const bool close = metres >= 1 ? drawn < longLimit : drawn < shortLimit;
+    return close ? (anchor == 31 ? 61 : 31) : 31;
+}
+
 double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, double s, double x, double lineEnd,
                        double longLimit, double shortLimit, const std::function<void(int)>& fill)
 {
@@ -111,8 +117,7 @@ double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, 
         report::PenPlot(w, -7.3, y, 1);
         report::PenPlot(w, lineEnd, y, 2);
         const double interval = depth - previous;
-        const bool close = interval >= 1 ? interval * s < longLimit : interval * s < shortLimit;
-        anchor = i > 1 && close ? (anchor == 31 ? 61 : 31) : 31;
+        anchor = i > 1 ? NextDimensionAnchor(interval, interval * s, longLimit, shortLimit, anchor) : 31;
         DrawDepthDimension(w, x, previous * s, y, interval, (previous + depth) / 2 * s, anchor);
         previous = depth;
     }

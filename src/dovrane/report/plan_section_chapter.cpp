@@ -11,8 +11,6 @@ namespace dovrane {
 
 namespace {
 
-constexpr double kFigureOffset = 10;
-
 QString SoilTypeCaption(const ChapterContext& c, std::int16_t kind, std::int16_t n)
 {
     const std::int16_t st = c.in.DesignStandard;
