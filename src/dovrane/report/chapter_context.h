@@ -55,6 +55,10 @@ void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, dou
 // A depth interval dimensioned along x from top to bottom (mm) with its length in millimetres at labelY.
 void DrawDepthDimension(report::ReportWriter& w, double x, double top, double bottom, double metres, double labelY,
                         int anchor, bool boxed = false);
+// The strip load on the retained ground at k mm per m with its lengths dimensioned above it; labels right
+// of labelXMax are left out and the load's label stands no further right than loadXMax. Returns whether
+// any length was dimensioned.
+bool DrawStripLoad(ChapterContext& c, double k, double height, double labelXMax, double loadXMax);
 // The label anchor of a dimension after one labelled with `anchor`: below its middle (31), except that
 // intervals too short on paper put their labels on alternate sides.
 int NextDimensionAnchor(double metres, double drawn, double longLimit, double shortLimit, int anchor);
@@ -71,6 +75,8 @@ QString WallLengthWord(std::int16_t wallKind);
 void PrintDesignConditions(ChapterContext& c);
 void PrintPlanSection(ChapterContext& c);
 void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter);
+void PrintHeavingCheck(ChapterContext& c, int number);
+void PrintBoilingCheck(ChapterContext& c, int number);
 void PrintLengthDecision(ChapterContext& c, int number);
 void PrintStageSectionForces(ChapterContext& c, int stage, int& counter);
 void PrintWallStressCheck(ChapterContext& c);

@@ -594,5 +594,107 @@ TEST(DovraneCalcReport, TheSteelListNamesTheMembersOfEveryLevel)
     }
 }
 
+
+TEST(DovraneCalcReport, HeavingMethodTwoConcludesFromTheSupportAndTheFactor)
+{
+    struct Case {
+        double xo;
+        double fs;
+        bool moved;
+        const char* conclusion;
+    };
+    // The virtual support of the last stage lies at 1.25 m; the required factor is 1.2.
+    const Case cases[] = {
+        {1.0, 1.5, false, "仮想支持点≧Ｘo、Ｆs≧1.2 であるから、ヒービングに対しては安全となる。"},
+        {2.0, 1.5, false, "Ｆs≧1.2 であるから、ヒービングに対しては安全となる。"},
+        {1.0, 1.1, false, "仮想支持点≧Ｘo であるから、ヒービングに対しては安全となる。"},
+        {6.0, 1.1, true, "但し、Ｘo＞ 5.0 m  ∴ Ｘo＝ 5.0 m とする。"},
+    };
+    for (const Case& c : cases) {
+        Records records;
+        records.in.Heaving = HeavingInput{2, 2.0, 10.0, 1.2, false, 0, 0};
+        records.r.Heaving.Overburden = 18.0;
+        records.r.Heaving.Radius = c.xo;
+        records.r.Heaving.SafetyFactor = c.fs;
+        records.r.Heaving.SupportMoved = c.moved;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(c.conclusion))) << c.conclusion;
+        EXPECT_EQ(dump.contains(QStringLiteral("NG")), c.xo > 1.25) << c.xo;
+        EXPECT_EQ(r.Outline().indexOf(QStringLiteral("３-2. ヒービングの検討")) + 1,
+                  r.Outline().indexOf(QStringLiteral("３-3矢板長 の決定")));
+    }
+}
+
+TEST(DovraneCalcReport, TheStabilityNumberDecidesWhetherTheSlipCircleFollows)
+{
+    struct Case {
+        double nb;
+        double cohesion;
+        bool circle;
+        const char* line;
+    };
+    const Case cases[] = {
+        {2.5, 40, false, "したがって、ヒービングに対しては検討を省略する。"},
+        {3.14, 40, true, "3.14 ≦ "},
+        {1e20, 0, true, " ∞ > 3.14 "},
+    };
+    for (const Case& c : cases) {
+        Records records;
+        records.in.Heaving = HeavingInput{1, 0, 0, 1.2, true, 1, 0};
+        HeavingResult& h = records.r.Heaving;
+        h.Overburden = 108;
+        h.Nb = c.nb;
+        h.NbCohesion = c.cohesion;
+        h.Radius = 3.5;
+        h.SafetyFactor = 1.1;
+        h.SearchDepth = 5;
+        h.RequiredTipDepth = kNoTipDepth;
+        h.CurveStep = 0.2;
+        h.FsCurve.assign(27, 1.0);
+        h.DrivingMoment = 661.5;
+        h.ResistingMoment = 727.7;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(c.line))) << c.line;
+        EXPECT_EQ(dump.contains(QStringLiteral("(2) ヒービングのの照査")), c.circle) << c.nb;
+        EXPECT_EQ(dump.contains(QStringLiteral("\"安全率→\"")), c.circle) << c.nb;
+        if (c.circle) {
+            EXPECT_TRUE(dump.contains(QStringLiteral("727.7 kN･m")));
+            EXPECT_TRUE(dump.contains(QStringLiteral("最大安全率となる半径")));
+            EXPECT_TRUE(dump.contains(QStringLiteral("out")));
+        }
+    }
+}
+
+TEST(DovraneCalcReport, TheSlipCircleFigureDrawsTheFsCurveOnlyWithACircle)
+{
+    for (const double radius : {3.5, 0.0}) {
+        Records records;
+        records.in.Heaving = HeavingInput{1, 0, 0, 1.2, false, 0, 0};
+        HeavingResult& h = records.r.Heaving;
+        h.Overburden = 108;
+        h.Radius = radius;
+        h.SafetyFactor = 1.25;
+        h.SearchDepth = 5;
+        h.RequiredTipDepth = 3.5 + 3.5;
+        if (radius > 0) {
+            h.CurveStep = 0.2;
+            h.FsCurve.assign(27, 1.3);
+        }
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"最下段切梁\""))) << radius;
+        EXPECT_EQ(dump.contains(QStringLiteral("a=0 \"ｒ\"")), radius > 0) << radius;
+        // The curve: a closed polygon from the wall through the 27 factors and back to the wall.
+        EXPECT_EQ(dump.contains(QRegularExpression(QStringLiteral("^G 29 "), QRegularExpression::MultilineOption)),
+                  radius > 0)
+            << radius;
+    }
+}
+
 }  // namespace
 }  // namespace dovrane

@@ -192,6 +192,13 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
                 expect(Field(k, "N"), "####0.0", "corner brace axial force");
             }
         }
+        const QJsonObject heaving = results.value(QStringLiteral("HeavingResult")).toObject();
+        if (Field(heaving, "Radius") > 0.0001) {
+            expect(Field(heaving, "DrivingMoment"), "0.0 kN･m", "heaving driving moment");
+            expect(Field(heaving, "ResistingMoment"), " 0.0 kN･m", "heaving resisting moment");
+            expect(Field(heaving, "Weight"), " 0.0 kN", "heaving weight");
+            expect(Field(heaving, "Radius"), "###0.000 m", "heaving radius");
+        }
         const double length = Field(results.value(QStringLiteral("EmbedmentResult")).toObject(), "WallLength");
         EXPECT_TRUE(Contains(texts, QStringLiteral("Ｌ＝") + platform::Format(length, QStringLiteral("#0.000")) + u'm'))
             << name;
