@@ -40,7 +40,7 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         for (int j = 1; j <= input.in.StageCount(); ++j) PrintEmbedmentStage(c, j, counter);
         int k = 2;
         if (input.in.Heaving.HeavMethod > 0) PrintHeavingCheck(c, k++);
-        if (input.in.Boiling.BoilMethod > 0) ++k;
+        if (input.in.Boiling.BoilMethod > 0) PrintBoilingCheck(c, k++);
         progress.SetCalcProgress(c.Braced() ? Utf("釣り合図データ作成中....") : Utf("断面図及び変位図データ作成中...."),
                                  70);
         PrintLengthDecision(c, k);

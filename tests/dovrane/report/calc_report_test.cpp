@@ -696,5 +696,50 @@ TEST(DovraneCalcReport, TheSlipCircleFigureDrawsTheFsCurveOnlyWithACircle)
     }
 }
 
+
+TEST(DovraneCalcReport, BoilingPrintsTheMethodsFormAndItsFigure)
+{
+    struct Case {
+        std::int16_t method;
+        std::int16_t standard;
+        bool kijo;
+        double waterLevel;
+        const char* expected;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {1, 2, false, 1.5, "平均過剰間隙水圧分布", "掘削底面からの根入"},  // standard 2 always takes λ
+        {1, 1, false, 1.5, "掘削底面からの根入", "平均過剰間隙水圧分布"},
+        {1, 1, true, 1.5, " < 1.5  ∴ λ", "掘削底面からの根入"},
+        {2, 1, false, 1.5, "（限界動水勾配の方法）", "平均過剰間隙水圧分布"},
+        {3, 1, false, 1.5, "地層境界での安全率", "平均過剰間隙水圧分布"},
+        {3, 1, false, 6.0, "計算できませんでした。!!３-2 ボイリングの検討", "土留め壁下端付近の安全率"},
+    };
+    for (const Case& c : cases) {
+        Records records;
+        records.in.DesignStandard = c.standard;
+        records.in.Structure.SuiiH = c.waterLevel;
+        records.in.Boiling.BoilMethod = c.method;
+        records.in.Boiling.KijoOn = c.kijo;
+        records.in.Boiling.BiGw = 9.8;
+        records.in.Boiling.BiFs = 1.2;
+        records.in.Boiling.BiK1 = 0.001;
+        records.in.Boiling.BiK2 = 0.01;
+        BoilingResult& b = records.r.Boiling;
+        b.GammaSub = 8.21;
+        b.RequiredTipDepth = 9.5;
+        b.Lambda1Unlimited = 1.42;
+        b.Lambda1 = 1.5;
+        b.FsTip = 1.25;
+        b.FsBoundary = 1.3;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(c.expected))) << c.expected;
+        EXPECT_FALSE(dump.contains(QString::fromUtf8(c.absent))) << c.absent;
+        EXPECT_EQ(r.Outline().filter(QStringLiteral("ボイリングの検討")).size(), 1) << c.method;
+    }
+}
+
 }  // namespace
 }  // namespace dovrane

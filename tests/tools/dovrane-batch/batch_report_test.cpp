@@ -199,6 +199,13 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             expect(Field(heaving, "Weight"), " 0.0 kN", "heaving weight");
             expect(Field(heaving, "Radius"), "###0.000 m", "heaving radius");
         }
+        const QJsonObject boiling = results.value(QStringLiteral("BoilingResult")).toObject();
+        if (Field(boiling, "GammaSub") > 0) expect(Field(boiling, "GammaSub"), "###0.00", "boiling γ'");
+        if (Field(boiling, "U") > 0) {
+            expect(Field(boiling, "U"), "##0.00", "boiling u");
+            expect(Field(boiling, "W"), "0.00", "boiling W");
+            expect(Field(boiling, "FsTip"), " 0.000", "boiling Fs");
+        }
         const double length = Field(results.value(QStringLiteral("EmbedmentResult")).toObject(), "WallLength");
         EXPECT_TRUE(Contains(texts, QStringLiteral("Ｌ＝") + platform::Format(length, QStringLiteral("#0.000")) + u'm'))
             << name;
