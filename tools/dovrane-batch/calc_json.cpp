@@ -265,7 +265,15 @@ QJsonObject Json(const HeavingResult& h)
     return {{"RequiredTipDepth", h.RequiredTipDepth}, {"Overburden", h.Overburden}, {"Radius", h.Radius},
             {"XoPrime", h.XoPrime},                   {"SafetyFactor", h.SafetyFactor},
             {"SearchDepth", h.SearchDepth},           {"SupportMoved", h.SupportMoved},
-            {"Nb", h.Nb},                             {"NbCohesion", h.NbCohesion}};
+            {"Nb", h.Nb},                             {"NbCohesion", h.NbCohesion},
+            {"Weight", h.Weight},                     {"DrivingMoment", h.DrivingMoment},
+            {"ResistingMoment", h.ResistingMoment},   {"WheelMoment", h.WheelMoment},
+            {"StripMoment", h.StripMoment},           {"CurveStep", h.CurveStep},
+            {"FsCurve", QJsonArray::fromVariantList([&h] {
+                 QVariantList v;
+                 for (const double fs : h.FsCurve) v.append(fs);
+                 return v;
+             }())}};
 }
 
 QJsonObject Json(const BoilingResult& b)

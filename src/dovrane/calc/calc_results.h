@@ -307,6 +307,16 @@ struct HeavingResult
     bool SupportMoved = false;
     double Nb = 9999;         // 9999 when the stability number is not checked
     double NbCohesion = 0;
+    // Method 1 with a circle: the moments about the circle's centre the report prints, and the safety
+    // factors of the circles reaching CurveStep apart below the excavation level (first just below it,
+    // last at SearchDepth), which the report draws as a curve.
+    double Weight = 0;           // kN
+    double DrivingMoment = 0;    // kN·m, surcharge moments included
+    double ResistingMoment = 0;  // kN·m
+    double WheelMoment = 0;      // kN·m
+    double StripMoment = 0;      // kN·m
+    double CurveStep = 0;        // m
+    std::vector<double> FsCurve;
 };
 
 // Methods 1 and 2 fill GammaSub; the plan-shape method the last nine values; the two-layer method the

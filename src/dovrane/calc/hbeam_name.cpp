@@ -33,8 +33,8 @@ QString HBeamDesignation(const HBeamSection& h, std::int16_t material, std::int1
     }
 }
 
-void FormatHBeamName(const CalcRun& run, std::int16_t index, std::int16_t material, SectionList list,
-                     std::int16_t mode, HBeamName& name)
+void FormatHBeamName(const CalcInput& in, const OptionSettings& opt, std::int16_t index, std::int16_t material,
+                     SectionList list, std::int16_t mode, HBeamName& name)
 {
     if (index <= 0) {
         return;
@@ -44,16 +44,16 @@ void FormatHBeamName(const CalcRun& run, std::int16_t index, std::int16_t materi
         name.Text = QStringLiteral("????????");
         return;
     }
-    const HBeamSection& h = SectionListRows(run.in, list).at(static_cast<std::size_t>(index - 1));
+    const HBeamSection& h = SectionListRows(in, list).at(static_cast<std::size_t>(index - 1));
     name.Text = HBeamDesignation(h, material, mode);
     name.zy = h.zy;
     name.A = h.A;
     name.ry = h.ry;
     name.rz = h.rz;
     name.b = h.b;
-    const std::int16_t standard = run.in.DesignStandard;
-    name.Aw = standard == 1 || standard == 6 ? run.RoundValue(0.85 * h.h * h.WT * 0.01, 2)
-                                             : run.RoundValue((h.h - 2 * h.FT) * h.WT * 0.01, 2);
+    const std::int16_t standard = in.DesignStandard;
+    const double web = standard == 1 || standard == 6 ? 0.85 * h.h * h.WT : (h.h - 2 * h.FT) * h.WT;
+    name.Aw = common::RoundValue(web * 0.01, 2, 0, opt.CalRound);
 }
 
 }  // namespace dovrane

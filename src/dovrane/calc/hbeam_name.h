@@ -29,7 +29,7 @@ QString HBeamDesignation(const HBeamSection& h, std::int16_t material, std::int1
 
 // The designation of row `index` of a list with the values the reports print beside it (modes as above). Index 0 or below leaves `name` as it
 // was; the not-found index gives "????????" and values of 1e-9 (the flange width unchanged).
-void FormatHBeamName(const CalcRun& run, std::int16_t index, std::int16_t material, SectionList list,
-                     std::int16_t mode, HBeamName& name);
+void FormatHBeamName(const CalcInput& in, const OptionSettings& opt, std::int16_t index, std::int16_t material,
+                     SectionList list, std::int16_t mode, HBeamName& name);
 
 }  // namespace dovrane

@@ -177,6 +177,46 @@ void Method2(CalcRun& run, HeavingResult& result)
     }
 }
 
+// The moments the report prints for the circle found, and the safety factors of its figure's curve.
+void RecordCircle(CalcRun& run, HeavingResult& result)
+{
+    const double r = result.Radius;
+    result.FsCurve.clear();
+    result.CurveStep = 0;
+    result.Weight = result.DrivingMoment = result.ResistingMoment = result.WheelMoment = result.StripMoment = 0;
+    if (r <= 0.0001) {
+        return;
+    }
+    const SurchargeInput& sur = run.in.Surcharge;
+    const double sigma = result.Overburden;
+    result.Weight = sur.SurchargeKind == 1 ? run.RoundValue((sigma + sur.JousaiW) * r, 1) : sigma * r;
+    double driving = sur.SurchargeKind <= 1 ? result.Weight * r / 2 : sigma * r * r / 2;
+    if (sur.SurchargeKind == 2 && sur.SurchargeLoad > 0.001) {
+        result.WheelMoment = sur.SurchargeLoad * r / 2;
+        driving += result.WheelMoment;
+    } else if (sur.SurchargeKind == 3 && sur.SurchargeLoad > 0.001) {
+        result.StripMoment = CalcFukaMoment(sur, r) * run.r.Widths.UpperWidth;
+        driving += result.StripMoment;
+    }
+    result.DrivingMoment = run.RoundValue(driving, 1);
+    result.ResistingMoment = run.RoundValue(result.DrivingMoment * result.SafetyFactor, 1);
+
+    const double top = ExcavationDepth(run) - LowestStrutDepth(run);
+    const double depth = result.SearchDepth;
+    int steps = static_cast<int>(depth / 0.2);
+    double step = 0.2;
+    if (steps >= 191) {
+        steps = 190;
+        step = depth / 190;
+    }
+    result.CurveStep = step;
+    result.FsCurve.push_back(CalcHeavingFs(run, top + 0.0001));
+    for (int i = 1; i <= steps; ++i) {
+        result.FsCurve.push_back(CalcHeavingFs(run, top + i * step));
+    }
+    result.FsCurve.push_back(CalcHeavingFs(run, top + depth));
+}
+
 }  // namespace
 
 double CalcHeavingFs(const CalcRun& run, double r)
@@ -253,6 +293,7 @@ void CheckHeaving(CalcRun& run)
     }
     if (in.CalcMethod == kMethodBraced && result.Nb > 3.14) {
         CircleSearch(run, result);
+        RecordCircle(run, result);
     }
 }
 

@@ -39,8 +39,8 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         int counter = 1;
         for (int j = 1; j <= input.in.StageCount(); ++j) PrintEmbedmentStage(c, j, counter);
         int k = 2;
-        if (input.in.Heaving.HeavMethod > 0) ++k;
-        if (input.in.Boiling.BoilMethod > 0) ++k;
+        if (input.in.Heaving.HeavMethod > 0) PrintHeavingCheck(c, k++);
+        if (input.in.Boiling.BoilMethod > 0) PrintBoilingCheck(c, k++);
         progress.SetCalcProgress(c.Braced() ? Utf("釣り合図データ作成中....") : Utf("断面図及び変位図データ作成中...."),
                                  70);
         PrintLengthDecision(c, k);
@@ -58,13 +58,29 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
             progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
             PrintReactionForces(c);
         }
-        // The support chapters (wales, struts, corner braces) take the numbers from 7 on.
+        // The support chapters take the numbers from 7 on, the wall's own chapters follow them.
         const CalcInput& in = input.in;
-        const int m = 7 + (in.WaleCaseCount > 0 ? 1 : 0) + (in.StrutCaseCount > 0 ? 1 : 0) + (in.CornerBrace.Hiuchi ? 1 : 0);
+        int m = 7;
+        if (c.Braced()) {
+            if (in.WaleCaseCount > 0) {
+                progress.SetCalcProgress(Utf("腹起し計算中...."), 85);
+                PrintWaleChapter(c, m++);
+            }
+            if (in.StrutCaseCount > 0) {
+                progress.SetCalcProgress(Utf("切梁計算中...."), 90);
+                PrintStrutChapter(c, m++);
+            }
+            if (in.CornerBrace.Hiuchi) {
+                progress.SetCalcProgress(Utf("火打計算中...."), 92);
+                PrintCornerBraceChapter(c, m++);
+            }
+        }
         if (in.WallKind == kWallSoldierPile) {
             progress.SetCalcProgress(Utf("横矢板計算中...."), 94);
-            PrintLaggingChapter(c, m);
+            PrintLaggingChapter(c, m++);
         }
+        progress.SetCalcProgress(Utf("部材リスト作成中...."), 97);
+        PrintSteelListChapter(c, m);
     });
 }
 

@@ -96,6 +96,51 @@ void DrawDepthDimension(report::ReportWriter& w, double x, double top, double bo
     report::DrawTextAt(w, x, labelY, Fmt(metres * 1000, "####0").trimmed(), anchor, boxed, -1);
 }
 
+bool DrawStripLoad(ChapterContext& c, double k, double height, double labelXMax, double loadXMax)
+{
+    report::ReportWriter& w = c.w;
+    const SurchargeInput& s = c.in.Surcharge;
+    const auto& l = s.SurchargeDist;
+    const double u = s.JousaiW > 0.0001 ? -2 : 0;
+    const double a = height;
+    if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, 81, 83);
+    else report::SetBrush(w, -4, false, 81, -1);
+    report::SetPen(w, 1, 0, 81);
+    report::DrawPolyline(w, {l[0] * k, l[1] * k, l[2] * k, l[3] * k}, {u, -a - u, 0, a + u}, 4, 2, 81);
+    report::SetBrush(w, 0, true, -1, -1);
+    report::SetPen(w, 1, 0, 0);
+    report::PenPlot(w, 0, u - 1, 1);
+    report::PenPlot(w, 0, -22, 2);
+    double e = 0;
+    double lastLabel = -1e9;
+    double labelY = -21;
+    bool dimensioned = false;
+    for (int i = 0; i < 4; ++i) {
+        if (l[static_cast<size_t>(i)] <= 0.0001) continue;
+        dimensioned = true;
+        const double f = e + l[static_cast<size_t>(i)] * k;
+        report::DrawArrow(w, e, -21, f, -21, 0, 0);
+        report::PenPlot(w, f, i == 1 || i == 2 ? -a - 1 : u, 1);
+        report::PenPlot(w, f, -22, 2);
+        const double mid = (e + f) / 2;
+        if (mid <= labelXMax) {
+            labelY = mid - lastLabel < 8.5 ? (labelY == -21 ? -17.6 : -21.0) : -21.0;
+            report::DrawTextAt(w, mid, labelY, Fmt(l[static_cast<size_t>(i)], "#0.000"), 30, false, -1);
+            lastLabel = mid;
+        }
+        e = f;
+    }
+    report::DrawTextAt(w, std::min((l[0] + l[1] + l[2] / 2) * k, loadXMax), -a - 0.1,
+                       Fmt(s.SurchargeLoad, "Ｆw=#0.0") + Utf(" kN/m\\U2%U"), 30, true, -1);
+    return dimensioned;
+}
+
+int NextDimensionAnchor(double metres, double drawn, double longLimit, double shortLimit, int anchor)
+{
+    const bool close = metres >= 1 ? drawn < longLimit : drawn < shortLimit;
+    return close ? (anchor == 31 ? 61 : 31) : 31;
+}
+
 double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, double s, double x, double lineEnd,
                        double longLimit, double shortLimit, const std::function<void(int)>& fill)
 {
@@ -111,8 +156,7 @@ double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, 
         report::PenPlot(w, -7.3, y, 1);
         report::PenPlot(w, lineEnd, y, 2);
         const double interval = depth - previous;
-        const bool close = interval >= 1 ? interval * s < longLimit : interval * s < shortLimit;
-        anchor = i > 1 && close ? (anchor == 31 ? 61 : 31) : 31;
+        anchor = i > 1 ? NextDimensionAnchor(interval, interval * s, longLimit, shortLimit, anchor) : 31;
         DrawDepthDimension(w, x, previous * s, y, interval, (previous + depth) / 2 * s, anchor);
         previous = depth;
     }

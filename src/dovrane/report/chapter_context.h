@@ -39,6 +39,9 @@ QString HBeamDesignation(const HBeamSection& h);
 // A number in full-width digits.
 QString FullWidthNumber(int n);
 
+// How far the figures stand right of their plain place, mm.
+inline constexpr double kFigureOffset = 10;
+
 // Figure parts the chapters share (mm from the figure origin, y down from ground level).
 // The retained ground from the wall to xEnd with its hatch at hatchX, and " GL" there when asked.
 void DrawGroundSurface(report::ReportWriter& w, double xEnd, double hatchX, int hatchUnits, bool label);
@@ -52,6 +55,13 @@ void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, dou
 // A depth interval dimensioned along x from top to bottom (mm) with its length in millimetres at labelY.
 void DrawDepthDimension(report::ReportWriter& w, double x, double top, double bottom, double metres, double labelY,
                         int anchor, bool boxed = false);
+// The strip load on the retained ground at k mm per m with its lengths dimensioned above it; labels right
+// of labelXMax are left out and the load's label stands no further right than loadXMax. Returns whether
+// any length was dimensioned.
+bool DrawStripLoad(ChapterContext& c, double k, double height, double labelXMax, double loadXMax);
+// The label anchor of a dimension after one labelled with `anchor`: below its middle (31), except that
+// intervals too short on paper put their labels on alternate sides.
+int NextDimensionAnchor(double metres, double drawn, double longLimit, double shortLimit, int anchor);
 // The struts of levels 1..count: each mark (its brush set by `fill`) with its line to lineEnd, and the
 // spacings dimensioned along x; a spacing of 1 m or more drawn shorter than longLimit, or a shorter one
 // drawn shorter than shortLimit, puts its label on alternate sides. Returns the lowest strut's depth.
@@ -65,6 +75,8 @@ QString WallLengthWord(std::int16_t wallKind);
 void PrintDesignConditions(ChapterContext& c);
 void PrintPlanSection(ChapterContext& c);
 void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter);
+void PrintHeavingCheck(ChapterContext& c, int number);
+void PrintBoilingCheck(ChapterContext& c, int number);
 void PrintLengthDecision(ChapterContext& c, int number);
 void PrintStageSectionForces(ChapterContext& c, int stage, int& counter);
 void PrintWallStressCheck(ChapterContext& c);
@@ -72,6 +84,16 @@ void PrintInsertableCoreCheck(ChapterContext& c);
 void PrintBracedDisplacement(ChapterContext& c);
 void PrintSequentialDisplacement(ChapterContext& c);
 void PrintReactionForces(ChapterContext& c);
+void PrintWaleChapter(ChapterContext& c, int number);
+void PrintStrutChapter(ChapterContext& c, int number);
+void PrintCornerBraceChapter(ChapterContext& c, int number);
 void PrintLaggingChapter(ChapterContext& c, int number);
+void PrintSteelListChapter(ChapterContext& c, int number);
+
+// The combined buckling checks of a support member; flags: tens digit 1 draws the member sketch first,
+// a ones digit other than 0 ends with the legend of the symbols.
+void PrintCombinedCheck(ChapterContext& c, const MemberCheckResult& a, const SupportMemberCheck& m, int flags);
+void PrintCombinedCheckStd5(ChapterContext& c, const MemberCheckResult& a, const SupportMemberCheck& m, int flags);
+void DrawMemberAxesSketch(ChapterContext& c);
 
 }  // namespace dovrane

@@ -13,8 +13,6 @@ namespace dovrane {
 
 namespace {
 
-constexpr double kFigureOffset = 10;
-
 QString LoadSuffix(std::int16_t wallKind)
 {
     return wallKind == kWallSheetPile ? QStringLiteral("/m") : Utf("/\\L本%L");

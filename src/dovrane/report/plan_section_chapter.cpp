@@ -11,8 +11,6 @@ namespace dovrane {
 
 namespace {
 
-constexpr double kFigureOffset = 10;
-
 QString SoilTypeCaption(const ChapterContext& c, std::int16_t kind, std::int16_t n)
 {
     const std::int16_t st = c.in.DesignStandard;
@@ -30,43 +28,6 @@ QString LayerText(const ChapterContext& c, double phi, double coh, double gamma,
 {
     return QStringLiteral("\\Z09") + Fmt(phi, "φ=#0.0  Ｃ=") + Fmt(coh, c.opt.NnckRnd ? "##0.0" : "##0") +
            Fmt(gamma, "  γ=#0.0") + caption + QStringLiteral("%Z");
-}
-
-void DrawStripLoad(ChapterContext& c, double H)
-{
-    report::ReportWriter& w = c.w;
-    const SurchargeInput& s = c.in.Surcharge;
-    const auto& l = s.SurchargeDist;
-    const double u = s.JousaiW > 0.0001 ? -2 : 0;
-    const double a = std::clamp(2 * H, 7.0, 10.0);
-    const double sum = l[0] + l[1] + l[2] + l[3];
-    if (sum <= 0) return;
-    const double k = 60 / sum;
-    if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, 81, 83);
-    else report::SetBrush(w, -4, false, 81, -1);
-    report::SetPen(w, 1, 0, 81);
-    report::DrawPolyline(w, {l[0] * k, l[1] * k, l[2] * k, l[3] * k}, {u, -a - u, 0, a + u}, 4, 2, 81);
-    report::SetBrush(w, 0, true, -1, -1);
-    report::SetPen(w, 1, 0, 0);
-    report::PenPlot(w, 0, u - 1, 1);
-    report::PenPlot(w, 0, -22, 2);
-    double e = 0;
-    double lastLabel = -1e9;
-    double labelY = -21;
-    for (int i = 0; i < 4; ++i) {
-        if (l[static_cast<size_t>(i)] <= 0.0001) continue;
-        const double f = e + l[static_cast<size_t>(i)] * k;
-        report::DrawArrow(w, e, -21, f, -21, 0, 0);
-        report::PenPlot(w, f, i == 1 || i == 2 ? -a - 1 : u, 1);
-        report::PenPlot(w, f, -22, 2);
-        const double mid = (e + f) / 2;
-        labelY = mid - lastLabel < 8.5 ? (labelY == -21 ? -17.6 : -21.0) : -21.0;
-        report::DrawTextAt(w, mid, labelY, Fmt(l[static_cast<size_t>(i)], "#0.000"), 30, false, -1);
-        lastLabel = mid;
-        e = f;
-    }
-    report::DrawTextAt(w, (l[0] + l[1] + l[2] / 2) * k, -a - 0.1,
-                       Fmt(s.SurchargeLoad, "Ｆw=#0.0") + Utf(" kN/m\\U2%U"), 30, true, -1);
 }
 
 }  // namespace
@@ -115,7 +76,9 @@ void PrintPlanSection(ChapterContext& c)
                            0, false, -1);
         report::DrawLoadArrows(w, 0, 0, 0, 15);
     } else if (sur.SurchargeKind == 3 && sur.SurchargeLoad > 0.0001) {
-        DrawStripLoad(c, H);
+        const auto& l = c.in.Surcharge.SurchargeDist;
+        const double sum = l[0] + l[1] + l[2] + l[3];
+        if (sum > 0) DrawStripLoad(c, 60 / sum, std::clamp(2 * H, 7.0, 10.0), 1e9, 1e9);
     }
 
     const bool water = in.Structure.SuiiFlag;

@@ -14,8 +14,6 @@ namespace dovrane {
 
 namespace {
 
-constexpr double kFigureOffset = 10;
-
 // A point that marks a level worth a label: more than a grid point, and not only a moment maximum or a
 // half support.
 bool IsLabelledLevel(std::int16_t kinds)

@@ -16,8 +16,6 @@ namespace dovrane {
 
 namespace {
 
-constexpr double kFigureOffset = 10;
-
 QString WallWord(std::int16_t kind)
 {
     switch (kind) {

@@ -12,8 +12,6 @@ namespace dovrane {
 
 namespace {
 
-constexpr double kFigureOffset = 10;  // mm the figures add to their horizontal positions
-
 QString WallWord(std::int16_t kind)
 {
     switch (kind) {

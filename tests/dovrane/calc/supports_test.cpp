@@ -344,7 +344,7 @@ TEST(HBeamNames, ModesLeaseAndNotFound)
         h.kind = QString::fromLatin1(c.kind);
         f.in.Supports.Struts = {h};
         HBeamName name;
-        FormatHBeamName(f.run, 1, c.material, SectionList::Strut, c.mode, name);
+        FormatHBeamName(f.run.in, f.run.opt, 1, c.material, SectionList::Strut, c.mode, name);
         EXPECT_EQ(name.Text, QString::fromUtf8(c.text));
         EXPECT_DOUBLE_EQ(name.Aw, 27.0);  // (300 − 30) × 10 / 100
     }
@@ -355,15 +355,15 @@ TEST(HBeamNames, ModesLeaseAndNotFound)
     odd.WT = 6.5;
     f.in.Supports.Wales = {odd};
     HBeamName name;
-    FormatHBeamName(f.run, 1, 1, SectionList::Wale, 2, name);
+    FormatHBeamName(f.run.in, f.run.opt, 1, 1, SectionList::Wale, 2, name);
     EXPECT_EQ(name.Text, QStringLiteral("Ｈ-294･200･6.5･12"));
     EXPECT_DOUBLE_EQ(name.Aw, 16.24);  // 0.85 × 294 × 6.5 / 100
     name.b = 200;
-    FormatHBeamName(f.run, kNotFoundIndex, 1, SectionList::Wale, 2, name);
+    FormatHBeamName(f.run.in, f.run.opt, kNotFoundIndex, 1, SectionList::Wale, 2, name);
     EXPECT_EQ(name.Text, QStringLiteral("????????"));
     EXPECT_DOUBLE_EQ(name.zy, 1e-9);
     EXPECT_DOUBLE_EQ(name.b, 200);
-    FormatHBeamName(f.run, 0, 1, SectionList::Wale, 2, name);
+    FormatHBeamName(f.run.in, f.run.opt, 0, 1, SectionList::Wale, 2, name);
     EXPECT_EQ(name.Text, QStringLiteral("????????"));
 }
 

@@ -147,7 +147,7 @@ TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
                                         QStringLiteral("３-2矢板長 の決定"), QStringLiteral("４. 土留壁の断面の算定"),
                                         QStringLiteral("４-1 掘削時の断面力"), QStringLiteral("４-2 土留壁の応力度の照査"),
                                         QStringLiteral("５. 変位量の計算"), QStringLiteral("５-1 掘削完了時"),
-                                        QStringLiteral("６. 反力の計算")}));
+                                        QStringLiteral("６. 反力の計算"), QStringLiteral("７. 鋼材リスト")}));
     const QString dump = r.Dump();
     EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));
     EXPECT_TRUE(dump.contains(QStringLiteral("(2) 掘削完了時")));
@@ -378,6 +378,367 @@ TEST(DovraneCalcReport, StrutSharesStandSideBySideAndJumpsShowBothValues)
     EXPECT_TRUE(dump.contains(QStringLiteral("\"20.00\"")));
     EXPECT_TRUE(dump.contains(QStringLiteral("\"30.00\"")));
     EXPECT_TRUE(dump.contains(QStringLiteral("66.25")));
+}
+
+
+HBeamSection Beam(std::int16_t size, double web, double flange)
+{
+    HBeamSection h;
+    h.h = h.b = size;
+    h.WT = web;
+    h.FT = flange;
+    h.A = 100;
+    h.zy = 1000;
+    h.ry = 12;
+    h.rz = 7;
+    h.Type = QStringLiteral("W");
+    return h;
+}
+
+// The allowables a member search left, with σbcy (0: a pure compression member) and λz given.
+SupportMemberCheck Member(double sigmaBcy, double lambdaZ)
+{
+    SupportMemberCheck m;
+    m.Candidate = 1;
+    m.Count = 1;
+    m.W = 70.5;
+    m.N = 250.4;
+    m.M = 88.1;
+    m.Q = 141.0;
+    m.Tau = 52.22;
+    m.TempForce = 150;
+    m.Allow.SigmaC = 25.04;
+    m.Allow.SigmaBcy = sigmaBcy;
+    m.Allow.SigmaCal = 210;
+    m.Allow.SigmaCaz = 171.37;
+    m.Allow.SigmaBa = 185.06;
+    m.Allow.SigmaEay = 1732.8;
+    m.Allow.SigmaEay2 = 1732.8;
+    m.Allow.LambdaZ = lambdaZ;
+    m.Allow.FlangeRatio = 11.4;
+    m.Allow.RangeCode = lambdaZ > 92 ? 230 : 220;
+    m.InPlane = 135.22;
+    m.OutOfPlane = 0.74;
+    m.Passed = true;
+    return m;
+}
+
+// The records with a wale case, a strut case and corner braces designed at both levels.
+Records WithSupports()
+{
+    Records records;
+    CalcInput& in = records.in;
+    in.WaleCaseCount = 1;
+    in.WaleCases[0] = WaleCase{true, 2.0, 4.0};
+    in.StrutCaseCount = 1;
+    in.StrutCases[0] = StrutCase{1, 8.0, 4.0, 4.0};
+    in.CornerBrace = CornerBraceInput{true, 2.0, 4.0, 45};
+    in.Supports.Wales = {Beam(350, 12, 19)};
+    in.Supports.Struts = {Beam(300, 10, 15)};
+    in.Supports.CornerBraces = {Beam(200, 8, 12)};
+    for (StageSupportMembers& level : records.r.SupportMembers) {
+        level.WaleMember[0] = level.StrutMember[0] = level.CornerMember = 1;
+        level.WaleCount[0] = level.StrutCount[0] = level.CornerCount = 1;
+        level.Wales[0] = Member(110.48, 45.2);
+        level.Wales[0].BearingChecked = true;
+        level.Wales[0].BearingForce = 658.2;
+        level.Wales[0].BearingWidth = 300;
+        level.Wales[0].BearingStress = 182.83;
+        level.Struts[0] = Member(46.14, 63.6);
+        level.Corner = Member(0, 50.1);
+    }
+    return records;
+}
+
+int Count(const QString& dump, const QString& text)
+{
+    return static_cast<int>(dump.count(text));
+}
+
+TEST(DovraneCalcReport, SupportChaptersTakeTheNumbersFromSevenAndTheWallsOwnChaptersFollow)
+{
+    struct Case {
+        const char* what;
+        std::int16_t wales;
+        std::int16_t struts;
+        bool corner;
+        std::int16_t wallKind;
+        QStringList tail;
+    };
+    const Case cases[] = {
+        {"all supports", 1, 1, true, kWallSheetPile,
+         {QStringLiteral("７. 腹起しの算定"), QStringLiteral("８. 切梁の算定"), QStringLiteral("９. 火打の算定"),
+          QStringLiteral("１０. 鋼材リスト")}},
+        {"struts only, soldier piles", 0, 1, false, kWallSoldierPile,
+         {QStringLiteral("７. 切梁の算定"), QStringLiteral("８. 横矢板の算定"), QStringLiteral("９. 鋼材リスト")}},
+        {"no support", 0, 0, false, kWallSoldierPile, {QStringLiteral("７. 横矢板の算定"), QStringLiteral("８. 鋼材リスト")}},
+    };
+    for (const Case& c : cases) {
+        Records records = WithSupports();
+        records.in.WaleCaseCount = c.wales;
+        records.in.StrutCaseCount = c.struts;
+        records.in.CornerBrace.Hiuchi = c.corner;
+        records.in.WallKind = c.wallKind;
+        records.in.Candidates.HBeams = {Beam(300, 10, 15)};
+        records.r.LaggingPrinted = records.r.Lagging = {LaggingRow{6.0, 30, 4.0, 3.5, 0}};
+        Written r{records};
+        ASSERT_TRUE(r.ok) << c.what;
+        const QStringList outline = r.Outline();
+        const int reactions = static_cast<int>(outline.indexOf(QStringLiteral("６. 反力の計算")));
+        EXPECT_EQ(outline.mid(reactions + 1), c.tail) << c.what;
+    }
+}
+
+TEST(DovraneCalcReport, WalesPrintTheirLoadsChecksAndBearing)
+{
+    Records records = WithSupports();
+    // Level 2: two sections side by side, a bearing stress above its allowable.
+    StageSupportMembers& second = records.r.SupportMembers[1];
+    second.WaleCount[0] = second.Wales[0].Count = 2;
+    second.Wales[0].BearingStress = 320.5;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_EQ(Count(dump, QStringLiteral("《要補強》")), 1);
+    EXPECT_TRUE(dump.contains(QStringLiteral("Ｈ-350･350･12･19を２本使用")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("＝ 320.50 N/mm")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("＝ 182.83 N/mm")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("＝658.2 kN")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("＝250.4 kN"))) << "the wale's axial force";
+    EXPECT_FALSE(dump.contains(QStringLiteral("ＣＡＳＥ"))) << "case headings need two cases";
+    // The member sketch is drawn once per chapter: wales, struts and corner braces.
+    EXPECT_EQ(Count(dump, QStringLiteral("a=0 \"ｚ\"")), 3);
+    // The strut chapter's first block carries the legend, and only it.
+    EXPECT_EQ(Count(dump, QStringLiteral("軸力による圧縮応力度")), 1);
+}
+
+TEST(DovraneCalcReport, AWaleWithoutAxialForceChecksBendingAgainstItsAllowable)
+{
+    Records records = WithSupports();
+    records.in.WaleCases[0].HrW = 0;  // axial force switched on, but no share width
+    records.in.WaleCaseCount = 2;
+    records.in.WaleCases[1] = WaleCase{false, 0, 4.0};
+    for (StageSupportMembers& level : records.r.SupportMembers) {
+        level.WaleMember[1] = 1;
+        level.WaleCount[1] = 1;
+        level.Wales[1] = level.Wales[0];
+    }
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_EQ(Count(dump, QStringLiteral("ＣＡＳＥ")), 2);
+    EXPECT_EQ(Count(dump, QStringLiteral("許容曲圧縮応力度")), 4);
+    EXPECT_TRUE(dump.contains(QStringLiteral("110.48")));
+    // Without a combined block the wale chapter draws no sketch.
+    EXPECT_EQ(Count(dump, QStringLiteral("a=0 \"ｚ\"")), 2);
+}
+
+TEST(DovraneCalcReport, CombinedBlocksFollowTheBendingAndTheSlendernessBands)
+{
+    struct Case {
+        double lambdaZ;
+        const char* band;
+        bool upperFormula;
+    };
+    const Case cases[] = {{92.0, " 18 ＜", false}, {92.1, "＞ 92", true}};
+    for (const Case& c : cases) {
+        Records records = WithSupports();
+        records.in.WaleCaseCount = 0;
+        records.in.StrutCaseCount = 0;
+        for (StageSupportMembers& level : records.r.SupportMembers) level.Corner = Member(0, c.lambdaZ);
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QStringLiteral("σbcy＝ 0 であるから"))) << c.lambdaZ;
+        EXPECT_FALSE(dump.contains(QStringLiteral("σbagy"))) << "a pure compression member has no bending allowable";
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(c.band))) << c.lambdaZ;
+        EXPECT_EQ(dump.contains(QStringLiteral("(6700＋(")), c.upperFormula) << c.lambdaZ;
+    }
+}
+
+TEST(DovraneCalcReport, TheMemberSketchMovesRightWithTheOldUnits)
+{
+    auto zLabelX = [](bool both) {
+        Records records = WithSupports();
+        records.opt.BothUnit = both;
+        Written r{records};
+        const QRegularExpression z(QStringLiteral("^T (\\d+) \\d+ .*a=0 \"ｚ\"$"), QRegularExpression::MultilineOption);
+        const auto m = z.match(r.Dump());
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    const int plain = zLabelX(false);
+    ASSERT_GT(plain, 0);
+    EXPECT_NEAR(zLabelX(true) - plain, 15 * 1440 / 25.4, 2);
+}
+
+TEST(DovraneCalcReport, TheSteelListNamesTheMembersOfEveryLevel)
+{
+    Records records = WithSupports();
+    records.in.StrutCaseCount = 2;
+    records.in.StrutCases[1] = records.in.StrutCases[0];
+    StageSupportMembers& second = records.r.SupportMembers[1];
+    second.StrutMember = {1, kNotFoundIndex};
+    second.StrutCount = {2, 1};
+    second.CornerCount = 2;
+    records.r.SupportMembers[0].StrutMember[1] = 1;
+    records.r.SupportMembers[0].StrutCount[1] = 1;
+    records.r.Embedment.SecondVerticalScale = 8;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    for (const char* text : {"《 腹起し 》", "《 切  梁 》", "《 火打ち 》", "()内はCASE２計算結果による部材",
+                             "鋼矢板 III 型", "\"   H-350×350×12×19\"", "\" 2H-300×300×10×15\"",
+                             "\" (H-300×300×10×15)\"", "\" (????????)\"", "\" 2H-200×200×8×12\"",
+                             "\"GL-6.000\"", "\"2500\"", "\"6000\"", "\"3000\""}) {
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text;
+    }
+}
+
+
+TEST(DovraneCalcReport, HeavingMethodTwoConcludesFromTheSupportAndTheFactor)
+{
+    struct Case {
+        double xo;
+        double fs;
+        bool moved;
+        const char* conclusion;
+    };
+    // The virtual support of the last stage lies at 1.25 m; the required factor is 1.2.
+    const Case cases[] = {
+        {1.0, 1.5, false, "仮想支持点≧Ｘo、Ｆs≧1.2 であるから、ヒービングに対しては安全となる。"},
+        {2.0, 1.5, false, "Ｆs≧1.2 であるから、ヒービングに対しては安全となる。"},
+        {1.0, 1.1, false, "仮想支持点≧Ｘo であるから、ヒービングに対しては安全となる。"},
+        {6.0, 1.1, true, "但し、Ｘo＞ 5.0 m  ∴ Ｘo＝ 5.0 m とする。"},
+    };
+    for (const Case& c : cases) {
+        Records records;
+        records.in.Heaving = HeavingInput{2, 2.0, 10.0, 1.2, false, 0, 0};
+        records.r.Heaving.Overburden = 18.0;
+        records.r.Heaving.Radius = c.xo;
+        records.r.Heaving.SafetyFactor = c.fs;
+        records.r.Heaving.SupportMoved = c.moved;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(c.conclusion))) << c.conclusion;
+        EXPECT_EQ(dump.contains(QStringLiteral("NG")), c.xo > 1.25) << c.xo;
+        EXPECT_EQ(r.Outline().indexOf(QStringLiteral("３-2. ヒービングの検討")) + 1,
+                  r.Outline().indexOf(QStringLiteral("３-3矢板長 の決定")));
+    }
+}
+
+TEST(DovraneCalcReport, TheStabilityNumberDecidesWhetherTheSlipCircleFollows)
+{
+    struct Case {
+        double nb;
+        double cohesion;
+        bool circle;
+        const char* line;
+    };
+    const Case cases[] = {
+        {2.5, 40, false, "したがって、ヒービングに対しては検討を省略する。"},
+        {3.14, 40, true, "3.14 ≦ "},
+        {1e20, 0, true, " ∞ > 3.14 "},
+    };
+    for (const Case& c : cases) {
+        Records records;
+        records.in.Heaving = HeavingInput{1, 0, 0, 1.2, true, 1, 0};
+        HeavingResult& h = records.r.Heaving;
+        h.Overburden = 108;
+        h.Nb = c.nb;
+        h.NbCohesion = c.cohesion;
+        h.Radius = 3.5;
+        h.SafetyFactor = 1.1;
+        h.SearchDepth = 5;
+        h.RequiredTipDepth = kNoTipDepth;
+        h.CurveStep = 0.2;
+        h.FsCurve.assign(27, 1.0);
+        h.DrivingMoment = 661.5;
+        h.ResistingMoment = 727.7;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(c.line))) << c.line;
+        EXPECT_EQ(dump.contains(QStringLiteral("(2) ヒービングのの照査")), c.circle) << c.nb;
+        EXPECT_EQ(dump.contains(QStringLiteral("\"安全率→\"")), c.circle) << c.nb;
+        if (c.circle) {
+            EXPECT_TRUE(dump.contains(QStringLiteral("727.7 kN･m")));
+            EXPECT_TRUE(dump.contains(QStringLiteral("最大安全率となる半径")));
+            EXPECT_TRUE(dump.contains(QStringLiteral("out")));
+        }
+    }
+}
+
+TEST(DovraneCalcReport, TheSlipCircleFigureDrawsTheFsCurveOnlyWithACircle)
+{
+    for (const double radius : {3.5, 0.0}) {
+        Records records;
+        records.in.Heaving = HeavingInput{1, 0, 0, 1.2, false, 0, 0};
+        HeavingResult& h = records.r.Heaving;
+        h.Overburden = 108;
+        h.Radius = radius;
+        h.SafetyFactor = 1.25;
+        h.SearchDepth = 5;
+        h.RequiredTipDepth = 3.5 + 3.5;
+        if (radius > 0) {
+            h.CurveStep = 0.2;
+            h.FsCurve.assign(27, 1.3);
+        }
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"最下段切梁\""))) << radius;
+        EXPECT_EQ(dump.contains(QStringLiteral("a=0 \"ｒ\"")), radius > 0) << radius;
+        // The curve: a closed polygon from the wall through the 27 factors and back to the wall.
+        EXPECT_EQ(dump.contains(QRegularExpression(QStringLiteral("^G 29 "), QRegularExpression::MultilineOption)),
+                  radius > 0)
+            << radius;
+    }
+}
+
+
+TEST(DovraneCalcReport, BoilingPrintsTheMethodsFormAndItsFigure)
+{
+    struct Case {
+        std::int16_t method;
+        std::int16_t standard;
+        bool kijo;
+        double waterLevel;
+        const char* expected;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {1, 2, false, 1.5, "平均過剰間隙水圧分布", "掘削底面からの根入"},  // standard 2 always takes λ
+        {1, 1, false, 1.5, "掘削底面からの根入", "平均過剰間隙水圧分布"},
+        {1, 1, true, 1.5, " < 1.5  ∴ λ", "掘削底面からの根入"},
+        {2, 1, false, 1.5, "（限界動水勾配の方法）", "平均過剰間隙水圧分布"},
+        {3, 1, false, 1.5, "地層境界での安全率", "平均過剰間隙水圧分布"},
+        {3, 1, false, 6.0, "計算できませんでした。!!３-2 ボイリングの検討", "土留め壁下端付近の安全率"},
+    };
+    for (const Case& c : cases) {
+        Records records;
+        records.in.DesignStandard = c.standard;
+        records.in.Structure.SuiiH = c.waterLevel;
+        records.in.Boiling.BoilMethod = c.method;
+        records.in.Boiling.KijoOn = c.kijo;
+        records.in.Boiling.BiGw = 9.8;
+        records.in.Boiling.BiFs = 1.2;
+        records.in.Boiling.BiK1 = 0.001;
+        records.in.Boiling.BiK2 = 0.01;
+        BoilingResult& b = records.r.Boiling;
+        b.GammaSub = 8.21;
+        b.RequiredTipDepth = 9.5;
+        b.Lambda1Unlimited = 1.42;
+        b.Lambda1 = 1.5;
+        b.FsTip = 1.25;
+        b.FsBoundary = 1.3;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(c.expected))) << c.expected;
+        EXPECT_FALSE(dump.contains(QString::fromUtf8(c.absent))) << c.absent;
+        EXPECT_EQ(r.Outline().filter(QStringLiteral("ボイリングの検討")).size(), 1) << c.method;
+    }
 }
 
 }  // namespace

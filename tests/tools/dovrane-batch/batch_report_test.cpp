@@ -144,12 +144,67 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             expect(Field(l, "W"), "####0.0", "lagging pressure");
             expect(Field(l, "T"), "####0.0  ", "lagging thickness");
         }
+        const QJsonArray levels =
+            results.value(QStringLiteral("ReactionPass")).toObject().value(QStringLiteral("StageSupportMembers")).toArray();
+        ASSERT_FALSE(levels.isEmpty()) << name;
         double shareTop = 0;
-        for (const QJsonValue& v : results.value(QStringLiteral("StageSupportMembers")).toArray()) {
+        for (const QJsonValue& v : levels) {
             const QJsonObject m = v.toObject();
             expect(Field(m, "Reaction"), "##0.00", "strut reaction");
             expect(Field(m, "ShareEndDepth") - shareTop, "0.000", "share length");
             shareTop = Field(m, "ShareEndDepth");
+        }
+        // The support chapters print each level's member with the values its search left.
+        auto expectMember = [&](const QJsonObject& k, const char* what) {
+            const QJsonArray names = k.value(QStringLiteral("Designations")).toArray();
+            EXPECT_TRUE(Contains(texts, names.at(1).toString())) << name << " " << what << " designation";
+            const QJsonObject a = k.value(QStringLiteral("Allowables")).toObject();
+            expect(Field(a, "SigmaC"), "####0.00", "σc");
+            expect(Field(a, "SigmaCaz"), "####0.00", "σcaz");
+            expect(Field(a, "LambdaZ"), " #0.0", "λz");
+            expect(Field(k, "OutOfPlane"), " 0.00", "out-of-plane check");
+        };
+        for (const QJsonValue& v : levels) {
+            const QJsonObject m = v.toObject();
+            for (const QJsonValue& wale : m.value(QStringLiteral("Wales")).toArray()) {
+                const QJsonObject k = wale.toObject();
+                expectMember(k, "wale");
+                expect(Field(k, "W"), "0.00", "wale load");
+                expect(Field(k, "M"), "#####0.0", "wale moment");
+                expect(Field(k, "N"), "#####0.0", "wale axial force");
+                expect(Field(k, "Tau"), " 0.00", "wale shear stress");
+                if (k.value(QStringLiteral("BearingChecked")).toBool()) {
+                    expect(Field(k, "BearingForce"), "###0.0", "bearing force");
+                    expect(Field(k, "BearingStress"), " 0.00", "bearing stress");
+                }
+            }
+            for (const QJsonValue& strut : m.value(QStringLiteral("Struts")).toArray()) {
+                const QJsonObject k = strut.toObject();
+                expectMember(k, "strut");
+                expect(Field(k, "W"), "####0.00", "strut load");
+                expect(Field(k, "M"), "###0.0", "strut moment");
+                expect(Field(k, "N"), "###0.0", "strut axial force");
+                expect(Field(k, "InPlane"), " 0.00", "strut in-plane check");
+            }
+            if (m.contains(QStringLiteral("Corner"))) {
+                const QJsonObject k = m.value(QStringLiteral("Corner")).toObject();
+                expectMember(k, "corner brace");
+                expect(Field(k, "N"), "####0.0", "corner brace axial force");
+            }
+        }
+        const QJsonObject heaving = results.value(QStringLiteral("HeavingResult")).toObject();
+        if (Field(heaving, "Radius") > 0.0001) {
+            expect(Field(heaving, "DrivingMoment"), "0.0 kN･m", "heaving driving moment");
+            expect(Field(heaving, "ResistingMoment"), " 0.0 kN･m", "heaving resisting moment");
+            expect(Field(heaving, "Weight"), " 0.0 kN", "heaving weight");
+            expect(Field(heaving, "Radius"), "###0.000 m", "heaving radius");
+        }
+        const QJsonObject boiling = results.value(QStringLiteral("BoilingResult")).toObject();
+        if (Field(boiling, "GammaSub") > 0) expect(Field(boiling, "GammaSub"), "###0.00", "boiling γ'");
+        if (Field(boiling, "U") > 0) {
+            expect(Field(boiling, "U"), "##0.00", "boiling u");
+            expect(Field(boiling, "W"), "0.00", "boiling W");
+            expect(Field(boiling, "FsTip"), " 0.000", "boiling Fs");
         }
         const double length = Field(results.value(QStringLiteral("EmbedmentResult")).toObject(), "WallLength");
         EXPECT_TRUE(Contains(texts, QStringLiteral("Ｌ＝") + platform::Format(length, QStringLiteral("#0.000")) + u'm'))
@@ -165,6 +220,11 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("６. 反力の計算"))) << name;
+        EXPECT_EQ(outline.indexOf(QStringLiteral("７. 腹起しの算定")), outline.indexOf(QStringLiteral("６. 反力の計算")) + 1)
+            << name;
+        EXPECT_EQ(outline.indexOf(QStringLiteral("８. 切梁の算定")), outline.indexOf(QStringLiteral("７. 腹起しの算定")) + 1)
+            << name;
+        EXPECT_TRUE(outline.last().endsWith(QStringLiteral(". 鋼材リスト"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("５-1 掘削完了時"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("４-1 掘削時の断面力"))) << name;
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^４-2 .*の応力度の照査$"))).size(), 1) << name;
