@@ -104,6 +104,12 @@ void InputFormBase::SetBody(QWidget* body)
     layout->insertWidget(0, body, 1);
 }
 
+// The form's controls lose the focus while QWidget's destructor deletes them; by then this is no longer a form.
+InputFormBase::~InputFormBase()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void InputFormBase::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -33,6 +33,7 @@ class InputFormBase : public QWidget {
     Q_OBJECT
 public:
     InputFormBase(InputFormHost& host, const QString& name, const QString& tag, QWidget* parent = nullptr);
+    ~InputFormBase() override;
 
     // The input-toolbar key ("Shoki", "Kaju", …) and the window's name ("frmInpShoki", …).
     QString Tag() const { return tag_; }

@@ -14,7 +14,7 @@ namespace report {
 
 ResultViewMenu::ResultViewMenu(PreviewView& view, ReportHost& host, std::function<bool()> available,
                                std::function<QString()> jobName)
-    : QObject(&view), view_(view), host_(host), available_(std::move(available)), jobName_(std::move(jobName)),
+    : QObject(&view), view_(view), viewport_(view.viewport()), host_(host), available_(std::move(available)), jobName_(std::move(jobName)),
       menu_(new QMenu(&view))
 {
     connect(menu_->addAction(QStringLiteral("結果の印刷(&P)")), &QAction::triggered, this, [this] { PrintResult(); });
@@ -24,7 +24,7 @@ ResultViewMenu::ResultViewMenu(PreviewView& view, ReportHost& host, std::functio
 
 bool ResultViewMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_.viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && available_()) {
         menu_->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;

@@ -30,6 +30,8 @@ protected:
 
 private:
     PreviewView& view_;
+    // Kept apart from view_: the view's viewport sends events while the view is being destroyed.
+    QObject* viewport_;
     ReportHost& host_;
     std::function<bool()> available_;
     std::function<QString()> jobName_;

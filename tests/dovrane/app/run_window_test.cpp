@@ -65,8 +65,9 @@ TEST_P(RunWindowTest, RunsTheExampleThroughTheMenu)
     EXPECT_EQ(picture, c.picture);
     ASSERT_FALSE(steps.isEmpty());
     EXPECT_EQ(steps.first(), QStringLiteral("データ調整中..."));
-    if (c.finished)
+    if (c.finished) {
         EXPECT_EQ(steps.last(), QStringLiteral("計算完了 !!"));
+    }
     if (*c.firstMessage == '\0') {
         EXPECT_TRUE(lines.isEmpty()) << "a run without messages lists none";
     } else {

@@ -82,8 +82,9 @@ TEST_F(StructureFormTest, ChecksRangesAndTheWaterLevelInOrder)
         EXPECT_EQ(refused, c.target != nullptr);
         if (c.target) {
             EXPECT_EQ(form->ErrorTip()->Target(), Box(form, c.target));
-            if (!c.message.isEmpty())
+            if (!c.message.isEmpty()) {
                 EXPECT_EQ(form->ErrorTip()->Text(), c.message);
+            }
         }
         Type(box, before);
     }

@@ -55,8 +55,9 @@ TEST_F(SupportsFormTest, CaseSwitchesEnableTheirInputs)
         Set(Check(form, "chkHrNF0"), c.nf1);
         Set(Check(form, "chkHrNF1"), c.nf2);
         Set(Check(form, "chkHrCase0"), c.hr1);
-        if (!c.hr1)
+        if (!c.hr1) {
             EXPECT_FALSE(Check(form, "chkHrCase1")->isChecked()) << "Case2 goes with Case1";
+        }
         for (const QString& name : c.enabled)
             EXPECT_TRUE(Child<QWidget>(form, name)->isEnabled()) << name.toStdString();
         for (const QString& name : c.disabled)
@@ -93,8 +94,9 @@ TEST_F(SupportsFormTest, RangesNullsAndSwitchedOffInputs)
         SCOPED_TRACE(std::string(c.box) + " " + c.value);
         Type(Box(form, c.box), QString::fromLatin1(c.value));
         EXPECT_EQ(form->CheckShihokoujouken(2), c.refused);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(form->ErrorTip()->Target(), Box(form, c.box));
+        }
     }
     Type(Box(form, "nmbHrL0"), QStringLiteral("4"));
     Set(Check(form, "chkHiuchi"), true);

@@ -221,8 +221,9 @@ TEST_F(DeckFormTest, CheckFailuresGoToTheirControl)
          [this](frmInpFukko& f) {
              for (int i = 1; i <= 3; ++i)
                  for (int j = 1; j <= 6; ++j)
-                     if (f.FukkoLayout()[i][j] < 100)
+                     if (f.FukkoLayout()[i][j] < 100) {
                          EXPECT_TRUE(ClickPlan(f.PlateRect(i, j).center(), QStringLiteral("mnuPopupFukkoOff")));
+                     }
          },
          "drwFukko", "設置される覆工板が有りません。"},
     };

@@ -212,8 +212,9 @@ TEST_F(PlateFormTest, InitialiseUsesTheRingPatternAndSwapTwiceRestores)
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdCalcRing")), Qt::LeftButton);
         EXPECT_EQ(Grid(form->vfaPlateSection(0)), Rows(expected.A));
         EXPECT_EQ(Grid(form->vfaPlateSection(1)), Rows(expected.B));
-        if (project->current.ShaftShape == 2)
+        if (project->current.ShaftShape == 2) {
             EXPECT_EQ(form->nmbRingShift()->text(), QString::number(expected.shift.value_or(0)));
+        }
         EXPECT_TRUE(form->cmdUpdate()->isEnabled()) << "the new layout is an edit";
 
         const auto texts = [this] {
