@@ -155,6 +155,11 @@ MdiMainWindow::~MdiMainWindow()
 
 void MdiMainWindow::DeleteChildWindows()
 {
+    // The windows go before the main window's members: activation changes on the way must not reach a form
+    // that is already deleted, nor commands of a window that is closing.
+    mdiArea_->disconnect(this);
+    inputForms_.clear();
+    activeForm_ = nullptr;
     for (QMdiSubWindow* child : mdiArea_->subWindowList())
         delete child;
 }
