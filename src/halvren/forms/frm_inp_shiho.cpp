@@ -10,6 +10,7 @@
 #include "halvren/data/member_lookup.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
+#include "halvren/forms/auto_calc_inputs.h"
 #include "halvren/forms/frm_inp_kaju.h"
 #include "halvren/forms/frm_inp_shoki.h"
 #include "platform/vb/format.h"
@@ -688,48 +689,16 @@ void frmInpShiho::cmdAutoCalc_Click()
 
 bool frmInpShiho::PrepareAutoCalc(const ShaftInputData& record)
 {
-    common::InputFormHost& host = Host();
-    QList<common::InputFormBase*> pending;
-    for (const QString& tag : {kShokiTag, kKajuTag})
-        if (common::InputFormBase* form = host.FindInputForm(tag); form && form->IsPending())
-            pending << form;
-    int answer = common::kMsgYes;
-    if (!pending.isEmpty()) {
-        answer = common::PrgMsgBox(QStringLiteral("プレート計算に必要なデータが変更されています。 ||データを更新しますか？"),
-                                   common::kMsgYesNoCancel | common::kMsgExclamation, host.ProgramTitle(), this);
-        if (answer == common::kMsgCancel)
+    return AutoCalcInputsReady(Host(), project_, this, [this, &record] {
+        QString message;
+        int row = 0;
+        int col = 0;
+        if (CheckBracingData(project_, record, message, row, col, true) == 0)
             return false;
-    }
-    host.LeaveDrawingMode();
-    host.SetErrorShown(false);
-    if (answer == common::kMsgYes)
-        for (common::InputFormBase* form : pending) {
-            form->cmdUpdate_Click();
-            if (host.ErrorShown())
-                return false;
-        }
-    QString message;
-    int row = 0;
-    int col = 0;
-    QString target;
-    if (CheckInitialData(project_, project_.shaft, message, true) != 0)
-        target = kShokiTag;
-    else if (CheckLoadData(project_, project_.shaft, message, true) != 0)
-        target = kKajuTag;
-    else if (CheckBracingData(project_, record, message, row, col, true) != 0)
-        target = kShihoTag;
-    if (target.isEmpty())
-        return true;
-    if (target == kShihoTag) {
         autoCalcMode_ = true;
         cmdUpdate_Click();
-        return false;
-    }
-    host.OpenInputFormByTag(target);
-    platform::YieldToEvents();
-    if (common::InputFormBase* form = host.FindInputForm(target))
-        form->cmdUpdate_Click();
-    return false;
+        return true;
+    });
 }
 
 bool frmInpShiho::ClearShihoForAutoCalc()

@@ -5,6 +5,7 @@
 #include "halvren/calc/plate_auto_design.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
+#include "halvren/forms/auto_calc_inputs.h"
 #include "halvren/forms/frm_inp_plate.h"
 #include "platform/vb/format.h"
 #include "platform/vb/vb_error.h"
@@ -101,39 +102,7 @@ void frmPlateAutoCalc::cmdOK_Click()
 
 bool frmPlateAutoCalc::ConfirmPlateInputs()
 {
-    common::InputFormHost& host = plateForm_.Host();
-    QList<common::InputFormBase*> pending;
-    for (const QString& tag : {kShokiTag, kKajuTag})
-        if (common::InputFormBase* form = host.FindInputForm(tag); form && form->IsPending())
-            pending << form;
-    int answer = common::kMsgYes;
-    if (!pending.isEmpty()) {
-        answer = common::PrgMsgBox(QStringLiteral("プレート計算に必要なデータが変更されています。 ||データを更新しますか？"),
-                                   common::kMsgYesNoCancel | common::kMsgExclamation, host.ProgramTitle(), &plateForm_);
-        if (answer == common::kMsgCancel)
-            return false;
-    }
-    host.LeaveDrawingMode();
-    host.SetErrorShown(false);
-    if (answer == common::kMsgYes)
-        for (common::InputFormBase* form : pending) {
-            form->cmdUpdate_Click();
-            if (host.ErrorShown())
-                return false;
-        }
-    QString message;
-    QString target;
-    if (CheckInitialData(project_, project_.shaft, message, true) != 0)
-        target = kShokiTag;
-    else if (CheckLoadData(project_, project_.shaft, message, true) != 0)
-        target = kKajuTag;
-    if (target.isEmpty())
-        return true;
-    host.OpenInputFormByTag(target);
-    platform::YieldToEvents();
-    if (common::InputFormBase* form = host.FindInputForm(target))
-        form->cmdUpdate_Click();
-    return false;
+    return AutoCalcInputsReady(plateForm_.Host(), project_, &plateForm_);
 }
 
 bool frmPlateAutoCalc::ClearPlateKindGrid()
