@@ -16,11 +16,11 @@ QString Check13(const ChapterContext& c, double value, double limit, const char*
                                    false, -1);
 }
 
-QString WallWord(std::int16_t wallKind, bool padded)
+// The wall-length word, the sheet pile's padded to the others' width where columns line up.
+QString PaddedWallLengthWord(std::int16_t wallKind, bool padded)
 {
-    if (wallKind == kWallSoldierPile) return Utf("土留杭長");
-    if (wallKind == kWallSmw) return Utf("柱列壁長");
-    return padded ? Utf("矢板長　") : Utf("矢板長");
+    const bool pad = padded && wallKind != kWallSoldierPile && wallKind != kWallSmw;
+    return WallLengthWord(wallKind) + (pad ? Utf("　") : QString());
 }
 
 void Arrow(report::ReportWriter& w, double x1, double y1, double x2, double y2, const QString& label, double lx,
@@ -269,7 +269,7 @@ void PrintBoilingCheck(ChapterContext& c, int number)
         c.Line(Ell("ℓ\\Ld%L \\;：根　入　長　　　　　  ＝") + Fmt(Ld, "###0.000 m"), 14);
         if (b.FsTip >= bi.BiFs) {
             c.Blank();
-            c.Line(Utf("したがって、必要") + WallWord(in.WallKind, false) + Utf("は  Ｌ ＝ ") +
+            c.Line(Utf("したがって、必要") + PaddedWallLengthWord(in.WallKind, false) + Utf("は  Ｌ ＝ ") +
                        Fmt(b.RequiredTipDepth, "###0.000 m") + QStringLiteral("\\P999"),
                    4);
         } else {
@@ -323,7 +323,7 @@ void PrintBoilingCheck(ChapterContext& c, int number)
         c.Line(Utf("Ｌd \\;： 根 入 長  ＝") + Fmt(Ld, "###0.000 m"), 14);
         if (b.FsTip >= bi.BiFs && bi.BiFs <= b.FsBoundary) {
             c.Blank();
-            c.Line(Utf("したがって、必要") + WallWord(in.WallKind, false) + Utf("は  Ｌ ＝ ") +
+            c.Line(Utf("したがって、必要") + PaddedWallLengthWord(in.WallKind, false) + Utf("は  Ｌ ＝ ") +
                        Fmt(b.RequiredTipDepth, "###0.000 m"),
                    4);
         }
@@ -350,7 +350,7 @@ void PrintBoilingCheck(ChapterContext& c, int number)
         c.Line(Utf("Ｌd＝──・ｈw・（Ｆs── －１）＝") + Fmt(Ld, "###0.000 m"), 15);
         c.Line(Utf("２          　 γb\\n\\n\\P120"), 21);
     }
-    c.Line(Utf("必要") + WallWord(in.WallKind, true) + Utf("         Ｌ \\;＝") + Fmt(b.RequiredTipDepth, "###0.000 m"),
+    c.Line(Utf("必要") + PaddedWallLengthWord(in.WallKind, true) + Utf("         Ｌ \\;＝") + Fmt(b.RequiredTipDepth, "###0.000 m"),
            8);
     c.Blank();
 }

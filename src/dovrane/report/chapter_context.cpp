@@ -172,4 +172,13 @@ QString WallLengthWord(std::int16_t wallKind)
     }
 }
 
+QString WallWord(std::int16_t kind)
+{
+    switch (kind) {
+    case kWallSoldierPile: return Utf("土留杭");
+    case kWallSmw: return Utf("柱列壁");
+    default: return Utf("土留壁");
+    }
+}
+
 }  // namespace dovrane

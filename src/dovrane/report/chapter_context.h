@@ -71,6 +71,9 @@ double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, 
 // "矢板長", "土留杭長" or "柱列壁長" by the wall kind.
 QString WallLengthWord(std::int16_t wallKind);
 
+// "土留壁", "土留杭" or "柱列壁" by the wall kind.
+QString WallWord(std::int16_t kind);
+
 // The chapters in report order.
 void PrintDesignConditions(ChapterContext& c);
 void PrintPlanSection(ChapterContext& c);

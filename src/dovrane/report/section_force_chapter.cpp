@@ -16,15 +16,6 @@ namespace dovrane {
 
 namespace {
 
-QString WallWord(std::int16_t kind)
-{
-    switch (kind) {
-    case kWallSoldierPile: return Utf("土留杭");
-    case kWallSmw: return Utf("柱列壁");
-    default: return Utf("土留壁");
-    }
-}
-
 bool MoreThanGrid(std::int16_t kinds)
 {
     return (kinds & ~1) != 0 && kinds != BitValue(kPointHalfSupport);

@@ -12,15 +12,6 @@ namespace dovrane {
 
 namespace {
 
-QString WallWord(std::int16_t kind)
-{
-    switch (kind) {
-    case kWallSoldierPile: return Utf("土留杭");
-    case kWallSmw: return Utf("柱列壁");
-    default: return Utf("土留壁");
-    }
-}
-
 void PrintMethodNotes(ChapterContext& c)
 {
     const CalcInput& in = c.in;
