@@ -40,11 +40,6 @@ void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList
     for (const QString& row : rows) p.AddTable(format, QString(), row, qRgb(255, 255, 255));
 }
 
-QString HBeamDesignation(const HBeamSection& h)
-{
-    return QStringLiteral("H-%1×%2×%3×%4").arg(h.h).arg(h.b).arg(QString::number(h.WT), QString::number(h.FT));
-}
-
 QString FullWidthNumber(int n)
 {
     QString s = QString::number(n);

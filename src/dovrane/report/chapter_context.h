@@ -34,8 +34,6 @@ using report::Fmt;
 using report::Utf;
 // The body rows of a table under the header the canvas holds.
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows);
-// "H-h×b×tw×tf" of an H section.
-QString HBeamDesignation(const HBeamSection& h);
 // A number in full-width digits.
 QString FullWidthNumber(int n);
 

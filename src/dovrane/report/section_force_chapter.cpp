@@ -2,6 +2,7 @@
 
 #include "dovrane/calc/depth_list.h"
 #include "dovrane/calc/design_pressure.h"
+#include "dovrane/calc/hbeam_name.h"
 #include "dovrane/calc/min_embedment.h"
 #include "platform/canvas/canvas.h"
 #include "report/core/check_line.h"
@@ -391,7 +392,7 @@ void PrintWallStressCheck(ChapterContext& c)
                12);
     } else {
         const HBeamSection& h = in.Candidates.HBeams.at(chosen);
-        const QString designation = HBeamDesignation(h);
+        const QString designation = HBeamDesignation(h, 0, 1);
         report::PrintHeading(w, smw ? Utf("４-2 柱列壁の応力度の照査") : Utf("４-2 土留杭の応力度の照査"), 1, 3, 0);
         c.Line((smw ? Utf("・Ｈ鋼芯材 ") : Utf("・Ｈ鋼親杭 ")) + designation + Utf(" 使用"), 5);
         c.Line(Utf("断面係数             Ｚ \\:＝") + Fmt(h.zy, "####0.00") + Utf(" cm\\U3%U"), 12);
@@ -430,7 +431,7 @@ void PrintInsertableCoreCheck(ChapterContext& c)
     c.Reserve(5);
     c.Blank();
     report::PrintHeading(c.w, Utf("４-3 挿入可能芯材の照査"), 1, 3, 0);
-    c.Line(Utf("・Ｈ鋼芯材 ") + HBeamDesignation(c.in.Candidates.HBeams[chosen]) + Utf(" 使用"), 5);
+    c.Line(Utf("・Ｈ鋼芯材 ") + HBeamDesignation(c.in.Candidates.HBeams[chosen], 0, 1) + Utf(" 使用"), 5);
     c.Line(report::FormatCheckLine(c.w, 3, Utf("芯材全長             ") + QChar(0xE020) + Utf(" \\:＝ "),
                                    Utf("挿入限界 ") + QChar(0xE020) + Utf("\\Llimit%L＝;"), r.Embedment.WallLength,
                                    r.Embedment.InsertableCoreLength, QStringLiteral(" 0.000; 0.0"), QStringLiteral(" m"),
