@@ -76,26 +76,54 @@ double Field(const QJsonObject& o, const char* name)
     return o.value(QLatin1String(name)).toDouble();
 }
 
+// A project's report written to PDF, Word and a dump, and the JSON of its calculation: the printed numbers
+// are looked up in the dump at their printed format.
+struct Printed {
+    std::string name;
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    QString docx = dir.filePath(QStringLiteral("r.docx"));
+    QJsonObject results;
+    QStringList texts;
+    bool ok = false;
+
+    explicit Printed(const QString& file) : name(file.toStdString())
+    {
+        const QString dump = dir.filePath(QStringLiteral("r.txt"));
+        const ToolRun run = Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--docx"),
+                                   docx, QStringLiteral("--dump"), dump});
+        EXPECT_EQ(run.exitCode, 0) << name << " " << run.err.toStdString();
+        const ToolRun calc = Batch({QStringLiteral("calc"), file});
+        EXPECT_EQ(calc.exitCode, 0) << calc.err.toStdString();
+        results = QJsonDocument::fromJson(calc.out).object();
+        texts = DumpTexts(dump);
+        ok = run.exitCode == 0 && calc.exitCode == 0 && !texts.isEmpty();
+    }
+    void Expect(double value, const char* pattern, const char* what) const
+    {
+        const QString text = platform::Format(value, QString::fromUtf8(pattern)).trimmed();
+        EXPECT_TRUE(Contains(texts, text)) << name << " " << what << " " << text.toStdString();
+    }
+    QStringList Outline() const
+    {
+        const ToolRun json =
+            Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
+        QStringList outline;
+        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
+        return outline;
+    }
+};
+
 TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem)
 {
     for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2"}) {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-        const QString docx = dir.filePath(QStringLiteral("r.docx"));
-        const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const ToolRun run = Batch({QStringLiteral("report"), Example(name), QStringLiteral("--pdf"), pdf,
-                                   QStringLiteral("--docx"), docx, QStringLiteral("--dump"), dump});
-        ASSERT_EQ(run.exitCode, 0) << name << " " << run.err.toStdString();
-
-        const ToolRun calc = Batch({QStringLiteral("calc"), Example(name)});
-        ASSERT_EQ(calc.exitCode, 0) << calc.err.toStdString();
-        const QJsonObject results = QJsonDocument::fromJson(calc.out).object();
-        const QStringList texts = DumpTexts(dump);
-        ASSERT_FALSE(texts.isEmpty());
-        auto expect = [&](double value, const char* pattern, const char* what) {
-            const QString text = platform::Format(value, QString::fromUtf8(pattern)).trimmed();
-            EXPECT_TRUE(Contains(texts, text)) << name << " " << what << " " << text.toStdString();
-        };
+        const Printed printed(Example(name));
+        ASSERT_TRUE(printed.ok) << name;
+        const QJsonObject& results = printed.results;
+        const QStringList& texts = printed.texts;
+        const QString& pdf = printed.pdf;
+        const QString& docx = printed.docx;
+        auto expect = [&](double value, const char* pattern, const char* what) { printed.Expect(value, pattern, what); };
 
         expect(Field(results.value(QStringLiteral("StructureConditions")).toObject(), "Depth"), "###0.000", "H");
         for (const QJsonValue& v : results.value(QStringLiteral("SoilLayer")).toArray()) {
@@ -213,10 +241,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
 
         // A valid PDF whose outline is the report's headings in their order, its fonts embedded.
         EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).exitCode, 0) << name;
-        const ToolRun json =
-            Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
-        QStringList outline;
-        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
+        const QStringList outline = printed.Outline();
         ASSERT_GE(outline.size(), 3) << name;
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
@@ -253,21 +278,11 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
     const QString files[] = {Example("self_supporting.qd2"),
                              QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/self_supporting_balance.qd2")};
     for (const QString& file : files) {
-        const std::string name = file.toStdString();
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-        const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const ToolRun run = Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--dump"), dump});
-        ASSERT_EQ(run.exitCode, 0) << name << " " << run.err.toStdString();
-        const ToolRun calc = Batch({QStringLiteral("calc"), file});
-        ASSERT_EQ(calc.exitCode, 0) << calc.err.toStdString();
-        const QJsonObject results = QJsonDocument::fromJson(calc.out).object();
-        const QStringList texts = DumpTexts(dump);
-        ASSERT_FALSE(texts.isEmpty());
-        auto expect = [&](double value, const char* pattern, const char* what) {
-            const QString text = platform::Format(value, QString::fromUtf8(pattern)).trimmed();
-            EXPECT_TRUE(Contains(texts, text)) << name << " " << what << " " << text.toStdString();
-        };
+        const Printed printed(file);
+        ASSERT_TRUE(printed.ok) << printed.name;
+        const std::string& name = printed.name;
+        const QJsonObject& results = printed.results;
+        auto expect = [&](double value, const char* pattern, const char* what) { printed.Expect(value, pattern, what); };
         const int standard = results.value(QStringLiteral("DesignStandard")).toInt();
         const int wallKind = results.value(QStringLiteral("WallKind")).toInt();
         const bool beta = standard == 1 || standard == 2 || standard == 6;
@@ -346,11 +361,8 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         expect(Field(d, "BetaE"), "##0.00000", "β of the displacement");
 
         // The outline: the method's chapters in the driver's order.
-        EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).exitCode, 0) << name;
-        const ToolRun json =
-            Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
-        QStringList outline;
-        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
+        EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), printed.pdf}).exitCode, 0) << name;
+        const QStringList outline = printed.Outline();
         const QString wall = wallKind == 2 ? QStringLiteral("土留杭") : QStringLiteral("土留壁");
         QStringList expected{QStringLiteral("１. 設計条件"), QStringLiteral("２. 計画断面図"),
                              QStringLiteral("３. 側圧と") + wall + QStringLiteral("の根入長さの算定"),
