@@ -175,7 +175,7 @@ void ScaleRowsPerPile(std::vector<PressureRow>& rows, double excavation, double 
     for (PressureRow& row : rows) {
         const double a = row.BottomDepth > excavation + 0.0001 ? activeBelow(row) : upper;
         for (double* v : {&row.ActiveTop, &row.ActiveBottom, &row.TensionTop, &row.TensionBottom, &row.WaterPressure,
-                          &row.SurchargeTop, &row.SurchargeBottom}) {
+                          &row.SurchargeTop, &row.SurchargeBottom, &row.SurchargeAtActiveStart}) {
             *v *= a;
         }
         const double p = passive(row);

@@ -164,20 +164,6 @@ void DrawExcavationSide(report::ReportWriter& w, double xL, double H, double bot
     report::SetPen(w, 1, 0, 0);
 }
 
-// Linear in the surcharge table between its depths.
-double SurchargeAt(const SurchargeTable& table, double z)
-{
-    const std::vector<SurchargeTableRow>& rows = table.Rows;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        if (rows[i].Depth < z) continue;
-        const SurchargeTableRow& a = rows[i - 1];
-        const SurchargeTableRow& b = rows[i];
-        const double t = b.Depth - a.Depth > 1e-9 ? (z - a.Depth) / (b.Depth - a.Depth) : 1;
-        return std::max(a.Pressure + (b.Pressure - a.Pressure) * t, 0.0);
-    }
-    return rows.empty() ? 0 : std::max(rows.back().Pressure, 0.0);
-}
-
 // The rows of the table down to `limit`.
 std::vector<PressureRow> RowsDownTo(const ChapterContext& c, double limit)
 {
@@ -355,7 +341,7 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
             if (std::abs(row.SurchargeTop - previous) > 0.0001) label(row.SurchargeTop, top * sd + 2.54);
             const double a = row.ActiveLoadedLength;
             if (a > 0.0001 && row.Thickness - a > 0.0001) {
-                label(SurchargeAt(table, row.BottomDepth - a), (row.BottomDepth - a) * sd + 1.27);
+                label(row.SurchargeAtActiveStart, (row.BottomDepth - a) * sd + 1.27);
             }
             const bool jump = i + 1 < rows.size() && std::abs(rows[i + 1].SurchargeTop - row.SurchargeBottom) > 0.0001;
             label(row.SurchargeBottom, (top + row.SurchargeLoadedLength) * sd + (jump ? 0 : 1.27));

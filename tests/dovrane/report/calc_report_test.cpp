@@ -823,7 +823,7 @@ Records SelfStanding(std::int16_t standard)
     PressureResultants second;
     second.PassiveForce = 80.123;
     r.Resultants = {first, second, first};
-    SectionForces f{beta ? 25.5 : 0, beta ? 0 : 20, 30, beta ? 0.41 : 4.2, beta ? 1.1 : 0};
+    SectionForces f{beta ? 25.5 : 0.0, beta ? 0.0 : 20.0, 30, beta ? 0.41 : 4.2, beta ? 1.1 : 0.0};
     r.Forces = {f, SectionForces{}, SectionForces{25.5, 0, 0, 0, 1.1}};
     r.Extremes = {PressureExtremes{}};
     r.StressChecks = {StressCheckResult{30, 20, 57.84, 5.26, 270, 150, 60}};
