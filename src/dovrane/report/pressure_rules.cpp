@@ -72,8 +72,9 @@ void PrintPressureRules(ChapterContext& c, bool selfStanding, bool beta)
     }
     const SoldierPileInput& sp = in.SoldierPile;
     if (selfStanding && in.WallKind != kWallSheetPile) {
+        // An SMW wall has no pile spacing: its blank line stays, the spacing line would print 0.
         c.Blank();
-        c.Line(Utf("親杭間隔\\;： ") + Fmt(sp.KuiPich, "0.000 m"), 8);
+        if (in.WallKind == kWallSoldierPile) c.Line(Utf("親杭間隔\\;： ") + Fmt(sp.KuiPich, "0.000 m"), 8);
         if (!beta && in.WallKind == kWallSoldierPile) {
             c.Line(Utf("杭幅\\;： ") + Fmt(c.r.Widths.PileWidth, "0.000 m") +
                        (sp.SokTeiko ? Utf("    杭高： ") + Fmt(c.r.Widths.PileHeight, "0.000 m") : QString()) +

@@ -1004,6 +1004,24 @@ TEST(DovraneCalcReport, TheBalancedCantileverDrawsBothSidesAndChecksItsShear)
     EXPECT_EQ(grey, 2);
 }
 
+// An SMW wall has a core spacing and no pile spacing; its stresses and displacement are those of one core.
+TEST(DovraneCalcReport, AnSmwCantileverNamesItsCoreSpacingAndNoPileSpacing)
+{
+    Records records = SelfStanding(1);
+    records.in.WallKind = kWallSmw;
+    records.in.Candidates.HBeams = {Beam(400, 8, 13)};
+    records.in.Smw.CoreSpacing = 0.45;
+    records.r.Displacement.CandidateI = 10700;
+    records.r.Displacement.I = 23777.8;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_FALSE(dump.contains(QStringLiteral("親杭間隔")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("10700.00／ 0.450 ＝ 23777.8 cm")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"芯材間隔 \"")));
+    EXPECT_TRUE(r.Outline().contains(QStringLiteral("４-3 挿入可能芯材の照査")));
+}
+
 // The deflected wall spans 12 % of the drawn excavation depth whatever the displacements; a part below
 // 0.3 cm is drawn as 0.3 cm.
 TEST(DovraneCalcReport, TheDisplacementFigureScalesTheDeflectionToTheWall)
