@@ -1022,6 +1022,38 @@ TEST(DovraneCalcReport, AnSmwCantileverNamesItsCoreSpacingAndNoPileSpacing)
     EXPECT_TRUE(r.Outline().contains(QStringLiteral("４-3 挿入可能芯材の照査")));
 }
 
+// The y in twips of the first text run that reads `text` exactly.
+double TextY(const QString& dump, const QString& text)
+{
+    const QRegularExpression run(QStringLiteral("^T -?\\d+ (-?\\d+) .*a=0 \"") + QRegularExpression::escape(text) +
+                                 QStringLiteral("\"$"),
+                                 QRegularExpression::MultilineOption);
+    const auto m = run.match(dump);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1e9;
+}
+
+// Pressure values of thin rows that follow on without a jump are labelled once each, pushed 2.54 mm apart;
+// at a jump the value above and the value below stand at the same depth, one above and one below it.
+TEST(DovraneCalcReport, ThePressureLabelsOfTheCantileverKeepTheirDistance)
+{
+    Records records = SelfStanding(2);
+    std::vector<PressureRow>& table = records.r.StagePressures[0].PressureTable;
+    table = {Row(0.1, 0.1, 0, 5.17, 0, 0), Row(0.2, 0.1, 5.17, 6.23, 0, 0), Row(1.5, 1.3, 6.23, 7.91, 0, 0),
+             Row(3.0, 1.5, 4.02, 10.41, 0, 0)};
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    const double step = 2.54 * kTw;
+    EXPECT_NEAR(TextY(dump, QStringLiteral("6.23")) - TextY(dump, QStringLiteral("5.17")), step, 1.5);
+    EXPECT_NEAR(TextY(dump, QStringLiteral("5.17")) - TextY(dump, QStringLiteral("0.00")), step, 1.5);
+    // 7.91 above the jump (anchored at its bottom) and 4.02 below it (anchored at its top) share the depth.
+    const double above = TextY(dump, QStringLiteral("7.91"));
+    const double below = TextY(dump, QStringLiteral("4.02"));
+    ASSERT_GT(above, 0);
+    EXPECT_GT(below, above);
+    EXPECT_LT(below - above, 4 * kTw) << "one 8 pt line apart, not pushed down a label step";
+}
+
 // The deflected wall spans 12 % of the drawn excavation depth whatever the displacements; a part below
 // 0.3 cm is drawn as 0.3 cm.
 TEST(DovraneCalcReport, TheDisplacementFigureScalesTheDeflectionToTheWall)
