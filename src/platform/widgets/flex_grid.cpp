@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHeaderView>
 
+#include "platform/widgets/twips.h"
+
 namespace platform {
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
@@ -130,6 +132,24 @@ void FlexGrid::SetRedraw(bool on)
     setUpdatesEnabled(on);
     if (on)
         viewport()->update();
+}
+
+void FlexGrid::FixCellSizes(int headerTwips)
+{
+    const QFontMetrics header = horizontalHeader()->fontMetrics();
+    horizontalHeader()->setFixedHeight(std::max(TwipsToPixels(headerTwips, logicalDpiX()), header.height() + header.height() / 2));
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QSize FlexGrid::FittedSize(int extraHeightTwips) const
+{
+    const int frame = 2 * frameWidth();
+    return {verticalHeader()->sizeHint().width() + horizontalHeader()->length() + frame,
+            horizontalHeader()->height() + verticalHeader()->length() + frame + TwipsToPixels(extraHeightTwips, logicalDpiX())};
 }
 
 } // namespace platform

@@ -35,6 +35,12 @@ public:
 
     void SetRedraw(bool on);
 
+    // A grid that shows all its cells: rows and columns keep their sizes, no scroll bars, the header row at
+    // least headerTwips high and high enough for its font.
+    void FixCellSizes(int headerTwips);
+    // The size that shows every row and column, with extraHeightTwips below the last row.
+    QSize FittedSize(int extraHeightTwips = 0) const;
+
 private:
     std::vector<int> colData_;
     int anchorRow_ = 1;
