@@ -59,9 +59,9 @@ void frmInpKiribari::BuildControls()
     vfaKiribari_->verticalHeader()->setMinimumWidth(header.horizontalAdvance(QStringLiteral("段")) + 2 * header.averageCharWidth());
     vfaKiribari_->FixCellSizes(380);
     // The data columns share the grid's width, each at least as wide as its header.
-    const int share = (platform::TwipsToPixels(4035, dpi) - vfaKiribari_->verticalHeader()->sizeHint().width() -
-                       2 * vfaKiribari_->frameWidth()) /
-                      (kStrutGridCols - 1);
+    const int rowNumbers =
+        std::max(vfaKiribari_->verticalHeader()->sizeHint().width(), vfaKiribari_->verticalHeader()->minimumWidth());
+    const int share = (platform::TwipsToPixels(4035, dpi) - rowNumbers - 2 * vfaKiribari_->frameWidth()) / (kStrutGridCols - 1);
     for (int c = 1; c < kStrutGridCols; ++c) {
         vfaKiribari_->SetTextMatrix(0, c, headers[c - 1]);
         const int text = header.horizontalAdvance(headers[c - 1].trimmed()) + 2 * header.averageCharWidth();

@@ -2,6 +2,8 @@
 
 #include <QTableWidget>
 
+class QLabel;
+
 #include <vector>
 
 namespace platform {
@@ -19,6 +21,7 @@ public:
     void SetRows(int rows);
     void SetCols(int cols);
 
+    // Row 0, column 0 is the corner cell above the row numbers.
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
 
@@ -43,6 +46,7 @@ public:
 
 private:
     std::vector<int> colData_;
+    QLabel* corner_ = nullptr;
     int anchorRow_ = 1;
     int anchorCol_ = 1;
 };
