@@ -114,6 +114,10 @@ TEST_F(StrutFormTest, KeyScripts)
         {"text", 3, 3, {QStringLiteral("a"), Qt::Key_Return}, 3, 3, {"3,3=a"}, QStringLiteral("数値を入力して下さい。"), true},
         {"Enter on the last stage's over-excavation stays", 8, 3, {QStringLiteral("0.5"), Qt::Key_Return}, 8, 3, {}, {},
          true},
+        {"the cell's own text typed again flags nothing", 1, 3, {QStringLiteral("0.500"), Qt::Key_Return}, 2, 1, {}, {},
+         false},
+        {"the same value in another form is a change", 1, 1, {QStringLiteral("1"), Qt::Key_Return}, 1, 3, {"1,1=1.000"},
+         {}, true},
         {"Right at the end of the text moves right", 1, 1, {QStringLiteral("2"), Qt::Key_Right}, 1, 2, {}, {}, true},
     };
     for (const Case& c : cases) {
@@ -240,6 +244,50 @@ TEST_F(StrutFormTest, SaveCommitsTheWindowAndTheStagesComeBackAfterReopening)
     ASSERT_TRUE(main->OpenDataFile(path, false));
     ASSERT_NE(Open(), nullptr);
     suite_testing::ExpectGridCells(*grid, {"1,1=1.000", "2,1=5.800", "2,2=4.800", "2,3=0.700", "3,1=", "3,3="});
+}
+
+} // namespace
+} // namespace dovrane::testing
+
+namespace dovrane::testing {
+namespace {
+
+// 888: the pre-calculation check loads the window hidden, records the failure without a tip and then opens it
+// with the tip at the failing cell; Shift+Ctrl OK stores the stages unchecked.
+TEST_F(StrutFormTest, HiddenCheckBeforeTheCalculationAndUncheckedOk)
+{
+    OpenExample();
+    WriteStrutPositions(project->Db(), {{1.0, 0.5}, {3.8, 0.0}});
+    bool hiddenStep = false;
+    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
+        if (InputWindow(position).tag != kKiribariTag)
+            return;
+        hiddenStep = true;
+        EXPECT_TRUE(m.State().checkFailed);
+        for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
+            EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
+    });
+    main->mnuToolCalculate_Click();
+    frmMain::SetCheckStepHookForTest({});
+    EXPECT_TRUE(hiddenStep);
+    form = dynamic_cast<frmInpKiribari*>(main->FindInputForm(kKiribariTag));
+    ASSERT_NE(form, nullptr);
+    grid = form->vfaKiribari();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->ErrorTip()->isVisible(); }));
+    EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("数値が入力されていません。")) << "a stored 0 shows as a blank";
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 3);
+
+    Play(3, 1, {QStringLiteral("9"), Qt::Key_Return});
+    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    Press(form->cmdOK());
+    platform::SetKeyStateForTest(std::nullopt);
+    EXPECT_FALSE(IsOpen(kKiribariTag));
+    const QList<StrutPositionRow> rows = Stored();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].Space, 0.0) << "the zero shown as a blank is stored as 0 again";
+    EXPECT_EQ(rows[2].Depth, 9.0);
+    EXPECT_EQ(rows[2].Space, std::nullopt);
 }
 
 } // namespace
