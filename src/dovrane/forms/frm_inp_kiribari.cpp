@@ -30,6 +30,8 @@ frmInpKiribari::frmInpKiribari(common::InputFormHost& host, Project& project)
     BuildControls();
     ShowKiribariData();
     vfaKiribari_->Select(1, 1, 1, 1);
+    // Keys go to the current cell from the start.
+    vfaKiribari_->setFocus();
     FinishLoad();
 }
 

@@ -59,7 +59,11 @@ protected:
 TEST_F(StrutFormTest, OpensThroughItsMenuWithTheStoredStagesAndTheirSketch)
 {
     OpenExample();
-    ASSERT_NE(Open(), nullptr);
+    form = OpenByMenu<frmInpKiribari>(kKiribariTag);
+    ASSERT_NE(form, nullptr);
+    grid = form->vfaKiribari();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == grid; }))
+        << "keys reach the current cell at once";
     EXPECT_EQ(form->windowTitle(), QStringLiteral("切梁位置の入力"));
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuDataKiribari"))->isChecked());
     EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral("段"));
