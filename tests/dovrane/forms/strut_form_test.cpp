@@ -296,3 +296,24 @@ TEST_F(StrutFormTest, HiddenCheckBeforeTheCalculationAndUncheckedOk)
 
 } // namespace
 } // namespace dovrane::testing
+
+namespace dovrane::testing {
+namespace {
+
+// A file with more stages than the window holds says so when the window opens.
+TEST_F(StrutFormTest, MoreStagesThanTheGridHoldsAreNamed)
+{
+    OpenExample();
+    QList<StrutPositionRow> rows;
+    for (int i = 1; i <= 9; ++i)
+        rows.append({0.5 * i, 0.25});
+    WriteStrutPositions(project->Db(), rows);
+    prompts.clear();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0], QStringLiteral("切梁位置データが8段を超えています。|9段目以降は表示されず、保存すると削除されます。"));
+    EXPECT_EQ(grid->TextMatrix(8, 1), QStringLiteral("4.000"));
+}
+
+} // namespace
+} // namespace dovrane::testing
