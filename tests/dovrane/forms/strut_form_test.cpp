@@ -10,6 +10,7 @@
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/sketch_canvas.h"
 
+#include <QClipboard>
 #include <QRadioButton>
 
 namespace dovrane::testing {
@@ -313,6 +314,32 @@ TEST_F(StrutFormTest, MoreStagesThanTheGridHoldsAreNamed)
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_EQ(prompts[0], QStringLiteral("切梁位置データが8段を超えています。|9段目以降は表示されず、保存すると削除されます。"));
     EXPECT_EQ(grid->TextMatrix(8, 1), QStringLiteral("4.000"));
+}
+
+} // namespace
+} // namespace dovrane::testing
+
+namespace dovrane::testing {
+namespace {
+
+// Pasted stages are checked as a block; their intervals follow the positions and the sketch shows them.
+TEST_F(StrutFormTest, PastedStagesAreCheckedAndDrawn)
+{
+    OpenExample();
+    ASSERT_NE(Open(), nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("2\t\t0.5\r5\t\t0.4\r"));
+    grid->Select(1, 1, 1, 1);
+    grid->setFocus();
+    main->EditPaste();
+    QApplication::processEvents();
+    suite_testing::ExpectGridCells(*grid, {"1,1=2.000", "1,2=2.000", "2,1=5.000", "2,2=3.000", "2,3=0.400"});
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+    EXPECT_EQ(StrutTops().size(), 2);
+    EXPECT_DOUBLE_EQ(StrutTops()[1], 250 + 5 / 6.5 * SketchDepth());
+    form->cmdUpdate_Click();
+    EXPECT_FALSE(form->ErrorTip()->isVisible()) << Tip().toStdString();
+    EXPECT_EQ(Stored().size(), 2);
+    EXPECT_EQ(Stored()[1].Space, 0.4);
 }
 
 } // namespace
