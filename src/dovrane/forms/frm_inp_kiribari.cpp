@@ -150,6 +150,8 @@ void frmInpKiribari::EstablishBy(Reshape what)
 
 int frmInpKiribari::faIndex(int row, int col) const { return row * vfaKiribari_->Cols() + col; }
 
+void frmInpKiribari::ShowFocusedHint() { ShowControlHint(vfaKiribari_->Row(), vfaKiribari_->Col()); }
+
 void frmInpKiribari::ShowControlHint(int row, int col)
 {
     if (const QString hint = StrutColumnHint(row, col); !hint.isEmpty())

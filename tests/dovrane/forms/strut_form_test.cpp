@@ -11,6 +11,7 @@
 #include "platform/widgets/sketch_canvas.h"
 
 #include <QClipboard>
+#include <QMdiArea>
 #include <QRadioButton>
 
 namespace dovrane::testing {
@@ -340,6 +341,29 @@ TEST_F(StrutFormTest, PastedStagesAreCheckedAndDrawn)
     EXPECT_FALSE(form->ErrorTip()->isVisible()) << Tip().toStdString();
     EXPECT_EQ(Stored().size(), 2);
     EXPECT_EQ(Stored()[1].Space, 0.4);
+}
+
+} // namespace
+} // namespace dovrane::testing
+
+namespace dovrane::testing {
+namespace {
+
+// Minimising the window clears the status text; restoring it shows the current column's hint again.
+TEST_F(StrutFormTest, MinimisedWindowClearsItsHint)
+{
+    OpenExample();
+    ASSERT_NE(Open(), nullptr);
+    grid->Select(2, 2, 2, 2);
+    auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(window, nullptr);
+    window->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(main->StatusText(), QString());
+    window->showNormal();
+    main->MdiArea()->setActiveSubWindow(window);
+    QApplication::processEvents();
+    EXPECT_EQ(main->StatusText(), QStringLiteral("直上の切梁位置からの間隔を ｍ単位で入力して下さい。"));
 }
 
 } // namespace
