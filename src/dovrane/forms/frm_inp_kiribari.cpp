@@ -30,7 +30,8 @@ frmInpKiribari::frmInpKiribari(common::InputFormHost& host, Project& project)
     BuildControls();
     ShowKiribariData();
     vfaKiribari_->Select(1, 1, 1, 1);
-    // Keys go to the current cell from the start.
+    // Keys go to the current cell from the start, and whenever the window is brought up again.
+    setFocusProxy(vfaKiribari_);
     vfaKiribari_->setFocus();
     FinishLoad();
 }

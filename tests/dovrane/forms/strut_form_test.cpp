@@ -85,6 +85,12 @@ TEST_F(StrutFormTest, OpensThroughItsMenuWithTheStoredStagesAndTheirSketch)
     EXPECT_DOUBLE_EQ(tops[0], 250 + 1.0 / 6.5 * SketchDepth());
     EXPECT_DOUBLE_EQ(tops[1], 250 + 3.8 / 6.5 * SketchDepth());
     EXPECT_EQ(form->faIndex(2, 3), 2 * 4 + 3);
+
+    // The menu item again: the open window comes up with its item checked and the keys at its cell.
+    main->Menu(QStringLiteral("mnuDataKiribari"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuDataKiribari"))->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
 TEST_F(StrutFormTest, KeyScripts)
