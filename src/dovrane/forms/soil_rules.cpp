@@ -420,8 +420,8 @@ QList<SoilExactRow> FillSoilGrids(const QList<SoilLayerRow>& rows, GridCells& ac
 void ConvertSoilUnits(GridCells& active, GridCells& passive, QList<SoilExactRow>& exact, bool toSI, double siFactor,
                       bool cohesionOneDecimal)
 {
-    const SoilDisplay from{!toSI, cohesionOneDecimal};
-    const SoilDisplay to{toSI ? false : true, cohesionOneDecimal};
+    const SoilDisplay from{toSI, cohesionOneDecimal};
+    const SoilDisplay to{!toSI, cohesionOneDecimal};
     const std::array<SoilUnitCell, 5>& cells = SoilUnitCells();
     for (int r = 1; r <= kMaxSoilLayers && r - 1 < exact.size(); ++r)
         for (std::size_t i = 0; i < cells.size(); ++i) {
