@@ -48,10 +48,11 @@ inline QString Describe(QWidget* w)
 }
 
 // Every visible control lies inside the form, labels and buttons get their minimum size, and no two overlap.
-inline void ExpectNoClipOrOverlap(QWidget* form)
+// minLeaves guards against a check that finds nothing to check (a window of grids has few other controls).
+inline void ExpectNoClipOrOverlap(QWidget* form, int minLeaves = 10)
 {
     const QList<QWidget*> leaves = Leaves(form);
-    ASSERT_GT(leaves.size(), 10);
+    ASSERT_GT(leaves.size(), minLeaves);
     const QRect bounds = form->rect();
     for (QWidget* w : leaves) {
         const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
@@ -71,21 +72,23 @@ inline void ExpectNoClipOrOverlap(QWidget* form)
     // Grid headers are read too: each fits its column.
     for (platform::FlexGrid* grid : form->findChildren<platform::FlexGrid*>())
         for (int c = 1; c < grid->Cols(); ++c) {
-            const QString text = grid->TextMatrix(0, c);
-            EXPECT_LE(grid->horizontalHeader()->fontMetrics().horizontalAdvance(text), grid->ColWidth(c))
-                << text.toStdString();
+            if (grid->ColWidth(c) == 0)
+                continue;
+            for (const QString& line : grid->TextMatrix(0, c).split(QLatin1Char('\n')))
+                EXPECT_LE(grid->horizontalHeader()->fontMetrics().horizontalAdvance(line), grid->ColWidth(c))
+                    << line.toStdString();
         }
 }
 
 // The window at its natural size, checked, and saved as name_<dpi>dpi.png in folder.
-inline void CheckLayoutAndSavePicture(QWidget* form, const QString& name, const QString& folder)
+inline void CheckLayoutAndSavePicture(QWidget* form, const QString& name, const QString& folder, int minLeaves = 10)
 {
     if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         window->adjustSize();
     QApplication::processEvents();
     EXPECT_GE(form->width(), form->minimumSizeHint().width());
     EXPECT_GE(form->height(), form->minimumSizeHint().height());
-    ExpectNoClipOrOverlap(form);
+    ExpectNoClipOrOverlap(form, minLeaves);
     const QString file = QDir(folder).filePath(QStringLiteral("%1_%2dpi.png").arg(name).arg(form->logicalDpiY()));
     EXPECT_TRUE(form->grab().save(file));
 }
