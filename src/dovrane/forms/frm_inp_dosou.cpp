@@ -30,6 +30,8 @@ namespace dovrane {
 namespace {
 
 const QColor kBad(255, 0, 0);
+// The shade of the columns a grid shows but does not edit.
+const QColor kFixed(224, 224, 208);
 
 // The header of each column: the grid's format-string pieces, broken where the cell wraps them.
 const char* const kHeaders[] = {
@@ -240,7 +242,7 @@ void frmInpDosou::GridInitialize()
                     item->setTextAlignment(c == kSoilKind ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
                     const bool fixed = passive && c <= kSoilDepth;
                     item->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                    item->setBackground(fixed ? grid->palette().brush(QPalette::Button) : QBrush());
+                    item->setBackground(fixed ? kFixed : QBrush());
                 }
         }
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -315,6 +317,10 @@ void frmInpDosou::TabSetup()
     if (tab == 1) {
         RebuildPassiveRows();
         SetCellColor();
+        // The thickness and depth are not edited here: the cursor starts on the first column that is.
+        platform::FlexGrid* passive = grids_[1];
+        if (passive->Col() < kSoilGamma)
+            passive->Select(std::max(1, passive->Row()), kSoilGamma, std::max(1, passive->Row()), kSoilGamma);
     }
     if (isVisible())
         CurrentGrid()->setFocus();
