@@ -326,3 +326,52 @@ TEST_F(SoilFormTest, OldUnitsRoundTripExactly)
 
 } // namespace
 } // namespace dovrane::testing
+
+namespace dovrane::testing {
+namespace {
+
+// The form pattern as the soil window meets it: 999 refuses while a cell is invalid, Shift+Ctrl OK stores
+// without the check, and the pre-calculation check loads it hidden and then opens it with its tip.
+TEST_F(SoilFormTest, CloseRequestsAndThePreCalculationCheck)
+{
+    OpenExample();
+    ASSERT_NE(Open(), nullptr);
+    Play(2, kSoilPhi, {QStringLiteral("50"), Qt::Key_Return});
+    EXPECT_TRUE(form->Form_QueryUnload(common::kUnloadCommit));
+    EXPECT_EQ(Tip(), QStringLiteral("数値の許容範囲を外れています。\n V ≦ 45"));
+    EXPECT_FALSE(main->CanCloseAllInputForms());
+
+    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    Press(form->cmdOK());
+    platform::SetKeyStateForTest(std::nullopt);
+    EXPECT_FALSE(IsOpen(kDosouTag));
+    EXPECT_EQ(Stored()[1].SfrictAng, 50.0);
+
+    // A profile ending at the excavation depth fails the check without a tip, then shows it.
+    QList<SoilLayerRow> rows = Stored();
+    rows[1].SfrictAng = 32;
+    rows[1].Thickness = 4.5;
+    rows.removeLast();
+    WriteSoilLayers(project->Db(), rows);
+    bool hiddenStep = false;
+    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
+        if (position != 6)
+            return;
+        hiddenStep = true;
+        EXPECT_TRUE(m.State().checkFailed);
+        for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
+            EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
+    });
+    main->mnuToolCalculate_Click();
+    frmMain::SetCheckStepHookForTest({});
+    EXPECT_TRUE(hiddenStep);
+    form = dynamic_cast<frmInpDosou*>(main->FindInputForm(kDosouTag));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->ErrorTip()->isVisible(); }));
+    EXPECT_EQ(Tip(), QStringLiteral("床付けより下の土層データが\n有りません。"));
+    EXPECT_EQ(Grid(0)->Row(), 2);
+    EXPECT_EQ(Grid(0)->Col(), kSoilDepth);
+}
+
+} // namespace
+} // namespace dovrane::testing
