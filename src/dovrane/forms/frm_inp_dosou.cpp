@@ -205,6 +205,16 @@ common::GridCellEditor* frmInpDosou::MakeEditor(int index)
 
 // ---- layout ---------------------------------------------------------------------------------------------------
 
+// The header and row fonts are final only once the window is shown: the grids are laid out again then.
+void frmInpDosou::showEvent(QShowEvent* event)
+{
+    DovraneInputForm::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        GridInitialize();
+    }
+}
+
 void frmInpDosou::GridInitialize()
 {
     const ProgramValues& v = project_.values;
@@ -247,13 +257,14 @@ void frmInpDosou::GridInitialize()
         }
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
         grid->horizontalHeader()->setFixedHeight(std::max(platform::TwipsToPixels(480, dpi), 2 * header.height() + 6));
-        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        grid->verticalHeader()->setDefaultSectionSize(std::max(platform::TwipsToPixels(255, dpi), grid->fontMetrics().height() + 4));
         grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
         grid->verticalHeader()->setMinimumWidth(header.horizontalAdvance(QStringLiteral(" No ")) + 6);
         const int extra = platform::TwipsToPixels(80, dpi);
         const int height = grid->horizontalHeader()->height() + (kSoilGridRows - 1) * grid->verticalHeader()->defaultSectionSize() +
                            2 * grid->frameWidth() + extra;
-        const int width = grid->verticalHeader()->sizeHint().width() + grid->horizontalHeader()->length() +
+        const int rowHeader = std::max(grid->verticalHeader()->sizeHint().width(), grid->verticalHeader()->minimumWidth());
+        const int width = rowHeader + grid->horizontalHeader()->length() +
                           2 * grid->frameWidth() + extra;
         grid->setFixedSize(width, height);
         grid->Select(row, col, row, col);
@@ -261,6 +272,8 @@ void frmInpDosou::GridInitialize()
     }
     lblHenkeiKeisu_->setVisible(grids_[1]->ColWidth(kSoilEo) > 0);
     PlaceUnitLabels();
+    // Both pages take the size of the wider grid.
+    stbDosou_->setMinimumSize(stbDosou_->sizeHint());
     if (QWidget* window = parentWidget())
         window->adjustSize();
 }

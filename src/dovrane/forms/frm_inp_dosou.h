@@ -58,6 +58,7 @@ protected:
     bool CheckInput() override { return !CheckDosoujouken(); }
     void BeforeOK() override;
     void StoreInput() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -84,6 +85,7 @@ private:
     QList<SoilExactRow> exact_;
     bool siShown_ = true;
     bool cohesionOneDecimal_ = false;
+    bool shownOnce_ = false;
 };
 
 } // namespace dovrane
