@@ -7,6 +7,8 @@
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -371,6 +373,58 @@ TEST_F(SoilFormTest, CloseRequestsAndThePreCalculationCheck)
     EXPECT_EQ(Tip(), QStringLiteral("床付けより下の土層データが\n有りません。"));
     EXPECT_EQ(Grid(0)->Row(), 2);
     EXPECT_EQ(Grid(0)->Col(), kSoilDepth);
+}
+
+} // namespace
+} // namespace dovrane::testing
+
+namespace dovrane::testing {
+namespace {
+
+// What other windows and the Edit commands ask of the soil window: the columns follow a stored standard, the
+// cohesion follows its option, a paste re-checks its block, and each column gives its hint.
+TEST_F(SoilFormTest, CascadesEditCommandsAndHints)
+{
+    OpenExample();
+    ASSERT_NE(Open(), nullptr);
+    Grid(0)->Select(1, kSoilCohesion, 1, kSoilCohesion);
+    QTest::keyClick(Grid(0), Qt::Key_Right);
+    EXPECT_EQ(main->StatusText(),
+              QStringLiteral("見掛けの土圧係数を求めるために使用します。数値入力も可能です。1.砂質土  2.粘性土"));
+    QTest::keyClick(Grid(0), Qt::Key_Left);
+    EXPECT_EQ(main->StatusText(), QString());
+
+    // Standard 4 stored in the initial conditions shows the N column, standard 1 hides the soil type too.
+    auto* initial = OpenByMenu<common::InputFormBase>(kShokiTag);
+    ASSERT_NE(initial, nullptr);
+    Child<QAbstractButton>(initial, QStringLiteral("optDkijun3"))->click();
+    Press(initial->cmdOK());
+    EXPECT_GT(Grid(0)->ColWidth(kSoilN), 0);
+    EXPECT_GT(Grid(0)->ColWidth(kSoilKind), 0);
+    initial = OpenByMenu<common::InputFormBase>(kShokiTag);
+    Child<QAbstractButton>(initial, QStringLiteral("optDkijun0"))->click();
+    Press(initial->cmdOK());
+    EXPECT_EQ(Grid(0)->ColWidth(kSoilN), 0);
+    EXPECT_EQ(Grid(0)->ColWidth(kSoilKind), 0);
+    EXPECT_EQ(Grid(0)->TextMatrix(3, kSoilKind), QStringLiteral("粘性土")) << "a hidden column keeps its cells";
+
+    // The cohesion option re-formats both grids from the exact values.
+    project->options.NnckRnd = true;
+    form->ApplyOptionChange(QStringLiteral("NnckRnd"));
+    EXPECT_EQ(Grid(0)->TextMatrix(3, kSoilCohesion), QStringLiteral("50.0 "));
+    EXPECT_EQ(Grid(1)->TextMatrix(3, kSoilCohesion), QStringLiteral("50.0 "));
+
+    // Paste: the block is checked and formatted, and the depth follows the pasted thickness.
+    form->activateWindow();
+    Grid(0)->setFocus();
+    Grid(0)->Select(4, kSoilThickness, 4, kSoilThickness);
+    QApplication::clipboard()->setText(QStringLiteral("3\t99\t18\t28\t0\r\n"));
+    main->EditPaste();
+    EXPECT_EQ(Grid(0)->TextMatrix(4, kSoilThickness), QStringLiteral("3.000"));
+    EXPECT_EQ(Grid(0)->TextMatrix(4, kSoilDepth), QStringLiteral("20.000"));
+    EXPECT_EQ(Grid(0)->TextMatrix(4, kSoilGamma), QStringLiteral("18.0 "));
+    EXPECT_EQ(Grid(0)->TextMatrix(4, kSoilCohesion), QStringLiteral("0.0 "));
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
 }
 
 } // namespace
