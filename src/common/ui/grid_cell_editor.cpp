@@ -419,8 +419,10 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
             pressCell_.x() >= 1 && pressCell_ == CellAt(mouse->position().toPoint())) {
             const QPoint cell = pressCell_;
             pressCell_ = QPoint(-1, -1);
+            // A cell the form does not edit opens nothing (no beep for a click).
             QMetaObject::invokeMethod(this, [this, cell] {
-                if (!editing_ && grid_.Row() == cell.y() && grid_.Col() == cell.x())
+                if (!editing_ && grid_.Row() == cell.y() && grid_.Col() == cell.x() &&
+                    !(rules_.canEdit && !rules_.canEdit(cell.y(), cell.x())))
                     StartEdit(cell.y(), cell.x());
             }, Qt::QueuedConnection);
         }

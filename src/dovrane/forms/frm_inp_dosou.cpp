@@ -81,7 +81,7 @@ frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
     GridInitialize();
     TabSetup();
     for (platform::FlexGrid* grid : grids_)
-        PaintGrid(grid, 0);
+        PaintGrid(grid);
     FinishLoadInShownUnits();
 }
 
@@ -435,19 +435,16 @@ void frmInpDosou::ShowCellError(platform::FlexGrid* grid, int row, int col, cons
     editor->SetErrorCell(row, col);
 }
 
-void frmInpDosou::SetCellColor(int lastCol) { PaintGrid(CurrentGrid(), lastCol); }
+void frmInpDosou::SetCellColor() { PaintGrid(CurrentGrid()); }
 
-void frmInpDosou::PaintGrid(platform::FlexGrid* grid, int lastCol)
+void frmInpDosou::PaintGrid(platform::FlexGrid* grid)
 {
-    const int last = lastCol <= 0 ? grid->Cols() - 1 : std::min(lastCol, grid->Cols() - 1);
     grid->SetRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r)
-        for (int c = 1; c <= last; ++c)
+        for (int c = 1; c < grid->Cols(); ++c)
             PaintCell(grid, r, c, !SoilCellMessage(c, grid->TextMatrix(r, c), !siShown_, true).isEmpty());
     grid->SetRedraw(true);
 }
-
-int frmInpDosou::faIndex(int row, int col) const { return row * CurrentGrid()->Cols() + col; }
 
 void frmInpDosou::GridAfterAction()
 {

@@ -44,8 +44,8 @@ public:
     }
     void CheckCells(int row, int col, int rowSel, int colSel, const QString* value);
     void GridAfterAction() override;
-    void SetCellColor(int lastCol = 0);
-    int faIndex(int row, int col) const;
+    // Paints every cell of the current grid red or normal by the cell rule.
+    void SetCellColor();
     bool CheckDosoujouken();
 
     void EstablishBy(Reshape what) override;
@@ -70,7 +70,7 @@ private:
     void ShowCellError(platform::FlexGrid* grid, int row, int col, const QString& message);
     void ShowControlHint(int col);
     void PaintCell(platform::FlexGrid* grid, int row, int col, bool bad);
-    void PaintGrid(platform::FlexGrid* grid, int lastCol);
+    void PaintGrid(platform::FlexGrid* grid);
     SoilDisplay Display() const { return SoilDisplay{!siShown_, cohesionOneDecimal_}; }
     bool CheckRunning() const;
     platform::FlexGrid* CurrentGrid() const { return vfaDosou(CurrentTab()); }
