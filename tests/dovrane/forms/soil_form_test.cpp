@@ -106,6 +106,16 @@ TEST_F(SoilFormTest, OpensFromItsMenuItemsOnTheirTabs)
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuEditDosoCopy"))->isEnabled());
     Play(1, kSoilThickness, {QStringLiteral("5")});
     EXPECT_FALSE(Editor(1)->Editing()) << "the passive thickness is not edited";
+    // Enter past the passive grid's last column goes to its first edited column of the next row.
+    Play(1, kSoilEo, {QStringLiteral("30000"), Qt::Key_Return});
+    EXPECT_EQ(Grid(1)->Row(), 2);
+    EXPECT_EQ(Grid(1)->Col(), kSoilGamma);
+    EXPECT_EQ(Grid(1)->TextMatrix(1, kSoilEo), QStringLiteral("30000 "));
+    // 主働側ﾃﾞｰﾀｺﾋﾟｰ of the Edit menu copies the active side, Eo aside.
+    Grid(0)->SetTextMatrix(2, kSoilPhi, QStringLiteral("35.0 "));
+    main->Menu(QStringLiteral("mnuEditDosoCopy"))->trigger();
+    EXPECT_EQ(Grid(1)->TextMatrix(2, kSoilPhi), QStringLiteral("35.0 "));
+    EXPECT_EQ(Grid(1)->TextMatrix(1, kSoilEo), QStringLiteral("30000 "));
 
     // The window remembers its tab for the next opening.
     Press(form->cmdCancel());
