@@ -409,8 +409,10 @@ void frmInpDosou::CheckCells(int row, int col, int rowSel, int colSel, const QSt
     grid->SetRedraw(false);
     const SoilBlockCheck check = CheckSoilBlock(cells, block, value, CurrentTab() == 1, Display());
     for (int r = block.Top(); r <= block.Bottom() && r < grid->Rows(); ++r)
-        for (int c = block.Left(); c <= block.Right() && c < grid->Cols(); ++c)
+        for (int c = block.Left(); c <= block.Right() && c < grid->Cols(); ++c) {
             PaintCell(grid, r, c, check.bad.contains(QPoint(c, r)));
+            TakeSoilCellValue(exact_, cells, CurrentTab() == 1, r, c, !siShown_, project_.options.SICnvrt);
+        }
     grid->SetRedraw(true);
     if (check.row == 0)
         return;

@@ -446,6 +446,22 @@ void ConvertSoilUnits(GridCells& active, GridCells& passive, QList<SoilExactRow>
         }
 }
 
+void TakeSoilCellValue(QList<SoilExactRow>& exact, const GridCells& g, bool passive, int row, int col, bool oldUnits,
+                       double siFactor)
+{
+    double v = 0;
+    if (row < 1 || row - 1 >= exact.size() || !Numeric(g.Text(row, col), v))
+        return;
+    const std::array<SoilUnitCell, 5>& cells = SoilUnitCells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].passive == passive && cells[i].col == col) {
+            SoilExactValue& e = exact[row - 1][i];
+            e.exact = v;
+            // × 10^(power + 1) ÷ factor rather than ÷ (factor ÷ 10^(power + 1)): 1.9 tf/m³ gives exactly 19.
+            e.si = oldUnits && siFactor != 0 ? v * std::pow(10.0, cells[i].power + 1) / siFactor : v;
+        }
+}
+
 void ReformatSoilCohesion(GridCells& g, bool passive, const QList<SoilExactRow>& exact, const SoilDisplay& before,
                           const SoilDisplay& after)
 {

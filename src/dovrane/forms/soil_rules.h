@@ -128,6 +128,10 @@ QList<SoilExactRow> FillSoilGrids(const QList<SoilLayerRow>& rows, common::GridC
 // Converts the unit-bearing cells of rows 1 to 15 between SI and old units (rows beyond a grid are skipped).
 void ConvertSoilUnits(common::GridCells& active, common::GridCells& passive, QList<SoilExactRow>& exact, bool toSI,
                       double siFactor, bool cohesionOneDecimal);
+// A value written into a unit-bearing cell replaces its exact value (shown units; its SI value by the
+// factor when old units show). Cells that are not unit-bearing or hold no number are passed over.
+void TakeSoilCellValue(QList<SoilExactRow>& exact, const common::GridCells& grid, bool passive, int row, int col,
+                       bool oldUnits, double siFactor);
 // Re-formats the cohesion cells after the cohesion option changed; a cell still showing its exact value
 // takes it.
 void ReformatSoilCohesion(common::GridCells& grid, bool passive, const QList<SoilExactRow>& exact,

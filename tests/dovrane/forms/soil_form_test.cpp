@@ -331,7 +331,7 @@ TEST_F(SoilFormTest, OldUnitsRoundTripExactly)
     main->ToggleOldUnitDisplay();
     Play(1, kSoilGamma, {QStringLiteral("1.85"), Qt::Key_Return});
     Press(form->cmdUpdate());
-    EXPECT_NEAR(Stored()[0].SGamma.value_or(0), 18.5, 1e-9);
+    EXPECT_EQ(Stored()[0].SGamma, 18.5) << "the typed old-unit value, converted without noise";
     EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), QStringLiteral("1.85 "));
     EXPECT_EQ(Stored()[1].SGamma, 19.0);
 }

@@ -185,8 +185,9 @@ TEST(SoilRules, BlockMessageIsChosenByTheAnchorColumn)
         const SoilBlockCheck check = CheckSoilBlock(g, c.block, nullptr, false, SoilDisplay{});
         EXPECT_EQ(check.col, c.col);
         EXPECT_EQ(check.message, c.message);
-        if (c.col)
+        if (c.col) {
             EXPECT_TRUE(check.bad.contains(QPoint(c.col, 1)));
+        }
     }
 
     // The soil type: a text not in the list says so; an empty one is in error without a message.
@@ -326,9 +327,23 @@ TEST(SoilRules, StoredRowsAreTheRowsInUse)
     const QList<SoilLayerRow> stored = SoilRowsFromGrids(active, passive, SoilLayerCount(active), exact, display);
     EXPECT_EQ(stored, rows) << "the exact values the cells still show are stored, not their rounded text";
 
-    // An edited cell stores what it shows.
+    // An edited cell stores what it shows, also a value typed in the text of the exact one.
     active.SetText(3, kSoilGamma, QStringLiteral("17.5 "));
-    EXPECT_EQ(SoilRowsFromGrids(active, passive, 12, exact, display)[2].SGamma, 17.5);
+    QList<SoilExactRow> edited = exact;
+    active.SetText(4, kSoilGamma, QStringLiteral("18.1 "));
+    TakeSoilCellValue(edited, active, false, 4, kSoilGamma, false, 10);
+    const QList<SoilLayerRow> after = SoilRowsFromGrids(active, passive, 12, edited, display);
+    EXPECT_EQ(after[2].SGamma, 17.5);
+    EXPECT_EQ(after[3].SGamma, 18.1);
+    EXPECT_EQ(after[4].SGamma, 18.05);
+
+    // Typed in old units, the value goes back to SI from what was typed.
+    ConvertSoilUnits(active, passive, edited, false, 10, false);
+    active.SetText(5, kSoilGamma, QStringLiteral("1.90 "));
+    TakeSoilCellValue(edited, active, false, 5, kSoilGamma, true, 10);
+    ConvertSoilUnits(active, passive, edited, true, 10, false);
+    EXPECT_EQ(active.Text(5, kSoilGamma), QStringLiteral("19.0 "));
+    EXPECT_EQ(SoilRowsFromGrids(active, passive, 12, edited, display)[4].SGamma, 19.0);
 }
 
 TEST(SoilRules, UnitsSwitchWithoutDrift)
