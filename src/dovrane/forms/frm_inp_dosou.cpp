@@ -530,6 +530,8 @@ void frmInpDosou::cmdDosoCopy_Click()
             PaintCell(passive, r, c, false);
     passive->Select(selection.row, selection.col, selection.rowSel, selection.colSel);
     passive->SetRedraw(true);
+    // The copy is an edit: 更新 stores it, and closing the file asks for it like any other.
+    DataChaned();
     CurrentGrid()->setFocus();
 }
 

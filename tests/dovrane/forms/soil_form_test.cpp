@@ -113,8 +113,10 @@ TEST_F(SoilFormTest, OpensFromItsMenuItemsOnTheirTabs)
     EXPECT_EQ(Grid(1)->TextMatrix(1, kSoilEo), QStringLiteral("30000 "));
     // 主働側ﾃﾞｰﾀｺﾋﾟｰ of the Edit menu copies the active side, Eo aside.
     Grid(0)->SetTextMatrix(2, kSoilPhi, QStringLiteral("35.0 "));
+    form->cmdUpdate()->setEnabled(false);
     main->Menu(QStringLiteral("mnuEditDosoCopy"))->trigger();
     EXPECT_EQ(Grid(1)->TextMatrix(2, kSoilPhi), QStringLiteral("35.0 "));
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled()) << "the copy is an edit to store";
     EXPECT_EQ(Grid(1)->TextMatrix(1, kSoilEo), QStringLiteral("30000 "));
 
     // The window remembers its tab for the next opening.
