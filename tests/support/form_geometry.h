@@ -72,9 +72,11 @@ inline void ExpectNoClipOrOverlap(QWidget* form, int minimumControls = 10)
     // Grid headers are read too: each fits its column.
     for (platform::FlexGrid* grid : form->findChildren<platform::FlexGrid*>())
         for (int c = 1; c < grid->Cols(); ++c) {
-            const QString text = grid->TextMatrix(0, c);
-            EXPECT_LE(grid->horizontalHeader()->fontMetrics().horizontalAdvance(text), grid->ColWidth(c))
-                << text.toStdString();
+            if (grid->ColWidth(c) == 0)
+                continue;
+            for (const QString& line : grid->TextMatrix(0, c).split(QLatin1Char('\n')))
+                EXPECT_LE(grid->horizontalHeader()->fontMetrics().horizontalAdvance(line), grid->ColWidth(c))
+                    << line.toStdString();
         }
 }
 

@@ -35,9 +35,18 @@ GridCellEditor::GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Ru
     connect(&grid_, &QTableWidget::itemSelectionChanged, this, &GridCellEditor::OnSelectionChanged);
     connect(&grid_, &QTableWidget::currentCellChanged, this, &GridCellEditor::OnCurrentCellChanged);
     connect(&grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (rules_.startOnClick)
+            return;
         if (QApplication::mouseButtons() == Qt::NoButton || QApplication::mouseButtons() & Qt::LeftButton)
             StartEdit(row + 1, col + 1);
     });
+}
+
+QPoint GridCellEditor::CellAt(QPoint at) const
+{
+    const int row = grid_.rowAt(at.y());
+    const int col = grid_.columnAt(at.x());
+    return row >= 0 && col >= 0 ? QPoint(col + 1, row + 1) : QPoint(-1, -1);
 }
 
 bool GridCellEditor::IsListColumn(int col) const { return rules_.listEntries && !rules_.listEntries(col).isEmpty(); }
@@ -94,16 +103,10 @@ void GridCellEditor::StartEdit(int row, int col, const QString& startText)
     editor->raise();
     editor->setFocus();
     if (usingList_) {
-        int index = -1;
-        if (!rules_.listByInitial)
-            index = ListIndexOfKey(startText, list_->count());
-        else if (!startText.trimmed().isEmpty())
-            for (int i = 0; i < list_->count() && index < 0; ++i)
-                if (list_->itemText(i).startsWith(startText))
-                    index = i + 1;
+        const int index = ListEntryOfStart(startText);
         if (index > 0)
             list_->setCurrentIndex(index - 1);
-        else if (!startText.isEmpty() && startText != QStringLiteral(" "))
+        else if (index < 0)
             list_->setCurrentIndex(-1);
     } else if (startText != QStringLiteral(" ")) {
         text_->selectAll();
@@ -111,6 +114,44 @@ void GridCellEditor::StartEdit(int row, int col, const QString& startText)
             text_->insert(startText);
     } else {
         text_->setCursorPosition(0);
+    }
+}
+
+int GridCellEditor::ListEntryOfStart(const QString& startText) const
+{
+    if (startText.isEmpty() || startText == QStringLiteral(" "))
+        return 0;
+    const auto byInitial = [this, &startText] {
+        for (int i = 0; i < list_->count(); ++i)
+            if (list_->itemText(i).startsWith(startText))
+                return i + 1;
+        return -1;
+    };
+    switch (rules_.listStart) {
+    case Rules::ListStart::Initial:
+        return startText.trimmed().isEmpty() ? -1 : byInitial();
+    case Rules::ListStart::NumberElseKept: {
+        const QChar c = startText[0];
+        if (startText.size() == 1 && c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            return c.unicode() - '0' <= list_->count() ? c.unicode() - '0' : 0;
+        return std::max(byInitial(), 0);
+    }
+    case Rules::ListStart::NumberOrLetter:
+        break;
+    }
+    return ListIndexOfKey(startText, list_->count());
+}
+
+bool GridCellEditor::IsInputModeKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Kana_Lock:
+    case Qt::Key_Kana_Shift:
+    case Qt::Key_Hangul:
+    case Qt::Key_Henkan:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -337,6 +378,8 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
     if (watched == &grid_) {
         if (type == QEvent::KeyPress && !editing_) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (IsInputModeKey(key->key()))
+                return false;
             form_.ClearErrorTips();
             const QString typed = key->text();
             const bool printable = !typed.isEmpty() && typed[0].isPrint() &&
@@ -353,8 +396,15 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (type == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
         form_.ClearErrorTips();
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        if (rules_.pressClearsError)
+            errorPending_ = false;
+        pressCell_ = watched == grid_.viewport() && mouse->button() == Qt::LeftButton &&
+                             mouse->modifiers() == Qt::NoModifier
+                         ? CellAt(mouse->position().toPoint())
+                         : QPoint(-1, -1);
+        if (mouse->button() == Qt::RightButton)
             return true;
     } else if (type == QEvent::MouseMove) {
         form_.Host().SetPasteEnabled(true);
@@ -363,6 +413,18 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::RightButton) {
             RightClick(mouse->position().toPoint(), watched == grid_.verticalHeader()->viewport());
             return true;
+        }
+        // A click, not a drag over a block: the cell it went down on opens for editing.
+        if (rules_.startOnClick && mouse->button() == Qt::LeftButton && watched == grid_.viewport() &&
+            pressCell_.x() >= 1 && pressCell_ == CellAt(mouse->position().toPoint())) {
+            const QPoint cell = pressCell_;
+            pressCell_ = QPoint(-1, -1);
+            // A cell the form does not edit opens nothing (no beep for a click).
+            QMetaObject::invokeMethod(this, [this, cell] {
+                if (!editing_ && grid_.Row() == cell.y() && grid_.Col() == cell.x() &&
+                    !(rules_.canEdit && !rules_.canEdit(cell.y(), cell.x())))
+                    StartEdit(cell.y(), cell.x());
+            }, Qt::QueuedConnection);
         }
     }
     return false;

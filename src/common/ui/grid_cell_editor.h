@@ -37,8 +37,21 @@ public:
         std::function<void(int row, int col)> hint;
         // Where Enter goes from a cell; empty: the next column marked 1, then column 1 of the next row.
         std::function<QPoint(int row, int col)> enterTarget;
-        // A typed character chooses the first list entry that begins with it, instead of the entry it numbers.
-        bool listByInitial = false;
+        // How the character that opened a list editor chooses its entry.
+        enum class ListStart {
+            // "1"–"9" entries 1 to 9, letters entries 10 to 35; any other character chooses none.
+            NumberOrLetter,
+            // The first entry that begins with the character; none when no entry does.
+            Initial,
+            // "1"–"9" the entry it numbers, else the first entry that begins with it; the cell's entry stays
+            // chosen when neither applies.
+            NumberElseKept,
+        };
+        ListStart listStart = ListStart::NumberOrLetter;
+        // A single click with the left button opens the editor on the clicked cell (otherwise a double click).
+        bool startOnClick = false;
+        // A mouse press on the grid ends a pending cell error, so the cursor may leave the failed cell.
+        bool pressClearsError = false;
     };
 
     GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Rules rules);
@@ -63,18 +76,25 @@ public:
     // The list entry that a typed character chooses: "1"–"9" entries 1 to 9, letters entries 10 to 35;
     // -1 for any other character or an entry beyond the list.
     static int ListIndexOfKey(const QString& character, int entries);
+    // The keys that switch the input method's mode (kana, conversion): the grid neither remembers them
+    // nor hides its error tip for them.
+    static bool IsInputModeKey(int key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool IsListColumn(int col) const;
+    // The (column, row) of the cell under a viewport point; (-1, -1) outside the cells.
+    QPoint CellAt(QPoint at) const;
     void MoveAfterEdit(int endKey);
     void OnSelectionChanged();
     void OnCurrentCellChanged();
     void RightClick(QPoint at, bool onRowHeader);
     bool TextEditorEnds(int key) const;
     bool ListEditorEnds(int key, Qt::KeyboardModifiers modifiers) const;
+    // The entry (1-based) the opening character chooses; 0 keeps the cell's entry, -1 chooses none.
+    int ListEntryOfStart(const QString& startText) const;
 
     InputFormBase& form_;
     platform::FlexGrid& grid_;
@@ -88,6 +108,8 @@ private:
     bool errorPending_ = false;
     int errorRow_ = 0;
     int errorCol_ = 0;
+    // The cell a left press went down on, for the single-click start.
+    QPoint pressCell_{-1, -1};
 };
 
 } // namespace common

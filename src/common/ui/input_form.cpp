@@ -176,6 +176,7 @@ bool InputFormBase::Form_QueryUnload(int unloadMode)
 
 void InputFormBase::OnOK()
 {
+    BeforeOK();
     // Shift and Ctrl held store the values as they stand, without the check.
     if (!(platform::IsShiftDown() && platform::IsCtrlDown())) {
         errorTip_->HideTip();

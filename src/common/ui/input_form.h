@@ -65,6 +65,8 @@ public:
     virtual int HelpContextID() const { return 0; }
     // The Data menu suffix of the form's item; "" means its Tag.
     virtual QString MenuSuffix() const { return {}; }
+    // Windows with tabs: a Data menu item of one tab shows it.
+    virtual void ShowTab(int tab) { (void)tab; }
     // The form's own change flag: raised by every edit and by a store, cleared by キャンセル.
     bool ChangedStored() const { return changed_; }
 
@@ -91,6 +93,8 @@ protected:
     virtual bool CheckInput() = 0;
     // Stores the edits into the project, with the form's cascade.
     virtual void StoreInput() = 0;
+    // The first step of OK, before the check (a window with tabs returns to its first).
+    virtual void BeforeOK() {}
     // The shell's change flag of the form's area.
     virtual bool AreaChanged() const { return false; }
     virtual void SetAreaChanged(bool changed) { (void)changed; }

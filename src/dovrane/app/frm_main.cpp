@@ -398,6 +398,8 @@ void frmMain::OpenInputForm(const QString& tag, int tab)
     if (tag == kBuzaiTag && tab >= 0)
         state_.memberTab = tab;
     if (common::InputFormBase* open = FindInputForm(tag)) {
+        if (tab >= 0)
+            open->ShowTab(tab);
         DataFormOpen(open);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "dovrane/app/command_table.h"
 #include "dovrane/forms/frm_inp_antei.h"
+#include "dovrane/forms/frm_inp_dosou.h"
 #include "dovrane/forms/frm_inp_kiribari.h"
 #include "dovrane/forms/frm_inp_kouzo.h"
 #include "dovrane/forms/frm_inp_shiho.h"
@@ -24,6 +25,8 @@ common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::I
         return new frmInpShiho(host, project);
     if (tag == kKiribariTag)
         return new frmInpKiribari(host, project);
+    if (tag == kDosouTag)
+        return new frmInpDosou(host, project);
     return nullptr;
 }
 

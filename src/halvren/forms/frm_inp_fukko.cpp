@@ -234,7 +234,7 @@ void frmInpFukko::BuildControls()
         DrawFukkou();
     };
     rules.hint = [this](int, int) { ShowControlHint(vfaKetaSpan_); };
-    rules.listByInitial = true;
+    rules.listStart = common::GridCellEditor::Rules::ListStart::Initial;
     rules.enterTarget = [](int row, int) { return row >= kSpanRows - 1 ? QPoint(1, 1) : QPoint(1, row + 1); };
     rules.ended = [this] {
         if (vfaKetaSpan_->Row() == 1 && editor_->EditRow() == kSpanRows - 1)

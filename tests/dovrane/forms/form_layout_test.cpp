@@ -1,7 +1,12 @@
 #include "forms_fixture.h"
 #include "support/form_geometry.h"
 
+#include "dovrane/forms/frm_inp_dosou.h"
+#include "platform/widgets/flex_grid.h"
+
 #include <QDir>
+#include <QHeaderView>
+#include <QLabel>
 
 namespace dovrane::testing {
 namespace {
@@ -15,13 +20,37 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
     OpenExample();
     const QString folder = QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("../artefacts/dovrane_input_forms"));
     QDir().mkpath(folder);
-    for (const QString& tag : {kShokiTag, kKouzoTag, kYaitaTag, kAnteiTag, kShihoTag, kKiribariTag}) {
-        SCOPED_TRACE(tag.toStdString());
-        common::InputFormBase* form = OpenByMenu<common::InputFormBase>(tag);
+    // The soil-layer window opens from the item of its active side; it and the strut window are grids,
+    // a sketch and the buttons.
+    const QString soil = QStringLiteral("DosouShudou");
+    for (const QString& item : {kShokiTag, kKouzoTag, kYaitaTag, kAnteiTag, kShihoTag, kKiribariTag, soil}) {
+        SCOPED_TRACE(item.toStdString());
+        common::InputFormBase* form = OpenByMenu<common::InputFormBase>(item);
         ASSERT_NE(form, nullptr);
-        // The strut window is its grid, its sketch and the buttons.
-        suite_testing::CheckLayoutAndSavePicture(form, form->Name(), folder, tag == kKiribariTag ? 3 : 10);
+        suite_testing::CheckLayoutAndSavePicture(form, form->Name(), folder, item == soil || item == kKiribariTag ? 3 : 10);
     }
+
+    // The unit labels sit inside the lower right corner of their header cells, and both grids fit their tabs.
+    auto* dosou = dynamic_cast<frmInpDosou*>(main->FindInputForm(kDosouTag));
+    ASSERT_NE(dosou, nullptr);
+    for (int tab = 0; tab < 2; ++tab) {
+        dosou->stbDosou()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        platform::FlexGrid* grid = dosou->vfaDosou(tab);
+        EXPECT_TRUE(dosou->stbDosou()->currentWidget()->rect().contains(grid->geometry()));
+        QHeaderView* header = grid->horizontalHeader();
+        for (auto [name, col] : {std::pair{"lblTaniJuryo%1", kSoilGamma}, std::pair{"lblAdhesive%1", kSoilCohesion}}) {
+            auto* label = Child<QLabel>(dosou, QString::fromLatin1(name).arg(tab));
+            const QRect cell(header->sectionViewportPosition(col - 1), 0, header->sectionSize(col - 1), header->height());
+            EXPECT_TRUE(cell.contains(label->geometry())) << name;
+            EXPECT_GE(label->width(), label->minimumSizeHint().width()) << name;
+        }
+    }
+    auto* eo = Child<QLabel>(dosou, QStringLiteral("lblHenkeiKeisu"));
+    QHeaderView* header = dosou->vfaDosou(1)->horizontalHeader();
+    EXPECT_TRUE(QRect(header->sectionViewportPosition(kSoilEo - 1), 0, header->sectionSize(kSoilEo - 1), header->height())
+                    .contains(eo->geometry()));
+    suite_testing::CheckLayoutAndSavePicture(dosou, QStringLiteral("frmInpDosou_passive"), folder, 3);
 }
 
 } // namespace

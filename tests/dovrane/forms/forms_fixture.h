@@ -58,12 +58,16 @@ protected:
         return *main;
     }
 
-    // Opens a window through its Data menu item and waits until it shows.
+    // Opens a window through its Data menu item ("mnuData" + item, the item a tag or a tab's key such as
+    // "DosouShudou") and waits until it shows.
     template <class Form>
-    Form* OpenByMenu(const QString& tag)
+    Form* OpenByMenu(const QString& item)
     {
-        main->Menu(QStringLiteral("mnuData") + tag)->trigger();
-        auto* form = dynamic_cast<Form*>(main->FindInputForm(tag));
+        main->Menu(QStringLiteral("mnuData") + item)->trigger();
+        Form* form = nullptr;
+        for (common::InputFormBase* open : main->InputForms())
+            if (item.startsWith(open->Tag()))
+                form = dynamic_cast<Form*>(open);
         if (form) {
             EXPECT_TRUE(QTest::qWaitFor([form] { return form->isVisible(); }));
             EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
