@@ -339,8 +339,11 @@ void frmInpBuzai::SetTabEnv()
     const ProgramValues& v = project_.values;
     const bool braced = v.CalcMethod != 2;
     const bool enabled[kMemberTabCount] = {true, braced && v.HasWales, braced && v.HasStruts, braced && v.HasCornerBraces};
+    // Switching the current tab off moves the tab widget's own selection: that is no tab change here.
+    tabSignalsOff_ = true;
     for (int i = 1; i < kMemberTabCount; ++i)
         stbBuzai_->setTabEnabled(i, enabled[i]);
+    tabSignalsOff_ = false;
     if (!enabled[tab_])
         tab_ = 0;
     ShowTabQuietly(tab_);
@@ -359,6 +362,12 @@ void frmInpBuzai::SetTabEnv()
         layout->insertWidget(1, picSelect_);
         picKind_->show();
     }
+    // The support tabs are taller by their raw/lease row: the window grows to hold them once the layouts
+    // have taken the moved panels in.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            window->resize(window->size() + minimumSizeHint().expandedTo(size()) - size());
+    });
     SetLoading(!wasLoaded);
 }
 
