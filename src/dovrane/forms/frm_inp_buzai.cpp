@@ -86,11 +86,13 @@ frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project)
     BuildControls();
     SetEnterMovesFocus(true);
     LoadMembers();
+    frmMain* main = Main();
+    if (failed_ && main)
+        tab_ = std::clamp(main->State().memberTab, 0, kMemberTabCount - 1);
     const QString note = failed_ ? QString() : DropUnknownMembers();
     if (!failed_)
         SetTabEnv();
     FinishLoad();
-    frmMain* main = Main();
     const bool checking = main && main->State().checkRunning;
     if (!failed_ && !checking && main && main->State().memberTab != tab_)
         ChangeTab(std::clamp(main->State().memberTab, 0, kMemberTabCount - 1));
@@ -160,7 +162,7 @@ void frmInpBuzai::BuildControls()
     lblSelect_[2] = NewLabel(picSelect_, "選択された部材(&S):", "lblSelect2");
     grid->addWidget(lblSelect_[1], 4, 0);
     grid->addWidget(lblSelect_[2], 4, 2);
-    // Wide enough for the longest text, a wide-flange lease section; as tall as ten entries.
+    // Wide enough for the longest text, a wide-flange lease section; as tall as eight entries.
     const QString widest = QStringLiteral("Ｈ－１０００×１０００　 (広幅 ﾘｰｽ)");
     for (int i = 0; i < 2; ++i) {
         auto* list = new QListWidget(picSelect_);
@@ -168,7 +170,7 @@ void frmInpBuzai::BuildControls()
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setMinimumWidth(list->fontMetrics().horizontalAdvance(widest) + 2 * list->frameWidth() +
                               list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-        list->setMinimumHeight(list->fontMetrics().lineSpacing() * 10 + 2 * list->frameWidth() + 4);
+        list->setMinimumHeight(list->fontMetrics().lineSpacing() * 8 + 2 * list->frameWidth() + 4);
         lstSelect_[static_cast<std::size_t>(i)] = list;
         lblSelect_[static_cast<std::size_t>(i + 1)]->setBuddy(list);
     }
@@ -516,11 +518,12 @@ void frmInpBuzai::OnSelectClicked()
 
 void frmInpBuzai::AfterChangeLSPMode()
 {
+    // Elsewhere the wall tab takes the option when it is set up again; the check reads it at once.
+    lspOk_ = project_.options.LspOk;
     if (failed_ || tab_ != 0 || project_.values.WallKind != 1)
         return;
     const bool wasLoaded = Loaded();
     SetLoading(true);
-    lspOk_ = project_.options.LspOk;
     SaveTab(0);
     SetupControls();
     FillAvailable();

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -180,6 +181,10 @@ TEST_F(MemberFormTest, TurningTheLightGaugeOptionOffDropsLightPilesFromTheWallTa
     Click(Option(form, "optSelect0"));
     EXPECT_FALSE(Series(form, 2)->isChecked());
     EXPECT_FALSE(Series(form, 2)->isEnabled());
+    project->options.LspOk = true;
+    form->ApplyOptionChange(QStringLiteral("LspOk"));
+    EXPECT_EQ(Types(form)->count(), 3);
+    EXPECT_TRUE(Series(form, 2)->isEnabled());
 }
 
 TEST_F(MemberFormTest, MovingKeepsTableOrderAndStopsAtFifteen)
@@ -436,6 +441,68 @@ TEST_F(MemberFormTest, DatabaseReadBySecondProgramOrMissing)
         EXPECT_TRUE(QTest::qWaitFor([this] { return !IsOpen(kBuzaiTag); })) << "the window closes when activated";
         EXPECT_EQ(Stored(), before) << "nothing is written";
     }
+}
+
+TEST_F(MemberFormTest, CheckBeforeCalculationOpensTheFailingTabOrStopsOnABrokenDatabase)
+{
+    OpenExample();
+    mixed.standIns = {kShokiTag, kKouzoTag, kYaitaTag, kAnteiTag, kShihoTag, kKiribariTag, kDosouTag};
+    Store([](MemberData& d) {
+        d.Kr.SelType = 2;
+        d.Kr.SelNmb.clear();
+    });
+    bool memberStep = false;
+    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
+        if (InputWindow(position).tag != kBuzaiTag)
+            return;
+        memberStep = true;
+        EXPECT_TRUE(m.State().checkFailed || m.State().checkCancelled);
+        for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
+            EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
+    });
+    main->mnuToolCalculate_Click();
+    EXPECT_TRUE(memberStep);
+    auto* form = dynamic_cast<frmInpBuzai*>(main->FindInputForm(kBuzaiTag));
+    ASSERT_NE(form, nullptr) << "the failing window opens after the check";
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->ErrorTip()->isVisible(); }));
+    EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("選択された部材が有りません"));
+    EXPECT_EQ(Tabs(form)->currentIndex(), 2);
+    EXPECT_FALSE(main->IsPrintEnabled()) << "no calculation ran";
+    main->CloseAllInputWindow(false);
+
+    // Without its database the window says so once and the check stops: nothing is calculated.
+    Store([](MemberData& d) { d.Kr.SelNmb = QStringLiteral("20005"); });
+    QFile::remove(main->MemberDatabasePath());
+    prompts.clear();
+    memberStep = false;
+    main->mnuToolCalculate_Click();
+    frmMain::SetCheckStepHookForTest({});
+    EXPECT_TRUE(memberStep);
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("部材テーブルが有りません。|処理を継続できません。")});
+    EXPECT_FALSE(IsOpen(kBuzaiTag));
+    EXPECT_FALSE(main->State().checkRunning);
+    EXPECT_FALSE(main->IsPrintEnabled());
+}
+
+TEST_F(MemberFormTest, SupportTabsHintTheirChoices)
+{
+    OpenExample();
+    frmInpBuzai* form = Buzai("mnuDataBuzaiHaraokoshi");
+    auto* status = main->findChild<QLabel*>(QStringLiteral("StatusPanel2"));
+    ASSERT_NE(status, nullptr);
+    Option(form, "optKind1")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(status->text(), QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。"));
+    Series(form, 0)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(status->text(), QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。"));
+    form->cmdOK()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(status->text().isEmpty()) << "leaving clears the hint";
+    Choose(Tabs(form), 0);
+    Option(form, "optSelect0")->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(status->text().isEmpty()) << "the wall tab has no hints";
 }
 
 TEST_F(MemberFormTest, StoreAndReopenRoundTrip)
