@@ -329,27 +329,42 @@ TEST_F(MemberFormTest, SwitchedOffSupportsAreWrittenButNeverBlock)
     EXPECT_EQ(d.Kr.SelType, 1) << "a Null mode reads and is written as automatic";
 }
 
-TEST_F(MemberFormTest, SupportsAndWallKindReshapeTheOpenWindow)
+TEST_F(MemberFormTest, StoredSupportsAndWallKindReshapeTheOpenWindow)
 {
     OpenExample();
     frmInpBuzai* form = Buzai("mnuDataBuzaiHiuchi");
     Click(Option(form, "optSelect1"));
-    project->values.HasCornerBraces = false;
-    form->EstablishBy(Reshape::Supports);
+    Click(Move(form, 0));
+    // The supports window stores the corner braces off: their tab goes off and the wall tab shows.
+    common::InputFormBase* supports = OpenByMenu<common::InputFormBase>(kShihoTag);
+    ASSERT_NE(supports, nullptr);
+    Click(Child<QCheckBox>(supports, QStringLiteral("chkHiuchi")));
+    Press(supports->cmdOK());
+    ASSERT_FALSE(IsOpen(kShihoTag)) << supports->ErrorTip()->Text().toStdString();
     EXPECT_FALSE(Tabs(form)->isTabEnabled(3));
     EXPECT_EQ(Tabs(form)->currentIndex(), 0);
     EXPECT_EQ(form->MenuSuffix(), QStringLiteral("BuzaiDodome"));
 
+    // The initial-conditions window stores another wall kind: the wall tab is laid out for it.
     Choose(Tabs(form), 2);
     EXPECT_EQ(Tabs(form)->currentIndex(), 2);
-    project->values.WallKind = 2;
-    form->EstablishBy(Reshape::Supports);
+    common::InputFormBase* initial = OpenByMenu<common::InputFormBase>(kShokiTag);
+    ASSERT_NE(initial, nullptr);
+    Click(Child<QRadioButton>(initial, QStringLiteral("optDKind1")));
+    Press(initial->cmdOK());
+    ASSERT_FALSE(IsOpen(kShokiTag)) << initial->ErrorTip()->Text().toStdString();
+    ASSERT_EQ(project->values.WallKind, 2);
     EXPECT_EQ(Tabs(form)->currentIndex(), 0) << "a new wall kind shows the wall tab";
     EXPECT_EQ(Tabs(form)->tabText(0), QStringLiteral(" 横 矢 板 親 杭 "));
     EXPECT_EQ(Types(form)->itemText(0), QStringLiteral("広幅Ｈ形鋼"));
+    EXPECT_TRUE(Series(form, 0)->isChecked());
+    Click(Series(form, 0));
+    EXPECT_TRUE(Series(form, 0)->isChecked()) << "a soldier-pile wall always allows its wide-flange series";
     Press(form->cmdOK());
     ASSERT_FALSE(IsOpen(kBuzaiTag)) << form->ErrorTip()->Text().toStdString();
-    EXPECT_EQ(Stored().Hi.SelType, 2) << "the corner-brace edit made before its tab went off is kept";
+    const MemberData d = Stored();
+    EXPECT_EQ(d.Hi.SelType, 2) << "the corner-brace choice made before its tab went off is kept";
+    EXPECT_FALSE(d.Hi.SelNmb.isEmpty());
 }
 
 TEST_F(MemberFormTest, UnknownListedMembersAreDroppedWithANoteAndNeverReachTheCalculation)
@@ -499,6 +514,14 @@ TEST_F(MemberFormTest, SupportTabsHintTheirChoices)
     form->cmdOK()->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(status->text().isEmpty()) << "leaving clears the hint";
+    // Going to the raw/lease choice puts a shown check tip away.
+    Click(Series(form, 0));
+    Press(form->cmdUpdate());
+    EXPECT_TRUE(form->ErrorTip()->isVisible());
+    EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("選択する部材が有りません"));
+    Option(form, "optKind0")->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->ErrorTip()->isVisible());
     Choose(Tabs(form), 0);
     Option(form, "optSelect0")->setFocus();
     QApplication::processEvents();
