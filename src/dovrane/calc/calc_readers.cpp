@@ -314,7 +314,7 @@ QList<platform::DbRecord> QueryCandidates(platform::Database& members, const QSt
                 Refuse(what + QStringLiteral("の指定部材番号が正しくありません。部材データを確認して下さい。"));
             }
             listed = true;
-            if (id < 10000 || id / 10000 == idBase / 10000) {
+            if (id < kSheetPileIdBase || id / 10000 * 10000 == idBase) {
                 values << id % 10000;
             }
         }

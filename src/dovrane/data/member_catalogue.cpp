@@ -78,11 +78,11 @@ const QStringList& MemberCatalogueHBeamTables()
 
 bool MemberCatalogue::HasMember(int id) const
 {
-    const bool sheetPile = id / 10000 == kSheetPileIdBase / 10000;
-    if (!sheetPile && id / 10000 != kHBeamIdBase / 10000)
+    const int base = id / 10000 * 10000;
+    if (base != kSheetPileIdBase && base != kHBeamIdBase)
         return false;
-    const int raw = id % 10000;
-    for (const QString& table : sheetPile ? MemberCatalogueSheetPileTables() : MemberCatalogueHBeamTables())
+    const int raw = id - base;
+    for (const QString& table : base == kSheetPileIdBase ? MemberCatalogueSheetPileTables() : MemberCatalogueHBeamTables())
         for (const MemberRow& row : tables.value(table))
             if (row.id == raw)
                 return true;
