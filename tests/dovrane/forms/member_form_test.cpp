@@ -410,6 +410,15 @@ TEST_F(MemberFormTest, DatabaseReadBySecondProgramOrMissing)
         form->cmdCancel()->click();
         ASSERT_FALSE(IsOpen(kBuzaiTag));
     }
+    // A program that holds the database for writing keeps it: the window says so.
+    {
+        platform::Database writer = platform::Database::Open(main->MemberDatabasePath(), {}, platform::Database::Exclusive);
+        (void)writer.ReadRows(QStringLiteral("H鋼最大ID"));
+        prompts.clear();
+        main->Menu(QStringLiteral("mnuDataBuzaiDodome"))->trigger();
+        EXPECT_EQ(prompts, QStringList{QStringLiteral("データテーブルが排他的に使用されています。|処理を継続できません。")});
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !IsOpen(kBuzaiTag); }));
+    }
     const MemberData before = Stored();
     struct Case {
         std::function<void(const QString&)> damage;
