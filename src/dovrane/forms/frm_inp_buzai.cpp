@@ -115,6 +115,9 @@ void frmInpBuzai::BuildControls()
         auto* page = new QWidget(stbBuzai_);
         page->setObjectName(QString::fromLatin1(kPageNames[i]));
         auto* layout = new QVBoxLayout(page);
+        // The panels sit 120 twips below the tabs.
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(margins.left(), platform::TwipsToPixels(120), margins.right(), margins.bottom());
         layout->addStretch(1);
         pages_[static_cast<std::size_t>(i)] = page;
         stbBuzai_->addTab(page, QString::fromUtf8(kTabNames[i]));
@@ -358,8 +361,6 @@ void frmInpBuzai::SetTabEnv()
         SetDodome();
     } else {
         auto* layout = static_cast<QVBoxLayout*>(pages_[static_cast<std::size_t>(tab_)]->layout());
-        layout->setContentsMargins(layout->contentsMargins().left(), platform::TwipsToPixels(120),
-                                   layout->contentsMargins().right(), layout->contentsMargins().bottom());
         layout->insertWidget(0, picKind_);
         layout->insertWidget(1, picSelect_);
         picKind_->show();
@@ -380,10 +381,7 @@ void frmInpBuzai::SetDodome()
     wallKindShown_ = project_.values.WallKind;
     stbBuzai_->setTabText(0, WallTabCaption(wallKindShown_));
     picKind_->hide();
-    auto* layout = static_cast<QVBoxLayout*>(pages_[0]->layout());
-    layout->setContentsMargins(layout->contentsMargins().left(), platform::TwipsToPixels(120),
-                               layout->contentsMargins().right(), layout->contentsMargins().bottom());
-    layout->insertWidget(0, picSelect_);
+    static_cast<QVBoxLayout*>(pages_[0]->layout())->insertWidget(0, picSelect_);
 }
 
 void frmInpBuzai::SetupControls()
