@@ -303,7 +303,7 @@ void frmInpBuzai::ChangeTab(int tab)
     if (failed_)
         return;
     ClearErrorTips();
-    SaveTab(tab_);
+    SaveTab();
     tab_ = tab;
     SetTabEnv();
     // The Data menu checks the item of the tab shown, so that closing the window unchecks that one.
@@ -317,7 +317,7 @@ void frmInpBuzai::SelectTab(int tab)
         ChangeTab(tab);
 }
 
-void frmInpBuzai::SaveTab(int tab)
+void frmInpBuzai::SaveTab()
 {
     if (failed_)
         return;
@@ -332,7 +332,7 @@ void frmInpBuzai::SaveTab(int tab)
     current_.memberType = cboSelect_->currentIndex() + 1;
     for (std::size_t i = 0; i < 3; ++i)
         current_.series[i] = chkSelect_[i]->isChecked();
-    records_[static_cast<std::size_t>(tab)] = current_;
+    records_[static_cast<std::size_t>(tab_)] = current_;
 }
 
 void frmInpBuzai::SetTabEnv()
@@ -522,7 +522,7 @@ void frmInpBuzai::AfterChangeLSPMode()
         return;
     const bool wasLoaded = Loaded();
     SetLoading(true);
-    SaveTab(0);
+    SaveTab();
     SetupControls();
     FillAvailable();
     SetLoading(!wasLoaded);
@@ -533,7 +533,7 @@ void frmInpBuzai::EstablishBy(Reshape what)
     if (what != Reshape::Supports || failed_)
         return;
     // What the current tab shows is kept before the tabs follow the new method, wall kind or supports.
-    SaveTab(tab_);
+    SaveTab();
     if (project_.values.WallKind != wallKindShown_)
         tab_ = 0;
     SetTabEnv();
@@ -557,7 +557,7 @@ void frmInpBuzai::Activated(bool on)
     if (on)
         Host().SetInputClipBordTimer(false);
     else
-        SaveTab(tab_);
+        SaveTab();
 }
 
 bool frmInpBuzai::CheckInput()
@@ -568,7 +568,7 @@ bool frmInpBuzai::CheckInput()
             main->State().checkCancelled = true;
         return false;
     }
-    SaveTab(tab_);
+    SaveTab();
     return !CheckBuzaijouken(2);
 }
 
@@ -609,7 +609,7 @@ void frmInpBuzai::StoreInput()
 {
     if (failed_)
         return;
-    SaveTab(tab_);
+    SaveTab();
     try {
         QStringList notes;
         MemberData d = ReadMemberData(project_.Db(), notes);

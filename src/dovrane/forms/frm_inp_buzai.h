@@ -51,7 +51,8 @@ private:
     QList<MemberEntry> Entries(const QString& table) const;
     void ChangeTab(int tab);
     void ShowTabQuietly(int tab);
-    void SaveTab(int tab);
+    // Takes the controls into the record of the tab shown.
+    void SaveTab();
     void SetupControls();
     void EnablingRules(bool rememberSelections);
     void FillAvailable();
