@@ -4,6 +4,7 @@
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/member_catalogue.h"
 #include "dovrane/forms/frm_inp_buzai.h"
+#include "dovrane/forms/frm_options.h"
 #include "platform/db/database.h"
 #include "platform/widgets/error_tip_box.h"
 
@@ -173,16 +174,22 @@ TEST_F(MemberFormTest, TurningTheLightGaugeOptionOffDropsLightPilesFromTheWallTa
     frmInpBuzai* form = Buzai();
     EXPECT_EQ(Ids(List(form, 1)), (QList<int>{10011, 10002}));
     EXPECT_EQ(Types(form)->currentIndex(), 2);
-    project->options.LspOk = false;
-    form->ApplyOptionChange(QStringLiteral("LspOk"));
+    // The options window turns 支保工タイプで軽量鋼矢板を使用する off and on again.
+    const auto toggleLsp = [this] {
+        frmOptions options(*main, main.get());
+        options.chkLSP->click();
+        ASSERT_TRUE(options.cmdApply_Click());
+    };
+    toggleLsp();
+    ASSERT_FALSE(project->options.LspOk);
     EXPECT_EQ(Types(form)->count(), 2);
     EXPECT_EQ(Types(form)->currentIndex(), 0) << "back to the first type when LSP leaves the list";
     EXPECT_EQ(Ids(List(form, 1)), (QList<int>{10002}));
     Click(Option(form, "optSelect0"));
     EXPECT_FALSE(Series(form, 2)->isChecked());
     EXPECT_FALSE(Series(form, 2)->isEnabled());
-    project->options.LspOk = true;
-    form->ApplyOptionChange(QStringLiteral("LspOk"));
+    toggleLsp();
+    ASSERT_TRUE(project->options.LspOk);
     EXPECT_EQ(Types(form)->count(), 3);
     EXPECT_TRUE(Series(form, 2)->isEnabled());
 }
