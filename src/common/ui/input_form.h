@@ -65,8 +65,9 @@ public:
     virtual int HelpContextID() const { return 0; }
     // The Data menu suffix of the form's item; "" means its Tag.
     virtual QString MenuSuffix() const { return {}; }
-    // Windows with tabs: a Data menu item of one tab shows it.
-    virtual void ShowTab(int tab) { (void)tab; }
+    // Windows with tabs that the Data menu chooses: a tab chosen while the window is open, and the tab shown.
+    virtual void SelectTab(int tab) { (void)tab; }
+    virtual int CurrentTab() const { return 0; }
     // The form's own change flag: raised by every edit and by a store, cleared by キャンセル.
     bool ChangedStored() const { return changed_; }
 

@@ -399,7 +399,7 @@ void frmMain::OpenInputForm(const QString& tag, int tab)
         state_.memberTab = tab;
     if (common::InputFormBase* open = FindInputForm(tag)) {
         if (tab >= 0)
-            open->ShowTab(tab);
+            open->SelectTab(tab);
         DataFormOpen(open);
         return;
     }
@@ -429,7 +429,9 @@ void frmMain::RememberLastInputForm(const QString& key)
 
 void frmMain::InputFormClosed(common::InputFormBase* form, bool changed)
 {
-    (void)form, (void)changed;
+    (void)changed;
+    if (form->Tag() == kBuzaiTag)
+        state_.memberTab = form->CurrentTab();
     if (InputForms().empty())
         Enable(Menu(QStringLiteral("mnuEditDosoCopy")), false);
 }

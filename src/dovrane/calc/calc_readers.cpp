@@ -2,6 +2,7 @@
 
 #include "dovrane/calc/calc_run.h"
 #include "dovrane/calc/min_embedment.h"
+#include "dovrane/data/member_catalogue.h"
 #include "platform/db/database.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
@@ -279,11 +280,13 @@ void ReadSoil(const QList<SoilLayerRow>& rows, CalcInput& in)
     }
 }
 
-// The candidates of one member group: by kinds or by the listed IDs, bound as parameters.
-QList<platform::DbRecord> QueryCandidates(platform::Database& members, const QString& table, const QString& kindColumn,
-                                          const QStringList& letters, const MemberGroup& group,
-                                          const std::array<std::int16_t, 3>& kinds, const QString& order,
-                                          const QString& what)
+// The candidates of one member group: by kinds or by the listed IDs, bound as parameters. A listed ID of
+// the other family (a sheet pile's in an H-section group, say) names no member of the table: it is left out
+// rather than read as the row of the same number.
+QList<platform::DbRecord> QueryCandidates(platform::Database& members, const QString& table, int idBase,
+                                          const QString& kindColumn, const QStringList& letters,
+                                          const MemberGroup& group, const std::array<std::int16_t, 3>& kinds,
+                                          const QString& order, const QString& what)
 {
     QVariantList values;
     QString column;
@@ -299,6 +302,7 @@ QList<platform::DbRecord> QueryCandidates(platform::Database& members, const QSt
         }
     } else {
         column = QStringLiteral("ID");
+        bool listed = false;
         QString list = group.SelNmb;
         while (list.endsWith(QLatin1Char(' '))) {
             list.chop(1);
@@ -309,10 +313,16 @@ QList<platform::DbRecord> QueryCandidates(platform::Database& members, const QSt
             if (!ok) {
                 Refuse(what + QStringLiteral("の指定部材番号が正しくありません。部材データを確認して下さい。"));
             }
-            values << id % 10000;
+            listed = true;
+            if (id < kSheetPileIdBase || id / 10000 * 10000 == idBase) {
+                values << id % 10000;
+            }
+        }
+        if (!listed) {
+            Refuse(what + QStringLiteral("が指定されていません。部材データを確認して下さい。"));
         }
         if (values.isEmpty()) {
-            Refuse(what + QStringLiteral("が指定されていません。部材データを確認して下さい。"));
+            Refuse(what + QStringLiteral("の候補がありません。部材データを確認して下さい。"));
         }
     }
     QStringList marks;
@@ -383,7 +393,7 @@ void ReadMembers(const MemberData& d, const SupportData& support, platform::Data
             wall.Kind[2] = 0;
         }
         const QList<platform::DbRecord> rows = QueryCandidates(
-            members, all ? QStringLiteral("鋼矢板自立用") : QStringLiteral("鋼矢板普通用"), QStringLiteral("kind"),
+            members, all ? QStringLiteral("鋼矢板自立用") : QStringLiteral("鋼矢板普通用"), kSheetPileIdBase, QStringLiteral("kind"),
             {QStringLiteral("F"), QStringLiteral("N"), QStringLiteral("L")}, d.Dd, wall.Kind, QStringLiteral("i"), what);
         for (const platform::DbRecord& row : rows) {
             YaitaSection y;
@@ -405,7 +415,7 @@ void ReadMembers(const MemberData& d, const SupportData& support, platform::Data
             wall.Kind[1] = wall.Kind[2] = 0;
         }
         const QList<platform::DbRecord> rows =
-            QueryCandidates(members, pile ? QStringLiteral("H鋼親杭") : QStringLiteral("H鋼SMW"), QStringLiteral("Type"),
+            QueryCandidates(members, pile ? QStringLiteral("H鋼親杭") : QStringLiteral("H鋼SMW"), kHBeamIdBase, QStringLiteral("Type"),
                             hLetters, d.Dd, wall.Kind, pile ? QStringLiteral("iy") : QStringLiteral("w"), what);
         for (const platform::DbRecord& row : rows) {
             in.Candidates.HBeams.push_back(HBeamFrom(row, true));
@@ -436,7 +446,7 @@ void ReadMembers(const MemberData& d, const SupportData& support, platform::Data
         g.choice = ChoiceOf(g.data, true);
         const QList<platform::DbRecord> rows = QueryCandidates(
             members, g.choice.Material == 1 ? QStringLiteral("H鋼支保生材用") : QStringLiteral("H鋼支保リース用"),
-            QStringLiteral("Type"), hLetters, g.data, g.choice.Kind, QStringLiteral("iy"), g.what);
+            kHBeamIdBase, QStringLiteral("Type"), hLetters, g.data, g.choice.Kind, QStringLiteral("iy"), g.what);
         for (const platform::DbRecord& row : rows) {
             g.list.push_back(HBeamFrom(row, false));
         }

@@ -313,7 +313,7 @@ QString frmInpDosou::MenuSuffix() const
     return CurrentTab() == 0 ? QStringLiteral("DosouShudou") : QStringLiteral("DosouJudou");
 }
 
-void frmInpDosou::ShowTab(int tab) { stbDosou_->setCurrentIndex(std::clamp(tab, 0, 1)); }
+void frmInpDosou::SelectTab(int tab) { stbDosou_->setCurrentIndex(std::clamp(tab, 0, 1)); }
 
 void frmInpDosou::TabSetup()
 {

@@ -30,7 +30,7 @@ public:
     platform::FlexGrid* vfaDosou(int index) const { return grids_[static_cast<std::size_t>(index)]; }
     common::GridCellEditor* CellEditor(int index) const { return editors_[static_cast<std::size_t>(index)]; }
     QTabWidget* stbDosou() const { return stbDosou_; }
-    int CurrentTab() const;
+    int CurrentTab() const override;
 
     void GridInitialize();
     void SetUnitType(bool si) override { SetUnitType(si, true); }
@@ -52,7 +52,7 @@ public:
     void ApplyOptionChange(const QString& option) override;
     void Activated(bool on) override;
     QString MenuSuffix() const override;
-    void ShowTab(int tab) override;
+    void SelectTab(int tab) override;
 
 protected:
     bool CheckInput() override { return !CheckDosoujouken(); }

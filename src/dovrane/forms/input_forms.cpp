@@ -2,6 +2,7 @@
 
 #include "dovrane/app/command_table.h"
 #include "dovrane/forms/frm_inp_antei.h"
+#include "dovrane/forms/frm_inp_buzai.h"
 #include "dovrane/forms/frm_inp_dosou.h"
 #include "dovrane/forms/frm_inp_kiribari.h"
 #include "dovrane/forms/frm_inp_kouzo.h"
@@ -27,6 +28,8 @@ common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::I
         return new frmInpKiribari(host, project);
     if (tag == kDosouTag)
         return new frmInpDosou(host, project);
+    if (tag == kBuzaiTag)
+        return new frmInpBuzai(host, project);
     return nullptr;
 }
 

@@ -563,7 +563,7 @@ void frmMain::OpenInputForm(const QString& tag, int plateTab)
         services_.drawing->AllModeOff(true);
     if (ShellInputForm* open = FormByTag(tag)) {
         if (plateTab >= 0)
-            open->SetPlateTab(plateTab);
+            open->SelectTab(plateTab);
         DataFormOpen(open);
         return;
     }
@@ -573,15 +573,14 @@ void frmMain::OpenInputForm(const QString& tag, int plateTab)
     if (!form)
         return;
     if (tag == kPlateTag)
-        form->SetPlateTab(plateTab >= 0 ? plateTab : state_.lastPlateTab);
+        form->SelectTab(plateTab >= 0 ? plateTab : state_.lastPlateTab);
     DataFormOpen(form);
 }
 
 void frmMain::InputFormClosed(common::InputFormBase* form, bool changed)
 {
     if (form->Tag() == kPlateTag)
-        if (auto* plate = dynamic_cast<ShellInputForm*>(form))
-            state_.lastPlateTab = plate->PlateTab();
+        state_.lastPlateTab = form->CurrentTab();
     if (state_.drawingMode && changed)
         mnuToolPlot_Click();
 }

@@ -388,9 +388,9 @@ platform::FlexGrid* frmInpPlate::CurrentGrid() const
 
 // ---- tabs, menus, hints ----------------------------------------------------------------------------------
 
-int frmInpPlate::PlateTab() const { return stbPlate_->currentIndex(); }
+int frmInpPlate::CurrentTab() const { return stbPlate_->currentIndex(); }
 
-void frmInpPlate::SetPlateTab(int tab)
+void frmInpPlate::SelectTab(int tab)
 {
     stbPlate_->setCurrentIndex(tab == 1 ? 1 : 0);
     SetPlateTabState();
@@ -398,14 +398,14 @@ void frmInpPlate::SetPlateTab(int tab)
 
 QString frmInpPlate::MenuSuffix() const
 {
-    return PlateTab() == 0 ? QStringLiteral("PlateKind") : QStringLiteral("PlateSection");
+    return CurrentTab() == 0 ? QStringLiteral("PlateKind") : QStringLiteral("PlateSection");
 }
 
-int frmInpPlate::HelpContextID() const { return PlateTab() == 0 ? 18003 : 18004; }
+int frmInpPlate::HelpContextID() const { return CurrentTab() == 0 ? 18003 : 18004; }
 
 void frmInpPlate::SetPlateMenuVisible(bool visible)
 {
-    const bool zone = PlateTab() == 0;
+    const bool zone = CurrentTab() == 0;
     Host().SetMenuVisible(QStringLiteral("mnuEditBar4"), visible);
     Host().SetMenuVisible(QStringLiteral("mnuEditCalcPlate"), visible && zone);
     for (const char* item : {"mnuEditExchangeRing", "mnuEditCalcPlateWari", "mnuEditPlatePreview"})
@@ -417,7 +417,7 @@ void frmInpPlate::SetPlateTabState()
     if (!isVisible())
         return;
     // The Data menu checks the item of the tab shown.
-    Host().InputToolbarButtonUpDown(Tag(), false, PlateTab() == 0 ? QStringLiteral("PlateSection") : QStringLiteral("PlateKind"));
+    Host().InputToolbarButtonUpDown(Tag(), false, CurrentTab() == 0 ? QStringLiteral("PlateSection") : QStringLiteral("PlateKind"));
     Host().InputToolbarButtonUpDown(Tag(), true, MenuSuffix());
     SetPlateMenuVisible(true);
     CurrentGrid()->setFocus();
@@ -667,7 +667,7 @@ void frmInpPlate::ShowCellError(platform::FlexGrid* grid, int row, int col, cons
 
 void frmInpPlate::GridAfterAction()
 {
-    if (PlateTab() == 1) {
+    if (CurrentTab() == 1) {
         AdjustWhole(vfaPlateSection_[static_cast<std::size_t>(activeRing_)]);
     } else {
         common::FlexGridCells cells(*vfaPlateKind_);

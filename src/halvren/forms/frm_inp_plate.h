@@ -31,8 +31,8 @@ class frmInpPlate : public ProjectInputForm {
 public:
     frmInpPlate(common::InputFormHost& host, Project& project);
 
-    int PlateTab() const override;
-    void SetPlateTab(int tab) override;
+    int CurrentTab() const override;
+    void SelectTab(int tab) override;
     void TogglePlatePreview() override;
     void chkPreview_Click();
     void cmdCalcPlate_Click() override;

@@ -35,10 +35,8 @@ class ShellInputForm : public common::InputFormBase {
 public:
     using common::InputFormBase::InputFormBase;
 
-    // Plate form: the tab shown (0 プレート種別, 1 プレート割付), the preview check box and the commands
-    // that the Edit menu repeats.
-    virtual int PlateTab() const { return 0; }
-    virtual void SetPlateTab(int tab) { (void)tab; }
+    // Plate form (its tabs 0 プレート種別 and 1 プレート割付 are the common SelectTab and CurrentTab): the
+    // preview check box and the commands that the Edit menu repeats.
     virtual void TogglePlatePreview() {}
     virtual void cmdCalcPlate_Click() {}
     virtual void cmdExchangeRing_Click() {}

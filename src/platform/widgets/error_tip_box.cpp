@@ -17,11 +17,14 @@ ErrorTipBox::ErrorTipBox(QWidget* form) : QFrame(form), label_(new QLabel(this))
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->addWidget(label_);
+    timeout_.setSingleShot(true);
+    connect(&timeout_, &QTimer::timeout, this, &ErrorTipBox::HideTip);
     hide();
 }
 
-void ErrorTipBox::DispErrorTipBox(const QString& text, QWidget* target, const QRect& area)
+void ErrorTipBox::DispErrorTipBox(const QString& text, QWidget* target, const QRect& area, int timeMs)
 {
+    timeout_.stop();
     target_ = target;
     area_ = area;
     label_->setText(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')));
@@ -38,10 +41,13 @@ void ErrorTipBox::DispErrorTipBox(const QString& text, QWidget* target, const QR
     move(at);
     raise();
     show();
+    if (timeMs > 0)
+        timeout_.start(timeMs);
 }
 
 void ErrorTipBox::HideTip()
 {
+    timeout_.stop();
     hide();
     target_ = nullptr;
 }

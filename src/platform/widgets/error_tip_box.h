@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QRect>
+#include <QTimer>
 
 class QLabel;
 
@@ -15,7 +16,8 @@ public:
     explicit ErrorTipBox(QWidget* form);
 
     // Shows text beside target; area is the rectangle inside target to point at, or null for all of it.
-    void DispErrorTipBox(const QString& text, QWidget* target, const QRect& area = QRect());
+    // A tip given a time (ms) hides itself after it; 0 keeps it until it is hidden.
+    void DispErrorTipBox(const QString& text, QWidget* target, const QRect& area = QRect(), int timeMs = 0);
     void HideTip();
     QString Text() const;
     QWidget* Target() const { return target_; }
@@ -26,6 +28,7 @@ private:
     QLabel* label_;
     QWidget* target_ = nullptr;
     QRect area_;
+    QTimer timeout_;
 };
 
 } // namespace platform

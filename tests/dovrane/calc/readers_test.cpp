@@ -167,6 +167,8 @@ TEST_F(ReaderFixture, UnusableMemberChoicesGiveClearMessages)
     EXPECT_EQ(Refusal(), QStringLiteral("土留め部材の指定部材番号が正しくありません。部材データを確認して下さい。"));
     t.members.Dd.SelNmb = QStringLiteral("11");  // a light pile, not in the ordinary table
     EXPECT_EQ(Refusal(), QStringLiteral("土留め部材の候補がありません。部材データを確認して下さい。"));
+    t.members.Dd.SelNmb = QStringLiteral("20002 ");  // an H section, not sheet pile 2
+    EXPECT_EQ(Refusal(), QStringLiteral("土留め部材の候補がありません。部材データを確認して下さい。"));
 }
 
 TEST_F(ReaderFixture, OnlyWaleCaseTwo)

@@ -53,5 +53,28 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
     suite_testing::CheckLayoutAndSavePicture(dosou, QStringLiteral("frmInpDosou_passive"), folder, 3);
 }
 
+// The member window on each of its tabs, opened through the tab's Data menu item.
+TEST_F(FormLayoutTest, MemberTabsNeitherClipNorOverlap)
+{
+    OpenExample();
+    const QString folder = QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("../artefacts/dovrane_input_forms"));
+    QDir().mkpath(folder);
+    const char* const items[] = {"mnuDataBuzaiDodome", "mnuDataBuzaiHaraokoshi", "mnuDataBuzaiKiribari", "mnuDataBuzaiHiuchi"};
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE(items[tab]);
+        main->Menu(QString::fromLatin1(items[tab]))->trigger();
+        common::InputFormBase* form = main->FindInputForm(kBuzaiTag);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([form] { return form->isVisible(); }));
+        ASSERT_EQ(form->CurrentTab(), tab);
+        // The chosen-members side in use, so that the lists and move buttons show as a user sees them.
+        if (tab == 2)
+            Child<QAbstractButton>(form, QStringLiteral("optSelect1"))->click();
+        // The window grows to its new tab once the layouts have settled.
+        EXPECT_TRUE(QTest::qWaitFor([form] { return form->height() >= form->minimumSizeHint().height(); }));
+        suite_testing::CheckLayoutAndSavePicture(form, form->Name() + QString::number(tab), folder);
+    }
+}
+
 } // namespace
 } // namespace dovrane::testing

@@ -24,12 +24,12 @@ public:
         log_ << Tag() + QStringLiteral(".update");
         ShellInputForm::cmdUpdate_Click();
     }
-    void SetPlateTab(int tab) override
+    void SelectTab(int tab) override
     {
         tab_ = tab;
         log_ << Tag() + QStringLiteral(".tab%1").arg(tab);
     }
-    int PlateTab() const override { return tab_; }
+    int CurrentTab() const override { return tab_; }
     QString MenuSuffix() const override
     {
         return Tag() == kPlateTag ? (tab_ == 0 ? QStringLiteral("PlateKind") : QStringLiteral("PlateSection")) : QString();

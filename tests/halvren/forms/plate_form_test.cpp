@@ -71,7 +71,7 @@ QString NameOf(const QWidget* w)
 TEST_F(PlateFormTest, MenusOpenTheirTabs)
 {
     Open();
-    EXPECT_EQ(form->PlateTab(), 0);
+    EXPECT_EQ(form->CurrentTab(), 0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("プレートデータの入力"));
     EXPECT_FALSE(form->cmdUpdate()->isEnabled()) << "the stored rings open without an edit";
     EXPECT_EQ(form->vfaPlateKind()->TextMatrix(3, 1), QStringLiteral("9.500"));
@@ -81,7 +81,7 @@ TEST_F(PlateFormTest, MenusOpenTheirTabs)
     EXPECT_FALSE(main->Menu(QStringLiteral("mnuEditExchangeRing"))->isVisible());
     main->Menu(QStringLiteral("mnuDataPlateSection"))->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(form->PlateTab(), 1);
+    EXPECT_EQ(form->CurrentTab(), 1);
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuDataPlateSection"))->isChecked());
     EXPECT_FALSE(main->Menu(QStringLiteral("mnuDataPlateKind"))->isChecked());
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuEditExchangeRing"))->isVisible());
@@ -138,12 +138,12 @@ TEST_F(PlateFormTest, CheckFailuresGoToTheirTabAndCell)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open(QString::fromLatin1(c.example));
-        form->SetPlateTab(c.tab == 0 ? 1 : 0);
+        form->SelectTab(c.tab == 0 ? 1 : 0);
         c.edit(*form);
         form->DataChaned();
         QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_EQ(form->PlateTab(), c.tab);
+        EXPECT_EQ(form->CurrentTab(), c.tab);
         EXPECT_FALSE(Tip().isEmpty());
         EXPECT_TRUE(form->cmdUpdate()->isEnabled());
         QWidget* focus = QApplication::focusWidget();
