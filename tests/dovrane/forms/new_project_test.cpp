@@ -43,7 +43,7 @@ struct ExampleInput {
     Actions wall;
     Rows activeSoil;
     QStringList passiveEo;
-    Rows struts;
+    Rows struts;                    // empty, as the supports: the window is not offered for the method
     Actions supports;
     std::array<Actions, 4> members; // per tab; an empty tab is left as it opens
     Actions stability;              // empty: the window is not offered for the wall
@@ -83,6 +83,36 @@ const ExampleInput kExamples[] = {
      {Actions{"optSelect0", "+chkSelect0"}, Actions{"optKind0", "optSelect0", "+chkSelect0"},
       Actions{"optKind0", "optSelect0", "+chkSelect0"}, Actions{}},
      {},
+     {}},
+    {"braced_stability.qd2",
+     {"txtTitle=雨水貯留施設築造工 立坑（鋼矢板・切梁３段）", "txtPlanner=設計 花子", "txtInpDate=2026/12/14",
+      "txtMemo=軟弱地盤、地下水位 GL-1.5m", "optDtype0", "optDKind0", "optDkijun2"},
+     {"nmbDepth=9", "+chkSuiiFlag", "nmbWaterDepth=1.5", "nmbWaterWeight=9", "optJousaiType1", "nmbJousaiStandard=10"},
+     {"nmbDrN=10", "optDrJbn0", "nmbRz=60", "nmbRi=45", "nmbSgmU0=270", "nmbTauU0=150", "nmbHeni0=5", "-chkHeni", "optKh1",
+      "nmbKhEo=28000", "nmbKhB=10", "nmbKhAlpha=1"},
+     {{"3", "18", "30", "0"}, {"5", "17", "0", "45"}, {"4", "19", "33", "0"}, {"18", "18", "0", "80"}},
+     {"22400", "12600", "56000", "28000"},
+     {{"1", "0.5"}, {"4", "0.5"}, {"6.5", "0.5"}},
+     {"+chkHrCase0", "+chkHrNF0", "nmbHrW0=2.5", "nmbHrL0=4", "+chkHrCase1", "-chkHrNF1", "nmbHrL1=3", "+chkKrCase0",
+      "nmbKrLi0=8", "nmbKrLo0=4", "nmbKrW0=4", "+chkKrCase1", "nmbKrLi1=6", "nmbKrLo1=3", "nmbKrW1=3", "+chkHiuchi",
+      "nmbHiW=2", "nmbHiL=2.8", "nmbHiA=45"},
+     {Actions{"optSelect0", "+chkSelect0", "+chkSelect1"}, Actions{"optKind1", "optSelect0", "+chkSelect0"},
+      Actions{"optKind1", "optSelect0", "+chkSelect0"}, Actions{"optKind1", "optSelect0", "+chkSelect0"}},
+     {"optHeav1", "nmbHvFs=1.2", "+chkHvAnteisu", "optHvNenC1", "nmbHvNenC=45", "optBoil1", "nmbBiFs=1.2", "nmbBiGw=9",
+      "-chkKeijo"},
+     {}},
+    {"self_supporting.qd2",
+     {"txtTitle=水路改修工事 仮締切（自立式鋼矢板）", "txtPlanner=設計 太郎", "txtInpDate=2026/12/14", "optDtype1",
+      "optDKind0", "optDkijun1"},
+     {"nmbDepth=3", "-chkSuiiFlag", "optJousaiType1", "nmbJousaiStandard=10"},
+     {"nmbRz=60", "nmbRi=45", "nmbSgmU1=270", "nmbSgmS=180", "nmbTauU1=150", "nmbTauS=100", "nmbHeni1=3", "optKh1",
+      "nmbKhEo=33600", "nmbKhB=10", "nmbKhAlpha=1"},
+     {{"2.5", "18", "30", "0", "1"}, {"10", "19", "34", "0", "1"}},
+     {"28000", "56000"},
+     {},
+     {},
+     {Actions{"optSelect0", "+chkSelect0", "+chkSelect1"}, Actions{}, Actions{}, Actions{}},
+     {"optHeav0", "optBoil0"},
      {}},
 };
 
@@ -192,12 +222,18 @@ TEST_P(NewProjectTest, TheExampleTypedIntoTheWindowsCalculatesAsTheExample)
     TypeRows(*soil->CellEditor(1), *soil->vfaDosou(1), kSoilEo, eo);
     ASSERT_NO_FATAL_FAILURE(Ok(soil));
 
-    auto* struts = Open<frmInpKiribari>(kKiribariTag);
-    ASSERT_NE(struts, nullptr);
-    TypeRows(*struts->CellEditor(), *struts->vfaKiribari(), 1, in.struts);
-    ASSERT_NO_FATAL_FAILURE(Ok(struts));
-
-    ASSERT_NO_FATAL_FAILURE(Fill<frmInpShiho>(kShihoTag, in.supports));
+    if (in.struts.isEmpty()) {
+        EXPECT_FALSE(main->Menu(QStringLiteral("mnuDataKiribari"))->isEnabled());
+    } else {
+        auto* struts = Open<frmInpKiribari>(kKiribariTag);
+        ASSERT_NE(struts, nullptr);
+        TypeRows(*struts->CellEditor(), *struts->vfaKiribari(), 1, in.struts);
+        ASSERT_NO_FATAL_FAILURE(Ok(struts));
+    }
+    if (in.supports.isEmpty())
+        EXPECT_FALSE(main->Menu(QStringLiteral("mnuDataShiho"))->isEnabled());
+    else
+        ASSERT_NO_FATAL_FAILURE(Fill<frmInpShiho>(kShihoTag, in.supports));
 
     auto* members = Open<frmInpBuzai>(QStringLiteral("BuzaiDodome"));
     ASSERT_NE(members, nullptr);
@@ -226,7 +262,7 @@ TEST_P(NewProjectTest, TheExampleTypedIntoTheWindowsCalculatesAsTheExample)
                                    Without(suite_testing::BatchCalc(QStringLiteral("dovrane-batch"), example), in.unreachable));
 }
 
-INSTANTIATE_TEST_SUITE_P(BracedExamples, NewProjectTest, ::testing::ValuesIn(kExamples),
+INSTANTIATE_TEST_SUITE_P(Examples, NewProjectTest, ::testing::ValuesIn(kExamples),
                          [](const ::testing::TestParamInfo<ExampleInput>& info) {
                              return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
                          });
