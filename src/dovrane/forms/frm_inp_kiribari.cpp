@@ -94,6 +94,7 @@ void frmInpKiribari::BuildControls()
         SetCellColor();
     };
     rules.hint = [this](int row, int col) { ShowControlHint(row, col); };
+    rules.startOnClick = true;
     // Enter passes the interval after a position; from the over-excavation it goes to the next stage.
     rules.enterTarget = [](int row, int col) {
         if (col < kStrutSpaceCol)
