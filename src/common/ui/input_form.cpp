@@ -7,9 +7,11 @@
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
 
-#include <QMdiSubWindow>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,6 +74,9 @@ void InputFormBase::ShowCheckError(QWidget* control, const QString& message, con
 
 bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        FocusAfterBarePress();
     // Keys reach the form first: Esc is キャンセル, and Enter moves on where the form asks for it. A cell
     // editor that is open takes both keys itself before they get here.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -96,6 +101,11 @@ bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void InputFormBase::SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls)
+{
+    box->SetErrorSkipControls(errorTip_, controls);
+}
+
 void InputFormBase::SetBody(QWidget* body)
 {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -117,6 +127,13 @@ void InputFormBase::showEvent(QShowEvent* event)
         return;
     editControlsHooked_ = true;
     connect(qApp, &QApplication::focusChanged, this, &InputFormBase::OnFocusChanged);
+    // A minimised MDI child hides the form instead of resizing it; its state change tells.
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        window->installEventFilter(this);
+        connect(window, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+            WindowResized(now & Qt::WindowMinimized);
+        });
+    }
     const auto hook = [this](QWidget* control) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& at) {
@@ -133,11 +150,42 @@ void InputFormBase::showEvent(QShowEvent* event)
         hook(grid);
 }
 
+void InputFormBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!loaded_)
+        return;
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    WindowResized(window ? window->isMinimized() : isMinimized());
+}
+
+bool InputFormBase::IsActiveForm() const
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return window->mdiArea() && window->mdiArea()->activeSubWindow() == window;
+    return isActiveWindow();
+}
+
+void InputFormBase::WindowResized(bool minimised)
+{
+    if (minimised)
+        host_.SetStatusText(QString());
+    else if (IsActiveForm())
+        ShowFocusHint();
+}
+
+void InputFormBase::FocusAfterBarePress()
+{
+    if (focusedControl_ && focusedControl_->isEnabled() && focusedControl_->isVisible())
+        focusedControl_->setFocus();
+}
+
 void InputFormBase::OnFocusChanged(QWidget* old, QWidget* now)
 {
     (void)old;
     if (!now || !isAncestorOf(now))
         return;
+    focusedControl_ = now;
     if (qobject_cast<platform::FlexGrid*>(now)) {
         host_.SetInputClipBordTimer(false);
         host_.SetGridEditMenus(true);

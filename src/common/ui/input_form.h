@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -8,7 +9,8 @@ class QPushButton;
 
 namespace platform {
 class ErrorTipBox;
-}
+class NumberBox;
+} // namespace platform
 
 namespace common {
 
@@ -95,6 +97,18 @@ protected:
     virtual bool AreaChanged() const { return false; }
     virtual void SetAreaChanged(bool changed) { (void)changed; }
 
+    // The status-bar hint of the focused control (or of the current grid column). It is shown again when
+    // the window is resized or restored while it is the active form; minimising the window clears the text.
+    virtual void ShowFocusHint() {}
+
+    // A press on the bare form gives the focus to its window; the focus goes back to the control that had
+    // it (FocusedControl()).
+    virtual void FocusAfterBarePress();
+    QWidget* FocusedControl() const { return focusedControl_; }
+
+    // The box shows its range error in the form's tip when the user leaves it, except towards controls.
+    void SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls);
+
     // The body of the form goes above the button row.
     void SetBody(QWidget* body);
     // Ends loading: 更新(&U) off, own flag clear, the area flag remembered for キャンセル, changes handled.
@@ -109,12 +123,15 @@ protected:
 
     // Text fields and grids get the Edit states and the pop-up edit menu of the main window when shown.
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnOK();
     void OnCancel();
     void OnFocusChanged(QWidget* old, QWidget* now);
+    bool IsActiveForm() const;
+    void WindowResized(bool minimised);
 
     InputFormHost& host_;
     QString tag_;
@@ -129,6 +146,7 @@ private:
     bool enterMovesFocus_ = false;
     bool cancelIsEscape_ = true;
     bool editControlsHooked_ = false;
+    QPointer<QWidget> focusedControl_;
 };
 
 } // namespace common

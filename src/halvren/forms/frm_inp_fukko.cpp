@@ -77,6 +77,14 @@ frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : Projec
     }
     BuildControls();
     common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));
+    // Leaving a box for the controls that switch it off raises no range tip.
+    for (platform::NumberBox* box : {nmbFukkoSizeH_, nmbFukkoSizeV_})
+        SetErrorSkipControls(box, {chkFukkoUmu_, cmdOK()});
+    for (platform::NumberBox* box : {nmbFukkoShiftH_, nmbFukkoShiftV_})
+        SetErrorSkipControls(box, {chkAdjustCenter_, chkFukkoUmu_, cmdOK()});
+    SetErrorSkipControls(nmbFkKisoW_, {chkFukkoUmu_, cmdOK(), optKiso_[0], optKiso_[2]});
+    for (platform::NumberBox* box : {nmbFkKisoCon_, nmbFkKisoIshi_})
+        SetErrorSkipControls(box, {chkFukkoUmu_, cmdOK(), optKiso_[0]});
     FillFukkoMemberCombos();
     ShowFukkoData();
     SetUpKetaSpanGrid();
@@ -845,10 +853,6 @@ void frmInpFukko::showEvent(QShowEvent* event)
 void frmInpFukko::resizeEvent(QResizeEvent* event)
 {
     ProjectInputForm::resizeEvent(event);
-    if (isMinimized()) {
-        Host().SetStatusText(QString());
-        return;
-    }
     if (Loaded())
         throttle_->DrawNow();
 }

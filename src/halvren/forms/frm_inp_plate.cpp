@@ -438,18 +438,13 @@ void frmInpPlate::showEvent(QShowEvent* event)
     DrawPlateSection();
 }
 
-void frmInpPlate::resizeEvent(QResizeEvent* event)
-{
-    ProjectInputForm::resizeEvent(event);
-    if (isMinimized())
-        Host().SetStatusText(QString());
-}
+void frmInpPlate::ShowFocusHint() { ShowControlHint(); }
 
 void frmInpPlate::ShowControlHint(platform::FlexGrid* grid)
 {
     if (!grid)
         grid = CurrentGrid();
-    if (!isVisible() || isMinimized() || grid->isHidden())
+    if (!isVisible() || grid->isHidden())
         return;
     const int col = grid->Col();
     QString hint;
