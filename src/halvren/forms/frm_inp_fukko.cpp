@@ -43,6 +43,7 @@ namespace {
 constexpr int kSpanRows = 11;
 constexpr double kStandIn = 1e-30; // an offset that was stored, even as 0
 const QColor kBad(255, 0, 0);
+const QColor kDisabledBad(119, 0, 0);
 const QString kSpanFormat = QStringLiteral("0.000");
 
 bool Number(const QString& text, double& value)
@@ -540,6 +541,11 @@ void frmInpFukko::EnableKetaSpanGrid(bool enabled)
     QPalette p = vfaKetaSpan_->palette();
     p.setColor(QPalette::Base, enabled ? palette().color(QPalette::Base) : palette().color(QPalette::Dark));
     vfaKetaSpan_->setPalette(p);
+    // A disabled grid shows its bad intervals in dark red.
+    const QColor from = enabled ? kDisabledBad : kBad;
+    for (int r = 1; r < kSpanRows; ++r)
+        if (QTableWidgetItem* item = vfaKetaSpan_->item(r - 1, 0); item && item->foreground().color() == from)
+            item->setForeground(enabled ? kBad : kDisabledBad);
     vfaKetaSpan_->setEnabled(enabled);
     QPalette plan = drwFukko_->palette();
     plan.setColor(QPalette::Window, enabled ? palette().color(QPalette::Button) : palette().color(QPalette::Dark));

@@ -177,6 +177,13 @@ TEST_F(DeckFormTest, PlanClicksSwitchAndChangePlates)
     EXPECT_EQ(form->vfaKetaSpan()->item(1, 0)->foreground().color(), QColor(255, 0, 0));
     EXPECT_TRUE(form->PlateRect(2, 1).isNull());
     EXPECT_FALSE(ClickPlan(QPointF(first.right() + first.width() * 0.7, first.center().y())));
+    // Switched off, the grid shows the bad interval in dark red; switched on again, in red.
+    auto* used = C<QCheckBox>("chkFukkoUmu");
+    QTest::mouseClick(used, Qt::LeftButton);
+    EXPECT_EQ(form->vfaKetaSpan()->item(1, 0)->foreground().color(), QColor(119, 0, 0));
+    EXPECT_NE(form->vfaKetaSpan()->item(0, 0)->foreground().color(), QColor(119, 0, 0)) << "good intervals keep theirs";
+    QTest::mouseClick(used, Qt::LeftButton);
+    EXPECT_EQ(form->vfaKetaSpan()->item(1, 0)->foreground().color(), QColor(255, 0, 0));
 }
 
 TEST_F(DeckFormTest, CheckFailuresGoToTheirControl)
