@@ -23,7 +23,8 @@ namespace common {
 InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QString& tag, QWidget* parent)
     : QWidget(parent), host_(host), tag_(tag), cmdOK_(new QPushButton(QStringLiteral("OK"), this)),
       cmdCancel_(new QPushButton(QStringLiteral("キャンセル"), this)),
-      cmdUpdate_(new QPushButton(QStringLiteral("更新(&U)"), this)), errorTip_(new platform::ErrorTipBox(this))
+      cmdUpdate_(new QPushButton(QStringLiteral("更新(&U)"), this)), buttonRow_(new QHBoxLayout),
+      errorTip_(new platform::ErrorTipBox(this))
 {
     setObjectName(name);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
@@ -31,13 +32,12 @@ InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QSt
     cmdUpdate_->setObjectName(QStringLiteral("cmdUpdate"));
     cmdUpdate_->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
-    buttons->addWidget(cmdUpdate_);
+    buttonRow_->addStretch(1);
+    buttonRow_->addWidget(cmdOK_);
+    buttonRow_->addWidget(cmdCancel_);
+    buttonRow_->addWidget(cmdUpdate_);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow_);
     connect(cmdOK_, &QPushButton::clicked, this, &InputFormBase::OnOK);
     connect(cmdCancel_, &QPushButton::clicked, this, &InputFormBase::OnCancel);
     connect(cmdUpdate_, &QPushButton::clicked, this, &InputFormBase::cmdUpdate_Click);
@@ -46,6 +46,13 @@ InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QSt
 
 void InputFormBase::FinishLoad()
 {
+    // The controls are filled and sized while the form was hidden, so no layout has heard of it yet: the
+    // window takes its size from the hints as they are now.
+    for (QLayout* inner : findChildren<QLayout*>())
+        inner->invalidate();
+    if (QWidget* body = layout()->itemAt(0)->widget())
+        body->updateGeometry();
+    layout()->invalidate();
     cmdUpdate_->setEnabled(false);
     changed_ = false;
     areaChangedAtLoad_ = AreaChanged();
@@ -100,6 +107,8 @@ bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void InputFormBase::AddButtonRowCommand(QPushButton* button) { buttonRow_->insertWidget(0, button); }
 
 void InputFormBase::SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QHBoxLayout;
 class QPushButton;
 
 namespace platform {
@@ -111,6 +112,8 @@ protected:
 
     // The body of the form goes above the button row.
     void SetBody(QWidget* body);
+    // A command of the form's own at the left end of the button row.
+    void AddButtonRowCommand(QPushButton* button);
     // Ends loading: 更新(&U) off, own flag clear, the area flag remembered for キャンセル, changes handled.
     void FinishLoad();
     // Marks the form as loading (true) again around programmatic rewrites such as unit conversion.
@@ -138,6 +141,7 @@ private:
     QPushButton* cmdOK_;
     QPushButton* cmdCancel_;
     QPushButton* cmdUpdate_;
+    QHBoxLayout* buttonRow_;
     platform::ErrorTipBox* errorTip_;
     bool loaded_ = false;
     bool changed_ = false;

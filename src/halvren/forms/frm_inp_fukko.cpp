@@ -15,6 +15,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/scroll_pane.h"
 #include "platform/widgets/sketch_canvas.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
@@ -57,6 +58,15 @@ bool Number(const QString& text, double& value)
 int Mm(double metres)
 {
     return static_cast<int>(std::clamp(platform::Round(metres * 1000), -1e9, 1e9));
+}
+
+// The frames stand close: the whole form should fit a maximised main window on a 768-pixel screen.
+QGridLayout* FrameGrid(QGroupBox* frame)
+{
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(8, 2, 8, 4);
+    grid->setVerticalSpacing(2);
+    return grid;
 }
 
 QString BoxText(double value, bool shown)
@@ -132,13 +142,13 @@ void frmInpFukko::BuildControls()
     layout->addWidget(chkFukkoUmu_, 0, 0);
 
     auto* size = new QGroupBox(QStringLiteral("覆工サイズ"), body);
-    auto* sl = new QGridLayout(size);
+    auto* sl = FrameGrid(size);
     nmbFukkoSizeH_ = box(size, "nmbFukkoSizeH", "updFukkoSizeH", 100, sl, 0, QStringLiteral("横方向"));
     nmbFukkoSizeV_ = box(size, "nmbFukkoSizeV", "updFukkoSizeV", 100, sl, 1, QStringLiteral("縦方向"));
     layout->addWidget(size, 1, 0);
 
     auto* support = new QGroupBox(QStringLiteral("覆工支保材"), body);
-    auto* gl = new QGridLayout(support);
+    auto* gl = FrameGrid(support);
     auto* l1 = new QLabel(QStringLiteral("主桁部材"), support);
     cboShugete_ = new QComboBox(support);
     cboShugete_->setObjectName(QStringLiteral("cboShugete"));
@@ -166,7 +176,7 @@ void frmInpFukko::BuildControls()
     layout->addWidget(support, 2, 0);
 
     auto* shift = new QGroupBox(QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄとの離れ"), body);
-    auto* hl = new QGridLayout(shift);
+    auto* hl = FrameGrid(shift);
     chkAdjustCenter_ = new QCheckBox(QStringLiteral("立坑と中央を合わせる"), shift);
     chkAdjustCenter_->setObjectName(QStringLiteral("chkAdjustCenter"));
     hl->addWidget(chkAdjustCenter_, 0, 0, 1, 3);
@@ -176,7 +186,7 @@ void frmInpFukko::BuildControls()
     layout->addWidget(shift, 1, 1);
 
     auto* kiso = new QGroupBox(QStringLiteral("覆工基礎"), body);
-    auto* kl = new QGridLayout(kiso);
+    auto* kl = FrameGrid(kiso);
     auto* kinds = new QHBoxLayout;
     auto* kisoGroup = new QButtonGroup(this);
     const QStringList kisoNames{QStringLiteral("なし"), QStringLiteral("桁下"), QStringLiteral("全面")};
@@ -205,23 +215,22 @@ void frmInpFukko::BuildControls()
     kl->addLayout(stones, 4, 0, 1, 3);
     layout->addWidget(kiso, 2, 1);
 
-    auto* spans = new QVBoxLayout;
     vfaKetaSpan_ = new platform::FlexGrid(body);
     vfaKetaSpan_->setObjectName(QStringLiteral("vfaKetaSpan"));
-    spans->addWidget(vfaKetaSpan_, 0, Qt::AlignTop | Qt::AlignLeft);
-    spans->addStretch(1);
-    cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), body);
-    cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));
-    spans->addWidget(cmdArrangeInit_, 0, Qt::AlignLeft);
     auto* lower = new QHBoxLayout;
-    lower->addLayout(spans);
+    lower->addWidget(vfaKetaSpan_, 0, Qt::AlignTop | Qt::AlignLeft);
     drwFukko_ = new platform::SketchCanvas(body);
     drwFukko_->setObjectName(QStringLiteral("drwFukko"));
     drwFukko_->setMinimumSize(200, 160);
     lower->addWidget(drwFukko_, 1);
     layout->addLayout(lower, 3, 0, 1, 2);
     layout->setRowStretch(3, 1);
-    SetBody(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A main window too low for the whole form scrolls its body; the buttons stay in view.
+    SetBody(new platform::ScrollPane(body, this));
+    cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), this);
+    cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));
+    AddButtonRowCommand(cmdArrangeInit_);
     const int dpi = logicalDpiX();
     setMinimumSize(platform::TwipsToPixels(6255, dpi), platform::TwipsToPixels(6510, dpi));
     throttle_ = new common::RedrawThrottle(100, [this] { DrawPlan(); }, this);
