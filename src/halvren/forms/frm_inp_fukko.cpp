@@ -348,19 +348,32 @@ void frmInpFukko::SetUpKetaSpanGrid()
                         platform::TwipsToPixels(40, dpi));
 }
 
+QAction* frmInpFukko::KindItem(QMenu* popup, int kind) const
+{
+    return popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(kind - 1));
+}
+
+// The menu has six kind items; a table with more kinds gets an item for each of them, so that every kind the
+// layout may use can also be chosen.
 void frmInpFukko::SetUpFukkoTypes()
 {
-    QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
-    for (int k = 1; popup && k <= std::min(kinds_.highest, 6); ++k) {
-        if (QAction* item = popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1))) {
-            const DeckPlateSpec& p = kinds_.table(k);
-            item->setText(QStringLiteral("%1*%2*%3").arg(p.Length).arg(p.Breadth).arg(p.Thickness));
-            item->setVisible(kinds_.Exists(k));
-            item->setEnabled(true);
-            item->setCheckable(true);
-        }
-    }
     allowed_ = AllowedIntervals(kinds_);
+    QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
+    if (!popup)
+        return;
+    for (int k = 1; k <= kinds_.highest; ++k) {
+        QAction* item = KindItem(popup, k);
+        if (!item) {
+            item = popup->addAction(QString());
+            item->setObjectName(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1));
+        }
+        const DeckPlateSpec& p = kinds_.table(k);
+        item->setText(QStringLiteral("%1*%2*%3").arg(p.Length).arg(p.Breadth).arg(p.Thickness));
+        item->setData(k);
+        item->setVisible(kinds_.Exists(k));
+        item->setEnabled(true);
+        item->setCheckable(true);
+    }
 }
 
 void frmInpFukko::FillFukkoMemberCombos()
@@ -788,8 +801,8 @@ void frmInpFukko::SelectFukkoPlate(QPointF at, QPoint globalPosition)
             const std::vector<int> widths = SpanWidths();
             const int w = i <= static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i - 1)] : 0;
             const int kind = GetFukkoType(layout_, kinds_, i, j);
-            for (int k = 1; k <= std::min(kinds_.highest, 6); ++k)
-                if (QAction* item = popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1))) {
+            for (int k = 1; k <= kinds_.highest; ++k)
+                if (QAction* item = KindItem(popup, k)) {
                     item->setEnabled(kinds_.Fits(k, w));
                     item->setChecked(k == kind);
                 }
