@@ -8,12 +8,12 @@
 #include "platform/widgets/number_box.h"
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QHBoxLayout>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,8 +46,8 @@ InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QSt
 
 void InputFormBase::FinishLoad()
 {
-    // The controls are filled and sized while the form was hidden, so no layout has heard of it yet: the
-    // window takes its size from the hints as they are now.
+    // The controls were filled and sized while the form was hidden, and hidden widgets do not tell their
+    // layouts: the window takes its size from the hints as they are now.
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
     if (QWidget* body = layout()->itemAt(0)->widget())
