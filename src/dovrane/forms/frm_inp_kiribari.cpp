@@ -152,7 +152,7 @@ void frmInpKiribari::EstablishBy(Reshape what)
 
 int frmInpKiribari::faIndex(int row, int col) const { return row * vfaKiribari_->Cols() + col; }
 
-void frmInpKiribari::ShowFocusedHint() { ShowControlHint(vfaKiribari_->Row(), vfaKiribari_->Col()); }
+void frmInpKiribari::ShowFocusHint() { ShowControlHint(vfaKiribari_->Row(), vfaKiribari_->Col()); }
 
 void frmInpKiribari::ShowControlHint(int row, int col)
 {

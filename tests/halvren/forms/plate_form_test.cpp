@@ -111,7 +111,7 @@ TEST_F(PlateFormTest, TabStopsAreThoseOfTheTabShown)
     };
     EXPECT_EQ(chain(form->vfaPlateKind()),
               QStringLiteral("vfaPlateKind nmbTekkyo cmdCalcPlate cmdOK cmdCancel qt_tabwidget_tabbar"));
-    form->SetPlateTab(1);
+    form->SelectTab(1);
     QApplication::processEvents();
     EXPECT_EQ(chain(form->findChild<QWidget*>(QStringLiteral("cmdCalcRing"))),
               QStringLiteral("cmdCalcRing cmdExchangeRing chkPreview vfaPlateSection0 vfaPlateSection1 nmbRingShift cmdOK "
