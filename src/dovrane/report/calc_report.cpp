@@ -78,6 +78,9 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         if (in.WallKind == kWallSoldierPile) {
             progress.SetCalcProgress(Utf("横矢板計算中...."), 94);
             PrintLaggingChapter(c, m++);
+        } else if (in.WallKind == kWallSmw) {
+            progress.SetCalcProgress(Utf("ソイルセメント計算中...."), c.Braced() ? 94 : 85);
+            PrintSoilCementChapter(c, m++);
         }
         progress.SetCalcProgress(Utf("部材リスト作成中...."), 97);
         PrintSteelListChapter(c, m);

@@ -89,6 +89,7 @@ void PrintWaleChapter(ChapterContext& c, int number);
 void PrintStrutChapter(ChapterContext& c, int number);
 void PrintCornerBraceChapter(ChapterContext& c, int number);
 void PrintLaggingChapter(ChapterContext& c, int number);
+void PrintSoilCementChapter(ChapterContext& c, int number);
 void PrintSteelListChapter(ChapterContext& c, int number);
 
 // The combined buckling checks of a support member; flags: tens digit 1 draws the member sketch first,

@@ -259,6 +259,64 @@ TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
     }
 }
 
+// The soil-cement chapter prints the values the check stored: one shear plane for cores in every hole,
+// two for cores in every other hole, and the plan of the cores beside the text.
+TEST(DovraneCalcReport, TheSoilCementChapterPrintsTheCheckedPlanesFromTheRecords)
+{
+    struct Case {
+        std::int16_t arrangement;
+        double tauA;
+        int cores;
+        const char* verdict;
+    };
+    for (const Case& k : {Case{1, 0.3, 3, "ok"}, Case{2, 0.3, 2, "ok"}, Case{2, 0.04, 2, "out"}}) {
+        Records records;
+        records.in.WallKind = kWallSmw;
+        HBeamSection h;
+        h.h = 340;
+        h.b = 250;
+        records.in.Candidates.HBeams.push_back(h);
+        records.r.Embedment.InsertableCoreLength = 20;
+        records.in.Smw = SmwInput{650, 450, k.arrangement == 2 ? 0.9 : 0.45, k.arrangement, 1, 1, 1.0, k.tauA};
+        SoilCementResult& s = records.r.SoilCement;
+        s.Omega = 75.132;
+        s.L2 = k.arrangement == 2 ? 650 : 200;
+        s.L3 = 450;
+        s.De1 = 470;
+        s.De2 = 404.52;
+        s.Q1 = 24418.01;
+        s.Q2 = 16904.78;
+        s.N = 24418.01;
+        s.Tau1 = 0.0519;
+        s.Tau2 = 0.0418;
+        s.Sigma = 0.1953;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.Outline().mid(r.Outline().size() - 2),
+                  (QStringList{QStringLiteral("７. ソイルセメントの検討"), QStringLiteral("８. 鋼材リスト")}));
+        const QString dump = r.Dump();
+        const QString chapter = dump.mid(dump.indexOf(QStringLiteral("７. ソイルセメントの検討")));
+        const bool two = k.arrangement == 2;
+        EXPECT_TRUE(chapter.contains(QStringLiteral("＝24.42 kN"))) << "Q1 in kN";
+        EXPECT_EQ(chapter.contains(QStringLiteral("＝16.90 kN")), two) << "Q2 only for two planes";
+        EXPECT_EQ(chapter.contains(QStringLiteral("②－②面でのセン断力")), two);
+        EXPECT_EQ(chapter.contains(QStringLiteral("有　効　厚")), !two);
+        EXPECT_TRUE(chapter.contains(QStringLiteral("＝ 75.13 kN/m")));
+        EXPECT_TRUE(chapter.contains(QStringLiteral(" 470.0 mm")));
+        EXPECT_EQ(chapter.contains(QStringLiteral(" 404.5 mm")), two);
+        EXPECT_TRUE(chapter.contains(two ? QStringLiteral("＝0.650 m") : QStringLiteral("＝0.200 m")));
+        EXPECT_TRUE(chapter.contains(QStringLiteral("＝ 250 mm"))) << "the chosen core's flange";
+        EXPECT_TRUE(chapter.contains(QStringLiteral("＝ 0.20 N/mm\""))) << "σ";
+        EXPECT_TRUE(chapter.contains(QStringLiteral(" ≦ 1.00 N/mm\""))) << "σa";
+        const QString red = QStringLiteral("#ff0000 a=0 \"out\"");
+        EXPECT_EQ(chapter.contains(red), QString::fromLatin1(k.verdict) == QStringLiteral("out")) << k.tauA;
+        // The plan: three holes tinted and outlined, the cores as three dark red strokes each.
+        const QString page = chapter.left(chapter.indexOf(QStringLiteral("\npage ")));
+        EXPECT_EQ(page.count(QStringLiteral("brush=1/0/#e0e0d0")), 3);
+        EXPECT_EQ(page.count(QStringLiteral("pen=0/18/#800000")), 3 * k.cores) << k.arrangement;
+    }
+}
+
 }  // namespace
 }  // namespace dovrane
 
