@@ -7,7 +7,7 @@ VALUES ('共同溝工事 立坑土留め（ＳＭＷ・切梁２段） ', '設�
 INSERT INTO "構造条件データ" (
   Depth, MinNeire, SuiiFlag, SuiiH, SuiGamma1, JousaiType, JousaiW, JousaiT, SecchiA, SecchiB,
   FukaW, FukaL1, FukaL2, FukaL3, FukaL4)
-VALUES (8.0, NULL, 1, 3.0, 9.0, 1, 10, 0, 0, 0, 0, 0, 0, 0, 0);
+VALUES (8.0, NULL, 1, 3.0, 9.0, 2, 10, 0, 0, 0, 0, 0, 0, 0, 0);
 
 INSERT INTO "矢板諸元データ" (
   Nchi, GsJbn, DrJbn, DbSui, DbDoatsu, DbK0, DbK1, DbK2, rz, Ri, SgmU, TauU, SgmS, TauS, Heni0, Heni1,

@@ -259,6 +259,70 @@ TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
     }
 }
 
+// The material lines of chapter 1: automatic selection names the series, a list prints in two columns
+// whose right column starts at one tab stop on every row, and a section of the other material is marked.
+TEST(DovraneCalcReport, MaterialSelectionNamesTheSeriesOrListsTheCandidates)
+{
+    const auto section = [](std::int16_t h, std::int16_t b, const char* kind) {
+        HBeamSection s;
+        s.h = h;
+        s.b = b;
+        s.kind = QString::fromLatin1(kind);
+        return s;
+    };
+    {
+        Records records;
+        records.in.Members.Wall = MemberChoiceGroup{1, 1, {1, 1, 0}, 1};
+        records.in.Members.Wale = MemberChoiceGroup{2, 1, {1, 1, 1}, 2};
+        records.in.Members.Strut = MemberChoiceGroup{2, 1, {1, 0, 1}, 1};
+        records.in.Supports.Wales = {section(300, 300, "R")};
+        records.in.Supports.Struts = {section(300, 300, "R")};
+        const QString dump = Written{records}.Dump();
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"     ・ 鋼 矢 板 材 料 指 定  \"")));
+        EXPECT_TRUE(dump.contains(QStringLiteral("：  自動選定  (ＦＳＰ & ＮＳＰシリーズ)")));
+        EXPECT_TRUE(dump.contains(QStringLiteral("：  自動選定  (リース材)／(広中細幅全系列)"))) << "wales";
+        EXPECT_TRUE(dump.contains(QStringLiteral("：  自動選定  (生材)／(広細幅系列)"))) << "struts";
+        EXPECT_FALSE(dump.contains(QStringLiteral("火 打 材 料 指 定"))) << "no corner-brace candidates";
+    }
+    Records records;
+    records.in.Members.Wall.SelType = 2;
+    for (const char* name : {"II", "IV"}) {
+        YaitaSection y;
+        y.Name = QString::fromLatin1(name);
+        records.in.Candidates.SheetPiles.push_back(y);
+    }
+    records.in.Members.Wale = MemberChoiceGroup{4, 2, {1, 0, 0}, 2};
+    records.in.Supports.Wales = {section(250, 250, "R"), section(300, 300, "T"), section(350, 350, "R"),
+                                 section(400, 400, "T")};
+    records.in.Members.Strut = MemberChoiceGroup{1, 2, {1, 0, 0}, 1};
+    records.in.Supports.Struts = {section(300, 300, "R")};
+    Written r{records};
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("：  指定材料からの選択\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("：  指定材料からの選択  (リース材)\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("：  指定材料からの選択  (生材)\"")));
+    const QStringList lines = dump.split(u'\n');
+    // The texts' x, keyed by their text.
+    const auto xOf = [&](const QString& text) {
+        for (const QString& l : lines) {
+            if (l.startsWith(QStringLiteral("T ")) && l.endsWith(u'"' + text + u'"')) return l.section(u' ', 1, 1).toInt();
+        }
+        return -1;
+    };
+    // Three sheet piles: two rows, the odd one alone in the left column.
+    const QString left = QString(36, u' ');
+    EXPECT_GT(xOf(left + QStringLiteral("[1] III")), 0);
+    EXPECT_GT(xOf(left + QStringLiteral("[2] II")), 0);
+    EXPECT_GT(xOf(QStringLiteral("[3] IV")), xOf(left + QStringLiteral("[1] III")));
+    // Lease wales: the raw sections are marked, the right column stands at one stop on both rows.
+    EXPECT_EQ(dump.count(QStringLiteral("\"（生材）\"")), 2);
+    EXPECT_GT(xOf(QStringLiteral("[3]  H-350×350")), 0);
+    EXPECT_EQ(xOf(QStringLiteral("[3]  H-350×350")), xOf(QStringLiteral("[4]  H-400×400")));
+    // A raw strut list marks the leased section.
+    EXPECT_EQ(dump.count(QStringLiteral("\"（リース材）\"")), 1);
+    EXPECT_TRUE(dump.contains(left + QStringLiteral("[1]  H-300×300\"")));
+}
+
 // The soil-cement chapter prints the values the check stored: one shear plane for cores in every hole,
 // two for cores in every other hole, and the plan of the cores beside the text.
 TEST(DovraneCalcReport, TheSoilCementChapterPrintsTheCheckedPlanesFromTheRecords)
