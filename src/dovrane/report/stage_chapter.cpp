@@ -99,6 +99,8 @@ std::vector<PressureRow> FigureRows(const ChapterContext& c, const StagePressure
         const double a = below ? row.ActiveWidth : c.r.Widths.UpperWidth;
         row.ActiveTop *= a;
         row.ActiveBottom *= a;
+        row.TensionTop *= a;
+        row.TensionBottom *= a;
         row.WaterPressure *= a;
         row.SurchargeTop *= a;
         row.SurchargeBottom *= a;
@@ -257,6 +259,18 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     hf = std::max(hf, passive.LastY() + 1);
     report::DrawTextAt(w, 1, hf, Utf("《主働土圧》"), 120, false, 18);
     report::DrawTextAt(w, -1, hf, Utf("《受働土圧》"), 180, false, 22);
+
+    // The second active pair, the cohesive rows' tension, dotted down to where the pressure begins.
+    report::SetBrush(w, 0, true, 18, -1);
+    report::SetPen(w, 1, 5, 18);
+    for (const PressureRow& row : rows) {
+        if (row.TensionTop == 0 && row.TensionBottom == 0) continue;
+        const double h = row.ActiveLoadedLength;
+        const double y1 = (std::abs(h - row.Thickness) < 0.0001 ? row.BottomDepth : row.BottomDepth - h) * s;
+        DrawQuad(w, 0, row.TopDepth() * s, row.TensionTop * p, row.TopDepth() * s, row.TensionBottom * p, y1, 0,
+                 row.BottomDepth * s);
+    }
+    report::SetPen(w, 1, 0, 0);
 
     // Water level and the water pressure acting apart from the earth pressure.
     if (hw < st.BalanceDepth) {

@@ -259,6 +259,46 @@ TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
     }
 }
 
+// The tension of a cohesive row is drawn dotted beside the active pressure of every stage, on the
+// per-pile scale for a soldier-pile wall.
+TEST(DovraneCalcReport, StageDiagramsDrawTheTensionDotted)
+{
+    const auto dotted = [](const Records& records) {
+        QStringList quads;
+        for (const QString& l : Written{records}.Dump().split(u'\n')) {
+            if (l.startsWith(QStringLiteral("G 4 ")) && l.contains(QStringLiteral(" pen=2/"))) quads << l;
+        }
+        return quads;
+    };
+    Records plain;
+    EXPECT_TRUE(dotted(plain).isEmpty());
+    for (const std::int16_t kind : {kWallSheetPile, kWallSoldierPile}) {
+        Records records;
+        records.in.WallKind = kind;
+        records.r.Widths.UpperWidth = 2;
+        if (kind == kWallSoldierPile) {
+            HBeamSection h;
+            h.h = h.b = 300;
+            records.in.Candidates.HBeams.push_back(h);
+        }
+        for (StagePressure& p : records.r.StagePressures) {
+            p.PressureTable[0].TensionTop = -10;
+            p.PressureTable[0].ActiveLoadedLength = p.PressureTable[0].Thickness - 1;
+        }
+        const QStringList quads = dotted(records);
+        ASSERT_EQ(quads.size(), 2) << "one per stage";
+        // From the wall at the row top out to −10 kN/m² (0.2 mm per kN/m², twice that per pile) and down
+        // to where the active pressure begins, 1 m (8 mm) below the top.
+        const QStringList points = quads[0].split(u' ').mid(2, 4);
+        const double x0 = points[0].section(u',', 0, 0).toDouble();
+        const double y0 = points[0].section(u',', 1, 1).toDouble();
+        const double width = (kind == kWallSoldierPile ? 2 : 1) * 10 * 0.2 * platform::kTwipsPerMm;
+        EXPECT_NEAR(points[1].section(u',', 0, 0).toDouble(), x0 - width, 2) << kind;
+        EXPECT_NEAR(points[2].section(u',', 0, 0).toDouble(), x0, 2);
+        EXPECT_NEAR(points[2].section(u',', 1, 1).toDouble(), y0 + 8 * platform::kTwipsPerMm, 2);
+    }
+}
+
 // The material lines of chapter 1: automatic selection names the series, a list prints in two columns
 // whose right column starts at one tab stop on every row, and a section of the other material is marked.
 TEST(DovraneCalcReport, MaterialSelectionNamesTheSeriesOrListsTheCandidates)
