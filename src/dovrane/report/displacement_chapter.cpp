@@ -1,5 +1,7 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "dovrane/calc/depth_list.h"
+#include "dovrane/calc/design_pressure.h"
 #include "platform/canvas/canvas.h"
 #include "report/core/check_line.h"
 #include "report/core/report_figures.h"
@@ -18,19 +20,92 @@ QString LoadSuffix(std::int16_t wallKind)
     return wallKind == kWallSheetPile ? QStringLiteral("/m") : Utf("/\\L本%L");
 }
 
+// Where the displacement figures stand: the spacing dimensions at xL, the depth labels from xM.
+constexpr double kFigureLeft = -40 - kFigureOffset;
+constexpr double kLabelColumn = 50 + kFigureOffset;
+constexpr double kFigureRight = kLabelColumn + 15;
+
+// The depths of the diagram worth naming down to the half-virtual-support point: points of a kind other
+// than a grid point or the maximum moment alone, with loading unless they are zero points, points above
+// the ground (when shown) or the half support itself; each label at least 1.69 mm below the one above.
+void DrawDepthLabels(report::ReportWriter& w, const std::vector<DiagramPoint>& points, double s, double halfDepth,
+                     bool aboveGround)
+{
+    const std::int16_t ignored = static_cast<std::int16_t>(BitValue(kPointGrid) | BitValue(kPointMaxMoment));
+    double labelY = -1e9;
+    report::SetPen(w, 1, 0, 0);
+    for (const DiagramPoint& p : points) {
+        if (p.Depth > halfDepth + 0.0005) break;
+        if (std::abs(p.Depth) < 0.0001 || (p.Depth < 0 && !aboveGround)) continue;
+        if ((p.Kinds & ~ignored) == 0) continue;
+        const bool half = IsFlagBitSet(p.Kinds, kPointHalfSupport, 0);
+        const bool keep = IsFlagBitSet(p.Kinds, kPointZero, 0) || p.Depth < 0 || half;
+        if (p.LoadingAbove + p.LoadingBelow < 0.0001 && !keep) continue;
+        if (!half && halfDepth - p.Depth > 0 && halfDepth - p.Depth < 0.0005) continue;
+        const double y = p.Depth * s;
+        labelY = std::max(y, labelY + 1.69);
+        report::PenPlot(w, kLabelColumn - 2, y, 1);
+        report::PenPlot(w, kLabelColumn, y, 2);
+        report::PenPlot(w, kLabelColumn + 1, labelY, 2);
+        report::DrawTextAt(w, kLabelColumn + 1.5, labelY, Fmt(-p.Depth, "GL+#0.000;GL-#0.000"), 110, false, -1);
+    }
+}
+
+// The lower support of the deflected wall at (x, y): a spring of ten zigzag strokes towards the
+// excavation with an arrow pressing on it.
+void DrawSupportSpring(report::ReportWriter& w, double x, double y)
+{
+    std::vector<double> xs{x};
+    std::vector<double> ys{y};
+    for (int i = 1; i <= 10; ++i) {
+        xs.push_back(x - 0.8 * i);
+        ys.push_back(i == 10 ? y : y + (i % 2 == 1 ? -0.8 : 0.8));
+    }
+    report::SetPen(w, 1, 0, 12);
+    report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, 12);
+    report::SetPen(w, 1, 0, 0);
+    report::DrawArrow(w, x - 13, y, x - 8.5, y, 2, 0);
+}
+
+// The virtual support: its mark and its name.
+void DrawVirtualSupport(report::ReportWriter& w, double y)
+{
+    report::SetBrush(w, 1, true, 81, 83);
+    report::DrawStrutMark(w, -0.3, y, 1, 0, 81, 3);
+    report::SetBrush(w, 0, true, -1, -1);
+    report::DrawTextAt(w, -7, y + 0.4, Utf("仮想支持点"), 80, false, -1);
+}
+
+// The excavation level at depth H with its hatch and level, the last strut's spacing to it at xL + 5.
+void DrawExcavationLevel(report::ReportWriter& w, double H, double s, double previous)
+{
+    const double yH = H * s;
+    report::SetPen(w, 3, 0, 81);
+    report::PenPlot(w, -7, 0, 1);
+    report::PenPlot(w, kFigureLeft, 0, 2);
+    report::PenPlot(w, 0, yH, 1);
+    report::PenPlot(w, kFigureLeft, yH, 2);
+    report::SetPen(w, 1, 0, 0);
+    DrawDepthDimension(w, kFigureLeft + 5, previous * s, yH, H - previous, (previous * s + yH) / 2, 31);
+    report::DrawTextAt(w, kFigureLeft + 10, yH, Fmt(-H, "GL+#0.000;GL-#0.000"), 0, false, -1);
+    report::SetPen(w, 1, 0, 81);
+    report::DrawGroundHatch(w, kFigureLeft + 7, yH, 4, 0.6);
+    report::SetPen(w, 1, 0, 0);
+}
+
 void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2)
 {
     report::ReportWriter& w = c.w;
     const CalcInput& in = c.in;
     const DisplacementResult& d = c.r.Displacement;
-    const double s = c.r.Embedment.VerticalScale;
+    const double s = c.r.Embedment.VerticalScaleSurcharge;
     const double H = st.StageExcavationDepth;
     const double hk = st.VirtualSupportDepth;
     const double a1 = in.StrutLevels.empty() ? 0 : in.StrutLevels.front().Depth;
     const double p = c.r.Embedment.MaxDesignPressure > 0 ? 20 / c.r.Embedment.MaxDesignPressure : 0;
-    const double xL = -40 - kFigureOffset;
-    const double xM = 50 + kFigureOffset;
-    const double xR = xM + 15;
+    const double xL = kFigureLeft;
+    const double xM = kLabelColumn;
+    const double xR = kFigureRight;
     const double yv = (H + hk) * s;
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 10) - xL, 12, 1);
 
@@ -57,27 +132,15 @@ void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2
     // Struts, the excavation level and the virtual support.
     const double previous = DrawStrutLevels(w, in, in.StageCount(), s, xL + 5, xL + 4, 4.5, 3,
                                             [&w](int) { report::SetBrush(w, 1, true, 12, -1); });
+    DrawExcavationLevel(w, H, s, previous);
     const double yH = H * s;
-    report::SetPen(w, 3, 0, 81);
-    report::PenPlot(w, -7, 0, 1);
-    report::PenPlot(w, xL, 0, 2);
-    report::PenPlot(w, 0, yH, 1);
-    report::PenPlot(w, xL, yH, 2);
-    report::SetPen(w, 1, 0, 0);
-    DrawDepthDimension(w, xL + 5, previous * s, yH, H - previous, (previous * s + yH) / 2, 31);
-    report::DrawTextAt(w, xL + 10, yH, Fmt(-H, "GL+#0.000;GL-#0.000"), 0, false, -1);
-    report::SetPen(w, 1, 0, 81);
-    report::DrawGroundHatch(w, xL + 7, yH, 4, 0.6);
-    report::SetPen(w, 1, 0, 0);
     if (hk2 > 0.0001) {
         DrawDepthDimension(w, xL + 5, yH, (H + hk2) * s, hk2, (yH + (H + hk2) * s) / 2, 31);
         DrawDepthDimension(w, xL + 5, (H + hk2) * s, yv, hk - hk2, ((H + hk2) * s + yv) / 2, 61);
-        report::SetBrush(w, 1, true, 81, 83);
-        report::DrawStrutMark(w, -0.3, yv, 1, 0, 81, 3);
-        report::SetBrush(w, 0, true, -1, -1);
-        report::DrawTextAt(w, -7, yv + 0.4, Utf("仮想支持点"), 80, false, -1);
+        DrawVirtualSupport(w, yv);
         DrawDepthDimension(w, xL, a1 * s, (H + hk2) * s, d.L / 100, (a1 * s + (H + hk2) * s) / 2, 31);
     }
+    if (!c.r.StagePressures.empty()) DrawDepthLabels(w, c.r.StagePressures.back().Diagram, s, H + hk2, true);
 
     // The deflected wall: a simple-beam curve from the first strut to the displaced lower support.
     const double shift = std::clamp(d.TwoDelta2 / 2 * 0.2, 1.2, 20.2);
@@ -93,6 +156,7 @@ void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2
         report::SetPen(w, 1, 3, 12);
         report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, 12);
         report::SetPen(w, 1, 0, 0);
+        DrawSupportSpring(w, xs.back(), ys.back());
     }
     report::EndFigure(w, 0, yv + 8);
 }
@@ -111,7 +175,7 @@ void PrintBracedDisplacement(ChapterContext& c)
     const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
     const bool fromEo = in.Wall.KhKind == 2;
     const std::int16_t standard = in.DesignStandard;
-    const double s = c.r.Embedment.VerticalScale;
+    const double s = c.r.Embedment.VerticalScaleSurcharge;
     if (H + hk > 98.9) {
         c.Reserve(5);
     } else {
@@ -201,6 +265,102 @@ void PrintBracedDisplacement(ChapterContext& c)
 
 namespace dovrane {
 
+namespace {
+
+// The wall displaced stage by stage: each stage's deflection from its strut down to its evaluated point,
+// the excavation steps, and every step's displacement dimensioned at its level.
+void DrawSequentialFigure(ChapterContext& c)
+{
+    report::ReportWriter& w = c.w;
+    const CalcInput& in = c.in;
+    const std::vector<SequentialDisplacementRow>& rows = c.r.SequentialRows;
+    const StageResult& last = c.r.Stages.back();
+    const int n = std::min<int>({in.StageCount(), static_cast<int>(rows.size()) - 1,
+                                 static_cast<int>(in.StrutLevels.size())});
+    if (n < 1) return;
+    const double s = c.r.Embedment.VerticalScale;
+    const double H = last.StageExcavationDepth;
+    const double hk = last.VirtualSupportDepth;
+    const double hk2 = std::round(hk / 2 * 1000) / 1000;
+    const double yv = (H + hk) * s;
+    double largest = rows.front().Values[3];
+    for (size_t k = 1; k < rows.size(); ++k) largest = std::max(largest, rows[k].Values[2]);
+    const double j = largest > 0 && 0.2 * largest < 5 ? 5 / largest : 0.2;
+
+    // The figure's height counts on the page, so that the next block knows where the page ends.
+    report::ReserveLines(w, std::ceil((yv + 20) / w.LinePitchMm));
+    report::BeginFigure(w, report::FigureLeftOffset(w, kFigureLeft, kFigureRight, 10) - kFigureLeft, 12, 1);
+    report::SetPen(w, 5, 0, 12);
+    report::PenPlot(w, 0, 0, 1);
+    report::PenPlot(w, 0, yv, 2);
+    DrawGroundSurface(w, kFigureRight + 5, kLabelColumn - 11, 3, true);
+    if (in.Structure.SuiiFlag && in.Structure.SuiiH <= H + hk) {
+        DrawWaterLevelLine(w, in.Structure.SuiiH * s, kLabelColumn - 20, kLabelColumn - 10, kLabelColumn - 15);
+    }
+    const double previous = DrawStrutLevels(w, in, in.StageCount(), s, kFigureLeft + 5, kFigureLeft + 4, 4.5, 3,
+                                            [&w](int) { report::SetBrush(w, 1, true, 12, -1); });
+    // Each excavation step below its strut.
+    for (int k = 1; k <= n; ++k) {
+        const StrutLevel& level = in.StrutLevels[static_cast<size_t>(k - 1)];
+        if (level.Space < 0.0001) continue;
+        const double x = kFigureLeft + 15;
+        DrawDepthDimension(w, x, level.Depth * s, (level.Depth + level.Space) * s, level.Space,
+                           (level.Depth + level.Space / 2) * s, 31);
+        report::SetPen(w, 1, 0, 81);
+        report::DrawGroundHatch(w, x - 2, (level.Depth + level.Space) * s, 2, 0.6);
+        report::SetPen(w, 1, 0, 0);
+    }
+    // The last stage's evaluated point.
+    const double lastStrut = in.StrutLevels[static_cast<size_t>(n - 1)].Depth;
+    const double g = rows[static_cast<size_t>(n)].Values[3];
+    DrawDepthDimension(w, kFigureLeft + 10, lastStrut * s, (lastStrut + g) * s, g, (lastStrut + g / 2) * s, 31);
+    DrawExcavationLevel(w, H, s, previous);
+    DrawVirtualSupport(w, yv);
+    if (!c.r.StagePressures.empty()) DrawDepthLabels(w, c.r.StagePressures.back().Diagram, s, H + hk2, false);
+
+    // The deflected line and the displacement of every step at its level.
+    std::vector<double> xs{-j * rows.front().Values[3]};
+    std::vector<double> ys{0};
+    struct Mark {
+        double depth;
+        double displacement;
+    };
+    std::vector<Mark> marks{{0, rows.front().Values[3]}};
+    for (int k = 1; k <= n; ++k) {
+        const double a = in.StrutLevels[static_cast<size_t>(k - 1)].Depth;
+        const SequentialDisplacementRow& row = rows[static_cast<size_t>(k)];
+        const double above = rows[static_cast<size_t>(k - 1)].Values[2];
+        const double gk = row.Values[3];
+        const double span = row.Values[1] / 100;
+        marks.push_back({a, above});
+        for (double x = 0; gk > 0 && x <= gk + 1e-9; x += 0.2) {
+            const double xi = x / gk;
+            const double bending = span > 0 ? row.Values[4] * (xi - 2 * xi * xi * xi + xi * xi * xi * xi) * gk / span / 4 : 0;
+            xs.push_back(-j * (bending + above + (row.Values[2] - above) * xi));
+            ys.push_back((a + x) * s);
+        }
+    }
+    marks.push_back({lastStrut + g, rows[static_cast<size_t>(n)].Values[2]});
+    xs.push_back(-j * rows.front().Values[4]);
+    ys.push_back((H + hk2) * s);
+    const double springX = xs.back();
+    xs.push_back(0);
+    ys.push_back(yv);
+    report::SetPen(w, 1, 3, 12);
+    report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, 12);
+    report::SetPen(w, 1, 0, 0);
+    DrawSupportSpring(w, springX, (H + hk2) * s);
+    for (size_t k = 0; k < marks.size(); ++k) {
+        const double y = marks[k].depth * s;
+        const double x = -j * marks[k].displacement;
+        report::DrawArrow(w, x, y, 0, y, 0, 0);
+        report::DrawTextAt(w, std::min(x, 0.0) - 1, y, Utf("δ\\L") + QString::number(k) + QStringLiteral("%L"), 170, true, -1);
+    }
+    report::EndFigure(w, 0, yv + 8);
+}
+
+}  // namespace
+
 void PrintSequentialDisplacement(ChapterContext& c)
 {
     report::ReportWriter& w = c.w;
@@ -219,6 +379,7 @@ void PrintSequentialDisplacement(ChapterContext& c)
         c.Line(Utf("\\C04*** 釣り合い点が求まりませんでした ***%C\\n"), 5);
         return;
     }
+    DrawSequentialFigure(c);
 
     // The derivation.
     c.Reserve(!fromEo ? 6 : (in.DesignStandard == 2 ? (c.opt.EoType == 1 ? 11 : 10) : (c.opt.EoType == 1 ? 9 : 8)) + (both ? 1 : 0));

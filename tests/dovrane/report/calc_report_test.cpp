@@ -109,6 +109,7 @@ struct Records {
         r.ChosenCandidate = 1;
         r.StressChecks = {StressCheckResult{46.5, 60.25, 57.84, 5.26, 270, 150, 60}};
         r.Embedment.VerticalScale = 8;
+        r.Embedment.VerticalScaleSurcharge = 8;
         r.Embedment.PressureScale = 0.2;
         r.Embedment.MaxActivePressure = 30;
         r.Embedment.MaxPassivePressure = 80;
@@ -495,6 +496,42 @@ TEST(DovraneCalcReport, SequentialDisplacementTabulatesEveryExcavationStep)
         }
         EXPECT_EQ(dump.contains(QStringLiteral("\"16000\"")), eoType != 1) << "Kh per step only with Eo per step";
     }
+}
+
+// The figure of the sequential displacement: the wall displaced step by step down to the spring of the
+// lower support, each step's displacement marked at its level, the excavation steps dimensioned.
+TEST(DovraneCalcReport, SequentialDisplacementDrawsEveryStepsDeflection)
+{
+    Records records;
+    records.in.Wall.ChikHeni = true;
+    records.r.SequentialRows = {SequentialDisplacementRow{{12.5, 80, 0.41, 0.37, 0.05, 4200, 15000}},
+                                SequentialDisplacementRow{{31.2, 350, 0.88, 2.5, 0.2, 4300, 16000}},
+                                SequentialDisplacementRow{{35.4, 330, 1.27, 1.4, 0.2, 4400, 17000}}};
+    const QString dump = Written{records}.Dump();
+    const QString first = dump.mid(dump.indexOf(QStringLiteral("５-1 掘削完了時")));
+    const QString section = dump.mid(dump.indexOf(QStringLiteral("５-2 逐次計算法による変位")));
+    const QString figure = section.left(section.indexOf(QStringLiteral("壁  幅")));
+    EXPECT_EQ(figure.count(QStringLiteral("a=0 \"δ\"")), 4) << "δ0 at the top, δ1 to δ3 at the steps";
+    EXPECT_EQ(figure.count(QStringLiteral("\"500\"")), 2) << "the excavation below each strut";
+    EXPECT_TRUE(figure.contains(QStringLiteral("\"1400\""))) << "the last stage's evaluated point";
+    // The deflected line starts at the top displacement, 5 mm for the largest (1.27 cm), and ends on the
+    // wall at the virtual support; both figures end the line at a spring.
+    QStringList line;
+    for (const QString& l : figure.split(u'\n')) {
+        if (l.startsWith(QStringLiteral("P ")) && l.contains(QStringLiteral(" pen=3/"))) line = l.split(u' ');
+    }
+    ASSERT_GT(line.size(), 4);
+    const int points = line[1].toInt();
+    const double x0 = line[2].section(u',', 0, 0).toDouble();
+    const double wall = line[1 + points].section(u',', 0, 0).toDouble();
+    EXPECT_NEAR(wall - x0, 0.37 * 5 / 1.27 * platform::kTwipsPerMm, 2);
+    EXPECT_NEAR(line[1 + points].section(u',', 1, 1).toDouble() - line[2].section(u',', 1, 1).toDouble(),
+                (6 + 1.25) * 8 * platform::kTwipsPerMm, 2);
+    EXPECT_TRUE(figure.contains(QStringLiteral("P 11 "))) << "the spring";
+    const QString firstFigure = first.left(first.indexOf(QStringLiteral("総荷重")));
+    EXPECT_TRUE(firstFigure.contains(QStringLiteral("P 11 ")));
+    EXPECT_TRUE(firstFigure.contains(QStringLiteral("\"GL-3.500\""))) << "the strut point of the diagram is named";
+    EXPECT_TRUE(figure.contains(QStringLiteral("\"GL-3.500\"")));
 }
 
 }  // namespace
