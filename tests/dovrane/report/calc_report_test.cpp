@@ -836,7 +836,7 @@ TEST(DovraneCalcReport, TheStabilityNumberDecidesWhetherTheSlipCircleFollows)
     };
     const Case cases[] = {
         {2.5, 40, false, "したがって、ヒービングに対しては検討を省略する。"},
-        {3.14, 40, true, "3.14 ≦ "},
+        {3.14, 40, false, "したがって、ヒービングに対しては検討を省略する。"},
         {1e20, 0, true, " ∞ > 3.14 "},
     };
     for (const Case& c : cases) {
@@ -860,6 +860,7 @@ TEST(DovraneCalcReport, TheStabilityNumberDecidesWhetherTheSlipCircleFollows)
         EXPECT_TRUE(dump.contains(QString::fromUtf8(c.line))) << c.line;
         EXPECT_EQ(dump.contains(QStringLiteral("(2) ヒービングのの照査")), c.circle) << c.nb;
         EXPECT_EQ(dump.contains(QStringLiteral("\"安全率→\"")), c.circle) << c.nb;
+        EXPECT_EQ(dump.contains(QStringLiteral("\"ヒービング\"")), c.circle) << "the length table's heaving row";
         if (c.circle) {
             EXPECT_TRUE(dump.contains(QStringLiteral("727.7 kN･m")));
             EXPECT_TRUE(dump.contains(QStringLiteral("最大安全率となる半径")));
