@@ -25,23 +25,28 @@ constexpr double kFigureLeft = -40 - kFigureOffset;
 constexpr double kLabelColumn = 50 + kFigureOffset;
 constexpr double kFigureRight = kLabelColumn + 15;
 
-// The depths of the diagram worth naming down to the half-virtual-support point: points of a kind other
-// than a grid point or the maximum moment alone, with loading unless they are zero points, points above
-// the ground (when shown) or the half support itself; each label at least 1.69 mm below the one above.
+// Whether a point of the diagram is worth naming down to the half-virtual-support point: a kind other than
+// a grid point or the maximum moment alone, with loading unless it is a zero point, above the ground (when
+// such points are shown) or the half support itself. Each label stands at least 1.69 mm below the last.
+bool NamedPoint(const DiagramPoint& p, double halfDepth, bool aboveGround)
+{
+    const std::int16_t ignored = static_cast<std::int16_t>(BitValue(kPointGrid) | BitValue(kPointMaxMoment));
+    if (p.Depth > halfDepth + 0.0005) return false;
+    if (std::abs(p.Depth) < 0.0001 || (p.Depth < 0 && !aboveGround)) return false;
+    if ((p.Kinds & ~ignored) == 0) return false;
+    const bool half = IsFlagBitSet(p.Kinds, kPointHalfSupport, 0);
+    const bool keep = IsFlagBitSet(p.Kinds, kPointZero, 0) || p.Depth < 0 || half;
+    if (p.LoadingAbove + p.LoadingBelow < 0.0001 && !keep) return false;
+    return half || !(halfDepth - p.Depth > 0 && halfDepth - p.Depth < 0.0005);
+}
+
 void DrawDepthLabels(report::ReportWriter& w, const std::vector<DiagramPoint>& points, double s, double halfDepth,
                      bool aboveGround)
 {
-    const std::int16_t ignored = static_cast<std::int16_t>(BitValue(kPointGrid) | BitValue(kPointMaxMoment));
     double labelY = -1e9;
     report::SetPen(w, 1, 0, 0);
     for (const DiagramPoint& p : points) {
-        if (p.Depth > halfDepth + 0.0005) break;
-        if (std::abs(p.Depth) < 0.0001 || (p.Depth < 0 && !aboveGround)) continue;
-        if ((p.Kinds & ~ignored) == 0) continue;
-        const bool half = IsFlagBitSet(p.Kinds, kPointHalfSupport, 0);
-        const bool keep = IsFlagBitSet(p.Kinds, kPointZero, 0) || p.Depth < 0 || half;
-        if (p.LoadingAbove + p.LoadingBelow < 0.0001 && !keep) continue;
-        if (!half && halfDepth - p.Depth > 0 && halfDepth - p.Depth < 0.0005) continue;
+        if (!NamedPoint(p, halfDepth, aboveGround)) continue;
         const double y = p.Depth * s;
         labelY = std::max(y, labelY + 1.69);
         report::PenPlot(w, kLabelColumn - 2, y, 1);
@@ -93,6 +98,71 @@ void DrawExcavationLevel(report::ReportWriter& w, double H, double s, double pre
     report::SetPen(w, 1, 0, 0);
 }
 
+// The design pressure of the last stage from the first strut down to the half-virtual-support point at
+// p mm per kN/m: the net loading outline with its values at the named points (times the width factor,
+// the first strut's too), the active pressure
+// dotted, and where they act the earth and water, and earth, surcharge and water pressure lines.
+void DrawDesignPressure(ChapterContext& c, double a1, double half, double s, double p)
+{
+    report::ReportWriter& w = c.w;
+    const CalcInput& in = c.in;
+    if (c.r.StagePressures.empty()) return;
+    std::vector<const DiagramPoint*> pts;
+    for (const DiagramPoint& d : c.r.StagePressures.back().Diagram) {
+        if (d.Depth >= a1 - 0.0005 && d.Depth <= half + 0.0005) pts.push_back(&d);
+    }
+    if (pts.size() < 2) return;
+    const auto line = [&](double (*above)(const DiagramPoint&), double (*below)(const DiagramPoint&), double from,
+                          int style, int colour) {
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (const DiagramPoint* d : pts) {
+            if (d->Depth < from - 0.0005) continue;
+            if (!xs.empty()) {
+                xs.push_back(above(*d) * p);
+                ys.push_back(d->Depth * s);
+            }
+            xs.push_back(below(*d) * p);
+            ys.push_back(d->Depth * s);
+        }
+        if (xs.size() < 2) return;
+        report::SetPen(w, 1, style, colour);
+        report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, colour);
+    };
+    line([](const DiagramPoint& d) { return d.LoadingAbove; }, [](const DiagramPoint& d) { return d.LoadingBelow; }, a1,
+         0, 18);
+    line([](const DiagramPoint& d) { return d.ActiveAbove; }, [](const DiagramPoint& d) { return d.ActiveBelow; }, a1, 5,
+         18);
+    if (in.DesignStandard != 1 && in.Structure.WaterAboveBottom) {
+        line([](const DiagramPoint& d) { return d.ActiveAbove + d.WaterAbove; },
+             [](const DiagramPoint& d) { return d.ActiveBelow + d.WaterBelow; }, in.Structure.SuiiH, 2, 9);
+    }
+    if (in.Surcharge.SurchargeKind == 2 || in.Surcharge.SurchargeKind == 3) {
+        line([](const DiagramPoint& d) { return d.ActiveAbove + d.SurchargeAbove + d.WaterAbove; },
+             [](const DiagramPoint& d) { return d.ActiveBelow + d.SurchargeBelow + d.WaterBelow; }, a1, 2, 13);
+    }
+    report::SetPen(w, 1, 0, 0);
+    const double factor = c.r.Displacement.WidthFactor > 0 ? c.r.Displacement.WidthFactor : 1;
+    double lastY = -1e9;
+    const auto put = [&](double value, double y, int anchor, double gap) {
+        if (value < 0.005) return;
+        y = std::max(y, lastY + gap);
+        report::DrawTextAt(w, value * p + 1.5, y, Fmt(value * factor, "###0.00").trimmed(), anchor, true, -1);
+        lastY = y;
+    };
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const DiagramPoint& d = *pts[i];
+        if (i > 0 && !NamedPoint(d, half, true)) continue;
+        const double y = d.Depth * s;
+        if (i > 0 && std::abs(d.LoadingAbove - d.LoadingBelow) > 0.0001) {
+            put(d.LoadingAbove, y, 100, 2.54);
+            put(d.LoadingBelow, y, 120, 2.54);
+        } else {
+            put(i > 0 ? d.LoadingAbove : d.LoadingBelow, y, 110, 1.27);
+        }
+    }
+}
+
 void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2)
 {
     report::ReportWriter& w = c.w;
@@ -122,6 +192,7 @@ void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2
     report::DrawPolyline(w, {0, width, width, 0}, {a1 * s, a1 * s, (H + hk2) * s, (H + hk2) * s}, 4, 12, 18);
     report::SetBrush(w, 0, true, -1, -1);
     report::SetPen(w, 1, 0, 0);
+    DrawDesignPressure(c, a1, H + hk2, s, p);
     report::DrawTextAt(w, width + 1.5, (a1 + H + hk2) / 2 * s,
                        Utf("q\\La%l＝") + Fmt(d.q * 0.1, "###0.00").trimmed() + Utf("\\_10kN/m") + LoadSuffix(in.WallKind),
                        110, true, -1);

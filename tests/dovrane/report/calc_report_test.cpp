@@ -531,6 +531,9 @@ TEST(DovraneCalcReport, SequentialDisplacementDrawsEveryStepsDeflection)
     const QString firstFigure = first.left(first.indexOf(QStringLiteral("総荷重")));
     EXPECT_TRUE(firstFigure.contains(QStringLiteral("P 11 ")));
     EXPECT_TRUE(firstFigure.contains(QStringLiteral("\"GL-3.500\""))) << "the strut point of the diagram is named";
+    EXPECT_TRUE(firstFigure.contains(QStringLiteral("\"25.00\""))) << "the design pressure at a named point";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\nP \\d+ [^\n]* pen=2/")).match(firstFigure).hasMatch())
+        << "the active pressure dotted";
     EXPECT_TRUE(figure.contains(QStringLiteral("\"GL-3.500\"")));
 }
 
