@@ -26,7 +26,7 @@ void DrawCorePlan(ChapterContext& c, bool everyOther)
     report::BeginFigure(w, left, 0, 1);
     const double radius = 10;
     const double centreY = 12;
-    const double halfB = 5;
+    const double halfB = 4;
     const double halfH = 6;
     const double centres[] = {10.5, 27.5, 44.5};
     // The soil cement tinted first, so that no hole's fill covers its neighbour's outline.
