@@ -383,7 +383,9 @@ void PrintSheetPileSelection(ChapterContext& c)
     }
     c.Line(Utf("  指定材料からの選択"), 0);
     const auto entry = [&](int i) { return Fmt(i + 1, "[#0] ") + piles[static_cast<size_t>(i)].Name; };
-    for (int i = 0; i < rows; ++i) c.Line(entry(i) + (i + rows < n ? QStringLiteral("\t\t") + entry(i + rows) : QString()), 36);
+    for (int i = 0; i < rows; ++i) {
+        c.Line(entry(i) + (i + rows < n ? QStringLiteral("\t\t") + entry(i + rows) : QString()), 36);
+    }
 }
 
 // The material lines of one H-section group: automatic by series, or the listed sections in two columns

@@ -131,8 +131,8 @@ void DrawDesignPressure(ChapterContext& c, double a1, double half, double s, dou
     };
     line([](const DiagramPoint& d) { return d.LoadingAbove; }, [](const DiagramPoint& d) { return d.LoadingBelow; }, a1,
          0, 18);
-    line([](const DiagramPoint& d) { return d.ActiveAbove; }, [](const DiagramPoint& d) { return d.ActiveBelow; }, a1, 5,
-         18);
+    line([](const DiagramPoint& d) { return d.ActiveAbove; }, [](const DiagramPoint& d) { return d.ActiveBelow; }, a1,
+         5, 18);
     if (in.DesignStandard != 1 && in.Structure.WaterAboveBottom) {
         line([](const DiagramPoint& d) { return d.ActiveAbove + d.WaterAbove; },
              [](const DiagramPoint& d) { return d.ActiveBelow + d.WaterBelow; }, in.Structure.SuiiH, 2, 9);
@@ -338,6 +338,10 @@ namespace dovrane {
 
 namespace {
 
+// The sequential figure starts this far below the line and takes this much besides the wall's depth, mm.
+constexpr double kSequentialFigureTop = 12;
+constexpr double kSequentialFigureMargins = 20;
+
 // The wall displaced stage by stage: each stage's deflection from its strut down to its evaluated point,
 // the excavation steps, and every step's displacement dimensioned at its level.
 void DrawSequentialFigure(ChapterContext& c)
@@ -358,9 +362,8 @@ void DrawSequentialFigure(ChapterContext& c)
     for (size_t k = 1; k < rows.size(); ++k) largest = std::max(largest, rows[k].Values[2]);
     const double j = largest > 0 && 0.2 * largest < 5 ? 5 / largest : 0.2;
 
-    // The figure's height counts on the page, so that the next block knows where the page ends.
-    report::ReserveLines(w, std::ceil((yv + 20) / w.LinePitchMm));
-    report::BeginFigure(w, report::FigureLeftOffset(w, kFigureLeft, kFigureRight, 10) - kFigureLeft, 12, 1);
+    report::BeginFigure(w, report::FigureLeftOffset(w, kFigureLeft, kFigureRight, 10) - kFigureLeft,
+                        kSequentialFigureTop, 1);
     report::SetPen(w, 5, 0, 12);
     report::PenPlot(w, 0, 0, 1);
     report::PenPlot(w, 0, yv, 2);
@@ -406,7 +409,8 @@ void DrawSequentialFigure(ChapterContext& c)
         marks.push_back({a, above});
         for (double x = 0; gk > 0 && x <= gk + 1e-9; x += 0.2) {
             const double xi = x / gk;
-            const double bending = span > 0 ? row.Values[4] * (xi - 2 * xi * xi * xi + xi * xi * xi * xi) * gk / span / 4 : 0;
+            const double shape = xi - 2 * xi * xi * xi + xi * xi * xi * xi;
+            const double bending = span > 0 ? row.Values[4] * shape * gk / span / 4 : 0;
             xs.push_back(-j * (bending + above + (row.Values[2] - above) * xi));
             ys.push_back((a + x) * s);
         }
@@ -425,9 +429,10 @@ void DrawSequentialFigure(ChapterContext& c)
         const double y = marks[k].depth * s;
         const double x = -j * marks[k].displacement;
         report::DrawArrow(w, x, y, 0, y, 0, 0);
-        report::DrawTextAt(w, std::min(x, 0.0) - 1, y, Utf("δ\\L") + QString::number(k) + QStringLiteral("%L"), 170, true, -1);
+        const QString name = Utf("δ\\L") + QString::number(k) + QStringLiteral("%L");
+        report::DrawTextAt(w, std::min(x, 0.0) - 1, y, name, 170, true, -1);
     }
-    report::EndFigure(w, 0, yv + 8);
+    report::EndFigure(w, 0, yv + kSequentialFigureMargins - kSequentialFigureTop);
 }
 
 }  // namespace
@@ -443,10 +448,17 @@ void PrintSequentialDisplacement(ChapterContext& c)
     const bool fromEo = in.Wall.KhKind == 2;
     const bool eoColumns = fromEo && c.opt.EoType != 1;
     const bool eta = in.DesignStandard == 2 || in.DesignStandard == 6;
+    const double depth = last.StageExcavationDepth + last.VirtualSupportDepth;
+    const bool balanced = depth <= 98.9 && !r.SequentialRows.empty();
     c.Reserve(0);
+    // The figure's height counts on the page with the heading, so that the next block knows where the page
+    // ends and the heading stays with the figure.
+    if (balanced) {
+        c.Reserve(std::ceil((depth * r.Embedment.VerticalScale + kSequentialFigureMargins) / w.LinePitchMm) + 3);
+    }
     c.Blank();
     report::PrintHeading(w, Utf("５-2 逐次計算法による変位"), 1, 3, 0);
-    if (last.StageExcavationDepth + last.VirtualSupportDepth > 98.9 || r.SequentialRows.empty()) {
+    if (!balanced) {
         c.Line(Utf("\\C04*** 釣り合い点が求まりませんでした ***%C\\n"), 5);
         return;
     }

@@ -53,7 +53,8 @@ void PrintStabilityNumberCheck(ChapterContext& c, const QString& title)
     c.Line(Utf("\\F1\\C19(1) 安定数の照査%C%F"), 2);
     report::AdvanceLines(c.w, 1);
     c.Line(Utf("Ｎb ＝ \\/\\Eγ%EＨ") + (withQ ? Utf("＋ｑ") : QString()) + Utf("~ｃ%/＝ ") +
-               (h.NbCohesion > 0.0001 ? Check(c, 3, h.Nb, kStabilityNumberLimit, " 0.00") : Utf(" ∞ > 3.14 \\D\\C04out%C%D")),
+               (h.NbCohesion > 0.0001 ? Check(c, 3, h.Nb, kStabilityNumberLimit, " 0.00")
+                                      : Utf(" ∞ > 3.14 \\D\\C04out%C%D")),
            8);
     report::AdvanceLines(c.w, 1);
     const double gamma = platform::CheckedDivide(h.Overburden, H);

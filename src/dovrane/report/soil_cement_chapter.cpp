@@ -21,8 +21,8 @@ void DrawCorePlan(ChapterContext& c, bool everyOther)
 {
     report::ReportWriter& w = c.w;
     const platform::CanvasState& s = w.State();
-    const double left = (w.Printer().PageWidth() - s.marginRight - kPictureRightInsetTw - kPictureWidthTw - s.marginLeft) /
-                        platform::kTwipsPerMm;
+    const double right = w.Printer().PageWidth() - s.marginRight - kPictureRightInsetTw;
+    const double left = (right - kPictureWidthTw - s.marginLeft) / platform::kTwipsPerMm;
     report::BeginFigure(w, left, 0, 1);
     const double radius = 10;
     const double centreY = 12;
@@ -108,7 +108,8 @@ void PrintSoilCementChapter(ChapterContext& c, int number)
                12);
         report::AdvanceLines(w, 0.6);
     }
-    c.Line(Utf("τ") + sub + Utf(" \\;＝ \\/Ｑ") + sub + Utf("~ｂｄ\\Le%L") + sub + Utf("%/ ＝ ") + check(r.Tau1, smw.SoilTau),
+    c.Line(Utf("τ") + sub + Utf(" \\;＝ \\/Ｑ") + sub + Utf("~ｂｄ\\Le%L") + sub + Utf("%/ ＝ ") +
+               check(r.Tau1, smw.SoilTau),
            12);
     report::AdvanceLines(w, 0.6);
     if (twoPlanes) {
