@@ -48,10 +48,11 @@ inline QString Describe(QWidget* w)
 }
 
 // Every visible control lies inside the form, labels and buttons get their minimum size, and no two overlap.
-inline void ExpectNoClipOrOverlap(QWidget* form)
+// A form shows more than minimumControls controls outside its grids (fewer means it was not built).
+inline void ExpectNoClipOrOverlap(QWidget* form, int minimumControls = 10)
 {
     const QList<QWidget*> leaves = Leaves(form);
-    ASSERT_GT(leaves.size(), 10);
+    ASSERT_GT(leaves.size(), minimumControls);
     const QRect bounds = form->rect();
     for (QWidget* w : leaves) {
         const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
@@ -78,14 +79,14 @@ inline void ExpectNoClipOrOverlap(QWidget* form)
 }
 
 // The window at its natural size, checked, and saved as name_<dpi>dpi.png in folder.
-inline void CheckLayoutAndSavePicture(QWidget* form, const QString& name, const QString& folder)
+inline void CheckLayoutAndSavePicture(QWidget* form, const QString& name, const QString& folder, int minimumControls = 10)
 {
     if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         window->adjustSize();
     QApplication::processEvents();
     EXPECT_GE(form->width(), form->minimumSizeHint().width());
     EXPECT_GE(form->height(), form->minimumSizeHint().height());
-    ExpectNoClipOrOverlap(form);
+    ExpectNoClipOrOverlap(form, minimumControls);
     const QString file = QDir(folder).filePath(QStringLiteral("%1_%2dpi.png").arg(name).arg(form->logicalDpiY()));
     EXPECT_TRUE(form->grab().save(file));
 }

@@ -62,7 +62,8 @@ QJsonObject Json(const PressureRow& p)
             {"ActiveNValue", p.ActiveNValue},
             {"PassiveNValue", p.PassiveNValue},
             {"ActiveWidth", p.ActiveWidth},
-            {"PassiveWidth", p.PassiveWidth}};
+            {"PassiveWidth", p.PassiveWidth},
+            {"SurchargeAtActiveStart", p.SurchargeAtActiveStart}};
 }
 
 QJsonObject Json(const DiagramPoint& p)

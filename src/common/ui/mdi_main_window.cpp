@@ -769,6 +769,9 @@ InputFormBase* MdiMainWindow::DataFormOpen(InputFormBase* form)
         if (QMdiSubWindow* window = SubWindowOf(open)) {
             if (window->isMinimized())
                 window->showNormal();
+            // The menu item toggled itself off; a window that stays active gets no activation to check it again.
+            if (mdiArea_->activeSubWindow() == window)
+                InputToolbarButtonUpDown(open->Tag(), true, open->MenuSuffix());
             mdiArea_->setActiveSubWindow(window);
         }
         open->setFocus();

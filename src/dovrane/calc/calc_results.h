@@ -44,6 +44,9 @@ struct PressureRow
     double PassiveNValue = 0;
     double ActiveWidth = 0;
     double PassiveWidth = 0;
+    // Self-supporting method: the surcharge pressure where the active pressure of a row begins inside it,
+    // for the report's label there.
+    double SurchargeAtActiveStart = 0;
 
     double TopDepth() const { return BottomDepth - Thickness; }
 };

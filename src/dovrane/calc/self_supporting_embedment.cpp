@@ -395,6 +395,8 @@ void Cantilever::FinishRows(double bottom, double maxDepth, double triangleEnd)
         row.SurchargeTop = s.Top;
         row.SurchargeBottom = s.Bottom;
         row.SurchargeLoadedLength = s.LoadedLength;
+        const double start = row.BottomDepth - row.ActiveLoadedLength;
+        row.SurchargeAtActiveStart = GetJousaiPressure(run_, start, 0, false);
         row.WaterPressure = 0;
         if (row.BottomDepth > water_ + 0.0001) {
             row.WaterPressure = row.BottomDepth - h_ > 0.0001

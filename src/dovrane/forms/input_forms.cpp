@@ -2,6 +2,7 @@
 
 #include "dovrane/app/command_table.h"
 #include "dovrane/forms/frm_inp_antei.h"
+#include "dovrane/forms/frm_inp_kiribari.h"
 #include "dovrane/forms/frm_inp_kouzo.h"
 #include "dovrane/forms/frm_inp_shiho.h"
 #include "dovrane/forms/frm_inp_shoki.h"
@@ -21,6 +22,8 @@ common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::I
         return new frmInpAntei(host, project);
     if (tag == kShihoTag)
         return new frmInpShiho(host, project);
+    if (tag == kKiribariTag)
+        return new frmInpKiribari(host, project);
     return nullptr;
 }
 

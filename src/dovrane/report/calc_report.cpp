@@ -1,6 +1,7 @@
 #include "dovrane/report/calc_report.h"
 
 #include "dovrane/calc/min_embedment.h"
+#include "dovrane/calc/self_supporting_embedment.h"
 #include "dovrane/report/chapter_context.h"
 #include "dovrane/report/report_dialect.h"
 #include "platform/fonts/font_registry.h"
@@ -36,11 +37,24 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         report::AddIndexEntry(w, w.ReportTitle, 0, QString(), true);
         PrintDesignConditions(c);
         PrintPlanSection(c);
-        int counter = 1;
-        for (int j = 1; j <= input.in.StageCount(); ++j) PrintEmbedmentStage(c, j, counter);
-        int k = 2;
-        if (input.in.Heaving.HeavMethod > 0) PrintHeavingCheck(c, k++);
-        if (input.in.Boiling.BoilMethod > 0) PrintBoilingCheck(c, k++);
+        if (c.Braced()) {
+            int counter = 1;
+            for (int j = 1; j <= input.in.StageCount(); ++j) PrintEmbedmentStage(c, j, counter);
+        } else {
+            progress.SetCalcProgress(Utf("根入図データ作成中...."), 40);
+            PrintSelfStandingPressure(c);
+            if (UsesBetaRule(input.in)) PrintEmbedmentByBeta(c);
+            else PrintAdditionalEmbedment(c);
+        }
+        int k = c.Braced() ? 2 : 3;
+        if (input.in.Heaving.HeavMethod > 0) {
+            if (!c.Braced()) progress.SetCalcProgress(Utf("ヒービング図データ作成中...."), 50);
+            PrintHeavingCheck(c, k++);
+        }
+        if (input.in.Boiling.BoilMethod > 0) {
+            if (!c.Braced()) progress.SetCalcProgress(Utf("ボイリング計算中...."), 60);
+            PrintBoilingCheck(c, k++);
+        }
         progress.SetCalcProgress(c.Braced() ? Utf("釣り合図データ作成中....") : Utf("断面図及び変位図データ作成中...."),
                                  70);
         PrintLengthDecision(c, k);
@@ -57,10 +71,17 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
             }
             progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
             PrintReactionForces(c);
+        } else {
+            PrintSelfStandingForces(c);
+            PrintSelfStandingStressCheck(c);
+            if (input.in.WallKind == kWallSmw) PrintInsertableCoreCheck(c);
+            progress.SetCalcProgress(Utf("変位量計算中....."), 75);
+            PrintSelfStandingDisplacement(c);
         }
-        // The support chapters take the numbers from 7 on, the wall's own chapters follow them.
+        // The braced method's support chapters take the numbers from 7 on; the wall's own chapters follow the
+        // last chapter of the method.
         const CalcInput& in = input.in;
-        int m = 7;
+        int m = c.Braced() ? 7 : 6;
         if (c.Braced()) {
             if (in.WaleCaseCount > 0) {
                 progress.SetCalcProgress(Utf("腹起し計算中...."), 85);
@@ -75,11 +96,12 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
                 PrintCornerBraceChapter(c, m++);
             }
         }
+        const int infill = c.Braced() ? 94 : 85;
         if (in.WallKind == kWallSoldierPile) {
-            progress.SetCalcProgress(Utf("横矢板計算中...."), 94);
+            progress.SetCalcProgress(Utf("横矢板計算中...."), infill);
             PrintLaggingChapter(c, m++);
         } else if (in.WallKind == kWallSmw) {
-            progress.SetCalcProgress(Utf("ソイルセメント計算中...."), c.Braced() ? 94 : 85);
+            progress.SetCalcProgress(Utf("ソイルセメント計算中...."), infill);
             PrintSoilCementChapter(c, m++);
         }
         progress.SetCalcProgress(Utf("部材リスト作成中...."), 97);

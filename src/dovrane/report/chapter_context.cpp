@@ -1,5 +1,7 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "dovrane/calc/depth_list.h"
+#include "dovrane/calc/design_pressure.h"
 #include "dovrane/calc/run_calculation.h"
 #include "platform/canvas/canvas.h"
 #include "report/core/report_figures.h"
@@ -33,6 +35,13 @@ void ChapterContext::Reserve(double lines) const
 QString ChapterContext::Old(double value, const char* format, const char* unit, int power) const
 {
     return report::FormatOldUnitValue(w, value, QString::fromUtf8(format), QString::fromUtf8(unit), power, true, true);
+}
+
+QString ChapterContext::OldCentimetres(double metres) const
+{
+    return w.options.BothUnit && w.options.SICnvrt != 0
+               ? QStringLiteral(" \\C09(") + Fmt(metres * 100, "0") + QStringLiteral(" cm)%C ")
+               : QString();
 }
 
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows)
@@ -69,13 +78,14 @@ void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd
     report::DrawTextAt(w, xEnd + 5, labelY, Fmt(-depth, "GL+#0.000;GL-#0.000"), 10, false, -1);
 }
 
-void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX)
+void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX,
+                        double leader, double leaderMark)
 {
     report::SetPen(w, 1, 0, 1);
     if (y < 2) {
         report::PenPlot(w, -1.5, y, 1);
-        report::PenPlot(w, -10.5, y, 2);
-        report::DrawWaterLevelMark(w, -6, y, 1);
+        report::PenPlot(w, -1.5 - leader, y, 2);
+        report::DrawWaterLevelMark(w, -1.5 - leaderMark, y, 1);
     } else {
         report::PenPlot(w, lineStart, y, 1);
         report::PenPlot(w, lineEnd, y, 2);
@@ -158,6 +168,75 @@ double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, 
     return previous;
 }
 
+void ScaleRowsPerPile(std::vector<PressureRow>& rows, double excavation, double upper,
+                      const std::function<double(const PressureRow&)>& activeBelow,
+                      const std::function<double(const PressureRow&)>& passive)
+{
+    for (PressureRow& row : rows) {
+        const double a = row.BottomDepth > excavation + 0.0001 ? activeBelow(row) : upper;
+        for (double* v : {&row.ActiveTop, &row.ActiveBottom, &row.TensionTop, &row.TensionBottom, &row.WaterPressure,
+                          &row.SurchargeTop, &row.SurchargeBottom, &row.SurchargeAtActiveStart}) {
+            *v *= a;
+        }
+        const double p = passive(row);
+        row.PassiveTop *= p;
+        row.PassiveBottom *= p;
+    }
+}
+
+void DrawQuad(report::ReportWriter& w, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
+              double y3)
+{
+    report::DrawPolyline(w, {x0, x1, x2, x3}, {y0, y1, y2, y3}, 4, 12, -1);
+}
+
+void DrawReferenceActive(report::ReportWriter& w, const std::vector<PressureRow>& rows, double s, double p)
+{
+    report::SetBrush(w, 0, true, -1, -1);
+    report::SetPen(w, 1, 5, 0);
+    for (const PressureRow& row : rows) {
+        if (std::abs(row.TensionTop) < 0.0001 && std::abs(row.TensionBottom) < 0.0001) continue;
+        const double start = row.ActiveLoadedLength == row.Thickness ? 0 : row.ActiveLoadedLength;
+        DrawQuad(w, 0, row.TopDepth() * s, row.TensionTop * p, row.TopDepth() * s, row.TensionBottom * p,
+                 (row.BottomDepth - start) * s, 0, row.BottomDepth * s);
+    }
+    report::SetPen(w, 1, 0, 0);
+}
+
+void PutSpacedValue(report::ReportWriter& w, double x, double y, double value, double& lastY, double gap)
+{
+    y = std::max(y, lastY + gap);
+    report::DrawTextAt(w, x, y, Fmt(value, "####0.00").trimmed(), 110, true, -1);
+    lastY = y;
+}
+
+bool IsMarkedPoint(std::int16_t kinds)
+{
+    return (kinds & ~1) != 0 && kinds != BitValue(kPointHalfSupport);
+}
+
+void DrawForceDiagram(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, size_t from, double axis,
+                      double scale, double sz, double top, double bottom, double (*value)(const DiagramPoint&))
+{
+    std::vector<double> xs{axis, axis};
+    std::vector<double> ys{bottom, top};
+    for (size_t i = from; i < pts.size(); ++i) {
+        xs.push_back(axis + value(pts[i]) * scale);
+        ys.push_back(pts[i].Depth * sz);
+    }
+    report::SetBrush(w, 1, true, 0, 15);
+    report::SetPen(w, 1, 0, 0);
+    report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 12, 0);
+    report::SetBrush(w, 0, true, -1, -1);
+}
+
+void PrintBetaFraction(ChapterContext& c, const QString& betaLine, int indent, int over, int under)
+{
+    c.Line(Utf("Ｋh・Ｂ \\P060"), indent + over);
+    c.Line(betaLine, indent);
+    c.Line(Utf("\\R2    ４ＥＩ %R\\P120"), indent + under);
+}
+
 QString WallLengthWord(std::int16_t wallKind)
 {
     switch (wallKind) {
@@ -165,6 +244,11 @@ QString WallLengthWord(std::int16_t wallKind)
     case kWallSmw: return Utf("柱列壁長");
     default: return Utf("矢板長");
     }
+}
+
+QString WallLengthLabel(std::int16_t wallKind)
+{
+    return wallKind == kWallSheetPile || wallKind < 1 || wallKind > 3 ? Utf("矢板長　") : WallLengthWord(wallKind);
 }
 
 QString WallWord(std::int16_t kind)

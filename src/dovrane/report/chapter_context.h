@@ -27,6 +27,8 @@ struct ChapterContext {
     void Reserve(double lines) const;
     // The old-unit text of a value with its blanks, coloured; empty when old units are not shown.
     QString Old(double value, const char* format, const char* unit, int power) const;
+    // The old-unit text of a length in metres shown in centimetres: the factor 10 whatever the project's.
+    QString OldCentimetres(double metres) const;
 };
 
 using report::Ell;
@@ -46,9 +48,11 @@ void DrawGroundSurface(report::ReportWriter& w, double xEnd, double hatchX, int 
 // A dotted level line from the wall to xEnd with a leader to its level label, which stands at least `gap`
 // below the previous one (labelY carries it from call to call).
 void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, double gap, double& labelY);
-// The water level: left of the wall when it lies within 2 mm of the surface on paper, else a line from
-// lineStart to lineEnd with the mark at markX.
-void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX);
+// The water level: left of the wall on a leader of `leader` mm when it lies within 2 mm of the surface on
+// paper (its mark `leaderMark` mm from the leader's start), else a line from lineStart to lineEnd with the
+// mark at markX.
+void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX,
+                        double leader = 9, double leaderMark = 4.5);
 
 // A depth interval dimensioned along x from top to bottom (mm) with its length in millimetres at labelY.
 void DrawDepthDimension(report::ReportWriter& w, double x, double top, double bottom, double metres, double labelY,
@@ -66,8 +70,38 @@ int NextDimensionAnchor(double metres, double drawn, double longLimit, double sh
 double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, double s, double x, double lineEnd,
                        double longLimit, double shortLimit, const std::function<void(int)>& fill);
 
+// The rows of a pressure table as loads per pile: the active pair, the reference pair, the water and the
+// surcharge values by `upper` above the excavation level and by activeBelow(row) below it, the passive pair
+// by passive(row). Chapters scale copies, so that a table printed twice is never scaled twice.
+void ScaleRowsPerPile(std::vector<PressureRow>& rows, double excavation, double upper,
+                      const std::function<double(const PressureRow&)>& activeBelow,
+                      const std::function<double(const PressureRow&)>& passive);
+// A closed quadrilateral in figure millimetres with the current pen and brush.
+void DrawQuad(report::ReportWriter& w, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
+              double y3);
+// The rows' second active pair (the reference pressure of cohesive rows), dotted, at s mm per m and p mm per
+// kN/m²: from the row top down to where the row's active pressure begins.
+void DrawReferenceActive(report::ReportWriter& w, const std::vector<PressureRow>& rows, double s, double p);
+// A value of a diagram written at (x, y) in a box, at least `gap` below the one before (lastY carries it).
+void PutSpacedValue(report::ReportWriter& w, double x, double y, double value, double& lastY, double gap);
+// A diagram point the figures mark: more than a plain grid point and not only a half-support point.
+bool IsMarkedPoint(std::int16_t kinds);
+// A moment or shear diagram from (axis, top) through the points from `from` on, closed at (axis, bottom).
+void DrawForceDiagram(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, size_t from, double axis,
+                      double scale, double sz, double top, double bottom, double (*value)(const DiagramPoint&));
+// The rules of the earth, water and surcharge pressures that open the embedment chapter, in the braced or
+// the self-supporting form (beta: the embedment by the characteristic value, no passive rules).
+void PrintPressureRules(ChapterContext& c, bool selfStanding, bool beta);
+
+// β = ⁴√(Kh·B / 4EI) on three lines: the numerator `over` blanks and the root `under` blanks right of the
+// line of β, which is printed at `indent`.
+void PrintBetaFraction(ChapterContext& c, const QString& betaLine, int indent, int over, int under);
+
 // "矢板長", "土留杭長" or "柱列壁長" by the wall kind.
 QString WallLengthWord(std::int16_t wallKind);
+
+// The wall-length word as a result line's label: "矢板長　", "土留杭長" or "柱列壁長".
+QString WallLengthLabel(std::int16_t wallKind);
 
 // "土留壁", "土留杭" or "柱列壁" by the wall kind.
 QString WallWord(std::int16_t kind);
@@ -91,6 +125,13 @@ void PrintCornerBraceChapter(ChapterContext& c, int number);
 void PrintLaggingChapter(ChapterContext& c, int number);
 void PrintSoilCementChapter(ChapterContext& c, int number);
 void PrintSteelListChapter(ChapterContext& c, int number);
+// The self-supporting method's own chapters.
+void PrintSelfStandingPressure(ChapterContext& c);
+void PrintEmbedmentByBeta(ChapterContext& c);
+void PrintAdditionalEmbedment(ChapterContext& c);
+void PrintSelfStandingForces(ChapterContext& c);
+void PrintSelfStandingStressCheck(ChapterContext& c);
+void PrintSelfStandingDisplacement(ChapterContext& c);
 
 // The combined buckling checks of a support member; flags: tens digit 1 draws the member sketch first,
 // a ones digit other than 0 ends with the legend of the symbols.

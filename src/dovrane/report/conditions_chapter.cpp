@@ -238,11 +238,7 @@ void PrintSectionDecision(ChapterContext& c)
             c.Line(Utf("   水平方向地盤反力係数 Ｋh \\;：") + Fmt(wall.Kh, "#######0") + Utf(" kN/m\\U3%U") +
                    c.Old(wall.Kh, "0.0000", " kgf/cm\\U3%U", 4));
         } else {
-            // The old unit of a length in centimetres takes the factor 10 whatever the project's factor.
-            const QString cm = c.w.options.BothUnit && c.w.options.SICnvrt != 0
-                                   ? QStringLiteral(" \\C09(") + Fmt(wall.BB * 100, "0") + QStringLiteral(" cm)%C ")
-                                   : QString();
-            c.Line(Utf("   換算載荷幅           Ｂ \\;： ") + Fmt(wall.BB, "####0   m") + cm);
+            c.Line(Utf("   換算載荷幅           Ｂ \\;： ") + Fmt(wall.BB, "####0   m") + c.OldCentimetres(wall.BB));
             c.Line(Utf("   変形係数の補正係数   α \\;： ") + Fmt(wall.Alpha, "####0"));
         }
     }

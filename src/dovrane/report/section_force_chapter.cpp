@@ -17,34 +17,6 @@ namespace dovrane {
 
 namespace {
 
-bool MoreThanGrid(std::int16_t kinds)
-{
-    return (kinds & ~1) != 0 && kinds != BitValue(kPointHalfSupport);
-}
-
-// Values written beside a diagram, each at least `gap` below the one before.
-void PutValues(report::ReportWriter& w, double x, double y, double value, double& lastY, double gap)
-{
-    y = std::max(y, lastY + gap);
-    report::DrawTextAt(w, x, y, Fmt(value, "####0.00").trimmed(), 110, true, -1);
-    lastY = y;
-}
-
-void DrawForceDiagram(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, size_t from, double axis,
-                      double scale, double sz, double yStrut, double yv, double (*value)(const DiagramPoint&))
-{
-    std::vector<double> xs{axis, axis};
-    std::vector<double> ys{yv, yStrut};
-    for (size_t i = from; i < pts.size(); ++i) {
-        xs.push_back(axis + value(pts[i]) * scale);
-        ys.push_back(pts[i].Depth * sz);
-    }
-    report::SetBrush(w, 1, true, 0, 15);
-    report::SetPen(w, 1, 0, 0);
-    report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 12, 0);
-    report::SetBrush(w, 0, true, -1, -1);
-}
-
 void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const std::vector<DiagramPoint>& pts)
 {
     report::ReportWriter& w = c.w;
@@ -78,7 +50,7 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::SetPen(w, 1, 6, 0);
     double labelY = -1e9;
     for (const DiagramPoint& p : pts) {
-        if (!MoreThanGrid(p.Kinds)) continue;
+        if (!IsMarkedPoint(p.Kinds)) continue;
         if (p.Depth > 0.0005) {
             DrawLevelLabel(w, p.Depth, sz, xL, 1.69, labelY);
         } else {
@@ -122,16 +94,8 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     const double hw = in.Structure.SuiiFlag ? in.Structure.SuiiH : kNoWaterLevel;
     const bool waterLeft = hw * sz < 2;
     if (in.Structure.SuiiFlag && hw <= st.StageExcavationDepth + st.VirtualSupportDepth) {
-        if (waterLeft) {
-            report::SetPen(w, 1, 0, 1);
-            report::PenPlot(w, -1.5, hw * sz, 1);
-            report::PenPlot(w, -16.5, hw * sz, 2);
-            report::DrawWaterLevelMark(w, -11, hw * sz, 1);
-            report::SetPen(w, 1, 0, 0);
-        } else {
-            const double xw = xM / 2;
-            DrawWaterLevelLine(w, hw * sz, xw - 6, std::max(xw + 6, xM - 1), xw - 1.5);
-        }
+        const double xw = xM / 2;
+        DrawWaterLevelLine(w, hw * sz, xw - 6, std::max(xw + 6, xM - 1), xw - 1.5, 15, 9.5);
     }
 
     // Struts, the excavation level and the virtual support.
@@ -179,12 +143,12 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     for (size_t i = from; i < pts.size(); ++i) {
         const DiagramPoint& p = pts[i];
         const bool last = i + 1 == pts.size();
-        if (!MoreThanGrid(p.Kinds)) continue;
+        if (!IsMarkedPoint(p.Kinds)) continue;
         if (!(IsFlagBitSet(p.Kinds, kPointZero, 0) || last || p.LoadingAbove != 0 || p.LoadingBelow != 0)) continue;
         if (!last && p.Depth > pts.back().Depth - 0.0005) continue;
         const double y = p.Depth * sz;
-        PutValues(w, xM + p.Moment * e.MomentScale + 1.5, y, p.Moment, lastM, 1.27);
-        PutValues(w, p.Shear < 0 ? xQ + 1.5 : xQ + p.Shear * e.ShearScale + 1.5, y, p.Shear, lastQ, 1.27);
+        PutSpacedValue(w, xM + p.Moment * e.MomentScale + 1.5, y, p.Moment, lastM, 1.27);
+        PutSpacedValue(w, p.Shear < 0 ? xQ + 1.5 : xQ + p.Shear * e.ShearScale + 1.5, y, p.Shear, lastQ, 1.27);
     }
     report::EndFigure(w, 0, yv + 8);
 }
@@ -363,20 +327,22 @@ void PrintStageSectionForces(ChapterContext& c, int stage, int& counter)
     if (stage == stages) c.Blank();
 }
 
-void PrintWallStressCheck(ChapterContext& c)
+namespace {
+
+// Section 4-2 of either method from one row of the stress checks. The self-supporting form prints the
+// section's area and the shear only under the standards whose cantilever has a shear (3, 4 and 5).
+void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfStanding)
 {
     report::ReportWriter& w = c.w;
     const CalcInput& in = c.in;
-    const CalcResults& r = c.r;
-    if (r.StressChecks.empty() || r.ChosenCandidate < 1) return;
     const bool sheet = in.WallKind == kWallSheetPile;
     const bool smw = in.WallKind == kWallSmw;
     const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
-    c.Reserve((sheet ? 12 : smw ? 14 : 13) + (both ? 2 : 0));
+    const bool shear = !selfStanding || (in.DesignStandard >= 3 && in.DesignStandard <= 5);
+    if (selfStanding) c.Reserve(shear ? (both ? 15 : 13) : (both ? 9 : 8));
+    else c.Reserve((sheet ? 12 : smw ? 14 : 13) + (both ? 2 : 0));
     c.Blank();
-    const size_t row = sheet || r.StressChecks.size() < 2 || r.StressChecks[0].Sigma >= r.StressChecks[1].Sigma ? 0 : 1;
-    const StressCheckResult& k = r.StressChecks[row];
-    const size_t chosen = static_cast<size_t>(r.ChosenCandidate - 1);
+    const size_t chosen = static_cast<size_t>(c.r.ChosenCandidate - 1);
     const QString formats = QStringLiteral(" 0.00;0;0.0;0");
     const QString units = Utf(" N/mm\\U2%U; kgf/cm\\U2%U");
     if (sheet) {
@@ -384,43 +350,81 @@ void PrintWallStressCheck(ChapterContext& c)
         const double rz = in.Wall.rz / 100;
         report::PrintHeading(w, Utf("４-2 土留壁の応力度の照査"), 1, 3, 0);
         c.Line(Utf("・鋼矢板 ") + y.Name + Utf(" 型 使用"), 5);
-        c.Line(Utf("断面係数            Ｚ \\:＝") + Fmt(y.Z, "#####0") + Utf("  ×") + Fmt(rz, "0.00") + Utf("＝") +
-                   Fmt(y.Z * rz, "#####0") + Utf("    cm\\U3%U"),
-               12);
-        c.Line(Utf("断 面 積            Ａ \\;＝") + Fmt(y.A, "####0.00") + Utf("×") + Fmt(rz, "0.00") + Utf("＝") +
-                   Fmt(y.A * rz, "#####0.00") + Utf(" cm\\U2%U"),
-               12);
+        if (selfStanding) {
+            c.Line(Utf("断面係数             Ｚ \\:＝") + Fmt(y.Z, "####0") + Utf(" × ") + Fmt(rz, "0.00") + Utf(" ＝") +
+                       Fmt(y.Z * rz, "####0") + Utf("    cm\\U3%U"),
+                   12);
+        } else {
+            c.Line(Utf("断面係数            Ｚ \\:＝") + Fmt(y.Z, "#####0") + Utf("  ×") + Fmt(rz, "0.00") + Utf("＝") +
+                       Fmt(y.Z * rz, "#####0") + Utf("    cm\\U3%U"),
+                   12);
+        }
+        if (selfStanding && shear) {
+            c.Line(Utf("断 面 積             Ａ \\;＝") + Fmt(y.A, "###0.00") + Utf(" × ") + Fmt(rz, "0.00") + Utf(" ＝") +
+                       Fmt(y.A * rz, "####0.00") + Utf(" cm\\U2%U"),
+                   12);
+        } else if (!selfStanding) {
+            c.Line(Utf("断 面 積            Ａ \\;＝") + Fmt(y.A, "####0.00") + Utf("×") + Fmt(rz, "0.00") + Utf("＝") +
+                       Fmt(y.A * rz, "#####0.00") + Utf(" cm\\U2%U"),
+                   12);
+        }
     } else {
         const HBeamSection& h = in.Candidates.HBeams.at(chosen);
         const QString designation = HBeamDesignation(h, 0, 1);
         report::PrintHeading(w, smw ? Utf("４-2 柱列壁の応力度の照査") : Utf("４-2 土留杭の応力度の照査"), 1, 3, 0);
         c.Line((smw ? Utf("・Ｈ鋼芯材 ") : Utf("・Ｈ鋼親杭 ")) + designation + Utf(" 使用"), 5);
         c.Line(Utf("断面係数             Ｚ \\:＝") + Fmt(h.zy, "####0.00") + Utf(" cm\\U3%U"), 12);
-        const bool webFactor = in.DesignStandard == 1 || in.DesignStandard == 6;
+        const bool webFactor = !selfStanding && (in.DesignStandard == 1 || in.DesignStandard == 6);
         const double aw = (webFactor ? 0.85 * h.h * h.WT : (h.h - 2 * h.FT) * h.WT) / 100;
         const auto general = [](double v) { return QString::number(v, 'g', 15); };
-        c.Line(Utf("ウエブ断面積         Ａw\\;＝ ") +
-                   (webFactor ? Utf(" 0.85･h･t ＝ ")
-                              : QStringLiteral("(") + general(h.h / 10.0) + QStringLiteral(" - 2×") + general(h.FT / 10) +
-                                    QStringLiteral(")×") + general(h.WT / 10) + QStringLiteral(" ＝ ")) +
-                   Fmt(aw, "0.00") + Utf(" cm\\U2%U"),
-               12);
+        if (shear) {
+            c.Line(Utf("ウエブ断面積         Ａw\\;＝ ") +
+                       (webFactor ? Utf(" 0.85･h･t ＝ ")
+                                  : QStringLiteral("(") + general(h.h / 10.0) + QStringLiteral(" - 2×") +
+                                        general(h.FT / 10) + QStringLiteral(")×") + general(h.WT / 10) +
+                                        QStringLiteral(" ＝ ")) +
+                       Fmt(aw, "0.00") + Utf(" cm\\U2%U"),
+                   12);
+        }
         if (smw) c.Line(Utf("芯材間隔             ") + QChar(0xE020) + Utf(" \\:＝") + Fmt(in.Smw.CoreSpacing, "###0.000 m"), 12);
     }
+    if (selfStanding) report::AdvanceLines(w, 0.5);
     c.Line(Utf("・モーメント"), 5);
     c.Line(Utf("最大曲げモーメントＭmax \\;＝") + Fmt(k.M, "####0.0 kN･m") + c.Old(k.M, "0.00", " tf･m", 1), 12);
-    const QString sigmaLead = sheet ? Utf("曲げ応力度          σ \\;＝ Ｍmax／Ｚ ＝ ")
+    const QString sigmaLead = sheet ? (selfStanding ? Utf("曲げ応力度           σ \\;＝ Ｍmax／Ｚ ＝ ")
+                                                    : Utf("曲げ応力度          σ \\;＝ Ｍmax／Ｚ ＝ "))
                               : smw ? Utf("曲げ応力度          σb \\;＝ Ｍmax・") + QChar(0xE020) + Utf("／Ｚ ＝ ")
                                     : Utf("曲げ応力度          σb \\;＝ Ｍmax／Ｚ ＝ ");
     c.Line(report::FormatCheckLine(w, 3, sigmaLead, Utf("σa＝;"), k.Sigma, k.SigmaA, formats, units, both, -1), 12);
+    if (!shear) return;
+    if (selfStanding) report::AdvanceLines(w, 0.5);
     c.Line(Utf("・セン断力"), 5);
-    c.Line((sheet ? Utf("最大セン断力     Ｑmax \\;＝") : Utf("最大セン断力      Ｑmax \\;＝")) + Fmt(k.Q, "####0.0 kN") +
-               c.Old(k.Q, "0.00", " tf", 1),
-           12);
-    const QString tauLead = sheet ? Utf("セン断応力度        τ \\;＝ Ｑmax／Ａ ＝ ")
+    const QString qLine = !sheet          ? Utf("最大セン断力      Ｑmax \\;＝") + Fmt(k.Q, "####0.0 kN")
+                          : selfStanding ? Utf("最大セン断力      Ｑmax \\;＝") + Fmt(k.Q, "######0.0") + Utf(" kN")
+                                         : Utf("最大セン断力     Ｑmax \\;＝") + Fmt(k.Q, "####0.0 kN");
+    c.Line(qLine + c.Old(k.Q, "0.00", " tf", 1), 12);
+    const QString tauLead = sheet ? (selfStanding ? Utf("セン断応力度         τ \\;＝ Ｑmax／Ａ ＝ ")
+                                                  : Utf("セン断応力度        τ \\;＝ Ｑmax／Ａ ＝ "))
                             : smw ? Utf("セン断応力度         τ \\;＝ Ｑmax・") + QChar(0xE020) + Utf("／Ａw ＝ ")
                                   : Utf("セン断応力度         τ \\;＝ Ｑmax／Ａw ＝ ");
     c.Line(report::FormatCheckLine(w, 3, tauLead, Utf("τa＝;"), k.Tau, k.TauA, formats, units, both, -1), 12);
+}
+
+}  // namespace
+
+void PrintWallStressCheck(ChapterContext& c)
+{
+    const CalcResults& r = c.r;
+    if (r.StressChecks.empty() || r.ChosenCandidate < 1) return;
+    const bool sheet = c.in.WallKind == kWallSheetPile;
+    const size_t row = sheet || r.StressChecks.size() < 2 || r.StressChecks[0].Sigma >= r.StressChecks[1].Sigma ? 0 : 1;
+    PrintStressCheck(c, r.StressChecks[row], false);
+}
+
+void PrintSelfStandingStressCheck(ChapterContext& c)
+{
+    if (c.r.StressChecks.empty() || c.r.ChosenCandidate < 1) return;
+    PrintStressCheck(c, c.r.StressChecks[0], true);
 }
 
 void PrintInsertableCoreCheck(ChapterContext& c)

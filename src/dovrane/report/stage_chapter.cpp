@@ -12,78 +12,6 @@ namespace dovrane {
 
 namespace {
 
-void PrintMethodNotes(ChapterContext& c)
-{
-    const CalcInput& in = c.in;
-    const std::int16_t st = in.DesignStandard;
-    const bool wheel = in.Surcharge.SurchargeKind == 2;
-    const QString q = wheel ? Utf("γｈ・") : Utf("(ｑ＋γｈ)");
-    if (st == 4) {
-        c.Line(Utf("根入安定計算では、粘性土土圧にランキン・レザール式、砂質土土圧にクーロン式を用い、"), 4);
-        c.Line(Utf("水圧は三角形分布とし砂質土に作用する。"), 4);
-    } else {
-        c.Line(Utf("根入安定計算では、土圧にランキン・レザール式を用い、水圧は三角形分布とする。"), 4);
-    }
-    c.Line(Utf("主働土圧\\:：") + (st == 4 ? Utf("粘性土･･Ｐa＝") : Utf("Ｐa＝")) + q +
-               Utf("tan\\U2%U(45ﾟ－φ/2)－２Ｃtan(45ﾟ－φ/2)"),
-           8);
-    if (st == 4) {
-        c.Line(Utf("砂質土･･Ｐa＝") + q + Utf("tan\\U2%U(45ﾟ－φ/2)       \\Z08但し、Ｐa≧0.25%Z") +
-                   (wheel ? Utf("γｈ") : Utf("(ｑ＋γｈ)")),
-               18);
-    }
-    c.Line(Utf("受働土圧\\;：") + (st == 4 ? Utf("粘性土･･Ｐp＝") : Utf("Ｐp＝")) +
-               Utf("γｈ'・tan\\U2%U(45ﾟ＋φ/2)＋２Ｃtan(45ﾟ＋φ/2)"),
-           8);
-    if (st == 4) {
-        c.Line(Utf("砂質土･･Ｐp＝γｈ'・\\Z12{%Zcos\\U2%Uφ") +
-                   Utf("／\\Z12(%Z1－\\R1  sin(φ＋φ/2)･sinφ/cos(φ/2)%R \\Z12)%Z\\U2%U\\Z12}%Z"),
-               18);
-    }
-    const bool separate = in.Apparent.WaterSeparate;
-    if (separate && st == 4) {
-        c.Line(Utf("\\U＊%U\\Z08水位以下の土の単位体積重量γは、粘性土では湿潤重量、砂質土では水中重量を用いる。%Z"), 18);
-    }
-    if (separate) {
-        const double gw = in.Structure.WaterPressureGamma;
-        c.Line((st == 4 ? Utf("水圧\\;：砂質土･･Ｐw＝γw・ｈ") : Utf("水圧\\;：Ｐw＝γw・ｈ")) + Utf(" ･･･ γw=") +
-                   Fmt(gw, "0.0") + Utf(" kN/m\\U3%U") + c.Old(gw, "0.00", " tf/m\\U3%U", 1),
-               12);
-    }
-    if (in.Surcharge.SurchargeKind == 3) c.Line(Utf("付加土圧\\;： 別途資料参照"), 8);
-    if (wheel) {
-        c.Line(Utf("上載荷重\\;：Ｐx ＝ＫA・Ｔ／｛(ａ＋ｘ)(ｂ＋2ｘ)｝  ･･･\\Z08 建設重機による深さｘにおける荷重強度%Z"), 8);
-    }
-    if (c.UseMinActivePressure()) {
-        report::AdvanceLines(c.w, 0.5);
-        QString rule;
-        switch (st) {
-        case 6: rule = Utf("主働土圧合計値は0.3γｈ以上とする。"); break;
-        case 2: rule = Utf("粘性土地盤の主働土圧は0.3γｈ以上とする。"); break;
-        case 3: rule = Utf("側圧の合計は0.3γｈ以上とする。"); break;
-        case 4: rule = Utf("粘性土地盤の側圧の合計は0.3γｈ以上とする。"); break;
-        default: break;
-        }
-        if (rule.isEmpty()) c.Blank();
-        else c.Line(Utf("ただし、") + (st == 4 ? Utf("粘性土の") : QString()) + rule, 4);
-    }
-    if (in.WallKind == kWallSoldierPile) {
-        const SoldierPileInput& sp = in.SoldierPile;
-        c.Blank();
-        c.Line(Utf("親杭間隔\\;： ") + Fmt(sp.KuiPich, "0.000 m"), 8);
-        c.Line(Utf("杭幅\\;： ") + Fmt(c.r.Widths.PileWidth, "0.000 m") +
-                   (sp.SokTeiko ? Utf("    杭高： ") + Fmt(c.r.Widths.PileHeight, "0.000 m") : QString()),
-               12);
-        if (st == 2) {
-            c.Line(Utf("土圧作用幅\\;：  砂質土 N≦10→100%%   砂質土 N>10→200%%  粘性土→100%%"), 6);
-        } else {
-            c.Line(Utf("土圧作用幅\\;：  主働側 ") + Fmt(sp.ShdKHb, "##0") + Utf(" %%    受働側 ") + Fmt(sp.JudKHb, "##0") +
-                       Utf(" %%"),
-                   6);
-        }
-    }
-}
-
 // The pressure rows of a stage down to its balance point, as loads per pile for soldier piles and SMW
 // walls: a copy, so that a stage printed twice is never scaled twice.
 std::vector<PressureRow> FigureRows(const ChapterContext& c, const StagePressure& stage, const StageResult& st)
@@ -94,19 +22,9 @@ std::vector<PressureRow> FigureRows(const ChapterContext& c, const StagePressure
         rows.push_back(row);
     }
     if (c.in.WallKind == kWallSheetPile) return rows;
-    for (PressureRow& row : rows) {
-        const bool below = row.BottomDepth > st.StageExcavationDepth + 0.0005;
-        const double a = below ? row.ActiveWidth : c.r.Widths.UpperWidth;
-        row.ActiveTop *= a;
-        row.ActiveBottom *= a;
-        row.TensionTop *= a;
-        row.TensionBottom *= a;
-        row.WaterPressure *= a;
-        row.SurchargeTop *= a;
-        row.SurchargeBottom *= a;
-        row.PassiveTop *= row.PassiveWidth;
-        row.PassiveBottom *= row.PassiveWidth;
-    }
+    ScaleRowsPerPile(rows, st.StageExcavationDepth, c.r.Widths.UpperWidth,
+                     [](const PressureRow& row) { return row.ActiveWidth; },
+                     [](const PressureRow& row) { return row.PassiveWidth; });
     return rows;
 }
 
@@ -129,12 +47,6 @@ private:
     double lastX_ = -1e9;
     double lastY_ = -1e9;
 };
-
-void DrawQuad(report::ReportWriter& w, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
-              double y3)
-{
-    report::DrawPolyline(w, {x0, x1, x2, x3}, {y0, y1, y2, y3}, 4, 12, -1);
-}
 
 // The stage's pressure diagram; returns the figure height in mm.
 void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const std::vector<PressureRow>& rows)
@@ -260,17 +172,7 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     report::DrawTextAt(w, 1, hf, Utf("《主働土圧》"), 120, false, 18);
     report::DrawTextAt(w, -1, hf, Utf("《受働土圧》"), 180, false, 22);
 
-    // The second active pair, the cohesive rows' tension, dotted down to where the pressure begins.
-    report::SetBrush(w, 0, true, 18, -1);
-    report::SetPen(w, 1, 5, 18);
-    for (const PressureRow& row : rows) {
-        if (row.TensionTop == 0 && row.TensionBottom == 0) continue;
-        const double h = row.ActiveLoadedLength;
-        const double y1 = (std::abs(h - row.Thickness) < 0.0001 ? row.BottomDepth : row.BottomDepth - h) * s;
-        DrawQuad(w, 0, row.TopDepth() * s, row.TensionTop * p, row.TopDepth() * s, row.TensionBottom * p, y1, 0,
-                 row.BottomDepth * s);
-    }
-    report::SetPen(w, 1, 0, 0);
+    DrawReferenceActive(w, rows, s, p);
 
     // Water level and the water pressure acting apart from the earth pressure.
     if (hw < st.BalanceDepth) {
@@ -358,8 +260,7 @@ void PrintResultLines(ChapterContext& c, int stage, const StageResult& st)
                    (standard ? Utf(" ･･･ \\Z08最小根入長より%Z") : Utf(" ･･･ \\Z08指定最小根入長より%Z")),
                10);
     }
-    static const char* const words[] = {"矢板長　", "土留杭長", "柱列壁長"};
-    c.Line(Utf(words[std::clamp<int>(in.WallKind, 1, 3) - 1]) + Utf("                 Ｌ \\;＝") +
+    c.Line(WallLengthLabel(in.WallKind) + Utf("                 Ｌ \\;＝") +
                Fmt(st.RequiredEmbedment + st.StageExcavationDepth, "###0.000 m"),
            10);
     QString support = Utf("仮想支持点位置           ｈk\\;＝") + Fmt(st.ComputedSupportDepth, "###0.000 m");
@@ -396,7 +297,7 @@ void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter)
         c.Blank();
         report::PrintHeading(w, Utf("３. ") + WallWord(in.WallKind) + Utf("の根入長さの算定"), 1, 1, 0);
         report::PrintHeading(w, Utf("３-1 モーメントによる釣合い深さ"), 1, 2, 0);
-        PrintMethodNotes(c);
+        PrintPressureRules(c, false, false);
     }
     c.Blank();
     const int stages = in.StageCount();

@@ -1,8 +1,10 @@
 #include "halvren/forms/frm_inp_plate.h"
 
 #include "common/core/grid_ops.h"
+#include "common/core/level_grid.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
+#include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/prg_msg_box.h"
 #include "halvren/calc/plate_auto_design.h"
@@ -601,7 +603,7 @@ bool frmInpPlate::CheckPlateJouken(int mode)
     UpdatePlateData(record, false);
     ClearErrorTips();
     common::FlexGridCells zones(*vfaPlateKind_);
-    RecalcPlateSpacing(zones);
+    common::RecalcLevelIntervals(zones);
     AdjustWhole(vfaPlateSection_[0]);
     AdjustWhole(vfaPlateSection_[1]);
     QString message;
@@ -660,17 +662,7 @@ void frmInpPlate::CheckAfterCellEdit(int row, int col, int rowSel, int colSel)
 
 void frmInpPlate::ShowCellError(platform::FlexGrid* grid, int row, int col, const QString& message)
 {
-    Editor(grid)->SetErrorCell(row, col);
-    {
-        const QSignalBlocker blocker(grid);
-        grid->Select(row, col, row, col);
-    }
-    const QModelIndex index = grid->model()->index(row - 1, col - 1);
-    grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    SetForeground(grid, row, col, kBad);
-    platform::YieldToEvents();
-    Host().ShowErrorTip(2, this, grid->viewport(), message, grid->visualRect(index), grid);
-    Editor(grid)->SetErrorCell(row, col);
+    common::ShowGridCellError(*this, *Editor(grid), *grid, row, col, message);
 }
 
 void frmInpPlate::GridAfterAction()
@@ -679,7 +671,7 @@ void frmInpPlate::GridAfterAction()
         AdjustWhole(vfaPlateSection_[static_cast<std::size_t>(activeRing_)]);
     } else {
         common::FlexGridCells cells(*vfaPlateKind_);
-        RecalcPlateSpacing(cells);
+        common::RecalcLevelIntervals(cells);
     }
     SetCellColor(CurrentGrid());
     PlateDataChaned();

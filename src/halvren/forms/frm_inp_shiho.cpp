@@ -1,8 +1,10 @@
 #include "halvren/forms/frm_inp_shiho.h"
 
 #include "common/core/grid_ops.h"
+#include "common/core/level_grid.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
+#include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/prg_msg_box.h"
 #include "common/ui/sketch_symbols.h"
@@ -41,16 +43,8 @@ namespace {
 
 constexpr int kGridRows = 10;
 constexpr int kGridCols = 5;
-const QString kCellFormat = QStringLiteral("0.000;-0.000");
 const QColor kBad(255, 0, 0);
 const QString kAutoCalcTitle = QStringLiteral("支保工自動計算");
-
-bool ReadNumber(const QString& text, double& value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok && !text.trimmed().isEmpty();
-}
 
 // The size of a member name in m ("H-300" gives 0.3); 0.2 m when the name does not say.
 double MemberSize(const QString& name)
@@ -129,18 +123,8 @@ void frmInpShiho::BuildControls()
             vfaShiho_->item(r - 1, c - 1)->setTextAlignment(c <= 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         }
     }
-    vfaShiho_->horizontalHeader()->setFixedHeight(
-        std::max(platform::TwipsToPixels(380, dpi), header.height() + header.height() / 2));
-    vfaShiho_->verticalHeader()->setDefaultSectionSize(vfaShiho_->fontMetrics().height() + 6);
-    vfaShiho_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vfaShiho_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vfaShiho_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vfaShiho_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int height = vfaShiho_->horizontalHeader()->height() + vfaShiho_->verticalHeader()->length() +
-                       2 * vfaShiho_->frameWidth() + platform::TwipsToPixels(40, dpi);
-    const int width = vfaShiho_->verticalHeader()->sizeHint().width() + vfaShiho_->horizontalHeader()->length() +
-                      2 * vfaShiho_->frameWidth();
-    vfaShiho_->setFixedSize(width, height);
+    vfaShiho_->FixCellSizes(380);
+    vfaShiho_->setFixedSize(vfaShiho_->FittedSize(40));
     fl->addWidget(vfaShiho_);
     etbCalcMessage_ = new QLabel(QStringLiteral("　　計算中...　　"), vfaShiho_);
     etbCalcMessage_->setObjectName(QStringLiteral("etbCalcMessage"));
@@ -288,8 +272,8 @@ void frmInpShiho::ShowShihoData()
         const bool stored = i <= d.LevelCount;
         const bool blank = !stored || d.Depth[i].IsBlank();
         const double depth = blank ? 0 : d.Depth[i].Value();
-        vfaShiho_->SetTextMatrix(i, 1, blank ? QString() : platform::Format(depth, kCellFormat));
-        vfaShiho_->SetTextMatrix(i, 2, blank ? QString() : platform::Format(depth - previous, kCellFormat));
+        vfaShiho_->SetTextMatrix(i, 1, blank ? QString() : platform::Format(depth, common::kLevelCellFormat));
+        vfaShiho_->SetTextMatrix(i, 2, blank ? QString() : platform::Format(depth - previous, common::kLevelCellFormat));
         vfaShiho_->SetTextMatrix(i, 3, stored ? MemberName(d.HR[i], hList_) : QString());
         vfaShiho_->SetTextMatrix(i, 4, stored ? MemberName(d.KR[i], hList_) : QString());
         if (!blank)
@@ -356,114 +340,19 @@ void frmInpShiho::ShowControlHint(int row, int col)
 
 void frmInpShiho::CheckCells(int row, int col, int rowSel, int colSel, const QString* vl)
 {
-    platform::FlexGrid& g = *vfaShiho_;
-    const common::GridSelection before = common::SelectionOf(g);
-    g.SetRedraw(false);
-    if (rowSel == -1)
-        rowSel = row;
-    if (colSel == -1)
-        colSel = col;
-    double v = 0;
-    if (vl)
-        g.SetTextMatrix(row, col, ReadNumber(*vl, v) ? platform::Format(v, kCellFormat) : *vl);
-    const double P = RoundUpHalf(project_.current);
-    const int top = std::min(row, rowSel);
-    const int bottom = std::max(row, rowSel);
-    const int left = std::min(col, colSel);
-    const int right = std::max(col, colSel);
-
-    enum class Fault { None, NotNumber, NotPositive, BeyondPlate, NotListed };
-    struct Failure {
-        int row = 0;
-        int col = 0;
-        Fault fault = Fault::None;
+    common::LevelBlockRules rules;
+    rules.limit = RoundUpHalf(project_.current);
+    rules.otherColumn = [this](int, int, const QString& text) {
+        return !text.trimmed().isEmpty() && FindMemberByName(text, hList_, false) < 1
+                   ? QStringLiteral("入力項目は選択りストに|有りません。 ")
+                   : QString();
     };
-    Failure first;
-    const auto fail = [&first](int r, int c, Fault f) {
-        if (first.fault == Fault::None)
-            first = {r, c, f};
-    };
-    for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) {
-            if (g.ColData(c) < 0)
-                continue;
-            const QString text = g.TextMatrix(r, c);
-            if (c <= 2) {
-                if (!ReadNumber(text, v)) {
-                    fail(r, c, Fault::NotNumber);
-                    continue;
-                }
-                g.SetTextMatrix(r, c, platform::Format(v, kCellFormat));
-                if (v <= 0)
-                    fail(r, c, Fault::NotPositive);
-                else if (v > P)
-                    fail(r, c, Fault::BeyondPlate);
-            } else if (FindMemberByName(text, hList_, false) < 1) {
-                fail(r, c, Fault::NotListed);
-            }
-        }
-    const bool textFault = first.fault == Fault::NotNumber;
-    const auto depthOf = [&g](int r) {
-        double d = 0;
-        return r >= 1 && ReadNumber(g.TextMatrix(r, 1), d) ? d : 0.0;
-    };
-    if (!textFault && left == 2 && right == 2 && !g.TextMatrix(top, 2).trimmed().isEmpty()) {
-        for (int r = top; r <= bottom; ++r) {
-            double spacing = 0;
-            if (!ReadNumber(g.TextMatrix(r, 2), spacing))
-                continue;
-            const double depth = (r == 1 ? 0 : depthOf(r - 1)) + spacing;
-            g.SetTextMatrix(r, 1, platform::Format(depth, kCellFormat));
-            if (depth > P)
-                fail(r, 1, Fault::BeyondPlate);
-            else if (depth < 0)
-                fail(r, 1, Fault::NotPositive);
-        }
-    }
-    if (!textFault && left <= 2) {
-        const int last = std::min(bottom + 1, common::GetLastUsedGridRow(common::FlexGridCells(g)));
-        for (int r = top; r <= last; ++r) {
-            if (r == row && col == 2)
-                continue;
-            double depth = 0;
-            if (!ReadNumber(g.TextMatrix(r, 1), depth))
-                continue;
-            const double spacing = depth - (r == 1 ? 0 : depthOf(r - 1));
-            g.SetTextMatrix(r, 2, platform::Format(spacing, kCellFormat));
-            if (spacing <= 0)
-                fail(r, 2, Fault::NotPositive);
-        }
-    }
-    QString message;
-    if (first.fault != Fault::None && !g.TextMatrix(first.row, first.col).trimmed().isEmpty()) {
-        switch (first.fault) {
-        case Fault::NotListed: message = QStringLiteral("入力項目は選択りストに|有りません。 "); break;
-        case Fault::NotPositive: message = QStringLiteral("数値の許容範囲を外れています。| V ＞ 0 "); break;
-        case Fault::BeyondPlate: message = QStringLiteral("数値の許容範囲を外れています。| Vm≦ ") + platform::CStr(P); break;
-        case Fault::NotNumber: message = QStringLiteral("数値を入力して下さい。"); break;
-        case Fault::None: break;
-        }
-    }
-    g.SetRedraw(true);
-    if (message.isEmpty()) {
-        g.Select(before.row, before.col, before.rowSel, before.colSel);
-        return;
-    }
-    ShowCellError(first.row, first.col, message);
+    common::CheckLevelGridBlock(*this, *editor_, *vfaShiho_, row, col, rowSel, colSel, vl, rules);
 }
 
 void frmInpShiho::ShowCellError(int row, int col, const QString& message)
 {
-    editor_->SetErrorCell(row, col);
-    {
-        const QSignalBlocker blocker(vfaShiho_);
-        vfaShiho_->Select(row, col, row, col);
-    }
-    if (QTableWidgetItem* item = vfaShiho_->item(row - 1, col - 1))
-        item->setForeground(kBad);
-    const QRect cell = vfaShiho_->visualRect(vfaShiho_->model()->index(row - 1, col - 1));
-    Host().ShowErrorTip(2, this, vfaShiho_->viewport(), message, cell, vfaShiho_);
-    editor_->SetErrorCell(row, col);
+    common::ShowGridCellError(*this, *editor_, *vfaShiho_, row, col, message);
 }
 
 bool frmInpShiho::CheckShihoCell(int row, int col)
@@ -473,7 +362,7 @@ bool frmInpShiho::CheckShihoCell(int row, int col)
         return true;
     if (col <= 2) {
         double v = 0;
-        ReadNumber(text, v);
+        common::LevelCellNumber(text, v);
         return v > 0 && v <= 9999;
     }
     return FindMemberByName(text, hList_, false) >= 1;
@@ -493,15 +382,8 @@ void frmInpShiho::SetCellColor()
 
 void frmInpShiho::RecalcShihoSpacing()
 {
-    const int last = common::GetLastUsedGridRow(common::FlexGridCells(*vfaShiho_));
-    double previous = 0;
-    for (int r = 1; r <= last; ++r) {
-        double depth = 0;
-        const bool numeric = ReadNumber(vfaShiho_->TextMatrix(r, 1), depth);
-        if (numeric)
-            vfaShiho_->SetTextMatrix(r, 2, platform::Format(depth - previous, kCellFormat));
-        previous = depth;
-    }
+    common::FlexGridCells cells(*vfaShiho_);
+    common::RecalcLevelIntervals(cells);
 }
 
 void frmInpShiho::GridAfterAction()
@@ -552,7 +434,7 @@ void frmInpShiho::UpdateShihoData(ShaftInputData& record, bool apply)
         const QString depth = vfaShiho_->TextMatrix(i, 1).trimmed();
         double v = 0;
         if (!depth.isEmpty())
-            record.Depth[i] = ReadNumber(depth, v) ? BlankOrValue(v) : BlankOrValue(depth);
+            record.Depth[i] = common::LevelCellNumber(depth, v) ? BlankOrValue(v) : BlankOrValue(depth);
         GetMemberSpec(FindMemberByName(vfaShiho_->TextMatrix(i, 3), hList_, false), hList_, record.HR[i], 0);
         GetMemberSpec(FindMemberByName(vfaShiho_->TextMatrix(i, 4), hList_, false), hList_, record.KR[i], 0);
     }
@@ -626,7 +508,7 @@ void frmInpShiho::DrawShihokou()
     const double pen = g / 2 / c.TwipsPerPixel();
     for (int r = 1; r <= last; ++r) {
         double depth = 0;
-        if (!ReadNumber(vfaShiho_->TextMatrix(r, 1), depth))
+        if (!common::LevelCellNumber(vfaShiho_->TextMatrix(r, 1), depth))
             continue;
         const double y = std::min(depth * s + yt, height - b / 2);
         double xs = x0 + t + b;

@@ -1,5 +1,6 @@
 #include "halvren/forms/plate_grids.h"
 
+#include "common/core/level_grid.h"
 #include "halvren/data/member_lookup.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
@@ -11,17 +12,11 @@ namespace halvren {
 
 namespace {
 
-const QString kLengthFormat = QStringLiteral("0.000;-0.000");
+const QString& kLengthFormat = common::kLevelCellFormat;
 const QString kNotNumeric = QStringLiteral("数値が入力されていません。");
 const QString kNotListed = QStringLiteral("入力項目は選択りストに|有りません。 ");
 
-bool Number(const QString& text, double& value)
-{
-    if (text.trimmed().isEmpty() || !platform::IsNumeric(text))
-        return false;
-    value = platform::CDbl(text);
-    return std::isfinite(value);
-}
+bool Number(const QString& text, double& value) { return common::LevelCellNumber(text, value); }
 
 double NumberOr0(const QString& text)
 {
@@ -87,22 +82,6 @@ QString FormatPlateCell(int col, const QString& text, const ZoneGridLists& lists
     }
     double v = 0;
     return Number(text, v) ? platform::Format(v, kLengthFormat) : text;
-}
-
-void RecalcPlateSpacing(common::GridCells& grid, int first, int last)
-{
-    if (first == -1)
-        first = 1;
-    if (last == -1)
-        last = common::GetLastUsedGridRow(grid);
-    double previous = first > 1 ? NumberOr0(grid.Text(first - 1, 1)) : 0.0;
-    for (int r = first; r <= last; ++r) {
-        double position = 0;
-        const bool numeric = Number(grid.Text(r, 1), position);
-        if (numeric)
-            grid.SetText(r, 2, platform::Format(position - previous, kLengthFormat));
-        previous = numeric ? position : 0.0;
-    }
 }
 
 GridCellFault CheckAfterKindCellEdit(common::GridCells& grid, int row, int col, int rowSel, int colSel,

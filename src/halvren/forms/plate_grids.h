@@ -35,8 +35,6 @@ inline constexpr int kMaxSpansPerPlate = 10;
 QString CheckKindCell(const QString& text, int col, const ZoneGridLists& lists);
 // The display text of a zone-grid cell.
 QString FormatPlateCell(int col, const QString& text, const ZoneGridLists& lists);
-// Intervals of the rows first..last (-1: row 1, the last used row) from their positions.
-void RecalcPlateSpacing(common::GridCells& grid, int first = -1, int last = -1);
 // Re-checks and reformats an edited block of the zone grid and couples positions and intervals; returns the
 // first failing cell. rowSel/colSel of -1 stand for row/col.
 GridCellFault CheckAfterKindCellEdit(common::GridCells& grid, int row, int col, int rowSel, int colSel,

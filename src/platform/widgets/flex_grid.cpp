@@ -1,7 +1,12 @@
 #include "platform/widgets/flex_grid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+
+#include "platform/widgets/twips.h"
 
 namespace platform {
 
@@ -29,6 +34,8 @@ void FlexGrid::SetCols(int cols)
 
 QString FlexGrid::TextMatrix(int row, int col) const
 {
+    if (row == 0 && col == 0)
+        return corner_ ? corner_->text() : QString();
     if (row == 0 && col > 0) {
         const QTableWidgetItem* h = horizontalHeaderItem(col - 1);
         return h ? h->text() : QString();
@@ -43,8 +50,25 @@ QString FlexGrid::TextMatrix(int row, int col) const
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
 {
-    if (row < 0 || col < 0 || row >= Rows() || col >= Cols() || (row == 0 && col == 0))
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
         return;
+    if (row == 0 && col == 0) {
+        // The corner button paints no text of its own: a label on it carries the text.
+        if (!corner_) {
+            auto* button = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+            corner_ = new QLabel(button ? static_cast<QWidget*>(button) : this);
+            corner_->setAlignment(Qt::AlignCenter);
+            corner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            // Readable also while the corner button is disabled.
+            corner_->setStyleSheet(QStringLiteral("QLabel { color: %1; }")
+                                       .arg(palette().color(QPalette::Active, QPalette::WindowText).name()));
+            auto* layout = new QHBoxLayout(corner_->parentWidget());
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(corner_);
+        }
+        corner_->setText(text);
+        return;
+    }
     if (row == 0) {
         setHorizontalHeaderItem(col - 1, new QTableWidgetItem(text));
         return;
@@ -130,6 +154,25 @@ void FlexGrid::SetRedraw(bool on)
     setUpdatesEnabled(on);
     if (on)
         viewport()->update();
+}
+
+void FlexGrid::FixCellSizes(int headerTwips)
+{
+    const QFontMetrics header = horizontalHeader()->fontMetrics();
+    horizontalHeader()->setFixedHeight(std::max(TwipsToPixels(headerTwips, logicalDpiX()), header.height() + header.height() / 2));
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QSize FlexGrid::FittedSize(int extraHeightTwips) const
+{
+    const int frame = 2 * frameWidth();
+    const int rowNumbers = std::max(verticalHeader()->sizeHint().width(), verticalHeader()->minimumWidth());
+    return {rowNumbers + horizontalHeader()->length() + frame,
+            horizontalHeader()->height() + verticalHeader()->length() + frame + TwipsToPixels(extraHeightTwips, logicalDpiX())};
 }
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QTableWidget>
 
+class QLabel;
+
 #include <vector>
 
 namespace platform {
@@ -19,6 +21,7 @@ public:
     void SetRows(int rows);
     void SetCols(int cols);
 
+    // Row 0, column 0 is the corner cell above the row numbers.
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
 
@@ -35,8 +38,15 @@ public:
 
     void SetRedraw(bool on);
 
+    // A grid that shows all its cells: rows and columns keep their sizes, no scroll bars, the header row at
+    // least headerTwips high and high enough for its font.
+    void FixCellSizes(int headerTwips);
+    // The size that shows every row and column, with extraHeightTwips below the last row.
+    QSize FittedSize(int extraHeightTwips = 0) const;
+
 private:
     std::vector<int> colData_;
+    QLabel* corner_ = nullptr;
     int anchorRow_ = 1;
     int anchorCol_ = 1;
 };

@@ -15,11 +15,12 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
     OpenExample();
     const QString folder = QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("../artefacts/dovrane_input_forms"));
     QDir().mkpath(folder);
-    for (const QString& tag : {kShokiTag, kKouzoTag, kYaitaTag, kAnteiTag, kShihoTag}) {
+    for (const QString& tag : {kShokiTag, kKouzoTag, kYaitaTag, kAnteiTag, kShihoTag, kKiribariTag}) {
         SCOPED_TRACE(tag.toStdString());
         common::InputFormBase* form = OpenByMenu<common::InputFormBase>(tag);
         ASSERT_NE(form, nullptr);
-        suite_testing::CheckLayoutAndSavePicture(form, form->Name(), folder);
+        // The strut window is its grid, its sketch and the buttons.
+        suite_testing::CheckLayoutAndSavePicture(form, form->Name(), folder, tag == kKiribariTag ? 3 : 10);
     }
 }
 

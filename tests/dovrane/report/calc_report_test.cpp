@@ -1,6 +1,7 @@
 #include "dovrane/report/calc_report.h"
 
 #include "../../report/core/report_fixture.h"
+#include "dovrane/calc/self_supporting_section.h"
 #include "platform/canvas/document_dump.h"
 
 #include <QRegularExpression>
@@ -942,6 +943,336 @@ TEST(DovraneCalcReport, BoilingPrintsTheMethodsFormAndItsFigure)
         EXPECT_FALSE(dump.contains(QString::fromUtf8(c.absent))) << c.absent;
         EXPECT_EQ(r.Outline().filter(QStringLiteral("ボイリングの検討")).size(), 1) << c.method;
     }
+}
+
+}  // namespace
+}  // namespace dovrane
+
+namespace dovrane {
+namespace {
+
+PressureRow Row(double bottom, double thickness, double activeTop, double activeBottom, double passiveTop,
+                double passiveBottom)
+{
+    PressureRow row;
+    row.BottomDepth = bottom;
+    row.Thickness = row.ActiveLoadedLength = thickness;
+    row.ActiveTop = activeTop;
+    row.ActiveBottom = activeBottom;
+    row.PassiveTop = passiveTop;
+    row.PassiveBottom = passiveBottom;
+    return row;
+}
+
+DiagramPoint Loaded(double depth, double loading, std::int16_t kinds, double moment, double shear)
+{
+    DiagramPoint p;
+    p.Depth = depth;
+    p.ActiveAbove = p.ActiveBelow = p.LoadingAbove = p.LoadingBelow = p.TotalAbove = p.TotalBelow = loading;
+    p.Kinds = kinds;
+    p.Moment = moment;
+    p.Shear = shear;
+    return p;
+}
+
+// Records of a finished self-supporting run: a sheet pile 3 m deep in two layers. Under the standards that
+// balance the moments the balance point lies at 5.0 m and the additional embedment ends at 5.6 m; under the
+// others the embedment is 3.5 m by the characteristic value.
+Records SelfStanding(std::int16_t standard)
+{
+    Records records;
+    CalcInput& in = records.in;
+    CalcResults& r = records.r;
+    const bool beta = standard == 1 || standard == 2 || standard == 6;
+    in.CalcMethod = kMethodSelfStanding;
+    in.DesignStandard = standard;
+    in.StrutLevels.clear();
+    in.Structure.Depth = 3;
+    in.Wall.AllowableDisp = 3;
+    StageResult s;
+    s.StageExcavationDepth = 3;
+    s.BalanceDepth = beta ? 6.5 : 5.0;
+    s.ComputedSupportDepth = beta ? 0 : 5.6;
+    s.RequiredEmbedment = beta ? 3.5 : 3.12;
+    r.Stages = {s};
+    // The pressures of the additional embedment: back-side passive, front-side active over the whole row.
+    const auto reversed = [](PressureRow row, double passiveTop, double passiveBottom, double activeTop,
+                             double activeBottom) {
+        row.ReversedPassiveTop = passiveTop;
+        row.ReversedPassiveBottom = passiveBottom;
+        row.ReversedActiveTop = activeTop;
+        row.ReversedActiveBottom = activeBottom;
+        row.ReversedActiveLoadedLength = row.Thickness;
+        return row;
+    };
+    const PressureRow c = reversed(Row(5.0, 2.0, 12, 14, 0, 100), 50, 90, 2, 3);
+    const PressureRow d = reversed(Row(5.6, 0.6, 14, 14.5, 100, 110), 90, 100, 3, 3.5);
+    StagePressure p;
+    p.PressureTable = {Row(2.5, 2.5, 0, 10, 0, 0), Row(3.0, 0.5, 8, 12, 0, 0), c, d};
+    p.Diagram = {Loaded(0, 0, 8, 0, 0), Loaded(1.0, 4, 1, 2, 2), Loaded(2.5, 10, 4, 8, 12), Loaded(3.0, 12, 64, 20, 18)};
+    if (!beta) {
+        p.Diagram.push_back(Loaded(4.2, 13, 1024, 30, 0));
+        p.Diagram.push_back(Loaded(5.0, 14, 16, 0, -20));
+        for (DiagramPoint& pt : p.Diagram) {
+            if (pt.Depth >= 3) pt.PassiveAbove = pt.PassiveBelow = (pt.Depth - 3) * 50;
+        }
+    }
+    r.StagePressures = {p};
+    PressureResultants first;
+    first.PassiveForce = 100.004;
+    first.PassiveMoment = 450;
+    first.ActiveForce = 40.004;
+    first.WaterForce = 5.004;
+    PressureResultants second;
+    second.PassiveForce = 80.123;
+    r.Resultants = {first, second, first};
+    SectionForces f{beta ? 25.5 : 0.0, beta ? 0.0 : 20.0, 30, beta ? 0.41 : 4.2, beta ? 1.1 : 0.0};
+    r.Forces = {f, SectionForces{}, SectionForces{25.5, 0, 0, 0, 1.1}};
+    r.Extremes = {PressureExtremes{}};
+    r.StressChecks = {StressCheckResult{30, 20, 57.84, 5.26, 270, 150, 60}};
+    DisplacementResult& dr = r.Displacement;
+    dr.Beta = 0.00662;
+    dr.BetaE = 0.00809;
+    dr.B = 100;
+    dr.I = dr.CandidateI = 8740;
+    dr.Kh = 13456;
+    dr.Eta = dr.EtaBeforeCap = 1;
+    dr.WidthFactor = 1;
+    dr.SelfStanding[kSelfLoad] = 25.5;
+    dr.SelfStanding[kSelfHeight] = 1.1;
+    dr.SelfStanding[kSelfDelta1] = 0.1;
+    dr.SelfStanding[kSelfDelta2] = 1.0;
+    dr.SelfStanding[kSelfDelta3] = 0.5;
+    dr.SelfStanding[kSelfDelta] = 1.6;
+    dr.SelfStanding[kSelfAllowable] = 9;
+    dr.SelfStanding[kSelfTriangleLoad] = 27759.27;
+    EmbedmentResult& e = r.Embedment;
+    e.VerticalScale = e.VerticalScaleSurcharge = 8;
+    e.PressureScale = 0.5;
+    e.ShearScale = 0.2;
+    e.MomentScale = 0.2;
+    e.MaxActivePressure = 14.5;
+    e.MaxPassivePressure = 110;
+    e.MaxDesignPressure = 14;
+    e.MaxDesignPassive = 100;
+    e.MaxMoment = 30;
+    e.MaxShear = 20;
+    e.WallLength = beta ? 6.5 : 6.12;
+    r.SupportMembers.clear();
+    return records;
+}
+
+std::vector<platform::PolygonItem> Polygons(const Written& r, QRgb pen)
+{
+    std::vector<platform::PolygonItem> out;
+    for (const platform::CanvasPage& page : r.f.canvas.Document().pages) {
+        for (const auto& item : page.items) {
+            const auto* poly = std::get_if<platform::PolygonItem>(&item);
+            if (poly && poly->pen.color == pen) out.push_back(*poly);
+        }
+    }
+    return out;
+}
+
+double Width(const platform::PolygonItem& p)
+{
+    double lo = 1e18;
+    double hi = -1e18;
+    for (const QPointF& pt : p.points) {
+        lo = std::min(lo, pt.x());
+        hi = std::max(hi, pt.x());
+    }
+    return hi - lo;
+}
+
+constexpr double kTw = 1440 / 25.4;
+
+TEST(DovraneCalcReport, SelfSupportingChaptersNumberTheStabilityChecksFromThree)
+{
+    struct Case {
+        std::int16_t heaving;
+        std::int16_t boiling;
+        QStringList chapter3;
+    };
+    const Case cases[] = {
+        {2, 1,
+         {QStringLiteral("３-1 モーメントによる釣合い深さ"), QStringLiteral("３-2 付加根入長"),
+          QStringLiteral("３-3. ヒービングの検討"), QStringLiteral("３-4 ボイリングの検討（テルツァーギの方法）"), QStringLiteral("３-5矢板長 の決定")}},
+        {0, 1,
+         {QStringLiteral("３-1 モーメントによる釣合い深さ"), QStringLiteral("３-2 付加根入長"),
+          QStringLiteral("３-3 ボイリングの検討（テルツァーギの方法）"), QStringLiteral("３-4矢板長 の決定")}},
+        {0, 0, {QStringLiteral("３-1 モーメントによる釣合い深さ"), QStringLiteral("３-2 付加根入長")}},
+    };
+    for (const Case& c : cases) {
+        Records records = SelfStanding(3);
+        records.in.Heaving.HeavMethod = c.heaving;
+        records.in.Heaving.HvFs = 1.2;
+        records.in.Boiling.BoilMethod = c.boiling;
+        records.in.Structure.SuiiFlag = true;
+        records.in.Structure.SuiiH = 1.5;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QStringList outline = r.Outline();
+        const qsizetype three = outline.indexOf(QStringLiteral("３. 側圧と土留壁の根入長さの算定"));
+        ASSERT_GE(three, 0) << outline.join(u'|').toStdString();
+        EXPECT_EQ(outline.mid(three + 1, c.chapter3.size()), c.chapter3) << outline.join(u'|').toStdString();
+        EXPECT_EQ(outline.mid(three + 1 + c.chapter3.size()),
+                  (QStringList{QStringLiteral("４. 土留壁の断面の算定"), QStringLiteral("４-1 壁体の断面力"),
+                               QStringLiteral("４-2 土留壁の応力度の照査"), QStringLiteral("５. 変位量の計算"),
+                               QStringLiteral("６. 鋼材リスト")}));
+    }
+}
+
+TEST(DovraneCalcReport, SelfSupportingChaptersPrintTheirHeadingsAndTheRedLineWithoutABalancePoint)
+{
+    Records records = SelfStanding(4);
+    StageResult& s = records.r.Stages[0];
+    s.BalanceDepth = s.ComputedSupportDepth = s.RequiredEmbedment = s.VirtualSupportDepth = kNotFound;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    for (const char* heading : {"３-1 モーメントによる釣合い深さ", "３-2 付加根入長", "４-1 壁体の断面力", "５. 変位量の計算"}) {
+        EXPECT_TRUE(r.Outline().contains(QString::fromUtf8(heading))) << heading;
+    }
+    EXPECT_EQ(Count(dump, QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 3) << dump.toStdString();
+    EXPECT_EQ(Count(dump, QStringLiteral("#ff0000 a=0 \"*** 釣合い点が求まりませんでした ***")), 1);
+    EXPECT_FALSE(dump.contains(QStringLiteral("付加根入長部土圧差")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("《主働土圧》")));
+}
+
+TEST(DovraneCalcReport, TheCharacteristicValueRuleFollowsItsStandardAndTheSecondMomentOption)
+{
+    struct Case {
+        std::int16_t standard;
+        bool betaIKd;
+        double minimum;  // the user's minimum embedment
+        double adopted;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+        int fractions;  // Kh·B over 4EI: the embedment section, and chapter 4 when β lacks the rate of I
+    };
+    const Case cases[] = {
+        {2, false, kNoUserMinimum, 3.5, {"a=0 \"2.5\"", "3000ＥＩ", "ΣＭ", "ここで用いる逆三角関数の単位はＲad"}, {"最大ﾓｰﾒﾝﾄの発生位置", "a=0 \"π\"", "を採用する"}, 2},
+        {1, false, kNoUserMinimum, 4.0, {"a=0 \"π\"", "最大ﾓｰﾒﾝﾄの発生位置", "根入長が最小根入長 ･･･ ", "a=0 \"掘削深さ\"", "）以下となるため", "4.000 m を採用する"}, {"3000ＥＩ", "a=0 \"2.5\""}, 2},
+        {6, true, 2.0, 4.0, {"8740.0 × 0.45 ＝ 3933.0 cm", "根入長が指定最小根入長(2.000m）以下となるため"}, {"根入長が最小根入長"}, 1},
+    };
+    for (const Case& c : cases) {
+        Records records = SelfStanding(c.standard);
+        records.opt.BetaIKd = c.betaIKd;
+        records.in.Wall.Ri = 45;
+        records.in.Structure.MinNeire = c.minimum;
+        records.r.Stages[0].RequiredEmbedment = c.adopted;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        for (const char* text : c.present) EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << c.standard << " " << text;
+        for (const char* text : c.absent) EXPECT_FALSE(dump.contains(QString::fromUtf8(text))) << c.standard << " " << text;
+        EXPECT_EQ(Count(dump, QStringLiteral("Ｋh・Ｂ")), c.fractions) << c.standard;
+        EXPECT_TRUE(r.Outline().contains(QStringLiteral("３-1 側  圧")));
+        EXPECT_FALSE(dump.contains(QStringLiteral("《受働土圧》"))) << "no passive side under the characteristic value";
+        EXPECT_FALSE(dump.contains(QStringLiteral("・セン断力"))) << "no shear in the cantilever's stress check";
+    }
+}
+
+// The balance of moments: active and passive polygons at their scales, the moment and shear diagrams of
+// the cantilever, the shear check, and the derivation of β in the displacement chapter.
+TEST(DovraneCalcReport, TheBalancedCantileverDrawsBothSidesAndChecksItsShear)
+{
+    Records records = SelfStanding(3);
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    // 3-1: three active rows down to the balance point, one passive row below the excavation level.
+    const std::vector<platform::PolygonItem> active = Polygons(r, qRgb(0, 64, 64));
+    const std::vector<platform::PolygonItem> passive = Polygons(r, qRgb(64, 64, 0));
+    ASSERT_GE(active.size(), 3u);
+    EXPECT_NEAR(Width(active[2]), 14 * 0.5 * kTw, 1) << "the row 3.0–5.0 m at 14 kN/m² × 0.5 mm";
+    ASSERT_GE(passive.size(), 1u);
+    EXPECT_NEAR(Width(passive[0]), 100 * 0.5 * kTw, 1);
+    // 3-2: ΔPp at 35 mm for its largest value.
+    double widest = 0;
+    for (size_t i = 1; i < passive.size(); ++i) widest = std::max(widest, Width(passive[i]));
+    EXPECT_NEAR(widest, 35 * kTw, 1);
+    for (const char* text : {"\"10.00\"", "\"8.00\"", "\"12.00\"", "\"14.00\"", "\"100.00\"", "\"ｏ\"",
+                             "作用&抵抗モーメント Ｍa＝Ｍp＝ 50.0 kN･m", "＝ 100.0 － 45.0 ＝ 55.0 kN",
+                             "＝ ΔＰp－ΔＰa ＝ 80.1 － 25.1 ＝ 55.0 kN", "Ｚ×1.2  ＝3.120 m", "\"<ﾓｰﾒﾝﾄ図>\"",
+                             "・セン断力", "Ｑmax／Ａ ＝ ", "６ＥＩ", "： 水平方向地盤反力係数　　　 ＝"}) {
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text;
+    }
+    // Chapter 4: the moment and the shear diagrams filled grey.
+    int grey = 0;
+    for (const platform::PolygonItem& p : Polygons(r, qRgb(0, 0, 0))) {
+        if (p.closed && p.brush.style == platform::BrushStyle::Solid && p.brush.color == qRgb(192, 192, 192)) ++grey;
+    }
+    EXPECT_EQ(grey, 2);
+}
+
+// An SMW wall has a core spacing and no pile spacing; its stresses and displacement are those of one core.
+TEST(DovraneCalcReport, AnSmwCantileverNamesItsCoreSpacingAndNoPileSpacing)
+{
+    Records records = SelfStanding(1);
+    records.in.WallKind = kWallSmw;
+    records.in.Candidates.HBeams = {Beam(400, 8, 13)};
+    records.in.Smw.CoreSpacing = 0.45;
+    records.r.Displacement.CandidateI = 10700;
+    records.r.Displacement.I = 23777.8;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_FALSE(dump.contains(QStringLiteral("親杭間隔")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("10700.00／ 0.450 ＝ 23777.8 cm")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"芯材間隔 \"")));
+    EXPECT_TRUE(r.Outline().contains(QStringLiteral("４-3 挿入可能芯材の照査")));
+}
+
+// The y in twips of the first text run that reads `text` exactly.
+double TextY(const QString& dump, const QString& text)
+{
+    const QRegularExpression run(QStringLiteral("^T -?\\d+ (-?\\d+) .*a=0 \"") + QRegularExpression::escape(text) +
+                                 QStringLiteral("\"$"),
+                                 QRegularExpression::MultilineOption);
+    const auto m = run.match(dump);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1e9;
+}
+
+// Pressure values of thin rows that follow on without a jump are labelled once each, pushed 2.54 mm apart;
+// at a jump the value above and the value below stand at the same depth, one above and one below it.
+TEST(DovraneCalcReport, ThePressureLabelsOfTheCantileverKeepTheirDistance)
+{
+    Records records = SelfStanding(2);
+    std::vector<PressureRow>& table = records.r.StagePressures[0].PressureTable;
+    table = {Row(0.1, 0.1, 0, 5.17, 0, 0), Row(0.2, 0.1, 5.17, 6.23, 0, 0), Row(1.5, 1.3, 6.23, 7.91, 0, 0),
+             Row(3.0, 1.5, 4.02, 10.41, 0, 0)};
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    const double step = 2.54 * kTw;
+    EXPECT_NEAR(TextY(dump, QStringLiteral("6.23")) - TextY(dump, QStringLiteral("5.17")), step, 1.5);
+    EXPECT_NEAR(TextY(dump, QStringLiteral("5.17")) - TextY(dump, QStringLiteral("0.00")), step, 1.5);
+    // 7.91 above the jump (anchored at its bottom) and 4.02 below it (anchored at its top) share the depth.
+    const double above = TextY(dump, QStringLiteral("7.91"));
+    const double below = TextY(dump, QStringLiteral("4.02"));
+    ASSERT_GT(above, 0);
+    EXPECT_GT(below, above);
+    EXPECT_LT(below - above, 4 * kTw) << "one 8 pt line apart, not pushed down a label step";
+}
+
+// The deflected wall spans 12 % of the drawn excavation depth whatever the displacements; a part below
+// 0.3 cm is drawn as 0.3 cm.
+TEST(DovraneCalcReport, TheDisplacementFigureScalesTheDeflectionToTheWall)
+{
+    Written r{SelfStanding(2)};
+    ASSERT_TRUE(r.ok);
+    std::vector<platform::PolygonItem> curves;
+    for (const platform::PolygonItem& p : Polygons(r, qRgb(128, 0, 0))) {
+        if (!p.closed && p.points.size() > 4) curves.push_back(p);
+    }
+    ASSERT_EQ(curves.size(), 1u);
+    const QPolygonF& c = curves[0].points;
+    const double yH = 65.0;  // 3 m at the raised scale of 65 mm / H
+    EXPECT_NEAR(c.last().x() - c.first().x(), -0.12 * yH * kTw, 1);
+    EXPECT_NEAR((c[1].x() - c.first().x()) / (c.last().x() - c.first().x()), 0.3 / 1.8, 1e-6);
+    EXPECT_NEAR(c[1].y() - c.last().y(), yH * kTw, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "input_forms_fixture.h"
+#include "support/grid_typing.h"
 
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
@@ -24,29 +25,10 @@ protected:
         QApplication::processEvents();
         return *form;
     }
-    // Puts the cursor on a cell and plays keys: text characters type, the named keys press.
     void Play(int row, int col, const QList<QVariant>& keys)
     {
-        grid->Select(row, col, row, col);
-        grid->setFocus();
-        for (const QVariant& k : keys) {
-            if (k.typeId() == QMetaType::QString)
-                for (const QChar ch : k.toString())
-                    QTest::keyClicks(Target(), QString(ch));
-            else
-                QTest::keyClick(Target(), static_cast<Qt::Key>(k.toInt()));
-            QApplication::processEvents();
-        }
+        suite_testing::PlayGridKeys(*form->CellEditor(), *grid, row, col, keys);
     }
-    // Keys go where the user's keys would: the open cell editor, else the grid.
-    QWidget* Target() const
-    {
-        common::GridCellEditor* editor = form->CellEditor();
-        if (!editor->Editing())
-            return grid;
-        return editor->ListEditor()->isVisible() ? static_cast<QWidget*>(editor->ListEditor()) : editor->TextEditor();
-    }
-    QString Cell(int row, int col) const { return grid->TextMatrix(row, col); }
     QString Tip() const { return form->ErrorTip()->isVisible() ? form->ErrorTip()->Text() : QString(); }
 
     frmInpShiho* form = nullptr;
@@ -93,10 +75,7 @@ TEST_F(BracingGridTest, KeyScripts)
         EXPECT_FALSE(form->CellEditor()->Editing());
         EXPECT_EQ(grid->Row(), c.endRow);
         EXPECT_EQ(grid->Col(), c.endCol);
-        for (const QString& cell : c.cells) {
-            const QStringList rc = cell.section(QLatin1Char('='), 0, 0).split(QLatin1Char(','));
-            EXPECT_EQ(Cell(rc[0].toInt(), rc[1].toInt()), cell.section(QLatin1Char('='), 1)) << cell.toStdString();
-        }
+        suite_testing::ExpectGridCells(*grid, c.cells);
         EXPECT_EQ(Tip(), c.tip);
         // Put the example's levels back.
         for (int r = 1; r <= 9; ++r)

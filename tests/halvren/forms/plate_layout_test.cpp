@@ -1,5 +1,6 @@
 // The plate form's grid rules and the ring preview's joint walk, on plain cells.
 
+#include "common/core/level_grid.h"
 #include "halvren/forms/plate_grids.h"
 #include "halvren/forms/ring_sketch.h"
 
@@ -138,7 +139,7 @@ TEST_F(ZoneGridTest, BlockOfOtherColumnsKeepsIntervals)
     EXPECT_EQ(g.Text(1, 3), QStringLiteral("3.2"));
     EXPECT_EQ(g.Text(1, 5), QStringLiteral("0.750"));
     EXPECT_EQ(g.Text(2, 2), QStringLiteral("9.000"));
-    RecalcPlateSpacing(g);
+    common::RecalcLevelIntervals(g);
     EXPECT_EQ(g.Text(2, 2), QStringLiteral("3.000"));
 }
 

@@ -186,6 +186,16 @@ TEST_P(UserPathRun, CalculateCloseThenPreviewAndLeaveItWithItsAltKey)
              EXPECT_EQ(preview->vsPrinter1()->PreviewPage(), page + 1);
              UserKey(&w, Qt::Key_P, Qt::AltModifier);
              EXPECT_EQ(preview->vsPrinter1()->PreviewPage(), page);
+             const int zoom = preview->vsPrinter1()->Zoom();
+             UserKey(&w, Qt::Key_I, Qt::AltModifier);
+             EXPECT_GT(preview->vsPrinter1()->Zoom(), zoom);
+             UserKey(&w, Qt::Key_O, Qt::AltModifier);
+             EXPECT_EQ(preview->vsPrinter1()->Zoom(), preview->vsPrinter1()->FitZoom());
+             UserKey(&w, Qt::Key_R, Qt::AltModifier);
+             EXPECT_FALSE(preview->TreeVisible);
+             EXPECT_FALSE(preview->picTree()->isVisible());
+             UserKey(&w, Qt::Key_R, Qt::AltModifier);
+             EXPECT_TRUE(preview->picTree()->isVisible());
              return true;
          }},
         {"Alt+C leaves the preview", LeavePreviewWithAltC()},

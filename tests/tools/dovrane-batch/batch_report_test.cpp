@@ -1,4 +1,5 @@
 #include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -75,26 +76,54 @@ double Field(const QJsonObject& o, const char* name)
     return o.value(QLatin1String(name)).toDouble();
 }
 
+// A project's report written to PDF, Word and a dump, and the JSON of its calculation: the printed numbers
+// are looked up in the dump at their printed format.
+struct Printed {
+    std::string name;
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    QString docx = dir.filePath(QStringLiteral("r.docx"));
+    QJsonObject results;
+    QStringList texts;
+    bool ok = false;
+
+    explicit Printed(const QString& file) : name(file.toStdString())
+    {
+        const QString dump = dir.filePath(QStringLiteral("r.txt"));
+        const ToolRun run = Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--docx"),
+                                   docx, QStringLiteral("--dump"), dump});
+        EXPECT_EQ(run.exitCode, 0) << name << " " << run.err.toStdString();
+        const ToolRun calc = Batch({QStringLiteral("calc"), file});
+        EXPECT_EQ(calc.exitCode, 0) << calc.err.toStdString();
+        results = QJsonDocument::fromJson(calc.out).object();
+        texts = DumpTexts(dump);
+        ok = run.exitCode == 0 && calc.exitCode == 0 && !texts.isEmpty();
+    }
+    void Expect(double value, const char* pattern, const char* what) const
+    {
+        const QString text = platform::Format(value, QString::fromUtf8(pattern)).trimmed();
+        EXPECT_TRUE(Contains(texts, text)) << name << " " << what << " " << text.toStdString();
+    }
+    QStringList Outline() const
+    {
+        const ToolRun json =
+            Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
+        QStringList outline;
+        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
+        return outline;
+    }
+};
+
 TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem)
 {
     for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2"}) {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-        const QString docx = dir.filePath(QStringLiteral("r.docx"));
-        const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const ToolRun run = Batch({QStringLiteral("report"), Example(name), QStringLiteral("--pdf"), pdf,
-                                   QStringLiteral("--docx"), docx, QStringLiteral("--dump"), dump});
-        ASSERT_EQ(run.exitCode, 0) << name << " " << run.err.toStdString();
-
-        const ToolRun calc = Batch({QStringLiteral("calc"), Example(name)});
-        ASSERT_EQ(calc.exitCode, 0) << calc.err.toStdString();
-        const QJsonObject results = QJsonDocument::fromJson(calc.out).object();
-        const QStringList texts = DumpTexts(dump);
-        ASSERT_FALSE(texts.isEmpty());
-        auto expect = [&](double value, const char* pattern, const char* what) {
-            const QString text = platform::Format(value, QString::fromUtf8(pattern)).trimmed();
-            EXPECT_TRUE(Contains(texts, text)) << name << " " << what << " " << text.toStdString();
-        };
+        const Printed printed(Example(name));
+        ASSERT_TRUE(printed.ok) << name;
+        const QJsonObject& results = printed.results;
+        const QStringList& texts = printed.texts;
+        const QString& pdf = printed.pdf;
+        const QString& docx = printed.docx;
+        auto expect = [&](double value, const char* pattern, const char* what) { printed.Expect(value, pattern, what); };
 
         expect(Field(results.value(QStringLiteral("StructureConditions")).toObject(), "Depth"), "###0.000", "H");
         for (const QJsonValue& v : results.value(QStringLiteral("SoilLayer")).toArray()) {
@@ -227,10 +256,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
 
         // A valid PDF whose outline is the report's headings in their order, its fonts embedded.
         EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).exitCode, 0) << name;
-        const ToolRun json =
-            Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
-        QStringList outline;
-        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
+        const QStringList outline = printed.Outline();
         ASSERT_GE(outline.size(), 3) << name;
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
@@ -257,6 +283,111 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         ASSERT_TRUE(pageCount.hasMatch());
         const qsizetype pictures = QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
         EXPECT_EQ(pictures, pageCount.captured(1).toInt()) << name;
+    }
+}
+
+// The self-supporting example (a sheet pile under the characteristic-value rule) and a soldier-pile wall
+// balanced below the excavation: every chapter of the method in order, every value found in the JSON.
+TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationLeftThem)
+{
+    const QString files[] = {Example("self_supporting.qd2"),
+                             QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/self_supporting_balance.qd2")};
+    for (const QString& file : files) {
+        const Printed printed(file);
+        ASSERT_TRUE(printed.ok) << printed.name;
+        const std::string& name = printed.name;
+        const QJsonObject& results = printed.results;
+        auto expect = [&](double value, const char* pattern, const char* what) { printed.Expect(value, pattern, what); };
+        const int standard = results.value(QStringLiteral("DesignStandard")).toInt();
+        const int wallKind = results.value(QStringLiteral("WallKind")).toInt();
+        const bool beta = standard == 1 || standard == 2 || standard == 6;
+        const QJsonObject s = results.value(QStringLiteral("StageResult")).toArray().at(0).toObject();
+        const double h = Field(s, "StageExcavationDepth");
+        const double zo = Field(s, "BalanceDepth");
+        const QJsonObject e = results.value(QStringLiteral("EmbedmentResult")).toObject();
+        expect(Field(e, "WallLength"), "###0.000", "wall length");
+        expect(Field(s, "RequiredEmbedment"), "###0.000", "adopted embedment");
+        const QJsonObject d = results.value(QStringLiteral("DisplacementResult")).toObject();
+        const QJsonArray sums = results.value(QStringLiteral("PressureResultants")).toArray();
+        const QJsonObject first = sums.at(0).toObject();
+        const double p = platform::Round(Field(first, "PassiveForce"), 2);
+        const double a = platform::Round(Field(first, "ActiveForce"), 2) + platform::Round(Field(first, "WaterForce"), 2) +
+                         platform::Round(Field(first, "SurchargeForce"), 2);
+        if (beta) {
+            // 3-2: L = H + ℓ, ℓ = π/β or 2.5/β, and the derivation of β.
+            expect(zo, "#0.000", "L");
+            expect((zo - h) * 100, "###0.0", "ℓ in cm");
+            expect(Field(d, "Beta"), "##0.00000", "β");
+            expect(Field(d, "Kh"), "########0", "Kh");
+            expect(Field(d, "B"), "######0.0", "B");
+            expect(Field(d, "I"), "#####0.0", "I");
+        } else {
+            // 3-1: the balance of moments; 3-2: the additional embedment.
+            const double z = Field(s, "ComputedSupportDepth");
+            expect(Field(first, "PassiveForce") * zo - Field(first, "PassiveMoment"), " 0.0", "Ma = Mp");
+            expect(zo - h, " 0.000", "Zo");
+            expect(p, " 0.0", "ΣPp");
+            expect(a, "0.0", "ΣPa");
+            expect(p - a, " 0.0", "R");
+            expect(platform::Round(Field(sums.at(1).toObject(), "PassiveForce"), 2), " 0.0", "ΔPp");
+            expect(z - zo, "###0.000", "Δℓ");
+            expect(z - h, "##0.000", "Z");
+            expect((z - h) * 1.2, "##0.000", "1.2 Z");
+        }
+        // The pressure figure of 3-1: every active value of the rows down to its bottom, per pile.
+        const QJsonObject widths = results.value(QStringLiteral("CandidateWidths")).toObject();
+        const double limit = beta ? h : zo;
+        for (const QJsonValue& v : results.value(QStringLiteral("StagePressure")).toArray().at(0).toObject().value(QStringLiteral("PressureTable")).toArray()) {
+            const QJsonObject row = v.toObject();
+            if (Field(row, "BottomDepth") > limit + 0.0001) break;
+            if (Field(row, "Thickness") < 0.0001) continue;
+            const double width = Field(row, "BottomDepth") > h + 0.0001 ? Field(widths, "LowerActiveWidth") : Field(widths, "UpperWidth");
+            for (const char* field : {"ActiveTop", "ActiveBottom"}) {
+                if (Field(row, field) > 0.0001) expect(Field(row, field) * width, "###0.00", field);
+            }
+        }
+        // Chapter 4: the section forces and the stresses; chapter 5: the displacement.
+        const QJsonObject f = results.value(QStringLiteral("SectionForces")).toArray().at(0).toObject();
+        expect(Field(f, "MaxMoment"), "###0.0", "Mmax");
+        if (beta) {
+            expect(Field(f, "Resultant"), "###0.00", "P");
+            expect(Field(f, "ResultantHeight"), "###0.000", "h");
+            expect(Field(d, "BetaE"), "#0.00000", "β of the effective second moment");
+        } else {
+            expect(Field(f, "MaxShear"), "###0.0", "Smax");
+            expect(Field(f, "MaxMomentDepth"), "0.000", "depth of Mmax");
+            for (const QJsonValue& v : results.value(QStringLiteral("StagePressure")).toArray().at(0).toObject().value(QStringLiteral("DiagramPoint")).toArray()) {
+                const QJsonObject pt = v.toObject();
+                if (pt.value(QStringLiteral("Kinds")).toInt() & 1024) expect(Field(pt, "Moment"), "####0.00", "moment at Mmax");
+            }
+        }
+        const QJsonObject k = results.value(QStringLiteral("StressCheckResult")).toArray().at(0).toObject();
+        expect(Field(k, "Sigma"), " 0.00", "σ");
+        if (!beta) expect(Field(k, "Tau"), " 0.00", "τ");
+        const QJsonObject self = d.value(QStringLiteral("SelfStanding")).toObject();
+        expect(Field(self, "Delta"), " 0.00", "δ");
+        expect(Field(self, "Allowable"), " 0.00", "δa");
+        expect(Field(self, "Delta1"), "##0.00", "δ1");
+        expect(Field(self, "Delta2"), "##0.00", "δ2");
+        expect(Field(self, "Delta3"), "##0.00", "δ3");
+        expect(Field(self, "Load"), "####0.00", "Pa");
+        expect(Field(self, "Height"), "####0.000", "h");
+        if (standard == 2) expect(Field(self, "TriangleLoad") / 1000, "####0.00", "P2'");
+        expect(Field(d, "BetaE"), "##0.00000", "β of the displacement");
+
+        // The outline: the method's chapters in the driver's order.
+        EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), printed.pdf}).exitCode, 0) << name;
+        const QStringList outline = printed.Outline();
+        const QString wall = wallKind == 2 ? QStringLiteral("土留杭") : QStringLiteral("土留壁");
+        QStringList expected{QStringLiteral("１. 設計条件"), QStringLiteral("２. 計画断面図"),
+                             QStringLiteral("３. 側圧と") + wall + QStringLiteral("の根入長さの算定"),
+                             beta ? QStringLiteral("３-1 側  圧") : QStringLiteral("３-1 モーメントによる釣合い深さ"),
+                             beta ? QStringLiteral("３-2 矢板長") : QStringLiteral("３-2 付加根入長"),
+                             QStringLiteral("４. ") + wall + QStringLiteral("の断面の算定"), QStringLiteral("４-1 壁体の断面力"),
+                             QStringLiteral("４-2 ") + wall + QStringLiteral("の応力度の照査"), QStringLiteral("５. 変位量の計算")};
+        if (wallKind == 2) expected << QStringLiteral("６. 横矢板の算定") << QStringLiteral("７. 鋼材リスト");
+        else expected << QStringLiteral("６. 鋼材リスト");
+        EXPECT_EQ(outline.mid(1), expected) << name;
     }
 }
 
