@@ -361,7 +361,15 @@ QJsonObject DovraneCalcToJson(const CalcInput& in, const CalcResults& r, const C
     json["SoilCementResult"] = QJsonObject{{"Tau1", r.SoilCement.Tau1},
                                            {"Tau2", r.SoilCement.Tau2},
                                            {"Sigma", r.SoilCement.Sigma},
-                                           {"Outcome", r.SoilCement.Outcome}};
+                                           {"Outcome", r.SoilCement.Outcome},
+                                           {"Omega", r.SoilCement.Omega},
+                                           {"L2", r.SoilCement.L2},
+                                           {"L3", r.SoilCement.L3},
+                                           {"De1", r.SoilCement.De1},
+                                           {"De2", r.SoilCement.De2},
+                                           {"Q1", r.SoilCement.Q1},
+                                           {"Q2", r.SoilCement.Q2},
+                                           {"N", r.SoilCement.N}};
     json["LaggingRow"] = ArrayOf(r.Lagging, [](const LaggingRow& l) { return Json(l); });
     json["LaggingRowPrinted"] = ArrayOf(r.LaggingPrinted, [](const LaggingRow& l) { return Json(l); });
     json["Messages"] = ArrayOf(messages.Messages(), [](const CalcMessage& m) {

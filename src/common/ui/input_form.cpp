@@ -7,11 +7,13 @@
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
 
-#include <QMdiSubWindow>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,7 +23,8 @@ namespace common {
 InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QString& tag, QWidget* parent)
     : QWidget(parent), host_(host), tag_(tag), cmdOK_(new QPushButton(QStringLiteral("OK"), this)),
       cmdCancel_(new QPushButton(QStringLiteral("キャンセル"), this)),
-      cmdUpdate_(new QPushButton(QStringLiteral("更新(&U)"), this)), errorTip_(new platform::ErrorTipBox(this))
+      cmdUpdate_(new QPushButton(QStringLiteral("更新(&U)"), this)), buttonRow_(new QHBoxLayout),
+      errorTip_(new platform::ErrorTipBox(this))
 {
     setObjectName(name);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
@@ -29,13 +32,12 @@ InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QSt
     cmdUpdate_->setObjectName(QStringLiteral("cmdUpdate"));
     cmdUpdate_->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
-    buttons->addWidget(cmdUpdate_);
+    buttonRow_->addStretch(1);
+    buttonRow_->addWidget(cmdOK_);
+    buttonRow_->addWidget(cmdCancel_);
+    buttonRow_->addWidget(cmdUpdate_);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow_);
     connect(cmdOK_, &QPushButton::clicked, this, &InputFormBase::OnOK);
     connect(cmdCancel_, &QPushButton::clicked, this, &InputFormBase::OnCancel);
     connect(cmdUpdate_, &QPushButton::clicked, this, &InputFormBase::cmdUpdate_Click);
@@ -44,6 +46,13 @@ InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QSt
 
 void InputFormBase::FinishLoad()
 {
+    // The controls were filled and sized while the form was hidden, and hidden widgets do not tell their
+    // layouts: the window takes its size from the hints as they are now.
+    for (QLayout* inner : findChildren<QLayout*>())
+        inner->invalidate();
+    if (QWidget* body = layout()->itemAt(0)->widget())
+        body->updateGeometry();
+    layout()->invalidate();
     cmdUpdate_->setEnabled(false);
     changed_ = false;
     areaChangedAtLoad_ = AreaChanged();
@@ -72,6 +81,9 @@ void InputFormBase::ShowCheckError(QWidget* control, const QString& message, con
 
 bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        FocusAfterBarePress();
     // Keys reach the form first: Esc is キャンセル, and Enter moves on where the form asks for it. A cell
     // editor that is open takes both keys itself before they get here.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -96,6 +108,13 @@ bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void InputFormBase::AddButtonRowCommand(QPushButton* button) { buttonRow_->insertWidget(0, button); }
+
+void InputFormBase::SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls)
+{
+    box->SetErrorSkipControls(errorTip_, controls);
+}
+
 void InputFormBase::SetBody(QWidget* body)
 {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -117,6 +136,13 @@ void InputFormBase::showEvent(QShowEvent* event)
         return;
     editControlsHooked_ = true;
     connect(qApp, &QApplication::focusChanged, this, &InputFormBase::OnFocusChanged);
+    // A minimised MDI child hides the form instead of resizing it; its state change tells.
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        window->installEventFilter(this);
+        connect(window, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+            WindowResized(now & Qt::WindowMinimized);
+        });
+    }
     const auto hook = [this](QWidget* control) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint& at) {
@@ -133,11 +159,42 @@ void InputFormBase::showEvent(QShowEvent* event)
         hook(grid);
 }
 
+void InputFormBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!loaded_)
+        return;
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    WindowResized(window ? window->isMinimized() : isMinimized());
+}
+
+bool InputFormBase::IsActiveForm() const
+{
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return window->mdiArea() && window->mdiArea()->activeSubWindow() == window;
+    return isActiveWindow();
+}
+
+void InputFormBase::WindowResized(bool minimised)
+{
+    if (minimised)
+        host_.SetStatusText(QString());
+    else if (IsActiveForm())
+        ShowFocusHint();
+}
+
+void InputFormBase::FocusAfterBarePress()
+{
+    if (focusedControl_ && focusedControl_->isEnabled() && focusedControl_->isVisible())
+        focusedControl_->setFocus();
+}
+
 void InputFormBase::OnFocusChanged(QWidget* old, QWidget* now)
 {
     (void)old;
     if (!now || !isAncestorOf(now))
         return;
+    focusedControl_ = now;
     if (qobject_cast<platform::FlexGrid*>(now)) {
         host_.SetInputClipBordTimer(false);
         host_.SetGridEditMenus(true);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+class QHBoxLayout;
 class QPushButton;
 
 namespace platform {
 class ErrorTipBox;
-}
+class NumberBox;
+} // namespace platform
 
 namespace common {
 
@@ -100,8 +103,22 @@ protected:
     virtual bool AreaChanged() const { return false; }
     virtual void SetAreaChanged(bool changed) { (void)changed; }
 
+    // The status-bar hint of the focused control (or of the current grid column). It is shown again when
+    // the window is resized or restored while it is the active form; minimising the window clears the text.
+    virtual void ShowFocusHint() {}
+
+    // A press on the bare form gives the focus to its window; the focus goes back to the control that had
+    // it (FocusedControl()).
+    virtual void FocusAfterBarePress();
+    QWidget* FocusedControl() const { return focusedControl_; }
+
+    // The box shows its range error in the form's tip when the user leaves it, except towards controls.
+    void SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls);
+
     // The body of the form goes above the button row.
     void SetBody(QWidget* body);
+    // A command of the form's own at the left end of the button row.
+    void AddButtonRowCommand(QPushButton* button);
     // Ends loading: 更新(&U) off, own flag clear, the area flag remembered for キャンセル, changes handled.
     void FinishLoad();
     // Marks the form as loading (true) again around programmatic rewrites such as unit conversion.
@@ -114,18 +131,22 @@ protected:
 
     // Text fields and grids get the Edit states and the pop-up edit menu of the main window when shown.
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnOK();
     void OnCancel();
     void OnFocusChanged(QWidget* old, QWidget* now);
+    bool IsActiveForm() const;
+    void WindowResized(bool minimised);
 
     InputFormHost& host_;
     QString tag_;
     QPushButton* cmdOK_;
     QPushButton* cmdCancel_;
     QPushButton* cmdUpdate_;
+    QHBoxLayout* buttonRow_;
     platform::ErrorTipBox* errorTip_;
     bool loaded_ = false;
     bool changed_ = false;
@@ -134,6 +155,7 @@ private:
     bool enterMovesFocus_ = false;
     bool cancelIsEscape_ = true;
     bool editControlsHooked_ = false;
+    QPointer<QWidget> focusedControl_;
 };
 
 } // namespace common

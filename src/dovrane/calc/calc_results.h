@@ -202,6 +202,16 @@ struct SoilCementResult
     double Tau2 = 0;
     double Sigma = 0;
     double Outcome = 0;  // 0 pass, 2 shear over, 1 compression over
+    // What the chapter prints: the lateral load ω (kN/m), the clear spans ℓ2 and ℓ3 and the effective
+    // thicknesses (mm), the shear forces and the compression force (N).
+    double Omega = 0;
+    double L2 = 0;
+    double L3 = 0;
+    double De1 = 0;
+    double De2 = 0;
+    double Q1 = 0;
+    double Q2 = 0;
+    double N = 0;
 };
 
 struct LaggingRow

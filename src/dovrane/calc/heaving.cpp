@@ -291,10 +291,15 @@ void CheckHeaving(CalcRun& run)
     } else {
         result.Nb = 9999;
     }
-    if (in.CalcMethod == kMethodBraced && result.Nb > 3.14) {
+    if (in.CalcMethod == kMethodBraced && !StabilityNumberExempts(hv, result)) {
         CircleSearch(run, result);
         RecordCircle(run, result);
     }
+}
+
+bool StabilityNumberExempts(const HeavingInput& in, const HeavingResult& result)
+{
+    return in.HvAntiF && result.Nb <= kStabilityNumberLimit;
 }
 
 }  // namespace dovrane

@@ -33,22 +33,23 @@ void CheckSoilCement(CalcRun& run, double b, double h, double d, double s, doubl
         }
     }
     const double unit = 1000;
-    const double l2 = a * 1000 - b;
-    const double l3 = s;
-    const double de1 = platform::Sqr(d * d / 4 - b * b / 4) + h / 2;
-    const double de2 = platform::Sqr(d * d / 4 - s * s / 4) + h / 2;
-    const double q1 = omega * l2 / 2;
-    const double q2 = omega * l3 / 2;
     SoilCementResult& r = run.r.SoilCement;
     r = {};
-    r.Tau1 = platform::CheckedDivide(q1, unit * de1);
-    r.Tau2 = platform::CheckedDivide(q2, unit * de2);
+    r.Omega = omega;
+    r.L2 = a * 1000 - b;
+    r.L3 = s;
+    r.De1 = platform::Sqr(d * d / 4 - b * b / 4) + h / 2;
+    r.De2 = platform::Sqr(d * d / 4 - s * s / 4) + h / 2;
+    r.Q1 = omega * r.L2 / 2;
+    r.Q2 = omega * r.L3 / 2;
+    r.Tau1 = platform::CheckedDivide(r.Q1, unit * r.De1);
+    r.Tau2 = platform::CheckedDivide(r.Q2, unit * r.De2);
     if (tauA < r.Tau1 || (arrangement == 2 && tauA < r.Tau2)) {
         run.msg.AddCalcMessage(QStringLiteral("ソイルセメントのセン断応力度が許容応力度を越えます。"), kMsgFatal);
         r.Outcome = 2;
     }
-    const double n = omega * l2 / 2;
-    r.Sigma = platform::CheckedDivide(2 * n, unit * b);
+    r.N = omega * r.L2 / 2;
+    r.Sigma = platform::CheckedDivide(2 * r.N, unit * b);
     if (sigmaA < r.Sigma) {
         run.msg.AddCalcMessage(QStringLiteral("ソイルセメントの圧縮応力度が許容応力度を越えます。"), kMsgFatal);
         r.Outcome = 1;

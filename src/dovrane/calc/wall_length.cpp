@@ -1,5 +1,6 @@
 #include "dovrane/calc/wall_length.h"
 
+#include "dovrane/calc/heaving.h"
 #include "platform/vb/numbers.h"
 
 #include <algorithm>
@@ -59,8 +60,8 @@ void DecideWallLength(CalcRun& run)
     }
     const HeavingResult& heave = run.r.Heaving;
     if (in.Heaving.HeavMethod > 0 && d < heave.RequiredTipDepth && heave.RequiredTipDepth < 999) {
-        const bool counts = in.Heaving.HeavMethod == 1 ? (!in.Heaving.HvAntiF || heave.Nb > 3.14)
-                                                        : heave.SupportMoved;
+        const bool counts =
+            in.Heaving.HeavMethod == 1 ? !StabilityNumberExempts(in.Heaving, heave) : heave.SupportMoved;
         if (counts) {
             a = 10;
             d = c = heave.RequiredTipDepth;

@@ -2,6 +2,7 @@
 
 #include "dovrane/calc/hbeam_name.h"
 #include "dovrane/calc/self_supporting_section.h"
+#include "dovrane/report/report_dialect.h"
 #include "platform/canvas/canvas.h"
 #include "platform/vb/format.h"
 #include "report/core/check_line.h"
@@ -37,7 +38,11 @@ QString FullWidthDigits(int n)
 QString CheckLine(const QString& label, const QString& allowableLabel, double value, double allowable,
                   const QString& formats, const QString& unit)
 {
-    static const report::ReportWriter plain;
+    static const report::ReportWriter plain = [] {
+        report::ReportWriter w;
+        w.dialect = ReportMarkupDialect();
+        return w;
+    }();
     return report::FormatCheckLine(plain, 8, label, allowableLabel, value, allowable, formats, unit, false, 0);
 }
 

@@ -4,8 +4,6 @@
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/project.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace dovrane {
 
@@ -45,35 +43,6 @@ void DovraneInputForm::ReshapeOpenForm(const QString& tag, Reshape what) const
 {
     if (auto* form = dynamic_cast<DovraneInputForm*>(Host().FindInputForm(tag)))
         form->EstablishBy(what);
-}
-
-bool DovraneInputForm::ActiveWindow() const
-{
-    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
-    return window && window->mdiArea() && window->mdiArea()->activeSubWindow() == window && !window->isMinimized();
-}
-
-void DovraneInputForm::showEvent(QShowEvent* event)
-{
-    common::InputFormBase::showEvent(event);
-    if (windowStateHooked_)
-        return;
-    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        windowStateHooked_ = true;
-        connect(window, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
-            if (now & Qt::WindowMinimized)
-                Host().SetStatusText(QString());
-            else if (ActiveWindow())
-                ShowFocusedHint();
-        });
-    }
-}
-
-void DovraneInputForm::resizeEvent(QResizeEvent* event)
-{
-    common::InputFormBase::resizeEvent(event);
-    if (ActiveWindow())
-        ShowFocusedHint();
 }
 
 frmMain* DovraneInputForm::Main() const { return dynamic_cast<frmMain*>(&Host()); }

@@ -43,19 +43,11 @@ protected:
     void ShowTip(int mode, QWidget* control, const QString& message);
     // Asks the open window of a key to re-apply its rules.
     void ReshapeOpenForm(const QString& tag, Reshape what) const;
-    // The status hint of the focused control, shown again when the active window is resized or restored;
-    // minimising the window clears the status text. Windows with hints give theirs.
-    virtual void ShowFocusedHint() {}
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
     Project& project_;
 
 private:
-    bool ActiveWindow() const;
-
     ChangeArea area_;
-    bool windowStateHooked_ = false;
 };
 
 // The form of a key, when it is open.

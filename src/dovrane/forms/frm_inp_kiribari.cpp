@@ -94,6 +94,7 @@ void frmInpKiribari::BuildControls()
         SetCellColor();
     };
     rules.hint = [this](int row, int col) { ShowControlHint(row, col); };
+    rules.startOnClick = true;
     // Enter passes the interval after a position; from the over-excavation it goes to the next stage.
     rules.enterTarget = [](int row, int col) {
         if (col < kStrutSpaceCol)
@@ -151,7 +152,7 @@ void frmInpKiribari::EstablishBy(Reshape what)
 
 int frmInpKiribari::faIndex(int row, int col) const { return row * vfaKiribari_->Cols() + col; }
 
-void frmInpKiribari::ShowFocusedHint() { ShowControlHint(vfaKiribari_->Row(), vfaKiribari_->Col()); }
+void frmInpKiribari::ShowFocusHint() { ShowControlHint(vfaKiribari_->Row(), vfaKiribari_->Col()); }
 
 void frmInpKiribari::ShowControlHint(int row, int col)
 {

@@ -38,7 +38,7 @@ public:
     platform::SketchCanvas* picKiribari() const { return picKiribari_; }
 
 protected:
-    void ShowFocusedHint() override;
+    void ShowFocusHint() override;
     bool CheckInput() override;
     void StoreInput() override;
 

@@ -34,7 +34,7 @@ public:
     bool CheckKouzojouken(int mode);
 
 protected:
-    void ShowFocusedHint() override { ShowControlHint(focusWidget()); }
+    void ShowFocusHint() override { ShowControlHint(focusWidget()); }
     bool CheckInput() override { return !CheckKouzojouken(2); }
     void StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,7 +22,7 @@ public:
     bool CheckShokijouken(int mode);
 
 protected:
-    void ShowFocusedHint() override { ShowControlHint(focusWidget()); }
+    void ShowFocusHint() override { ShowControlHint(focusWidget()); }
     bool CheckInput() override { return !CheckShokijouken(2); }
     void StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

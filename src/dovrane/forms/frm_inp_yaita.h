@@ -38,7 +38,7 @@ public:
     bool CheckYaitajouken(int mode);
 
 protected:
-    void ShowFocusedHint() override { ShowControlHint(focusWidget()); }
+    void ShowFocusHint() override { ShowControlHint(focusWidget()); }
     bool CheckInput() override { return !CheckYaitajouken(2); }
     void StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

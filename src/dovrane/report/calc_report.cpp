@@ -96,9 +96,13 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
                 PrintCornerBraceChapter(c, m++);
             }
         }
+        const int infill = c.Braced() ? 94 : 85;
         if (in.WallKind == kWallSoldierPile) {
-            progress.SetCalcProgress(Utf("横矢板計算中...."), 94);
+            progress.SetCalcProgress(Utf("横矢板計算中...."), infill);
             PrintLaggingChapter(c, m++);
+        } else if (in.WallKind == kWallSmw) {
+            progress.SetCalcProgress(Utf("ソイルセメント計算中...."), infill);
+            PrintSoilCementChapter(c, m++);
         }
         progress.SetCalcProgress(Utf("部材リスト作成中...."), 97);
         PrintSteelListChapter(c, m);

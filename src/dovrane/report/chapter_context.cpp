@@ -184,6 +184,25 @@ void ScaleRowsPerPile(std::vector<PressureRow>& rows, double excavation, double 
     }
 }
 
+void DrawQuad(report::ReportWriter& w, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
+              double y3)
+{
+    report::DrawPolyline(w, {x0, x1, x2, x3}, {y0, y1, y2, y3}, 4, 12, -1);
+}
+
+void DrawReferenceActive(report::ReportWriter& w, const std::vector<PressureRow>& rows, double s, double p)
+{
+    report::SetBrush(w, 0, true, -1, -1);
+    report::SetPen(w, 1, 5, 0);
+    for (const PressureRow& row : rows) {
+        if (std::abs(row.TensionTop) < 0.0001 && std::abs(row.TensionBottom) < 0.0001) continue;
+        const double start = row.ActiveLoadedLength == row.Thickness ? 0 : row.ActiveLoadedLength;
+        DrawQuad(w, 0, row.TopDepth() * s, row.TensionTop * p, row.TopDepth() * s, row.TensionBottom * p,
+                 (row.BottomDepth - start) * s, 0, row.BottomDepth * s);
+    }
+    report::SetPen(w, 1, 0, 0);
+}
+
 void PutSpacedValue(report::ReportWriter& w, double x, double y, double value, double& lastY, double gap)
 {
     y = std::max(y, lastY + gap);

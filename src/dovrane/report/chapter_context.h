@@ -76,6 +76,12 @@ double DrawStrutLevels(report::ReportWriter& w, const CalcInput& in, int count, 
 void ScaleRowsPerPile(std::vector<PressureRow>& rows, double excavation, double upper,
                       const std::function<double(const PressureRow&)>& activeBelow,
                       const std::function<double(const PressureRow&)>& passive);
+// A closed quadrilateral in figure millimetres with the current pen and brush.
+void DrawQuad(report::ReportWriter& w, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
+              double y3);
+// The rows' second active pair (the reference pressure of cohesive rows), dotted, at s mm per m and p mm per
+// kN/m²: from the row top down to where the row's active pressure begins.
+void DrawReferenceActive(report::ReportWriter& w, const std::vector<PressureRow>& rows, double s, double p);
 // A value of a diagram written at (x, y) in a box, at least `gap` below the one before (lastY carries it).
 void PutSpacedValue(report::ReportWriter& w, double x, double y, double value, double& lastY, double gap);
 // A diagram point the figures mark: more than a plain grid point and not only a half-support point.
@@ -117,6 +123,7 @@ void PrintWaleChapter(ChapterContext& c, int number);
 void PrintStrutChapter(ChapterContext& c, int number);
 void PrintCornerBraceChapter(ChapterContext& c, int number);
 void PrintLaggingChapter(ChapterContext& c, int number);
+void PrintSoilCementChapter(ChapterContext& c, int number);
 void PrintSteelListChapter(ChapterContext& c, int number);
 // The self-supporting method's own chapters.
 void PrintSelfStandingPressure(ChapterContext& c);

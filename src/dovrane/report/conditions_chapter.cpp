@@ -353,6 +353,98 @@ void PrintSupportBlocks(ChapterContext& c)
     }
 }
 
+// The rows of a two-column candidate list: the left column holds the first half, the odd one included.
+int CandidateRows(int count)
+{
+    return (count - 1) / 2 + 1;
+}
+
+void PrintSheetPileSelection(ChapterContext& c)
+{
+    const std::vector<YaitaSection>& piles = c.in.Candidates.SheetPiles;
+    if (piles.empty()) return;
+    const MemberChoiceGroup& g = c.in.Members.Wall;
+    const int n = static_cast<int>(piles.size());
+    const int rows = CandidateRows(n);
+    c.Reserve(g.SelType == 1 ? 2 : rows + 2);
+    report::PrintRichText(c.w, Utf("\\n     ・ 鋼 矢 板 材 料 指 定  \\;："), 0, 2);
+    if (g.SelType == 1) {
+        static const char* const series[] = {"ＦＳＰ", "ＮＳＰ", "ＬＳＰ"};
+        QStringList chosen;
+        for (size_t k = 0; k < 3; ++k) {
+            if (g.Kind[k]) chosen << Utf(series[k]);
+        }
+        c.Line(Utf("  自動選定  (") + chosen.join(QStringLiteral(" & ")) + Utf("シリーズ)"), 0);
+        return;
+    }
+    c.Line(Utf("  指定材料からの選択"), 0);
+    const auto entry = [&](int i) { return Fmt(i + 1, "[#0] ") + piles[static_cast<size_t>(i)].Name; };
+    for (int i = 0; i < rows; ++i) {
+        c.Line(entry(i) + (i + rows < n ? QStringLiteral("\t\t") + entry(i + rows) : QString()), 36);
+    }
+}
+
+// The material lines of one H-section group: automatic by series, or the listed sections in two columns
+// with a mark on a section of the other material than the group's.
+void PrintMaterialSelection(ChapterContext& c, const QString& label, std::int16_t leaseKind, std::int16_t selectionMode,
+                            const std::array<std::int16_t, 3>& seriesFlags, const std::vector<HBeamSection>& candidates)
+{
+    if (candidates.empty()) return;
+    const int n = static_cast<int>(candidates.size());
+    const int rows = CandidateRows(n);
+    const bool lease = leaseKind == 2;
+    c.Reserve(selectionMode == 1 ? 2 : rows + 2);
+    report::PrintRichText(c.w, QStringLiteral("\\n     ") + label + QStringLiteral("\\;："), 0, 2);
+    if (selectionMode == 1) {
+        static const char* const series[] = {"広", "中", "細"};
+        QString chosen;
+        for (size_t k = 0; k < 3; ++k) {
+            if (seriesFlags[k]) chosen += Utf(series[k]);
+        }
+        const bool all = seriesFlags[0] && seriesFlags[1] && seriesFlags[2];
+        c.Line(Utf("  自動選定") + (lease ? Utf("  (リース材)／") : Utf("  (生材)／")) +
+                   (all ? Utf("(広中細幅全系列)") : u'(' + chosen + Utf("幅系列)")),
+               0);
+        return;
+    }
+    c.Line(Utf("  指定材料からの選択") + (lease ? Utf("  (リース材)") : Utf("  (生材)")), 0);
+    // The left column pads its mark to one width so that the tabs find the same stop on every row.
+    const auto entry = [&](int i, bool padded) {
+        const HBeamSection& h = candidates[static_cast<size_t>(i)];
+        QString mark;
+        if (lease && h.kind == QStringLiteral("T")) {
+            mark = Utf("\\U（生材）%U") + (padded ? QString(6, u' ') : QString());
+        } else if (!lease && h.kind == QStringLiteral("R")) {
+            mark = Utf("\\U（リース材）%U") + (padded ? QString(4, u' ') : QString());
+        } else if (padded) {
+            mark = QString(10, u' ');
+        }
+        return Fmt(i + 1, "[#0]  H-") + Fmt(h.h, "##0") + Utf("×") + Fmt(h.b, "##0") + mark;
+    };
+    for (int i = 0; i < rows; ++i) {
+        c.Line(entry(i, true) + (i + rows < n ? QStringLiteral("\t\t") + entry(i + rows, false) : QString()), 36);
+    }
+}
+
+void PrintMaterialBlocks(ChapterContext& c)
+{
+    const CalcInput& in = c.in;
+    const MemberChoice& m = in.Members;
+    if (in.WallKind == kWallSheetPile) {
+        PrintSheetPileSelection(c);
+    } else {
+        PrintMaterialSelection(c, in.WallKind == kWallSmw ? Utf("・ 芯 材 材 料 指 定 　   ") : Utf("・ 土 留 杭 材 料 指 定   "),
+                               1, m.Wall.SelType, m.Wall.Kind, in.Candidates.HBeams);
+    }
+    if (!c.Braced()) return;
+    PrintMaterialSelection(c, Utf("・ 腹 起 し 材 料 指 定   "), m.Wale.Material, m.Wale.SelType, m.Wale.Kind,
+                           in.Supports.Wales);
+    PrintMaterialSelection(c, Utf("・ 切 梁 材 料 指 定      "), m.Strut.Material, m.Strut.SelType, m.Strut.Kind,
+                           in.Supports.Struts);
+    PrintMaterialSelection(c, Utf("・ 火 打 材 料 指 定      "), m.CornerBrace.Material, m.CornerBrace.SelType,
+                           m.CornerBrace.Kind, in.Supports.CornerBraces);
+}
+
 void PrintItemBlocks(ChapterContext& c)
 {
     const CalcInput& in = c.in;
@@ -423,6 +515,7 @@ void PrintItemBlocks(ChapterContext& c)
     } else if (in.WallKind == kWallSmw) {
         const SmwInput& m = in.Smw;
         c.Reserve(6);
+        c.Blank();
         c.Line(Utf("・ 削　　孔　　径    \\;：  ") + Fmt(m.SMWSakkouKei, "#####0  ㎜"));
         c.Line(Utf("・ 芯　材　間　隔    \\;：  ") + Fmt(m.CoreSpacing, "###0.000  ") +
                (m.SMWWari == 2 ? Utf("\\Z08･･･ 芯材隔孔設置%Z") : Utf("\\Z08･･･ 芯材全孔設置%Z")));
@@ -451,6 +544,7 @@ void PrintDesignConditions(ChapterContext& c)
     PrintSectionDecision(c);
     PrintStabilityBlocks(c);
     if (c.Braced()) PrintSupportBlocks(c);
+    PrintMaterialBlocks(c);
 }
 
 }  // namespace dovrane

@@ -1,5 +1,7 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "dovrane/calc/depth_list.h"
+#include "dovrane/calc/design_pressure.h"
 #include "platform/canvas/canvas.h"
 #include "report/core/check_line.h"
 #include "report/core/report_figures.h"
@@ -18,19 +20,162 @@ QString LoadSuffix(std::int16_t wallKind)
     return wallKind == kWallSheetPile ? QStringLiteral("/m") : Utf("/\\L本%L");
 }
 
+// Where the displacement figures stand: the spacing dimensions at xL, the depth labels from xM.
+constexpr double kFigureLeft = -40 - kFigureOffset;
+constexpr double kLabelColumn = 50 + kFigureOffset;
+constexpr double kFigureRight = kLabelColumn + 15;
+
+// Whether a point of the diagram is worth naming down to the half-virtual-support point: a kind other than
+// a grid point or the maximum moment alone, with loading unless it is a zero point, above the ground (when
+// such points are shown) or the half support itself. Each label stands at least 1.69 mm below the last.
+bool NamedPoint(const DiagramPoint& p, double halfDepth, bool aboveGround)
+{
+    const std::int16_t ignored = static_cast<std::int16_t>(BitValue(kPointGrid) | BitValue(kPointMaxMoment));
+    if (p.Depth > halfDepth + 0.0005) return false;
+    if (std::abs(p.Depth) < 0.0001 || (p.Depth < 0 && !aboveGround)) return false;
+    if ((p.Kinds & ~ignored) == 0) return false;
+    const bool half = IsFlagBitSet(p.Kinds, kPointHalfSupport, 0);
+    const bool keep = IsFlagBitSet(p.Kinds, kPointZero, 0) || p.Depth < 0 || half;
+    if (p.LoadingAbove + p.LoadingBelow < 0.0001 && !keep) return false;
+    return half || !(halfDepth - p.Depth > 0 && halfDepth - p.Depth < 0.0005);
+}
+
+void DrawDepthLabels(report::ReportWriter& w, const std::vector<DiagramPoint>& points, double s, double halfDepth,
+                     bool aboveGround)
+{
+    double labelY = -1e9;
+    report::SetPen(w, 1, 0, 0);
+    for (const DiagramPoint& p : points) {
+        if (!NamedPoint(p, halfDepth, aboveGround)) continue;
+        const double y = p.Depth * s;
+        labelY = std::max(y, labelY + 1.69);
+        report::PenPlot(w, kLabelColumn - 2, y, 1);
+        report::PenPlot(w, kLabelColumn, y, 2);
+        report::PenPlot(w, kLabelColumn + 1, labelY, 2);
+        report::DrawTextAt(w, kLabelColumn + 1.5, labelY, Fmt(-p.Depth, "GL+#0.000;GL-#0.000"), 110, false, -1);
+    }
+}
+
+// The lower support of the deflected wall at (x, y): a spring of ten zigzag strokes towards the
+// excavation with an arrow pressing on it.
+void DrawSupportSpring(report::ReportWriter& w, double x, double y)
+{
+    std::vector<double> xs{x};
+    std::vector<double> ys{y};
+    for (int i = 1; i <= 10; ++i) {
+        xs.push_back(x - 0.8 * i);
+        ys.push_back(i == 10 ? y : y + (i % 2 == 1 ? -0.8 : 0.8));
+    }
+    report::SetPen(w, 1, 0, 12);
+    report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, 12);
+    report::SetPen(w, 1, 0, 0);
+    report::DrawArrow(w, x - 13, y, x - 8.5, y, 2, 0);
+}
+
+// The virtual support: its mark and its name.
+void DrawVirtualSupport(report::ReportWriter& w, double y)
+{
+    report::SetBrush(w, 1, true, 81, 83);
+    report::DrawStrutMark(w, -0.3, y, 1, 0, 81, 3);
+    report::SetBrush(w, 0, true, -1, -1);
+    report::DrawTextAt(w, -7, y + 0.4, Utf("仮想支持点"), 80, false, -1);
+}
+
+// The excavation level at depth H with its hatch and level, the last strut's spacing to it at xL + 5.
+void DrawExcavationLevel(report::ReportWriter& w, double H, double s, double previous)
+{
+    const double yH = H * s;
+    report::SetPen(w, 3, 0, 81);
+    report::PenPlot(w, -7, 0, 1);
+    report::PenPlot(w, kFigureLeft, 0, 2);
+    report::PenPlot(w, 0, yH, 1);
+    report::PenPlot(w, kFigureLeft, yH, 2);
+    report::SetPen(w, 1, 0, 0);
+    DrawDepthDimension(w, kFigureLeft + 5, previous * s, yH, H - previous, (previous * s + yH) / 2, 31);
+    report::DrawTextAt(w, kFigureLeft + 10, yH, Fmt(-H, "GL+#0.000;GL-#0.000"), 0, false, -1);
+    report::SetPen(w, 1, 0, 81);
+    report::DrawGroundHatch(w, kFigureLeft + 7, yH, 4, 0.6);
+    report::SetPen(w, 1, 0, 0);
+}
+
+// The design pressure of the last stage from the first strut down to the half-virtual-support point at
+// p mm per kN/m: the net loading outline with its values at the named points (times the width factor,
+// the first strut's too), the active pressure
+// dotted, and where they act the earth and water, and earth, surcharge and water pressure lines.
+void DrawDesignPressure(ChapterContext& c, double a1, double half, double s, double p)
+{
+    report::ReportWriter& w = c.w;
+    const CalcInput& in = c.in;
+    if (c.r.StagePressures.empty()) return;
+    std::vector<const DiagramPoint*> pts;
+    for (const DiagramPoint& d : c.r.StagePressures.back().Diagram) {
+        if (d.Depth >= a1 - 0.0005 && d.Depth <= half + 0.0005) pts.push_back(&d);
+    }
+    if (pts.size() < 2) return;
+    const auto line = [&](double (*above)(const DiagramPoint&), double (*below)(const DiagramPoint&), double from,
+                          int style, int colour) {
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (const DiagramPoint* d : pts) {
+            if (d->Depth < from - 0.0005) continue;
+            if (!xs.empty()) {
+                xs.push_back(above(*d) * p);
+                ys.push_back(d->Depth * s);
+            }
+            xs.push_back(below(*d) * p);
+            ys.push_back(d->Depth * s);
+        }
+        if (xs.size() < 2) return;
+        report::SetPen(w, 1, style, colour);
+        report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, colour);
+    };
+    line([](const DiagramPoint& d) { return d.LoadingAbove; }, [](const DiagramPoint& d) { return d.LoadingBelow; }, a1,
+         0, 18);
+    line([](const DiagramPoint& d) { return d.ActiveAbove; }, [](const DiagramPoint& d) { return d.ActiveBelow; }, a1,
+         5, 18);
+    if (in.DesignStandard != 1 && in.Structure.WaterAboveBottom) {
+        line([](const DiagramPoint& d) { return d.ActiveAbove + d.WaterAbove; },
+             [](const DiagramPoint& d) { return d.ActiveBelow + d.WaterBelow; }, in.Structure.SuiiH, 2, 9);
+    }
+    if (in.Surcharge.SurchargeKind == 2 || in.Surcharge.SurchargeKind == 3) {
+        line([](const DiagramPoint& d) { return d.ActiveAbove + d.SurchargeAbove + d.WaterAbove; },
+             [](const DiagramPoint& d) { return d.ActiveBelow + d.SurchargeBelow + d.WaterBelow; }, a1, 2, 13);
+    }
+    report::SetPen(w, 1, 0, 0);
+    const double factor = c.r.Displacement.WidthFactor > 0 ? c.r.Displacement.WidthFactor : 1;
+    double lastY = -1e9;
+    const auto put = [&](double value, double y, int anchor, double gap) {
+        if (value < 0.005) return;
+        y = std::max(y, lastY + gap);
+        report::DrawTextAt(w, value * p + 1.5, y, Fmt(value * factor, "###0.00").trimmed(), anchor, true, -1);
+        lastY = y;
+    };
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const DiagramPoint& d = *pts[i];
+        if (i > 0 && !NamedPoint(d, half, true)) continue;
+        const double y = d.Depth * s;
+        if (i > 0 && std::abs(d.LoadingAbove - d.LoadingBelow) > 0.0001) {
+            put(d.LoadingAbove, y, 100, 2.54);
+            put(d.LoadingBelow, y, 120, 2.54);
+        } else {
+            put(i > 0 ? d.LoadingAbove : d.LoadingBelow, y, 110, 1.27);
+        }
+    }
+}
+
 void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2)
 {
     report::ReportWriter& w = c.w;
     const CalcInput& in = c.in;
     const DisplacementResult& d = c.r.Displacement;
-    const double s = c.r.Embedment.VerticalScale;
+    const double s = c.r.Embedment.VerticalScaleSurcharge;
     const double H = st.StageExcavationDepth;
     const double hk = st.VirtualSupportDepth;
     const double a1 = in.StrutLevels.empty() ? 0 : in.StrutLevels.front().Depth;
     const double p = c.r.Embedment.MaxDesignPressure > 0 ? 20 / c.r.Embedment.MaxDesignPressure : 0;
-    const double xL = -40 - kFigureOffset;
-    const double xM = 50 + kFigureOffset;
-    const double xR = xM + 15;
+    const double xL = kFigureLeft;
+    const double xM = kLabelColumn;
+    const double xR = kFigureRight;
     const double yv = (H + hk) * s;
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 10) - xL, 12, 1);
 
@@ -47,6 +192,7 @@ void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2
     report::DrawPolyline(w, {0, width, width, 0}, {a1 * s, a1 * s, (H + hk2) * s, (H + hk2) * s}, 4, 12, 18);
     report::SetBrush(w, 0, true, -1, -1);
     report::SetPen(w, 1, 0, 0);
+    DrawDesignPressure(c, a1, H + hk2, s, p);
     report::DrawTextAt(w, width + 1.5, (a1 + H + hk2) / 2 * s,
                        Utf("q\\La%l＝") + Fmt(d.q * 0.1, "###0.00").trimmed() + Utf("\\_10kN/m") + LoadSuffix(in.WallKind),
                        110, true, -1);
@@ -57,27 +203,15 @@ void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2
     // Struts, the excavation level and the virtual support.
     const double previous = DrawStrutLevels(w, in, in.StageCount(), s, xL + 5, xL + 4, 4.5, 3,
                                             [&w](int) { report::SetBrush(w, 1, true, 12, -1); });
+    DrawExcavationLevel(w, H, s, previous);
     const double yH = H * s;
-    report::SetPen(w, 3, 0, 81);
-    report::PenPlot(w, -7, 0, 1);
-    report::PenPlot(w, xL, 0, 2);
-    report::PenPlot(w, 0, yH, 1);
-    report::PenPlot(w, xL, yH, 2);
-    report::SetPen(w, 1, 0, 0);
-    DrawDepthDimension(w, xL + 5, previous * s, yH, H - previous, (previous * s + yH) / 2, 31);
-    report::DrawTextAt(w, xL + 10, yH, Fmt(-H, "GL+#0.000;GL-#0.000"), 0, false, -1);
-    report::SetPen(w, 1, 0, 81);
-    report::DrawGroundHatch(w, xL + 7, yH, 4, 0.6);
-    report::SetPen(w, 1, 0, 0);
     if (hk2 > 0.0001) {
         DrawDepthDimension(w, xL + 5, yH, (H + hk2) * s, hk2, (yH + (H + hk2) * s) / 2, 31);
         DrawDepthDimension(w, xL + 5, (H + hk2) * s, yv, hk - hk2, ((H + hk2) * s + yv) / 2, 61);
-        report::SetBrush(w, 1, true, 81, 83);
-        report::DrawStrutMark(w, -0.3, yv, 1, 0, 81, 3);
-        report::SetBrush(w, 0, true, -1, -1);
-        report::DrawTextAt(w, -7, yv + 0.4, Utf("仮想支持点"), 80, false, -1);
+        DrawVirtualSupport(w, yv);
         DrawDepthDimension(w, xL, a1 * s, (H + hk2) * s, d.L / 100, (a1 * s + (H + hk2) * s) / 2, 31);
     }
+    if (!c.r.StagePressures.empty()) DrawDepthLabels(w, c.r.StagePressures.back().Diagram, s, H + hk2, true);
 
     // The deflected wall: a simple-beam curve from the first strut to the displaced lower support.
     const double shift = std::clamp(d.TwoDelta2 / 2 * 0.2, 1.2, 20.2);
@@ -93,6 +227,7 @@ void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2
         report::SetPen(w, 1, 3, 12);
         report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, 12);
         report::SetPen(w, 1, 0, 0);
+        DrawSupportSpring(w, xs.back(), ys.back());
     }
     report::EndFigure(w, 0, yv + 8);
 }
@@ -111,7 +246,7 @@ void PrintBracedDisplacement(ChapterContext& c)
     const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
     const bool fromEo = in.Wall.KhKind == 2;
     const std::int16_t standard = in.DesignStandard;
-    const double s = c.r.Embedment.VerticalScale;
+    const double s = c.r.Embedment.VerticalScaleSurcharge;
     if (H + hk > 98.9) {
         c.Reserve(5);
     } else {
@@ -201,6 +336,107 @@ void PrintBracedDisplacement(ChapterContext& c)
 
 namespace dovrane {
 
+namespace {
+
+// The sequential figure starts this far below the line and takes this much besides the wall's depth, mm.
+constexpr double kSequentialFigureTop = 12;
+constexpr double kSequentialFigureMargins = 20;
+
+// The wall displaced stage by stage: each stage's deflection from its strut down to its evaluated point,
+// the excavation steps, and every step's displacement dimensioned at its level.
+void DrawSequentialFigure(ChapterContext& c)
+{
+    report::ReportWriter& w = c.w;
+    const CalcInput& in = c.in;
+    const std::vector<SequentialDisplacementRow>& rows = c.r.SequentialRows;
+    const StageResult& last = c.r.Stages.back();
+    const int n = std::min<int>({in.StageCount(), static_cast<int>(rows.size()) - 1,
+                                 static_cast<int>(in.StrutLevels.size())});
+    if (n < 1) return;
+    const double s = c.r.Embedment.VerticalScale;
+    const double H = last.StageExcavationDepth;
+    const double hk = last.VirtualSupportDepth;
+    const double hk2 = std::round(hk / 2 * 1000) / 1000;
+    const double yv = (H + hk) * s;
+    double largest = rows.front().Values[3];
+    for (size_t k = 1; k < rows.size(); ++k) largest = std::max(largest, rows[k].Values[2]);
+    const double j = largest > 0 && 0.2 * largest < 5 ? 5 / largest : 0.2;
+
+    report::BeginFigure(w, report::FigureLeftOffset(w, kFigureLeft, kFigureRight, 10) - kFigureLeft,
+                        kSequentialFigureTop, 1);
+    report::SetPen(w, 5, 0, 12);
+    report::PenPlot(w, 0, 0, 1);
+    report::PenPlot(w, 0, yv, 2);
+    DrawGroundSurface(w, kFigureRight + 5, kLabelColumn - 11, 3, true);
+    if (in.Structure.SuiiFlag && in.Structure.SuiiH <= H + hk) {
+        DrawWaterLevelLine(w, in.Structure.SuiiH * s, kLabelColumn - 20, kLabelColumn - 10, kLabelColumn - 15);
+    }
+    const double previous = DrawStrutLevels(w, in, in.StageCount(), s, kFigureLeft + 5, kFigureLeft + 4, 4.5, 3,
+                                            [&w](int) { report::SetBrush(w, 1, true, 12, -1); });
+    // Each excavation step below its strut.
+    for (int k = 1; k <= n; ++k) {
+        const StrutLevel& level = in.StrutLevels[static_cast<size_t>(k - 1)];
+        if (level.Space < 0.0001) continue;
+        const double x = kFigureLeft + 15;
+        DrawDepthDimension(w, x, level.Depth * s, (level.Depth + level.Space) * s, level.Space,
+                           (level.Depth + level.Space / 2) * s, 31);
+        report::SetPen(w, 1, 0, 81);
+        report::DrawGroundHatch(w, x - 2, (level.Depth + level.Space) * s, 2, 0.6);
+        report::SetPen(w, 1, 0, 0);
+    }
+    // The last stage's evaluated point.
+    const double lastStrut = in.StrutLevels[static_cast<size_t>(n - 1)].Depth;
+    const double g = rows[static_cast<size_t>(n)].Values[3];
+    DrawDepthDimension(w, kFigureLeft + 10, lastStrut * s, (lastStrut + g) * s, g, (lastStrut + g / 2) * s, 31);
+    DrawExcavationLevel(w, H, s, previous);
+    DrawVirtualSupport(w, yv);
+    if (!c.r.StagePressures.empty()) DrawDepthLabels(w, c.r.StagePressures.back().Diagram, s, H + hk2, false);
+
+    // The deflected line and the displacement of every step at its level.
+    std::vector<double> xs{-j * rows.front().Values[3]};
+    std::vector<double> ys{0};
+    struct Mark {
+        double depth;
+        double displacement;
+    };
+    std::vector<Mark> marks{{0, rows.front().Values[3]}};
+    for (int k = 1; k <= n; ++k) {
+        const double a = in.StrutLevels[static_cast<size_t>(k - 1)].Depth;
+        const SequentialDisplacementRow& row = rows[static_cast<size_t>(k)];
+        const double above = rows[static_cast<size_t>(k - 1)].Values[2];
+        const double gk = row.Values[3];
+        const double span = row.Values[1] / 100;
+        marks.push_back({a, above});
+        for (double x = 0; gk > 0 && x <= gk + 1e-9; x += 0.2) {
+            const double xi = x / gk;
+            const double shape = xi - 2 * xi * xi * xi + xi * xi * xi * xi;
+            const double bending = span > 0 ? row.Values[4] * shape * gk / span / 4 : 0;
+            xs.push_back(-j * (bending + above + (row.Values[2] - above) * xi));
+            ys.push_back((a + x) * s);
+        }
+    }
+    marks.push_back({lastStrut + g, rows[static_cast<size_t>(n)].Values[2]});
+    xs.push_back(-j * rows.front().Values[4]);
+    ys.push_back((H + hk2) * s);
+    const double springX = xs.back();
+    xs.push_back(0);
+    ys.push_back(yv);
+    report::SetPen(w, 1, 3, 12);
+    report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, 12);
+    report::SetPen(w, 1, 0, 0);
+    DrawSupportSpring(w, springX, (H + hk2) * s);
+    for (size_t k = 0; k < marks.size(); ++k) {
+        const double y = marks[k].depth * s;
+        const double x = -j * marks[k].displacement;
+        report::DrawArrow(w, x, y, 0, y, 0, 0);
+        const QString name = Utf("δ\\L") + QString::number(k) + QStringLiteral("%L");
+        report::DrawTextAt(w, std::min(x, 0.0) - 1, y, name, 170, true, -1);
+    }
+    report::EndFigure(w, 0, yv + kSequentialFigureMargins - kSequentialFigureTop);
+}
+
+}  // namespace
+
 void PrintSequentialDisplacement(ChapterContext& c)
 {
     report::ReportWriter& w = c.w;
@@ -212,13 +448,21 @@ void PrintSequentialDisplacement(ChapterContext& c)
     const bool fromEo = in.Wall.KhKind == 2;
     const bool eoColumns = fromEo && c.opt.EoType != 1;
     const bool eta = in.DesignStandard == 2 || in.DesignStandard == 6;
+    const double depth = last.StageExcavationDepth + last.VirtualSupportDepth;
+    const bool balanced = depth <= 98.9 && !r.SequentialRows.empty();
     c.Reserve(0);
+    // The figure's height counts on the page with the heading, so that the next block knows where the page
+    // ends and the heading stays with the figure.
+    if (balanced) {
+        c.Reserve(std::ceil((depth * r.Embedment.VerticalScale + kSequentialFigureMargins) / w.LinePitchMm) + 3);
+    }
     c.Blank();
     report::PrintHeading(w, Utf("５-2 逐次計算法による変位"), 1, 3, 0);
-    if (last.StageExcavationDepth + last.VirtualSupportDepth > 98.9 || r.SequentialRows.empty()) {
+    if (!balanced) {
         c.Line(Utf("\\C04*** 釣り合い点が求まりませんでした ***%C\\n"), 5);
         return;
     }
+    DrawSequentialFigure(c);
 
     // The derivation.
     c.Reserve(!fromEo ? 6 : (in.DesignStandard == 2 ? (c.opt.EoType == 1 ? 11 : 10) : (c.opt.EoType == 1 ? 9 : 8)) + (both ? 1 : 0));

@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "dovrane/calc/heaving.h"
 #include "platform/canvas/canvas.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
@@ -14,7 +15,6 @@
 namespace dovrane {
 namespace {
 
-constexpr double kStabilityLimit = 3.14;
 constexpr double kFsScale = 10;  // mm per unit of safety factor
 
 QString Check(const ChapterContext& c, int mode, double value, double limit, const char* format)
@@ -46,13 +46,15 @@ void PrintStabilityNumberCheck(ChapterContext& c, const QString& title)
     const bool withQ = in.DesignStandard != 2 && UniformSurcharge(in);
     const double q = in.Surcharge.JousaiW;
     const double H = in.Structure.Depth;
-    c.Reserve((withQ ? 11 : 10) + (h.Nb < kStabilityLimit ? 3 : 0));
+    const bool exempt = StabilityNumberExempts(in.Heaving, h);
+    c.Reserve((withQ ? 11 : 10) + (exempt ? 3 : 0));
     c.Blank();
     report::PrintHeading(c.w, title, 0, 3, 0);
     c.Line(Utf("\\F1\\C19(1) 安定数の照査%C%F"), 2);
     report::AdvanceLines(c.w, 1);
     c.Line(Utf("Ｎb ＝ \\/\\Eγ%EＨ") + (withQ ? Utf("＋ｑ") : QString()) + Utf("~ｃ%/＝ ") +
-               (h.NbCohesion > 0.0001 ? Check(c, 3, h.Nb, kStabilityLimit, " 0.00") : Utf(" ∞ > 3.14 \\D\\C04out%C%D")),
+               (h.NbCohesion > 0.0001 ? Check(c, 3, h.Nb, kStabilityNumberLimit, " 0.00")
+                                      : Utf(" ∞ > 3.14 \\D\\C04out%C%D")),
            8);
     report::AdvanceLines(c.w, 1);
     const double gamma = platform::CheckedDivide(h.Overburden, H);
@@ -70,7 +72,7 @@ void PrintStabilityNumberCheck(ChapterContext& c, const QString& title)
                                      : Utf("ｃ  \\;：掘削底面付近の地盤の粘着力 ＝ ")) +
                Fmt(h.NbCohesion, "####0") + Utf("    kN/m\\U2%U") + c.Old(h.NbCohesion, "0.0", " tf/m\\U2%U", 1),
            18);
-    if (h.Nb < kStabilityLimit) {
+    if (exempt) {
         c.Blank();
         c.Line(Utf("したがって、ヒービングに対しては検討を省略する。\\n"), 8);
     }
@@ -467,7 +469,7 @@ void PrintHeavingCheck(ChapterContext& c, int number)
     double base = 3;
     if (in.Heaving.HvAntiF) {
         PrintStabilityNumberCheck(c, title);
-        if (h.Nb < kStabilityLimit) return;
+        if (StabilityNumberExempts(in.Heaving, h)) return;
         if (c.Braced()) c.Line(Utf("\\n  \\F1\\C19(2) ヒービングのの照査%C%F\\n"), 0);
         base = 2;
     }

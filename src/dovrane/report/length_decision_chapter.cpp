@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "dovrane/calc/heaving.h"
 #include "platform/canvas/canvas.h"
 #include "report/core/report_layout.h"
 #include "report/core/rich_text.h"
@@ -59,7 +60,7 @@ void PrintLengthDecision(ChapterContext& c, int number)
         body << name + u'|' + LengthCells(st.RequiredEmbedment, st.StageExcavationDepth + st.RequiredEmbedment);
     }
     const double H = in.Structure.Depth;
-    const bool omitted = in.Heaving.HvAntiF && r.Heaving.Nb < 3.14;
+    const bool omitted = StabilityNumberExempts(in.Heaving, r.Heaving);
     if (in.Heaving.HeavMethod == 1 && !omitted) {
         const double t = r.Heaving.RequiredTipDepth;
         body << Utf("ヒービング|") + LengthCells(t - H, t);

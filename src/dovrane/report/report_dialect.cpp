@@ -10,6 +10,7 @@ report::MarkupDialect ReportMarkupDialect()
     d.raiseArgWidth = 3;
     d.strikeOut = false;
     d.subscriptXSign = -1.0;
+    d.trimAllowableFormat = true;
     d.colorByIndex = ReportPaletteColor;
     return d;
 }

@@ -118,11 +118,6 @@ void FillSide(ChapterContext& c, int colour, int fill)
     else report::SetBrush(c.w, -5, true, colour, -1);
 }
 
-void Quad(report::ReportWriter& w, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
-{
-    report::DrawPolyline(w, {x0, x1, x2, x3}, {y0, y1, y2, y3}, 4, 12, -1);
-}
-
 // The levels of the rows' bottoms and of their inner pressure starts, labelled at least 3.38 mm apart.
 void DrawRowLevels(report::ReportWriter& w, const std::vector<PressureRow>& rows, double sd, double xEnd)
 {
@@ -217,7 +212,7 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
         if (drawn) {
             FillSide(c, 18, 24);
             report::SetPen(w, 1, 0, 18);
-            Quad(w, 0, y0, row.ActiveTop * sp, y0, row.ActiveBottom * sp, y1, 0, y1);
+            DrawQuad(w, 0, y0, row.ActiveTop * sp, y0, row.ActiveBottom * sp, y1, 0, y1);
             report::SetBrush(w, 0, true, -1, -1);
             report::SetPen(w, 1, 0, 0);
         }
@@ -238,7 +233,7 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
             const double y1 = row.BottomDepth * sd;
             FillSide(c, 22, 24);
             report::SetPen(w, 1, 0, 22);
-            Quad(w, 0, y0, -row.PassiveTop * sp, y0, -row.PassiveBottom * sp, y1, 0, y1);
+            DrawQuad(w, 0, y0, -row.PassiveTop * sp, y0, -row.PassiveBottom * sp, y1, 0, y1);
             report::SetBrush(w, 0, true, -1, -1);
             report::SetPen(w, 1, 0, 0);
             passive.Row(row.PassiveTop, row.PassiveBottom, y0, y1, true);
@@ -249,16 +244,7 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
         report::DrawTextAt(w, 0, yZ, Utf("ｏ"), 60, false, -1);
     }
 
-    // The reference active pressure, dotted.
-    report::SetPen(w, 1, 5, 0);
-    for (const PressureRow& row : rows) {
-        if (std::abs(row.TensionTop) < 0.0001 && std::abs(row.TensionBottom) < 0.0001) continue;
-        const double a = row.ActiveLoadedLength == row.Thickness ? 0 : row.ActiveLoadedLength;
-        report::DrawPolyline(w, {0, row.TensionTop * sp, row.TensionBottom * sp, 0},
-                             {row.TopDepth() * sd, row.TopDepth() * sd, (row.BottomDepth - a) * sd, row.BottomDepth * sd},
-                             4, 12, 0);
-    }
-    report::SetPen(w, 1, 0, 0);
+    DrawReferenceActive(w, rows, sd, sp);
 
     // Water level and water pressure.
     if (in.Structure.SuiiFlag) {
@@ -284,7 +270,7 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
                         report::PenPlot(w, xA, previousY, 1);
                         report::PenPlot(w, xA, y1, 2);
                     } else {
-                        Quad(w, xA, previousY, xA, y1, xA + row.WaterPressure * sp, y1, xA + previousPw * sp, previousY);
+                        DrawQuad(w, xA, previousY, xA, y1, xA + row.WaterPressure * sp, y1, xA + previousPw * sp, previousY);
                     }
                     report::SetBrush(w, 0, true, -1, -1);
                     report::SetPen(w, 1, 0, 0);
@@ -584,7 +570,7 @@ void PrintAdditionalEmbedment(ChapterContext& c)
             if (row.TopDepth() < zo - 0.0001) report::SetBrush(w, 0, true, 22, -1);
             else FillSide(c, 22, 24);
             report::SetPen(w, 1, 0, 22);
-            Quad(w, 0, y0, top * F, y0, bottom * F, y1, 0, y1);
+            DrawQuad(w, 0, y0, top * F, y0, bottom * F, y1, 0, y1);
             report::SetBrush(w, 0, true, -1, -1);
             report::SetPen(w, 1, 0, 0);
         }
@@ -605,7 +591,7 @@ void PrintAdditionalEmbedment(ChapterContext& c)
         const double y1 = row.BottomDepth * sd;
         FillSide(c, 18, 24);
         report::SetPen(w, 1, 0, 18);
-        Quad(w, 0, y0, -top * G, y0, -bottom * G, y1, 0, y1);
+        DrawQuad(w, 0, y0, -top * G, y0, -bottom * G, y1, 0, y1);
         report::SetBrush(w, 0, true, -1, -1);
         report::SetPen(w, 1, 0, 0);
         active.Row(top, bottom, y0, y1, true);

@@ -48,12 +48,6 @@ private:
     double lastY_ = -1e9;
 };
 
-void DrawQuad(report::ReportWriter& w, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
-              double y3)
-{
-    report::DrawPolyline(w, {x0, x1, x2, x3}, {y0, y1, y2, y3}, 4, 12, -1);
-}
-
 // The stage's pressure diagram; returns the figure height in mm.
 void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const std::vector<PressureRow>& rows)
 {
@@ -177,6 +171,8 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     hf = std::max(hf, passive.LastY() + 1);
     report::DrawTextAt(w, 1, hf, Utf("《主働土圧》"), 120, false, 18);
     report::DrawTextAt(w, -1, hf, Utf("《受働土圧》"), 180, false, 22);
+
+    DrawReferenceActive(w, rows, s, p);
 
     // Water level and the water pressure acting apart from the earth pressure.
     if (hw < st.BalanceDepth) {

@@ -202,10 +202,12 @@ void frmMain::ConnectCommands()
         if (ShellInputForm* form = FormByTag(kFukkoTag))
             form->FukkoOnOff(false);
     });
-    for (int i = 0; i < 6; ++i)
-        On(QStringLiteral("mnuPopupFukkoType(%1)").arg(i), [this, i] {
-            if (ShellInputForm* form = FormByTag(kFukkoTag))
-                form->FukkoTypeChange(i + 1);
+    // The kind items carry their deck-plate kind; the deck form adds items for kinds beyond the six.
+    if (QMenu* deck = PopupMenu(QStringLiteral("mnuPopupFukko")))
+        connect(deck, &QMenu::triggered, this, [this](QAction* item) {
+            ShellInputForm* form = FormByTag(kFukkoTag);
+            if (form && item->objectName().startsWith(QLatin1String("mnuPopupFukkoType(")))
+                form->FukkoTypeChange(item->data().toInt());
         });
 
     // Toolbar buttons repeat their menu items.

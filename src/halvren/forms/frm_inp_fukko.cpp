@@ -15,6 +15,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/scroll_pane.h"
 #include "platform/widgets/sketch_canvas.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
@@ -43,6 +44,7 @@ namespace {
 constexpr int kSpanRows = 11;
 constexpr double kStandIn = 1e-30; // an offset that was stored, even as 0
 const QColor kBad(255, 0, 0);
+const QColor kDisabledBad(119, 0, 0);
 const QString kSpanFormat = QStringLiteral("0.000");
 
 bool Number(const QString& text, double& value)
@@ -56,6 +58,15 @@ bool Number(const QString& text, double& value)
 int Mm(double metres)
 {
     return static_cast<int>(std::clamp(platform::Round(metres * 1000), -1e9, 1e9));
+}
+
+// The frames stand close: the whole form should fit a maximised main window on a 768-pixel screen.
+QGridLayout* FrameGrid(QGroupBox* frame)
+{
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(8, 2, 8, 4);
+    grid->setVerticalSpacing(2);
+    return grid;
 }
 
 QString BoxText(double value, bool shown)
@@ -77,6 +88,14 @@ frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : Projec
     }
     BuildControls();
     common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));
+    // Leaving a box for the controls that switch it off raises no range tip.
+    for (platform::NumberBox* box : {nmbFukkoSizeH_, nmbFukkoSizeV_})
+        SetErrorSkipControls(box, {chkFukkoUmu_, cmdOK()});
+    for (platform::NumberBox* box : {nmbFukkoShiftH_, nmbFukkoShiftV_})
+        SetErrorSkipControls(box, {chkAdjustCenter_, chkFukkoUmu_, cmdOK()});
+    SetErrorSkipControls(nmbFkKisoW_, {chkFukkoUmu_, cmdOK(), optKiso_[0], optKiso_[2]});
+    for (platform::NumberBox* box : {nmbFkKisoCon_, nmbFkKisoIshi_})
+        SetErrorSkipControls(box, {chkFukkoUmu_, cmdOK(), optKiso_[0]});
     FillFukkoMemberCombos();
     ShowFukkoData();
     SetUpKetaSpanGrid();
@@ -123,13 +142,13 @@ void frmInpFukko::BuildControls()
     layout->addWidget(chkFukkoUmu_, 0, 0);
 
     auto* size = new QGroupBox(QStringLiteral("覆工サイズ"), body);
-    auto* sl = new QGridLayout(size);
+    auto* sl = FrameGrid(size);
     nmbFukkoSizeH_ = box(size, "nmbFukkoSizeH", "updFukkoSizeH", 100, sl, 0, QStringLiteral("横方向"));
     nmbFukkoSizeV_ = box(size, "nmbFukkoSizeV", "updFukkoSizeV", 100, sl, 1, QStringLiteral("縦方向"));
     layout->addWidget(size, 1, 0);
 
     auto* support = new QGroupBox(QStringLiteral("覆工支保材"), body);
-    auto* gl = new QGridLayout(support);
+    auto* gl = FrameGrid(support);
     auto* l1 = new QLabel(QStringLiteral("主桁部材"), support);
     cboShugete_ = new QComboBox(support);
     cboShugete_->setObjectName(QStringLiteral("cboShugete"));
@@ -157,7 +176,7 @@ void frmInpFukko::BuildControls()
     layout->addWidget(support, 2, 0);
 
     auto* shift = new QGroupBox(QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄとの離れ"), body);
-    auto* hl = new QGridLayout(shift);
+    auto* hl = FrameGrid(shift);
     chkAdjustCenter_ = new QCheckBox(QStringLiteral("立坑と中央を合わせる"), shift);
     chkAdjustCenter_->setObjectName(QStringLiteral("chkAdjustCenter"));
     hl->addWidget(chkAdjustCenter_, 0, 0, 1, 3);
@@ -167,7 +186,7 @@ void frmInpFukko::BuildControls()
     layout->addWidget(shift, 1, 1);
 
     auto* kiso = new QGroupBox(QStringLiteral("覆工基礎"), body);
-    auto* kl = new QGridLayout(kiso);
+    auto* kl = FrameGrid(kiso);
     auto* kinds = new QHBoxLayout;
     auto* kisoGroup = new QButtonGroup(this);
     const QStringList kisoNames{QStringLiteral("なし"), QStringLiteral("桁下"), QStringLiteral("全面")};
@@ -196,23 +215,22 @@ void frmInpFukko::BuildControls()
     kl->addLayout(stones, 4, 0, 1, 3);
     layout->addWidget(kiso, 2, 1);
 
-    auto* spans = new QVBoxLayout;
     vfaKetaSpan_ = new platform::FlexGrid(body);
     vfaKetaSpan_->setObjectName(QStringLiteral("vfaKetaSpan"));
-    spans->addWidget(vfaKetaSpan_, 0, Qt::AlignTop | Qt::AlignLeft);
-    spans->addStretch(1);
-    cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), body);
-    cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));
-    spans->addWidget(cmdArrangeInit_, 0, Qt::AlignLeft);
     auto* lower = new QHBoxLayout;
-    lower->addLayout(spans);
+    lower->addWidget(vfaKetaSpan_, 0, Qt::AlignTop | Qt::AlignLeft);
     drwFukko_ = new platform::SketchCanvas(body);
     drwFukko_->setObjectName(QStringLiteral("drwFukko"));
     drwFukko_->setMinimumSize(200, 160);
     lower->addWidget(drwFukko_, 1);
     layout->addLayout(lower, 3, 0, 1, 2);
     layout->setRowStretch(3, 1);
-    SetBody(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A main window too low for the whole form scrolls its body; the buttons stay in view.
+    SetBody(new platform::ScrollPane(body, this));
+    cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), this);
+    cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));
+    AddButtonRowCommand(cmdArrangeInit_);
     const int dpi = logicalDpiX();
     setMinimumSize(platform::TwipsToPixels(6255, dpi), platform::TwipsToPixels(6510, dpi));
     throttle_ = new common::RedrawThrottle(100, [this] { DrawPlan(); }, this);
@@ -330,19 +348,32 @@ void frmInpFukko::SetUpKetaSpanGrid()
                         platform::TwipsToPixels(40, dpi));
 }
 
+QAction* frmInpFukko::KindItem(QMenu* popup, int kind) const
+{
+    return popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(kind - 1));
+}
+
+// The menu has six kind items; a table with more kinds gets an item for each of them, so that every kind the
+// layout may use can also be chosen.
 void frmInpFukko::SetUpFukkoTypes()
 {
-    QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
-    for (int k = 1; popup && k <= std::min(kinds_.highest, 6); ++k) {
-        if (QAction* item = popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1))) {
-            const DeckPlateSpec& p = kinds_.table(k);
-            item->setText(QStringLiteral("%1*%2*%3").arg(p.Length).arg(p.Breadth).arg(p.Thickness));
-            item->setVisible(kinds_.Exists(k));
-            item->setEnabled(true);
-            item->setCheckable(true);
-        }
-    }
     allowed_ = AllowedIntervals(kinds_);
+    QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
+    if (!popup)
+        return;
+    for (int k = 1; k <= kinds_.highest; ++k) {
+        QAction* item = KindItem(popup, k);
+        if (!item) {
+            item = popup->addAction(QString());
+            item->setObjectName(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1));
+        }
+        const DeckPlateSpec& p = kinds_.table(k);
+        item->setText(QStringLiteral("%1*%2*%3").arg(p.Length).arg(p.Breadth).arg(p.Thickness));
+        item->setData(k);
+        item->setVisible(kinds_.Exists(k));
+        item->setEnabled(true);
+        item->setCheckable(true);
+    }
 }
 
 void frmInpFukko::FillFukkoMemberCombos()
@@ -532,6 +563,11 @@ void frmInpFukko::EnableKetaSpanGrid(bool enabled)
     QPalette p = vfaKetaSpan_->palette();
     p.setColor(QPalette::Base, enabled ? palette().color(QPalette::Base) : palette().color(QPalette::Dark));
     vfaKetaSpan_->setPalette(p);
+    // A disabled grid shows its bad intervals in dark red.
+    const QColor from = enabled ? kDisabledBad : kBad;
+    for (int r = 1; r < kSpanRows; ++r)
+        if (QTableWidgetItem* item = vfaKetaSpan_->item(r - 1, 0); item && item->foreground().color() == from)
+            item->setForeground(enabled ? kBad : kDisabledBad);
     vfaKetaSpan_->setEnabled(enabled);
     QPalette plan = drwFukko_->palette();
     plan.setColor(QPalette::Window, enabled ? palette().color(QPalette::Button) : palette().color(QPalette::Dark));
@@ -765,8 +801,8 @@ void frmInpFukko::SelectFukkoPlate(QPointF at, QPoint globalPosition)
             const std::vector<int> widths = SpanWidths();
             const int w = i <= static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i - 1)] : 0;
             const int kind = GetFukkoType(layout_, kinds_, i, j);
-            for (int k = 1; k <= std::min(kinds_.highest, 6); ++k)
-                if (QAction* item = popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1))) {
+            for (int k = 1; k <= kinds_.highest; ++k)
+                if (QAction* item = KindItem(popup, k)) {
                     item->setEnabled(kinds_.Fits(k, w));
                     item->setChecked(k == kind);
                 }
@@ -845,10 +881,6 @@ void frmInpFukko::showEvent(QShowEvent* event)
 void frmInpFukko::resizeEvent(QResizeEvent* event)
 {
     ProjectInputForm::resizeEvent(event);
-    if (isMinimized()) {
-        Host().SetStatusText(QString());
-        return;
-    }
     if (Loaded())
         throttle_->DrawNow();
 }

@@ -8,8 +8,10 @@
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -66,6 +68,8 @@ private:
     void BuildControls();
     void SetUpKetaSpanGrid();
     void SetUpFukkoTypes();
+    // The main window's deck pop-up item of a kind (numbered from 1).
+    QAction* KindItem(QMenu* popup, int kind) const;
     void FillFukkoMemberCombos();
     void ShowFukkoData();
     bool CheckFukkoJouken(int mode);

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace halvren {
 
@@ -41,6 +42,13 @@ frmInpKaju::frmInpKaju(common::InputFormHost& host, Project& project) : ProjectI
     common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));
     for (common::SpinPair* pair : pairs_)
         pair->SetRangeFromBox();
+    // The check boxes switch their boxes off, so leaving a box for its check box raises no range tip.
+    for (platform::NumberBox* box : {nmbGamma_, nmbDoatuK_, nmbJosai_, nmbOndo_})
+        SetErrorSkipControls(box, {cmdOK()});
+    for (platform::NumberBox* box : {nmbSuiiH_, nmbSuiGm_})
+        SetErrorSkipControls(box, {cmdOK(), chkSuiiFlag_});
+    for (platform::NumberBox* box : {nmbSgCa_, nmbLambda_})
+        SetErrorSkipControls(box, {cmdOK(), chkConSiji_});
     ShowKajuData();
     SetUpByHalvrenType();
     SetUpBySuiiFlag();
@@ -192,6 +200,13 @@ bool frmInpKaju::eventFilter(QObject* watched, QEvent* event)
         Host().SetStatusText(QString());
     }
     return ProjectInputForm::eventFilter(watched, event);
+}
+
+void frmInpKaju::ShowFocusHint()
+{
+    QWidget* control = focusWidget();
+    if (qobject_cast<platform::NumberBox*>(control) || control == updLambda_)
+        ShowControlHint(control);
 }
 
 void frmInpKaju::ShowControlHint(QWidget* control)

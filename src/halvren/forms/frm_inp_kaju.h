@@ -40,6 +40,7 @@ protected:
     bool CheckInput() override { return !CheckKajuJouken(2); }
     void StoreInput() override { UpdateKajuData(project_.shaft, true); }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowFocusHint() override;
 
 private:
     void BuildControls();

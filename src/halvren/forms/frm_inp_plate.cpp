@@ -155,6 +155,15 @@ void frmInpPlate::BuildControls()
     BuildZoneTab(zoneTab);
     BuildRingTab(ringTab);
     SetBody(stbPlate_);
+    // Tab walks the controls of the tab shown (the other tab's are hidden), then the form's buttons and the
+    // tabs; the two check boxes of the zone tab are no tab stops.
+    for (QCheckBox* box : {chkLowerEndPltOmit_, chkLowerEndHkyOmit_})
+        box->setFocusPolicy(Qt::ClickFocus);
+    const QList<QWidget*> order{vfaPlateKind_, nmbTekkyo_, cmdCalcPlate_, cmdCalcRing_, cmdExchangeRing_, chkPreview_,
+                                vfaPlateSection_[0], vfaPlateSection_[1], nmbRingShift_, cmdOK(), cmdCancel(),
+                                cmdUpdate(), stbPlate_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     connect(stbPlate_, &QTabWidget::currentChanged, this, [this] {
         for (common::GridCellEditor* editor : editors_)
             editor->EndEdit(0);
@@ -440,18 +449,13 @@ void frmInpPlate::showEvent(QShowEvent* event)
     DrawPlateSection();
 }
 
-void frmInpPlate::resizeEvent(QResizeEvent* event)
-{
-    ProjectInputForm::resizeEvent(event);
-    if (isMinimized())
-        Host().SetStatusText(QString());
-}
+void frmInpPlate::ShowFocusHint() { ShowControlHint(); }
 
 void frmInpPlate::ShowControlHint(platform::FlexGrid* grid)
 {
     if (!grid)
         grid = CurrentGrid();
-    if (!isVisible() || isMinimized() || grid->isHidden())
+    if (!isVisible() || grid->isHidden())
         return;
     const int col = grid->Col();
     QString hint;
@@ -734,6 +738,8 @@ void frmInpPlate::SetSectionGrid()
                 straight = even ? QBrush(QColor(240, 240, 240)) : QBrush();
             SetBackground(grid, r, 2, straight);
         }
+        if (QTableWidgetItem* header = grid->horizontalHeaderItem(1))
+            header->setBackground(active ? QBrush(QColor(224, 224, 224)) : QBrush());
         QLabel* label = lblRing_[static_cast<std::size_t>(k)];
         QPalette lp = label->palette();
         lp.setColor(QPalette::Window, palette().color(active ? QPalette::Base : QPalette::Button));

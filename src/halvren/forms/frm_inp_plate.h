@@ -73,8 +73,8 @@ protected:
     bool CheckInput() override { return !CheckPlateJouken(2); }
     void StoreInput() override { UpdatePlateData(project_.shaft, true); }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowFocusHint() override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildControls();

@@ -314,6 +314,8 @@ void frmInpShiho::ShihoDataChaned(bool flag)
         SetPending(false);
 }
 
+void frmInpShiho::ShowFocusHint() { ShowControlHint(vfaShiho_->Row(), vfaShiho_->Col()); }
+
 void frmInpShiho::ShowControlHint(int row, int col)
 {
     if (!isVisible())

@@ -56,6 +56,7 @@ protected:
     void StoreInput() override { UpdateShihoData(project_.shaft, true); }
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowFocusHint() override;
 
 private:
     void BuildControls();

@@ -94,6 +94,15 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
         box->SetMinErrorMessage(QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|使用しない場合は空白として下さい。"));
     for (common::SpinPair* pair : pairs_)
         pair->SetRangeFromBox();
+    // Leaving a box for the controls that change its range or switch it off raises no range tip.
+    QWidget* oval = optHalvType_[0];
+    QWidget* circle = optHalvType_[1];
+    for (platform::NumberBox* box : {nmbDepth_, nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_})
+        SetErrorSkipControls(box, {cmdOK()});
+    SetErrorSkipControls(nmbTankei_, {cmdOK(), oval, circle});
+    SetErrorSkipControls(nmbChokei_, {cmdOK(), cmdChokei_, circle, vfaChokei_});
+    SetErrorSkipControls(nmbTateHonsu_, {cmdOK(), circle});
+    SetErrorSkipControls(nmbHaridashi_, {cmdOK(), oval, circle});
     ShowShokiData();
     SetUpByHalvType();
     SetTbIchiEnabled();
@@ -105,7 +114,6 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
 void frmInpShoki::BuildControls()
 {
     auto* body = new QWidget(this);
-    body_ = body;
     auto* grid = new QGridLayout(body);
 
     auto* titleRow = new QHBoxLayout;
@@ -299,9 +307,6 @@ void frmInpShoki::BuildControls()
             if (auto* window = parentWidget())
                 window->raise();
         });
-    // A press on the frames or the form closes an open long-diameter list.
-    for (QWidget* area : {static_cast<QWidget*>(plan), static_cast<QWidget*>(section), static_cast<QWidget*>(body)})
-        area->installEventFilter(this);
     for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_,
                                                             nmbTopSpace_, nmbGLHeight_, optTbIChi_[0], optTbIChi_[1],
                                                             optHalvType_[0], optHalvType_[1], nmbChokei_})
@@ -320,9 +325,6 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut && control && control != vfaChokei_) {
         Host().SetStatusText(QString());
     }
-    if (event->type() == QEvent::MouseButtonPress && vfaChokei_->isVisible() &&
-        (qobject_cast<QGroupBox*>(watched) || watched == body_))
-        CloseChokeiList(true);
     if (watched == vfaChokei_) {
         if (event->type() == QEvent::FocusOut) {
             vfaChokei_->hide();
@@ -358,6 +360,24 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return ProjectInputForm::eventFilter(watched, event);
+}
+
+// A press on a frame or on the bare form closes the long-diameter list (it lost the focus) and returns to
+// the long diameter.
+void frmInpShoki::FocusAfterBarePress()
+{
+    if (FocusedControl() != vfaChokei_) {
+        ProjectInputForm::FocusAfterBarePress();
+        return;
+    }
+    CloseChokeiList(false);
+    nmbChokei_->setFocus();
+}
+
+void frmInpShoki::ShowFocusHint()
+{
+    if (QWidget* control = focusWidget())
+        ShowControlHint(control);
 }
 
 void frmInpShoki::ShowControlHint(QWidget* control)

@@ -52,6 +52,8 @@ protected:
     bool CheckInput() override { return !CheckShokiJouken(2); }
     void StoreInput() override { UpdateShokiData(project_.shaft, true); }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowFocusHint() override;
+    void FocusAfterBarePress() override;
 
 private:
     void BuildControls();
@@ -89,7 +91,6 @@ private:
     QRadioButton* optKisoIshi_[2];
     platform::NumberBox* nmbTopSpace_;
     platform::NumberBox* nmbGLHeight_;
-    QWidget* body_;
     platform::SketchCanvas* drwHeimen_;
     platform::SketchCanvas* drwDanmen_;
 

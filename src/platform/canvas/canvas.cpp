@@ -186,45 +186,54 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
             if (s > 0) NewLine();
             // Each line measures only the characters it can hold, so a text of any length wraps in time
             // proportional to its length.
-            const QString& segment = segments[s];
-            qsizetype pos = 0;
-            while (pos < segment.size()) {
-                const double avail = LineRight() - state_.currentX;
-                const qsizetype left = segment.size() - pos;
-                qsizetype fit = 0;
-                double used = 0;
-                while (fit < left) {
-                    const double cw = m.metrics.horizontalAdvance(segment.at(pos + fit));
-                    if (used + cw > avail + 0.5) break;
-                    used += cw;
-                    ++fit;
+            const QStringList pieces = segments[s].split(u'\t');
+            for (qsizetype t = 0; t < pieces.size(); ++t) {
+                if (t > 0) {
+                    // A tab moves on to the next stop from the line's left edge.
+                    const double step = state_.indentTab > 0 ? state_.indentTab : kDefaultTabStop;
+                    const double stops = std::floor((state_.currentX - LineLeft()) / step + 1e-6) + 1;
+                    state_.currentX = LineLeft() + stops * step;
                 }
-                if (fit == left) {
-                    // The rest is measured whole, as it is drawn.
-                    const QString tail = segment.mid(pos);
-                    const double whole = m.metrics.horizontalAdvance(tail);
-                    if (whole <= avail + 0.5) {
-                        EmitRun(tail, whole);
-                        break;
+                const QString& segment = pieces[t];
+                qsizetype pos = 0;
+                while (pos < segment.size()) {
+                    const double avail = LineRight() - state_.currentX;
+                    const qsizetype left = segment.size() - pos;
+                    qsizetype fit = 0;
+                    double used = 0;
+                    while (fit < left) {
+                        const double cw = m.metrics.horizontalAdvance(segment.at(pos + fit));
+                        if (used + cw > avail + 0.5) break;
+                        used += cw;
+                        ++fit;
                     }
-                }
-                if (fit == 0 && state_.currentX > LineLeft() + 0.5) {
+                    if (fit == left) {
+                        // The rest is measured whole, as it is drawn.
+                        const QString tail = segment.mid(pos);
+                        const double whole = m.metrics.horizontalAdvance(tail);
+                        if (whole <= avail + 0.5) {
+                            EmitRun(tail, whole);
+                            break;
+                        }
+                    }
+                    if (fit == 0 && state_.currentX > LineLeft() + 0.5) {
+                        NewLine();
+                        continue;
+                    }
+                    if (fit == 0) fit = 1;
+                    // Latin words are not split when a space offers a break.
+                    const qsizetype space = QStringView(segment).sliced(pos, fit).lastIndexOf(u' ');
+                    const QChar next = fit < left ? segment.at(pos + fit) : QChar();
+                    if (fit < left && next != u' ' && next.unicode() < 0x3000 && space > 0) {
+                        fit = space + 1;
+                    }
+                    const QString head = segment.mid(pos, fit);
+                    EmitRun(head, m.metrics.horizontalAdvance(head));
+                    pos += fit;
                     NewLine();
-                    continue;
                 }
-                if (fit == 0) fit = 1;
-                // Latin words are not split when a space offers a break.
-                const qsizetype space = QStringView(segment).sliced(pos, fit).lastIndexOf(u' ');
-                const QChar next = fit < left ? segment.at(pos + fit) : QChar();
-                if (fit < left && next != u' ' && next.unicode() < 0x3000 && space > 0) {
-                    fit = space + 1;
-                }
-                const QString head = segment.mid(pos, fit);
-                EmitRun(head, m.metrics.horizontalAdvance(head));
-                pos += fit;
-                NewLine();
             }
-            if (segment.isEmpty()) EmitRun(QString(), 0);
+            if (segments[s].isEmpty()) EmitRun(QString(), 0);
         }
     }
     if (endParagraph) {

@@ -8,6 +8,8 @@ namespace platform {
 
 inline constexpr double kTwipsPerMm = 1440.0 / 25.4;
 inline constexpr double kTwipsPerPoint = 20.0;
+// The distance between tab stops when the state sets none: half an inch, as the printer control has it.
+inline constexpr double kDefaultTabStop = 720;
 
 struct FontSpec {
     QString name = QStringLiteral("ＭＳ 明朝");

@@ -1,8 +1,13 @@
 #include "platform/widgets/number_box.h"
 
 #include "platform/vb/format.h"
+#include "platform/widgets/error_tip_box.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -95,8 +100,34 @@ bool NumberBox::NumberRangeError(QString& message) const
     return true;
 }
 
+void NumberBox::SetErrorSkipControls(ErrorTipBox* tip, const QList<QWidget*>& skip)
+{
+    errorTip_ = tip;
+    errorSkip_ = skip;
+}
+
 void NumberBox::focusOutEvent(QFocusEvent* event)
 {
+    // Only the user leaves the box: a check that focuses the failing control keeps its own message.
+    const Qt::FocusReason reason = event->reason();
+    const bool byUser = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                        reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+    QWidget* next = QApplication::focusWidget();
+    QWidget* form = errorTip_ ? errorTip_->parentWidget() : nullptr;
+    if (byUser && form && next && next != this && form->isAncestorOf(next) && !errorSkip_.contains(next)) {
+        QString message;
+        if (NumberRangeError(message)) {
+            // Once the control the user went to has taken the focus (and cleared the form's tips), the box
+            // takes it back and says why; the control clicked still gets its click. A check that moved the
+            // focus in between has its own message.
+            QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(next), message] {
+                if (!target || QApplication::focusWidget() != target || !isEnabled() || !isVisible())
+                    return;
+                setFocus();
+                errorTip_->DispErrorTipBox(message, this);
+            });
+        }
+    }
     if (!IsEmpty() && !format_.isEmpty()) {
         bool ok = false;
         const double v = text().trimmed().toDouble(&ok);

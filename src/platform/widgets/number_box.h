@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QList>
 #include <QString>
 
 namespace platform {
+
+class ErrorTipBox;
 
 // A text box for one number: Number is its text ("" = empty), shown with a decimal Format such as "0.000";
 // MinNumber and MaxNumber bound it ("" = no bound) and PermissionEmpty allows an empty box.
@@ -33,6 +36,11 @@ public:
     bool ProgramWriting() const { return programWriting_; }
     void SetProgramWriting(bool on) { programWriting_ = on; }
 
+    // When the user moves the focus from the box to another control of its form, the box shows its range
+    // error in tip and takes the focus back, unless that control is one of skip (a button that stores, an
+    // option that switches the box off). Without a tip the range is checked only when the form checks.
+    void SetErrorSkipControls(ErrorTipBox* tip, const QList<QWidget*>& skip);
+
     // True when the value lies outside the box's range (or is empty where that is not allowed); message
     // then says so.
     bool NumberRangeError(QString& message) const;
@@ -53,6 +61,8 @@ private:
     bool permissionEmpty_ = false;
     QString minErrorMessage_;
     bool programWriting_ = false;
+    ErrorTipBox* errorTip_ = nullptr;
+    QList<QWidget*> errorSkip_;
 };
 
 } // namespace platform

@@ -51,7 +51,11 @@ QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, c
 {
     const QStringList f = formats.split(u';');
     const QString f1 = Field(f, 0);
-    const QString f2 = Or(Field(f, 1), f1);
+    QString valueFormat = f1;
+    if (w.dialect.trimAllowableFormat) {
+        while (valueFormat.startsWith(u' ')) valueFormat.remove(0, 1);
+    }
+    const QString f2 = Or(Field(f, 1), valueFormat);
     const QString f3 = Or(Field(f, 2), f1);
     const QString f4 = Or(Field(f, 3), f2);
     const QStringList u = units.split(u';');

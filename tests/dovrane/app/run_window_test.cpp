@@ -213,11 +213,12 @@ TEST(SupportTable, CellsAndNote)
     }
 }
 
-// The braced sheet-pile displacement line of the summary: δ1 + 2δ2 / 2 against the allowable.
+// The braced sheet-pile displacement line of the summary: δ1 + 2δ2 / 2 against the allowable, which takes
+// the value's format without its leading blank.
 TEST(ResultSummary, DisplacementCheckLine)
 {
-    for (const auto& [delta, text] : {std::pair{4.5, "変位量 ＝ 4.50 cm ≦  5.00 cm ok"},
-                                      std::pair{10.97, "変位量 ＝ 10.97 cm ＞  5.00 cm out"}}) {
+    for (const auto& [delta, text] : {std::pair{4.5, "変位量 ＝ 4.50 cm ≦ 5.00 cm ok"},
+                                      std::pair{10.97, "変位量 ＝ 10.97 cm ＞ 5.00 cm out"}}) {
         CalcInput in;
         in.Candidates.SheetPiles.push_back(YaitaSection{});
         in.Wall.AllowableDisp = 5;

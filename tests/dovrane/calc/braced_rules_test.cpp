@@ -1,7 +1,10 @@
 #include "calc_fixture.h"
 #include "dovrane/calc/braced_embedment.h"
+#include "dovrane/calc/depth_list.h"
+#include "dovrane/calc/design_pressure.h"
 #include "dovrane/calc/run_calculation.h"
 #include "dovrane/calc/section_selection.h"
+#include "dovrane/calc/smw_checks.h"
 #include "dovrane/calc/subgrade_reaction.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +224,48 @@ TEST_F(SelectionFixture, OutcomeMessages)
     f.opt.HeniChng = true;
     ReportSectionOutcome(f.run);
     EXPECT_TRUE(f.msg.Messages().empty());
+}
+
+// The soil cement between the cores: ω is the net load just above the excavation level; the second shear
+// plane counts only with a core in every other hole, and a compression failure outranks a shear failure.
+TEST(SoilCement, PlanesMessagesAndOutcome)
+{
+    struct Case {
+        std::int16_t arrangement;
+        double tauA, sigmaA;
+        std::vector<QString> messages;
+        double outcome;
+    };
+    const QString shear = QStringLiteral("ソイルセメントのセン断応力度が許容応力度を越えます。");
+    const QString compression = QStringLiteral("ソイルセメントの圧縮応力度が許容応力度を越えます。");
+    // ω = 40: τ1 = 40·400/2 / (1000·(√(650²/4 − 250²/4) + 170)) = 0.01702, τ2 = 40·450/2 / (1000·404.52)
+    // = 0.02225, σ = 2·8000 / (1000·250) = 0.064.
+    const Case cases[] = {
+        {1, 0.02, 0.1, {}, 0},         // τ2 over τa does not count with a core in every hole
+        {2, 0.02, 0.1, {shear}, 2},    // it does with one in every other hole
+        {2, 0.03, 0.064, {}, 0},       // σ equal to its allowable passes
+        {1, 0.01, 0.05, {shear, compression}, 1},
+    };
+    for (const Case& k : cases) {
+        test::RunFixture f;
+        for (const double depth : {0.0, 5.0, 6.0}) {
+            DiagramPoint p;
+            p.Depth = depth;
+            p.LoadingAbove = depth == 5.0 ? 40 : 99;
+            p.Kinds = static_cast<std::int16_t>(depth == 5.0 ? BitValue(kPointExcavation) | BitValue(kPointStrut) : 0);
+            f.r.Diagram.push_back(p);
+        }
+        CheckSoilCement(f.run, 250, 340, 650, 450, 0.65, k.arrangement, k.sigmaA, k.tauA);
+        const SoilCementResult& r = f.r.SoilCement;
+        EXPECT_EQ(r.Omega, 40);
+        EXPECT_EQ(r.L2, 400);
+        EXPECT_NEAR(r.De1, 470, 1e-9);
+        EXPECT_NEAR(r.Tau1, 8000 / (1000 * 470.0), 1e-12);
+        EXPECT_NEAR(r.Tau2, 9000 / (1000 * r.De2), 1e-12);
+        EXPECT_NEAR(r.Sigma, 0.064, 1e-12);
+        EXPECT_EQ(f.Texts(), k.messages) << k.arrangement << " " << k.tauA;
+        EXPECT_EQ(r.Outcome, k.outcome);
+    }
 }
 
 TEST(SubgradeReaction, Cases)

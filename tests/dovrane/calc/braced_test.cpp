@@ -244,6 +244,14 @@ TEST_F(OneStageSmw, CoresPerSpacingAndSoilCement)
     EXPECT_NEAR(r.SoilCement.Tau2, 45 * 450 / 2 / (1000 * (std::sqrt(850.0 * 850 / 4 - 450.0 * 450 / 4) + 200)), 1e-9);
     EXPECT_NEAR(r.SoilCement.Sigma, 2 * 45 * 600 / 2 / (1000 * 300.0), 1e-9);
     EXPECT_EQ(r.SoilCement.Outcome, 0);
+    // The values the chapter prints are those the stresses came from.
+    EXPECT_NEAR(r.SoilCement.Omega, 45, 1e-9);
+    EXPECT_NEAR(r.SoilCement.L2, 600, 1e-9);
+    EXPECT_EQ(r.SoilCement.L3, 450);
+    EXPECT_NEAR(r.SoilCement.De1, de1, 1e-9);
+    EXPECT_NEAR(r.SoilCement.Q1, 45 * 600 / 2, 1e-9);
+    EXPECT_NEAR(r.SoilCement.Q2, 45 * 450 / 2, 1e-9);
+    EXPECT_NEAR(r.SoilCement.N, 45 * 600 / 2, 1e-9);
 }
 
 TEST_F(OneStageSmw, CoreNotInsertableAddsToAStressFailure)

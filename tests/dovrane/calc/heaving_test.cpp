@@ -142,6 +142,26 @@ TEST(Heaving, Method1GateStepCapAndFailure)
     EXPECT_EQ(e.r.Heaving.RequiredTipDepth, 0);
 }
 
+// A stability number equal to the limit exempts the wall, in the search, the wall length and the report
+// alike; without the check nothing is exempt.
+TEST(Heaving, AStabilityNumberAtTheLimitExempts)
+{
+    struct Case {
+        bool checked;
+        double nb;
+        bool exempt;
+    };
+    for (const Case& k : {Case{true, 2.5, true}, Case{true, 3.14, true}, Case{true, 3.1400001, false},
+                          Case{false, 2.5, false}, Case{false, 9999, false}}) {
+        HeavingInput in;
+        in.HeavMethod = 1;
+        in.HvAntiF = k.checked;
+        HeavingResult r;
+        r.Nb = k.nb;
+        EXPECT_EQ(StabilityNumberExempts(in, r), k.exempt) << k.checked << " " << k.nb;
+    }
+}
+
 TEST(Heaving, Method2AndTheMovedVirtualSupport)
 {
     struct Case

@@ -91,6 +91,14 @@ TEST_F(StrutFormTest, OpensThroughItsMenuWithTheStoredStagesAndTheirSketch)
     QApplication::processEvents();
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuDataKiribari"))->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // A single click opens the editor on the clicked cell with its whole text selected.
+    const QRect cell = grid->visualRect(grid->model()->index(2 - 1, 1 - 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->CellEditor()->Editing(); }));
+    EXPECT_EQ(form->CellEditor()->EditRow(), 2);
+    EXPECT_EQ(form->CellEditor()->TextEditor()->selectedText().trimmed(), QStringLiteral("3.800"));
+    QTest::keyClick(form->CellEditor()->TextEditor(), Qt::Key_Escape);
 }
 
 TEST_F(StrutFormTest, KeyScripts)

@@ -110,6 +110,7 @@ struct Records {
         r.ChosenCandidate = 1;
         r.StressChecks = {StressCheckResult{46.5, 60.25, 57.84, 5.26, 270, 150, 60}};
         r.Embedment.VerticalScale = 8;
+        r.Embedment.VerticalScaleSurcharge = 8;
         r.Embedment.PressureScale = 0.2;
         r.Embedment.MaxActivePressure = 30;
         r.Embedment.MaxPassivePressure = 80;
@@ -260,6 +261,168 @@ TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
     }
 }
 
+// The tension of a cohesive row is drawn dotted beside the active pressure of every stage, on the
+// per-pile scale for a soldier-pile wall.
+TEST(DovraneCalcReport, StageDiagramsDrawTheTensionDotted)
+{
+    const auto dotted = [](const Records& records) {
+        QStringList quads;
+        for (const QString& l : Written{records}.Dump().split(u'\n')) {
+            if (l.startsWith(QStringLiteral("G 4 ")) && l.contains(QStringLiteral(" pen=2/"))) quads << l;
+        }
+        return quads;
+    };
+    Records plain;
+    EXPECT_TRUE(dotted(plain).isEmpty());
+    for (const std::int16_t kind : {kWallSheetPile, kWallSoldierPile}) {
+        Records records;
+        records.in.WallKind = kind;
+        records.r.Widths.UpperWidth = 2;
+        if (kind == kWallSoldierPile) {
+            HBeamSection h;
+            h.h = h.b = 300;
+            records.in.Candidates.HBeams.push_back(h);
+        }
+        for (StagePressure& p : records.r.StagePressures) {
+            p.PressureTable[0].TensionTop = -10;
+            p.PressureTable[0].ActiveLoadedLength = p.PressureTable[0].Thickness - 1;
+        }
+        const QStringList quads = dotted(records);
+        ASSERT_EQ(quads.size(), 2) << "one per stage";
+        // From the wall at the row top out to −10 kN/m² (0.2 mm per kN/m², twice that per pile) and down
+        // to where the active pressure begins, 1 m (8 mm) below the top.
+        const QStringList points = quads[0].split(u' ').mid(2, 4);
+        const double x0 = points[0].section(u',', 0, 0).toDouble();
+        const double y0 = points[0].section(u',', 1, 1).toDouble();
+        const double width = (kind == kWallSoldierPile ? 2 : 1) * 10 * 0.2 * platform::kTwipsPerMm;
+        EXPECT_NEAR(points[1].section(u',', 0, 0).toDouble(), x0 - width, 2) << kind;
+        EXPECT_NEAR(points[2].section(u',', 0, 0).toDouble(), x0, 2);
+        EXPECT_NEAR(points[2].section(u',', 1, 1).toDouble(), y0 + 8 * platform::kTwipsPerMm, 2);
+    }
+}
+
+// The material lines of chapter 1: automatic selection names the series, a list prints in two columns
+// whose right column starts at one tab stop on every row, and a section of the other material is marked.
+TEST(DovraneCalcReport, MaterialSelectionNamesTheSeriesOrListsTheCandidates)
+{
+    const auto section = [](std::int16_t h, std::int16_t b, const char* kind) {
+        HBeamSection s;
+        s.h = h;
+        s.b = b;
+        s.kind = QString::fromLatin1(kind);
+        return s;
+    };
+    {
+        Records records;
+        records.in.Members.Wall = MemberChoiceGroup{1, 1, {1, 1, 0}, 1};
+        records.in.Members.Wale = MemberChoiceGroup{2, 1, {1, 1, 1}, 2};
+        records.in.Members.Strut = MemberChoiceGroup{2, 1, {1, 0, 1}, 1};
+        records.in.Supports.Wales = {section(300, 300, "R")};
+        records.in.Supports.Struts = {section(300, 300, "R")};
+        const QString dump = Written{records}.Dump();
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"     ・ 鋼 矢 板 材 料 指 定  \"")));
+        EXPECT_TRUE(dump.contains(QStringLiteral("：  自動選定  (ＦＳＰ & ＮＳＰシリーズ)")));
+        EXPECT_TRUE(dump.contains(QStringLiteral("：  自動選定  (リース材)／(広中細幅全系列)"))) << "wales";
+        EXPECT_TRUE(dump.contains(QStringLiteral("：  自動選定  (生材)／(広細幅系列)"))) << "struts";
+        EXPECT_FALSE(dump.contains(QStringLiteral("火 打 材 料 指 定"))) << "no corner-brace candidates";
+    }
+    Records records;
+    records.in.Members.Wall.SelType = 2;
+    for (const char* name : {"II", "IV"}) {
+        YaitaSection y;
+        y.Name = QString::fromLatin1(name);
+        records.in.Candidates.SheetPiles.push_back(y);
+    }
+    records.in.Members.Wale = MemberChoiceGroup{4, 2, {1, 0, 0}, 2};
+    records.in.Supports.Wales = {section(250, 250, "R"), section(300, 300, "T"), section(350, 350, "R"),
+                                 section(400, 400, "T")};
+    records.in.Members.Strut = MemberChoiceGroup{1, 2, {1, 0, 0}, 1};
+    records.in.Supports.Struts = {section(300, 300, "R")};
+    Written r{records};
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("：  指定材料からの選択\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("：  指定材料からの選択  (リース材)\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("：  指定材料からの選択  (生材)\"")));
+    const QStringList lines = dump.split(u'\n');
+    // The texts' x, keyed by their text.
+    const auto xOf = [&](const QString& text) {
+        for (const QString& l : lines) {
+            if (l.startsWith(QStringLiteral("T ")) && l.endsWith(u'"' + text + u'"')) return l.section(u' ', 1, 1).toInt();
+        }
+        return -1;
+    };
+    // Three sheet piles: two rows, the odd one alone in the left column.
+    const QString left = QString(36, u' ');
+    EXPECT_GT(xOf(left + QStringLiteral("[1] III")), 0);
+    EXPECT_GT(xOf(left + QStringLiteral("[2] II")), 0);
+    EXPECT_GT(xOf(QStringLiteral("[3] IV")), xOf(left + QStringLiteral("[1] III")));
+    // Lease wales: the raw sections are marked, the right column stands at one stop on both rows.
+    EXPECT_EQ(dump.count(QStringLiteral("\"（生材）\"")), 2);
+    EXPECT_GT(xOf(QStringLiteral("[3]  H-350×350")), 0);
+    EXPECT_EQ(xOf(QStringLiteral("[3]  H-350×350")), xOf(QStringLiteral("[4]  H-400×400")));
+    // A raw strut list marks the leased section.
+    EXPECT_EQ(dump.count(QStringLiteral("\"（リース材）\"")), 1);
+    EXPECT_TRUE(dump.contains(left + QStringLiteral("[1]  H-300×300\"")));
+}
+
+// The soil-cement chapter prints the values the check stored: one shear plane for cores in every hole,
+// two for cores in every other hole, and the plan of the cores beside the text.
+TEST(DovraneCalcReport, TheSoilCementChapterPrintsTheCheckedPlanesFromTheRecords)
+{
+    struct Case {
+        std::int16_t arrangement;
+        double tauA;
+        int cores;
+        const char* verdict;
+    };
+    for (const Case& k : {Case{1, 0.3, 3, "ok"}, Case{2, 0.3, 2, "ok"}, Case{2, 0.04, 2, "out"}}) {
+        Records records;
+        records.in.WallKind = kWallSmw;
+        HBeamSection h;
+        h.h = 340;
+        h.b = 250;
+        records.in.Candidates.HBeams.push_back(h);
+        records.r.Embedment.InsertableCoreLength = 20;
+        records.in.Smw = SmwInput{650, 450, k.arrangement == 2 ? 0.9 : 0.45, k.arrangement, 1, 1, 1.0, k.tauA};
+        SoilCementResult& s = records.r.SoilCement;
+        s.Omega = 75.132;
+        s.L2 = k.arrangement == 2 ? 650 : 200;
+        s.L3 = 450;
+        s.De1 = 470;
+        s.De2 = 404.52;
+        s.Q1 = 24418.01;
+        s.Q2 = 16904.78;
+        s.N = 24418.01;
+        s.Tau1 = 0.0519;
+        s.Tau2 = 0.0418;
+        s.Sigma = 0.1953;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.Outline().mid(r.Outline().size() - 2),
+                  (QStringList{QStringLiteral("７. ソイルセメントの検討"), QStringLiteral("８. 鋼材リスト")}));
+        const QString dump = r.Dump();
+        const QString chapter = dump.mid(dump.indexOf(QStringLiteral("７. ソイルセメントの検討")));
+        const bool two = k.arrangement == 2;
+        EXPECT_TRUE(chapter.contains(QStringLiteral("＝24.42 kN"))) << "Q1 in kN";
+        EXPECT_EQ(chapter.contains(QStringLiteral("＝16.90 kN")), two) << "Q2 only for two planes";
+        EXPECT_EQ(chapter.contains(QStringLiteral("②－②面でのセン断力")), two);
+        EXPECT_EQ(chapter.contains(QStringLiteral("有　効　厚")), !two);
+        EXPECT_TRUE(chapter.contains(QStringLiteral("＝ 75.13 kN/m")));
+        EXPECT_TRUE(chapter.contains(QStringLiteral(" 470.0 mm")));
+        EXPECT_EQ(chapter.contains(QStringLiteral(" 404.5 mm")), two);
+        EXPECT_TRUE(chapter.contains(two ? QStringLiteral("＝0.650 m") : QStringLiteral("＝0.200 m")));
+        EXPECT_TRUE(chapter.contains(QStringLiteral("＝ 250 mm"))) << "the chosen core's flange";
+        EXPECT_TRUE(chapter.contains(QStringLiteral("＝ 0.20 N/mm\""))) << "σ";
+        EXPECT_TRUE(chapter.contains(QStringLiteral(" ≦ 1.00 N/mm\""))) << "σa";
+        const QString red = QStringLiteral("#ff0000 a=0 \"out\"");
+        EXPECT_EQ(chapter.contains(red), QString::fromLatin1(k.verdict) == QStringLiteral("out")) << k.tauA;
+        // The plan: three holes tinted and outlined, the cores as three dark red strokes each.
+        const QString page = chapter.left(chapter.indexOf(QStringLiteral("\npage ")));
+        EXPECT_EQ(page.count(QStringLiteral("brush=1/0/#e0e0d0")), 3);
+        EXPECT_EQ(page.count(QStringLiteral("pen=0/18/#800000")), 3 * k.cores) << k.arrangement;
+    }
+}
+
 }  // namespace
 }  // namespace dovrane
 
@@ -334,6 +497,45 @@ TEST(DovraneCalcReport, SequentialDisplacementTabulatesEveryExcavationStep)
         }
         EXPECT_EQ(dump.contains(QStringLiteral("\"16000\"")), eoType != 1) << "Kh per step only with Eo per step";
     }
+}
+
+// The figure of the sequential displacement: the wall displaced step by step down to the spring of the
+// lower support, each step's displacement marked at its level, the excavation steps dimensioned.
+TEST(DovraneCalcReport, SequentialDisplacementDrawsEveryStepsDeflection)
+{
+    Records records;
+    records.in.Wall.ChikHeni = true;
+    records.r.SequentialRows = {SequentialDisplacementRow{{12.5, 80, 0.41, 0.37, 0.05, 4200, 15000}},
+                                SequentialDisplacementRow{{31.2, 350, 0.88, 2.5, 0.2, 4300, 16000}},
+                                SequentialDisplacementRow{{35.4, 330, 1.27, 1.4, 0.2, 4400, 17000}}};
+    const QString dump = Written{records}.Dump();
+    const QString first = dump.mid(dump.indexOf(QStringLiteral("５-1 掘削完了時")));
+    const QString section = dump.mid(dump.indexOf(QStringLiteral("５-2 逐次計算法による変位")));
+    const QString figure = section.left(section.indexOf(QStringLiteral("壁  幅")));
+    EXPECT_EQ(figure.count(QStringLiteral("a=0 \"δ\"")), 4) << "δ0 at the top, δ1 to δ3 at the steps";
+    EXPECT_EQ(figure.count(QStringLiteral("\"500\"")), 2) << "the excavation below each strut";
+    EXPECT_TRUE(figure.contains(QStringLiteral("\"1400\""))) << "the last stage's evaluated point";
+    // The deflected line starts at the top displacement, 5 mm for the largest (1.27 cm), and ends on the
+    // wall at the virtual support; both figures end the line at a spring.
+    QStringList line;
+    for (const QString& l : figure.split(u'\n')) {
+        if (l.startsWith(QStringLiteral("P ")) && l.contains(QStringLiteral(" pen=3/"))) line = l.split(u' ');
+    }
+    ASSERT_GT(line.size(), 4);
+    const int points = line[1].toInt();
+    const double x0 = line[2].section(u',', 0, 0).toDouble();
+    const double wall = line[1 + points].section(u',', 0, 0).toDouble();
+    EXPECT_NEAR(wall - x0, 0.37 * 5 / 1.27 * platform::kTwipsPerMm, 2);
+    EXPECT_NEAR(line[1 + points].section(u',', 1, 1).toDouble() - line[2].section(u',', 1, 1).toDouble(),
+                (6 + 1.25) * 8 * platform::kTwipsPerMm, 2);
+    EXPECT_TRUE(figure.contains(QStringLiteral("P 11 "))) << "the spring";
+    const QString firstFigure = first.left(first.indexOf(QStringLiteral("総荷重")));
+    EXPECT_TRUE(firstFigure.contains(QStringLiteral("P 11 ")));
+    EXPECT_TRUE(firstFigure.contains(QStringLiteral("\"GL-3.500\""))) << "the strut point of the diagram is named";
+    EXPECT_TRUE(firstFigure.contains(QStringLiteral("\"25.00\""))) << "the design pressure at a named point";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\nP \\d+ [^\n]* pen=2/")).match(firstFigure).hasMatch())
+        << "the active pressure dotted";
+    EXPECT_TRUE(figure.contains(QStringLiteral("\"GL-3.500\"")));
 }
 
 }  // namespace
@@ -638,7 +840,7 @@ TEST(DovraneCalcReport, TheStabilityNumberDecidesWhetherTheSlipCircleFollows)
     };
     const Case cases[] = {
         {2.5, 40, false, "したがって、ヒービングに対しては検討を省略する。"},
-        {3.14, 40, true, "3.14 ≦ "},
+        {3.14, 40, false, "したがって、ヒービングに対しては検討を省略する。"},
         {1e20, 0, true, " ∞ > 3.14 "},
     };
     for (const Case& c : cases) {
@@ -662,6 +864,7 @@ TEST(DovraneCalcReport, TheStabilityNumberDecidesWhetherTheSlipCircleFollows)
         EXPECT_TRUE(dump.contains(QString::fromUtf8(c.line))) << c.line;
         EXPECT_EQ(dump.contains(QStringLiteral("(2) ヒービングのの照査")), c.circle) << c.nb;
         EXPECT_EQ(dump.contains(QStringLiteral("\"安全率→\"")), c.circle) << c.nb;
+        EXPECT_EQ(dump.contains(QStringLiteral("\"ヒービング\"")), c.circle) << "the length table's heaving row";
         if (c.circle) {
             EXPECT_TRUE(dump.contains(QStringLiteral("727.7 kN･m")));
             EXPECT_TRUE(dump.contains(QStringLiteral("最大安全率となる半径")));

@@ -2,6 +2,7 @@
 
 #include "common/ui/grid_cell_editor.h"
 #include "halvren/forms/frm_inp_fukko.h"
+#include "platform/db/database.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/sketch_canvas.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <tuple>
 
 namespace halvren::testing {
 namespace {
@@ -70,6 +73,33 @@ TEST_F(DeckFormTest, OpensWithTheStoredDeck)
     QMenu* popup = main->PopupMenu(QStringLiteral("mnuPopupFukko"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(1)"))->text(), QStringLiteral("2000*1000*200"));
+}
+
+// A deck-plate table of eight kinds: the pop-up offers all eight, and the eighth can be chosen.
+TEST_F(DeckFormTest, EveryKindOfTheTableIsOffered)
+{
+    OpenExample();
+    {
+        platform::Database table = platform::Database::Open(project->Tables().ReadPath());
+        for (const auto& [id, length, breadth] : {std::tuple{3, 1000, 1000}, std::tuple{4, 1500, 1000}, std::tuple{5, 2500, 1000},
+                                                  std::tuple{6, 3500, 1000}, std::tuple{7, 4000, 1000}, std::tuple{8, 4000, 2000}})
+            table.Execute(QStringLiteral("INSERT INTO \"覆工板\" (FkID, Length, Breadth, Thickness) VALUES (?, ?, ?, 200)"),
+                          {id, length, breadth});
+    }
+    form = OpenByMenu<frmInpFukko>("mnuDataFukko", kFukkoTag);
+    ASSERT_NE(form, nullptr);
+    QApplication::processEvents();
+    QMenu* popup = main->PopupMenu(QStringLiteral("mnuPopupFukko"));
+    QStringList offered;
+    for (QAction* item : popup->actions())
+        if (item->objectName().startsWith(QLatin1String("mnuPopupFukkoType(")) && item->isVisible())
+            offered << item->text();
+    EXPECT_EQ(offered.size(), 8) << offered.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(offered.value(7), QStringLiteral("4000*2000*200"));
+    // Bay 1 is 2 m wide: kind 8 fits it across its breadth.
+    ASSERT_TRUE(ClickPlan(form->PlateRect(1, 1).center(), QStringLiteral("mnuPopupFukkoType(7)")));
+    EXPECT_EQ(form->FukkoLayout()[1][1] % 100, 8);
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
 }
 
 TEST_F(DeckFormTest, EnablingMatrix)
@@ -177,6 +207,13 @@ TEST_F(DeckFormTest, PlanClicksSwitchAndChangePlates)
     EXPECT_EQ(form->vfaKetaSpan()->item(1, 0)->foreground().color(), QColor(255, 0, 0));
     EXPECT_TRUE(form->PlateRect(2, 1).isNull());
     EXPECT_FALSE(ClickPlan(QPointF(first.right() + first.width() * 0.7, first.center().y())));
+    // Switched off, the grid shows the bad interval in dark red; switched on again, in red.
+    auto* used = C<QCheckBox>("chkFukkoUmu");
+    QTest::mouseClick(used, Qt::LeftButton);
+    EXPECT_EQ(form->vfaKetaSpan()->item(1, 0)->foreground().color(), QColor(119, 0, 0));
+    EXPECT_NE(form->vfaKetaSpan()->item(0, 0)->foreground().color(), QColor(119, 0, 0)) << "good intervals keep theirs";
+    QTest::mouseClick(used, Qt::LeftButton);
+    EXPECT_EQ(form->vfaKetaSpan()->item(1, 0)->foreground().color(), QColor(255, 0, 0));
 }
 
 TEST_F(DeckFormTest, CheckFailuresGoToTheirControl)

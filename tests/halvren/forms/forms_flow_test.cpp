@@ -165,5 +165,49 @@ TEST_F(FormsFlowTest, MemberSelectionLeavesTheRecordAsItWas)
     EXPECT_EQ(grid->TextMatrix(3, 1), lowest);
 }
 
+// Loads that no lease section carries: the members that no list entry satisfies stay empty and are named in
+// the message; the others are chosen.
+TEST_F(FormsFlowTest, MembersThatNoListSatisfiesAreNamedAndLeftEmpty)
+{
+    frmMain& w = OpenExample();
+    auto* loads = OpenByMenu<frmInpKaju>("mnuDataKaju", kKajuTag);
+    Type(Child(loads, QStringLiteral("nmbGamma")), QStringLiteral("50"));
+    Type(Child(loads, QStringLiteral("nmbDoatuK")), QStringLiteral("1"));
+    Type(Child(loads, QStringLiteral("nmbJosai")), QStringLiteral("100"));
+    QTest::mouseClick(loads->cmdOK(), Qt::LeftButton);
+    ASSERT_EQ(w.FindInputForm(kKajuTag), nullptr) << loads->ErrorTip()->Text().toStdString();
+
+    auto* form = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
+    platform::FlexGrid* grid = form->vfaShiho();
+    auto* beam = form->findChild<QComboBox*>(QStringLiteral("cboTateBuzai"));
+    const ShaftInputData before = project->shaft;
+    answers << common::kMsgOk << common::kMsgOk;
+    form->cmdAutoCalc_Click();
+    ASSERT_EQ(prompts.size(), 2) << prompts.join(QStringLiteral(" / ")).toStdString();
+    const QString head = QStringLiteral("決定できない個所が有りました。|");
+    ASSERT_TRUE(prompts[1].startsWith(head)) << prompts[1].toStdString();
+    const QStringList named = prompts[1].mid(head.size()).split(QStringLiteral("、"));
+    EXPECT_EQ(project->shaft, before);
+
+    // Every member named is empty, every other one is chosen, and the order is the form's.
+    QStringList empty;
+    if (beam->currentText().isEmpty())
+        empty << QStringLiteral("縦梁");
+    for (int r = 1; r <= before.LevelCount; ++r)
+        for (const auto& [col, what] : {std::pair{3, "腹起し"}, std::pair{4, "切梁"}}) {
+            if (grid->TextMatrix(r, col).isEmpty())
+                empty << QStringLiteral("%1段目 %2").arg(r).arg(QString::fromUtf8(what));
+            else
+                EXPECT_TRUE(grid->TextMatrix(r, col).startsWith(QStringLiteral("H-"))) << r << " " << col;
+        }
+    EXPECT_EQ(named, empty);
+    EXPECT_FALSE(empty.isEmpty());
+    EXPECT_LT(empty.size(), 1 + 2 * before.LevelCount) << "the members that pass are still chosen";
+
+    // Storing with empty members is refused at the first of them.
+    form->cmdUpdate_Click();
+    EXPECT_TRUE(form->ErrorTip()->isVisible());
+}
+
 } // namespace
 } // namespace halvren::testing

@@ -1,12 +1,15 @@
 #include "input_forms_fixture.h"
 
 #include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/flex_grid.h"
 #include "platform/widgets/up_down.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 
 namespace halvren::testing {
@@ -333,6 +336,139 @@ TEST_F(InputPatternTest, SpinnersAndTheLongDiameterList)
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
     EXPECT_NE(main->FindInputForm(kShokiTag), nullptr);
+
+    // A press on a frame or on the bare form closes the list and returns to the box.
+    auto* frame = Child<QGroupBox>(form, QStringLiteral("fraHeimen"));
+    auto* section = Child<QGroupBox>(form, QStringLiteral("fraDanmen"));
+    QWidget* body = frame->parentWidget();
+    const QPoint between = body->mapFromGlobal(
+        (frame->mapToGlobal(frame->rect().topRight()) + section->mapToGlobal(section->rect().topLeft())) / 2 +
+        QPoint(0, frame->height() / 2));
+    const struct {
+        const char* where;
+        QWidget* widget;
+        QPoint at;
+    } presses[] = {
+        {"frame", frame, QPoint(frame->width() - 3, frame->height() - 3)},
+        {"between the frames", body, between},
+        {"form margin", form, QPoint(2, form->height() - 2)},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.where);
+        ASSERT_EQ(p.widget->childAt(p.at), nullptr) << "the press lands on the bare widget";
+        form->cmdChokei_Click();
+        ASSERT_TRUE(list->isVisible());
+        QTest::mouseClick(p.widget, Qt::LeftButton, {}, p.at);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Child(form, QStringLiteral("nmbChokei")));
+    }
+    // Elsewhere a press on the bare form leaves the focus where it was.
+    auto* depth = Child(form, QStringLiteral("nmbDepth"));
+    depth->setFocus();
+    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(2, form->height() - 2));
+    EXPECT_EQ(QApplication::focusWidget(), depth);
+}
+
+// Leaving a box checks its range, except towards OK and the controls that change its range or switch it
+// off; the box then keeps the focus, and its own message stands at it.
+TEST_F(InputPatternTest, LeavingABoxChecksItsRangeExceptTowardsTheControlsThatSkipIt)
+{
+    OpenExample();
+    frmInpShoki* shoki = Shoki();
+    frmInpKaju* kaju = Kaju();
+    const QString depthRange = QStringLiteral("数値の許容範囲を外れています。\n 1 ≦ V ≦ 30 ");
+    const QString gammaRange = QStringLiteral("数値の許容範囲を外れています。\n 0.1 ≦ V ≦ 50 ");
+    const struct {
+        common::InputFormBase* form;
+        const char* box;
+        QString value;
+        const char* target; // "" presses Tab
+        QString tip;
+    } cases[] = {
+        {shoki, "nmbDepth", QStringLiteral("40"), "", depthRange},
+        {shoki, "nmbDepth", QStringLiteral("40"), "nmbTopSpace", depthRange},
+        {shoki, "nmbHaridashi", QStringLiteral("0.0001"), "nmbDepth",
+         QStringLiteral("データが許容値未満です。\nｖ ≧ 0.001\n張出しがない場合は空白として下さい。")},
+        {shoki, "nmbDepth", QStringLiteral("12"), "", QString()},
+        {shoki, "nmbTankei", QStringLiteral("0.5"), "optHalvType0", QString()},
+        {shoki, "nmbHaridashi", QStringLiteral("0.0001"), "optHalvType0", QString()},
+        {shoki, "nmbChokei", QString(), "optHalvType1", QString()},
+        {kaju, "nmbGamma", QStringLiteral("60"), "", gammaRange},
+        {kaju, "nmbGamma", QStringLiteral("60"), "nmbJosai", gammaRange},
+        {kaju, "nmbSgCa", QString(), "chkConSiji", QString()},
+    };
+    // The concrete support's boxes are on while it is chosen.
+    if (auto* support = Child<QCheckBox>(kaju, QStringLiteral("chkConSiji")); !support->isChecked())
+        support->click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " -> " + c.target);
+        auto* box = Child(c.form, QString::fromLatin1(c.box));
+        ASSERT_TRUE(box->isEnabled());
+        c.form->ErrorTip()->HideTip();
+        Type(box, c.value);
+        if (*c.target)
+            QTest::mouseClick(Child<QWidget>(c.form, QString::fromLatin1(c.target)), Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(c.form->ErrorTip()->isVisible() ? c.form->ErrorTip()->Text() : QString(), c.tip);
+        if (!c.tip.isEmpty()) {
+            EXPECT_EQ(c.form->ErrorTip()->Target(), box);
+            EXPECT_EQ(QApplication::focusWidget(), box) << "the box takes the focus back";
+        } else {
+            EXPECT_NE(QApplication::focusWidget(), box);
+        }
+    }
+}
+
+// Resizing or restoring a form shows the hint of its focused control (the deck form only lays out and
+// draws); minimising it clears the status text.
+TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
+{
+    OpenExample();
+    const struct {
+        const char* item;
+        QString tag;
+        const char* control;
+        QString hint;
+    } cases[] = {
+        {"mnuDataShoki", kShokiTag, "nmbDepth", QStringLiteral("GLからの掘削深さを入力して下さい。")},
+        {"mnuDataKaju", kKajuTag, "nmbGamma", QStringLiteral("土の単位体積重量を入力して下さい。")},
+        {"mnuDataShiho", kShihoTag, "vfaShiho", QStringLiteral("ライナープレート天端からの深さを ｍ単位で入力して下さい。")},
+        {"mnuDataPlateKind", kPlateTag, "vfaPlateKind", QStringLiteral("ライナープレート天端からの距離を ｍ単位で入力して下さい。")},
+        {"mnuDataFukko", kFukkoTag, "nmbFukkoSizeH", QString()},
+    };
+    const QString other = QStringLiteral("他の表示");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag.toStdString());
+        main->Menu(QString::fromLatin1(c.item))->trigger();
+        common::InputFormBase* form = main->FindInputForm(c.tag);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(window, nullptr);
+        auto* control = Child<QWidget>(form, QString::fromLatin1(c.control));
+        if (auto* grid = qobject_cast<platform::FlexGrid*>(control))
+            grid->Select(1, 1, 1, 1);
+        control->setFocus();
+        QApplication::processEvents();
+
+        main->SetStatusText(other);
+        window->resize(window->size() + QSize(12, 8));
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), c.hint.isEmpty() ? other : c.hint) << "resized";
+
+        window->showMinimized();
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), QString()) << "minimised";
+
+        if (c.hint.isEmpty())
+            continue;
+        main->SetStatusText(other);
+        window->showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), c.hint) << "restored";
+    }
 }
 
 } // namespace

@@ -91,6 +91,49 @@ TEST_F(PlateFormTest, MenusOpenTheirTabs)
     EXPECT_EQ(main->FindInputForm(kPlateTag), nullptr);
 }
 
+// Tab visits the controls of the tab shown, in their order, then the buttons of the form; the check boxes
+// of the zone tab are reached by the mouse only.
+TEST_F(PlateFormTest, TabStopsAreThoseOfTheTabShown)
+{
+    Open(QStringLiteral("circle.hvd"));
+    const auto chain = [this](QWidget* from) {
+        QStringList names;
+        from->setFocus();
+        QWidget* at = from;
+        for (int i = 0; i < 12; ++i) {
+            names << NameOf(at);
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = QApplication::focusWidget();
+            if (!at || at == from)
+                break;
+        }
+        return names.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(chain(form->vfaPlateKind()),
+              QStringLiteral("vfaPlateKind nmbTekkyo cmdCalcPlate cmdOK cmdCancel qt_tabwidget_tabbar"));
+    form->SelectTab(1);
+    QApplication::processEvents();
+    EXPECT_EQ(chain(form->findChild<QWidget*>(QStringLiteral("cmdCalcRing"))),
+              QStringLiteral("cmdCalcRing cmdExchangeRing chkPreview vfaPlateSection0 vfaPlateSection1 nmbRingShift cmdOK "
+                             "cmdCancel qt_tabwidget_tabbar"));
+}
+
+// The active ring grid's 直 header is shaded; the other grid's is not, and focusing it moves the shade.
+TEST_F(PlateFormTest, TheActiveRingGridShadesItsStraightHeader)
+{
+    Open(QStringLiteral("oval.hvd"), "mnuDataPlateSection");
+    const auto shade = [this](int ring) {
+        return form->vfaPlateSection(ring)->horizontalHeaderItem(1)->background().color();
+    };
+    const QColor header(224, 224, 224);
+    EXPECT_EQ(shade(0), header);
+    EXPECT_NE(shade(1), header);
+    form->vfaPlateSection(1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_NE(shade(0), header);
+    EXPECT_EQ(shade(1), header);
+}
+
 TEST_F(PlateFormTest, StoredInitialDataReshapeTheRingGrids)
 {
     Open(QStringLiteral("oval.hvd"), "mnuDataPlateSection");

@@ -44,6 +44,31 @@ TEST(ReportCanvas, ParagraphsAdvanceByTheLinePitchAndRunningTextStaysOnTheLine)
     EXPECT_EQ(texts[0].topLeft.y(), texts[1].topLeft.y());
 }
 
+TEST(ReportCanvas, TabsMoveToTheNextStopFromTheLineStart)
+{
+    struct Case {
+        int spacing;  // 0: the printer control's own half inch
+        QString text;
+        double secondX;  // from the margin
+    };
+    for (const Case& k : {Case{0, QStringLiteral("A\tB"), 720}, Case{0, QStringLiteral("A\t\tB"), 1440},
+                          Case{500, QStringLiteral("A\tB"), 500}, Case{0, QStringLiteral("\tB"), 720}}) {
+        ReportCanvas c = MakeCanvas();
+        c.State().indentTab = k.spacing;
+        c.PrintParagraph(k.text);
+        const auto texts = Texts(c, 0);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_NEAR(texts.back().topLeft.x(), 1134 + k.secondX, 1e-6) << k.text.toStdString();
+        EXPECT_FALSE(texts.back().text.contains(u'\t'));
+    }
+    // A run that already stands on a stop moves on to the next one.
+    ReportCanvas c = MakeCanvas();
+    c.State().indentTab = 500;
+    c.State().currentX = 1134 + 500;
+    c.PrintText(QStringLiteral("\tB"));
+    EXPECT_NEAR(Texts(c, 0).back().topLeft.x(), 1134 + 1000, 1e-6);
+}
+
 TEST(ReportCanvas, LongTextWrapsWithinTheMarginsAndBreaksPages)
 {
     ReportCanvas c = MakeCanvas();

@@ -33,6 +33,23 @@ TEST(FormatCheckLine, RelationsVerdictsAndFlags)
     }
 }
 
+// Without a format of its own the allowable takes the value's: as it is in one dialect, without its
+// leading blanks in the other, and its old-unit format follows it.
+TEST(FormatCheckLine, TheAllowableBorrowsTheValuesFormat)
+{
+    for (const bool trim : {false, true}) {
+        ReportFixture f;
+        f.w.dialect.trimAllowableFormat = trim;
+        EXPECT_EQ(FormatCheckLine(f.w, 3, QString(), QString(), 2.5, 3.14, QStringLiteral(" 0.00"), QString(), false, 0),
+                  trim ? QStringLiteral(" 2.50 ≦ 3.14 \\D\\C01ok%C%D") : QStringLiteral(" 2.50 ≦  3.14 \\D\\C01ok%C%D"));
+        f.w.options.BothUnit = true;
+        f.w.ColorOutput = false;
+        EXPECT_EQ(FormatCheckLine(f.w, 0, QString(), QString(), 1, 2, QStringLiteral("  0.0"), QStringLiteral("kN"), true, -1),
+                  trim ? QStringLiteral("\\|  1.0kN~(  10.0kN) %| ≦ \\|2.0kN~ (20.0kN)%|  ok")
+                       : QStringLiteral("\\|  1.0kN~(  10.0kN) %| ≦ \\|  2.0kN~ (  20.0kN)%|  ok"));
+    }
+}
+
 TEST(FormatCheckLine, BothUnitsStackTheOldUnitValues)
 {
     ReportFixture f;

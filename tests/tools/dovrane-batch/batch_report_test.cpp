@@ -116,7 +116,7 @@ struct Printed {
 
 TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem)
 {
-    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2"}) {
+    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2"}) {
         const Printed printed(Example(name));
         ASSERT_TRUE(printed.ok) << name;
         const QJsonObject& results = printed.results;
@@ -234,6 +234,21 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             expect(Field(boiling, "U"), "##0.00", "boiling u");
             expect(Field(boiling, "W"), "0.00", "boiling W");
             expect(Field(boiling, "FsTip"), " 0.000", "boiling Fs");
+        }
+        const QJsonObject cement = results.value(QStringLiteral("SoilCementResult")).toObject();
+        if (Field(cement, "Omega") > 0) {
+            expect(Field(cement, "Q1") / 1000, "###0.00 kN", "soil cement Q1");
+            expect(Field(cement, "Q2") / 1000, "###0.00 kN", "soil cement Q2");
+            expect(Field(cement, "N") / 1000, "###0.00 kN", "soil cement N");
+            expect(Field(cement, "Omega"), "##0.00", "soil cement ω");
+            expect(Field(cement, "L2") / 1000, "##0.000 m", "soil cement ℓ2");
+            expect(Field(cement, "L3") / 1000, "##0.000 m", "soil cement ℓ3");
+            expect(Field(cement, "De1"), "###0.0 mm", "soil cement de1");
+            expect(Field(cement, "De2"), "###0.0 mm", "soil cement de2");
+            expect(Field(cement, "Tau1"), "##0.00", "soil cement τ1");
+            expect(Field(cement, "Sigma"), "##0.00", "soil cement σ");
+            expect(Field(results.value(QStringLiteral("EmbedmentResult")).toObject(), "InsertableCoreLength"), " 0.0",
+                   "insertable core length");
         }
         const double length = Field(results.value(QStringLiteral("EmbedmentResult")).toObject(), "WallLength");
         EXPECT_TRUE(Contains(texts, QStringLiteral("Ｌ＝") + platform::Format(length, QStringLiteral("#0.000")) + u'm'))
