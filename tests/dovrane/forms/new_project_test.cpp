@@ -17,9 +17,11 @@
 #include "platform/widgets/flex_grid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabBar>
@@ -31,7 +33,9 @@ namespace dovrane::testing {
 namespace {
 
 // What a user does in one window, control by control: "name=text" types the text into the box, "+name" and
-// "-name" tick and clear a check box, "name" alone clicks an option button.
+// "-name" tick and clear a check box, "name:text" chooses the entry of a list box with the arrow keys,
+// "name@id" clicks the row of a member list that shows the member (picks that follow each other hold Ctrl and
+// so build one selection), "name" alone clicks an option button or a button.
 using Actions = QStringList;
 // The cells of one grid row, in the order the Enter key visits them.
 using Rows = QList<QStringList>;
@@ -114,6 +118,24 @@ const ExampleInput kExamples[] = {
      {Actions{"optSelect0", "+chkSelect0", "+chkSelect1"}, Actions{}, Actions{}, Actions{}},
      {"optHeav0", "optBoil0"},
      {}},
+    {"braced_smw.qd2",
+     {"txtTitle=共同溝工事 立坑土留め（ＳＭＷ・切梁２段）", "txtPlanner=設計 次郎", "txtInpDate=2026/12/14",
+      "txtMemo=芯材隔孔設置", "optDtype0", "optDKind2", "optDkijun1"},
+     {"nmbDepth=8", "+chkSuiiFlag", "nmbWaterDepth=3", "nmbWaterWeight=9", "optJousaiType1", "nmbJousaiStandard=10"},
+     {"nmbDrN=15", "optDrJbn0", "cboSMWSakkoukei:    ６５０ ㎜", "optSMWWarituke1", "optSMWJiban0", "optSMWSounyu0",
+      "nmbSoilSgm=1", "nmbSoilTau=0.3", "nmbHeni0=5", "optKh1", "+chkHeni", "nmbKhEo=42000", "nmbKhB=10", "nmbKhAlpha=1"},
+     {{"3", "18", "30", "0", "1"}, {"5", "19", "33", "0", "1"}, {"10", "20", "36", "0", "1"}},
+     {"28000", "56000", "98000"},
+     {{"1", "0.5"}, {"4.5", "0.5"}},
+     {"+chkHrCase0", "+chkHrNF0", "nmbHrW0=3", "nmbHrL0=3", "+chkKrCase0", "nmbKrLi0=8", "nmbKrLo0=4", "nmbKrW0=3",
+      "-chkHiuchi"},
+     {Actions{"optSelect0", "+chkSelect0", "+chkSelect1"},
+      Actions{"optKind0", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20010", "lstSelect0@20012",
+              "lstSelect0@20014", "cmdSelect0"},
+      Actions{"optKind1", "optSelect0", "+chkSelect0"}, Actions{}},
+     {"optHeav0", "optBoil0"},
+     // As for the sheet pile: no N column for this wall under this standard.
+     {"SoilLayer/SNValue", "SoilLayer/JNValue"}},
 };
 
 // The output without the fields named "Array/Key".
@@ -142,14 +164,40 @@ protected:
     // Each action on a control the user can reach: shown and enabled.
     static void Apply(QWidget* form, const Actions& actions)
     {
+        QString previous;
         for (const QString& action : actions) {
             SCOPED_TRACE(action.toStdString());
-            const QString name = action.section(QLatin1Char('='), 0, 0).remove(QRegularExpression(QStringLiteral("^[+-]")));
+            const qsizetype mark = action.indexOf(QRegularExpression(QStringLiteral("[=:@]")));
+            const QString name = action.left(mark).remove(QRegularExpression(QStringLiteral("^[+-]")));
+            const QString value = mark < 0 ? QString() : action.mid(mark + 1);
             auto* control = Child<QWidget>(form, name);
             ASSERT_NE(control, nullptr);
             ASSERT_TRUE(control->isVisible() && control->isEnabled()) << "the user cannot reach " << name.toStdString();
-            if (action.contains(QLatin1Char('='))) {
-                Type(control, action.section(QLatin1Char('='), 1));
+            const QChar kind = mark < 0 ? QChar() : action.at(mark);
+            if (kind == QLatin1Char('=')) {
+                Type(control, value);
+            } else if (kind == QLatin1Char(':')) {
+                auto* list = qobject_cast<QComboBox*>(control);
+                ASSERT_NE(list, nullptr);
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Home);
+                for (int i = 0; i < list->count() && list->currentText() != value; ++i)
+                    QTest::keyClick(list, Qt::Key_Down);
+                ASSERT_EQ(list->currentText(), value);
+            } else if (kind == QLatin1Char('@')) {
+                auto* list = qobject_cast<QListWidget*>(control);
+                ASSERT_NE(list, nullptr);
+                int row = 0;
+                while (row < list->count() && list->item(row)->data(Qt::UserRole).toString() != value)
+                    ++row;
+                ASSERT_LT(row, list->count()) << "member " << value.toStdString() << " is not offered";
+                list->scrollToItem(list->item(row));
+                const bool more = previous.startsWith(name + QLatin1Char('@'));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, more ? Qt::ControlModifier : Qt::NoModifier,
+                                  list->visualItemRect(list->item(row)).center());
+                EXPECT_TRUE(list->item(row)->isSelected());
+            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                QTest::mouseClick(button, Qt::LeftButton);
             } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
                 if (check->isChecked() != action.startsWith(QLatin1Char('+')))
                     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
@@ -160,6 +208,7 @@ protected:
                 QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
                 EXPECT_TRUE(option->isChecked());
             }
+            previous = action;
         }
     }
     // Types each row from its first cell, Enter after each cell; the editor takes the cursor on.
