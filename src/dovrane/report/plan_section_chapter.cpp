@@ -56,7 +56,7 @@ void PrintPlanSection(ChapterContext& c)
     const double xD = xL + 7;
 
     c.Blank();
-    report::PrintHeading(w, Utf("２. 計画断面図"), 0, 1, 0);
+    report::PrintHeading(w, Utf("２. 計画断面図"), 0, 2, 0);
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 18) - xL, offsetY, 1);
 
     report::SetPen(w, 7, 0, 12);

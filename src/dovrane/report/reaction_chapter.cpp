@@ -136,7 +136,7 @@ void PrintReactionForces(ChapterContext& c)
     const double h = w.Printer().TextHeight(QStringLiteral("123"));
     report::ReserveLines(w, std::ceil(5 + (n + 2) * (1 + 20 / h) + (top + G * s + 7) / w.LinePitchMm), true);
     c.Blank();
-    report::PrintHeading(w, Utf("６. 反力の計算"), 1, 1, 0);
+    report::PrintHeading(w, Utf("６. 反力の計算"), 1, 2, 0);
     c.Line(Utf("     反力は下図の通り下方分担で求める。"), 0);
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 10) - xL, top, 1);
 

@@ -295,8 +295,8 @@ void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter)
     c.Reserve(block);
     if (counter == 1) {
         c.Blank();
-        report::PrintHeading(w, Utf("３. ") + WallWord(in.WallKind) + Utf("の根入長さの算定"), 1, 1, 0);
-        report::PrintHeading(w, Utf("３-1 モーメントによる釣合い深さ"), 1, 2, 0);
+        report::PrintHeading(w, Utf("３. ") + WallWord(in.WallKind) + Utf("の根入長さの算定"), 1, 2, 0);
+        report::PrintHeading(w, Utf("３-1 モーメントによる釣合い深さ"), 1, 3, 0);
         PrintPressureRules(c, false, false);
     }
     c.Blank();

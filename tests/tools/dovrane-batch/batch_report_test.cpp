@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,13 @@ bool Contains(const QStringList& texts, const QString& text)
     return false;
 }
 
-// Titles of the PDF outline, depth first.
-void Flatten(const QJsonArray& items, QStringList& out)
+// Titles of the PDF outline, depth first, each with its depth (0 at the top).
+void Flatten(const QJsonArray& items, QStringList& out, std::vector<int>& depths, int depth = 0)
 {
     for (const QJsonValue& v : items) {
         out << v.toObject().value(QStringLiteral("title")).toString();
-        Flatten(v.toObject().value(QStringLiteral("kids")).toArray(), out);
+        depths.push_back(depth);
+        Flatten(v.toObject().value(QStringLiteral("kids")).toArray(), out, depths, depth + 1);
     }
 }
 
@@ -104,19 +106,47 @@ struct Printed {
         const QString text = platform::Format(value, QString::fromUtf8(pattern)).trimmed();
         EXPECT_TRUE(Contains(texts, text)) << name << " " << what << " " << text.toStdString();
     }
-    QStringList Outline() const
+    QStringList Outline(std::vector<int>* depths = nullptr) const
     {
         const ToolRun json =
             Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
         QStringList outline;
-        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
+        std::vector<int> levels;
+        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline,
+                levels);
+        if (depths) *depths = levels;
         return outline;
+    }
+    // The PDF outline nests as the headings do: the title alone at the top, every chapter under it, every
+    // section under its own chapter.
+    void ExpectOutlineNesting() const
+    {
+        static const QRegularExpression chapter(QStringLiteral("^[０-９]+\\. "));
+        static const QRegularExpression section(QStringLiteral("^([０-９]+)-\\d"));
+        std::vector<int> depths;
+        const QStringList outline = Outline(&depths);
+        ASSERT_FALSE(outline.isEmpty()) << name;
+        EXPECT_EQ(depths.front(), 0) << name;
+        QString current;
+        for (qsizetype i = 1; i < outline.size(); ++i) {
+            const QString& title = outline[i];
+            const auto s = section.match(title);
+            if (chapter.match(title).hasMatch()) {
+                EXPECT_EQ(depths[static_cast<std::size_t>(i)], 1) << name << " " << title.toStdString();
+                current = title.left(title.indexOf(u'.'));
+            } else {
+                EXPECT_TRUE(s.hasMatch()) << name << " " << title.toStdString();
+                EXPECT_EQ(depths[static_cast<std::size_t>(i)], 2) << name << " " << title.toStdString();
+                EXPECT_EQ(s.captured(1), current) << name << " " << title.toStdString();
+            }
+        }
     }
 };
 
 TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem)
 {
-    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2"}) {
+    for (const char* name :
+         {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2", "braced_stability.qd2"}) {
         const Printed printed(Example(name));
         ASSERT_TRUE(printed.ok) << name;
         const QJsonObject& results = printed.results;
@@ -197,7 +227,16 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             const QJsonObject m = v.toObject();
             for (const QJsonValue& wale : m.value(QStringLiteral("Wales")).toArray()) {
                 const QJsonObject k = wale.toObject();
-                expectMember(k, "wale");
+                // A wale case without axial force checks its bending alone, against σba.
+                if (Field(k, "OutOfPlane") > 0) {
+                    expectMember(k, "wale");
+                } else {
+                    const QJsonObject a = k.value(QStringLiteral("Allowables")).toObject();
+                    EXPECT_TRUE(Contains(texts, k.value(QStringLiteral("Designations")).toArray().at(1).toString()))
+                        << name << " wale designation";
+                    expect(Field(a, "SigmaBa"), "##0.00", "σba");
+                    expect(Field(a, "SigmaBcy"), "###0.00", "σb");
+                }
                 expect(Field(k, "W"), "0.00", "wale load");
                 expect(Field(k, "M"), "#####0.0", "wale moment");
                 expect(Field(k, "N"), "#####0.0", "wale axial force");
@@ -271,6 +310,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^４-2 .*の応力度の照査$"))).size(), 1) << name;
         EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^３-\\d.*の決定$"))).size(), 1) << name;
+        printed.ExpectOutlineNesting();
         const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
         for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
             EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << "not embedded: " << row.toStdString();
@@ -388,6 +428,7 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         if (wallKind == 2) expected << QStringLiteral("６. 横矢板の算定") << QStringLiteral("７. 鋼材リスト");
         else expected << QStringLiteral("６. 鋼材リスト");
         EXPECT_EQ(outline.mid(1), expected) << name;
+        printed.ExpectOutlineNesting();
     }
 }
 
