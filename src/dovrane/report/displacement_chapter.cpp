@@ -27,7 +27,8 @@ constexpr double kFigureRight = kLabelColumn + 15;
 
 // Whether a point of the diagram is worth naming down to the half-virtual-support point: a kind other than
 // a grid point or the maximum moment alone, with loading unless it is a zero point, above the ground (when
-// such points are shown) or the half support itself. Each label stands at least 1.69 mm below the last.
+// such points are shown) or the half support itself. Each label stands at least 1.69 mm below the last and
+// never over it.
 bool NamedPoint(const DiagramPoint& p, double halfDepth, bool aboveGround)
 {
     const std::int16_t ignored = static_cast<std::int16_t>(BitValue(kPointGrid) | BitValue(kPointMaxMoment));
@@ -48,11 +49,12 @@ void DrawDepthLabels(report::ReportWriter& w, const std::vector<DiagramPoint>& p
     for (const DiagramPoint& p : points) {
         if (!NamedPoint(p, halfDepth, aboveGround)) continue;
         const double y = p.Depth * s;
-        labelY = std::max(y, labelY + 1.69);
+        const QString text = Fmt(-p.Depth, "GL+#0.000;GL-#0.000");
+        labelY = std::max(y, labelY + std::max(1.69, report::MeasureTextAt(w, text, 110).height));
         report::PenPlot(w, kLabelColumn - 2, y, 1);
         report::PenPlot(w, kLabelColumn, y, 2);
         report::PenPlot(w, kLabelColumn + 1, labelY, 2);
-        report::DrawTextAt(w, kLabelColumn + 1.5, labelY, Fmt(-p.Depth, "GL+#0.000;GL-#0.000"), 110, false, -1);
+        report::DrawTextAt(w, kLabelColumn + 1.5, labelY, text, 110, false, -1);
     }
 }
 

@@ -177,12 +177,12 @@ void PrintReactionForces(ChapterContext& c)
 
     // Level labels down to the end of the last share.
     report::SetPen(w, 1, 6, 0);
-    double labelY = -1e9;
+    LevelLabels labels{1.69};
     for (size_t i = 0; i <= shares.back().last; ++i) {
         const DiagramPoint& pt = pts[i];
         if (!IsLabelledLevel(pt.Kinds) || pt.Depth < 0 || pt.TotalAbove + pt.TotalBelow < 0.0001) continue;
         if (pt.Depth > 0) {
-            DrawLevelLabel(w, pt.Depth, s, xM, 1.69, labelY);
+            DrawLevelLabel(w, pt.Depth, s, xM, labels);
         } else {
             report::PenPlot(w, 0, 0, 1);
             report::PenPlot(w, xM, 0, 2);

@@ -158,11 +158,11 @@ template <typename Skip>
 void DrawPointLevels(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, double ds, double xEnd, Skip skip)
 {
     report::SetPen(w, 1, 6, 0);
-    double labelY = -1e9;
+    LevelLabels labels{1.69};
     for (const DiagramPoint& p : pts) {
         if (!IsMarkedPoint(p.Kinds) || skip(p)) continue;
         if (p.Depth > 0.0005) {
-            DrawLevelLabel(w, p.Depth, ds, xEnd, 1.69, labelY);
+            DrawLevelLabel(w, p.Depth, ds, xEnd, labels);
         } else {
             report::PenPlot(w, 0, p.Depth * ds, 1);
             report::PenPlot(w, xEnd, p.Depth * ds, 2);

@@ -34,10 +34,17 @@ public:
     ValueLabels(report::ReportWriter& w, double side) : w_(w), side_(side) {}
     void Put(double x, double y, double value, int anchor, bool boxed, double gap)
     {
-        if (std::abs(x - lastX_) < 9 && y < lastY_ + gap) y = lastY_ + gap;
-        report::DrawTextAt(w_, x + side_ * 1.5, y, Fmt(value, "####0.00").trimmed(), anchor, boxed, -1);
+        const QString text = Fmt(value, "####0.00").trimmed();
+        const report::TextAtExtent extent = report::MeasureTextAt(w_, text, anchor);
+        if (std::abs(x - lastX_) < 9) {
+            if (y < lastY_ + gap) y = lastY_ + gap;
+            // A label hung from its top above one standing on its bottom needs more than the gap to clear it.
+            if (y - extent.above < lastBottom_) y = lastBottom_ + extent.above;
+        }
+        report::DrawTextAt(w_, x + side_ * 1.5, y, text, anchor, boxed, -1);
         lastX_ = x;
         lastY_ = y;
+        lastBottom_ = y - extent.above + extent.height;
     }
     double LastY() const { return lastY_; }
 
@@ -46,6 +53,7 @@ private:
     double side_;
     double lastX_ = -1e9;
     double lastY_ = -1e9;
+    double lastBottom_ = -1e9;
 };
 
 // The stage's pressure diagram; returns the figure height in mm.
@@ -79,11 +87,11 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
 
     // Level labels of the layer boundaries.
     report::SetPen(w, 1, 6, 0);
-    double labelY = 1.59 - 1.69;
+    LevelLabels labels{1.69, 1.59};
     for (const PressureRow& row : rows) {
         const double h = row.ActiveLoadedLength;
-        if (h > 0.0005 && h < row.Thickness - 0.0005) DrawLevelLabel(w, row.BottomDepth - h, s, xQ, 1.69, labelY);
-        DrawLevelLabel(w, row.BottomDepth, s, xQ, 1.69, labelY);
+        if (h > 0.0005 && h < row.Thickness - 0.0005) DrawLevelLabel(w, row.BottomDepth - h, s, xQ, labels);
+        DrawLevelLabel(w, row.BottomDepth, s, xQ, labels);
     }
 
     // Excavation side and the struts of the stage.

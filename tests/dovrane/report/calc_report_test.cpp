@@ -215,6 +215,37 @@ TEST(DovraneCalcReport, DisplacementSectionsWithoutABalancePointPrintTheirHeadin
     EXPECT_FALSE(QRegularExpression(QStringLiteral("\nP \\d+ ")).match(chapter).hasMatch()) << "no deflected line";
 }
 
+// A thin layer under the excavation bottom: its text on the excavation side stands below the ground hatch
+// of the bottom, not through it.
+TEST(DovraneCalcReport, ThePlanSectionsFirstPassiveLayerTextClearsTheHatch)
+{
+    Records records;
+    records.in.SoilLayers.insert(records.in.SoilLayers.begin() + 1, records.in.SoilLayers[1]);
+    records.in.SoilLayers[1].BottomDepth = 6.2;
+    records.in.SoilLayers[1].Thickness = 2.2;
+    records.in.SoilLayers[1].JfrictAng = 35;
+    records.in.SoilLayers[2].Thickness = 5.8;
+    const QString dump = Written{records}.Dump();
+    const QString page = dump.mid(dump.indexOf(QStringLiteral("２. 計画断面図")));
+    const QString figure = page.left(page.indexOf(QStringLiteral("\npage ")));
+    // The hatch: thin brown strokes hanging from the excavation bottom's thick line.
+    static const QRegularExpression thick(QStringLiteral("\nL (-?\\d+) (\\d+) (-?\\d+) \\2 pen=0/18/#704000"));
+    double bottom = 0;
+    for (auto m = thick.globalMatch(figure); m.hasNext();) bottom = std::max(bottom, m.next().captured(2).toDouble());
+    ASSERT_GT(bottom, 0) << figure.toStdString();
+    static const QRegularExpression hatch(QStringLiteral("\nL -?\\d+ (\\d+) -?\\d+ (\\d+) pen=0/0/#704000"));
+    double hatchBottom = 0;
+    for (auto m = hatch.globalMatch(figure); m.hasNext();) {
+        const auto h = m.next();
+        if (h.captured(1).toDouble() >= bottom) hatchBottom = std::max(hatchBottom, h.captured(2).toDouble());
+    }
+    ASSERT_GT(hatchBottom, bottom);
+    static const QRegularExpression text(QStringLiteral("\nT -?\\d+ (\\d+) [^\n]*\"φ=35.0"));
+    const auto t = text.match(figure);
+    ASSERT_TRUE(t.hasMatch()) << figure.toStdString();
+    EXPECT_GE(t.captured(1).toDouble(), hatchBottom);
+}
+
 TEST(DovraneCalcReport, TheUsersTitleIsText)
 {
     Records records;

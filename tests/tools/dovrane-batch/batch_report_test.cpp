@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,49 @@ QStringList DumpTexts(const QString& dumpPath)
     return texts;
 }
 
+// Number and level labels of the figures ("25.86", "GL-7.023") that print over one another: two labels of
+// a page in one column whose lines are closer than the smaller font's size.
+QStringList OverlappingLabels(const QString& dumpPath)
+{
+    QFile f(dumpPath);
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("no dump")};
+    static const QRegularExpression text(QString::fromUtf8(R"re(^T (-?\d+) (-?\d+) ".*?" ([\d.]+) \[\w*\] \S+ a=0 "(.*)"$)re"));
+    static const QRegularExpression label(QStringLiteral("^(GL[+-])?-?\\d+\\.\\d+$"));
+    struct Label {
+        double x, y, points;
+        QString text;
+    };
+    QStringList overlaps;
+    std::vector<Label> page;
+    int number = 0;
+    auto check = [&] {
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            for (std::size_t j = i + 1; j < page.size(); ++j) {
+                const Label& a = page[i];
+                const Label& b = page[j];
+                if (std::abs(a.x - b.x) < 150 && std::abs(a.y - b.y) < std::min(a.points, b.points) * 20 * 0.9 &&
+                    (a.y != b.y || a.text != b.text)) {
+                    overlaps << QStringLiteral("page %1: %2 / %3").arg(number).arg(a.text, b.text);
+                }
+            }
+        }
+        page.clear();
+    };
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (l.startsWith(QStringLiteral("page "))) {
+            check();
+            number = l.mid(5).toInt();
+            continue;
+        }
+        const auto m = text.match(l);
+        if (m.hasMatch() && label.match(m.captured(4)).hasMatch()) {
+            page.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+        }
+    }
+    check();
+    return overlaps;
+}
+
 bool Contains(const QStringList& texts, const QString& text)
 {
     for (const QString& t : texts) {
@@ -87,6 +131,7 @@ struct Printed {
     QString docx = dir.filePath(QStringLiteral("r.docx"));
     QJsonObject results;
     QStringList texts;
+    QStringList overlappingLabels;
     bool ok = false;
 
     explicit Printed(const QString& file) : name(file.toStdString())
@@ -99,6 +144,7 @@ struct Printed {
         EXPECT_EQ(calc.exitCode, 0) << calc.err.toStdString();
         results = QJsonDocument::fromJson(calc.out).object();
         texts = DumpTexts(dump);
+        overlappingLabels = OverlappingLabels(dump);
         ok = run.exitCode == 0 && calc.exitCode == 0 && !texts.isEmpty();
     }
     void Expect(double value, const char* pattern, const char* what) const
@@ -311,6 +357,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^３-\\d.*の決定$"))).size(), 1) << name;
         printed.ExpectOutlineNesting();
+        EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
         const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
         for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
             EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << "not embedded: " << row.toStdString();
@@ -429,6 +476,7 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         else expected << QStringLiteral("６. 鋼材リスト");
         EXPECT_EQ(outline.mid(1), expected) << name;
         printed.ExpectOutlineNesting();
+        EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
     }
 }
 
