@@ -246,6 +246,34 @@ TEST(DovraneCalcReport, ThePlanSectionsFirstPassiveLayerTextClearsTheHatch)
     EXPECT_GE(t.captured(1).toDouble(), hatchBottom);
 }
 
+// A row whose loaded length came out negative (the active pressure turning negative in a cohesive
+// layer) is drawn within the row: nothing of the figure reaches below its captions into the result lines.
+TEST(DovraneCalcReport, AStageFigureStaysAboveItsCaptions)
+{
+    Records records;
+    PressureRow& last = records.r.StagePressures.back().PressureTable.back();
+    last.ActiveTop = 0;
+    last.ActiveBottom = -25;
+    last.ActiveLoadedLength = -2.8;
+    last.TensionTop = -20;
+    last.TensionBottom = -30;
+    const QString dump = Written{records}.Dump();
+    const qsizetype from = dump.indexOf(QStringLiteral("(2) 掘削完了時"));
+    ASSERT_GE(from, 0);
+    const QString block = dump.mid(from);
+    // The captions under the diagrams mark the figure's foot.
+    static const QRegularExpression results(QStringLiteral("\nT -?\\d+ (\\d+) [^\n]*《主働土圧》"));
+    const auto r = results.match(block);
+    ASSERT_TRUE(r.hasMatch());
+    const double top = r.captured(1).toDouble();
+    static const QRegularExpression shape(QStringLiteral("\n[PG] \\d+ ([^a-z\n]*) pen="));
+    for (auto m = shape.globalMatch(block.left(r.capturedStart())); m.hasNext();) {
+        for (const QString& point : m.next().captured(1).split(u' ', Qt::SkipEmptyParts)) {
+            EXPECT_LT(point.section(u',', 1, 1).toDouble(), top) << point.toStdString();
+        }
+    }
+}
+
 TEST(DovraneCalcReport, TheUsersTitleIsText)
 {
     Records records;
