@@ -323,6 +323,8 @@ void PrintBracedDisplacement(ChapterContext& c)
               (both ? Utf("\\n\\;＝ ") : Utf(" ＝ "));
     }
     c.Line(kh + Fmt(d.Kh, "######0") + Utf(" kN/m\\U3%U") + c.Old(d.Kh, "0.0000", " kgf/cm\\U3%U", 4), 10);
+    // The formula's fractions hang below its line; the next line keeps clear of them.
+    if (fromEo) report::AdvanceLines(w, 0.4);
     QString inertia = Utf("断面二次モーメント             Ｉ \\;＝ ") + Fmt(d.I, "#####0") + Utf(" cm\\U4%U") + suffix;
     if (in.WallKind == kWallSheetPile) {
         inertia += Utf(" × ") + Fmt(in.Wall.Ri / 100, "0.00") + Utf(" ＝ ") + Fmt(d.I * in.Wall.Ri / 100, "#0.0") +
@@ -490,6 +492,8 @@ void PrintSequentialDisplacement(ChapterContext& c)
         }
         if (c.opt.EoType == 1) c.Line(khFormula + (both ? Utf("\\n\\;＝") : Utf(" ＝ ")) + khValue, 10);
         else c.Line(khFormula + Utf("  kN/m\\U3%U"), 10);
+        // The formula's fractions hang below its line; the next line keeps clear of them.
+        report::AdvanceLines(w, 0.4);
     } else {
         c.Line(Utf("水平方向地盤反力係数           Ｋh\\;＝ ") + khValue, 10);
     }
@@ -539,6 +543,8 @@ void PrintSequentialDisplacement(ChapterContext& c)
     AddRows(p, bodyFormat, body);
     report::DrawTableOutline(w, 0, top, rule, w.State().currentY, total);
     report::SavePrinterState(w, 256, false);
+    // The notes start clear of the table's thick frame.
+    report::AdvanceLines(w, 0.3);
     c.Line(Utf(" \\U注）%U荷重は１次掘削では集中荷重、他は換算等分布荷重を示す。"), 10);
     c.Line(Utf("   スパンは１次掘削では集中荷重作用位置、他は検討スパンを示す。"), 10);
 }
