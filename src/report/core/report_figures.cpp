@@ -292,8 +292,9 @@ TextAtExtent MeasureTextAt(ReportWriter& w, const QString& text, int style)
     const double size = s.font.size;
     s.font.size = TextAtSize(style, size);
     const double h = w.Printer().TextHeight(text) / platform::kTwipsPerMm;
+    const double width = MeasureRichText(w, text, 1) / platform::kTwipsPerMm;
     s.font.size = size;
-    return {h, TextAtVertical(style) * h / 2};
+    return {h, width, TextAtVertical(style) * h / 2};
 }
 
 void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int style, bool background, int colourIndex)

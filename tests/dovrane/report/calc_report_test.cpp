@@ -1384,6 +1384,15 @@ TEST(DovraneCalcReport, TheDisplacementFigureScalesTheDeflectionToTheWall)
     EXPECT_NEAR(c.last().x() - c.first().x(), -0.12 * yH * kTw, 1);
     EXPECT_NEAR((c[1].x() - c.first().x()) / (c.last().x() - c.first().x()), 0.3 / 1.8, 1e-6);
     EXPECT_NEAR(c[1].y() - c.last().y(), yH * kTw, 1);
+    // The names of the three parts above the wall stand apart even where the parts are narrow on paper.
+    const QString dump = r.Dump();
+    const QString figure = dump.mid(dump.indexOf(QStringLiteral("５. 変位量の計算")));
+    static const QRegularExpression name(QStringLiteral("\nT (-?\\d+) -?\\d+ [^\n]* a=0 \"δ\"\n"));
+    std::vector<double> xs;
+    for (auto m = name.globalMatch(figure); m.hasNext() && xs.size() < 3;) xs.push_back(m.next().captured(1).toDouble());
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_GT(xs[0] - xs[1], 3 * kTw);
+    EXPECT_GT(xs[1] - xs[2], 3 * kTw);
 }
 
 }  // namespace
