@@ -86,7 +86,16 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     const double xR = xQ + 15;
 
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 10) - xL, 7, 1);
-    DrawGroundSurface(w, xR + 5, xQ - 11, 3, true);
+    // The " GL" caption and its hatch move right of the surcharge value written at ground level where the
+    // surcharge column, held to the figure's width, reaches them.
+    double groundX = xQ - 11;
+    if (!table.Rows.empty() && !rows.empty()) {
+        const double top = rows.front().SurchargeTop;
+        const QString text = Fmt(top, "####0.00").trimmed();
+        const double labelEnd = xW + std::max(top, 0.0) * q + 1.5 + report::MeasureTextAt(w, text, 100).width + 1;
+        groundX = std::clamp(labelEnd, groundX, xR - 10);
+    }
+    DrawGroundSurface(w, xR + 5, groundX, 3, true);
 
     // Level labels of the layer boundaries.
     report::SetPen(w, 1, 6, 0);

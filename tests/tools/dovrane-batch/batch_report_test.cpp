@@ -56,17 +56,19 @@ QStringList DumpTexts(const QString& dumpPath)
     return texts;
 }
 
-// Number and level labels of the figures ("25.86", "GL-7.023") that print over one another: two labels of
-// a page in one column whose lines are closer than the smaller font's size.
+// Number and level labels and the " GL" captions of the figures that print over one another: two labels
+// of a page whose lines are closer than the smaller font's size and whose runs (half-width characters,
+// half an em each) meet.
 QStringList OverlappingLabels(const QString& dumpPath)
 {
     QFile f(dumpPath);
     if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("no dump")};
     static const QRegularExpression text(QString::fromUtf8(R"re(^T (-?\d+) (-?\d+) ".*?" ([\d.]+) \[\w*\] \S+ a=0 "(.*)"$)re"));
-    static const QRegularExpression label(QStringLiteral("^(GL[+-])?-?\\d+\\.\\d+$"));
+    static const QRegularExpression label(QStringLiteral("^((GL[+-])?-?\\d+\\.\\d+| GL)$"));
     struct Label {
         double x, y, points;
         QString text;
+        double Width() const { return static_cast<double>(text.size()) * points * 10; }
     };
     QStringList overlaps;
     std::vector<Label> page;
@@ -76,8 +78,9 @@ QStringList OverlappingLabels(const QString& dumpPath)
             for (std::size_t j = i + 1; j < page.size(); ++j) {
                 const Label& a = page[i];
                 const Label& b = page[j];
-                if (std::abs(a.x - b.x) < 150 && std::abs(a.y - b.y) < std::min(a.points, b.points) * 20 * 0.9 &&
-                    (a.y != b.y || a.text != b.text)) {
+                const bool rows = std::abs(a.y - b.y) < std::min(a.points, b.points) * 20 * 0.9;
+                const bool runs = a.x < b.x + b.Width() && b.x < a.x + a.Width();
+                if (rows && runs && (a.y != b.y || a.text != b.text)) {
                     overlaps << QStringLiteral("page %1: %2 / %3").arg(number).arg(a.text, b.text);
                 }
             }
