@@ -166,6 +166,20 @@ struct Printed {
         if (depths) *depths = levels;
         return outline;
     }
+    // Every font of the PDF embedded; the word-processor copy holds one picture per page.
+    void ExpectEmbeddedFontsAndOnePicturePerPage() const
+    {
+        const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
+        for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+            EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << name << " not embedded: " << row.toStdString();
+        }
+        const ToolRun list = Tool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), docx});
+        const ToolRun pages = Tool(QStringLiteral("pdfinfo"), {pdf});
+        const auto pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
+        ASSERT_TRUE(pageCount.hasMatch()) << name;
+        const qsizetype pictures = QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
+        EXPECT_EQ(pictures, pageCount.captured(1).toInt()) << name;
+    }
     // The PDF outline nests as the headings do: the title alone at the top, every chapter under it, every
     // section under its own chapter.
     void ExpectOutlineNesting() const
@@ -201,7 +215,6 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         const QJsonObject& results = printed.results;
         const QStringList& texts = printed.texts;
         const QString& pdf = printed.pdf;
-        const QString& docx = printed.docx;
         auto expect = [&](double value, const char* pattern, const char* what) { printed.Expect(value, pattern, what); };
 
         expect(Field(results.value(QStringLiteral("StructureConditions")).toObject(), "Depth"), "###0.000", "H");
@@ -361,18 +374,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^３-\\d.*の決定$"))).size(), 1) << name;
         printed.ExpectOutlineNesting();
         EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
-        const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
-        for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
-            EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << "not embedded: " << row.toStdString();
-        }
-
-        // The word-processor copy holds one picture per page.
-        const ToolRun list = Tool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), docx});
-        const ToolRun pages = Tool(QStringLiteral("pdfinfo"), {pdf});
-        const auto pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
-        ASSERT_TRUE(pageCount.hasMatch());
-        const qsizetype pictures = QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
-        EXPECT_EQ(pictures, pageCount.captured(1).toInt()) << name;
+        printed.ExpectEmbeddedFontsAndOnePicturePerPage();
     }
 }
 
@@ -479,6 +481,7 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         else expected << QStringLiteral("６. 鋼材リスト");
         EXPECT_EQ(outline.mid(1), expected) << name;
         printed.ExpectOutlineNesting();
+        printed.ExpectEmbeddedFontsAndOnePicturePerPage();
         EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
     }
 }
