@@ -189,9 +189,9 @@ TEST(DovraneCalcReport, AStageWithoutABalancePointPrintsItsTitleAndTheRedLine)
     EXPECT_FALSE(dump.contains(QStringLiteral("＝ 123.5 kN･m")));
 }
 
-// Without a virtual support in the last stage both displacement sections print their headings and the
-// red line, and nothing of their figures or values.
-TEST(DovraneCalcReport, DisplacementSectionsWithoutABalancePointPrintTheirHeadingsAndTheRedLine)
+// Without a virtual support in the last stage its section forces and both displacement sections print
+// their headings and the red line, and nothing of their figures or values.
+TEST(DovraneCalcReport, ChaptersWithoutTheLastVirtualSupportPrintTheirHeadingsAndTheRedLine)
 {
     Records records;
     records.in.Wall.ChikHeni = true;
@@ -207,6 +207,11 @@ TEST(DovraneCalcReport, DisplacementSectionsWithoutABalancePointPrintTheirHeadin
     ASSERT_GE(from, 0);
     ASSERT_GT(to, from);
     const QString chapter = dump.mid(from, to - from);
+    const qsizetype forces = dump.indexOf(QStringLiteral("(2) 掘削完了時"), dump.indexOf(QStringLiteral("４. 土留壁の断面の算定")));
+    ASSERT_GT(forces, 0);
+    const QString lastForces = dump.mid(forces, from - forces);
+    EXPECT_EQ(lastForces.count(QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 1) << lastForces.toStdString();
+    EXPECT_FALSE(lastForces.contains(QStringLiteral("<ﾓｰﾒﾝﾄ図>")));
     EXPECT_TRUE(chapter.contains(QStringLiteral("５-1 掘削完了時")));
     EXPECT_TRUE(chapter.contains(QStringLiteral("５-2 逐次計算法による変位")));
     EXPECT_EQ(chapter.count(QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 2) << chapter.toStdString();
