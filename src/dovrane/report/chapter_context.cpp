@@ -67,15 +67,20 @@ void DrawGroundSurface(report::ReportWriter& w, double xEnd, double hatchX, int 
     if (label) report::DrawTextAt(w, hatchX, 0, QStringLiteral(" GL"), 0, false, 0);
 }
 
-void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, double gap, double& labelY)
+void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, LevelLabels& labels)
 {
     const double y = depth * s;
-    labelY = std::max(y, labelY + gap);
+    const QString text = Fmt(-depth, "GL+#0.000;GL-#0.000");
+    // Labels closer than their own height would print over each other.
+    const double below = labels.any ? labels.lastY + std::max(labels.gap, report::MeasureTextAt(w, text, 10).height)
+                                    : labels.firstY;
+    labels.lastY = std::max(y, below);
+    labels.any = true;
     report::PenPlot(w, 0, y, 1);
     report::PenPlot(w, xEnd, y, 2);
     report::PenPlot(w, xEnd + 1, y, 2);
-    report::PenPlot(w, xEnd + 4, labelY, 2);
-    report::DrawTextAt(w, xEnd + 5, labelY, Fmt(-depth, "GL+#0.000;GL-#0.000"), 10, false, -1);
+    report::PenPlot(w, xEnd + 4, labels.lastY, 2);
+    report::DrawTextAt(w, xEnd + 5, labels.lastY, text, 10, false, -1);
 }
 
 void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX,

@@ -47,7 +47,15 @@ inline constexpr double kFigureOffset = 10;
 void DrawGroundSurface(report::ReportWriter& w, double xEnd, double hatchX, int hatchUnits, bool label);
 // A dotted level line from the wall to xEnd with a leader to its level label, which stands at least `gap`
 // below the previous one (labelY carries it from call to call).
-void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, double gap, double& labelY);
+// Level labels ("GL-…" with a leader) down a figure: each at its depth, the first no higher than firstY,
+// every further one at least gap below the one above and never over it.
+struct LevelLabels {
+    double gap;
+    double firstY = -1e9;
+    double lastY = -1e9;
+    bool any = false;
+};
+void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, LevelLabels& labels);
 // The water level: left of the wall on a leader of `leader` mm when it lies within 2 mm of the surface on
 // paper (its mark `leaderMark` mm from the leader's start), else a line from lineStart to lineEnd with the
 // mark at markX.

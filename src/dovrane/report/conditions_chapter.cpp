@@ -534,7 +534,7 @@ void PrintDesignConditions(ChapterContext& c)
 {
     report::PrintReportCover(c.w, report::ReportCover{Utf("山 留 計 算 書"), 30, 3.5, 1, 10});
     c.Reserve(3);
-    report::PrintHeading(c.w, Utf("１. 設計条件"), 1, 1, 0);
+    report::PrintHeading(c.w, Utf("１. 設計条件"), 1, 2, 0);
     c.Line(Utf("・ 土  留  種  別          \\:：  ") + QStringLiteral("  ") + WallMaterialWord(c.in.WallKind) +
            (c.Braced() ? QString() : Utf(" （自立式）")) + QStringLiteral("\\P999"));
     PrintItemBlocks(c);

@@ -27,7 +27,8 @@ constexpr double kFigureRight = kLabelColumn + 15;
 
 // Whether a point of the diagram is worth naming down to the half-virtual-support point: a kind other than
 // a grid point or the maximum moment alone, with loading unless it is a zero point, above the ground (when
-// such points are shown) or the half support itself. Each label stands at least 1.69 mm below the last.
+// such points are shown) or the half support itself. Each label stands at least 1.69 mm below the last and
+// never over it.
 bool NamedPoint(const DiagramPoint& p, double halfDepth, bool aboveGround)
 {
     const std::int16_t ignored = static_cast<std::int16_t>(BitValue(kPointGrid) | BitValue(kPointMaxMoment));
@@ -48,11 +49,12 @@ void DrawDepthLabels(report::ReportWriter& w, const std::vector<DiagramPoint>& p
     for (const DiagramPoint& p : points) {
         if (!NamedPoint(p, halfDepth, aboveGround)) continue;
         const double y = p.Depth * s;
-        labelY = std::max(y, labelY + 1.69);
+        const QString text = Fmt(-p.Depth, "GL+#0.000;GL-#0.000");
+        labelY = std::max(y, labelY + std::max(1.69, report::MeasureTextAt(w, text, 110).height));
         report::PenPlot(w, kLabelColumn - 2, y, 1);
         report::PenPlot(w, kLabelColumn, y, 2);
         report::PenPlot(w, kLabelColumn + 1, labelY, 2);
-        report::DrawTextAt(w, kLabelColumn + 1.5, labelY, Fmt(-p.Depth, "GL+#0.000;GL-#0.000"), 110, false, -1);
+        report::DrawTextAt(w, kLabelColumn + 1.5, labelY, text, 110, false, -1);
     }
 }
 
@@ -321,6 +323,8 @@ void PrintBracedDisplacement(ChapterContext& c)
               (both ? Utf("\\n\\;＝ ") : Utf(" ＝ "));
     }
     c.Line(kh + Fmt(d.Kh, "######0") + Utf(" kN/m\\U3%U") + c.Old(d.Kh, "0.0000", " kgf/cm\\U3%U", 4), 10);
+    // The formula's fractions hang below its line; the next line keeps clear of them.
+    if (fromEo) report::AdvanceLines(w, 0.4);
     QString inertia = Utf("断面二次モーメント             Ｉ \\;＝ ") + Fmt(d.I, "#####0") + Utf(" cm\\U4%U") + suffix;
     if (in.WallKind == kWallSheetPile) {
         inertia += Utf(" × ") + Fmt(in.Wall.Ri / 100, "0.00") + Utf(" ＝ ") + Fmt(d.I * in.Wall.Ri / 100, "#0.0") +
@@ -488,6 +492,8 @@ void PrintSequentialDisplacement(ChapterContext& c)
         }
         if (c.opt.EoType == 1) c.Line(khFormula + (both ? Utf("\\n\\;＝") : Utf(" ＝ ")) + khValue, 10);
         else c.Line(khFormula + Utf("  kN/m\\U3%U"), 10);
+        // The formula's fractions hang below its line; the next line keeps clear of them.
+        report::AdvanceLines(w, 0.4);
     } else {
         c.Line(Utf("水平方向地盤反力係数           Ｋh\\;＝ ") + khValue, 10);
     }
@@ -537,6 +543,8 @@ void PrintSequentialDisplacement(ChapterContext& c)
     AddRows(p, bodyFormat, body);
     report::DrawTableOutline(w, 0, top, rule, w.State().currentY, total);
     report::SavePrinterState(w, 256, false);
+    // The notes start clear of the table's thick frame.
+    report::AdvanceLines(w, 0.3);
     c.Line(Utf(" \\U注）%U荷重は１次掘削では集中荷重、他は換算等分布荷重を示す。"), 10);
     c.Line(Utf("   スパンは１次掘削では集中荷重作用位置、他は検討スパンを示す。"), 10);
 }

@@ -428,7 +428,7 @@ void PrintMethod2(ChapterContext& c, const QString& title)
            15);
     report::AdvanceLines(c.w, 0.5);
     c.Line(report::FormatCheckLine(c.w, 13, Utf("\\;＝"), QString(), h.SafetyFactor, hv.HvFs, QStringLiteral(" 0.00"),
-                                   QString(), false, -1),
+                                   QString(), false, 1, true),
            18);
     c.Blank();
     const bool safe = h.SafetyFactor >= hv.HvFs;

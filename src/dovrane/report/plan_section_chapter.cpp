@@ -11,6 +11,9 @@ namespace dovrane {
 
 namespace {
 
+constexpr double kHatchScale = 0.6;
+constexpr double kBottomHatchDepth = 3 * kHatchScale;  // the ground hatch's strokes reach 3 units down
+
 QString SoilTypeCaption(const ChapterContext& c, std::int16_t kind, std::int16_t n)
 {
     const std::int16_t st = c.in.DesignStandard;
@@ -56,7 +59,7 @@ void PrintPlanSection(ChapterContext& c)
     const double xD = xL + 7;
 
     c.Blank();
-    report::PrintHeading(w, Utf("２. 計画断面図"), 0, 1, 0);
+    report::PrintHeading(w, Utf("２. 計画断面図"), 0, 2, 0);
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 18) - xL, offsetY, 1);
 
     report::SetPen(w, 7, 0, 12);
@@ -110,7 +113,7 @@ void PrintPlanSection(ChapterContext& c)
     report::PenPlot(w, 0, yH, 1);
     report::PenPlot(w, xL - 10, yH, 2);
     report::SetPen(w, 1, 0, 81);
-    report::DrawGroundHatch(w, xD + 7, yH, 5, 0.6);
+    report::DrawGroundHatch(w, xD + 7, yH, 5, kHatchScale);
     report::SetPen(w, 1, 0, 0);
     DrawDepthDimension(w, xL, yH, 0, H, yH / 2, 31);
     report::DrawTextAt(w, -10, yH, Fmt(-H, "GL+0.000;GL-0.000"), 40, false, -1);
@@ -142,6 +145,7 @@ void PrintPlanSection(ChapterContext& c)
     // Excavation side below the bottom.
     double level = yH;
     double text = yH + 2.7 - 3.4;
+    bool first = true;
     for (const SoilLayer& l : in.SoilLayers) {
         if (level > h + 0.01) break;
         const double b = l.BottomDepth * s;
@@ -152,8 +156,12 @@ void PrintPlanSection(ChapterContext& c)
         }
         text = std::max((level + std::min(b, h)) / 2, text + 3.4);
         const QString caption = SoilTypeCaption(c, l.JKindNumb, l.JNValue);
-        report::DrawTextAt(w, -3 - kFigureOffset / 3, text, LayerText(c, l.JfrictAng, l.JAdhesive, l.JGammaEff, caption),
-                           caption.isEmpty() ? 70 : 170, false, -1);
+        const QString layer = LayerText(c, l.JfrictAng, l.JAdhesive, l.JGammaEff, caption);
+        const int anchor = caption.isEmpty() ? 70 : 170;
+        // The first text clears the ground hatch under the excavation bottom as well.
+        if (first) text = std::max(text, yH + kBottomHatchDepth + report::MeasureTextAt(w, layer, anchor).above);
+        first = false;
+        report::DrawTextAt(w, -3 - kFigureOffset / 3, text, layer, anchor, false, -1);
         level = b;
     }
 

@@ -136,7 +136,7 @@ void PrintReactionForces(ChapterContext& c)
     const double h = w.Printer().TextHeight(QStringLiteral("123"));
     report::ReserveLines(w, std::ceil(5 + (n + 2) * (1 + 20 / h) + (top + G * s + 7) / w.LinePitchMm), true);
     c.Blank();
-    report::PrintHeading(w, Utf("６. 反力の計算"), 1, 1, 0);
+    report::PrintHeading(w, Utf("６. 反力の計算"), 1, 2, 0);
     c.Line(Utf("     反力は下図の通り下方分担で求める。"), 0);
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 10) - xL, top, 1);
 
@@ -177,12 +177,12 @@ void PrintReactionForces(ChapterContext& c)
 
     // Level labels down to the end of the last share.
     report::SetPen(w, 1, 6, 0);
-    double labelY = -1e9;
+    LevelLabels labels{1.69};
     for (size_t i = 0; i <= shares.back().last; ++i) {
         const DiagramPoint& pt = pts[i];
         if (!IsLabelledLevel(pt.Kinds) || pt.Depth < 0 || pt.TotalAbove + pt.TotalBelow < 0.0001) continue;
         if (pt.Depth > 0) {
-            DrawLevelLabel(w, pt.Depth, s, xM, 1.69, labelY);
+            DrawLevelLabel(w, pt.Depth, s, xM, labels);
         } else {
             report::PenPlot(w, 0, 0, 1);
             report::PenPlot(w, xM, 0, 2);

@@ -48,11 +48,11 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
 
     // Level leaders.
     report::SetPen(w, 1, 6, 0);
-    double labelY = -1e9;
+    LevelLabels labels{1.69};
     for (const DiagramPoint& p : pts) {
         if (!IsMarkedPoint(p.Kinds)) continue;
         if (p.Depth > 0.0005) {
-            DrawLevelLabel(w, p.Depth, sz, xL, 1.69, labelY);
+            DrawLevelLabel(w, p.Depth, sz, xL, labels);
         } else {
             report::PenPlot(w, 0, p.Depth * sz, 1);
             report::PenPlot(w, xL, p.Depth * sz, 2);

@@ -122,12 +122,12 @@ void FillSide(ChapterContext& c, int colour, int fill)
 void DrawRowLevels(report::ReportWriter& w, const std::vector<PressureRow>& rows, double sd, double xEnd)
 {
     report::SetPen(w, 1, 6, 0);
-    double labelY = 1.59 - 3.38;
+    LevelLabels labels{3.38, 1.59};
     for (const PressureRow& row : rows) {
         if (row.BottomDepth == 0) continue;
         const double a = row.ActiveLoadedLength;
-        if (a > 0.0005 && row.Thickness - a > 0.0005) DrawLevelLabel(w, row.BottomDepth - a, sd, xEnd, 3.38, labelY);
-        DrawLevelLabel(w, row.BottomDepth, sd, xEnd, 3.38, labelY);
+        if (a > 0.0005 && row.Thickness - a > 0.0005) DrawLevelLabel(w, row.BottomDepth - a, sd, xEnd, labels);
+        DrawLevelLabel(w, row.BottomDepth, sd, xEnd, labels);
     }
     report::SetPen(w, 1, 0, 0);
 }

@@ -158,11 +158,11 @@ template <typename Skip>
 void DrawPointLevels(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, double ds, double xEnd, Skip skip)
 {
     report::SetPen(w, 1, 6, 0);
-    double labelY = -1e9;
+    LevelLabels labels{1.69};
     for (const DiagramPoint& p : pts) {
         if (!IsMarkedPoint(p.Kinds) || skip(p)) continue;
         if (p.Depth > 0.0005) {
-            DrawLevelLabel(w, p.Depth, ds, xEnd, 1.69, labelY);
+            DrawLevelLabel(w, p.Depth, ds, xEnd, labels);
         } else {
             report::PenPlot(w, 0, p.Depth * ds, 1);
             report::PenPlot(w, xEnd, p.Depth * ds, 2);
@@ -482,9 +482,14 @@ void PrintSelfStandingDisplacement(ChapterContext& c)
     report::DrawArrow(w, 4, -5, 0, -5, 1, 0);
     report::DrawArrow(w, t3 - 4, -5, t3, -5, 1, 0);
     report::DrawArrow(w, t1, -5, t2, -5, 0, 0);
-    report::DrawTextAt(w, t1 / 2, -6, Utf("δ\\L1%L"), 30, false, -1);
-    report::DrawTextAt(w, (t1 + t2) / 2, -6, Utf("δ\\L2%L"), 30, false, -1);
-    report::DrawTextAt(w, (t2 + t3) / 2, -6, Utf("δ\\L3%L"), 30, false, -1);
+    // Each name over its part, but never over its neighbour's where the parts are narrow on paper.
+    const double apart = report::MeasureTextAt(w, Utf("δ\\L3%L"), 30).width + 0.5;
+    const double c1 = t1 / 2;
+    const double c2 = std::min((t1 + t2) / 2, c1 - apart);
+    const double c3 = std::min((t2 + t3) / 2, c2 - apart);
+    report::DrawTextAt(w, c1, -6, Utf("δ\\L1%L"), 30, false, -1);
+    report::DrawTextAt(w, c2, -6, Utf("δ\\L2%L"), 30, false, -1);
+    report::DrawTextAt(w, c3, -6, Utf("δ\\L3%L"), 30, false, -1);
     if (in.WallKind == kWallSmw) {
         report::DrawTextAt(w, 12, yH / 2, Utf("芯材間隔 ") + QChar(0xE020) + Utf("＝ ") + Fmt(in.Smw.CoreSpacing, "0.000") +
                                               QStringLiteral(" m"),

@@ -13,13 +13,16 @@ namespace dovrane {
 namespace {
 
 // The pressure rows of a stage down to its balance point, as loads per pile for soldier piles and SMW
-// walls: a copy, so that a stage printed twice is never scaled twice.
+// walls: a copy, so that a stage printed twice is never scaled twice. A loaded length outside the row
+// (a negative one is left where the active pressure turns negative in a cohesive layer) is held to the
+// row, so that no pressure is drawn below the balance point.
 std::vector<PressureRow> FigureRows(const ChapterContext& c, const StagePressure& stage, const StageResult& st)
 {
     std::vector<PressureRow> rows;
     for (const PressureRow& row : stage.PressureTable) {
         if (row.BottomDepth > st.BalanceDepth + 0.0005) break;
         rows.push_back(row);
+        rows.back().ActiveLoadedLength = std::clamp(row.ActiveLoadedLength, 0.0, std::max(row.Thickness, 0.0));
     }
     if (c.in.WallKind == kWallSheetPile) return rows;
     ScaleRowsPerPile(rows, st.StageExcavationDepth, c.r.Widths.UpperWidth,
@@ -34,10 +37,17 @@ public:
     ValueLabels(report::ReportWriter& w, double side) : w_(w), side_(side) {}
     void Put(double x, double y, double value, int anchor, bool boxed, double gap)
     {
-        if (std::abs(x - lastX_) < 9 && y < lastY_ + gap) y = lastY_ + gap;
-        report::DrawTextAt(w_, x + side_ * 1.5, y, Fmt(value, "####0.00").trimmed(), anchor, boxed, -1);
+        const QString text = Fmt(value, "####0.00").trimmed();
+        const report::TextAtExtent extent = report::MeasureTextAt(w_, text, anchor);
+        if (std::abs(x - lastX_) < 9) {
+            if (y < lastY_ + gap) y = lastY_ + gap;
+            // A label hung from its top above one standing on its bottom needs more than the gap to clear it.
+            if (y - extent.above < lastBottom_) y = lastBottom_ + extent.above;
+        }
+        report::DrawTextAt(w_, x + side_ * 1.5, y, text, anchor, boxed, -1);
         lastX_ = x;
         lastY_ = y;
+        lastBottom_ = y - extent.above + extent.height;
     }
     double LastY() const { return lastY_; }
 
@@ -46,6 +56,7 @@ private:
     double side_;
     double lastX_ = -1e9;
     double lastY_ = -1e9;
+    double lastBottom_ = -1e9;
 };
 
 // The stage's pressure diagram; returns the figure height in mm.
@@ -75,15 +86,24 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     const double xR = xQ + 15;
 
     report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, 10) - xL, 7, 1);
-    DrawGroundSurface(w, xR + 5, xQ - 11, 3, true);
+    // The " GL" caption and its hatch move right of the surcharge value written at ground level where the
+    // surcharge column, held to the figure's width, reaches them.
+    double groundX = xQ - 11;
+    if (!table.Rows.empty() && !rows.empty()) {
+        const double top = rows.front().SurchargeTop;
+        const QString text = Fmt(top, "####0.00").trimmed();
+        const double labelEnd = xW + std::max(top, 0.0) * q + 1.5 + report::MeasureTextAt(w, text, 100).width + 1;
+        groundX = std::clamp(labelEnd, groundX, xR - 10);
+    }
+    DrawGroundSurface(w, xR + 5, groundX, 3, true);
 
     // Level labels of the layer boundaries.
     report::SetPen(w, 1, 6, 0);
-    double labelY = 1.59 - 1.69;
+    LevelLabels labels{1.69, 1.59};
     for (const PressureRow& row : rows) {
         const double h = row.ActiveLoadedLength;
-        if (h > 0.0005 && h < row.Thickness - 0.0005) DrawLevelLabel(w, row.BottomDepth - h, s, xQ, 1.69, labelY);
-        DrawLevelLabel(w, row.BottomDepth, s, xQ, 1.69, labelY);
+        if (h > 0.0005 && h < row.Thickness - 0.0005) DrawLevelLabel(w, row.BottomDepth - h, s, xQ, labels);
+        DrawLevelLabel(w, row.BottomDepth, s, xQ, labels);
     }
 
     // Excavation side and the struts of the stage.
@@ -295,8 +315,8 @@ void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter)
     c.Reserve(block);
     if (counter == 1) {
         c.Blank();
-        report::PrintHeading(w, Utf("３. ") + WallWord(in.WallKind) + Utf("の根入長さの算定"), 1, 1, 0);
-        report::PrintHeading(w, Utf("３-1 モーメントによる釣合い深さ"), 1, 2, 0);
+        report::PrintHeading(w, Utf("３. ") + WallWord(in.WallKind) + Utf("の根入長さの算定"), 1, 2, 0);
+        report::PrintHeading(w, Utf("３-1 モーメントによる釣合い深さ"), 1, 3, 0);
         PrintPressureRules(c, false, false);
     }
     c.Blank();

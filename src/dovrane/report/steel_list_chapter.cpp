@@ -175,7 +175,8 @@ void PrintSteelListChapter(ChapterContext& c, int number)
             anchor = firstRow ? 31 : NextDimensionAnchor(height, height * k, 4.5, 3, anchor);
             firstRow = false;
             DrawDepthDimension(w, 15, above * k, y, height, y - height * k / 2, anchor);
-            report::DrawTextAt(w, 1, y, Fmt(row.T, "t=0.0"), 110, false, -1);
+            // The thickness stands on the line that closes its zone, not struck through by it.
+            report::DrawTextAt(w, 1, y - 0.2, Fmt(row.T, "t=0.0"), 100, false, -1);
             above = row.Loc;
         }
         report::PenPlot(w, 1, H * k, 1);

@@ -47,7 +47,7 @@ QString FormatOldUnitValue(const ReportWriter& w, double value, const QString& f
 
 QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, const QString& names, double value,
                         double allowable, const QString& formats, const QString& units, bool bothUnits,
-                        int oldUnitPower)
+                        int oldUnitPower, bool lineEnd)
 {
     const QStringList f = formats.split(u';');
     const QString f1 = Field(f, 0);
@@ -86,6 +86,7 @@ QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, c
     line += ok ? QStringLiteral("ok") : QStringLiteral("out");
     if (bits & 2) line += QStringLiteral("%C");
     if (bits & 1) line += QStringLiteral("%D");
+    if (bothUnits && lineEnd) line += QStringLiteral("\\n");
     return line;
 }
 

@@ -7,9 +7,10 @@ namespace report {
 // A value against its allowable with the relation and the verdict "ok" or "out", as markup. flags: tens
 // digit ≥ 1 a lower-bound check; ones digit bits 1 underline, 2 colour, 8 the verdict in the next column.
 // formats "value;allowable;value old unit;allowable old unit", units "SI;old", names "before;after".
+// lineEnd ends the line after the verdict when the old units stack under the values.
 QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, const QString& names, double value,
                         double allowable, const QString& formats, const QString& units, bool bothUnits,
-                        int oldUnitPower);
+                        int oldUnitPower, bool lineEnd = false);
 
 // The old-unit value in brackets, as markup; empty when old units are not shown. A value of −9999 has
 // no number. Old unit = SI value × 10 / (SICnvrt × 10^oldUnitPower): with the factor 10 the SI value

@@ -269,6 +269,34 @@ void DrawArrow(ReportWriter& w, double x1, double y1, double x2, double y2, int 
     f.PenLastY = y2;
 }
 
+namespace {
+
+double TextAtSize(int style, double current)
+{
+    const int sizeDigit = style / 100 % 10;
+    return sizeDigit == 0 ? 10 : sizeDigit == 1 ? 8 : current;
+}
+
+// 0 the anchor is the text's top, 1 its middle, 2 its bottom.
+int TextAtVertical(int style)
+{
+    const int anchor = style / 10 % 10;
+    return anchor == 2 || anchor == 6 || anchor == 8 ? 0 : anchor == 1 || anchor == 5 || anchor == 7 ? 1 : 2;
+}
+
+}  // namespace
+
+TextAtExtent MeasureTextAt(ReportWriter& w, const QString& text, int style)
+{
+    platform::CanvasState& s = w.State();
+    const double size = s.font.size;
+    s.font.size = TextAtSize(style, size);
+    const double h = w.Printer().TextHeight(text) / platform::kTwipsPerMm;
+    const double width = MeasureRichText(w, text, 1) / platform::kTwipsPerMm;
+    s.font.size = size;
+    return {h, width, TextAtVertical(style) * h / 2};
+}
+
 void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int style, bool background, int colourIndex)
 {
     platform::ReportCanvas& p = w.Printer();
@@ -276,10 +304,9 @@ void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int st
     const platform::CanvasState saved = s;
     const int angleDigit = style % 10;
     const int anchor = style / 10 % 10;
-    const int sizeDigit = style / 100 % 10;
     const int angle = angleDigit == 1 ? 900 : angleDigit == 2 ? 450 : 0;
     s.textAlign = platform::TextAlign::LeftTop;
-    if (sizeDigit == 0 || sizeDigit == 1) s.font.size = sizeDigit == 0 ? 10 : 8;
+    s.font.size = TextAtSize(style, s.font.size);
     if (colourIndex != -1) s.textColor = ColorByIndex(w, colourIndex);
     s.textAngle = angle;
 
@@ -288,7 +315,7 @@ void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int st
     const double theta = (360.0 - angle / 10.0) * std::numbers::pi / 180;
     const double S = std::sin(theta);
     const double C = std::cos(theta);
-    const int vertical = anchor == 2 || anchor == 6 || anchor == 8 ? 0 : anchor == 1 || anchor == 5 || anchor == 7 ? 1 : 2;
+    const int vertical = TextAtVertical(style);
     const int horizontal = anchor <= 2 ? 0 : anchor == 3 || anchor == 5 || anchor == 6 ? 1 : 2;
     const double pv = vertical * h / 2;
     const double q = horizontal * width / 2;

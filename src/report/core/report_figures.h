@@ -31,6 +31,14 @@ void DrawArrow(ReportWriter& w, double x1, double y1, double x2, double y2, int 
 void DrawCircle(ReportWriter& w, double x, double y, double r);
 void DrawArc(ReportWriter& w, double x, double y, double r, double startDeg, double endDeg, bool fill);
 void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int style, bool background, int colourIndex);
+// The height and width in mm that DrawTextAt gives the text with this style, and how far the text's top
+// lies above the anchor point.
+struct TextAtExtent {
+    double height = 0;
+    double width = 0;
+    double above = 0;
+};
+TextAtExtent MeasureTextAt(ReportWriter& w, const QString& text, int style);
 void DrawNumberAt(ReportWriter& w, double x, double y, double value, const QString& format, int style, bool background);
 void DrawWaterLevelMark(ReportWriter& w, double x, double y, double c);
 void DrawLoadArrows(ReportWriter& w, double x1, double y, int count, double x2);

@@ -137,6 +137,19 @@ struct Written {
         for (const report::OutlineRow& row : f.w.outline) out << row.text;
         return out;
     }
+    // The title is the outline's root, every chapter one level under it and every section under its chapter.
+    void ExpectOutlineLevels() const
+    {
+        static const QRegularExpression chapter(QStringLiteral("^[０-９]+\\. "));
+        static const QRegularExpression section(QStringLiteral("^[０-９]+-\\d"));
+        ASSERT_FALSE(f.w.outline.empty());
+        EXPECT_EQ(f.w.outline.front().level, 0);
+        for (std::size_t i = 1; i < f.w.outline.size(); ++i) {
+            const report::OutlineRow& row = f.w.outline[i];
+            const int expected = chapter.match(row.text).hasMatch() ? 1 : section.match(row.text).hasMatch() ? 2 : -1;
+            EXPECT_EQ(row.level, expected) << row.text.toStdString();
+        }
+    }
 };
 
 TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
@@ -150,6 +163,7 @@ TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
                                         QStringLiteral("４-1 掘削時の断面力"), QStringLiteral("４-2 土留壁の応力度の照査"),
                                         QStringLiteral("５. 変位量の計算"), QStringLiteral("５-1 掘削完了時"),
                                         QStringLiteral("６. 反力の計算"), QStringLiteral("７. 鋼材リスト")}));
+    r.ExpectOutlineLevels();
     const QString dump = r.Dump();
     EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));
     EXPECT_TRUE(dump.contains(QStringLiteral("(2) 掘削完了時")));
@@ -173,6 +187,96 @@ TEST(DovraneCalcReport, AStageWithoutABalancePointPrintsItsTitleAndTheRedLine)
     EXPECT_TRUE(red.match(dump).hasMatch()) << dump.toStdString();
     EXPECT_TRUE(dump.contains(QStringLiteral("******")));  // the length table keeps the row
     EXPECT_FALSE(dump.contains(QStringLiteral("＝ 123.5 kN･m")));
+}
+
+// Without a virtual support in the last stage its section forces and both displacement sections print
+// their headings and the red line, and nothing of their figures or values.
+TEST(DovraneCalcReport, ChaptersWithoutTheLastVirtualSupportPrintTheirHeadingsAndTheRedLine)
+{
+    Records records;
+    records.in.Wall.ChikHeni = true;
+    records.r.Stages.back().VirtualSupportDepth = kNotFound;
+    records.r.SequentialRows = {SequentialDisplacementRow{{12.5, 80, 0.41, 0.37, 0.05, 4200, 15000}},
+                                SequentialDisplacementRow{{31.2, 350, 0.88, 2.5, 0.2, 4300, 16000}},
+                                SequentialDisplacementRow{{35.4, 330, 1.27, 1.4, 0.2, 4400, 17000}}};
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    const qsizetype from = dump.indexOf(QStringLiteral("５. 変位量の計算"));
+    const qsizetype to = dump.indexOf(QStringLiteral("６. 反力の計算"));
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    const QString chapter = dump.mid(from, to - from);
+    const qsizetype forces = dump.indexOf(QStringLiteral("(2) 掘削完了時"), dump.indexOf(QStringLiteral("４. 土留壁の断面の算定")));
+    ASSERT_GT(forces, 0);
+    const QString lastForces = dump.mid(forces, from - forces);
+    EXPECT_EQ(lastForces.count(QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 1) << lastForces.toStdString();
+    EXPECT_FALSE(lastForces.contains(QStringLiteral("<ﾓｰﾒﾝﾄ図>")));
+    EXPECT_TRUE(chapter.contains(QStringLiteral("５-1 掘削完了時")));
+    EXPECT_TRUE(chapter.contains(QStringLiteral("５-2 逐次計算法による変位")));
+    EXPECT_EQ(chapter.count(QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 2) << chapter.toStdString();
+    EXPECT_FALSE(chapter.contains(QStringLiteral("総荷重")));
+    EXPECT_FALSE(chapter.contains(QStringLiteral("頂　　部")));
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("\nP \\d+ ")).match(chapter).hasMatch()) << "no deflected line";
+}
+
+// A thin layer under the excavation bottom: its text on the excavation side stands below the ground hatch
+// of the bottom, not through it.
+TEST(DovraneCalcReport, ThePlanSectionsFirstPassiveLayerTextClearsTheHatch)
+{
+    Records records;
+    records.in.SoilLayers.insert(records.in.SoilLayers.begin() + 1, records.in.SoilLayers[1]);
+    records.in.SoilLayers[1].BottomDepth = 6.2;
+    records.in.SoilLayers[1].Thickness = 2.2;
+    records.in.SoilLayers[1].JfrictAng = 35;
+    records.in.SoilLayers[2].Thickness = 5.8;
+    const QString dump = Written{records}.Dump();
+    const QString page = dump.mid(dump.indexOf(QStringLiteral("２. 計画断面図")));
+    const QString figure = page.left(page.indexOf(QStringLiteral("\npage ")));
+    // The hatch: thin brown strokes hanging from the excavation bottom's thick line.
+    static const QRegularExpression thick(QStringLiteral("\nL (-?\\d+) (\\d+) (-?\\d+) \\2 pen=0/18/#704000"));
+    double bottom = 0;
+    for (auto m = thick.globalMatch(figure); m.hasNext();) bottom = std::max(bottom, m.next().captured(2).toDouble());
+    ASSERT_GT(bottom, 0) << figure.toStdString();
+    static const QRegularExpression hatch(QStringLiteral("\nL -?\\d+ (\\d+) -?\\d+ (\\d+) pen=0/0/#704000"));
+    double hatchBottom = 0;
+    for (auto m = hatch.globalMatch(figure); m.hasNext();) {
+        const auto h = m.next();
+        if (h.captured(1).toDouble() >= bottom) hatchBottom = std::max(hatchBottom, h.captured(2).toDouble());
+    }
+    ASSERT_GT(hatchBottom, bottom);
+    static const QRegularExpression text(QStringLiteral("\nT -?\\d+ (\\d+) [^\n]*\"φ=35.0"));
+    const auto t = text.match(figure);
+    ASSERT_TRUE(t.hasMatch()) << figure.toStdString();
+    EXPECT_GE(t.captured(1).toDouble(), hatchBottom);
+}
+
+// A row whose loaded length came out negative (the active pressure turning negative in a cohesive
+// layer) is drawn within the row: nothing of the figure reaches below its captions into the result lines.
+TEST(DovraneCalcReport, AStageFigureStaysAboveItsCaptions)
+{
+    Records records;
+    PressureRow& last = records.r.StagePressures.back().PressureTable.back();
+    last.ActiveTop = 0;
+    last.ActiveBottom = -25;
+    last.ActiveLoadedLength = -2.8;
+    last.TensionTop = -20;
+    last.TensionBottom = -30;
+    const QString dump = Written{records}.Dump();
+    const qsizetype from = dump.indexOf(QStringLiteral("(2) 掘削完了時"));
+    ASSERT_GE(from, 0);
+    const QString block = dump.mid(from);
+    // The captions under the diagrams mark the figure's foot.
+    static const QRegularExpression results(QStringLiteral("\nT -?\\d+ (\\d+) [^\n]*《主働土圧》"));
+    const auto r = results.match(block);
+    ASSERT_TRUE(r.hasMatch());
+    const double top = r.captured(1).toDouble();
+    static const QRegularExpression shape(QStringLiteral("\n[PG] \\d+ ([^a-z\n]*) pen="));
+    for (auto m = shape.globalMatch(block.left(r.capturedStart())); m.hasNext();) {
+        for (const QString& point : m.next().captured(1).split(u' ', Qt::SkipEmptyParts)) {
+            EXPECT_LT(point.section(u',', 1, 1).toDouble(), top) << point.toStdString();
+        }
+    }
 }
 
 TEST(DovraneCalcReport, TheUsersTitleIsText)
@@ -528,6 +632,16 @@ TEST(DovraneCalcReport, SequentialDisplacementDrawsEveryStepsDeflection)
     EXPECT_NEAR(wall - x0, 0.37 * 5 / 1.27 * platform::kTwipsPerMm, 2);
     EXPECT_NEAR(line[1 + points].section(u',', 1, 1).toDouble() - line[2].section(u',', 1, 1).toDouble(),
                 (6 + 1.25) * 8 * platform::kTwipsPerMm, 2);
+    // Between strut 1 and the level it is evaluated at the line bows out by the simple beam's shape
+    // c (ξ − 2ξ³ + ξ⁴) G / L / 4, G and L both in metres: 1.2 m below strut 1 that is 0.011 cm, 2.5 twips here.
+    const double j = 5 / 1.27;
+    const double xi = 1.2 / 2.5;
+    const double bulge = 0.2 * (xi - 2 * xi * xi * xi + xi * xi * xi * xi) * 2.5 / 3.5 / 4;
+    const double linear = 0.41 + (0.88 - 0.41) * xi;
+    const QString sample = line[2 + 7];
+    EXPECT_NEAR(sample.section(u',', 1, 1).toDouble() - line[2].section(u',', 1, 1).toDouble(),
+                (1.0 + 1.2) * 8 * platform::kTwipsPerMm, 1);
+    EXPECT_NEAR(sample.section(u',', 0, 0).toDouble() - x0, -j * (bulge + linear - 0.37) * platform::kTwipsPerMm, 1);
     EXPECT_TRUE(figure.contains(QStringLiteral("P 11 "))) << "the spring";
     const QString firstFigure = first.left(first.indexOf(QStringLiteral("総荷重")));
     EXPECT_TRUE(firstFigure.contains(QStringLiteral("P 11 ")));
@@ -689,6 +803,7 @@ TEST(DovraneCalcReport, SupportChaptersTakeTheNumbersFromSevenAndTheWallsOwnChap
         const QStringList outline = r.Outline();
         const int reactions = static_cast<int>(outline.indexOf(QStringLiteral("６. 反力の計算")));
         EXPECT_EQ(outline.mid(reactions + 1), c.tail) << c.what;
+        r.ExpectOutlineLevels();
     }
 }
 
@@ -1120,6 +1235,7 @@ TEST(DovraneCalcReport, SelfSupportingChaptersNumberTheStabilityChecksFromThree)
                   (QStringList{QStringLiteral("４. 土留壁の断面の算定"), QStringLiteral("４-1 壁体の断面力"),
                                QStringLiteral("４-2 土留壁の応力度の照査"), QStringLiteral("５. 変位量の計算"),
                                QStringLiteral("６. 鋼材リスト")}));
+        r.ExpectOutlineLevels();
     }
 }
 
@@ -1273,6 +1389,15 @@ TEST(DovraneCalcReport, TheDisplacementFigureScalesTheDeflectionToTheWall)
     EXPECT_NEAR(c.last().x() - c.first().x(), -0.12 * yH * kTw, 1);
     EXPECT_NEAR((c[1].x() - c.first().x()) / (c.last().x() - c.first().x()), 0.3 / 1.8, 1e-6);
     EXPECT_NEAR(c[1].y() - c.last().y(), yH * kTw, 1);
+    // The names of the three parts above the wall stand apart even where the parts are narrow on paper.
+    const QString dump = r.Dump();
+    const QString figure = dump.mid(dump.indexOf(QStringLiteral("５. 変位量の計算")));
+    static const QRegularExpression name(QStringLiteral("\nT (-?\\d+) -?\\d+ [^\n]* a=0 \"δ\"\n"));
+    std::vector<double> xs;
+    for (auto m = name.globalMatch(figure); m.hasNext() && xs.size() < 3;) xs.push_back(m.next().captured(1).toDouble());
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_GT(xs[0] - xs[1], 3 * kTw);
+    EXPECT_GT(xs[1] - xs[2], 3 * kTw);
 }
 
 }  // namespace

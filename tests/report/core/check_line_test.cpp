@@ -63,6 +63,30 @@ TEST(FormatCheckLine, BothUnitsStackTheOldUnitValues)
               QStringLiteral("\\|1kN~\\C09\\I\\Z08(0kN)%Z%I%C\\Z08 %Z%| ≦ \\|2kN~\\Z08 %Z\\C09\\I\\Z08(0kN)%Z%I%C%|\\Z08 %Z ok"));
 }
 
+// The line end follows the stacked old units only; a check without them never breaks its line.
+TEST(FormatCheckLine, TheLineEndFollowsTheStackedOldUnits)
+{
+    const struct {
+        bool bothUnits, lineEnd;
+        const char16_t* expected;
+    } cases[] = {
+        {false, false, u" 1.20 N/mm² ≦ σcal＝140 N/mm² \\D\\C01ok%C%D"},
+        {false, true, u" 1.20 N/mm² ≦ σcal＝140 N/mm² \\D\\C01ok%C%D"},
+        {true, false, u"\\| 1.20 N/mm²~(12.0 kgf/cm²) %| ≦ σcal＝\\|140 N/mm²~ (1400 kgf/cm²)%|  \\D\\C01ok%C%D"},
+        {true, true, u"\\| 1.20 N/mm²~(12.0 kgf/cm²) %| ≦ σcal＝\\|140 N/mm²~ (1400 kgf/cm²)%|  \\D\\C01ok%C%D\\n"},
+    };
+    for (const auto& c : cases) {
+        ReportFixture f;
+        f.w.dialect.trimAllowableFormat = true;
+        f.w.options.BothUnit = c.bothUnits;
+        f.w.ColorOutput = false;
+        EXPECT_EQ(FormatCheckLine(f.w, 3, QString(), QStringLiteral("σcal＝"), 1.2, 140, QStringLiteral(" 0.00;0;0.0;0"),
+                                  QStringLiteral(" N/mm²; kgf/cm²"), c.bothUnits, -1, c.lineEnd),
+                  QString::fromUtf16(c.expected))
+            << c.bothUnits << c.lineEnd;
+    }
+}
+
 TEST(FormatOldUnitValue, ConvertsByTheFactorAndShowsOnlyWhenAsked)
 {
     const struct {

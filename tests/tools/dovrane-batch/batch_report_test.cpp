@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,52 @@ QStringList DumpTexts(const QString& dumpPath)
     return texts;
 }
 
+// Number and level labels and the " GL" captions of the figures that print over one another: two labels
+// of a page whose lines are closer than the smaller font's size and whose runs (half-width characters,
+// half an em each) meet.
+QStringList OverlappingLabels(const QString& dumpPath)
+{
+    QFile f(dumpPath);
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("no dump")};
+    static const QRegularExpression text(QString::fromUtf8(R"re(^T (-?\d+) (-?\d+) ".*?" ([\d.]+) \[\w*\] \S+ a=0 "(.*)"$)re"));
+    static const QRegularExpression label(QStringLiteral("^((GL[+-])?-?\\d+\\.\\d+| GL)$"));
+    struct Label {
+        double x, y, points;
+        QString text;
+        double Width() const { return static_cast<double>(text.size()) * points * 10; }
+    };
+    QStringList overlaps;
+    std::vector<Label> page;
+    int number = 0;
+    auto check = [&] {
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            for (std::size_t j = i + 1; j < page.size(); ++j) {
+                const Label& a = page[i];
+                const Label& b = page[j];
+                const bool rows = std::abs(a.y - b.y) < std::min(a.points, b.points) * 20 * 0.9;
+                const bool runs = a.x < b.x + b.Width() && b.x < a.x + a.Width();
+                if (rows && runs && (a.y != b.y || a.text != b.text)) {
+                    overlaps << QStringLiteral("page %1: %2 / %3").arg(number).arg(a.text, b.text);
+                }
+            }
+        }
+        page.clear();
+    };
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (l.startsWith(QStringLiteral("page "))) {
+            check();
+            number = l.mid(5).toInt();
+            continue;
+        }
+        const auto m = text.match(l);
+        if (m.hasMatch() && label.match(m.captured(4)).hasMatch()) {
+            page.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+        }
+    }
+    check();
+    return overlaps;
+}
+
 bool Contains(const QStringList& texts, const QString& text)
 {
     for (const QString& t : texts) {
@@ -62,12 +110,13 @@ bool Contains(const QStringList& texts, const QString& text)
     return false;
 }
 
-// Titles of the PDF outline, depth first.
-void Flatten(const QJsonArray& items, QStringList& out)
+// Titles of the PDF outline, depth first, each with its depth (0 at the top).
+void Flatten(const QJsonArray& items, QStringList& out, std::vector<int>& depths, int depth = 0)
 {
     for (const QJsonValue& v : items) {
         out << v.toObject().value(QStringLiteral("title")).toString();
-        Flatten(v.toObject().value(QStringLiteral("kids")).toArray(), out);
+        depths.push_back(depth);
+        Flatten(v.toObject().value(QStringLiteral("kids")).toArray(), out, depths, depth + 1);
     }
 }
 
@@ -85,6 +134,7 @@ struct Printed {
     QString docx = dir.filePath(QStringLiteral("r.docx"));
     QJsonObject results;
     QStringList texts;
+    QStringList overlappingLabels;
     bool ok = false;
 
     explicit Printed(const QString& file) : name(file.toStdString())
@@ -97,6 +147,7 @@ struct Printed {
         EXPECT_EQ(calc.exitCode, 0) << calc.err.toStdString();
         results = QJsonDocument::fromJson(calc.out).object();
         texts = DumpTexts(dump);
+        overlappingLabels = OverlappingLabels(dump);
         ok = run.exitCode == 0 && calc.exitCode == 0 && !texts.isEmpty();
     }
     void Expect(double value, const char* pattern, const char* what) const
@@ -104,25 +155,66 @@ struct Printed {
         const QString text = platform::Format(value, QString::fromUtf8(pattern)).trimmed();
         EXPECT_TRUE(Contains(texts, text)) << name << " " << what << " " << text.toStdString();
     }
-    QStringList Outline() const
+    QStringList Outline(std::vector<int>* depths = nullptr) const
     {
         const ToolRun json =
             Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
         QStringList outline;
-        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline);
+        std::vector<int> levels;
+        Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline,
+                levels);
+        if (depths) *depths = levels;
         return outline;
+    }
+    // Every font of the PDF embedded; the word-processor copy holds one picture per page.
+    void ExpectEmbeddedFontsAndOnePicturePerPage() const
+    {
+        const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
+        for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+            EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << name << " not embedded: " << row.toStdString();
+        }
+        const ToolRun list = Tool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), docx});
+        const ToolRun pages = Tool(QStringLiteral("pdfinfo"), {pdf});
+        const auto pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
+        ASSERT_TRUE(pageCount.hasMatch()) << name;
+        const qsizetype pictures = QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
+        EXPECT_EQ(pictures, pageCount.captured(1).toInt()) << name;
+    }
+    // The PDF outline nests as the headings do: the title alone at the top, every chapter under it, every
+    // section under its own chapter.
+    void ExpectOutlineNesting() const
+    {
+        static const QRegularExpression chapter(QStringLiteral("^[０-９]+\\. "));
+        static const QRegularExpression section(QStringLiteral("^([０-９]+)-\\d"));
+        std::vector<int> depths;
+        const QStringList outline = Outline(&depths);
+        ASSERT_FALSE(outline.isEmpty()) << name;
+        EXPECT_EQ(depths.front(), 0) << name;
+        QString current;
+        for (qsizetype i = 1; i < outline.size(); ++i) {
+            const QString& title = outline[i];
+            const auto s = section.match(title);
+            if (chapter.match(title).hasMatch()) {
+                EXPECT_EQ(depths[static_cast<std::size_t>(i)], 1) << name << " " << title.toStdString();
+                current = title.left(title.indexOf(u'.'));
+            } else {
+                EXPECT_TRUE(s.hasMatch()) << name << " " << title.toStdString();
+                EXPECT_EQ(depths[static_cast<std::size_t>(i)], 2) << name << " " << title.toStdString();
+                EXPECT_EQ(s.captured(1), current) << name << " " << title.toStdString();
+            }
+        }
     }
 };
 
 TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem)
 {
-    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2"}) {
+    for (const char* name :
+         {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2", "braced_stability.qd2"}) {
         const Printed printed(Example(name));
         ASSERT_TRUE(printed.ok) << name;
         const QJsonObject& results = printed.results;
         const QStringList& texts = printed.texts;
         const QString& pdf = printed.pdf;
-        const QString& docx = printed.docx;
         auto expect = [&](double value, const char* pattern, const char* what) { printed.Expect(value, pattern, what); };
 
         expect(Field(results.value(QStringLiteral("StructureConditions")).toObject(), "Depth"), "###0.000", "H");
@@ -197,7 +289,16 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             const QJsonObject m = v.toObject();
             for (const QJsonValue& wale : m.value(QStringLiteral("Wales")).toArray()) {
                 const QJsonObject k = wale.toObject();
-                expectMember(k, "wale");
+                // A wale case without axial force checks its bending alone, against σba.
+                if (Field(k, "OutOfPlane") > 0) {
+                    expectMember(k, "wale");
+                } else {
+                    const QJsonObject a = k.value(QStringLiteral("Allowables")).toObject();
+                    EXPECT_TRUE(Contains(texts, k.value(QStringLiteral("Designations")).toArray().at(1).toString()))
+                        << name << " wale designation";
+                    expect(Field(a, "SigmaBa"), "##0.00", "σba");
+                    expect(Field(a, "SigmaBcy"), "###0.00", "σb");
+                }
                 expect(Field(k, "W"), "0.00", "wale load");
                 expect(Field(k, "M"), "#####0.0", "wale moment");
                 expect(Field(k, "N"), "#####0.0", "wale axial force");
@@ -271,18 +372,9 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^４-2 .*の応力度の照査$"))).size(), 1) << name;
         EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^３-\\d.*の決定$"))).size(), 1) << name;
-        const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
-        for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
-            EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << "not embedded: " << row.toStdString();
-        }
-
-        // The word-processor copy holds one picture per page.
-        const ToolRun list = Tool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), docx});
-        const ToolRun pages = Tool(QStringLiteral("pdfinfo"), {pdf});
-        const auto pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
-        ASSERT_TRUE(pageCount.hasMatch());
-        const qsizetype pictures = QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
-        EXPECT_EQ(pictures, pageCount.captured(1).toInt()) << name;
+        printed.ExpectOutlineNesting();
+        EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
+        printed.ExpectEmbeddedFontsAndOnePicturePerPage();
     }
 }
 
@@ -388,6 +480,9 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         if (wallKind == 2) expected << QStringLiteral("６. 横矢板の算定") << QStringLiteral("７. 鋼材リスト");
         else expected << QStringLiteral("６. 鋼材リスト");
         EXPECT_EQ(outline.mid(1), expected) << name;
+        printed.ExpectOutlineNesting();
+        printed.ExpectEmbeddedFontsAndOnePicturePerPage();
+        EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
     }
 }
 
