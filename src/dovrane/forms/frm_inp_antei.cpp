@@ -315,12 +315,12 @@ bool frmInpAntei::CheckAnteijouken(int mode)
     return true;
 }
 
-void frmInpAntei::StoreInput()
+bool frmInpAntei::StoreInput()
 {
     const bool oldShown = !siShown_;
     if (oldShown)
         SetUnitType(true, false);
-    try {
+    const bool stored = StoreRows([&] {
         QStringList notes;
         StabilityData r = ReadStabilityData(project_.Db(), notes);
         r.HEAV = static_cast<std::int16_t>(optHeav_->checkedId() + 1);
@@ -340,12 +340,10 @@ void frmInpAntei::StoreInput()
             if (!unitBoxes_[i].box->IsEmpty())
                 *units[i] = common::UnitBoxValue(unitBoxes_[i]);
         WriteStabilityData(project_.Db(), r);
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
     if (oldShown)
         SetUnitType(false, false);
+    return stored;
 }
 
 bool frmInpAntei::eventFilter(QObject* watched, QEvent* event)

@@ -33,7 +33,7 @@ public:
 
 protected:
     bool CheckInput() override { return !CheckAnteijouken(2); }
-    void StoreInput() override;
+    bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -605,22 +605,20 @@ bool frmInpBuzai::CheckBuzaijouken(int mode)
     return false;
 }
 
-void frmInpBuzai::StoreInput()
+bool frmInpBuzai::StoreInput()
 {
+    // A window whose member database could not be read has nothing to store.
     if (failed_)
-        return;
+        return true;
     SaveTab();
-    try {
+    return StoreRows([this] {
         QStringList notes;
         MemberData d = ReadMemberData(project_.Db(), notes);
         MemberGroup* groups[kMemberTabCount] = {&d.Dd, &d.Hr, &d.Kr, &d.Hi};
         for (int i = 0; i < kMemberTabCount; ++i)
             StoreRecord(records_[static_cast<std::size_t>(i)], *groups[i], i != 0);
         WriteMemberData(project_.Db(), d);
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
 }
 
 bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)

@@ -495,22 +495,20 @@ bool frmInpDosou::CheckDosoujouken()
     return true;
 }
 
-void frmInpDosou::StoreInput()
+bool frmInpDosou::StoreInput()
 {
     const bool oldShown = !siShown_;
     if (oldShown)
         SetUnitType(true, false);
     common::FlexGridCells active(*grids_[0]);
     const int layers = SoilLayerCount(active);
-    try {
+    const bool stored = StoreRows([&] {
         WriteSoilLayers(project_.Db(),
                         SoilRowsFromGrids(active, common::FlexGridCells(*grids_[1]), layers, exact_, Display()));
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
     if (oldShown)
         SetUnitType(false, false);
+    return stored;
 }
 
 // ---- commands, units and options --------------------------------------------------------------------------------

@@ -57,7 +57,7 @@ public:
 protected:
     bool CheckInput() override { return !CheckDosoujouken(); }
     void BeforeOK() override;
-    void StoreInput() override;
+    bool StoreInput() override;
     void showEvent(QShowEvent* event) override;
 
 private:

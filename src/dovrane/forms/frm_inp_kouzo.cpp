@@ -254,7 +254,7 @@ bool frmInpKouzo::CheckKouzojouken(int mode)
     return true;
 }
 
-void frmInpKouzo::StoreInput()
+bool frmInpKouzo::StoreInput()
 {
     const bool oldShown = !siShown_;
     if (oldShown)
@@ -262,7 +262,7 @@ void frmInpKouzo::StoreInput()
     ProgramValues& v = project_.values;
     bool depthChanged = false;
     bool water = false;
-    try {
+    const bool stored = StoreRows([&] {
         QStringList notes;
         StructureData r = ReadStructureData(project_.Db(), notes);
         PutNumber(r.Depth, nmbDepth_);
@@ -291,10 +291,7 @@ void frmInpKouzo::StoreInput()
             v.SuiGamma1 = r.SuiGamma1.value_or(9);
             water = true;
         }
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
     if (oldShown)
         SetUnitType(false, false);
     if (depthChanged) {
@@ -304,6 +301,7 @@ void frmInpKouzo::StoreInput()
     }
     if (water)
         ReshapeOpenForm(kAnteiTag, Reshape::Boiling);
+    return stored;
 }
 
 bool frmInpKouzo::eventFilter(QObject* watched, QEvent* event)

@@ -194,9 +194,10 @@ bool frmInpShiho::CheckShihokoujouken(int mode)
     return true;
 }
 
-void frmInpShiho::StoreInput()
+bool frmInpShiho::StoreInput()
 {
-    try {
+    bool supportsChanged = false;
+    const bool stored = StoreRows([&] {
         QStringList notes;
         SupportData r = ReadSupportData(project_.Db(), notes);
         r.Hrcase1 = chkHrCase_[0]->isChecked();
@@ -221,17 +222,14 @@ void frmInpShiho::StoreInput()
         PutNumber(r.HiA, nmbHiA_);
         WriteSupportData(project_.Db(), r);
         ProgramValues& v = project_.values;
-        const bool supportsChanged =
-            *r.Hrcase1 != v.HasWales || *r.Krcase1 != v.HasStruts || *r.Hiuchi != v.HasCornerBraces;
+        supportsChanged = *r.Hrcase1 != v.HasWales || *r.Krcase1 != v.HasStruts || *r.Hiuchi != v.HasCornerBraces;
         v.HasWales = *r.Hrcase1;
         v.HasStruts = *r.Krcase1;
         v.HasCornerBraces = *r.Hiuchi;
-        InputStored();
-        if (supportsChanged)
-            ReshapeOpenForm(kBuzaiTag, Reshape::Supports);
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
+    if (supportsChanged)
+        ReshapeOpenForm(kBuzaiTag, Reshape::Supports);
+    return stored;
 }
 
 } // namespace dovrane

@@ -459,13 +459,13 @@ bool frmInpYaita::CheckYaitajouken(int mode)
     return true;
 }
 
-void frmInpYaita::StoreInput()
+bool frmInpYaita::StoreInput()
 {
     const bool oldShown = !siShown_;
     if (oldShown)
         SetUnitType(true, false);
     bool khChanged = false;
-    try {
+    const bool stored = StoreRows([&] {
         QStringList notes;
         WallSpecData r = ReadWallSpecData(project_.Db(), notes);
         PutNumber(r.Nchi, nmbDrN_);
@@ -504,14 +504,12 @@ void frmInpYaita::StoreInput()
         project_.values.KhKind = *r.KhKind;
         lastStepwise_ = chkHeni_->isChecked();
         lastDirect_ = optKh_->checkedId() == 0;
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
     if (oldShown)
         SetUnitType(false, false);
     if (khChanged)
         ReshapeOpenForm(kDosouTag, Reshape::SoilGrid);
+    return stored;
 }
 
 bool frmInpYaita::eventFilter(QObject* watched, QEvent* event)

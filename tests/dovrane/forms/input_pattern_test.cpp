@@ -1,0 +1,124 @@
+#include "forms_fixture.h"
+
+#include "dovrane/data/input_tables.h"
+#include "dovrane/data/project.h"
+#include "dovrane/forms/frm_inp_dosou.h"
+#include "dovrane/forms/soil_rules.h"
+#include "platform/widgets/flex_grid.h"
+
+#include <functional>
+
+namespace dovrane::testing {
+namespace {
+
+class InputPatternTest : public FormsFixture {
+protected:
+    // Every later write to the table fails inside the data file, as a full disk or a lost lock would.
+    void FailWritesTo(const QString& table)
+    {
+        QString sql;
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+            sql += QStringLiteral("CREATE TEMP TRIGGER \"fail_%1\" BEFORE %1 ON main.%2 BEGIN "
+                                  "SELECT RAISE(ABORT, 'disk I/O error'); END;")
+                       .arg(QString::fromLatin1(event), platform::QuoteIdentifier(table));
+        project->Db().ExecuteScript(sql);
+    }
+    void LetWritesThrough()
+    {
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+            project->Db().ExecuteScript(QStringLiteral("DROP TRIGGER temp.\"fail_%1\";").arg(QString::fromLatin1(event)));
+    }
+    QStringList notes;
+};
+
+// A store that fails inside the data file says so and keeps the window open with its edits pending, for
+// OK and 更新 alike; nothing of the edit reaches the table, and the next store writes it.
+TEST_F(InputPatternTest, AFailedStoreKeepsTheWindowAndItsEdits)
+{
+    OpenExample();
+    const struct {
+        const char* tag;
+        const char* table;
+        std::function<void(FormsFixture&, common::InputFormBase*)> edit;
+        std::function<bool(Project&, QStringList&)> written; // the edit is in the table
+    } cases[] = {
+        {"Shoki", "初期データ",
+         [](FormsFixture&, common::InputFormBase* f) {
+             Type(Child<QLineEdit>(f, QStringLiteral("txtTitle")), QStringLiteral("発進立坑 改"));
+         },
+         [](Project& p, QStringList& n) {
+             return ReadInitialData(p.Db(), n).Title == QStringLiteral("発進立坑 改");
+         }},
+        {"Kouzo", "構造条件データ",
+         [](FormsFixture&, common::InputFormBase* f) { Type(Child<QLineEdit>(f, QStringLiteral("nmbDepth")), "7"); },
+         [](Project& p, QStringList& n) { return ReadStructureData(p.Db(), n).Depth == 7.0; }},
+        {"Yaita", "矢板諸元データ",
+         [](FormsFixture&, common::InputFormBase* f) { Type(Child<QLineEdit>(f, QStringLiteral("nmbRz")), "55"); },
+         [](Project& p, QStringList& n) { return ReadWallSpecData(p.Db(), n).rz == 55.0; }},
+        {"Shiho", "支保工データ",
+         [](FormsFixture&, common::InputFormBase* f) { Type(Child<QLineEdit>(f, QStringLiteral("nmbHiA")), "60"); },
+         [](Project& p, QStringList& n) { return ReadSupportData(p.Db(), n).HiA == 60.0; }},
+        {"Dosou", "土層データ",
+         [](FormsFixture&, common::InputFormBase* f) {
+             static_cast<frmInpDosou*>(f)->vfaDosou(0)->SetTextMatrix(1, kSoilPhi, QStringLiteral("33.0 "));
+             f->DataChaned();
+         },
+         [](Project& p, QStringList& n) {
+             const QList<SoilLayerRow> rows = ReadSoilLayers(p.Db(), n);
+             return rows.size() == 3 && rows[0].SfrictAng == 33.0;
+         }},
+    };
+    for (const auto& c : cases) {
+        const QString tag = QString::fromLatin1(c.tag);
+        SCOPED_TRACE(c.tag);
+        auto* form = OpenByMenu<common::InputFormBase>(tag == kDosouTag ? QStringLiteral("DosouShudou") : tag);
+        ASSERT_NE(form, nullptr);
+        c.edit(*this, form);
+        ASSERT_TRUE(form->IsPending());
+        FailWritesTo(QString::fromUtf8(c.table));
+        for (QPushButton* button : {form->cmdOK(), form->cmdUpdate()}) {
+            prompts.clear();
+            Press(button);
+            ASSERT_EQ(prompts.size(), 1) << button->objectName().toStdString();
+            EXPECT_TRUE(prompts[0].contains(QStringLiteral("disk I/O error"))) << prompts[0].toStdString();
+            EXPECT_TRUE(IsOpen(tag)) << "the window stays";
+            EXPECT_TRUE(form->IsPending()) << "its edits are still to be stored";
+            EXPECT_FALSE(c.written(*project, notes));
+        }
+        EXPECT_TRUE(main->FindInputForm(tag) == form);
+        EXPECT_FALSE(main->CanCloseAllInputForms()) << "closing the file stops at the edits not stored";
+        LetWritesThrough();
+        prompts.clear();
+        Press(form->cmdOK());
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(IsOpen(tag));
+        EXPECT_TRUE(c.written(*project, notes));
+    }
+}
+
+// The check before a calculation stores the pending edits of an open window; when that store fails the
+// calculation does not run on the values stored before.
+TEST_F(InputPatternTest, AFailedStoreStopsTheCheckBeforeACalculation)
+{
+    OpenExample();
+    auto* form = OpenByMenu<common::InputFormBase>(kKouzoTag);
+    ASSERT_NE(form, nullptr);
+    Type(Child<QLineEdit>(form, QStringLiteral("nmbDepth")), "7");
+    FailWritesTo(QStringLiteral("構造条件データ"));
+    bool stopped = false;
+    frmMain::SetCheckStepHookForTest([&](frmMain& m, int) {
+        if (m.State().checkCancelled)
+            stopped = true;
+    });
+    main->mnuToolCalculate_Click();
+    frmMain::SetCheckStepHookForTest({});
+    EXPECT_TRUE(stopped);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains(QStringLiteral("disk I/O error")));
+    EXPECT_TRUE(IsOpen(kKouzoTag));
+    EXPECT_TRUE(form->IsPending());
+    EXPECT_EQ(ReadStructureData(project->Db(), notes).Depth, 6.5);
+}
+
+} // namespace
+} // namespace dovrane::testing
