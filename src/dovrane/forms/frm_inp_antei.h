@@ -38,6 +38,7 @@ protected:
 
 private:
     void BuildControls();
+    void SetErrorSkipLists();
     void ShowAnteiData();
     void EstablishByCohesion();
     void ApplyK2Rule();

@@ -44,6 +44,7 @@ frmInpKouzo::frmInpKouzo(common::InputFormHost& host, Project& project)
     setWindowTitle(QStringLiteral("構造載荷条件の入力"));
     BuildControls();
     SetEnterMovesFocus(true);
+    SetErrorSkipLists();
     ShowKouzoData();
     EstablishBySuiiFlag();
     ShowJousaiLayout();
@@ -158,6 +159,21 @@ void frmInpKouzo::BuildControls()
         nmbMinNeire_->SetNumber(GetSaishouNeire(v.CalcMethod, v.WallKind, v.DesignStandard, nmbDepth_->Value(), -999));
         nmbMinNeire_->setFocus();
     });
+}
+
+// Leaving a box for the controls that switch it off or store raises no range tip.
+void frmInpKouzo::SetErrorSkipLists()
+{
+    const QList<QWidget*> buttons{cmdOK(), cmdCancel()};
+    SetErrorSkipControls(nmbDepth_, buttons);
+    SetErrorSkipControls(nmbMinNeire_, buttons + QList<QWidget*>{cmdMinNeire_});
+    for (platform::NumberBox* box : {nmbWaterDepth_, nmbWaterWeight_})
+        SetErrorSkipControls(box, buttons + QList<QWidget*>{chkSuiiFlag_});
+    SetErrorSkipControls(nmbJousaiStandard_, {optJousaiType_[0], optJousaiType_[2], optJousaiType_[3]});
+    for (platform::NumberBox* box : nmbJousaiJuki_)
+        SetErrorSkipControls(box, {optJousaiType_[0], optJousaiType_[1], optJousaiType_[3]});
+    for (platform::NumberBox* box : nmbJousaiFuka_)
+        SetErrorSkipControls(box, buttons + QList<QWidget*>{optJousaiType_[0], optJousaiType_[1], optJousaiType_[2]});
 }
 
 void frmInpKouzo::ShowKouzoData()

@@ -41,6 +41,7 @@ protected:
 
 private:
     void BuildControls();
+    void SetErrorSkipLists();
     void ShowKouzoData();
     void ShowJousaiLayout();
     void ShowControlHint(QWidget* control);

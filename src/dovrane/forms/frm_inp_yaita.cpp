@@ -59,6 +59,12 @@ frmInpYaita::frmInpYaita(common::InputFormHost& host, Project& project)
     setWindowTitle(QStringLiteral("矢板諸元の入力"));
     BuildControls();
     SetEnterMovesFocus(true);
+    // Leaving a box checks its range, except for the Kh method that switches it off.
+    for (platform::NumberBox* box : findChildren<platform::NumberBox*>())
+        SetErrorSkipControls(box, {});
+    for (platform::NumberBox* box : {nmbKhEo_, nmbKhB_, nmbKhAlpha_})
+        SetErrorSkipControls(box, {optKh_->button(0)});
+    SetErrorSkipControls(nmbKh_, {optKh_->button(1)});
     LoadAugerDiameters();
     ShowYaitaData();
     EstablishByDbSui();

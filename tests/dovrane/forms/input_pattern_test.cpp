@@ -4,6 +4,7 @@
 #include "dovrane/data/project.h"
 #include "dovrane/forms/frm_inp_dosou.h"
 #include "dovrane/forms/soil_rules.h"
+#include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 
 #include <functional>
@@ -118,6 +119,74 @@ TEST_F(InputPatternTest, AFailedStoreStopsTheCheckBeforeACalculation)
     EXPECT_TRUE(IsOpen(kKouzoTag));
     EXPECT_TRUE(form->IsPending());
     EXPECT_EQ(ReadStructureData(project->Db(), notes).Depth, 6.5);
+}
+
+// Leaving a number box checks its range, except towards the controls that switch the box off (or store);
+// the box then takes the focus back and its own message stands at it. The press and the release of the
+// mouse come as separate events, as a user's do: a check between them would take the click away.
+TEST_F(InputPatternTest, LeavingABoxChecksItsRangeExceptTowardsTheControlsThatSkipIt)
+{
+    OpenExample();
+    const auto range = [](const char* min, const char* max) {
+        return QStringLiteral("数値の許容範囲を外れています。\n %1 ≦ V ≦ %2 ").arg(QString::fromLatin1(min), QString::fromLatin1(max));
+    };
+    const struct {
+        const char* tag;
+        const char* box;
+        const char* value;
+        const char* target; // "" presses Tab
+        QString tip;
+    } cases[] = {
+        {"Kouzo", "nmbDepth", "30", "", range("0.1", "20")},
+        {"Kouzo", "nmbDepth", "30", "chkSuiiFlag", range("0.1", "20")},
+        {"Kouzo", "nmbWaterDepth", "100", "chkSuiiFlag", QString()},
+        {"Kouzo", "nmbWaterDepth", "100", "optJousaiType0", range("0", "99")},
+        {"Kouzo", "nmbJousaiStandard", "600", "optJousaiType0", QString()},
+        {"Kouzo", "nmbJousaiStandard", "600", "optJousaiType3", QString()},
+        {"Kouzo", "nmbJousaiStandard", "600", "chkSuiiFlag", range("0.1", "500")},
+        {"Yaita", "nmbRz", "0", "", range("1", "100")},
+        {"Yaita", "nmbKhEo", "0", "optKh0", QString()},
+        {"Yaita", "nmbKhEo", "0", "chkHeni", range("0.1", "9999999")},
+        {"Antei", "nmbHvFs", "6", "optHeav0", QString()},
+        {"Antei", "nmbHvFs", "6", "optBoil0", range("1", "5")},
+        {"Antei", "nmbBiGw", "60", "optBoil3", QString()},
+        {"Antei", "nmbBiGw", "60", "optHeav0", range("0.1", "50")},
+        {"Antei", "nmbLength", "60", "optBoil0", QString()},
+        {"Shiho", "nmbHrW0", "40", "chkHrNF0", QString()},
+        {"Shiho", "nmbHrW0", "40", "chkHiuchi", range("0", "30")},
+        {"Shiho", "nmbHrL0", "0", "chkHrNF0", range("0.001", "30")},
+        {"Shiho", "nmbKrLi0", "40", "chkKrCase0", QString()},
+        {"Shiho", "nmbKrLi0", "40", "", range("0.001", "30")},
+        {"Shiho", "nmbHiA", "90", "chkHiuchi", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.box + " -> " + c.target);
+        auto* form = OpenByMenu<common::InputFormBase>(QString::fromLatin1(c.tag));
+        ASSERT_NE(form, nullptr);
+        auto* box = Child<QLineEdit>(form, QString::fromLatin1(c.box));
+        ASSERT_TRUE(box->isEnabled() && box->isVisible());
+        Type(box, QString::fromLatin1(c.value));
+        if (*c.target) {
+            auto* target = Child<QWidget>(form, QString::fromLatin1(c.target));
+            ASSERT_TRUE(target->isEnabled() && target->isVisible());
+            const QPoint indicator(6, target->height() / 2);
+            QTest::mousePress(target, Qt::LeftButton, {}, indicator);
+            QApplication::processEvents();
+            QTest::mouseRelease(target, Qt::LeftButton, {}, indicator);
+        } else {
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(form->ErrorTip()->isVisible() ? form->ErrorTip()->Text() : QString(), c.tip);
+        if (!c.tip.isEmpty()) {
+            EXPECT_EQ(form->ErrorTip()->Target(), box);
+            EXPECT_EQ(QApplication::focusWidget(), box) << "the box takes the focus back";
+        } else {
+            EXPECT_NE(QApplication::focusWidget(), box);
+        }
+        form->cmdCancel()->click();
+        ASSERT_FALSE(IsOpen(QString::fromLatin1(c.tag)));
+    }
 }
 
 } // namespace
