@@ -112,6 +112,7 @@ void frmInpDosou::BuildControls()
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setCornerButtonEnabled(false);
         grids_[static_cast<std::size_t>(i)] = grid;
+        grid->SetTextMatrix(0, 0, QStringLiteral(" No "));
         for (int c = 1; c < grid->Cols(); ++c)
             grid->SetTextMatrix(0, c, QString::fromUtf8(kHeaders[c]));
         for (int r = 1; r < kSoilGridRows; ++r) {
@@ -197,6 +198,7 @@ common::GridCellEditor* frmInpDosou::MakeEditor(int index)
     rules.listStart = common::GridCellEditor::Rules::ListStart::NumberElseKept;
     rules.startOnClick = true;
     rules.pressClearsError = true;
+    rules.moveRefreshesPasteOnlyWhileTyping = true;
     auto* editor = new common::GridCellEditor(*this, *grid, rules);
     editor->TextEditor()->setObjectName(QStringLiteral("txtDosou"));
     editor->ListEditor()->setObjectName(QStringLiteral("cboDosou"));
@@ -373,6 +375,8 @@ void frmInpDosou::Activated(bool on)
         CurrentGrid()->setFocus();
     }
 }
+
+void frmInpDosou::ShowFocusHint() { ShowControlHint(CurrentGrid()->Col()); }
 
 void frmInpDosou::ShowControlHint(int col)
 {

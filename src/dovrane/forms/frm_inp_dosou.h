@@ -58,6 +58,7 @@ protected:
     bool CheckInput() override { return !CheckDosoujouken(); }
     void BeforeOK() override;
     bool StoreInput() override;
+    void ShowFocusHint() override;
     void showEvent(QShowEvent* event) override;
 
 private:

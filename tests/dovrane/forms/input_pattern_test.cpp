@@ -2,10 +2,16 @@
 
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
+#include "common/ui/grid_cell_editor.h"
 #include "dovrane/forms/frm_inp_dosou.h"
+#include "dovrane/forms/frm_inp_kiribari.h"
 #include "dovrane/forms/soil_rules.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMouseEvent>
 
 #include <functional>
 
@@ -186,6 +192,119 @@ TEST_F(InputPatternTest, LeavingABoxChecksItsRangeExceptTowardsTheControlsThatSk
         }
         form->cmdCancel()->click();
         ASSERT_FALSE(IsOpen(QString::fromLatin1(c.tag)));
+    }
+}
+
+// Resizing the active window shows the hint of its focused control (a grid window: of the current column);
+// minimising it clears the status text and restoring it shows the hint again.
+TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
+{
+    OpenExample();
+    const auto focus = [](const char* name) {
+        return [name](common::InputFormBase* f) { Child<QWidget>(f, QString::fromLatin1(name))->setFocus(); };
+    };
+    const struct {
+        const char* item;
+        std::function<void(common::InputFormBase*)> setUp;
+        QString hint;
+    } cases[] = {
+        {"Shoki", focus("txtTitle"), QStringLiteral("工事件名を60文字以内で入力して下さい。")},
+        {"Kouzo", focus("nmbDepth"), QStringLiteral("GLからの深さを入力して下さい。")},
+        {"Yaita", focus("nmbRz"), QStringLiteral("土留め壁の応力計算時の断面係数、断面積の有効抵抗率。")},
+        {"DosouShudou",
+         [](common::InputFormBase* f) { static_cast<frmInpDosou*>(f)->vfaDosou(0)->Select(2, kSoilGamma, 2, kSoilGamma); },
+         QStringLiteral("地下水位以下も湿潤単位体積重量で入力して下さい。")},
+        {"DosouJudou",
+         [](common::InputFormBase* f) { static_cast<frmInpDosou*>(f)->vfaDosou(1)->Select(1, kSoilEo, 1, kSoilEo); },
+         QStringLiteral("矢板条件で入力した地盤の変形係数 Eo と異なる場合だけ入力して下さい。")},
+        {"Kiribari",
+         [](common::InputFormBase* f) { static_cast<frmInpKiribari*>(f)->vfaKiribari()->Select(2, 2, 2, 2); },
+         QStringLiteral("直上の切梁位置からの間隔を ｍ単位で入力して下さい。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* form = OpenByMenu<common::InputFormBase>(QString::fromLatin1(c.item));
+        ASSERT_NE(form, nullptr);
+        auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(window, nullptr);
+        c.setUp(form);
+        QApplication::processEvents();
+        main->SetStatusText(QStringLiteral("-"));
+        window->resize(window->width() + 24, window->height() + 12);
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), c.hint);
+        window->showMinimized();
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), QString());
+        window->showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), c.hint);
+        form->cmdCancel()->click();
+        ASSERT_FALSE(IsOpen(form->Tag()));
+    }
+}
+
+// A mouse move over a grid refreshes the Paste command; over the soil grids only while a cell's text is
+// being typed.
+TEST_F(InputPatternTest, MouseMoveOverAGridRefreshesPaste)
+{
+    OpenExample();
+    QApplication::clipboard()->setText(QStringLiteral("1.5"));
+    QAction* paste = main->Menu(QStringLiteral("mnuEditPaste"));
+    const struct {
+        const char* item;
+        bool typing;
+        bool refreshed;
+    } cases[] = {
+        {"DosouShudou", false, false},
+        {"DosouShudou", true, true},
+        {"Kiribari", false, true},
+        {"Kiribari", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.typing ? " typing" : ""));
+        auto* form = OpenByMenu<common::InputFormBase>(QString::fromLatin1(c.item));
+        ASSERT_NE(form, nullptr);
+        auto* soil = dynamic_cast<frmInpDosou*>(form);
+        auto* struts = dynamic_cast<frmInpKiribari*>(form);
+        platform::FlexGrid* grid = soil ? soil->vfaDosou(0) : struts->vfaKiribari();
+        common::GridCellEditor* editor = soil ? soil->CellEditor(0) : struts->CellEditor();
+        grid->Select(1, 1, 1, 1);
+        grid->setFocus();
+        QApplication::processEvents();
+        if (c.typing) {
+            editor->StartEdit(1, 1);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), editor->TextEditor());
+        }
+        paste->setEnabled(false);
+        const QPoint at = grid->visualItemRect(grid->item(3, 0)).center();
+        QMouseEvent move(QEvent::MouseMove, at, grid->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        EXPECT_EQ(paste->isEnabled(), c.refreshed);
+        if (c.typing)
+            editor->EndEdit(Qt::Key_Escape);
+        form->cmdCancel()->click();
+        ASSERT_FALSE(IsOpen(form->Tag()));
+    }
+}
+
+// Both soil grids head their row numbers with " No ".
+TEST_F(InputPatternTest, SoilGridsShowTheirCornerText)
+{
+    OpenExample();
+    auto* form = OpenByMenu<frmInpDosou>(QStringLiteral("DosouShudou"));
+    ASSERT_NE(form, nullptr);
+    for (int tab : {0, 1}) {
+        form->SelectTab(tab);
+        QApplication::processEvents();
+        platform::FlexGrid* grid = form->vfaDosou(tab);
+        EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral(" No "));
+        bool shown = false;
+        for (QLabel* label : grid->findChildren<QLabel*>())
+            shown = shown || (label->text() == QStringLiteral(" No ") && label->isVisible() && label->width() > 0);
+        EXPECT_TRUE(shown) << tab;
     }
 }
 
