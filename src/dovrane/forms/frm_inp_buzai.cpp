@@ -554,10 +554,14 @@ void frmInpBuzai::Activated(bool on)
             QTimer::singleShot(0, this, [this] { cmdCancel()->click(); });
         return;
     }
-    if (on)
+    if (on) {
+        // None of the window's controls takes an Edit command: what the window before left on goes off, and
+        // the poll that would follow a text box stays off.
         Host().SetInputClipBordTimer(false);
-    else
+        Host().ResetGridEditMenus();
+    } else {
         SaveTab();
+    }
 }
 
 bool frmInpBuzai::CheckInput()
