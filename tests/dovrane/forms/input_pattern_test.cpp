@@ -193,6 +193,18 @@ TEST_F(InputPatternTest, LeavingABoxChecksItsRangeExceptTowardsTheControlsThatSk
         form->cmdCancel()->click();
         ASSERT_FALSE(IsOpen(QString::fromLatin1(c.tag)));
     }
+    // Mended and left, the box takes its tip with it.
+    auto* form = OpenByMenu<common::InputFormBase>(kKouzoTag);
+    auto* depth = Child<QLineEdit>(form, QStringLiteral("nmbDepth"));
+    Type(depth, QStringLiteral("30"));
+    QTest::keyClick(depth, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->ErrorTip()->isVisible());
+    Type(depth, QStringLiteral("7"));
+    QTest::keyClick(depth, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->ErrorTip()->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), depth);
 }
 
 // Resizing the active window shows the hint of its focused control (a grid window: of the current column);
