@@ -3,6 +3,7 @@
 // Finding the controls of an input form by name and typing into them as a user does.
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ inline void TypeInto(QWidget* box, const QString& text)
         QTest::keyClicks(box, text);
     else if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->insert(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
+        memo->insertPlainText(text);
 }
 
 } // namespace suite_testing

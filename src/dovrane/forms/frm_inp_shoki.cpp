@@ -170,13 +170,14 @@ bool frmInpShoki::StoreInput()
     const bool stored = StoreRows([&] {
         QStringList notes;
         InitialData r = ReadInitialData(project_.Db(), notes);
-        r.Title = StoredText(txtTitle_->text());
-        r.Planner = StoredText(txtPlanner_->text());
+        // The table layer appends the one blank every stored text ends with.
+        r.Title = txtTitle_->text();
+        r.Planner = txtPlanner_->text();
         r.InpDate = txtInpDate_->text();
         r.Type = static_cast<std::int16_t>(grpDtype_->checkedId() + 1);
         r.kind = static_cast<std::int16_t>(grpDKind_->checkedId() + 1);
         r.KIJUN = static_cast<std::int16_t>(grpDkijun_->checkedId() + 1);
-        r.Memo = StoredText(txtMemo_->toPlainText());
+        r.Memo = txtMemo_->toPlainText();
         WriteInitialData(project_.Db(), r);
         methodChanged = *r.Type != v.CalcMethod;
         kindChanged = *r.kind != v.WallKind;

@@ -43,8 +43,6 @@ InitialCascade CascadeForInitialStore(bool methodChanged, bool kindChanged, bool
     return c;
 }
 
-QString StoredText(const QString& text) { return ReadText(text) + QLatin1Char(' '); }
-
 QString ReadText(const QString& stored)
 {
     qsizetype end = stored.size();

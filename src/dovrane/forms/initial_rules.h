@@ -27,8 +27,7 @@ struct InitialCascade {
 };
 InitialCascade CascadeForInitialStore(bool methodChanged, bool kindChanged, bool standardChanged);
 
-// A free text as stored (one blank appended) and as read back (right-trimmed).
-QString StoredText(const QString& text);
+// A free text as read back: right-trimmed.
 QString ReadText(const QString& stored);
 
 } // namespace dovrane

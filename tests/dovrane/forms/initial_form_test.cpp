@@ -96,6 +96,26 @@ TEST_F(InitialFormTest, RepeatedStoresKeepTheTextsAndUnchangedValuesKeepTheResul
     EXPECT_EQ(project->values.ReportTitle, QStringLiteral("Road 12"));
 }
 
+// Each text is stored with exactly one blank after it, however often it is stored.
+TEST_F(InitialFormTest, StoredTextsEndInOneBlank)
+{
+    OpenExample();
+    frmInpShoki* form = Shoki();
+    Type(Text(form, "txtTitle"), QStringLiteral("発進立坑 "));
+    Type(Text(form, "txtPlanner"), QStringLiteral("設計 太郎"));
+    Type(Child<QPlainTextEdit>(form, QStringLiteral("txtMemo")), QStringLiteral("メモ  "));
+    Press(form->cmdUpdate());
+    for (int i = 0; i < 2; ++i) {
+        Type(Text(form, "txtInpDate"), i == 0 ? QStringLiteral("2026/12/01") : QStringLiteral("2026/12/02"));
+        Press(form->cmdUpdate());
+    }
+    Press(form->cmdOK());
+    const platform::DbRecord row = project->Db().ReadRows(QStringLiteral("初期データ")).value(0);
+    EXPECT_EQ(row.Value(QStringLiteral("Title")).toString(), QStringLiteral("発進立坑  ")) << "the typed blank stays";
+    EXPECT_EQ(row.Value(QStringLiteral("Planner")).toString(), QStringLiteral("設計 太郎 "));
+    EXPECT_EQ(row.Value(QStringLiteral("Memo")).toString(), QStringLiteral("メモ "));
+}
+
 // The pattern's edge cases as this program's windows meet them.
 TEST_F(InitialFormTest, EdgeCasesOfTheFormPattern)
 {

@@ -34,17 +34,6 @@ TEST(InitialRules, DesignerDefaultsToTheSettingThenOrganisationAndUser)
               QStringLiteral("測量設計  山田"));
 }
 
-TEST(InitialRules, TextsKeepTheirValueThroughRepeatedStores)
-{
-    for (const QString& text : {QString(), QStringLiteral("工事"), QStringLiteral("  左の空白 "), QStringLiteral("行1\n行2\n")}) {
-        QString stored = StoredText(text);
-        for (int i = 0; i < 3; ++i)
-            stored = StoredText(ReadText(stored));
-        EXPECT_TRUE(stored.endsWith(QLatin1Char(' ')));
-        EXPECT_EQ(ReadText(stored), ReadText(text));
-    }
-}
-
 TEST(InitialRules, StoreCascadeFollowsWhatChanged)
 {
     using C = InitialCascade;

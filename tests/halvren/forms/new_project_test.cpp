@@ -1,6 +1,7 @@
 // A project typed into the input forms from nothing gives the calculation of the example it copies.
 
 #include "input_forms_fixture.h"
+#include "support/batch_calc.h"
 
 #include "common/core/grid_ops.h"
 #include "common/ui/flex_grid_cells.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -42,14 +42,6 @@ protected:
         QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(main->FindInputForm(tag), nullptr) << tag.toStdString() << ": " << form->ErrorTip()->Text().toStdString();
-    }
-    static QByteArray Calc(const QString& file)
-    {
-        QProcess p;
-        p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), {QStringLiteral("calc"), file});
-        p.waitForFinished(60000);
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput();
     }
 };
 
@@ -182,14 +174,9 @@ TEST_F(NewProjectTest, TheOvalExampleTypedIntoTheFormsCalculatesAsTheExample)
     dialogAnswers << saved;
     ASSERT_TRUE(w.FileSaveAs());
     ASSERT_TRUE(QFile::exists(saved));
-    const QByteArray typed = Calc(saved);
-    const QByteArray example = Calc(QStringLiteral(SUITE_BIN_DIR "/examples/oval.hvd"));
-    ASSERT_FALSE(example.isEmpty());
-    const QList<QByteArray> a = typed.split('\n');
-    const QList<QByteArray> b = example.split('\n');
-    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
-        EXPECT_EQ(a[i].toStdString(), b[i].toStdString()) << "line " << i + 1;
-    EXPECT_EQ(a.size(), b.size());
+    const QString example = BinPath(QStringLiteral("examples/oval.hvd"));
+    suite_testing::ExpectSameLines(suite_testing::BatchCalc(QStringLiteral("halvren-batch"), saved),
+                                   suite_testing::BatchCalc(QStringLiteral("halvren-batch"), example));
 }
 
 } // namespace
