@@ -32,6 +32,8 @@ GridCellEditor::GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Ru
     grid_.installEventFilter(this);
     grid_.viewport()->installEventFilter(this);
     grid_.verticalHeader()->viewport()->installEventFilter(this);
+    // A move without a pressed button reaches the filter (and refreshes Paste) only with tracking on.
+    grid_.viewport()->setMouseTracking(true);
     connect(&grid_, &QTableWidget::itemSelectionChanged, this, &GridCellEditor::OnSelectionChanged);
     connect(&grid_, &QTableWidget::currentCellChanged, this, &GridCellEditor::OnCurrentCellChanged);
     connect(&grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
@@ -407,7 +409,8 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::RightButton)
             return true;
     } else if (type == QEvent::MouseMove) {
-        form_.Host().SetPasteEnabled(true);
+        if (!rules_.moveRefreshesPasteOnlyWhileTyping || QApplication::focusWidget() == text_)
+            form_.Host().SetPasteEnabled(true);
     } else if (type == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {

@@ -52,6 +52,9 @@ public:
         bool startOnClick = false;
         // A mouse press on the grid ends a pending cell error, so the cursor may leave the failed cell.
         bool pressClearsError = false;
+        // A mouse move over the grid refreshes the Paste command only while the text editor has the focus
+        // (otherwise on every move).
+        bool moveRefreshesPasteOnlyWhileTyping = false;
     };
 
     GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Rules rules);

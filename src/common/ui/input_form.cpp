@@ -208,15 +208,15 @@ void InputFormBase::OnFocusChanged(QWidget* old, QWidget* now)
 void InputFormBase::SetPending(bool pending) { cmdUpdate_->setEnabled(pending); }
 bool InputFormBase::IsPending() const { return cmdUpdate_->isEnabled(); }
 
-void InputFormBase::cmdUpdate_Click()
+bool InputFormBase::cmdUpdate_Click()
 {
     errorTip_->HideTip();
-    if (!CheckInput())
-        return;
-    StoreInput();
+    if (!CheckInput() || !StoreInput())
+        return false;
     changed_ = true;
     storedWhileOpen_ = true;
     cmdUpdate_->setEnabled(false);
+    return true;
 }
 
 bool InputFormBase::Form_QueryUnload(int unloadMode)
@@ -227,7 +227,7 @@ bool InputFormBase::Form_QueryUnload(int unloadMode)
         return IsPending();
     }
     if (unloadMode == kUnloadApply)
-        cmdUpdate_Click();
+        return !cmdUpdate_Click();
     return false;
 }
 
@@ -240,7 +240,8 @@ void InputFormBase::OnOK()
         if (!CheckInput())
             return;
     }
-    StoreInput();
+    if (!StoreInput())
+        return;
     if (IsPending())
         changed_ = true;
     storedWhileOpen_ = true;

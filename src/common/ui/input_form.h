@@ -48,9 +48,11 @@ public:
     platform::ErrorTipBox* ErrorTip() const { return errorTip_; }
 
     // Applies the form's edits: checks them (an error tip shows at the first failing field and raises the
-    // shell's ErrorShown) or stores them and disables 更新(&U).
-    virtual void cmdUpdate_Click();
-    // The close request; returns true when the form refuses to close (Cancel set).
+    // shell's ErrorShown) and stores them, then disables 更新(&U). Returns false when the check or the store
+    // failed; the edits then stay pending.
+    virtual bool cmdUpdate_Click();
+    // The close request; returns true when the form refuses to close (Cancel set). With 888 it refuses when
+    // its edits could not be applied.
     bool Form_QueryUnload(int unloadMode);
 
     // Unit switching of forms with unit-bearing fields (SI = true).
@@ -95,8 +97,9 @@ public:
 protected:
     // Checks the edits; on failure shows the error tip (ShowCheckError) and returns false.
     virtual bool CheckInput() = 0;
-    // Stores the edits into the project, with the form's cascade.
-    virtual void StoreInput() = 0;
+    // Stores the edits into the project, with the form's cascade. Returns false when the store failed (the
+    // form has said why): the form then stays open with its edits pending.
+    virtual bool StoreInput() = 0;
     // The first step of OK, before the check (a window with tabs returns to its first).
     virtual void BeforeOK() {}
     // The shell's change flag of the form's area.

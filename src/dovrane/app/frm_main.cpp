@@ -563,8 +563,10 @@ bool frmMain::CheckAllInputForms()
             if (form)
                 ShowInputForm(form);
         }
-        if (form)
-            form->Form_QueryUnload(common::kUnloadApply);
+        // A window whose check passed but whose values could not be stored has said why: no calculation
+        // on the values stored before.
+        if (form && form->Form_QueryUnload(common::kUnloadApply) && !state_.checkFailed)
+            state_.checkCancelled = true;
         platform::YieldToEvents();
         if (loadedHere && form)
             form->deleteLater();

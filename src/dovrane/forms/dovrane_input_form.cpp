@@ -1,9 +1,11 @@
 #include "dovrane/forms/dovrane_input_form.h"
 
+#include "common/core/msg_box_style.h"
 #include "common/ui/input_form_host.h"
+#include "common/ui/prg_msg_box.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/project.h"
-
+#include "platform/vb/vb_error.h"
 
 namespace dovrane {
 
@@ -15,6 +17,18 @@ DovraneInputForm::DovraneInputForm(common::InputFormHost& host, Project& project
 bool DovraneInputForm::AreaChanged() const { return project_.flags[area_]; }
 
 void DovraneInputForm::SetAreaChanged(bool changed) { project_.flags[area_] = changed; }
+
+bool DovraneInputForm::StoreRows(const std::function<void()>& write)
+{
+    try {
+        write();
+        InputStored();
+    } catch (const platform::VbError& e) {
+        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        return false;
+    }
+    return true;
+}
 
 void DovraneInputForm::InputStored()
 {

@@ -4,6 +4,8 @@
 #include "common/ui/input_form_host.h"
 #include "dovrane/data/records.h"
 
+#include <functional>
+
 namespace dovrane {
 
 class Project;
@@ -33,8 +35,9 @@ public:
 protected:
     bool AreaChanged() const override;
     void SetAreaChanged(bool changed) override;
-    // Called by the store step after the row is written: only edits that were pending invalidate results.
-    void InputStored();
+    // The store step's writes: after them, edits that were pending make the stored results stale. A failure
+    // of the data file is shown and returns false, so that the window stays open with its edits.
+    bool StoreRows(const std::function<void()>& write);
     // The main window when the form is hosted by one (tests may host it otherwise).
     frmMain* Main() const;
     // Ends loading; a window with unit-bearing boxes then shows old units when the shell does.
@@ -47,6 +50,8 @@ protected:
     Project& project_;
 
 private:
+    void InputStored();
+
     ChangeArea area_;
 };
 

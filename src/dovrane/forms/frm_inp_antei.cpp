@@ -29,11 +29,29 @@ frmInpAntei::frmInpAntei(common::InputFormHost& host, Project& project)
     setWindowTitle(QStringLiteral("安定条件の入力"));
     BuildControls();
     SetEnterMovesFocus(true);
+    SetErrorSkipLists();
     ShowAnteiData();
     EstablishByShokijoukenn();
     EstablishByHeaving();
     EstablishByBoiling();
     FinishLoadInShownUnits();
+}
+
+// Leaving a box for the choices that switch it off raises no range tip.
+void frmInpAntei::SetErrorSkipLists()
+{
+    const auto heaving = [this](int i) -> QWidget* { return optHeav_->button(i); };
+    const auto boiling = [this](int i) -> QWidget* { return optBoil_->button(i); };
+    SetErrorSkipControls(nmbHvFs_, {heaving(0)});
+    for (platform::NumberBox* box : {nmbHvA_, nmbHvB_})
+        SetErrorSkipControls(box, {heaving(0), heaving(1)});
+    SetErrorSkipControls(nmbHvNenC_, {chkHvAnteisu_, heaving(0), heaving(2), optHvNenC_->button(0)});
+    SetErrorSkipControls(nmbBiFs_, {boiling(0)});
+    SetErrorSkipControls(nmbBiGw_, {boiling(0), boiling(3)});
+    for (platform::NumberBox* box : {nmbBreadth_, nmbLength_})
+        SetErrorSkipControls(box, {chkKeijo_, boiling(0), boiling(3)});
+    for (platform::NumberBox* box : {nmbBiH1_, nmbBiG1_, nmbBiG2_, nmbBiK1_, nmbBiK2_})
+        SetErrorSkipControls(box, {boiling(0), boiling(1), boiling(2)});
 }
 
 void frmInpAntei::BuildControls()
@@ -315,12 +333,12 @@ bool frmInpAntei::CheckAnteijouken(int mode)
     return true;
 }
 
-void frmInpAntei::StoreInput()
+bool frmInpAntei::StoreInput()
 {
     const bool oldShown = !siShown_;
     if (oldShown)
         SetUnitType(true, false);
-    try {
+    const bool stored = StoreRows([&] {
         QStringList notes;
         StabilityData r = ReadStabilityData(project_.Db(), notes);
         r.HEAV = static_cast<std::int16_t>(optHeav_->checkedId() + 1);
@@ -340,12 +358,10 @@ void frmInpAntei::StoreInput()
             if (!unitBoxes_[i].box->IsEmpty())
                 *units[i] = common::UnitBoxValue(unitBoxes_[i]);
         WriteStabilityData(project_.Db(), r);
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
     if (oldShown)
         SetUnitType(false, false);
+    return stored;
 }
 
 bool frmInpAntei::eventFilter(QObject* watched, QEvent* event)

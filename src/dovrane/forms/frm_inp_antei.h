@@ -33,11 +33,12 @@ public:
 
 protected:
     bool CheckInput() override { return !CheckAnteijouken(2); }
-    void StoreInput() override;
+    bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
+    void SetErrorSkipLists();
     void ShowAnteiData();
     void EstablishByCohesion();
     void ApplyK2Rule();

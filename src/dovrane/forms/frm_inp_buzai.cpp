@@ -554,10 +554,14 @@ void frmInpBuzai::Activated(bool on)
             QTimer::singleShot(0, this, [this] { cmdCancel()->click(); });
         return;
     }
-    if (on)
+    if (on) {
+        // None of the window's controls takes an Edit command: what the window before left on goes off, and
+        // the poll that would follow a text box stays off.
         Host().SetInputClipBordTimer(false);
-    else
+        Host().ResetGridEditMenus();
+    } else {
         SaveTab();
+    }
 }
 
 bool frmInpBuzai::CheckInput()
@@ -605,22 +609,20 @@ bool frmInpBuzai::CheckBuzaijouken(int mode)
     return false;
 }
 
-void frmInpBuzai::StoreInput()
+bool frmInpBuzai::StoreInput()
 {
+    // A window whose member database could not be read has nothing to store.
     if (failed_)
-        return;
+        return true;
     SaveTab();
-    try {
+    return StoreRows([this] {
         QStringList notes;
         MemberData d = ReadMemberData(project_.Db(), notes);
         MemberGroup* groups[kMemberTabCount] = {&d.Dd, &d.Hr, &d.Kr, &d.Hi};
         for (int i = 0; i < kMemberTabCount; ++i)
             StoreRecord(records_[static_cast<std::size_t>(i)], *groups[i], i != 0);
         WriteMemberData(project_.Db(), d);
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
 }
 
 bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)

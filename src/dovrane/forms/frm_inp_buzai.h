@@ -40,7 +40,7 @@ public:
 
 protected:
     bool CheckInput() override;
-    void StoreInput() override;
+    bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -112,6 +112,7 @@ void frmInpDosou::BuildControls()
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setCornerButtonEnabled(false);
         grids_[static_cast<std::size_t>(i)] = grid;
+        grid->SetTextMatrix(0, 0, QStringLiteral(" No "));
         for (int c = 1; c < grid->Cols(); ++c)
             grid->SetTextMatrix(0, c, QString::fromUtf8(kHeaders[c]));
         for (int r = 1; r < kSoilGridRows; ++r) {
@@ -197,6 +198,7 @@ common::GridCellEditor* frmInpDosou::MakeEditor(int index)
     rules.listStart = common::GridCellEditor::Rules::ListStart::NumberElseKept;
     rules.startOnClick = true;
     rules.pressClearsError = true;
+    rules.moveRefreshesPasteOnlyWhileTyping = true;
     auto* editor = new common::GridCellEditor(*this, *grid, rules);
     editor->TextEditor()->setObjectName(QStringLiteral("txtDosou"));
     editor->ListEditor()->setObjectName(QStringLiteral("cboDosou"));
@@ -374,6 +376,8 @@ void frmInpDosou::Activated(bool on)
     }
 }
 
+void frmInpDosou::ShowFocusHint() { ShowControlHint(CurrentGrid()->Col()); }
+
 void frmInpDosou::ShowControlHint(int col)
 {
     if (!isVisible())
@@ -495,22 +499,20 @@ bool frmInpDosou::CheckDosoujouken()
     return true;
 }
 
-void frmInpDosou::StoreInput()
+bool frmInpDosou::StoreInput()
 {
     const bool oldShown = !siShown_;
     if (oldShown)
         SetUnitType(true, false);
     common::FlexGridCells active(*grids_[0]);
     const int layers = SoilLayerCount(active);
-    try {
+    const bool stored = StoreRows([&] {
         WriteSoilLayers(project_.Db(),
                         SoilRowsFromGrids(active, common::FlexGridCells(*grids_[1]), layers, exact_, Display()));
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
     if (oldShown)
         SetUnitType(false, false);
+    return stored;
 }
 
 // ---- commands, units and options --------------------------------------------------------------------------------

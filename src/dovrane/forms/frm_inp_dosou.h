@@ -57,7 +57,8 @@ public:
 protected:
     bool CheckInput() override { return !CheckDosoujouken(); }
     void BeforeOK() override;
-    void StoreInput() override;
+    bool StoreInput() override;
+    void ShowFocusHint() override;
     void showEvent(QShowEvent* event) override;
 
 private:

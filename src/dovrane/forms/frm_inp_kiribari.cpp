@@ -231,15 +231,9 @@ bool frmInpKiribari::CheckInput()
     return false;
 }
 
-void frmInpKiribari::StoreInput()
+bool frmInpKiribari::StoreInput()
 {
-    try {
-        const common::FlexGridCells cells(*vfaKiribari_);
-        WriteStrutPositions(project_.Db(), StrutRowsOfGrid(cells));
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    return StoreRows([this] { WriteStrutPositions(project_.Db(), StrutRowsOfGrid(common::FlexGridCells(*vfaKiribari_))); });
 }
 
 } // namespace dovrane

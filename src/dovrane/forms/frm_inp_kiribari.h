@@ -40,7 +40,7 @@ public:
 protected:
     void ShowFocusHint() override;
     bool CheckInput() override;
-    void StoreInput() override;
+    bool StoreInput() override;
 
 private:
     void BuildControls();

@@ -44,6 +44,7 @@ frmInpKouzo::frmInpKouzo(common::InputFormHost& host, Project& project)
     setWindowTitle(QStringLiteral("構造載荷条件の入力"));
     BuildControls();
     SetEnterMovesFocus(true);
+    SetErrorSkipLists();
     ShowKouzoData();
     EstablishBySuiiFlag();
     ShowJousaiLayout();
@@ -160,6 +161,21 @@ void frmInpKouzo::BuildControls()
     });
 }
 
+// Leaving a box for the controls that switch it off or store raises no range tip.
+void frmInpKouzo::SetErrorSkipLists()
+{
+    const QList<QWidget*> buttons{cmdOK(), cmdCancel()};
+    SetErrorSkipControls(nmbDepth_, buttons);
+    SetErrorSkipControls(nmbMinNeire_, buttons + QList<QWidget*>{cmdMinNeire_});
+    for (platform::NumberBox* box : {nmbWaterDepth_, nmbWaterWeight_})
+        SetErrorSkipControls(box, buttons + QList<QWidget*>{chkSuiiFlag_});
+    SetErrorSkipControls(nmbJousaiStandard_, {optJousaiType_[0], optJousaiType_[2], optJousaiType_[3]});
+    for (platform::NumberBox* box : nmbJousaiJuki_)
+        SetErrorSkipControls(box, {optJousaiType_[0], optJousaiType_[1], optJousaiType_[3]});
+    for (platform::NumberBox* box : nmbJousaiFuka_)
+        SetErrorSkipControls(box, buttons + QList<QWidget*>{optJousaiType_[0], optJousaiType_[1], optJousaiType_[2]});
+}
+
 void frmInpKouzo::ShowKouzoData()
 {
     QStringList notes;
@@ -254,7 +270,7 @@ bool frmInpKouzo::CheckKouzojouken(int mode)
     return true;
 }
 
-void frmInpKouzo::StoreInput()
+bool frmInpKouzo::StoreInput()
 {
     const bool oldShown = !siShown_;
     if (oldShown)
@@ -262,7 +278,7 @@ void frmInpKouzo::StoreInput()
     ProgramValues& v = project_.values;
     bool depthChanged = false;
     bool water = false;
-    try {
+    const bool stored = StoreRows([&] {
         QStringList notes;
         StructureData r = ReadStructureData(project_.Db(), notes);
         PutNumber(r.Depth, nmbDepth_);
@@ -291,10 +307,7 @@ void frmInpKouzo::StoreInput()
             v.SuiGamma1 = r.SuiGamma1.value_or(9);
             water = true;
         }
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
     if (oldShown)
         SetUnitType(false, false);
     if (depthChanged) {
@@ -304,6 +317,7 @@ void frmInpKouzo::StoreInput()
     }
     if (water)
         ReshapeOpenForm(kAnteiTag, Reshape::Boiling);
+    return stored;
 }
 
 bool frmInpKouzo::eventFilter(QObject* watched, QEvent* event)

@@ -36,11 +36,12 @@ public:
 protected:
     void ShowFocusHint() override { ShowControlHint(focusWidget()); }
     bool CheckInput() override { return !CheckKouzojouken(2); }
-    void StoreInput() override;
+    bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
+    void SetErrorSkipLists();
     void ShowKouzoData();
     void ShowJousaiLayout();
     void ShowControlHint(QWidget* control);

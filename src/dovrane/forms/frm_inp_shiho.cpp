@@ -34,6 +34,18 @@ frmInpShiho::frmInpShiho(common::InputFormHost& host, Project& project)
     setWindowTitle(QStringLiteral("支保工条件の入力"));
     BuildControls();
     SetEnterMovesFocus(true);
+    // Each box names the check boxes that switch it off: leaving it for them raises no range tip.
+    SetErrorSkipControls(nmbHrW_[0], {chkHrCase_[0], chkHrNF_[0]});
+    SetErrorSkipControls(nmbHrL_[0], {chkHrCase_[0]});
+    SetErrorSkipControls(nmbHrW_[1], {chkHrCase_[0], chkHrCase_[1], chkHrNF_[1]});
+    SetErrorSkipControls(nmbHrL_[1], {chkHrCase_[0], chkHrCase_[1]});
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QList<QWidget*> cases = i == 0 ? QList<QWidget*>{chkKrCase_[0]} : QList<QWidget*>{chkKrCase_[0], chkKrCase_[1]};
+        for (platform::NumberBox* box : {nmbKrLi_[i], nmbKrLo_[i], nmbKrW_[i]})
+            SetErrorSkipControls(box, cases);
+    }
+    for (platform::NumberBox* box : {nmbHiW_, nmbHiL_, nmbHiA_})
+        SetErrorSkipControls(box, {chkHiuchi_});
     ShowShihoData();
     EstablishByHaraokoshi();
     EstablishByKiribari();
@@ -194,9 +206,10 @@ bool frmInpShiho::CheckShihokoujouken(int mode)
     return true;
 }
 
-void frmInpShiho::StoreInput()
+bool frmInpShiho::StoreInput()
 {
-    try {
+    bool supportsChanged = false;
+    const bool stored = StoreRows([&] {
         QStringList notes;
         SupportData r = ReadSupportData(project_.Db(), notes);
         r.Hrcase1 = chkHrCase_[0]->isChecked();
@@ -221,17 +234,14 @@ void frmInpShiho::StoreInput()
         PutNumber(r.HiA, nmbHiA_);
         WriteSupportData(project_.Db(), r);
         ProgramValues& v = project_.values;
-        const bool supportsChanged =
-            *r.Hrcase1 != v.HasWales || *r.Krcase1 != v.HasStruts || *r.Hiuchi != v.HasCornerBraces;
+        supportsChanged = *r.Hrcase1 != v.HasWales || *r.Krcase1 != v.HasStruts || *r.Hiuchi != v.HasCornerBraces;
         v.HasWales = *r.Hrcase1;
         v.HasStruts = *r.Krcase1;
         v.HasCornerBraces = *r.Hiuchi;
-        InputStored();
-        if (supportsChanged)
-            ReshapeOpenForm(kBuzaiTag, Reshape::Supports);
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
+    if (supportsChanged)
+        ReshapeOpenForm(kBuzaiTag, Reshape::Supports);
+    return stored;
 }
 
 } // namespace dovrane

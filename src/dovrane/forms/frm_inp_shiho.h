@@ -26,7 +26,7 @@ public:
 
 protected:
     bool CheckInput() override { return !CheckShihokoujouken(2); }
-    void StoreInput() override;
+    bool StoreInput() override;
 
 private:
     void BuildControls();

@@ -163,11 +163,11 @@ bool frmInpShoki::CheckShokijouken(int mode)
     return true;
 }
 
-void frmInpShoki::StoreInput()
+bool frmInpShoki::StoreInput()
 {
     ProgramValues& v = project_.values;
     bool methodChanged = false, kindChanged = false, standardChanged = false;
-    try {
+    const bool stored = StoreRows([&] {
         QStringList notes;
         InitialData r = ReadInitialData(project_.Db(), notes);
         // The table layer appends the one blank every stored text ends with.
@@ -186,12 +186,10 @@ void frmInpShoki::StoreInput()
         v.WallKind = *r.kind;
         v.DesignStandard = *r.KIJUN;
         v.ReportTitle = ReadText(r.Title);
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-        return;
-    }
-    ApplyCascade(methodChanged, kindChanged, standardChanged);
+    });
+    if (stored)
+        ApplyCascade(methodChanged, kindChanged, standardChanged);
+    return stored;
 }
 
 void frmInpShoki::ApplyCascade(bool methodChanged, bool kindChanged, bool standardChanged)

@@ -24,7 +24,7 @@ public:
 protected:
     void ShowFocusHint() override { ShowControlHint(focusWidget()); }
     bool CheckInput() override { return !CheckShokijouken(2); }
-    void StoreInput() override;
+    bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -59,6 +59,12 @@ frmInpYaita::frmInpYaita(common::InputFormHost& host, Project& project)
     setWindowTitle(QStringLiteral("矢板諸元の入力"));
     BuildControls();
     SetEnterMovesFocus(true);
+    // Leaving a box checks its range, except for the Kh method that switches it off.
+    for (platform::NumberBox* box : findChildren<platform::NumberBox*>())
+        SetErrorSkipControls(box, {});
+    for (platform::NumberBox* box : {nmbKhEo_, nmbKhB_, nmbKhAlpha_})
+        SetErrorSkipControls(box, {optKh_->button(0)});
+    SetErrorSkipControls(nmbKh_, {optKh_->button(1)});
     LoadAugerDiameters();
     ShowYaitaData();
     EstablishByDbSui();
@@ -459,13 +465,13 @@ bool frmInpYaita::CheckYaitajouken(int mode)
     return true;
 }
 
-void frmInpYaita::StoreInput()
+bool frmInpYaita::StoreInput()
 {
     const bool oldShown = !siShown_;
     if (oldShown)
         SetUnitType(true, false);
     bool khChanged = false;
-    try {
+    const bool stored = StoreRows([&] {
         QStringList notes;
         WallSpecData r = ReadWallSpecData(project_.Db(), notes);
         PutNumber(r.Nchi, nmbDrN_);
@@ -504,14 +510,12 @@ void frmInpYaita::StoreInput()
         project_.values.KhKind = *r.KhKind;
         lastStepwise_ = chkHeni_->isChecked();
         lastDirect_ = optKh_->checkedId() == 0;
-        InputStored();
-    } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-    }
+    });
     if (oldShown)
         SetUnitType(false, false);
     if (khChanged)
         ReshapeOpenForm(kDosouTag, Reshape::SoilGrid);
+    return stored;
 }
 
 bool frmInpYaita::eventFilter(QObject* watched, QEvent* event)

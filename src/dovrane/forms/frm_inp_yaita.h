@@ -40,7 +40,7 @@ public:
 protected:
     void ShowFocusHint() override { ShowControlHint(focusWidget()); }
     bool CheckInput() override { return !CheckYaitajouken(2); }
-    void StoreInput() override;
+    bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -59,7 +59,11 @@ public:
 
 protected:
     bool CheckInput() override { return !CheckFukkoJouken(2); }
-    void StoreInput() override { UpdateFukkoData(project_.shaft, true); }
+    bool StoreInput() override
+    {
+        UpdateFukkoData(project_.shaft, true);
+        return true;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -311,11 +311,12 @@ void frmInpKaju::SetUnitType(bool si, bool relabel)
     SetLoading(!wasLoaded);
 }
 
-void frmInpKaju::cmdUpdate_Click()
+bool frmInpKaju::cmdUpdate_Click()
 {
-    ProjectInputForm::cmdUpdate_Click();
+    const bool stored = ProjectInputForm::cmdUpdate_Click();
     if (!project_.SiUnitDisplay && siShown_)
         SetUnitType(false, false);
+    return stored;
 }
 
 bool frmInpKaju::CheckKajuJouken(int mode)

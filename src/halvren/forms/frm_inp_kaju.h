@@ -32,13 +32,17 @@ public:
     void SetUnitType(bool si) override { SetUnitType(si, true); }
     void SetUnitType(bool si, bool relabel);
     bool CheckKajuJouken(int mode);
-    void cmdUpdate_Click() override;
+    bool cmdUpdate_Click() override;
 
     void UpdateKajuData(ShaftInputData& record, bool apply);
 
 protected:
     bool CheckInput() override { return !CheckKajuJouken(2); }
-    void StoreInput() override { UpdateKajuData(project_.shaft, true); }
+    bool StoreInput() override
+    {
+        UpdateKajuData(project_.shaft, true);
+        return true;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
 

@@ -71,7 +71,11 @@ public:
 
 protected:
     bool CheckInput() override { return !CheckPlateJouken(2); }
-    void StoreInput() override { UpdatePlateData(project_.shaft, true); }
+    bool StoreInput() override
+    {
+        UpdatePlateData(project_.shaft, true);
+        return true;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
     void showEvent(QShowEvent* event) override;

@@ -53,7 +53,11 @@ public:
 
 protected:
     bool CheckInput() override { return !CheckShihoJouken(2); }
-    void StoreInput() override { UpdateShihoData(project_.shaft, true); }
+    bool StoreInput() override
+    {
+        UpdateShihoData(project_.shaft, true);
+        return true;
+    }
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;

@@ -50,7 +50,11 @@ public:
 
 protected:
     bool CheckInput() override { return !CheckShokiJouken(2); }
-    void StoreInput() override { UpdateShokiData(project_.shaft, true); }
+    bool StoreInput() override
+    {
+        UpdateShokiData(project_.shaft, true);
+        return true;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
     void FocusAfterBarePress() override;

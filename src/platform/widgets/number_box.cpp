@@ -114,8 +114,8 @@ void NumberBox::focusOutEvent(QFocusEvent* event)
                         reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
     QWidget* next = QApplication::focusWidget();
     QWidget* form = errorTip_ ? errorTip_->parentWidget() : nullptr;
+    QString message;
     if (byUser && form && next && next != this && form->isAncestorOf(next) && !errorSkip_.contains(next)) {
-        QString message;
         if (NumberRangeError(message)) {
             // Once the control the user went to has taken the focus (and cleared the form's tips), the box
             // takes it back and says why; the control clicked still gets its click. A check that moved the
@@ -128,6 +128,9 @@ void NumberBox::focusOutEvent(QFocusEvent* event)
             });
         }
     }
+    // Left with a value in range, the box takes its tip with it.
+    if (byUser && errorTip_ && errorTip_->isVisible() && errorTip_->Target() == this && !NumberRangeError(message))
+        errorTip_->HideTip();
     if (!IsEmpty() && !format_.isEmpty()) {
         bool ok = false;
         const double v = text().trimmed().toDouble(&ok);

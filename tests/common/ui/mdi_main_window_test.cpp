@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,6 +22,8 @@
 #include "common/qstring_print.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace common {
 namespace {
@@ -106,6 +109,7 @@ public:
         resize(300, 200);
     }
     bool valid = true;
+    bool storeSucceeds = true;
     int stored = 0;
     QString checked;
     int afterActions = 0;
@@ -125,7 +129,11 @@ protected:
             Host().ShowErrorTip(1, this, text, QStringLiteral("数値が入力されていません。"));
         return valid;
     }
-    void StoreInput() override { ++stored; }
+    bool StoreInput() override
+    {
+        ++stored;
+        return storeSucceeds;
+    }
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -223,6 +231,44 @@ TEST_F(MainWindowTest, CommitRequestRefusesInvalidEdits)
     EXPECT_EQ(form->stored, 1);
     EXPECT_FALSE(window.IsAnyFormPendingUpdate());
     EXPECT_EQ(window.InputForms().size(), 1u) << "committing does not close";
+}
+
+// A store that fails (the form has said why) keeps the form open with its edits pending, whatever asked
+// for the store; the same request succeeds once the store does.
+TEST_F(MainWindowTest, AFailedStoreKeepsTheFormAndItsPendingEdits)
+{
+    const struct {
+        const char* request;
+        std::function<bool(TestWindow&, TestForm*)> refused; // true when the request was refused
+    } cases[] = {
+        {"OK", [](TestWindow& w, TestForm* f) {
+             f->cmdOK()->click();
+             QApplication::processEvents();
+             return w.FindInputForm(QStringLiteral("Shoki")) != nullptr;
+         }},
+        {"更新", [](TestWindow&, TestForm* f) { return !f->cmdUpdate_Click(); }},
+        {"close with 999", [](TestWindow& w, TestForm*) { return !w.CanCloseAllInputForms(); }},
+        {"apply with 888", [](TestWindow&, TestForm* f) { return f->Form_QueryUnload(kUnloadApply); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        TestForm* form = Open("Shoki");
+        form->SetPending(true);
+        form->storeSucceeds = false;
+        EXPECT_TRUE(c.refused(window, form));
+        EXPECT_EQ(form->stored, 1);
+        EXPECT_TRUE(form->IsPending()) << "the edits are still to be stored";
+        EXPECT_EQ(window.FindInputForm(QStringLiteral("Shoki")), form);
+        form->storeSucceeds = true;
+        const QPointer<TestForm> alive(form);
+        EXPECT_FALSE(c.refused(window, form));
+        if (alive && window.FindInputForm(QStringLiteral("Shoki"))) {
+            EXPECT_EQ(form->stored, 2);
+            EXPECT_FALSE(form->IsPending());
+        }
+        window.CloseAllInputWindow(false);
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(MainWindowTest, CloseAllAsksAboutPendingEdits)

@@ -52,7 +52,7 @@ protected:
             ShowCheckError(field_, QStringLiteral("数値が入力されていません。"));
         return !fails_;
     }
-    void StoreInput() override {}
+    bool StoreInput() override { return true; }
 
 private:
     bool fails_;

@@ -9,10 +9,12 @@
 #include "platform/widgets/error_tip_box.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -590,6 +592,52 @@ TEST_F(MemberFormTest, StoreAndReopenRoundTrip)
     EXPECT_FALSE(form->cmdUpdate()->isEnabled()) << "opening raises no change";
     Press(form->cmdOK());
     EXPECT_EQ(Stored(), d) << "storing unchanged values writes the same row";
+}
+
+} // namespace
+} // namespace dovrane::testing
+
+namespace dovrane::testing {
+namespace {
+
+// No control of the member window takes an Edit command: activating it turns off the edit poll and the
+// commands the window before left on; back in a window with a text box they follow the box again.
+TEST_F(MemberFormTest, EditCommandsAreOffWhileTheWindowIsActive)
+{
+    OpenExample();
+    QApplication::clipboard()->setText(QStringLiteral("7.5"));
+    auto* structure = OpenByMenu<common::InputFormBase>(kKouzoTag);
+    ASSERT_NE(structure, nullptr);
+    auto* depth = Child<QLineEdit>(structure, QStringLiteral("nmbDepth"));
+    depth->setFocus();
+    depth->selectAll();
+    const QStringList commands{QStringLiteral("mnuEditUndo"), QStringLiteral("mnuEditCut"), QStringLiteral("mnuEditCopy"),
+                               QStringLiteral("mnuEditPaste"), QStringLiteral("mnuEditClear"), QStringLiteral("mnuEditSelectAll"),
+                               QStringLiteral("mnuPopupCopy"), QStringLiteral("mnuPopupPaste")};
+    const auto enabled = [&] {
+        QStringList on;
+        for (const QString& name : commands)
+            if (main->Menu(name)->isEnabled())
+                on << name;
+        for (const QString& button : {QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste")})
+            if (main->MainButton(button)->isEnabled())
+                on << button;
+        return on;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->Menu(QStringLiteral("mnuEditCopy"))->isEnabled(); }));
+    EXPECT_TRUE(main->Timer1()->isActive());
+
+    frmInpBuzai* form = Buzai("mnuDataBuzaiKiribari");
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(250);
+    EXPECT_FALSE(main->Timer1()->isActive());
+    EXPECT_EQ(enabled(), QStringList());
+
+    main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(structure->parentWidget()));
+    depth->setFocus();
+    depth->selectAll();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->Menu(QStringLiteral("mnuEditCopy"))->isEnabled(); }));
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuEditPaste"))->isEnabled());
 }
 
 } // namespace

@@ -19,10 +19,10 @@ public:
         : ShellInputForm(host, InputFormName(tag), tag), log_(log)
     {
     }
-    void cmdUpdate_Click() override
+    bool cmdUpdate_Click() override
     {
         log_ << Tag() + QStringLiteral(".update");
-        ShellInputForm::cmdUpdate_Click();
+        return ShellInputForm::cmdUpdate_Click();
     }
     void SelectTab(int tab) override
     {
@@ -43,7 +43,11 @@ protected:
             Host().ShowErrorTip(1, this, this, QStringLiteral("数値が入力されていません。"));
         return valid;
     }
-    void StoreInput() override { log_ << Tag() + QStringLiteral(".store"); }
+    bool StoreInput() override
+    {
+        log_ << Tag() + QStringLiteral(".store");
+        return true;
+    }
 
 private:
     QStringList& log_;
