@@ -7,6 +7,7 @@
 #include "dovrane/forms/frm_options.h"
 #include "platform/db/database.h"
 #include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/list_tab_stops.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextLayout>
 
 namespace dovrane::testing {
 namespace {
@@ -159,6 +161,39 @@ TEST_F(MemberFormTest, ListTextsAndSeriesFollowTheWallAndTheLightGaugeOption)
     Click(Option(form, "optSelect1"));
     Types(form)->setCurrentIndex(2);
     EXPECT_EQ(List(form, 0)->item(0)->text(), QStringLiteral("軽量2　　　　(t=5)\tW=333"));
+}
+
+// "W=" after the tab stands in one column for every sheet pile named in its seven characters (a light-gauge
+// pile's thickness follows its padded name and may reach a further stop).
+TEST_F(MemberFormTest, SheetPileWidthsLineUpInTheList)
+{
+    OpenExample();
+    project->options.LspOk = true;
+    frmInpBuzai* form = Buzai();
+    ASSERT_NE(form, nullptr);
+    QListWidget* list = List(form, 0);
+    QSet<int> columns;
+    int sheetPiles = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab < 0 || text.mid(tab + 1, 2) != QLatin1String("W=") || text.contains(QLatin1String("(t=")))
+            continue;
+        ++sheetPiles;
+        // Laid out as the list draws its entries: one line, its delegate's tab stops.
+        QTextLayout layout(text, list->font());
+        QTextOption option;
+        if (auto* stops = qobject_cast<platform::ListTabStopsDelegate*>(list->itemDelegate()))
+            option.setTabStopDistance(stops->TabStopDistance(list->font()));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        columns.insert(qRound(line.cursorToX(static_cast<int>(tab + 1))));
+        EXPECT_GT(line.cursorToX(static_cast<int>(tab + 1)), line.cursorToX(static_cast<int>(tab))) << text.toStdString();
+    }
+    EXPECT_GE(sheetPiles, 5);
+    EXPECT_EQ(columns.size(), 1) << "W= stands at " << columns.size() << " different places";
 }
 
 TEST_F(MemberFormTest, TurningTheLightGaugeOptionOffDropsLightPilesFromTheWallTab)
