@@ -1,6 +1,7 @@
 #include "forms_fixture.h"
 
 #include <QLineEdit>
+#include <QToolBar>
 
 namespace dovrane::testing {
 namespace {
@@ -47,6 +48,47 @@ TEST_F(FormFocusTest, EachWindowOpensWithTheFocusOnAControlOfItsBody)
     title->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kouji"));
     EXPECT_EQ(title->text(), QStringLiteral("Kouji"));
+}
+
+// Pressing an input-toolbar button, with other windows open, leaves the focus on a control of the window it
+// opens or raises (each press ran the button once more for every window opened before, and raising gave the
+// focus to the form itself, where typing went nowhere).
+TEST_F(FormFocusTest, InputToolbarButtonsLeaveTheFocusInTheWindowTheyBringUp)
+{
+    OpenExample();
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("tbInputToolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    // An open window's button is shown by its pressed twin.
+    const auto shown = [&](const QString& key) {
+        QAction* twin = main->InputButton(key + QLatin1Char('2'));
+        return twin->isVisible() ? twin : main->InputButton(key);
+    };
+    const auto press = [&](const QString& key) {
+        QWidget* button = toolbar->widgetForAction(shown(key));
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const struct {
+        const QString& key;
+        const char* control;
+    } steps[] = {{kShokiTag, "txtTitle"}, {kKouzoTag, "nmbDepth"}, {kYaitaTag, nullptr},
+                 {kKouzoTag, "nmbDepth"}, {kShokiTag, "txtTitle"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key.toStdString());
+        press(step.key);
+        common::InputFormBase* form = main->FindInputForm(step.key);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([form] { return form->isVisible(); }));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_NE(focus, form) << "the form itself has the focus";
+        EXPECT_TRUE(form->isAncestorOf(focus)) << focus->objectName().toStdString();
+        if (step.control)
+            EXPECT_EQ(focus->objectName(), QString::fromLatin1(step.control));
+        EXPECT_TRUE(shown(step.key)->isChecked()) << "the button of the window brought up stays pressed";
+    }
+    EXPECT_EQ(main->InputForms().size(), 3U);
 }
 
 } // namespace
