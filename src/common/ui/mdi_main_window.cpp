@@ -95,6 +95,10 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, QWidget* parent) : QMain
     setObjectName(QStringLiteral("frmMain"));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    // A child window reaching past the area's edge is scrolled to, as an MDI frame with scroll bars allows:
+    // an input window taller than a small main window keeps its OK and キャンセル within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     BuildCommands(table);
     ConnectEditCommands();
