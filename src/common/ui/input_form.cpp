@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace common {
@@ -57,6 +58,25 @@ void InputFormBase::FinishLoad()
     changed_ = false;
     areaChangedAtLoad_ = AreaChanged();
     loaded_ = true;
+    FocusFirstControl();
+}
+
+// The button row was made before the body and so comes first in the tab order: unless the form chose a
+// control, the window would open with OK focused and typing would go nowhere. The body's first control
+// takes the focus when the window is activated; Tab still reaches the buttons after the body's last control.
+void InputFormBase::FocusFirstControl()
+{
+    QWidget* body = layout()->itemAt(0)->widget();
+    if (!body || focusWidget())
+        return;
+    for (QWidget* w = body->nextInFocusChain(); w != body; w = w->nextInFocusChain()) {
+        auto* option = qobject_cast<QRadioButton*>(w);
+        if (body->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden() &&
+            !(option && option->autoExclusive() && !option->isChecked())) {
+            w->setFocus();
+            return;
+        }
+    }
 }
 
 void InputFormBase::DataChaned()
@@ -136,6 +156,8 @@ void InputFormBase::showEvent(QShowEvent* event)
         return;
     editControlsHooked_ = true;
     connect(qApp, &QApplication::focusChanged, this, &InputFormBase::OnFocusChanged);
+    // The first control may have taken the focus before the form was shown.
+    OnFocusChanged(nullptr, QApplication::focusWidget());
     // A minimised MDI child hides the form instead of resizing it; its state change tells.
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         window->installEventFilter(this);

@@ -138,6 +138,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FocusFirstControl();
     void OnOK();
     void OnCancel();
     void OnFocusChanged(QWidget* old, QWidget* now);

@@ -95,6 +95,10 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, QWidget* parent) : QMain
     setObjectName(QStringLiteral("frmMain"));
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    // A child window reaching past the area's edge is scrolled to, as an MDI frame with scroll bars allows:
+    // an input window taller than a small main window keeps its OK and キャンセル within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     BuildCommands(table);
     ConnectEditCommands();
@@ -774,7 +778,9 @@ InputFormBase* MdiMainWindow::DataFormOpen(InputFormBase* form)
                 InputToolbarButtonUpDown(open->Tag(), true, open->MenuSuffix());
             mdiArea_->setActiveSubWindow(window);
         }
-        open->setFocus();
+        // The control that had the focus in the form gets it back; the form itself takes no keys.
+        QWidget* control = open->focusWidget();
+        (control ? control : static_cast<QWidget*>(open))->setFocus();
         return open;
     }
     inputForms_.push_back(form);
@@ -864,12 +870,6 @@ void MdiMainWindow::SetInputToolbarVisible(int mode)
         inputToolbar_->show();
     else if (inputForms_.empty())
         inputToolbar_->hide();
-    connect(inputToolbar_, &QToolBar::actionTriggered, this, [this](QAction* button) {
-        QString key = button->objectName();
-        if (key.endsWith(QLatin1Char('2')))
-            key.chop(1);
-        InputButtonClicked(key);
-    });
 }
 
 void MdiMainWindow::ResizeAllInputWindow(int state)

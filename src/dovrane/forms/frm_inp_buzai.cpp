@@ -9,8 +9,10 @@
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
+#include "platform/fonts/font_registry.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/list_tab_stops.h"
 #include "platform/widgets/twips.h"
 
 #include <QButtonGroup>
@@ -171,6 +173,12 @@ void frmInpBuzai::BuildControls()
         auto* list = new QListWidget(picSelect_);
         list->setObjectName(QStringLiteral("lstSelect%1").arg(i));
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // Sheet-pile names are padded with full-width blanks before the tab of "W=": the widths line up in
+        // a fixed-pitch Japanese face with the list-box tab stops (in the UI face Ⅱ and Ⅲ differ in width).
+        QFont fixed = list->font();
+        fixed.setFamily(platform::ResolveFontFamily(QStringLiteral("ＭＳ ゴシック")));
+        list->setFont(fixed);
+        platform::UseListBoxTabStops(list);
         list->setMinimumWidth(list->fontMetrics().horizontalAdvance(widest) + 2 * list->frameWidth() +
                               list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
         list->setMinimumHeight(list->fontMetrics().lineSpacing() * 8 + 2 * list->frameWidth() + 4);

@@ -539,6 +539,11 @@ void frmInpDosou::cmdDosoCopy_Click()
 
 void frmInpDosou::SetUnitType(bool si, bool relabel)
 {
+    // A cell still being typed holds a value in the units it was typed in: it is entered before they change.
+    if (si != siShown_)
+        for (common::GridCellEditor* editor : editors_)
+            if (editor)
+                editor->EndEdit(0);
     const bool before = siShown_;
     siShown_ = si;
     if (relabel)

@@ -101,6 +101,8 @@ void ExportReport(ReportHost& host, frmPrintOut& preview, int kind, QString& rem
         ExportPdfFile(host, preview, path);
     rememberedPath = path;
     QApplication::restoreOverrideCursor();
+    // The progress took the status bar; a shown preview states its pages there again.
+    preview.UpdatePreviewStatus(false);
 }
 
 }  // namespace report

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -183,6 +184,19 @@ TEST_F(ReportPath, PrintingAndTheExportsGiveTheReportOfThePreview)
     EXPECT_EQ(read.output.trimmed(), QStringLiteral("True")) << read.output.toStdString();
     EXPECT_EQ(w.State().lastWordExportPath, word);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
+}
+
+// An export from the shown preview gives the status bar back the preview's page text (the progress cleared it).
+TEST_F(ReportPath, AnExportFromThePreviewKeepsItsPageStatus)
+{
+    frmMain& w = Calculate(true);
+    ASSERT_TRUE(report.PreviewWindow()->isVisible());
+    const QString status = w.StatusText();
+    ASSERT_FALSE(status.isEmpty());
+    dialogAnswers = {dir.filePath(QStringLiteral("status.pdf"))};
+    w.Menu(QStringLiteral("mnuFileExportPDF"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("status.pdf"))));
+    EXPECT_EQ(w.StatusText(), status);
 }
 
 // ﾍﾟｰｼﾞ設定 checks with this program's item numbers; OK writes the options into the open file and drops the

@@ -336,6 +336,14 @@ TEST_F(SoilFormTest, OldUnitsRoundTripExactly)
     EXPECT_EQ(Stored()[0].SGamma, 18.5) << "the typed old-unit value, converted without noise";
     EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), QStringLiteral("1.85 "));
     EXPECT_EQ(Stored()[1].SGamma, 19.0);
+    // A value still being typed when the units switch is the value in the units it was typed in.
+    Play(2, kSoilGamma, {QStringLiteral("2")});
+    ASSERT_TRUE(Editor(0)->Editing());
+    main->ToggleOldUnitDisplay();
+    EXPECT_FALSE(Editor(0)->Editing());
+    EXPECT_EQ(Grid(0)->TextMatrix(2, kSoilGamma), QStringLiteral("20.0 ")) << "2 tf/m³ is 20 kN/m³, not 2 kN/m³";
+    Press(form->cmdUpdate());
+    EXPECT_EQ(Stored()[1].SGamma, 20.0);
 }
 
 } // namespace

@@ -473,3 +473,31 @@ TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
 
 } // namespace
 } // namespace halvren::testing
+
+namespace halvren::testing {
+namespace {
+
+// Typing goes to the form at once: it opens with the focus on a control of its own, never the button row.
+TEST_F(InputPatternTest, FormsOpenWithTheFocusOnTheirFirstControl)
+{
+    OpenExample();
+    const struct {
+        const char* item;
+        const QString& tag;
+    } cases[] = {{"mnuDataShoki", kShokiTag}, {"mnuDataKaju", kKajuTag}, {"mnuDataShiho", kShihoTag},
+                 {"mnuDataFukko", kFukkoTag}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        main->Menu(QString::fromLatin1(c.item))->trigger();
+        common::InputFormBase* form = main->FindInputForm(c.tag);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([form] { return form->isAncestorOf(QApplication::focusWidget()); }));
+        for (QPushButton* button : {form->cmdOK(), form->cmdCancel(), form->cmdUpdate()})
+            EXPECT_NE(QApplication::focusWidget(), button);
+        main->CloseAllInputWindow(false);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+} // namespace halvren::testing

@@ -1,0 +1,95 @@
+#include "forms_fixture.h"
+
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace dovrane::testing {
+namespace {
+
+class FormFocusTest : public FormsFixture {};
+
+// A window opened from the Data menu takes typing at once: the focus is on one of its own controls, never
+// on the button row (which was first in the tab order).
+TEST_F(FormFocusTest, EachWindowOpensWithTheFocusOnAControlOfItsBody)
+{
+    OpenExample();
+    const struct {
+        const char* item;
+        const char* expected; // the control, where the first one is plain
+    } cases[] = {
+        {"Shoki", "txtTitle"}, {"Kouzo", "nmbDepth"}, {"Yaita", nullptr},           {"Antei", nullptr},
+        {"Shiho", nullptr},    {"Kiribari", nullptr}, {"DosouShudou", nullptr}, {"BuzaiDodome", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const QString item = QString::fromLatin1(c.item);
+        main->Menu(QStringLiteral("mnuData") + item)->trigger();
+        common::InputFormBase* form = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            form = nullptr;
+            for (common::InputFormBase* open : main->InputForms())
+                if (item.startsWith(open->Tag()))
+                    form = open;
+            return form && form->isVisible() && QApplication::focusWidget();
+        }));
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(form->isAncestorOf(focus)) << focus->objectName().toStdString();
+        for (QPushButton* button : {form->cmdOK(), form->cmdCancel(), form->cmdUpdate()})
+            EXPECT_NE(focus, button) << "the window opened with " << button->objectName().toStdString() << " focused";
+        if (c.expected)
+            EXPECT_EQ(focus->objectName(), QString::fromLatin1(c.expected));
+        main->CloseAllInputWindow(false);
+        QApplication::processEvents();
+    }
+    // Typed text reaches the first box of the initial conditions.
+    main->Menu(QStringLiteral("mnuDataShoki"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }));
+    auto* title = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    title->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kouji"));
+    EXPECT_EQ(title->text(), QStringLiteral("Kouji"));
+}
+
+// Pressing an input-toolbar button, with other windows open, leaves the focus on a control of the window it
+// opens or raises (each press ran the button once more for every window opened before, and raising gave the
+// focus to the form itself, where typing went nowhere).
+TEST_F(FormFocusTest, InputToolbarButtonsLeaveTheFocusInTheWindowTheyBringUp)
+{
+    OpenExample();
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("tbInputToolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    // An open window's button is shown by its pressed twin.
+    const auto shown = [&](const QString& key) {
+        QAction* twin = main->InputButton(key + QLatin1Char('2'));
+        return twin->isVisible() ? twin : main->InputButton(key);
+    };
+    const auto press = [&](const QString& key) {
+        QWidget* button = toolbar->widgetForAction(shown(key));
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const struct {
+        const QString& key;
+        const char* control;
+    } steps[] = {{kShokiTag, "txtTitle"}, {kKouzoTag, "nmbDepth"}, {kYaitaTag, nullptr},
+                 {kKouzoTag, "nmbDepth"}, {kShokiTag, "txtTitle"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key.toStdString());
+        press(step.key);
+        common::InputFormBase* form = main->FindInputForm(step.key);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([form] { return form->isVisible(); }));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_NE(focus, form) << "the form itself has the focus";
+        EXPECT_TRUE(form->isAncestorOf(focus)) << focus->objectName().toStdString();
+        if (step.control)
+            EXPECT_EQ(focus->objectName(), QString::fromLatin1(step.control));
+        EXPECT_TRUE(shown(step.key)->isChecked()) << "the button of the window brought up stays pressed";
+    }
+    EXPECT_EQ(main->InputForms().size(), 3U);
+}
+
+} // namespace
+} // namespace dovrane::testing
