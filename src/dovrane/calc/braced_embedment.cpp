@@ -48,6 +48,15 @@ double RoadPileWidth(double b, std::int16_t kind, std::int16_t n)
     return kind == 1 && n > 10 ? 2 * b : b;
 }
 
+// Tension at a distance below the top of a row. The tension runs over the part above the loaded length, or
+// over the whole row when the row is loaded throughout or in tension throughout.
+double TensionBelowTop(const PressureRow& row, double distance)
+{
+    const double unloaded = row.Thickness - row.ActiveLoadedLength;
+    const double span = unloaded > 0 ? unloaded : row.Thickness;
+    return row.TensionTop + (row.TensionBottom - row.TensionTop) * std::min(distance, span) / span;
+}
+
 // The balance search of one stage.
 class StageBalance
 {
@@ -303,15 +312,15 @@ void StageBalance::SplitAtBalance(double z, double rowTop)
         const double delta = row.BottomDepth - z;
         row.BottomDepth = z;
         row.Thickness -= delta;
-        row.ActiveLoadedLength -= delta;
+        // An unloaded row stays unloaded when its bottom moves down into the unloaded top of the next.
+        if (row.ActiveLoadedLength > 0) {
+            row.ActiveLoadedLength = std::max(row.ActiveLoadedLength - delta, 0.0);
+        }
         return;
     }
     const SoilLayer& layer = run_.Layer(row.Layer);
     const double top = row.TopDepth();
-    const double unloaded = row.Thickness - row.ActiveLoadedLength;
-    const double span = unloaded > 0 ? unloaded : row.Thickness;
-    const double d = std::min(z - top, span);
-    const double tension = row.TensionTop + (row.TensionBottom - row.TensionTop) * d / span;
+    const double tension = TensionBelowTop(row, z - top);
     const double activeZ = run_.RoundValue(activeAtY_, 2);
     const double passiveZ = run_.RoundValue(passiveAtY_, 2);
 
@@ -546,7 +555,9 @@ void SplitPressureRowAt(CalcRun& run, double y)
     const double o8 = i > 0 ? table[i - 1].PassiveOverburden : 0.0;
     const double m = old.Thickness;
     const double o = old.ActiveLoadedLength;
-    const double c = (y - l) - (m - o);
+    // A boundary above the start of the loaded length leaves the upper part unloaded: no active pressure,
+    // the tension taken from its line.
+    const double c = std::max((y - l) - (m - o), 0.0);
 
     PressureRow upper = old;
     upper.BottomDepth = y;
@@ -554,9 +565,9 @@ void SplitPressureRowAt(CalcRun& run, double y)
     upper.ActiveOverburden = o4 + layer.SGammaEff * upper.Thickness;
     upper.PassiveOverburden = o8 + layer.JGammaEff * upper.Thickness;
     upper.ActiveLoadedLength = c;
-    upper.ActiveBottom = old.ActiveTop + platform::CheckedDivide(old.ActiveBottom - old.ActiveTop, o) * c;
+    upper.ActiveBottom = c > 0 ? old.ActiveTop + platform::CheckedDivide(old.ActiveBottom - old.ActiveTop, o) * c : 0.0;
     upper.PassiveBottom = old.PassiveTop + platform::CheckedDivide(old.PassiveBottom - old.PassiveTop, m) * (y - l);
-    upper.TensionBottom = old.TensionTop + platform::CheckedDivide(old.TensionBottom - old.TensionTop, m) * c;
+    upper.TensionBottom = TensionBelowTop(old, y - l);
 
     PressureRow& lower = table[i];
     lower.Thickness = lower.BottomDepth - y;

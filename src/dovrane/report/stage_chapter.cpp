@@ -13,16 +13,13 @@ namespace dovrane {
 namespace {
 
 // The pressure rows of a stage down to its balance point, as loads per pile for soldier piles and SMW
-// walls: a copy, so that a stage printed twice is never scaled twice. A loaded length outside the row
-// (a negative one is left where the active pressure turns negative in a cohesive layer) is held to the
-// row, so that no pressure is drawn below the balance point.
+// walls: a copy, so that a stage printed twice is never scaled twice.
 std::vector<PressureRow> FigureRows(const ChapterContext& c, const StagePressure& stage, const StageResult& st)
 {
     std::vector<PressureRow> rows;
     for (const PressureRow& row : stage.PressureTable) {
         if (row.BottomDepth > st.BalanceDepth + 0.0005) break;
         rows.push_back(row);
-        rows.back().ActiveLoadedLength = std::clamp(row.ActiveLoadedLength, 0.0, std::max(row.Thickness, 0.0));
     }
     if (c.in.WallKind == kWallSheetPile) return rows;
     ScaleRowsPerPile(rows, st.StageExcavationDepth, c.r.Widths.UpperWidth,

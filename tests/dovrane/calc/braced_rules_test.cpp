@@ -61,6 +61,57 @@ TEST(VirtualSupport, RuleTable)
     }
 }
 
+// A 4 m cohesive row loaded over its lower 3 m: tension -10 at the top falls to 0 at 1 m, then the active
+// pressure rises to 30 at the bottom.
+TEST(SplitPressureRow, PartsKeepThePressureOfTheRow)
+{
+    struct Case
+    {
+        double loaded;  // of the old row
+        double tensionBottom;
+        double y;
+        double upperLoaded;
+        double upperActive;
+        double upperTension;
+    };
+    const Case cases[] = {
+        {3, 0, 0.5, 0, 0, -5},    // above the zero point: unloaded, tension from its line
+        {3, 0, 1.0, 0, 0, 0},     // at the zero point
+        {3, 0, 2.0, 1, 10, 0},    // in the loaded part: no tension left
+        {4, -2, 1.0, 1, 7.5, -8}, // loaded throughout, tension over the whole row
+    };
+    for (const Case& c : cases) {
+        test::RunFixture f;
+        test::SetLayers(f.in, {test::Layer(30, 18, 20, 0, 2)});
+        PressureRow row;
+        row.BottomDepth = row.Thickness = 4;
+        row.Layer = 1;
+        row.ActiveTop = 0;
+        row.ActiveBottom = 30;
+        row.ActiveLoadedLength = c.loaded;
+        row.TensionTop = -10;
+        row.TensionBottom = c.tensionBottom;
+        row.PassiveTop = 40;
+        row.PassiveBottom = 80;
+        f.r.PressureTable = {row};
+        SplitPressureRowAt(f.run, c.y);
+        ASSERT_EQ(f.r.PressureTable.size(), 2u) << c.y;
+        const PressureRow& upper = f.r.PressureTable[0];
+        const PressureRow& lower = f.r.PressureTable[1];
+        EXPECT_DOUBLE_EQ(upper.Thickness, c.y);
+        EXPECT_DOUBLE_EQ(upper.ActiveLoadedLength, c.upperLoaded) << c.y;
+        EXPECT_DOUBLE_EQ(upper.ActiveBottom, c.upperActive) << c.y;
+        EXPECT_DOUBLE_EQ(upper.TensionBottom, c.upperTension) << c.y;
+        EXPECT_DOUBLE_EQ(upper.PassiveBottom, 40 + 10 * c.y);
+        EXPECT_DOUBLE_EQ(lower.Thickness, 4 - c.y);
+        EXPECT_DOUBLE_EQ(lower.ActiveLoadedLength, c.loaded - c.upperLoaded) << c.y;
+        EXPECT_LE(lower.ActiveLoadedLength, lower.Thickness) << c.y;
+        EXPECT_DOUBLE_EQ(lower.ActiveTop, c.upperActive) << c.y;
+        EXPECT_DOUBLE_EQ(lower.ActiveBottom, 30);
+        EXPECT_DOUBLE_EQ(lower.TensionTop, c.upperTension) << c.y;
+    }
+}
+
 struct LimitsFixture : ::testing::Test, test::RunFixture
 {
     void Stages(std::initializer_list<StageResult> stages)

@@ -251,15 +251,15 @@ TEST(DovraneCalcReport, ThePlanSectionsFirstPassiveLayerTextClearsTheHatch)
     EXPECT_GE(t.captured(1).toDouble(), hatchBottom);
 }
 
-// A row whose loaded length came out negative (the active pressure turning negative in a cohesive
-// layer) is drawn within the row: nothing of the figure reaches below its captions into the result lines.
+// A last row wholly in tension (a cohesive row split above the start of its loaded length) is drawn
+// within the row: nothing of the figure reaches below its captions into the result lines.
 TEST(DovraneCalcReport, AStageFigureStaysAboveItsCaptions)
 {
     Records records;
     PressureRow& last = records.r.StagePressures.back().PressureTable.back();
     last.ActiveTop = 0;
-    last.ActiveBottom = -25;
-    last.ActiveLoadedLength = -2.8;
+    last.ActiveBottom = 0;
+    last.ActiveLoadedLength = 0;
     last.TensionTop = -20;
     last.TensionBottom = -30;
     const QString dump = Written{records}.Dump();

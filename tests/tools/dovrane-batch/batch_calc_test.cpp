@@ -68,6 +68,16 @@ TEST(DovraneBatchCalc, ExamplesCalculateStablyWithoutFatalMessages)
             EXPECT_LT(s.toObject().value(QStringLiteral("BalanceDepth")).toDouble(), 98.9) << name;
         }
         EXPECT_EQ(o.value(QStringLiteral("StagePressure")).toArray().size(), stages.size());
+        // A loaded length lies within its row, whatever splits the balance search made.
+        for (const QJsonValue stage : o.value(QStringLiteral("StagePressure")).toArray()) {
+            for (const QJsonValue v : stage.toObject().value(QStringLiteral("PressureTable")).toArray()) {
+                const QJsonObject row = v.toObject();
+                const double loaded = row.value(QStringLiteral("ActiveLoadedLength")).toDouble();
+                const double depth = row.value(QStringLiteral("BottomDepth")).toDouble();
+                EXPECT_GE(loaded, 0) << name << " row to " << depth;
+                EXPECT_LE(loaded, row.value(QStringLiteral("Thickness")).toDouble() + 1e-9) << name << " row to " << depth;
+            }
+        }
         EXPECT_GT(o.value(QStringLiteral("EmbedmentResult")).toObject().value(QStringLiteral("WallLength")).toDouble(), 0);
         EXPECT_GT(o.value(QStringLiteral("ChosenCandidate")).toInt(), 0);
     }
