@@ -237,11 +237,6 @@ TEST_F(InitialFormTest, StoringANewKindOrMethodReshapesTheOtherWindows)
     }
 }
 
-} // namespace
-} // namespace dovrane::testing
-
-namespace dovrane::testing {
-namespace {
 
 // The real windows re-shape at once when the initial conditions are stored.
 TEST_F(InitialFormTest, StoredMethodReshapesTheOpenWallAndStabilityWindows)

@@ -594,11 +594,6 @@ TEST_F(MemberFormTest, StoreAndReopenRoundTrip)
     EXPECT_EQ(Stored(), d) << "storing unchanged values writes the same row";
 }
 
-} // namespace
-} // namespace dovrane::testing
-
-namespace dovrane::testing {
-namespace {
 
 // No control of the member window takes an Edit command: activating it turns off the edit poll and the
 // commands the window before left on; back in a window with a text box they follow the box again.

@@ -346,11 +346,6 @@ TEST_F(SoilFormTest, OldUnitsRoundTripExactly)
     EXPECT_EQ(Stored()[1].SGamma, 20.0);
 }
 
-} // namespace
-} // namespace dovrane::testing
-
-namespace dovrane::testing {
-namespace {
 
 // The form pattern as the soil window meets it: 999 refuses while a cell is invalid, Shift+Ctrl OK stores
 // without the check, and the pre-calculation check loads it hidden and then opens it with its tip.
@@ -395,11 +390,6 @@ TEST_F(SoilFormTest, CloseRequestsAndThePreCalculationCheck)
     EXPECT_EQ(Grid(0)->Col(), kSoilDepth);
 }
 
-} // namespace
-} // namespace dovrane::testing
-
-namespace dovrane::testing {
-namespace {
 
 // What other windows and the Edit commands ask of the soil window: the columns follow a stored standard, the
 // cohesion follows its option, a paste re-checks its block, and each column gives its hint.

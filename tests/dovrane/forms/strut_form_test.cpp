@@ -266,11 +266,6 @@ TEST_F(StrutFormTest, SaveCommitsTheWindowAndTheStagesComeBackAfterReopening)
     suite_testing::ExpectGridCells(*grid, {"1,1=1.000", "2,1=5.800", "2,2=4.800", "2,3=0.700", "3,1=", "3,3="});
 }
 
-} // namespace
-} // namespace dovrane::testing
-
-namespace dovrane::testing {
-namespace {
 
 // 888: the pre-calculation check loads the window hidden, records the failure without a tip and then opens it
 // with the tip at the failing cell; Shift+Ctrl OK stores the stages unchecked.
@@ -310,11 +305,6 @@ TEST_F(StrutFormTest, HiddenCheckBeforeTheCalculationAndUncheckedOk)
     EXPECT_EQ(rows[2].Space, std::nullopt);
 }
 
-} // namespace
-} // namespace dovrane::testing
-
-namespace dovrane::testing {
-namespace {
 
 // A file with more stages than the window holds says so when the window opens.
 TEST_F(StrutFormTest, MoreStagesThanTheGridHoldsAreNamed)
@@ -331,11 +321,6 @@ TEST_F(StrutFormTest, MoreStagesThanTheGridHoldsAreNamed)
     EXPECT_EQ(grid->TextMatrix(8, 1), QStringLiteral("4.000"));
 }
 
-} // namespace
-} // namespace dovrane::testing
-
-namespace dovrane::testing {
-namespace {
 
 // Pasted stages are checked as a block; their intervals follow the positions and the sketch shows them.
 TEST_F(StrutFormTest, PastedStagesAreCheckedAndDrawn)
@@ -357,11 +342,6 @@ TEST_F(StrutFormTest, PastedStagesAreCheckedAndDrawn)
     EXPECT_EQ(Stored()[1].Space, 0.4);
 }
 
-} // namespace
-} // namespace dovrane::testing
-
-namespace dovrane::testing {
-namespace {
 
 // Minimising the window clears the status text; restoring it shows the current column's hint again.
 TEST_F(StrutFormTest, MinimisedWindowClearsItsHint)

@@ -91,11 +91,6 @@ TEST_F(BracingGridTest, KeyScripts)
     }
 }
 
-} // namespace
-} // namespace halvren::testing
-
-namespace halvren::testing {
-namespace {
 
 TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
 {
@@ -114,11 +109,6 @@ TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
     EXPECT_EQ(grid->Col(), 4) << "Enter passes the spacing and the shaded wale column";
 }
 
-} // namespace
-} // namespace halvren::testing
-
-namespace halvren::testing {
-namespace {
 
 TEST_F(BracingGridTest, RightButtonKeepsABlockAndMovesOutsideIt)
 {

@@ -259,11 +259,6 @@ TEST_F(InputPatternTest, LoadFormSetUps)
     EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("基礎コン厚が入力されていません。\n基礎コン支持は選択できません。"));
 }
 
-} // namespace
-} // namespace halvren::testing
-
-namespace halvren::testing {
-namespace {
 
 TEST_F(InputPatternTest, SpinnersAndTheLongDiameterList)
 {
@@ -471,11 +466,6 @@ TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
     }
 }
 
-} // namespace
-} // namespace halvren::testing
-
-namespace halvren::testing {
-namespace {
 
 // Typing goes to the form at once: it opens with the focus on a control of its own, never the button row.
 TEST_F(InputPatternTest, FormsOpenWithTheFocusOnTheirFirstControl)
