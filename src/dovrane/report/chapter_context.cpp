@@ -9,6 +9,7 @@
 #include "report/core/rich_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dovrane {
 
@@ -81,6 +82,15 @@ void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd
     report::PenPlot(w, xEnd + 1, y, 2);
     report::PenPlot(w, xEnd + 4, labels.lastY, 2);
     report::DrawTextAt(w, xEnd + 5, labels.lastY, text, 10, false, -1);
+}
+
+double LargerLoadingAt(const std::vector<DiagramPoint>& pts, double depth)
+{
+    double v = 0;
+    for (const DiagramPoint& p : pts) {
+        if (std::abs(p.Depth - depth) <= 0.0001) v = std::max(p.LoadingAbove, p.LoadingBelow);
+    }
+    return v;
 }
 
 void DrawWaterLevelLine(report::ReportWriter& w, double y, double lineStart, double lineEnd, double markX,

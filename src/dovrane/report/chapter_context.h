@@ -56,6 +56,8 @@ struct LevelLabels {
     bool any = false;
 };
 void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, LevelLabels& labels);
+// The larger loading of the diagram point at `depth`, 0 where the diagram has none.
+double LargerLoadingAt(const std::vector<DiagramPoint>& pts, double depth);
 // The water level: left of the wall on a leader of `leader` mm when it lies within 2 mm of the surface on
 // paper (its mark `leaderMark` mm from the leader's start), else a line from lineStart to lineEnd with the
 // mark at markX.

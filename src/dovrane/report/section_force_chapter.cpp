@@ -94,8 +94,14 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     const double hw = in.Structure.SuiiFlag ? in.Structure.SuiiH : kNoWaterLevel;
     const bool waterLeft = hw * sz < 2;
     if (in.Structure.SuiiFlag && hw <= st.StageExcavationDepth + st.VirtualSupportDepth) {
-        const double xw = xM / 2;
-        DrawWaterLevelLine(w, hw * sz, xw - 6, std::max(xw + 6, xM - 1), xw - 1.5, 15, 9.5);
+        // Centred between the pressure value printed at the water level and the moment axis, which it stops
+        // short of however narrow the room.
+        const double p = LargerLoadingAt(pts, hw);
+        const double label =
+            report::MeasureRichText(w, QStringLiteral("\\Z08") + Fmt(p, "0.00") + QStringLiteral("%Z"), 1) /
+            platform::kTwipsPerMm;
+        const double xw = (p * sp + label + xM) / 2;
+        DrawWaterLevelLine(w, hw * sz, xw - 6, xM - 1, xw - 1.5, 15, 9.5);
     }
 
     // Struts, the excavation level and the virtual support.

@@ -181,10 +181,7 @@ bool NoLoading(const DiagramPoint& p)
 void DrawLoadArrow(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, double depth, double ds, double ps,
                    double gap, double size, double letterGap, const QString& letter)
 {
-    double v = 0;
-    for (const DiagramPoint& p : pts) {
-        if (std::abs(p.Depth - depth) <= 0.0001) v = std::max(p.LoadingAbove, p.LoadingBelow);
-    }
+    const double v = LargerLoadingAt(pts, depth);
     const double y = depth * ds;
     report::SetBrush(w, 1, true, 0, 0);
     report::DrawStrutMark(w, v * ps + gap, y, 1, 180, 0, size);
@@ -259,10 +256,7 @@ void PrintSelfStandingForces(ChapterContext& c)
     const bool waterMark = in.Structure.SuiiFlag && hw <= zb;
     const bool waterLeft = waterMark && hw * ds < 2;
     if (waterMark) {
-        double v = 0;
-        for (const DiagramPoint& p : pts) {
-            if (std::abs(p.Depth - hw) <= 0.0001) v = std::max(p.LoadingAbove, p.LoadingBelow) * e.DesignPressureScale;
-        }
+        const double v = LargerLoadingAt(pts, hw) * e.DesignPressureScale;
         const double width = report::MeasureRichText(w, Fmt(v, "0.00"), 1, 8) / platform::kTwipsPerMm;
         const double xa = beta ? 32 + f / 2 : xm;
         const double centre = (v + width + xa) / 2;

@@ -279,6 +279,51 @@ TEST(DovraneCalcReport, AStageFigureStaysAboveItsCaptions)
     }
 }
 
+// The water-level line of a stage's section forces stands clear of the design pressure, the moment axis
+// and every value printed at its level, even where the pressure there is the figure's largest.
+TEST(DovraneCalcReport, TheSectionForcesWaterLineCrossesNeitherTheDiagramsNorTheirValues)
+{
+    Records records;
+    records.in.Structure.SuiiFlag = true;
+    records.in.Structure.SuiiH = 2.5;
+    std::vector<DiagramPoint>& diagram = records.r.StagePressures.front().Diagram;
+    DiagramPoint water = diagram[1];
+    water.Depth = 2.5;
+    water.Kinds = 2;
+    water.Moment = 30;
+    diagram.insert(diagram.begin() + 2, water);
+    const QString dump = Written{records}.Dump();
+    const qsizetype from = dump.indexOf(QStringLiteral("(1) "), dump.indexOf(QStringLiteral("４-1 掘削時の断面力")));
+    const qsizetype to = dump.indexOf(QStringLiteral("(2) "), from);
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    const QString block = dump.mid(from, to - from);
+    static const QRegularExpression blue(QStringLiteral("\nL (-?\\d+) (-?\\d+) (-?\\d+) \\2 pen=\\d+/\\d+/#0000ff\n"));
+    const auto line = blue.match(block);
+    ASSERT_TRUE(line.hasMatch());
+    const double left = std::min(line.captured(1).toDouble(), line.captured(3).toDouble());
+    const double right = std::max(line.captured(1).toDouble(), line.captured(3).toDouble());
+    const double y = line.captured(2).toDouble();
+    const auto onLine = [&](double x) { return x > left - 1 && x < right + 1; };
+    static const QRegularExpression shape(QStringLiteral("\n[PG] \\d+ ([^a-z\n]*) pen="));
+    for (auto m = shape.globalMatch(block); m.hasNext();) {
+        for (const QString& point : m.next().captured(1).split(u' ', Qt::SkipEmptyParts)) {
+            const bool atLevel = std::abs(point.section(u',', 1, 1).toDouble() - y) < 2;
+            EXPECT_FALSE(atLevel && onLine(point.section(u',', 0, 0).toDouble())) << point.toStdString();
+        }
+    }
+    // Value runs: half an em per character.
+    static const QRegularExpression text(QStringLiteral("\nT (-?\\d+) (-?\\d+) \"[^\"]*\" ([\\d.]+) .* a=0 \"([^\"]*)\"(?=\n)"));
+    for (auto m = text.globalMatch(block); m.hasNext();) {
+        const auto t = m.next();
+        const double x = t.captured(1).toDouble();
+        const double points = t.captured(3).toDouble();
+        const bool atLevel = std::abs(t.captured(2).toDouble() - y) < points * 20;
+        const bool meets = x < right && left < x + static_cast<double>(t.captured(4).size()) * points * 10;
+        EXPECT_FALSE(atLevel && meets) << t.captured(4).toStdString();
+    }
+}
+
 TEST(DovraneCalcReport, TheUsersTitleIsText)
 {
     Records records;
