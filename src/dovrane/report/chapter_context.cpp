@@ -218,6 +218,69 @@ void DrawReferenceActive(report::ReportWriter& w, const std::vector<PressureRow>
     report::SetPen(w, 1, 0, 0);
 }
 
+void ValueLabels::Put(double x, double y, double value, int anchor, bool boxed, double gap)
+{
+    const QString text = Fmt(value, "####0.00").trimmed();
+    const report::TextAtExtent extent = report::MeasureTextAt(w_, text, anchor);
+    if (std::abs(x - lastX_) < 9) {
+        if (y < lastY_ + gap) y = lastY_ + gap;
+        // A label hung from its top above one standing on its bottom needs more than the gap to clear it.
+        if (y - extent.above < lastBottom_) y = lastBottom_ + extent.above;
+    }
+    report::DrawTextAt(w_, x + side_ * 1.5, y, text, anchor, boxed, -1);
+    lastX_ = x;
+    lastY_ = y;
+    lastBottom_ = y - extent.above + extent.height;
+}
+
+PressurePair Earth(const DiagramPoint& p)
+{
+    return {p.ActiveAbove, p.ActiveBelow};
+}
+
+PressurePair Resisting(const DiagramPoint& p)
+{
+    return {p.PassiveAbove, p.PassiveBelow};
+}
+
+PressurePair EarthAndWater(const DiagramPoint& p)
+{
+    return {p.ActiveAbove + p.WaterAbove, p.ActiveBelow + p.WaterBelow};
+}
+
+PressurePair EarthWaterAndSurcharge(const DiagramPoint& p)
+{
+    return {p.ActiveAbove + p.WaterAbove + p.SurchargeAbove, p.ActiveBelow + p.WaterBelow + p.SurchargeBelow};
+}
+
+void DrawPressureOutline(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, double ds, double ps,
+                         int colour, PressureOf value, const OutlineSpan& span)
+{
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (pts[i].Depth < span.top - 0.0001) continue;
+        if (pts[i].Depth > span.bottom + 0.0001) break;
+        const double y = pts[i].Depth * ds;
+        if (!xs.empty()) {
+            xs.push_back(span.side * value(pts[i]).above * ps);
+            ys.push_back(y);
+        }
+        if (i + 1 < pts.size() && pts[i + 1].Depth <= span.bottom + 0.0001) {
+            xs.push_back(span.side * value(pts[i]).below * ps);
+            ys.push_back(y);
+        }
+    }
+    if (span.closeY && !xs.empty()) {
+        xs.push_back(0);
+        ys.push_back(*span.closeY);
+    }
+    if (xs.size() < 2) return;
+    report::SetPen(w, 1, span.style, colour);
+    report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, colour);
+    report::SetPen(w, 1, 0, 0);
+}
+
 void PutSpacedValue(report::ReportWriter& w, double x, double y, double value, double& lastY, double gap)
 {
     y = std::max(y, lastY + gap);

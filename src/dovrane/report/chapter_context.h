@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace dovrane {
 
@@ -92,6 +93,45 @@ void DrawQuad(report::ReportWriter& w, double x0, double y0, double x1, double y
 // The rows' second active pair (the reference pressure of cohesive rows), dotted, at s mm per m and p mm per
 // kN/m²: from the row top down to where the row's active pressure begins.
 void DrawReferenceActive(report::ReportWriter& w, const std::vector<PressureRow>& rows, double s, double p);
+// Pressure values written beside a diagram (side +1 right of their place, −1 left): a label within 9 mm of
+// the one before across stands at least the gap below it.
+class ValueLabels {
+public:
+    ValueLabels(report::ReportWriter& w, double side) : w_(w), side_(side) {}
+    void Put(double x, double y, double value, int anchor, bool boxed, double gap);
+    double LastY() const { return lastY_; }
+
+private:
+    report::ReportWriter& w_;
+    double side_;
+    double lastX_ = -1e9;
+    double lastY_ = -1e9;
+    double lastBottom_ = -1e9;
+};
+
+// A pressure of a diagram point just above and just below it.
+struct PressurePair {
+    double above;
+    double below;
+};
+using PressureOf = PressurePair (*)(const DiagramPoint&);
+PressurePair Earth(const DiagramPoint& p);
+PressurePair Resisting(const DiagramPoint& p);
+PressurePair EarthAndWater(const DiagramPoint& p);
+PressurePair EarthWaterAndSurcharge(const DiagramPoint& p);
+
+// Where a pressure outline runs: the points from top down to bottom (m), right of the wall (side +1) or
+// left of it (−1), in a pen style, closed to the wall at closeY (mm) when that is given.
+struct OutlineSpan {
+    std::optional<double> closeY = std::nullopt;
+    double top = 0;
+    double bottom = 1e9;
+    double side = 1;
+    int style = 0;
+};
+// The outline of a pressure of the diagram points at ds mm per m and ps mm per kN/m².
+void DrawPressureOutline(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, double ds, double ps,
+                         int colour, PressureOf value, const OutlineSpan& span = {});
 // A value of a diagram written at (x, y) in a box, at least `gap` below the one before (lastY carries it).
 void PutSpacedValue(report::ReportWriter& w, double x, double y, double value, double& lastY, double gap);
 // A diagram point the figures mark: more than a plain grid point and not only a half-support point.

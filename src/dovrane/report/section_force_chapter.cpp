@@ -78,6 +78,19 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::SetPen(w, 1, 0, 18);
     report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 12, 18);
     report::SetBrush(w, 0, true, -1, -1);
+    DrawPressureOutline(w, pts, sz, sp, 18, Earth, {.closeY = yv, .style = 5});
+    DrawPressureOutline(w, pts, sz, sp, 22, Resisting,
+                        {.closeY = yv, .top = st.StageExcavationDepth, .side = -1, .style = 5});
+    const double hw = in.Structure.SuiiFlag ? in.Structure.SuiiH : kNoWaterLevel;
+    if (in.DesignStandard != 1 && hw < st.StageExcavationDepth) {
+        const bool close = st.StageExcavationDepth + st.VirtualSupportDepth <= st.BalanceDepth + 0.0001;
+        DrawPressureOutline(w, pts, sz, sp, 9, EarthAndWater,
+                            {.closeY = close ? std::optional<double>(yv) : std::nullopt,
+                             .top = hw,
+                             .bottom = st.BalanceDepth,
+                             .style = 5});
+    }
+    if (!c.r.Surcharge.Rows.empty()) DrawPressureOutline(w, pts, sz, sp, 13, EarthWaterAndSurcharge, {.style = 5});
 
     report::SetPen(w, 5, 0, 12);
     report::PenPlot(w, 0, 0, 1);
@@ -91,17 +104,16 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::DrawTextAt(w, xL - 7, 0, QStringLiteral(" GL"), 0, false, 0);
     report::DrawTextAt(w, 0, z1 * sz - 2, Utf("<断面算定用土圧>"), 0, false, -1);
 
-    const double hw = in.Structure.SuiiFlag ? in.Structure.SuiiH : kNoWaterLevel;
     const bool waterLeft = hw * sz < 2;
     if (in.Structure.SuiiFlag && hw <= st.StageExcavationDepth + st.VirtualSupportDepth) {
-        // Centred between the pressure value printed at the water level and the moment axis, which it stops
-        // short of however narrow the room.
+        // Centred between the pressure value printed at the water level and the moment axis, and starting
+        // clear of the value and short of the axis however narrow the room.
         const double p = LargerLoadingAt(pts, hw);
         const double label =
             report::MeasureRichText(w, QStringLiteral("\\Z08") + Fmt(p, "0.00") + QStringLiteral("%Z"), 1) /
             platform::kTwipsPerMm;
         const double xw = (p * sp + label + xM) / 2;
-        DrawWaterLevelLine(w, hw * sz, xw - 6, xM - 1, xw - 1.5, 15, 9.5);
+        DrawWaterLevelLine(w, hw * sz, std::max(xw - 6, p * sp + 1.5 + label + 1), xM - 1, xw - 1.5, 15, 9.5);
     }
 
     // Struts, the excavation level and the virtual support.
@@ -142,6 +154,25 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::PenPlot(w, xd + 4, yM, 1);
     report::PenPlot(w, -7, yM, 2);
     DrawDepthDimension(w, xd + 5, yStrut, yM, f.MaxMomentDepth - st.StrutDepth, (yStrut + yM) / 2, 31, true);
+
+    // Net pressure values: an ordinate to the larger one at every named point.
+    ValueLabels values(w, 1);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const DiagramPoint& p = pts[i];
+        if (!IsMarkedPoint(p.Kinds)) continue;
+        if (!(IsFlagBitSet(p.Kinds, kPointZero, 0) || i == 0 || p.LoadingAbove != 0 || p.LoadingBelow != 0)) continue;
+        const double y = p.Depth * sz;
+        report::SetPen(w, 1, 0, 18);
+        report::PenPlot(w, 0, y, 1);
+        report::PenPlot(w, std::max(p.LoadingAbove, p.LoadingBelow) * sp, y, 2);
+        report::SetPen(w, 1, 0, 0);
+        if (std::abs(p.LoadingAbove - p.LoadingBelow) > 0.0001) {
+            if (i > 0) values.Put(p.LoadingAbove * sp, y, p.LoadingAbove, 100, true, 2.54);
+            if (!IsFlagBitSet(p.Kinds, kPointBottom, 0)) values.Put(p.LoadingBelow * sp, y, p.LoadingBelow, 120, true, 2.54);
+        } else {
+            values.Put(p.LoadingAbove * sp, y, p.LoadingAbove, 110, true, 1.27);
+        }
+    }
 
     // Moment and shear values.
     double lastM = -1e9;

@@ -30,35 +30,9 @@ std::vector<DiagramPoint> PointsBetween(const ChapterContext& c, double top, dou
     return pts;
 }
 
-struct PressurePair {
-    double above;
-    double below;
-};
-using PressureOf = PressurePair (*)(const DiagramPoint&);
-
 PressurePair Loading(const DiagramPoint& p)
 {
     return {p.LoadingAbove, p.LoadingBelow};
-}
-
-PressurePair Resisting(const DiagramPoint& p)
-{
-    return {p.PassiveAbove, p.PassiveBelow};
-}
-
-PressurePair Earth(const DiagramPoint& p)
-{
-    return {p.ActiveAbove, p.ActiveBelow};
-}
-
-PressurePair EarthAndWater(const DiagramPoint& p)
-{
-    return {p.ActiveAbove + p.WaterAbove, p.ActiveBelow + p.WaterBelow};
-}
-
-PressurePair EarthWaterAndSurcharge(const DiagramPoint& p)
-{
-    return {p.ActiveAbove + p.WaterAbove + p.SurchargeAbove, p.ActiveBelow + p.WaterBelow + p.SurchargeBelow};
 }
 
 double MomentOf(const DiagramPoint& p)
@@ -117,39 +91,15 @@ void DrawPressureDiagram(ChapterContext& c, const std::vector<DiagramPoint>& pts
     }
 }
 
-// The outline of a sum of pressures right of the wall from `top` down.
-void DrawPressureOutline(report::ReportWriter& w, const std::vector<DiagramPoint>& pts, double ds, double ps,
-                         double top, int colour, PressureOf value)
-{
-    std::vector<double> xs;
-    std::vector<double> ys;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        if (pts[i].Depth < top - 0.0001) continue;
-        const double y = pts[i].Depth * ds;
-        if (!xs.empty()) {
-            xs.push_back(value(pts[i]).above * ps);
-            ys.push_back(y);
-        }
-        if (i + 1 < pts.size()) {
-            xs.push_back(value(pts[i]).below * ps);
-            ys.push_back(y);
-        }
-    }
-    if (xs.size() < 2) return;
-    report::SetPen(w, 1, 0, colour);
-    report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, colour);
-    report::SetPen(w, 1, 0, 0);
-}
-
 // The earth, earth and water, and earth, water and surcharge outlines down to the diagram's bottom.
 void DrawPressureOutlines(ChapterContext& c, const std::vector<DiagramPoint>& pts, double ds, double ps)
 {
     const CalcInput& in = c.in;
-    DrawPressureOutline(c.w, pts, ds, ps, 0, 18, Earth);
+    DrawPressureOutline(c.w, pts, ds, ps, 18, Earth);
     if (in.Structure.SuiiFlag && in.Structure.SuiiH < in.Structure.Depth) {
-        DrawPressureOutline(c.w, pts, ds, ps, in.Structure.SuiiH, 9, EarthAndWater);
+        DrawPressureOutline(c.w, pts, ds, ps, 9, EarthAndWater, {.top = in.Structure.SuiiH});
     }
-    if (in.Surcharge.SurchargeKind >= 2) DrawPressureOutline(c.w, pts, ds, ps, 0, 13, EarthWaterAndSurcharge);
+    if (in.Surcharge.SurchargeKind >= 2) DrawPressureOutline(c.w, pts, ds, ps, 13, EarthWaterAndSurcharge);
 }
 
 // The dotted level lines of the marked points with their labels at least 1.69 mm apart; `skip` leaves out

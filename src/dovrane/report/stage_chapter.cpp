@@ -28,34 +28,6 @@ std::vector<PressureRow> FigureRows(const ChapterContext& c, const StagePressure
     return rows;
 }
 
-// Pressure values written beside a diagram: labels keep their distance from the one above.
-class ValueLabels {
-public:
-    ValueLabels(report::ReportWriter& w, double side) : w_(w), side_(side) {}
-    void Put(double x, double y, double value, int anchor, bool boxed, double gap)
-    {
-        const QString text = Fmt(value, "####0.00").trimmed();
-        const report::TextAtExtent extent = report::MeasureTextAt(w_, text, anchor);
-        if (std::abs(x - lastX_) < 9) {
-            if (y < lastY_ + gap) y = lastY_ + gap;
-            // A label hung from its top above one standing on its bottom needs more than the gap to clear it.
-            if (y - extent.above < lastBottom_) y = lastBottom_ + extent.above;
-        }
-        report::DrawTextAt(w_, x + side_ * 1.5, y, text, anchor, boxed, -1);
-        lastX_ = x;
-        lastY_ = y;
-        lastBottom_ = y - extent.above + extent.height;
-    }
-    double LastY() const { return lastY_; }
-
-private:
-    report::ReportWriter& w_;
-    double side_;
-    double lastX_ = -1e9;
-    double lastY_ = -1e9;
-    double lastBottom_ = -1e9;
-};
-
 // The stage's pressure diagram; returns the figure height in mm.
 void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const std::vector<PressureRow>& rows)
 {
