@@ -2,9 +2,12 @@
 
 #include "../../report/core/report_fixture.h"
 #include "dovrane/calc/self_supporting_section.h"
+#include "dovrane/report/report_dialect.h"
 #include "platform/canvas/document_dump.h"
 
 #include <QRegularExpression>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +284,15 @@ TEST(DovraneCalcReport, AStageFigureStaysAboveItsCaptions)
 
 // The water-level line of a stage's section forces stands clear of the design pressure, the moment axis
 // and every value printed at its level, even where the pressure there is the figure's largest.
+// The first stage block of the section-force chapter.
+QString FirstSectionForceBlock(const Records& records)
+{
+    const QString dump = Written{records}.Dump();
+    const qsizetype from = dump.indexOf(QStringLiteral("(1) "), dump.indexOf(QStringLiteral("４-1 掘削時の断面力")));
+    const qsizetype to = dump.indexOf(QStringLiteral("(2) "), from);
+    return from < 0 || to < from ? QString() : dump.mid(from, to - from);
+}
+
 TEST(DovraneCalcReport, TheSectionForcesWaterLineCrossesNeitherTheDiagramsNorTheirValues)
 {
     Records records;
@@ -292,12 +304,8 @@ TEST(DovraneCalcReport, TheSectionForcesWaterLineCrossesNeitherTheDiagramsNorThe
     water.Kinds = 2;
     water.Moment = 30;
     diagram.insert(diagram.begin() + 2, water);
-    const QString dump = Written{records}.Dump();
-    const qsizetype from = dump.indexOf(QStringLiteral("(1) "), dump.indexOf(QStringLiteral("４-1 掘削時の断面力")));
-    const qsizetype to = dump.indexOf(QStringLiteral("(2) "), from);
-    ASSERT_GE(from, 0);
-    ASSERT_GT(to, from);
-    const QString block = dump.mid(from, to - from);
+    const QString block = FirstSectionForceBlock(records);
+    ASSERT_FALSE(block.isEmpty());
     static const QRegularExpression blue(QStringLiteral("\nL (-?\\d+) (-?\\d+) (-?\\d+) \\2 pen=\\d+/\\d+/#0000ff\n"));
     const auto line = blue.match(block);
     ASSERT_TRUE(line.hasMatch());
@@ -412,6 +420,66 @@ TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
 
 // The tension of a cohesive row is drawn dotted beside the active pressure of every stage, on the
 // per-pile scale for a soldier-pile wall.
+TEST(DovraneCalcReport, TheSectionForcesFigurePrintsTheNetPressuresOfTheRecordAndDotsTheOtherPressures)
+{
+    struct Case {
+        int standard;
+        bool water;
+        bool table;
+    };
+    for (const Case k : {Case{1, false, false}, Case{2, true, true}}) {
+        Records records;
+        records.in.DesignStandard = k.standard;
+        records.in.Structure.SuiiFlag = k.water;
+        records.in.Structure.SuiiH = 2;
+        if (k.table) records.r.Surcharge.Rows = {SurchargeTableRow{5, 0}, SurchargeTableRow{3, 8}};
+        std::vector<DiagramPoint>& diagram = records.r.StagePressures.front().Diagram;
+        // Ground (only the value below), strut (one value), excavation level (a jump: both values).
+        const double above[] = {0, 25, 30, 0};
+        const double below[] = {10, 25, 8, 0};
+        for (size_t i = 0; i < diagram.size(); ++i) {
+            diagram[i].LoadingAbove = above[i];
+            diagram[i].LoadingBelow = below[i];
+            diagram[i].PassiveAbove = diagram[i].PassiveBelow = i >= 2 ? 40.0 : 0.0;
+            diagram[i].WaterAbove = diagram[i].WaterBelow = i >= 1 ? 5.0 : 0.0;
+            diagram[i].SurchargeAbove = diagram[i].SurchargeBelow = 3;
+        }
+        const QString block = FirstSectionForceBlock(records);
+        ASSERT_FALSE(block.isEmpty());
+
+        std::map<QString, std::pair<double, double>> at;
+        static const QRegularExpression text(QStringLiteral("\nT (-?\\d+) (-?\\d+) .* \"([^\"]*)\"(?=\n)"));
+        for (auto m = text.globalMatch(block); m.hasNext();) {
+            const auto t = m.next();
+            if (!at.contains(t.captured(3))) at[t.captured(3)] = {t.captured(1).toDouble(), t.captured(2).toDouble()};
+        }
+        for (const char* value : {"10.00", "25.00", "30.00", "8.00"}) {
+            ASSERT_TRUE(at.contains(QString::fromLatin1(value))) << value << " " << k.standard;
+        }
+        const double mm = platform::kTwipsPerMm;
+        // 0.5 mm per kN/m² across, 8 mm per m down: the values stand at their points and pressures, the one
+        // above a jump on the point's line, the one below hanging from it, single values centred on it.
+        const double height = at["8.00"].second - at["30.00"].second;
+        EXPECT_GT(height, 100);
+        EXPECT_NEAR(at["30.00"].first - at["8.00"].first, (30 - 8) * 0.5 * mm, 2);
+        EXPECT_NEAR(at["25.00"].first - at["8.00"].first, (25 - 8) * 0.5 * mm, 2);
+        EXPECT_NEAR(at["8.00"].second - (at["25.00"].second + height / 2), 3 * 8 * mm, 2);
+        EXPECT_NEAR(at["25.00"].second + height / 2 - at["10.00"].second, 1 * 8 * mm, 2);
+        EXPECT_FALSE(at.contains(QStringLiteral("0.00")) && at["0.00"].first < at["8.00"].first)
+            << "a point without pressure that is neither the first nor a zero point gets no value";
+
+        const auto dotted = [&](int colour) {
+            const QString pen = QStringLiteral(" pen=2/0/#%1")
+                                    .arg(ReportPaletteColor(colour, true) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+            return block.contains(pen);
+        };
+        EXPECT_TRUE(dotted(18)) << "acting earth pressure";
+        EXPECT_TRUE(dotted(22)) << "resisting pressure";
+        EXPECT_EQ(dotted(9), k.water) << "earth and water";
+        EXPECT_EQ(dotted(13), k.table) << "earth, surcharge and water";
+    }
+}
+
 TEST(DovraneCalcReport, StageDiagramsDrawTheTensionDotted)
 {
     const auto dotted = [](const Records& records) {
