@@ -39,11 +39,10 @@ void RunBracedCalculation(CalcRun& run)
     const CalcInput& in = run.in;
     CalcResults& r = run.r;
     const std::int16_t n = run.StageCount();
-    const std::int16_t count = in.WallCandidateCount();
     if (n < 1) {
         StopRun(run.msg, QStringLiteral("切梁位置データがありません。"));
     }
-    if (count < 1) {
+    if (in.WallCandidateCount() < 1) {
         StopRun(run.msg, QStringLiteral("土留め部材の候補がありません。部材データを確認して下さい。"));
     }
 
@@ -78,13 +77,9 @@ void RunBracedCalculation(CalcRun& run)
         if (run.CalcDisplacement) {
             CalcBracedDisplacement(run, n, i, run.Strut(1).Depth);
         }
-        const bool insertable = CheckSmwPass(run, i);
-        r.Passes.push_back({c, i, insertable});
-        if (c < count && (i != c || !insertable)) {
-            i = c;
-            continue;
+        if (!RetryCandidateSearch(run, c, i)) {
+            break;
         }
-        break;
     }
     r.ChosenCandidate = i;
 

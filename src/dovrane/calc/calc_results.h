@@ -365,7 +365,7 @@ struct StagePressure
     std::vector<DiagramPoint> Diagram;
 };
 
-// One pass of the braced candidate search: the candidate it began with and the one it ended on.
+// One pass of the candidate search: the candidate it began with and the one it ended on.
 struct CandidatePass
 {
     std::int16_t StartCandidate = 0;

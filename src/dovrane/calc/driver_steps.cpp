@@ -19,6 +19,8 @@ void BuildSurchargeTables(CalcRun& run)
     }
 }
 
+namespace {
+
 bool CheckSmwPass(CalcRun& run, std::int16_t candidate)
 {
     if (run.in.WallKind != kWallSmw) {
@@ -29,6 +31,19 @@ bool CheckSmwPass(CalcRun& run, std::int16_t candidate)
     }
     DecideWallLength(run);
     return CheckInsertableCore(run, candidate);
+}
+
+}  // namespace
+
+bool RetryCandidateSearch(CalcRun& run, std::int16_t started, std::int16_t& candidate)
+{
+    const bool insertable = CheckSmwPass(run, candidate);
+    run.r.Passes.push_back({started, candidate, insertable});
+    if (started < run.in.WallCandidateCount() && (candidate != started || !insertable)) {
+        candidate = started;
+        return true;
+    }
+    return false;
 }
 
 void SettleChosenSection(CalcRun& run, std::int16_t candidate)

@@ -33,8 +33,7 @@ void RunSelfStandingCalculation(CalcRun& run)
 {
     const CalcInput& in = run.in;
     CalcResults& r = run.r;
-    const std::int16_t count = in.WallCandidateCount();
-    if (count < 1) {
+    if (in.WallCandidateCount() < 1) {
         StopRun(run.msg, QStringLiteral("土留め部材の候補がありません。部材データを確認して下さい。"));
     }
     BuildSurchargeTables(run);
@@ -55,13 +54,9 @@ void RunSelfStandingCalculation(CalcRun& run)
         }
         SelectSelfStandingSection(run, i);
         CalcSelfStandingDisplacement(run, i);
-        const bool insertable = CheckSmwPass(run, i);
-        r.Passes.push_back({c, i, insertable});
-        if (c < count && (i != c || !insertable)) {
-            i = c;
-            continue;
+        if (!RetryCandidateSearch(run, c, i)) {
+            break;
         }
-        break;
     }
     r.ChosenCandidate = i;
 
