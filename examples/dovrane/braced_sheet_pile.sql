@@ -21,9 +21,9 @@ INSERT INTO "土層データ" (
   Thickness, SGamma, SfrictAng, SAdhesive, SKindNumb, SNValue,
   JGamma, JfrictAng, JAdhesive, JKindNumb, JNValue, JEo)
 VALUES
-  (2.0, 18, 30, 0, 1, 8, 18, 30, 0, 1, 8, 22400),
-  (5.0, 19, 32, 0, 1, 15, 19, 32, 0, 1, 15, 42000),
-  (10.0, 17, 0, 50, 2, 6, 17, 0, 50, 2, 6, 16800);
+  (2.0, 18, 30, 0, 1, NULL, 18, 30, 0, 1, NULL, 22400),
+  (5.0, 19, 32, 0, 1, NULL, 19, 32, 0, 1, NULL, 42000),
+  (10.0, 17, 0, 50, 2, NULL, 17, 0, 50, 2, NULL, 16800);
 
 INSERT INTO "支保工データ" (
   Hrcase1, Hrcase2, HrNF1, HrNF2, HrW1, HrW2, HrL1, HrL2,

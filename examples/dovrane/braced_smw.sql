@@ -21,9 +21,9 @@ INSERT INTO "土層データ" (
   Thickness, SGamma, SfrictAng, SAdhesive, SKindNumb, SNValue,
   JGamma, JfrictAng, JAdhesive, JKindNumb, JNValue, JEo)
 VALUES
-  (3.0, 18, 30, 0, 1, 10, 18, 30, 0, 1, 10, 28000),
-  (5.0, 19, 33, 0, 1, 20, 19, 33, 0, 1, 20, 56000),
-  (10.0, 20, 36, 0, 1, 35, 20, 36, 0, 1, 35, 98000);
+  (3.0, 18, 30, 0, 1, NULL, 18, 30, 0, 1, NULL, 28000),
+  (5.0, 19, 33, 0, 1, NULL, 19, 33, 0, 1, NULL, 56000),
+  (10.0, 20, 36, 0, 1, NULL, 20, 36, 0, 1, NULL, 98000);
 
 INSERT INTO "支保工データ" (
   Hrcase1, Hrcase2, HrNF1, HrNF2, HrW1, HrW2, HrL1, HrL2,

@@ -18,9 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -51,8 +48,6 @@ struct ExampleInput {
     Actions supports;
     std::array<Actions, 4> members; // per tab; an empty tab is left as it opens
     Actions stability;              // empty: the window is not offered for the wall
-    // "Array/Key": values of the example that no window produces for its wall; left out of both outputs.
-    QStringList unreachable;
 };
 
 const ExampleInput kExamples[] = {
@@ -69,9 +64,7 @@ const ExampleInput kExamples[] = {
       "+chkHiuchi", "nmbHiW=2", "nmbHiL=2.5", "nmbHiA=45"},
      {Actions{"optSelect0", "+chkSelect0", "+chkSelect1"}, Actions{"optKind1", "optSelect0", "+chkSelect0"},
       Actions{"optKind1", "optSelect0", "+chkSelect0"}, Actions{"optKind1", "optSelect0", "+chkSelect0"}},
-     {"optHeav1", "nmbHvFs=1.2", "-chkHvAnteisu", "optBoil1", "nmbBiFs=1.2", "nmbBiGw=9", "nmbBreadth=8", "nmbLength=12"},
-     // The N column shows only for a soldier pile under this standard; the calculation does not use them here.
-     {"SoilLayer/SNValue", "SoilLayer/JNValue"}},
+     {"optHeav1", "nmbHvFs=1.2", "-chkHvAnteisu", "optBoil1", "nmbBiFs=1.2", "nmbBiGw=9", "nmbBreadth=8", "nmbLength=12"}},
     {"braced_soldier_pile.qd2",
      {"txtTitle=市道改良工事 仮設土留め（親杭横矢板・切梁３段）", "txtPlanner=設計 花子", "txtInpDate=2026/12/14",
       "txtMemo=大型工事用車両の通行あり", "optDtype0", "optDKind1", "optDkijun1"},
@@ -86,7 +79,6 @@ const ExampleInput kExamples[] = {
       "-chkHiuchi"},
      {Actions{"optSelect0", "+chkSelect0"}, Actions{"optKind0", "optSelect0", "+chkSelect0"},
       Actions{"optKind0", "optSelect0", "+chkSelect0"}, Actions{}},
-     {},
      {}},
     {"braced_stability.qd2",
      {"txtTitle=雨水貯留施設築造工 立坑（鋼矢板・切梁３段）", "txtPlanner=設計 花子", "txtInpDate=2026/12/14",
@@ -103,8 +95,7 @@ const ExampleInput kExamples[] = {
      {Actions{"optSelect0", "+chkSelect0", "+chkSelect1"}, Actions{"optKind1", "optSelect0", "+chkSelect0"},
       Actions{"optKind1", "optSelect0", "+chkSelect0"}, Actions{"optKind1", "optSelect0", "+chkSelect0"}},
      {"optHeav1", "nmbHvFs=1.2", "+chkHvAnteisu", "optHvNenC1", "nmbHvNenC=45", "optBoil1", "nmbBiFs=1.2", "nmbBiGw=9",
-      "-chkKeijo"},
-     {}},
+      "-chkKeijo"}},
     {"self_supporting.qd2",
      {"txtTitle=水路改修工事 仮締切（自立式鋼矢板）", "txtPlanner=設計 太郎", "txtInpDate=2026/12/14", "optDtype1",
       "optDKind0", "optDkijun1"},
@@ -116,8 +107,7 @@ const ExampleInput kExamples[] = {
      {},
      {},
      {Actions{"optSelect0", "+chkSelect0", "+chkSelect1"}, Actions{}, Actions{}, Actions{}},
-     {"optHeav0", "optBoil0"},
-     {}},
+     {"optHeav0", "optBoil0"}},
     {"braced_smw.qd2",
      {"txtTitle=共同溝工事 立坑土留め（ＳＭＷ・切梁２段）", "txtPlanner=設計 次郎", "txtInpDate=2026/12/14",
       "txtMemo=芯材隔孔設置", "optDtype0", "optDKind2", "optDkijun1"},
@@ -133,31 +123,8 @@ const ExampleInput kExamples[] = {
       Actions{"optKind0", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20010", "lstSelect0@20012",
               "lstSelect0@20014", "cmdSelect0"},
       Actions{"optKind1", "optSelect0", "+chkSelect0"}, Actions{}},
-     {"optHeav0", "optBoil0"},
-     // As for the sheet pile: no N column for this wall under this standard.
-     {"SoilLayer/SNValue", "SoilLayer/JNValue"}},
+     {"optHeav0", "optBoil0"}},
 };
-
-// The output without the fields named "Array/Key".
-QByteArray Without(const QByteArray& output, const QStringList& fields)
-{
-    if (fields.isEmpty())
-        return output;
-    QJsonObject root = QJsonDocument::fromJson(output).object();
-    for (const QString& field : fields) {
-        const QString array = field.section(QLatin1Char('/'), 0, 0);
-        QJsonArray rows = root.value(array).toArray();
-        EXPECT_FALSE(rows.isEmpty()) << array.toStdString();
-        for (QJsonValueRef row : rows) {
-            QJsonObject o = row.toObject();
-            EXPECT_TRUE(o.contains(field.section(QLatin1Char('/'), 1))) << field.toStdString();
-            o.remove(field.section(QLatin1Char('/'), 1));
-            row = o;
-        }
-        root.insert(array, rows);
-    }
-    return QJsonDocument(root).toJson();
-}
 
 class NewProjectTest : public FormsFixture, public ::testing::WithParamInterface<ExampleInput> {
 protected:
@@ -307,8 +274,8 @@ TEST_P(NewProjectTest, TheExampleTypedIntoTheWindowsCalculatesAsTheExample)
     ASSERT_TRUE(w.FileSaveAs());
     ASSERT_TRUE(QFile::exists(saved));
     const QString example = suite_testing::BinPath(QStringLiteral("examples/") + QString::fromLatin1(in.file));
-    suite_testing::ExpectSameLines(Without(suite_testing::BatchCalc(QStringLiteral("dovrane-batch"), saved), in.unreachable),
-                                   Without(suite_testing::BatchCalc(QStringLiteral("dovrane-batch"), example), in.unreachable));
+    suite_testing::ExpectSameLines(suite_testing::BatchCalc(QStringLiteral("dovrane-batch"), saved),
+                                   suite_testing::BatchCalc(QStringLiteral("dovrane-batch"), example));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, NewProjectTest, ::testing::ValuesIn(kExamples),
