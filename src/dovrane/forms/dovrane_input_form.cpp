@@ -20,14 +20,20 @@ void DovraneInputForm::SetAreaChanged(bool changed) { project_.flags[area_] = ch
 
 bool DovraneInputForm::StoreRows(const std::function<void()>& write)
 {
+    const bool oldShown = !siShown_;
+    if (oldShown)
+        SetUnitType(true, false);
+    bool stored = true;
     try {
         write();
         InputStored();
     } catch (const platform::VbError& e) {
         common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-        return false;
+        stored = false;
     }
-    return true;
+    if (oldShown)
+        SetUnitType(false, false);
+    return stored;
 }
 
 void DovraneInputForm::InputStored()

@@ -501,18 +501,12 @@ bool frmInpDosou::CheckDosoujouken()
 
 bool frmInpDosou::StoreInput()
 {
-    const bool oldShown = !siShown_;
-    if (oldShown)
-        SetUnitType(true, false);
     common::FlexGridCells active(*grids_[0]);
     const int layers = SoilLayerCount(active);
-    const bool stored = StoreRows([&] {
+    return StoreRows([&] {
         WriteSoilLayers(project_.Db(),
                         SoilRowsFromGrids(active, common::FlexGridCells(*grids_[1]), layers, exact_, Display()));
     });
-    if (oldShown)
-        SetUnitType(false, false);
-    return stored;
 }
 
 // ---- commands, units and options --------------------------------------------------------------------------------
