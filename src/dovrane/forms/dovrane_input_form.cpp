@@ -28,12 +28,17 @@ bool DovraneInputForm::StoreRows(const std::function<void()>& write)
         write();
         InputStored();
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        ShowFileError(e);
         stored = false;
     }
     if (oldShown)
         SetUnitType(false, false);
     return stored;
+}
+
+void DovraneInputForm::ShowFileError(const platform::VbError& e)
+{
+    common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
 }
 
 void DovraneInputForm::InputStored()

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace platform {
+class VbError;
+}
+
 namespace dovrane {
 
 class Project;
@@ -42,6 +46,8 @@ protected:
     // that were pending make the stored results stale. A failure of the data file is shown and returns false,
     // so that the window stays open with its edits.
     bool StoreRows(const std::function<void()>& write);
+    // Shows a failure of a data file the window reads or writes.
+    void ShowFileError(const platform::VbError& e);
     // The main window when the form is hosted by one (tests may host it otherwise).
     frmMain* Main() const;
     // Ends loading; a window with unit-bearing boxes then shows old units when the shell does.

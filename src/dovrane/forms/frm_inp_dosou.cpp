@@ -3,7 +3,6 @@
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/calc/min_embedment.h"
@@ -73,7 +72,7 @@ frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
     try {
         exact_ = FillSoilGrids(ReadSoilLayers(project_.Db(), notes), active, passive, Display());
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        ShowFileError(e);
     }
     if (!CheckRunning())
         if (frmMain* main = Main())

@@ -292,7 +292,7 @@ void frmInpYaita::LoadAugerDiameters()
             cboSMWSakkoukei_->addItem(AugerEntry(diameter));
         }
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        ShowFileError(e);
     }
 }
 
