@@ -72,4 +72,10 @@ void DovraneInputForm::ReshapeOpenForm(const QString& tag, Reshape what) const
 
 frmMain* DovraneInputForm::Main() const { return dynamic_cast<frmMain*>(&Host()); }
 
+bool DovraneInputForm::CheckRunning() const
+{
+    frmMain* main = Main();
+    return main && main->State().checkRunning;
+}
+
 } // namespace dovrane

@@ -50,6 +50,8 @@ protected:
     void ShowFileError(const platform::VbError& e);
     // The main window when the form is hosted by one (tests may host it otherwise).
     frmMain* Main() const;
+    // True while the pre-calculation check loads and checks the windows hidden.
+    bool CheckRunning() const;
     // Ends loading; a window with unit-bearing boxes then shows old units when the shell does.
     void FinishLoadInShownUnits();
     // Shows a check failure: mode 2 (OK, 更新) as the pattern does, 4 (a field left) without restoring.

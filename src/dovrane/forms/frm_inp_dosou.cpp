@@ -84,12 +84,6 @@ frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
     FinishLoadInShownUnits();
 }
 
-bool frmInpDosou::CheckRunning() const
-{
-    frmMain* main = Main();
-    return main && main->State().checkRunning;
-}
-
 int frmInpDosou::CurrentTab() const { return stbDosou_->currentIndex() == 1 ? 1 : 0; }
 
 void frmInpDosou::BuildControls()

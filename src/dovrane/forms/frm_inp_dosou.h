@@ -73,7 +73,6 @@ private:
     void PaintCell(platform::FlexGrid* grid, int row, int col, bool bad);
     void PaintGrid(platform::FlexGrid* grid);
     SoilDisplay Display() const { return SoilDisplay{!siShown_, cohesionOneDecimal_}; }
-    bool CheckRunning() const;
     platform::FlexGrid* CurrentGrid() const { return vfaDosou(CurrentTab()); }
 
     QTabWidget* stbDosou_ = nullptr;
