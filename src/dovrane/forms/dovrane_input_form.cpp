@@ -20,14 +20,25 @@ void DovraneInputForm::SetAreaChanged(bool changed) { project_.flags[area_] = ch
 
 bool DovraneInputForm::StoreRows(const std::function<void()>& write)
 {
+    const bool oldShown = !siShown_;
+    if (oldShown)
+        SetUnitType(true, false);
+    bool stored = true;
     try {
         write();
         InputStored();
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
-        return false;
+        ShowFileError(e);
+        stored = false;
     }
-    return true;
+    if (oldShown)
+        SetUnitType(false, false);
+    return stored;
+}
+
+void DovraneInputForm::ShowFileError(const platform::VbError& e)
+{
+    common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
 }
 
 void DovraneInputForm::InputStored()
@@ -60,5 +71,11 @@ void DovraneInputForm::ReshapeOpenForm(const QString& tag, Reshape what) const
 }
 
 frmMain* DovraneInputForm::Main() const { return dynamic_cast<frmMain*>(&Host()); }
+
+bool DovraneInputForm::CheckRunning() const
+{
+    frmMain* main = Main();
+    return main && main->State().checkRunning;
+}
 
 } // namespace dovrane

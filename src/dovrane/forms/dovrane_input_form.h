@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace platform {
+class VbError;
+}
+
 namespace dovrane {
 
 class Project;
@@ -29,17 +33,25 @@ public:
     DovraneInputForm(common::InputFormHost& host, Project& project, const QString& tag, ChangeArea area);
 
     Project& CurrentProject() const { return project_; }
+    void SetUnitType(bool si) override { SetUnitType(si, true); }
+    // Converts the unit-bearing boxes; relabel false leaves the unit labels, for a switch the user never sees.
+    virtual void SetUnitType(bool si, bool relabel) { (void)si, (void)relabel; }
     // Re-applies the rules that depend on another window's stored values; windows override what they have.
     virtual void EstablishBy(Reshape what) { (void)what; }
 
 protected:
     bool AreaChanged() const override;
     void SetAreaChanged(bool changed) override;
-    // The store step's writes: after them, edits that were pending make the stored results stale. A failure
-    // of the data file is shown and returns false, so that the window stays open with its edits.
+    // The store step's writes, done with the boxes in SI units as the data file holds them: after them, edits
+    // that were pending make the stored results stale. A failure of the data file is shown and returns false,
+    // so that the window stays open with its edits.
     bool StoreRows(const std::function<void()>& write);
+    // Shows a failure of a data file the window reads or writes.
+    void ShowFileError(const platform::VbError& e);
     // The main window when the form is hosted by one (tests may host it otherwise).
     frmMain* Main() const;
+    // True while the pre-calculation check loads and checks the windows hidden.
+    bool CheckRunning() const;
     // Ends loading; a window with unit-bearing boxes then shows old units when the shell does.
     void FinishLoadInShownUnits();
     // Shows a check failure: mode 2 (OK, 更新) as the pattern does, 4 (a field left) without restoring.
@@ -48,6 +60,7 @@ protected:
     void ReshapeOpenForm(const QString& tag, Reshape what) const;
 
     Project& project_;
+    bool siShown_ = true;
 
 private:
     void InputStored();

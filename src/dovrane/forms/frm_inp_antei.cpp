@@ -335,10 +335,7 @@ bool frmInpAntei::CheckAnteijouken(int mode)
 
 bool frmInpAntei::StoreInput()
 {
-    const bool oldShown = !siShown_;
-    if (oldShown)
-        SetUnitType(true, false);
-    const bool stored = StoreRows([&] {
+    return StoreRows([&] {
         QStringList notes;
         StabilityData r = ReadStabilityData(project_.Db(), notes);
         r.HEAV = static_cast<std::int16_t>(optHeav_->checkedId() + 1);
@@ -359,9 +356,6 @@ bool frmInpAntei::StoreInput()
                 *units[i] = common::UnitBoxValue(unitBoxes_[i]);
         WriteStabilityData(project_.Db(), r);
     });
-    if (oldShown)
-        SetUnitType(false, false);
-    return stored;
 }
 
 bool frmInpAntei::eventFilter(QObject* watched, QEvent* event)

@@ -27,8 +27,8 @@ public:
     void EstablishByHeaving();
     void EstablishByBoiling();
     void EstablishBy(Reshape what) override;
-    void SetUnitType(bool si) override { SetUnitType(si, true); }
-    void SetUnitType(bool si, bool relabel);
+    using DovraneInputForm::SetUnitType;
+    void SetUnitType(bool si, bool relabel) override;
     bool CheckAnteijouken(int mode);
 
 protected:
@@ -74,7 +74,6 @@ private:
     QList<QLabel*> pressureUnits_;
     // γw, γ1, γ2, ａ, ｂ and the cohesion with their exact SI values.
     std::vector<common::UnitBox> unitBoxes_;
-    bool siShown_ = true;
 };
 
 } // namespace dovrane

@@ -95,13 +95,12 @@ frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project)
     if (!failed_)
         SetTabEnv();
     FinishLoad();
-    const bool checking = main && main->State().checkRunning;
-    if (!failed_ && !checking && main && main->State().memberTab != tab_)
+    if (!failed_ && !CheckRunning() && main && main->State().memberTab != tab_)
         ChangeTab(std::clamp(main->State().memberTab, 0, kMemberTabCount - 1));
     if (!note.isEmpty()) {
         // The dropped members are a change of the stored data: storing writes the list without them.
         DataChaned();
-        if (!checking)
+        if (!CheckRunning())
             common::PrgMsgBox(note, common::kMsgOkOnly | common::kMsgInformation, kTitle, this);
     }
 }
@@ -576,8 +575,8 @@ bool frmInpBuzai::CheckInput()
 {
     if (failed_) {
         // The check before a calculation stops: the member database is unusable.
-        if (frmMain* main = Main(); main && main->State().checkRunning)
-            main->State().checkCancelled = true;
+        if (CheckRunning())
+            Main()->State().checkCancelled = true;
         return false;
     }
     SaveTab();

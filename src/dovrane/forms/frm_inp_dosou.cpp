@@ -2,8 +2,8 @@
 
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
+#include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/calc/min_embedment.h"
@@ -29,7 +29,6 @@ namespace dovrane {
 
 namespace {
 
-const QColor kBad(255, 0, 0);
 // The shade of the columns a grid shows but does not edit.
 const QColor kFixed(224, 224, 208);
 
@@ -73,7 +72,7 @@ frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
     try {
         exact_ = FillSoilGrids(ReadSoilLayers(project_.Db(), notes), active, passive, Display());
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        ShowFileError(e);
     }
     if (!CheckRunning())
         if (frmMain* main = Main())
@@ -83,12 +82,6 @@ frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
     for (platform::FlexGrid* grid : grids_)
         PaintGrid(grid);
     FinishLoadInShownUnits();
-}
-
-bool frmInpDosou::CheckRunning() const
-{
-    frmMain* main = Main();
-    return main && main->State().checkRunning;
 }
 
 int frmInpDosou::CurrentTab() const { return stbDosou_->currentIndex() == 1 ? 1 : 0; }
@@ -402,7 +395,7 @@ void frmInpDosou::ShowControlHint(int col)
 void frmInpDosou::PaintCell(platform::FlexGrid* grid, int row, int col, bool bad)
 {
     if (QTableWidgetItem* item = grid->item(row - 1, col - 1))
-        item->setForeground(bad ? kBad : grid->palette().color(QPalette::Text));
+        item->setForeground(bad ? QColor(QRgb(common::kGridCellErrorRgb)) : grid->palette().color(QPalette::Text));
 }
 
 void frmInpDosou::CheckCells(int row, int col, int rowSel, int colSel, const QString* value)
@@ -429,16 +422,7 @@ void frmInpDosou::CheckCells(int row, int col, int rowSel, int colSel, const QSt
 
 void frmInpDosou::ShowCellError(platform::FlexGrid* grid, int row, int col, const QString& message)
 {
-    common::GridCellEditor* editor = editors_[grid == grids_[1] ? 1U : 0U];
-    editor->SetErrorCell(row, col);
-    {
-        const QSignalBlocker blocker(grid);
-        grid->Select(row, col, row, col);
-    }
-    PaintCell(grid, row, col, true);
-    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
-    Host().ShowErrorTip(2, this, grid->viewport(), message, cell, grid);
-    editor->SetErrorCell(row, col);
+    common::ShowGridCellError(*this, *editors_[grid == grids_[1] ? 1U : 0U], *grid, row, col, message);
 }
 
 void frmInpDosou::SetCellColor() { PaintGrid(CurrentGrid()); }
@@ -501,18 +485,12 @@ bool frmInpDosou::CheckDosoujouken()
 
 bool frmInpDosou::StoreInput()
 {
-    const bool oldShown = !siShown_;
-    if (oldShown)
-        SetUnitType(true, false);
     common::FlexGridCells active(*grids_[0]);
     const int layers = SoilLayerCount(active);
-    const bool stored = StoreRows([&] {
+    return StoreRows([&] {
         WriteSoilLayers(project_.Db(),
                         SoilRowsFromGrids(active, common::FlexGridCells(*grids_[1]), layers, exact_, Display()));
     });
-    if (oldShown)
-        SetUnitType(false, false);
-    return stored;
 }
 
 // ---- commands, units and options --------------------------------------------------------------------------------

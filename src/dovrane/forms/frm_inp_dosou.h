@@ -33,8 +33,8 @@ public:
     int CurrentTab() const override;
 
     void GridInitialize();
-    void SetUnitType(bool si) override { SetUnitType(si, true); }
-    void SetUnitType(bool si, bool relabel);
+    using DovraneInputForm::SetUnitType;
+    void SetUnitType(bool si, bool relabel) override;
     void SetNenchakuByKetasu();
     void cmdDosoCopy_Click();
     // Checks the block of the current grid; value, when given, is first written into cell (row, col).
@@ -73,7 +73,6 @@ private:
     void PaintCell(platform::FlexGrid* grid, int row, int col, bool bad);
     void PaintGrid(platform::FlexGrid* grid);
     SoilDisplay Display() const { return SoilDisplay{!siShown_, cohesionOneDecimal_}; }
-    bool CheckRunning() const;
     platform::FlexGrid* CurrentGrid() const { return vfaDosou(CurrentTab()); }
 
     QTabWidget* stbDosou_ = nullptr;
@@ -84,7 +83,6 @@ private:
     QLabel* lblHenkeiKeisu_ = nullptr;
     QPushButton* cmdDosoCopy_ = nullptr;
     QList<SoilExactRow> exact_;
-    bool siShown_ = true;
     bool cohesionOneDecimal_ = false;
     bool shownOnce_ = false;
 };

@@ -124,12 +124,6 @@ void frmInpKiribari::ShowKiribariData()
         common::PrgMsgBox(notes.join(QLatin1Char('|')), common::kMsgExclamation, Host().ProgramTitle(), this);
 }
 
-bool frmInpKiribari::CheckRunning() const
-{
-    frmMain* main = Main();
-    return main && main->State().checkRunning;
-}
-
 void frmInpKiribari::Activated(bool on)
 {
     if (CheckRunning())

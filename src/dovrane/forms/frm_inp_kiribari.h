@@ -47,7 +47,6 @@ private:
     void ShowKiribariData();
     void ShowControlHint(int row, int col);
     void ShowCellError(int row, int col, const QString& message);
-    bool CheckRunning() const;
 
     platform::FlexGrid* vfaKiribari_ = nullptr;
     common::GridCellEditor* editor_ = nullptr;

@@ -272,9 +272,6 @@ bool frmInpKouzo::CheckKouzojouken(int mode)
 
 bool frmInpKouzo::StoreInput()
 {
-    const bool oldShown = !siShown_;
-    if (oldShown)
-        SetUnitType(true, false);
     ProgramValues& v = project_.values;
     bool depthChanged = false;
     bool water = false;
@@ -308,8 +305,6 @@ bool frmInpKouzo::StoreInput()
             water = true;
         }
     });
-    if (oldShown)
-        SetUnitType(false, false);
     if (depthChanged) {
         ReshapeOpenForm(kKiribariTag, Reshape::Depth);
         ReshapeOpenForm(kYaitaTag, Reshape::InitialConditions);

@@ -25,8 +25,8 @@ class frmInpKouzo : public DovraneInputForm {
 public:
     frmInpKouzo(common::InputFormHost& host, Project& project);
 
-    void SetUnitType(bool si) override { SetUnitType(si, true); }
-    void SetUnitType(bool si, bool relabel);
+    using DovraneInputForm::SetUnitType;
+    void SetUnitType(bool si, bool relabel) override;
     void EstablishBySuiiFlag();
     void EstablishByOptionSaishouNeireFlag();
     void EstablishBy(Reshape what) override;
@@ -66,7 +66,6 @@ private:
     QLabel* lblFw2_ = nullptr;
     // γw, ω, T and Fw with their exact SI values.
     std::vector<common::UnitBox> unitBoxes_;
-    bool siShown_ = true;
 };
 
 } // namespace dovrane

@@ -292,7 +292,7 @@ void frmInpYaita::LoadAugerDiameters()
             cboSMWSakkoukei_->addItem(AugerEntry(diameter));
         }
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        ShowFileError(e);
     }
 }
 
@@ -467,9 +467,6 @@ bool frmInpYaita::CheckYaitajouken(int mode)
 
 bool frmInpYaita::StoreInput()
 {
-    const bool oldShown = !siShown_;
-    if (oldShown)
-        SetUnitType(true, false);
     bool khChanged = false;
     const bool stored = StoreRows([&] {
         QStringList notes;
@@ -511,8 +508,6 @@ bool frmInpYaita::StoreInput()
         lastStepwise_ = chkHeni_->isChecked();
         lastDirect_ = optKh_->checkedId() == 0;
     });
-    if (oldShown)
-        SetUnitType(false, false);
     if (khChanged)
         ReshapeOpenForm(kDosouTag, Reshape::SoilGrid);
     return stored;

@@ -33,8 +33,8 @@ public:
     void EstablishByKh();
     void EstablishBy(Reshape what) override;
     void ApplyOptionChange(const QString& option) override;
-    void SetUnitType(bool si) override { SetUnitType(si, true); }
-    void SetUnitType(bool si, bool relabel);
+    using DovraneInputForm::SetUnitType;
+    void SetUnitType(bool si, bool relabel) override;
     bool CheckYaitajouken(int mode);
 
 protected:
@@ -107,7 +107,6 @@ private:
     QList<QPair<int, double>> augers_; // diameter, hole span (mm)
     std::vector<common::UnitBox> unitBoxes_; // factor SICnvrt
     std::vector<common::UnitBox> lengthBoxes_; // m and cm
-    bool siShown_ = true;
     bool lastStepwise_ = false;
     bool lastDirect_ = false;
 };

@@ -36,8 +36,9 @@ TEST_F(FormFocusTest, EachWindowOpensWithTheFocusOnAControlOfItsBody)
         EXPECT_TRUE(form->isAncestorOf(focus)) << focus->objectName().toStdString();
         for (QPushButton* button : {form->cmdOK(), form->cmdCancel(), form->cmdUpdate()})
             EXPECT_NE(focus, button) << "the window opened with " << button->objectName().toStdString() << " focused";
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(focus->objectName(), QString::fromLatin1(c.expected));
+        }
         main->CloseAllInputWindow(false);
         QApplication::processEvents();
     }
@@ -84,8 +85,9 @@ TEST_F(FormFocusTest, InputToolbarButtonsLeaveTheFocusInTheWindowTheyBringUp)
         ASSERT_NE(focus, nullptr);
         EXPECT_NE(focus, form) << "the form itself has the focus";
         EXPECT_TRUE(form->isAncestorOf(focus)) << focus->objectName().toStdString();
-        if (step.control)
+        if (step.control) {
             EXPECT_EQ(focus->objectName(), QString::fromLatin1(step.control));
+        }
         EXPECT_TRUE(shown(step.key)->isChecked()) << "the button of the window brought up stays pressed";
     }
     EXPECT_EQ(main->InputForms().size(), 3U);

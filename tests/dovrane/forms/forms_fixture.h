@@ -6,6 +6,7 @@
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/shell_fixture.h"
 #include "dovrane/forms/input_forms.h"
+#include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/key_state.h"
 #include "support/form_typing.h"
 
@@ -73,6 +74,24 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
         }
         return form;
+    }
+
+    // Runs 計算 and checks that the pre-calculation check loaded the window of a tag hidden and recorded its
+    // failure without showing a tip.
+    void CalculateFailingHiddenIn(const QString& tag)
+    {
+        bool hiddenStep = false;
+        frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
+            if (InputWindow(position).tag != tag)
+                return;
+            hiddenStep = true;
+            EXPECT_TRUE(m.State().checkFailed);
+            for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
+                EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
+        });
+        main->mnuToolCalculate_Click();
+        frmMain::SetCheckStepHookForTest({});
+        EXPECT_TRUE(hiddenStep);
     }
 
     bool IsOpen(const QString& tag) const

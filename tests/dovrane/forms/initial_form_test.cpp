@@ -159,18 +159,7 @@ TEST_F(InitialFormTest, EdgeCasesOfTheFormPattern)
 
     // 888: the pre-calculation check loads the window hidden, shows nothing and records the failure; the
     // failing window then opens with its tip.
-    bool hiddenStep = false;
-    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
-        if (position != 0)
-            return;
-        hiddenStep = true;
-        EXPECT_TRUE(m.State().checkFailed);
-        for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
-            EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
-    });
-    main->mnuToolCalculate_Click();
-    frmMain::SetCheckStepHookForTest({});
-    EXPECT_TRUE(hiddenStep);
+    CalculateFailingHiddenIn(kShokiTag);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
     form = dynamic_cast<frmInpShoki*>(main->FindInputForm(kShokiTag));
     ASSERT_NE(form, nullptr);

@@ -147,10 +147,12 @@ TEST_F(MemberFormTest, ListTextsAndSeriesFollowTheWallAndTheLightGaugeOption)
         Click(Option(form, "optSelect1"));
         EXPECT_EQ(Types(form)->isEnabled(), c.typeListEnabled);
         EXPECT_FALSE(Series(form, 0)->isEnabled());
-        if (c.firstTypeCount >= 0)
+        if (c.firstTypeCount >= 0) {
             EXPECT_EQ(List(form, 0)->count(), c.firstTypeCount);
-        if (!c.firstText.isEmpty())
+        }
+        if (!c.firstText.isEmpty()) {
             EXPECT_EQ(List(form, 0)->item(0)->text(), c.firstText);
+        }
         form->cmdCancel()->click();
         ASSERT_FALSE(IsOpen(kBuzaiTag));
     }

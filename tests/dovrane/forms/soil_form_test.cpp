@@ -370,18 +370,7 @@ TEST_F(SoilFormTest, CloseRequestsAndThePreCalculationCheck)
     rows[1].Thickness = 4.5;
     rows.removeLast();
     WriteSoilLayers(project->Db(), rows);
-    bool hiddenStep = false;
-    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
-        if (position != 6)
-            return;
-        hiddenStep = true;
-        EXPECT_TRUE(m.State().checkFailed);
-        for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
-            EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
-    });
-    main->mnuToolCalculate_Click();
-    frmMain::SetCheckStepHookForTest({});
-    EXPECT_TRUE(hiddenStep);
+    CalculateFailingHiddenIn(kDosouTag);
     form = dynamic_cast<frmInpDosou*>(main->FindInputForm(kDosouTag));
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([this] { return form->ErrorTip()->isVisible(); }));

@@ -273,18 +273,7 @@ TEST_F(StrutFormTest, HiddenCheckBeforeTheCalculationAndUncheckedOk)
 {
     OpenExample();
     WriteStrutPositions(project->Db(), {{1.0, 0.5}, {3.8, 0.0}});
-    bool hiddenStep = false;
-    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
-        if (InputWindow(position).tag != kKiribariTag)
-            return;
-        hiddenStep = true;
-        EXPECT_TRUE(m.State().checkFailed);
-        for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
-            EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
-    });
-    main->mnuToolCalculate_Click();
-    frmMain::SetCheckStepHookForTest({});
-    EXPECT_TRUE(hiddenStep);
+    CalculateFailingHiddenIn(kKiribariTag);
     form = dynamic_cast<frmInpKiribari*>(main->FindInputForm(kKiribariTag));
     ASSERT_NE(form, nullptr);
     grid = form->vfaKiribari();
