@@ -53,7 +53,6 @@ void InputFormBase::FinishLoad()
         inner->invalidate();
     if (QWidget* body = layout()->itemAt(0)->widget())
         body->updateGeometry();
-    layout()->invalidate();
     cmdUpdate_->setEnabled(false);
     changed_ = false;
     areaChangedAtLoad_ = AreaChanged();

@@ -1,6 +1,7 @@
 #include "halvren/forms/frm_inp_fukko.h"
 
 #include "common/core/grid_ops.h"
+#include "common/core/level_grid.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/input_form_host.h"
@@ -46,14 +47,6 @@ constexpr double kStandIn = 1e-30; // an offset that was stored, even as 0
 const QColor kBad(255, 0, 0);
 const QColor kDisabledBad(119, 0, 0);
 const QString kSpanFormat = QStringLiteral("0.000");
-
-bool Number(const QString& text, double& value)
-{
-    if (text.trimmed().isEmpty() || !platform::IsNumeric(text))
-        return false;
-    value = platform::CDbl(text);
-    return std::isfinite(value);
-}
 
 int Mm(double metres)
 {
@@ -457,7 +450,7 @@ void frmInpFukko::UpdateFukkoData(ShaftInputData& record, bool apply)
         double v = 0;
         const QString text = vfaKetaSpan_->TextMatrix(i, 1).trimmed();
         if (i <= spans && !text.isEmpty())
-            record.Span[i] = Number(text, v) ? BlankOrValue(v) : BlankOrValue(text);
+            record.Span[i] = common::LevelCellNumber(text, v) ? BlankOrValue(v) : BlankOrValue(text);
         for (int j = 1; j <= kDeckSlots; ++j)
             record.DeckPlates[i][j] = i <= spans ? layout_[i][j] : std::uint8_t{0};
     }
@@ -603,7 +596,7 @@ std::vector<int> frmInpFukko::SpanWidths() const
     const int n = common::GetLastUsedGridRow(common::FlexGridCells(*vfaKetaSpan_));
     for (int i = 1; i <= n; ++i) {
         double v = 0;
-        widths.push_back(Number(vfaKetaSpan_->TextMatrix(i, 1), v) ? Mm(v) : 0);
+        widths.push_back(common::LevelCellNumber(vfaKetaSpan_->TextMatrix(i, 1), v) ? Mm(v) : 0);
     }
     return widths;
 }

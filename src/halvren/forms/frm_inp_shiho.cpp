@@ -43,7 +43,6 @@ namespace {
 
 constexpr int kGridRows = 10;
 constexpr int kGridCols = 5;
-const QColor kBad(255, 0, 0);
 const QString kAutoCalcTitle = QStringLiteral("支保工自動計算");
 
 // The size of a member name in m ("H-300" gives 0.3); 0.2 m when the name does not say.
@@ -378,7 +377,7 @@ void frmInpShiho::SetCellColor()
             if (vfaShiho_->ColData(c) < 0)
                 continue;
             if (QTableWidgetItem* item = vfaShiho_->item(r - 1, c - 1))
-                item->setForeground(CheckShihoCell(r, c) ? normal : kBad);
+                item->setForeground(CheckShihoCell(r, c) ? normal : QColor(QRgb(common::kGridCellErrorRgb)));
         }
 }
 

@@ -12,22 +12,19 @@ namespace halvren {
 
 namespace {
 
-const QString& kLengthFormat = common::kLevelCellFormat;
 const QString kNotNumeric = QStringLiteral("数値が入力されていません。");
 const QString kNotListed = QStringLiteral("入力項目は選択りストに|有りません。 ");
-
-bool Number(const QString& text, double& value) { return common::LevelCellNumber(text, value); }
 
 double NumberOr0(const QString& text)
 {
     double v = 0;
-    return Number(text, v) ? v : 0.0;
+    return common::LevelCellNumber(text, v) ? v : 0.0;
 }
 
 int ListedThickness(const QString& text, const PlateList& plates)
 {
     double v = 0;
-    return Number(text, v) ? FindPlateIndex(v, plates) : -1;
+    return common::LevelCellNumber(text, v) ? FindPlateIndex(v, plates) : -1;
 }
 
 struct Block {
@@ -56,7 +53,7 @@ QString CheckKindCell(const QString& text, int col, const ZoneGridLists& lists)
     if (col < 1 || col > 5)
         return {};
     double v = 0;
-    if (!Number(text, v))
+    if (!common::LevelCellNumber(text, v))
         return kNotNumeric;
     if (v <= 0)
         return QStringLiteral("数値の許容範囲を外れています。| V > 0 ");
@@ -81,7 +78,7 @@ QString FormatPlateCell(int col, const QString& text, const ZoneGridLists& lists
         return i >= 1 ? QStringLiteral("H-") + QString::number(lists.members(i).h) : text;
     }
     double v = 0;
-    return Number(text, v) ? platform::Format(v, kLengthFormat) : text;
+    return common::LevelCellNumber(text, v) ? platform::Format(v, common::kLevelCellFormat) : text;
 }
 
 GridCellFault CheckAfterKindCellEdit(common::GridCells& grid, int row, int col, int rowSel, int colSel,
@@ -113,9 +110,9 @@ GridCellFault CheckAfterKindCellEdit(common::GridCells& grid, int row, int col, 
     if (b.left == 2 && b.right == 2 && !grid.Text(row, col).trimmed().isEmpty())
         for (int r = b.top; r <= b.bottom; ++r) {
             double interval = 0;
-            if (!Number(grid.Text(r, 2), interval))
+            if (!common::LevelCellNumber(grid.Text(r, 2), interval))
                 continue;
-            grid.SetText(r, 1, platform::Format(position(r - 1) + interval, kLengthFormat));
+            grid.SetText(r, 1, platform::Format(position(r - 1) + interval, common::kLevelCellFormat));
             check(r, 2);
         }
     // Positions or intervals typed: the intervals of these zones and of the zone below follow the positions.
@@ -124,8 +121,8 @@ GridCellFault CheckAfterKindCellEdit(common::GridCells& grid, int row, int col, 
         for (int r = b.top; r <= last; ++r) {
             if (!(r == row && col == 2) && !grid.Text(r, 1).trimmed().isEmpty()) {
                 double p = 0;
-                if (Number(grid.Text(r, 1), p))
-                    grid.SetText(r, 2, platform::Format(p - position(r - 1), kLengthFormat));
+                if (common::LevelCellNumber(grid.Text(r, 1), p))
+                    grid.SetText(r, 2, platform::Format(p - position(r - 1), common::kLevelCellFormat));
             }
             check(r, 1);
             check(r, 2);
@@ -168,7 +165,7 @@ QString CheckSectionCell(const common::GridCells& grid, int row, int col)
     if (grid.ColData(col) == -1 || text.trimmed().isEmpty())
         return {};
     double v = 0;
-    if (!Number(text, v))
+    if (!common::LevelCellNumber(text, v))
         return kNotNumeric;
     const double whole = platform::Round(v);
     if (whole <= 0)
@@ -190,7 +187,7 @@ GridCellFault CheckAfterSectionCellEdit(common::GridCells& grid, int row, int co
                 first = {r, c, message};
             notNumeric = notNumeric || message == kNotNumeric;
             double v = 0;
-            if (c > 1 && !notNumeric && Number(grid.Text(r, c), v)) {
+            if (c > 1 && !notNumeric && common::LevelCellNumber(grid.Text(r, c), v)) {
                 const QString whole = QString::number(platform::Fix(v), 'f', 0);
                 if (whole != grid.Text(r, c))
                     grid.SetText(r, c, whole);

@@ -2,9 +2,9 @@
 
 #include <QTableWidget>
 
-class QLabel;
-
 #include <vector>
+
+class QLabel;
 
 namespace platform {
 

@@ -115,21 +115,20 @@ void NumberBox::focusOutEvent(QFocusEvent* event)
     QWidget* next = QApplication::focusWidget();
     QWidget* form = errorTip_ ? errorTip_->parentWidget() : nullptr;
     QString message;
-    if (byUser && form && next && next != this && form->isAncestorOf(next) && !errorSkip_.contains(next)) {
-        if (NumberRangeError(message)) {
-            // Once the control the user went to has taken the focus (and cleared the form's tips), the box
-            // takes it back and says why; the control clicked still gets its click. A check that moved the
-            // focus in between has its own message.
-            QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(next), message] {
-                if (!target || QApplication::focusWidget() != target || !isEnabled() || !isVisible())
-                    return;
-                setFocus();
-                errorTip_->DispErrorTipBox(message, this);
-            });
-        }
+    const bool outOfRange = byUser && errorTip_ && NumberRangeError(message);
+    if (outOfRange && form && next && next != this && form->isAncestorOf(next) && !errorSkip_.contains(next)) {
+        // Once the control the user went to has taken the focus (and cleared the form's tips), the box
+        // takes it back and says why; the control clicked still gets its click. A check that moved the
+        // focus in between has its own message.
+        QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(next), message] {
+            if (!target || QApplication::focusWidget() != target || !isEnabled() || !isVisible())
+                return;
+            setFocus();
+            errorTip_->DispErrorTipBox(message, this);
+        });
     }
     // Left with a value in range, the box takes its tip with it.
-    if (byUser && errorTip_ && errorTip_->isVisible() && errorTip_->Target() == this && !NumberRangeError(message))
+    if (byUser && errorTip_ && !outOfRange && errorTip_->isVisible() && errorTip_->Target() == this)
         errorTip_->HideTip();
     if (!IsEmpty() && !format_.isEmpty()) {
         bool ok = false;
