@@ -4,6 +4,7 @@
 #include "common/core/level_grid.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
+#include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/prg_msg_box.h"
 #include "common/ui/redraw_throttle.h"
@@ -44,7 +45,7 @@ namespace {
 
 constexpr int kSpanRows = 11;
 constexpr double kStandIn = 1e-30; // an offset that was stored, even as 0
-const QColor kBad(255, 0, 0);
+const QColor kBad = QColor::fromRgb(common::kGridCellErrorRgb);
 const QColor kDisabledBad(119, 0, 0);
 const QString kSpanFormat = QStringLiteral("0.000");
 

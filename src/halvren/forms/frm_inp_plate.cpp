@@ -43,7 +43,7 @@ namespace halvren {
 namespace {
 
 const QString kLengthFormat = QStringLiteral("0.000;-0.000");
-const QColor kBad(255, 0, 0);
+const QColor kBad = QColor::fromRgb(common::kGridCellErrorRgb);
 const QColor kTeal(0, 128, 128);
 
 bool Number(const QString& text, double& value)
