@@ -2,7 +2,7 @@
 
 namespace common {
 
-void ReadPageSetupFields(const field_io::StoredRow& row, report::PageSetupValues& o)
+void ReadPageSetupFields(const field_io::StoredRow& row, PageSetupValues& o)
 {
     namespace fio = field_io;
     const auto name = [](const char* n) { return QString::fromLatin1(n); };
@@ -52,7 +52,7 @@ void ReadPageSetupFields(const field_io::StoredRow& row, report::PageSetupValues
     fio::Read(row, name("NoHatch"), o.NoHatch);
 }
 
-void SetPageSetupFields(platform::DbRecord& row, const report::PageSetupValues& o)
+void SetPageSetupFields(platform::DbRecord& row, const PageSetupValues& o)
 {
     const auto set = [&](const char* n, const QVariant& v) { row.Set(QString::fromLatin1(n), v); };
     set("Color", o.Color);

@@ -6,7 +6,7 @@
 // keeps the record's value.
 
 #include "common/data/field_io.h"
-#include "report/core/page_setup_values.h"
+#include "common/core/page_setup_values.h"
 
 #include <QString>
 
@@ -14,8 +14,8 @@ namespace common {
 
 inline const QString kDefaultPageFont = QStringLiteral("ＭＳ Ｐゴシック");
 
-void ReadPageSetupFields(const field_io::StoredRow& row, report::PageSetupValues& page);
+void ReadPageSetupFields(const field_io::StoredRow& row, PageSetupValues& page);
 // Sets every page field in the row; an empty user text is written as it is.
-void SetPageSetupFields(platform::DbRecord& row, const report::PageSetupValues& page);
+void SetPageSetupFields(platform::DbRecord& row, const PageSetupValues& page);
 
 }  // namespace common
