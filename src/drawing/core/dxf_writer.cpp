@@ -118,7 +118,10 @@ void DXFClass::OpenDXF(double minX, double minY, double maxX, double maxY, const
 
     Pair("0", "SECTION");
     Pair("2", "HEADER");
-    // The texts are CP932: readers that honour the code page decode them as Japanese, not as Windows-1252.
+    // The version comes first: a reader that has to guess it may ignore the code page. The texts are CP932:
+    // readers that honour the code page decode them as Japanese, not as Windows-1252.
+    Pair("9", "$ACADVER");
+    Pair("  1", "AC1009");
     Pair("9", "$DWGCODEPAGE");
     Pair("  3", "ANSI_932");
     Pair("9", "$EXTMIN");

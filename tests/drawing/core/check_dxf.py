@@ -2,18 +2,18 @@
 
 Prints "entities N" (the model space entity count), "layer NAME N" for every layer that holds entities,
 "text ..." for every TEXT entity in file order,
-and one "error ..." line per audit error or fix; the exit code is 0 only when the file reads without
-any error.
+and one "error ..." line per audit error or fix, a text that could not be decoded among them; the exit
+code is 0 only when the file reads without any error.
 """
 import sys
 
-import ezdxf
+from ezdxf import recover
 
 
 def main(path):
-    # No encoding given: the reader takes it from the header, as CAD programs do.
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
+    # The recovering reader, with no encoding given: it takes the version and the code page from the
+    # header, as CAD programs do, and reports every text it cannot decode with them.
+    doc, auditor = recover.readfile(path)
     problems = [f"error {e.code} {e.message}" for e in auditor.errors]
     problems += [f"fixed {f.code} {f.message}" for f in auditor.fixes]
     print(f"entities {len(doc.modelspace())}")
@@ -30,5 +30,5 @@ def main(path):
 
 
 if __name__ == "__main__":
-    sys.stdout.reconfigure(encoding="utf-8")
+    sys.stdout.reconfigure(encoding="utf-8", errors="backslashreplace")
     sys.exit(main(sys.argv[1]))

@@ -72,12 +72,12 @@ TEST(DxfWriter, HeaderAndTablesAsFixed)
     empty.MakeDXFFile(path, DxfLayerNames(), 389.5, 277);
     const QStringList lines = ReadLines(path);
     ASSERT_GT(lines.size(), 40);
-    EXPECT_THAT(lines.mid(0, 38),
-                ElementsAreArray({"0", "SECTION", "2", "HEADER", "9", "$DWGCODEPAGE", "  3", "ANSI_932", "9", "$EXTMIN", " 10", "0.000", " 20", "0.000", "9",
+    EXPECT_THAT(lines.mid(0, 42),
+                ElementsAreArray({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "  1", "AC1009", "9", "$DWGCODEPAGE", "  3", "ANSI_932", "9", "$EXTMIN", " 10", "0.000", " 20", "0.000", "9",
                                   "$EXTMAX", " 10", "389.500", " 20", "277.000", "9", "$LIMMIN", " 10", "0.000", " 20",
                                   "0.000", "9", "$LIMMAX", " 10", "389.500", " 20", "277.000", "9", "$CLAYER", "8",
                                   "Kouzo", "0", "ENDSEC"}));
-    EXPECT_THAT(lines.mid(38, 28),
+    EXPECT_THAT(lines.mid(42, 28),
                 ElementsAreArray({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LTYPE", "70", "     7", "  0",
                                   "LTYPE", "  2", "DASHED", " 70", "    64", "  3", "__ __ __ __", " 72", "    65",
                                   " 73", "     2", " 40", "0.475", " 49", "0.3", " 49", "-0.125"}));
