@@ -6,12 +6,6 @@
 
 namespace halvren {
 
-QSizeF DrawingArea(const Project& project)
-{
-    const PaperSize& paper = project.options.DrawingPaper;
-    return {paper.Width - paper.LeftMargin - paper.RightMargin, paper.Height - paper.TopMargin - paper.BottomMargin};
-}
-
 void BuildDrawingSheet(const Project& project, drawing::PlotSub& plot, bool lowColorDisplay, int gridShade)
 {
     MakeDrawing(project, plot, DrawingDisplay{lowColorDisplay, gridShade});

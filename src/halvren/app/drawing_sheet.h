@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSizeF>
-
 namespace drawing {
 class PlotSub;
 }
@@ -9,9 +7,6 @@ class PlotSub;
 namespace halvren {
 
 class Project;
-
-// The drawing area of the options: the paper less its margins (mm).
-QSizeF DrawingArea(const Project& project);
 
 // Builds the sheet of the open project into plot for the drawing window of 作図開始. lowColorDisplay is
 // the display flag of start-up, gridShade the setting GridShade. Failures throw platform::VbError.

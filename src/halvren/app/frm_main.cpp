@@ -4,6 +4,7 @@
 #include "common/ui/frm_about.h"
 #include "common/ui/save_as_name.h"
 #include "common/ui/prg_msg_box.h"
+#include "drawing/ui/drawing_mode_services.h"
 #include "halvren/app/command_table.h"
 #include "halvren/app/frm_options.h"
 #include "halvren/app/shell_settings.h"
@@ -715,49 +716,28 @@ void frmMain::mnuToolCalculate_Click()
 
 void frmMain::mnuToolPlot_Click()
 {
-    QAction* item = Menu(QStringLiteral("mnuToolPlot"));
-    QAction* button = MainButton(QStringLiteral("Plot"));
-    if (state_.drawingMode) {
-        state_.drawingMode = false;
+    drawing::DrawingModeToggle toggle;
+    toggle.item = Menu(QStringLiteral("mnuToolPlot"));
+    toggle.button = MainButton(QStringLiteral("Plot"));
+    toggle.drawingMode = &state_.drawingMode;
+    toggle.fileOpen = !project_.CurrentFilePath.isEmpty();
+    toggle.checkBeforeDrawing = [this](bool forced) { return CheckBeforeRun(2, forced); };
+    toggle.beforeOpening = [this] {
+        CloseAllInputWindow(false);
+        if (!project_.SiUnitDisplay)
+            ToggleUnitDisplay();
+    };
+    toggle.open = [this] {
+        if (services_.drawing)
+            services_.drawing->Open(*this);
+    };
+    toggle.close = [this] {
         if (services_.drawing)
             services_.drawing->Close();
-        item->setText(QStringLiteral("作図開始(&P)"));
-        button->setToolTip(QStringLiteral("作図開始"));
-        button->setChecked(false);
-        return;
-    }
-    if (project_.CurrentFilePath.isEmpty()) {
-        button->setChecked(false);
-        return;
-    }
-    const bool forced = platform::IsShiftDown() && platform::IsCtrlDown();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString failure;
-    try {
-        if (CheckBeforeRun(2, forced)) {
-            CloseAllInputWindow(false);
-            if (!project_.SiUnitDisplay)
-                ToggleUnitDisplay();
-            item->setText(QStringLiteral("作図終了(&P)"));
-            button->setToolTip(QStringLiteral("作図終了"));
-            button->setChecked(true);
-            state_.drawingMode = true;
-            if (services_.drawing)
-                services_.drawing->Open(*this);
-        } else {
-            button->setChecked(false);
-        }
-    } catch (const platform::VbError& e) {
-        failure = e.description();
-    }
-    QApplication::restoreOverrideCursor();
-    if (failure.isEmpty())
-        return;
-    // A catalogue or sheet that cannot be read: drawing mode does not start, and says why.
-    if (state_.drawingMode)
-        mnuToolPlot_Click();
-    button->setChecked(false);
-    PrgMsgBox(failure, kMsgCritical, ProgramTitle(), this);
+    };
+    toggle.messageParent = this;
+    toggle.messageTitle = ProgramTitle();
+    drawing::ToggleDrawingMode(toggle);
 }
 
 void frmMain::mnuToolOption_Click()

@@ -1,6 +1,5 @@
 #include "halvren/app/plot_window_services.h"
 
-#include "drawing/ui/frm_plot.h"
 #include "halvren/app/drawing_sheet.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
@@ -8,16 +7,9 @@
 #include "platform/vb/numbers.h"
 #include "report/ui/printer_defaults.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPrinter>
 
 namespace halvren {
-
-PlotWindowServices::~PlotWindowServices()
-{
-    delete subWindow_.data();
-}
 
 ShellServices PlotWindowServices::Register(ShellServices services)
 {
@@ -36,159 +28,46 @@ drawing::PlotWindowProfile PlotWindowServices::Profile()
     return profile;
 }
 
-// ---- drawing mode ----------------------------------------------------------------------------------------
-
 void PlotWindowServices::Open(frmMain& main)
 {
-    main_ = &main;
-    Close();
-    auto* window = new drawing::frmPlot(*this, Profile());
-    QMdiSubWindow* sub = main.MdiArea()->addSubWindow(window, Qt::FramelessWindowHint);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    subWindow_ = sub;
-    window_ = window;
-    sub->show();
-    window->FormResize();
-    const int shade = platform::CInt(
-        platform::Val(GetAppSetting(main.Settings(), QStringLiteral("GridShade"), GridShadeDefault(main.LowColorDisplay()))));
-    area_ = DrawingArea(main.CurrentProject());
-    BuildDrawingSheet(main.CurrentProject(), plot_, main.LowColorDisplay(), shade);
-    window->RedrawPlot(true, true, true);
-    window->PictureShow();
+    frm_ = &main;
+    OpenOn(main);
 }
 
-void PlotWindowServices::Close()
+void PlotWindowServices::BuildSheet(drawing::PlotSub& plot)
 {
-    if (window_)
-        window_->Unload();
-    delete subWindow_.data();
+    const int shade = platform::CInt(platform::Val(
+        GetAppSetting(frm_->Settings(), QStringLiteral("GridShade"), GridShadeDefault(frm_->LowColorDisplay()))));
+    BuildDrawingSheet(frm_->CurrentProject(), plot, frm_->LowColorDisplay(), shade);
 }
 
-bool PlotWindowServices::IsActive() const
+common::PaperSize PlotWindowServices::DrawingPaper() const { return frm_->CurrentProject().options.DrawingPaper; }
+
+QString PlotWindowServices::Setting(const QString& name, const QString& fallback) const
 {
-    if (!window_ || !main_)
-        return false;
-    const QMdiSubWindow* active = main_->MdiArea()->activeSubWindow();
-    return active == subWindow_ || (active == nullptr && main_->InputForms().empty());
+    return GetAppSetting(frm_->Settings(), name, fallback);
 }
 
-void PlotWindowServices::AllModeOff(bool movF)
+QString& PlotWindowServices::LastExportPath(bool dxf)
 {
-    if (window_)
-        window_->AllModeOff(movF);
+    return dxf ? frm_->State().lastDxfExportPath : frm_->State().lastZepExportPath;
 }
 
-void PlotWindowServices::ZoomOff()
-{
-    if (window_)
-        window_->ZoomOff();
-}
+QString PlotWindowServices::DataFilePath() const { return frm_->CurrentProject().CurrentFilePath; }
 
-void PlotWindowServices::ZoomInOut(int direction)
-{
-    if (window_)
-        window_->ZoomInOut(direction);
-}
+QString PlotWindowServices::ProgramFolder() const { return frm_->Environment().programFolder; }
 
-void PlotWindowServices::ZoomStart()
-{
-    if (window_)
-        window_->ZoomStart();
-}
+QString PlotWindowServices::ProjectTitle() const { return frm_->CurrentProject().current.ReportTitle; }
 
-bool PlotWindowServices::ZoomSpecify(int value)
-{
-    return window_ && window_->ZoomSpecify(value);
-}
+bool PlotWindowServices::NoInputWindowOpen() const { return frm_->InputForms().empty(); }
 
-void PlotWindowServices::PlotDragMoveUndo()
-{
-    if (window_)
-        window_->PlotDragMoveUndo();
-}
+QComboBox* PlotWindowServices::ZoomBox() { return frm_->cboZoom(); }
 
-void PlotWindowServices::PlotCopy()
-{
-    if (window_)
-        window_->PlotCopy();
-}
-
-void PlotWindowServices::PrintDrawing()
-{
-    if (window_)
-        window_->PlotPrint();
-}
-
-void PlotWindowServices::FitToClient()
-{
-    if (window_)
-        window_->FormResize();
-}
-
-void PlotWindowServices::Redraw()
-{
-    if (window_)
-        window_->RedrawPlot(true, true, true);
-}
-
-// ---- exports ---------------------------------------------------------------------------------------------
-
-drawing::ExportContext PlotWindowServices::MakeExportContext() const
-{
-    drawing::ExportContext context;
-    context.mainWindow = main_;
-    context.programTitle = main_->ProgramTitle();
-    context.plot = &plot_;
-    context.profile = drawing::ExportProfile::LiningPlate();
-    context.dataFilePath = main_->CurrentProject().CurrentFilePath;
-    context.programFolder = main_->Environment().programFolder;
-    context.zepPageTitle = main_->CurrentProject().current.ReportTitle;
-    context.area = area_;
-    return context;
-}
-
-void PlotWindowServices::ExportDxf()
-{
-    if (!main_)
-        return;
-    drawing::ExportContext context = MakeExportContext();
-    context.defaultFolder = GetAppSetting(main_->Settings(), QStringLiteral("DefaultDXFPath"), QString());
-    drawing::ExportMemory memory{main_->State().lastDxfExportPath, dxfExported_};
-    drawing::ExportDXF(context, memory);
-    main_->State().lastDxfExportPath = memory.lastPath;
-    dxfExported_ = memory.done;
-}
-
-void PlotWindowServices::ExportZep()
-{
-    if (!main_)
-        return;
-    drawing::ExportContext context = MakeExportContext();
-    context.defaultFolder = GetAppSetting(main_->Settings(), QStringLiteral("DefaultZEPPath"), QString());
-    drawing::ExportMemory memory{main_->State().lastZepExportPath, zepExported_};
-    drawing::ExportZEP(context, memory);
-    main_->State().lastZepExportPath = memory.lastPath;
-    zepExported_ = memory.done;
-}
-
-// ---- what the drawing window reads -------------------------------------------------------------------------
-
-common::MdiMainWindow& PlotWindowServices::MainWindow() { return *main_; }
-
-QComboBox* PlotWindowServices::ZoomBox() { return main_->cboZoom(); }
-
-QAction* PlotWindowServices::ZoomBoxAction() { return main_->cboZoomAction(); }
-
-drawing::SheetLayout PlotWindowServices::Sheet() const
-{
-    const PaperSize& paper = main_->CurrentProject().options.DrawingPaper;
-    const QSizeF area = DrawingArea(main_->CurrentProject());
-    return {paper.Width, paper.Height, paper.LeftMargin, paper.TopMargin, area.width(), area.height()};
-}
+QAction* PlotWindowServices::ZoomBoxAction() { return frm_->cboZoomAction(); }
 
 drawing::PartPlace PlotWindowServices::PartPosition(int kind) const
 {
-    const PlotPositions& positions = main_->CurrentProject().plotPositions;
+    const PlotPositions& positions = frm_->CurrentProject().plotPositions;
     if (!PlotPositions::InRange(kind))
         return {};
     const PlotPosition& p = positions[kind];
@@ -197,19 +76,19 @@ drawing::PartPlace PlotWindowServices::PartPosition(int kind) const
 
 void PlotWindowServices::SetPartPosition(int kind, const drawing::PartPlace& place)
 {
-    PlotPositions& positions = main_->CurrentProject().plotPositions;
+    PlotPositions& positions = frm_->CurrentProject().plotPositions;
     if (PlotPositions::InRange(kind))
         positions[kind] = {place.flg, place.XOgn, place.YOgn};
 }
 
 void PlotWindowServices::PositionsModified()
 {
-    main_->CurrentProject().flags[kAreaPlotPositions] = true;
+    frm_->CurrentProject().flags[kAreaPlotPositions] = true;
 }
 
 bool PlotWindowServices::PartBoxEnabled(int kind) const
 {
-    const Project& project = main_->CurrentProject();
+    const Project& project = frm_->CurrentProject();
     if (kind == 7)
         return project.options.FukkoDraw == 1 && project.shaft.FkUmu;
     if (kind == 8)
@@ -217,16 +96,8 @@ bool PlotWindowServices::PartBoxEnabled(int kind) const
     return true;
 }
 
-bool PlotWindowServices::ColourPrinting() const { return main_->CurrentProject().options.page.Color; }
+bool PlotWindowServices::ColourPrinting() const { return frm_->CurrentProject().options.page.Color; }
 
-QSizeF PlotWindowServices::GridSteps() const
-{
-    const auto step = [this](const char* name) {
-        return platform::Val(GetAppSetting(main_->Settings(), QString::fromLatin1(name), QStringLiteral("10")));
-    };
-    return {step("GridW"), step("GridH")};
-}
-
-std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter() { return report::MakePrinter(main_->Printer()); }
+std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter() { return report::MakePrinter(frm_->Printer()); }
 
 }  // namespace halvren

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/ui/drawing_mode_window.h"
+
 #include <QString>
 
 class QWidget;
@@ -34,28 +36,11 @@ public:
 };
 
 // The drawing window of drawing mode.
-class DrawingWindow {
+class DrawingWindow : public virtual drawing::DrawingModeWindow {
 public:
-    virtual ~DrawingWindow() = default;
     // Shows the window, builds the drawing and shows the picture; a sheet that cannot be built throws
     // platform::VbError.
     virtual void Open(frmMain& main) = 0;
-    virtual void Close() = 0;
-    virtual bool IsActive() const = 0;
-    virtual void AllModeOff(bool redraw) = 0;
-    virtual void ZoomOff() = 0;
-    virtual void ZoomInOut(int direction) = 0;
-    virtual void ZoomStart() = 0;
-    // False when the value is refused.
-    virtual bool ZoomSpecify(int value) = 0;
-    virtual void PlotDragMoveUndo() = 0;
-    virtual void PlotCopy() = 0;
-    virtual void PrintDrawing() = 0;
-    virtual void ExportZep() = 0;
-    virtual void ExportDxf() = 0;
-    // Re-fits to the client area (at once) and redraws (after the re-layout timer).
-    virtual void FitToClient() = 0;
-    virtual void Redraw() = 0;
 };
 
 // The report preview, page setup, printing and the report exports.

@@ -9,6 +9,7 @@
 
 namespace halvren {
 
+using drawing::Chain;
 using drawing::DrawDimensionLine;
 using drawing::FormatNumber;
 
@@ -33,23 +34,6 @@ std::vector<double> BayPlates(const Sheet& sheet, int bay, double extent)
         t += u;
     }
     return sizes;
-}
-
-// A chain of sizes (m) from `from` along one direction, stopping at `stop`; calls mark(position) between
-// the pieces.
-template <class Draw, class Mark>
-void Chain(const std::vector<double>& sizes, double from, double direction, double stop, double k, Draw draw, Mark mark)
-{
-    double at = from;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        double next = at + direction * sizes[i] * k;
-        const bool last = direction > 0 ? next >= stop - 1e-9 : next <= stop + 1e-9;
-        if (last) next = stop;
-        draw(at, next, (next - at) * direction / k);
-        if (last) return;
-        if (i + 1 < sizes.size()) mark(next);
-        at = next;
-    }
 }
 
 }  // namespace

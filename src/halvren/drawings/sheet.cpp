@@ -49,19 +49,6 @@ SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
     return v;
 }
 
-void Sheet::ViewTitle(double x, double y, double halfLength, const QString& title, double pitch,
-                      bool upperFirst) const
-{
-    plot.SetLayer(3);
-    plot.SetMojiColorNmb(12);
-    const double first = upperFirst ? y : y - 1;
-    const double second = upperFirst ? y - 1 : y;
-    Line(x - halfLength, first, x + halfLength, first);
-    Line(x + halfLength, second, x - halfLength, second);
-    Text(x, y + 1, title, v.TextSize2, 0, pitch, 1);
-    ResetAttributes();
-}
-
 bool HasMember(const MemberSpec& m)
 {
     return m.H != -999 && m.H != 0;

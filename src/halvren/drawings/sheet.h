@@ -3,6 +3,7 @@
 #include "drawing/core/annotation_draw.h"
 #include "drawing/core/deck_plate_sizes.h"
 #include "drawing/core/plot_sub.h"
+#include "drawing/core/sheet_view.h"
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
 
@@ -55,7 +56,7 @@ struct Sheet {
     void AddPartSegment(int part, double shiftX, double shiftY) const
     {
         const PlotPosition& p = positions[part];
-        plot.GpAddSegment(part, p.flg, shiftX, shiftY, p.XOgn, p.YOgn, true);
+        drawing::AddPartSegment(plot, part, p.flg, p.XOgn, p.YOgn, shiftX, shiftY);
     }
     bool IsOval() const { return d.Type == 1; }
     // Wales exist for an oval shaft with more than two vertical beams or an overhang.
@@ -65,14 +66,8 @@ struct Sheet {
     // The lining length drawn: the vertical-beam length less the left-out half metre.
     double DrawnLining() const { return v.VerticalBeamLength - (d.PtEndOmit ? 0.5 : 0.0); }
 
-    // The view conventions: text colour 11, pen 1, layer 1 at the start and the end of every view.
-    void ResetAttributes() const
-    {
-        plot.SetMojiColorNmb(11);
-        plot.SetPenNmb(1);
-        plot.SetLayer(1);
-        plot.SetPenStyle(drawing::kStyleSolid);
-    }
+    // The view conventions at the start and the end of every view.
+    void ResetAttributes() const { drawing::ResetViewAttributes(plot); }
     void Text(double x, double y, const QString& text, double size, double angle, double pitch, int alignment) const
     {
         drawing::WriteText(plot, x, y, text, size, angle, pitch, alignment);
@@ -86,7 +81,10 @@ struct Sheet {
     // The double-underlined view title centred on x, its upper line at y; then back to the view defaults.
     // The sections stroke the upper line first, the other views the lower one.
     void ViewTitle(double x, double y, double halfLength, const QString& title, double pitch,
-                   bool upperFirst = false) const;
+                   bool upperFirst = false) const
+    {
+        drawing::ViewTitle(plot, x, y, halfLength, title, v.TextSize2, pitch, upperFirst);
+    }
 };
 
 // Member sizes in drawing mm at the member scale (0 for a member with H = -999).
