@@ -33,7 +33,12 @@ public:
     void LineDXF(double x, double y, int zf);
     // CIRCLE for 0 and 360, else ARC from the smaller to the larger angle.
     void ArcDXF(double x, double y, double r, double s, double e);
-    // One TEXT for the whole string, or one per character when the pitch is positive.
+    // One TEXT for the whole string, or one per character when the pitch is positive. x, y: the start
+    // point (mm); mj: the text; sv: the character height (mm); sh: the width factor (1 = the font's own
+    // width); p0: the pitch, the gap added between characters (mm; at 0 or less one TEXT is fitted to the
+    // length n × sv + (n − 1) × p0 of its n characters);
+    // r: the angle (degrees, anticlockwise); mk: the double-byte style KANJI instead of STANDARD; mf: the
+    // alignment code of the drawing model (the start point is always the text's left end here).
     void MojiDxf(double x, double y, const QString& mj, double sv, double sh, double p0, double r, bool mk, int mf);
 
 private:

@@ -25,10 +25,11 @@ double DeckPlateThickness(const Sheet& sheet);
 // The plates crossed by the section line through the shaft centre (1 section A, 2 section B).
 std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section);
 
-// The deck, girders, supports and their foundations in a section. xl, xr: the shaft's walls; dl, dr: the
-// deck ends; td: deck-plate thickness and h half the plate depth (drawing mm).
-void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, double dl, double dr, double td,
-                     double h, const SectionFrame& p);
+// The deck, girders, supports and their foundations in a section (1 A, 2 B). Drawing mm: wallLeft and
+// wallRight the shaft's walls, deckLeft and deckRight the deck ends, plateThickness the deck plate's
+// thickness, halfPlateDepth half the lining plate's depth; frame the ground and bottom lines.
+void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
+                     double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame);
 
 // Replaces the hidden-line windows by windows over the deck plates (modes 1 to 4) and the main girders
 // (modes 2 and 4). Modes 1 and 2 keep to the right of the shaft's short axis.

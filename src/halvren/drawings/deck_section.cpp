@@ -97,8 +97,8 @@ std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section
     return all;
 }
 
-void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, double dl, double dr, double td,
-                     double h, const SectionFrame& p)
+void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
+                     double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -132,26 +132,26 @@ void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, doub
         }
         const double drawn = across ? d.Span[static_cast<int>(i) + 1].Value() * k : v * k;
         const double offset = across ? v * k / 2 : 0.7 * drawn;
-        drawing::DrawRectSymbol(plot, dl + q * k, p.groundY, drawn, size.thickness * k, 100, 0);
+        drawing::DrawRectSymbol(plot, deckLeft + q * k, frame.groundY, drawn, size.thickness * k, 100, 0);
         plot.SetPenNmb(1);
         plot.SetPenStyle(drawing::kStyleSolid);
-        const double xa = dl + q * k + offset;
+        const double xa = deckLeft + q * k + offset;
         if (c % 100 != lastCode) {
             if (xa - lastLabelX <= 40) rise += 7;
             const QString text =
                 drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, size.thickness * 1000});
             plot.SetLayer(2);
             const double w =
-                drawing::DrawLeaderLine(plot, xa, p.groundY, rise, text.size() * s4 * 0.8 + 2 + 3 * s3 + 3, 0, 75);
+                drawing::DrawLeaderLine(plot, xa, frame.groundY, rise, text.size() * s4 * 0.8 + 2 + 3 * s3 + 3, 0, 75);
             runStart = xa + w - 1;
-            drawing::DrawLabelText(plot, runStart + 3 * s3 + 2, p.groundY + rise + 0.8, text, 0, s4, 0);
-            sheet.Text(runStart + 1, p.groundY + rise + 0.8, QStringLiteral("覆工板"), s3, 0, 0.2, 0);
+            drawing::DrawLabelText(plot, runStart + 3 * s3 + 2, frame.groundY + rise + 0.8, text, 0, s4, 0);
+            sheet.Text(runStart + 1, frame.groundY + rise + 0.8, QStringLiteral("覆工板"), s3, 0, 0.2, 0);
             lastLabelX = xa;
             lastCode = std::abs(c % 100);
             plot.SetLayer(1);
         } else if (mixed) {
             plot.SetLayer(2);
-            DrawDimensionLine(plot, runStart, p.groundY + rise, dl + q * k + v * k / 2, p.groundY, 1);
+            DrawDimensionLine(plot, runStart, frame.groundY + rise, deckLeft + q * k + v * k / 2, frame.groundY, 1);
             plot.SetLayer(1);
         }
         q += v;
@@ -164,42 +164,42 @@ void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, doub
     const QString supportName = drawing::FormatSectionName(d.FkUG, &support);
     const double Hg = girder.H * km;
     const double Bg = girder.B * km;
-    double yb = p.groundY - td;
+    double yb = frame.groundY - plateThickness;
     const int n = SpanCount(d);
     if (across) {
         plot.SetPenNmb(2);
         for (int u = 1; u <= n + 1; ++u) {
             const int code = u == 1 ? 2 : u == n + 1 ? 1 : 0;
-            drawing::DrawSteelSection(plot, dl + SpanSum(d, u - 1) * k, yb, 0, 1, code, d.FkSG, 270, km);
+            drawing::DrawSteelSection(plot, deckLeft + SpanSum(d, u - 1) * k, yb, 0, 1, code, d.FkSG, 270, km);
         }
         plot.SetPenNmb(1);
     } else {
         plot.SetPenNmb(2);
-        drawing::DrawSteelSection(plot, dl, yb, dr - dl, 2, 1, d.FkSG, 0, km);
+        drawing::DrawSteelSection(plot, deckLeft, yb, deckRight - deckLeft, 2, 1, d.FkSG, 0, km);
         plot.SetPenNmb(1);
     }
     double D = Hg;
     const bool foundation = d.FkKsCnT != 0 || d.FkKsIsT != 0;
     const int supports = support.count;
-    if (dr > xr) {
+    if (deckRight > wallRight) {
         plot.SetLayer(2);
-        if (d.FkKsKind != 1 && foundation && std::fabs(d.TpSpc * k - td) >= 0.0001)
-            sheet.Line(std::max(dr, xr) + 1, yb, xr + 27, yb);
+        if (d.FkKsKind != 1 && foundation && std::fabs(d.TpSpc * k - plateThickness) >= 0.0001)
+            sheet.Line(std::max(deckRight, wallRight) + 1, yb, wallRight + 27, yb);
         if (supports > 0 || d.FkKsKind != 1) {
-            sheet.Line(xr + 26, yb - D, xr + 26, yb);
-            DrawDimensionLine(plot, xr + 26, yb, xr + 26, yb + 7, 2);
-            sheet.Line(xr + 27, yb - D, std::max(xr, dr) + 1, yb - D);
-            sheet.Text(xr + 25, yb - D + 1, FormatNumber(girder.H, -1), s4, 90, sheet.v.TextPitch4, 0);
+            sheet.Line(wallRight + 26, yb - D, wallRight + 26, yb);
+            DrawDimensionLine(plot, wallRight + 26, yb, wallRight + 26, yb + 7, 2);
+            sheet.Line(wallRight + 27, yb - D, std::max(wallRight, deckRight) + 1, yb - D);
+            sheet.Text(wallRight + 25, yb - D + 1, FormatNumber(girder.H, -1), s4, 90, sheet.v.TextPitch4, 0);
         }
         const double hw = across ? Bg / 2 : std::max(Hg, Bg) / 2;
-        const double w = drawing::DrawLeaderLine(plot, dr - hw, yb - Hg / 2, td + 17 + Hg / 2,
+        const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hg / 2, plateThickness + 17 + Hg / 2,
                                                  girderName.size() * s4 * 0.8 + 2 * s3 + 3, 0, 75);
-        drawing::DrawLabelText(plot, dr - hw + w + 2 * s3 + 1, p.groundY + 18, girderName, 0, s4, 0);
-        sheet.Text(dr - hw + w, p.groundY + 18, QStringLiteral("主桁"), s3, 0, 0, 0);
+        drawing::DrawLabelText(plot, deckRight - hw + w + 2 * s3 + 1, frame.groundY + 18, girderName, 0, s4, 0);
+        sheet.Text(deckRight - hw + w, frame.groundY + 18, QStringLiteral("主桁"), s3, 0, 0, 0);
         plot.SetLayer(1);
     }
-    D += td;
-    yb = p.groundY - D;
+    D += plateThickness;
+    yb = frame.groundY - D;
 
     // 3. Girder supports.
     const double Hu = supports > 0 ? support.H * km : 0;
@@ -209,33 +209,33 @@ void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, doub
     if (supports >= 1) {
         if (across) {
             plot.ClipSet(drawing::kClipClear, 0);
-            plot.ClipSet(drawing::kClipDefine, 1, xl, p.bottomY, xr, p.groundY);
+            plot.ClipSet(drawing::kClipDefine, 1, wallLeft, frame.bottomY, wallRight, frame.groundY);
             plot.ClipStat(1);
             plot.SetPenNmb(2);
-            drawing::DrawSteelSection(plot, dl, yb, dr - dl, 2, 1, d.FkUG, 0, km);
+            drawing::DrawSteelSection(plot, deckLeft, yb, deckRight - deckLeft, 2, 1, d.FkUG, 0, km);
             plot.SetPenNmb(1);
             plot.ClipStat(0);
         } else {
-            gl = std::max(0.0, dl - (xl - h + Bu));
-            gr = std::max(0.0, xr + h + Bu - dr);
+            gl = std::max(0.0, deckLeft - (wallLeft - halfPlateDepth + Bu));
+            gr = std::max(0.0, wallRight + halfPlateDepth + Bu - deckRight);
             plot.SetPenNmb(2);
-            if (xl > dl) drawing::DrawSteelSection(plot, dl - gl, yb, 0, 1, 2, d.FkUG, 270, km);
-            if (dr > xr) drawing::DrawSteelSection(plot, dr + gr, yb, 0, 1, 1, d.FkUG, 270, km);
+            if (wallLeft > deckLeft) drawing::DrawSteelSection(plot, deckLeft - gl, yb, 0, 1, 2, d.FkUG, 270, km);
+            if (deckRight > wallRight) drawing::DrawSteelSection(plot, deckRight + gr, yb, 0, 1, 1, d.FkUG, 270, km);
             plot.SetPenNmb(1);
         }
-        if (dr > xr) {
+        if (deckRight > wallRight) {
             plot.SetLayer(2);
             if (d.FkKsKind != 1 && foundation) {
-                sheet.Line(xr + 26, yb, xr + 26, yb - Hu);
-                plot.GpCircle(xr + 26, yb, 0.32, 0, 360);
-                sheet.Line(xr + 27, yb - Hu, std::max(xr + h, dr + gr) + 1, yb - Hu);
-                sheet.Text(xr + 27, yb - Hu / 2, FormatNumber(support.H, -1), s4, 90, sheet.v.TextPitch4, 21);
+                sheet.Line(wallRight + 26, yb, wallRight + 26, yb - Hu);
+                plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
+                sheet.Line(wallRight + 27, yb - Hu, std::max(wallRight + halfPlateDepth, deckRight + gr) + 1, yb - Hu);
+                sheet.Text(wallRight + 27, yb - Hu / 2, FormatNumber(support.H, -1), s4, 90, sheet.v.TextPitch4, 21);
             }
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
-            const double w = drawing::DrawLeaderLine(plot, dr - hw, yb - Hu / 2, D + 10 + Hu / 2,
+            const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hu / 2, D + 10 + Hu / 2,
                                                      supportName.size() * s4 * 0.8 + 2 * s3 + 3, 0, 75);
-            drawing::DrawLabelText(plot, dr - hw + w + 2 * s3 + 1, p.groundY + 11, supportName, 0, s4, 0);
-            sheet.Text(dr - hw + w, p.groundY + 11, QStringLiteral("桁受"), s3, 0, 0, 0);
+            drawing::DrawLabelText(plot, deckRight - hw + w + 2 * s3 + 1, frame.groundY + 11, supportName, 0, s4, 0);
+            sheet.Text(deckRight - hw + w, frame.groundY + 11, QStringLiteral("桁受"), s3, 0, 0, 0);
             plot.SetLayer(1);
         }
     }
@@ -250,9 +250,9 @@ void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, doub
     double Wr = 0;
     double Wl = 0;
     if (strip) {
-        const double less = sheet.o.PlateDrawType == 1 ? h : 0;
-        Wr = dr - xr - less;
-        Wl = xl - dl - less;
+        const double less = sheet.o.PlateDrawType == 1 ? halfPlateDepth : 0;
+        Wr = deckRight - wallRight - less;
+        Wl = wallLeft - deckLeft - less;
     } else {
         f0 = (d.FkKsW * k - Bu) / 2;
         Wr = Wl = d.FkKsW * k;
@@ -266,35 +266,36 @@ void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, doub
             for (int v = 1; v <= count; ++v)
                 drawing::DrawDoubleSlash(plot, x0 + (v - 0.5) * width / (count + 1), yb, J);
         };
-        if (xl > dl) {
+        if (wallLeft > deckLeft) {
             plot.SetPenNmb(2);
-            drawing::DrawRectSymbol(plot, dl - f0 - gl, yb, Wl, J, leftCode, 0);
+            drawing::DrawRectSymbol(plot, deckLeft - f0 - gl, yb, Wl, J, leftCode, 0);
             plot.SetPenNmb(1);
-            slashes(dl - f0 - gl, Wl);
+            slashes(deckLeft - f0 - gl, Wl);
             plot.SetLayer(2);
-            const double w = drawing::DrawLeaderLine(plot, dl - f0 + 3, p.groundY - D - J / 2, D + J / 2 + 17, 33, -360, 75);
-            sheet.Text(dl - f0 - 27 - w, p.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
+            const double w =
+                drawing::DrawLeaderLine(plot, deckLeft - f0 + 3, frame.groundY - D - J / 2, D + J / 2 + 17, 33, -360, 75);
+            sheet.Text(deckLeft - f0 - 27 - w, frame.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
             plot.SetLayer(1);
         }
-        if (dr > xr) {
+        if (deckRight > wallRight) {
             plot.SetPenNmb(2);
-            drawing::DrawRectSymbol(plot, dr - Wr + f0, yb, Wr, J, rightCode, 0);
+            drawing::DrawRectSymbol(plot, deckRight - Wr + f0, yb, Wr, J, rightCode, 0);
             plot.SetPenNmb(1);
-            slashes(dr - Wr + f0, Wr);
+            slashes(deckRight - Wr + f0, Wr);
             plot.SetLayer(2);
             plot.SetPenStyle(drawing::kStyleSolid);
-            sheet.Line(xr + 26, yb, xr + 26, yb - J);
-            plot.GpCircle(xr + 26, yb, 0.32, 0, 360);
-            sheet.Line(xr + 27, yb - J, std::max(xr + h, dr + f0 + gr) + 1, yb - J);
+            sheet.Line(wallRight + 26, yb, wallRight + 26, yb - J);
+            plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
+            sheet.Line(wallRight + 27, yb - J, std::max(wallRight + halfPlateDepth, deckRight + f0 + gr) + 1, yb - J);
             const double c0 = supports > 0 ? 25 : 27 + s4;
-            sheet.Text(xr + c0, yb - 0.7 * J, FormatNumber(d.FkKsCnT * 1000, -1), s4, 90, sheet.v.TextPitch4, 1);
+            sheet.Text(wallRight + c0, yb - 0.7 * J, FormatNumber(d.FkKsCnT * 1000, -1), s4, 90, sheet.v.TextPitch4, 1);
             plot.SetLayer(1);
         }
     }
     D += J;
     double K = 0;
     if (d.FkKsIsT != 0) {
-        yb = p.groundY - D;
+        yb = frame.groundY - D;
         K = std::fabs(d.FkKsIsT) * k;
         const auto stones = [&](double xs, double width) {
             if (width <= K) return;
@@ -304,48 +305,49 @@ void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, doub
                 drawing::DrawHatchPattern(plot, xs + width - j * K, yb, K, d.FkKsIsKd);
             }
         };
-        if (xl > dl) {
-            const double xs = dl - f0 - gl;
+        if (wallLeft > deckLeft) {
+            const double xs = deckLeft - f0 - gl;
             plot.SetPenNmb(2);
             drawing::DrawRectSymbol(plot, xs, yb, Wl, K, leftCode, 0);
             plot.SetPenNmb(1);
             stones(xs, Wl);
             plot.SetLayer(2);
             const double w = drawing::DrawLeaderLine(plot, xs + 3, yb - K / 2, D + K / 2 + 10, 25, -360, 75);
-            sheet.Text(xs - w - 18, p.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
+            sheet.Text(xs - w - 18, frame.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
             plot.SetLayer(1);
         }
-        if (dr > xr) {
-            const double xs = dr - Wr + f0 + gr;
+        if (deckRight > wallRight) {
+            const double xs = deckRight - Wr + f0 + gr;
             plot.SetPenNmb(2);
             drawing::DrawRectSymbol(plot, xs, yb, Wr, K, rightCode, 0);
             plot.SetPenNmb(1);
             stones(xs, Wr);
             plot.SetLayer(2);
             plot.SetPenStyle(drawing::kStyleSolid);
-            sheet.Line(xr + 26, yb, xr + 26, yb - K);
-            plot.GpCircle(xr + 26, yb, 0.32, 0, 360);
-            sheet.Line(xr + 27, yb - K, std::max(xr + h, dr + f0) + 1, yb - K);
+            sheet.Line(wallRight + 26, yb, wallRight + 26, yb - K);
+            plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
+            sheet.Line(wallRight + 27, yb - K, std::max(wallRight + halfPlateDepth, deckRight + f0) + 1, yb - K);
             const double c1 = supports > 0 && J > 0 ? 27 + s4 : 25;
-            sheet.Text(xr + c1, yb - 0.5, FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1), s4, 90, sheet.v.TextPitch4, 2);
+            sheet.Text(wallRight + c1, yb - 0.5, FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1), s4, 90,
+                       sheet.v.TextPitch4, 2);
             plot.SetLayer(1);
         }
     }
     D += K;
-    if (dr > xr && supports > 0) {
+    if (deckRight > wallRight && supports > 0) {
         plot.SetLayer(2);
-        DrawDimensionLine(plot, xr + 26, p.groundY - D, xr + 26, p.groundY - D - K - 8, 2);
+        DrawDimensionLine(plot, wallRight + 26, frame.groundY - D, wallRight + 26, frame.groundY - D - K - 8, 2);
         plot.SetLayer(1);
     }
-    if (dr > xr && !across && d.FkKsKind == 2 && d.FkKsW != 0 && J + K > 0) {
-        const double yf = p.groundY - D;
-        const double x1 = dr - Wr + f0 + gr;
-        const double x2 = dr + f0 + gr;
+    if (deckRight > wallRight && !across && d.FkKsKind == 2 && d.FkKsW != 0 && J + K > 0) {
+        const double yf = frame.groundY - D;
+        const double x1 = deckRight - Wr + f0 + gr;
+        const double x2 = deckRight + f0 + gr;
         plot.SetLayer(2);
         sheet.Line(x1, yf - 1, x1, yf - 16);
         sheet.Line(x2, yf - 1, x2, yf - 16);
         DrawDimensionLine(plot, x1, yf - 15, x2, yf - 15);
-        sheet.Text(dr - Wr / 2 + f0 + gr, yf - 14, FormatNumber(d.FkKsW * 1000, -1), s4, 0, 0, 1);
+        sheet.Text(deckRight - Wr / 2 + f0 + gr, yf - 14, FormatNumber(d.FkKsW * 1000, -1), s4, 0, 0, 1);
         plot.SetLayer(1);
     }
 }

@@ -137,51 +137,53 @@ void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionF
     }
 }
 
-void DrawFoundationDimensions(const Sheet& sheet, double x, double h, const SectionFrame& p, double F, double e,
-                              double yf, double xc, double xs)
+void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
+                              double concrete, double stone, double foundationTop, double concreteLabelX,
+                              double stoneLabelX)
 {
     const ShaftInputData& d = sheet.d;
     const double s4 = sheet.v.TextSize4;
     const double s3 = sheet.v.TextSize3;
-    const double a = x - h;
+    const double a = wallX - halfPlateDepth;
     drawing::PlotSub& plot = sheet.plot;
-    if (F > 0.0001) {
-        sheet.Line(a - 29, yf, a - 1, yf);
-        DrawDimensionLine(plot, a - 28, yf, a - 28, yf + 8, 2);
-        if (e < 0.0001) {
-            DrawDimensionLine(plot, a - 28, p.bottomY, a - 28, p.bottomY - 8, 2);
+    if (concrete > 0.0001) {
+        sheet.Line(a - 29, foundationTop, a - 1, foundationTop);
+        DrawDimensionLine(plot, a - 28, foundationTop, a - 28, foundationTop + 8, 2);
+        if (stone < 0.0001) {
+            DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
         } else {
-            sheet.Line(a - 28, yf, a - 28, p.bottomY);
-            plot.GpCircle(a - 28, yf - F, 0.32, 0, 360);
+            sheet.Line(a - 28, foundationTop, a - 28, frame.bottomY);
+            plot.GpCircle(a - 28, foundationTop - concrete, 0.32, 0, 360);
         }
-        sheet.Text(a - 29, yf - F / 2, FormatNumber(d.KsCnT * 1000, -1), s4, 90, 0, 1);
+        sheet.Text(a - 29, foundationTop - concrete / 2, FormatNumber(d.KsCnT * 1000, -1), s4, 90, 0, 1);
     }
-    if (e > 0) {
-        const double ys = p.bottomY + e;
+    if (stone > 0) {
+        const double ys = frame.bottomY + stone;
         sheet.Line(a - 29, ys, a - 1, ys);
-        if (F <= 0.0001) DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
-        DrawDimensionLine(plot, a - 28, p.bottomY, a - 28, p.bottomY - 8, 2);
-        const double tx = F > 0.0001 ? a - 29 + s4 + 2 : a - 29;
-        sheet.Text(tx, ys - e / 2, FormatNumber(std::fabs(d.KsIsT) * 1000, -1), s4, 90, 0, 1);
+        if (concrete <= 0.0001) DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
+        DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
+        const double tx = concrete > 0.0001 ? a - 29 + s4 + 2 : a - 29;
+        sheet.Text(tx, ys - stone / 2, FormatNumber(std::fabs(d.KsIsT) * 1000, -1), s4, 90, 0, 1);
     }
     if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
         const double xl = a - 22;
-        drawing::DrawTriangleMark(plot, xl, yf, 2.5);
-        sheet.Text(xl + 3, yf + 0.5, FormatNumber(d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, 3), s4, 0, -0.2,
-                   0);
-        if (F + e > 0) {
-            drawing::DrawTriangleMark(plot, xl, p.bottomY, -2.5);
-            sheet.Text(xl + 3, p.bottomY - s4 - 0.7, FormatNumber(d.GLHig - d.Dpth, 3), s4, 0, -0.2, 0);
+        drawing::DrawTriangleMark(plot, xl, foundationTop, 2.5);
+        sheet.Text(xl + 3, foundationTop + 0.5, FormatNumber(d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, 3), s4,
+                   0, -0.2, 0);
+        if (concrete + stone > 0) {
+            drawing::DrawTriangleMark(plot, xl, frame.bottomY, -2.5);
+            sheet.Text(xl + 3, frame.bottomY - s4 - 0.7, FormatNumber(d.GLHig - d.Dpth, 3), s4, 0, -0.2, 0);
         }
     }
-    if (F > 0.0001) {
-        const double w = drawing::DrawLeaderLine(plot, xc, p.bottomY + e + F / 2, e + F / 2 + 15, 30, 180, 60);
-        sheet.Text(xc - w - 27, p.bottomY - 14.5, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
+    if (concrete > 0.0001) {
+        const double w = drawing::DrawLeaderLine(plot, concreteLabelX, frame.bottomY + stone + concrete / 2,
+                                                 stone + concrete / 2 + 15, 30, 180, 60);
+        sheet.Text(concreteLabelX - w - 27, frame.bottomY - 14.5, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
     }
-    if (e > 0.0001) {
+    if (stone > 0.0001) {
         const double r = std::fabs(d.KsIsT) * sheet.v.PlotScale / 2;
-        const double w = drawing::DrawLeaderLine(plot, xs, p.bottomY + r, 23 + r, 28, 180, 60);
-        sheet.Text(xs - w - 25, p.bottomY - 22.5, StoneName(d.KsIsKd), s3, 0, 2.5, 0);
+        const double w = drawing::DrawLeaderLine(plot, stoneLabelX, frame.bottomY + r, 23 + r, 28, 180, 60);
+        sheet.Text(stoneLabelX - w - 25, frame.bottomY - 22.5, StoneName(d.KsIsKd), s3, 0, 2.5, 0);
     }
 }
 

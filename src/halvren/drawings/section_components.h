@@ -18,10 +18,12 @@ std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n
 
 void DrawTopWidthDimension(const Sheet& sheet, double x1, double x2, const SectionFrame& p, double valueMm);
 void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionFrame& p);
-// F and e: concrete and stone thickness (drawing mm); yf the foundation top; xc and xs the leader x of the
-// concrete and the stone labels.
-void DrawFoundationDimensions(const Sheet& sheet, double x, double h, const SectionFrame& p, double F, double e,
-                              double yf, double xc, double xs);
+// The foundation's dimensions and labels beside the wall at wallX (drawing mm): concrete and stone the
+// thicknesses of the base concrete and the stone, foundationTop the top of the foundation, concreteLabelX
+// and stoneLabelX the x of the leaders of their labels; halfPlateDepth half the lining plate's depth.
+void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
+                              double concrete, double stone, double foundationTop, double concreteLabelX,
+                              double stoneLabelX);
 void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionFrame& p);
 
 // Stone label text of a stone kind.
