@@ -99,7 +99,7 @@ TEST(SelfStandingBalance, Standard5EmbedmentForcesAndDisplacement)
     const double rest = 27 * (zo - 4) * (zo - 4) - 3 * zo * zo;
     const double zd = (-1 + std::sqrt(1 + 4 * (rest / 24 + z * z + z))) / 2;
     EXPECT_NEAR(s.ComputedSupportDepth, zd, 0.002);
-    EXPECT_NEAR(s.RequiredEmbedment, std::round(1.2 * (s.ComputedSupportDepth - 4) * 1000) / 1000, 1e-9);
+    EXPECT_NEAR(s.RequiredEmbedment, 5.014, 1e-9);  // 1.2 × (8.178 − 4)
     EXPECT_NEAR(f.r.Embedment.WallLength, 4 + s.RequiredEmbedment, 1e-9);
 
     // The cantilever: shear 3y² − 27(y − 4)² changes sign at 6 m, where M = 216 − 72.
@@ -124,8 +124,8 @@ TEST(SelfStandingBalance, Standard5EmbedmentForcesAndDisplacement)
     ASSERT_EQ(f.r.Passes.size(), 2u);
     const StressCheckResult& sc = f.r.StressChecks[0];
     EXPECT_EQ(sc.M, fo.MaxMoment);
-    EXPECT_DOUBLE_EQ(sc.Sigma, std::round(sc.M * 1000 / std::round(2270 * 0.6) * 100) / 100);
-    EXPECT_DOUBLE_EQ(sc.Tau, std::round(sc.Q * 10 / std::round(242 * 0.6 * 100) * 10000) / 100);
+    EXPECT_DOUBLE_EQ(sc.Sigma, 105.73);  // 144 kN·m on 2270 × 60 % = 1362 cm³
+    EXPECT_DOUBLE_EQ(sc.Tau, 13.24);     // 192.3 kN on 242 × 60 % = 145.2 cm²
 
     // Displacement: (1 + βh)P/(2EIβ³), (1 + 2βh)P·H/(2EIβ²), Ph²(3H − h)/(6EI), β = βe.
     const DisplacementResult& d = f.r.Displacement;

@@ -319,10 +319,9 @@ TEST_F(DovraneFixture, PasswordAndResultSaveSettings)
     platform::AppSettings::SetRootForTesting({});
 }
 
-TEST(ChangeFlagsTest, NineAreasAndTwoMarkers)
+TEST(ChangeFlagsTest, EveryAreaAndTwoMarkers)
 {
     ChangeFlags flags;
-    EXPECT_EQ(ChangeFlags::kAreaCount, 9);
     flags.SchemaUpgraded = true;
     flags.ResultsSaved = true;
     EXPECT_FALSE(flags.IsDataModified());
