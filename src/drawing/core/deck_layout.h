@@ -6,6 +6,8 @@
 
 #include "platform/vb/vb_error.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -71,5 +73,56 @@ auto DeckLayoutOf(Matrix& matrix, int bays, int positions)
     }
     return BasicDeckLayout<Cell>(std::move(rows), positions);
 }
+
+// The deck-plate kinds of the table 覆工板 by FkID, 1 up to the highest FkID; an FkID that no row has is an
+// empty slot. Sizes in mm.
+struct DeckPlateKind {
+    bool present = false;
+    int length = 0;
+    int breadth = 0;
+    int thickness = 0;
+};
+
+class DeckKinds
+{
+public:
+    // Slots up to fkId exist from then on; those never added stay empty. An FkID below 1 is ignored.
+    void Add(int fkId, int lengthMm, int breadthMm, int thicknessMm);
+    int Highest() const { return static_cast<int>(slots_.size()); }
+    // Slot `kind` (an empty slot reads as zeros); outside 1..Highest raises 9.
+    const DeckPlateKind& Kind(int kind) const;
+    bool Exists(int kind) const { return kind >= 1 && kind <= Highest() && Kind(kind).present; }
+    // Whether the kind has a side of w mm.
+    bool Fits(int kind, int w) const;
+
+private:
+    std::vector<DeckPlateKind> slots_;
+};
+
+// Every distinct length and breadth of the slots, ascending (mm).
+std::vector<int> AllowedIntervals(const DeckKinds& kinds);
+// The allowed intervals in m, "0.000", joined by "|".
+QString SpanComboList(const std::vector<int>& allowed);
+
+// The message and code of an interval cell; empty and 0 when it is valid or blank.
+struct SpanCellCheck {
+    QString message;
+    int code = 0;
+};
+SpanCellCheck CheckKetaSpanCell(const QString& text, const DeckKinds& kinds);
+
+// The kind of a plate: its byte modulo 100, 0 for an empty cell; a kind that does not exist counts as kind 1.
+int GetFukkoType(const ConstDeckLayout& layout, const DeckKinds& kinds, int bay, int position);
+// Lays out one bay of width w (mm) along a deck of length (mm). With rearrange, a bay of 1000 on a deck that
+// is a whole multiple of 3000 takes the first kind with a 3000 side. Plates that fit keep their kind and mark;
+// a bay that no kind fits keeps its cells.
+void ArrangeFukkoRow(const DeckLayout& layout, const DeckKinds& kinds, int bay, int length, int w, bool rearrange);
+// Lays out bays 1 to widths.size() (mm) and empties the others; with no bays nothing changes.
+void ArrangeAllFukko(const DeckLayout& layout, const DeckKinds& kinds, int length, const std::vector<int>& widths);
+
+// The byte of a plate switched on or off, keeping its kind.
+std::uint8_t FukkoSwitched(std::uint8_t byte, bool on);
+// The byte of a plate given another kind, keeping its laid mark.
+std::uint8_t FukkoOfKind(std::uint8_t byte, int kind);
 
 }  // namespace drawing
