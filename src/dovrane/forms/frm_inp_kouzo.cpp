@@ -8,10 +8,13 @@
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
+#include "dovrane/forms/explanatory_sketches.h"
 #include "dovrane/forms/form_fields.h"
 #include "dovrane/forms/structure_rules.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -95,10 +98,20 @@ void frmInpKouzo::BuildControls()
         grpJousaiType_->addButton(optJousaiType_[static_cast<std::size_t>(i)], i);
         lLayout->addWidget(optJousaiType_[static_cast<std::size_t>(i)]);
     }
-    for (int i = 0; i < 3; ++i) {
-        fraJousaiType_[static_cast<std::size_t>(i)] = new QGroupBox(load);
-        fraJousaiType_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("fraJousaiType%1").arg(i));
-        lLayout->addWidget(fraJousaiType_[static_cast<std::size_t>(i)]);
+    // Each frame of values with the picture that explains them; one pair is shown at a time.
+    const int dpi = logicalDpiX();
+    for (std::size_t i = 0; i < 3; ++i) {
+        fraJousaiType_[i] = new QGroupBox(load);
+        fraJousaiType_[i]->setObjectName(QStringLiteral("fraJousaiType%1").arg(i));
+        picSaikaJouken_[i] = new platform::SketchCanvas(load);
+        picSaikaJouken_[i]->setObjectName(QStringLiteral("picSaikaJouken%1").arg(i));
+        picSaikaJouken_[i]->setFixedSize(platform::TwipsToPixels(kSurchargeSketchTwips.width(), dpi),
+                                         platform::TwipsToPixels(kSurchargeSketchTwips.height(), dpi));
+        DrawSurchargeSketch(*picSaikaJouken_[i], static_cast<int>(i));
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(fraJousaiType_[i], 1);
+        pair->addWidget(picSaikaJouken_[i], 0, Qt::AlignTop);
+        lLayout->addLayout(pair);
     }
     lLayout->addStretch(1);
 
@@ -212,8 +225,10 @@ void frmInpKouzo::ShowJousaiLayout()
 {
     const int type = grpJousaiType_->checkedId();
     const int pair = type <= 1 ? 0 : type - 1;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         fraJousaiType_[static_cast<std::size_t>(i)]->setVisible(i == pair);
+        picSaikaJouken_[static_cast<std::size_t>(i)]->setVisible(i == pair);
+    }
     common::SetControlsEnabled(type == 1, {nmbJousaiStandard_});
 }
 

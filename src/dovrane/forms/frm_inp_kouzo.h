@@ -14,6 +14,7 @@ class QRadioButton;
 
 namespace platform {
 class NumberBox;
+class SketchCanvas;
 }
 
 namespace dovrane {
@@ -57,6 +58,7 @@ private:
     std::array<QRadioButton*, 4> optJousaiType_{};
     QButtonGroup* grpJousaiType_ = nullptr;
     std::array<QGroupBox*, 3> fraJousaiType_{};
+    std::array<platform::SketchCanvas*, 3> picSaikaJouken_{};
     platform::NumberBox* nmbJousaiStandard_ = nullptr;
     std::array<platform::NumberBox*, 3> nmbJousaiJuki_{};
     std::array<platform::NumberBox*, 5> nmbJousaiFuka_{};

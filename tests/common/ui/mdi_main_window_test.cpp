@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -83,6 +84,7 @@ class TestWindow : public MdiMainWindow {
 public:
     TestWindow() : MdiMainWindow(TestTable()) {}
     QString ProgramTitle() const override { return QStringLiteral("ライナープレート"); }
+    using MdiMainWindow::OpenSupportWeb;
     QStringList closed;
 
 protected:
@@ -113,6 +115,7 @@ public:
     int stored = 0;
     QString checked;
     int afterActions = 0;
+    std::function<void()> onStore;
     QLineEdit* text;
     platform::FlexGrid* grid;
 
@@ -132,6 +135,8 @@ protected:
     bool StoreInput() override
     {
         ++stored;
+        if (onStore)
+            onStore();
         return storeSucceeds;
     }
 };
@@ -214,6 +219,53 @@ TEST_F(MainWindowTest, OpeningAFormTwiceKeepsOneAndCascades)
     EXPECT_TRUE(window.Menu(QStringLiteral("mnuDataKaju"))->isChecked()) << "the active form's item is checked";
     EXPECT_FALSE(window.InputButton(QStringLiteral("Kaju"))->isVisible());
     EXPECT_TRUE(window.InputButton(QStringLiteral("Kaju2"))->isChecked());
+}
+
+// Alt+O is OK's mnemonic: typed in a text box it commits the active window and types nothing, also with a
+// second window (whose OK has the same mnemonic) open behind it.
+TEST_F(MainWindowTest, AltOCommitsTheActiveFormWithoutTypingIntoIt)
+{
+    TestForm* behind = Open("Shoki");
+    TestForm* form = Open("Kaju");
+    EXPECT_EQ(form->cmdOK()->text(), QStringLiteral("&OK"));
+    QPointer<TestForm> alive(form);
+    QString committed;
+    form->onStore = [&] { committed += form->text->text() + QLatin1Char(';'); };
+    form->text->setFocus();
+    QTest::keyClicks(form->text, QStringLiteral("yamada"));
+    QTest::keyClick(form->text, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 1000)) << "the window was committed and closed";
+    EXPECT_EQ(committed, QStringLiteral("yamada;")) << "stored once, with the box as it was typed";
+    EXPECT_FALSE(window.IsInputFormOpen(QStringLiteral("frmInpKaju")));
+    EXPECT_TRUE(window.IsInputFormOpen(QStringLiteral("frmInpShoki"))) << "the window behind stays";
+    EXPECT_EQ(behind->stored, 0);
+}
+
+// A new window opens one step (330 twips) below and right of the lowest open one, whatever place the MDI
+// area would give it by itself; a file that opens with its first window open counts from that one.
+TEST_F(MainWindowTest, NewFormsCascadeFromTheLowestOpenForm)
+{
+    window.resize(800, 600);
+    QApplication::processEvents();
+    struct Step {
+        const char* tag;
+        int steps;
+    };
+    const Step steps[] = {{"Shoki", 0}, {"Kaju", 1}, {"Third", 2}, {"Fourth", 3}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.tag);
+        TestForm* form = Open(s.tag);
+        const QPoint at = qobject_cast<QMdiSubWindow*>(form->parentWidget())->pos();
+        EXPECT_EQ(at, platform::TwipsToPixels(QPoint(330, 330) * s.steps));
+    }
+}
+
+TEST_F(MainWindowTest, SupportWebWithoutAnAddressSaysSo)
+{
+    Answer(kMsgOk);
+    window.OpenSupportWeb(QStringLiteral("  "));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0], QStringLiteral("製品ｻﾎﾟｰﾄWebのアドレスが設定されていません。 / ライナープレート"));
 }
 
 TEST_F(MainWindowTest, CommitRequestRefusesInvalidEdits)
