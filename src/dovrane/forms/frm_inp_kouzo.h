@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 namespace platform {
 class NumberBox;
@@ -59,6 +60,7 @@ private:
     QButtonGroup* grpJousaiType_ = nullptr;
     std::array<QGroupBox*, 3> fraJousaiType_{};
     std::array<platform::SketchCanvas*, 3> picSaikaJouken_{};
+    QStackedWidget* stkJousai_ = nullptr;
     platform::NumberBox* nmbJousaiStandard_ = nullptr;
     std::array<platform::NumberBox*, 3> nmbJousaiJuki_{};
     std::array<platform::NumberBox*, 5> nmbJousaiFuka_{};

@@ -81,7 +81,7 @@ TEST_F(Screenshot, StructureAndWallWindowsWithTheirPictures)
     main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
     main->Form_Load(Example(QStringLiteral("braced_sheet_pile.qd2")));
     frmMain& w = *main;
-    w.setGeometry(20, 40, 1300, 720);
+    w.setGeometry(w.screen()->availableGeometry().adjusted(0, 40, 0, 0));
     w.show();
     platform::WaitWithEvents(0.3);
     w.CloseAllInputWindow(false);
@@ -93,7 +93,9 @@ TEST_F(Screenshot, StructureAndWallWindowsWithTheirPictures)
             return;
         EXPECT_TRUE(picture->isVisible()) << name;
         EXPECT_TRUE(form->rect().contains(QRect(picture->mapTo(form, QPoint(0, 0)), picture->size()))) << name;
-        EXPECT_GT(Colours(picture->grab().toImage()), 3) << name;
+        const QImage image = picture->grab().toImage();
+        EXPECT_GT(Colours(image), 3) << name;
+        image.save(QStringLiteral(SUITE_TEST_DATA_DIR "/artefacts/%1_%2dpi.png").arg(QString::fromLatin1(name)).arg(picture->logicalDpiX()));
     };
 
     w.Menu(QStringLiteral("mnuData") + kKouzoTag)->trigger();
