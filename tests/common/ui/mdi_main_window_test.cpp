@@ -2,6 +2,7 @@
 
 #include "common/ui/input_form.h"
 #include "common/ui/prg_msg_box.h"
+#include "common/ui/program_icon.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/twips.h"
@@ -72,7 +73,9 @@ CommandTable TestTable()
     auto button = [](const char* key, bool enabled, bool visible = true) {
         return ToolButtonSpec{QString::fromLatin1(key), QString(), QString::fromLatin1(key), QString(), true, false, visible, enabled};
     };
-    t.mainToolbar = {button("New", true),  button("Save", false), button("PrintPreview", false), button("Print", false),
+    t.mainToolbar = {button("New", true),  button("Save", false), button("PrintPreview", false),
+                     ToolButtonSpec{QStringLiteral("Print"), QString(), QStringLiteral("Print"), QStringLiteral("document-print"),
+                                    false, false, true, false},
                      button("Cut", false), button("Copy", true),  button("Paste", false),       button("AllClose", false),
                      button("Calc", true)};
     t.inputToolbar = {button("Shoki", true), button("Shoki2", true, false), button("Kaju", false),
@@ -258,6 +261,35 @@ TEST_F(MainWindowTest, NewFormsCascadeFromTheLowestOpenForm)
         const QPoint at = qobject_cast<QMdiSubWindow*>(form->parentWidget())->pos();
         EXPECT_EQ(at, platform::TwipsToPixels(QPoint(330, 330) * s.steps));
     }
+}
+
+// A disabled button's picture is clearly fainter than the enabled one (the themes' grey pictures look the
+// same when the style greys them).
+TEST_F(MainWindowTest, DisabledToolbarButtonsLookDisabled)
+{
+    QAction* print = window.MainButton(QStringLiteral("Print"));
+    ASSERT_FALSE(print->isEnabled());
+    const auto ink = [&](QIcon::Mode mode) {
+        const QImage image = print->icon().pixmap(22, 22, mode).toImage();
+        double alpha = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                alpha += qAlpha(image.pixel(x, y));
+        return alpha;
+    };
+    ASSERT_GT(ink(QIcon::Normal), 0) << "the theme has the picture";
+    EXPECT_LT(ink(QIcon::Disabled), 0.5 * ink(QIcon::Normal));
+}
+
+// Each program draws its own icon at every size a title bar or a task list asks for.
+TEST(ProgramIcon, EachProgramHasItsOwnPicture)
+{
+    const QImage wall = ProgramIcon(ProgramPicture::RetainingWall).pixmap(32, 32).toImage();
+    const QImage shaft = ProgramIcon(ProgramPicture::LinedShaft).pixmap(32, 32).toImage();
+    ASSERT_EQ(wall.size(), QSize(32, 32));
+    EXPECT_NE(wall, shaft);
+    for (const int size : {16, 48})
+        EXPECT_EQ(ProgramIcon(ProgramPicture::RetainingWall).pixmap(size, size).width(), size);
 }
 
 TEST_F(MainWindowTest, SupportWebWithoutAnAddressSaysSo)
