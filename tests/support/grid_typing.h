@@ -37,6 +37,19 @@ inline void PlayGridKeys(const common::GridCellEditor& editor, platform::FlexGri
     }
 }
 
+// Types rows of cells from row 1 on, each row from the first column, Enter after each cell: the editor
+// takes the cursor on.
+inline void TypeGridRows(const common::GridCellEditor& editor, platform::FlexGrid& grid, int firstCol,
+                         const QList<QStringList>& rows)
+{
+    for (int r = 0; r < rows.size(); ++r) {
+        QList<QVariant> keys;
+        for (const QString& cell : rows[r])
+            keys << cell << int(Qt::Key_Return);
+        PlayGridKeys(editor, grid, r + 1, firstCol, keys);
+    }
+}
+
 // "row,col=text": the expected text of a cell.
 inline void ExpectGridCells(const platform::FlexGrid& grid, const QStringList& cells)
 {

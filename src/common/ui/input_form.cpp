@@ -22,7 +22,7 @@
 namespace common {
 
 InputFormBase::InputFormBase(InputFormHost& host, const QString& name, const QString& tag, QWidget* parent)
-    : QWidget(parent), host_(host), tag_(tag), cmdOK_(new QPushButton(QStringLiteral("OK"), this)),
+    : QWidget(parent), host_(host), tag_(tag), cmdOK_(new QPushButton(QStringLiteral("&OK"), this)),
       cmdCancel_(new QPushButton(QStringLiteral("キャンセル"), this)),
       cmdUpdate_(new QPushButton(QStringLiteral("更新(&U)"), this)), buttonRow_(new QHBoxLayout),
       errorTip_(new platform::ErrorTipBox(this))

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScreen>
@@ -73,7 +74,25 @@ QIcon ButtonIcon(const QString& themeName)
     for (const auto& [name, pixmap] : kBundled)
         if (themeName == QLatin1String(name))
             fallback = QApplication::style()->standardIcon(pixmap);
-    return QIcon::fromTheme(themeName, fallback);
+    const QIcon themed = QIcon::fromTheme(themeName, fallback);
+    // The themes draw their icons grey already, and the style's greyed copy of a grey icon looks the same:
+    // a disabled button shows its picture faded instead.
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32}) {
+        const QPixmap normal = themed.pixmap(size, size);
+        if (normal.isNull())
+            continue;
+        QPixmap faded(normal.size());
+        faded.setDevicePixelRatio(normal.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, normal);
+        painter.end();
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(faded, QIcon::Disabled);
+    }
+    return icon.isNull() ? themed : icon;
 }
 
 void SetEnabled(QAction* action, bool on)
@@ -299,8 +318,15 @@ void MdiMainWindow::ShowHelpUnavailable(const QString& programName)
 
 void MdiMainWindow::OpenSupportWeb(const QString& address)
 {
-    if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address));
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    QString problem;
+    if (address.trimmed().isEmpty() || !url.isValid())
+        problem = QStringLiteral("製品ｻﾎﾟｰﾄWebのアドレスが設定されていません。");
+    else if (!QDesktopServices::openUrl(url))
+        problem = QStringLiteral("製品ｻﾎﾟｰﾄWeb（") + address.trimmed() +
+                  QStringLiteral("）を表示できません。|Webページを表示するプログラムが見つかりません。");
+    if (!problem.isEmpty())
+        PrgMsgBox(problem, kMsgInformation, ProgramTitle(), this);
 }
 
 QAction* MdiMainWindow::Menu(const QString& name) const { return actions_.value(name); }
@@ -811,12 +837,14 @@ void MdiMainWindow::SetLoadLocation(InputFormBase* form)
     QMdiSubWindow* self = SubWindowOf(form);
     int largestTop = 0;
     bool others = false;
+    // The form being placed has no place of its own yet: where the MDI area put its new window is not
+    // an open window and must not push the cascade down.
     for (InputFormBase* open : inputForms_) {
         QMdiSubWindow* window = SubWindowOf(open);
-        if (!window)
+        if (!window || open == form)
             continue;
         largestTop = std::max(largestTop, platform::PixelsToTwips(window->y()));
-        others = others || open != form;
+        others = true;
     }
     const int step = 330;
     int n = largestTop / step + 1;

@@ -20,6 +20,7 @@ ProgramStart::~ProgramStart() = default;
 bool ProgramStart::Begin()
 {
     QApplication::setApplicationName(identity_.name);
+    QApplication::setWindowIcon(identity_.icon);
     platform::InstallJapaneseQtTexts(*qApp);
     QString lockFolder;
     try {

@@ -3,6 +3,7 @@
 #include "common/core/single_instance.h"
 #include "common/ui/frm_splash.h"
 
+#include <QIcon>
 #include <QString>
 
 #include <memory>
@@ -18,9 +19,11 @@ struct ProgramIdentity {
     int revision = 0;
     // A line under the version on the splash (for instance the calculation method); empty for none.
     QString splashNote;
+    // Carried by every window and dialog of the program.
+    QIcon icon;
 };
 
-// The start of a program up to its main window: Japanese Qt texts, the SQLCipher check, the report fonts,
+// The start of a program up to its main window: its icon, Japanese Qt texts, the SQLCipher check, the report fonts,
 // the second-copy question, the moment the splash time counts from, and the splash unless Shift is held.
 class ProgramStart {
 public:

@@ -3,7 +3,9 @@
 #include "platform/files/paths.h"
 #include "platform/widgets/file_dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace common {
 
@@ -16,7 +18,13 @@ QString ChooseSaveAsName(QWidget* owner, const SaveAsRequest& request)
     dialog.flags = 4098;  // ask before overwriting, hide the read-only box
     dialog.fileName = QFileInfo(request.currentPath).completeBaseName();
     if (request.untitled) {
+        // Never the folder the program was started from: the default folder, else the user's documents.
         dialog.initDir = request.defaultFolder;
+        if (dialog.initDir.isEmpty() || !QFileInfo(dialog.initDir).isDir()) {
+            dialog.initDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (!QFileInfo(dialog.initDir).isDir())
+                dialog.initDir = QDir::homePath();
+        }
         if (!request.projectTitle.isEmpty() && dialog.fileName == QLatin1String("NewData"))
             dialog.fileName = platform::SafeFileName(request.projectTitle);
     } else {

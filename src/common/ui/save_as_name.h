@@ -16,8 +16,8 @@ struct SaveAsRequest {
     QString projectTitle;  // suggested for a new file still named NewData
 };
 
-// Asks for the name to save under. The dialog starts in the default folder for a new file and in the
-// file's own folder otherwise, and asks before it overwrites. A name without the extension (in any letter
+// Asks for the name to save under. The dialog starts in the default folder for a new file (the user's
+// documents when that is not set or missing) and in the file's own folder otherwise, and asks before it overwrites. A name without the extension (in any letter
 // case) gets it. Empty when the dialog was cancelled.
 QString ChooseSaveAsName(QWidget* owner, const SaveAsRequest& request);
 

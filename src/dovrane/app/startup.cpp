@@ -1,5 +1,6 @@
 #include "dovrane/app/startup.h"
 
+#include "common/ui/program_icon.h"
 #include "common/ui/program_start.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/program_values.h"
@@ -16,7 +17,7 @@ namespace dovrane {
 int Main(const QStringList& arguments, ShellServices services)
 {
     common::ProgramStart start({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision,
-                                QStringLiteral("（慣用法）")});
+                                QStringLiteral("（慣用法）"), common::ProgramIcon(common::ProgramPicture::RetainingWall)});
     const bool trace = platform::IsCtrlDown();
     if (!start.Begin())
         return start.ExitCode();

@@ -243,6 +243,8 @@ void frmCalcStatus::FirstActivation()
         view.EndDoc();
         vprCalcStatus_->SetPreviewPage(1);
         vprCalcStatus_->show();
+        // The summary is read down the page: its width fits the view.
+        vprCalcStatus_->SetZoom(vprCalcStatus_->FitWidthZoom());
     } else if (view.IsDocOpen()) {
         view.EndDoc();
     }
@@ -301,6 +303,13 @@ void frmCalcStatus::cmdPreview_Click()
 {
     main_.State().previewAfterCalc = true;
     cmdCalcCancel_Click();
+}
+
+// Esc is the window's cancel button: 中止 while the run goes, 閉じる (keeping the report) once it has ended.
+void frmCalcStatus::reject()
+{
+    if (cmdCalcCancel_->isEnabled())
+        cmdCalcCancel_Click();
 }
 
 void frmCalcStatus::closeEvent(QCloseEvent* event)

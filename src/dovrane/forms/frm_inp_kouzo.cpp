@@ -8,10 +8,13 @@
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
+#include "dovrane/forms/explanatory_sketches.h"
 #include "dovrane/forms/form_fields.h"
 #include "dovrane/forms/structure_rules.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace dovrane {
@@ -95,11 +99,26 @@ void frmInpKouzo::BuildControls()
         grpJousaiType_->addButton(optJousaiType_[static_cast<std::size_t>(i)], i);
         lLayout->addWidget(optJousaiType_[static_cast<std::size_t>(i)]);
     }
-    for (int i = 0; i < 3; ++i) {
-        fraJousaiType_[static_cast<std::size_t>(i)] = new QGroupBox(load);
-        fraJousaiType_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("fraJousaiType%1").arg(i));
-        lLayout->addWidget(fraJousaiType_[static_cast<std::size_t>(i)]);
+    // Each frame of values with the picture that explains them; one pair is shown at a time, in a place as
+    // large as the largest pair, so that switching never squeezes one.
+    const int dpi = logicalDpiX();
+    stkJousai_ = new QStackedWidget(load);
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* page = new QWidget(stkJousai_);
+        fraJousaiType_[i] = new QGroupBox(page);
+        fraJousaiType_[i]->setObjectName(QStringLiteral("fraJousaiType%1").arg(i));
+        picSaikaJouken_[i] = new platform::SketchCanvas(page);
+        picSaikaJouken_[i]->setObjectName(QStringLiteral("picSaikaJouken%1").arg(i));
+        picSaikaJouken_[i]->setFixedSize(platform::TwipsToPixels(kSurchargeSketchTwips.width(), dpi),
+                                         platform::TwipsToPixels(kSurchargeSketchTwips.height(), dpi));
+        DrawSurchargeSketch(*picSaikaJouken_[i], static_cast<int>(i));
+        auto* pair = new QHBoxLayout(page);
+        pair->setContentsMargins(0, 0, 0, 0);
+        pair->addWidget(fraJousaiType_[i], 1, Qt::AlignTop);
+        pair->addWidget(picSaikaJouken_[i], 0, Qt::AlignTop);
+        stkJousai_->addWidget(page);
     }
+    lLayout->addWidget(stkJousai_);
     lLayout->addStretch(1);
 
     auto* standard = new QGridLayout(fraJousaiType_[0]);
@@ -212,8 +231,8 @@ void frmInpKouzo::ShowJousaiLayout()
 {
     const int type = grpJousaiType_->checkedId();
     const int pair = type <= 1 ? 0 : type - 1;
-    for (int i = 0; i < 3; ++i)
-        fraJousaiType_[static_cast<std::size_t>(i)]->setVisible(i == pair);
+    // The pairs of the other pages hide with their page; each page keeps its size for the place they share.
+    stkJousai_->setCurrentIndex(pair);
     common::SetControlsEnabled(type == 1, {nmbJousaiStandard_});
 }
 

@@ -11,9 +11,11 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 namespace platform {
 class NumberBox;
+class SketchCanvas;
 }
 
 namespace dovrane {
@@ -57,6 +59,8 @@ private:
     std::array<QRadioButton*, 4> optJousaiType_{};
     QButtonGroup* grpJousaiType_ = nullptr;
     std::array<QGroupBox*, 3> fraJousaiType_{};
+    std::array<platform::SketchCanvas*, 3> picSaikaJouken_{};
+    QStackedWidget* stkJousai_ = nullptr;
     platform::NumberBox* nmbJousaiStandard_ = nullptr;
     std::array<platform::NumberBox*, 3> nmbJousaiJuki_{};
     std::array<platform::NumberBox*, 5> nmbJousaiFuka_{};

@@ -8,11 +8,14 @@
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
+#include "dovrane/forms/explanatory_sketches.h"
 #include "dovrane/forms/form_fields.h"
 #include "dovrane/forms/wall_rules.h"
 #include "platform/db/database.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -248,6 +251,16 @@ void frmInpYaita::BuildControls()
     nmbKhAlpha_ = NewNumberBox(kh, QStringLiteral("nmbKhAlpha"), "0", "1", "99");
     QLabel* alphaLabel = NewLabel(kh, "変形係数補正係数 α");
     AddBoxRow(k, 4, alphaLabel, nmbKhAlpha_, nullptr);
+    const int dpi = logicalDpiX();
+    for (std::size_t i = 0; i < 2; ++i) {
+        Picture1_[i] = new platform::SketchCanvas(kh);
+        Picture1_[i]->setObjectName(QStringLiteral("Picture1%1").arg(i));
+        Picture1_[i]->setFixedSize(platform::TwipsToPixels(kKhFormulaTwips.width(), dpi),
+                                   platform::TwipsToPixels(kKhFormulaTwips.height(), dpi));
+        DrawKhFormula(*Picture1_[i], i == 0);
+        k->addWidget(Picture1_[i], 5, 0, 1, 3);
+    }
+    Picture1_[1]->hide();
     khDirect_ = {nmbKh_, khLabel, lblKh2_};
     khComputed_ = {nmbKhEo_, eoLabel, lblKhEo2_, nmbKhB_, bLabel, lblKhB2_, nmbKhAlpha_, alphaLabel};
     right->addWidget(kh);
@@ -426,6 +439,8 @@ void frmInpYaita::SetUnitType(bool si, bool relabel)
         lblKhEo2_->setText(si ? QStringLiteral("kN/m²") : QStringLiteral("kgf/cm²"));
         lblKhB2_->setText(si ? QStringLiteral("m") : QStringLiteral("cm"));
         text1_->setText(si ? QStringLiteral("(N/mm²)") : QStringLiteral("(kgf/cm²)"));
+        Picture1_[0]->setVisible(si);
+        Picture1_[1]->setVisible(!si);
     }
     const bool wasLoaded = Loaded();
     SetLoading(true);

@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace platform {
 class NumberBox;
+class SketchCanvas;
 }
 
 namespace dovrane {
@@ -97,6 +98,8 @@ private:
     platform::NumberBox* nmbKhEo_ = nullptr;
     platform::NumberBox* nmbKhB_ = nullptr;
     platform::NumberBox* nmbKhAlpha_ = nullptr;
+    // The Kh formula in SI and in old units; the one of the shown units is visible.
+    std::array<platform::SketchCanvas*, 2> Picture1_{};
     QList<QLabel*> stressUnits_;
     QLabel* lblKh2_ = nullptr;
     QLabel* lblKhEo2_ = nullptr;

@@ -1,5 +1,6 @@
 #include "halvren/app/startup.h"
 
+#include "common/ui/program_icon.h"
 #include "common/ui/program_start.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/data/program_values.h"
@@ -15,7 +16,8 @@ namespace halvren {
 
 int Main(const QStringList& arguments, ShellServices services)
 {
-    common::ProgramStart start({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}});
+    common::ProgramStart start({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {},
+                                 common::ProgramIcon(common::ProgramPicture::LinedShaft)});
     if (!start.Begin())
         return start.ExitCode();
     ProgramEnvironment environment = ProgramEnvironment::ForProgram();

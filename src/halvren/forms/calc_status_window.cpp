@@ -329,6 +329,13 @@ void frmCalcStatus::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+// Esc is the window's cancel button: 中止 while the report is written, 閉じる (keeping the report) after.
+void frmCalcStatus::reject()
+{
+    if (cmdClose_->isEnabled())
+        cmdClose_Click();
+}
+
 void frmCalcStatus::done(int result)
 {
     HoldSize(false);

@@ -2,6 +2,13 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHash>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QTreeView>
 
 namespace platform {
 
@@ -29,6 +36,62 @@ QStringList ConvertFileFilter(const QString& filter)
     return result;
 }
 
+QString FileSizeText(qint64 bytes)
+{
+    const char* units[] = {"KB", "MB", "GB"};
+    if (bytes < 1024)
+        return QStringLiteral("%1 バイト").arg(bytes);
+    double size = static_cast<double>(bytes);
+    int unit = -1;
+    while (size >= 1024 && unit < 2) {
+        size /= 1024;
+        ++unit;
+    }
+    return QStringLiteral("%1 %2").arg(QString::number(size, 'f', size < 10 ? 1 : 0), QLatin1String(units[unit]));
+}
+
+QString FileTypeText(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("フォルダー");
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
+    if (!type.isValid() || type.isDefault())
+        return QStringLiteral("ファイル");
+    // The type database names each type in many languages and answers in the default locale's: Japanese here.
+    static QHash<QString, QString> names;
+    auto found = names.constFind(type.name());
+    if (found != names.constEnd())
+        return *found;
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    const QString name = type.comment();
+    QLocale::setDefault(previous);
+    names.insert(type.name(), name);
+    return name;
+}
+
+namespace {
+
+// The dialog's list with the size and type columns in Japanese.
+class JapaneseFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole && (index.column() == 1 || index.column() == 2)) {
+            const QFileInfo info = files->fileInfo(mapToSource(index));
+            if (index.column() == 1)
+                return info.isDir() ? QString() : FileSizeText(info.size());
+            return FileTypeText(info.filePath());
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+} // namespace
+
 QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request)
 {
     if (gFileHook)
@@ -45,6 +108,14 @@ QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request)
         dialog.setDirectory(request.initDir);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new JapaneseFileColumns(&dialog));
+    // The detail columns wide enough for their Japanese texts.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const QFontMetrics metrics(details->font());
+        details->header()->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("9999 KB")) + 24);
+        details->header()->resizeSection(2, metrics.horizontalAdvance(QStringLiteral("Microsoft Excel ワークシート")) + 24);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();

@@ -25,6 +25,11 @@ struct FileDialogRequest {
 // The Qt name filters of an "a|b" filter text: "description (pattern)" each.
 QStringList ConvertFileFilter(const QString& filter);
 
+// The texts of the file dialog's size and type columns: sizes in bytes, KB, MB and GB (1024 each), types
+// by their Japanese names (フォルダー, PDF 文書, ファイル where the type is not known).
+QString FileSizeText(qint64 bytes);
+QString FileTypeText(const QString& path);
+
 // Shows the file dialog; an empty result means that it was cancelled.
 QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request);
 // Shows the folder dialog starting at start; "" when cancelled.

@@ -222,6 +222,16 @@ void frmPrintstart::cmdOK_Click()
 {
     PrintRange range;
     PageRange(range.firstPage, range.lastPage);
+    // A range that ends before it starts would be asked a file name for and then fail: say so here.
+    if (range.firstPage > range.lastPage) {
+        host_.MsgBox(QStringLiteral("印刷範囲 %1 ～ %2 ﾍﾟｰｼﾞが正しくありません。|開始ﾍﾟｰｼﾞは終了ﾍﾟｰｼﾞ以下にして下さい。")
+                         .arg(range.firstPage)
+                         .arg(range.lastPage),
+                     common::kMsgExclamation, QStringLiteral("印刷"));
+        txtStartPage_->setFocus();
+        txtStartPage_->selectAll();
+        return;
+    }
     range.copies = txtCopies_->isEnabled() ? txtCopies_->value() : 1;
     range.collate = chkCollate_->isEnabled() && chkCollate_->isChecked();
     range.jobName = JobName();

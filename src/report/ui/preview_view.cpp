@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,16 @@ int PreviewView::FitZoom() const
     const double slack = 2.0 * kGap + 6;
     const double fit = std::min((view.width() - slack) / page.width(), (view.height() - slack) / page.height());
     return std::max(10, static_cast<int>(std::ceil(fit * 100 - 1e-9)));
+}
+
+int PreviewView::FitWidthZoom() const
+{
+    const QSizeF page = PagePixels(ScaleAt(100));
+    if (page.width() <= 0)
+        return 10;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const double room = width() - 2.0 * frameWidth() - bar - 2.0 * kGap - 2;
+    return std::max(10, static_cast<int>(std::floor(room / page.width() * 100)));
 }
 
 void PreviewView::SetPreviewPage(int page)

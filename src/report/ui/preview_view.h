@@ -31,6 +31,9 @@ public:
     int PagesInView() const;
     // The zoom at which a whole page fits the view, up to the next whole number.
     int FitZoom() const;
+    // The largest zoom at which the page's width fits beside the vertical scroll bar, so that a page taller
+    // than the view scrolls down only.
+    int FitWidthZoom() const;
 
     int ScrollX() const;
     int ScrollY() const;

@@ -2,6 +2,7 @@
 
 #include "common/ui/input_form.h"
 #include "common/ui/prg_msg_box.h"
+#include "common/ui/program_icon.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/twips.h"
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -71,7 +73,9 @@ CommandTable TestTable()
     auto button = [](const char* key, bool enabled, bool visible = true) {
         return ToolButtonSpec{QString::fromLatin1(key), QString(), QString::fromLatin1(key), QString(), true, false, visible, enabled};
     };
-    t.mainToolbar = {button("New", true),  button("Save", false), button("PrintPreview", false), button("Print", false),
+    t.mainToolbar = {button("New", true),  button("Save", false), button("PrintPreview", false),
+                     ToolButtonSpec{QStringLiteral("Print"), QString(), QStringLiteral("Print"), QStringLiteral("document-print"),
+                                    false, false, true, false},
                      button("Cut", false), button("Copy", true),  button("Paste", false),       button("AllClose", false),
                      button("Calc", true)};
     t.inputToolbar = {button("Shoki", true), button("Shoki2", true, false), button("Kaju", false),
@@ -83,6 +87,7 @@ class TestWindow : public MdiMainWindow {
 public:
     TestWindow() : MdiMainWindow(TestTable()) {}
     QString ProgramTitle() const override { return QStringLiteral("ライナープレート"); }
+    using MdiMainWindow::OpenSupportWeb;
     QStringList closed;
 
 protected:
@@ -113,6 +118,7 @@ public:
     int stored = 0;
     QString checked;
     int afterActions = 0;
+    std::function<void()> onStore;
     QLineEdit* text;
     platform::FlexGrid* grid;
 
@@ -132,6 +138,8 @@ protected:
     bool StoreInput() override
     {
         ++stored;
+        if (onStore)
+            onStore();
         return storeSucceeds;
     }
 };
@@ -214,6 +222,82 @@ TEST_F(MainWindowTest, OpeningAFormTwiceKeepsOneAndCascades)
     EXPECT_TRUE(window.Menu(QStringLiteral("mnuDataKaju"))->isChecked()) << "the active form's item is checked";
     EXPECT_FALSE(window.InputButton(QStringLiteral("Kaju"))->isVisible());
     EXPECT_TRUE(window.InputButton(QStringLiteral("Kaju2"))->isChecked());
+}
+
+// Alt+O is OK's mnemonic: typed in a text box it commits the active window and types nothing, also with a
+// second window (whose OK has the same mnemonic) open behind it.
+TEST_F(MainWindowTest, AltOCommitsTheActiveFormWithoutTypingIntoIt)
+{
+    TestForm* behind = Open("Shoki");
+    TestForm* form = Open("Kaju");
+    EXPECT_EQ(form->cmdOK()->text(), QStringLiteral("&OK"));
+    QPointer<TestForm> alive(form);
+    QString committed;
+    form->onStore = [&] { committed += form->text->text() + QLatin1Char(';'); };
+    form->text->setFocus();
+    QTest::keyClicks(form->text, QStringLiteral("yamada"));
+    QTest::keyClick(form->text, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 1000)) << "the window was committed and closed";
+    EXPECT_EQ(committed, QStringLiteral("yamada;")) << "stored once, with the box as it was typed";
+    EXPECT_FALSE(window.IsInputFormOpen(QStringLiteral("frmInpKaju")));
+    EXPECT_TRUE(window.IsInputFormOpen(QStringLiteral("frmInpShoki"))) << "the window behind stays";
+    EXPECT_EQ(behind->stored, 0);
+}
+
+// A new window opens one step (330 twips) below and right of the lowest open one, whatever place the MDI
+// area would give it by itself; a file that opens with its first window open counts from that one.
+TEST_F(MainWindowTest, NewFormsCascadeFromTheLowestOpenForm)
+{
+    window.resize(800, 600);
+    QApplication::processEvents();
+    struct Step {
+        const char* tag;
+        int steps;
+    };
+    const Step steps[] = {{"Shoki", 0}, {"Kaju", 1}, {"Third", 2}, {"Fourth", 3}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.tag);
+        TestForm* form = Open(s.tag);
+        const QPoint at = qobject_cast<QMdiSubWindow*>(form->parentWidget())->pos();
+        EXPECT_EQ(at, platform::TwipsToPixels(QPoint(330, 330) * s.steps));
+    }
+}
+
+// A disabled button's picture is clearly fainter than the enabled one (the themes' grey pictures look the
+// same when the style greys them).
+TEST_F(MainWindowTest, DisabledToolbarButtonsLookDisabled)
+{
+    QAction* print = window.MainButton(QStringLiteral("Print"));
+    ASSERT_FALSE(print->isEnabled());
+    const auto ink = [&](QIcon::Mode mode) {
+        const QImage image = print->icon().pixmap(22, 22, mode).toImage();
+        double alpha = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                alpha += qAlpha(image.pixel(x, y));
+        return alpha;
+    };
+    ASSERT_GT(ink(QIcon::Normal), 0) << "the theme has the picture";
+    EXPECT_LT(ink(QIcon::Disabled), 0.5 * ink(QIcon::Normal));
+}
+
+// Each program draws its own icon at every size a title bar or a task list asks for.
+TEST(ProgramIcon, EachProgramHasItsOwnPicture)
+{
+    const QImage wall = ProgramIcon(ProgramPicture::RetainingWall).pixmap(32, 32).toImage();
+    const QImage shaft = ProgramIcon(ProgramPicture::LinedShaft).pixmap(32, 32).toImage();
+    ASSERT_EQ(wall.size(), QSize(32, 32));
+    EXPECT_NE(wall, shaft);
+    for (const int size : {16, 48})
+        EXPECT_EQ(ProgramIcon(ProgramPicture::RetainingWall).pixmap(size, size).width(), size);
+}
+
+TEST_F(MainWindowTest, SupportWebWithoutAnAddressSaysSo)
+{
+    Answer(kMsgOk);
+    window.OpenSupportWeb(QStringLiteral("  "));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0], QStringLiteral("製品ｻﾎﾟｰﾄWebのアドレスが設定されていません。 / ライナープレート"));
 }
 
 TEST_F(MainWindowTest, CommitRequestRefusesInvalidEdits)

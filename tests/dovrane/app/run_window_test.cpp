@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest/QTest>
 
@@ -130,6 +131,60 @@ TEST_F(RunWindowCommands, CancelDuringTheRunStoresNothing)
     EXPECT_FALSE(w.IsPrintEnabled());
     EXPECT_FALSE(w.State().previewAfterCalc);
 }
+
+// Esc is the window's cancel button. During the run it is 中止: nothing is kept. After 計算完了 it is 閉じる:
+// the report stays printable, as after a click. The window is a fixed dialog without minimise and maximise
+// boxes, its summary fits the view's width, and closing it clears its status text.
+class RunWindowEscape : public ShellFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RunWindowEscape, CancelsTheRunAndClosesAFinishedOne)
+{
+    const bool duringRun = GetParam();
+    {
+        frmMain& w = Main(Example(QStringLiteral("braced_sheet_pile.qd2")), false, true);
+        w.show();
+        bool pressed = false;
+        bool finished = false;
+        bool horizontalBar = true;
+        Qt::WindowFlags flags;
+        QString statusAtEnd;
+        const auto escape = [](frmCalcStatus& run) {
+            QWidget* target = run.focusWidget() ? run.focusWidget() : &run;
+            QTest::keyClick(target, Qt::Key_Escape);
+        };
+        frmCalcStatus::SetProgressHookForTest([&](frmCalcStatus& run, int percent) {
+            if (duringRun && percent >= 10 && !pressed) {
+                pressed = true;
+                escape(run);
+            }
+        });
+        frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& run) {
+            finished = run.Finished();
+            flags = run.windowFlags();
+            horizontalBar = run.vprCalcStatus()->horizontalScrollBar()->isVisible();
+            statusAtEnd = w.StatusText();
+            if (!duringRun)
+                QTimer::singleShot(0, &run, [&run, escape] { escape(run); });
+        });
+        w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
+        frmCalcStatus::SetProgressHookForTest({});
+        frmCalcStatus::SetRunEndedHookForTest({});
+
+        EXPECT_EQ(finished, !duringRun);
+        EXPECT_EQ(w.IsPrintEnabled(), !duringRun) << "the finished report is kept; a cancelled run has none";
+        EXPECT_EQ(project->flags.ResultsSaved, !duringRun);
+        EXPECT_FALSE(w.findChild<frmCalcStatus*>() && w.findChild<frmCalcStatus*>()->isVisible());
+        EXPECT_FALSE(w.StatusText().startsWith(QStringLiteral("結果表示部で"))) << "the window's text went with it";
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        if (!duringRun) {
+            EXPECT_FALSE(statusAtEnd.isEmpty()) << "the finished run explains its result view";
+            EXPECT_FALSE(horizontalBar) << "the summary is as wide as the view";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RunWindowEscape, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "DuringTheRun" : "AfterTheRun"; });
 
 // With AutoPreview the window closes by itself after a finished run.
 TEST_F(RunWindowCommands, AutoPreviewClosesTheWindowAfterAFinishedRun)

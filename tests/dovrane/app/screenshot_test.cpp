@@ -4,12 +4,16 @@
 
 #include "shell_fixture.h"
 
+#include "dovrane/app/command_table.h"
 #include "dovrane/forms/frm_calc_status.h"
+#include "dovrane/forms/input_forms.h"
+#include "platform/widgets/sketch_canvas.h"
 #include "platform/widgets/window_services.h"
 #include "report/ui/preview_view.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -62,6 +66,62 @@ TEST_F(Screenshot, MainWindowWithTheBracedExampleAndTheRunWindow)
         platform::WaitWithEvents(0.02);
     frmCalcStatus::SetRunEndedHookForTest({});
     EXPECT_TRUE(grabbed);
+}
+
+// The structure window with the picture of the fill strip and the wall window with the Kh formula, in SI and
+// in old units, at the screen's resolution (the test runs at 96 and at 144 dpi). Each picture is shown
+// whole inside its window and drawn in more than the background colour.
+TEST_F(Screenshot, StructureAndWallWindowsWithTheirPictures)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    InputForms realForms;
+    ShellServices services;
+    services.tools = &tools;
+    services.forms = &realForms;
+    main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
+    main->Form_Load(Example(QStringLiteral("braced_sheet_pile.qd2")));
+    frmMain& w = *main;
+    w.setGeometry(w.screen()->availableGeometry().adjusted(0, 40, 0, 0));
+    w.show();
+    platform::WaitWithEvents(0.3);
+    w.CloseAllInputWindow(false);
+    const QString dpi = QString::number(w.logicalDpiX());
+    const auto shown = [](QWidget* form, const char* name) {
+        auto* picture = form->findChild<platform::SketchCanvas*>(QString::fromLatin1(name));
+        EXPECT_NE(picture, nullptr) << name;
+        if (!picture)
+            return;
+        EXPECT_TRUE(picture->isVisible()) << name;
+        EXPECT_TRUE(form->rect().contains(QRect(picture->mapTo(form, QPoint(0, 0)), picture->size()))) << name;
+        const QImage image = picture->grab().toImage();
+        EXPECT_GT(Colours(image), 3) << name;
+        image.save(QStringLiteral(SUITE_TEST_DATA_DIR "/artefacts/%1_%2dpi.png").arg(QString::fromLatin1(name)).arg(picture->logicalDpiX()));
+    };
+
+    w.Menu(QStringLiteral("mnuData") + kKouzoTag)->trigger();
+    platform::WaitWithEvents(0.3);
+    QWidget* structure = w.FindInputForm(kKouzoTag);
+    ASSERT_NE(structure, nullptr);
+    for (const char* kind : {"optJousaiType1", "optJousaiType2", "optJousaiType3"}) {
+        structure->findChild<QRadioButton*>(QString::fromLatin1(kind))->click();
+        platform::WaitWithEvents(0.2);
+        const QString picture = QStringLiteral("picSaikaJouken%1").arg(QString::fromLatin1(kind).right(1).toInt() - 1);
+        shown(structure, picture.toLatin1().constData());
+    }
+    Grab(*structure->parentWidget(), QStringLiteral("dovrane_structure_window_%1dpi.png").arg(dpi));
+    w.CloseAllInputWindow(false);
+
+    w.Menu(QStringLiteral("mnuData") + kYaitaTag)->trigger();
+    platform::WaitWithEvents(0.3);
+    QWidget* wall = w.FindInputForm(kYaitaTag);
+    ASSERT_NE(wall, nullptr);
+    shown(wall, "Picture10");
+    Grab(*wall->parentWidget(), QStringLiteral("dovrane_wall_window_%1dpi.png").arg(dpi));
+    w.Menu(QStringLiteral("mnuToolOldUnit"))->trigger();
+    platform::WaitWithEvents(0.3);
+    shown(wall, "Picture11");
+    EXPECT_FALSE(wall->findChild<platform::SketchCanvas*>(QStringLiteral("Picture10"))->isVisible());
+    Grab(*wall->parentWidget(), QStringLiteral("dovrane_wall_window_old_units_%1dpi.png").arg(dpi));
 }
 
 } // namespace

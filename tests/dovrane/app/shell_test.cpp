@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QSignalSpy>
@@ -144,6 +145,36 @@ TEST_F(ShellTest, SaveAsAppendsTheExtensionAndTakesTheName)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("工事A.qd2"))));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("工事A - 山留計算"));
     EXPECT_FALSE(project->flags.NeedsSave());
+}
+
+// Save As of a new project starts in the default folder; without one (or when it is gone) in the user's
+// documents, never in the folder the program was started from.
+TEST_F(ShellTest, SaveAsOfANewProjectStartsInTheDefaultFolderOrTheDocuments)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString defaultFolder = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(defaultFolder);
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(programFolder);
+    struct Case {
+        QString setting;
+        QString start;
+    };
+    for (const Case& c : {Case{defaultFolder, defaultFolder}, Case{QString(), fallback},
+                          Case{dir.filePath(QStringLiteral("gone")), fallback}}) {
+        settings->SetText(platform::AppSettings::kSettings, QStringLiteral("DefaultPath"), c.setting);
+        frmMain& w = Main();
+        ASSERT_TRUE(w.FileNew());
+        dialogs.clear();
+        dialogAnswers = {QString()};
+        EXPECT_FALSE(w.FileSaveAs());
+        ASSERT_EQ(dialogs.size(), 1);
+        EXPECT_EQ(dialogs[0].initDir, c.start) << c.setting.toStdString();
+        EXPECT_NE(dialogs[0].initDir, programFolder);
+        main.reset();
+    }
+    QDir::setCurrent(cwd);
 }
 
 TEST_F(ShellTest, NewWithoutTemplateSaysSoAndChangesNothing)

@@ -181,12 +181,7 @@ protected:
     // Types each row from its first cell, Enter after each cell; the editor takes the cursor on.
     static void TypeRows(common::GridCellEditor& editor, platform::FlexGrid& grid, int firstCol, const Rows& rows)
     {
-        for (int r = 0; r < rows.size(); ++r) {
-            QList<QVariant> keys;
-            for (const QString& cell : rows[r])
-                keys << cell << int(Qt::Key_Return);
-            suite_testing::PlayGridKeys(editor, grid, r + 1, firstCol, keys);
-        }
+        suite_testing::TypeGridRows(editor, grid, firstCol, rows);
     }
     void Ok(common::InputFormBase* form)
     {

@@ -135,8 +135,16 @@ TEST_F(StructureFormTest, SurchargeChoiceShowsItsFrame)
     } cases[] = {{0, 0, false}, {1, 0, true}, {2, 1, false}, {3, 2, false}};
     for (const auto& c : cases) {
         Child<QRadioButton>(form, QStringLiteral("optJousaiType%1").arg(c.option))->click();
-        for (int f = 0; f < 3; ++f)
-            EXPECT_EQ(Child<QGroupBox>(form, QStringLiteral("fraJousaiType%1").arg(f))->isVisible(), f == c.frame) << c.option;
+        QApplication::processEvents();
+        for (int f = 0; f < 3; ++f) {
+            auto* frame = Child<QGroupBox>(form, QStringLiteral("fraJousaiType%1").arg(f));
+            EXPECT_EQ(frame->isVisible(), f == c.frame) << c.option;
+            EXPECT_EQ(Child<QWidget>(form, QStringLiteral("picSaikaJouken%1").arg(f))->isVisible(), f == c.frame) << c.option;
+            if (f == c.frame) {
+                EXPECT_GE(frame->width(), frame->minimumSizeHint().width()) << "the shown frame is not squeezed";
+                EXPECT_GE(frame->height(), frame->sizeHint().height()) << "the shown frame is not squeezed";
+            }
+        }
         EXPECT_EQ(Box(form, "nmbJousaiStandard")->isEnabled(), c.standardEnabled) << c.option;
     }
 }

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -243,6 +245,38 @@ TEST_F(RunWindow, CancelWhileTheReportIsWrittenLeavesPrintingOff)
     EXPECT_FALSE(w.IsPrintEnabled());
     EXPECT_FALSE(w.State().previewAfterCalc);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
+}
+
+// Esc is the window's cancel button: while the report is written it is 中止 (printing stays off); after the
+// run it is 閉じる, which keeps the report, and the window's status text goes with the window.
+TEST_F(RunWindow, EscapeCancelsTheReportAndClosesAFinishedRun)
+{
+    frmMain& w = Open(QStringLiteral("oval.hvd"));
+    for (const bool duringReport : {true, false}) {
+        SCOPED_TRACE(duringReport ? "while the report is written" : "after the run");
+        const auto escape = [](frmCalcStatus& window) {
+            QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+            QTest::keyClick(target, Qt::Key_Escape);
+        };
+        bool pressed = false;
+        frmCalcStatus::SetProgressHookForTest([&](frmCalcStatus& window, int percent) {
+            if (duringReport && !pressed && percent >= 30 && window.cmdClose()->isEnabled()) {
+                pressed = true;
+                escape(window);
+            }
+        });
+        frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& window) {
+            finished = window.ReportFinished();
+            if (!duringReport)
+                QTimer::singleShot(0, &window, [&window, escape] { escape(window); });
+        });
+        w.mnuToolCalculate_Click();
+        frmCalcStatus::SetProgressHookForTest({});
+        frmCalcStatus::SetRunEndedHookForTest({});
+        EXPECT_EQ(finished, !duringReport);
+        EXPECT_EQ(w.IsPrintEnabled(), !duringReport);
+        EXPECT_FALSE(w.StatusText().startsWith(QStringLiteral("結果表示部で"))) << "the window's text went with it";
+    }
 }
 
 // Takes the file URLs the program hands to the desktop, in place of the desktop's program.

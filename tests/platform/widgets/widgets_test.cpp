@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -123,6 +124,32 @@ TEST(FileDialogs, FilterSyntaxAndHook)
     QTemporaryDir dir;
     EXPECT_TRUE(FolderAccessProblem(dir.path()).isEmpty());
     EXPECT_FALSE(FolderAccessProblem(dir.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+// The list of the file dialog names folders and files by their Japanese type and sizes in KB and MB.
+TEST(FileDialogs, SizeAndTypeColumnsInJapanese)
+{
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } sizes[] = {{0, "0 バイト"}, {1023, "1023 バイト"}, {1024, "1.0 KB"}, {15 * 1024 + 300, "15 KB"},
+                 {3 * 1024 * 1024, "3.0 MB"}};
+    for (const auto& c : sizes)
+        EXPECT_EQ(FileSizeText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
+
+    QTemporaryDir dir;
+    const auto file = [&](const char* name, const QByteArray& content) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return f.fileName();
+    };
+    EXPECT_EQ(FileTypeText(dir.path()), QStringLiteral("フォルダー"));
+    // The type database's own Japanese name ("PDF ドキュメント" on Debian 12), not its English one.
+    const QString pdf = FileTypeText(file("report.pdf", "%PDF-1.4\n"));
+    EXPECT_TRUE(pdf.startsWith(QStringLiteral("PDF ")) && pdf.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]"))))
+        << pdf.toStdString();
+    EXPECT_EQ(FileTypeText(file("data.qd2", QByteArray("\x01\x02\x03\xff", 4))), QStringLiteral("ファイル"));
 }
 
 TEST(FlexGrid, HeaderCellsAndSelection)

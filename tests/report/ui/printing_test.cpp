@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,44 @@ TEST_F(Printing, PageRangeBuildsTheJobNameAndPrintsThosePagesAsThePreviewShowsTh
         EXPECT_TRUE(text.contains(QStringLiteral("第%1章 検討").arg(i + 1))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("本文 %1-4").arg(i + 1)));
     }
+}
+
+// Typed in the dialog and confirmed with Enter: a range that ends before it starts is refused there, with the
+// range named, before any file is asked for; the dialog stays open for a correction.
+TEST_F(Printing, ARangeEndingBeforeItStartsIsRefusedInTheDialog)
+{
+    SetPrintToFileForTest(QString());
+    int asked = 0;
+    platform::SetFileDialogHookForTest([&](const platform::FileDialogRequest&) {
+        ++asked;
+        return QString();
+    });
+    frmPrintstart dialog(host, preview);
+    dialog.show();
+    QApplication::processEvents();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.optPage(1)->isChecked(); }));
+    for (auto [box, text] : {std::pair{dialog.txtStartPage(), "5"}, std::pair{dialog.txtEndPage(), "3"}}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    QTest::keyClick(dialog.txtEndPage(), Qt::Key_Return);
+    QApplication::processEvents();
+
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].prompt.contains(QStringLiteral("5 ～ 3"))) << host.messages[0].prompt.toStdString();
+    EXPECT_EQ(host.messages[0].style, common::kMsgExclamation);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.txtStartPage()->hasFocus());
+
+    dialog.txtStartPage()->setValue(3);
+    QTest::keyClick(dialog.txtEndPage(), Qt::Key_Return);
+    EXPECT_EQ(asked, 1) << "a sound range goes on to the file";
+    EXPECT_EQ(host.messages.size(), 1u);
 }
 
 TEST_F(Printing, APrinterWithoutCopiesHasThoseControlsDisabled)
