@@ -24,12 +24,13 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
     QStringList notes;
     const QString copy = work.Path() + QStringLiteral("/work.hvd");
     try {
+        // Read through its copy, whose short private path the engine takes whatever the length of the file's.
+        platform::CopyFileAtomically(file, copy);
         QString message;
-        if (halvren::CheckDataFileVersion(file, environment.dataFilePassword, message)) {
+        if (halvren::CheckDataFileVersion(copy, environment.dataFilePassword, message)) {
             PrintBatchError(message);
             return 2;
         }
-        platform::CopyFileAtomically(file, copy);
         notes = project.LoadDataFile(copy);
     } catch (const platform::VbError& e) {
         // The user hears of the file they named, not of the private copy it was read from.

@@ -152,6 +152,8 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
         Stage stage;
         const char* message; // a part of what both commands print (and the program shows, when refused at open)
     } cases[] = {
+        {"read-only input", [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); }, kOk,
+         Stage::None, ""},
         {"damaged soil page", DamagePageOf("土層データ"), kRefusedFile, Stage::Open, "として読み込めません。"},
         {"damaged strut page", DamagePageOf("切梁位置データ"), kRefusedFile, Stage::Open, "として読み込めません。"},
         {"damaged stability page", DamagePageOf("安定条件データ"), kRefusedFile, Stage::Open, "として読み込めません。"},
@@ -288,6 +290,25 @@ TEST(BatchResultGuardTest, TheFirstNumberThatIsNoneIsFoundWhereverItIs)
                   {QStringLiteral("Results"), QJsonObject{{QStringLiteral("Stages"),
                                                            QJsonArray{QJsonObject{{QStringLiteral("Delta"), -inf}}}}}}}),
               QStringLiteral("Results.Stages[0].Delta"));
+}
+
+// A path longer than the database engine takes is read through the private copy.
+TEST(BatchLongPathTest, BothBatchToolsCalculateAFileWhosePathIsLong)
+{
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    while (QFile::encodeName(folder).size() < 520)
+        folder += QStringLiteral("/山留め計算の長いフォルダ名");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [program, example] : {std::pair{"dovrane-batch", "braced_sheet_pile.qd2"},
+                                           std::pair{"halvren-batch", "circle.hvd"}}) {
+        const QString path = folder + u'/' + QLatin1String(example);
+        ASSERT_TRUE(QFile::copy(BinPath(QStringLiteral("examples/") + QLatin1String(example)), path));
+        QProcess p;
+        p.start(BinPath(QLatin1String(program)), {QStringLiteral("calc"), path});
+        p.waitForFinished(180000);
+        EXPECT_EQ(p.exitCode(), 0) << program << p.readAllStandardError().toStdString();
+    }
 }
 
 mode_t NodeType(const QString& path)
