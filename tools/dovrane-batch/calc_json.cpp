@@ -1,5 +1,7 @@
 #include "calc_json.h"
 
+#include <cmath>
+
 #include "dovrane/calc/hbeam_name.h"
 #include "dovrane/calc/self_supporting_section.h"
 
@@ -382,4 +384,27 @@ QJsonObject DovraneCalcToJson(const CalcInput& in, const CalcResults& r, const C
     json["CalcCancelFlag"] = outcome.CalcCancelFlag;
     json["Completed"] = outcome.Completed;
     return json;
+}
+
+QString FirstNonFiniteValue(const QJsonValue& value, const QString& path)
+{
+    if (value.isDouble())
+        return std::isfinite(value.toDouble()) ? QString() : path;
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QString found = FirstNonFiniteValue(array[i], QStringLiteral("%1[%2]").arg(path).arg(i));
+            if (!found.isEmpty())
+                return found;
+        }
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString found =
+                FirstNonFiniteValue(it.value(), path.isEmpty() ? it.key() : path + u'.' + it.key());
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return {};
 }

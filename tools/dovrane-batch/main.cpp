@@ -6,6 +6,7 @@
 #include "calc_json.h"
 #include "dovrane/calc/result_record.h"
 #include "dovrane/calc/project_calculation.h"
+#include "dovrane/check/input_check.h"
 #include "dovrane/data/data_file.h"
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -50,49 +52,90 @@ struct BatchRun {
     CalcOutcome outcome;
 };
 
-// Returns 0, or 2 after printing why the file cannot be read.
-int OpenAndCalculate(const QString& file, BatchRun& run)
+QString MemberDatabasePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kMemberDatabaseFileName);
+}
+
+// Opens the file as the program does and checks it as 計算開始 does. Returns 0, or the exit code after
+// printing why: 2 the file cannot be read as it is stored, 4 the input is refused.
+int OpenAndCheck(const QString& file, BatchRun& run)
 {
     if (!QFileInfo::exists(file)) {
         PrintError(QStringLiteral("ファイルが見つかりません。: %1").arg(file));
         return 2;
     }
     QStringList notes;
-    const VersionVerdict verdict = run.project.OpenDataFile(file, false, notes);
-    if (verdict.check != kVersionAccepted) {
-        PrintError(verdict.message);
+    try {
+        const VersionVerdict verdict = run.project.OpenDataFile(file, false, notes);
+        if (verdict.check != kVersionAccepted) {
+            PrintError(verdict.message);
+            return 2;
+        }
+    } catch (const platform::VbError& e) {
+        PrintError(OpenFailureMessage(file, e.number()) + u'|' + e.description());
         return 2;
     }
-    // A stored minimum embedment stays as the engineer left it.
-    run.outcome = RunProjectCalculation(
-        run.project, QDir(QCoreApplication::applicationDirPath()).filePath(kMemberDatabaseFileName),
-        [](const QString&) { return QuestionAnswer::No; }, notes, run.in, run.results, run.messages, run.memory);
-    for (const QString& note : notes) {
-        PrintError(note);
+    // Values the windows could not take are not calculated on.
+    if (!notes.isEmpty()) {
+        PrintError(notes.join(u'|'));
+        return 2;
+    }
+    const InputFault fault = CheckProjectInput(InputCheckSubjectOf(run.project, MemberDatabasePath()));
+    if (!fault.Passed()) {
+        PrintError(InputFaultText(fault));
+        return 4;
     }
     return 0;
 }
 
-void PrintRunFailure(const BatchRun& run)
+// The calculation of a checked project. Returns 0, or 4 after printing why the run failed: an error that
+// stopped it, fatal messages, or a result that is no number.
+int Calculate(BatchRun& run, QJsonObject& json)
 {
-    const auto& m = run.messages.Messages();
-    PrintError(run.outcome.ErrorText.isEmpty() && !m.empty() ? m.back().Line : run.outcome.ErrorText);
+    QStringList notes;
+    // A stored minimum embedment stays as the engineer left it.
+    run.outcome = RunProjectCalculation(
+        run.project, MemberDatabasePath(), [](const QString&) { return QuestionAnswer::No; }, notes, run.in,
+        run.results, run.messages, run.memory);
+    for (const QString& note : notes)
+        PrintError(note);
+    json = DovraneCalcToJson(run.in, run.results, run.messages, run.outcome);
+    const QString broken = FirstNonFiniteValue(json);
+    if (!broken.isEmpty()) {
+        json = {};
+        PrintError(QStringLiteral("計算結果 %1 が数値になりません。|入力値を見直して下さい。").arg(broken));
+        return 4;
+    }
+    if (!run.outcome.Completed) {
+        const auto& m = run.messages.Messages();
+        PrintError(run.outcome.ErrorText.isEmpty() && !m.empty() ? m.back().Line : run.outcome.ErrorText);
+        return 4;
+    }
+    if (run.messages.GetFatalErrorCount() > 0) {
+        for (const CalcMessage& m : run.messages.Messages())
+            if (m.Code == kMsgFatal)
+                PrintError(m.Line);
+        return 4;
+    }
+    return 0;
 }
 
 int RunCalc(const QString& file, const QString& saveTo)
 {
     if (!saveTo.isEmpty() && !CheckBatchOutputs(file, {{QStringLiteral("--save-results"), saveTo}})) return 2;
     BatchRun run;
-    if (const int code = OpenAndCalculate(file, run)) return code;
-    const QByteArray text = QJsonDocument(DovraneCalcToJson(run.in, run.results, run.messages, run.outcome)).toJson();
-    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-    if (!run.outcome.Completed) {
-        PrintRunFailure(run);
-        return 4;
+    if (const int code = OpenAndCheck(file, run)) return code;
+    QJsonObject json;
+    const int code = Calculate(run, json);
+    if (!json.isEmpty()) {
+        const QByteArray text = QJsonDocument(json).toJson();
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     }
+    if (code) return code;
     if (!saveTo.isEmpty()) {
         run.project.SaveCalcResults(MakeCalcResultRecord(run.in, run.results, run.messages, QDateTime::currentDateTime()));
-        run.project.SaveAs(saveTo);
+        run.project.WriteCopyTo(saveTo);
     }
     return 0;
 }
@@ -106,11 +149,9 @@ int RunReport(const QStringList& args)
     if (!CheckBatchOutputs(args[0], outputs)) return 1;
     platform::RegisterReportFonts();
     BatchRun run;
-    if (const int code = OpenAndCalculate(args[0], run)) return code;
-    if (!run.outcome.Completed) {
-        PrintRunFailure(run);
-        return 4;
-    }
+    if (const int code = OpenAndCheck(args[0], run)) return code;
+    QJsonObject json;
+    if (const int code = Calculate(run, json)) return code;
     const OptionSettings& options = run.project.options;
     platform::ReportCanvas canvas;
     report::ReportWriter writer;

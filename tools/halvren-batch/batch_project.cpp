@@ -9,6 +9,7 @@
 #include "platform/vb/format.h"
 #include "platform/vb/vb_error.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -21,17 +22,20 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
         return 2;
     }
     QStringList notes;
+    const QString copy = work.Path() + QStringLiteral("/work.hvd");
     try {
+        // Read through its copy, whose short private path the engine takes whatever the length of the file's.
+        platform::CopyFileAtomically(file, copy);
         QString message;
-        if (halvren::CheckDataFileVersion(file, environment.dataFilePassword, message)) {
+        if (halvren::CheckDataFileVersion(copy, environment.dataFilePassword, message)) {
             PrintBatchError(message);
             return 2;
         }
-        const QString copy = work.Path() + QStringLiteral("/work.hvd");
-        platform::CopyFileAtomically(file, copy);
         notes = project.LoadDataFile(copy);
     } catch (const platform::VbError& e) {
-        PrintBatchError(halvren::OpenFailureMessage(file, e.number()) + QLatin1Char('|') + e.description());
+        // The user hears of the file they named, not of the private copy it was read from.
+        const QString cause = QString(e.description()).replace(QDir::toNativeSeparators(copy), file);
+        PrintBatchError(halvren::OpenFailureMessage(file, e.number()) + QLatin1Char('|') + cause);
         return 2;
     }
     // A record that does not hold what the file holds is not calculated.

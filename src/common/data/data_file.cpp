@@ -62,9 +62,11 @@ std::int32_t ReadDataFileVersion(const QString& path, const QString& password, Q
 
 QString OpenFailureMessage(const QString& path, int errorNumber, const QString& dataName)
 {
-    return QDir::toNativeSeparators(path) + (errorNumber == platform::kDbUnrecognisedFormat
-                                                 ? QStringLiteral("||は%1として読み込めません。").arg(dataName)
-                                                 : QStringLiteral("||を開くことができません。"));
+    if (errorNumber == platform::kDbUnrecognisedFormat)
+        return QDir::toNativeSeparators(path) + QStringLiteral("||は%1として読み込めません。").arg(dataName);
+    if (errorNumber == platform::kDbBadPassword)
+        return QDir::toNativeSeparators(path) + QStringLiteral("||を開くことができません。|パスワードが正しくありません。");
+    return QDir::toNativeSeparators(path) + QStringLiteral("||を開くことができません。");
 }
 
 VersionVerdict JudgeVersion(std::int32_t version, const VersionWindow& window)

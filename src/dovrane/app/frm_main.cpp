@@ -8,7 +8,8 @@
 #include "common/ui/save_as_name.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_check_before_calc.h"
-#include "dovrane/app/pre_check.h"
+#include "dovrane/check/input_check.h"
+#include "dovrane/check/pre_check.h"
 #include "dovrane/app/user_template.h"
 #include "dovrane/data/data_file.h"
 #include "dovrane/data/program_values.h"
@@ -541,6 +542,8 @@ bool frmMain::CheckAllInputForms()
 {
     state_.checkFailed = false;
     state_.checkCancelled = false;
+    if (!RefuseStoredInput(true))
+        return false;
     const ProgramValues& v = project_.values;
     const std::vector<int> windows = PreCheckWindows(v.CalcMethod, v.WallKind, v.DesignStandard);
     auto* check = new frmCheckBeforeCalc(v.CalcMethod != 2, StabilityWindowApplies(v.WallKind, v.DesignStandard));
@@ -594,7 +597,25 @@ bool frmMain::CheckAllInputForms()
         state_.checkRunning = false;
         return false;
     }
-    return true;
+    // The windows stored what they passed: the stored tables are checked as the batch tool checks them.
+    return RefuseStoredInput(false);
+}
+
+bool frmMain::RefuseStoredInput(bool beyondWindowsOnly)
+{
+    QString refusal;
+    try {
+        const InputFault fault = CheckProjectInput(InputCheckSubjectOf(project_, MemberDatabasePath()));
+        if (!beyondWindowsOnly || fault.beyondWindows)
+            refusal = InputFaultText(fault);
+    } catch (const platform::VbError& e) {
+        refusal = OpenFailureMessage(project_.FilePath(), e.number());
+    }
+    if (refusal.isEmpty())
+        return true;
+    state_.checkRunning = false;
+    PrgMsgBox(refusal, kMsgExclamation, ProgramTitle(), this);
+    return false;
 }
 
 void frmMain::mnuToolCalculate_Click()

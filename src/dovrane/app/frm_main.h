@@ -59,6 +59,9 @@ public:
     // The calculation command and its check.
     void mnuToolCalculate_Click();
     bool CheckAllInputForms();
+    // The check of the stored tables that the batch tool makes (only what no window shows when
+    // beyondWindowsOnly): says why and returns false when it refuses.
+    bool RefuseStoredInput(bool beyondWindowsOnly);
     frmCheckBeforeCalc* CheckWindow() const { return checkWindow_; }
     void mnuFilePrintPreview_Click();
     void PreviewClosed() override;

@@ -20,7 +20,9 @@ CalcOutcome RunProjectCalculation(Project& project, const QString& memberDatabas
         }
         platform::Database members = platform::Database::Open(
             memberDatabase, {}, platform::Database::Exclusive | platform::Database::ReadOnly);
-        in = ReadCalcInput(ReadInputTables(project.Db(), notes), members, project.options, ask);
+        InputTables tables = ReadInputTables(project.Db(), notes);
+        ReadCodesAsShown(tables);
+        in = ReadCalcInput(tables, members, project.options, ask);
     } catch (const platform::VbError& e) {
         messages.Reset();
         if (e.number() == platform::kErrUserCancel) {

@@ -4,6 +4,7 @@
 #include "common/data/field_io.h"
 #include "common/data/record_fields.h"
 #include "dovrane/data/input_tables.h"
+#include "dovrane/data/option_settings.h"
 #include "dovrane/data/program_values.h"
 #include "platform/db/database.h"
 
@@ -12,8 +13,6 @@ namespace dovrane {
 namespace fio = common::field_io;
 
 namespace {
-
-const QString kOptionTable = QStringLiteral("オプション設定");
 
 struct UpgradeField
 {
@@ -25,10 +24,10 @@ struct UpgradeField
 
 }  // namespace
 
-VersionVerdict CheckDataFileVersion(const QString& path, const QString& password)
+namespace {
+
+VersionVerdict JudgeVersion(std::int32_t version, const QStringList& notes)
 {
-    QStringList notes;
-    const std::int32_t version = common::ReadDataFileVersion(path, password, notes);
     if (!notes.isEmpty()) {
         return {kVersionUnreadable, notes.first() + QStringLiteral("|このバージョンで扱うことはできません")};
     }
@@ -43,6 +42,53 @@ VersionVerdict CheckDataFileVersion(const QString& path, const QString& password
         break;
     }
     return {};
+}
+
+}  // namespace
+
+VersionVerdict CheckDataFileVersion(const QString& path, const QString& password)
+{
+    QStringList notes;
+    const std::int32_t version = common::ReadDataFileVersion(path, password, notes);
+    return JudgeVersion(version, notes);
+}
+
+VersionVerdict JudgeDataFileVersion(platform::Database& db)
+{
+    QStringList notes;
+    std::int32_t version = 0;
+    const fio::StoredRow row = fio::FirstRow(db, common::kControlTable, notes);
+    if (!row.IsEmpty())
+        fio::Read(row, QStringLiteral("Version"), version);
+    return JudgeVersion(version, notes);
+}
+
+QStringList RefusedStoredValues(platform::Database& db)
+{
+    QStringList notes;
+    ReadInputTables(db, notes);
+    notes.clear();
+    const struct {
+        const QString& table;
+        std::initializer_list<std::pair<const char*, int>> codes;  // column, count of choices
+    } coded[] = {
+        {kInitialTable, {{"Type", 2}, {"kind", 3}, {"KIJUN", 6}}},
+        {kStructureTable, {{"JousaiType", 4}}},
+        {kWallSpecTable,
+         {{"GsJbn", 3}, {"DrJbn", 2}, {"DbSui", 2}, {"KhKind", 2}, {"SMWWari", 2}, {"SMWJiban", 2}, {"SMWSounyu", 2}}},
+        {kStabilityTable, {{"HEAV", 3}, {"HvNenCKd", 2}, {"BoilID", 4}}},
+        {kOptionTable, {{"YtRound", 5}, {"EoType", 3}, {"CalHKind", 2}}},
+    };
+    for (const auto& t : coded) {
+        const fio::StoredRow row = fio::FirstRow(db, t.table, notes);
+        if (row.IsEmpty() && t.table == kOptionTable) {
+            notes << QStringLiteral("表「%1」にデータがありません。").arg(t.table);
+            continue;
+        }
+        for (const auto& [column, count] : t.codes)
+            fio::Whole(row, QString::fromLatin1(column), 0, count);
+    }
+    return notes;
 }
 
 QString OpenFailureMessage(const QString& path, int errorNumber)

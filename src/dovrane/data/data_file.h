@@ -22,6 +22,7 @@ enum VersionCheck
     kVersionNewer = 1,
     kVersionInitial = 2,
     kVersionUnreadable = 3,
+    kValuesRefused = 4,  // the version passes but stored values cannot be read (RefusedStoredValues)
 };
 
 struct VersionVerdict
@@ -32,6 +33,14 @@ struct VersionVerdict
 
 // Reads the version of the file read-only (0 when 制御データ has no row). Failures to open throw VbError.
 VersionVerdict CheckDataFileVersion(const QString& path, const QString& password);
+// The same judgement on a file already open.
+VersionVerdict JudgeDataFileVersion(platform::Database& db);
+
+// The stored values that would be read one way by the windows and another by the calculation, one message
+// each: a code outside its choices (0, a fresh template's value, and Null read as the first choice) and an
+// option table without its row. Every input table is read, so that a damaged page of any of them throws
+// VbError here rather than when a window or the calculation reads it.
+QStringList RefusedStoredValues(platform::Database& db);
 
 // The message of a file that cannot be opened as a Dovrane project, by the engine's error number.
 QString OpenFailureMessage(const QString& path, int errorNumber);

@@ -244,6 +244,28 @@ InputTables ReadInputTables(platform::Database& db, QStringList& notes)
     return t;
 }
 
+void ReadCodesAsShown(InputTables& t)
+{
+    const auto shown = [](OptWhole& code, int count, int whenNull = 1) {
+        const int value = code.value_or(static_cast<std::int16_t>(whenNull));
+        code = static_cast<std::int16_t>(value >= 1 && value <= count ? value : 1);
+    };
+    shown(t.initial.Type, 2);
+    shown(t.initial.kind, 3);
+    shown(t.initial.KIJUN, 6);
+    shown(t.structure.JousaiType, 4, 2);
+    shown(t.wall.GsJbn, 3);
+    shown(t.wall.DrJbn, 2);
+    shown(t.wall.DbSui, 2);
+    shown(t.wall.KhKind, 2, 2);
+    shown(t.wall.SMWWari, 2);
+    shown(t.wall.SMWJiban, 2);
+    shown(t.wall.SMWSounyu, 2);
+    shown(t.stability.HEAV, 3);
+    shown(t.stability.HvNenCKd, 2);
+    shown(t.stability.BoilID, 4);
+}
+
 void WriteInitialData(platform::Database& db, const InitialData& r)
 {
     db.UpdateFirstRow(kInitialTable, common::FieldValues(InitialFields(), r));

@@ -33,6 +33,9 @@ QList<StrutPositionRow> ReadStrutPositions(platform::Database& db, QStringList& 
 MemberData ReadMemberData(platform::Database& db, QStringList& notes);
 StabilityData ReadStabilityData(platform::Database& db, QStringList& notes);
 InputTables ReadInputTables(platform::Database& db, QStringList& notes);
+// The option groups as their windows select them, so that the calculation reads them so too: a stored code
+// outside its choices (0, a fresh template's value) reads as the first choice, Null as the window's default.
+void ReadCodesAsShown(InputTables& tables);
 
 void WriteInitialData(platform::Database& db, const InitialData& r);
 void WriteStructureData(platform::Database& db, const StructureData& r);

@@ -37,30 +37,56 @@ QString Project::CreateNewDataFile(const QString& templatePath) const
     return target;
 }
 
+namespace {
+
+// A failure names the file the user chose, never the private copy it was read from.
+platform::VbError NamingChosenFile(const platform::VbError& e, const QString& working, const QString& chosen)
+{
+    QString description = e.description();
+    description.replace(QDir::toNativeSeparators(working), QDir::toNativeSeparators(chosen));
+    description.replace(working, chosen);
+    return platform::VbError(e.number(), description);
+}
+
+}  // namespace
+
 VersionVerdict Project::OpenDataFile(const QString& path, bool isNew, QStringList& notes)
 {
-    if (!isNew) {
-        VersionVerdict verdict = CheckDataFileVersion(path, password_);
-        if (verdict.check != kVersionAccepted) {
-            return verdict;
-        }
-    }
-    // The new working copy is made and read beside the open one, so a failure leaves that one alone.
+    // The chosen file is read only through its copy, whose short private path the engine always takes.
     const QString working = tempFolder_.NewTempFile(kWorkingCopyPrefix, QStringLiteral(".qd2"));
     platform::Database db;
     ProgramValues newValues;
     OptionSettings newOptions = options;
     bool upgraded = false;
     QStringList newNotes;
+    VersionVerdict verdict;
     try {
         db = common::OpenWorkingCopy(path, working, password_);
-        upgraded = UpgradeDataFileSchema(db);
-        newValues = ReadProgramValues(db, newNotes);
-        LoadOptionSettings(db, newOptions, newNotes);
+        if (!isNew)
+            verdict = JudgeDataFileVersion(db);
+        if (verdict.check == kVersionAccepted) {
+            const QStringList refused = RefusedStoredValues(db);
+            if (!refused.isEmpty())
+                verdict = {kValuesRefused, refused.join(u'|')};
+        }
+        if (verdict.check == kVersionAccepted) {
+            upgraded = UpgradeDataFileSchema(db);
+            newValues = ReadProgramValues(db, newNotes);
+            LoadOptionSettings(db, newOptions, newNotes);
+        }
+    } catch (const platform::VbError& e) {
+        db.Close();
+        QFile::remove(working);
+        throw NamingChosenFile(e, working, path);
     } catch (...) {
         db.Close();
         QFile::remove(working);
         throw;
+    }
+    if (verdict.check != kVersionAccepted) {
+        db.Close();
+        QFile::remove(working);
+        return verdict;
     }
 
     db_.Close();
@@ -89,6 +115,11 @@ void Project::SaveWorkCopy(const QString& target)
         throw;
     }
     db_ = common::OpenProjectDatabase(workingCopyPath_, password_, true, false);
+}
+
+void Project::WriteCopyTo(const QString& target)
+{
+    SaveWorkCopy(target);
 }
 
 void Project::Save()

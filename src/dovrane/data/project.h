@@ -40,9 +40,10 @@ public:
     // and proves it readable; returns its path. Failures throw VbError.
     QString CreateNewDataFile(const QString& templatePath) const;
 
-    // Opens a data file on a fresh working copy. Unless isNew the version is checked first and a refused
-    // version is returned with nothing changed. Any failure to read, copy or open throws VbError and
-    // leaves the previous project open and intact. On success: the schema is upgraded (the flag tells),
+    // Opens a data file on a fresh working copy. Unless isNew the version is checked first; a refused
+    // version, and stored values that cannot be read one way (RefusedStoredValues), are returned with
+    // nothing changed. Any failure to read, copy or open throws VbError naming the chosen file and leaves
+    // the previous project open and intact. On success: the schema is upgraded (the flag tells),
     // the program values and options are read (values that cannot be taken go to notes), the change
     // flags cleared but for the upgrade.
     VersionVerdict OpenDataFile(const QString& path, bool isNew, QStringList& notes);
@@ -54,6 +55,9 @@ public:
     // deleted); a titled one is opened again from the saved file. Failures throw VbError and keep the
     // working copy open with its flags.
     void SaveAs(const QString& target);
+    // Copies the working copy to target and goes on with the project as it was (a batch run's output,
+    // which may be a device or a pipe). Failures throw VbError.
+    void WriteCopyTo(const QString& target);
 
     void StampControlData(const QString& lastInputData);
 

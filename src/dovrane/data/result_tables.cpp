@@ -2,6 +2,9 @@
 
 #include "platform/db/database.h"
 #include "platform/vb/numbers.h"
+#include "platform/vb/vb_error.h"
+
+#include <cmath>
 
 namespace dovrane {
 
@@ -146,25 +149,41 @@ void CreateResultTable3(platform::Database& db)
     CreateTable(db, kResultTable3, Column(col::kLoc, "REAL") + QStringLiteral(", ") + Column(col::kT, "REAL"));
 }
 
+namespace {
+
+// A result that is no number is never stored: the table would hold it as Null, a value nobody computed.
+void InsertFiniteRow(platform::Database& db, const QString& table, const platform::DbRecord& row)
+{
+    for (int i = 0; i < row.Count(); ++i) {
+        const QVariant value = row.Value(i);
+        if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble()))
+            throw platform::VbError(platform::kErrOverflow,
+                                    QStringLiteral("計算結果「%1」の項目 %2 が数値になりません。").arg(table, row.Names()[i]));
+    }
+    db.InsertRow(table, row);
+}
+
+}  // namespace
+
 void SaveCalcResults(platform::Database& db, const CalcResultRecord& r)
 {
     platform::Transaction transaction(db);
     CreateResultTable1(db);
     db.DeleteAllRows(kResultTable1);
-    db.InsertRow(kResultTable1, Table1Row(r));
+    InsertFiniteRow(db, kResultTable1, Table1Row(r));
 
     if (r.calcMethod == 1) {
         CreateResultTable2(db);
         db.DeleteAllRows(kResultTable2);
         for (const ResultLevel& level : r.levels) {
-            db.InsertRow(kResultTable2, Table2Row(r, level));
+            InsertFiniteRow(db, kResultTable2, Table2Row(r, level));
         }
     }
     if (r.wallKind == 2) {
         CreateResultTable3(db);
         db.DeleteAllRows(kResultTable3);
         for (const ResultLagging& zone : r.lagging) {
-            db.InsertRow(kResultTable3, platform::DbRecord{{col::kLoc, zone.Loc}, {col::kT, zone.T}});
+            InsertFiniteRow(db, kResultTable3, platform::DbRecord{{col::kLoc, zone.Loc}, {col::kT, zone.T}});
         }
     }
     transaction.Commit();

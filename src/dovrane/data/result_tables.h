@@ -96,7 +96,8 @@ void CreateResultTable2(platform::Database& db);
 void CreateResultTable3(platform::Database& db);
 
 // Stores the results in one transaction: 計算結果１ always, 計算結果２ for the braced method, 計算結果３ for a
-// soldier-pile wall with lagging. A failure throws VbError and leaves the tables as they were; the caller
+// soldier-pile wall with lagging. A failure, and a result that is no number (VbError 6, naming the field),
+// throws VbError and leaves the tables as they were; the caller
 // raises the results-saved flag only after a save that returned.
 void SaveCalcResults(platform::Database& db, const CalcResultRecord& results);
 

@@ -1,5 +1,7 @@
 #include "dovrane/forms/form_fields.h"
 
+#include "dovrane/check/field_rules.h"
+
 #include "platform/widgets/number_box.h"
 
 #include <QButtonGroup>
@@ -10,15 +12,16 @@
 
 namespace dovrane {
 
-platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name, const char* format, const char* min,
-                                  const char* max, bool mayBeEmpty)
+platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name)
 {
+    const NumberFieldRule* rule = NumberFieldRuleOf(name);
+    Q_ASSERT(rule);
     auto* box = new platform::NumberBox(parent);
     box->setObjectName(name);
-    box->SetFormat(QString::fromLatin1(format));
-    box->SetMinNumber(QString::fromLatin1(min));
-    box->SetMaxNumber(QString::fromLatin1(max));
-    box->SetPermissionEmpty(mayBeEmpty);
+    box->SetFormat(QString::fromLatin1(rule->format));
+    box->SetMinNumber(QString::fromLatin1(rule->min));
+    box->SetMaxNumber(QString::fromLatin1(rule->max));
+    box->SetPermissionEmpty(rule->mayBeEmpty);
     box->setMaxLength(7);
     return box;
 }

@@ -22,8 +22,8 @@ class NumberBox;
 
 namespace dovrane {
 
-platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name, const char* format, const char* min,
-                                  const char* max, bool mayBeEmpty = false);
+// A number box with the format and range of its rule (dovrane/check/field_rules.h).
+platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name);
 QLabel* NewLabel(QWidget* parent, const char* text, const char* name = nullptr);
 QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const char* text);
 // An option group: buttons name0, name1, … with their positions as ids.

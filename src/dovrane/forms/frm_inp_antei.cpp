@@ -8,7 +8,7 @@
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
-#include "dovrane/forms/stability_rules.h"
+#include "dovrane/check/stability_rules.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/number_box.h"
 
@@ -70,7 +70,7 @@ void frmInpAntei::BuildControls()
     optHeav_ = NewOptionGroup(heaving, "optHeav", {"検討しない", "下水道事業団 道路協会規準", "首都高規準"});
     for (int i = 0; i < 3; ++i)
         h->addWidget(optHeav_->button(i), 0, i);
-    nmbHvFs_ = NewNumberBox(heaving, QStringLiteral("nmbHvFs"), "0.00", "1", "5");
+    nmbHvFs_ = NewNumberBox(heaving, QStringLiteral("nmbHvFs"));
     lblHvFs_ = NewLabel(heaving, "安全率 Ｆs");
     h->addWidget(lblHvFs_, 1, 0);
     h->addWidget(nmbHvFs_, 1, 1);
@@ -87,7 +87,7 @@ void frmInpAntei::BuildControls()
     optHvNenC_ = NewOptionGroup(cohesion, "optHvNenC", {"掘削底面付近の粘着力", "入力値"});
     c->addWidget(optHvNenC_->button(0), 0, 0);
     c->addWidget(optHvNenC_->button(1), 0, 1);
-    nmbHvNenC_ = NewNumberBox(cohesion, QStringLiteral("nmbHvNenC"), "0", "1", "999");
+    nmbHvNenC_ = NewNumberBox(cohesion, QStringLiteral("nmbHvNenC"));
     lblHvNenC2_ = unit(cohesion, pressureUnits_, "kN/m²");
     c->addWidget(nmbHvNenC_, 0, 2);
     c->addWidget(lblHvNenC2_, 0, 3);
@@ -99,11 +99,11 @@ void frmInpAntei::BuildControls()
     s->setContentsMargins(0, 0, 0, 0);
     QLabel* formula = NewLabel(picHvShuto_, "粘着力 ｃ＝ａｚ＋ｂ");
     s->addWidget(formula, 0, 0, 1, 3);
-    nmbHvA_ = NewNumberBox(picHvShuto_, QStringLiteral("nmbHvA"), "0.0", "0.01", "9999");
+    nmbHvA_ = NewNumberBox(picHvShuto_, QStringLiteral("nmbHvA"));
     QLabel* aLabel = NewLabel(picHvShuto_, "係数 ａ");
     QLabel* aUnit = unit(picHvShuto_, weightUnits_, "kN/m³");
     AddBoxRow(s, 1, aLabel, nmbHvA_, aUnit);
-    nmbHvB_ = NewNumberBox(picHvShuto_, QStringLiteral("nmbHvB"), "0.0", "0", "9999", true);
+    nmbHvB_ = NewNumberBox(picHvShuto_, QStringLiteral("nmbHvB"));
     QLabel* bLabel = NewLabel(picHvShuto_, "ｂ");
     QLabel* bUnit = unit(picHvShuto_, pressureUnits_, "kN/m²");
     AddBoxRow(s, 2, bLabel, nmbHvB_, bUnit);
@@ -119,7 +119,7 @@ void frmInpAntei::BuildControls()
                                "単層                   限界動水勾配の方法", "２層系                建設省土研の方法"});
     for (int i = 0; i < 4; ++i)
         b->addWidget(optBoil_->button(i), i, 0, 1, 3);
-    nmbBiFs_ = NewNumberBox(boiling, QStringLiteral("nmbBiFs"), "0.00", "1", "5");
+    nmbBiFs_ = NewNumberBox(boiling, QStringLiteral("nmbBiFs"));
     QLabel* fsLabel = NewLabel(boiling, "許容安全率    Fs");
     AddBoxRow(b, 4, fsLabel, nmbBiFs_, nullptr);
     for (int i = 0; i < 2; ++i) {
@@ -129,33 +129,33 @@ void frmInpAntei::BuildControls()
     }
     auto* one = new QGridLayout(fraBoil_[0]);
     one->setContentsMargins(0, 0, 0, 0);
-    nmbBiGw_ = NewNumberBox(fraBoil_[0], QStringLiteral("nmbBiGw"), "0.0", "0.1", "50");
+    nmbBiGw_ = NewNumberBox(fraBoil_[0], QStringLiteral("nmbBiGw"));
     QLabel* gwLabel = NewLabel(fraBoil_[0], "水の単位体積重量(低減用） γw");
     QLabel* gwUnit = unit(fraBoil_[0], weightUnits_, "kN/m³");
     AddBoxRow(one, 0, gwLabel, nmbBiGw_, gwUnit);
     boilCommon_ = {nmbBiFs_, fsLabel, nmbBiGw_, gwLabel, gwUnit};
     chkKeijo_ = NewCheckBox(fraBoil_[0], QStringLiteral("chkKeijo"), "形状を考慮する");
     one->addWidget(chkKeijo_, 1, 0, 1, 3);
-    nmbBreadth_ = NewNumberBox(fraBoil_[0], QStringLiteral("nmbBreadth"), "0.000", "0.5", "50");
+    nmbBreadth_ = NewNumberBox(fraBoil_[0], QStringLiteral("nmbBreadth"));
     QLabel* breadthLabel = NewLabel(fraBoil_[0], "土留め平面形状 短辺  Ｂ");
     QLabel* breadthUnit = NewLabel(fraBoil_[0], "m");
     AddBoxRow(one, 2, breadthLabel, nmbBreadth_, breadthUnit);
-    nmbLength_ = NewNumberBox(fraBoil_[0], QStringLiteral("nmbLength"), "0.000", "1", "50");
+    nmbLength_ = NewNumberBox(fraBoil_[0], QStringLiteral("nmbLength"));
     QLabel* lengthLabel = NewLabel(fraBoil_[0], "〃 長辺  Ｌ");
     QLabel* lengthUnit = NewLabel(fraBoil_[0], "m");
     AddBoxRow(one, 3, lengthLabel, nmbLength_, lengthUnit);
     lengthLabels_ = {breadthLabel, breadthUnit, lengthLabel, lengthUnit};
     auto* two = new QGridLayout(fraBoil_[1]);
     two->setContentsMargins(0, 0, 0, 0);
-    nmbBiH1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiH1"), "0.000", "0.1", "5");
+    nmbBiH1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiH1"));
     AddBoxRow(two, 0, NewLabel(fraBoil_[1], "上 層 の 層 厚 ｈ1"), nmbBiH1_, NewLabel(fraBoil_[1], "m"));
-    nmbBiG1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiG1"), "0.0", "0.1", "50");
+    nmbBiG1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiG1"));
     AddBoxRow(two, 1, NewLabel(fraBoil_[1], "上層の水中単位体積重量 γ1"), nmbBiG1_, unit(fraBoil_[1], weightUnits_, "kN/m³"));
-    nmbBiG2_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiG2"), "0.0", "0.1", "50");
+    nmbBiG2_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiG2"));
     AddBoxRow(two, 2, NewLabel(fraBoil_[1], "下層 〃 γ2"), nmbBiG2_, unit(fraBoil_[1], weightUnits_, "kN/m³"));
-    nmbBiK1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiK1"), "0.00000", "0.00001", "900");
+    nmbBiK1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiK1"));
     AddBoxRow(two, 3, NewLabel(fraBoil_[1], "上層の土の透水係数 ｋ1"), nmbBiK1_, NewLabel(fraBoil_[1], "cm/sec"));
-    nmbBiK2_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiK2"), "0.00000", "0.00001", "900");
+    nmbBiK2_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiK2"));
     AddBoxRow(two, 4, NewLabel(fraBoil_[1], "下層 〃 ｋ2"), nmbBiK2_, NewLabel(fraBoil_[1], "cm/sec"));
     for (QLineEdit* box : {static_cast<QLineEdit*>(nmbBiK1_), static_cast<QLineEdit*>(nmbBiK2_)})
         box->setMaxLength(9);

@@ -2,7 +2,7 @@
 
 #include "dovrane/data/member_catalogue.h"
 #include "dovrane/forms/dovrane_input_form.h"
-#include "dovrane/forms/member_rules.h"
+#include "dovrane/check/member_rules.h"
 
 #include <array>
 

@@ -460,17 +460,7 @@ bool frmInpDosou::CheckDosoujouken()
         RecomputeSoilDepths(active);
         RebuildPassiveRows();
     }
-    const ProgramValues& v = project_.values;
-    SoilCheckContext context;
-    context.standard = v.DesignStandard;
-    context.method = v.CalcMethod;
-    context.wallKind = v.WallKind;
-    context.excavationDepth = v.ExcavationDepth;
-    context.water = v.SuiiFlag;
-    context.waterDepth = v.SuiiH;
-    const double factor = project_.options.SICnvrt;
-    context.waterWeight = siShown_ || factor == 0 ? v.SuiGamma1 : v.SuiGamma1 / factor;
-    context.oldUnits = !siShown_;
+    const SoilCheckContext context = SoilCheckContextOf(project_.values, !siShown_, project_.options.SICnvrt);
     const SoilFailure f = CheckSoilGrids(active, common::FlexGridCells(*grids_[1]), activeFirst, context);
     if (f.grid < 0)
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dovrane/forms/dovrane_input_form.h"
-#include "dovrane/forms/soil_rules.h"
+#include "dovrane/check/soil_rules.h"
 
 #include <array>
 

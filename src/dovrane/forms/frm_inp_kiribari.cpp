@@ -10,7 +10,7 @@
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
-#include "dovrane/forms/strut_rules.h"
+#include "dovrane/check/strut_rules.h"
 #include "platform/vb/format.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/flex_grid.h"

@@ -10,7 +10,7 @@
 #include "dovrane/data/project.h"
 #include "dovrane/forms/explanatory_sketches.h"
 #include "dovrane/forms/form_fields.h"
-#include "dovrane/forms/structure_rules.h"
+#include "dovrane/check/structure_rules.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/sketch_canvas.h"
@@ -63,9 +63,9 @@ void frmInpKouzo::BuildControls()
 
     auto* structure = new QGroupBox(QStringLiteral("構造条件"), body);
     auto* sGrid = new QGridLayout(structure);
-    nmbDepth_ = NewNumberBox(structure, QStringLiteral("nmbDepth"), "0.000", "0.1", "20");
+    nmbDepth_ = NewNumberBox(structure, QStringLiteral("nmbDepth"));
     AddBoxRow(sGrid, 0, NewLabel(structure, "床付け深さ H"), nmbDepth_, NewLabel(structure, "m"));
-    nmbMinNeire_ = NewNumberBox(structure, QStringLiteral("nmbMinNeire"), "0.000", "0", "20", true);
+    nmbMinNeire_ = NewNumberBox(structure, QStringLiteral("nmbMinNeire"));
     lblMinNeire_ = {NewLabel(structure, "最小根入れ長 ℓmin", "lblMinNeire0"), NewLabel(structure, "m", "lblMinNeire1"),
                     NewLabel(structure, "(空白: 標準値)", "lblMinNeire2")};
     AddBoxRow(sGrid, 1, lblMinNeire_[0], nmbMinNeire_, lblMinNeire_[1]);
@@ -81,8 +81,8 @@ void frmInpKouzo::BuildControls()
     chkSuiiFlag_ = new QCheckBox(QStringLiteral("考慮する"), water);
     chkSuiiFlag_->setObjectName(QStringLiteral("chkSuiiFlag"));
     wGrid->addWidget(chkSuiiFlag_, 0, 0, 1, 3);
-    nmbWaterDepth_ = NewNumberBox(water, QStringLiteral("nmbWaterDepth"), "0.000", "0", "99");
-    nmbWaterWeight_ = NewNumberBox(water, QStringLiteral("nmbWaterWeight"), "##0.0", "0.1", "100");
+    nmbWaterDepth_ = NewNumberBox(water, QStringLiteral("nmbWaterDepth"));
+    nmbWaterWeight_ = NewNumberBox(water, QStringLiteral("nmbWaterWeight"));
     lblWater_ = {NewLabel(water, "地盤面からの距離 ｈw", "lblWaterDepth"), NewLabel(water, "水の単位体積重量 γw", "lblWaterWeight")};
     lblGw2_ = NewLabel(water, kWeightUnit.si, "lblGw2");
     AddBoxRow(wGrid, 1, lblWater_[0], nmbWaterDepth_, NewLabel(water, "m"));
@@ -122,23 +122,17 @@ void frmInpKouzo::BuildControls()
     lLayout->addStretch(1);
 
     auto* standard = new QGridLayout(fraJousaiType_[0]);
-    nmbJousaiStandard_ = NewNumberBox(fraJousaiType_[0], QStringLiteral("nmbJousaiStandard"), "#0.0", "0.1", "500");
+    nmbJousaiStandard_ = NewNumberBox(fraJousaiType_[0], QStringLiteral("nmbJousaiStandard"));
     lblOmega2_ = NewLabel(fraJousaiType_[0], kPressureUnit.si, "lblOmega2");
     AddBoxRow(standard, 0, NewLabel(fraJousaiType_[0], "上載荷重 ω"), nmbJousaiStandard_, lblOmega2_);
 
     auto* juki = new QGridLayout(fraJousaiType_[1]);
-    const struct {
-        const char* caption;
-        const char* format;
-        const char* min;
-        const char* max;
-    } jukiRows[] = {{"重機最大輪荷重 T", "#0.0", "0.1", "500"}, {"接地長さ ａ", "0.00", "0.01", "5"}, {"接地幅 ｂ", "#0.00", "0.01", "5"}};
+    const char* jukiCaptions[] = {"重機最大輪荷重 T", "接地長さ ａ", "接地幅 ｂ"};
     lblT2_ = NewLabel(fraJousaiType_[1], kForceUnit.si, "lblT2");
     for (int i = 0; i < 3; ++i) {
-        const auto& row = jukiRows[i];
         nmbJousaiJuki_[static_cast<std::size_t>(i)] =
-            NewNumberBox(fraJousaiType_[1], QStringLiteral("nmbJousaiJuki%1").arg(i), row.format, row.min, row.max);
-        AddBoxRow(juki, i, NewLabel(fraJousaiType_[1], row.caption), nmbJousaiJuki_[static_cast<std::size_t>(i)],
+            NewNumberBox(fraJousaiType_[1], QStringLiteral("nmbJousaiJuki%1").arg(i));
+        AddBoxRow(juki, i, NewLabel(fraJousaiType_[1], jukiCaptions[i]), nmbJousaiJuki_[static_cast<std::size_t>(i)],
                i == 0 ? lblT2_ : NewLabel(fraJousaiType_[1], "m"));
     }
 
@@ -147,8 +141,7 @@ void frmInpKouzo::BuildControls()
     lblFw2_ = NewLabel(fraJousaiType_[2], kForceUnit.si, "lblFw2");
     for (int i = 0; i < 5; ++i) {
         nmbJousaiFuka_[static_cast<std::size_t>(i)] =
-            i == 0 ? NewNumberBox(fraJousaiType_[2], QStringLiteral("nmbJousaiFuka0"), "#0.0", "0.1", "200")
-                   : NewNumberBox(fraJousaiType_[2], QStringLiteral("nmbJousaiFuka%1").arg(i), "#0.00", "0", "50");
+            NewNumberBox(fraJousaiType_[2], QStringLiteral("nmbJousaiFuka%1").arg(i));
         AddBoxRow(fuka, i, NewLabel(fraJousaiType_[2], fukaCaptions[i]), nmbJousaiFuka_[static_cast<std::size_t>(i)],
                i == 0 ? lblFw2_ : NewLabel(fraJousaiType_[2], "m"));
     }

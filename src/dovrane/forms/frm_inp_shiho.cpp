@@ -74,9 +74,9 @@ void frmInpShiho::BuildControls()
         chkHrNF_[u] = NewCheckBox(hr, Indexed("chkHrNF", i), "考慮する");
         g->addWidget(NewLabel(hr, "軸力の有無"), 1, 0);
         g->addWidget(chkHrNF_[u], 1, 1, 1, 2);
-        nmbHrW_[u] = NewNumberBox(hr, Indexed("nmbHrW", i), "0.000", "0", "30");
+        nmbHrW_[u] = NewNumberBox(hr, Indexed("nmbHrW", i));
         AddBoxRow(g, 2, NewLabel(hr, "軸力分担幅 ｗ"), nmbHrW_[u], NewLabel(hr, "m"));
-        nmbHrL_[u] = NewNumberBox(hr, Indexed("nmbHrL", i), "0.000", "0.001", "30");
+        nmbHrL_[u] = NewNumberBox(hr, Indexed("nmbHrL", i));
         AddBoxRow(g, 3, NewLabel(hr, "支間距離 L"), nmbHrL_[u], NewLabel(hr, "m"));
         walesRow->addWidget(hr);
 
@@ -85,11 +85,11 @@ void frmInpShiho::BuildControls()
         auto* k = new QGridLayout(kr);
         chkKrCase_[u] = NewCheckBox(kr, Indexed("chkKrCase", i), i == 0 ? "Case1を検討する" : "Case2を検討する");
         k->addWidget(chkKrCase_[u], 0, 0, 1, 3);
-        nmbKrLi_[u] = NewNumberBox(kr, Indexed("nmbKrLi", i), "0.000", "0.001", "30");
+        nmbKrLi_[u] = NewNumberBox(kr, Indexed("nmbKrLi", i));
         AddBoxRow(k, 1, NewLabel(kr, "切梁支間長さ Ｌi"), nmbKrLi_[u], NewLabel(kr, "m"));
-        nmbKrLo_[u] = NewNumberBox(kr, Indexed("nmbKrLo", i), "0.000", "0.001", "30");
+        nmbKrLo_[u] = NewNumberBox(kr, Indexed("nmbKrLo", i));
         AddBoxRow(k, 2, NewLabel(kr, "切梁支間長さ Ｌo"), nmbKrLo_[u], NewLabel(kr, "m"));
-        nmbKrW_[u] = NewNumberBox(kr, Indexed("nmbKrW", i), "0.000", "0.001", "30");
+        nmbKrW_[u] = NewNumberBox(kr, Indexed("nmbKrW", i));
         AddBoxRow(k, 3, NewLabel(kr, "軸力負担幅 ｗ"), nmbKrW_[u], NewLabel(kr, "m"));
         strutsRow->addWidget(kr);
     }
@@ -101,11 +101,11 @@ void frmInpShiho::BuildControls()
     auto* h = new QGridLayout(hi);
     chkHiuchi_ = NewCheckBox(hi, QStringLiteral("chkHiuchi"), "火打を検討する");
     h->addWidget(chkHiuchi_, 0, 0, 1, 3);
-    nmbHiW_ = NewNumberBox(hi, QStringLiteral("nmbHiW"), "0.000", "0.001", "30");
+    nmbHiW_ = NewNumberBox(hi, QStringLiteral("nmbHiW"));
     AddBoxRow(h, 1, NewLabel(hi, "荷重負担幅 ｗ"), nmbHiW_, NewLabel(hi, "m"));
-    nmbHiL_ = NewNumberBox(hi, QStringLiteral("nmbHiL"), "0.000", "0.001", "30");
+    nmbHiL_ = NewNumberBox(hi, QStringLiteral("nmbHiL"));
     AddBoxRow(h, 2, NewLabel(hi, "火打長 Ｌ"), nmbHiL_, NewLabel(hi, "m"));
-    nmbHiA_ = NewNumberBox(hi, QStringLiteral("nmbHiA"), "0", "1", "89");
+    nmbHiA_ = NewNumberBox(hi, QStringLiteral("nmbHiA"));
     AddBoxRow(h, 3, NewLabel(hi, "取付け角度 α"), nmbHiA_, NewLabel(hi, "°"));
     bracesRow->addWidget(hi);
     bracesRow->addStretch(1);

@@ -9,7 +9,7 @@
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
-#include "dovrane/forms/initial_rules.h"
+#include "dovrane/check/initial_rules.h"
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/error_tip_box.h"

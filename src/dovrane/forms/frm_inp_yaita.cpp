@@ -10,7 +10,7 @@
 #include "dovrane/data/project.h"
 #include "dovrane/forms/explanatory_sketches.h"
 #include "dovrane/forms/form_fields.h"
-#include "dovrane/forms/wall_rules.h"
+#include "dovrane/check/wall_rules.h"
 #include "platform/db/database.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/number_box.h"
@@ -106,7 +106,7 @@ void frmInpYaita::BuildControls()
     optGsJbn_ = Options(fraJiban_[0], "optGsJbn", {"砂地盤", "硬粘土地盤", "軟粘土地盤"});
     addOptions(Grid(fraJiban_[0]), 0, optGsJbn_);
     fraJiban_[1] = Frame(body, QStringLiteral("fraJiban1"), "断面決定用地盤");
-    nmbDrN_ = NewNumberBox(fraJiban_[1], QStringLiteral("nmbDrN"), "0", "", "", true);
+    nmbDrN_ = NewNumberBox(fraJiban_[1], QStringLiteral("nmbDrN"));
     auto* nLabel = NewLabel(fraJiban_[1], "N値", "lblDrN");
     Grid(fraJiban_[1])->addWidget(nLabel, 0, 0);
     Grid(fraJiban_[1])->addWidget(nmbDrN_, 0, 1);
@@ -122,7 +122,7 @@ void frmInpYaita::BuildControls()
     g2->addWidget(chkDbDoatsu_, 3, 0, 1, 3);
     const char* kCaptions[] = {"見掛け土圧係数 Ｋ 砂", "〃 硬粘土", "〃 軟粘土"};
     for (int i = 0; i < 3; ++i) {
-        nmbDbK_[static_cast<std::size_t>(i)] = NewNumberBox(fraJiban_[2], QStringLiteral("nmbDbK%1").arg(i), "0.00", "0", "1");
+        nmbDbK_[static_cast<std::size_t>(i)] = NewNumberBox(fraJiban_[2], QStringLiteral("nmbDbK%1").arg(i));
         AddBoxRow(g2, 4 + i, NewLabel(fraJiban_[2], kCaptions[i]), nmbDbK_[static_cast<std::size_t>(i)], nullptr);
     }
     for (QGroupBox* frame : fraJiban_)
@@ -131,19 +131,19 @@ void frmInpYaita::BuildControls()
     // The wall kinds.
     auto* kinds = new QHBoxLayout;
     fraTeikouRitsu_ = Frame(body, QStringLiteral("fraTeikouRitsu"), "有効抵抗率");
-    nmbRz_ = NewNumberBox(fraTeikouRitsu_, QStringLiteral("nmbRz"), "0", "1", "100");
+    nmbRz_ = NewNumberBox(fraTeikouRitsu_, QStringLiteral("nmbRz"));
     AddBoxRow(Grid(fraTeikouRitsu_), 0, NewLabel(fraTeikouRitsu_, "断面係数有効抵抗率 Rz"), nmbRz_, NewLabel(fraTeikouRitsu_, "%"));
-    nmbRi_ = NewNumberBox(fraTeikouRitsu_, QStringLiteral("nmbRi"), "0", "1", "100");
+    nmbRi_ = NewNumberBox(fraTeikouRitsu_, QStringLiteral("nmbRi"));
     AddBoxRow(Grid(fraTeikouRitsu_), 1, NewLabel(fraTeikouRitsu_, "断面２次有効抵抗率 Ri"), nmbRi_, NewLabel(fraTeikouRitsu_, "%"));
     kinds->addWidget(fraTeikouRitsu_);
 
     fraDodomeKui_ = Frame(body, QStringLiteral("fraDodomeKui"), "土留め杭");
-    nmbKuiPich_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbKuiPich"), "0.000", "0.1", "20");
+    nmbKuiPich_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbKuiPich"));
     AddBoxRow(Grid(fraDodomeKui_), 0, NewLabel(fraDodomeKui_, "土留め杭ピッチ"), nmbKuiPich_, NewLabel(fraDodomeKui_, "m"));
-    nmbShdHb_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbShdHb"), "0", "0.1", "300");
+    nmbShdHb_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbShdHb"));
     AddBoxRow(Grid(fraDodomeKui_), 1, NewLabel(fraDodomeKui_, "主働考慮幅係数", "lblShdHb"), nmbShdHb_,
               NewLabel(fraDodomeKui_, "%"));
-    nmbJudHb_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbJudHb"), "0", "0.1", "300");
+    nmbJudHb_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbJudHb"));
     AddBoxRow(Grid(fraDodomeKui_), 2, NewLabel(fraDodomeKui_, "受働考 〃", "lblJudHb"), nmbJudHb_, NewLabel(fraDodomeKui_, "%"));
     chkSkteiko_ = NewCheckBox(fraDodomeKui_, QStringLiteral("chkSkteiko"), "側圧抵抗を考慮する");
     Grid(fraDodomeKui_)->addWidget(chkSkteiko_, 3, 0, 1, 3);
@@ -151,9 +151,9 @@ void frmInpYaita::BuildControls()
 
     fraYokoyaita_ = Frame(body, QStringLiteral("fraYokoyaita"), "横矢板");
     QGridLayout* y = Grid(fraYokoyaita_);
-    nmbYkyitSgm_ = NewNumberBox(fraYokoyaita_, QStringLiteral("nmbYkyitSgm"), "0.00", "0.1", "30");
+    nmbYkyitSgm_ = NewNumberBox(fraYokoyaita_, QStringLiteral("nmbYkyitSgm"));
     AddBoxRow(y, 0, NewLabel(fraYokoyaita_, "許容曲げ応力度 σa"), nmbYkyitSgm_, stressUnit(fraYokoyaita_));
-    nmbYkyitTau_ = NewNumberBox(fraYokoyaita_, QStringLiteral("nmbYkyitTau"), "0.00", "0.1", "10", true);
+    nmbYkyitTau_ = NewNumberBox(fraYokoyaita_, QStringLiteral("nmbYkyitTau"));
     AddBoxRow(y, 1, NewLabel(fraYokoyaita_, "許容ｾﾝ断応力度 τa", "lblYkyitTau"), nmbYkyitTau_, stressUnit(fraYokoyaita_));
     y->addWidget(NewLabel(fraYokoyaita_, "参考値"), 2, 0);
     text1_ = NewLabel(fraYokoyaita_, "(N/mm²)", "Text1");
@@ -190,9 +190,9 @@ void frmInpYaita::BuildControls()
     s->addWidget(optSMWSounyu_->button(1), 4, 2);
     kinds->addWidget(fraSMW_);
     fraSoilCement_ = Frame(body, QStringLiteral("fraSoilCement"), "ソイルセメント");
-    nmbSoilSgm_ = NewNumberBox(fraSoilCement_, QStringLiteral("nmbSoilSgm"), "0.00", "0.01", "10");
+    nmbSoilSgm_ = NewNumberBox(fraSoilCement_, QStringLiteral("nmbSoilSgm"));
     AddBoxRow(Grid(fraSoilCement_), 0, NewLabel(fraSoilCement_, "許容圧縮応力度 σa"), nmbSoilSgm_, stressUnit(fraSoilCement_));
-    nmbSoilTau_ = NewNumberBox(fraSoilCement_, QStringLiteral("nmbSoilTau"), "0.00", "0.01", "3", true);
+    nmbSoilTau_ = NewNumberBox(fraSoilCement_, QStringLiteral("nmbSoilTau"));
     AddBoxRow(Grid(fraSoilCement_), 1, NewLabel(fraSoilCement_, "許容ｾﾝ断応力度 τa"), nmbSoilTau_, stressUnit(fraSoilCement_));
     kinds->addWidget(fraSoilCement_);
     left->addLayout(kinds);
@@ -203,18 +203,18 @@ void frmInpYaita::BuildControls()
         right->addWidget(fraKyoyouOuryoku_[static_cast<std::size_t>(i)]);
     }
     QGroupBox* f0 = fraKyoyouOuryoku_[0];
-    nmbSgmU0_ = NewNumberBox(f0, QStringLiteral("nmbSgmU0"), "0.0", "0.1", "300");
+    nmbSgmU0_ = NewNumberBox(f0, QStringLiteral("nmbSgmU0"));
     AddBoxRow(Grid(f0), 0, NewLabel(f0, "許 容 応 力 度 σ"), nmbSgmU0_, stressUnit(f0));
-    nmbTauU0_ = NewNumberBox(f0, QStringLiteral("nmbTauU0"), "0.0", "0.1", "300");
+    nmbTauU0_ = NewNumberBox(f0, QStringLiteral("nmbTauU0"));
     AddBoxRow(Grid(f0), 1, NewLabel(f0, "許容ｾﾝ断応力度 τ"), nmbTauU0_, stressUnit(f0));
     QGroupBox* f1 = fraKyoyouOuryoku_[1];
-    nmbSgmU1_ = NewNumberBox(f1, QStringLiteral("nmbSgmU1"), "0.0", "0.1", "300");
+    nmbSgmU1_ = NewNumberBox(f1, QStringLiteral("nmbSgmU1"));
     AddBoxRow(Grid(f1), 0, NewLabel(f1, "許容応力度（一般）σu"), nmbSgmU1_, stressUnit(f1));
-    nmbSgmS_ = NewNumberBox(f1, QStringLiteral("nmbSgmS"), "0.0", "0.1", "300");
+    nmbSgmS_ = NewNumberBox(f1, QStringLiteral("nmbSgmS"));
     AddBoxRow(Grid(f1), 1, NewLabel(f1, "（軽量）σs"), nmbSgmS_, stressUnit(f1));
-    nmbTauU1_ = NewNumberBox(f1, QStringLiteral("nmbTauU1"), "0.0", "0.1", "300");
+    nmbTauU1_ = NewNumberBox(f1, QStringLiteral("nmbTauU1"));
     AddBoxRow(Grid(f1), 2, NewLabel(f1, "許容ｾﾝ断応力度（一般）τu"), nmbTauU1_, stressUnit(f1));
-    nmbTauS_ = NewNumberBox(f1, QStringLiteral("nmbTauS"), "0.0", "0.1", "300");
+    nmbTauS_ = NewNumberBox(f1, QStringLiteral("nmbTauS"));
     AddBoxRow(Grid(f1), 3, NewLabel(f1, "（軽量）τs"), nmbTauS_, stressUnit(f1));
 
     // Displacement, braced (0) and self-supporting (1).
@@ -222,11 +222,11 @@ void frmInpYaita::BuildControls()
         fraKyoyouHeni_[static_cast<std::size_t>(i)] = Frame(body, QStringLiteral("fraKyoyouHeni%1").arg(i), "変　位");
         right->addWidget(fraKyoyouHeni_[static_cast<std::size_t>(i)]);
     }
-    nmbHeni0_ = NewNumberBox(fraKyoyouHeni_[0], QStringLiteral("nmbHeni0"), "0", "0.1", "100");
+    nmbHeni0_ = NewNumberBox(fraKyoyouHeni_[0], QStringLiteral("nmbHeni0"));
     AddBoxRow(Grid(fraKyoyouHeni_[0]), 0, NewLabel(fraKyoyouHeni_[0], "許容変位量 δa"), nmbHeni0_, NewLabel(fraKyoyouHeni_[0], "cm"));
     chkHeni_ = NewCheckBox(fraKyoyouHeni_[0], QStringLiteral("chkHeni"), "変位の逐次計算を行う");
     Grid(fraKyoyouHeni_[0])->addWidget(chkHeni_, 1, 0, 1, 3);
-    nmbHeni1_ = NewNumberBox(fraKyoyouHeni_[1], QStringLiteral("nmbHeni1"), "0", "0.1", "100");
+    nmbHeni1_ = NewNumberBox(fraKyoyouHeni_[1], QStringLiteral("nmbHeni1"));
     AddBoxRow(Grid(fraKyoyouHeni_[1]), 0, NewLabel(fraKyoyouHeni_[1], "許容変位量 δa"), nmbHeni1_, NewLabel(fraKyoyouHeni_[1], "%"));
     Grid(fraKyoyouHeni_[1])->addWidget(NewLabel(fraKyoyouHeni_[1], "（床付深に対する割合）"), 1, 0, 1, 3);
 
@@ -236,19 +236,19 @@ void frmInpYaita::BuildControls()
     optKh_ = Options(kh, "optKh", {"直接入力", "内部計算"});
     k->addWidget(optKh_->button(0), 0, 0);
     k->addWidget(optKh_->button(1), 0, 1);
-    nmbKh_ = NewNumberBox(kh, QStringLiteral("nmbKh"), "0", "1", "99999999");
+    nmbKh_ = NewNumberBox(kh, QStringLiteral("nmbKh"));
     lblKh2_ = NewLabel(kh, "kN/m³", "lblKh2");
     QLabel* khLabel = NewLabel(kh, "地盤反力係数 Kh");
     AddBoxRow(k, 1, khLabel, nmbKh_, lblKh2_);
-    nmbKhEo_ = NewNumberBox(kh, QStringLiteral("nmbKhEo"), "0", "0.1", "9999999");
+    nmbKhEo_ = NewNumberBox(kh, QStringLiteral("nmbKhEo"));
     lblKhEo2_ = NewLabel(kh, "kN/m²", "lblKhEo2");
     QLabel* eoLabel = NewLabel(kh, "地盤の変形係数 Eo");
     AddBoxRow(k, 2, eoLabel, nmbKhEo_, lblKhEo2_);
-    nmbKhB_ = NewNumberBox(kh, QStringLiteral("nmbKhB"), "0", "0.1", "999");
+    nmbKhB_ = NewNumberBox(kh, QStringLiteral("nmbKhB"));
     lblKhB2_ = NewLabel(kh, "m", "lblKhB2");
     QLabel* bLabel = NewLabel(kh, "換算載荷幅 B");
     AddBoxRow(k, 3, bLabel, nmbKhB_, lblKhB2_);
-    nmbKhAlpha_ = NewNumberBox(kh, QStringLiteral("nmbKhAlpha"), "0", "1", "99");
+    nmbKhAlpha_ = NewNumberBox(kh, QStringLiteral("nmbKhAlpha"));
     QLabel* alphaLabel = NewLabel(kh, "変形係数補正係数 α");
     AddBoxRow(k, 4, alphaLabel, nmbKhAlpha_, nullptr);
     const int dpi = logicalDpiX();

@@ -78,6 +78,25 @@ void SyncFolder(const QByteArray& folder)
     }
 }
 
+// A device or pipe is written as it is: renaming over it would put a file where the node was.
+bool WriteThroughNode(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        RaiseForErrno(errno, path);
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        RaiseForErrno(EIO, path);
+    }
+    errno = 0;
+    if (!write(out))
+        return false;
+    if (!out.flush() || out.error() != QFileDevice::NoError)
+        RaiseForErrno(errno ? errno : EIO, path);
+    return true;
+}
+
 }  // namespace
 
 bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write)
@@ -86,6 +105,13 @@ bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& w
     const QString canonical = info.isSymLink() ? info.canonicalFilePath() : QString();
     const QString finalPath = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
     const QFileInfo finalInfo(finalPath);
+    struct stat node {};
+    if (::stat(QFile::encodeName(finalPath).constData(), &node) == 0 && !S_ISREG(node.st_mode)) {
+        if (S_ISCHR(node.st_mode) || S_ISFIFO(node.st_mode))
+            return WriteThroughNode(finalPath, write);
+        throw VbError(kErrPathFileAccess,
+                      QStringLiteral("通常のファイルではありません。|") + QDir::toNativeSeparators(finalPath));
+    }
     // A read-only file is the user's choice; it is not replaced behind their back.
     if (finalInfo.exists() && ::access(QFile::encodeName(finalPath).constData(), W_OK) != 0)
         RaiseForErrno(EACCES, finalPath);

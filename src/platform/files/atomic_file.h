@@ -13,7 +13,8 @@ namespace platform {
 // file beside the target, is flushed to disk, takes the target's permissions and is renamed over it.
 // A failure raises VbError (70 not writable, 76 no folder, 61 disk full, 57 other) and leaves the target
 // as it was. `write` returns false to abandon the replacement (the target stays; nothing is raised).
-// A symbolic link is followed: the file it points to is replaced.
+// A symbolic link is followed: the file it points to is replaced. A character device or a pipe is written
+// through (no rename, nothing to restore); any other node that is no regular file raises 75.
 bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write);
 
 void WriteFileAtomically(const QString& target, const QByteArray& content);

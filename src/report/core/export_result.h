@@ -28,7 +28,7 @@ inline ExportResult WriteExport(const QString& caption, const QString& path, con
     try {
         platform::WriteFileAtomically(path, bytes);
     } catch (const platform::VbError& e) {
-        return ExportFailed(caption, path, platform::VbErrorText(e.number()));
+        return ExportFailed(caption, path, e.description().section(u'|', 0, 0));
     }
     return {};
 }

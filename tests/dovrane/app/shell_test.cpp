@@ -2,7 +2,7 @@
 
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_check_before_calc.h"
-#include "dovrane/app/pre_check.h"
+#include "dovrane/check/pre_check.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/twips.h"
 

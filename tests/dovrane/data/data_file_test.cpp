@@ -83,11 +83,10 @@ TEST_F(VersionTest, StoredValuesThatCannotBeTakenAreNoted)
 {
     const QString path = Template();
     OpenFile(path).ExecuteScript(QStringLiteral(
-        "UPDATE \"構造条件データ\" SET Depth = 'abc', SuiiH = 5; UPDATE \"初期データ\" SET KIJUN = 70000;"));
+        "UPDATE \"構造条件データ\" SET Depth = 'abc', SuiiH = 5;"));
     ASSERT_EQ(Open(path, false), kVersionAccepted);
     EXPECT_EQ(project->values.ExcavationDepth, 20);
-    EXPECT_EQ(project->values.DesignStandard, 1);
-    EXPECT_EQ(notes.size(), 2) << notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(notes.size(), 1) << notes.join(QLatin1Char('\n')).toStdString();
 
     notes.clear();
     const StructureData s = ReadStructureData(project->Db(), notes);
@@ -274,8 +273,6 @@ TEST_F(DovraneFixture, ProgramValuesAtOpen)
          "a depth in range"},
         {"UPDATE \"構造条件データ\" SET SuiiFlag = NULL, SuiiH = NULL, SuiGamma1 = NULL",
          [](const ProgramValues& v) { return !v.SuiiFlag && v.SuiiH == 0 && v.SuiGamma1 == 9; }, "Null water values"},
-        {"UPDATE \"矢板諸元データ\" SET KhKind = 3", [](const ProgramValues& v) { return v.KhKind == 1; },
-         "KhKind outside 1..2"},
         {"UPDATE \"矢板諸元データ\" SET KhKind = NULL", [](const ProgramValues& v) { return v.KhKind == 1; },
          "Null KhKind"},
         {"UPDATE \"矢板諸元データ\" SET KhKind = 2", [](const ProgramValues& v) { return v.KhKind == 2; }, "KhKind 2"},

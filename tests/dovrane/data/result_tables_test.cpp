@@ -5,6 +5,10 @@
 
 #include <QDateTime>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 namespace dovrane {
 namespace {
 
@@ -216,6 +220,27 @@ TEST_F(DovraneFixture, AFailedSaveIsReportedAndLeavesTheFlagDown)
     EXPECT_THROW(project->SaveCalcResults(r), platform::VbError);
     EXPECT_FALSE(project->flags.ResultsSaved);
     EXPECT_FALSE(project->Db().HasTable(kResultTable1));
+}
+
+TEST_F(DovraneFixture, AResultThatIsNoNumberIsNeverStored)
+{
+    ASSERT_EQ(Open(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
+    const struct {
+        const char* what;
+        std::function<void(CalcResultRecord&)> spoil;
+    } cases[] = {
+        {"wall length", [](CalcResultRecord& r) { r.wallLength = std::numeric_limits<double>::infinity(); }},
+        {"level reaction", [](CalcResultRecord& r) { r.levels[1].R = std::nan(""); }},
+        {"lagging thickness", [](CalcResultRecord& r) { r.lagging[2].T = -std::numeric_limits<double>::infinity(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalcResultRecord r = BracedSoldierPile();
+        c.spoil(r);
+        EXPECT_THROW(project->SaveCalcResults(r), platform::VbError);
+        EXPECT_FALSE(project->flags.ResultsSaved);
+        EXPECT_FALSE(project->Db().HasTable(kResultTable1));
+    }
 }
 
 TEST_F(DovraneFixture, ClearResultTablesDeletesThemWhateverTheirCase)

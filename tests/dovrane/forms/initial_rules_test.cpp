@@ -1,5 +1,5 @@
 #include "common/qstring_print.h"
-#include "dovrane/forms/initial_rules.h"
+#include "dovrane/check/initial_rules.h"
 
 #include <gtest/gtest.h>
 

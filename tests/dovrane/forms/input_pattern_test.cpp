@@ -5,7 +5,7 @@
 #include "common/ui/grid_cell_editor.h"
 #include "dovrane/forms/frm_inp_dosou.h"
 #include "dovrane/forms/frm_inp_kiribari.h"
-#include "dovrane/forms/soil_rules.h"
+#include "dovrane/check/soil_rules.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 

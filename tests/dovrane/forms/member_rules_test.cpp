@@ -1,7 +1,7 @@
 #include "common/qstring_print.h"
 #include "dovrane/data/member_catalogue.h"
 #include "dovrane/data/program_values.h"
-#include "dovrane/forms/member_rules.h"
+#include "dovrane/check/member_rules.h"
 #include "support/built_files.h"
 
 #include <gtest/gtest.h>

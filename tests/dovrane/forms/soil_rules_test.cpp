@@ -1,5 +1,5 @@
 #include "common/qstring_print.h"
-#include "dovrane/forms/soil_rules.h"
+#include "dovrane/check/soil_rules.h"
 
 #include <gtest/gtest.h>
 

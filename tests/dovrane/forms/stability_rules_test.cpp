@@ -1,5 +1,5 @@
 #include "common/qstring_print.h"
-#include "dovrane/forms/stability_rules.h"
+#include "dovrane/check/stability_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "common/qstring_print.h"
-#include "dovrane/forms/structure_rules.h"
+#include "dovrane/check/structure_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "common/qstring_print.h"
-#include "dovrane/forms/strut_rules.h"
+#include "dovrane/check/strut_rules.h"
 
 #include <gtest/gtest.h>
 

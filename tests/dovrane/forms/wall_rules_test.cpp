@@ -1,5 +1,5 @@
 #include "common/qstring_print.h"
-#include "dovrane/forms/wall_rules.h"
+#include "dovrane/check/wall_rules.h"
 
 #include <gtest/gtest.h>
 

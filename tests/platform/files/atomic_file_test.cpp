@@ -13,8 +13,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <thread>
 
 using namespace platform;
 
@@ -53,10 +58,65 @@ TEST_F(AtomicFileTest, ReplacesTheFileAndKeepsItsPermissions)
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("計算書.hvd")});
 }
 
-TEST_F(AtomicFileTest, CreatesAMissingFile)
+TEST_F(AtomicFileTest, CreatesAMissingFileWithTheUmasksMode)
 {
+    const mode_t before = ::umask(022);
     WriteFileAtomically(Path("new.dxf"), "0\r\nEOF\r\n");
+    ::umask(before);
     EXPECT_EQ(ReadAll(Path("new.dxf")), QByteArray("0\r\nEOF\r\n"));
+    struct stat info {};
+    ::stat(QFile::encodeName(Path("new.dxf")).constData(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+mode_t NodeType(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+// A device or pipe named as the output is written through and stays what it was; any other node that is
+// no file is refused, never renamed over.
+TEST_F(AtomicFileTest, ANodeThatIsNoFileIsWrittenThroughOrRefused)
+{
+    EXPECT_NO_THROW(WriteFileAtomically(QStringLiteral("/dev/null"), "discarded"));
+    EXPECT_EQ(NodeType(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
+    EXPECT_EQ(VbErrorNumberOf([] { WriteFileAtomically(QStringLiteral("/dev/full"), QByteArray(1 << 16, 'x')); }),
+              kErrDiskFull);
+    EXPECT_EQ(NodeType(QStringLiteral("/dev/full")), mode_t(S_IFCHR));
+
+    const QString fifo = Path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile in(fifo);
+        if (in.open(QIODevice::ReadOnly))
+            received = in.readAll();
+    });
+    CopyFileAtomically(QStringLiteral("/proc/self/cmdline"), fifo);
+    reader.join();
+    EXPECT_FALSE(received.isEmpty());
+    EXPECT_EQ(NodeType(fifo), mode_t(S_IFIFO));
+
+    // A device node of the user's own making: only a privileged user can make one.
+    const QString device = Path("null-device");
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        WriteFileAtomically(device, "discarded");
+        EXPECT_EQ(NodeType(device), mode_t(S_IFCHR));
+    }
+
+    const QString socketPath = Path("socket");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(socketPath);
+    ASSERT_LT(encoded.size(), qsizetype(sizeof address.sun_path));
+    std::copy(encoded.begin(), encoded.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(VbErrorNumberOf([&] { WriteFileAtomically(socketPath, "x"); }), kErrPathFileAccess);
+    EXPECT_EQ(VbErrorNumberOf([&] { WriteFileAtomically(dir_.path(), "x"); }), kErrPathFileAccess);
+    EXPECT_EQ(NodeType(socketPath), mode_t(S_IFSOCK));
+    ::close(sock);
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoDebris)

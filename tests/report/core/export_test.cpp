@@ -117,7 +117,7 @@ TEST(ExportPdf, FailureLeavesTheFileAloneAndSaysSo)
         const char* cause;
     } unwritables[] = {
         {dir.filePath(QStringLiteral("無い/フォルダ/a.pdf")), "パスが見つかりません。"},
-        {dir.path(), "デバイス I/O エラーです。"},
+        {dir.path(), "通常のファイルではありません。"},
     };
     for (const auto& u : unwritables) {
         const ExportResult unwritable = ExportPdf(sample.Doc(), u.target);

@@ -1,4 +1,4 @@
-#include "dovrane/forms/soil_rules.h"
+#include "dovrane/check/soil_rules.h"
 
 #include "common/core/unit_conversion.h"
 #include "platform/vb/format.h"
@@ -257,6 +257,20 @@ void CopyActiveSoilSide(const GridCells& active, GridCells& passive, int layers)
     for (int r = 1; r <= layers && r < passive.Rows(); ++r)
         for (int c = kSoilGamma; c < active.Cols(); ++c)
             passive.SetText(r, c, active.Text(r, c));
+}
+
+SoilCheckContext SoilCheckContextOf(const ProgramValues& v, bool oldUnits, double siFactor)
+{
+    SoilCheckContext context;
+    context.standard = v.DesignStandard;
+    context.method = v.CalcMethod;
+    context.wallKind = v.WallKind;
+    context.excavationDepth = v.ExcavationDepth;
+    context.water = v.SuiiFlag;
+    context.waterDepth = v.SuiiH;
+    context.waterWeight = !oldUnits || siFactor == 0 ? v.SuiGamma1 : v.SuiGamma1 / siFactor;
+    context.oldUnits = oldUnits;
+    return context;
 }
 
 SoilFailure CheckSoilGrids(const GridCells& active, const GridCells& passive, bool activeFirst,

@@ -1,4 +1,4 @@
-#include "dovrane/forms/stability_rules.h"
+#include "dovrane/check/stability_rules.h"
 
 namespace dovrane {
 

@@ -1,4 +1,4 @@
-#include "dovrane/forms/strut_rules.h"
+#include "dovrane/check/strut_rules.h"
 
 #include "common/core/ground_hatch.h"
 #include "platform/vb/format.h"

@@ -1,4 +1,4 @@
-#include "dovrane/forms/initial_rules.h"
+#include "dovrane/check/initial_rules.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "dovrane/forms/structure_rules.h"
+#include "dovrane/check/structure_rules.h"
 
 namespace dovrane {
 

@@ -101,6 +101,8 @@ struct SoilFailure {
     int col = 0;
     QString message;
 };
+// The context of the project's kept values, with γw in the shown units (siFactor: the old-unit factor).
+SoilCheckContext SoilCheckContextOf(const ProgramValues& v, bool oldUnits, double siFactor);
 SoilFailure CheckSoilGrids(const common::GridCells& active, const common::GridCells& passive, bool activeFirst,
                            const SoilCheckContext& context);
 

@@ -1,4 +1,4 @@
-#include "dovrane/forms/wall_rules.h"
+#include "dovrane/check/wall_rules.h"
 
 namespace dovrane {
 

@@ -1,4 +1,4 @@
-#include "dovrane/forms/member_rules.h"
+#include "dovrane/check/member_rules.h"
 
 #include "platform/text/width.h"
 #include "platform/vb/format.h"

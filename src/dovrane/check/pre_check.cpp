@@ -1,4 +1,4 @@
-#include "dovrane/app/pre_check.h"
+#include "dovrane/check/pre_check.h"
 
 #include <QStringList>
 
