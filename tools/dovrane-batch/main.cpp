@@ -2,6 +2,7 @@
 // result records as JSON and writes a copy of the project with its result tables; dovrane-batch report
 // FILE --pdf OUT [--docx OUT] [--dump OUT] writes the calculation report. FILE is only read: the
 // calculation works on a private working copy.
+#include "batch_application.h"
 #include "batch_outputs.h"
 #include "calc_json.h"
 #include "dovrane/calc/result_record.h"
@@ -18,7 +19,6 @@
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
 
-#include <QGuiApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +26,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -170,9 +171,10 @@ int RunReport(const QStringList& args)
 
 int main(int argc, char* argv[])
 {
-    // Reports measure their text with the fonts: a GUI application without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto app = MakeBatchApplication(argc, argv, argc > 1 && std::strcmp(argv[1], "report") == 0);
+    // The file's key takes the longest part of opening it: it is derived while the run gets ready.
+    if (argc > 2)
+        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]), DataFilePassword(platform::AppSettings(kRegistryBase)));
     const QStringList args = QCoreApplication::arguments().mid(1);
     const bool report = !args.isEmpty() && args[0] == QLatin1String("report");
     const bool save = args.size() == 4 && args[2] == QLatin1String("--save-results");

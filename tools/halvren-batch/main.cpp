@@ -1,4 +1,5 @@
 // Runs the main jobs of Halvren without a window: calc, report and draw (the usage text lists their options).
+#include "batch_application.h"
 #include "batch_project.h"
 #include "calc_json.h"
 #include "checksheet_command.h"
@@ -8,15 +9,16 @@
 #include "halvren/data/data_file.h"
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
+#include "platform/db/database.h"
 #include "platform/vb/vb_error.h"
 
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -82,19 +84,24 @@ int RunCalcCommand(const QStringList& args)
 
 int main(int argc, char* argv[])
 {
-    // Reports measure their text with the fonts: a GUI application without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
     const struct {
         const char* name;
         int (*run)(const QStringList&);
+        bool paints;
     } commands[] = {
-        {"calc", RunCalcCommand},
-        {"report", RunReportCommand},
-        {"draw", RunDrawCommand},
-        {"checksheet", RunCheckSheetCommand},
+        {"calc", RunCalcCommand, false},
+        {"report", RunReportCommand, true},
+        {"draw", RunDrawCommand, true},
+        {"checksheet", RunCheckSheetCommand, false},
     };
+    bool paints = false;
+    for (const auto& command : commands)
+        paints = paints || (argc > 1 && std::strcmp(argv[1], command.name) == 0 && command.paints);
+    // The file's key takes the longest part of opening it: it is derived while the program starts.
+    if (argc > 2)
+        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(kDefaultDataFilePassword));
+    const auto app = MakeBatchApplication(argc, argv, paints);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     for (const auto& command : commands) {
         if (args.isEmpty() || args[0] != QLatin1String(command.name)) continue;
         try {

@@ -13,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace dovrane;
@@ -51,23 +54,44 @@ void OpenExample(benchmark::State& state)
 BENCHMARK(OpenExample)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first open of a file in a session, when its key is not yet known: each round gets a new salt.
+void Resalt(Bench& bench)
+{
+    const QString resalted = bench.dir.filePath(QStringLiteral("resalted.qd2"));
+    {
+        platform::Database db = platform::Database::Open(bench.userFile, QString::fromLatin1(kDefaultDataFilePassword));
+        db.CopyTo(resalted);
+    }
+    QFile::remove(bench.userFile);
+    QFile::rename(resalted, bench.userFile);
+}
+
 void OpenExampleFirstTime(benchmark::State& state)
 {
     Bench bench;
-    const QString resalted = bench.dir.filePath(QStringLiteral("resalted.qd2"));
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            platform::Database db = platform::Database::Open(bench.userFile, QString::fromLatin1(kDefaultDataFilePassword));
-            db.CopyTo(resalted);
-        }
-        QFile::remove(bench.userFile);
-        QFile::rename(resalted, bench.userFile);
+        Resalt(bench);
         state.ResumeTiming();
         bench.Open();
     }
 }
 BENCHMARK(OpenExampleFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first open as the user sees it from the file dialog's OK: the key was started when the file was
+// picked, and the user took a moment to press OK.
+void OpenExampleFirstTimePickedInDialog(benchmark::State& state)
+{
+    Bench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Resalt(bench);
+        bench.project.PrepareOpen(bench.userFile);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        state.ResumeTiming();
+        bench.Open();
+    }
+}
+BENCHMARK(OpenExampleFirstTimePickedInDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SaveExample(benchmark::State& state)
 {

@@ -52,6 +52,7 @@ void BM_BracedReportToPdf(benchmark::State& state)
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("braced.pdf"));
+    long pages = 0;
     for (auto _ : state) {
         platform::ReportCanvas canvas;
         report::ReportWriter w;
@@ -59,7 +60,11 @@ void BM_BracedReportToPdf(benchmark::State& state)
         SetReportOptions(w, example.project.options);
         RunCalcReport(w, canvas, CalcReportInput{example.in, example.results, example.project.options}, progress);
         benchmark::DoNotOptimize(report::ExportPdf(canvas.Document(), path, w.ReportTitle).ok);
+        pages += canvas.PageCount();
     }
+    // Time per page, building and export together.
+    state.counters["per_page"] = benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate |
+                                                                                 benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BracedReportToPdf)->Unit(benchmark::kMillisecond);
 

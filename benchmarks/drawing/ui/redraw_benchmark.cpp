@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
 using namespace drawing;
@@ -19,9 +17,10 @@ QApplication& App()
     static int argc = 1;
     static char name[] = "drawing_ui_benchmark";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    // Never destroyed: at exit Qt's thread data is gone before a static would be.
+    static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto a = std::make_unique<QApplication>(argc, argv);
+        auto* a = new QApplication(argc, argv);
         platform::RegisterReportFonts();
         return a;
     }();

@@ -13,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace halvren;
@@ -66,25 +69,47 @@ void OpenOval(benchmark::State& state)
 BENCHMARK(OpenOval)->Unit(benchmark::kMillisecond);
 
 // The first open of a file in a session, when its key is not yet known: each round gets a new salt.
+void Resalt(Bench& bench)
+{
+    const QString resalted = bench.dir.filePath(QStringLiteral("resalted.hvd"));
+    {
+        platform::Database db =
+            platform::Database::Open(bench.userFile, bench.env.dataFilePassword, platform::Database::NoFlags);
+        db.CopyTo(resalted);
+    }
+    QFile::remove(bench.userFile);
+    QFile::rename(resalted, bench.userFile);
+}
+
 void OpenOvalFirstTime(benchmark::State& state)
 {
     Bench bench;
-    const QString resalted = bench.dir.filePath(QStringLiteral("resalted.hvd"));
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            platform::Database db = platform::Database::Open(bench.userFile, bench.env.dataFilePassword,
-                                                             platform::Database::NoFlags);
-            db.CopyTo(resalted);
-        }
-        QFile::remove(bench.userFile);
-        QFile::rename(resalted, bench.userFile);
+        Resalt(bench);
         state.ResumeTiming();
         bench.Open();
         benchmark::DoNotOptimize(bench.project.shaft.Tnki);
     }
 }
 BENCHMARK(OpenOvalFirstTime)->Unit(benchmark::kMillisecond);
+
+// The first open as the user sees it from the file dialog's OK: the key was started when the file was
+// picked, and the user took a moment to press OK.
+void OpenOvalFirstTimePickedInDialog(benchmark::State& state)
+{
+    Bench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Resalt(bench);
+        platform::Database::PrepareKey(bench.userFile, bench.env.dataFilePassword);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        state.ResumeTiming();
+        bench.Open();
+        benchmark::DoNotOptimize(bench.project.shaft.Tnki);
+    }
+}
+BENCHMARK(OpenOvalFirstTimePickedInDialog)->Unit(benchmark::kMillisecond);
 
 void SaveOval(benchmark::State& state)
 {

@@ -67,12 +67,17 @@ void BM_OvalReportToPdf(benchmark::State& state)
     static const OvalExample example;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("oval.pdf"));
+    long pages = 0;
     for (auto _ : state) {
         platform::ReportCanvas canvas;
         report::ReportWriter w;
         WriteReport(example, canvas, w);
         benchmark::DoNotOptimize(report::ExportPdf(canvas.Document(), path, w.ReportTitle).ok);
+        pages += canvas.PageCount();
     }
+    // Time per page, building and export together.
+    state.counters["per_page"] = benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate |
+                                                                                 benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OvalReportToPdf)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,12 @@
 // Opening a data file costs the key derivation; a project command opens its file up to three times
 // (version check, load, save), so these show what one command pays.
 
+#include "platform/db/cipher_key.h"
 #include "platform/db/database.h"
 
 #include <benchmark/benchmark.h>
+
+#include <openssl/evp.h>
 
 #include <QTemporaryDir>
 
@@ -61,5 +64,29 @@ void BM_ReadEveryTable(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadEveryTable)->Unit(benchmark::kMillisecond);
+
+// The key derivation of a first open (64,000 rounds), and the general routine it replaces.
+void BM_DeriveCipherKey(benchmark::State& state)
+{
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    unsigned char key[32];
+    for (auto _ : state) {
+        platform::db_detail::Pbkdf2HmacSha1("604QEWD", salt, 64000, key, 32);
+        benchmark::DoNotOptimize(key);
+    }
+}
+BENCHMARK(BM_DeriveCipherKey)->Unit(benchmark::kMillisecond);
+
+void BM_DeriveCipherKeyGeneralRoutine(benchmark::State& state)
+{
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    unsigned char key[32];
+    for (auto _ : state) {
+        PKCS5_PBKDF2_HMAC_SHA1("604QEWD", 7, reinterpret_cast<const unsigned char*>(salt.constData()),
+                               static_cast<int>(salt.size()), 64000, 32, key);
+        benchmark::DoNotOptimize(key);
+    }
+}
+BENCHMARK(BM_DeriveCipherKeyGeneralRoutine)->Unit(benchmark::kMillisecond);
 
 }  // namespace

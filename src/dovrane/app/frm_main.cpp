@@ -176,6 +176,10 @@ void frmMain::Form_Load(const QString& commandLine)
 {
     RestoreShell(settings_, kPlacementDefault, state_.mruList, DefaultPath());
     project_.flags.ClearModifiedFlags();
+    // Keys of the files most likely opened next are derived while the window waits for the user.
+    project_.PrepareOpen(NewFileTemplate(programFolder_));
+    for (const QString& recent : state_.mruList)
+        project_.PrepareOpen(recent);
     const QString path = common::SafeCommandLinePath(commandLine);
     if (!path.isEmpty())
         OpenDataFile(path, false);
@@ -267,6 +271,7 @@ bool frmMain::FileOpen()
     platform::FileDialogRequest request;
     request.filter = kFileFilter;
     request.initDir = DefaultPath().isEmpty() ? programFolder_ : DefaultPath();
+    request.picked = [this](const QString& picked) { project_.PrepareOpen(picked); };
     const QString path = platform::ShowFileDialog(this, request);
     return !path.isEmpty() && OpenDataFile(path, false);
 }

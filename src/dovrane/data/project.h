@@ -47,6 +47,8 @@ public:
     // the program values and options are read (values that cannot be taken go to notes), the change
     // flags cleared but for the upgrade.
     VersionVerdict OpenDataFile(const QString& path, bool isNew, QStringList& notes);
+    // Starts the costly part of opening path (its key) on a worker thread; returns at once.
+    void PrepareOpen(const QString& path) const { platform::Database::PrepareKey(path, password_); }
 
     // Copies the working copy over the chosen file (atomically) and clears the flags. An untitled file
     // cannot be saved in place (VbError 75: Save As is needed).

@@ -1,23 +1,26 @@
 #include "drawing/core/dxf_writer.h"
 
+#include "drawing/core/fixed_number.h"
 #include "drawing/core/plot_sub.h"
 #include "platform/text/cp932.h"
-#include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace drawing {
 
 namespace {
 
-QByteArray Num(double v)
+char* Put(char* p, const char* text, std::size_t size)
 {
-    QByteArray text;
-    platform::AppendFixed(text, v, 3);
-    return text;
+    std::memcpy(p, text, size);
+    p += size;
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
 }
 
 struct LineTypeRow {
@@ -46,16 +49,34 @@ const std::vector<LineTypeRow>& LineTypes()
 
 }  // namespace
 
+// Each pair is written straight into the text: one room for group and value, no copies on the way.
+void DXFClass::Pair(const char* group, const char* value, std::size_t size)
+{
+    const std::size_t groupSize = std::strlen(group);
+    char* p = out_.Room(static_cast<qsizetype>(groupSize + size + 4));
+    p = Put(p, group, groupSize);
+    out_.Commit(Put(p, value, size));
+}
+
 void DXFClass::Pair(const char* group, const QByteArray& value)
 {
-    out_.Line(group);
-    out_.Line(value);
+    Pair(group, value.constData(), static_cast<std::size_t>(value.size()));
 }
 
 void DXFClass::Pair(const char* group, const char* value)
 {
-    out_.Line(group);
-    out_.Line(value);
+    Pair(group, value, std::strlen(value));
+}
+
+void DXFClass::Pair(const char* group, double value)
+{
+    const std::size_t groupSize = std::strlen(group);
+    char* p = out_.Room(static_cast<qsizetype>(groupSize) + FixedNumberRoom(value, 3) + 4);
+    p = Put(p, group, groupSize);
+    p = WriteFixedNumber(p, value, 3);
+    *p++ = '\r';
+    *p++ = '\n';
+    out_.Commit(p);
 }
 
 QByteArray DXFClass::Pen() const
@@ -99,7 +120,7 @@ QByteArray DXFClass::LineType() const
     }
 }
 
-QByteArray DXFClass::Layer() const
+const QByteArray& DXFClass::Layer() const
 {
     if (layers_.empty())
         platform::RaiseVbError(platform::kErrSubscript);
@@ -125,17 +146,17 @@ void DXFClass::OpenDXF(double minX, double minY, double maxX, double maxY, const
     Pair("9", "$DWGCODEPAGE");
     Pair("  3", "ANSI_932");
     Pair("9", "$EXTMIN");
-    Pair(" 10", Num(minX));
-    Pair(" 20", Num(minY));
+    Pair(" 10", minX);
+    Pair(" 20", minY);
     Pair("9", "$EXTMAX");
-    Pair(" 10", Num(maxX));
-    Pair(" 20", Num(maxY));
+    Pair(" 10", maxX);
+    Pair(" 20", maxY);
     Pair("9", "$LIMMIN");
-    Pair(" 10", Num(minX));
-    Pair(" 20", Num(minY));
+    Pair(" 10", minX);
+    Pair(" 20", minY);
     Pair("9", "$LIMMAX");
-    Pair(" 10", Num(maxX));
-    Pair(" 20", Num(maxY));
+    Pair(" 10", maxX);
+    Pair(" 20", maxY);
     Pair("9", "$CLAYER");
     Pair("8", layers_.front());
     Pair("0", "ENDSEC");
@@ -231,10 +252,10 @@ void DXFClass::LineDXF(double x, double y, int zf)
     if (zf == -1) {
         EntityHead("LINE");
         Pair("  6", LineType());
-        Pair(" 10", Num(lastX_));
-        Pair(" 20", Num(lastY_));
-        Pair(" 11", Num(x));
-        Pair(" 21", Num(y));
+        Pair(" 10", lastX_);
+        Pair(" 20", lastY_);
+        Pair(" 11", x);
+        Pair(" 21", y);
     }
     lastX_ = x;
     lastY_ = y;
@@ -247,12 +268,12 @@ void DXFClass::ArcDXF(double x, double y, double r, double s, double e)
     const bool circle = a1 == 0.0 && a2 == 360.0;
     EntityHead(circle ? "CIRCLE" : "ARC");
     Pair("  6", LineType());
-    Pair(" 10", Num(x));
-    Pair(" 20", Num(y));
-    Pair(" 40", Num(r));
+    Pair(" 10", x);
+    Pair(" 20", y);
+    Pair(" 40", r);
     if (!circle) {
-        Pair(" 50", Num(a1));
-        Pair(" 51", Num(a2));
+        Pair(" 50", a1);
+        Pair(" 51", a2);
     }
 }
 
@@ -261,16 +282,16 @@ void DXFClass::TextEntity(double x, double y, const QString& text, double sv, do
 {
     EntityHead("TEXT");
     Pair("  6", "CONTINUOUS");
-    Pair(" 40", Num(sv));
+    Pair(" 40", sv);
     if (sh != 1.0)
-        Pair(" 41", Num(sh));
+        Pair(" 41", sh);
     if (r != 0.0)
-        Pair(" 50", Num(r));
-    Pair(" 10", Num(x));
-    Pair(" 20", Num(y));
+        Pair(" 50", r);
+    Pair(" 10", x);
+    Pair(" 20", y);
     Pair(fitted ? " 72" : " 73", fitted ? "5" : "0");
-    Pair(" 11", Num(endX));
-    Pair(" 21", Num(endY));
+    Pair(" 11", endX);
+    Pair(" 21", endY);
     Pair("  1", platform::ToCp932(text));
     Pair("  7", mk ? "KANJI" : "STANDARD");
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 namespace drawing {
@@ -27,7 +28,7 @@ public:
     // The value lines of the colour, line-type and layer pairs.
     QByteArray Pen() const;
     QByteArray LineType() const;
-    QByteArray Layer() const;
+    const QByteArray& Layer() const;
 
     // zf 0 stores the point; -1 writes a LINE from the stored point to (x, y) and stores (x, y).
     void LineDXF(double x, double y, int zf);
@@ -42,8 +43,11 @@ public:
     void MojiDxf(double x, double y, const QString& mj, double sv, double sh, double p0, double r, bool mk, int mf);
 
 private:
+    void Pair(const char* group, const char* value, std::size_t size);
     void Pair(const char* group, const QByteArray& value);
     void Pair(const char* group, const char* value);
+    // A coordinate, length or angle: three decimals.
+    void Pair(const char* group, double value);
     void EntityHead(const char* kind);
     void TextEntity(double x, double y, const QString& text, double sv, double sh, double r, bool mk, double endX,
                     double endY, bool fitted);

@@ -5,6 +5,9 @@
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace drawing {
 
 int ConvertProgress::Percent() const
@@ -14,22 +17,47 @@ int ConvertProgress::Percent() const
     return platform::CInt(static_cast<double>(Count()) / static_cast<double>(Total()) * 100.0);
 }
 
+void ExportText::Reserve(qsizetype bytes)
+{
+    if (bytes_.size() < bytes)
+        bytes_.resize(bytes);
+}
+
+void ExportText::Grow(qsizetype bytes)
+{
+    bytes_.resize(std::max({bytes_.size() * 2, used_ + bytes, qsizetype{4096}}));
+}
+
+const QByteArray& ExportText::Bytes() const
+{
+    if (bytes_.size() != used_)
+        bytes_.truncate(used_);
+    return bytes_;
+}
+
+void ExportText::Append(const char* data, qsizetype size)
+{
+    char* p = Room(size + 2);
+    std::memcpy(p, data, static_cast<std::size_t>(size));
+    p += size;
+    *p++ = '\r';
+    *p++ = '\n';
+    Commit(p);
+}
+
 void ExportText::Line(const char* ascii)
 {
-    bytes_ += ascii;
-    bytes_ += "\r\n";
+    Append(ascii, static_cast<qsizetype>(std::strlen(ascii)));
 }
 
 void ExportText::Line(const QString& text)
 {
-    bytes_ += platform::ToCp932(text);
-    bytes_ += "\r\n";
+    Line(platform::ToCp932(text));
 }
 
 void ExportText::Line(const QByteArray& cp932)
 {
-    bytes_ += cp932;
-    bytes_ += "\r\n";
+    Append(cp932.constData(), cp932.size());
 }
 
 bool ForEachExportedPrimitive(const std::vector<PlotSegment>& segments, long total, ExportJob& job,

@@ -18,11 +18,24 @@ public:
     void Line(const char* ascii);
     void Line(const QString& text);
     void Line(const QByteArray& cp932);
-    void Reserve(qsizetype bytes) { bytes_.reserve(bytes); }
-    const QByteArray& Bytes() const { return bytes_; }
+    void Reserve(qsizetype bytes);
+    // Room for `bytes` more bytes at the end: write into it and pass the end reached to Commit.
+    char* Room(qsizetype bytes)
+    {
+        if (bytes_.size() - used_ < bytes)
+            Grow(bytes);
+        return bytes_.data() + used_;
+    }
+    void Commit(const char* end) { used_ = end - bytes_.constData(); }
+    const QByteArray& Bytes() const;
 
 private:
-    QByteArray bytes_;
+    void Grow(qsizetype bytes);
+    void Append(const char* data, qsizetype size);
+
+    // Written up to used_; the rest is room not yet filled.
+    mutable QByteArray bytes_;
+    qsizetype used_ = 0;
 };
 
 // Runs write over every primitive of the visible segments in table order, counting progress into

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace drawing {
 
@@ -44,19 +45,24 @@ bool Clip(double& x1, double& y1, double& x2, double& y2, double w, double h)
 }
 
 // On and off runs of a pattern in pixels; empty for a solid line.
-std::vector<int> Pattern(Qt::PenStyle style)
+const std::vector<int>& Pattern(Qt::PenStyle style)
 {
+    static const std::vector<int> solid;
+    static const std::vector<int> dash = {4, 2};
+    static const std::vector<int> dot = {1, 2};
+    static const std::vector<int> dashDot = {4, 2, 1, 2};
+    static const std::vector<int> dashDotDot = {4, 2, 1, 2, 1, 2};
     switch (style) {
     case Qt::DashLine:
-        return {4, 2};
+        return dash;
     case Qt::DotLine:
-        return {1, 2};
+        return dot;
     case Qt::DashDotLine:
-        return {4, 2, 1, 2};
+        return dashDot;
     case Qt::DashDotDotLine:
-        return {4, 2, 1, 2, 1, 2};
+        return dashDotDot;
     default:
-        return {};
+        return solid;
     }
 }
 
@@ -67,9 +73,9 @@ bool Supported(Qt::PenStyle style)
 
 }  // namespace
 
-void DrawPixelLines(QImage& image, const std::vector<QLineF>& pixelLines, QRgb colour, Qt::PenStyle style)
+void DrawPixelLines(QImage& image, const QLineF* pixelLines, std::size_t count, QRgb colour, Qt::PenStyle style)
 {
-    const std::vector<int> pattern = Pattern(style);
+    const std::vector<int>& pattern = Pattern(style);
     int period = 0;
     for (int run : pattern)
         period += run;
@@ -78,7 +84,7 @@ void DrawPixelLines(QImage& image, const std::vector<QLineF>& pixelLines, QRgb c
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const quint32 pixel = colour | 0xFF000000u;
-    for (const QLineF& line : pixelLines) {
+    for (const QLineF& line : std::span(pixelLines, count)) {
         double x1 = line.x1();
         double y1 = line.y1();
         double x2 = line.x2();
@@ -125,7 +131,7 @@ void DrawPixelLines(QImage& image, const std::vector<QLineF>& pixelLines, QRgb c
     }
 }
 
-QImage* DirectLineTarget(QPainter& painter)
+QImage* DirectImageTarget(QPainter& painter)
 {
     if (!painter.device() || painter.device()->devType() != QInternal::Image)
         return nullptr;
@@ -135,10 +141,17 @@ QImage* DirectLineTarget(QPainter& painter)
         return nullptr;
     if (painter.hasClipping() || painter.testRenderHint(QPainter::Antialiasing) ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter.transform().type() > QTransform::TxScale || !Supported(painter.pen().style()) ||
-        painter.pen().widthF() > 1.0 || painter.pen().color().alpha() != 255 || painter.opacity() < 1.0)
+        painter.transform().type() > QTransform::TxScale || painter.opacity() < 1.0)
         return nullptr;
     return image;
+}
+
+QImage* DirectLineTarget(QPainter& painter)
+{
+    const QPen& pen = painter.pen();
+    if (!Supported(pen.style()) || pen.widthF() > 1.0 || pen.color().alpha() != 255)
+        return nullptr;
+    return DirectImageTarget(painter);
 }
 
 }  // namespace drawing

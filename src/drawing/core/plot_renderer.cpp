@@ -70,31 +70,40 @@ void PlotRenderer::DrawGrid(const ShowSettings& settings, QRgb colourModeGrid)
     painter_.restore();
 }
 
-void PlotRenderer::ApplyPen(const PlotPrimitive& prim, bool colour)
+void PlotRenderer::ApplyPen(int pen, int style)
 {
-    const int pen = colour ? PenColorNumber(prim.PenNmb) : 0;
-    if (pen == lastPen_ && prim.PenStyle == lastStyle_)
+    if (pen == lastPen_ && style == lastStyle_)
         return;
-    FlushLines();
     QPen qpen(pen != 0 ? QColor::fromRgb(ColorTable(pen)) : QColor(Qt::black));
     qpen.setWidth(0);
-    qpen.setStyle(QtPenStyle(prim.PenStyle));
+    qpen.setStyle(QtPenStyle(style));
     painter_.setPen(qpen);
     lastPen_ = pen;
-    lastStyle_ = prim.PenStyle;
+    lastStyle_ = style;
 }
 
+// A dense sheet changes pen from line to line: on an image the lines go in straight, each in its own
+// colour and pattern, without a pen change on the painter; elsewhere each run of one pen is one call.
 void PlotRenderer::FlushLines()
 {
     if (lines_.empty())
         return;
-    if (QImage* image = DirectLineTarget(painter_)) {
-        const QTransform t = painter_.transform();
-        for (QLineF& line : lines_)
-            line = t.map(line);
-        DrawPixelLines(*image, lines_, painter_.pen().color().rgb(), painter_.pen().style());
-    } else {
-        painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    QImage* image = DirectImageTarget(painter_);
+    const QTransform t = painter_.transform();
+    for (std::size_t begin = 0; begin < lines_.size();) {
+        const int pen = lines_[begin].pen;
+        const int style = lines_[begin].style;
+        run_.clear();
+        std::size_t end = begin;
+        for (; end < lines_.size() && lines_[end].pen == pen && lines_[end].style == style; ++end)
+            run_.push_back(image ? t.map(lines_[end].line) : lines_[end].line);
+        if (image) {
+            DrawPixelLines(*image, run_, pen != 0 ? ColorTable(pen) : qRgb(0, 0, 0), QtPenStyle(style));
+        } else {
+            ApplyPen(pen, style);
+            painter_.drawLines(run_.data(), static_cast<int>(run_.size()));
+        }
+        begin = end;
     }
     lines_.clear();
 }
@@ -118,16 +127,20 @@ void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double b
     fontSet_ = false;
     const double ox = left + segment.OriginX;
     const double oy = bottom - segment.OriginY;
+    const bool cull = !visible_.isNull();
     for (const PlotPrimitive& prim : segment.Prims) {
         const auto& c = prim.Coords;
         switch (prim.Kind) {
         case kPrimLine: {
+            // Most of a zoomed-in sheet is off the view: those lines are dropped before any rounding.
+            if (cull && Outside((ox + std::min(c[0], c[2])) * kBrt - 1.0, (oy - std::max(c[1], c[3])) * kBrt - 1.0,
+                                (ox + std::max(c[0], c[2])) * kBrt + 1.0, (oy - std::min(c[1], c[3])) * kBrt + 1.0))
+                break;
             const QPointF a(Device(ox + c[0]), Device(oy - c[1]));
             const QPointF b(Device(ox + c[2]), Device(oy - c[3]));
             if (Outside(a.x(), a.y(), b.x(), b.y()))
                 break;
-            ApplyPen(prim, colour);
-            lines_.emplace_back(a, b);
+            lines_.push_back({QLineF(a, b), colour ? PenColorNumber(prim.PenNmb) : 0, prim.PenStyle});
             break;
         }
         case kPrimCircle: {
@@ -135,8 +148,8 @@ void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double b
             const double r = c[4] * kBrt;
             if (Outside(centre.x() - r, centre.y() - r, centre.x() + r, centre.y() + r))
                 break;
-            ApplyPen(prim, colour);
             FlushLines();
+            ApplyPen(colour ? PenColorNumber(prim.PenNmb) : 0, prim.PenStyle);
             const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
             if (prim.IsFullCircle()) {
                 painter_.drawEllipse(box);
@@ -205,17 +218,22 @@ void PlotRenderer::DrawText(const PlotSegment& segment, const PlotPrimitive& pri
     painter_.setPen(QPen(colour));
     lastPen_ = lastStyle_ = -1;
     const double angle = prim.Coords[1];
+    // A turned character is drawn in its own frame; setting the frame is much cheaper than saving the
+    // painter's whole state for each one.
+    const QTransform frame = painter_.worldTransform();
     for (const TextCell& cell : TextCells(segment, prim, ox, oy)) {
         if (angle == 0.0) {
             painter_.drawText(cell.topLeft + QPointF(0.0, lastAscent_), cell.character);
             continue;
         }
-        painter_.save();
-        painter_.translate(cell.topLeft);
-        painter_.rotate(-angle);
+        QTransform turned = frame;
+        turned.translate(cell.topLeft.x(), cell.topLeft.y());
+        turned.rotate(-angle);
+        painter_.setWorldTransform(turned);
         painter_.drawText(QPointF(0.0, lastAscent_), cell.character);
-        painter_.restore();
     }
+    if (angle != 0.0)
+        painter_.setWorldTransform(frame);
 }
 
 ShowSettings ShowSettingsFor(const PlotSub& plot, double gridX, double gridY, bool colour)

@@ -54,7 +54,14 @@ public:
                      const QColor& windowTextColour = Qt::black);
 
 private:
-    void ApplyPen(const PlotPrimitive& prim, bool colour);
+    // A line with the pen number (0 = black) and style it is drawn in.
+    struct PenLine {
+        QLineF line;
+        int pen;
+        int style;
+    };
+
+    void ApplyPen(int pen, int style);
     void DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy, const QColor& colour);
     bool Outside(double x1, double y1, double x2, double y2) const;
     void FlushLines();
@@ -67,8 +74,9 @@ private:
     QFont lastFont_;
     bool fontSet_ = false;
     double lastAscent_ = 0.0;
-    // Consecutive lines in one pen, drawn with one call.
-    std::vector<QLineF> lines_;
+    // The lines since the last circle or text, in order; each run in one pen is drawn with one call.
+    std::vector<PenLine> lines_;
+    std::vector<QLineF> run_;
 };
 
 // The whole paper (paperWidth x paperHeight mm) drawn on a white image at the given resolution.

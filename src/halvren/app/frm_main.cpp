@@ -252,6 +252,10 @@ void frmMain::Form_Load(const QString& commandLine)
         grid->setChecked(IsGridModeOn(GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
     BuildNumberRangeTable(env_.ranges);
+    // Keys of the files most likely opened next are derived while the window waits for the user.
+    platform::Database::PrepareKey(QDir(env_.programFolder).filePath(kBlankTemplateFileName), env_.dataFilePassword);
+    for (const QString& recent : state_.mruList)
+        platform::Database::PrepareKey(recent, env_.dataFilePassword);
     const QString path = common::SafeCommandLinePath(commandLine);
     if (!path.isEmpty())
         OpenDataFile(path, false);
@@ -376,6 +380,7 @@ bool frmMain::FileOpen()
     request.initDir = DefaultPath();
     if (request.initDir.isEmpty() && !state_.openDialogUsed)
         request.initDir = env_.programFolder;
+    request.picked = [this](const QString& picked) { platform::Database::PrepareKey(picked, env_.dataFilePassword); };
     const QString path = platform::ShowFileDialog(this, request);
     if (path.isEmpty())
         return false;

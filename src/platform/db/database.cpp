@@ -271,6 +271,15 @@ Database Database::Open(const QString& path, const QString& password, OpenFlags 
     return db;
 }
 
+void Database::PrepareKey(const QString& path, const QString& password)
+{
+    if (password.isEmpty() || path.isEmpty())
+        return;
+    const QByteArray header = ReadFileHeader(path);
+    if (header.size() == db_detail::kCipherSaltSize && !IsPlainHeader(header))
+        db_detail::PrepareRawCipherKey(password.toUtf8(), header);
+}
+
 void Database::ThrowEngineError(int code) const
 {
     db_detail::ThrowLast(db_, code, path_);

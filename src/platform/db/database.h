@@ -145,6 +145,10 @@ public:
     // Opens path. A non-empty password is the file's key; a file that has no key opens without it
     // (as a database without a password ignores the one given). Throws VbError.
     static Database Open(const QString& path, const QString& password = {}, OpenFlags flags = NoFlags);
+    // Starts deriving, on a worker thread, the key that opening the encrypted file at path with password
+    // will need, so that the open does not wait for it. Returns at once; does nothing for a missing or
+    // plain file. Call it as soon as the file is known (a file chosen in a dialog, a template).
+    static void PrepareKey(const QString& path, const QString& password);
 
     void Close();
     bool IsOpen() const { return db_ != nullptr; }

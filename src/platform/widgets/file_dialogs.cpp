@@ -94,9 +94,15 @@ public:
 
 QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request)
 {
-    if (gFileHook)
-        return gFileHook(request);
+    if (gFileHook) {
+        const QString path = gFileHook(request);
+        if (request.picked && !path.isEmpty())
+            request.picked(path);
+        return path;
+    }
     QFileDialog dialog(owner, request.title);
+    if (request.picked)
+        QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog, request.picked);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(ConvertFileFilter(request.filter));

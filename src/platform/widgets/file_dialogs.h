@@ -20,6 +20,8 @@ struct FileDialogRequest {
     QString fileName;   // proposed name, with or without folder
     QString defaultExt; // without the dot
     QString initDir;
+    // Told of each file the user picks while the dialog is still open, so that its opening can start.
+    std::function<void(const QString& path)> picked;
 };
 
 // The Qt name filters of an "a|b" filter text: "description (pattern)" each.

@@ -129,6 +129,9 @@ QByteArray AddOutline(const QByteArray& bytes, const platform::CanvasDocument& d
         root.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
     }
     QPDFWriter writer(pdf);
+    // The page streams go out as the PDF writer made them: no inflating and deflating them again.
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setCompressStreams(false);
     writer.setOutputMemory();
     writer.write();
     std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();

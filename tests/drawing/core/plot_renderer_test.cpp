@@ -51,6 +51,47 @@ TEST(PlotRenderer, DrawsLinesInThePenColourAtTheMappedPlace)
     EXPECT_EQ(image.pixel(4 * 55, 4 * 30), qRgb(128, 64, 0));
 }
 
+// Lines whose pens change from one to the next, over a circle and under a later line, give the same
+// picture whether they go straight into the image or through the painter (a clip forces that), and
+// the last one drawn is on top.
+TEST(PlotRenderer, LinesInChangingPensKeepTheirOrderOnEveryPath)
+{
+    PlotSub plot;
+    plot.GpOpen(false, 1, 0);
+    plot.GpAddSegment(3, true, 0, 0, 5, 5, true);
+    for (int i = 0; i < 6; ++i) {
+        plot.SetPenNmb(i % 2 == 0 ? 7 : 2);
+        plot.SetPenStyle(i % 3 == 1 ? 1 : 0);
+        plot.GpLine(0, 10, 1);
+        plot.GpLine(60, 10, 2);
+    }
+    plot.SetPenNmb(4);
+    plot.GpCircle(30, 11, 3, 0, 360);
+    plot.SetPenNmb(7);
+    plot.GpLine(30, 5, 1);
+    plot.GpLine(30, 20, 2);
+
+    const QImage direct = RenderToImage(plot, SmallSheet(true), 100, 80, 4);
+    QImage painted(direct.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::white);
+    {
+        QPainter painter(&painted);
+        painter.setClipRect(painted.rect());
+        painter.scale(4.0 / kBrt, 4.0 / kBrt);
+        PlotRenderer(painter).Show(plot, SmallSheet(true));
+    }
+    // The six lines lie on one another: the last (pen 2) is on top; the later vertical line crosses it.
+    EXPECT_EQ(direct.pixel(4 * 45, 4 * 60), qRgb(0, 128, 0));
+    EXPECT_EQ(direct.pixel(4 * 20, 4 * 60), qRgb(128, 64, 0));
+    int differing = 0;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x)
+            differing += direct.pixel(x, y) != painted.pixel(x, y);
+    EXPECT_LT(differing, 40);
+    EXPECT_EQ(painted.pixel(4 * 45, 4 * 60), qRgb(0, 128, 0));
+    EXPECT_EQ(painted.pixel(4 * 20, 4 * 60), qRgb(128, 64, 0));
+}
+
 TEST(PlotRenderer, BlackModeHasNoColour)
 {
     const QImage image = RenderToImage(drawing::testing::SampleModel(), SmallSheet(false), 100, 80, 4);

@@ -1,3 +1,4 @@
+#include "platform/db/cipher_key.h"
 #include "platform/db/database.h"
 #include "platform/vb/vb_error.h"
 
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <openssl/evp.h>
 
 #include <functional>
 #include <thread>
@@ -111,6 +114,63 @@ TEST_F(DatabaseTest, KeyedFileIsUnreadableWithoutItsPassword)
     Database db = Database::Open(path, QString::fromLatin1(kPassword));
     EXPECT_TRUE(db.IsEncrypted());
     EXPECT_EQ(db.ReadRows(QStringLiteral("制御データ")).at(0).Value(QStringLiteral("Version")).toInt(), 10621);
+}
+
+// A key started early (a file picked in a dialog) is the one the open uses, also while it is still
+// being derived, and also for a wrong password; files without a salt are left alone.
+TEST_F(DatabaseTest, KeyPreparedBeforeTheOpenIsTheFilesKey)
+{
+    const QString keyed = MakeFile(QStringLiteral("picked.hvd"), QString::fromLatin1(kPassword));
+    const QString plain = MakeFile(QStringLiteral("plain.hvd"), QString());
+    Database::PrepareKey(keyed, QString::fromLatin1(kPassword));
+    Database::PrepareKey(keyed, QString::fromLatin1(kPassword));
+    Database::PrepareKey(keyed, QStringLiteral("604qewd"));
+    Database::PrepareKey(plain, QString::fromLatin1(kPassword));
+    Database::PrepareKey(PathOf(QStringLiteral("missing.hvd")), QString::fromLatin1(kPassword));
+    Database::PrepareKey(QString(), QString::fromLatin1(kPassword));
+
+    std::vector<std::thread> openers;
+    std::vector<int> versions(4, 0);
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        openers.emplace_back([&, i] {
+            Database db = Database::Open(keyed, QString::fromLatin1(kPassword), Database::ReadOnly);
+            versions[i] = db.ReadRows(QStringLiteral("制御データ")).at(0).Value(QStringLiteral("Version")).toInt();
+        });
+    }
+    for (std::thread& t : openers)
+        t.join();
+    EXPECT_THAT(versions, ElementsAre(10621, 10621, 10621, 10621));
+    EXPECT_EQ(ErrorNumberOf([&] { Database::Open(keyed, QStringLiteral("604qewd")); }), kDbBadPassword);
+    EXPECT_FALSE(Database::Open(plain, QString::fromLatin1(kPassword)).IsEncrypted());
+}
+
+// The key derivation gives the bytes of the general PBKDF2 routine: short, block-long and longer
+// passwords, keys of one and several digests, one round and many.
+TEST(CipherKey, DerivationMatchesTheGeneralRoutine)
+{
+    const QByteArray longPassword(100, 'p');
+    const struct {
+        QByteArray password;
+        QByteArray salt;
+        int rounds;
+        int size;
+    } cases[] = {
+        {"604QEWD", QByteArray::fromHex("00112233445566778899aabbccddeeff"), 64000, 32},
+        {"604QEWD", QByteArray::fromHex("ffeeddccbbaa99887766554433221100"), 1, 32},
+        {"", "salt", 2, 20},
+        {QByteArray(64, 'k'), "salt", 3, 41},
+        {longPassword, QByteArray(80, 's'), 1000, 7},
+        {"パスワード", "塩", 17, 64},
+    };
+    for (const auto& c : cases) {
+        std::vector<unsigned char> fast(static_cast<std::size_t>(c.size));
+        std::vector<unsigned char> general(static_cast<std::size_t>(c.size));
+        db_detail::Pbkdf2HmacSha1(c.password, c.salt, c.rounds, fast.data(), c.size);
+        PKCS5_PBKDF2_HMAC_SHA1(c.password.constData(), int(c.password.size()),
+                               reinterpret_cast<const unsigned char*>(c.salt.constData()), int(c.salt.size()), c.rounds,
+                               c.size, general.data());
+        EXPECT_EQ(fast, general) << c.password.toStdString() << " " << c.rounds;
+    }
 }
 
 TEST_F(DatabaseTest, KeyedFileOpensInTheCipherShellWithPragmaKey)

@@ -37,7 +37,7 @@ BENCHMARK(BM_Build100Pages)->Unit(benchmark::kMillisecond);
 void BM_BuildAndExport100PagesToPdf(benchmark::State& state)
 {
     EnsureApplication();
-    const QString path = QDir::temp().filePath(QStringLiteral("report_core_bench.pdf"));
+    const QString path = QDir::temp().filePath(QStringLiteral("report_core_benchmark.pdf"));
     for (auto _ : state) {
         platform::ReportCanvas canvas;
         report::ReportWriter w = SampleWriter();
