@@ -9,7 +9,7 @@
 #include "common/ui/prg_msg_box.h"
 #include "common/ui/redraw_throttle.h"
 #include "common/ui/spin_pair.h"
-#include "halvren/data/member_lookup.h"
+#include "common/core/member_lookup.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
 #include "platform/vb/format.h"
