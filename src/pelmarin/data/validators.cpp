@@ -2,6 +2,7 @@
 
 #include "pelmarin/data/corner_layout.h"
 #include "pelmarin/data/member_names.h"
+#include "pelmarin/data/option_settings.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 
@@ -629,6 +630,37 @@ CheckFailure CheckProjectRecord(const CheckContext& c)
     }
     f = CheckFailure{};
     return f;
+}
+
+CheckFailure CheckBeforeDrawing(const CheckContext& c, const OptionSettings& options)
+{
+    CheckFailure f = CheckProjectRecord(c);
+    if (f.item == 0) {
+        f.item = CheckOptionSettings(options, f.message, true);
+        f.area = f.item != 0 ? CheckArea::Options : CheckArea::InitialData;
+    }
+    return f;
+}
+
+QString CheckAreaForm(CheckArea area)
+{
+    switch (area) {
+    case CheckArea::InitialData:
+        return QStringLiteral("frmInpShoki");
+    case CheckArea::PlanStruts:
+        return QStringLiteral("frmInpHeimenHari");
+    case CheckArea::SectionLevels:
+        return QStringLiteral("frmInpDanmenHari");
+    case CheckArea::CornerStruts:
+        return QStringLiteral("frmInpHiuchi");
+    case CheckArea::Members:
+        return QStringLiteral("frmInpBuzai");
+    case CheckArea::Deck:
+        return QStringLiteral("frmInpFukko");
+    case CheckArea::Options:
+        return QStringLiteral("frmOptions");
+    }
+    return {};
 }
 
 }  // namespace pelmarin

@@ -59,7 +59,11 @@ struct CheckFailure
 };
 
 // The record's checks in the drawing's order, empty input counted as an error; the first failure.
-// The options are not checked here (see CheckOptionSettings).
 CheckFailure CheckProjectRecord(const CheckContext& c);
+// The record's checks, then the drawing options (paper included): what must pass before a drawing.
+CheckFailure CheckBeforeDrawing(const CheckContext& c, const OptionSettings& options);
+
+// The form that shows the failures of an area ("frmInpShoki" … "frmOptions").
+QString CheckAreaForm(CheckArea area);
 
 }  // namespace pelmarin
