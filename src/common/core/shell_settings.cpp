@@ -76,4 +76,19 @@ QString SafeCommandLinePath(const QString& commandLine)
     return path.isEmpty() ? QString() : QDir::cleanPath(path);
 }
 
+bool IsGridModeOn(const QString& value)
+{
+    return value.toUpper() == QLatin1String("TRUE");
+}
+
+QString GridModeText(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("Flase");
+}
+
+QString GridShadeDefault(bool lowColorDisplay)
+{
+    return lowColorDisplay ? QStringLiteral("3") : QStringLiteral("1");
+}
+
 } // namespace common

@@ -15,6 +15,12 @@ namespace common {
 QString GetAppSetting(const platform::AppSettings& settings, const QString& name, const QString& defaultValue);
 void SaveAppSetting(platform::AppSettings& settings, const QString& name, const QString& value);
 
+// GridMode is on only for "True" in any letter case; it is written "True" or "Flase" (which reads as off).
+bool IsGridModeOn(const QString& value);
+QString GridModeText(bool on);
+// Default of GridShade: "3" on a display of 8 bits per pixel or fewer, else "1".
+QString GridShadeDefault(bool lowColorDisplay);
+
 // The main window's placement in twips and its state (0 normal, 2 maximised).
 struct MainPlacement {
     QRect twips;

@@ -227,4 +227,18 @@ StoredRow FirstRow(platform::Database& db, const QString& table, QStringList& no
     return rows.isEmpty() ? StoredRow{} : rows.first();
 }
 
+int CappedCount(const QList<StoredRow>& rows, int capacity, const QString& table, QStringList& notes)
+{
+    const int count = static_cast<int>(rows.size());
+    if (count <= capacity) {
+        return count;
+    }
+    notes.append(QStringLiteral("表「%1」に %2 行ありますが、読み込めるのは %3 行までです。%4 行目以降は読み込まれていません。")
+                     .arg(table)
+                     .arg(count)
+                     .arg(capacity)
+                     .arg(capacity + 1));
+    return capacity;
+}
+
 }  // namespace common::field_io

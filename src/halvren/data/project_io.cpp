@@ -11,6 +11,7 @@
 namespace halvren {
 
 namespace fio = field_io;
+using common::field_io::CappedCount;
 
 namespace {
 
@@ -29,22 +30,6 @@ const QString kPlotTable = QStringLiteral("作図位置");
 QString N(const char* name)
 {
     return QString::fromLatin1(name);
-}
-
-// Reads at most `capacity` rows; more rows are left unread and noted.
-int CappedCount(const QList<fio::StoredRow>& rows, int capacity, const QString& table, QStringList& notes)
-{
-    const int count = static_cast<int>(rows.size());
-    if (count > capacity) {
-        notes.append(QStringLiteral("表「%1」に %2 行ありますが、読み込めるのは %3 行までです。"
-                                    "%4 行目以降は読み込まれていません。")
-                         .arg(table)
-                         .arg(count)
-                         .arg(capacity)
-                         .arg(capacity + 1));
-        return capacity;
-    }
-    return count;
 }
 
 void MarkBlankWhenZero(ShaftInputData& s, double value, int row)

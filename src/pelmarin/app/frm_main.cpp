@@ -1,0 +1,623 @@
+#include "pelmarin/app/frm_main.h"
+
+#include "common/core/save_prompt.h"
+#include "common/core/shell_settings.h"
+#include "common/data/data_file.h"
+#include "common/ui/frm_about.h"
+#include "common/ui/input_form.h"
+#include "common/ui/prg_msg_box.h"
+#include "common/ui/save_as_name.h"
+#include "pelmarin/app/command_table.h"
+#include "pelmarin/app/frm_options.h"
+#include "pelmarin/data/program_values.h"
+#include "pelmarin/data/project.h"
+#include "pelmarin/data/validators.h"
+#include "platform/files/temp_files.h"
+#include "platform/settings/app_settings.h"
+#include "platform/vb/vb_error.h"
+#include "platform/widgets/file_dialogs.h"
+#include "platform/widgets/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QThread>
+#include <QToolBar>
+
+namespace pelmarin {
+
+using common::kMsgCancel;
+using common::kMsgCritical;
+using common::kMsgExclamation;
+using common::kMsgInformation;
+using common::kMsgNo;
+using common::kMsgYes;
+using common::kMsgYesNoCancel;
+using common::PrgMsgBox;
+
+namespace {
+
+const QString kDataFileFilter = QStringLiteral("仮設立坑図ﾃﾞｰﾀﾌｧｲﾙ(*.ksd)|*.ksd");
+const QString kSaveFileFilter = QStringLiteral("仮設立坑図ﾃﾞｰﾀﾌｧｲﾙ (*.ksd)|*.ksd");
+const common::MainPlacement kMainPlacementDefault{QRect(500, 10, 11000, 8400), 0};
+
+void SetOn(QAction* action, bool on)
+{
+    if (action)
+        action->setEnabled(on);
+}
+
+} // namespace
+
+frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
+                 platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
+    : common::MdiMainWindow(PelmarinCommandTable(), parent), env_(environment), project_(project),
+      settings_(settings), tempFolder_(tempFolder), services_(services)
+{
+    cboZoom_ = new QComboBox(this);
+    cboZoom_->setObjectName(QStringLiteral("cboZoom"));
+    cboZoom_->setEditable(true);
+    cboZoom_->setInsertPolicy(QComboBox::NoInsert);
+    for (const ZoomEntry& entry : kZoomEntries)
+        cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
+    cboZoomAction_ = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
+    cboZoomAction_->setObjectName(QStringLiteral("cboZoomWidget"));
+    cboZoomAction_->setVisible(false);
+    connect(cboZoom_, &QComboBox::activated, this, [this](int) { ApplyZoomCombo(); });
+    connect(cboZoom_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyZoomCombo(); });
+    ConnectCommands();
+    setWindowTitle(ProgramTitle());
+}
+
+frmMain::~frmMain() { DeleteChildWindows(); }
+
+QString frmMain::ProgramTitle() const { return kProgramTitle; }
+
+void frmMain::ConnectCommands()
+{
+    On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
+    On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
+    On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
+    On(QStringLiteral("mnuFileSaveAs"), [this] { FileSaveAs(); });
+    On(QStringLiteral("mnuFileImport"), [this] {
+        if (services_.import)
+            services_.import->Import(*this);
+    });
+    const auto onDrawing = [this](const char* item, const std::function<void(DrawingWindow&)>& command) {
+        On(QString::fromLatin1(item), [this, command] {
+            if (services_.drawing && plotMode_) {
+                command(*services_.drawing);
+            }
+        });
+    };
+    onDrawing("mnuFileZEP", [this](DrawingWindow& d) {
+        EndDrawingSubModes();
+        d.ExportZep();
+    });
+    onDrawing("mnuFileDXF", [this](DrawingWindow& d) {
+        EndDrawingSubModes();
+        d.ExportDxf();
+    });
+    On(QStringLiteral("mnuFilePrint"), [this] {
+        if (plotMode_ && DrawingWindowActive())
+            services_.drawing->PrintDrawing();
+    });
+    for (int i = 0; i < common::kRecentFileCount; ++i)
+        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [this, i] { OpenRecentFile(i); });
+    On(QStringLiteral("mnuFileExit"), [this] { close(); });
+
+    onDrawing("mnuViewZoomOff", [](DrawingWindow& d) { d.ZoomOff(); });
+    onDrawing("mnuViewZoomIn", [](DrawingWindow& d) { d.ZoomInOut(1); });
+    onDrawing("mnuViewZoomOut", [](DrawingWindow& d) { d.ZoomInOut(-1); });
+    onDrawing("mnuViewZoomRange", [](DrawingWindow& d) { d.ZoomStart(); });
+    onDrawing("mnuViewGrid", [](DrawingWindow& d) { d.Redraw(); });
+
+    const std::pair<const char*, std::pair<const QString*, int>> dataItems[] = {
+        {"mnuDataShoki", {&kShokiTag, -1}},         {"mnuDataHeiHari", {&kHeiHariTag, -1}},
+        {"mnuDataDanHari", {&kDanHariTag, -1}},     {"mnuDataHiuchiSize", {&kHiuchiTag, 0}},
+        {"mnuDataHiuchiUmu", {&kHiuchiTag, 1}},     {"mnuDataBuzaiYamadome", {&kBuzaiTag, 0}},
+        {"mnuDataBuzaiShiho", {&kBuzaiTag, 1}},     {"mnuDataFukkoHaichi", {&kFukkoTag, 0}},
+        {"mnuDataFukkoShiho", {&kFukkoTag, 1}},
+    };
+    for (const auto& [item, target] : dataItems) {
+        const QString key = *target.first;
+        const int tab = target.second < 0 ? 0 : target.second;
+        On(QString::fromLatin1(item), [this, key, tab] { OpenInputForm(key, tab); });
+    }
+
+    On(QStringLiteral("mnuToolPlot"), [this] { mnuToolPlot_Click(); });
+    On(QStringLiteral("mnuToolOption"), [this] { mnuToolOption_Click(); });
+
+    On(QStringLiteral("mnuWindowCascade"), [this] { MdiArea()->cascadeSubWindows(); });
+    On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
+
+    On(QStringLiteral("mnuHelpThisWindow"), [this] { ShowHelpUnavailable(kProgramName); });
+    On(QStringLiteral("mnuHelpTopic"), [this] { ShowHelpUnavailable(kProgramName); });
+    On(QStringLiteral("mnuHelpImportInfo"), [this] { ShowImportInfo(); });
+    On(QStringLiteral("mnuHelpWebInfo"), [this] {
+        OpenSupportWeb(common::GetAppSetting(settings_, QStringLiteral("SupportWeb"), QString()));
+    });
+    On(QStringLiteral("mnuHelpAbout"), [this] {
+        EndDrawingSubModes();
+        common::frmAbout about(kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, this);
+        about.exec();
+    });
+
+    ConnectToolbarTwins({
+        {"New", "mnuFileNew"},       {"Open", "mnuFileOpen"},         {"Save", "mnuFileSave"},
+        {"AllClose", "mnuWindowAllClose"}, {"Plot", "mnuToolPlot"},   {"ZoomOff", "mnuViewZoomOff"},
+        {"ZoomIn", "mnuViewZoomIn"}, {"ZoomOut", "mnuViewZoomOut"},   {"ZoomRange", "mnuViewZoomRange"},
+        {"ZEP", "mnuFileZEP"},       {"DXF", "mnuFileDXF"},
+    });
+    if (QAction* print = MainButton(QStringLiteral("Print")))
+        connect(print, &QAction::triggered, this, [this] {
+            if (plotMode_ && services_.drawing)
+                services_.drawing->PrintDrawing();
+        });
+    connect(tbToolBar(), &QToolBar::actionTriggered, this, [this](QAction*) {
+        if (QAction* plot = MainButton(QStringLiteral("Plot")))
+            plot->setChecked(plotMode_);
+    });
+}
+
+void frmMain::InputButtonClicked(const QString& key)
+{
+    if (key == kHeiHariTag || key == kDanHariTag || key == kHiuchiTag || key == kBuzaiTag || key == kFukkoTag)
+        OpenInputForm(key, -1);
+    else
+        OpenInputForm(kShokiTag, -1);
+}
+
+// ---- start and exit -----------------------------------------------------------------------------------------
+
+void frmMain::Form_Load(const QString& commandLine)
+{
+    RestoreShell(settings_, kMainPlacementDefault, mruList_, DefaultPath());
+    if (QAction* grid = Menu(QStringLiteral("mnuViewGrid")))
+        grid->setChecked(
+            common::IsGridModeOn(common::GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
+    project_.ClearModifiedFlags();
+    const QString path = common::SafeCommandLinePath(commandLine);
+    if (!path.isEmpty())
+        OpenDataFile(path, false);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (CloseCommandRefuses(event) ||
+        (project_.IsDataModified() &&
+         !ConfirmLeave(project_.DataFilePath(), common::SaveReason::Edited, [this] {
+             FileSave();
+             return !project_.IsDataModified();
+         }))) {
+        event->ignore();
+        return;
+    }
+    if (plotMode_)
+        mnuToolPlot_Click();
+    CloseAllInputWindow(false);
+    SavePlacement(settings_);
+    common::SaveRecentFiles(settings_, mruList_);
+    event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    common::MdiMainWindow::resizeEvent(event);
+    if (!plotMode_ || isMinimized())
+        return;
+    const QSize client = MdiArea()->size();
+    if (platform::PixelsToTwips(client.height()) < 1500 || platform::PixelsToTwips(client.width()) < 1500)
+        mnuToolPlot_Click();
+    else if (services_.drawing)
+        services_.drawing->FitToClient();
+}
+
+void frmMain::ResizeSettled()
+{
+    if (plotMode_ && services_.drawing)
+        services_.drawing->Redraw();
+}
+
+// ---- data-file commands ---------------------------------------------------------------------------------------
+
+QString frmMain::DefaultPath() const
+{
+    return common::GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString());
+}
+
+void frmMain::SetCaption()
+{
+    setWindowTitle(QFileInfo(project_.DataFilePath()).fileName() + QStringLiteral(" - ") + ProgramTitle());
+}
+
+void frmMain::AddRecentFile(const QString& path)
+{
+    mruList_ = common::AddRecentFile(mruList_, path);
+    RefreshRecentFileMenu(mruList_, DefaultPath());
+}
+
+bool frmMain::AskSaveChanges()
+{
+    EndDrawingSubModes();
+    if (!CanCloseAllInputForms())
+        return false;
+    if (!project_.IsDataModified())
+        return true;
+    return ConfirmLeave(project_.DataFilePath(), common::SaveReason::Edited,
+                        [this] { return FileSave() && !saveCancelled_; });
+}
+
+bool frmMain::FileNew()
+{
+    if (!AskSaveChanges())
+        return false;
+    const QString folder = env_.programFolder;
+    const QString blank = NewFileTemplate(env_.TemplatePath());
+    if (!QFileInfo::exists(blank)) {
+        PrgMsgBox(QStringLiteral("BLANK.ksdb が有りません。|") + QDir::toNativeSeparators(folder) +
+                      QStringLiteral(" にBLANK.ksdbをコピーして下さい。|今回は新規作成できません。"),
+                  kMsgCritical, ProgramTitle(), this);
+        return false;
+    }
+    QString copy;
+    try {
+        copy = project_.CreateNewDataFile(blank);
+    } catch (const platform::VbError& e) {
+        PrgMsgBox(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(e.number()), kMsgCritical, ProgramTitle(),
+                  this);
+        return false;
+    }
+    if (!OpenDataFile(copy, true))
+        return false;
+    OpenInputForm(kShokiTag, 0);
+    return true;
+}
+
+bool frmMain::FileOpen()
+{
+    if (!AskSaveChanges())
+        return false;
+    platform::FileDialogRequest request;
+    request.filter = kDataFileFilter;
+    request.flags = 4;
+    request.defaultExt = kDataFileExtension;
+    request.initDir = DefaultPath().isEmpty() ? env_.programFolder : DefaultPath();
+    const QString path = platform::ShowFileDialog(this, request);
+    if (path.isEmpty())
+        return false;
+    return OpenDataFile(path, false);
+}
+
+bool frmMain::OpenRecentFile(int index)
+{
+    if (index < 0 || index >= common::kRecentFileCount)
+        return false;
+    const QString path = mruList_[static_cast<size_t>(index)];
+    if (path.isEmpty() || !AskSaveChanges())
+        return false;
+    return OpenDataFile(path, false);
+}
+
+bool frmMain::OpenDataFile(const QString& path, bool asNew)
+{
+    if (plotMode_)
+        mnuToolPlot_Click();
+    if (!InputForms().empty()) {
+        CloseAllInputWindow(true);
+        if (!InputForms().empty())
+            return false;
+    }
+    QStringList notes;
+    try {
+        notes = project_.OpenDataFile(path, asNew);
+    } catch (const platform::VbError& e) {
+        PrgMsgBox(common::OpenFailureMessage(path, e.number(), kDataFileKind), kMsgCritical, ProgramTitle(), this);
+        return false;
+    }
+    EnablePrintCommands(false);
+    SetCaption();
+    SetOn(MainButton(QStringLiteral("AllClose")), true);
+    SetOn(Menu(QStringLiteral("mnuWindowAllClose")), true);
+    for (const char* key : {"Save", "Plot"})
+        SetOn(MainButton(QString::fromLatin1(key)), true);
+    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuFileImport", "mnuToolPlot", "mnuDataShoki"})
+        SetOn(Menu(QString::fromLatin1(item)), true);
+    SetOn(MainButton(QStringLiteral("Print")), false);
+    EnableDataMenus();
+    DataMemuEnabled();
+    InputToolbarButtonEnabled();
+    if (!project_.IsNewFile())
+        AddRecentFile(path);
+    if (!notes.isEmpty())
+        PrgMsgBox(notes.join(QLatin1Char('|')), kMsgExclamation, ProgramTitle(), this);
+    const QString last = project_.records.control.LastInputData;
+    if (last.isEmpty())
+        OpenInputForm(kShokiTag, 0);
+    else if (QAction* button = InputButton(last); button && button->isEnabled())
+        InputButtonClicked(last);
+    return true;
+}
+
+bool frmMain::FileSave()
+{
+    saveCancelled_ = false;
+    if (!CanCloseAllInputForms())
+        return false;
+    if (project_.IsNewFile())
+        return FileSaveAs();
+    try {
+        project_.Save();
+    } catch (const platform::VbError& e) {
+        PrgMsgBox(QStringLiteral("保存できませんでした。|") + e.description(), kMsgCritical, ProgramTitle(), this);
+        return false;
+    }
+    return true;
+}
+
+bool frmMain::FileSaveAs()
+{
+    saveCancelled_ = false;
+    if (!CanCloseAllInputForms())
+        return false;
+    common::SaveAsRequest request;
+    request.filter = kSaveFileFilter;
+    request.extension = kDataFileExtension;
+    request.currentPath = project_.DataFilePath();
+    request.untitled = project_.IsNewFile();
+    request.defaultFolder = DefaultPath();
+    request.projectTitle = project_.values.ProjectTitle.trimmed();
+    const QString name = common::ChooseSaveAsName(this, request);
+    if (name.isEmpty()) {
+        saveCancelled_ = true;
+        return false;
+    }
+    const bool wasNew = project_.IsNewFile();
+    try {
+        project_.SaveAs(name);
+    } catch (const platform::VbError& e) {
+        PrgMsgBox(e.number() == 75 && e.description() == kSaveOverWorkCopyMessage
+                      ? e.description()
+                      : QStringLiteral("保存できませんでした。|") + e.description(),
+                  kMsgCritical, ProgramTitle(), this);
+        return false;
+    }
+    SetCaption();
+    AddRecentFile(name);
+    if (!wasNew)
+        InputToolbarButtonEnabled();
+    return true;
+}
+
+// ---- input forms and menus ------------------------------------------------------------------------------------
+
+void frmMain::OpenInputForm(const QString& key, int tab)
+{
+    if (plotMode_)
+        EndDrawingSubModes();
+    if (services_.forms && project_.IsOpen())
+        services_.forms->Open(*this, key, tab);
+}
+
+void frmMain::RememberLastInputForm(const QString& key)
+{
+    mstrLastPusFocusForm = key;
+    project_.records.control.LastInputData = key;
+}
+
+void frmMain::EnableDataMenus()
+{
+    const bool open = project_.IsOpen();
+    for (const char* item : {"mnuDataHeiHari", "mnuDataDanHari", "mnuDataHiuchi", "mnuDataHiuchiSize",
+                             "mnuDataHiuchiUmu", "mnuDataBuzai", "mnuDataBuzaiYamadome", "mnuDataBuzaiShiho",
+                             "mnuDataFukko", "mnuDataFukkoHaichi", "mnuDataFukkoShiho"})
+        SetOn(Menu(QString::fromLatin1(item)), open);
+    for (const QString& key : {kHeiHariTag, kDanHariTag, kHiuchiTag, kBuzaiTag, kFukkoTag})
+        SetOn(InputButton(key), open);
+}
+
+void frmMain::DataMemuEnabled()
+{
+    const bool deck = project_.values.ShapeType != kShapeContinuous;
+    SetOn(Menu(QStringLiteral("mnuDataHiuchiUmu")), deck);
+    SetOn(Menu(QStringLiteral("mnuDataFukko")), deck);
+    SetOn(Menu(QStringLiteral("mnuDataHiuchi")), project_.values.StageCount > 0);
+}
+
+void frmMain::InputToolbarButtonEnabled()
+{
+    const bool deck = project_.values.ShapeType != kShapeContinuous;
+    if (!deck)
+        if (common::InputFormBase* form = FindInputForm(kFukkoTag))
+            UnloadInputForm(form);
+    SetOn(InputButton(kFukkoTag), deck);
+    SetOn(Menu(QStringLiteral("mnuDataFukko")), deck);
+    const bool stages = project_.values.StageCount > 0;
+    if (!stages)
+        if (common::InputFormBase* form = FindInputForm(kHiuchiTag))
+            UnloadInputForm(form);
+    SetOn(InputButton(kHiuchiTag), stages);
+    SetOn(Menu(QStringLiteral("mnuDataHiuchi")), stages);
+}
+
+void frmMain::InputFormClosed(common::InputFormBase*, bool changed)
+{
+    if (plotMode_ && changed)
+        mnuToolPlot_Click();
+}
+
+// ---- drawing mode ---------------------------------------------------------------------------------------------
+
+bool frmMain::DrawingWindowActive() const { return plotMode_ && services_.drawing && services_.drawing->IsActive(); }
+
+void frmMain::EndDrawingSubModes()
+{
+    if (plotMode_ && services_.drawing)
+        services_.drawing->AllModeOff(true);
+}
+
+void frmMain::LeaveDrawingMode()
+{
+    if (plotMode_)
+        mnuToolPlot_Click();
+}
+
+void frmMain::DrawingUndo()
+{
+    if (services_.drawing)
+        services_.drawing->PlotDragMoveUndo();
+}
+
+void frmMain::DrawingCopy()
+{
+    if (services_.drawing)
+        services_.drawing->PlotCopy();
+}
+
+void frmMain::SetPlotCommands(bool on)
+{
+    for (const char* key : {"PlotSpc1", "ZoomOff", "ZoomIn", "ZoomOut", "ZoomRange", "PlotSpc2", "ZEP", "DXF"})
+        if (QAction* b = MainButton(QString::fromLatin1(key))) {
+            b->setVisible(on);
+            b->setEnabled(on);
+        }
+    cboZoomAction_->setVisible(on);
+    for (const char* item : {"mnuViewZoomOff", "mnuViewZoomIn", "mnuViewZoomOut", "mnuViewZoomRange", "mnuFileZEP",
+                             "mnuFileDXF", "mnuFilePrint"})
+        SetOn(Menu(QString::fromLatin1(item)), on);
+    SetOn(MainButton(QStringLiteral("Print")), on);
+}
+
+bool frmMain::PrepareDrawing()
+{
+    int answer = kMsgYes;
+    if (IsAnyFormPendingUpdate()) {
+        answer = PrgMsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
+                           kMsgYesNoCancel + kMsgExclamation, ProgramTitle(), this);
+        if (answer == kMsgCancel)
+            return false;
+    }
+    SetErrorShown(false);
+    if (answer == kMsgYes)
+        for (common::InputFormBase* form : InputForms()) {
+            if (form->cmdUpdate() && form->cmdUpdate()->isEnabled())
+                form->cmdUpdate_Click();
+            if (ErrorShown())
+                return false;
+        }
+    CheckCatalogue catalogue;
+    try {
+        catalogue = CheckCatalogue::Read(env_.tables);
+    } catch (const platform::VbError& e) {
+        PrgMsgBox(e.description(), kMsgCritical, ProgramTitle(), this);
+        return false;
+    }
+    const CheckFailure failure = CheckBeforeDrawing(
+        CheckContext{project_.records.data, project_.values, env_.ranges, catalogue}, project_.records.options);
+    if (failure.item == 0)
+        return true;
+    if (failure.area == CheckArea::Options) {
+        auto* options = new frmOptions(*this, this);
+        options->setAttribute(Qt::WA_DeleteOnClose);
+        options->show();
+        QApplication::processEvents();
+        options->cmdUpdate_Click();
+        return false;
+    }
+    static const QString kKeys[] = {kShokiTag, kHeiHariTag, kDanHariTag, kHiuchiTag, kBuzaiTag, kFukkoTag};
+    if (services_.forms && services_.forms->Open(*this, kKeys[int(failure.area)], -1)) {
+        QApplication::processEvents();
+        services_.forms->ShowCheckFailure(*this, failure);
+    }
+    return false;
+}
+
+void frmMain::mnuToolPlot_Click()
+{
+    QAction* plot = MainButton(QStringLiteral("Plot"));
+    QAction* item = Menu(QStringLiteral("mnuToolPlot"));
+    if (plotMode_) {
+        plotMode_ = false;
+        if (services_.drawing)
+            services_.drawing->Close();
+        if (item)
+            item->setText(QStringLiteral("作図開始(&P)"));
+        if (plot) {
+            plot->setToolTip(QStringLiteral("作図開始"));
+            plot->setChecked(false);
+        }
+        SetPlotCommands(false);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ready = PrepareDrawing();
+    QApplication::restoreOverrideCursor();
+    if (plot)
+        plot->setChecked(false);
+    if (!ready)
+        return;
+    CloseAllInputWindow(false);
+    if (item)
+        item->setText(QStringLiteral("作図終了(&P)"));
+    if (plot) {
+        plot->setToolTip(QStringLiteral("作図終了"));
+        plot->setChecked(true);
+    }
+    plotMode_ = true;
+    SetPlotCommands(true);
+    if (services_.drawing) {
+        try {
+            services_.drawing->Open(*this);
+        } catch (const platform::VbError& e) {
+            PrgMsgBox(e.description(), kMsgCritical, ProgramTitle(), this);
+            mnuToolPlot_Click();
+        }
+    }
+}
+
+void frmMain::ApplyZoomCombo()
+{
+    if (!plotMode_ || !services_.drawing)
+        return;
+    const int index = cboZoom_->currentIndex();
+    bool ok = false;
+    int value = cboZoom_->currentText().remove(QLatin1Char('%')).trimmed().toInt(&ok);
+    if (index >= 0 && cboZoom_->itemText(index) == cboZoom_->currentText())
+        value = cboZoom_->itemData(index).toInt(&ok);
+    if (ok)
+        services_.drawing->ZoomSpecify(value);
+}
+
+// ---- options and help -----------------------------------------------------------------------------------------
+
+void frmMain::mnuToolOption_Click()
+{
+    EndDrawingSubModes();
+    frmOptions options(*this, this);
+    options.exec();
+}
+
+void frmMain::OptionsClosed(bool optionsChanged)
+{
+    if (plotMode_ && optionsChanged)
+        mnuToolPlot_Click();
+    SetStatusText(QString());
+}
+
+void frmMain::ShowImportInfo()
+{
+    if (project_.records.control.InportDate.isValid() && services_.import) {
+        services_.import->ShowImportInfo(*this);
+        return;
+    }
+    QThread::msleep(500);
+    PrgMsgBox(QStringLiteral("山留計算のインポート情報はありません。"), kMsgInformation, QStringLiteral("ｲﾝﾎﾟｰﾄ情報"), this);
+}
+
+} // namespace pelmarin

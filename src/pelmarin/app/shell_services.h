@@ -1,0 +1,64 @@
+#pragma once
+
+#include "pelmarin/data/validators.h"
+
+#include <QString>
+
+namespace pelmarin {
+
+class frmMain;
+
+// The windows that plug into the main window: the input forms and the drawing window come with their
+// own issues and are registered by the program at start; the main window's commands do nothing where a
+// service is not registered.
+
+// The input forms, by input-toolbar key ("Shoki", "HeiHari", "DanHari", "Hiuchi", "Buzai", "Fukko").
+class InputWindows {
+public:
+    virtual ~InputWindows() = default;
+    // Opens the form of the key (or brings the open one forward) on a tab: 0 the first, -1 the one it
+    // showed last. False when there is no such form.
+    virtual bool Open(frmMain& main, const QString& key, int tab) = 0;
+    // The form of the area is open: its 更新 shows the failure at its control.
+    virtual void ShowCheckFailure(frmMain& main, const CheckFailure& failure) = 0;
+};
+
+// The drawing window of drawing mode.
+class DrawingWindow {
+public:
+    virtual ~DrawingWindow() = default;
+    // Shows the window, builds the drawing and shows it; a drawing that cannot be built throws
+    // platform::VbError.
+    virtual void Open(frmMain& main) = 0;
+    virtual void Close() = 0;
+    virtual bool IsActive() const = 0;
+    virtual void AllModeOff(bool moveMode) = 0;
+    virtual void ZoomOff() = 0;
+    virtual void ZoomInOut(int direction) = 0;
+    virtual void ZoomStart() = 0;
+    // False when the value is refused.
+    virtual bool ZoomSpecify(int value) = 0;
+    virtual void PlotDragMoveUndo() = 0;
+    virtual void PlotCopy() = 0;
+    virtual void PrintDrawing() = 0;
+    virtual void ExportZep() = 0;
+    virtual void ExportDxf() = 0;
+    virtual void FitToClient() = 0;
+    virtual void Redraw() = 0;
+};
+
+// The import of a Dovrane file and its summary window.
+class ImportWindows {
+public:
+    virtual ~ImportWindows() = default;
+    virtual void Import(frmMain& main) = 0;
+    virtual void ShowImportInfo(frmMain& main) = 0;
+};
+
+struct ShellServices {
+    InputWindows* forms = nullptr;
+    DrawingWindow* drawing = nullptr;
+    ImportWindows* import = nullptr;
+};
+
+} // namespace pelmarin

@@ -1,0 +1,666 @@
+#include "pelmarin/data/validators.h"
+
+#include "pelmarin/data/corner_layout.h"
+#include "pelmarin/data/member_names.h"
+#include "pelmarin/data/option_settings.h"
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace pelmarin {
+
+namespace {
+
+const QString kOutOfRangeHead = QStringLiteral("数値の許容範囲を外れています。|");
+const QString kNoNumber = QStringLiteral("数値が入力されていません。");
+
+bool OneOf(int value, std::initializer_list<int> allowed)
+{
+    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+}
+
+// Lengths compared in whole millimetres, so that sums of decimal inputs compare as the user reads them.
+std::int32_t Mm(double metres)
+{
+    return platform::CLng(metres * 1000);
+}
+
+int Count(int count, int upper)
+{
+    return std::clamp(count, 0, upper);
+}
+
+bool Blank(const BlankOrValue& v)
+{
+    return v.IsBlank() || !v.IsNumeric();
+}
+
+bool MemberGiven(const MemberSpec& m)
+{
+    return m.H >= 1 && m.B >= 1 && m.Tw >= 0 && m.Tf >= 1;
+}
+
+bool ChannelGiven(const ChannelSpec& m)
+{
+    return m.H >= 1 && m.B >= 1 && m.WT >= 0 && m.FT >= 1;
+}
+
+// The struts of one direction against the side they span.
+int CheckStrutRow(const BoundedArray<BlankOrValue, 1, kMaxStruts>& spans, int count, double limit,
+                  const QString& sideName, int item, QString& message, int& row, int& col)
+{
+    std::int32_t sum = 0;
+    for (int j = 1; j <= Count(count, kMaxStruts); ++j) {
+        row = j;
+        const BlankOrValue& v = spans[j];
+        if (Blank(v)) {
+            col = 1;
+            message = kNoNumber;
+            return item;
+        }
+        if (v.Value() <= 0) {
+            col = 1;
+            message = kOutOfRangeHead + QStringLiteral(" Ｌ ＞ 0 ");
+            return item;
+        }
+        sum += Mm(v.Value());
+        if (sum > Mm(limit)) {
+            col = 2;
+            message = sideName + QStringLiteral("を超えています。| Ｌ ≦ ") + platform::CStr(limit);
+            return item;
+        }
+    }
+    return 0;
+}
+
+struct StageGroup
+{
+    int col;
+    const BoundedArray<MemberSpec, 1, kMaxStages> ShaftDrawingData::*members;
+    const char* name;
+    const char* continuousName;
+};
+
+const StageGroup kStageGroups[] = {
+    {2, &ShaftDrawingData::DanHr, "腹起し", "腹起し"},
+    {3, &ShaftDrawingData::DanKrT, "縦切梁", "切梁"},
+    {4, &ShaftDrawingData::DanKrY, "横切梁", "横切梁"},
+    {5, &ShaftDrawingData::DanHiTn, "端部火打", "端部火打"},
+    {6, &ShaftDrawingData::DanHiT, "縦切梁火打", "火打"},
+    {7, &ShaftDrawingData::DanHiY, "横切梁火打", "横切梁火打"},
+};
+
+int CheckSheetPileWall(const CheckContext& c, QString& message, int& row)
+{
+    const ShaftDrawingData& s = c.record;
+    if (s.EmptyFlags[27]) {
+        message = QStringLiteral("数値が入力されていません");
+        return 27;
+    }
+    if (IsOutOfRange(c.ranges, s, 27, s.YtL, true)) {
+        message = kRangeMessage;
+        return 27;
+    }
+    if (c.values.ShapeType != kShapeShaft) {
+        return 0;
+    }
+    if (s.YtNm.trimmed().isEmpty()) {
+        message = QStringLiteral("矢板種別が入力されていません。");
+        return 26;
+    }
+    if (FindSheetPileIndex(s.YtNm, c.catalogue.sheetPiles) < 1) {
+        message = QStringLiteral("矢板種別が不正です。");
+        return 26;
+    }
+    if (!OneOf(s.CnrTp, {kCornerT, kCornerC, kCornerNone})) {
+        message = QStringLiteral("端部タイプが不正です。");
+        return 28;
+    }
+    if (s.CnrTp == kCornerT) {
+        for (int corner = 0; corner < 4; ++corner) {
+            const int type = CornerType(s, corner);
+            row = corner + 1;
+            if (type == 0) {
+                message = CornerName(corner) + QStringLiteral("コーナーのタイプが|入力されていません。");
+                return 29;
+            }
+            const auto set = GetCornerTypeSet(corner);
+            if (std::find(set.begin(), set.end(), type) == set.end()) {
+                message = CornerName(corner) + QStringLiteral("端部のタイプが不正です。");
+                return 29;
+            }
+        }
+        row = 0;
+    }
+    return 0;
+}
+
+int CheckSoldierPileWall(const CheckContext& c, QString& message)
+{
+    const ShaftDrawingData& s = c.record;
+    if (!(s.OY.H > 0 && s.OY.B > 0 && s.OY.Tw >= 0 && s.OY.Tf > 0)) {
+        message = QStringLiteral("親杭部材が選択されていません。");
+        return 30;
+    }
+    if (IsOutOfRange(c.ranges, s, 31, s.YtL, true)) {
+        message = kRangeMessage;
+        return 31;
+    }
+    if (IsOutOfRange(c.ranges, s, 32, s.OySpn, true)) {
+        message = kRangeMessage;
+        return 32;
+    }
+    const double L = s.YkYtL;
+    const double clear = 1000 * s.OySpn - s.OY.Tw / 10.0;
+    const double reach = 1000 * s.OySpn - s.OY.B;
+    if (!s.EmptyFlags[33] && clear < L) {
+        message = QStringLiteral("横矢板長が 親杭間隔-ウェブ厚/2 を超えています。| Ｌ ≦ ") +
+                  platform::Format(clear, QStringLiteral("0.0"));
+        return 33;
+    }
+    if (!s.EmptyFlags[33] && reach > L) {
+        message = QStringLiteral("横矢板長が短く親杭フランジにかかりません。| Ｌ ＞ ") +
+                  platform::Format(reach, QStringLiteral("0.0"));
+        return 33;
+    }
+    if (IsOutOfRange(c.ranges, s, 33, L, true)) {
+        message = kRangeMessage;
+        return 33;
+    }
+    if (IsOutOfRange(c.ranges, s, 34, s.YkYtB, true)) {
+        message = kRangeMessage;
+        return 34;
+    }
+    if (IsOutOfRange(c.ranges, s, 35, s.YkYtT, true)) {
+        message = kRangeMessage;
+        return 35;
+    }
+    return 0;
+}
+
+bool PlateExists(const common::DeckPlateTable& plates, int kind)
+{
+    return kind >= 1 && kind <= plates.Count() && plates(kind).RowNumber != 0;
+}
+
+bool PlateFits(const common::DeckPlateSpec& p, std::int32_t spacingMm)
+{
+    return p.Length == spacingMm || p.Breadth == spacingMm;
+}
+
+int CheckGirderSpacings(const CheckContext& c, QString& message, int& row, int& col)
+{
+    const ShaftDrawingData& s = c.record;
+    const common::DeckPlateTable& plates = c.catalogue.deckPlates;
+    const int spacings = Count(s.FkKetaCount, kMaxGirderSpacings);
+    col = 1;
+    if (spacings == 0) {
+        row = 1;
+        message = QStringLiteral("主桁間隔が入力されていません。");
+        return 57;
+    }
+    std::int32_t sum = 0;
+    for (int n = 1; n <= spacings; ++n) {
+        row = n;
+        const BlankOrValue& v = s.FkKetaSpan[n];
+        if (Blank(v)) {
+            message = kNoNumber;
+            return 57;
+        }
+        if (v.Value() <= 0) {
+            message = kOutOfRangeHead + QStringLiteral(" V ＞ 0 ");
+            return 57;
+        }
+        const std::int32_t mm = Mm(v.Value());
+        const bool fits = std::any_of(plates.begin(), plates.end(), [&](const common::DeckPlateSpec& p) {
+            return p.RowNumber != 0 && PlateFits(p, mm);
+        });
+        if (!fits) {
+            message = QStringLiteral("このスパンに設置できる覆工板は有りません。");
+            return 57;
+        }
+        sum += mm;
+    }
+    row = spacings;
+    const bool alongH = s.FkSG_Hoko == 1;
+    const double size = alongH ? s.FkSizeH : s.FkSizeV;
+    if (sum != Mm(size)) {
+        message = QStringLiteral("主桁間隔のトータル（") + platform::Format(sum / 1000.0, QStringLiteral("0.000")) +
+                  QStringLiteral("m）が|覆工") + (alongH ? QStringLiteral("横") : QStringLiteral("縦")) +
+                  QStringLiteral("方向サイズと違っています｡ ");
+        return 57;
+    }
+    row = 0;
+    col = 0;
+    return 0;
+}
+
+int CheckDeckPlates(const CheckContext& c, QString& message, int& row, int& col)
+{
+    const ShaftDrawingData& s = c.record;
+    const common::DeckPlateTable& plates = c.catalogue.deckPlates;
+    int placed = 0;
+    for (int n = 1; n <= Count(s.FkKetaCount, kMaxGirderSpacings); ++n) {
+        for (int j = 1; j <= kDeckPositions; ++j) {
+            const int code = s.FkBanShu[n][j];
+            if (code == 0) {
+                break;
+            }
+            if (code < 100) {
+                ++placed;
+            }
+            const int kind = code % 100;
+            const QString head = QStringLiteral("第 ") + QString::number(n) + QStringLiteral(" 主桁間、") +
+                                 QString::number(j);
+            row = n;
+            col = j;
+            if (!PlateExists(plates, kind)) {
+                message = head + QStringLiteral(" 番目の覆工板は|タイプが不正です。");
+                return 58;
+            }
+            if (!PlateFits(plates(kind), Mm(s.FkKetaSpan[n].Value()))) {
+                message = head + QStringLiteral(" 番目の覆工板は|この位置には配置できません。");
+                return 58;
+            }
+        }
+    }
+    if (placed == 0) {
+        row = 1;
+        col = 1;
+        message = QStringLiteral("設置される覆工板が有りません。");
+        return 58;
+    }
+    row = 0;
+    col = 0;
+    return 0;
+}
+
+}  // namespace
+
+BoundedArray<bool, 1, 3> GetBeamGroupsPresent(const ShaftDrawingData& s, const PublishedValues& values,
+                                              bool withPlacement)
+{
+    BoundedArray<bool, 1, 3> flags;
+    flags.Fill(s.DanCount > 0);
+    if (values.ShapeType == kShapeContinuous) {
+        flags[1] = false;
+        flags[3] = false;
+        if (s.KiriSpn <= 0) {
+            flags[2] = false;
+        }
+    } else {
+        if (s.TateKiriCount == 0) {
+            flags[2] = false;
+        }
+        if (s.YokoKiriCount == 0) {
+            flags[3] = false;
+        }
+    }
+    if (!withPlacement) {
+        return flags;
+    }
+    flags[1] = flags[1] && s.Hiuchi[1].Umu && (s.TateUmu[0] || s.TateUmu[9]);
+    bool placed2 = false;
+    if (values.ShapeType == kShapeContinuous) {
+        placed2 = s.Hiuchi[2].Szh > 0 && s.Hiuchi[2].SzV > 0;
+    } else {
+        for (int j = 1; j <= Count(s.TateKiriCount, 8); ++j) {
+            placed2 = placed2 || s.TateUmu[j];
+        }
+    }
+    flags[2] = flags[2] && s.Hiuchi[2].Umu && placed2;
+    bool placed3 = false;
+    for (int j = 0; j <= Count(s.YokoKiriCount, 8) - 1; ++j) {
+        placed3 = placed3 || s.YokoUmu[j];
+    }
+    flags[3] = flags[3] && s.Hiuchi[3].Umu && placed3;
+    return flags;
+}
+
+int CheckInitialData(const CheckContext& c, QString& message, bool checkEmpty)
+{
+    const ShaftDrawingData& s = c.record;
+    message.clear();
+    if (!OneOf(s.Type, {1, 2})) {
+        message = QStringLiteral("形状が選択されていません。");
+        return 2;
+    }
+    if (!OneOf(s.Yaita, {1, 2})) {
+        message = QStringLiteral("矢板種別が選択されていません。");
+        return 3;
+    }
+    const std::pair<int, double> sizes[] = {{4, s.Haba}, {5, s.Naga}, {6, s.Dpth}, {7, s.KsCnT}, {8, s.KsIsT}};
+    for (const auto& [item, value] : sizes) {
+        if (IsOutOfRange(c.ranges, s, item, value, checkEmpty)) {
+            message = kRangeMessage;
+            return item;
+        }
+    }
+    if (!OneOf(s.KsIsKd, {1, 2})) {
+        message = QStringLiteral("基礎石種別が選択されていません。");
+        return 9;
+    }
+    if (IsOutOfRange(c.ranges, s, 10, s.TpSpc, checkEmpty)) {
+        message = kRangeMessage;
+        return 10;
+    }
+    if (s.GLHig != kNoGroundLevel && IsOutOfRange(c.ranges, s, 11, s.GLHig, checkEmpty)) {
+        message = kRangeMessage;
+        return 11;
+    }
+    return 0;
+}
+
+int CheckPlanStrutData(const CheckContext& c, QString& message, int& row, int& col)
+{
+    const ShaftDrawingData& s = c.record;
+    message.clear();
+    row = 0;
+    col = 0;
+    if (c.values.ShapeType == kShapeContinuous) {
+        if (s.KiriSpn < 0) {
+            message = kOutOfRangeHead + QStringLiteral(" Ｌ ＞ 0 ");
+            return 14;
+        }
+        return 0;
+    }
+    if (const int item = CheckStrutRow(s.TateSpan, s.TateKiriCount, c.values.ShaftLength,
+                                       QStringLiteral("掘削長"), 12, message, row, col)) {
+        return item;
+    }
+    if (const int item = CheckStrutRow(s.YokoSpan, s.YokoKiriCount, c.values.ShaftWidth,
+                                       QStringLiteral("掘削幅"), 13, message, row, col)) {
+        return item;
+    }
+    row = 0;
+    return 0;
+}
+
+int CheckSectionLevels(const CheckContext& c, QString& message, int& row, int& col)
+{
+    const ShaftDrawingData& s = c.record;
+    message.clear();
+    row = 0;
+    col = 0;
+    double previous = 0;
+    for (int i = 1; i <= Count(s.DanCount, kMaxStages); ++i) {
+        row = i;
+        col = 1;
+        const BlankOrValue& v = s.DanDepth[i];
+        if (Blank(v)) {
+            message = kNoNumber;
+            return 15;
+        }
+        const double position = v.Value();
+        if (position <= 0) {
+            message = kOutOfRangeHead + QStringLiteral(" V ＞ 0 ");
+            return 15;
+        }
+        if (Mm(position) + Mm(c.values.ShaftTopSpace) > Mm(c.values.ShaftDepth)) {
+            message = QStringLiteral("掘削深さを超えています。| Hm≦ ") +
+                      platform::Format(c.values.ShaftDepth - c.values.ShaftTopSpace, QStringLiteral("0.000"));
+            return 15;
+        }
+        if (Mm(position) <= Mm(previous)) {
+            message = QStringLiteral("位置が不正です。Ｈ＞ ") + platform::Format(previous, QStringLiteral("0.000"));
+            return 15;
+        }
+        previous = position;
+    }
+    row = 0;
+    col = 0;
+    return 0;
+}
+
+int CheckCornerStrutData(const CheckContext& c, QString& message, bool checkEmpty)
+{
+    const ShaftDrawingData& s = c.record;
+    message.clear();
+    const auto groups = GetBeamGroupsPresent(s, c.values, false);
+    if (!OneOf(s.KjnPt, {1, 2})) {
+        message = QStringLiteral("火打ちの寸法基準位置が選択されていません。");
+        return 16;
+    }
+    for (int kind = 1; kind <= 3; ++kind) {
+        if (!groups[kind] || !s.Hiuchi[kind].Umu) {
+            continue;
+        }
+        const int rowH = 15 + 3 * kind;
+        if (IsOutOfRange(c.ranges, s, rowH, s.Hiuchi[kind].Szh, checkEmpty)) {
+            message = kRangeMessage;
+            return rowH;
+        }
+        if (IsOutOfRange(c.ranges, s, rowH + 1, s.Hiuchi[kind].SzV, checkEmpty)) {
+            message = kRangeMessage;
+            return rowH + 1;
+        }
+    }
+    return 0;
+}
+
+int CheckMemberData(const CheckContext& c, QString& message, int& row, int& col)
+{
+    const ShaftDrawingData& s = c.record;
+    message.clear();
+    row = 0;
+    col = 0;
+    if (c.values.WallType == kWallSheetPile) {
+        if (const int item = CheckSheetPileWall(c, message, row)) {
+            return item;
+        }
+    } else if (c.values.WallType == kWallSoldierPile) {
+        if (const int item = CheckSoldierPileWall(c, message)) {
+            return item;
+        }
+    }
+    const bool continuous = c.values.ShapeType == kShapeContinuous;
+    const auto placed = GetBeamGroupsPresent(s, c.values, true);
+    for (int stage = 1; stage <= Count(s.DanCount, kMaxStages); ++stage) {
+        for (const StageGroup& g : kStageGroups) {
+            const bool present = g.col == 2 || (g.col == 3 && s.TateKiriCount > 0) ||
+                                 (g.col == 4 && s.YokoKiriCount > 0) || (g.col >= 5 && placed[g.col - 4]);
+            if (!present) {
+                continue;
+            }
+            const MemberSpec& m = (s.*g.members)[stage];
+            const QString name = QString::fromUtf8(continuous ? g.continuousName : g.name);
+            row = stage;
+            col = g.col;
+            if (m.H == kUnlistedMember) {
+                message = name + QStringLiteral("の入力項目は選択リストに|有りません。");
+                return 36;
+            }
+            if (m.H <= 0 || m.B <= 0 || m.Tw <= 0 || m.Tf <= 0 || m.Count <= 0) {
+                message = name + QStringLiteral("部材が入力されていません。");
+                return 36;
+            }
+        }
+    }
+    row = 0;
+    col = 0;
+    return 0;
+}
+
+int CheckDeckData(const CheckContext& c, QString& message, int& row, int& col, bool checkEmpty)
+{
+    const ShaftDrawingData& s = c.record;
+    const PublishedValues& v = c.values;
+    message.clear();
+    row = 0;
+    col = 0;
+    if (!s.FkUmu || v.ShapeType == kShapeContinuous) {
+        return 0;
+    }
+    auto range = [&](int item, double value) {
+        if (IsOutOfRange(c.ranges, s, item, value, checkEmpty)) {
+            message = kRangeMessage;
+            return item;
+        }
+        return 0;
+    };
+    auto fail = [&](int item, const char* text) {
+        message = QString::fromUtf8(text);
+        return item;
+    };
+    if (!OneOf(s.FkKUType, {1, 2})) {
+        return fail(38, "桁受けタイプが選択されていません。");
+    }
+    if (const int item = range(39, s.FkSizeH)) {
+        return item;
+    }
+    if (const int item = range(40, s.FkSizeV)) {
+        return item;
+    }
+    if (!OneOf(s.FkSG_Hoko, {1, 2})) {
+        return fail(41, "主桁方向が選択されていません。");
+    }
+    if (!s.FkCenter) {
+        const char* offShaft = "覆工が立坑にかかりません。|位置を修正して下さい。";
+        if (s.FkShiftH < -v.ShaftLength || s.FkSizeH - s.FkShiftH < 0) {
+            return fail(43, offShaft);
+        }
+        if (const int item = range(43, s.FkShiftH)) {
+            return item;
+        }
+        if (s.FkShiftV < -v.ShaftWidth || s.FkSizeV - s.FkShiftV < 0) {
+            return fail(44, offShaft);
+        }
+        if (const int item = range(44, s.FkShiftV)) {
+            return item;
+        }
+    }
+    if (!MemberGiven(s.FkSG)) {
+        return fail(45, "主桁部材が選択されていません。");
+    }
+    const bool channelForm = s.FkKUType == 1;
+    if (channelForm ? (s.FkKUC.H != kNoMember && !ChannelGiven(s.FkKUC))
+                    : (s.FkKUH.H != kNoMember && !MemberGiven(s.FkKUH))) {
+        return fail(46, "桁受部材が選択されていません。");
+    }
+    if (channelForm) {
+        if (s.FkTUK.H != kNoMember && !MemberGiven(s.FkTUK)) {
+            return fail(47, "端部受桁部材が選択されていません。");
+        }
+        if (s.FkKUC.H != kNoMember) {
+            if (s.FkTTZ.H != kNoMember && !ChannelGiven(s.FkTTZ)) {
+                return fail(48, "天端継材が選択されていません。");
+            }
+            auto angleGiven = [](const AngleSpec& a) { return a.H >= 1 && a.B >= 1 && a.T >= 0; };
+            if (s.FkAG1.H != kNoMember && !angleGiven(s.FkAG1)) {
+                return fail(49, "アングル１の部材が選択されていません。");
+            }
+            if (s.FkTTZ.H != kNoMember && s.FkAG2.H != kNoMember && !angleGiven(s.FkAG2)) {
+                return fail(50, "アングル２の部材が選択されていません。");
+            }
+            if (!OneOf(s.FkKUNaga, {1, 2})) {
+                return fail(51, "桁受けの長さが選択されていません。");
+            }
+        }
+    }
+    if (!OneOf(s.FkKsKind, {1, 2, 3})) {
+        return fail(52, "基礎種別が選択されていません。");
+    }
+    if (s.FkKsKind == 2) {
+        QString name;
+        if (!channelForm && s.FkKUH.H == kNoMember) {
+            name = QStringLiteral("桁受");
+        } else if (channelForm && s.FkTUK.H == kNoMember) {
+            name = QStringLiteral("端部受桁");
+        }
+        if (!name.isEmpty()) {
+            row = 1;
+            message = name + QStringLiteral("で［使用しない］が選択されて|基礎種別が［桁下］が選択されています。|"
+                                            "[なし］か［全面］にして下さい。");
+            return 52;
+        }
+        if (const int item = range(53, s.FkKsW)) {
+            return item;
+        }
+    }
+    if (s.FkKsKind != 1) {
+        if (const int item = range(54, s.FkKsCnT)) {
+            return item;
+        }
+        if (const int item = range(55, s.FkKsIsT)) {
+            return item;
+        }
+    }
+    if (!OneOf(s.FkKsIsKd, {1, 2})) {
+        return fail(56, "基礎石種別が選択されていません。");
+    }
+    if (const int item = CheckGirderSpacings(c, message, row, col)) {
+        return item;
+    }
+    if (const int item = CheckDeckPlates(c, message, row, col)) {
+        return item;
+    }
+    const QString tooSmall = QStringLiteral("縦方向覆工サイズが小さすぎます。|立坑より大きくして下さい。");
+    if (s.FkKsKind == 1) {
+        if (s.FkSG_Hoko == 1 && Mm(s.FkSizeV) <= Mm(v.ShaftWidth)) {
+            message = tooSmall + QStringLiteral("| Ｌ> ") + platform::Format(v.ShaftWidth, QStringLiteral(".000"));
+            return 40;
+        }
+        if (s.FkSG_Hoko == 2 && Mm(s.FkSizeH) <= Mm(v.ShaftLength)) {
+            message = tooSmall + QStringLiteral("| Ｌ＞ ") + platform::Format(v.ShaftLength, QStringLiteral(".000"));
+            return 39;
+        }
+    } else if (s.FkKsCnT <= 0 && s.FkKsIsT <= 0) {
+        return fail(54, "基礎なしとするか､基礎コンと基礎石|どちらかを入力して下さい。");
+    }
+    return 0;
+}
+
+CheckFailure CheckProjectRecord(const CheckContext& c)
+{
+    CheckFailure f;
+    auto done = [&](CheckArea area, int item) {
+        f.area = area;
+        f.item = item;
+        return item != 0;
+    };
+    if (done(CheckArea::InitialData, CheckInitialData(c, f.message, true)) ||
+        done(CheckArea::PlanStruts, CheckPlanStrutData(c, f.message, f.row, f.col)) ||
+        done(CheckArea::SectionLevels, CheckSectionLevels(c, f.message, f.row, f.col)) ||
+        done(CheckArea::CornerStruts, CheckCornerStrutData(c, f.message, true)) ||
+        done(CheckArea::Members, CheckMemberData(c, f.message, f.row, f.col)) ||
+        done(CheckArea::Deck, CheckDeckData(c, f.message, f.row, f.col, true))) {
+        return f;
+    }
+    f = CheckFailure{};
+    return f;
+}
+
+CheckFailure CheckBeforeDrawing(const CheckContext& c, const OptionSettings& options)
+{
+    CheckFailure f = CheckProjectRecord(c);
+    if (f.item == 0) {
+        f.item = CheckOptionSettings(options, f.message, true);
+        f.area = f.item != 0 ? CheckArea::Options : CheckArea::InitialData;
+    }
+    return f;
+}
+
+QString CheckAreaForm(CheckArea area)
+{
+    switch (area) {
+    case CheckArea::InitialData:
+        return QStringLiteral("frmInpShoki");
+    case CheckArea::PlanStruts:
+        return QStringLiteral("frmInpHeimenHari");
+    case CheckArea::SectionLevels:
+        return QStringLiteral("frmInpDanmenHari");
+    case CheckArea::CornerStruts:
+        return QStringLiteral("frmInpHiuchi");
+    case CheckArea::Members:
+        return QStringLiteral("frmInpBuzai");
+    case CheckArea::Deck:
+        return QStringLiteral("frmInpFukko");
+    case CheckArea::Options:
+        return QStringLiteral("frmOptions");
+    }
+    return {};
+}
+
+}  // namespace pelmarin

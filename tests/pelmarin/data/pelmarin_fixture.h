@@ -1,0 +1,86 @@
+#pragma once
+
+// A private program folder with fresh copies of the built table database and template, a private
+// temporary folder, and a project on them.
+
+#include "pelmarin/data/program_values.h"
+#include "pelmarin/data/project.h"
+#include "pelmarin/data/validators.h"
+#include "platform/db/database.h"
+#include "platform/files/temp_files.h"
+#include "support/built_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace pelmarin::testing {
+
+using suite_testing::BinPath;
+
+inline QString Password()
+{
+    return QString::fromLatin1(kDefaultDataFilePassword);
+}
+
+inline QString ExamplePath(const char* name)
+{
+    return BinPath(QStringLiteral("examples/%1.ksd").arg(QString::fromLatin1(name)));
+}
+
+class PelmarinFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        programFolder = dir.filePath(QStringLiteral("program"));
+        QDir().mkpath(programFolder);
+        for (const QString& name : {kTableDatabaseFileName, kBlankTemplateFileName}) {
+            suite_testing::CopyOfBuiltFile(BinPath(name), QDir(programFolder), name);
+        }
+        env = std::make_unique<ProgramEnvironment>(programFolder);
+        env->writer = QStringLiteral("測量設計  山田");
+        temp = std::make_unique<platform::PrivateTempFolder>(dir.path());
+        project = std::make_unique<Project>(*env, *temp);
+        catalogue = CheckCatalogue::Read(env->tables);
+    }
+
+    // A copy of a built data file (template or example) in the test's folder.
+    QString CopyOf(const QString& builtPath, const QString& name)
+    {
+        return suite_testing::CopyOfBuiltFile(builtPath, QDir(dir.path()), name);
+    }
+    QString Example(const char* name) { return CopyOf(ExamplePath(name), QString::fromLatin1(name) + ".ksd"); }
+
+    // Runs SQL on a data file (opened with the password).
+    void Execute(const QString& path, const QString& sql)
+    {
+        platform::Database db = platform::Database::Open(path, Password());
+        db.ExecuteScript(sql);
+        db.Close();
+    }
+
+    CheckContext Context(const ShaftDrawingData& record, const PublishedValues& values) const
+    {
+        return CheckContext{record, values, env->ranges, catalogue};
+    }
+
+    QTemporaryDir dir;
+    QString programFolder;
+    std::unique_ptr<ProgramEnvironment> env;
+    std::unique_ptr<platform::PrivateTempFolder> temp;
+    std::unique_ptr<Project> project;
+    CheckCatalogue catalogue;
+};
+
+}  // namespace pelmarin::testing
