@@ -50,6 +50,13 @@ void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList
     for (const QString& row : rows) p.AddTable(format, QString(), row, qRgb(255, 255, 255));
 }
 
+void PrintMessageLine(const ChapterContext& c, const CalcMessage& m, int indent)
+{
+    if (m.Text.isEmpty()) return;
+    const QString colour = m.Code == kMsgNote ? QStringLiteral("\\C14") : QStringLiteral("\\C04");
+    c.Line(colour + m.Text + QStringLiteral("%C"), indent);
+}
+
 QString FullWidthNumber(int n)
 {
     QString s = QString::number(n);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dovrane/calc/calc_messages.h"
 #include "dovrane/report/calc_report.h"
 
 #include "report/core/report_text.h"
@@ -39,6 +40,9 @@ using report::Utf;
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows);
 // A number in full-width digits.
 QString FullWidthNumber(int n);
+// A message of the calculation as a report line in its colour (warnings and fatal errors red, notes olive);
+// nothing for an empty text.
+void PrintMessageLine(const ChapterContext& c, const CalcMessage& m, int indent);
 
 // How far the figures stand right of their plain place, mm.
 inline constexpr double kFigureOffset = 10;

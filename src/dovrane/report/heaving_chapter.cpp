@@ -470,15 +470,17 @@ void PrintHeavingCheck(ChapterContext& c, int number)
     if (in.Heaving.HvAntiF) {
         PrintStabilityNumberCheck(c, title);
         if (StabilityNumberExempts(in.Heaving, h)) return;
-        if (c.Braced()) c.Line(Utf("\\n  \\F1\\C19(2) ヒービングのの照査%C%F\\n"), 0);
         base = 2;
     }
     if (!c.Braced()) return;
     const double s = SlipCircleScale(c);
     const double top = in.Surcharge.SurchargeKind == 3 && in.Surcharge.SurchargeLoad > 0.0001 ? 25 : 7;
     const double yb = (h.SearchDepth + in.Structure.Depth) * s;
-    c.Reserve(base + std::round((yb + top) / c.w.LinePitchMm) + 9 + (h.SafetyFactor > in.Heaving.HvFs ? 2 : 0));
-    if (!in.Heaving.HvAntiF) {
+    c.Reserve(base + platform::Round((yb + top) / c.w.LinePitchMm) + 9 + (h.SafetyFactor > in.Heaving.HvFs ? 2 : 0));
+    // The sub-heading after the reservation, so that it goes to the next page with its figure.
+    if (in.Heaving.HvAntiF) {
+        c.Line(Utf("\\n  \\F1\\C19(2) ヒービングの照査%C%F\\n"), 0);
+    } else {
         c.Blank();
         report::PrintHeading(c.w, title, 1, 3, 0);
     }

@@ -1090,7 +1090,7 @@ TEST(DovraneCalcReport, TheStabilityNumberDecidesWhetherTheSlipCircleFollows)
         ASSERT_TRUE(r.ok);
         const QString dump = r.Dump();
         EXPECT_TRUE(dump.contains(QString::fromUtf8(c.line))) << c.line;
-        EXPECT_EQ(dump.contains(QStringLiteral("(2) ヒービングのの照査")), c.circle) << c.nb;
+        EXPECT_EQ(dump.contains(QStringLiteral("(2) ヒービングの照査")), c.circle) << c.nb;
         EXPECT_EQ(dump.contains(QStringLiteral("\"安全率→\"")), c.circle) << c.nb;
         EXPECT_EQ(dump.contains(QStringLiteral("\"ヒービング\"")), c.circle) << "the length table's heaving row";
         if (c.circle) {
