@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "common/core/round_value.h"
 #include "dovrane/calc/depth_list.h"
 #include "dovrane/calc/design_pressure.h"
 #include "dovrane/calc/run_calculation.h"
@@ -12,6 +13,11 @@
 #include <cmath>
 
 namespace dovrane {
+
+double ChapterContext::RoundValue(double x, std::int16_t decimals) const
+{
+    return common::RoundValue(x, decimals, 0, opt.CalRound);
+}
 
 bool ChapterContext::UseMinActivePressure() const
 {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -23,6 +24,9 @@ struct ChapterContext {
     bool Braced() const { return in.CalcMethod == kMethodBraced; }
     // The minimum-active-pressure switch of the run (standards 2, 3, 4 and 6).
     bool UseMinActivePressure() const;
+    // A calculated value at the displayed digits when the project calculates with them, as the calculation
+    // rounds it.
+    double RoundValue(double x, std::int16_t decimals) const;
     // A line with markup at an indent of blanks; a line with the item indent of the chapters.
     void Line(const QString& text, int indent = 5) const;
     void Blank() const;

@@ -250,7 +250,7 @@ void PrintBracedDisplacement(ChapterContext& c)
     const StageResult& st = c.r.Stages.back();
     const double H = st.StageExcavationDepth;
     const double hk = st.VirtualSupportDepth;
-    const double hk2 = platform::Round(hk / 2, 3);
+    const double hk2 = c.RoundValue(hk / 2, 3);
     const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
     const bool fromEo = in.Wall.KhKind == 2;
     const std::int16_t standard = in.DesignStandard;
@@ -363,7 +363,7 @@ void DrawSequentialFigure(ChapterContext& c)
     const double s = c.r.Embedment.VerticalScale;
     const double H = last.StageExcavationDepth;
     const double hk = last.VirtualSupportDepth;
-    const double hk2 = platform::Round(hk / 2, 3);
+    const double hk2 = c.RoundValue(hk / 2, 3);
     const double yv = (H + hk) * s;
     double largest = rows.front().Values[3];
     for (size_t k = 1; k < rows.size(); ++k) largest = std::max(largest, rows[k].Values[2]);

@@ -232,7 +232,8 @@ void DrawSlipCircleFigure(ChapterContext& c, double s, double top)
     DrawDepthDimension(w, xL, yH, 0, H, yH / 2, 31);
 
     // Retained side: the layers above the lowest strut, then the split rows below it.
-    const double captionX = 30 + kFigureOffset / 3;
+    // The captions stand right of the soil block's dashed edge at r, which would otherwise run through them.
+    const double captionX = std::max(30 + kFigureOffset / 3, r > 0.0001 ? r * s - 1 : 0.0);
     Staggered labels{1.8 - 3.4, 3.4};
     Staggered captions{1.7 - 3.4, 3.4};
     double previous = 0;

@@ -274,7 +274,7 @@ void PrintPressureLines(ChapterContext& c, int stage)
     }
     }
     if (in.WallKind == kWallSoldierPile) {
-        const double perPile = platform::Round(pa * in.SoldierPile.KuiPich, 2);
+        const double perPile = c.RoundValue(pa * in.SoldierPile.KuiPich, 2);
         c.Line(Utf("親杭一本当りの土圧    Ｐ\\LA%l\\;＝ Ｐa・") + QChar(0xE020) + Utf("    ＝ ") + Fmt(perPile, "0.00") +
                    Utf(" kN/m/\\L本%L") + c.Old(perPile, "0.00", " tf/m/\\L本%L", 1),
                10);

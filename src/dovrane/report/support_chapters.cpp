@@ -204,7 +204,7 @@ void PrintWaleLevel(ChapterContext& c, int number, std::size_t i, int j, bool& s
     c.Line(Utf("支圧力             Ｎ \\;＝") + Fmt(m.BearingForce, "###0.0") + Utf(" kN ･･･ \\Z08切梁の軸力%Z"), 10);
     c.Line(Utf("ウエブ有効巾       Ｗ \\;＝") + Fmt(m.BearingWidth, "######0") + Utf(" mm ･･･ \\Z08切梁フランジ巾%Z"),
            10);
-    if (!webByHeight) c.Line(Utf("ウエブ厚           ｔ \\;＝") + Fmt(h ? platform::Round(h->WT) : 0, "######0 mm"), 10);
+    if (!webByHeight) c.Line(Utf("ウエブ厚           ｔ \\;＝") + Fmt(h ? h->WT : 0, "######0 mm"), 10);
     c.Line(report::FormatCheckLine(c.w, 3, Utf("支圧応力度         σc\\;＝ Ｎ/(Ｗ･ｔ) ＝"), QString(), m.BearingStress,
                                    kAllowableBearing, QStringLiteral(" 0.00;0;0.0;0"), Utf(kStressUnits), both, -1) +
                (m.BearingStress > kAllowableBearing ? Utf(" \\^-05\\Z08\\C82《要補強》%C%Z\\^005") : QString()) +

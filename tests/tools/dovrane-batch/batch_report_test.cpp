@@ -738,7 +738,7 @@ void ExpectStabilityFormulasReproduced(const QStringList& lines, const std::stri
             EXPECT_TRUE(Reproduces({g, h, c}, [](const std::vector<double>& x) { return x[0] * x[1] / x[2]; }, nb)) << name << " Nb";
         }
     }
-    const qsizetype circle = LineWith(lines, QStringLiteral("作用モーメント  "));
+    const qsizetype circle = LineWith(lines, QStringLiteral("Ｍd＝ Ｗ・ｒ/2 ＝"));
     if (circle >= 0) {
         const PrintedNumber md = NumberAfter(lines, QStringLiteral("Ｍd＝ Ｗ・ｒ/2 ＝"), circle);
         const PrintedNumber mr = NumberAfter(lines, QStringLiteral("Ｍr＝"), circle);
