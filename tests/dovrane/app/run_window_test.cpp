@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"braced_soldier_pile.qd2", true, common::kPictureAllPass,
                 {"計算結果", "親杭 Ｈ-", "決定計算種別 ：", "横矢板", "最大板厚"}, "", 0},
         RunCase{"braced_stability.qd2", true, common::kPictureAllPass,
-                {"計算結果", "鋼矢板 ⅥL 型", "根入長 ＝ 3.714 m", "決定計算種別 ： ボイリング", "支保工", "位 置",
+                {"計算結果", "鋼矢板 ⅥL 型", "根入長 ＝ 3.714 m", "決定計算種別 ： 掘削完了時 釣合い", "支保工", "位 置",
                  "１段目", "H-350R", "(H-350R)", "1H-300R", "３段目", "H-400R",
                  "注)Rはリース材を示す｡()内は CASE2 計算結果による部材｡"},
                 "", 0},
