@@ -1400,6 +1400,25 @@ TEST(DovraneCalcReport, SelfSupportingChaptersNumberTheStabilityChecksFromThree)
     }
 }
 
+// Only the braced wall's slip circle has a row of its own in the length table: a self-supporting wall whose
+// stability number calls for the circle lists its excavation and boiling rows only.
+TEST(DovraneCalcReport, SelfSupportingLengthTableHasNoHeavingRow)
+{
+    Records records = SelfStanding(3);
+    records.in.Heaving = HeavingInput{1, 0, 0, 1.2, true, 1, 0};
+    records.in.Boiling.BoilMethod = 1;
+    records.in.Structure.SuiiFlag = true;
+    records.in.Structure.SuiiH = 1.5;
+    records.r.Heaving.Nb = 5;
+    records.r.Heaving.NbCohesion = 20;
+    records.r.Heaving.Overburden = 18;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"ボイリング\"")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"ヒービング\""))) << "the length table's heaving row";
+}
+
 TEST(DovraneCalcReport, SelfSupportingChaptersPrintTheirHeadingsAndTheRedLineWithoutABalancePoint)
 {
     Records records = SelfStanding(4);
