@@ -1,5 +1,6 @@
 -- A braced steel sheet-pile wall under the road association's standard: 6.5 m excavation, two strut
--- levels, ground water 2 m below the surface, uniform live load.
+-- levels, ground water 2 m below the surface, uniform live load. Type IV sheet piles keep the displacement
+-- within 5 cm; H-300 struts and corner braces are the standard's smallest.
 
 INSERT INTO "初期データ" (Title, Planner, InpDate, Type, kind, KIJUN, Memo)
 VALUES ('下水管渠布設工 発進立坑（鋼矢板・切梁２段） ', '設計 太郎 ', '2026/12/14 ', 1, 1, 2, '道路占用部、地下水位 GL-2.0m ');
@@ -41,10 +42,10 @@ INSERT INTO "部材データ" (
   KrBuzai, KrSelType, KrKind1, KrKind2, KrKind3, KrDspKind, KrSelNmb,
   HiBuzai, HiSelType, HiKind1, HiKind2, HiKind3, HiDspKind, HiSelNmb)
 VALUES (
-  1, 1, 1, 0, 1, ' ',
+  2, 1, 1, 0, 1, '10003 ',
   2, 1, 1, 0, 0, 1, ' ',
-  2, 1, 1, 0, 0, 1, ' ',
-  2, 1, 1, 0, 0, 1, ' ');
+  2, 2, 1, 0, 0, 1, '20014 ',
+  2, 2, 1, 0, 0, 1, '20014 ');
 
 INSERT INTO "安定条件データ" (
   HEAV, HvFs, HvA, HvB, HvAntiF, HvNenCKd, HvNenC, BoilID, BiFs, BiGw, BiH1, BiG1, BiG2, BiK1, BiK2,

@@ -1,5 +1,6 @@
 -- A braced SMW wall: 650 mm augers with a core in every other hole, 8.0 m excavation, two strut levels,
--- ground water 3 m below the surface; the wales are chosen from a list of three sections.
+-- ground water 3 m below the surface; the wales are chosen from a list of three sections, the cores are
+-- H-390×300 to keep the displacement within 5 cm, the struts H-300 as the standard's smallest.
 
 INSERT INTO "初期データ" (Title, Planner, InpDate, Type, kind, KIJUN, Memo)
 VALUES ('共同溝工事 立坑土留め（ＳＭＷ・切梁２段） ', '設計 次郎 ', '2026/12/14 ', 1, 3, 2, '芯材隔孔設置 ');
@@ -41,9 +42,9 @@ INSERT INTO "部材データ" (
   KrBuzai, KrSelType, KrKind1, KrKind2, KrKind3, KrDspKind, KrSelNmb,
   HiBuzai, HiSelType, HiKind1, HiKind2, HiKind3, HiDspKind, HiSelNmb)
 VALUES (
-  1, 1, 1, 0, 1, ' ',
+  2, 1, 1, 0, 1, '20042 ',
   1, 2, 1, 0, 0, 1, '20010;20012;20014 ',
-  2, 1, 1, 0, 0, 1, ' ',
+  2, 2, 1, 0, 0, 1, '20014 ',
   1, 1, 1, 0, 0, 1, ' ');
 
 INSERT INTO "安定条件データ" (

@@ -1,5 +1,6 @@
 -- A braced soldier-pile wall with lagging: 7.0 m excavation in dry ground, three strut levels, two wale
--- cases and a heavy construction vehicle beside the wall.
+-- cases and a heavy construction vehicle beside the wall. H-300×300 piles, the standard's smallest, keep
+-- the displacement within 5 cm; the wales and struts are lease sections of H-300 or H-350.
 
 INSERT INTO "初期データ" (Title, Planner, InpDate, Type, kind, KIJUN, Memo)
 VALUES ('市道改良工事 仮設土留め（親杭横矢板・切梁３段） ', '設計 花子 ', '2026/12/14 ', 1, 2, 2, '大型工事用車両の通行あり ');
@@ -41,9 +42,9 @@ INSERT INTO "部材データ" (
   KrBuzai, KrSelType, KrKind1, KrKind2, KrKind3, KrDspKind, KrSelNmb,
   HiBuzai, HiSelType, HiKind1, HiKind2, HiKind3, HiDspKind, HiSelNmb)
 VALUES (
-  1, 1, 0, 0, 1, ' ',
-  1, 1, 1, 0, 0, 1, ' ',
-  1, 1, 1, 0, 0, 1, ' ',
+  2, 1, 0, 0, 1, '20014 ',
+  2, 2, 1, 0, 0, 1, '20014;20022 ',
+  2, 2, 1, 0, 0, 1, '20014;20022 ',
   1, 1, 1, 0, 0, 1, ' ');
 
 INSERT INTO "安定条件データ" (

@@ -109,7 +109,9 @@ void RunBracedCalculation(CalcRun& run)
         run.files.Stage(j, WorkFiles::Mode::Read, r);
         r.StagePressures.push_back({r.PressureTable, r.Diagram});
     }
+    // The section forces and displacement of the last stage are those after the heaving correction.
     run.files.Case(2, n, WorkFiles::Mode::Read, r);
+    r.StagePressures.back() = {r.PressureTable, r.Diagram};
 
     run.SetCalcProgress(QStringLiteral("土留め断面力図データ作成中...."), 80);
     run.files.Stage(n, WorkFiles::Mode::Read, r);

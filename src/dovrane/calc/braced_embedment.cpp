@@ -238,10 +238,12 @@ void StageBalance::Run(bool& insufficient)
         y = (lower + upperBound) / 2;
         if (run_.UseMinActivePressure) {
             run_.files.RestoreScratch(Table());
-            if (in.DesignStandard == 3 && sc.WaterAboveBottom) {
+            // After the split the row found ends at y: the rows below y keep their pressures.
+            const bool split = in.DesignStandard == 3 && sc.WaterAboveBottom;
+            if (split) {
                 SplitPressureRowAt(run_, y);
             }
-            ApplyMinActivePressureBetween(run_, rowBottom, w_, hw_);
+            ApplyMinActivePressureBetween(run_, split ? y : rowBottom, w_, hw_);
         }
         last = Partial(rowTop, y);
         const double d = Driving(entry, last);

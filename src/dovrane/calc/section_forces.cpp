@@ -117,6 +117,10 @@ void CalcStageSectionForces(CalcRun& run, std::int16_t stage)
         np.Shear = 0;
         np.Kinds = BitValue(kPointMaxMoment);
         pts.insert(pts.begin() + static_cast<std::ptrdiff_t>(o), np);
+    } else {
+        // The maximum falls on a point of the diagram: that point is the maximum-moment point, so that the
+        // figures label it as they label an inserted one.
+        pts[o - 1].Kinds = static_cast<std::int16_t>(pts[o - 1].Kinds | BitValue(kPointMaxMoment));
     }
 }
 

@@ -121,12 +121,11 @@ void SelectBracedSection(CalcRun& run, std::int16_t& candidate)
     flags.ShearStage = static_cast<std::int16_t>(flags.ShearRow == 2 ? n : first);
 }
 
-void CheckMinimumSection(CalcRun& run, std::int16_t candidate)
+CalcMessage MinimumSectionMessage(const CalcInput& in, std::int16_t candidate)
 {
-    const CalcInput& in = run.in;
     const double h = in.Structure.Depth;
     if (candidate < 1) {
-        return;
+        return {};
     }
     const auto index = static_cast<std::size_t>(candidate - 1);
     if (in.WallKind == kWallSheetPile && index < in.Candidates.SheetPiles.size()) {
@@ -147,19 +146,29 @@ void CheckMinimumSection(CalcRun& run, std::int16_t candidate)
                 z = 870;
             }
             if (y.Z < z) {
-                run.msg.AddCalcMessage(QStringLiteral("矢板部材が最小部材") + name + QStringLiteral("以下になります。"), code);
+                return {QStringLiteral("矢板部材が最小部材") + name + QStringLiteral("以下になります。"), {}, code};
             }
         } else if (in.DesignStandard == 6 && y.kind == QLatin1String("L") && in.Structure.SuiiFlag &&
                    in.Structure.SuiiH < h) {
-            run.msg.AddCalcMessage(QStringLiteral("軽量鋼矢板に水位が考慮されています。"), kMsgWarning);
+            return {QStringLiteral("軽量鋼矢板に水位が考慮されています。"), {}, kMsgWarning};
         }
     } else if (in.WallKind == kWallSoldierPile && in.DesignStandard == 2 && index < in.Candidates.HBeams.size()) {
         const bool deep = h > 3;
         if (in.Candidates.HBeams[index].b < (deep ? 300 : 150)) {
-            run.msg.AddCalcMessage(QStringLiteral("親杭部材が最小部材") + (deep ? QStringLiteral("H-300×300") : QStringLiteral("H-150×150")) +
-                            QStringLiteral("以下になります。"),
-                        kMsgWarning);
+            return {QStringLiteral("親杭部材が最小部材") + (deep ? QStringLiteral("H-300×300") : QStringLiteral("H-150×150")) +
+                        QStringLiteral("以下になります。"),
+                    {},
+                    kMsgWarning};
         }
+    }
+    return {};
+}
+
+void CheckMinimumSection(CalcRun& run, std::int16_t candidate)
+{
+    const CalcMessage m = MinimumSectionMessage(run.in, candidate);
+    if (!m.Text.isEmpty()) {
+        run.msg.AddCalcMessage(m.Text, m.Code);
     }
 }
 

@@ -270,6 +270,21 @@ void CalcResultSummary::ShowResultSummary(const CalcInput& in, const CalcResults
     }
 }
 
+void CalcResultSummary::PrintMessages(const std::vector<CalcMessage>& messages)
+{
+    if (messages.empty())
+        return;
+    platform::CanvasState& s = view_.State();
+    s.indentLeft = 200;
+    Line(QString());
+    SetFont(view_, 10, false, false, false);
+    for (const CalcMessage& m : messages) {
+        s.textColor = CalcMessageRgb(m.Colour, kBlack);
+        Line(m.Line);
+    }
+    s.textColor = kBlack;
+}
+
 void CalcResultSummary::SupportTable(const CalcInput& in, const CalcResults& r)
 {
     bool wales = false;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "dovrane/calc/calc_input.h"
+#include "dovrane/calc/calc_messages.h"
 #include "dovrane/calc/calc_results.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace platform {
 class ReportCanvas;
@@ -20,6 +23,10 @@ public:
 
     // candidate: the chosen wall candidate, 1-based.
     void ShowResultSummary(const CalcInput& in, const CalcResults& r, int candidate, int warnings, int fatals);
+
+    // The run's messages after the summary, each in its colour, so that they can still be read once the
+    // result view covers the message list.
+    void PrintMessages(const std::vector<CalcMessage>& messages);
 
     // A green section heading; the lines after it are indented.
     void PrintStatusHeading(const QString& text);

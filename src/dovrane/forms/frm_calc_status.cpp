@@ -214,6 +214,7 @@ void frmCalcStatus::FirstActivation()
     if (finished_) {
         CalcResultSummary(view).ShowResultSummary(input_, results_, results_.ChosenCandidate,
                                                   messages_.GetWarningCount(), messages_.GetFatalErrorCount());
+        CalcResultSummary(view).PrintMessages(messages_.Messages());
         if (ResultsSaveEnabled(main_.Settings())) {
             try {
                 project.SaveCalcResults(MakeCalcResultRecord(input_, results_, messages_, QDateTime::currentDateTime()));

@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "platform/vb/numbers.h"
 #include "report/core/check_line.h"
 #include "report/core/report_figures.h"
 #include "report/core/report_layout.h"
@@ -41,7 +42,7 @@ void DrawLambdaFigure(ChapterContext& c, double y0, double hW, double yT, double
     report::ReportWriter& w = c.w;
     const double xL = -27;
     const double xR = 15;
-    report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, std::round(7 + kFigureOffset)) - xL, 1, 1);
+    report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, platform::Round(7 + kFigureOffset)) - xL, 1, 1);
     const double h = yU - yT + 1;
     std::vector<double> xs{0};
     std::vector<double> ys{yT};
@@ -137,7 +138,7 @@ void DrawTwoLayerFigure(ChapterContext& c, double y0, double yB, double yT, doub
     const double xH = 45;
     const double xR = 65;
     const double yW = 8;
-    report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, std::round(7 + kFigureOffset)) - xL, 1, 1);
+    report::BeginFigure(w, report::FigureLeftOffset(w, xL, xR, platform::Round(7 + kFigureOffset)) - xL, 1, 1);
     DrawPressureBlock(c, yB, 8, 4, Utf("ｂ"), Utf("Ｗ\\L1%L"), Utf("Ｕb"));
     DrawPressureBlock(c, yT, 11, 6, Utf("ａ"), Utf("Ｗ\\L1%L＋Ｗ\\L2%L"), Utf("Ｕa"));
     report::SetBrush(w, 0, false, -1, -1);
@@ -201,7 +202,7 @@ void PrintBoilingCheck(ChapterContext& c, int number)
     const std::int16_t method = bi.BoilMethod;
     const bool lambda = method == 1 && (in.DesignStandard == 2 || bi.KijoOn);
     const double H = in.Structure.Depth;
-    const double gw = bi.BiGw;
+    const double gw = in.Structure.WaterPressureGamma;
     const double hw = H - in.Structure.SuiiH;
     const double Ld = b.RequiredTipDepth - H;
     const QString title = Utf("３-") + QString::number(number) + Utf(" ボイリングの検討") +
@@ -212,7 +213,7 @@ void PrintBoilingCheck(ChapterContext& c, int number)
     if (lambda)
         c.Reserve(std::ceil(60 / pitch) + 29 + (b.U > b.WaterHeadPressure ? 1 : 0));
     else if (method == 3)
-        c.Reserve(std::round(80 / pitch) + 35 + (b.FsTip >= bi.BiFs && bi.BiFs <= b.FsBoundary ? 2 : 0));
+        c.Reserve(platform::Round(80 / pitch) + 35 + (b.FsTip >= bi.BiFs && bi.BiFs <= b.FsBoundary ? 2 : 0));
     else
         c.Reserve(14);
     c.Blank();

@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "common/core/round_value.h"
 #include "dovrane/calc/depth_list.h"
 #include "dovrane/calc/design_pressure.h"
 #include "dovrane/calc/run_calculation.h"
@@ -12,6 +13,11 @@
 #include <cmath>
 
 namespace dovrane {
+
+double ChapterContext::RoundValue(double x, std::int16_t decimals) const
+{
+    return common::RoundValue(x, decimals, 0, opt.CalRound);
+}
 
 bool ChapterContext::UseMinActivePressure() const
 {
@@ -48,6 +54,13 @@ QString ChapterContext::OldCentimetres(double metres) const
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows)
 {
     for (const QString& row : rows) p.AddTable(format, QString(), row, qRgb(255, 255, 255));
+}
+
+void PrintMessageLine(const ChapterContext& c, const CalcMessage& m, int indent)
+{
+    if (m.Text.isEmpty()) return;
+    const QString colour = m.Code == kMsgNote ? QStringLiteral("\\C14") : QStringLiteral("\\C04");
+    c.Line(colour + m.Text + QStringLiteral("%C"), indent);
 }
 
 QString FullWidthNumber(int n)

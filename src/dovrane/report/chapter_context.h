@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dovrane/calc/calc_messages.h"
 #include "dovrane/report/calc_report.h"
 
 #include "report/core/report_text.h"
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -22,6 +24,9 @@ struct ChapterContext {
     bool Braced() const { return in.CalcMethod == kMethodBraced; }
     // The minimum-active-pressure switch of the run (standards 2, 3, 4 and 6).
     bool UseMinActivePressure() const;
+    // A calculated value at the displayed digits when the project calculates with them, as the calculation
+    // rounds it.
+    double RoundValue(double x, std::int16_t decimals) const;
     // A line with markup at an indent of blanks; a line with the item indent of the chapters.
     void Line(const QString& text, int indent = 5) const;
     void Blank() const;
@@ -39,6 +44,9 @@ using report::Utf;
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows);
 // A number in full-width digits.
 QString FullWidthNumber(int n);
+// A message of the calculation as a report line in its colour (warnings and fatal errors red, notes olive);
+// nothing for an empty text.
+void PrintMessageLine(const ChapterContext& c, const CalcMessage& m, int indent);
 
 // How far the figures stand right of their plain place, mm.
 inline constexpr double kFigureOffset = 10;

@@ -296,6 +296,8 @@ void PrintCaseLine(ChapterContext& c, int cases)
     if (cases < 2) return;
     report::PrintRichText(c.w, QStringLiteral("\\Bcase 1%B"), 33, 1);
     c.Line(QStringLiteral("\\Bcase 2%B"), 16);
+    // The boxes reach past their line: the next line keeps clear of them.
+    report::AdvanceLines(c.w, 0.2);
 }
 
 void PrintSupportBlocks(ChapterContext& c)

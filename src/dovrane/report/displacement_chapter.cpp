@@ -3,6 +3,7 @@
 #include "dovrane/calc/depth_list.h"
 #include "dovrane/calc/design_pressure.h"
 #include "platform/canvas/canvas.h"
+#include "platform/vb/numbers.h"
 #include "report/core/check_line.h"
 #include "report/core/report_figures.h"
 #include "report/core/report_layout.h"
@@ -146,11 +147,16 @@ void DrawDesignPressure(ChapterContext& c, double a1, double half, double s, dou
     report::SetPen(w, 1, 0, 0);
     const double factor = c.r.Displacement.WidthFactor > 0 ? c.r.Displacement.WidthFactor : 1;
     double lastY = -1e9;
+    double lastBottom = -1e9;
     const auto put = [&](double value, double y, int anchor, double gap) {
         if (value < 0.005) return;
-        y = std::max(y, lastY + gap);
-        report::DrawTextAt(w, value * p + 1.5, y, Fmt(value * factor, "###0.00").trimmed(), anchor, true, -1);
+        const QString text = Fmt(value * factor, "###0.00").trimmed();
+        // A label hung above its point must also clear the bottom of the one before, which may hang below.
+        const report::TextAtExtent e = report::MeasureTextAt(w, text, anchor);
+        y = std::max({y, lastY + gap, lastBottom + e.above + 0.2});
+        report::DrawTextAt(w, value * p + 1.5, y, text, anchor, true, -1);
         lastY = y;
+        lastBottom = y - e.above + e.height;
     };
     for (size_t i = 0; i < pts.size(); ++i) {
         const DiagramPoint& d = *pts[i];
@@ -244,7 +250,7 @@ void PrintBracedDisplacement(ChapterContext& c)
     const StageResult& st = c.r.Stages.back();
     const double H = st.StageExcavationDepth;
     const double hk = st.VirtualSupportDepth;
-    const double hk2 = std::round(hk / 2 * 1000) / 1000;
+    const double hk2 = c.RoundValue(hk / 2, 3);
     const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
     const bool fromEo = in.Wall.KhKind == 2;
     const std::int16_t standard = in.DesignStandard;
@@ -275,13 +281,10 @@ void PrintBracedDisplacement(ChapterContext& c)
                report::FormatOldUnitValue(w, d.q, QStringLiteral("0.00"), Utf(" kgf/cm") + suffix, 0, true, true),
            10);
     const QString deltaLead = Utf("中央部たわみ量                 δ \\;＝ δ\\L1%L ＋ δ\\L2%l   ＝");
-    if (in.WallKind == kWallSheetPile) {
-        c.Line(deltaLead + report::FormatCheckLine(w, 3, QString(), QString(), d.Delta, in.Wall.AllowableDisp,
-                                                   QStringLiteral(" #0.000;0"), QStringLiteral(" cm"), false, 0),
-               10);
-    } else {
-        c.Line(deltaLead + Fmt(d.Delta, " #0.000 cm"), 10);
-    }
+    // The calculation holds every wall kind to the allowable displacement, so every kind prints its verdict.
+    c.Line(deltaLead + report::FormatCheckLine(w, 3, QString(), QString(), d.Delta, in.Wall.AllowableDisp,
+                                               QStringLiteral(" #0.000;0"), QStringLiteral(" cm"), false, 0),
+           10);
     report::AdvanceLines(w, 0.5);
     c.Line(Utf("単純梁としてのたわみ量         δ\\L1%l\\;＝ \\/5ｑ\\La%L") + ell + Utf("\\U4%U~ 384ＥＩ %/　 ＝") +
                Fmt(d.Delta1, " #0.000 cm"),
@@ -360,7 +363,7 @@ void DrawSequentialFigure(ChapterContext& c)
     const double s = c.r.Embedment.VerticalScale;
     const double H = last.StageExcavationDepth;
     const double hk = last.VirtualSupportDepth;
-    const double hk2 = std::round(hk / 2 * 1000) / 1000;
+    const double hk2 = c.RoundValue(hk / 2, 3);
     const double yv = (H + hk) * s;
     double largest = rows.front().Values[3];
     for (size_t k = 1; k < rows.size(); ++k) largest = std::max(largest, rows[k].Values[2]);

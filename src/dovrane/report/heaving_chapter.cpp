@@ -232,7 +232,8 @@ void DrawSlipCircleFigure(ChapterContext& c, double s, double top)
     DrawDepthDimension(w, xL, yH, 0, H, yH / 2, 31);
 
     // Retained side: the layers above the lowest strut, then the split rows below it.
-    const double captionX = 30 + kFigureOffset / 3;
+    // The captions stand right of the soil block's dashed edge at r, which would otherwise run through them.
+    const double captionX = std::max(30 + kFigureOffset / 3, r > 0.0001 ? r * s - 1 : 0.0);
     Staggered labels{1.8 - 3.4, 3.4};
     Staggered captions{1.7 - 3.4, 3.4};
     double previous = 0;
@@ -470,15 +471,17 @@ void PrintHeavingCheck(ChapterContext& c, int number)
     if (in.Heaving.HvAntiF) {
         PrintStabilityNumberCheck(c, title);
         if (StabilityNumberExempts(in.Heaving, h)) return;
-        if (c.Braced()) c.Line(Utf("\\n  \\F1\\C19(2) ヒービングのの照査%C%F\\n"), 0);
         base = 2;
     }
     if (!c.Braced()) return;
     const double s = SlipCircleScale(c);
     const double top = in.Surcharge.SurchargeKind == 3 && in.Surcharge.SurchargeLoad > 0.0001 ? 25 : 7;
     const double yb = (h.SearchDepth + in.Structure.Depth) * s;
-    c.Reserve(base + std::round((yb + top) / c.w.LinePitchMm) + 9 + (h.SafetyFactor > in.Heaving.HvFs ? 2 : 0));
-    if (!in.Heaving.HvAntiF) {
+    c.Reserve(base + platform::Round((yb + top) / c.w.LinePitchMm) + 9 + (h.SafetyFactor > in.Heaving.HvFs ? 2 : 0));
+    // The sub-heading after the reservation, so that it goes to the next page with its figure.
+    if (in.Heaving.HvAntiF) {
+        c.Line(Utf("\\n  \\F1\\C19(2) ヒービングの照査%C%F\\n"), 0);
+    } else {
         c.Blank();
         report::PrintHeading(c.w, title, 1, 3, 0);
     }

@@ -93,7 +93,8 @@ void PrintLaggingChapter(ChapterContext& c, int number)
     report::SavePrinterState(w, 256, false);
     const std::int16_t kind = in.Surcharge.SurchargeKind;
     if (kind == 2 || kind == 3) {
-        report::AdvanceLines(w, 0.1);
+        // The note's raised mark stands clear of the table's bottom rule.
+        report::AdvanceLines(w, 0.3);
         const QString note = Utf(" \\U注）%U設置は同一板厚が30cm以上となるようにまとめる。");
         const double blank = w.Printer().TextWidth(QStringLiteral(" "));
         const double room = report::CharsToTwips(w, 8, -1) + total - report::MeasureRichText(w, note, 1);

@@ -38,7 +38,10 @@ void PrintLengthDecision(ChapterContext& c, int number)
     const bool boiling = in.Boiling.BoilMethod > 0;
     const int rows = stages + (boiling ? 1 : 0) + (heaving ? 1 : 0);
     if (rows <= 1) return;
-    c.Reserve(rows * (w.LinePitchTw + 30) / w.LinePitchTw + 7);
+    // Only the braced wall's slip-circle check gives a tip depth of its own; the stability number can omit it.
+    const bool heavingRow = heaving && !StabilityNumberExempts(in.Heaving, r.Heaving);
+    const int printed = rows - (heaving && !heavingRow ? 1 : 0);
+    c.Reserve(printed * (w.LinePitchTw + 30) / w.LinePitchTw + 7);
     report::AdvanceLines(w, 0);
     report::PrintHeading(w, Utf("３-") + QChar(u'0' + number) + WallLengthWord(in.WallKind) + Utf(" の決定"), 1, 3, 0);
 
@@ -60,8 +63,7 @@ void PrintLengthDecision(ChapterContext& c, int number)
         body << name + u'|' + LengthCells(st.RequiredEmbedment, st.StageExcavationDepth + st.RequiredEmbedment);
     }
     const double H = in.Structure.Depth;
-    const bool omitted = StabilityNumberExempts(in.Heaving, r.Heaving);
-    if (in.Heaving.HeavMethod == 1 && !omitted) {
+    if (heavingRow) {
         const double t = r.Heaving.RequiredTipDepth;
         body << Utf("ヒービング|") + LengthCells(t - H, t);
     }

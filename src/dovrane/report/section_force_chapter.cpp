@@ -4,7 +4,9 @@
 #include "dovrane/calc/design_pressure.h"
 #include "dovrane/calc/hbeam_name.h"
 #include "dovrane/calc/min_embedment.h"
+#include "dovrane/calc/section_selection.h"
 #include "platform/canvas/canvas.h"
+#include "platform/vb/numbers.h"
 #include "report/core/check_line.h"
 #include "report/core/report_figures.h"
 #include "report/core/report_layout.h"
@@ -272,7 +274,7 @@ void PrintPressureLines(ChapterContext& c, int stage)
     }
     }
     if (in.WallKind == kWallSoldierPile) {
-        const double perPile = std::round(pa * in.SoldierPile.KuiPich * 100) / 100;
+        const double perPile = c.RoundValue(pa * in.SoldierPile.KuiPich, 2);
         c.Line(Utf("親杭一本当りの土圧    Ｐ\\LA%l\\;＝ Ｐa・") + QChar(0xE020) + Utf("    ＝ ") + Fmt(perPile, "0.00") +
                    Utf(" kN/m/\\L本%L") + c.Old(perPile, "0.00", " tf/m/\\L本%L", 1),
                10);
@@ -329,7 +331,7 @@ void PrintStageSectionForces(ChapterContext& c, int stage, int& counter)
         const double z1 = pts.front().Depth;
         const double t0 = std::abs(z1) * sz + 7 > 12 ? std::abs(z1) * sz + 11 : 12;
         const double yv = (st.StageExcavationDepth + st.VirtualSupportDepth) * sz;
-        c.Reserve(ReserveFor(c, stage, counter, st, pts) + 1.5 + std::round((t0 + yv) / w.LinePitchMm * 10) / 10);
+        c.Reserve(ReserveFor(c, stage, counter, st, pts) + 1.5 + platform::Round((t0 + yv) / w.LinePitchMm, 1));
     } else {
         c.Reserve(4);
     }
@@ -376,8 +378,11 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
     const bool smw = in.WallKind == kWallSmw;
     const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
     const bool shear = !selfStanding || (in.DesignStandard >= 3 && in.DesignStandard <= 5);
-    if (selfStanding) c.Reserve(shear ? (both ? 15 : 13) : (both ? 9 : 8));
-    else c.Reserve((sheet ? 12 : smw ? 14 : 13) + (both ? 2 : 0));
+    // A section below the standard's minimum is said at the section it concerns, as the calculation says it.
+    const CalcMessage minimum = MinimumSectionMessage(in, c.r.ChosenCandidate);
+    const int minimumLines = minimum.Text.isEmpty() ? 0 : 1;
+    if (selfStanding) c.Reserve((shear ? (both ? 15 : 13) : (both ? 9 : 8)) + minimumLines);
+    else c.Reserve((sheet ? 12 : smw ? 14 : 13) + (both ? 2 : 0) + minimumLines);
     c.Blank();
     const size_t chosen = static_cast<size_t>(c.r.ChosenCandidate - 1);
     const QString formats = QStringLiteral(" 0.00;0;0.0;0");
@@ -387,6 +392,7 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
         const double rz = in.Wall.rz / 100;
         report::PrintHeading(w, Utf("４-2 土留壁の応力度の照査"), 1, 3, 0);
         c.Line(Utf("・鋼矢板 ") + y.Name + Utf(" 型 使用"), 5);
+        PrintMessageLine(c, minimum, 7);
         if (selfStanding) {
             c.Line(Utf("断面係数             Ｚ \\:＝") + Fmt(y.Z, "####0") + Utf(" × ") + Fmt(rz, "0.00") + Utf(" ＝") +
                        Fmt(y.Z * rz, "####0") + Utf("    cm\\U3%U"),
@@ -410,6 +416,7 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
         const QString designation = HBeamDesignation(h, 0, 1);
         report::PrintHeading(w, smw ? Utf("４-2 柱列壁の応力度の照査") : Utf("４-2 土留杭の応力度の照査"), 1, 3, 0);
         c.Line((smw ? Utf("・Ｈ鋼芯材 ") : Utf("・Ｈ鋼親杭 ")) + designation + Utf(" 使用"), 5);
+        PrintMessageLine(c, minimum, 7);
         c.Line(Utf("断面係数             Ｚ \\:＝") + Fmt(h.zy, "####0.00") + Utf(" cm\\U3%U"), 12);
         const bool webFactor = !selfStanding && (in.DesignStandard == 1 || in.DesignStandard == 6);
         const double aw = (webFactor ? 0.85 * h.h * h.WT : (h.h - 2 * h.FT) * h.WT) / 100;

@@ -1,6 +1,7 @@
 #include "dovrane/report/chapter_context.h"
 
 #include "dovrane/calc/min_embedment.h"
+#include "platform/vb/numbers.h"
 #include "report/core/report_figures.h"
 #include "report/core/report_layout.h"
 #include "report/core/rich_text.h"
@@ -279,7 +280,7 @@ void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter)
                  (in.Surcharge.SurchargeKind >= 2 ? 1 : 0) +
                  (in.Structure.SuiiFlag && st.StageExcavationDepth > in.Structure.SuiiH ? 1 : 0);
     }
-    block += st.HasBalance() ? 1 + std::round((hf + 7) / w.LinePitchMm * 10) / 10 : 2;
+    block += st.HasBalance() ? 1 + platform::Round((hf + 7) / w.LinePitchMm, 1) : 2;
     if (in.DesignStandard == 4) block += 3 + (in.Structure.SuiiFlag && st.StageExcavationDepth > in.Structure.SuiiH ? 1 : 0);
     c.Reserve(block);
     if (counter == 1) {

@@ -2,6 +2,7 @@
 
 #include "dovrane/calc/hbeam_name.h"
 #include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
 #include "report/core/check_line.h"
 #include "report/core/report_layout.h"
 #include "report/core/rich_text.h"
@@ -107,7 +108,7 @@ void PrintWaleLevel(ChapterContext& c, int number, std::size_t i, int j, bool& s
     MemberLine(c, j, "段目腹起し", name, n);
     c.Line(Utf("反力               Ｒ \\:") +
                (n > 1 ? Utf("＝ Ｒ\\L0%l/") + FullWidthNumber(n) + Utf("\\Z07本%Z ＝ ") : Utf("＝ ")) +
-               Fmt(m.W, "0.00 kN/m") + c.Old(std::round(m.W * 10) / 10, "0.000", " tf/m", 1),
+               Fmt(m.W, "0.00 kN/m") + c.Old(platform::Round(m.W, 1), "0.000", " tf/m", 1),
            10);
     const QString ell(QChar(0xE020));
     const QString webLines[] = {Utf("ウエブ高           ｈ\\;＝ ") + Fmt(h ? h->h / 10.0 : 0, "###0.0 cm"),
@@ -203,7 +204,7 @@ void PrintWaleLevel(ChapterContext& c, int number, std::size_t i, int j, bool& s
     c.Line(Utf("支圧力             Ｎ \\;＝") + Fmt(m.BearingForce, "###0.0") + Utf(" kN ･･･ \\Z08切梁の軸力%Z"), 10);
     c.Line(Utf("ウエブ有効巾       Ｗ \\;＝") + Fmt(m.BearingWidth, "######0") + Utf(" mm ･･･ \\Z08切梁フランジ巾%Z"),
            10);
-    if (!webByHeight) c.Line(Utf("ウエブ厚           ｔ \\;＝") + Fmt(h ? std::round(h->WT) : 0, "######0 mm"), 10);
+    if (!webByHeight) c.Line(Utf("ウエブ厚           ｔ \\;＝") + Fmt(h ? h->WT : 0, "######0 mm"), 10);
     c.Line(report::FormatCheckLine(c.w, 3, Utf("支圧応力度         σc\\;＝ Ｎ/(Ｗ･ｔ) ＝"), QString(), m.BearingStress,
                                    kAllowableBearing, QStringLiteral(" 0.00;0;0.0;0"), Utf(kStressUnits), both, -1) +
                (m.BearingStress > kAllowableBearing ? Utf(" \\^-05\\Z08\\C82《要補強》%C%Z\\^005") : QString()) +

@@ -21,6 +21,9 @@
 namespace dovrane::testing {
 namespace {
 
+// The sheet-pile example with every member left to the automatic choice.
+const QString kAutomaticChoice = QStringLiteral("braced_fails.qd2");
+
 class MemberFormTest : public FormsFixture {
 protected:
     // Opens the window on a tab through its Data menu item and waits until it shows.
@@ -78,7 +81,7 @@ protected:
 
 TEST_F(MemberFormTest, OpensFromEachDataMenuItemOnItsTab)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     const struct {
         const char* item;
         int tab;
@@ -112,7 +115,7 @@ TEST_F(MemberFormTest, OpensFromEachDataMenuItemOnItsTab)
 
 TEST_F(MemberFormTest, ListTextsAndSeriesFollowTheWallAndTheLightGaugeOption)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     struct Case {
         int method, kind;
         bool lspOk;
@@ -167,7 +170,7 @@ TEST_F(MemberFormTest, ListTextsAndSeriesFollowTheWallAndTheLightGaugeOption)
 
 TEST_F(MemberFormTest, TurningTheLightGaugeOptionOffDropsLightPilesFromTheWallTab)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     project->options.LspOk = true;
     Store([](MemberData& d) {
         d.Dd.SelType = 2;
@@ -200,7 +203,7 @@ TEST_F(MemberFormTest, TurningTheLightGaugeOptionOffDropsLightPilesFromTheWallTa
 
 TEST_F(MemberFormTest, MovingKeepsTableOrderAndStopsAtFifteen)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     frmInpBuzai* form = Buzai("mnuDataBuzaiKiribari");
     ASSERT_NE(form, nullptr);
     Click(Option(form, "optKind0"));
@@ -246,7 +249,7 @@ TEST_F(MemberFormTest, MovingKeepsTableOrderAndStopsAtFifteen)
 
 TEST_F(MemberFormTest, LeaseSwitchMarksLeaseSectionsAndDropsTheOthers)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     Store([](MemberData& d) {
         d.Kr.Buzai = 1;
         d.Kr.SelType = 2;
@@ -290,7 +293,7 @@ TEST_F(MemberFormTest, LeaseSwitchMarksLeaseSectionsAndDropsTheOthers)
 
 TEST_F(MemberFormTest, ChecksEveryUsedTabAndShowsTheFailingOne)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     Store([](MemberData& d) {
         d.Kr.SelType = 2;
         d.Kr.SelNmb.clear();
@@ -342,7 +345,7 @@ TEST_F(MemberFormTest, SwitchedOffSupportsAreWrittenButNeverBlock)
 
 TEST_F(MemberFormTest, StoredSupportsAndWallKindReshapeTheOpenWindow)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     frmInpBuzai* form = Buzai("mnuDataBuzaiHiuchi");
     Click(Option(form, "optSelect1"));
     Click(Move(form, 0));
@@ -380,7 +383,7 @@ TEST_F(MemberFormTest, StoredSupportsAndWallKindReshapeTheOpenWindow)
 
 TEST_F(MemberFormTest, UnknownListedMembersAreDroppedWithANoteAndNeverReachTheCalculation)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     Store([](MemberData& d) {
         d.Dd.SelType = 2;
         d.Dd.SelNmb = QStringLiteral("10002;10999;20003;abc");
@@ -408,7 +411,7 @@ TEST_F(MemberFormTest, UnknownListedMembersAreDroppedWithANoteAndNeverReachTheCa
 
 TEST_F(MemberFormTest, DatabaseReadBySecondProgramOrMissing)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     // Another program's calculation reads the member database exclusively: this window still reads it.
     {
         platform::Database other = platform::Database::Open(
@@ -480,7 +483,7 @@ TEST_F(MemberFormTest, DatabaseReadBySecondProgramOrMissing)
 
 TEST_F(MemberFormTest, CheckBeforeCalculationOpensTheFailingTabOrStopsOnABrokenDatabase)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     mixed.standIns = {kShokiTag, kKouzoTag, kYaitaTag, kAnteiTag, kShihoTag, kKiribariTag, kDosouTag};
     Store([](MemberData& d) {
         d.Kr.SelType = 2;
@@ -521,7 +524,7 @@ TEST_F(MemberFormTest, CheckBeforeCalculationOpensTheFailingTabOrStopsOnABrokenD
 
 TEST_F(MemberFormTest, SupportTabsHintTheirChoices)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     frmInpBuzai* form = Buzai("mnuDataBuzaiHaraokoshi");
     auto* status = main->findChild<QLabel*>(QStringLiteral("StatusPanel2"));
     ASSERT_NE(status, nullptr);
@@ -550,7 +553,7 @@ TEST_F(MemberFormTest, SupportTabsHintTheirChoices)
 
 TEST_F(MemberFormTest, StoreAndReopenRoundTrip)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     frmInpBuzai* form = Buzai("mnuDataBuzaiDodome");
     Click(Option(form, "optSelect1"));
     Types(form)->setCurrentIndex(1);
@@ -601,7 +604,7 @@ TEST_F(MemberFormTest, StoreAndReopenRoundTrip)
 // commands the window before left on; back in a window with a text box they follow the box again.
 TEST_F(MemberFormTest, EditCommandsAreOffWhileTheWindowIsActive)
 {
-    OpenExample();
+    OpenExample(kAutomaticChoice);
     QApplication::clipboard()->setText(QStringLiteral("7.5"));
     auto* structure = OpenByMenu<common::InputFormBase>(kKouzoTag);
     ASSERT_NE(structure, nullptr);

@@ -377,6 +377,54 @@ TEST(DovraneCalcReport, PerPileLoadsAreScaledOnCopies)
     EXPECT_TRUE(first.Dump().contains(QStringLiteral("\"60.00\"")));  // 30 kN/m² × 2 m
 }
 
+// A soldier-pile wall under the road standard: the displacement is held to its allowable and the section to
+// the standard's minimum; the report says both as the calculation does. Without rounding to the displayed
+// digits a pressure at a tie prints the same for the pile as for the metre.
+TEST(DovraneCalcReport, SoldierPileChecksAndTiesPrintAsTheCalculationSaysThem)
+{
+    struct Case {
+        double intensity;
+        const char* printed;  // Pa and Pa per pile at a spacing of 1 m
+        double delta;
+        const char* verdict;
+        std::int16_t flange;
+        bool minimum;
+    };
+    const Case cases[] = {
+        {10.125, "10.13", 2.5, "ok", 300, false},  // a tie in binary and in decimal
+        {10.375, "10.38", 3.5, "out", 250, true},  // a tie whose halving to even would agree
+        {2.675, "2.68", 3.0, "ok", 200, true},     // a decimal tie stored just below it in binary
+    };
+    for (const Case& t : cases) {
+        Records records;
+        records.in.WallKind = kWallSoldierPile;
+        records.in.DesignStandard = 2;
+        records.in.SoldierPile.KuiPich = 1;
+        HBeamSection h;
+        h.h = h.b = t.flange;
+        h.WT = 10;
+        h.FT = 15;
+        h.zy = 1360;
+        records.in.Candidates.HBeams.push_back(h);
+        for (PressureExtremes& x : records.r.Extremes) {
+            x.DiagramKind = 3;
+            x.Intensity = t.intensity;
+        }
+        records.r.Displacement.Delta = t.delta;
+        records.r.Displacement.L = 500;
+        records.r.Displacement.q = 100;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        const QString value = QString::fromLatin1(t.printed);
+        EXPECT_TRUE(dump.contains(QStringLiteral("＝") + value)) << t.intensity;
+        EXPECT_TRUE(dump.contains(QStringLiteral("＝ ") + value + QStringLiteral(" kN/m/"))) << t.intensity;
+        // The allowable is 3 cm; the wall's stresses pass, so an "out" is the displacement's.
+        EXPECT_EQ(dump.contains(QStringLiteral("a=0 \"out\"")), QLatin1String(t.verdict) == QLatin1String("out")) << t.delta;
+        EXPECT_EQ(dump.contains(QStringLiteral("親杭部材が最小部材H-300×300以下になります。")), t.minimum) << t.flange;
+    }
+}
+
 TEST(DovraneCalcReport, StandardFourNamesBothSoilsInItsNotes)
 {
     Records records;
@@ -1090,7 +1138,7 @@ TEST(DovraneCalcReport, TheStabilityNumberDecidesWhetherTheSlipCircleFollows)
         ASSERT_TRUE(r.ok);
         const QString dump = r.Dump();
         EXPECT_TRUE(dump.contains(QString::fromUtf8(c.line))) << c.line;
-        EXPECT_EQ(dump.contains(QStringLiteral("(2) ヒービングのの照査")), c.circle) << c.nb;
+        EXPECT_EQ(dump.contains(QStringLiteral("(2) ヒービングの照査")), c.circle) << c.nb;
         EXPECT_EQ(dump.contains(QStringLiteral("\"安全率→\"")), c.circle) << c.nb;
         EXPECT_EQ(dump.contains(QStringLiteral("\"ヒービング\"")), c.circle) << "the length table's heaving row";
         if (c.circle) {
@@ -1350,6 +1398,25 @@ TEST(DovraneCalcReport, SelfSupportingChaptersNumberTheStabilityChecksFromThree)
                                QStringLiteral("６. 鋼材リスト")}));
         r.ExpectOutlineLevels();
     }
+}
+
+// Only the braced wall's slip circle has a row of its own in the length table: a self-supporting wall whose
+// stability number calls for the circle lists its excavation and boiling rows only.
+TEST(DovraneCalcReport, SelfSupportingLengthTableHasNoHeavingRow)
+{
+    Records records = SelfStanding(3);
+    records.in.Heaving = HeavingInput{1, 0, 0, 1.2, true, 1, 0};
+    records.in.Boiling.BoilMethod = 1;
+    records.in.Structure.SuiiFlag = true;
+    records.in.Structure.SuiiH = 1.5;
+    records.r.Heaving.Nb = 5;
+    records.r.Heaving.NbCohesion = 20;
+    records.r.Heaving.Overburden = 18;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QString dump = r.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"ボイリング\"")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"ヒービング\""))) << "the length table's heaving row";
 }
 
 TEST(DovraneCalcReport, SelfSupportingChaptersPrintTheirHeadingsAndTheRedLineWithoutABalancePoint)

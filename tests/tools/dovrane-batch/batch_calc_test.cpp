@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,6 +84,84 @@ TEST(DovraneBatchCalc, ExamplesCalculateStablyWithoutFatalMessages)
     }
 }
 
+QJsonObject CalcOf(const QString& file)
+{
+    const BatchRun run = Batch({QStringLiteral("calc"), file});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+double Number(const QJsonObject& o, const char* name)
+{
+    return o.value(QLatin1String(name)).toDouble();
+}
+
+// Struts at 1.0 and 4.5 m, water at GL-2.5 m above every stage's excavation level: each trial of the balance
+// search splits its row at the trial depth, and the minimum active pressure then reaches down to that depth
+// only, not to the bottom of the row as it was built.
+TEST(DovraneBatchCalc, BalanceSearchAppliesTheMinimumActivePressureDownToTheTrialDepth)
+{
+    const QJsonObject o = CalcOf(QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/braced_min_active_split.qd2"));
+    const QJsonArray stages = o.value(QStringLiteral("StageResult")).toArray();
+    ASSERT_EQ(stages.size(), 2);
+    struct Expected {
+        const char* field;
+        int stage;
+        double value;
+    };
+    const Expected expected[] = {
+        {"BalanceDepth", 0, 7.982},          {"ComputedSupportDepth", 0, 1.988}, {"VirtualSupportDepth", 0, 1.988},
+        {"RequiredEmbedment", 0, 3.5784},     {"ComputedSupportDepth", 1, 3.402},
+    };
+    for (const Expected& e : expected) {
+        EXPECT_NEAR(Number(stages[e.stage].toObject(), e.field), e.value, 1e-9) << e.field << " stage " << e.stage + 1;
+    }
+}
+
+// The expressway standard's slip circle moves the virtual support of the last stage: its diagram, as the
+// section-force and displacement chapters draw it, is the one computed after the move.
+TEST(DovraneBatchCalc, LastStageDiagramFollowsTheMovedVirtualSupport)
+{
+    const QJsonObject o = CalcOf(QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/braced_heaving_moves_support.qd2"));
+    ASSERT_TRUE(o.value(QStringLiteral("HeavingResult")).toObject().value(QStringLiteral("SupportMoved")).toBool());
+    const QJsonArray stages = o.value(QStringLiteral("StageResult")).toArray();
+    const QJsonObject last = stages.last().toObject();
+    const double support = Number(last, "StageExcavationDepth") + Number(last, "VirtualSupportDepth");
+    const QJsonArray points =
+        o.value(QStringLiteral("StagePressure")).toArray().last().toObject().value(QStringLiteral("DiagramPoint")).toArray();
+    ASSERT_FALSE(points.isEmpty());
+    double deepest = 0;
+    for (const QJsonValue v : points) deepest = std::max(deepest, Number(v.toObject(), "Depth"));
+    EXPECT_NEAR(deepest, support, 1e-6);
+    // The maximum moment the chapters print lies on that diagram.
+    const double momentDepth = Number(o.value(QStringLiteral("SectionForces")).toArray().last().toObject(), "MaxMomentDepth");
+    bool onDiagram = false;
+    for (const QJsonValue v : points) onDiagram = onDiagram || std::abs(Number(v.toObject(), "Depth") - momentDepth) < 1e-6;
+    EXPECT_TRUE(onDiagram) << momentDepth;
+}
+
+// A maximum moment exactly on a point of the diagram makes that point the maximum-moment point, which the
+// figures label; no point is added.
+TEST(DovraneBatchCalc, MaximumMomentOnADiagramPointMarksThatPoint)
+{
+    const QJsonObject o = CalcOf(QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/braced_soldier_pile_light.qd2"));
+    const QJsonObject forces = o.value(QStringLiteral("SectionForces")).toArray().at(1).toObject();
+    ASSERT_NEAR(Number(forces, "MaxMomentDepth"), 5.0, 1e-9);
+    int marked = 0;
+    int atDepth = 0;
+    for (const QJsonValue v : o.value(QStringLiteral("StagePressure")).toArray().at(1).toObject().value(QStringLiteral("DiagramPoint")).toArray()) {
+        const QJsonObject p = v.toObject();
+        if (p.value(QStringLiteral("Kinds")).toInt() & 1024) ++marked;
+        if (std::abs(Number(p, "Depth") - 5.0) < 1e-9) {
+            ++atDepth;
+            EXPECT_TRUE(p.value(QStringLiteral("Kinds")).toInt() & 1024);
+            EXPECT_TRUE(p.value(QStringLiteral("Kinds")).toInt() & 1) << "still a grid point";
+        }
+    }
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(atDepth, 1);
+}
+
 TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
 {
     QTemporaryDir dir;
@@ -145,13 +224,13 @@ TEST(DovraneBatchCalc, StabilityAndSupportRecords)
     const double depth = o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("Depth")).toDouble();
     EXPECT_GT(heaving.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth);
     EXPECT_LT(heaving.value(QStringLiteral("RequiredTipDepth")).toDouble(), 999);
-    // Terzaghi's fixed point: z = H + Fr·hw·γw / (2γ'), hw = 9.0 − 1.5.
+    // Terzaghi's fixed point: z = H + Fr·hw·γw / (2γ'), hw = 7.5 − 1.5.
     const QJsonObject boiling = o.value(QStringLiteral("BoilingResult")).toObject();
     const double gamma = boiling.value(QStringLiteral("GammaSub")).toDouble();
     const double gw =
         o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("WaterPressureGamma")).toDouble();
     ASSERT_GT(gamma, 0);
-    EXPECT_NEAR(boiling.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth + 1.2 * 7.5 * gw / (2 * gamma),
+    EXPECT_NEAR(boiling.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth + 1.2 * 6.0 * gw / (2 * gamma),
                 1e-6);
     // Per level two wale cases, two strut cases and a corner brace, each found.
     const QJsonArray levels =

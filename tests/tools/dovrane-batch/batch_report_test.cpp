@@ -2,6 +2,7 @@
 #include "platform/vb/numbers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,134 @@ QStringList OverlappingLabels(const QString& dumpPath)
     return overlaps;
 }
 
+// A report dump read page by page: the text runs with their extent (twips, y down), the rectangles and the
+// outline headings.
+struct DumpText {
+    double x, y, points;
+    QString text;
+    // Half-width characters take half an em, the others a whole one.
+    double Right() const
+    {
+        double width = 0;
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            width += (u < 0x2E80 || (u >= 0xFF61 && u <= 0xFF9F)) ? points * 10 : points * 20;
+        }
+        return x + width;
+    }
+    double Bottom() const { return y + points * 20; }
+};
+struct DumpBox {
+    double x, y, w, h;
+};
+struct DumpPage {
+    int number = 0;
+    std::vector<DumpText> texts;
+    std::vector<DumpBox> boxes;
+    std::vector<std::pair<double, QString>> headings;
+    double lowestFigureItem = -1;  // the bottom of the lowest line, rectangle or picture
+};
+
+std::vector<DumpPage> ReadDump(const QString& dumpPath)
+{
+    QFile f(dumpPath);
+    std::vector<DumpPage> pages;
+    if (!f.open(QIODevice::ReadOnly)) return pages;
+    static const QRegularExpression text(QString::fromUtf8(R"re(^T (-?\d+) (-?\d+) ".*?" ([\d.]+) \[\w*\] \S+ a=0 "(.*)"$)re"));
+    static const QRegularExpression rect(QStringLiteral("^R (-?\\d+) (-?\\d+) (\\d+) (\\d+) "));
+    static const QRegularExpression line(QStringLiteral("^L (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) "));
+    static const QRegularExpression tag(QStringLiteral("^#tag (-?\\d+) \"(.*)\"$"));
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (l.startsWith(QStringLiteral("page "))) {
+            pages.push_back({});
+            pages.back().number = l.mid(5).toInt();
+            continue;
+        }
+        if (pages.empty()) continue;
+        DumpPage& page = pages.back();
+        if (const auto m = text.match(l); m.hasMatch()) {
+            page.texts.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+        } else if (const auto r = rect.match(l); r.hasMatch()) {
+            page.boxes.push_back({r.captured(1).toDouble(), r.captured(2).toDouble(), r.captured(3).toDouble(),
+                                  r.captured(4).toDouble()});
+            page.lowestFigureItem = std::max(page.lowestFigureItem, r.captured(2).toDouble() + r.captured(4).toDouble());
+        } else if (const auto g = line.match(l); g.hasMatch()) {
+            page.lowestFigureItem =
+                std::max({page.lowestFigureItem, g.captured(2).toDouble(), g.captured(4).toDouble()});
+        } else if (const auto t = tag.match(l); t.hasMatch()) {
+            page.headings.push_back({t.captured(1).toDouble(), t.captured(2)});
+        }
+    }
+    return pages;
+}
+
+// Rectangles whose top or bottom edge runs through the body of a text run: a box smaller than its text, or
+// one that cuts the next line.
+QStringList BoxesCuttingText(const std::vector<DumpPage>& pages)
+{
+    QStringList cuts;
+    for (const DumpPage& page : pages) {
+        for (const DumpBox& b : page.boxes) {
+            for (const DumpText& t : page.texts) {
+                if (t.text.trimmed().isEmpty()) continue;
+                const bool across = t.x < b.x + b.w && b.x < t.Right();
+                for (const double edge : {b.y, b.y + b.h}) {
+                    if (across && edge > t.y + 1 && edge < t.Bottom() - 1) {
+                        cuts << QStringLiteral("page %1: %2").arg(page.number).arg(t.text);
+                    }
+                }
+            }
+        }
+    }
+    return cuts;
+}
+
+// The text lines of a page: runs whose tops lie within a few points of each other, left to right.
+QStringList PageLines(const DumpPage& page)
+{
+    std::vector<DumpText> runs = page.texts;
+    std::sort(runs.begin(), runs.end(), [](const DumpText& a, const DumpText& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    QStringList lines;
+    std::vector<DumpText> current;
+    auto flush = [&] {
+        if (current.empty()) return;
+        std::sort(current.begin(), current.end(), [](const DumpText& a, const DumpText& b) { return a.x < b.x; });
+        QString joined;
+        for (const DumpText& t : current) joined += t.text;
+        lines << joined;
+        current.clear();
+    };
+    for (const DumpText& t : runs) {
+        if (!current.empty() && t.y - current.front().y > 80) flush();
+        current.push_back(t);
+    }
+    flush();
+    return lines;
+}
+
+// Headings that end their page: the outline's headings and the "(n) " sub-headings with nothing of their
+// own below them but the page footer.
+QStringList OrphanHeadings(const std::vector<DumpPage>& pages)
+{
+    static const QRegularExpression footer(QStringLiteral("^- \\d+ -$"));
+    static const QRegularExpression subheading(QStringLiteral("^\\(\\d\\) "));
+    QStringList orphans;
+    for (const DumpPage& page : pages) {
+        std::vector<std::pair<double, QString>> headings = page.headings;
+        for (const DumpText& t : page.texts) {
+            if (subheading.match(t.text).hasMatch()) headings.push_back({t.y, t.text});
+        }
+        for (const auto& [y, title] : headings) {
+            bool body = page.lowestFigureItem > y + 300;
+            for (const DumpText& t : page.texts) {
+                body = body || (t.y > y + 150 && !footer.match(t.text.trimmed()).hasMatch());
+            }
+            if (!body) orphans << QStringLiteral("page %1: %2").arg(page.number).arg(title);
+        }
+    }
+    return orphans;
+}
+
 bool Contains(const QStringList& texts, const QString& text)
 {
     for (const QString& t : texts) {
@@ -135,6 +265,7 @@ struct Printed {
     QJsonObject results;
     QStringList texts;
     QStringList overlappingLabels;
+    std::vector<DumpPage> pages;
     bool ok = false;
 
     explicit Printed(const QString& file) : name(file.toStdString())
@@ -148,6 +279,7 @@ struct Printed {
         results = QJsonDocument::fromJson(calc.out).object();
         texts = DumpTexts(dump);
         overlappingLabels = OverlappingLabels(dump);
+        pages = ReadDump(dump);
         ok = run.exitCode == 0 && calc.exitCode == 0 && !texts.isEmpty();
     }
     void Expect(double value, const char* pattern, const char* what) const
@@ -173,7 +305,11 @@ struct Printed {
         for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
             EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << name << " not embedded: " << row.toStdString();
         }
-        const ToolRun list = Tool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), docx});
+        // python3 is one of the suite's own dependencies; unzip is not.
+        const ToolRun list = Tool(QStringLiteral("/usr/bin/python3"),
+                                  {QStringLiteral("-c"),
+                                   QStringLiteral("import sys, zipfile; print('\\n'.join(zipfile.ZipFile(sys.argv[1]).namelist()))"),
+                                   docx});
         const ToolRun pages = Tool(QStringLiteral("pdfinfo"), {pdf});
         const auto pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
         ASSERT_TRUE(pageCount.hasMatch()) << name;
@@ -483,6 +619,236 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         printed.ExpectOutlineNesting();
         printed.ExpectEmbeddedFontsAndOnePicturePerPage();
         EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
+    }
+}
+
+// A number as printed: its value and half a unit of its last digit.
+struct PrintedNumber {
+    double value = 0;
+    double half = 0;
+    bool found = false;
+};
+
+// The first number after `label` on the first line that holds it (from line `from` on).
+PrintedNumber NumberAfter(const QStringList& lines, const QString& label, qsizetype from = 0)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.(\\d+))?"));
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        const qsizetype at = lines[i].indexOf(label);
+        if (at < 0) continue;
+        const auto m = number.match(lines[i], at + label.size());
+        if (!m.hasMatch()) continue;
+        return {m.captured(0).toDouble(), 0.5 * std::pow(10.0, -static_cast<double>(m.captured(1).size())), true};
+    }
+    return {};
+}
+
+// Whether a formula of printed numbers can give its printed result: the formula's range over its inputs'
+// rounding intervals meets the result's rounding interval.
+::testing::AssertionResult Reproduces(const std::vector<PrintedNumber>& inputs,
+                                      const std::function<double(const std::vector<double>&)>& formula,
+                                      const PrintedNumber& result)
+{
+    for (const PrintedNumber& n : inputs) {
+        if (!n.found) return ::testing::AssertionFailure() << "an input is not printed";
+    }
+    if (!result.found) return ::testing::AssertionFailure() << "the result is not printed";
+    double low = 1e300;
+    double high = -1e300;
+    const std::size_t corners = std::size_t{1} << inputs.size();
+    for (std::size_t corner = 0; corner < corners; ++corner) {
+        std::vector<double> x;
+        for (std::size_t k = 0; k < inputs.size(); ++k) {
+            x.push_back(inputs[k].value + ((corner >> k) & 1 ? inputs[k].half : -inputs[k].half));
+        }
+        const double v = formula(x);
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    if (high < result.value - result.half - 1e-9 || low > result.value + result.half + 1e-9) {
+        return ::testing::AssertionFailure() << "gives " << low << " … " << high << ", printed " << result.value;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The index of the first line that holds `text`, -1 when none does.
+qsizetype LineWith(const QStringList& lines, const QString& text)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(text)) return i;
+    }
+    return -1;
+}
+
+// The boiling and heaving blocks: every formula, with the figures it prints, gives the result it prints.
+void ExpectStabilityFormulasReproduced(const QStringList& lines, const std::string& name)
+{
+    const qsizetype boiling = LineWith(lines, QStringLiteral("Ｌd＝────────＝"));
+    if (boiling >= 0 && LineWith(lines, QStringLiteral("ボイリングの検討（テルツァーギの方法）")) >= 0) {
+        const qsizetype block = boiling - 8;
+        const PrintedNumber gb = NumberAfter(lines, QStringLiteral("γb＝"), block);
+        const PrintedNumber gw = NumberAfter(lines, QStringLiteral("γw＝"), block);
+        const PrintedNumber hw = NumberAfter(lines, QStringLiteral("ｈw＝"), block);
+        const PrintedNumber fs = NumberAfter(lines, QStringLiteral("Ｆs＝"), block);
+        const PrintedNumber ld = NumberAfter(lines, QStringLiteral("Ｌd＝────────＝"), boiling);
+        EXPECT_TRUE(Reproduces({fs, hw, gw, gb}, [](const std::vector<double>& x) { return x[0] * x[1] * x[2] / (2 * x[3]); }, ld))
+            << name << " boiling Ld";
+    }
+    const qsizetype lambda = LineWith(lines, QStringLiteral("ボイリングに対する安全率"));
+    if (lambda >= 0) {
+        const PrintedNumber fs = NumberAfter(lines, QStringLiteral("Ｆs＝ ── ＝"), lambda);
+        const PrintedNumber w = NumberAfter(lines, QStringLiteral("Ｗ ＝ γ'・ℓ ＝"), lambda);
+        const PrintedNumber u = NumberAfter(lines, QStringLiteral("ｕ ＝ λ─────── ＝"), lambda);
+        const PrintedNumber l = NumberAfter(lines, QStringLiteral("λ ＝ λ1･λ2 ＝"), lambda);
+        const PrintedNumber l1 = NumberAfter(lines, QStringLiteral("0.7(Ｂ/ℓ)-0.45 ＝"), lambda);
+        const PrintedNumber l2 = NumberAfter(lines, QStringLiteral("(Ｌ/Ｂ)＋0.37}-2 ＝"), lambda);
+        const PrintedNumber g = NumberAfter(lines, QStringLiteral("土の水中単位体積重量　＝"), lambda);
+        const PrintedNumber gw = NumberAfter(lines, QStringLiteral("水の単位体積重量　　　＝"), lambda);
+        const PrintedNumber hw = NumberAfter(lines, QStringLiteral("水　位　差　　　　　　＝"), lambda);
+        const PrintedNumber ld = NumberAfter(lines, QStringLiteral("根　入　長　　　　　  ＝"), lambda);
+        const auto product = [](const std::vector<double>& x) { return x[0] * x[1]; };
+        EXPECT_TRUE(Reproduces({w, u}, [](const std::vector<double>& x) { return x[0] / x[1]; }, fs)) << name << " boiling Fs";
+        EXPECT_TRUE(Reproduces({g, ld}, product, w)) << name << " boiling W";
+        EXPECT_TRUE(Reproduces({l, gw, hw}, [](const std::vector<double>& x) { return x[0] * 1.57 * x[1] * x[2] / 4; }, u))
+            << name << " boiling u";
+        EXPECT_TRUE(Reproduces({std::max(l1.value, 1.5) == l1.value ? l1 : PrintedNumber{1.5, 0, true}, l2}, product, l))
+            << name << " boiling λ";
+    }
+    const qsizetype critical = LineWith(lines, QStringLiteral("ボイリングの検討（限界動水勾配の方法）"));
+    if (critical >= 0) {
+        const PrintedNumber gb = NumberAfter(lines, QStringLiteral("γb＝"), critical);
+        const PrintedNumber gw = NumberAfter(lines, QStringLiteral("γw＝"), critical);
+        const PrintedNumber hw = NumberAfter(lines, QStringLiteral("ｈw＝"), critical);
+        const PrintedNumber fs = NumberAfter(lines, QStringLiteral("Ｆs＝"), critical);
+        const PrintedNumber ld = NumberAfter(lines, QStringLiteral("－１）＝"), critical);
+        EXPECT_TRUE(Reproduces({hw, fs, gw, gb}, [](const std::vector<double>& x) { return x[0] / 2 * (x[1] * x[2] / x[3] - 1); }, ld))
+            << name << " boiling Ld";
+    }
+    const qsizetype number = LineWith(lines, QStringLiteral("安定数の照査"));
+    if (number >= 0) {
+        const PrintedNumber nb = NumberAfter(lines, QStringLiteral("Ｎb ＝ ─────＝"), number);
+        const PrintedNumber g = NumberAfter(lines, QStringLiteral("土の平均湿潤単位体積重量   ＝"), number);
+        const PrintedNumber q = NumberAfter(lines, QStringLiteral("上　載　加　重"), number);
+        const PrintedNumber h = NumberAfter(lines, QStringLiteral("掘　削　深　さ             ＝"), number);
+        const PrintedNumber c = NumberAfter(lines, QStringLiteral("地盤の粘着力          　　 ＝"), number);
+        if (q.found) {
+            EXPECT_TRUE(Reproduces({g, h, q, c}, [](const std::vector<double>& x) { return (x[0] * x[1] + x[2]) / x[3]; }, nb))
+                << name << " Nb";
+        } else {
+            EXPECT_TRUE(Reproduces({g, h, c}, [](const std::vector<double>& x) { return x[0] * x[1] / x[2]; }, nb)) << name << " Nb";
+        }
+    }
+    const qsizetype circle = LineWith(lines, QStringLiteral("Ｍd＝ Ｗ・ｒ/2 ＝"));
+    if (circle >= 0) {
+        const PrintedNumber md = NumberAfter(lines, QStringLiteral("Ｍd＝ Ｗ・ｒ/2 ＝"), circle);
+        const PrintedNumber mr = NumberAfter(lines, QStringLiteral("Ｍr＝"), circle);
+        const PrintedNumber fs = NumberAfter(lines, QStringLiteral("Ｍr／Ｍd   ＝"), circle);
+        EXPECT_TRUE(Reproduces({mr, md}, [](const std::vector<double>& x) { return x[0] / x[1]; }, fs)) << name << " heaving Fs";
+        const PrintedNumber w = NumberAfter(lines, QStringLiteral("Ｗ ＝(Σγｈ＋ｑ)･ｒ ＝"), circle);
+        const PrintedNumber r = NumberAfter(lines, QStringLiteral("となる半径     ｒ＝"), circle);
+        if (w.found && r.found) {
+            EXPECT_TRUE(Reproduces({w, r}, [](const std::vector<double>& x) { return x[0] * x[1] / 2; }, md)) << name << " heaving Md";
+        }
+        const PrintedNumber tip = NumberAfter(lines, QStringLiteral("必要根入長              ℓ ＝"), circle);
+        const PrintedNumber length = NumberAfter(lines, QStringLiteral("Ｌ ＝"), circle);
+        const PrintedNumber depth = NumberAfter(lines, QStringLiteral("掘　削　深　さ             ＝"));
+        if (tip.found && depth.found) {
+            EXPECT_TRUE(Reproduces({depth, tip}, [](const std::vector<double>& x) { return x[0] + x[1]; }, length))
+                << name << " heaving L";
+        }
+    }
+}
+
+// Every shipped example, the failing one included, and two failing variants of the examples.
+QStringList AllExamples()
+{
+    QStringList files;
+    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2", "braced_stability.qd2",
+                             "self_supporting.qd2", "braced_fails.qd2"}) {
+        files << Example(name);
+    }
+    files << QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/braced_soldier_pile_light.qd2")
+          << QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/braced_heaving_moves_support.qd2");
+    return files;
+}
+
+bool AnyLine(const QStringList& lines, const std::function<bool(const QString&)>& test)
+{
+    return std::any_of(lines.begin(), lines.end(), test);
+}
+
+// A failed check of the calculation is never printed as if it passed: each warning has its line in the
+// report (the displacement by its verdict line, the others by their own text), and each member or stability
+// check that failed has its "out". The braced examples are designs that pass everything; the failing one
+// says why.
+TEST(DovraneBatchReport, EveryFailedCheckHasItsLineInTheReport)
+{
+    for (const QString& file : AllExamples()) {
+        const Printed printed(file);
+        const std::string& name = printed.name;
+        ASSERT_TRUE(printed.ok) << name;
+        QStringList lines;
+        for (const DumpPage& page : printed.pages) lines << PageLines(page);
+        ExpectStabilityFormulasReproduced(lines, name);
+        // A stability number over 3.14 only sends the check on to the slip circle: its "out" is no failure.
+        const auto outs = std::count_if(lines.begin(), lines.end(), [](const QString& l) {
+            return (l.contains(QStringLiteral("out")) || l.contains(QStringLiteral("NG"))) && !l.contains(QStringLiteral("Ｎb"));
+        });
+        int failures = 0;
+        for (const QJsonValue& v : printed.results.value(QStringLiteral("Messages")).toArray()) {
+            const QJsonObject m = v.toObject();
+            const int code = m.value(QStringLiteral("code")).toInt();
+            const QString text = m.value(QStringLiteral("text")).toString().trimmed();
+            if (code != 512 && code != 1024) continue;
+            ++failures;
+            if (text.contains(QStringLiteral("変位量が許容値以上"))) {
+                EXPECT_TRUE(AnyLine(lines, [](const QString& l) { return l.contains(u'δ') && l.contains(QStringLiteral("out")); }))
+                    << name << " " << text.toStdString();
+            } else {
+                EXPECT_TRUE(AnyLine(lines, [&](const QString& l) { return l.contains(text); })) << name << " " << text.toStdString();
+            }
+        }
+        const QJsonArray levels =
+            printed.results.value(QStringLiteral("ReactionPass")).toObject().value(QStringLiteral("StageSupportMembers")).toArray();
+        qsizetype failedMembers = 0;
+        for (const QJsonValue& level : levels) {
+            for (const char* kind : {"Wales", "Struts"}) {
+                for (const QJsonValue& k : level.toObject().value(QLatin1String(kind)).toArray()) {
+                    if (!k.toObject().value(QStringLiteral("Passed")).toBool()) ++failedMembers;
+                }
+            }
+        }
+        EXPECT_GE(outs, failedMembers) << name;
+        for (const QJsonValue& v : printed.results.value(QStringLiteral("StressCheckResult")).toArray()) {
+            const QJsonObject k = v.toObject();
+            if (Field(k, "Sigma") > Field(k, "SigmaA") || Field(k, "Tau") > Field(k, "TauA")) {
+                EXPECT_GT(outs, 0) << name << " wall stress";
+            }
+        }
+        const QString base = QFileInfo(file).fileName();
+        if (!file.startsWith(QStringLiteral(SUITE_BIN_DIR))) {
+            EXPECT_GT(failures, 0) << name;
+        } else if (base == QStringLiteral("braced_fails.qd2")) {
+            EXPECT_GT(failures, 0) << name;
+            EXPECT_GT(outs, 0) << name;
+        } else if (base.startsWith(QStringLiteral("braced_"))) {
+            EXPECT_EQ(failures, 0) << name;
+            EXPECT_EQ(failedMembers, 0) << name;
+            EXPECT_EQ(outs, 0) << name << " " << lines.filter(QStringLiteral("out")).join(u'|').toStdString();
+        }
+    }
+}
+
+// Page by page: no box edge runs through a text, no heading ends its page without its first block.
+TEST(DovraneBatchReport, BoxesClearOfTextAndHeadingsKeptWithTheirBodies)
+{
+    for (const QString& file : AllExamples()) {
+        const Printed printed(file);
+        const std::string& name = printed.name;
+        ASSERT_TRUE(printed.ok) << name;
+        EXPECT_EQ(BoxesCuttingText(printed.pages).join(u'|').toStdString(), "") << name;
+        EXPECT_EQ(OrphanHeadings(printed.pages).join(u'|').toStdString(), "") << name;
+        EXPECT_FALSE(Contains(printed.texts, QStringLiteral("のの"))) << name;
     }
 }
 
