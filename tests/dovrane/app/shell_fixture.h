@@ -10,6 +10,7 @@
 #include "dovrane/forms/report_services.h"
 #include "dovrane/forms/tool_windows.h"
 #include "support/shell_fixture.h"
+#include "support/watches.h"
 
 #include <QApplication>
 
@@ -61,6 +62,15 @@ public:
     std::map<QString, FakeInputForm*> last;
 };
 
+struct TestCheckWatch : CheckWatch {
+    std::function<void(frmMain&, int position)> step;
+    void Step(frmMain& main, int position) override
+    {
+        if (step)
+            step(main, position);
+    }
+};
+
 class ShellFixture : public suite_testing::ShellFixtureBase {
 protected:
     void SetUp() override
@@ -68,6 +78,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SetUpShell({kMemberDatabaseFileName, kBlankTemplateFileName}, kRegistryBase));
         project = std::make_unique<Project>(QString::fromLatin1(kDefaultDataFilePassword),
                                             QStringLiteral("山田  測量設計"), *temp);
+        tools.watch = &runWatch;
+        reportTools.watch = &runWatch;
     }
 
     void TearDown() override
@@ -85,6 +97,7 @@ protected:
             services.report = &report;
         if (withForms)
             services.forms = &forms;
+        services.checkWatch = &checkWatch;
         main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
         main->Form_Load(commandLine);
         return *main;
@@ -95,6 +108,8 @@ protected:
     ReportServices report;
     ToolWindowServices reportTools{&report};
     FakeForms forms;
+    suite_testing::TestRunWatch<frmCalcStatus> runWatch;
+    TestCheckWatch checkWatch;
     std::unique_ptr<frmMain> main;
 };
 
