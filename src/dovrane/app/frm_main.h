@@ -69,7 +69,6 @@ public:
                       const QRect& area = QRect(), QWidget* focusTarget = nullptr) override;
     void ShowInputForm(common::InputFormBase* form) override;
 
-
 protected:
     bool WaitAfterPrintDisable() const override { return false; }
     void ClosePreview() override;

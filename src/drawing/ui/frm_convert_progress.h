@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <QWidget>
 
-
 class QLabel;
 class QProgressBar;
 class QPushButton;
