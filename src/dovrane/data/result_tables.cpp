@@ -7,28 +7,40 @@ namespace dovrane {
 
 namespace {
 
-QString N(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+namespace col = common::result_columns;
 
-void CreateTable(platform::Database& db, const QString& table, const char* columns)
+void CreateTable(platform::Database& db, const QString& table, const QString& columns)
 {
     if (db.HasTable(table)) {
         return;
     }
-    db.Execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(platform::QuoteIdentifier(table), N(columns)));
+    db.Execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(platform::QuoteIdentifier(table), columns));
 }
 
-// The four sizes and the count of a member into the group's fields (prefix + H, B, Wt, ft, N).
-void SetMember(platform::DbRecord& row, const char* prefix, const ResultMember& m)
+QString Column(QLatin1StringView name, const char* type)
 {
-    const QString p = N(prefix);
-    row.Set(p + N("H"), ResultMillimetres(m.h));
-    row.Set(p + N("B"), ResultMillimetres(m.b));
-    row.Set(p + N("Wt"), ResultMillimetres(m.WT));
-    row.Set(p + N("ft"), ResultMillimetres(m.FT));
-    row.Set(p + N("N"), int(m.count));
+    return QString(name) + QLatin1Char(' ') + QLatin1StringView(type);
+}
+
+// A member's columns: h and b in whole millimetres, the thicknesses with their decimals (6.5), the count.
+QString MemberColumns(const col::MemberColumns& c)
+{
+    QStringList columns{Column(c.h, "INTEGER"), Column(c.b, "INTEGER"), Column(c.wt, "REAL"), Column(c.ft, "REAL")};
+    if (!c.n.isEmpty()) {
+        columns << Column(c.n, "INTEGER");
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+void SetMember(platform::DbRecord& row, const col::MemberColumns& c, const ResultMember& m)
+{
+    row.Set(c.h, ResultMillimetres(m.h));
+    row.Set(c.b, ResultMillimetres(m.b));
+    row.Set(c.wt, m.WT);
+    row.Set(c.ft, m.FT);
+    if (!c.n.isEmpty()) {
+        row.Set(c.n, int(m.count));
+    }
 }
 
 double Footprint(const ResultMember& m)
@@ -51,54 +63,51 @@ std::optional<ResultMember> StoredWale(const CalcResultRecord& r, const ResultLe
 
 platform::DbRecord Table1Row(const CalcResultRecord& r)
 {
-    platform::DbRecord row{{N("Date"), r.date.toString(Qt::ISODate)},
-                           {N("Depth"), r.depth},
-                           {N("Neire"), r.wallLength - r.depth}};
+    platform::DbRecord row{{col::kDate, r.date.toString(Qt::ISODate)},
+                           {col::kDepth, r.depth},
+                           {col::kNeire, r.wallLength - r.depth}};
     if (r.wallKind == 1) {
-        row.Set(N("Yaita"), r.sheetPileName);
-        row.Set(N("YtW"), int(r.sheetPileW));
-        row.Set(N("YtH"), int(r.sheetPileH));
+        row.Set(col::kYaita, r.sheetPileName);
+        row.Set(col::kYtW, int(r.sheetPileW));
+        row.Set(col::kYtH, int(r.sheetPileH));
     } else {
         if (r.pile) {
-            row.Set(N("OyH"), ResultMillimetres(r.pile->h));
-            row.Set(N("OyB"), ResultMillimetres(r.pile->b));
-            row.Set(N("OyWt"), ResultMillimetres(r.pile->WT));
-            row.Set(N("Oyft"), ResultMillimetres(r.pile->FT));
+            SetMember(row, col::kPile, *r.pile);
         }
-        row.Set(N("OySpn"), r.pileSpacing);
+        row.Set(col::kOySpn, r.pileSpacing);
     }
     const bool braced = r.calcMethod == 1;
-    row.Set(N("NDan"), braced ? int(r.levels.size()) : 0);
-    row.Set(N("NHrCs"), braced ? int(r.waleCases) : 0);
-    row.Set(N("NKrCs"), braced ? int(r.strutCases) : 0);
-    row.Set(N("NHiCs"), braced && r.cornerBraces ? 1 : 0);
+    row.Set(col::kNDan, braced ? int(r.levels.size()) : 0);
+    row.Set(col::kNHrCs, braced ? int(r.waleCases) : 0);
+    row.Set(col::kNKrCs, braced ? int(r.strutCases) : 0);
+    row.Set(col::kNHiCs, braced && r.cornerBraces ? 1 : 0);
     const bool plan = (r.planShapeConsidered || r.designStandard == 2) && r.wallKind != 2 && r.waterAboveBottom;
-    row.Set(N("Breadth"), plan ? r.planBreadth : 0.0);
-    row.Set(N("Length"), plan ? r.planLength : 0.0);
+    row.Set(col::kBreadth, plan ? r.planBreadth : 0.0);
+    row.Set(col::kLength, plan ? r.planLength : 0.0);
     if (r.wallKind == 2) {
-        row.Set(N("NYkYt"), int(r.lagging.size()));
+        row.Set(col::kNYkYt, int(r.lagging.size()));
     }
-    row.Set(N("ErrFt"), int(r.fatalCount));
-    row.Set(N("ErrWn"), int(r.warningCount));
+    row.Set(col::kErrFt, int(r.fatalCount));
+    row.Set(col::kErrWn, int(r.warningCount));
     return row;
 }
 
 platform::DbRecord Table2Row(const CalcResultRecord& r, const ResultLevel& level)
 {
-    platform::DbRecord row{{N("DanH"), level.DanH}, {N("KasoH"), level.KasoH}};
+    platform::DbRecord row{{col::kDanH, level.DanH}, {col::kKasoH, level.KasoH}};
     if (const auto wale = StoredWale(r, level)) {
-        SetMember(row, "Hr", *wale);
+        SetMember(row, col::kWale, *wale);
     }
     if (r.strutCases >= 1 && level.strut[0]) {
-        SetMember(row, "Kr1", *level.strut[0]);
+        SetMember(row, col::kStrut1, *level.strut[0]);
         if (r.strutCases == 2 && level.strut[1]) {
-            SetMember(row, "Kr2", *level.strut[1]);
+            SetMember(row, col::kStrut2, *level.strut[1]);
         }
     }
     if (r.cornerBraces && level.cornerBrace) {
-        SetMember(row, "Hi", *level.cornerBrace);
+        SetMember(row, col::kCornerBrace, *level.cornerBrace);
     }
-    row.Set(N("R"), level.R);
+    row.Set(col::kR, level.R);
     return row;
 }
 
@@ -111,26 +120,30 @@ std::int32_t ResultMillimetres(double mm)
 
 void CreateResultTable1(platform::Database& db)
 {
-    CreateTable(db, kResultTable1,
-                "Date TEXT, Depth REAL, Neire REAL, Yaita TEXT, YtW INTEGER, YtH INTEGER, "
-                "OyH INTEGER, OyB INTEGER, OyWt INTEGER, Oyft INTEGER, OySpn REAL, Breadth REAL, Length REAL, "
-                "NDan INTEGER, NYkYt INTEGER, NHrCs INTEGER, NKrCs INTEGER, NHiCs INTEGER, "
-                "ErrFt INTEGER, ErrWn INTEGER");
+    const QStringList columns{Column(col::kDate, "TEXT"),     Column(col::kDepth, "REAL"),
+                              Column(col::kNeire, "REAL"),    Column(col::kYaita, "TEXT"),
+                              Column(col::kYtW, "INTEGER"),   Column(col::kYtH, "INTEGER"),
+                              MemberColumns(col::kPile),      Column(col::kOySpn, "REAL"),
+                              Column(col::kBreadth, "REAL"),  Column(col::kLength, "REAL"),
+                              Column(col::kNDan, "INTEGER"),  Column(col::kNYkYt, "INTEGER"),
+                              Column(col::kNHrCs, "INTEGER"), Column(col::kNKrCs, "INTEGER"),
+                              Column(col::kNHiCs, "INTEGER"), Column(col::kErrFt, "INTEGER"),
+                              Column(col::kErrWn, "INTEGER")};
+    CreateTable(db, kResultTable1, columns.join(QStringLiteral(", ")));
 }
 
 void CreateResultTable2(platform::Database& db)
 {
-    CreateTable(db, kResultTable2,
-                "DanH REAL, KasoH REAL, "
-                "HrH INTEGER, HrB INTEGER, HrWt INTEGER, Hrft INTEGER, HrN INTEGER, "
-                "Kr1H INTEGER, Kr1B INTEGER, Kr1Wt INTEGER, Kr1ft INTEGER, Kr1N INTEGER, "
-                "Kr2H INTEGER, Kr2B INTEGER, Kr2Wt INTEGER, Kr2ft INTEGER, Kr2N INTEGER, "
-                "HiH INTEGER, HiB INTEGER, HiWt INTEGER, Hift INTEGER, HiN INTEGER, R REAL");
+    const QStringList columns{Column(col::kDanH, "REAL"),         Column(col::kKasoH, "REAL"),
+                              MemberColumns(col::kWale),          MemberColumns(col::kStrut1),
+                              MemberColumns(col::kStrut2),        MemberColumns(col::kCornerBrace),
+                              Column(col::kR, "REAL")};
+    CreateTable(db, kResultTable2, columns.join(QStringLiteral(", ")));
 }
 
 void CreateResultTable3(platform::Database& db)
 {
-    CreateTable(db, kResultTable3, "Loc REAL, T REAL");
+    CreateTable(db, kResultTable3, Column(col::kLoc, "REAL") + QStringLiteral(", ") + Column(col::kT, "REAL"));
 }
 
 void SaveCalcResults(platform::Database& db, const CalcResultRecord& r)
@@ -151,7 +164,7 @@ void SaveCalcResults(platform::Database& db, const CalcResultRecord& r)
         CreateResultTable3(db);
         db.DeleteAllRows(kResultTable3);
         for (const ResultLagging& zone : r.lagging) {
-            db.InsertRow(kResultTable3, platform::DbRecord{{N("Loc"), zone.Loc}, {N("T"), zone.T}});
+            db.InsertRow(kResultTable3, platform::DbRecord{{col::kLoc, zone.Loc}, {col::kT, zone.T}});
         }
     }
     transaction.Commit();

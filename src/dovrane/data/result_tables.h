@@ -3,6 +3,8 @@
 // The result tables 計算結果１, 計算結果２ and 計算結果３ that a finished calculation stores in the working
 // copy for Pelmarin's import. They exist only while they match the input: every change deletes them.
 
+#include "common/data/result_columns.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -16,9 +18,9 @@ class Database;
 
 namespace dovrane {
 
-inline const QString kResultTable1 = QStringLiteral("計算結果１");
-inline const QString kResultTable2 = QStringLiteral("計算結果２");
-inline const QString kResultTable3 = QStringLiteral("計算結果３");
+inline const QString& kResultTable1 = common::result_columns::kTable1;
+inline const QString& kResultTable2 = common::result_columns::kTable2;
+inline const QString& kResultTable3 = common::result_columns::kTable3;
 
 // A chosen H-section: sizes in mm (thicknesses with their decimals, 6.5 say) and the number of members.
 struct ResultMember
@@ -84,8 +86,8 @@ struct CalcResultRecord
     std::int16_t warningCount = 0;
 };
 
-// Whole millimetres of a size for the integer result fields: the nearest whole number, halves to even
-// (as the old database stored them). Pelmarin's import multiplies the stored thicknesses by 10.
+// Whole millimetres of h and b for the integer result fields: the nearest whole number, halves to even
+// (as the old database stored them). Thicknesses are stored with their decimals.
 std::int32_t ResultMillimetres(double mm);
 
 // Each does nothing when its table exists, else creates it with its fields in order.

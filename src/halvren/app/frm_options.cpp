@@ -2,6 +2,7 @@
 
 #include "common/ui/input_helpers.h"
 #include "common/ui/prg_msg_box.h"
+#include "drawing/ui/drawing_options_page.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/data_file.h"
@@ -57,28 +58,10 @@ bool SettingIsTrue(const QString& value)
     return ok && v != 0;
 }
 
-QString NumberText(double value) { return value == 0 ? QString() : platform::CStr(value); }
-
-std::int16_t WholeNumber(const platform::NumberBox* box)
-{
-    return box->IsEmpty() ? 0 : static_cast<std::int16_t>(platform::Round(box->Value()));
-}
-
-template <size_t N>
-int ChosenIndex(const std::array<QRadioButton*, N>& group)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (group[i]->isChecked())
-            return static_cast<int>(i) + 1;
-    return 0;
-}
-
-template <size_t N>
-void Choose(const std::array<QRadioButton*, N>& group, int value)
-{
-    for (size_t i = 0; i < N; ++i)
-        group[i]->setChecked(static_cast<int>(i) + 1 == value);
-}
+using drawing::Choose;
+using drawing::ChosenIndex;
+using drawing::NumberText;
+using drawing::WholeNumber;
 
 } // namespace
 
@@ -133,18 +116,6 @@ frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(
 
 frmOptions::~frmOptions() = default;
 
-platform::NumberBox* frmOptions::AddNumber(QWidget* parent, const QString& name, const QString& min,
-                                           const QString& max, const QString& format, bool emptyAllowed)
-{
-    auto* box = new platform::NumberBox(parent);
-    box->setObjectName(name);
-    box->SetMinNumber(min);
-    box->SetMaxNumber(max);
-    box->SetFormat(format);
-    box->SetPermissionEmpty(emptyAllowed);
-    return box;
-}
-
 QWidget* frmOptions::BuildGeneralPage()
 {
     auto* page = new QWidget;
@@ -179,8 +150,8 @@ QWidget* frmOptions::BuildGeneralPage()
     chkGrid = new QCheckBox(QStringLiteral("デフォルトは表示"), gridFrame);
     chkGrid->setObjectName(QStringLiteral("chkGrid"));
     g->addWidget(chkGrid, 0, 0, 1, 4);
-    nmbGridW = AddNumber(gridFrame, QStringLiteral("nmbGridW"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"), false);
-    nmbGridH = AddNumber(gridFrame, QStringLiteral("nmbGridH"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"), false);
+    nmbGridW = drawing::AddOptionNumber(gridFrame, QStringLiteral("nmbGridW"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"), false);
+    nmbGridH = drawing::AddOptionNumber(gridFrame, QStringLiteral("nmbGridH"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"), false);
     updGridW = new platform::UpDown(gridFrame);
     updGridH = new platform::UpDown(gridFrame);
     int col = 0;
@@ -282,151 +253,31 @@ QWidget* frmOptions::BuildCalcPage()
 
 QWidget* frmOptions::BuildDrawingPage()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("picOptions_2"));
-    auto* grid = new QGridLayout(page);
-    grid->setVerticalSpacing(2);  // the fullest page: it sets the dialog's height
-
-    auto* paperFrame = new QGroupBox(QStringLiteral("用紙サイズ"), page);
-    auto* p = new QGridLayout(paperFrame);
-    lstYoshi = new QListWidget(paperFrame);
-    lstYoshi->setObjectName(QStringLiteral("lstYoshi"));
-    lstYoshi->setMaximumHeight(90);
-    p->addWidget(new QLabel(QStringLiteral("種類"), paperFrame), 0, 0);
-    p->addWidget(lstYoshi, 1, 0, 4, 1);
-    lblYoshiH = new QLabel(paperFrame);
-    lblYoshiW = new QLabel(paperFrame);
-    lblYoshiMgnT = new QLabel(paperFrame);
-    lblYoshiMgnB = new QLabel(paperFrame);
-    lblYoshiMgnL = new QLabel(paperFrame);
-    lblYoshiMgnR = new QLabel(paperFrame);
-    p->addWidget(lblYoshiH, 1, 1);
-    p->addWidget(lblYoshiW, 2, 1);
-    p->addWidget(new QLabel(QStringLiteral("マージン"), paperFrame), 1, 2);
-    p->addWidget(lblYoshiMgnT, 2, 2);
-    p->addWidget(lblYoshiMgnB, 3, 2);
-    p->addWidget(lblYoshiMgnL, 2, 3);
-    p->addWidget(lblYoshiMgnR, 3, 3);
-    grid->addWidget(paperFrame, 0, 0, 1, 2);
-    connect(lstYoshi, &QListWidget::currentRowChanged, this, [this] {
-        ShowPaper();
-        HideTips();
+    auto* page = new drawing::DrawingOptionsPage({QStringLiteral("構造図   １："), QStringLiteral("ｾｸｼｮﾝ構成図  １：")});
+    drawingPage_ = page;
+    connect(page, &drawing::DrawingOptionsPage::Changed, this, [this](bool edited) {
+        if (edited)
+            HideTips();
         SetOptionsChanged();
     });
-
-    const auto pairedBox = [this](QWidget* parent, const QString& name, const QString& min, const QString& max,
-                                  int upMin, int upMax, platform::UpDown*& upDown) {
-        platform::NumberBox* box = AddNumber(parent, name, min, max, QStringLiteral("0"), true);
-        upDown = new platform::UpDown(parent);
-        upDown->SetRange(upMin, upMax);
-        connect(upDown, &platform::UpDown::Change, this, [box, u = upDown] {
-            if (!platform::UpDownSyncGuard())
-                platform::SyncNumberBoxFromUpDown(box, u, 1);
-        });
-        connect(box, &QLineEdit::textChanged, this, [this, box, u = upDown] {
-            if (!box->ProgramWriting())
-                platform::SyncUpDownFromNumberBox(box, u, 1);
-            HideTips();
-            SetOptionsChanged();
-        });
-        return box;
-    };
-
-    auto* title = new QWidget(page);
-    auto* t = new QHBoxLayout(title);
-    t->setContentsMargins(0, 0, 0, 0);
-    t->addWidget(new QLabel(QStringLiteral("ﾀｲﾄﾙ判  高"), title));
-    nmbTitleBox[0] = pairedBox(title, QStringLiteral("nmbTitleBox_0"), QStringLiteral("0"), QStringLiteral("200"), 0, 200,
-                               updTitleBox[0]);
-    t->addWidget(nmbTitleBox[0]);
-    t->addWidget(updTitleBox[0]);
-    t->addWidget(new QLabel(QStringLiteral("㎜  幅"), title));
-    nmbTitleBox[1] = pairedBox(title, QStringLiteral("nmbTitleBox_1"), QStringLiteral("0"), QStringLiteral("200"), 0, 200,
-                               updTitleBox[1]);
-    t->addWidget(nmbTitleBox[1]);
-    t->addWidget(updTitleBox[1]);
-    t->addWidget(new QLabel(QStringLiteral("㎜"), title));
-    t->addStretch(1);
-    grid->addWidget(title, 1, 0, 1, 2);
-
-    auto* scaleFrame = new QGroupBox(QStringLiteral("作図スケール"), page);
-    auto* s = new QGridLayout(scaleFrame);
-    const QString scaleCaptions[] = {QStringLiteral("構造図   １："), QStringLiteral("ｾｸｼｮﾝ構成図  １：")};
-    for (int i = 0; i < 2; ++i) {
-        nmbScale[static_cast<size_t>(i)] = pairedBox(scaleFrame, QStringLiteral("nmbScale_%1").arg(i), QStringLiteral("1"),
-                                                     QStringLiteral("1000"), 1, 1000, updScale[static_cast<size_t>(i)]);
-        s->addWidget(new QLabel(scaleCaptions[i], scaleFrame), i, 0);
-        s->addWidget(nmbScale[static_cast<size_t>(i)], i, 1);
-        s->addWidget(updScale[static_cast<size_t>(i)], i, 2);
-    }
-    grid->addWidget(scaleFrame, 2, 0);
-    chkFrameDraw = new QCheckBox(QStringLiteral("図面内枠を作図する"), page);
-    chkFrameDraw->setObjectName(QStringLiteral("chkFrameDraw"));
-    grid->addWidget(chkFrameDraw, 2, 1);
-    connect(chkFrameDraw, &QCheckBox::toggled, this, &frmOptions::SetOptionsChanged);
-
-    const auto group = [this, page](const QString& caption, const QStringList& choices, const QString& name,
-                                    QRadioButton** buttons) {
-        auto* frame = new QGroupBox(caption, page);
-        auto* l = new QVBoxLayout(frame);
-        for (int i = 0; i < choices.size(); ++i) {
-            buttons[i] = new QRadioButton(choices[i], frame);
-            buttons[i]->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-            l->addWidget(buttons[i]);
-            connect(buttons[i], &QRadioButton::toggled, this, &frmOptions::SetOptionsChanged);
-        }
-        return frame;
-    };
-    grid->addWidget(group(QStringLiteral("覆工平面の作図種別"), {QStringLiteral("独立覆工平面図"), QStringLiteral("平面図の半分")},
-                          QStringLiteral("optFkHeimen"), optFkHeimen.data()),
-                    3, 0);
-    grid->addWidget(group(QStringLiteral("断面図ﾗｲﾅｰ線種別"), {QStringLiteral("二重線"), QStringLiteral("波線")},
-                          QStringLiteral("optHalvLine"), optHalvLine.data()),
-                    3, 1);
-    grid->addWidget(group(QStringLiteral("セクション構成図のタイプ"),
-                          {QStringLiteral("横並び"), QStringLiteral("縦並び"), QStringLiteral("重複表示")},
-                          QStringLiteral("optSectionZu"), optSectionZu.data()),
-                    4, 0);
-    grid->addWidget(group(QStringLiteral("断面寸法表示"), {QStringLiteral("数値表示"), QStringLiteral("Ｈ表示")},
-                          QStringLiteral("optSunpo"), optSunpo.data()),
-                    4, 1);
-
-    auto* textFrame = new QGroupBox(QStringLiteral("作図文字サイズ"), page);
-    auto* m = new QGridLayout(textFrame);
-    const QString captions[] = {QStringLiteral("図面タイトル"), QStringLiteral("各図タイトル"), QStringLiteral("部材名"),
-                                QStringLiteral("旗上げ寸法")};
-    const char* names[] = {"MhMainTitle", "MhSubTitle", "MhBuzai", "MhSunpo"};
-    platform::NumberBox** boxes[] = {&nmbMhMainTitle, &nmbMhSubTitle, &nmbMhBuzai, &nmbMhSunpo};
-    for (int i = 0; i < 4; ++i) {
-        platform::NumberBox* box = AddNumber(textFrame, QStringLiteral("nmb") + QString::fromLatin1(names[i]),
-                                             QStringLiteral("0.1"), QStringLiteral("30"), QStringLiteral("0.0"), false);
-        *boxes[i] = box;
-        auto* upDown = new platform::UpDown(textFrame);
-        upDown->setObjectName(QStringLiteral("upd") + QString::fromLatin1(names[i]));
-        upDown->SetRange(1, 300);
-        updMh[static_cast<size_t>(i)] = upDown;
-        m->addWidget(new QLabel(captions[i], textFrame), i / 2, (i % 2) * 3);
-        m->addWidget(box, i / 2, (i % 2) * 3 + 1);
-        m->addWidget(upDown, i / 2, (i % 2) * 3 + 2);
-        connect(upDown, &platform::UpDown::Change, this, [this, box, upDown] {
-            if (!platform::UpDownSyncGuard())
-                platform::SyncNumberBoxFromUpDown(box, upDown, 10);
-            SetOptionsChanged();
-        });
-        connect(box, &QLineEdit::textChanged, this, [this, box, upDown] {
-            QString message;
-            if (!box->ProgramWriting() && !box->NumberRangeError(message))
-                platform::SyncUpDownFromNumberBox(box, upDown, 10);
-            HideTips();
-            SetOptionsChanged();
-        });
-    }
-    grid->addWidget(textFrame, 5, 0, 1, 2);
+    page->AddRow(page->ChoiceGroup(QStringLiteral("覆工平面の作図種別"),
+                                   {QStringLiteral("独立覆工平面図"), QStringLiteral("平面図の半分")},
+                                   QStringLiteral("optFkHeimen"), optFkHeimen.data()),
+                 page->ChoiceGroup(QStringLiteral("断面図ﾗｲﾅｰ線種別"), {QStringLiteral("二重線"), QStringLiteral("波線")},
+                                   QStringLiteral("optHalvLine"), optHalvLine.data()));
+    page->AddRow(page->ChoiceGroup(QStringLiteral("セクション構成図のタイプ"),
+                                   {QStringLiteral("横並び"), QStringLiteral("縦並び"), QStringLiteral("重複表示")},
+                                   QStringLiteral("optSectionZu"), optSectionZu.data()),
+                 page->sunpoGroup);
+    page->AddRow(page->textHeightGroup);
     chkKiribariLPt5 = new QCheckBox(
         QStringLiteral("部材表の切梁長を求る際のﾌﾟﾚｰﾄ厚は、安定計算時と同じ値（5cm）を使用する。"), page);
     chkKiribariLPt5->setObjectName(QStringLiteral("chkKiribariLPt5"));
     chkKiribariLPt5->installEventFilter(this);
-    grid->addWidget(chkKiribariLPt5, 6, 0, 1, 2);
+    page->AddRow(chkKiribariLPt5);
+
+    lstYoshi = page->lstYoshi;
+    std::copy(page->nmbScale.begin(), page->nmbScale.end(), nmbScale.begin());
     return page;
 }
 
@@ -452,43 +303,29 @@ void frmOptions::LoadValues()
     const OptionSettings& o = project.options;
     chkTeigen->setChecked(o.SgaDown);
     chkPlateOnly->setChecked(o.CalPltOnly);
-    chkFrameDraw->setChecked(o.FrameLine);
     chkCalRound->setChecked(o.CalRound);
     chkKiribariLPt5->setChecked(o.KrLPt5);
     chkBothUnit->setChecked(o.BothUnit);
     chkItalicOn->setChecked(o.ItalicOn);
     chkSmallOn->setChecked(o.SmallOn);
     chkResultOff->setChecked(o.ResultOff);
+    PaperSizeList papers;
     try {
-        project.Tables().LoadPaperSizes(paperList_);
+        project.Tables().LoadPaperSizes(papers);
     } catch (const platform::VbError&) {
-        paperList_ = PaperSizeList();
+        papers = PaperSizeList();
     }
-    for (const PaperSize& paper : paperList_)
-        lstYoshi->addItem(paper.Name);
-    const QList<QListWidgetItem*> chosen = lstYoshi->findItems(o.DrawingPaper.Name, Qt::MatchExactly);
-    lstYoshi->setCurrentRow(chosen.isEmpty() ? -1 : lstYoshi->row(chosen.front()));
-    ShowPaper();
-    nmbTitleBox[0]->SetNumber(NumberText(o.StampH));
-    nmbTitleBox[1]->SetNumber(NumberText(o.StampW));
-    nmbScale[0]->SetNumber(platform::CStr(o.ScaleMain));
+    drawingPage_->Load(o, papers);
     nmbScale[1]->SetNumber(platform::CStr(o.ScaleSub));
     Choose(optFkHeimen, o.FukkoDraw);
     Choose(optHalvLine, o.PlateDrawType);
     Choose(optSectionZu, o.SectionArrange);
-    Choose(optSunpo, o.SunpoType);
-    nmbMhMainTitle->SetNumber(o.MjhMainTitle);
-    nmbMhSubTitle->SetNumber(o.MjhSubTitle);
-    nmbMhBuzai->SetNumber(o.MjhBuzai);
-    nmbMhSunpo->SetNumber(o.MjhSunpo);
     cmbSIConvert->setEditText(NumberText(o.SICnvrt));
 
     ApplyProjectEnabled();
     EnableGridBoxes();
     EnableBothUnitBoxes();
-    const platform::NumberBox* heights[] = {nmbMhMainTitle, nmbMhSubTitle, nmbMhBuzai, nmbMhSunpo};
-    for (size_t i = 0; i < 4; ++i)
-        platform::SyncUpDownFromNumberBox(const_cast<platform::NumberBox*>(heights[i]), updMh[i], 10);
+    drawingPage_->SyncTextHeights();
     cmdUpdate->setEnabled(false);
     optionsLoading_ = false;
     SelectTab(0);
@@ -555,28 +392,6 @@ void frmOptions::SetSettingChanged()
 
 void frmOptions::HideTips() { errorTip->HideTip(); }
 
-void frmOptions::ShowPaper()
-{
-    const int row = lstYoshi->currentRow();
-    const auto mm = [](double v) { return platform::Format(v, QStringLiteral("####")) + QStringLiteral("㎜"); };
-    if (row < 0 || row >= paperList_.Count()) {
-        lblYoshiH->setText(QStringLiteral("縦："));
-        lblYoshiW->setText(QStringLiteral("横："));
-        lblYoshiMgnT->setText(QStringLiteral(" 上："));
-        lblYoshiMgnB->setText(QStringLiteral(" 下："));
-        lblYoshiMgnL->setText(QStringLiteral(" 左："));
-        lblYoshiMgnR->setText(QStringLiteral(" 右："));
-        return;
-    }
-    const PaperSize& paper = paperList_(row + 1);
-    lblYoshiH->setText(QStringLiteral("縦：") + mm(paper.Height));
-    lblYoshiW->setText(QStringLiteral("横：") + mm(paper.Width));
-    lblYoshiMgnT->setText(QStringLiteral(" 上：") + mm(paper.TopMargin));
-    lblYoshiMgnB->setText(QStringLiteral(" 下：") + mm(paper.BottomMargin));
-    lblYoshiMgnL->setText(QStringLiteral(" 左：") + mm(paper.LeftMargin));
-    lblYoshiMgnR->setText(QStringLiteral(" 右：") + mm(paper.RightMargin));
-}
-
 void frmOptions::PickFolder(QLineEdit* box)
 {
     const QString start = box->text().isEmpty() ? main_.Environment().programFolder : box->text();
@@ -618,22 +433,11 @@ void frmOptions::StoreOptions(OptionSettings& record)
 
     record.SgaDown = chkTeigen->isChecked();
     record.CalPltOnly = chkPlateOnly->isChecked();
-    const int paper = lstYoshi->currentRow();
-    if (paper >= 0 && paper < paperList_.Count())
-        record.DrawingPaper = paperList_(paper + 1);
-    record.StampH = WholeNumber(nmbTitleBox[0]);
-    record.StampW = WholeNumber(nmbTitleBox[1]);
-    record.ScaleMain = WholeNumber(nmbScale[0]);
+    drawingPage_->Store(record);
     record.ScaleSub = WholeNumber(nmbScale[1]);
-    record.FrameLine = chkFrameDraw->isChecked();
     record.FukkoDraw = static_cast<std::int16_t>(ChosenIndex(optFkHeimen));
     record.PlateDrawType = static_cast<std::int16_t>(ChosenIndex(optHalvLine));
     record.SectionArrange = static_cast<std::int16_t>(ChosenIndex(optSectionZu));
-    record.SunpoType = static_cast<std::int16_t>(ChosenIndex(optSunpo));
-    record.MjhMainTitle = nmbMhMainTitle->Value();
-    record.MjhSubTitle = nmbMhSubTitle->Value();
-    record.MjhBuzai = nmbMhBuzai->Value();
-    record.MjhSunpo = nmbMhSunpo->Value();
     record.CalRound = chkCalRound->isChecked();
     record.KrLPt5 = chkKiribariLPt5->isChecked();
     record.BothUnit = chkBothUnit->checkState() != Qt::Unchecked;
@@ -659,14 +463,14 @@ bool frmOptions::CheckOptionStatus(int mode)
     QWidget* control = nullptr;
     switch (item) {
     case 31: control = lstYoshi; break;
-    case 32: control = nmbTitleBox[0]; break;
-    case 33: control = nmbTitleBox[1]; break;
+    case 32: control = drawingPage_->nmbTitleBox[0]; break;
+    case 33: control = drawingPage_->nmbTitleBox[1]; break;
     case 34: control = nmbScale[0]; break;
     case 35: control = nmbScale[1]; break;
-    case 41: control = nmbMhMainTitle; break;
-    case 42: control = nmbMhSubTitle; break;
-    case 43: control = nmbMhBuzai; break;
-    case 44: control = nmbMhSunpo; break;
+    case 41: control = drawingPage_->nmbMhMainTitle; break;
+    case 42: control = drawingPage_->nmbMhSubTitle; break;
+    case 43: control = drawingPage_->nmbMhBuzai; break;
+    case 44: control = drawingPage_->nmbMhSunpo; break;
     default: return false;
     }
     SelectTab(2);

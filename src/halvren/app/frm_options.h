@@ -24,6 +24,10 @@ class NumberBox;
 class UpDown;
 }
 
+namespace drawing {
+class DrawingOptionsPage;
+}
+
 namespace halvren {
 
 class frmMain;
@@ -71,27 +75,12 @@ public:
     QCheckBox* chkCalRound = nullptr;
     QCheckBox* chkTeigen = nullptr;
     QCheckBox* chkAutoPreview = nullptr;
+    // The drawing tab's paper list and scale boxes (ScaleMain, ScaleSub).
     QListWidget* lstYoshi = nullptr;
-    QLabel* lblYoshiH = nullptr;
-    QLabel* lblYoshiW = nullptr;
-    QLabel* lblYoshiMgnT = nullptr;
-    QLabel* lblYoshiMgnB = nullptr;
-    QLabel* lblYoshiMgnL = nullptr;
-    QLabel* lblYoshiMgnR = nullptr;
-    std::array<platform::NumberBox*, 2> nmbTitleBox{};
-    std::array<platform::UpDown*, 2> updTitleBox{};
     std::array<platform::NumberBox*, 2> nmbScale{};
-    std::array<platform::UpDown*, 2> updScale{};
-    QCheckBox* chkFrameDraw = nullptr;
     std::array<QRadioButton*, 2> optFkHeimen{};
     std::array<QRadioButton*, 2> optHalvLine{};
     std::array<QRadioButton*, 3> optSectionZu{};
-    std::array<QRadioButton*, 2> optSunpo{};
-    platform::NumberBox* nmbMhMainTitle = nullptr;
-    platform::NumberBox* nmbMhSubTitle = nullptr;
-    platform::NumberBox* nmbMhBuzai = nullptr;
-    platform::NumberBox* nmbMhSunpo = nullptr;
-    std::array<platform::UpDown*, 4> updMh{};
     QCheckBox* chkKiribariLPt5 = nullptr;
     QPushButton* cmdSetDefault = nullptr;
     QPushButton* cmdOK = nullptr;
@@ -111,17 +100,14 @@ private:
     void LoadValues();
     void SetOptionsChanged();
     void SetSettingChanged();
-    void ShowPaper();
     void HideTips();
     void PickFolder(QLineEdit* box);
     void ApplyProjectEnabled();
     void EnableGridBoxes();
     void EnableBothUnitBoxes();
-    platform::NumberBox* AddNumber(QWidget* parent, const QString& name, const QString& min, const QString& max,
-                                   const QString& format, bool emptyAllowed);
 
     frmMain& main_;
-    PaperSizeList paperList_;
+    drawing::DrawingOptionsPage* drawingPage_ = nullptr;
     bool optionsLoading_ = true;
     bool optionsChangedHere_ = false;
     bool optionsModifiedAtOpen_ = false;

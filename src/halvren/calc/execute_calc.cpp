@@ -1,7 +1,7 @@
 #include "halvren/calc/execute_calc.h"
 
 #include "halvren/calc/bracing.h"
-#include "halvren/data/member_lookup.h"
+#include "common/core/member_lookup.h"
 #include "halvren/calc/oval_frame.h"
 #include "halvren/calc/ring_check.h"
 #include "halvren/calc/vertical_beam.h"

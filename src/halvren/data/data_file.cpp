@@ -13,7 +13,6 @@ namespace fio = field_io;
 namespace {
 
 const QString kOptionTable = QStringLiteral("オプション設定");
-const QString kPaperTable = QStringLiteral("用紙サイズ");
 
 }  // namespace
 
@@ -76,37 +75,6 @@ void UpgradeDataFileSchema(platform::Database& db)
     EnsureTableField(db, common::kControlTable, QStringLiteral("Note"), FieldType::Memo);
 }
 
-namespace {
-
-// The "A1" paper of the catalogue, or its first paper when there is none named so.
-void ReadDefaultPaper(const TableDatabase& tables, PaperSize& paper)
-{
-    try {
-        PaperSizeList papers;
-        tables.LoadPaperSizes(papers);
-        for (const PaperSize& p : papers) {
-            if (p.Name == QLatin1String("A1")) {
-                paper = p;
-                return;
-            }
-        }
-        if (!papers.IsEmpty()) {
-            paper = papers(1);
-        }
-    } catch (const platform::VbError&) {
-        // no catalogue: the paper stays unset and the options check asks for one
-    }
-}
-
-void ReadTextHeight(const fio::StoredRow& row, const QString& name, double& out)
-{
-    if (const auto n = fio::Number(row, name)) {
-        out = *n / 10;
-    }
-}
-
-}  // namespace
-
 void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDatabase& tables, QStringList& notes)
 {
     const fio::StoredRow row = fio::FirstRow(db, kOptionTable, notes);
@@ -116,31 +84,11 @@ void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDa
     fio::Read(row, name("SgaDown"), o.SgaDown);
     fio::Read(row, name("CalPltOnly"), o.CalPltOnly);
 
-    PaperSize& paper = o.DrawingPaper;
-    fio::Read(row, name("PSName"), paper.Name);
-    fio::Read(row, name("PSHeight"), paper.Height);
-    fio::Read(row, name("PSWidth"), paper.Width);
-    fio::Read(row, name("PSLFtMgn"), paper.LeftMargin);
-    fio::Read(row, name("PSRgtMgn"), paper.RightMargin);
-    fio::Read(row, name("PSTopMgn"), paper.TopMargin);
-    fio::Read(row, name("PSBtmMgn"), paper.BottomMargin);
-    if (paper.Height <= 0 || paper.Width <= 0) {
-        ReadDefaultPaper(tables, paper);
-    }
-
-    fio::Read(row, name("StampH"), o.StampH);
-    fio::Read(row, name("StampW"), o.StampW);
-    fio::Read(row, name("ScaleMain"), o.ScaleMain);
+    drawing::ReadDrawingOptionFields(row, o, tables.ReadPath());
     fio::Read(row, name("ScaleSub"), o.ScaleSub);
-    fio::Read(row, name("FrameLine"), o.FrameLine);
     fio::Read(row, name("FukkoDraw"), o.FukkoDraw);
     fio::Read(row, name("PlateDrawType"), o.PlateDrawType);
     fio::Read(row, name("SectionArrange"), o.SectionArrange);
-    fio::Read(row, name("SunpoType"), o.SunpoType);
-    ReadTextHeight(row, name("MjhMainTitle"), o.MjhMainTitle);
-    ReadTextHeight(row, name("MjhSubTitle"), o.MjhSubTitle);
-    ReadTextHeight(row, name("MjhBuzai"), o.MjhBuzai);
-    ReadTextHeight(row, name("MjhSunpo"), o.MjhSunpo);
     fio::Read(row, name("CalRound"), o.CalRound);
     fio::Read(row, name("KrLPt5"), o.KrLPt5);
     fio::Read(row, name("BothUnit"), o.BothUnit);
@@ -153,38 +101,15 @@ void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDa
 
 namespace {
 
-// Text heights are kept as whole tenths of a millimetre.
-int TenthsOf(double height)
-{
-    return platform::CInt(height * 10);
-}
-
 platform::DbRecord OptionRow(const OptionSettings& o)
 {
-    const PaperSize& p = o.DrawingPaper;
     platform::DbRecord row{
         {QStringLiteral("SgaDown"), o.SgaDown},
         {QStringLiteral("CalPltOnly"), o.CalPltOnly},
-        {QStringLiteral("PSName"), p.Name},
-        {QStringLiteral("PSHeight"), p.Height},
-        {QStringLiteral("PSWidth"), p.Width},
-        {QStringLiteral("PSLFtMgn"), p.LeftMargin},
-        {QStringLiteral("PSRgtMgn"), p.RightMargin},
-        {QStringLiteral("PSTopMgn"), p.TopMargin},
-        {QStringLiteral("PSBtmMgn"), p.BottomMargin},
-        {QStringLiteral("StampH"), int(o.StampH)},
-        {QStringLiteral("StampW"), int(o.StampW)},
-        {QStringLiteral("ScaleMain"), int(o.ScaleMain)},
         {QStringLiteral("ScaleSub"), int(o.ScaleSub)},
-        {QStringLiteral("FrameLine"), o.FrameLine},
         {QStringLiteral("FukkoDraw"), int(o.FukkoDraw)},
         {QStringLiteral("PlateDrawType"), int(o.PlateDrawType)},
         {QStringLiteral("SectionArrange"), int(o.SectionArrange)},
-        {QStringLiteral("SunpoType"), int(o.SunpoType)},
-        {QStringLiteral("MjhMainTitle"), TenthsOf(o.MjhMainTitle)},
-        {QStringLiteral("MjhSubTitle"), TenthsOf(o.MjhSubTitle)},
-        {QStringLiteral("MjhBuzai"), TenthsOf(o.MjhBuzai)},
-        {QStringLiteral("MjhSunpo"), TenthsOf(o.MjhSunpo)},
         {QStringLiteral("CalRound"), o.CalRound},
         {QStringLiteral("KrLPt5"), o.KrLPt5},
         {QStringLiteral("BothUnit"), o.BothUnit},
@@ -193,6 +118,7 @@ platform::DbRecord OptionRow(const OptionSettings& o)
         {QStringLiteral("SmallOn"), o.SmallOn},
         {QStringLiteral("ResultOff"), o.ResultOff},
     };
+    drawing::SetDrawingOptionFields(row, o);
     common::SetPageSetupFields(row, o.page);
     return row;
 }

@@ -4,7 +4,6 @@
 // and a member's group of columns.
 
 #include "common/data/field_io.h"
-#include "halvren/data/blank_or_value.h"
 #include "halvren/data/records.h"
 
 namespace halvren::field_io {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "halvren/data/bounded_array.h"
 #include "halvren/data/records.h"
 
 #include <QString>

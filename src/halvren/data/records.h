@@ -3,8 +3,11 @@
 #include "common/data/change_flags.h"
 #include "report/core/page_setup_values.h"
 
-#include "halvren/data/blank_or_value.h"
-#include "halvren/data/bounded_array.h"
+#include "common/core/member_records.h"
+#include "common/core/paper_size.h"
+#include "common/data/blank_or_value.h"
+#include "drawing/core/drawing_options.h"
+#include "platform/vb/bounded_array.h"
 
 #include <QString>
 
@@ -12,20 +15,11 @@
 
 namespace halvren {
 
-// A member reference: section letter, sizes in mm, web and flange thickness in 0.1 mm.
-// H = -999 means none, H = -1 a typed member that is not in the list.
-struct MemberSpec
-{
-    QString Kind;
-    std::int16_t H = 0;
-    std::int16_t B = 0;
-    std::int16_t Tw = 0;
-    std::int16_t Tf = 0;
-    std::int16_t Count = 0;
-    bool Lease = false;  // not stored in the file
-
-    bool operator==(const MemberSpec&) const = default;
-};
+using common::BlankOrValue;
+using common::MemberSpec;
+using common::PaperSize;
+using platform::BoundedArray;
+using platform::OneBasedList;
 
 // Straight and curved pitches of one lining plate of a ring.
 struct PlatePitches
@@ -143,40 +137,17 @@ struct PlotPosition
 
 using PlotPositions = BoundedArray<PlotPosition, 1, kPlotPartCount>;
 
-// One paper of the catalogue; also the drawing paper of the options.
-struct PaperSize
-{
-    QString Name;
-    double Width = 0;
-    double Height = 0;
-    double LeftMargin = 0;
-    double RightMargin = 0;
-    double TopMargin = 0;
-    double BottomMargin = 0;
-
-    bool operator==(const PaperSize&) const = default;
-};
-
-// The options of one project. Lengths in mm.
-struct OptionSettings
+// The options of one project: the drawing fields shared with the other drawing programs, then
+// Halvren's own. Lengths in mm.
+struct OptionSettings : drawing::DrawingOptionValues
 {
     report::PageSetupValues page;  // Color … USItalic, NoHeadTitle, NoKenmei, TitleNoBG, NoHatch
     bool SgaDown = false;
     bool CalPltOnly = false;
-    PaperSize DrawingPaper;
-    std::int16_t StampH = 0;
-    std::int16_t StampW = 0;
-    std::int16_t ScaleMain = 0;
     std::int16_t ScaleSub = 0;
-    bool FrameLine = false;
     std::int16_t FukkoDraw = 0;
     std::int16_t PlateDrawType = 0;
     std::int16_t SectionArrange = 0;
-    std::int16_t SunpoType = 0;
-    double MjhMainTitle = 0;
-    double MjhSubTitle = 0;
-    double MjhBuzai = 0;
-    double MjhSunpo = 0;
     bool CalRound = false;
     bool KrLPt5 = false;
     bool BothUnit = false;

@@ -7,9 +7,6 @@
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <cmath>
 
 namespace halvren {
@@ -23,59 +20,12 @@ const QString kOvalShortSizes = QStringLiteral("小判型短径");
 const QString kOvalLongSizes = QStringLiteral("小判型長径");
 constexpr int kMaxLongDiametersPerShort = 20;
 
-platform::Database OpenCatalogue(const QString& path, bool readOnly)
-{
-    platform::Database::OpenFlags flags = platform::Database::Exclusive;
-    if (readOnly) {
-        flags |= platform::Database::ReadOnly;
-    }
-    return platform::Database::Open(path, QString(), flags);
-}
-
-QList<platform::DbRecord> ReadAll(const QString& path, const QString& table)
-{
-    platform::Database db = OpenCatalogue(path, true);
-    QList<platform::DbRecord> rows = db.ReadRows(table);
-    db.Close();
-    return rows;
-}
-
-// A catalogue without a single row offers nothing to choose from: the reader fails.
-QList<platform::DbRecord> NonEmpty(QList<platform::DbRecord> rows, const QString& table)
-{
-    if (rows.isEmpty()) {
-        throw platform::VbError(platform::kDbNoCurrentRecord,
-                                QStringLiteral("表「%1」にデータがありません。").arg(table));
-    }
-    return rows;
-}
-
-// A numeric catalogue value; a Null or a text there ends the reader.
-double Required(const platform::DbRecord& row, const char* column, const QString& table)
-{
-    const QString name = QString::fromLatin1(column);
-    if (const auto n = fio::Number(row, name)) {
-        return *n;
-    }
-    if (!row.Contains(name)) {
-        throw platform::VbError(platform::kDbItemNotFound,
-                                QStringLiteral("表「%1」に項目 %2 がありません。").arg(table, name));
-    }
-    throw platform::VbError(platform::kErrTypeMismatch,
-                            QStringLiteral("表「%1」の項目 %2 に数値でない値があります。").arg(table, name));
-}
-
-std::int16_t RequiredInt(const platform::DbRecord& row, const char* column, const QString& table)
-{
-    return platform::CInt(Required(row, column, table));
-}
-
-QString TextOf(const platform::DbRecord& row, const char* column)
-{
-    QString text;
-    fio::Read(row, QString::fromLatin1(column), text);
-    return text;
-}
+using common::CatalogueText;
+using common::OpenCatalogue;
+using common::ReadCatalogueRows;
+using common::RequiredInt;
+using common::RequiredNumber;
+using common::RequireRows;
 
 int WholeMillimetres(double metres)
 {
@@ -95,42 +45,19 @@ int FindPlateIndex(double thickness, const PlateList& plates)
 }
 
 TableDatabase::TableDatabase(QString programFolder, QString userFolder)
-    : programFolder_(std::move(programFolder)), userFolder_(std::move(userFolder))
+    : common::CatalogueLocation(kTableDatabaseFileName, std::move(programFolder),
+                                userFolder.isEmpty() ? platform::UserDataFolder(kProgramName) : std::move(userFolder))
 {
-    if (userFolder_.isEmpty()) {
-        userFolder_ = platform::UserDataFolder(kProgramName);
-    }
-}
-
-QString TableDatabase::ProgramPath() const
-{
-    return QDir(programFolder_).filePath(kTableDatabaseFileName);
-}
-
-QString TableDatabase::UserCopyPath() const
-{
-    return QDir(userFolder_).filePath(kTableDatabaseFileName);
-}
-
-QString TableDatabase::ReadPath() const
-{
-    // Once a per-user copy exists it holds the sizes recorded so far.
-    return QFileInfo::exists(UserCopyPath()) ? UserCopyPath() : ProgramPath();
-}
-
-QString TableDatabase::WritablePath() const
-{
-    return platform::WritableProgramFile(kTableDatabaseFileName, userFolder_, programFolder_);
 }
 
 void TableDatabase::ReadAllowableStress(double& hbeam, double& plate, double& concrete) const
 {
     const QString table = QStringLiteral("許容応力度");
-    const QList<platform::DbRecord> rows = NonEmpty(ReadAll(ReadPath(), table), table);
+    const QList<platform::DbRecord> rows = RequireRows(ReadCatalogueRows(ReadPath(), table), table);
     const platform::DbRecord& row = rows.first();
-    plate = Required(row, "Plate", table);
-    hbeam = Required(row, "HBeam", table);
-    concrete = fio::IsNullOrMissing(row, QStringLiteral("Concrete")) ? 0 : Required(row, "Concrete", table);
+    plate = RequiredNumber(row, "Plate", table);
+    hbeam = RequiredNumber(row, "HBeam", table);
+    concrete = fio::IsNullOrMissing(row, QStringLiteral("Concrete")) ? 0 : RequiredNumber(row, "Concrete", table);
 }
 
 AllowableStresses TableDatabase::ReadAllowableStress() const
@@ -143,12 +70,12 @@ AllowableStresses TableDatabase::ReadAllowableStress() const
 int TableDatabase::ReadPlateTable(PlateList& list) const
 {
     const QString table = QStringLiteral("プレート");
-    const QList<platform::DbRecord> rows = NonEmpty(ReadAll(ReadPath(), table), table);
+    const QList<platform::DbRecord> rows = RequireRows(ReadCatalogueRows(ReadPath(), table), table);
     PlateList read;
     for (const platform::DbRecord& r : rows) {
-        read.Append(PlateSpec{Required(r, "Thickness", table), Required(r, "aa", table), Required(r, "zz", table),
-                              Required(r, "ii", table), Required(r, "Breadth", table),
-                              Required(r, "BoltEdge", table)});
+        read.Append(PlateSpec{RequiredNumber(r, "Thickness", table), RequiredNumber(r, "aa", table), RequiredNumber(r, "zz", table),
+                              RequiredNumber(r, "ii", table), RequiredNumber(r, "Breadth", table),
+                              RequiredNumber(r, "BoltEdge", table)});
     }
     list = std::move(read);
     return list.Count();
@@ -156,50 +83,24 @@ int TableDatabase::ReadPlateTable(PlateList& list) const
 
 int TableDatabase::LoadDeckPlateTable(DeckPlateTable& table) const
 {
-    const QString name = QStringLiteral("覆工板");
-    const QList<platform::DbRecord> rows = NonEmpty(ReadAll(ReadPath(), name), name);
-    int highest = -999;
-    for (const platform::DbRecord& r : rows) {
-        highest = std::max<int>(highest, RequiredInt(r, "FkID", name));
-    }
-    DeckPlateTable entries;
-    entries.Resize(std::max(highest, 0));
-    int rowNumber = 0;
-    for (const platform::DbRecord& r : rows) {
-        ++rowNumber;
-        const int id = RequiredInt(r, "FkID", name);
-        if (id < 1) {
-            continue;
-        }
-        entries(id) = DeckPlateSpec{static_cast<std::int16_t>(rowNumber), RequiredInt(r, "Length", name),
-                                  RequiredInt(r, "Breadth", name), RequiredInt(r, "Thickness", name)};
-    }
-    table = std::move(entries);
-    return highest;
+    return common::LoadDeckPlateTable(ReadPath(), table);
 }
 
 void TableDatabase::LoadPaperSizes(PaperSizeList& list) const
 {
-    const QString table = QStringLiteral("用紙サイズ");
-    PaperSizeList read;
-    for (const platform::DbRecord& r : NonEmpty(ReadAll(ReadPath(), table), table)) {
-        read.Append(PaperSize{TextOf(r, "Name"), Required(r, "Width", table), Required(r, "Height", table),
-                              Required(r, "LeftMargin", table), Required(r, "RightMargin", table),
-                              Required(r, "TopMargin", table), Required(r, "BottomMargin", table)});
-    }
-    list = std::move(read);
+    common::LoadPaperSizes(ReadPath(), list);
 }
 
 void TableDatabase::LoadSizeList(bool oval, SizeList& list) const
 {
     const QString table = oval ? kOvalShortSizes : kCircularSizes;
     platform::Database db = OpenCatalogue(ReadPath(), true);
-    const QList<platform::DbRecord> rows = NonEmpty(
+    const QList<platform::DbRecord> rows = RequireRows(
         db.Query(QStringLiteral("SELECT Size FROM %1 ORDER BY Size").arg(platform::QuoteIdentifier(table))), table);
     db.Close();
     SizeList read;
     for (const platform::DbRecord& r : rows) {
-        read.Append(Required(r, "Size", table) / 1000);
+        read.Append(RequiredNumber(r, "Size", table) / 1000);
     }
     list = std::move(read);
 }
@@ -207,19 +108,19 @@ void TableDatabase::LoadSizeList(bool oval, SizeList& list) const
 void TableDatabase::LoadMemberList(MemberList& list, const QString& queryName) const
 {
     MemberList read;
-    for (const platform::DbRecord& r : NonEmpty(ReadAll(ReadPath(), queryName), queryName)) {
+    for (const platform::DbRecord& r : RequireRows(ReadCatalogueRows(ReadPath(), queryName), queryName)) {
         MemberSection m;
         m.h = RequiredInt(r, "h", queryName);
         m.b = RequiredInt(r, "b", queryName);
-        m.wt = Required(r, "wt", queryName);
-        m.ft = Required(r, "ft", queryName);
-        m.iy = Required(r, "iy", queryName);
-        m.rz = Required(r, "rz", queryName);
-        m.zy = Required(r, "zy", queryName);
-        m.A = Required(r, "A", queryName);
-        m.w = Required(r, "w", queryName);
-        m.KIND = TextOf(r, "KIND");
-        m.Type = TextOf(r, "Type");
+        m.wt = RequiredNumber(r, "wt", queryName);
+        m.ft = RequiredNumber(r, "ft", queryName);
+        m.iy = RequiredNumber(r, "iy", queryName);
+        m.rz = RequiredNumber(r, "rz", queryName);
+        m.zy = RequiredNumber(r, "zy", queryName);
+        m.A = RequiredNumber(r, "A", queryName);
+        m.w = RequiredNumber(r, "w", queryName);
+        m.KIND = CatalogueText(r, "KIND");
+        m.Type = CatalogueText(r, "Type");
         read.Append(m);
     }
     list = std::move(read);
@@ -253,9 +154,9 @@ void TableDatabase::LoadDeckBeamMembers(MemberList& list) const
 OneBasedList<TableDatabase::OvalSize> TableDatabase::LoadOvalSizes() const
 {
     OneBasedList<OvalSize> sizes;
-    for (const platform::DbRecord& r : ReadAll(ReadPath(), kOvalLongSizes)) {
+    for (const platform::DbRecord& r : ReadCatalogueRows(ReadPath(), kOvalLongSizes)) {
         sizes.Append(OvalSize{RequiredInt(r, "Tankei", kOvalLongSizes), RequiredInt(r, "Choukei", kOvalLongSizes),
-                              TextOf(r, "PatternA"), TextOf(r, "PatternB")});
+                              CatalogueText(r, "PatternA"), CatalogueText(r, "PatternB")});
     }
     return sizes;
 }
@@ -265,7 +166,7 @@ QString TableDatabase::LoadCircularPattern(int size) const
     platform::Database db = OpenCatalogue(ReadPath(), true);
     const QList<platform::DbRecord> rows = db.FindRows(kCircularSizes, platform::DbRecord{{QStringLiteral("Size"), size}});
     db.Close();
-    return rows.isEmpty() ? QString() : TextOf(rows.first(), "Pattern");
+    return rows.isEmpty() ? QString() : CatalogueText(rows.first(), "Pattern");
 }
 
 void TableDatabase::AddShortDiameterSize(const ShaftInputData& data) const

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/data/catalogue.h"
 #include "halvren/data/records.h"
-#include "halvren/data/bounded_array.h"
 
 #include <QString>
 
@@ -9,23 +9,7 @@
 
 namespace halvren {
 
-// One steel member of a member query.
-struct MemberSection
-{
-    std::int16_t h = 0;
-    std::int16_t b = 0;
-    double wt = 0;
-    double ft = 0;
-    double iy = 0;
-    double rz = 0;
-    double zy = 0;
-    double A = 0;
-    double w = 0;
-    QString KIND;
-    QString Type;
-
-    bool operator==(const MemberSection&) const = default;
-};
+using common::MemberSection;
 
 // One lining plate.
 struct PlateSpec
@@ -40,16 +24,7 @@ struct PlateSpec
     bool operator==(const PlateSpec&) const = default;
 };
 
-// One deck plate type, kept at the index of its FkID; RowNumber 0 marks an FkID that does not occur.
-struct DeckPlateSpec
-{
-    std::int16_t RowNumber = 0;
-    std::int16_t Length = 0;
-    std::int16_t Breadth = 0;
-    std::int16_t Thickness = 0;
-
-    bool operator==(const DeckPlateSpec&) const = default;
-};
+using common::DeckPlateSpec;
 
 struct AllowableStresses
 {
@@ -58,10 +33,10 @@ struct AllowableStresses
     double Concrete = 0;
 };
 
-using MemberList = OneBasedList<MemberSection>;
+using common::MemberList;
 using PlateList = OneBasedList<PlateSpec>;
-using DeckPlateTable = OneBasedList<DeckPlateSpec>;  // index = FkID
-using PaperSizeList = OneBasedList<PaperSize>;
+using common::DeckPlateTable;  // index = FkID
+using common::PaperSizeList;
 using SizeList = OneBasedList<double>;
 
 // Query names of the member lists.
@@ -73,23 +48,16 @@ inline const QString kReinforcementQuery = QStringLiteral("補強材クエリー
 inline const QString kDeckGirderQuery = QStringLiteral("覆工主桁クエリー");
 inline const QString kDeckBeamQuery = QStringLiteral("覆工受桁クエリー");
 
-// The catalogue database delivered next to the executable. Where the program folder cannot be
-// written, the writers work on a per-user copy, and the readers read that copy from then on.
-// Every call opens the database and closes it before returning; failures throw platform::VbError.
 // Position of a plate thickness in the plate list; -1 when absent.
 int FindPlateIndex(double thickness, const PlateList& plates);
 
-class TableDatabase
+// Halvren's catalogue database (see common/data/catalogue.h for where it lies and how it is read).
+class TableDatabase : public common::CatalogueLocation
 {
 public:
     // programFolder: where the delivered catalogue lies; userFolder: where the per-user copy is made
     // (empty: the user's data folder of the program).
     explicit TableDatabase(QString programFolder, QString userFolder = {});
-
-    // The file the readers read: the per-user copy when one exists, else the delivered catalogue.
-    QString ReadPath() const;
-    QString ProgramPath() const;
-    QString UserCopyPath() const;
 
     void ReadAllowableStress(double& hbeam, double& plate, double& concrete) const;
     AllowableStresses ReadAllowableStress() const;
@@ -121,12 +89,6 @@ public:
     void AddShortDiameterSize(const ShaftInputData& data) const;
     void AddLongDiameterSize(const ShaftInputData& data) const;
     void StoreRingPattern(const ShaftInputData& data) const;
-
-private:
-    QString WritablePath() const;
-
-    QString programFolder_;
-    QString userFolder_;
 };
 
 // Ring pattern text: per plate "curve;straight;".

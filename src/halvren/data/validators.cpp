@@ -1,6 +1,6 @@
 #include "halvren/data/validators.h"
 
-#include "halvren/data/member_lookup.h"
+#include "common/core/member_lookup.h"
 
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"

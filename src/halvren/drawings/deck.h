@@ -1,22 +1,19 @@
 #pragma once
 
+#include "drawing/core/deck_geometry.h"
 #include "halvren/drawings/section_components.h"
 
 #include <vector>
 
 namespace halvren {
 
-// One deck plate crossed by a section line: its code and its size along the line (m).
-struct DeckPlateOnLine {
-    int code = 0;
-    double size = 0;
-};
+using drawing::DeckPlateOnLine;
+using drawing::PlateInBay;
+
+// The deck's plate layout, the spans of its bays and the plate sizes of the drawing.
+drawing::DeckBays DeckOf(const Sheet& sheet);
 
 // Size of a deck plate of bay i along the bay (between two girders) and across it, in m.
-struct PlateInBay {
-    double along = 0;
-    double across = 0;
-};
 PlateInBay PlateSizeInBay(const Sheet& sheet, int code, int bay);
 
 // The thickness (m) of the deck plate kind the deck is laid with: the first plate code of its lists.

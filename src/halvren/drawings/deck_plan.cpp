@@ -19,22 +19,6 @@ struct DeckPlanGeometry {
     int n;
 };
 
-// Sizes along the girders of the plates of a bay before their running sum reaches the deck's extent.
-std::vector<double> BayPlates(const Sheet& sheet, int bay, double extent)
-{
-    std::vector<double> sizes;
-    double t = 0;
-    for (int j = 1; j <= kDeckSlots; ++j) {
-        const int code = sheet.d.DeckPlates[bay][j];
-        if (code == 0) break;
-        if (t >= platform::Round(extent, 3) - 1e-9) break;
-        const double u = PlateSizeInBay(sheet, code, bay).across;
-        sizes.push_back(u);
-        t += u;
-    }
-    return sizes;
-}
-
 // A chain of sizes (m) from `from` along one direction, stopping at `stop`; calls mark(position) between
 // the pieces.
 template <class Draw, class Mark>
@@ -164,21 +148,19 @@ void DrawDeckPlan(const Sheet& sheet)
     }
 
     plot.ClipStat(2);
+    const drawing::DeckBays deck = DeckOf(sheet);
     double a = 0;
     for (int i = 1; i <= g.n; ++i) {
         const double span = d.Span[i].Value();
-        double t = 0;
-        for (int j = 1; j <= kDeckSlots; ++j) {
-            const int code = d.DeckPlates[i][j];
-            if (code == 0) break;
-            const double u = PlateSizeInBay(sheet, code, i).across;
-            if (t <= platform::Round(g.Dg, 3) && code < 100) {
+        for (const drawing::BayPlate& p : drawing::PlatesOfBay(deck, i)) {
+            const double t = p.start;
+            const double u = p.size.across;
+            if (drawing::StartsOnDeck(t, g.Dg) && p.code < 100) {
                 plot.SetPenNmb(2);
                 if (hoko1) drawing::DrawRectSymbol(plot, g.dL + a * k, g.dT - t * k, span * k, u * k, 100, 0);
                 else drawing::DrawRectSymbol(plot, g.dL + t * k, g.dT - a * k, u * k, span * k, 100, 0);
                 plot.SetPenNmb(1);
             }
-            t += u;
         }
         a += span;
     }
@@ -191,8 +173,8 @@ void DrawDeckPlan(const Sheet& sheet)
     // Dimension chains.
     const double sv = hoko1 ? platform::Round(d.FkSizeV, 3) : d.FkSizeV;
     const double sh = hoko1 ? d.FkSizeH : platform::Round(d.FkSizeH, 3);
-    const std::vector<double> firstBay = g.n >= 1 ? BayPlates(sheet, 1, g.Dg) : std::vector<double>{};
-    const std::vector<double> lastBay = g.n >= 1 ? BayPlates(sheet, g.n, g.Dg) : std::vector<double>{};
+    const std::vector<double> firstBay = g.n >= 1 ? drawing::BayPlates(deck, 1, g.Dg) : std::vector<double>{};
+    const std::vector<double> lastBay = g.n >= 1 ? drawing::BayPlates(deck, g.n, g.Dg) : std::vector<double>{};
     const int nf = static_cast<int>(firstBay.size());
     const int nl = static_cast<int>(lastBay.size());
     bool endsDiffer = false;

@@ -12,18 +12,6 @@ using drawing::FormatNumber;
 
 namespace {
 
-int SpanCount(const ShaftInputData& d)
-{
-    return std::clamp<int>(d.SpanCount, 0, kMaxSpans);
-}
-
-double SpanSum(const ShaftInputData& d, int upTo)
-{
-    double sum = 0;
-    for (int i = 1; i <= upTo; ++i) sum += d.Span[i].Value();
-    return sum;
-}
-
 // The section runs across the girders.
 bool Across(const Sheet& sheet, int section)
 {
@@ -32,19 +20,25 @@ bool Across(const Sheet& sheet, int section)
 
 }  // namespace
 
+drawing::DeckBays DeckOf(const Sheet& sheet)
+{
+    const ShaftInputData& d = sheet.d;
+    std::vector<double> spans;
+    for (int i = 1; i <= std::clamp<int>(d.SpanCount, 0, kMaxSpans); ++i) spans.push_back(d.Span[i].Value());
+    return {drawing::DeckLayoutOf(d.DeckPlates, kMaxSpans, kDeckSlots), std::move(spans), sheet.catalogue.deckPlates};
+}
+
 PlateInBay PlateSizeInBay(const Sheet& sheet, int code, int bay)
 {
-    const drawing::DeckPlateSize s = sheet.catalogue.deckPlates.Get(code);
-    const double span = sheet.d.Span[bay].Value();
-    if (s.breadth != span) return {s.length, s.breadth};
-    return {s.breadth, s.length};
+    return drawing::PlateSizeInBay(sheet.catalogue.deckPlates, code, sheet.d.Span[bay].Value());
 }
 
 double DeckPlateThickness(const Sheet& sheet)
 {
-    for (int i = 1; i <= SpanCount(sheet.d); ++i) {
-        for (int j = 1; j <= kDeckSlots; ++j) {
-            const int code = sheet.d.DeckPlates[i][j];
+    const drawing::DeckBays deck = DeckOf(sheet);
+    for (int i = 1; i <= deck.Count(); ++i) {
+        for (int j = 1; j <= deck.plates.Positions(); ++j) {
+            const int code = deck.plates(i, j);
             if (code % 100 != 0) return sheet.catalogue.deckPlates.Get(code).thickness;
         }
     }
@@ -53,48 +47,9 @@ double DeckPlateThickness(const Sheet& sheet)
 
 std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section)
 {
-    const ShaftInputData& d = sheet.d;
     const double gap = section == 1 ? sheet.v.DeckGapV : sheet.v.DeckGapH;
-    const double half = section == 1 ? d.Tnki / 2 : sheet.ShaftWidth() / 2;
-    const int n = SpanCount(d);
-    std::vector<DeckPlateOnLine> rows;
-    if (Across(sheet, section)) {
-        for (int i = 1; i <= n; ++i) {
-            double sum = 0;
-            DeckPlateOnLine row{d.DeckPlates[i][1], PlateSizeInBay(sheet, d.DeckPlates[i][1], i).along};
-            for (int j = 1; j <= kDeckSlots; ++j) {
-                const int code = d.DeckPlates[i][j];
-                const PlateInBay s = PlateSizeInBay(sheet, code, i);
-                sum += s.across;
-                if (sum - gap > half) {
-                    row = {code, s.along};
-                    break;
-                }
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
-    int bay = 1;
-    for (int i = 1; i <= n; ++i) {
-        if (SpanSum(d, i) - gap > half) {
-            bay = i;
-            break;
-        }
-    }
-    if (n < 1) return rows;
-    double sum = 0;
-    int last = 0;
-    std::vector<DeckPlateOnLine> all;
-    for (int j = 1; j <= kDeckSlots; ++j) {
-        const int code = d.DeckPlates[bay][j];
-        const PlateInBay s = PlateSizeInBay(sheet, code, bay);
-        sum += s.across;
-        all.push_back({code, s.across});
-        if (code != 0 && (code < 100 || sum <= platform::Round(d.FkSizeH, 3))) last = j;
-    }
-    all.resize(static_cast<std::size_t>(last));
-    return all;
+    const double half = section == 1 ? sheet.d.Tnki / 2 : sheet.ShaftWidth() / 2;
+    return drawing::GetDeckPlatesOnLine(DeckOf(sheet), Across(sheet, section), gap, half, sheet.d.FkSizeH);
 }
 
 void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, double dl, double dr, double td,
@@ -165,12 +120,13 @@ void DrawDeckSection(const Sheet& sheet, int section, double xl, double xr, doub
     const double Hg = girder.H * km;
     const double Bg = girder.B * km;
     double yb = p.groundY - td;
-    const int n = SpanCount(d);
+    const drawing::DeckBays deck = DeckOf(sheet);
+    const int n = deck.Count();
     if (across) {
         plot.SetPenNmb(2);
         for (int u = 1; u <= n + 1; ++u) {
             const int code = u == 1 ? 2 : u == n + 1 ? 1 : 0;
-            drawing::DrawSteelSection(plot, dl + SpanSum(d, u - 1) * k, yb, 0, 1, code, d.FkSG, 270, km);
+            drawing::DrawSteelSection(plot, dl + deck.SpanSum(u - 1) * k, yb, 0, 1, code, d.FkSG, 270, km);
         }
         plot.SetPenNmb(1);
     } else {
@@ -356,56 +312,21 @@ void SetDeckClipWindows(const Sheet& sheet, int mode, double x0, double y0)
     drawing::PlotSub& plot = sheet.plot;
     const double k = sheet.v.PlotScale;
     plot.ClipSet(drawing::kClipClear, 0);
-    struct Rect {
-        double a1, a2, b1, b2;
-    };
-    std::vector<Rect> rects;
-    const int n = SpanCount(d);
-    for (int i = 1; i <= n; ++i) {
-        const double a0 = SpanSum(d, i - 1);
-        double b = 0;
-        bool open = false;
-        double start = 0;
-        PlateInBay size;
-        const auto close = [&](double end) {
-            for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-                if (std::fabs(it->a2 - a0) < 1e-9 && std::fabs(it->b1 - start) < 1e-9 && std::fabs(it->b2 - end) < 1e-9) {
-                    it->a2 = a0 + size.along;
-                    open = false;
-                    return;
-                }
-            }
-            rects.push_back({a0, a0 + size.along, start, end});
-            open = false;
-        };
-        for (int j = 1; j <= kDeckSlots; ++j) {
-            const int c = d.DeckPlates[i][j];
-            if (c != 0) size = PlateSizeInBay(sheet, c, i);
-            if (open && (c > 100 || c == 0)) close(b);
-            else if (c != 0 && c < 100 && !open) {
-                open = true;
-                start = b;
-            }
-            b += size.across;
-        }
-        // A run that reaches the last slot ends with it.
-        if (open) close(b);
-    }
+    const drawing::DeckBays deck = DeckOf(sheet);
+    const int n = deck.Count();
     const double xd = x0 - sheet.v.DeckGapH * k;
     const double yd = y0 + sheet.v.DeckGapV * k;
     const double cut = mode <= 2 ? x0 + sheet.ShaftWidth() * k / 2 : xd;
-    const auto add = [&](double x1, double x2, double y1, double y2) {
-        if (x2 <= cut) return;
-        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, std::max(cut, x1), y1, x2, y2);
+    const auto add = [&](const drawing::ClipWindow& w) {
+        if (w.XMax <= cut) return;
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, std::max(cut, w.XMin), w.YMin, w.XMax, w.YMax);
     };
-    for (const Rect& r : rects) {
-        if (d.FkSG_Hoko == 1) add(xd + r.a1 * k, xd + r.a2 * k, yd - r.b2 * k, yd - r.b1 * k);
-        else add(xd + r.b1 * k, xd + r.b2 * k, yd - r.a2 * k, yd - r.a1 * k);
-    }
+    for (const drawing::DeckRect& r : drawing::DeckPlateRuns(deck))
+        add(drawing::DeckRectOnPaper(r, d.FkSG_Hoko == 1, xd, yd, k));
     if (mode != 2 && mode != 4) return;
     const double gb = MemberWidth(d.FkSG, sheet.v.MemberScale);
     for (int u = 1; u <= n + 1; ++u) {
-        const double at = SpanSum(d, u - 1) * k;
+        const double at = deck.SpanSum(u - 1) * k;
         const double lo = u == 1 ? 0.0 : u == n + 1 ? -gb : -gb / 2;
         drawing::ClipWindow w;
         if (d.FkSG_Hoko == 1) w = {xd + at + lo, yd - d.FkSizeV * k, xd + at + lo + gb, yd};
@@ -413,7 +334,7 @@ void SetDeckClipWindows(const Sheet& sheet, int mode, double x0, double y0)
         bool inside = false;
         for (const drawing::ClipWindow& e : plot.ClipWindows())
             inside = inside || (w.XMin >= e.XMin && w.XMax <= e.XMax && w.YMin >= e.YMin && w.YMax <= e.YMax);
-        if (!inside) add(w.XMin, w.XMax, w.YMin, w.YMax);
+        if (!inside) add(w);
     }
 }
 

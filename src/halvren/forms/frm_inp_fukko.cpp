@@ -9,7 +9,7 @@
 #include "common/ui/prg_msg_box.h"
 #include "common/ui/redraw_throttle.h"
 #include "common/ui/spin_pair.h"
-#include "halvren/data/member_lookup.h"
+#include "common/core/member_lookup.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
 #include "platform/vb/format.h"
@@ -76,7 +76,11 @@ frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : Projec
     try {
         project_.Tables().LoadDeckGirderMembers(girders_);
         project_.Tables().LoadDeckBeamMembers(beams_);
-        kinds_.highest = project_.Tables().LoadDeckPlateTable(kinds_.table);
+        DeckPlateTable table;
+        const int highest = project_.Tables().LoadDeckPlateTable(table);
+        for (int k = 1; k <= highest && table.InRange(k); ++k)
+            if (table(k).RowNumber != 0)
+                kinds_.Add(k, table(k).Length, table(k).Breadth, table(k).Thickness);
     } catch (const platform::VbError& e) {
         common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
     }
@@ -351,18 +355,18 @@ QAction* frmInpFukko::KindItem(QMenu* popup, int kind) const
 // layout may use can also be chosen.
 void frmInpFukko::SetUpFukkoTypes()
 {
-    allowed_ = AllowedIntervals(kinds_);
+    allowed_ = drawing::AllowedIntervals(kinds_);
     QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
     if (!popup)
         return;
-    for (int k = 1; k <= kinds_.highest; ++k) {
+    for (int k = 1; k <= kinds_.Highest(); ++k) {
         QAction* item = KindItem(popup, k);
         if (!item) {
             item = popup->addAction(QString());
             item->setObjectName(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1));
         }
-        const DeckPlateSpec& p = kinds_.table(k);
-        item->setText(QStringLiteral("%1*%2*%3").arg(p.Length).arg(p.Breadth).arg(p.Thickness));
+        const drawing::DeckPlateKind& p = kinds_.Kind(k);
+        item->setText(QStringLiteral("%1*%2*%3").arg(p.length).arg(p.breadth).arg(p.thickness));
         item->setData(k);
         item->setVisible(kinds_.Exists(k));
         item->setEnabled(true);
@@ -575,7 +579,7 @@ void frmInpFukko::SetCellColor()
     const QColor normal = palette().color(QPalette::Text);
     for (int r = 1; r < kSpanRows; ++r)
         if (QTableWidgetItem* item = vfaKetaSpan_->item(r - 1, 0)) {
-            const QColor c = CheckKetaSpanCell(vfaKetaSpan_->TextMatrix(r, 1), kinds_).code ? kBad : normal;
+            const QColor c = drawing::CheckKetaSpanCell(vfaKetaSpan_->TextMatrix(r, 1), kinds_).code ? kBad : normal;
             if (item->foreground().color() != c)
                 item->setForeground(c);
         }
@@ -605,7 +609,7 @@ std::vector<int> frmInpFukko::SpanWidths() const
 void frmInpFukko::ArrangeAllFukko()
 {
     const platform::NumberBox* along = GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_;
-    halvren::ArrangeAllFukko(layout_, kinds_, Mm(along->Value()), SpanWidths());
+    drawing::ArrangeAllFukko(Layout(), kinds_, Mm(along->Value()), SpanWidths());
 }
 
 void frmInpFukko::cmdArrangeInit_Click()
@@ -622,7 +626,7 @@ void frmInpFukko::FukkoOnOff(bool on)
     if (selectedSpan_ < 1 || selectedPos_ < 1)
         return;
     std::uint8_t& cell = layout_[selectedSpan_][selectedPos_];
-    cell = FukkoSwitched(cell, on);
+    cell = drawing::FukkoSwitched(cell, on);
     FukkoDataChaned();
 }
 
@@ -631,11 +635,11 @@ void frmInpFukko::FukkoTypeChange(int kind)
     if (selectedSpan_ < 1 || selectedPos_ < 1)
         return;
     std::uint8_t& cell = layout_[selectedSpan_][selectedPos_];
-    cell = FukkoOfKind(cell, kind);
+    cell = drawing::FukkoOfKind(cell, kind);
     const platform::NumberBox* along = GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_;
     const std::vector<int> widths = SpanWidths();
     if (selectedSpan_ <= static_cast<int>(widths.size()))
-        ArrangeFukkoRow(layout_, kinds_, selectedSpan_, Mm(along->Value()),
+        drawing::ArrangeFukkoRow(Layout(), kinds_, selectedSpan_, Mm(along->Value()),
                         widths[static_cast<std::size_t>(selectedSpan_ - 1)], false);
     FukkoDataChaned();
 }
@@ -736,11 +740,11 @@ void frmInpFukko::DrawPlan()
     bool found = false;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= kDeckSlots && layout_[i][j] != 0; ++j) {
-            const DeckPlateSpec& p = kinds_.table(GetFukkoType(layout_, kinds_, i, j));
-            const QString label = QStringLiteral("%1*%2").arg(p.Length).arg(p.Breadth);
+            const drawing::DeckPlateKind& p = kinds_.Kind(drawing::GetFukkoType(Layout(), kinds_, i, j));
+            const QString label = QStringLiteral("%1*%2").arg(p.length).arg(p.breadth);
             for (int size = 16; size >= 1; --size) {
                 const QSizeF t = c.TextSize(label, size * 20);
-                if (t.width() <= 0.8 * p.Length / 1000.0 * k && t.height() < 0.8 * p.Breadth / 1000.0 * k) {
+                if (t.width() <= 0.8 * p.length / 1000.0 * k && t.height() < 0.8 * p.breadth / 1000.0 * k) {
                     fs = found ? std::min(fs, double(size)) : double(size);
                     found = true;
                     break;
@@ -750,16 +754,16 @@ void frmInpFukko::DrawPlan()
     double o = 0;
     for (int i = 1; i <= n; ++i) {
         const int w = widths[static_cast<std::size_t>(i - 1)];
-        if (w > 0 && CheckKetaSpanCell(vfaKetaSpan_->TextMatrix(i, 1), kinds_).code == 0) {
+        if (w > 0 && drawing::CheckKetaSpanCell(vfaKetaSpan_->TextMatrix(i, 1), kinds_).code == 0) {
             double along = 0;
             for (int j = 1; j <= kDeckSlots && layout_[i][j] != 0; ++j) {
-                const DeckPlateSpec& p = kinds_.table(GetFukkoType(layout_, kinds_, i, j));
-                const bool breadthAcross = std::abs(w / 1000.0 - p.Breadth / 1000.0) < 1e-4;
-                const double acrossM = (breadthAcross ? p.Breadth : p.Length) / 1000.0;
-                const double runM = (breadthAcross ? p.Length : p.Breadth) / 1000.0;
+                const drawing::DeckPlateKind& p = kinds_.Kind(drawing::GetFukkoType(Layout(), kinds_, i, j));
+                const bool breadthAcross = std::abs(w / 1000.0 - p.breadth / 1000.0) < 1e-4;
+                const double acrossM = (breadthAcross ? p.breadth : p.length) / 1000.0;
+                const double runM = (breadthAcross ? p.length : p.breadth) / 1000.0;
                 QRectF r = alongY ? QRectF(x0 + o * k, y0 + along * k, acrossM * k, runM * k)
                                   : QRectF(x0 + along * k, y0 + o * k, runM * k, acrossM * k);
-                const bool installed = layout_[i][j] < kFukkoOff;
+                const bool installed = layout_[i][j] < drawing::kDeckPlateOff;
                 if (installed) {
                     c.Rect(r.topLeft(), r.bottomRight(), Qt::black, Qt::black, Qt::DiagCrossPattern);
                 } else {
@@ -769,7 +773,7 @@ void frmInpFukko::DrawPlan()
                     c.Line(r.topRight(), r.bottomLeft(), g, 1, Qt::DotLine);
                 }
                 rects_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = r;
-                const QString label = QStringLiteral("%1*%2").arg(p.Length).arg(p.Breadth);
+                const QString label = QStringLiteral("%1*%2").arg(p.length).arg(p.breadth);
                 c.Text(r.center(), label, installed ? palette().color(QPalette::WindowText) : QColor(96, 96, 96), fs * 19,
                        r.height() > r.width() ? 90 : 0, installed ? QColor(Qt::white) : QColor(224, 224, 224));
                 along += runM;
@@ -794,8 +798,8 @@ void frmInpFukko::SelectFukkoPlate(QPointF at, QPoint globalPosition)
                 return;
             const std::vector<int> widths = SpanWidths();
             const int w = i <= static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i - 1)] : 0;
-            const int kind = GetFukkoType(layout_, kinds_, i, j);
-            for (int k = 1; k <= kinds_.highest; ++k)
+            const int kind = drawing::GetFukkoType(Layout(), kinds_, i, j);
+            for (int k = 1; k <= kinds_.Highest(); ++k)
                 if (QAction* item = KindItem(popup, k)) {
                     item->setEnabled(kinds_.Fits(k, w));
                     item->setChecked(k == kind);
@@ -806,8 +810,8 @@ void frmInpFukko::SelectFukkoPlate(QPointF at, QPoint globalPosition)
                     item->setChecked(on);
                 }
             };
-            check("mnuPopupFukkoOn", layout_[i][j] < kFukkoOff);
-            check("mnuPopupFukkoOff", layout_[i][j] > kFukkoOff);
+            check("mnuPopupFukkoOn", layout_[i][j] < drawing::kDeckPlateOff);
+            check("mnuPopupFukkoOff", layout_[i][j] > drawing::kDeckPlateOff);
             drwFukko_->Rect(r.topLeft(), r.bottomRight(), QColor(0, 255, 255), QColor(), Qt::NoBrush, 2);
             popup->exec(globalPosition);
             throttle_->DrawNow();

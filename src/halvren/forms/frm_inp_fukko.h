@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drawing/core/deck_layout.h"
 #include "halvren/data/table_database.h"
-#include "halvren/forms/deck_layout.h"
 #include "halvren/forms/project_input_form.h"
 
 #include <QRectF>
@@ -28,6 +28,9 @@ class SketchCanvas;
 } // namespace platform
 
 namespace halvren {
+
+// The deck plates of each bay between the main girders: ten bays of ten positions.
+using FukkoKinds = decltype(ShaftInputData::DeckPlates);
 
 // 覆工データ: the deck covering of the shaft mouth, its girders, supports and foundation, the intervals of
 // the main girders and the deck plates of each bay, shown on a plan where a plate is switched or changed.
@@ -84,6 +87,7 @@ private:
     void SetFkKisoEnabled();
     void EnableKetaSpanGrid(bool enabled);
     void ArrangeAllFukko();
+    drawing::DeckLayout Layout() { return drawing::DeckLayoutOf(layout_, kMaxSpans, kDeckSlots); }
     void ShowControlHint(QWidget* control);
     std::vector<int> SpanWidths() const;
     bool GirdersAlongY() const;
@@ -114,7 +118,7 @@ private:
 
     MemberList girders_;
     MemberList beams_;
-    DeckKinds kinds_;
+    drawing::DeckKinds kinds_;
     std::vector<int> allowed_;
     FukkoKinds layout_{};
     std::array<std::array<QRectF, kDeckSlots + 1>, kMaxSpans + 1> rects_{};

@@ -9,7 +9,7 @@
 #include "common/ui/prg_msg_box.h"
 #include "halvren/calc/plate_auto_design.h"
 #include "halvren/calc/ring_pattern.h"
-#include "halvren/data/member_lookup.h"
+#include "common/core/member_lookup.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
 #include "halvren/forms/frm_plate_auto_calc.h"

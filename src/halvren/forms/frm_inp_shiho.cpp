@@ -9,7 +9,7 @@
 #include "common/ui/prg_msg_box.h"
 #include "common/ui/sketch_symbols.h"
 #include "halvren/calc/execute_calc.h"
-#include "halvren/data/member_lookup.h"
+#include "common/core/member_lookup.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
 #include "halvren/forms/auto_calc_inputs.h"

@@ -1,7 +1,7 @@
 #include "halvren/forms/plate_grids.h"
 
 #include "common/core/level_grid.h"
-#include "halvren/data/member_lookup.h"
+#include "common/core/member_lookup.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 

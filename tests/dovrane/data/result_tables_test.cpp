@@ -176,19 +176,34 @@ TEST(ResultMillimetresTest, HalvesGoToEven)
     }
 }
 
-TEST_F(DovraneFixture, HalfMillimetreThicknessesAreRoundedByTheRule)
+// The import multiplies the thicknesses by 10 and compares them with its own table: 6.5 must arrive as
+// 6.5, not as a rounded 6.
+TEST_F(DovraneFixture, HalfMillimetreThicknessesKeepTheirDecimals)
 {
     ASSERT_EQ(Open(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
     CalcResultRecord r = BracedSoldierPile();
-    r.pile = H(200, 100, 5.5, 8);
-    r.levels = {{1.0, 99, {H(250, 125, 6.5, 9.5), std::nullopt}, {}, std::nullopt, 10}};
+    r.pile = H(175, 175, 7.5, 11);
+    r.levels = {{1.0, 99, {H(250, 125, 6.5, 9.5), std::nullopt}, {H(300, 150, 6.5, 9, 2), std::nullopt}, std::nullopt, 10}};
     r.waleCases = 1;
+    r.strutCases = 1;
     project->SaveCalcResults(r);
-    const platform::DbRecord r1 = project->Db().ReadRows(kResultTable1).first();
-    EXPECT_EQ(Field(r1, "OyWt").toInt(), 6);
-    const platform::DbRecord r2 = project->Db().ReadRows(kResultTable2).first();
-    EXPECT_EQ(Field(r2, "HrWt").toInt(), 6);
-    EXPECT_EQ(Field(r2, "HrFt").toInt(), 10);
+
+    struct Case
+    {
+        const QString* table;
+        const char* column;
+        double stored;
+    };
+    const Case cases[] = {
+        {&kResultTable1, "OyH", 175},  {&kResultTable1, "OyB", 175},  {&kResultTable1, "OyWt", 7.5},
+        {&kResultTable1, "OyFt", 11},  {&kResultTable2, "HrWt", 6.5}, {&kResultTable2, "HrFt", 9.5},
+        {&kResultTable2, "Kr1H", 300}, {&kResultTable2, "Kr1B", 150}, {&kResultTable2, "Kr1Wt", 6.5},
+        {&kResultTable2, "Kr1Ft", 9},  {&kResultTable2, "Kr1N", 2},
+    };
+    for (const Case& c : cases) {
+        const platform::DbRecord row = project->Db().ReadRows(*c.table).first();
+        EXPECT_DOUBLE_EQ(Field(row, c.column).toDouble(), c.stored) << c.column;
+    }
 }
 
 TEST_F(DovraneFixture, AFailedSaveIsReportedAndLeavesTheFlagDown)

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-namespace halvren {
+namespace platform {
 
 // A fixed-size array with the declared bounds of the record it belongs to (Lo..Hi inclusive), so that
 // code indexes it as the records are numbered. An index outside the bounds throws instead of reading
@@ -39,7 +39,7 @@ private:
     static std::size_t Offset(int i)
     {
         if (!InRange(i)) {
-            platform::RaiseVbError(platform::kErrSubscript);
+            RaiseVbError(kErrSubscript);
         }
         return static_cast<std::size_t>(i - Lo);
     }
@@ -49,13 +49,13 @@ private:
 // A list numbered from 1, as the catalogue readers return them; list(i) and list[i] alike, a bad index
 // raises 9.
 template <class T>
-class OneBasedList : public platform::OneBasedArray<T>
+class OneBasedList : public OneBasedArray<T>
 {
 public:
-    using platform::OneBasedArray<T>::OneBasedArray;
+    using OneBasedArray<T>::OneBasedArray;
     T& operator[](int i) { return (*this)(i); }
     const T& operator[](int i) const { return (*this)(i); }
     bool InRange(int i) const { return i >= 1 && i <= this->Count(); }
 };
 
-}  // namespace halvren
+}  // namespace platform

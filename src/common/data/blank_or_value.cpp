@@ -1,9 +1,9 @@
-#include "halvren/data/blank_or_value.h"
+#include "common/data/blank_or_value.h"
 
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 
-namespace halvren {
+namespace common {
 
 BlankOrValue::BlankOrValue(const QString& text)
 {
@@ -50,4 +50,4 @@ QString BlankOrValue::Text() const
     return {};
 }
 
-}  // namespace halvren
+}  // namespace common

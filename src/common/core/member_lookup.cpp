@@ -1,14 +1,15 @@
-#include "halvren/data/member_lookup.h"
+#include "common/core/member_lookup.h"
 
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 
-namespace halvren {
+namespace common {
 
 QString FormatMemberName(MemberSection& entry, bool full)
 {
     entry.Type = entry.Type.toUpper();
-    QString name = entry.Type + QLatin1Char('-') + QString::number(entry.h);
+    const QString count = entry.Count >= 2 ? QString::number(entry.Count) : QString();
+    QString name = count + entry.Type + QLatin1Char('-') + QString::number(entry.h);
     if (full) {
         const QString dot = QStringLiteral("･");
         name += dot + QString::number(entry.b) + dot + platform::CStr(entry.wt) + dot + platform::CStr(entry.ft);
@@ -34,12 +35,15 @@ int FindMemberByName(const QString& text, MemberList& list, bool full)
     return text.isEmpty() ? -1 : -2;
 }
 
-int FindMemberIndex(const MemberSpec& spec, const MemberList& list)
+int FindMemberIndex(const MemberSpec& spec, const MemberList& list, MemberMatch match)
 {
+    if (match.noneIsIndexZero && spec.H == -999) {
+        return 0;
+    }
     for (int i = 1; i <= list.Count(); ++i) {
         const MemberSection& m = list(i);
         if (m.h == spec.H && m.b == spec.B && platform::CInt(m.wt * 10) == spec.Tw &&
-            platform::CInt(m.ft * 10) == spec.Tf) {
+            platform::CInt(m.ft * 10) == spec.Tf && (!match.compareCount || m.Count == spec.Count)) {
             return i;
         }
     }
@@ -63,7 +67,7 @@ void GetMemberSpec(int index, const MemberList& list, MemberSpec& spec, int mode
     spec.B = m.b;
     spec.Tw = platform::CInt(m.wt * 10);
     spec.Tf = platform::CInt(m.ft * 10);
-    spec.Count = 1;
+    spec.Count = m.Count;
     if (mode == 2) {
         if (m.KIND == QLatin1String("B") || m.KIND == QLatin1String("R")) {
             spec.Lease = true;
@@ -73,4 +77,4 @@ void GetMemberSpec(int index, const MemberList& list, MemberSpec& spec, int mode
     }
 }
 
-}  // namespace halvren
+}  // namespace common

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-namespace halvren {
+namespace common {
 
 // An input that may be left blank: nothing, a number, or the text the user typed (which may not be a
 // number at all). The file stores it as a number, blank as 0.
@@ -31,4 +31,4 @@ private:
     std::variant<std::monostate, double, QString> value_;
 };
 
-}  // namespace halvren
+}  // namespace common
