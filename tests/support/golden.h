@@ -7,7 +7,7 @@
 // environment a test writes what it made over its golden instead of comparing, so that after a wanted
 // change one command rewrites them all (then review the diff):
 //
-//     UPDATE_GOLDEN=1 ctest --test-dir build -j8
+//     UPDATE_GOLDEN=1 scripts/test
 
 #include <QByteArray>
 #include <QDir>
