@@ -52,11 +52,6 @@ function(suite_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
     TIMEOUT 600)
-  # Halvren's tests open the built example projects, and opening a project takes its file exclusively
-  # for the version check: two at once would refuse each other, so they take turns.
-  if(name MATCHES "^halvren_" OR name STREQUAL "report_ui_test")
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK example_projects)
-  endif()
 endfunction()
 
 # suite_benchmark(NAME SOURCES ... LIBS ...): built with the project, run by hand.

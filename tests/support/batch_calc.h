@@ -2,11 +2,10 @@
 
 // Running a program's batch calculation on a data file, and comparing two of its outputs line by line.
 
-#include "support/built_files.h"
+#include "support/batch_run.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QProcess>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -18,11 +17,9 @@ namespace suite_testing {
 // The standard output of "<program> calc <file>"; a failed run fails the test with its error output.
 inline QByteArray BatchCalc(const QString& program, const QString& file)
 {
-    QProcess p;
-    p.start(BinPath(program), {QStringLiteral("calc"), file});
-    EXPECT_TRUE(p.waitForFinished(120000)) << program.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return p.readAllStandardOutput();
+    const BatchRun run = RunBuilt(program, {QStringLiteral("calc"), file});
+    EXPECT_EQ(run.exitCode, 0) << program.toStdString() << " " << run.err.toStdString();
+    return run.out;
 }
 
 // Line by line, so that a difference names its place.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,20 @@ inline QString CopyOfBuiltFile(const QString& builtPath, const QDir& folder, con
     EXPECT_TRUE(QFile::copy(builtPath, target)) << builtPath.toStdString();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
+}
+
+// A fresh writable copy of a built example project in the folder. Tests never open the built file itself:
+// opening a project takes its file exclusively, and the test programs run at the same time.
+inline QString CopyOfExample(const QString& name, const QDir& folder)
+{
+    return CopyOfBuiltFile(BinPath(QStringLiteral("examples/") + name), folder, name);
+}
+
+// The same in this test program's own temporary folder, for tests without a folder of their own.
+inline QString ExampleCopy(const QString& name)
+{
+    static const QTemporaryDir folder;
+    return CopyOfExample(name, QDir(folder.path()));
 }
 
 }  // namespace suite_testing

@@ -51,12 +51,6 @@ namespace {
 const QString kFileFilter = QStringLiteral("山留データファイル (*.qd2)|*.qd2");
 const common::MainPlacement kPlacementDefault{QRect(1000, 1000, 12000, 9000), 0};
 
-std::function<void(frmMain&, int)>& CheckStepHook()
-{
-    static std::function<void(frmMain&, int)> hook;
-    return hook;
-}
-
 void Enable(QAction* action, bool on)
 {
     if (action)
@@ -76,8 +70,6 @@ const TabItem kTabItems[] = {
 };
 
 } // namespace
-
-void frmMain::SetCheckStepHookForTest(std::function<void(frmMain&, int)> hook) { CheckStepHook() = std::move(hook); }
 
 frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::PrivateTempFolder& tempFolder,
                  QString programFolder, ShellServices services, QWidget* parent)
@@ -578,8 +570,8 @@ bool frmMain::CheckAllInputForms()
         platform::YieldToEvents();
         if (loadedHere && form)
             form->deleteLater();
-        if (CheckStepHook())
-            CheckStepHook()(*this, position);
+        if (services_.checkWatch)
+            services_.checkWatch->Step(*this, position);
         if (state_.checkFailed || state_.checkCancelled) {
             failing = position;
             break;

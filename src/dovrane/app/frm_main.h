@@ -72,9 +72,6 @@ public:
                       const QRect& area = QRect(), QWidget* focusTarget = nullptr) override;
     void ShowInputForm(common::InputFormBase* form) override;
 
-    // Tests observe the check window's steps.
-    static void SetCheckStepHookForTest(std::function<void(frmMain&, int position)> hook);
-
 protected:
     bool WaitAfterPrintDisable() const override { return false; }
     void ClosePreview() override;

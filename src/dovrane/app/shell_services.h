@@ -44,10 +44,19 @@ public:
     virtual void ExportReport(frmMain& main, int kind) = 0;
 };
 
+// Who watches the check before a calculation, after each input window's turn (nobody in the program; tests
+// look at the main window there).
+class CheckWatch {
+public:
+    virtual ~CheckWatch() = default;
+    virtual void Step(frmMain& main, int position) = 0;
+};
+
 struct ShellServices {
     InputFormFactory* forms = nullptr;
     ToolWindows* tools = nullptr;
     ReportWindows* report = nullptr;
+    CheckWatch* checkWatch = nullptr;
 };
 
 } // namespace dovrane

@@ -33,11 +33,6 @@ namespace dovrane {
 
 namespace {
 
-// What tests watch of a run.
-struct TestHooks {
-    static inline std::function<void(frmCalcStatus&)> runEnded;
-    static inline std::function<void(frmCalcStatus&, int)> progress;
-};
 
 int PictureFor(int fatals, int warnings, int notes)
 {
@@ -77,14 +72,9 @@ private:
     frmCalcStatus& window_;
 };
 
-void frmCalcStatus::SetRunEndedHookForTest(std::function<void(frmCalcStatus&)> hook) { TestHooks::runEnded = std::move(hook); }
-void frmCalcStatus::SetProgressHookForTest(std::function<void(frmCalcStatus&, int)> hook)
-{
-    TestHooks::progress = std::move(hook);
-}
-
-frmCalcStatus::frmCalcStatus(frmMain& main, CalcMemory& memory, ReportServices* report)
-    : QDialog(&main), main_(main), memory_(memory), report_(report), lblCalcStatus_(new QLabel(QStringLiteral("計算準備中..."), this)),
+frmCalcStatus::frmCalcStatus(frmMain& main, CalcMemory& memory, ReportServices* report,
+                             common::RunWatch<frmCalcStatus>* watch)
+    : QDialog(&main), main_(main), memory_(memory), report_(report), watch_(watch), lblCalcStatus_(new QLabel(QStringLiteral("計算準備中..."), this)),
       pgbCalcProgress_(new QProgressBar(this)), animation_(new common::CalcAnimation(this)), imgCalStat_(new QLabel(this)),
       cmdPreview_(new QPushButton(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"), this)),
       cmdCalcCancel_(new QPushButton(QStringLiteral("中止"), this)), vfaCalcStatus_(new QTableWidget(0, 1, this)),
@@ -169,8 +159,8 @@ void frmCalcStatus::Progress(const QString& text, int percent)
     pgbCalcProgress_->setValue(percent);
     progressSteps_ << text;
     QApplication::processEvents();
-    if (TestHooks::progress)
-        TestHooks::progress(*this, percent);
+    if (watch_)
+        watch_->Progress(*this, percent);
 }
 
 void frmCalcStatus::FirstActivation()
@@ -253,8 +243,8 @@ void frmCalcStatus::FirstActivation()
     pgbCalcProgress_->setEnabled(false);
 
     if (outcome.CalcCancelFlag || reportCancelled || closing_) {
-        if (TestHooks::runEnded)
-            TestHooks::runEnded(*this);
+        if (watch_)
+            watch_->Ended(*this);
         cmdCalcCancel_Click();
         return;
     }
@@ -272,8 +262,8 @@ void frmCalcStatus::FirstActivation()
         vprCalcStatus_->hide();
     else if (vprCalcStatus_->isVisible())
         vprCalcStatus_->setFocus();
-    if (TestHooks::runEnded)
-        TestHooks::runEnded(*this);
+    if (watch_)
+        watch_->Ended(*this);
     if (finished_ && common::GetAppSetting(main_.Settings(), QStringLiteral("AutoPreview"), QStringLiteral("FALSE"))
                              .trimmed()
                              .toUpper() == QLatin1String("TRUE")) {

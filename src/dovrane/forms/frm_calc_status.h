@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/run_watch.h"
 #include "dovrane/calc/calc_input.h"
 #include "dovrane/calc/calc_messages.h"
 #include "dovrane/calc/calc_results.h"
@@ -34,7 +35,8 @@ class ReportServices;
 class frmCalcStatus : public QDialog {
     Q_OBJECT
 public:
-    frmCalcStatus(frmMain& main, CalcMemory& memory, ReportServices* report = nullptr);
+    frmCalcStatus(frmMain& main, CalcMemory& memory, ReportServices* report = nullptr,
+                  common::RunWatch<frmCalcStatus>* watch = nullptr);
     ~frmCalcStatus() override;
 
     QLabel* lblCalcStatus() const { return lblCalcStatus_; }
@@ -57,10 +59,6 @@ public:
     void cmdCalcCancel_Click();
     void cmdPreview_Click();
 
-    // Tests act on the window when its run has ended, and while it runs (for instance, press 中止).
-    static void SetRunEndedHookForTest(std::function<void(frmCalcStatus&)> hook);
-    static void SetProgressHookForTest(std::function<void(frmCalcStatus&, int percent)> hook);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +75,7 @@ private:
     frmMain& main_;
     CalcMemory& memory_;
     ReportServices* report_;
+    common::RunWatch<frmCalcStatus>* watch_;
     QLabel* lblCalcStatus_;
     QProgressBar* pgbCalcProgress_;
     common::CalcAnimation* animation_;

@@ -11,7 +11,7 @@ bool ToolWindowServices::ShowCalcWindow(frmMain& main)
 {
     if (report_)
         report_->NewPreview(main);
-    frmCalcStatus window(main, memory_, report_);
+    frmCalcStatus window(main, memory_, report_, watch);
     window.exec();
     return window.Finished();
 }

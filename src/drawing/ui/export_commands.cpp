@@ -46,7 +46,7 @@ bool RunExport(int kind, const ExportContext& context, ExportMemory& memory)
     bool written = false;
     QString failure;
     {
-        frmConvertProgress progress(job, QDir::toNativeSeparators(path), context.mainWindow);
+        frmConvertProgress progress(job, QDir::toNativeSeparators(path), context.mainWindow, context.watch);
         try {
             if (dxf)
                 context.plot->MakeDXFFile(path, context.profile.dxfLayerNames, context.area.width(),

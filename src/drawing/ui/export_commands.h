@@ -10,6 +10,14 @@ class QWidget;
 namespace drawing {
 
 class PlotSub;
+class frmConvertProgress;
+
+// Who looks at each progress window as it opens (nobody in the program; tests act there).
+class ConvertWatch {
+public:
+    virtual ~ConvertWatch() = default;
+    virtual void Opened(frmConvertProgress& window) = 0;
+};
 
 // The last file of one export kind in this run: emptied when a data file is opened; whether an export
 // of the kind was done lives for the run.
@@ -29,6 +37,7 @@ struct ExportContext {
     QString defaultFolder;  // the setting DefaultDXFPath or DefaultZEPPath
     QString zepPageTitle;   // the project title
     QSizeF area;            // the drawing area (mm), the DXF extents
+    ConvertWatch* watch = nullptr;
 };
 
 // The export commands: ask for a file and write it with the progress window. A cancelled dialog or

@@ -1,5 +1,7 @@
 #include "drawing/ui/frm_convert_progress.h"
 
+#include "drawing/ui/export_commands.h"
+
 #include "drawing/core/export_job.h"
 #include "drawing/ui/wait_animation.h"
 #include "platform/widgets/twips.h"
@@ -18,20 +20,11 @@ namespace drawing {
 
 namespace {
 
-std::function<void(frmConvertProgress&)>& OpenedHook()
-{
-    static std::function<void(frmConvertProgress&)> hook;
-    return hook;
-}
 
 }  // namespace
 
-void frmConvertProgress::SetOpenedHookForTest(std::function<void(frmConvertProgress&)> hook)
-{
-    OpenedHook() = std::move(hook);
-}
-
-frmConvertProgress::frmConvertProgress(ConvertProgress& job, const QString& fileName, QWidget* mainWindow)
+frmConvertProgress::frmConvertProgress(ConvertProgress& job, const QString& fileName, QWidget* mainWindow,
+                                       ConvertWatch* watch)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), job_(job), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmConvertProgress"));
@@ -80,8 +73,8 @@ frmConvertProgress::frmConvertProgress(ConvertProgress& job, const QString& file
     }
     show();
     platform::YieldToEvents();
-    if (OpenedHook())
-        OpenedHook()(*this);
+    if (watch)
+        watch->Opened(*this);
 }
 
 frmConvertProgress::~frmConvertProgress()

@@ -3,8 +3,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -12,6 +10,7 @@ class QPushButton;
 namespace drawing {
 
 class ConvertProgress;
+class ConvertWatch;
 class WaitAnimation;
 
 // The progress window of an export: the target file, a bar fed every 100 ms from the writer's count,
@@ -20,7 +19,8 @@ class WaitAnimation;
 class frmConvertProgress : public QWidget {
     Q_OBJECT
 public:
-    frmConvertProgress(ConvertProgress& job, const QString& fileName, QWidget* mainWindow);
+    frmConvertProgress(ConvertProgress& job, const QString& fileName, QWidget* mainWindow,
+                       ConvertWatch* watch = nullptr);
     ~frmConvertProgress() override;
 
     QPushButton* cmdQuit() const { return quit_; }
@@ -29,9 +29,6 @@ public:
     // One tick of the 100 ms timer.
     void tmrConvert_Timer();
     void cmdQuit_Click();
-
-    // Tests see each window as it opens.
-    static void SetOpenedHookForTest(std::function<void(frmConvertProgress&)> hook);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

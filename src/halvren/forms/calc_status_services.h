@@ -1,6 +1,7 @@
 #pragma once
 
 #include "halvren/app/shell_services.h"
+#include "common/ui/run_watch.h"
 #include "halvren/calc/calc_results.h"
 #include "report/ui/preview_services.h"
 
@@ -12,6 +13,7 @@ namespace halvren {
 
 using report::ReportProgress;
 struct CalcCatalogue;
+class frmCalcStatus;
 
 // The run window, the preview, page setup, printing and the report exports of the main window.
 class CalcStatusServices : public CalcRunner, public ReportWindows {
@@ -30,6 +32,9 @@ public:
     void ShowPageSetup(frmMain& main) override;
     void ShowPrinterSetup(frmMain& main) override;
     void ExportReport(frmMain& main, int kind) override;
+
+    // Who watches the run windows (nobody in the program).
+    common::RunWatch<frmCalcStatus>* watch = nullptr;
 
     // The preview that holds the report (null while there is none).
     report::frmPrintOut* PreviewWindow() const;

@@ -37,18 +37,6 @@ constexpr int kHeightTw = 6400;
 
 int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
-std::function<void(frmCalcStatus&)>& RunEndedHook()
-{
-    static std::function<void(frmCalcStatus&)> hook;
-    return hook;
-}
-
-std::function<void(frmCalcStatus&, int)>& ProgressHook()
-{
-    static std::function<void(frmCalcStatus&, int)> hook;
-    return hook;
-}
-
 bool IsTrueSetting(const QString& value)
 {
     const QString v = value.trimmed().toUpper();
@@ -65,8 +53,8 @@ public:
     {
         window_.lblWait_->setText(text);
         window_.pgbCalcProgress_->setValue(percent);
-        if (ProgressHook())
-            ProgressHook()(window_, percent);
+        if (window_.services_.watch)
+            window_.services_.watch->Progress(window_, percent);
     }
     void ShowErrorMessage(const QString& title, const QString& message) override
     {
@@ -78,9 +66,6 @@ public:
 private:
     frmCalcStatus& window_;
 };
-
-void frmCalcStatus::SetRunEndedHookForTest(std::function<void(frmCalcStatus&)> hook) { RunEndedHook() = std::move(hook); }
-void frmCalcStatus::SetProgressHookForTest(std::function<void(frmCalcStatus&, int)> hook) { ProgressHook() = std::move(hook); }
 
 frmCalcStatus::frmCalcStatus(CalcStatusServices& services, frmMain& main, bool checkSheet)
     : QDialog(&main), services_(services), main_(main), checkSheet_(checkSheet), imgCalStat_(new QLabel(this)),
@@ -292,8 +277,8 @@ void frmCalcStatus::FirstActivation()
 
 void frmCalcStatus::EndRun()
 {
-    if (RunEndedHook())
-        RunEndedHook()(*this);
+    if (services_.watch)
+        services_.watch->Ended(*this);
 }
 
 void frmCalcStatus::cmdClose_Click()

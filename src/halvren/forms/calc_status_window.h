@@ -51,11 +51,6 @@ public:
     void PrintResult();
     void CopyResult();
 
-    // Tests act on the window when its run has ended (finished, cancelled or failed).
-    static void SetRunEndedHookForTest(std::function<void(frmCalcStatus&)> hook);
-    // Tests act while the report is being written (for instance, press 中止).
-    static void SetProgressHookForTest(std::function<void(frmCalcStatus&, int percent)> hook);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

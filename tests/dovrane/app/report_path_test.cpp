@@ -53,7 +53,7 @@ class ReportPath : public ShellFixture {
 protected:
     void TearDown() override
     {
-        frmCalcStatus::SetRunEndedHookForTest({});
+        runWatch.ended = nullptr;
         report::SetPrintToFileForTest(QString());
         ShellFixture::TearDown();
     }
@@ -63,13 +63,13 @@ protected:
     {
         frmMain& w = Main(Example(QStringLiteral("braced_sheet_pile.qd2")), false, true);
         w.show();
-        frmCalcStatus::SetRunEndedHookForTest([this, pressPreview](frmCalcStatus& run) {
+        runWatch.ended = [this, pressPreview](frmCalcStatus& run) {
             runFinished = run.Finished();
             previewButtonShown = run.cmdPreview()->isVisible();
             lastStatus = run.lblCalcStatus()->text();
             if (pressPreview)
                 QTimer::singleShot(0, run.cmdPreview(), &QPushButton::click);
-        });
+        };
         QTimer::singleShot(0, w.Menu(QStringLiteral("mnuToolCalculate")), &QAction::trigger);
         EXPECT_TRUE(QTest::qWaitFor([this] { return report.PreviewWindow() && report.PreviewWindow()->isVisible(); }, 120000))
             << prompts.join(QLatin1Char('\n')).toStdString();

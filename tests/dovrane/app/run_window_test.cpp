@@ -44,7 +44,7 @@ TEST_P(RunWindowTest, RunsTheExampleThroughTheMenu)
     bool resultShown = false;
     QString closeText;
     std::vector<bool> found;
-    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& run) {
+    runWatch.ended = [&](frmCalcStatus& run) {
         ended = true;
         picture = run.ResultPictureId();
         steps = run.ProgressSteps();
@@ -58,9 +58,9 @@ TEST_P(RunWindowTest, RunsTheExampleThroughTheMenu)
         for (const char* text : c.summary)
             found.push_back(run.vprCalcStatus()->Canvas().FindTextInDocument(QString::fromUtf8(text)).has_value());
         QTimer::singleShot(0, run.cmdCalcCancel(), &QPushButton::click);
-    });
+    };
     w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
-    frmCalcStatus::SetRunEndedHookForTest({});
+    runWatch.ended = nullptr;
 
     ASSERT_TRUE(ended);
     EXPECT_EQ(picture, c.picture);
@@ -117,17 +117,17 @@ TEST_F(RunWindowCommands, CancelDuringTheRunStoresNothing)
     w.show();
     int picture = -1;
     bool finished = true;
-    frmCalcStatus::SetProgressHookForTest([](frmCalcStatus& run, int percent) {
+    runWatch.progress = [](frmCalcStatus& run, int percent) {
         if (percent >= 10)
             run.cmdCalcCancel()->click();
-    });
-    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& run) {
+    };
+    runWatch.ended = [&](frmCalcStatus& run) {
         picture = run.ResultPictureId();
         finished = run.Finished();
-    });
+    };
     w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
-    frmCalcStatus::SetProgressHookForTest({});
-    frmCalcStatus::SetRunEndedHookForTest({});
+    runWatch.progress = nullptr;
+    runWatch.ended = nullptr;
     EXPECT_EQ(picture, 0);
     EXPECT_FALSE(finished);
     EXPECT_FALSE(project->flags.ResultsSaved);
@@ -196,9 +196,9 @@ TEST_F(RunWindowCommands, AutoPreviewClosesTheWindowAfterAFinishedRun)
     frmMain& w = Main(Example(QStringLiteral("braced_sheet_pile.qd2")));
     w.show();
     bool ended = false;
-    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus&) { ended = true; });
+    runWatch.ended = [&](frmCalcStatus&) { ended = true; };
     w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
-    frmCalcStatus::SetRunEndedHookForTest({});
+    runWatch.ended = nullptr;
     EXPECT_TRUE(ended) << "the menu command returned: the window closed without a press";
     EXPECT_TRUE(project->flags.ResultsSaved);
 }

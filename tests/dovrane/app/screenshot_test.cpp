@@ -54,17 +54,17 @@ TEST_F(Screenshot, MainWindowWithTheBracedExampleAndTheRunWindow)
     EXPECT_GT(Colours(Grab(w, QStringLiteral("dovrane_main_window.png"))), 5);
 
     bool grabbed = false;
-    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& run) {
+    runWatch.ended = [&](frmCalcStatus& run) {
         platform::WaitWithEvents(0.5);
         EXPECT_TRUE(run.vprCalcStatus()->isVisible());
         EXPECT_GT(Colours(Grab(run, QStringLiteral("dovrane_run_window.png"))), 5);
         grabbed = true;
         QTimer::singleShot(0, run.cmdCalcCancel(), &QPushButton::click);
-    });
+    };
     QTimer::singleShot(0, &w, [&w] { w.Menu(QStringLiteral("mnuToolCalculate"))->trigger(); });
     for (int i = 0; i < 500 && !grabbed; ++i)
         platform::WaitWithEvents(0.02);
-    frmCalcStatus::SetRunEndedHookForTest({});
+    runWatch.ended = nullptr;
     EXPECT_TRUE(grabbed);
 }
 

@@ -1,30 +1,20 @@
 #pragma once
 
-// A Dovrane main window on a private program folder (template and member database copied from the build),
-// private settings and a private temporary folder; message boxes and file dialogs are answered by the test.
+// A Dovrane main window on the shared shell set-up, with the template and the member database in its
+// program folder.
 
-#include "common/qstring_print.h"
 #include "common/ui/input_form.h"
-#include "common/ui/prg_msg_box.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/report_services.h"
 #include "dovrane/forms/tool_windows.h"
-#include "platform/files/temp_files.h"
-#include "platform/settings/app_settings.h"
-#include "platform/widgets/file_dialogs.h"
-#include "support/built_files.h"
+#include "support/shell_fixture.h"
+#include "support/watches.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 
 namespace dovrane::testing {
 
@@ -72,37 +62,30 @@ public:
     std::map<QString, FakeInputForm*> last;
 };
 
-class ShellFixture : public ::testing::Test {
+struct TestCheckWatch : CheckWatch {
+    std::function<void(frmMain&, int position)> step;
+    void Step(frmMain& main, int position) override
+    {
+        if (step)
+            step(main, position);
+    }
+};
+
+class ShellFixture : public suite_testing::ShellFixtureBase {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        programFolder = dir.filePath(QStringLiteral("program"));
-        QDir().mkpath(programFolder);
-        QDir().mkpath(dir.filePath(QStringLiteral("settings")));
-        for (const QString& name : {kMemberDatabaseFileName, kBlankTemplateFileName})
-            suite_testing::CopyOfBuiltFile(BinPath(name), QDir(programFolder), name);
-        platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
-        settings = std::make_unique<platform::AppSettings>(kRegistryBase);
-        temp = std::make_unique<platform::PrivateTempFolder>(dir.path());
+        ASSERT_NO_FATAL_FAILURE(SetUpShell({kMemberDatabaseFileName, kBlankTemplateFileName}, kRegistryBase));
         project = std::make_unique<Project>(QString::fromLatin1(kDefaultDataFilePassword),
                                             QStringLiteral("山田  測量設計"), *temp);
-        common::SetMsgBoxHookForTest([this](const common::MsgBoxRequest& r) {
-            prompts << r.prompt;
-            styles << r.style;
-            return answers.isEmpty() ? common::kMsgOk : answers.takeFirst();
-        });
-        platform::SetFileDialogHookForTest([this](const platform::FileDialogRequest& r) {
-            dialogs.append(r);
-            return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
-        });
+        tools.watch = &runWatch;
+        reportTools.watch = &runWatch;
     }
 
     void TearDown() override
     {
         main.reset();
-        common::SetMsgBoxHookForTest({});
-        platform::SetFileDialogHookForTest({});
+        ShellFixtureBase::TearDown();
     }
 
     // withReport: the run writes its report into the preview of the report services.
@@ -114,36 +97,20 @@ protected:
             services.report = &report;
         if (withForms)
             services.forms = &forms;
+        services.checkWatch = &checkWatch;
         main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
         main->Form_Load(commandLine);
         return *main;
     }
 
-    QString Example(const QString& name)
-    {
-        return suite_testing::CopyOfBuiltFile(BinPath(QStringLiteral("examples/") + name), QDir(dir.path()), name);
-    }
-
-    QString Setting(const QString& name) const
-    {
-        return settings->Text(platform::AppSettings::kSettings, name, QStringLiteral("<missing>"));
-    }
-
-    QTemporaryDir dir;
-    QString programFolder;
-    std::unique_ptr<platform::AppSettings> settings;
-    std::unique_ptr<platform::PrivateTempFolder> temp;
     std::unique_ptr<Project> project;
     ToolWindowServices tools;
     ReportServices report;
     ToolWindowServices reportTools{&report};
     FakeForms forms;
+    suite_testing::TestRunWatch<frmCalcStatus> runWatch;
+    TestCheckWatch checkWatch;
     std::unique_ptr<frmMain> main;
-    QStringList prompts;
-    QList<int> styles;
-    QList<int> answers;
-    QList<platform::FileDialogRequest> dialogs;
-    QStringList dialogAnswers;
 };
 
 } // namespace dovrane::testing

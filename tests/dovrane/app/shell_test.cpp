@@ -214,14 +214,14 @@ TEST_F(ShellTest, FailingHiddenWindowIsReopenedShowingItsTip)
     forms.failing = {kYaitaTag};
     forms.created.clear();
     QStringList boxesSeen;
-    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
+    checkWatch.step = [&](frmMain& m, int position) {
         boxesSeen << QString::number(position);
         EXPECT_FALSE(m.CheckWindow()->Box(position)->isChecked());
         EXPECT_EQ(m.InputForms().size(), 0u) << "checked windows stay out of the open list";
-    });
+    };
     w.show();
     w.mnuToolCalculate_Click();
-    frmMain::SetCheckStepHookForTest({});
+    checkWatch.step = nullptr;
     EXPECT_EQ(boxesSeen, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}));
     common::InputFormBase* yaita = w.FindInputForm(kYaitaTag);
     ASSERT_NE(yaita, nullptr) << "the failing window is open after the check";

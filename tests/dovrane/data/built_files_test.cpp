@@ -31,7 +31,7 @@ TEST(BuiltFilesTest, ExamplesOpenInTheShellWithThePassword)
                                      kSupportTable,   kStrutPositionTable, kMemberTable,   kStabilityTable,
                                      QStringLiteral("オプション設定"), QStringLiteral("制御データ")};
     for (const QString& name : kExamples) {
-        const QString path = BinPath(QStringLiteral("examples/") + name);
+        const QString path = suite_testing::ExampleCopy(name);
         const QStringList tables =
             Shell(path, QStringLiteral("PRAGMA key = '%1';\nSELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;\n")
                             .arg(testing::Password()));

@@ -46,7 +46,7 @@ protected:
     {
         return CopyOf(BinPath(kBlankTemplateFileName), name);
     }
-    QString Example(const QString& name) { return CopyOf(BinPath(QStringLiteral("examples/") + name), name); }
+    QString Example(const QString& name) { return suite_testing::CopyOfExample(name, QDir(dir.path())); }
 
     // Opens a file in the project; the notes of the load are kept in notes.
     VersionCheck Open(const QString& path, bool isNew)

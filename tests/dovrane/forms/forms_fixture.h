@@ -47,6 +47,7 @@ protected:
         ShellServices services;
         services.tools = &tools;
         services.forms = &mixed;
+        services.checkWatch = &checkWatch;
         main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
         main->Form_Load();
         main->resize(1200, 900);
@@ -81,16 +82,16 @@ protected:
     void CalculateFailingHiddenIn(const QString& tag)
     {
         bool hiddenStep = false;
-        frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
+        checkWatch.step = [&](frmMain& m, int position) {
             if (InputWindow(position).tag != tag)
                 return;
             hiddenStep = true;
             EXPECT_TRUE(m.State().checkFailed);
             for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
                 EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
-        });
+        };
         main->mnuToolCalculate_Click();
-        frmMain::SetCheckStepHookForTest({});
+        checkWatch.step = nullptr;
         EXPECT_TRUE(hiddenStep);
     }
 

@@ -113,12 +113,12 @@ TEST_F(InputPatternTest, AFailedStoreStopsTheCheckBeforeACalculation)
     Type(Child<QLineEdit>(form, QStringLiteral("nmbDepth")), "7");
     FailWritesTo(QStringLiteral("構造条件データ"));
     bool stopped = false;
-    frmMain::SetCheckStepHookForTest([&](frmMain& m, int) {
+    checkWatch.step = [&](frmMain& m, int) {
         if (m.State().checkCancelled)
             stopped = true;
-    });
+    };
     main->mnuToolCalculate_Click();
-    frmMain::SetCheckStepHookForTest({});
+    checkWatch.step = nullptr;
     EXPECT_TRUE(stopped);
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].contains(QStringLiteral("disk I/O error")));

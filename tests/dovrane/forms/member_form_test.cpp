@@ -490,14 +490,14 @@ TEST_F(MemberFormTest, CheckBeforeCalculationOpensTheFailingTabOrStopsOnABrokenD
         d.Kr.SelNmb.clear();
     });
     bool memberStep = false;
-    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
+    checkWatch.step = [&](frmMain& m, int position) {
         if (InputWindow(position).tag != kBuzaiTag)
             return;
         memberStep = true;
         EXPECT_TRUE(m.State().checkFailed || m.State().checkCancelled);
         for (auto* tip : m.findChildren<platform::ErrorTipBox*>())
             EXPECT_FALSE(tip->isVisible()) << "no tip while the check runs";
-    });
+    };
     main->mnuToolCalculate_Click();
     EXPECT_TRUE(memberStep);
     auto* form = dynamic_cast<frmInpBuzai*>(main->FindInputForm(kBuzaiTag));
@@ -514,7 +514,7 @@ TEST_F(MemberFormTest, CheckBeforeCalculationOpensTheFailingTabOrStopsOnABrokenD
     prompts.clear();
     memberStep = false;
     main->mnuToolCalculate_Click();
-    frmMain::SetCheckStepHookForTest({});
+    checkWatch.step = nullptr;
     EXPECT_TRUE(memberStep);
     EXPECT_EQ(prompts, QStringList{QStringLiteral("部材テーブルが有りません。|処理を継続できません。")});
     EXPECT_FALSE(IsOpen(kBuzaiTag));

@@ -275,7 +275,7 @@ TEST_P(NewProjectTest, TheExampleTypedIntoTheWindowsCalculatesAsTheExample)
     dialogAnswers << saved;
     ASSERT_TRUE(w.FileSaveAs());
     ASSERT_TRUE(QFile::exists(saved));
-    const QString example = suite_testing::BinPath(QStringLiteral("examples/") + QString::fromLatin1(in.file));
+    const QString example = suite_testing::ExampleCopy(QString::fromLatin1(in.file));
     suite_testing::ExpectSameLines(suite_testing::BatchCalc(QStringLiteral("dovrane-batch"), saved),
                                    suite_testing::BatchCalc(QStringLiteral("dovrane-batch"), example));
 }

@@ -2,6 +2,7 @@
 #include "drawing/core/plot_sub.h"
 #include "export_check.h"
 #include "sample_model.h"
+#include "support/golden.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ TEST(DxfWriter, SampleSheetMatchesTheGoldenFileAndReadsBack)
     ExportJob job;
     plot.MakeDXFFile(path, DxfLayerNames(), 420, 297, job);
     const QByteArray written = ReadBytes(path);
-    EXPECT_EQ(written, Golden("sample.dxf", path)) << "written to " << path.toStdString();
+    EXPECT_EQ(written, suite_testing::Golden(QStringLiteral("drawing/core/sample.dxf"), written))
+        << "written to " << path.toStdString();
     EXPECT_FALSE(written.contains("\n\n"));
     EXPECT_EQ(written.count("\r\n"), written.count('\n'));
 

@@ -33,16 +33,6 @@ QStringList ReadLines(const QString& path)
     return lines;
 }
 
-QByteArray Golden(const QString& name, const QString& writtenPath)
-{
-    const QString golden = QStringLiteral(SUITE_SOURCE_DIR) + "/tests/drawing/core/golden/" + name;
-    if (qEnvironmentVariableIsSet("SUITE_UPDATE_GOLDEN")) {
-        QFile::remove(golden);
-        QFile::copy(writtenPath, golden);
-    }
-    return ReadBytes(golden);
-}
-
 DxfCheck CheckWithEzdxf(const QString& path)
 {
     DxfCheck check;

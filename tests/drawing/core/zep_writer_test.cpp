@@ -2,6 +2,7 @@
 #include "drawing/core/zep_writer.h"
 #include "export_check.h"
 #include "sample_model.h"
+#include "support/golden.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ TEST(ZepWriter, SampleSheetMatchesTheGoldenFile)
     ExportJob job;
     plot.MakeZEPFile(path, "ライナープレート", "○○工事 立坑", 1, ZepLayerNames(), job);
     const QByteArray written = ReadBytes(path);
-    EXPECT_EQ(written, Golden("sample.jpl", path)) << "written to " << path.toStdString();
+    EXPECT_EQ(written, suite_testing::Golden(QStringLiteral("drawing/core/sample.jpl"), written))
+        << "written to " << path.toStdString();
     EXPECT_EQ(written.count("\r\n"), written.count('\n'));
     EXPECT_EQ(job.Total(), plot.TotalPrimitiveCount());
 }

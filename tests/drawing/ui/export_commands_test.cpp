@@ -46,6 +46,7 @@ protected:
         context.programFolder = dir.filePath(QStringLiteral("program"));
         context.zepPageTitle = QStringLiteral("題");
         context.area = QSizeF(390, 277);
+        context.watch = &watch;
         platform::SetFileDialogHookForTest([this](const platform::FileDialogRequest& r) {
             requests.append(r);
             return answers.isEmpty() ? QString() : answers.takeFirst();
@@ -60,13 +61,22 @@ protected:
     {
         platform::SetFileDialogHookForTest({});
         common::SetMsgBoxHookForTest({});
-        frmConvertProgress::SetOpenedHookForTest({});
+        opened = nullptr;
     }
 
     QTemporaryDir dir;
     TestMain main;
     PlotSub plot;
     ExportContext context;
+    struct : ConvertWatch {
+        std::function<void(frmConvertProgress&)> opened;
+        void Opened(frmConvertProgress& window) override
+        {
+            if (opened)
+                opened(window);
+        }
+    } watch;
+    std::function<void(frmConvertProgress&)>& opened = watch.opened;
     QList<platform::FileDialogRequest> requests;
     QStringList answers;
     QStringList prompts;
@@ -77,11 +87,11 @@ TEST_F(ExportCommands, StartFoldersAndProposedNamesFollowTheLastExportOfEachKind
     ExportMemory dxf;
     ExportMemory zep;
     QStringList captions;
-    frmConvertProgress::SetOpenedHookForTest([&](frmConvertProgress& p) {
+    opened = [&](frmConvertProgress& p) {
         captions << p.windowTitle() << p.lblFileName()->text();
         EXPECT_FALSE(main.isEnabled());
         EXPECT_TRUE(p.isEnabled());
-    });
+    };
     const QString first = dir.filePath(QStringLiteral("out/一枚目.dxf"));
     const QString second = dir.filePath(QStringLiteral("out/二枚目.dxf"));
     answers = {first, second, dir.filePath(QStringLiteral("out/図.jpl")), QString()};
@@ -145,10 +155,10 @@ TEST_F(ExportCommands, CancelLeavesAnExistingTargetByteIdenticalAndTheMainWindow
         }
         answers = {target};
         bool pressed = false;
-        frmConvertProgress::SetOpenedHookForTest([&](frmConvertProgress& p) {
+        opened = [&](frmConvertProgress& p) {
             p.cmdQuit_Click();
             pressed = true;
-        });
+        };
         ExportMemory memory;
         EXPECT_FALSE(dxf ? ExportDXF(context, memory) : ExportZEP(context, memory));
         EXPECT_TRUE(pressed);

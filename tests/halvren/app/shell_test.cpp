@@ -191,8 +191,7 @@ TEST_F(ShellTest, FailedSaveKeepsTheEditsAndTheProject)
     frmMain& w = Main();
     const QString folder = dir.filePath(QStringLiteral("gone"));
     QDir().mkpath(folder);
-    const QString oval = QDir(folder).filePath(QStringLiteral("oval.hvd"));
-    ASSERT_TRUE(Copy(BinPath(QStringLiteral("examples/oval.hvd")), oval));
+    const QString oval = suite_testing::CopyOfExample(QStringLiteral("oval.hvd"), QDir(folder));
     ASSERT_TRUE(w.OpenDataFile(oval, false));
     ASSERT_TRUE(QDir(folder).removeRecursively()); // the file's folder disappears under the program
     project->flags[kAreaDeckData] = true;

@@ -331,9 +331,12 @@ TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
     const QStringList tables = {"初期データ", "荷重データ", "プレートデータ", "プレート種別", "Aプレート割付",
                                 "Bプレート割付", "支保工データ", "支保工段データ", "覆工データ", "覆工主桁間隔",
                                 "覆工板種別", "オプション設定", "作図位置", "制御データ"};
-    for (const char* name : {"examples/oval.hvd", "examples/circle.hvd", "blank.hvdb"}) {
+    for (const QString& path : {suite_testing::ExampleCopy(QStringLiteral("oval.hvd")),
+                                suite_testing::ExampleCopy(QStringLiteral("circle.hvd")),
+                                testing::BinPath(kBlankTemplateFileName)}) {
+        const std::string name = path.toStdString();
         QProcess shell;
-        shell.start(QStringLiteral("sqlcipher"), {testing::BinPath(QString::fromLatin1(name))});
+        shell.start(QStringLiteral("sqlcipher"), {path});
         ASSERT_TRUE(shell.waitForStarted()) << "sqlcipher shell";
         shell.write("PRAGMA key = '604QEWD';\nSELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;\n");
         shell.closeWriteChannel();
@@ -344,7 +347,7 @@ TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
         }
 
         QProcess keyless;
-        keyless.start(QStringLiteral("sqlcipher"), {testing::BinPath(QString::fromLatin1(name))});
+        keyless.start(QStringLiteral("sqlcipher"), {path});
         keyless.write(".tables\n");
         keyless.closeWriteChannel();
         keyless.waitForFinished();

@@ -58,7 +58,7 @@ protected:
     {
         return CopyOf(BinPath(kBlankTemplateFileName), name);
     }
-    QString Example(const QString& name) { return CopyOf(BinPath(QStringLiteral("examples/") + name), name); }
+    QString Example(const QString& name) { return suite_testing::CopyOfExample(name, QDir(dir.path())); }
 
     platform::Database OpenData(const QString& path) { return OpenProjectDatabase(path, Password(), true, false); }
     platform::Database OpenCatalogue() { return platform::Database::Open(CataloguePath()); }

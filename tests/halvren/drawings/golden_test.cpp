@@ -4,9 +4,7 @@
 #include "drawing/core/export_profile.h"
 #include "drawing/core/model_dump.h"
 #include "drawing_fixture.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -88,28 +86,13 @@ class GoldenTest : public DrawingFixture {};
 
 TEST_F(GoldenTest, SheetsMatchTheirDumps)
 {
-    const QDir goldenDir(QStringLiteral(SUITE_SOURCE_DIR "/tests/halvren/drawings/golden"));
-    const bool update = qEnvironmentVariableIsSet("SUITE_UPDATE_GOLDEN");
     for (const GoldenCase& c : kCases) {
         SCOPED_TRACE(c.name);
         LoadExample(QString::fromLatin1(c.example));
         c.change(project->shaft, project->options);
         const drawing::PlotSub plot = Draw();
         const QByteArray dump = Dump(plot, c.parts);
-        const QString path = goldenDir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
-        if (update) {
-            QDir().mkpath(goldenDir.path());
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(dump);
-        }
-        QFile in(path);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QList<QByteArray> expected = in.readAll().split('\n');
-        const QList<QByteArray> actual = dump.split('\n');
-        ASSERT_EQ(actual.size(), expected.size());
-        for (qsizetype i = 0; i < actual.size(); ++i)
-            ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
+        suite_testing::ExpectGolden(QStringLiteral("halvren/drawings/%1.txt").arg(QLatin1String(c.name)), dump);
 
         // The whole sheet of every fixture makes a DXF that ezdxf reads and audits.
         const QString dxf = dir.filePath(QStringLiteral("sheet.dxf"));

@@ -137,7 +137,7 @@ protected:
 TEST_F(RunWindow, OvalExampleEndsWithTheAllPassPictureAndAPreviewOfTheReport)
 {
     frmMain& w = Open(QStringLiteral("oval.hvd"));
-    frmCalcStatus::SetRunEndedHookForTest([this](frmCalcStatus& window) {
+    runWatch.ended = [this](frmCalcStatus& window) {
         picture = window.ResultPictureId();
         finished = window.ReportFinished();
         EXPECT_EQ(window.cmdClose()->text(), QStringLiteral("閉じる"));
@@ -145,7 +145,7 @@ TEST_F(RunWindow, OvalExampleEndsWithTheAllPassPictureAndAPreviewOfTheReport)
         EXPECT_TRUE(window.imgCalStat()->isVisible());
         EXPECT_FALSE(window.Picture2()->isVisible());
         window.cmdPreview_Click();
-    });
+    };
     w.mnuToolCalculate_Click();
     ASSERT_TRUE(finished) << prompts.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(picture, kPictureAllPass);
@@ -211,7 +211,7 @@ TEST_F(RunWindow, AutoPreviewClosesTheWindowByItselfAndOpensThePreview)
     settings->SetText(platform::AppSettings::kSettings, QStringLiteral("AutoPreview"), QStringLiteral("TRUE"));
     frmMain& w = Open(QStringLiteral("circle.hvd"));
     int ended = 0;
-    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus&) { ++ended; });
+    runWatch.ended = [&](frmCalcStatus&) { ++ended; };
     w.mnuToolCalculate_Click();
     EXPECT_EQ(ended, 1);
     ASSERT_NE(services.PreviewWindow(), nullptr);
@@ -235,11 +235,11 @@ TEST_F(RunWindow, QuittingWithThePreviewOpenClosesItWhileTheMainWindowIsWhole)
 TEST_F(RunWindow, CancelWhileTheReportIsWrittenLeavesPrintingOff)
 {
     frmMain& w = Open(QStringLiteral("oval.hvd"));
-    frmCalcStatus::SetProgressHookForTest([](frmCalcStatus& window, int percent) {
+    runWatch.progress = [](frmCalcStatus& window, int percent) {
         if (percent >= 30 && window.cmdClose()->isEnabled())
             window.cmdClose()->click();
-    });
-    frmCalcStatus::SetRunEndedHookForTest([this](frmCalcStatus& window) { finished = window.ReportFinished(); });
+    };
+    runWatch.ended = [this](frmCalcStatus& window) { finished = window.ReportFinished(); };
     w.mnuToolCalculate_Click();
     EXPECT_FALSE(finished);
     EXPECT_FALSE(w.IsPrintEnabled());
@@ -301,12 +301,12 @@ private:
 };
 
 // 計算開始 with Shift held; the run window closes when it is done.
-void CalculateWithShift(frmMain& w, bool& finished)
+void CalculateWithShift(frmMain& w, bool& finished, suite_testing::TestRunWatch<frmCalcStatus>& runWatch)
 {
-    frmCalcStatus::SetRunEndedHookForTest([&finished](frmCalcStatus& window) {
+    runWatch.ended = [&finished](frmCalcStatus& window) {
         finished = window.ReportFinished();
         window.cmdClose_Click();
-    });
+    };
     platform::SetKeyStateForTest(Qt::ShiftModifier);
     w.mnuToolCalculate_Click();
     platform::SetKeyStateForTest(std::nullopt);
@@ -317,7 +317,7 @@ TEST_F(RunWindow, ShiftWritesTheCheckSheetIntoThePrivateFolderAndOpensIt)
     frmMain& w = Open(QStringLiteral("oval.hvd"));
     const TempRootForTest root(dir.path());
     FileOpener opener;
-    CalculateWithShift(w, finished);
+    CalculateWithShift(w, finished, runWatch);
     ASSERT_TRUE(finished) << prompts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
 
@@ -341,7 +341,7 @@ TEST_F(RunWindow, ACheckSheetThatCannotBeWrittenIsToldInOneMessageAndTheRunEndsN
     const QString target = QDir(platform::UserTempFolder()).filePath(
         platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
     ASSERT_TRUE(QDir().mkpath(target));
-    CalculateWithShift(w, finished);
+    CalculateWithShift(w, finished, runWatch);
     EXPECT_TRUE(finished);
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("チェックシートを出力できませんでした。|"))) << prompts[0].toStdString();
@@ -355,7 +355,7 @@ TEST_F(RunWindow, WithoutShiftNoCheckSheetIsWritten)
     frmMain& w = Open(QStringLiteral("circle.hvd"));
     const TempRootForTest root(dir.path());
     FileOpener opener;
-    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& window) { window.cmdClose_Click(); });
+    runWatch.ended = [&](frmCalcStatus& window) { window.cmdClose_Click(); };
     w.mnuToolCalculate_Click();
     EXPECT_TRUE(opener.opened.isEmpty());
     const QString sheet = QDir(platform::UserTempFolder()).filePath(

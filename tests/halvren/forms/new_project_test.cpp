@@ -174,7 +174,7 @@ TEST_F(NewProjectTest, TheOvalExampleTypedIntoTheFormsCalculatesAsTheExample)
     dialogAnswers << saved;
     ASSERT_TRUE(w.FileSaveAs());
     ASSERT_TRUE(QFile::exists(saved));
-    const QString example = BinPath(QStringLiteral("examples/oval.hvd"));
+    const QString example = suite_testing::ExampleCopy(QStringLiteral("oval.hvd"));
     suite_testing::ExpectSameLines(suite_testing::BatchCalc(QStringLiteral("halvren-batch"), saved),
                                    suite_testing::BatchCalc(QStringLiteral("halvren-batch"), example));
 }

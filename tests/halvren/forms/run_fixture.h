@@ -5,6 +5,7 @@
 #include "halvren/app/shell_fixture.h"
 #include "halvren/forms/calc_status_services.h"
 #include "halvren/forms/calc_status_window.h"
+#include "support/watches.h"
 
 namespace halvren::testing {
 
@@ -12,6 +13,7 @@ class RunFixture : public ShellFixture {
 protected:
     frmMain& Open(const QString& example)
     {
+        services.watch = &runWatch;
         main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services.Register());
         main->Form_Load();
         main->resize(1100, 800);
@@ -24,13 +26,12 @@ protected:
     }
     void TearDown() override
     {
-        frmCalcStatus::SetRunEndedHookForTest({});
-        frmCalcStatus::SetProgressHookForTest({});
         main.reset();
         ShellFixture::TearDown();
     }
 
     CalcStatusServices services;
+    suite_testing::TestRunWatch<frmCalcStatus> runWatch;
 };
 
 } // namespace halvren::testing

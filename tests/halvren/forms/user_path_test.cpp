@@ -94,7 +94,7 @@ protected:
         frmMain& w = Open(example);
         // A short run can come and go between two ticks: the window notes that it was up at its end.
         bool shown = false;
-        frmCalcStatus::SetRunEndedHookForTest([&shown](frmCalcStatus& window) { shown = window.isVisible(); });
+        runWatch.ended = [&shown](frmCalcStatus& window) { shown = window.isVisible(); };
         QTimer::singleShot(0, w.Menu(QStringLiteral("mnuToolCalculate")), &QAction::trigger);
         Script script({
             {"the run window was shown", [&shown] { return shown; }},

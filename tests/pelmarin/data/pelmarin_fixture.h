@@ -34,7 +34,7 @@ inline QString Password()
 
 inline QString ExamplePath(const char* name)
 {
-    return BinPath(QStringLiteral("examples/%1.ksd").arg(QString::fromLatin1(name)));
+    return suite_testing::ExampleCopy(QStringLiteral("%1.ksd").arg(QString::fromLatin1(name)));
 }
 
 class PelmarinFixture : public ::testing::Test

@@ -3,8 +3,8 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/document_dump.h"
 #include "report/core/report_writer.h"
+#include "support/golden.h"
 
-#include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -29,18 +29,10 @@ struct ReportFixture {
     QString Dump(int page = 0) const { return platform::DumpPage(canvas.Document(), page); }
 };
 
-// Compares with tests/golden/report/core/<name>; UPDATE_GOLDEN=1 in the environment rewrites the file.
+// Compares with the golden of the report tests (support/golden.h).
 inline void ExpectGolden(const QString& name, const QString& actual)
 {
-    const QString path = QStringLiteral(SUITE_SOURCE_DIR "/tests/golden/report/core/") + name;
-    QFile file(path);
-    if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        file.write(actual.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing golden " << path.toStdString();
-    EXPECT_EQ(QString::fromUtf8(file.readAll()).toStdString(), actual.toStdString()) << name.toStdString();
+    suite_testing::ExpectGolden(QStringLiteral("report/core/") + name, actual.toUtf8());
 }
 
 }  // namespace report::testing

@@ -1,13 +1,13 @@
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/result_tables.h"
 #include "platform/db/database.h"
+#include "support/batch_run.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,24 +17,12 @@
 
 namespace {
 
-struct BatchRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using suite_testing::BatchRun;
+using suite_testing::ExampleCopy;
 
 BatchRun Batch(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(SUITE_BIN_DIR "/dovrane-batch"), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString Example(const char* name)
-{
-    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+    return suite_testing::RunBuilt(QStringLiteral("dovrane-batch"), args);
 }
 
 QByteArray Hash(const QString& path)
@@ -48,7 +36,7 @@ TEST(DovraneBatchCalc, ExamplesCalculateStablyWithoutFatalMessages)
 {
     for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_stability.qd2",
                              "self_supporting.qd2"}) {
-        const QString file = Example(name);
+        const QString file = ExampleCopy(QString::fromLatin1(name));
         const QByteArray before = Hash(file);
         const BatchRun first = Batch({QStringLiteral("calc"), file});
         ASSERT_EQ(first.exitCode, 0) << name << first.err.toStdString();
@@ -166,7 +154,7 @@ TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("saved.qd2"));
-    const QString file = Example("braced_soldier_pile.qd2");
+    const QString file = ExampleCopy(QStringLiteral("braced_soldier_pile.qd2"));
     const QByteArray before = Hash(file);
     const BatchRun run = Batch({QStringLiteral("calc"), file, QStringLiteral("--save-results"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -203,10 +191,10 @@ TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
 TEST(DovraneBatchCalc, RefusalsAndUsage)
 {
     EXPECT_EQ(Batch({QStringLiteral("calc")}).exitCode, 1);
-    const BatchRun missing = Batch({QStringLiteral("calc"), Example("none.qd2")});
+    const BatchRun missing = Batch({QStringLiteral("calc"), suite_testing::BinPath(QStringLiteral("examples/none.qd2"))});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("ファイルが見つかりません。")));
-    const QString file = Example("braced_sheet_pile.qd2");
+    const QString file = ExampleCopy(QStringLiteral("braced_sheet_pile.qd2"));
     const BatchRun same = Batch({QStringLiteral("calc"), file, QStringLiteral("--save-results"), file});
     EXPECT_EQ(same.exitCode, 2);
     EXPECT_TRUE(same.err.contains(QStringLiteral("は入力ファイルと同じです。")));
@@ -214,7 +202,7 @@ TEST(DovraneBatchCalc, RefusalsAndUsage)
 
 TEST(DovraneBatchCalc, StabilityAndSupportRecords)
 {
-    const BatchRun run = Batch({QStringLiteral("calc"), Example("braced_stability.qd2")});
+    const BatchRun run = Batch({QStringLiteral("calc"), ExampleCopy(QStringLiteral("braced_stability.qd2"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(run.out).object();
     // The slip circle passes its stability number and finds the required safety factor.
@@ -265,7 +253,7 @@ TEST(DovraneBatchCalc, StabilityAndSupportRecords)
 
 TEST(DovraneBatchCalc, SelfSupportingRecords)
 {
-    const BatchRun run = Batch({QStringLiteral("calc"), Example("self_supporting.qd2")});
+    const BatchRun run = Batch({QStringLiteral("calc"), ExampleCopy(QStringLiteral("self_supporting.qd2"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(run.out).object();
     const QJsonObject stage = o.value(QStringLiteral("StageResult")).toArray()[0].toObject();

@@ -330,7 +330,7 @@ TEST(BatchOutputNodeTest, OutputsGoThroughDevicesAndPipesOfBothProgramsAndNewFil
         if (in.open(QIODevice::ReadOnly))
             piped = in.readAll();
     });
-    const BatchRun saved = Batch({QStringLiteral("calc"), BinPath(QStringLiteral("examples/braced_sheet_pile.qd2")),
+    const BatchRun saved = Batch({QStringLiteral("calc"), suite_testing::ExampleCopy(QStringLiteral("braced_sheet_pile.qd2")),
                                   QStringLiteral("--save-results"), fifo});
     reader.join();
     EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
@@ -344,13 +344,13 @@ TEST(BatchOutputNodeTest, OutputsGoThroughDevicesAndPipesOfBothProgramsAndNewFil
         device = made;
     const mode_t before = ::umask(022);
     const QString docx = dir.filePath(QStringLiteral("report.docx"));
-    const BatchRun report = Batch({QStringLiteral("report"), BinPath(QStringLiteral("examples/braced_sheet_pile.qd2")),
+    const BatchRun report = Batch({QStringLiteral("report"), suite_testing::ExampleCopy(QStringLiteral("braced_sheet_pile.qd2")),
                                    QStringLiteral("--pdf"), QStringLiteral("/dev/null"), QStringLiteral("--dump"),
                                    device, QStringLiteral("--docx"), docx});
     EXPECT_EQ(report.exitCode, 0) << report.err.toStdString();
     QProcess halvren;
     halvren.start(BinPath(QStringLiteral("halvren-batch")),
-                  {QStringLiteral("report"), BinPath(QStringLiteral("examples/circle.hvd")), QStringLiteral("--pdf"),
+                  {QStringLiteral("report"), suite_testing::ExampleCopy(QStringLiteral("circle.hvd")), QStringLiteral("--pdf"),
                    QStringLiteral("/dev/null")});
     halvren.waitForFinished(180000);
     ::umask(before);

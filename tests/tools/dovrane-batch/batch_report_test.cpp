@@ -1,12 +1,13 @@
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
+#include "support/batch_run.h"
+#include "support/golden.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -19,29 +20,12 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using suite_testing::BatchRun;
+using suite_testing::ExampleCopy;
 
-ToolRun Tool(const QString& program, const QStringList& args)
+BatchRun Batch(const QStringList& args)
 {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-ToolRun Batch(const QStringList& args)
-{
-    return Tool(QStringLiteral(SUITE_BIN_DIR "/dovrane-batch"), args);
-}
-
-QString Example(const char* name)
-{
-    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+    return suite_testing::RunBuilt(QStringLiteral("dovrane-batch"), args);
 }
 
 // The text runs of a document dump.
@@ -256,7 +240,8 @@ double Field(const QJsonObject& o, const char* name)
 }
 
 // A project's report written to PDF, Word and a dump, and the JSON of its calculation: the printed numbers
-// are looked up in the dump at their printed format.
+// are looked up in the dump at their printed format. The dump is also the project's golden, so that any
+// change of any page shows.
 struct Printed {
     std::string name;
     QTemporaryDir dir;
@@ -271,15 +256,19 @@ struct Printed {
     explicit Printed(const QString& file) : name(file.toStdString())
     {
         const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const ToolRun run = Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--docx"),
+        const BatchRun run = Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--docx"),
                                    docx, QStringLiteral("--dump"), dump});
         EXPECT_EQ(run.exitCode, 0) << name << " " << run.err.toStdString();
-        const ToolRun calc = Batch({QStringLiteral("calc"), file});
+        const BatchRun calc = Batch({QStringLiteral("calc"), file});
         EXPECT_EQ(calc.exitCode, 0) << calc.err.toStdString();
         results = QJsonDocument::fromJson(calc.out).object();
         texts = DumpTexts(dump);
         overlappingLabels = OverlappingLabels(dump);
         pages = ReadDump(dump);
+        QFile made(dump);
+        EXPECT_TRUE(made.open(QIODevice::ReadOnly)) << name;
+        suite_testing::ExpectGolden(
+            QStringLiteral("tools/dovrane-batch/%1.txt").arg(QFileInfo(file).completeBaseName()), made.readAll());
         ok = run.exitCode == 0 && calc.exitCode == 0 && !texts.isEmpty();
     }
     void Expect(double value, const char* pattern, const char* what) const
@@ -289,8 +278,8 @@ struct Printed {
     }
     QStringList Outline(std::vector<int>* depths = nullptr) const
     {
-        const ToolRun json =
-            Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
+        const BatchRun json =
+            suite_testing::RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
         QStringList outline;
         std::vector<int> levels;
         Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline,
@@ -301,16 +290,16 @@ struct Printed {
     // Every font of the PDF embedded; the word-processor copy holds one picture per page.
     void ExpectEmbeddedFontsAndOnePicturePerPage() const
     {
-        const ToolRun fonts = Tool(QStringLiteral("pdffonts"), {pdf});
+        const BatchRun fonts = suite_testing::RunProgram(QStringLiteral("pdffonts"), {pdf});
         for (const QString& row : QString::fromUtf8(fonts.out).split(u'\n', Qt::SkipEmptyParts).mid(2)) {
             EXPECT_TRUE(row.contains(QStringLiteral(" yes yes "))) << name << " not embedded: " << row.toStdString();
         }
         // python3 is one of the suite's own dependencies; unzip is not.
-        const ToolRun list = Tool(QStringLiteral("/usr/bin/python3"),
-                                  {QStringLiteral("-c"),
-                                   QStringLiteral("import sys, zipfile; print('\\n'.join(zipfile.ZipFile(sys.argv[1]).namelist()))"),
-                                   docx});
-        const ToolRun pages = Tool(QStringLiteral("pdfinfo"), {pdf});
+        const BatchRun list = suite_testing::RunProgram(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, zipfile; print('\\n'.join(zipfile.ZipFile(sys.argv[1]).namelist()))"), docx});
+        const BatchRun pages = suite_testing::RunProgram(QStringLiteral("pdfinfo"), {pdf});
         const auto pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
         ASSERT_TRUE(pageCount.hasMatch()) << name;
         const qsizetype pictures = QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
@@ -346,7 +335,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
 {
     for (const char* name :
          {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2", "braced_stability.qd2"}) {
-        const Printed printed(Example(name));
+        const Printed printed(ExampleCopy(QString::fromLatin1(name)));
         ASSERT_TRUE(printed.ok) << name;
         const QJsonObject& results = printed.results;
         const QStringList& texts = printed.texts;
@@ -492,7 +481,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             << name;
 
         // A valid PDF whose outline is the report's headings in their order, its fonts embedded.
-        EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).exitCode, 0) << name;
+        EXPECT_EQ(suite_testing::RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).exitCode, 0) << name;
         const QStringList outline = printed.Outline();
         ASSERT_GE(outline.size(), 3) << name;
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
@@ -518,7 +507,7 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
 // balanced below the excavation: every chapter of the method in order, every value found in the JSON.
 TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationLeftThem)
 {
-    const QString files[] = {Example("self_supporting.qd2"),
+    const QString files[] = {ExampleCopy(QStringLiteral("self_supporting.qd2")),
                              QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/self_supporting_balance.qd2")};
     for (const QString& file : files) {
         const Printed printed(file);
@@ -604,7 +593,7 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         expect(Field(d, "BetaE"), "##0.00000", "β of the displacement");
 
         // The outline: the method's chapters in the driver's order.
-        EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), printed.pdf}).exitCode, 0) << name;
+        EXPECT_EQ(suite_testing::RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), printed.pdf}).exitCode, 0) << name;
         const QStringList outline = printed.Outline();
         const QString wall = wallKind == 2 ? QStringLiteral("土留杭") : QStringLiteral("土留壁");
         QStringList expected{QStringLiteral("１. 設計条件"), QStringLiteral("２. 計画断面図"),
@@ -765,7 +754,7 @@ QStringList AllExamples()
     QStringList files;
     for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2", "braced_stability.qd2",
                              "self_supporting.qd2", "braced_fails.qd2"}) {
-        files << Example(name);
+        files << ExampleCopy(QString::fromLatin1(name));
     }
     files << QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/braced_soldier_pile_light.qd2")
           << QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/braced_heaving_moves_support.qd2");
@@ -826,7 +815,7 @@ TEST(DovraneBatchReport, EveryFailedCheckHasItsLineInTheReport)
             }
         }
         const QString base = QFileInfo(file).fileName();
-        if (!file.startsWith(QStringLiteral(SUITE_BIN_DIR))) {
+        if (file.startsWith(QStringLiteral(SUITE_TEST_DATA_DIR))) {
             EXPECT_GT(failures, 0) << name;
         } else if (base == QStringLiteral("braced_fails.qd2")) {
             EXPECT_GT(failures, 0) << name;
@@ -855,10 +844,10 @@ TEST(DovraneBatchReport, BoxesClearOfTextAndHeadingsKeptWithTheirBodies)
 TEST(DovraneBatchReport, RefusesWhatItCannotWrite)
 {
     QTemporaryDir dir;
-    const QString file = Example("braced_sheet_pile.qd2");
+    const QString file = ExampleCopy(QStringLiteral("braced_sheet_pile.qd2"));
     EXPECT_EQ(Batch({QStringLiteral("report"), file}).exitCode, 1);  // --pdf is required
     EXPECT_EQ(Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), file}).exitCode, 1);
-    const ToolRun missing =
+    const BatchRun missing =
         Batch({QStringLiteral("report"), dir.filePath(QStringLiteral("無い.qd2")), QStringLiteral("--pdf"),
                dir.filePath(QStringLiteral("r.pdf"))});
     EXPECT_EQ(missing.exitCode, 2);

@@ -1,3 +1,5 @@
+#include "support/batch_run.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,30 +14,18 @@
 
 namespace {
 
-struct BatchRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using suite_testing::BatchRun;
+using suite_testing::ExampleCopy;
 
 BatchRun Batch(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString Example(const char* name)
-{
-    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+    return suite_testing::RunBuilt(QStringLiteral("halvren-batch"), args);
 }
 
 TEST(BatchCalcTest, OvalExampleInBothModes)
 {
     for (const QStringList& mode : {QStringList{}, QStringList{QStringLiteral("--mode"), QStringLiteral("-1")}}) {
-        const BatchRun run = Batch(QStringList{QStringLiteral("calc"), Example("oval.hvd")} + mode);
+        const BatchRun run = Batch(QStringList{QStringLiteral("calc"), ExampleCopy(QStringLiteral("oval.hvd"))} + mode);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QJsonObject o = QJsonDocument::fromJson(run.out).object();
         ASSERT_FALSE(o.isEmpty());
@@ -54,7 +44,7 @@ TEST(BatchCalcTest, OvalExampleInBothModes)
 
 TEST(BatchCalcTest, CircleExampleHasRingsOnly)
 {
-    const BatchRun run = Batch({QStringLiteral("calc"), Example("circle.hvd")});
+    const BatchRun run = Batch({QStringLiteral("calc"), ExampleCopy(QStringLiteral("circle.hvd"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(run.out).object();
     EXPECT_EQ(o.value(QStringLiteral("LevelSlotCount")).toInt(), 0);
@@ -70,7 +60,7 @@ TEST(BatchCalcTest, TwelveRunsOnOneFileAtOnceAllSucceed)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shared.hvd"));
-    ASSERT_TRUE(QFile::copy(Example("oval.hvd"), file));
+    ASSERT_TRUE(QFile::copy(ExampleCopy(QStringLiteral("oval.hvd")), file));
     constexpr int kRuns = 12;
     std::vector<std::unique_ptr<QProcess>> runs;
     for (int i = 0; i < kRuns; ++i) {
@@ -96,7 +86,7 @@ TEST(BatchCalcTest, BadInputFailsWithAMessage)
     for (const QStringList& args : {QStringList{QStringLiteral("calc"), dir.filePath(QStringLiteral("none.hvd"))},
                                     QStringList{QStringLiteral("calc"), damaged},
                                     QStringList{QStringLiteral("calc")},
-                                    QStringList{QStringLiteral("calc"), Example("oval.hvd"), QStringLiteral("--mode"),
+                                    QStringList{QStringLiteral("calc"), ExampleCopy(QStringLiteral("oval.hvd")), QStringLiteral("--mode"),
                                                 QStringLiteral("2")}}) {
         const BatchRun run = Batch(args);
         EXPECT_NE(run.exitCode, 0) << args.join(u' ').toStdString();

@@ -3,50 +3,41 @@
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
 #include "halvren/drawings/make_drawing.h"
+#include "support/batch_run.h"
+#include "support/golden.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using suite_testing::BatchRun;
+using suite_testing::ExampleCopy;
+
 using drawing::testing::CheckWithEzdxf;
 using drawing::testing::DxfCheck;
 using drawing::testing::ModelLayerCounts;
 using drawing::testing::ReadLines;
 
-struct BatchRun {
-    int exitCode = -1;
-    QString err;
-};
-
 BatchRun Batch(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString Example(const char* name)
-{
-    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+    return suite_testing::RunBuilt(QStringLiteral("halvren-batch"), args);
 }
 
 TEST(BatchDrawTest, ExamplesGiveAuditedDxfZepAndPngFilesOfTheWholeSheet)
 {
     QTemporaryDir dir;
     const drawing::ExportProfile profile = drawing::ExportProfile::LiningPlate();
-    const QStringList goldenStart = ReadLines(QStringLiteral(SUITE_SOURCE_DIR "/tests/drawing/core/golden/sample.jpl"));
+    const QStringList goldenStart = ReadLines(suite_testing::GoldenPath(QStringLiteral("drawing/core/sample.jpl")));
     for (const char* name : {"oval.hvd", "circle.hvd"}) {
         SCOPED_TRACE(name);
         const QString dxf = dir.filePath(QStringLiteral("s.dxf"));
         const QString zep = dir.filePath(QStringLiteral("s.jpl"));
         const QString png = dir.filePath(QStringLiteral("s.png"));
-        const BatchRun run = Batch({QStringLiteral("draw"), Example(name), QStringLiteral("--dxf"), dxf,
+        const BatchRun run = Batch({QStringLiteral("draw"), ExampleCopy(QString::fromLatin1(name)), QStringLiteral("--dxf"), dxf,
                                     QStringLiteral("--zep"), zep, QStringLiteral("--png"), png});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
@@ -54,7 +45,7 @@ TEST(BatchDrawTest, ExamplesGiveAuditedDxfZepAndPngFilesOfTheWholeSheet)
         halvren::Project project(environment);
         const QString copy = dir.filePath(QStringLiteral("copy.hvd"));
         QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(Example(name), copy));
+        ASSERT_TRUE(QFile::copy(ExampleCopy(QString::fromLatin1(name)), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         project.LoadDataFile(copy);
         project.CopyCurrentValues();
@@ -90,7 +81,7 @@ TEST(BatchDrawTest, AnInvalidProjectIsRefusedWithTheValidatorsMessageAndNothingI
     {
         halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
         halvren::Project project(environment);
-        ASSERT_TRUE(QFile::copy(Example("oval.hvd"), bad));
+        ASSERT_TRUE(QFile::copy(ExampleCopy(QStringLiteral("oval.hvd")), bad));
         QFile::setPermissions(bad, QFile::ReadOwner | QFile::WriteOwner);
         project.LoadDataFile(bad);
         project.options.ScaleMain = 0;  // outside the range of the options
@@ -102,7 +93,7 @@ TEST(BatchDrawTest, AnInvalidProjectIsRefusedWithTheValidatorsMessageAndNothingI
     EXPECT_FALSE(run.err.trimmed().isEmpty());
     EXPECT_FALSE(QFile::exists(dxf));
 
-    EXPECT_EQ(Batch({QStringLiteral("draw"), Example("oval.hvd"), QStringLiteral("--dxf")}).exitCode, 1);
+    EXPECT_EQ(Batch({QStringLiteral("draw"), ExampleCopy(QStringLiteral("oval.hvd")), QStringLiteral("--dxf")}).exitCode, 1);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "platform/db/database.h"
 #include "platform/files/atomic_file.h"
 #include "platform/vb/vb_error.h"
+#include "support/batch_run.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,18 +18,12 @@
 
 namespace {
 
-struct BatchRun
-{
-    int exitCode = -1;
-    QString err;
-};
+using suite_testing::BatchRun;
+using suite_testing::ExampleCopy;
 
 BatchRun Batch(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return suite_testing::RunBuilt(QStringLiteral("halvren-batch"), args);
 }
 
 QString Password()

@@ -1,6 +1,7 @@
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
 #include "platform/vb/format.h"
+#include "support/batch_run.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,23 +17,12 @@
 
 namespace {
 
-struct BatchRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using suite_testing::BatchRun;
+using suite_testing::ExampleCopy;
 
 BatchRun Batch(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(SUITE_BIN_DIR "/halvren-batch"), args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
-
-QString Example(const char* name)
-{
-    return QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(name);
+    return suite_testing::RunBuilt(QStringLiteral("halvren-batch"), args);
 }
 
 QString PdfText(const QString& pdf)
@@ -86,7 +76,7 @@ TEST(BatchReportTest, ExamplesGiveCompleteReportsWhoseNumbersAreTheResults)
         const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
         const QString docx = dir.filePath(QStringLiteral("r.docx"));
         const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const BatchRun run = Batch({QStringLiteral("report"), Example(c.file), QStringLiteral("--pdf"), pdf,
+        const BatchRun run = Batch({QStringLiteral("report"), ExampleCopy(QString::fromLatin1(c.file)), QStringLiteral("--pdf"), pdf,
                                     QStringLiteral("--docx"), docx, QStringLiteral("--dump"), dump});
         ASSERT_EQ(run.exitCode, 0) << c.file << " " << run.err.toStdString();
         EXPECT_TRUE(QFile::exists(docx));
@@ -102,7 +92,7 @@ TEST(BatchReportTest, ExamplesGiveCompleteReportsWhoseNumbersAreTheResults)
         }
 
         // Every ring and level value of the calculation appears at its printed format.
-        const BatchRun calc = Batch({QStringLiteral("calc"), Example(c.file)});
+        const BatchRun calc = Batch({QStringLiteral("calc"), ExampleCopy(QString::fromLatin1(c.file))});
         ASSERT_EQ(calc.exitCode, 0) << calc.err.toStdString();
         const QJsonObject results = QJsonDocument::fromJson(calc.out).object();
         const QStringList texts = DumpTexts(dump);
@@ -187,7 +177,7 @@ TEST(BatchReportTest, NoStrokeOfAnyExampleReportLiesOutsideTheMargins)
     for (const char* file : {"oval.hvd", "circle.hvd", "footing.hvd"}) {
         QTemporaryDir dir;
         const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const BatchRun run = Batch({QStringLiteral("report"), Example(file), QStringLiteral("--pdf"),
+        const BatchRun run = Batch({QStringLiteral("report"), ExampleCopy(QString::fromLatin1(file)), QStringLiteral("--pdf"),
                                     dir.filePath(QStringLiteral("r.pdf")), QStringLiteral("--dump"), dump});
         ASSERT_EQ(run.exitCode, 0) << file << " " << run.err.toStdString();
         const std::vector<Stroke> strokes = DumpStrokes(dump);
@@ -206,7 +196,7 @@ TEST(BatchReportTest, AnInvalidProjectIsRefusedWithTheValidatorsMessage)
     {
         halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
         halvren::Project project(environment);
-        ASSERT_TRUE(QFile::copy(Example("circle.hvd"), bad));
+        ASSERT_TRUE(QFile::copy(ExampleCopy(QStringLiteral("circle.hvd")), bad));
         QFile::setPermissions(bad, QFile::ReadOwner | QFile::WriteOwner);
         project.LoadDataFile(bad);
         project.shaft.Tnki = 0;  // no shaft diameter
@@ -218,7 +208,7 @@ TEST(BatchReportTest, AnInvalidProjectIsRefusedWithTheValidatorsMessage)
     EXPECT_FALSE(run.err.trimmed().isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
 
-    const BatchRun usage = Batch({QStringLiteral("report"), Example("circle.hvd")});
+    const BatchRun usage = Batch({QStringLiteral("report"), ExampleCopy(QStringLiteral("circle.hvd"))});
     EXPECT_EQ(usage.exitCode, 1);
 }
 

@@ -28,7 +28,7 @@ CheckRun Check(const QString& file)
 
 QString Example(const char* name)
 {
-    return BinPath(QStringLiteral("examples/%1.ksd").arg(QString::fromLatin1(name)));
+    return suite_testing::ExampleCopy(QStringLiteral("%1.ksd").arg(QString::fromLatin1(name)));
 }
 
 TEST(PelmarinBatchCheck, TheExamplesPass)
