@@ -155,23 +155,23 @@ TEST_P(RunWindowEscape, CancelsTheRunAndClosesAFinishedOne)
             QWidget* target = run.focusWidget() ? run.focusWidget() : &run;
             QTest::keyClick(target, Qt::Key_Escape);
         };
-        frmCalcStatus::SetProgressHookForTest([&](frmCalcStatus& run, int percent) {
+        runWatch.progress = [&](frmCalcStatus& run, int percent) {
             if (duringRun && percent >= 10 && !pressed) {
                 pressed = true;
                 escape(run);
             }
-        });
-        frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& run) {
+        };
+        runWatch.ended = [&](frmCalcStatus& run) {
             finished = run.Finished();
             flags = run.windowFlags();
             horizontalBar = run.vprCalcStatus()->horizontalScrollBar()->isVisible();
             statusAtEnd = w.StatusText();
             if (!duringRun)
                 QTimer::singleShot(0, &run, [&run, escape] { escape(run); });
-        });
+        };
         w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
-        frmCalcStatus::SetProgressHookForTest({});
-        frmCalcStatus::SetRunEndedHookForTest({});
+        runWatch.progress = nullptr;
+        runWatch.ended = nullptr;
 
         EXPECT_EQ(finished, !duringRun);
         EXPECT_EQ(w.IsPrintEnabled(), !duringRun) << "the finished report is kept; a cancelled run has none";

@@ -78,18 +78,18 @@ TEST_F(FirstProjectTest, GeometryAndGroundAloneCalculate)
     ASSERT_NO_FATAL_FAILURE(Fill(OpenByMenu<frmInpYaita>(kYaitaTag), {"nmbKhEo=28000", "nmbKhB=10", "nmbKhAlpha=1"}));
 
     QStringList checked;
-    frmMain::SetCheckStepHookForTest([&](frmMain& m, int position) {
+    checkWatch.step = [&](frmMain& m, int position) {
         if (!m.State().checkFailed)
             checked << InputWindow(position).tag;
-    });
+    };
     bool finished = false;
-    frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& run) {
+    runWatch.ended = [&](frmCalcStatus& run) {
         finished = run.Finished();
         QTimer::singleShot(0, run.cmdCalcCancel(), &QPushButton::click);
-    });
+    };
     main->Menu(QStringLiteral("mnuToolCalculate"))->trigger();
-    frmMain::SetCheckStepHookForTest({});
-    frmCalcStatus::SetRunEndedHookForTest({});
+    checkWatch.step = nullptr;
+    runWatch.ended = nullptr;
 
     EXPECT_TRUE(checked.contains(kBuzaiTag)) << "passed: " << checked.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(IsOpen(kBuzaiTag)) << "the member window was not opened to show an error";

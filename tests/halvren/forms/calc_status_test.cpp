@@ -259,20 +259,20 @@ TEST_F(RunWindow, EscapeCancelsTheReportAndClosesAFinishedRun)
             QTest::keyClick(target, Qt::Key_Escape);
         };
         bool pressed = false;
-        frmCalcStatus::SetProgressHookForTest([&](frmCalcStatus& window, int percent) {
+        runWatch.progress = [&](frmCalcStatus& window, int percent) {
             if (duringReport && !pressed && percent >= 30 && window.cmdClose()->isEnabled()) {
                 pressed = true;
                 escape(window);
             }
-        });
-        frmCalcStatus::SetRunEndedHookForTest([&](frmCalcStatus& window) {
+        };
+        runWatch.ended = [&](frmCalcStatus& window) {
             finished = window.ReportFinished();
             if (!duringReport)
                 QTimer::singleShot(0, &window, [&window, escape] { escape(window); });
-        });
+        };
         w.mnuToolCalculate_Click();
-        frmCalcStatus::SetProgressHookForTest({});
-        frmCalcStatus::SetRunEndedHookForTest({});
+        runWatch.progress = nullptr;
+        runWatch.ended = nullptr;
         EXPECT_EQ(finished, !duringReport);
         EXPECT_EQ(w.IsPrintEnabled(), !duringReport);
         EXPECT_FALSE(w.StatusText().startsWith(QStringLiteral("結果表示部で"))) << "the window's text went with it";
