@@ -13,3 +13,5 @@ VALUES
   (5.0, 18, 30, 0, 1, NULL, 18, 30, 0, 1, NULL, 28000),
   (20.0, 19, 33, 0, 1, NULL, 19, 33, 0, 1, NULL, 56000);
 UPDATE "安定条件データ" SET HEAV = 0, BoilID = 0;
+-- The deeper wall needs larger cores than the example's.
+UPDATE "部材データ" SET DdSelNmb = '20042;20043;20045;20047;20050 ';
