@@ -33,4 +33,4 @@ inline void ExpectSameLines(const QByteArray& actual, const QByteArray& expected
     EXPECT_EQ(a.size(), b.size());
 }
 
-} // namespace suite_testing
+}  // namespace suite_testing

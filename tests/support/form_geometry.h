@@ -44,7 +44,9 @@ inline QString Describe(QWidget* w)
     const auto* button = qobject_cast<QAbstractButton*>(w);
     return QStringLiteral("%1 %2 \"%3\"")
         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-             label ? label->text() : button ? button->text() : QString());
+             label    ? label->text()
+             : button ? button->text()
+                      : QString());
 }
 
 // Every visible control lies inside the form, labels and buttons get their minimum size, and no two overlap.
@@ -81,7 +83,8 @@ inline void ExpectNoClipOrOverlap(QWidget* form, int minimumControls = 10)
 }
 
 // The window at its natural size, checked, and saved as name_<dpi>dpi.png in folder.
-inline void CheckLayoutAndSavePicture(QWidget* form, const QString& name, const QString& folder, int minimumControls = 10)
+inline void CheckLayoutAndSavePicture(QWidget* form, const QString& name, const QString& folder,
+                                      int minimumControls = 10)
 {
     if (auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         window->adjustSize();
@@ -93,4 +96,4 @@ inline void CheckLayoutAndSavePicture(QWidget* form, const QString& name, const 
     EXPECT_TRUE(form->grab().save(file));
 }
 
-} // namespace suite_testing
+}  // namespace suite_testing

@@ -38,4 +38,4 @@ inline void TypeInto(QWidget* box, const QString& text)
         memo->insertPlainText(text);
 }
 
-} // namespace suite_testing
+}  // namespace suite_testing

@@ -55,8 +55,9 @@ inline void ExpectGridCells(const platform::FlexGrid& grid, const QStringList& c
 {
     for (const QString& cell : cells) {
         const QStringList rc = cell.section(QLatin1Char('='), 0, 0).split(QLatin1Char(','));
-        EXPECT_EQ(grid.TextMatrix(rc[0].toInt(), rc[1].toInt()), cell.section(QLatin1Char('='), 1)) << cell.toStdString();
+        EXPECT_EQ(grid.TextMatrix(rc[0].toInt(), rc[1].toInt()), cell.section(QLatin1Char('='), 1))
+            << cell.toStdString();
     }
 }
 
-} // namespace suite_testing
+}  // namespace suite_testing

@@ -66,9 +66,9 @@ protected:
     QString programFolder;
     std::unique_ptr<platform::AppSettings> settings;
     std::unique_ptr<platform::PrivateTempFolder> temp;
-    QStringList prompts;     // every message box's text, in order
-    QList<int> styles;       // and its style
-    QList<int> answers;      // the buttons the message boxes get, in order (then OK)
+    QStringList prompts;  // every message box's text, in order
+    QList<int> styles;    // and its style
+    QList<int> answers;   // the buttons the message boxes get, in order (then OK)
     QList<platform::FileDialogRequest> dialogs;
     QStringList dialogAnswers;  // the paths the file dialogs give, in order (then cancelled)
 };

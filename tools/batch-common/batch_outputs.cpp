@@ -24,8 +24,10 @@ bool ParseBatchOutputs(const QStringList& args, const QStringList& options, bool
         ok = options.contains(args[i]) && !outputs.contains(args[i]);
         outputs.insert(args[i], args[i + 1]);
     }
-    if (firstRequired && outputs.value(options.first()).isEmpty()) ok = false;
-    if (!ok) std::fputs(usage, stderr);
+    if (firstRequired && outputs.value(options.first()).isEmpty())
+        ok = false;
+    if (!ok)
+        std::fputs(usage, stderr);
     return ok;
 }
 
@@ -47,12 +49,12 @@ bool CheckBatchOutputs(const QString& input, const QHash<QString, QString>& outp
     return true;
 }
 
-
 namespace {
 
 bool Report(const report::ExportResult& result)
 {
-    if (!result.ok) PrintBatchError(result.message);
+    if (!result.ok)
+        PrintBatchError(result.message);
     return result.ok;
 }
 
@@ -62,8 +64,10 @@ bool WriteReportOutputs(const platform::CanvasDocument& doc, const QString& titl
                         const QString& docx, const report::DocxPageSetup& docxSetup, const QString& dump)
 {
     bool ok = Report(report::ExportPdf(doc, pdf, title));
-    if (!docx.isEmpty()) ok = Report(report::ExportWord(doc, docx, docxSetup)) && ok;
-    if (!dump.isEmpty()) ok = Report(report::WriteExport(QString(), dump, platform::DumpDocument(doc).toUtf8())) && ok;
+    if (!docx.isEmpty())
+        ok = Report(report::ExportWord(doc, docx, docxSetup)) && ok;
+    if (!dump.isEmpty())
+        ok = Report(report::WriteExport(QString(), dump, platform::DumpDocument(doc).toUtf8())) && ok;
     return ok;
 }
 

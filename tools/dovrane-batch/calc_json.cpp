@@ -23,11 +23,21 @@ QJsonArray ArrayOf(const std::vector<T>& items, F&& toJson)
 
 QJsonObject Json(const SoilLayer& l)
 {
-    return {{"Thickness", l.Thickness}, {"SGamma", l.SGamma},       {"SAdhesive", l.SAdhesive},
-            {"SfrictAng", l.SfrictAng}, {"JGamma", l.JGamma},       {"JAdhesive", l.JAdhesive},
-            {"JfrictAng", l.JfrictAng}, {"BottomDepth", l.BottomDepth}, {"SKindNumb", l.SKindNumb},
-            {"SNValue", l.SNValue},     {"JKindNumb", l.JKindNumb}, {"JNValue", l.JNValue},
-            {"JEo", l.JEo},             {"SGammaEff", l.SGammaEff}, {"JGammaEff", l.JGammaEff}};
+    return {{"Thickness", l.Thickness},
+            {"SGamma", l.SGamma},
+            {"SAdhesive", l.SAdhesive},
+            {"SfrictAng", l.SfrictAng},
+            {"JGamma", l.JGamma},
+            {"JAdhesive", l.JAdhesive},
+            {"JfrictAng", l.JfrictAng},
+            {"BottomDepth", l.BottomDepth},
+            {"SKindNumb", l.SKindNumb},
+            {"SNValue", l.SNValue},
+            {"JKindNumb", l.JKindNumb},
+            {"JNValue", l.JNValue},
+            {"JEo", l.JEo},
+            {"SGammaEff", l.SGammaEff},
+            {"JGammaEff", l.JGammaEff}};
 }
 
 QJsonObject Json(const StructureConditions& s)
@@ -105,17 +115,17 @@ QJsonObject Json(const StageResult& s)
 
 QJsonObject Json(const PressureResultants& p)
 {
-    return {{"ActiveMoment", p.ActiveMoment},   {"PassiveMoment", p.PassiveMoment},
-            {"WaterMoment", p.WaterMoment},     {"SurchargeMoment", p.SurchargeMoment},
-            {"ActiveForce", p.ActiveForce},     {"PassiveForce", p.PassiveForce},
-            {"WaterForce", p.WaterForce},       {"SurchargeForce", p.SurchargeForce}};
+    return {{"ActiveMoment", p.ActiveMoment}, {"PassiveMoment", p.PassiveMoment},
+            {"WaterMoment", p.WaterMoment},   {"SurchargeMoment", p.SurchargeMoment},
+            {"ActiveForce", p.ActiveForce},   {"PassiveForce", p.PassiveForce},
+            {"WaterForce", p.WaterForce},     {"SurchargeForce", p.SurchargeForce}};
 }
 
 QJsonObject Json(const PressureExtremes& p)
 {
-    return {{"UnitWeight", p.UnitWeight},   {"K", p.K},
-            {"DiagramKind", p.DiagramKind}, {"MaxActiveTotal", p.MaxActiveTotal},
-            {"MaxPassive", p.MaxPassive},   {"Alpha", p.Alpha},
+    return {{"UnitWeight", p.UnitWeight},     {"K", p.K},
+            {"DiagramKind", p.DiagramKind},   {"MaxActiveTotal", p.MaxActiveTotal},
+            {"MaxPassive", p.MaxPassive},     {"Alpha", p.Alpha},
             {"ClayFraction", p.ClayFraction}, {"Intensity", p.Intensity}};
 }
 
@@ -156,28 +166,32 @@ QJsonObject Json(const EmbedmentResult& e)
 QJsonObject Json(const DisplacementResult& d)
 {
     const auto& v = d.SelfStanding;
-    const QJsonObject self{{"Load", v[kSelfLoad]},
-                           {"Height", v[kSelfHeight]},
-                           {"Delta", v[kSelfDelta]},
-                           {"Delta1", v[kSelfDelta1]},
-                           {"Delta2", v[kSelfDelta2]},
-                           {"Delta3", v[kSelfDelta3]},
-                           {"Allowable", v[kSelfAllowable]},
-                           {"TriangleLoad", v[kSelfTriangleLoad]}};
-    return {{"q", d.q},         {"L", d.L},
-            {"Delta", d.Delta}, {"Delta1", d.Delta1},
-            {"TwoDelta2", d.TwoDelta2}, {"CandidateI", d.CandidateI},
-            {"I", d.I},         {"B", d.B},
-            {"WidthFactor", d.WidthFactor}, {"Kh", d.Kh},
-            {"Eo", d.Eo},       {"Beta", d.Beta},
-            {"BetaE", d.BetaE}, {"EtaBeforeCap", d.EtaBeforeCap},
-            {"Eta", d.Eta},     {"SelfStanding", self}};
+    const QJsonObject self{{"Load", v[kSelfLoad]},           {"Height", v[kSelfHeight]},
+                           {"Delta", v[kSelfDelta]},         {"Delta1", v[kSelfDelta1]},
+                           {"Delta2", v[kSelfDelta2]},       {"Delta3", v[kSelfDelta3]},
+                           {"Allowable", v[kSelfAllowable]}, {"TriangleLoad", v[kSelfTriangleLoad]}};
+    return {{"q", d.q},
+            {"L", d.L},
+            {"Delta", d.Delta},
+            {"Delta1", d.Delta1},
+            {"TwoDelta2", d.TwoDelta2},
+            {"CandidateI", d.CandidateI},
+            {"I", d.I},
+            {"B", d.B},
+            {"WidthFactor", d.WidthFactor},
+            {"Kh", d.Kh},
+            {"Eo", d.Eo},
+            {"Beta", d.Beta},
+            {"BetaE", d.BetaE},
+            {"EtaBeforeCap", d.EtaBeforeCap},
+            {"Eta", d.Eta},
+            {"SelfStanding", self}};
 }
 
 QJsonObject Json(const StressCheckResult& s)
 {
-    return {{"M", s.M},           {"Q", s.Q},         {"Sigma", s.Sigma}, {"Tau", s.Tau},
-            {"SigmaA", s.SigmaA}, {"TauA", s.TauA},   {"Rz", s.Rz}};
+    return {{"M", s.M},           {"Q", s.Q},       {"Sigma", s.Sigma}, {"Tau", s.Tau},
+            {"SigmaA", s.SigmaA}, {"TauA", s.TauA}, {"Rz", s.Rz}};
 }
 
 QJsonObject Json(const LaggingRow& l)
@@ -193,10 +207,10 @@ QJsonObject Json(const StagePressure& p)
 
 QJsonObject Json(const MemberCheckResult& a)
 {
-    return {{"SigmaCal", a.SigmaCal},       {"SigmaCay", a.SigmaCay},   {"SigmaCaz", a.SigmaCaz},
-            {"SigmaBa", a.SigmaBa},         {"SigmaEay", a.SigmaEay},   {"SigmaEay2", a.SigmaEay2},
-            {"SigmaC", a.SigmaC},           {"SigmaBcy", a.SigmaBcy},   {"LambdaY", a.LambdaY},
-            {"LambdaZ", a.LambdaZ},         {"FlangeRatio", a.FlangeRatio}, {"RangeCode", a.RangeCode}};
+    return {{"SigmaCal", a.SigmaCal}, {"SigmaCay", a.SigmaCay},       {"SigmaCaz", a.SigmaCaz},
+            {"SigmaBa", a.SigmaBa},   {"SigmaEay", a.SigmaEay},       {"SigmaEay2", a.SigmaEay2},
+            {"SigmaC", a.SigmaC},     {"SigmaBcy", a.SigmaBcy},       {"LambdaY", a.LambdaY},
+            {"LambdaZ", a.LambdaZ},   {"FlangeRatio", a.FlangeRatio}, {"RangeCode", a.RangeCode}};
 }
 
 // A support member's check with the designations of the member the search stored (999: none found).
@@ -265,32 +279,51 @@ QJsonObject Json(const StageSupportMembers& s, const CalcInput& in)
 
 QJsonObject Json(const HeavingResult& h)
 {
-    return {{"RequiredTipDepth", h.RequiredTipDepth}, {"Overburden", h.Overburden}, {"Radius", h.Radius},
-            {"XoPrime", h.XoPrime},                   {"SafetyFactor", h.SafetyFactor},
-            {"SearchDepth", h.SearchDepth},           {"SupportMoved", h.SupportMoved},
-            {"Nb", h.Nb},                             {"NbCohesion", h.NbCohesion},
-            {"Weight", h.Weight},                     {"DrivingMoment", h.DrivingMoment},
-            {"ResistingMoment", h.ResistingMoment},   {"WheelMoment", h.WheelMoment},
-            {"StripMoment", h.StripMoment},           {"CurveStep", h.CurveStep},
+    return {{"RequiredTipDepth", h.RequiredTipDepth},
+            {"Overburden", h.Overburden},
+            {"Radius", h.Radius},
+            {"XoPrime", h.XoPrime},
+            {"SafetyFactor", h.SafetyFactor},
+            {"SearchDepth", h.SearchDepth},
+            {"SupportMoved", h.SupportMoved},
+            {"Nb", h.Nb},
+            {"NbCohesion", h.NbCohesion},
+            {"Weight", h.Weight},
+            {"DrivingMoment", h.DrivingMoment},
+            {"ResistingMoment", h.ResistingMoment},
+            {"WheelMoment", h.WheelMoment},
+            {"StripMoment", h.StripMoment},
+            {"CurveStep", h.CurveStep},
             {"FsCurve", QJsonArray::fromVariantList([&h] {
                  QVariantList v;
-                 for (const double fs : h.FsCurve) v.append(fs);
+                 for (const double fs : h.FsCurve)
+                     v.append(fs);
                  return v;
              }())}};
 }
 
 QJsonObject Json(const BoilingResult& b)
 {
-    return {{"GammaSub", b.GammaSub},   {"RequiredTipDepth", b.RequiredTipDepth},
-            {"Beta", b.Beta},           {"BetaPrime", b.BetaPrime},
-            {"Alpha", b.Alpha},         {"AlphaPrime", b.AlphaPrime},
-            {"Ha", b.Ha},               {"HaPrime", b.HaPrime},
-            {"Hb", b.Hb},               {"HbPrime", b.HbPrime},
-            {"Xi", b.Xi},               {"FsTip", b.FsTip},
-            {"FsBoundary", b.FsBoundary}, {"Lambda12", b.Lambda12},
-            {"Lambda1", b.Lambda1},     {"Lambda1Unlimited", b.Lambda1Unlimited},
-            {"Lambda2", b.Lambda2},     {"WaterHeadPressure", b.WaterHeadPressure},
-            {"U", b.U},                 {"W", b.W}};
+    return {{"GammaSub", b.GammaSub},
+            {"RequiredTipDepth", b.RequiredTipDepth},
+            {"Beta", b.Beta},
+            {"BetaPrime", b.BetaPrime},
+            {"Alpha", b.Alpha},
+            {"AlphaPrime", b.AlphaPrime},
+            {"Ha", b.Ha},
+            {"HaPrime", b.HaPrime},
+            {"Hb", b.Hb},
+            {"HbPrime", b.HbPrime},
+            {"Xi", b.Xi},
+            {"FsTip", b.FsTip},
+            {"FsBoundary", b.FsBoundary},
+            {"Lambda12", b.Lambda12},
+            {"Lambda1", b.Lambda1},
+            {"Lambda1Unlimited", b.Lambda1Unlimited},
+            {"Lambda2", b.Lambda2},
+            {"WaterHeadPressure", b.WaterHeadPressure},
+            {"U", b.U},
+            {"W", b.W}};
 }
 
 QString ColourName(CalcMessageColour c)
@@ -330,17 +363,21 @@ QJsonObject DovraneCalcToJson(const CalcInput& in, const CalcResults& r, const C
     });
     json["ChosenCandidate"] = r.ChosenCandidate;
     const CandidateWidths& w = r.Widths;
-    json["CandidateWidths"] = QJsonObject{{"UpperWidth", w.UpperWidth},     {"LowerActiveWidth", w.LowerActiveWidth},
-                                          {"LowerPassiveWidth", w.LowerPassiveWidth}, {"PileWidth", w.PileWidth},
-                                          {"PileHeight", w.PileHeight},     {"SideWidth", w.SideWidth}};
+    json["CandidateWidths"] = QJsonObject{{"UpperWidth", w.UpperWidth},
+                                          {"LowerActiveWidth", w.LowerActiveWidth},
+                                          {"LowerPassiveWidth", w.LowerPassiveWidth},
+                                          {"PileWidth", w.PileWidth},
+                                          {"PileHeight", w.PileHeight},
+                                          {"SideWidth", w.SideWidth}};
     json["StageResult"] = ArrayOf(r.Stages, [](const StageResult& s) { return Json(s); });
     json["PressureResultants"] = ArrayOf(r.Resultants, [](const PressureResultants& p) { return Json(p); });
     json["PressureExtremes"] = ArrayOf(r.Extremes, [](const PressureExtremes& p) { return Json(p); });
     json["SectionForces"] = ArrayOf(r.Forces, [](const SectionForces& f) { return Json(f); });
     json["StagePressure"] = ArrayOf(r.StagePressures, [](const StagePressure& p) { return Json(p); });
-    json["ReactionPass"] = QJsonObject{
-        {"Pressure", Json(r.ReactionPass)},
-        {"StageSupportMembers", ArrayOf(r.SupportMembers, [&in](const StageSupportMembers& s) { return Json(s, in); })}};
+    json["ReactionPass"] =
+        QJsonObject{{"Pressure", Json(r.ReactionPass)},
+                    {"StageSupportMembers",
+                     ArrayOf(r.SupportMembers, [&in](const StageSupportMembers& s) { return Json(s, in); })}};
     json["HeavingResult"] = Json(r.Heaving);
     json["BoilingResult"] = Json(r.Boiling);
     json["StressCheckResult"] = ArrayOf(r.StressChecks, [](const StressCheckResult& s) { return Json(s); });
@@ -360,18 +397,11 @@ QJsonObject DovraneCalcToJson(const CalcInput& in, const CalcResults& r, const C
         return values;
     });
     json["EmbedmentResult"] = Json(r.Embedment);
-    json["SoilCementResult"] = QJsonObject{{"Tau1", r.SoilCement.Tau1},
-                                           {"Tau2", r.SoilCement.Tau2},
-                                           {"Sigma", r.SoilCement.Sigma},
-                                           {"Outcome", r.SoilCement.Outcome},
-                                           {"Omega", r.SoilCement.Omega},
-                                           {"L2", r.SoilCement.L2},
-                                           {"L3", r.SoilCement.L3},
-                                           {"De1", r.SoilCement.De1},
-                                           {"De2", r.SoilCement.De2},
-                                           {"Q1", r.SoilCement.Q1},
-                                           {"Q2", r.SoilCement.Q2},
-                                           {"N", r.SoilCement.N}};
+    json["SoilCementResult"] =
+        QJsonObject{{"Tau1", r.SoilCement.Tau1},       {"Tau2", r.SoilCement.Tau2},   {"Sigma", r.SoilCement.Sigma},
+                    {"Outcome", r.SoilCement.Outcome}, {"Omega", r.SoilCement.Omega}, {"L2", r.SoilCement.L2},
+                    {"L3", r.SoilCement.L3},           {"De1", r.SoilCement.De1},     {"De2", r.SoilCement.De2},
+                    {"Q1", r.SoilCement.Q1},           {"Q2", r.SoilCement.Q2},       {"N", r.SoilCement.N}};
     json["LaggingRow"] = ArrayOf(r.Lagging, [](const LaggingRow& l) { return Json(l); });
     json["LaggingRowPrinted"] = ArrayOf(r.LaggingPrinted, [](const LaggingRow& l) { return Json(l); });
     json["Messages"] = ArrayOf(messages.Messages(), [](const CalcMessage& m) {
@@ -400,8 +430,7 @@ QString FirstNonFiniteValue(const QJsonValue& value, const QString& path)
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
-            const QString found =
-                FirstNonFiniteValue(it.value(), path.isEmpty() ? it.key() : path + u'.' + it.key());
+            const QString found = FirstNonFiniteValue(it.value(), path.isEmpty() ? it.key() : path + u'.' + it.key());
             if (!found.isEmpty())
                 return found;
         }

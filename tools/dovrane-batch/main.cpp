@@ -124,18 +124,22 @@ int Calculate(BatchRun& run, QJsonObject& json)
 
 int RunCalc(const QString& file, const QString& saveTo)
 {
-    if (!saveTo.isEmpty() && !CheckBatchOutputs(file, {{QStringLiteral("--save-results"), saveTo}})) return 2;
+    if (!saveTo.isEmpty() && !CheckBatchOutputs(file, {{QStringLiteral("--save-results"), saveTo}}))
+        return 2;
     BatchRun run;
-    if (const int code = OpenAndCheck(file, run)) return code;
+    if (const int code = OpenAndCheck(file, run))
+        return code;
     QJsonObject json;
     const int code = Calculate(run, json);
     if (!json.isEmpty()) {
         const QByteArray text = QJsonDocument(json).toJson();
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     }
-    if (code) return code;
+    if (code)
+        return code;
     if (!saveTo.isEmpty()) {
-        run.project.SaveCalcResults(MakeCalcResultRecord(run.in, run.results, run.messages, QDateTime::currentDateTime()));
+        run.project.SaveCalcResults(
+            MakeCalcResultRecord(run.in, run.results, run.messages, QDateTime::currentDateTime()));
         run.project.WriteCopyTo(saveTo);
     }
     return 0;
@@ -147,12 +151,15 @@ int RunReport(const QStringList& args)
     if (!ParseBatchOutputs(args, {QStringLiteral("--pdf"), QStringLiteral("--docx"), QStringLiteral("--dump")}, true,
                            kUsage, outputs))
         return 1;
-    if (!CheckBatchOutputs(args[0], outputs)) return 1;
+    if (!CheckBatchOutputs(args[0], outputs))
+        return 1;
     platform::RegisterReportFonts();
     BatchRun run;
-    if (const int code = OpenAndCheck(args[0], run)) return code;
+    if (const int code = OpenAndCheck(args[0], run))
+        return code;
     QJsonObject json;
-    if (const int code = Calculate(run, json)) return code;
+    if (const int code = Calculate(run, json))
+        return code;
     const OptionSettings& options = run.project.options;
     platform::ReportCanvas canvas;
     report::ReportWriter writer;
@@ -160,7 +167,8 @@ int RunReport(const QStringList& args)
     writer.prompts.programTitle = QStringLiteral("Dovrane");
     SetReportOptions(writer, options);
     BatchProgress progress;
-    if (!RunCalcReport(writer, canvas, CalcReportInput{run.in, run.results, options}, progress)) return 3;
+    if (!RunCalcReport(writer, canvas, CalcReportInput{run.in, run.results, options}, progress))
+        return 3;
     const bool ok = WriteReportOutputs(canvas.Document(), writer.ReportTitle, outputs.value(QStringLiteral("--pdf")),
                                        outputs.value(QStringLiteral("--docx")), report::DocxPageSetupOf(options.page),
                                        outputs.value(QStringLiteral("--dump")));
@@ -174,7 +182,8 @@ int main(int argc, char* argv[])
     const auto app = MakeBatchApplication(argc, argv, argc > 1 && std::strcmp(argv[1], "report") == 0);
     // The file's key takes the longest part of opening it: it is derived while the run gets ready.
     if (argc > 2)
-        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]), DataFilePassword(platform::AppSettings(kRegistryBase)));
+        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]),
+                                       DataFilePassword(platform::AppSettings(kRegistryBase)));
     const QStringList args = QCoreApplication::arguments().mid(1);
     const bool report = !args.isEmpty() && args[0] == QLatin1String("report");
     const bool save = args.size() == 4 && args[2] == QLatin1String("--save-results");
@@ -183,7 +192,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     try {
-        if (report) return RunReport(args.mid(1));
+        if (report)
+            return RunReport(args.mid(1));
         return RunCalc(args[1], save ? args[3] : QString());
     } catch (const platform::VbError& e) {
         PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));

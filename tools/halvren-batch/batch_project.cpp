@@ -40,7 +40,8 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
     }
     // A record that does not hold what the file holds is not calculated.
     if (!notes.isEmpty()) {
-        for (const QString& note : notes) PrintBatchError(note);
+        for (const QString& note : notes)
+            PrintBatchError(note);
         return 2;
     }
     project.CopyCurrentValues();
@@ -50,8 +51,10 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
 
 int OpenAndCalculate(const QString& file, BatchCalculation& run, std::int16_t mode)
 {
-    if (const int code = OpenBatchProject(file, run.environment, run.project, run.work)) return code;
-    if (!ValidateBatchProject(run.project, 1)) return 4;
+    if (const int code = OpenBatchProject(file, run.environment, run.project, run.work))
+        return code;
+    if (!ValidateBatchProject(run.project, 1))
+        return 4;
     run.catalogue = halvren::LoadCalcCatalogue(run.environment.tableDatabase, run.project.shaft.HKBzKd);
     run.outcome = halvren::ExecuteCalc(mode, run.project.shaft, run.project.options, run.catalogue, run.results);
     return 0;

@@ -21,8 +21,7 @@ QJsonObject MemberToJson(const MemberSpec& m)
     return o;
 }
 
-struct JsonWriter
-{
+struct JsonWriter {
     QJsonObject& object;
 
     void operator()(const char* name, double v) const { object.insert(QLatin1String(name), v); }

@@ -16,12 +16,15 @@ int RunCheckSheetCommand(const QStringList& args)
 {
     using namespace halvren;
     QHash<QString, QString> outputs;
-    if (!ParseBatchOutputs(args, {QStringLiteral("--xlsx")}, true, kCheckSheetUsage, outputs)) return 1;
+    if (!ParseBatchOutputs(args, {QStringLiteral("--xlsx")}, true, kCheckSheetUsage, outputs))
+        return 1;
     const QString xlsx = outputs.value(QStringLiteral("--xlsx"));
-    if (!CheckBatchOutputs(args[0], outputs)) return 1;
+    if (!CheckBatchOutputs(args[0], outputs))
+        return 1;
 
     BatchCalculation run;
-    if (const int code = OpenAndCalculate(args[0], run)) return code;
+    if (const int code = OpenAndCalculate(args[0], run))
+        return code;
     try {
         ExportCalcSheet({run.project.shaft, run.project.options, run.results, run.catalogue.SteelAllowable}, xlsx,
                         run.environment.checkSheetPassword);

@@ -43,10 +43,11 @@ QByteArray SheetPng(const drawing::PlotSub& plot, const OptionSettings& options)
 int RunDrawCommand(const QStringList& args)
 {
     QHash<QString, QString> outputs;
-    if (!ParseBatchOutputs(args, {QStringLiteral("--dxf"), QStringLiteral("--zep"), QStringLiteral("--png")},
-                           false, kDrawUsage, outputs))
+    if (!ParseBatchOutputs(args, {QStringLiteral("--dxf"), QStringLiteral("--zep"), QStringLiteral("--png")}, false,
+                           kDrawUsage, outputs))
         return 1;
-    if (!CheckBatchOutputs(args[0], outputs)) return 1;
+    if (!CheckBatchOutputs(args[0], outputs))
+        return 1;
     const QString dxf = outputs.value(QStringLiteral("--dxf"));
     const QString zep = outputs.value(QStringLiteral("--zep"));
     const QString png = outputs.value(QStringLiteral("--png"));
@@ -55,8 +56,10 @@ int RunDrawCommand(const QStringList& args)
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
     Project project(environment);
     platform::PrivateTempFolder work;
-    if (const int code = OpenBatchProject(args[0], environment, project, work)) return code;
-    if (!ValidateBatchProject(project, 2)) return 4;
+    if (const int code = OpenBatchProject(args[0], environment, project, work))
+        return code;
+    if (!ValidateBatchProject(project, 2))
+        return 4;
 
     drawing::PlotSub plot(drawing::PlotVariant::LiningPlate());
     MakeDrawing(project, plot);
@@ -64,8 +67,11 @@ int RunDrawCommand(const QStringList& args)
     const PaperSize& paper = project.options.DrawingPaper;
     const double width = paper.Width - paper.LeftMargin - paper.RightMargin;
     const double height = paper.Height - paper.TopMargin - paper.BottomMargin;
-    if (!dxf.isEmpty()) plot.MakeDXFFile(dxf, profile.dxfLayerNames, width, height);
-    if (!zep.isEmpty()) plot.MakeZEPFile(zep, profile.zepTitle, project.current.ReportTitle, 1, profile.zepLayerNames);
-    if (!png.isEmpty()) platform::WriteFileAtomically(png, SheetPng(plot, project.options));
+    if (!dxf.isEmpty())
+        plot.MakeDXFFile(dxf, profile.dxfLayerNames, width, height);
+    if (!zep.isEmpty())
+        plot.MakeZEPFile(zep, profile.zepTitle, project.current.ReportTitle, 1, profile.zepLayerNames);
+    if (!png.isEmpty())
+        platform::WriteFileAtomically(png, SheetPng(plot, project.options));
     return 0;
 }

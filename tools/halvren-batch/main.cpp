@@ -48,7 +48,8 @@ QString MemberName(SelectionShortfall::Member member)
 int RunCalc(const QString& file, std::int16_t mode)
 {
     BatchCalculation run;
-    if (const int code = OpenAndCalculate(file, run, mode)) return code;
+    if (const int code = OpenAndCalculate(file, run, mode))
+        return code;
     for (const SelectionShortfall& s : run.outcome.shortfalls) {
         const QString where = s.level > 0 ? QStringLiteral("%1段目の").arg(s.level) : QString();
         PrintError(QStringLiteral("%1%2は、使用できる部材がありません。最後の部材を選択しました。")
@@ -103,7 +104,8 @@ int main(int argc, char* argv[])
     const auto app = MakeBatchApplication(argc, argv, paints);
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (const auto& command : commands) {
-        if (args.isEmpty() || args[0] != QLatin1String(command.name)) continue;
+        if (args.isEmpty() || args[0] != QLatin1String(command.name))
+            continue;
         try {
             return command.run(args.mid(1));
         } catch (const platform::VbError& e) {

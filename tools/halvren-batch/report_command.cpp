@@ -19,17 +19,19 @@ const char* const kReportUsage = "使い方: halvren-batch report ファイル -
 int RunReportCommand(const QStringList& args)
 {
     QHash<QString, QString> outputs;
-    if (!ParseBatchOutputs(args, {QStringLiteral("--pdf"), QStringLiteral("--docx"), QStringLiteral("--dump")},
-                           true, kReportUsage, outputs))
+    if (!ParseBatchOutputs(args, {QStringLiteral("--pdf"), QStringLiteral("--docx"), QStringLiteral("--dump")}, true,
+                           kReportUsage, outputs))
         return 1;
     const QString pdf = outputs.value(QStringLiteral("--pdf"));
     const QString docx = outputs.value(QStringLiteral("--docx"));
     const QString dump = outputs.value(QStringLiteral("--dump"));
-    if (!CheckBatchOutputs(args[0], outputs)) return 1;
+    if (!CheckBatchOutputs(args[0], outputs))
+        return 1;
     platform::RegisterReportFonts();
 
     BatchCalculation run;
-    if (const int code = OpenAndCalculate(args[0], run)) return code;
+    if (const int code = OpenAndCalculate(args[0], run))
+        return code;
     const Project& project = run.project;
     const CalcCatalogue& catalogue = run.catalogue;
     const PlateCalcResults& results = run.results;
@@ -41,7 +43,8 @@ int RunReportCommand(const QStringList& args)
     BatchProgress progress;
     const CalcReportInput input{project.shaft, project.options, results, catalogue.PlateAllowable,
                                 catalogue.SteelAllowable};
-    if (!RunCalcReport(writer, canvas, input, progress)) return 3;
+    if (!RunCalcReport(writer, canvas, input, progress))
+        return 3;
 
     const bool ok = WriteReportOutputs(canvas.Document(), writer.ReportTitle, pdf, docx,
                                        report::DocxPageSetupOf(project.options.page), dump);

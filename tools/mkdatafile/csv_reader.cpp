@@ -7,8 +7,7 @@ namespace mkdatafile {
 
 namespace {
 
-struct Field
-{
+struct Field {
     QString text;
     bool quoted = false;
 };
@@ -42,8 +41,10 @@ CsvTable ParseCsv(const QString& text, const QString& source)
                 headerDone = true;
             } else {
                 if (fields.size() != table.header.size()) {
-                    Fail(source, rowLine, QStringLiteral("%1 fields where the header has %2")
-                                              .arg(fields.size()).arg(table.header.size()));
+                    Fail(source, rowLine,
+                         QStringLiteral("%1 fields where the header has %2")
+                             .arg(fields.size())
+                             .arg(table.header.size()));
                 }
                 CsvRow row;
                 row.line = rowLine;

@@ -7,14 +7,12 @@
 
 namespace mkdatafile {
 
-struct CsvRow
-{
-    int line = 0;          // line number of the row's start, for messages
-    QVariantList values;   // QVariant() for an empty unquoted field
+struct CsvRow {
+    int line = 0;         // line number of the row's start, for messages
+    QVariantList values;  // QVariant() for an empty unquoted field
 };
 
-struct CsvTable
-{
+struct CsvTable {
     QStringList header;
     QList<CsvRow> rows;
 };

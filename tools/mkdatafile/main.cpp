@@ -28,14 +28,12 @@
 
 namespace {
 
-struct CsvLoad
-{
+struct CsvLoad {
     QString table;
     QString path;
 };
 
-struct Options
-{
+struct Options {
     QString output;
     QString password;
     QStringList sqlFiles;
@@ -50,8 +48,9 @@ void PrintError(const QString& text)
 
 QString Usage()
 {
-    return QStringLiteral("usage: mkdatafile --out FILE [--password-env VAR | --password PW] "
-                          "[--csv TABLE=FILE.csv ...] [--then FILE.sql ...] SQL...");
+    return QStringLiteral(
+        "usage: mkdatafile --out FILE [--password-env VAR | --password PW] "
+        "[--csv TABLE=FILE.csv ...] [--then FILE.sql ...] SQL...");
 }
 
 bool ParseArguments(const QStringList& args, Options& options, QString& error)
@@ -152,7 +151,8 @@ void LoadCsv(platform::Database& db, const CsvLoad& load)
             insert->Reset();
             insert->BindAll(row.values).Run();
         } catch (const platform::VbError& e) {
-            throw platform::VbError{e.number(), QStringLiteral("%1:%2: %3").arg(load.path).arg(row.line).arg(e.description())};
+            throw platform::VbError{e.number(),
+                                    QStringLiteral("%1:%2: %3").arg(load.path).arg(row.line).arg(e.description())};
         }
     }
     transaction.Commit();
@@ -173,8 +173,8 @@ void Build(const Options& options)
     QFile::remove(temporary);
     try {
         {
-            platform::Database db = platform::Database::Open(temporary, options.password,
-                                                             platform::Database::Create | platform::Database::Exclusive);
+            platform::Database db = platform::Database::Open(
+                temporary, options.password, platform::Database::Create | platform::Database::Exclusive);
             for (const QString& sqlFile : options.sqlFiles)
                 RunScript(db, sqlFile);
             for (const CsvLoad& load : options.csvLoads)

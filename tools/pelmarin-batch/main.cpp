@@ -51,12 +51,12 @@ int RunCheck(const QString& file)
             return 2;
         }
     } catch (const platform::VbError& e) {
-        Print(stderr, common::OpenFailureMessage(file, e.number(), kDataFileKind).replace(QStringLiteral("||"), QStringLiteral("\n")));
+        Print(stderr, common::OpenFailureMessage(file, e.number(), kDataFileKind)
+                          .replace(QStringLiteral("||"), QStringLiteral("\n")));
         return 2;
     }
-    const CheckFailure f =
-        CheckBeforeDrawing(CheckContext{project.records.data, project.values, env.ranges, catalogue},
-                           project.records.options);
+    const CheckFailure f = CheckBeforeDrawing(CheckContext{project.records.data, project.values, env.ranges, catalogue},
+                                              project.records.options);
     if (f.item == 0) {
         return 0;
     }

@@ -36,15 +36,16 @@ void BatchReport(benchmark::State& state, const char* name)
 {
     QTemporaryDir dir;
     for (auto _ : state) {
-        if (!RunBatch({QStringLiteral("report"), Example(name), QStringLiteral("--pdf"), dir.filePath(QStringLiteral("r.pdf"))})) {
+        if (!RunBatch({QStringLiteral("report"), Example(name), QStringLiteral("--pdf"),
+                       dir.filePath(QStringLiteral("r.pdf"))})) {
             state.SkipWithError("the report failed");
             return;
         }
     }
 }
 
-#define DOVRANE_BATCH_EXAMPLE(example)                                                                        \
-    BENCHMARK_CAPTURE(BatchCalc, example, #example ".qd2")->Unit(benchmark::kMillisecond)->UseRealTime();      \
+#define DOVRANE_BATCH_EXAMPLE(example)                                                                    \
+    BENCHMARK_CAPTURE(BatchCalc, example, #example ".qd2")->Unit(benchmark::kMillisecond)->UseRealTime(); \
     BENCHMARK_CAPTURE(BatchReport, example, #example ".qd2")->Unit(benchmark::kMillisecond)->UseRealTime()
 
 DOVRANE_BATCH_EXAMPLE(braced_sheet_pile);

@@ -17,19 +17,19 @@ namespace {
 using namespace dovrane;
 
 // An example opened from the program folder.
-struct OpenExample
-{
+struct OpenExample {
     explicit OpenExample(const char* name)
     {
-        opened = project.OpenDataFile(bin.filePath(QStringLiteral("examples/") + QLatin1String(name)), false, notes)
-                     .check == kVersionAccepted;
+        opened =
+            project.OpenDataFile(bin.filePath(QStringLiteral("examples/") + QLatin1String(name)), false, notes).check ==
+            kVersionAccepted;
     }
 
     CalcOutcome Calculate(CalcInput& in, CalcResults& results, CalcMessageSink& messages, CalcMemory& memory)
     {
-        return RunProjectCalculation(project, bin.filePath(kMemberDatabaseFileName),
-                                     [](const QString&) { return QuestionAnswer::No; }, notes, in, results, messages,
-                                     memory);
+        return RunProjectCalculation(
+            project, bin.filePath(kMemberDatabaseFileName), [](const QString&) { return QuestionAnswer::No; }, notes,
+            in, results, messages, memory);
     }
 
     const QDir bin{QStringLiteral(SUITE_BIN_DIR)};
@@ -71,8 +71,8 @@ void HeavingCircleSearch(benchmark::State& state)
     CalcResults results;
     CalcMessageSink messages;
     CalcMemory memory;
-    if (!example.opened || !example.Calculate(in, results, messages, memory).Completed ||
-        in.Heaving.HeavMethod != 1 || results.StagePressures.empty()) {
+    if (!example.opened || !example.Calculate(in, results, messages, memory).Completed || in.Heaving.HeavMethod != 1 ||
+        results.StagePressures.empty()) {
         state.SkipWithError("no circle search in the example");
         return;
     }

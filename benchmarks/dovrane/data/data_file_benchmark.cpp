@@ -20,8 +20,7 @@ namespace {
 
 using namespace dovrane;
 
-struct Bench
-{
+struct Bench {
     Bench()
     {
         QFile::copy(QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("examples/braced_soldier_pile.qd2")),

@@ -35,9 +35,9 @@ struct BracedExample {
         }
         CalcMessageSink messages;
         CalcMemory memory;
-        ok = RunProjectCalculation(project, bin.filePath(kMemberDatabaseFileName),
-                                   [](const QString&) { return QuestionAnswer::No; }, notes, in, results, messages,
-                                   memory)
+        ok = RunProjectCalculation(
+                 project, bin.filePath(kMemberDatabaseFileName), [](const QString&) { return QuestionAnswer::No; },
+                 notes, in, results, messages, memory)
                  .Completed;
     }
 };
@@ -63,8 +63,8 @@ void BM_BracedReportToPdf(benchmark::State& state)
         pages += canvas.PageCount();
     }
     // Time per page, building and export together.
-    state.counters["per_page"] = benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate |
-                                                                                 benchmark::Counter::kInvert);
+    state.counters["per_page"] =
+        benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BracedReportToPdf)->Unit(benchmark::kMillisecond);
 

@@ -93,7 +93,8 @@ void BM_DxfBaselineToCharsAndFwrite(benchmark::State& state)
         const char* begin = l.text.constData();
         const char* end = begin + l.text.size();
         const auto parsed = std::from_chars(begin, end, l.value);
-        l.number = parsed.ec == std::errc() && parsed.ptr == end && l.text.size() >= 5 && l.text.indexOf('.') == l.text.size() - 4;
+        l.number = parsed.ec == std::errc() && parsed.ptr == end && l.text.size() >= 5 &&
+                   l.text.indexOf('.') == l.text.size() - 4;
         lines.push_back(l);
     }
     const std::string path = TargetPath("baseline.dxf").toStdString();

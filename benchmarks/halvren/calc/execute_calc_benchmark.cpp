@@ -47,9 +47,18 @@ void RunCalc(benchmark::State& state, bool oval, std::int16_t mode)
     }
 }
 
-void BM_OvalCheck(benchmark::State& state) { RunCalc(state, true, kCheckMode); }
-void BM_OvalSelection(benchmark::State& state) { RunCalc(state, true, kSelectionMode); }
-void BM_CircleCheck(benchmark::State& state) { RunCalc(state, false, kCheckMode); }
+void BM_OvalCheck(benchmark::State& state)
+{
+    RunCalc(state, true, kCheckMode);
+}
+void BM_OvalSelection(benchmark::State& state)
+{
+    RunCalc(state, true, kSelectionMode);
+}
+void BM_CircleCheck(benchmark::State& state)
+{
+    RunCalc(state, false, kCheckMode);
+}
 
 // The example projects delivered with the program, loaded as the program loads them.
 void RunExample(benchmark::State& state, const char* name, std::int16_t mode)
@@ -73,9 +82,18 @@ void RunExample(benchmark::State& state, const char* name, std::int16_t mode)
     }
 }
 
-void BM_ExampleOvalCheck(benchmark::State& state) { RunExample(state, "oval.hvd", kCheckMode); }
-void BM_ExampleOvalSelection(benchmark::State& state) { RunExample(state, "oval.hvd", kSelectionMode); }
-void BM_ExampleCircleCheck(benchmark::State& state) { RunExample(state, "circle.hvd", kCheckMode); }
+void BM_ExampleOvalCheck(benchmark::State& state)
+{
+    RunExample(state, "oval.hvd", kCheckMode);
+}
+void BM_ExampleOvalSelection(benchmark::State& state)
+{
+    RunExample(state, "oval.hvd", kSelectionMode);
+}
+void BM_ExampleCircleCheck(benchmark::State& state)
+{
+    RunExample(state, "circle.hvd", kCheckMode);
+}
 
 BENCHMARK(BM_ExampleOvalCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExampleOvalSelection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -20,8 +20,7 @@ namespace {
 
 using namespace halvren;
 
-struct Bench
-{
+struct Bench {
     Bench()
     {
         const QDir bin(QStringLiteral(SUITE_BIN_DIR));

@@ -76,8 +76,8 @@ void BM_OvalReportToPdf(benchmark::State& state)
         pages += canvas.PageCount();
     }
     // Time per page, building and export together.
-    state.counters["per_page"] = benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate |
-                                                                                 benchmark::Counter::kInvert);
+    state.counters["per_page"] =
+        benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OvalReportToPdf)->Unit(benchmark::kMillisecond);
 

@@ -16,8 +16,7 @@ namespace {
 
 using namespace pelmarin;
 
-struct Bench
-{
+struct Bench {
     Bench()
     {
         const QDir bin(QStringLiteral(SUITE_BIN_DIR));
@@ -56,4 +55,3 @@ void SaveExample(benchmark::State& state)
 BENCHMARK(SaveExample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

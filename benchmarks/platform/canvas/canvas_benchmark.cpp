@@ -3,7 +3,6 @@
 #include "support/report_fonts_application.h"
 #include "platform/canvas/canvas.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,7 +17,8 @@ void WrapLongTitle(benchmark::State& state)
     EnsureApplication();
     const QString unit = QStringLiteral("○○地区 ライナープレート立坑工事 Shaft No.12 ");
     QString title;
-    while (title.size() < state.range(0)) title += unit;
+    while (title.size() < state.range(0))
+        title += unit;
     title.truncate(state.range(0));
     for (auto _ : state) {
         platform::ReportCanvas canvas;

@@ -26,8 +26,10 @@ QString MakeProjectFile(const QTemporaryDir& dir, const QString& name, const QSt
         db.Execute(QStringLiteral("CREATE TABLE %1 (a REAL, b INTEGER, c TEXT, d REAL, e INTEGER)")
                        .arg(platform::QuoteIdentifier(table)));
         for (int r = 0; r < 30; ++r) {
-            db.InsertRow(table, {{QStringLiteral("a"), r * 0.5}, {QStringLiteral("b"), r},
-                                 {QStringLiteral("c"), QStringLiteral("H")}, {QStringLiteral("d"), 1.0},
+            db.InsertRow(table, {{QStringLiteral("a"), r * 0.5},
+                                 {QStringLiteral("b"), r},
+                                 {QStringLiteral("c"), QStringLiteral("H")},
+                                 {QStringLiteral("d"), 1.0},
                                  {QStringLiteral("e"), 300}});
         }
     }

@@ -43,7 +43,8 @@ void BM_BuildAndExport100PagesToPdf(benchmark::State& state)
         report::ReportWriter w = SampleWriter();
         report::testing::WriteSampleReport(w, canvas, 100);
         const report::ExportResult r = report::ExportPdf(canvas.Document(), path, w.ReportTitle);
-        if (!r.ok) state.SkipWithError("export failed");
+        if (!r.ok)
+            state.SkipWithError("export failed");
         state.counters["pages"] = canvas.PageCount();
     }
     QFile::remove(path);

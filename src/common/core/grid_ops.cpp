@@ -7,8 +7,7 @@ namespace common {
 GridCellModel::GridCellModel(int rows, int cols)
     : rows_(rows), cols_(cols), cells_(static_cast<size_t>(rows * cols)), colData_(static_cast<size_t>(cols), 1),
       colWidth_(static_cast<size_t>(cols), 1)
-{
-}
+{}
 
 QString GridCellModel::Text(int row, int col) const
 {
@@ -67,7 +66,7 @@ bool HasUnlockedColumn(const GridCells& grid, int left, int right)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QStringList> SplitClipText(const QString& text)
 {
@@ -233,14 +232,10 @@ GridSelection GridSelectAllBlock(const GridCells& grid)
 QString GridPasteRefusalText(GridRefusal refusal)
 {
     switch (refusal) {
-    case GridRefusal::AreaMismatch:
-        return QStringLiteral("コピー領域と貼り付け領域が違うので、貼り付けできません。");
-    case GridRefusal::BeyondGrid:
-        return QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。");
-    case GridRefusal::NoUnlockedColumn:
-        return QStringLiteral("指定位置には貼り付けできません。");
-    case GridRefusal::None:
-        break;
+    case GridRefusal::AreaMismatch: return QStringLiteral("コピー領域と貼り付け領域が違うので、貼り付けできません。");
+    case GridRefusal::BeyondGrid: return QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。");
+    case GridRefusal::NoUnlockedColumn: return QStringLiteral("指定位置には貼り付けできません。");
+    case GridRefusal::None: break;
     }
     return {};
 }
@@ -275,4 +270,4 @@ int KeyCodeToChar(int keyCode, int shift)
     }
 }
 
-} // namespace common
+}  // namespace common

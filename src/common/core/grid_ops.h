@@ -63,9 +63,9 @@ struct GridSelection {
 
 enum class GridRefusal {
     None,
-    AreaMismatch,     // the selection is no whole multiple of the clipboard block
-    BeyondGrid,       // the block would pass the last row or column
-    NoUnlockedColumn, // every column of the selection is locked
+    AreaMismatch,      // the selection is no whole multiple of the clipboard block
+    BeyondGrid,        // the block would pass the last row or column
+    NoUnlockedColumn,  // every column of the selection is locked
 };
 
 // The grid's Clip text of a block: cells joined by tabs, rows by carriage returns.
@@ -100,4 +100,4 @@ int KeyCodeToChar(int keyCode, int shift);
 // carriage return, and a row end at the very end starts no further row.
 std::vector<QStringList> SplitClipText(const QString& text);
 
-} // namespace common
+}  // namespace common

@@ -11,4 +11,4 @@ namespace common {
 // unit given in units of `unit` (x to the right, y downwards), each next unit `step` units further right.
 std::vector<QLineF> GroundHatchStrokes(QPointF at, double unit, int count, double step);
 
-} // namespace common
+}  // namespace common

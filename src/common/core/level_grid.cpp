@@ -32,14 +32,20 @@ void RecalcLevelIntervals(GridCells& grid, int first, int last)
     }
 }
 
-QString LevelNotPositiveText() { return QStringLiteral("数値の許容範囲を外れています。| V ＞ 0 "); }
+QString LevelNotPositiveText()
+{
+    return QStringLiteral("数値の許容範囲を外れています。| V ＞ 0 ");
+}
 
 QString LevelBeyondLimitText(double limit)
 {
     return QStringLiteral("数値の許容範囲を外れています。| Vm≦ ") + platform::CStr(limit);
 }
 
-QString LevelNotNumericText() { return QStringLiteral("数値を入力して下さい。"); }
+QString LevelNotNumericText()
+{
+    return QStringLiteral("数値を入力して下さい。");
+}
 
 LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, int colSel, const LevelBlockRules& rules)
 {
@@ -129,4 +135,4 @@ LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, i
     return first;
 }
 
-} // namespace common
+}  // namespace common

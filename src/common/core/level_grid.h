@@ -45,11 +45,12 @@ struct LevelBlockFault {
 
 // Re-checks and reformats the block between (row, col) and (rowSel, colSel) (-1: the same as row or col)
 // after an edit, then couples depths and intervals unless a cell of the block holds text that is no number.
-LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, int colSel, const LevelBlockRules& rules);
+LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, int colSel,
+                                const LevelBlockRules& rules);
 
 // The messages of a numeric level cell.
 QString LevelNotPositiveText();
 QString LevelBeyondLimitText(double limit);
 QString LevelNotNumericText();
 
-} // namespace common
+}  // namespace common

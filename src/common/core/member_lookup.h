@@ -7,8 +7,7 @@
 namespace common {
 
 // Where the programs differ in matching a member reference against a list.
-struct MemberMatch
-{
+struct MemberMatch {
     // A reference with H = -999 (no member) is index 0, the "none" entry the lists show first.
     bool noneIsIndexZero = false;
     // The number of members side by side must agree as well as the sizes.

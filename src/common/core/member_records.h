@@ -10,8 +10,7 @@ namespace common {
 
 // A member reference: section letter, sizes in mm, web and flange thickness in 0.1 mm, members side by
 // side. H = -999 means none, H = -1 a typed member that is not in the list.
-struct MemberSpec
-{
+struct MemberSpec {
     QString Kind;
     std::int16_t H = 0;
     std::int16_t B = 0;
@@ -25,8 +24,7 @@ struct MemberSpec
 
 // One steel member of a member query. Count is the number of members side by side that the row stands
 // for; a catalogue without doubled members leaves it 1.
-struct MemberSection
-{
+struct MemberSection {
     std::int16_t h = 0;
     std::int16_t b = 0;
     double wt = 0;

@@ -14,22 +14,17 @@ std::vector<MsgBoxButton> ButtonSet(int set)
     const QString no = QStringLiteral("いいえ(&N)");
     const QString retry = QStringLiteral("再試行(&R)");
     switch (set) {
-    case kMsgOkCancel:
-        return {{ok, kMsgOk}, {cancel, kMsgCancel}};
+    case kMsgOkCancel: return {{ok, kMsgOk}, {cancel, kMsgCancel}};
     case kMsgAbortRetryIgnore:
         return {{QStringLiteral("中止(&A)"), kMsgAbort}, {retry, kMsgRetry}, {QStringLiteral("無視(&I)"), kMsgIgnore}};
-    case kMsgYesNoCancel:
-        return {{yes, kMsgYes}, {no, kMsgNo}, {cancel, kMsgCancel}};
-    case kMsgYesNo:
-        return {{yes, kMsgYes}, {no, kMsgNo}};
-    case kMsgRetryCancel:
-        return {{retry, kMsgRetry}, {cancel, kMsgCancel}};
-    default:
-        return {{ok, kMsgOk}};
+    case kMsgYesNoCancel: return {{yes, kMsgYes}, {no, kMsgNo}, {cancel, kMsgCancel}};
+    case kMsgYesNo: return {{yes, kMsgYes}, {no, kMsgNo}};
+    case kMsgRetryCancel: return {{retry, kMsgRetry}, {cancel, kMsgCancel}};
+    default: return {{ok, kMsgOk}};
     }
 }
 
-} // namespace
+}  // namespace
 
 MsgBoxContent DescribeMsgBox(const QString& prompt, int style)
 {
@@ -74,4 +69,4 @@ MsgBoxLayout LayoutMsgBox(const MsgBoxContent& content, int widestLineTwips, int
     return layout;
 }
 
-} // namespace common
+}  // namespace common

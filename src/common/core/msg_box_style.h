@@ -44,11 +44,11 @@ struct MsgBoxButton {
 
 // What a style and a prompt ask of the box, before any measuring.
 struct MsgBoxContent {
-    QStringList lines;                 // the prompt cut at every "|"
-    std::vector<MsgBoxButton> buttons; // left to right
+    QStringList lines;                  // the prompt cut at every "|"
+    std::vector<MsgBoxButton> buttons;  // left to right
     MsgBoxIcon icon = MsgBoxIcon::None;
-    int defaultButton = 0;             // index into buttons
-    int cancelButton = -1;             // index of the button Esc presses; -1 when there is none
+    int defaultButton = 0;  // index into buttons
+    int cancelButton = -1;  // index of the button Esc presses; -1 when there is none
     bool systemModal = false;
 };
 
@@ -74,4 +74,4 @@ inline constexpr int kMsgBoxIconSize = 480;
 
 MsgBoxLayout LayoutMsgBox(const MsgBoxContent& content, int widestLineTwips, int lineHeightTwips);
 
-} // namespace common
+}  // namespace common

@@ -7,8 +7,7 @@
 namespace common {
 
 // One paper of the catalogue; also the drawing paper of a project's options. Lengths in mm.
-struct PaperSize
-{
+struct PaperSize {
     QString Name;
     double Width = 0;
     double Height = 0;

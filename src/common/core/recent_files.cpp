@@ -24,4 +24,4 @@ QString RecentFileCaption(int number, const QString& path, const QString& baseFo
     return QStringLiteral("&%1 %2").arg(number).arg(platform::ShortenedPath(path, baseFolder, 35));
 }
 
-} // namespace common
+}  // namespace common

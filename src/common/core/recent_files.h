@@ -15,4 +15,4 @@ RecentFileList AddRecentFile(const RecentFileList& list, const QString& path);
 // "&" + number + " " + the path relative to the base folder, shortened to 35 characters.
 QString RecentFileCaption(int number, const QString& path, const QString& baseFolder);
 
-} // namespace common
+}  // namespace common

@@ -14,4 +14,4 @@ SaveReason SaveReasonOf(bool edited, bool resultsSaved);
 // file's name without folder and extension.
 QString SaveChangesPrompt(const QString& filePath, SaveReason reason);
 
-} // namespace common
+}  // namespace common

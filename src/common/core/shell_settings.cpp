@@ -91,4 +91,4 @@ QString GridShadeDefault(bool lowColorDisplay)
     return lowColorDisplay ? QStringLiteral("3") : QStringLiteral("1");
 }
 
-} // namespace common
+}  // namespace common

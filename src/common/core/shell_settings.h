@@ -40,4 +40,4 @@ bool SaveRecentFiles(platform::AppSettings& settings, const RecentFileList& list
 // Windows separators become the native ones; surrounding quotes and blanks go.
 QString SafeCommandLinePath(const QString& commandLine);
 
-} // namespace common
+}  // namespace common

@@ -14,4 +14,4 @@ SingleInstanceLock::SingleInstanceLock(const QString& programName, const QString
 
 SingleInstanceLock::~SingleInstanceLock() = default;
 
-} // namespace common
+}  // namespace common

@@ -25,4 +25,4 @@ private:
     bool held_ = false;
 };
 
-} // namespace common
+}  // namespace common

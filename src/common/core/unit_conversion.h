@@ -12,8 +12,7 @@ namespace common {
 // "0" for no decimals, else "0." and that many zeros.
 QString DecimalFormat(int places);
 
-struct UnitConversion
-{
+struct UnitConversion {
     double siFactor = 10;
     int decimals = 0;  // decimals of the SI display
     int shift = 0;     // power of ten between the units

@@ -8,8 +8,7 @@ namespace common {
 
 // An input that may be left blank: nothing, a number, or the text the user typed (which may not be a
 // number at all). The file stores it as a number, blank as 0.
-class BlankOrValue
-{
+class BlankOrValue {
 public:
     BlankOrValue() = default;
     BlankOrValue(double number) : value_(number) {}  // NOLINT: a number is the usual content

@@ -14,8 +14,7 @@ namespace common {
 
 CatalogueLocation::CatalogueLocation(QString fileName, QString programFolder, QString userFolder)
     : fileName_(std::move(fileName)), programFolder_(std::move(programFolder)), userFolder_(std::move(userFolder))
-{
-}
+{}
 
 QString CatalogueLocation::ProgramPath() const
 {
@@ -108,7 +107,7 @@ int LoadDeckPlateTable(const QString& path, DeckPlateTable& table)
             continue;
         }
         entries(id) = DeckPlateSpec{static_cast<std::int16_t>(rowNumber), RequiredInt(r, "Length", name),
-                                  RequiredInt(r, "Breadth", name), RequiredInt(r, "Thickness", name)};
+                                    RequiredInt(r, "Breadth", name), RequiredInt(r, "Thickness", name)};
     }
     table = std::move(entries);
     return highest;

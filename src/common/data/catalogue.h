@@ -16,8 +16,7 @@
 
 namespace common {
 
-class CatalogueLocation
-{
+class CatalogueLocation {
 public:
     // fileName: the database's name; programFolder: where it is delivered; userFolder: where the
     // per-user copy is made.
@@ -51,8 +50,7 @@ std::int16_t RequiredInt(const platform::DbRecord& row, const char* column, cons
 QString CatalogueText(const platform::DbRecord& row, const char* column);
 
 // One deck plate type, kept at the index of its FkID; RowNumber 0 marks an FkID that does not occur.
-struct DeckPlateSpec
-{
+struct DeckPlateSpec {
     std::int16_t RowNumber = 0;
     std::int16_t Length = 0;
     std::int16_t Breadth = 0;

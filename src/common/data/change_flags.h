@@ -10,8 +10,7 @@ namespace common {
 // date at open, and calculation results were stored. Both markers ask to save at close but do not count
 // as modified data. Areas are numbered from 0 by the program's own enumeration.
 template <int AreaCount>
-class ChangeFlags
-{
+class ChangeFlags {
 public:
     static constexpr int kAreaCount = AreaCount;
 

@@ -14,20 +14,16 @@ QString DeclaredType(FieldType type)
     case FieldType::YesNo:
     case FieldType::Byte:
     case FieldType::Integer:
-    case FieldType::Long:
-        return QStringLiteral("INTEGER");
-    case FieldType::Double:
-        return QStringLiteral("REAL");
+    case FieldType::Long: return QStringLiteral("INTEGER");
+    case FieldType::Double: return QStringLiteral("REAL");
     case FieldType::Text:
     case FieldType::Memo:
-    case FieldType::Date:
-        return QStringLiteral("TEXT");
+    case FieldType::Date: return QStringLiteral("TEXT");
     }
     return QStringLiteral("TEXT");
 }
 
-platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive,
-                                       bool readOnly)
+platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive, bool readOnly)
 {
     platform::Database::OpenFlags flags = platform::Database::NoFlags;
     if (exclusive) {
@@ -65,7 +61,8 @@ QString OpenFailureMessage(const QString& path, int errorNumber, const QString& 
     if (errorNumber == platform::kDbUnrecognisedFormat)
         return QDir::toNativeSeparators(path) + QStringLiteral("||は%1として読み込めません。").arg(dataName);
     if (errorNumber == platform::kDbBadPassword)
-        return QDir::toNativeSeparators(path) + QStringLiteral("||を開くことができません。|パスワードが正しくありません。");
+        return QDir::toNativeSeparators(path) +
+               QStringLiteral("||を開くことができません。|パスワードが正しくありません。");
     return QDir::toNativeSeparators(path) + QStringLiteral("||を開くことができません。");
 }
 
@@ -92,8 +89,7 @@ void StampControlData(platform::Database& db, const ControlStamp& stamp)
     db.UpdateFirstRow(kControlTable, row);
 }
 
-platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath,
-                                   const QString& password)
+platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath, const QString& password)
 {
     platform::CopyFileAtomically(chosenPath, workingPath);
     platform::Database db = OpenProjectDatabase(workingPath, password, true, false);

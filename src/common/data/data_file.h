@@ -15,8 +15,7 @@
 namespace common {
 
 // Column types of a data file as the programs read and write them.
-enum class FieldType
-{
+enum class FieldType {
     YesNo,
     Byte,
     Integer,
@@ -34,12 +33,10 @@ inline const QString kControlTable = QStringLiteral("制御データ");
 
 // Opens a data file (or a template) with the data-file password; a file without a password opens
 // without it. Failures throw VbError.
-platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive,
-                                       bool readOnly);
+platform::Database OpenProjectDatabase(const QString& path, const QString& password, bool exclusive, bool readOnly);
 
 // What EnsureTableField does with a column of that name but another type.
-enum class OtherType
-{
+enum class OtherType {
     Replace,  // the column is made again with the wanted type (its values are lost)
     Keep,     // the column stays as it is
 };
@@ -65,8 +62,7 @@ constexpr std::int32_t VersionNumber(int major, int minor, int revision)
 }
 
 // The versions a program opens: from `oldest` up to every revision of its own minor version.
-struct VersionWindow
-{
+struct VersionWindow {
     std::int32_t oldest = 0;
     std::int32_t newest = 0;
 
@@ -76,8 +72,7 @@ struct VersionWindow
     }
 };
 
-enum class VersionVerdict
-{
+enum class VersionVerdict {
     Accepted,
     Newer,  // written by a later version
     Older,  // written by a version too old to read
@@ -86,8 +81,7 @@ enum class VersionVerdict
 VersionVerdict JudgeVersion(std::int32_t version, const VersionWindow& window);
 
 // The row of 制御データ written whenever the file is stamped.
-struct ControlStamp
-{
+struct ControlStamp {
     QString lastInputData;
     std::int32_t version = 0;
     QString writer;          // "organisation  user"
@@ -101,7 +95,6 @@ void StampControlData(platform::Database& db, const ControlStamp& stamp);
 
 // Copies the chosen file over the working copy and opens the copy (exclusive, read-write); a copy that
 // has no password receives it. The chosen file itself is only read. Failures throw VbError.
-platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath,
-                                   const QString& password);
+platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath, const QString& password);
 
 }  // namespace common

@@ -12,15 +12,13 @@ namespace common::field_io {
 
 namespace {
 
-enum class Stored
-{
-    Absent,   // missing column, Null or empty text
+enum class Stored {
+    Absent,  // missing column, Null or empty text
     Number,
     Refused,  // present but not a finite number
 };
 
-struct Parsed
-{
+struct Parsed {
     Stored kind = Stored::Absent;
     double value = 0;
 };
@@ -52,8 +50,7 @@ Parsed Parse(const QVariant& v)
             return {Stored::Refused, 0};
         }
     }
-    default:
-        return {Stored::Refused, 0};
+    default: return {Stored::Refused, 0};
     }
 }
 
@@ -233,11 +230,12 @@ int CappedCount(const QList<StoredRow>& rows, int capacity, const QString& table
     if (count <= capacity) {
         return count;
     }
-    notes.append(QStringLiteral("表「%1」に %2 行ありますが、読み込めるのは %3 行までです。%4 行目以降は読み込まれていません。")
-                     .arg(table)
-                     .arg(count)
-                     .arg(capacity)
-                     .arg(capacity + 1));
+    notes.append(
+        QStringLiteral("表「%1」に %2 行ありますが、読み込めるのは %3 行までです。%4 行目以降は読み込まれていません。")
+            .arg(table)
+            .arg(count)
+            .arg(capacity)
+            .arg(capacity + 1));
     return capacity;
 }
 

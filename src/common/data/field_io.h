@@ -17,14 +17,12 @@
 namespace common::field_io {
 
 // One row of a named table, with the notes that refused values go to.
-class StoredRow
-{
+class StoredRow {
 public:
     StoredRow() = default;
     StoredRow(platform::DbRecord record, QString table, QStringList* notes)
         : record_(std::move(record)), table_(std::move(table)), notes_(notes)
-    {
-    }
+    {}
 
     bool IsEmpty() const { return record_.IsEmpty(); }
     const platform::DbRecord& Record() const { return record_; }

@@ -19,8 +19,7 @@
 namespace common {
 
 template <class R>
-struct RecordField
-{
+struct RecordField {
     using Number = std::optional<double> R::*;
     using Whole = std::optional<std::int16_t> R::*;
     using Flag = std::optional<bool> R::*;

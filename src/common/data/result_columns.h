@@ -16,8 +16,7 @@ inline const QString kTable3 = QStringLiteral("計算結果３");
 
 // One H-section member: height, flange width, web and flange thickness (mm) and the count. A soldier
 // pile has no count column.
-struct MemberColumns
-{
+struct MemberColumns {
     QLatin1StringView h, b, wt, ft, n;
 };
 
@@ -46,12 +45,10 @@ inline constexpr QLatin1StringView kDanH{"DanH"};
 inline constexpr QLatin1StringView kKasoH{"KasoH"};
 inline constexpr MemberColumns kWale{QLatin1StringView("HrH"), QLatin1StringView("HrB"), QLatin1StringView("HrWt"),
                                      QLatin1StringView("Hrft"), QLatin1StringView("HrN")};
-inline constexpr MemberColumns kStrut1{QLatin1StringView("Kr1H"), QLatin1StringView("Kr1B"),
-                                       QLatin1StringView("Kr1Wt"), QLatin1StringView("Kr1ft"),
-                                       QLatin1StringView("Kr1N")};
-inline constexpr MemberColumns kStrut2{QLatin1StringView("Kr2H"), QLatin1StringView("Kr2B"),
-                                       QLatin1StringView("Kr2Wt"), QLatin1StringView("Kr2ft"),
-                                       QLatin1StringView("Kr2N")};
+inline constexpr MemberColumns kStrut1{QLatin1StringView("Kr1H"), QLatin1StringView("Kr1B"), QLatin1StringView("Kr1Wt"),
+                                       QLatin1StringView("Kr1ft"), QLatin1StringView("Kr1N")};
+inline constexpr MemberColumns kStrut2{QLatin1StringView("Kr2H"), QLatin1StringView("Kr2B"), QLatin1StringView("Kr2Wt"),
+                                       QLatin1StringView("Kr2ft"), QLatin1StringView("Kr2N")};
 inline constexpr MemberColumns kCornerBrace{QLatin1StringView("HiH"), QLatin1StringView("HiB"),
                                             QLatin1StringView("HiWt"), QLatin1StringView("Hift"),
                                             QLatin1StringView("HiN")};

@@ -98,4 +98,4 @@ void CalcAnimation::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace common
+}  // namespace common

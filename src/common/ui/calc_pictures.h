@@ -32,4 +32,4 @@ private:
     bool lowColor_ = false;
 };
 
-} // namespace common
+}  // namespace common

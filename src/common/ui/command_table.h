@@ -40,13 +40,13 @@ struct CommandTable {
     std::vector<ToolButtonSpec> inputToolbar;
 };
 
-} // namespace common
+}  // namespace common
 
 namespace common::commands {
 
 // Builders of command-table rows.
-MenuItemSpec Item(const char* name, const char* parent, const char* caption, QKeySequence key = {},
-                  bool enabled = true, bool visible = true, bool checkable = false);
+MenuItemSpec Item(const char* name, const char* parent, const char* caption, QKeySequence key = {}, bool enabled = true,
+                  bool visible = true, bool checkable = false);
 MenuItemSpec Off(const char* name, const char* parent, const char* caption, QKeySequence key = {});
 MenuItemSpec Hidden(const char* name, const char* parent, const char* caption, bool enabled = true);
 MenuItemSpec Bar(const char* name, const char* parent, bool visible = true);
@@ -57,14 +57,14 @@ ToolButtonSpec Button(const char* key, const char* tooltip, const char* text, bo
 ToolButtonSpec Spacer(const char* key, bool visible = true);
 
 // The blocks every program's main window has, in their places.
-void AddFileMenuHead(std::vector<MenuItemSpec>& menus);    // ﾌｧｲﾙ(&F) from 新規作成 to the exports
-void AddFileMenuTail(std::vector<MenuItemSpec>& menus);    // printing, the recent files and 終了
-void AddEditMenu(std::vector<MenuItemSpec>& menus);        // 編集(&E) up to its hidden fourth separator
+void AddFileMenuHead(std::vector<MenuItemSpec>& menus);  // ﾌｧｲﾙ(&F) from 新規作成 to the exports
+void AddFileMenuTail(std::vector<MenuItemSpec>& menus);  // printing, the recent files and 終了
+void AddEditMenu(std::vector<MenuItemSpec>& menus);      // 編集(&E) up to its hidden fourth separator
 void AddWindowAndHelpMenus(std::vector<MenuItemSpec>& menus);
-void AddGridPopup(std::vector<MenuItemSpec>& menus);       // the input grids' pop-up menu "mnuPopup"
+void AddGridPopup(std::vector<MenuItemSpec>& menus);  // the input grids' pop-up menu "mnuPopup"
 // The main toolbar from 新規作成 to 計算開始.
 void AddMainButtons(std::vector<ToolButtonSpec>& buttons);
 // An input-toolbar button and its pressed twin (key + "2").
 void AddInputButton(std::vector<ToolButtonSpec>& buttons, const char* key, const char* tooltip, const char* text);
 
-} // namespace common::commands
+}  // namespace common::commands

@@ -26,4 +26,4 @@ inline GridSelection SelectionOf(const platform::FlexGrid& grid)
     return GridSelection{grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()};
 }
 
-} // namespace common
+}  // namespace common

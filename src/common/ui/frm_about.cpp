@@ -32,4 +32,4 @@ frmAbout::frmAbout(const QString& programName, const QString& programTitle, int 
     platform::FixDialogSize(this);
 }
 
-} // namespace common
+}  // namespace common

@@ -13,7 +13,7 @@ namespace common {
 
 namespace {
 QPointer<frmSplash> gSplash;
-} // namespace
+}  // namespace
 
 frmSplash::frmSplash(const QString& programName, const QString& programTitle, int major, int minor, int revision,
                      const QString& note, QWidget* parent)
@@ -78,4 +78,4 @@ void WaitSplashTime(int startMsecsSinceMidnight, int seconds)
     }
 }
 
-} // namespace common
+}  // namespace common

@@ -32,4 +32,4 @@ void HideSplash();
 // running the event loop; a clock that falls below start (midnight passed) ends the wait.
 void WaitSplashTime(int startMsecsSinceMidnight, int seconds = 2);
 
-} // namespace common
+}  // namespace common

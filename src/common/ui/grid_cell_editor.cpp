@@ -51,7 +51,10 @@ QPoint GridCellEditor::CellAt(QPoint at) const
     return row >= 0 && col >= 0 ? QPoint(col + 1, row + 1) : QPoint(-1, -1);
 }
 
-bool GridCellEditor::IsListColumn(int col) const { return rules_.listEntries && !rules_.listEntries(col).isEmpty(); }
+bool GridCellEditor::IsListColumn(int col) const
+{
+    return rules_.listEntries && !rules_.listEntries(col).isEmpty();
+}
 
 int GridCellEditor::ListIndexOfKey(const QString& character, int entries)
 {
@@ -130,16 +133,14 @@ int GridCellEditor::ListEntryOfStart(const QString& startText) const
         return -1;
     };
     switch (rules_.listStart) {
-    case Rules::ListStart::Initial:
-        return startText.trimmed().isEmpty() ? -1 : byInitial();
+    case Rules::ListStart::Initial: return startText.trimmed().isEmpty() ? -1 : byInitial();
     case Rules::ListStart::NumberElseKept: {
         const QChar c = startText[0];
         if (startText.size() == 1 && c >= QLatin1Char('1') && c <= QLatin1Char('9'))
             return c.unicode() - '0' <= list_->count() ? c.unicode() - '0' : 0;
         return std::max(byInitial(), 0);
     }
-    case Rules::ListStart::NumberOrLetter:
-        break;
+    case Rules::ListStart::NumberOrLetter: break;
     }
     return ListIndexOfKey(startText, list_->count());
 }
@@ -150,10 +151,8 @@ bool GridCellEditor::IsInputModeKey(int key)
     case Qt::Key_Kana_Lock:
     case Qt::Key_Kana_Shift:
     case Qt::Key_Hangul:
-    case Qt::Key_Henkan:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Henkan: return true;
+    default: return false;
     }
 }
 
@@ -164,14 +163,10 @@ bool GridCellEditor::TextEditorEnds(int key) const
     case Qt::Key_Enter:
     case Qt::Key_Escape:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    case Qt::Key_Left:
-        return text_->cursorPosition() == 0 && !text_->hasSelectedText();
-    case Qt::Key_Right:
-        return text_->cursorPosition() == text_->text().size();
-    default:
-        return false;
+    case Qt::Key_Down: return true;
+    case Qt::Key_Left: return text_->cursorPosition() == 0 && !text_->hasSelectedText();
+    case Qt::Key_Right: return text_->cursorPosition() == text_->text().size();
+    default: return false;
     }
 }
 
@@ -180,15 +175,12 @@ bool GridCellEditor::ListEditorEnds(int key, Qt::KeyboardModifiers modifiers) co
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return true;
+    case Qt::Key_Escape: return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
-    case Qt::Key_Right:
-        return modifiers != Qt::AltModifier && !list_->view()->isVisible();
-    default:
-        return false;
+    case Qt::Key_Right: return modifiers != Qt::AltModifier && !list_->view()->isVisible();
+    default: return false;
     }
 }
 
@@ -265,14 +257,9 @@ void GridCellEditor::MoveAfterEdit(int endKey)
             }
         break;
     }
-    case Qt::Key_Up:
-        row = std::max(1, row - 1);
-        break;
-    case Qt::Key_Down:
-        row = std::min(lastRow, row + 1);
-        break;
-    default:
-        return;
+    case Qt::Key_Up: row = std::max(1, row - 1); break;
+    case Qt::Key_Down: row = std::min(lastRow, row + 1); break;
+    default: return;
     }
     grid_.SetRedraw(false);
     grid_.Select(row, col, row, col);
@@ -298,7 +285,8 @@ void GridCellEditor::OnSelectionChanged()
     const GridSelection all = GridSelectAllBlock(cells);
     const int lastRow = grid_.Rows() - 1;
     InputFormHost& host = form_.Host();
-    host.SetEditSelectAllEnabled(!(s.Top() == 1 && s.Left() == 1 && s.Bottom() >= all.rowSel && s.Right() >= all.colSel));
+    host.SetEditSelectAllEnabled(
+        !(s.Top() == 1 && s.Left() == 1 && s.Bottom() >= all.rowSel && s.Right() >= all.colSel));
     host.SetEditUnderCopyEnabled(s.Top() == s.Bottom() && s.Top() < lastRow);
     host.SetEditInsertEnabled(s.Bottom() < lastRow);
 }
@@ -349,7 +337,8 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
     if (watched == text_ || watched == list_) {
         if (type == QEvent::KeyPress && editing_) {
             auto* key = static_cast<QKeyEvent*>(event);
-            const bool ends = watched == text_ ? TextEditorEnds(key->key()) : ListEditorEnds(key->key(), key->modifiers());
+            const bool ends =
+                watched == text_ ? TextEditorEnds(key->key()) : ListEditorEnds(key->key(), key->modifiers());
             if (watched == list_ && key->modifiers() == Qt::AltModifier &&
                 (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
                 list_->view()->isVisible() ? list_->hidePopup() : list_->showPopup();
@@ -368,12 +357,15 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         } else if (type == QEvent::FocusOut && editing_) {
             // The list's own drop-down takes the focus for a while; that does not end the edit.
             if (!(watched == list_ && list_->view()->isVisible()))
-                QMetaObject::invokeMethod(this, [this] {
-                    QWidget* now = QApplication::focusWidget();
-                    if (editing_ && now != text_ && now != list_ && !(now && list_->isAncestorOf(now)) &&
-                        !list_->view()->isVisible())
-                        EndEdit(0);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        QWidget* now = QApplication::focusWidget();
+                        if (editing_ && now != text_ && now != list_ && !(now && list_->isAncestorOf(now)) &&
+                            !list_->view()->isVisible())
+                            EndEdit(0);
+                    },
+                    Qt::QueuedConnection);
         }
         return false;
     }
@@ -384,8 +376,8 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
                 return false;
             form_.ClearErrorTips();
             const QString typed = key->text();
-            const bool printable = !typed.isEmpty() && typed[0].isPrint() &&
-                                   !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            const bool printable =
+                !typed.isEmpty() && typed[0].isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
             if (printable) {
                 StartEdit(grid_.Row(), grid_.Col(), typed);
                 return true;
@@ -402,10 +394,10 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         form_.ClearErrorTips();
         if (rules_.pressClearsError)
             errorPending_ = false;
-        pressCell_ = watched == grid_.viewport() && mouse->button() == Qt::LeftButton &&
-                             mouse->modifiers() == Qt::NoModifier
-                         ? CellAt(mouse->position().toPoint())
-                         : QPoint(-1, -1);
+        pressCell_ =
+            watched == grid_.viewport() && mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier
+                ? CellAt(mouse->position().toPoint())
+                : QPoint(-1, -1);
         if (mouse->button() == Qt::RightButton)
             return true;
     } else if (type == QEvent::MouseMove) {
@@ -423,14 +415,17 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
             const QPoint cell = pressCell_;
             pressCell_ = QPoint(-1, -1);
             // A cell the form does not edit opens nothing (no beep for a click).
-            QMetaObject::invokeMethod(this, [this, cell] {
-                if (!editing_ && grid_.Row() == cell.y() && grid_.Col() == cell.x() &&
-                    !(rules_.canEdit && !rules_.canEdit(cell.y(), cell.x())))
-                    StartEdit(cell.y(), cell.x());
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, cell] {
+                    if (!editing_ && grid_.Row() == cell.y() && grid_.Col() == cell.x() &&
+                        !(rules_.canEdit && !rules_.canEdit(cell.y(), cell.x())))
+                        StartEdit(cell.y(), cell.x());
+                },
+                Qt::QueuedConnection);
         }
     }
     return false;
 }
 
-} // namespace common
+}  // namespace common

@@ -115,4 +115,4 @@ private:
     QPoint pressCell_{-1, -1};
 };
 
-} // namespace common
+}  // namespace common

@@ -44,4 +44,4 @@ void CheckLevelGridBlock(InputFormBase& form, GridCellEditor& editor, platform::
         ShowGridCellError(form, editor, grid, fault.row, fault.col, fault.message);
 }
 
-} // namespace common
+}  // namespace common

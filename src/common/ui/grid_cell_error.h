@@ -26,4 +26,4 @@ void ShowGridCellError(InputFormBase& form, GridCellEditor& editor, platform::Fl
 void CheckLevelGridBlock(InputFormBase& form, GridCellEditor& editor, platform::FlexGrid& grid, int row, int col,
                          int rowSel, int colSel, const QString* value, const LevelBlockRules& rules);
 
-} // namespace common
+}  // namespace common

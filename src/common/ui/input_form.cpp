@@ -87,7 +87,10 @@ void InputFormBase::DataChaned()
     cmdUpdate_->setEnabled(true);
 }
 
-void InputFormBase::ClearErrorTips() { errorTip_->HideTip(); }
+void InputFormBase::ClearErrorTips()
+{
+    errorTip_->HideTip();
+}
 
 void InputFormBase::ShowCheckError(QWidget* control, const QString& message, const QRect& area, QWidget* focusTarget)
 {
@@ -127,7 +130,10 @@ bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void InputFormBase::AddButtonRowCommand(QPushButton* button) { buttonRow_->insertWidget(0, button); }
+void InputFormBase::AddButtonRowCommand(QPushButton* button)
+{
+    buttonRow_->insertWidget(0, button);
+}
 
 void InputFormBase::SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls)
 {
@@ -160,9 +166,8 @@ void InputFormBase::showEvent(QShowEvent* event)
     // A minimised MDI child hides the form instead of resizing it; its state change tells.
     if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         window->installEventFilter(this);
-        connect(window, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
-            WindowResized(now & Qt::WindowMinimized);
-        });
+        connect(window, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates, Qt::WindowStates now) { WindowResized(now & Qt::WindowMinimized); });
     }
     const auto hook = [this](QWidget* control) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -226,8 +231,14 @@ void InputFormBase::OnFocusChanged(QWidget* old, QWidget* now)
     }
 }
 
-void InputFormBase::SetPending(bool pending) { cmdUpdate_->setEnabled(pending); }
-bool InputFormBase::IsPending() const { return cmdUpdate_->isEnabled(); }
+void InputFormBase::SetPending(bool pending)
+{
+    cmdUpdate_->setEnabled(pending);
+}
+bool InputFormBase::IsPending() const
+{
+    return cmdUpdate_->isEnabled();
+}
 
 bool InputFormBase::cmdUpdate_Click()
 {
@@ -288,4 +299,4 @@ void InputFormBase::CloseForm()
         close();
 }
 
-} // namespace common
+}  // namespace common

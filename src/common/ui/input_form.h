@@ -11,7 +11,7 @@ class QPushButton;
 namespace platform {
 class ErrorTipBox;
 class NumberBox;
-} // namespace platform
+}  // namespace platform
 
 namespace common {
 
@@ -162,4 +162,4 @@ private:
     QPointer<QWidget> focusedControl_;
 };
 
-} // namespace common
+}  // namespace common

@@ -60,4 +60,4 @@ public:
     virtual QString ProgramTitle() const = 0;
 };
 
-} // namespace common
+}  // namespace common

@@ -22,11 +22,17 @@ namespace common {
 
 namespace {
 
-QString RowName(const platform::NumberBox* box) { return box->objectName().mid(3); }
+QString RowName(const platform::NumberBox* box)
+{
+    return box->objectName().mid(3);
+}
 
-QString BoundText(double bound) { return bound == kNoRangeBound ? QString() : platform::CStr(bound); }
+QString BoundText(double bound)
+{
+    return bound == kNoRangeBound ? QString() : platform::CStr(bound);
+}
 
-} // namespace
+}  // namespace
 
 void ApplyNumberRanges(QWidget* form, const std::vector<NumberRangeRow>& rows)
 {
@@ -86,7 +92,8 @@ void ConvertUnitBoxes(bool toSI, std::vector<UnitBox>& boxes, double siFactor)
 {
     for (UnitBox& b : boxes) {
         const QString format = b.box->Format();
-        const bool untouched = !b.box->IsEmpty() && platform::Format(b.exact, format) == platform::Format(b.box->Value(), format);
+        const bool untouched =
+            !b.box->IsEmpty() && platform::Format(b.exact, format) == platform::Format(b.box->Value(), format);
         if (!toSI)
             b.si = UnitBoxValue(b);
         ConvertNumberBoxUnit(toSI, b.box, b.exact, b.decimals, b.shift, siFactor);
@@ -145,8 +152,8 @@ void SetControlsEnabled(bool enabled, const QList<QWidget*>& controls)
         QPalette palette = control->palette();
         const QPalette standard = QApplication::palette(control);
         palette.setColor(QPalette::Base, enabled ? standard.color(QPalette::Base) : standard.color(QPalette::Window));
-        palette.setColor(QPalette::Text, enabled ? standard.color(QPalette::Text)
-                                                 : standard.color(QPalette::Disabled, QPalette::Text));
+        palette.setColor(QPalette::Text,
+                         enabled ? standard.color(QPalette::Text) : standard.color(QPalette::Disabled, QPalette::Text));
         control->setPalette(palette);
     }
 }
@@ -159,4 +166,4 @@ platform::NumberBox* FirstNumberRangeError(QWidget* form, QString& message)
     return nullptr;
 }
 
-} // namespace common
+}  // namespace common

@@ -35,17 +35,16 @@ void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows
 // Switches a box between SI and old units: old = SI × siFactor / 10^(shift + 1). value holds the unrounded
 // value the box shows and receives the converted one; the bounds move with the factor 10^-shift and the
 // format gets decimals (SI) or decimals + shift (old) places.
-void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift,
-                          double siFactor);
+void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift, double siFactor);
 
 // A number box that carries a unit, with the unrounded value it was last loaded or converted with, so that
 // switching back and forth never accumulates rounding.
 struct UnitBox {
     platform::NumberBox* box = nullptr;
-    int decimals = 0; // SI decimals
-    int shift = 0;    // old units have shift more decimals; old = SI × factor / 10^(shift + 1)
+    int decimals = 0;  // SI decimals
+    int shift = 0;     // old units have shift more decimals; old = SI × factor / 10^(shift + 1)
     double exact = 0;
-    double si = 0; // the SI value it had when old units were shown, so that switching back returns it exactly
+    double si = 0;  // the SI value it had when old units were shown, so that switching back returns it exactly
 };
 // Takes each box's shown value as its exact value (after loading).
 void RememberUnitValues(std::vector<UnitBox>& boxes);
@@ -64,4 +63,4 @@ void MoveFocusNext(QWidget* form);
 // Enables or disables controls with the matching look (text-like controls lose their window background).
 void SetControlsEnabled(bool enabled, const QList<QWidget*>& controls);
 
-} // namespace common
+}  // namespace common

@@ -49,8 +49,8 @@ bool ClipboardHasText()
 void UseIconTheme()
 {
     QStringList paths = QIcon::themeSearchPaths();
-    for (const QString& dir :
-         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+    for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                        QStandardPaths::LocateDirectory))
         if (!paths.contains(dir))
             paths << dir;
     QIcon::setThemeSearchPaths(paths);
@@ -66,8 +66,10 @@ QIcon ButtonIcon(const QString& themeName)
     if (themeName.isEmpty())
         return {};
     static const std::pair<const char*, QStyle::StandardPixmap> kBundled[] = {
-        {"document-new", QStyle::SP_FileIcon},          {"document-open", QStyle::SP_DialogOpenButton},
-        {"document-save", QStyle::SP_DialogSaveButton}, {"window-close", QStyle::SP_DialogCloseButton},
+        {"document-new", QStyle::SP_FileIcon},
+        {"document-open", QStyle::SP_DialogOpenButton},
+        {"document-save", QStyle::SP_DialogSaveButton},
+        {"window-close", QStyle::SP_DialogCloseButton},
         {"zoom-fit-best", QStyle::SP_TitleBarNormalButton},
     };
     QIcon fallback;
@@ -107,7 +109,7 @@ void SetVisible(QAction* action, bool on)
         action->setVisible(on);
 }
 
-} // namespace
+}  // namespace
 
 MdiMainWindow::MdiMainWindow(const CommandTable& table, QWidget* parent) : QMainWindow(parent)
 {
@@ -228,7 +230,8 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
         actions_.insert(spec.name, action);
     }
 
-    auto buildToolbar = [this](QToolBar* bar, const std::vector<ToolButtonSpec>& buttons, QMap<QString, QAction*>& map) {
+    auto buildToolbar = [this](QToolBar* bar, const std::vector<ToolButtonSpec>& buttons,
+                               QMap<QString, QAction*>& map) {
         for (const ToolButtonSpec& spec : buttons) {
             QAction* action = nullptr;
             if (spec.spacer) {
@@ -275,8 +278,8 @@ void MdiMainWindow::ConnectEditCommands()
     for (const auto& [suffix, handler] : commands) {
         const QString name = QString::fromLatin1(suffix);
         const QString popupName = name == QLatin1String("SelectAll") ? QStringLiteral("Selectall") : name;
-        for (QAction* action : {Menu(QStringLiteral("mnuEdit") + name), Menu(QStringLiteral("mnuPopup") + popupName),
-                                MainButton(name)})
+        for (QAction* action :
+             {Menu(QStringLiteral("mnuEdit") + name), Menu(QStringLiteral("mnuPopup") + popupName), MainButton(name)})
             if (action)
                 connect(action, &QAction::triggered, this, handler);
     }
@@ -329,11 +332,26 @@ void MdiMainWindow::OpenSupportWeb(const QString& address)
         PrgMsgBox(problem, kMsgInformation, ProgramTitle(), this);
 }
 
-QAction* MdiMainWindow::Menu(const QString& name) const { return actions_.value(name); }
-QMenu* MdiMainWindow::SubMenu(const QString& name) const { return menus_.value(name); }
-QAction* MdiMainWindow::MainButton(const QString& key) const { return mainButtons_.value(key); }
-QAction* MdiMainWindow::InputButton(const QString& key) const { return inputButtons_.value(key); }
-QMenu* MdiMainWindow::PopupMenu(const QString& name) { return menus_.value(name); }
+QAction* MdiMainWindow::Menu(const QString& name) const
+{
+    return actions_.value(name);
+}
+QMenu* MdiMainWindow::SubMenu(const QString& name) const
+{
+    return menus_.value(name);
+}
+QAction* MdiMainWindow::MainButton(const QString& key) const
+{
+    return mainButtons_.value(key);
+}
+QAction* MdiMainWindow::InputButton(const QString& key) const
+{
+    return inputButtons_.value(key);
+}
+QMenu* MdiMainWindow::PopupMenu(const QString& name)
+{
+    return menus_.value(name);
+}
 
 // ---- status bar -------------------------------------------------------------------------------------------
 
@@ -343,7 +361,10 @@ void MdiMainWindow::SetStatusText(const QString& text)
         panel2_->setText(text);
 }
 
-QString MdiMainWindow::StatusText() const { return panel2_->text(); }
+QString MdiMainWindow::StatusText() const
+{
+    return panel2_->text();
+}
 
 void MdiMainWindow::PlaceProgressBar()
 {
@@ -381,7 +402,10 @@ void MdiMainWindow::StepStatusProgress()
         progress_->setValue(progress_->value() + 1);
 }
 
-void MdiMainWindow::SetProgressValue(int value) { progress_->setValue(value); }
+void MdiMainWindow::SetProgressValue(int value)
+{
+    progress_->setValue(value);
+}
 
 // ---- modal-job fence ----------------------------------------------------------------------------------------
 
@@ -393,7 +417,8 @@ void MdiMainWindow::MenuToolbarEnabled(bool enable)
         savedMenus_.clear();
         for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
             QAction* action = it.value();
-            if (!it.key().startsWith(QLatin1String("mnu")) || action->isSeparator() || topLevelMenus_.contains(it.key()))
+            if (!it.key().startsWith(QLatin1String("mnu")) || action->isSeparator() ||
+                topLevelMenus_.contains(it.key()))
                 continue;
             if (action->isEnabled() && (anyForm || it.key() != copyName)) {
                 action->setEnabled(false);
@@ -601,7 +626,10 @@ void MdiMainWindow::PollEditState()
 
 // ---- edit commands ------------------------------------------------------------------------------------------
 
-QWidget* MdiMainWindow::FocusedEditControl() const { return QApplication::focusWidget(); }
+QWidget* MdiMainWindow::FocusedEditControl() const
+{
+    return QApplication::focusWidget();
+}
 
 platform::FlexGrid* MdiMainWindow::FocusedGrid() const
 {
@@ -620,7 +648,8 @@ void MdiMainWindow::ClearGridBlock(platform::FlexGrid& grid)
 {
     FlexGridCells cells(grid);
     if (GridClearCells(cells, SelectionOf(grid)) != GridRefusal::None)
-        PrgMsgBox(QString::fromUtf8(kGridClearRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (消去)"), this);
+        PrgMsgBox(QString::fromUtf8(kGridClearRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (消去)"),
+                  this);
     if (InputFormBase* form = ActiveInputForm())
         form->GridAfterAction();
 }
@@ -682,7 +711,8 @@ void MdiMainWindow::EditPaste()
         GridSelection pasted = selection;
         const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text(), &pasted);
         if (refusal != GridRefusal::None) {
-            PrgMsgBox(GridPasteRefusalText(refusal), kMsgCritical, ProgramTitle() + QStringLiteral(" (貼り付け)"), this);
+            PrgMsgBox(GridPasteRefusalText(refusal), kMsgCritical, ProgramTitle() + QStringLiteral(" (貼り付け)"),
+                      this);
             return;
         }
         // The form checks the whole block that was written, not only the cell the paste started from.
@@ -751,7 +781,8 @@ void MdiMainWindow::EditDelete()
         return;
     FlexGridCells cells(*grid);
     if (GridDeleteRows(cells, SelectionOf(*grid)) != GridRefusal::None) {
-        PrgMsgBox(QString::fromUtf8(kGridDeleteRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (削除)"), this);
+        PrgMsgBox(QString::fromUtf8(kGridDeleteRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (削除)"),
+                  this);
         return;
     }
     if (InputFormBase* form = ActiveInputForm())
@@ -1011,7 +1042,10 @@ void MdiMainWindow::ChildFormUnload(InputFormBase* form)
     SetStatusText(QString());
 }
 
-void MdiMainWindow::SetMenuVisible(const QString& name, bool visible) { SetVisible(Menu(name), visible); }
+void MdiMainWindow::SetMenuVisible(const QString& name, bool visible)
+{
+    SetVisible(Menu(name), visible);
+}
 
 void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text,
                                  const QRect& area, QWidget* focusTarget)
@@ -1068,8 +1102,8 @@ void MdiMainWindow::ShowMain()
 bool MdiMainWindow::SavePlacement(platform::AppSettings& settings)
 {
     const QRect g(pos(), size());
-    const QRect twips(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()), platform::PixelsToTwips(g.width()),
-                      platform::PixelsToTwips(g.height()));
+    const QRect twips(platform::PixelsToTwips(g.x()), platform::PixelsToTwips(g.y()),
+                      platform::PixelsToTwips(g.width()), platform::PixelsToTwips(g.height()));
     return WriteMainPlacement(settings, twips, isMaximized(), isMinimized());
 }
 
@@ -1077,7 +1111,8 @@ bool MdiMainWindow::ConfirmLeave(const QString& filePath, SaveReason reason, con
 {
     if (isMinimized())
         showNormal();
-    const int answer = PrgMsgBox(SaveChangesPrompt(filePath, reason), kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+    const int answer =
+        PrgMsgBox(SaveChangesPrompt(filePath, reason), kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
     if (answer == kMsgCancel)
         return false;
     return answer != kMsgYes || save();
@@ -1112,12 +1147,12 @@ void MdiMainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     const QSize inner = mdiArea_->size();
-    if (!isMinimized() && !(lastWindowState_ & Qt::WindowMinimized) &&
-        platform::PixelsToTwips(inner.width()) >= 1500 && platform::PixelsToTwips(inner.height()) >= 1500)
+    if (!isMinimized() && !(lastWindowState_ & Qt::WindowMinimized) && platform::PixelsToTwips(inner.width()) >= 1500 &&
+        platform::PixelsToTwips(inner.height()) >= 1500)
         tmrResize_.start();
     lastWindowState_ = windowState();
     if (progress_->isVisible())
         PlaceProgressBar();
 }
 
-} // namespace common
+}  // namespace common

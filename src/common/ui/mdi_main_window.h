@@ -28,7 +28,7 @@ class QToolBar;
 namespace platform {
 class AppSettings;
 class FlexGrid;
-}
+}  // namespace platform
 
 namespace common {
 
@@ -117,8 +117,8 @@ public:
     void UnloadInputForm(InputFormBase* form) override;
 
     // InputFormHost
-    void ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text,
-                      const QRect& area = QRect(), QWidget* focusTarget = nullptr) override;
+    void ShowErrorTip(int mode, InputFormBase* form, QWidget* control, const QString& text, const QRect& area = QRect(),
+                      QWidget* focusTarget = nullptr) override;
     bool ErrorShown() const override { return errorShown_; }
     void SetErrorShown(bool shown) override { errorShown_ = shown; }
     QMenu* PopupMenu(const QString& name) override;
@@ -219,4 +219,4 @@ private:
     bool unloading_ = false;
 };
 
-} // namespace common
+}  // namespace common

@@ -27,9 +27,12 @@ QStyle::StandardPixmap IconPixmap(MsgBoxIcon icon)
     default: return QStyle::SP_MessageBoxInformation;
     }
 }
-} // namespace
+}  // namespace
 
-void SetMsgBoxHookForTest(std::function<int(const MsgBoxRequest&)> hook) { gMsgBoxHook = std::move(hook); }
+void SetMsgBoxHookForTest(std::function<int(const MsgBoxRequest&)> hook)
+{
+    gMsgBoxHook = std::move(hook);
+}
 
 Prg_MsgBoxForm::Prg_MsgBoxForm(const QString& prompt, int style, const QString& title, QWidget* owner)
     : QDialog(owner), content_(DescribeMsgBox(prompt, style)), label_(new QLabel(this)), icon_(new QLabel(this))
@@ -51,8 +54,8 @@ Prg_MsgBoxForm::Prg_MsgBoxForm(const QString& prompt, int style, const QString& 
 
     label_->setObjectName(QStringLiteral("Label1"));
     label_->setText(content_.lines.join(QLatin1Char('\n')));
-    label_->setGeometry(platform::TwipsToPixels(
-        QRect(layout.labelLeft, layout.labelTop, layout.labelWidth, layout.labelHeight)));
+    label_->setGeometry(
+        platform::TwipsToPixels(QRect(layout.labelLeft, layout.labelTop, layout.labelWidth, layout.labelHeight)));
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     icon_->setObjectName(QStringLiteral("Image1"));
@@ -82,7 +85,10 @@ Prg_MsgBoxForm::Prg_MsgBoxForm(const QString& prompt, int style, const QString& 
     setFixedSize(platform::TwipsToPixels(QSize(layout.formWidth, layout.formHeight)));
 }
 
-QStyle* Prg_MsgBoxForm::style_() const { return QApplication::style(); }
+QStyle* Prg_MsgBoxForm::style_() const
+{
+    return QApplication::style();
+}
 
 QPushButton* Prg_MsgBoxForm::Command1(int index) const
 {
@@ -126,4 +132,4 @@ int PrgMsgBox(const QString& prompt, int style, const QString& title, QWidget* o
     return form.MsgBoxRetunValue();
 }
 
-} // namespace common
+}  // namespace common

@@ -55,4 +55,4 @@ private:
     bool modal_ = false;
 };
 
-} // namespace common
+}  // namespace common

@@ -54,7 +54,7 @@ void DrawLinedShaft(QPainter& p)
     p.drawEllipse(QRectF(shaft.left(), 8, shaft.width(), 12));
 }
 
-} // namespace
+}  // namespace
 
 QIcon ProgramIcon(ProgramPicture picture)
 {
@@ -75,4 +75,4 @@ QIcon ProgramIcon(ProgramPicture picture)
     return icon;
 }
 
-} // namespace common
+}  // namespace common

@@ -35,11 +35,11 @@ bool ProgramStart::Begin()
 
     lock_ = std::make_unique<SingleInstanceLock>(identity_.name, lockFolder);
     if (lock_->AnotherCopyRunning()) {
-        const auto answer = QMessageBox::question(
-            nullptr, identity_.title,
-            identity_.title + QStringLiteral(" は既に起動しています。") + QLatin1Char('\n') +
-                QStringLiteral("別ウィンドウで起動しますか。"),
-            QMessageBox::Yes | QMessageBox::No);
+        const auto answer =
+            QMessageBox::question(nullptr, identity_.title,
+                                  identity_.title + QStringLiteral(" は既に起動しています。") + QLatin1Char('\n') +
+                                      QStringLiteral("別ウィンドウで起動しますか。"),
+                                  QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             exitCode_ = 0;
             return false;
@@ -63,4 +63,4 @@ void ProgramStart::EndSplash()
     splash_.reset();
 }
 
-} // namespace common
+}  // namespace common

@@ -46,4 +46,4 @@ private:
     int exitCode_ = 0;
 };
 
-} // namespace common
+}  // namespace common

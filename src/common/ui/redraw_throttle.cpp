@@ -26,4 +26,4 @@ void RedrawThrottle::DrawNow()
     draw_();
 }
 
-} // namespace common
+}  // namespace common

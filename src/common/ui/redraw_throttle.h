@@ -28,4 +28,4 @@ private:
     QTimer trailing_;
 };
 
-} // namespace common
+}  // namespace common

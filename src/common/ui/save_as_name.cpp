@@ -36,4 +36,4 @@ QString ChooseSaveAsName(QWidget* owner, const SaveAsRequest& request)
     return name;
 }
 
-} // namespace common
+}  // namespace common

@@ -11,4 +11,4 @@ void DrawFixedSymbol(platform::SketchCanvas& canvas, QPointF at, double s, const
         canvas.Line(l.p1(), l.p2(), colour);
 }
 
-} // namespace common
+}  // namespace common

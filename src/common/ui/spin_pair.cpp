@@ -34,7 +34,10 @@ void SpinPair::SetRangeFromBox()
     upDown_->SetRange(bound(box_->MinNumber(), 0), bound(box_->MaxNumber(), 32767));
 }
 
-void SpinPair::SyncFromBox() { platform::SyncUpDownFromNumberBox(box_, upDown_, scale_, list_); }
+void SpinPair::SyncFromBox()
+{
+    platform::SyncUpDownFromNumberBox(box_, upDown_, scale_, list_);
+}
 
 void SpinPair::OnBoxChanged()
 {
@@ -56,4 +59,4 @@ void SpinPair::OnSpinChanged()
     platform::SyncNumberBoxFromUpDown(box_, upDown_, scale_, list_);
 }
 
-} // namespace common
+}  // namespace common

@@ -8,7 +8,7 @@
 namespace platform {
 class NumberBox;
 class UpDown;
-} // namespace platform
+}  // namespace platform
 
 namespace common {
 
@@ -48,4 +48,4 @@ private:
     std::function<void()> beforeSpin_;
 };
 
-} // namespace common
+}  // namespace common

@@ -14,29 +14,29 @@ common::CommandTable DovraneCommandTable()
     AddEditMenu(t.menus);
     t.menus.push_back(Item("mnuEditDosoCopy", "mnuEdit", "主働側ﾃﾞｰﾀｺﾋﾟｰ(&C)", {}, false, false));
     t.menus.insert(t.menus.end(), {
-        Item("mnuData", "", "ﾃﾞｰﾀ(&D)"),
-        DataItem("mnuDataShoki", "mnuData", "初期条件(&I)"),
-        Bar("mnuDataBar1", "mnuData"),
-        DataItem("mnuDataKouzo", "mnuData", "構造載荷条件(&K)"),
-        DataItem("mnuDataYaita", "mnuData", "矢板諸元(&Y)"),
-        DataItem("mnuDataAntei", "mnuData", "安定条件(&A)"),
-        DataItem("mnuDataShiho", "mnuData", "支保工条件(&S)"),
-        DataItem("mnuDataKiribari", "mnuData", "切梁位置(&H)"),
-        Off("mnuDataDosou", "mnuData", "土層条件(&D)"),
-        DataItem("mnuDataDosouShudou", "mnuDataDosou", "主働側(&S)"),
-        DataItem("mnuDataDosouJudou", "mnuDataDosou", "受働側（&J)"),
-        Off("mnuDataBuzai", "mnuData", "部材選択(&B)"),
-        DataItem("mnuDataBuzaiDodome", "mnuDataBuzai", "土留め材(&D)"),
-        DataItem("mnuDataBuzaiHaraokoshi", "mnuDataBuzai", "腹起し材(&H)"),
-        DataItem("mnuDataBuzaiKiribari", "mnuDataBuzai", "切梁材(&K)"),
-        DataItem("mnuDataBuzaiHiuchi", "mnuDataBuzai", "火打材(&U)"),
+                                      Item("mnuData", "", "ﾃﾞｰﾀ(&D)"),
+                                      DataItem("mnuDataShoki", "mnuData", "初期条件(&I)"),
+                                      Bar("mnuDataBar1", "mnuData"),
+                                      DataItem("mnuDataKouzo", "mnuData", "構造載荷条件(&K)"),
+                                      DataItem("mnuDataYaita", "mnuData", "矢板諸元(&Y)"),
+                                      DataItem("mnuDataAntei", "mnuData", "安定条件(&A)"),
+                                      DataItem("mnuDataShiho", "mnuData", "支保工条件(&S)"),
+                                      DataItem("mnuDataKiribari", "mnuData", "切梁位置(&H)"),
+                                      Off("mnuDataDosou", "mnuData", "土層条件(&D)"),
+                                      DataItem("mnuDataDosouShudou", "mnuDataDosou", "主働側(&S)"),
+                                      DataItem("mnuDataDosouJudou", "mnuDataDosou", "受働側（&J)"),
+                                      Off("mnuDataBuzai", "mnuData", "部材選択(&B)"),
+                                      DataItem("mnuDataBuzaiDodome", "mnuDataBuzai", "土留め材(&D)"),
+                                      DataItem("mnuDataBuzaiHaraokoshi", "mnuDataBuzai", "腹起し材(&H)"),
+                                      DataItem("mnuDataBuzaiKiribari", "mnuDataBuzai", "切梁材(&K)"),
+                                      DataItem("mnuDataBuzaiHiuchi", "mnuDataBuzai", "火打材(&U)"),
 
-        Item("mnuTool", "", "ﾂｰﾙ(&T)"),
-        Off("mnuToolCalculate", "mnuTool", "計算(&C)"),
-        Item("mnuToolOldUnit", "mnuTool", "旧単位表示(&H)", {}, false, true, true),
-        Bar("mnuToolBar1", "mnuTool"),
-        Item("mnuToolOption", "mnuTool", "ｵﾌﾟｼｮﾝ(&O)..."),
-    });
+                                      Item("mnuTool", "", "ﾂｰﾙ(&T)"),
+                                      Off("mnuToolCalculate", "mnuTool", "計算(&C)"),
+                                      Item("mnuToolOldUnit", "mnuTool", "旧単位表示(&H)", {}, false, true, true),
+                                      Bar("mnuToolBar1", "mnuTool"),
+                                      Item("mnuToolOption", "mnuTool", "ｵﾌﾟｼｮﾝ(&O)..."),
+                                  });
     AddWindowAndHelpMenus(t.menus);
     AddGridPopup(t.menus);
     t.popupMenus = {QStringLiteral("mnuPopup")};
@@ -68,4 +68,4 @@ const InputWindowEntry& InputWindow(int position)
     return windows.at(static_cast<std::size_t>(position));
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -22,10 +22,10 @@ inline const QString kBuzaiTag = QStringLiteral("Buzai");
 struct InputWindowEntry {
     const QString& tag;
     const char* name;
-    const char* title;     // the Data menu's wording
-    const char* checkText; // the check window's box
+    const char* title;      // the Data menu's wording
+    const char* checkText;  // the check window's box
 };
 const InputWindowEntry& InputWindow(int position);
 inline constexpr int kInputWindowCount = 8;
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -43,4 +43,4 @@ frmCheckBeforeCalc::frmCheckBeforeCalc(bool braced, bool stability, QWidget* par
 
 frmCheckBeforeCalc::~frmCheckBeforeCalc() = default;
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -22,4 +22,4 @@ private:
     std::array<QCheckBox*, 8> boxes_{};
 };
 
-} // namespace dovrane
+}  // namespace dovrane

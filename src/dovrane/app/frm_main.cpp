@@ -64,12 +64,12 @@ struct TabItem {
     int tab;
 };
 const TabItem kTabItems[] = {
-    {"mnuDataDosouShudou", kDosouTag, 0},     {"mnuDataDosouJudou", kDosouTag, 1},
-    {"mnuDataBuzaiDodome", kBuzaiTag, 0},     {"mnuDataBuzaiHaraokoshi", kBuzaiTag, 1},
-    {"mnuDataBuzaiKiribari", kBuzaiTag, 2},   {"mnuDataBuzaiHiuchi", kBuzaiTag, 3},
+    {"mnuDataDosouShudou", kDosouTag, 0},   {"mnuDataDosouJudou", kDosouTag, 1},
+    {"mnuDataBuzaiDodome", kBuzaiTag, 0},   {"mnuDataBuzaiHaraokoshi", kBuzaiTag, 1},
+    {"mnuDataBuzaiKiribari", kBuzaiTag, 2}, {"mnuDataBuzaiHiuchi", kBuzaiTag, 3},
 };
 
-} // namespace
+}  // namespace
 
 frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::PrivateTempFolder& tempFolder,
                  QString programFolder, ShellServices services, QWidget* parent)
@@ -80,13 +80,25 @@ frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::Pr
     setWindowTitle(ProgramTitle());
 }
 
-frmMain::~frmMain() { DeleteChildWindows(); }
+frmMain::~frmMain()
+{
+    DeleteChildWindows();
+}
 
-QString frmMain::ProgramTitle() const { return kProgramTitle; }
+QString frmMain::ProgramTitle() const
+{
+    return kProgramTitle;
+}
 
-QString frmMain::MemberDatabasePath() const { return QDir(programFolder_).filePath(kMemberDatabaseFileName); }
+QString frmMain::MemberDatabasePath() const
+{
+    return QDir(programFolder_).filePath(kMemberDatabaseFileName);
+}
 
-QString frmMain::DefaultPath() const { return common::GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString()); }
+QString frmMain::DefaultPath() const
+{
+    return common::GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString());
+}
 
 void frmMain::ConnectCommands()
 {
@@ -130,9 +142,8 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
     On(QStringLiteral("mnuHelpThisWindow"), [this] { ShowHelpUnavailable(kProgramName); });
     On(QStringLiteral("mnuHelpTopic"), [this] { ShowHelpUnavailable(kProgramName); });
-    On(QStringLiteral("mnuHelpWebInfo"), [this] {
-        OpenSupportWeb(common::GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString()));
-    });
+    On(QStringLiteral("mnuHelpWebInfo"),
+       [this] { OpenSupportWeb(common::GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString())); });
     On(QStringLiteral("mnuHelpAbout"), [this] { ShowAbout(); });
 
     ConnectToolbarTwins({
@@ -179,7 +190,8 @@ void frmMain::Form_Load(const QString& commandLine)
 
 bool frmMain::ConfirmLeaveProject(const std::function<bool()>& save)
 {
-    const common::SaveReason reason = common::SaveReasonOf(project_.flags.IsDataModified(), project_.flags.ResultsSaved);
+    const common::SaveReason reason =
+        common::SaveReasonOf(project_.flags.IsDataModified(), project_.flags.ResultsSaved);
     return !project_.flags.NeedsSave() || ConfirmLeave(project_.FilePath(), reason, save);
 }
 
@@ -328,8 +340,8 @@ bool frmMain::OpenDataFile(const QString& path, bool isNew)
 
 void frmMain::SetOpenFileCommands(bool open)
 {
-    const bool keysSet = open && project_.values.CalcMethod != 0 && project_.values.WallKind != 0 &&
-                         project_.values.DesignStandard != 0;
+    const bool keysSet =
+        open && project_.values.CalcMethod != 0 && project_.values.WallKind != 0 && project_.values.DesignStandard != 0;
     for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuFilePrintPageSetup"})
         Enable(Menu(QString::fromLatin1(item)), keysSet);
     for (const char* key : {"Save", "Calc"})
@@ -359,8 +371,9 @@ bool frmMain::FileSaveAs()
 {
     if (!CanCloseAllInputForms())
         return false;
-    const QString name = common::ChooseSaveAsName(this, {kFileFilter, kDataFileExtension, project_.FilePath(),
-                                                          project_.IsUntitled(), DefaultPath(), project_.values.ReportTitle});
+    const QString name =
+        common::ChooseSaveAsName(this, {kFileFilter, kDataFileExtension, project_.FilePath(), project_.IsUntitled(),
+                                        DefaultPath(), project_.values.ReportTitle});
     if (name.isEmpty()) {
         state_.saveCancelled = true;
         return false;
@@ -491,7 +504,8 @@ void frmMain::ToggleOldUnitDisplay()
 {
     const bool si = !state_.siDisplay;
     for (common::InputFormBase* form : InputForms())
-        if (form->Tag() == kKouzoTag || form->Tag() == kAnteiTag || form->Tag() == kDosouTag || form->Tag() == kYaitaTag)
+        if (form->Tag() == kKouzoTag || form->Tag() == kAnteiTag || form->Tag() == kDosouTag ||
+            form->Tag() == kYaitaTag)
             form->SetUnitType(si);
     state_.siDisplay = si;
     if (QAction* item = Menu(QStringLiteral("mnuToolOldUnit")))
@@ -676,4 +690,4 @@ void frmMain::ClosePreview()
         services_.report->ClosePreview();
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -9,7 +9,7 @@
 namespace platform {
 class AppSettings;
 class PrivateTempFolder;
-}
+}  // namespace platform
 
 namespace dovrane {
 
@@ -99,4 +99,4 @@ private:
     frmCheckBeforeCalc* checkWindow_ = nullptr;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

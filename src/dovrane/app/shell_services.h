@@ -5,7 +5,7 @@
 namespace common {
 class InputFormBase;
 class InputFormHost;
-}
+}  // namespace common
 
 namespace dovrane {
 
@@ -19,7 +19,8 @@ class frmMain;
 class InputFormFactory {
 public:
     virtual ~InputFormFactory() = default;
-    virtual common::InputFormBase* CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project) = 0;
+    virtual common::InputFormBase* CreateInputForm(const QString& tag, common::InputFormHost& host,
+                                                   Project& project) = 0;
 };
 
 // The calculation run window and the options window, both modal over the main window.
@@ -59,4 +60,4 @@ struct ShellServices {
     CheckWatch* checkWatch = nullptr;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

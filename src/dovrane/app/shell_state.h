@@ -32,4 +32,4 @@ struct ShellState {
     QString calcAnimationPath;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

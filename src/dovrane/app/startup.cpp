@@ -17,7 +17,8 @@ namespace dovrane {
 int Main(const QStringList& arguments, ShellServices services)
 {
     common::ProgramStart start({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision,
-                                QStringLiteral("（慣用法）"), common::ProgramIcon(common::ProgramPicture::RetainingWall)});
+                                QStringLiteral("（慣用法）"),
+                                common::ProgramIcon(common::ProgramPicture::RetainingWall)});
     const bool trace = platform::IsCtrlDown();
     if (!start.Begin())
         return start.ExitCode();
@@ -36,4 +37,4 @@ int Main(const QStringList& arguments, ShellServices services)
     return QApplication::exec();
 }
 
-} // namespace dovrane
+}  // namespace dovrane

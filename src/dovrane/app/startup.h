@@ -10,4 +10,4 @@ namespace dovrane {
 // file named on the command line, the splash kept up two seconds. Returns the exit code.
 int Main(const QStringList& arguments, ShellServices services = {});
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -53,4 +53,4 @@ TemplateWrite WriteUserTemplate(const QString& programFolder, const OptionSettin
     return written ? TemplateWrite::Written : TemplateWrite::Failed;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

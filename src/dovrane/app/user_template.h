@@ -18,4 +18,4 @@ enum class TemplateWrite { Written, NoSource, Failed };
 // the options written into it; the old one stays until the new one is complete.
 TemplateWrite WriteUserTemplate(const QString& programFolder, const OptionSettings& options);
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -25,8 +25,7 @@ double LoadBetween(const std::vector<DiagramPoint>& pts, double from, double to)
     return w;
 }
 
-struct WallValues
-{
+struct WallValues {
     double I = 0;
     double B = 0;  // cm
     double WidthFactor = 1;
@@ -183,10 +182,11 @@ void CalcSequentialDisplacement(CalcRun& run)
     rows[0].Values[4] = lastShare;
     const double delta = rows.back().Values[2];
     if (in.WallKind == kWallSheetPile && delta >= in.Wall.AllowableDisp) {
-        run.msg.AddCalcMessage(QStringLiteral("鋼矢板の変位量が許容値以上 ") + platform::Format(delta, QStringLiteral("###0.00")) +
-                        QStringLiteral("cm ≧") + platform::Format(in.Wall.AllowableDisp, QStringLiteral("###0.00")) +
-                        QStringLiteral(" cm"),
-                    kMsgWarning);
+        run.msg.AddCalcMessage(QStringLiteral("鋼矢板の変位量が許容値以上 ") +
+                                   platform::Format(delta, QStringLiteral("###0.00")) + QStringLiteral("cm ≧") +
+                                   platform::Format(in.Wall.AllowableDisp, QStringLiteral("###0.00")) +
+                                   QStringLiteral(" cm"),
+                               kMsgWarning);
     }
 }
 

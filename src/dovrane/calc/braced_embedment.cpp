@@ -17,8 +17,7 @@ namespace {
 constexpr int kMaxBalanceTrials = 200;
 constexpr std::size_t kMaxDepths = 300;
 
-struct Sums
-{
+struct Sums {
     BlockResultant Active;
     BlockResultant Passive;
     BlockResultant Water;
@@ -58,8 +57,7 @@ double TensionBelowTop(const PressureRow& row, double distance)
 }
 
 // The balance search of one stage.
-class StageBalance
-{
+class StageBalance {
 public:
     StageBalance(CalcRun& run, std::int16_t stage) : run_(run), j_(stage) {}
 
@@ -87,8 +85,7 @@ private:
                 continue;
             }
             const double bottom = std::min(row.BottomDepth, y);
-            sum += TrapezoidForceMoment(v_, row.ActiveWidth, bottom, WaterAt(y, top), WaterAt(y, bottom),
-                                        bottom - top);
+            sum += TrapezoidForceMoment(v_, row.ActiveWidth, bottom, WaterAt(y, top), WaterAt(y, bottom), bottom - top);
         }
         return sum;
     }
@@ -109,7 +106,8 @@ private:
             const double end = rowTop + d;
             if (a > 0.0001) {
                 const double activeAtY =
-                    row.ActiveTop + platform::CheckedDivide(row.ActiveBottom - row.ActiveTop, row.ActiveLoadedLength) * a;
+                    row.ActiveTop +
+                    platform::CheckedDivide(row.ActiveBottom - row.ActiveTop, row.ActiveLoadedLength) * a;
                 s.Active += TrapezoidForceMoment(v_, row.ActiveWidth, end, row.ActiveTop, activeAtY, a);
                 activeAtY_ = activeAtY;
             } else {
@@ -181,8 +179,8 @@ void StageBalance::Run(bool& insufficient)
             continue;
         }
         Sums s;
-        s.Active = TrapezoidForceMoment(v_, upper, row.BottomDepth, row.ActiveTop, row.ActiveBottom,
-                                        row.ActiveLoadedLength);
+        s.Active =
+            TrapezoidForceMoment(v_, upper, row.BottomDepth, row.ActiveTop, row.ActiveBottom, row.ActiveLoadedLength);
         s.Surcharge = SurchargeResultant(run_, v_, upper, row.BottomDepth, row.Thickness);
         if (CarriesWater(run_, row) && row.BottomDepth - hw_ > 0.0001) {
             const double bottom = run_.RoundValue((row.BottomDepth - hw_) * gw, 2);
@@ -201,7 +199,8 @@ void StageBalance::Run(bool& insufficient)
         ++i;
     }
     const auto fail = [&] {
-        run_.msg.AddCalcMessage(QString::number(j_) + QStringLiteral("段目切梁の釣合計算で土層が不足します。"), kMsgFatal);
+        run_.msg.AddCalcMessage(QString::number(j_) + QStringLiteral("段目切梁の釣合計算で土層が不足します。"),
+                                kMsgFatal);
         result.StrutDepth = v_;
         result.StageExcavationDepth = w_;
         result.BalanceDepth = result.ComputedSupportDepth = kNotFound;
@@ -252,8 +251,9 @@ void StageBalance::Run(bool& insufficient)
             break;
         }
         if (trial >= kMaxBalanceTrials) {
-            run_.msg.AddCalcMessage(QString::number(j_) + QStringLiteral("段目切梁の釣り合いで収束しませんでした。 SYSTEM ERROR"),
-                         kMsgFatal);
+            run_.msg.AddCalcMessage(
+                QString::number(j_) + QStringLiteral("段目切梁の釣り合いで収束しませんでした。 SYSTEM ERROR"),
+                kMsgFatal);
             run_.CalcErrorFlag = true;
             return;
         }
@@ -276,7 +276,8 @@ void StageBalance::Run(bool& insufficient)
     const VirtualSupport support = LimitVirtualSupport(in, run_.opt, hk0, dMin, dReq);
     const double hkA = run_.RoundValue(support.Depth, 3);
     if (hkA < 0.0001) {
-        run_.msg.AddCalcMessage(QString::number(j_) + QStringLiteral("段目では仮想支持点位置が床付け位置と同じです。"), kMsgWarning);
+        run_.msg.AddCalcMessage(QString::number(j_) + QStringLiteral("段目では仮想支持点位置が床付け位置と同じです。"),
+                                kMsgWarning);
     }
 
     SplitAtBalance(z, rowTop);
@@ -291,9 +292,9 @@ void StageBalance::Run(bool& insufficient)
         const bool below = row.BottomDepth - w_ > 0.0001;
         const double wa = below ? upper : row.ActiveWidth;
         const double wp = below ? run_.r.Widths.LowerPassiveWidth : row.PassiveWidth;
-        emb.MaxActivePressure =
-            std::max(emb.MaxActivePressure, wa * std::max({row.ActiveTop, row.ActiveBottom, std::fabs(row.TensionTop),
-                                                           std::fabs(row.TensionBottom)}));
+        emb.MaxActivePressure = std::max(
+            emb.MaxActivePressure,
+            wa * std::max({row.ActiveTop, row.ActiveBottom, std::fabs(row.TensionTop), std::fabs(row.TensionBottom)}));
         emb.MaxPassivePressure = std::max(emb.MaxPassivePressure, wp * std::max(row.PassiveTop, row.PassiveBottom));
         emb.MaxWaterPressure = std::max(emb.MaxWaterPressure, wa * row.WaterPressure);
     }
@@ -503,18 +504,18 @@ void BuildStagePressureTable(CalcRun& run, std::int16_t stage, double w)
         }
 
         const double q = in.Surcharge.JousaiW;
-        const RowEarthPressure a = CalcSidePressure(in.DesignStandard, layer.SKindNumb, q, layer.SGammaEff,
-                                                    layer.SAdhesive, layer.SfrictAng, row.Thickness, activeOverburden,
-                                                    kActive);
+        const RowEarthPressure a =
+            CalcSidePressure(in.DesignStandard, layer.SKindNumb, q, layer.SGammaEff, layer.SAdhesive, layer.SfrictAng,
+                             row.Thickness, activeOverburden, kActive);
         row.ActiveTop = run.RoundValue(a.Top, 2);
         row.ActiveBottom = run.RoundValue(a.Bottom, 2);
         row.ActiveLoadedLength = a.LoadedLength;
         row.TensionTop = a.TensionTop;
         row.TensionBottom = a.TensionBottom;
         if (below) {
-            const RowEarthPressure p = CalcSidePressure(in.DesignStandard, layer.JKindNumb, 0, layer.JGammaEff,
-                                                        layer.JAdhesive, layer.JfrictAng, row.Thickness,
-                                                        passiveOverburden, kPassive);
+            const RowEarthPressure p =
+                CalcSidePressure(in.DesignStandard, layer.JKindNumb, 0, layer.JGammaEff, layer.JAdhesive,
+                                 layer.JfrictAng, row.Thickness, passiveOverburden, kPassive);
             double side = 0;
             if (in.WallKind == kWallSoldierPile && in.SoldierPile.SokTeiko) {
                 side = layer.JAdhesive * 2 * widths.SideWidth / row.PassiveWidth;
@@ -597,9 +598,9 @@ void CheckBracedEmbedmentLimits(CalcRun& run)
         const QString p = label + QStringLiteral("で根入長(") + fmt(a) + QStringLiteral("m)") + QStringLiteral("が");
         const auto overDepth = [&](double factor, const QString& tail) {
             if (a > factor * h) {
-                run.msg.AddCalcMessage(p + QStringLiteral("掘削深さの") + QString::number(factor) + QStringLiteral("倍(") +
-                                fmt(factor * h) + QStringLiteral("m)を"),
-                            kMsgWarning);
+                run.msg.AddCalcMessage(p + QStringLiteral("掘削深さの") + QString::number(factor) +
+                                           QStringLiteral("倍(") + fmt(factor * h) + QStringLiteral("m)を"),
+                                       kMsgWarning);
                 run.msg.AddCalcMessage(tail, kMsgContinuation, kMsgWarning);
             }
         };

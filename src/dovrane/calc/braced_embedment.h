@@ -13,8 +13,7 @@ void CalcBracedStageEmbedment(CalcRun& run, std::int16_t stage, bool& insufficie
 // Inserts a row boundary into the run's pressure table at depth y.
 void SplitPressureRowAt(CalcRun& run, double y);
 
-struct VirtualSupport
-{
+struct VirtualSupport {
     double Depth = 0;
     QString Note;
 };

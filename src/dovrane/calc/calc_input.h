@@ -19,8 +19,7 @@ inline constexpr std::int16_t kWallSmw = 3;
 inline constexpr double kNoUserMinimum = -999;
 inline constexpr double kNoWaterLevel = 999;
 
-struct StructureConditions
-{
+struct StructureConditions {
     double Depth = 0;
     double MinNeire = kNoUserMinimum;
     bool SuiiFlag = false;
@@ -30,16 +29,14 @@ struct StructureConditions
     double SuiGamma1 = 0;
 };
 
-struct SurchargeInput
-{
+struct SurchargeInput {
     std::int16_t SurchargeKind = 0;  // 0 none, 1 uniform, 2 heavy vehicle, 3 fill strip
     double JousaiW = 0;
     double SurchargeLoad = 0;
     std::array<double, 4> SurchargeDist{};  // SurchargeDist(1..4)
 };
 
-struct SoilLayer
-{
+struct SoilLayer {
     double Thickness = 0;
     double SGamma = 0;
     double SAdhesive = 0;
@@ -57,37 +54,32 @@ struct SoilLayer
     double JGammaEff = 0;
 };
 
-struct StrutLevel
-{
+struct StrutLevel {
     double Depth = 0;
     double Space = 0;
 };
 
-struct WaleCase
-{
+struct WaleCase {
     bool HrNF = false;
     double HrW = 0;
     double HrL = 0;
 };
 
-struct StrutCase
-{
+struct StrutCase {
     std::int16_t Used = 0;
     double KrLi = 0;
     double KrLo = 0;
     double KrW = 0;
 };
 
-struct CornerBraceInput
-{
+struct CornerBraceInput {
     bool Hiuchi = false;
     double HiW = 0;
     double HiL = 0;
     double HiA = 0;
 };
 
-struct ApparentPressureInput
-{
+struct ApparentPressureInput {
     std::int16_t Nchi = 0;
     std::int16_t GroundClass = 0;
     double DbK0 = 0;
@@ -98,8 +90,7 @@ struct ApparentPressureInput
     bool DbDoatsu = false;
 };
 
-struct WallInput
-{
+struct WallInput {
     double rz = 0;
     double Ri = 0;
     double SgmU = 0;
@@ -115,8 +106,7 @@ struct WallInput
     double TauS = 0;
 };
 
-struct SoldierPileInput
-{
+struct SoldierPileInput {
     double KuiPich = 0;
     double ShdKHb = 0;
     double JudKHb = 0;
@@ -125,8 +115,7 @@ struct SoldierPileInput
     double YkyitTau = 0;
 };
 
-struct SmwInput
-{
+struct SmwInput {
     double SMWSakkouKei = 0;
     double HoleSpan = 0;
     double CoreSpacing = 0;
@@ -137,8 +126,7 @@ struct SmwInput
     double SoilTau = 0;
 };
 
-struct HeavingInput
-{
+struct HeavingInput {
     std::int16_t HeavMethod = 0;
     double HvA = 0;
     double HvB = 0;
@@ -148,8 +136,7 @@ struct HeavingInput
     double HvNenC = 0;
 };
 
-struct BoilingInput
-{
+struct BoilingInput {
     std::int16_t BoilMethod = 0;
     double BiH1 = 0;
     double BiGw = 0;
@@ -163,8 +150,7 @@ struct BoilingInput
     bool KijoOn = false;
 };
 
-struct YaitaSection
-{
+struct YaitaSection {
     QString Name;
     std::int16_t T = 0;
     std::int16_t W = 0;
@@ -175,8 +161,7 @@ struct YaitaSection
     QString kind;  // F, N or L
 };
 
-struct HBeamSection
-{
+struct HBeamSection {
     std::int16_t ID = 0;
     std::int16_t h = 0;
     std::int16_t b = 0;
@@ -194,43 +179,37 @@ struct HBeamSection
     QString Type;
 };
 
-struct MemberChoiceGroup
-{
+struct MemberChoiceGroup {
     std::int16_t Count = 0;
     std::int16_t SelType = 1;  // 1 automatic among kinds, 2 among listed members
     std::array<std::int16_t, 3> Kind{};
     std::int16_t Material = 1;  // supports only: 1 new, 2 lease
 };
 
-struct MemberChoice
-{
+struct MemberChoice {
     MemberChoiceGroup Wall;
     MemberChoiceGroup Wale;
     MemberChoiceGroup Strut;
     MemberChoiceGroup CornerBrace;
 };
 
-struct WallCandidates
-{
+struct WallCandidates {
     std::vector<YaitaSection> SheetPiles;  // wall kind 1
     std::vector<HBeamSection> HBeams;      // wall kinds 2 and 3
 };
 
-struct SupportCandidates
-{
+struct SupportCandidates {
     std::vector<HBeamSection> Wales;
     std::vector<HBeamSection> Struts;
     std::vector<HBeamSection> CornerBraces;
 };
 
-struct InsertableCore
-{
+struct InsertableCore {
     std::int16_t ID = 0;
     double MaxLength = 0;
 };
 
-struct CalcInput
-{
+struct CalcInput {
     QString ReportTitle;
     std::int16_t CalcMethod = kMethodBraced;
     std::int16_t WallKind = kWallSheetPile;

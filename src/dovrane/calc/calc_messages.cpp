@@ -70,9 +70,7 @@ void CalcMessageSink::AddCalcMessage(const QString& text, std::int16_t code, std
         prefix = QStringLiteral("＜注意＞  ： ");
         ++notes_;
         break;
-    case kMsgContinuation:
-        prefix = QStringLiteral("　　　　     ");
-        break;
+    case kMsgContinuation: prefix = QStringLiteral("　　　　     "); break;
     default: break;
     }
     m.Colour = code == kMsgContinuation ? CalcMessageColour::Black : ColourOfCode(code);

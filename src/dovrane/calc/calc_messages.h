@@ -21,8 +21,7 @@ enum class CalcMessageColour { WindowText, Black, Orange, Red, Olive };
 
 QRgb CalcMessageRgb(CalcMessageColour colour, QRgb windowText);
 
-struct CalcMessage
-{
+struct CalcMessage {
     QString Text;  // as added, the key of the de-duplication
     QString Line;  // prefix + right-trimmed text, as the window shows it
     std::int16_t Code = 0;
@@ -30,8 +29,7 @@ struct CalcMessage
 };
 
 // The message list of one run. A text already added is ignored; codes 512, 1024 and 2048 are counted.
-class CalcMessageSink
-{
+class CalcMessageSink {
 public:
     explicit CalcMessageSink(platform::JobContext& job = platform::JobContext::None());
 

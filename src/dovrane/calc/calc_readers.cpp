@@ -55,13 +55,12 @@ void ReadStructure(const StructureData& d, const OptionSettings& options, const 
     StructureConditions& s = in.Structure;
     s.Depth = Need(d.Depth);
     s.MinNeire = d.MinNeire && *d.MinNeire >= 0 ? *d.MinNeire : kNoUserMinimum;
-    if (s.MinNeire != kNoUserMinimum && !options.NirInp &&
-        GetSaishouNeire(in, s.Depth, kNoUserMinimum) != s.MinNeire) {
+    if (s.MinNeire != kNoUserMinimum && !options.NirInp && GetSaishouNeire(in, s.Depth, kNoUserMinimum) != s.MinNeire) {
         const QString v = platform::Format(s.MinNeire, QStringLiteral("0.000"));
-        const QuestionAnswer answer =
-            ask(QStringLiteral("このデータは以前最小根入れ長が ") + v + QStringLiteral("m に指定されていました。") +
-                QStringLiteral("||現在のオプションの設定に従い標準最小根入れ長で計算してよろしいですか。") +
-                QStringLiteral("||（[いいえ]のとき最小根入れ長を指定値 ") + v + QStringLiteral("mとして計算します。）"));
+        const QuestionAnswer answer = ask(
+            QStringLiteral("このデータは以前最小根入れ長が ") + v + QStringLiteral("m に指定されていました。") +
+            QStringLiteral("||現在のオプションの設定に従い標準最小根入れ長で計算してよろしいですか。") +
+            QStringLiteral("||（[いいえ]のとき最小根入れ長を指定値 ") + v + QStringLiteral("mとして計算します。）"));
         if (answer == QuestionAnswer::Cancel) {
             platform::RaiseVbError(platform::kErrUserCancel);
         }
@@ -393,8 +392,9 @@ void ReadMembers(const MemberData& d, const SupportData& support, platform::Data
             wall.Kind[2] = 0;
         }
         const QList<platform::DbRecord> rows = QueryCandidates(
-            members, all ? QStringLiteral("鋼矢板自立用") : QStringLiteral("鋼矢板普通用"), kSheetPileIdBase, QStringLiteral("kind"),
-            {QStringLiteral("F"), QStringLiteral("N"), QStringLiteral("L")}, d.Dd, wall.Kind, QStringLiteral("i"), what);
+            members, all ? QStringLiteral("鋼矢板自立用") : QStringLiteral("鋼矢板普通用"), kSheetPileIdBase,
+            QStringLiteral("kind"), {QStringLiteral("F"), QStringLiteral("N"), QStringLiteral("L")}, d.Dd, wall.Kind,
+            QStringLiteral("i"), what);
         for (const platform::DbRecord& row : rows) {
             YaitaSection y;
             y.Name = row.Value(QStringLiteral("Name")).toString();
@@ -414,9 +414,9 @@ void ReadMembers(const MemberData& d, const SupportData& support, platform::Data
         if (pile) {
             wall.Kind[1] = wall.Kind[2] = 0;
         }
-        const QList<platform::DbRecord> rows =
-            QueryCandidates(members, pile ? QStringLiteral("H鋼親杭") : QStringLiteral("H鋼SMW"), kHBeamIdBase, QStringLiteral("Type"),
-                            hLetters, d.Dd, wall.Kind, pile ? QStringLiteral("iy") : QStringLiteral("w"), what);
+        const QList<platform::DbRecord> rows = QueryCandidates(
+            members, pile ? QStringLiteral("H鋼親杭") : QStringLiteral("H鋼SMW"), kHBeamIdBase, QStringLiteral("Type"),
+            hLetters, d.Dd, wall.Kind, pile ? QStringLiteral("iy") : QStringLiteral("w"), what);
         for (const platform::DbRecord& row : rows) {
             in.Candidates.HBeams.push_back(HBeamFrom(row, true));
         }
@@ -425,8 +425,7 @@ void ReadMembers(const MemberData& d, const SupportData& support, platform::Data
     if (in.CalcMethod != kMethodBraced) {
         return;
     }
-    struct Group
-    {
+    struct Group {
         bool present;
         const MemberGroup& data;
         MemberChoiceGroup& choice;
@@ -435,8 +434,10 @@ void ReadMembers(const MemberData& d, const SupportData& support, platform::Data
     };
     // A group is present when either of its cases is on.
     const Group groups[] = {
-        {Nz(support.Hrcase1) || Nz(support.Hrcase2), d.Hr, in.Members.Wale, in.Supports.Wales, QStringLiteral("腹起し部材")},
-        {Nz(support.Krcase1) || Nz(support.Krcase2), d.Kr, in.Members.Strut, in.Supports.Struts, QStringLiteral("切梁部材")},
+        {Nz(support.Hrcase1) || Nz(support.Hrcase2), d.Hr, in.Members.Wale, in.Supports.Wales,
+         QStringLiteral("腹起し部材")},
+        {Nz(support.Krcase1) || Nz(support.Krcase2), d.Kr, in.Members.Strut, in.Supports.Struts,
+         QStringLiteral("切梁部材")},
         {Nz(support.Hiuchi), d.Hi, in.Members.CornerBrace, in.Supports.CornerBraces, QStringLiteral("火打部材")},
     };
     for (const Group& g : groups) {
@@ -487,18 +488,17 @@ double GetSmwCoreSpacing(platform::Database& members, double diameter, std::int1
     return 0;
 }
 
-std::vector<InsertableCore> LoadInsertableCores(platform::Database& members, double diameter,
-                                                std::int16_t groundKind, std::int16_t insertion)
+std::vector<InsertableCore> LoadInsertableCores(platform::Database& members, double diameter, std::int16_t groundKind,
+                                                std::int16_t insertion)
 {
     const QString column = QString(groundKind == 1 ? QStringLiteral("Ippan") : QStringLiteral("senko")) +
-                           QLatin1Char('-') +
-                           (insertion == 1 ? QStringLiteral("Ordinary") : QStringLiteral("Vibro"));
+                           QLatin1Char('-') + (insertion == 1 ? QStringLiteral("Ordinary") : QStringLiteral("Vibro"));
     const QString t = platform::QuoteIdentifier(QStringLiteral("SMW芯材選定表"));
-    const QList<platform::DbRecord> rows = members.Query(
-        QStringLiteral("SELECT ") + t + QStringLiteral(".SakkouKei,") + t + QStringLiteral(".ID,") + t + QLatin1Char('.') +
-            platform::QuoteIdentifier(column) + QStringLiteral(" AS Tbl FROM ") + t + QStringLiteral(" WHERE ") + t +
-            QStringLiteral(".SakkouKei = ?"),
-        {diameter});
+    const QList<platform::DbRecord> rows =
+        members.Query(QStringLiteral("SELECT ") + t + QStringLiteral(".SakkouKei,") + t + QStringLiteral(".ID,") + t +
+                          QLatin1Char('.') + platform::QuoteIdentifier(column) + QStringLiteral(" AS Tbl FROM ") + t +
+                          QStringLiteral(" WHERE ") + t + QStringLiteral(".SakkouKei = ?"),
+                      {diameter});
     std::vector<InsertableCore> cores;
     for (const platform::DbRecord& row : rows) {
         cores.push_back({static_cast<std::int16_t>(row.Value(QStringLiteral("ID")).toInt()),

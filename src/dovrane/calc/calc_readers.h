@@ -23,9 +23,8 @@ CalcInput ReadCalcInput(const InputTables& tables, platform::Database& members, 
                         const CalcQuestion& ask);
 
 // The hole span of the auger diameter from SMW削孔径 and the core spacing (× 2 every other hole).
-double GetSmwCoreSpacing(platform::Database& members, double diameter, std::int16_t placement,
-                         double& holeSpan);
-std::vector<InsertableCore> LoadInsertableCores(platform::Database& members, double diameter,
-                                                std::int16_t groundKind, std::int16_t insertion);
+double GetSmwCoreSpacing(platform::Database& members, double diameter, std::int16_t placement, double& holeSpan);
+std::vector<InsertableCore> LoadInsertableCores(platform::Database& members, double diameter, std::int16_t groundKind,
+                                                std::int16_t insertion);
 
 }  // namespace dovrane

@@ -11,12 +11,11 @@ namespace dovrane {
 // Every value of a run that the report and the result tables print, in the order of its fields.
 // Per-stage arrays are indexed stage − 1.
 
-inline constexpr double kNotFound = 99;        // a depth or length a search did not find (over 98.9)
-inline constexpr double kNoTipDepth = 999;     // a required tip depth that a check did not find
+inline constexpr double kNotFound = 99;     // a depth or length a search did not find (over 98.9)
+inline constexpr double kNoTipDepth = 999;  // a required tip depth that a check did not find
 inline constexpr double kSentinelDepth = 999999;
 
-struct PressureRow
-{
+struct PressureRow {
     double BottomDepth = 0;
     double Thickness = 0;
     std::int16_t Layer = 0;  // 1-based
@@ -51,8 +50,7 @@ struct PressureRow
     double TopDepth() const { return BottomDepth - Thickness; }
 };
 
-struct DiagramPoint
-{
+struct DiagramPoint {
     double Depth = 0;
     double ActiveAbove = 0;
     double ActiveBelow = 0;
@@ -75,8 +73,7 @@ struct DiagramPoint
     double PassiveWidthBelow = 0;
 };
 
-struct StageResult
-{
+struct StageResult {
     double StrutDepth = 0;
     double StageExcavationDepth = 0;
     double BalanceDepth = 0;
@@ -89,8 +86,7 @@ struct StageResult
 };
 
 // First moments (about the stage's lowest strut in the braced method) and forces of the four pressures.
-struct PressureResultants
-{
+struct PressureResultants {
     double ActiveMoment = 0;
     double PassiveMoment = 0;
     double WaterMoment = 0;
@@ -101,8 +97,7 @@ struct PressureResultants
     double SurchargeForce = 0;
 };
 
-struct PressureExtremes
-{
+struct PressureExtremes {
     double UnitWeight = 0;
     double K = 0;
     std::int16_t DiagramKind = 0;
@@ -114,8 +109,7 @@ struct PressureExtremes
 };
 
 // The braced method keeps the strut reaction in Resultant and the virtual-support reaction in MaxShear.
-struct SectionForces
-{
+struct SectionForces {
     double Resultant = 0;
     double MaxShear = 0;
     double MaxMoment = 0;
@@ -123,8 +117,7 @@ struct SectionForces
     double ResultantHeight = 0;
 };
 
-struct EmbedmentResult
-{
+struct EmbedmentResult {
     std::int16_t GoverningCase = 0;
     double WallLength = 0;
     std::int16_t SecondCase = 0;
@@ -148,8 +141,7 @@ struct EmbedmentResult
     double MaxSurchargeHeight = 0;
 };
 
-struct DisplacementResult
-{
+struct DisplacementResult {
     double q = 0;
     double L = 0;
     double Delta = 0;
@@ -170,13 +162,11 @@ struct DisplacementResult
 };
 
 // Row 1: the first excavation; row k + 1: stage k (meanings of the seven values differ, see the writer).
-struct SequentialDisplacementRow
-{
+struct SequentialDisplacementRow {
     std::array<double, 7> Values{};
 };
 
-struct StressCheckResult
-{
+struct StressCheckResult {
     double M = 0;
     double Q = 0;
     double Sigma = 0;
@@ -186,8 +176,7 @@ struct StressCheckResult
     double Rz = 0;
 };
 
-struct SectionCheckFlags
-{
+struct SectionCheckFlags {
     std::int16_t MomentStage = 0;
     std::int16_t ShearStage = 0;
     std::int16_t MomentRow = 0;
@@ -196,8 +185,7 @@ struct SectionCheckFlags
     bool DisplacementSelectionFailed = false;
 };
 
-struct SoilCementResult
-{
+struct SoilCementResult {
     double Tau1 = 0;
     double Tau2 = 0;
     double Sigma = 0;
@@ -214,8 +202,7 @@ struct SoilCementResult
     double N = 0;
 };
 
-struct LaggingRow
-{
+struct LaggingRow {
     double Loc = 0;
     double W = 0;
     double T = 0;
@@ -227,8 +214,7 @@ inline constexpr std::int16_t kNotFoundIndex = 999;  // a member search that fou
 
 // The allowables and working stresses of one member (N/mm²). Standard 5 fills SigmaCay, LambdaY and
 // the ones digit of RangeCode; SigmaCal then holds σcao and SigmaEay2 holds σeaz.
-struct MemberCheckResult
-{
+struct MemberCheckResult {
     double SigmaCal = 0;
     double SigmaCay = 0;
     double SigmaCaz = 0;
@@ -244,16 +230,15 @@ struct MemberCheckResult
 };
 
 // The working values of the member a support search chose, or of the last one it evaluated.
-struct SupportMemberCheck
-{
+struct SupportMemberCheck {
     std::int16_t Candidate = 0;  // 1-based index into the member kind's list, 0 when none was evaluated
     std::int16_t Count = 0;
-    double W = 0;           // reaction per section, kN/m
-    double TempForce = 0;   // ΔN per section, kN
-    double N = 0;           // axial force per section, kN
-    double M = 0;           // kN·m
-    double Q = 0;           // kN
-    double Aw = 0;          // web area, mm²
+    double W = 0;          // reaction per section, kN/m
+    double TempForce = 0;  // ΔN per section, kN
+    double N = 0;          // axial force per section, kN
+    double M = 0;          // kN·m
+    double Q = 0;          // kN
+    double Aw = 0;         // web area, mm²
     double Tau = 0;
     MemberCheckResult Allow;
     bool Rejected = false;  // σc at an Euler stress or no allowable bending stress
@@ -267,8 +252,7 @@ struct SupportMemberCheck
     double BearingStress = 0;
 };
 
-struct StageSupportMembers
-{
+struct StageSupportMembers {
     double Reaction = 0;
     double ShareEndDepth = 0;
     std::array<std::int16_t, 2> WaleMember{};
@@ -284,22 +268,19 @@ struct StageSupportMembers
     SupportMemberCheck Corner;
 };
 
-struct SurchargeTableRow
-{
+struct SurchargeTableRow {
     double Pressure = 0;
     double Depth = 0;
 };
 
-struct SurchargeTable
-{
+struct SurchargeTable {
     std::vector<SurchargeTableRow> Rows;
     double PeakSurcharge = 0;
     std::int16_t PeakSurchargeRow = 0;  // 1-based, 0 without a positive pressure
 };
 
 // The working widths of the wall candidate of the current pass, m.
-struct CandidateWidths
-{
+struct CandidateWidths {
     double UpperWidth = 0;
     double LowerActiveWidth = 0;
     double LowerPassiveWidth = 0;
@@ -309,16 +290,15 @@ struct CandidateWidths
 };
 
 // Method 1: the slip circle centred at the lowest strut; method 2: cohesion growing with depth.
-struct HeavingResult
-{
+struct HeavingResult {
     double RequiredTipDepth = kNoTipDepth;  // 999 when the circle search missed the safety factor
-    double Overburden = 0;    // method 1 σ (kN/m²); method 2 the mean unit weight γ̄ (kN/m³)
-    double Radius = 0;        // method 1 the circle's radius; method 2 Xo
-    double XoPrime = 0;       // method 2 Xo, at most 5.0 when the virtual support was moved
+    double Overburden = 0;                  // method 1 σ (kN/m²); method 2 the mean unit weight γ̄ (kN/m³)
+    double Radius = 0;                      // method 1 the circle's radius; method 2 Xo
+    double XoPrime = 0;                     // method 2 Xo, at most 5.0 when the virtual support was moved
     double SafetyFactor = 0;
-    double SearchDepth = 0;   // method 1: the depth below the excavation level the search covered
+    double SearchDepth = 0;  // method 1: the depth below the excavation level the search covered
     bool SupportMoved = false;
-    double Nb = 9999;         // 9999 when the stability number is not checked
+    double Nb = 9999;  // 9999 when the stability number is not checked
     double NbCohesion = 0;
     // Method 1 with a circle: the moments about the circle's centre the report prints, and the safety
     // factors of the circles reaching CurveStep apart below the excavation level (first just below it,
@@ -334,8 +314,7 @@ struct HeavingResult
 
 // Methods 1 and 2 fill GammaSub; the plan-shape method the last nine values; the two-layer method the
 // chart values.
-struct BoilingResult
-{
+struct BoilingResult {
     double GammaSub = 0;
     double RequiredTipDepth = kNoTipDepth;
     double Beta = 0;
@@ -359,22 +338,19 @@ struct BoilingResult
 };
 
 // The pressure state of one stage as the report draws it.
-struct StagePressure
-{
+struct StagePressure {
     std::vector<PressureRow> PressureTable;
     std::vector<DiagramPoint> Diagram;
 };
 
 // One pass of the candidate search: the candidate it began with and the one it ended on.
-struct CandidatePass
-{
+struct CandidatePass {
     std::int16_t StartCandidate = 0;
     std::int16_t EndCandidate = 0;
     bool CoreInsertable = true;
 };
 
-struct CalcResults
-{
+struct CalcResults {
     SurchargeTable Surcharge;
     CandidateWidths Widths;
     std::vector<PressureRow> PressureTable;
@@ -395,7 +371,7 @@ struct CalcResults
     HeavingResult Heaving;
     BoilingResult Boiling;
     std::vector<CandidatePass> Passes;
-    std::int16_t ChosenCandidate = 0;  // 1-based index into the wall candidates
+    std::int16_t ChosenCandidate = 0;           // 1-based index into the wall candidates
     std::vector<StagePressure> StagePressures;  // per stage, as the report reads them
     StagePressure ReactionPass;                 // the final stage's reaction diagram
 };

@@ -18,8 +18,7 @@ inline constexpr int kErrCalcStopped = 1024;
 [[noreturn]] void StopRun(CalcMessageSink& messages, const QString& text);
 
 // What the calculation remembers from one run to the next while the program runs.
-struct CalcMemory
-{
+struct CalcMemory {
     std::int16_t LastDisplacementCandidate = 0;
     std::int16_t LastSelectionCandidate = 0;
     // The self-supporting method's selection and rank-up keep their own.
@@ -28,8 +27,7 @@ struct CalcMemory
 };
 
 // Everything one run reads and writes; every step of the calculation receives it.
-struct CalcRun
-{
+struct CalcRun {
     CalcRun(const CalcInput& input, const OptionSettings& options, CalcResults& results, CalcMessageSink& messages,
             CalcMemory& remembered, platform::JobContext& context = platform::JobContext::None())
         : in(input), opt(options), r(results), msg(messages), memory(remembered), job(context)

@@ -7,8 +7,7 @@ namespace dovrane {
 
 // Depth lists of the pressure diagrams with a parallel word of point-kind bits. Lists are 0-based here;
 // SortOrder and MergeMap hold 1-based positions as the report reads them.
-struct DepthListState
-{
+struct DepthListState {
     std::vector<std::int16_t> SortOrder;  // entry i: the position before the sort of the i-th value
     std::vector<std::int16_t> MergeMap;   // entry k: the sorted position of the last value of group k
     std::int16_t MergedAwayCount = 0;

@@ -13,11 +13,10 @@ namespace {
 
 using platform::CheckedDivide;
 
-struct Corner
-{
+struct Corner {
     double Depth = 0;
-    double Value = 0;       // with γ
-    double ValueEff = 0;    // with γ′ (standard 4)
+    double Value = 0;     // with γ
+    double ValueEff = 0;  // with γ′ (standard 4)
 };
 
 double Interpolate(const std::vector<Corner>& corners, double z, bool effective)
@@ -35,7 +34,8 @@ double Interpolate(const std::vector<Corner>& corners, double z, bool effective)
             if (span <= 0) {
                 return value(corners[i - 1]);
             }
-            return value(corners[i - 1]) + (value(corners[i]) - value(corners[i - 1])) * (z - corners[i - 1].Depth) / span;
+            return value(corners[i - 1]) +
+                   (value(corners[i]) - value(corners[i - 1])) * (z - corners[i - 1].Depth) / span;
         }
     }
     return value(corners.back());
@@ -43,8 +43,7 @@ double Interpolate(const std::vector<Corner>& corners, double z, bool effective)
 
 enum class Builder { Side, SmallScale, Apparent, Trapezoid };
 
-class DiagramBuilder
-{
+class DiagramBuilder {
 public:
     DiagramBuilder(CalcRun& run, std::int16_t stage, int pass) : run_(run), j_(stage), pass_(pass) {}
 
@@ -66,8 +65,8 @@ private:
     int pass_;
     Builder builder_ = Builder::Side;
     double w_ = 0, z_ = 0, hv_ = 0, hh_ = 0, zb_ = 0, hw_ = 0, e_ = 0;
-    double k_ = 0;          // coefficient for the surcharge pressure (0: the layer's own)
-    double sideK_ = 0;      // standard 1
+    double k_ = 0;      // coefficient for the surcharge pressure (0: the layer's own)
+    double sideK_ = 0;  // standard 1
     double gammaBar_ = 0;
     bool waterOn_ = false;
     std::vector<Corner> corners_;
@@ -121,14 +120,12 @@ void DiagramBuilder::CollectPoints(const std::vector<Corner>& corners)
             continue;
         }
         AddPoint(row.BottomDepth, kPointRowBoundary);
-        if (builder_ == Builder::SmallScale && row.ActiveLoadedLength != 0 &&
-            row.ActiveLoadedLength != row.Thickness) {
+        if (builder_ == Builder::SmallScale && row.ActiveLoadedLength != 0 && row.ActiveLoadedLength != row.Thickness) {
             AddPoint(row.BottomDepth - row.ActiveLoadedLength, kPointZero);
         }
     }
     const bool waterAbove = in.Structure.WaterAboveBottom;
-    if ((builder_ == Builder::Side || builder_ == Builder::Trapezoid) ? waterAbove
-                                                                     : waterAbove && w_ - hw_ > 0.0001) {
+    if ((builder_ == Builder::Side || builder_ == Builder::Trapezoid) ? waterAbove : waterAbove && w_ - hw_ > 0.0001) {
         AddPoint(hw_, kPointRowBoundary);
     }
     const int grid = platform::CInt(platform::Int((zb_ - 0.001) / 0.2));
@@ -292,9 +289,10 @@ void DiagramBuilder::Run()
             if (cls == 1) {
                 gammaEff = gamma - sc.SuiGamma1;
             } else {
-                run_.msg.AddCalcMessage(QStringLiteral("断面決定土圧は水圧別途計算が選択されていますが、"), kMsgWarning);
-                run_.msg.AddCalcMessage(QStringLiteral("見掛け土圧の土質は粘土です。水圧は分離しません。"), kMsgContinuation,
-                             kMsgWarning);
+                run_.msg.AddCalcMessage(QStringLiteral("断面決定土圧は水圧別途計算が選択されていますが、"),
+                                        kMsgWarning);
+                run_.msg.AddCalcMessage(QStringLiteral("見掛け土圧の土質は粘土です。水圧は分離しません。"),
+                                        kMsgContinuation, kMsgWarning);
             }
         }
         waterOn_ = ap.WaterSeparate && cls == 1;
@@ -350,7 +348,8 @@ void DiagramBuilder::Run()
         if (ap.GroundClass != 1 && ap.GroundClass != 2) {
             alpha = 0;
         }
-        const double h0 = CheckedDivide(in.Surcharge.JousaiW, gammaBar_) > 0.0001 ? in.Surcharge.JousaiW / gammaBar_ : 0.0;
+        const double h0 =
+            CheckedDivide(in.Surcharge.JousaiW, gammaBar_) > 0.0001 ? in.Surcharge.JousaiW / gammaBar_ : 0.0;
         double u = hv_ + h0 - 10;
         if (u < 0.0001) {
             u = 0;
@@ -362,9 +361,10 @@ void DiagramBuilder::Run()
             corners_ = standard == 5 ? std::vector<Corner>{{-h0, p0, 0}, {10 - h0, p0, 0}, {hv_, p0 + 0.5 * excess, 0}}
                                      : std::vector<Corner>{{-h0, p0, 0}, {9999, p0, 0}};
         } else if (ap.GroundClass == 2) {
-            corners_ = standard == 5
-                           ? std::vector<Corner>{{-h0, p0, 0}, {5 - h0, p0, 0}, {10 - h0, p0, 0}, {hv_, p0 + m * excess, 0}}
-                           : std::vector<Corner>{{-h0, 0, 0}, {5 - h0, p0, 0}, {9999, p0, 0}};
+            corners_ =
+                standard == 5
+                    ? std::vector<Corner>{{-h0, p0, 0}, {5 - h0, p0, 0}, {10 - h0, p0, 0}, {hv_, p0 + m * excess, 0}}
+                    : std::vector<Corner>{{-h0, 0, 0}, {5 - h0, p0, 0}, {9999, p0, 0}};
         }
         intensity = run_.RoundValue(gammaBar_ * k * alpha, 2);
         extremes.K = k;
@@ -428,10 +428,9 @@ void DiagramBuilder::Run()
     extremes.MaxActiveTotal = 0;
     extremes.MaxPassive = 0;
     for (const DiagramPoint& p : points) {
-        extremes.MaxActiveTotal =
-            std::max(extremes.MaxActiveTotal, std::max(p.ActiveAbove, p.ActiveBelow) +
-                                                  std::max(p.SurchargeAbove, p.SurchargeBelow) +
-                                                  std::max(p.WaterAbove, p.WaterBelow));
+        extremes.MaxActiveTotal = std::max(extremes.MaxActiveTotal, std::max(p.ActiveAbove, p.ActiveBelow) +
+                                                                        std::max(p.SurchargeAbove, p.SurchargeBelow) +
+                                                                        std::max(p.WaterAbove, p.WaterBelow));
         extremes.MaxPassive = std::max({extremes.MaxPassive, p.PassiveAbove, p.PassiveBelow});
     }
     if (standard != 4) {

@@ -56,8 +56,7 @@ void SplitCommon(const CalcRun& run, PressureRow& upper, PressureRow& lower, dou
 
 }  // namespace
 
-RowEarthPressure CalcEarthPressure(double q, double gamma, double c, double phi, double t, double sigmaV,
-                                   int mode)
+RowEarthPressure CalcEarthPressure(double q, double gamma, double c, double phi, double t, double sigmaV, int mode)
 {
     const double r = Tan45(phi, mode);
     RowEarthPressure p;
@@ -110,8 +109,7 @@ RowEarthPressure CalcSidePressure(std::int16_t standard, std::int16_t soilClass,
                                            : CalcEarthPressure(q, gamma, c, phi, t, sigmaV, mode);
 }
 
-int ApplyMinActivePressure(CalcRun& run, std::size_t row, double lowerDepth, double upperDepth,
-                           double waterLevel)
+int ApplyMinActivePressure(CalcRun& run, std::size_t row, double lowerDepth, double upperDepth, double waterLevel)
 {
     std::vector<PressureRow>& table = run.r.PressureTable;
     PressureRow& p = table.at(row);
@@ -189,8 +187,7 @@ int ApplyMinActivePressure(CalcRun& run, std::size_t row, double lowerDepth, dou
     }
     if (v < p.ActiveTop - 0.0001 && u > p.ActiveBottom) {
         // The crossing lies where the rule's line rises through the computed one.
-        const bool water = (standard == 3 || standard == 5) && run.in.Structure.WaterAboveBottom &&
-                           p.BottomDepth > d;
+        const bool water = (standard == 3 || standard == 5) && run.in.Structure.WaterAboveBottom && p.BottomDepth > d;
         const double slope = (p.ActiveBottom - p.ActiveTop) / t;
         const auto f = [&](double y) {
             const double sigma = p.ActiveOverburden - gEff * (p.BottomDepth - y);

@@ -12,8 +12,7 @@ enum class SectionList : std::int16_t { Wall = 0, Wale = 1, Strut = 2, CornerBra
 const std::vector<HBeamSection>& SectionListRows(const CalcInput& in, SectionList list);
 
 // A designation and the section values the member reports print beside it.
-struct HBeamName
-{
+struct HBeamName {
     QString Text;
     double zy = 0;
     double A = 0;

@@ -111,12 +111,13 @@ void CircleSearch(CalcRun& run, HeavingResult& result)
     }
 
     if (f < fsRequired) {
-        run.msg.AddCalcMessage(QStringLiteral("ヒービングで床付け以下 ") + platform::Format(d, QStringLiteral("##0.000 m")) +
-                        QStringLiteral("まで検討しましたが"),
-                    kMsgFatal);
+        run.msg.AddCalcMessage(QStringLiteral("ヒービングで床付け以下 ") +
+                                   platform::Format(d, QStringLiteral("##0.000 m")) +
+                                   QStringLiteral("まで検討しましたが"),
+                               kMsgFatal);
         run.msg.AddCalcMessage(QStringLiteral("安全率 Fs > ") + platform::Format(fsRequired, QStringLiteral("0.00")) +
-                        QStringLiteral(" となりません"),
-                    kMsgContinuation, kMsgFatal);
+                                   QStringLiteral(" となりません"),
+                               kMsgContinuation, kMsgFatal);
         result.RequiredTipDepth = kNoTipDepth;
     } else {
         result.RequiredTipDepth = x0 + radius;
@@ -163,11 +164,13 @@ void Method2(CalcRun& run, HeavingResult& result)
     StageResult& last = run.Stage(run.StageCount());
     if (xo > last.VirtualSupportDepth && fs < hv.HvFs) {
         run.msg.AddCalcMessage(QStringLiteral("ヒービング計算で Xo=") + platform::Format(xo, QStringLiteral("#0.000")) +
-                        QStringLiteral(">") + platform::Format(last.VirtualSupportDepth, QStringLiteral("#0.000")) +
-                        QStringLiteral(" かつ ") + platform::Format(fs, QStringLiteral("0.00")) + QStringLiteral("<") +
-                        platform::Format(hv.HvFs, QStringLiteral("0.00")),
-                    kMsgNote);
-        run.msg.AddCalcMessage(QStringLiteral("仮想支持点＝Xo として再度断面計算を行ないます"), kMsgContinuation, kMsgNote);
+                                   QStringLiteral(">") +
+                                   platform::Format(last.VirtualSupportDepth, QStringLiteral("#0.000")) +
+                                   QStringLiteral(" かつ ") + platform::Format(fs, QStringLiteral("0.00")) +
+                                   QStringLiteral("<") + platform::Format(hv.HvFs, QStringLiteral("0.00")),
+                               kMsgNote);
+        run.msg.AddCalcMessage(QStringLiteral("仮想支持点＝Xo として再度断面計算を行ないます"), kMsgContinuation,
+                               kMsgNote);
         result.XoPrime = std::min(xo, 5.0);
         last.RequiredEmbedment = result.XoPrime + 5.0;
         last.VirtualSupportDepth = result.XoPrime;
@@ -283,7 +286,8 @@ void CheckHeaving(CalcRun& run)
         double c = StabilityCohesion(run);
         if (c <= 0.0001) {
             c = 1e-20;
-            run.msg.AddCalcMessage(QStringLiteral("ヒービング安定数計算で床付け以下の粘着力が見つかりません。"), kMsgFatal);
+            run.msg.AddCalcMessage(QStringLiteral("ヒービング安定数計算で床付け以下の粘着力が見つかりません。"),
+                                   kMsgFatal);
         }
         const bool uniform = in.DesignStandard != 2 && in.Surcharge.SurchargeKind == 1;
         result.NbCohesion = c;

@@ -14,12 +14,10 @@ constexpr double kBoardStep = 1.5;
 constexpr double kThinnestBoard = 3.0;
 constexpr double kNoShear = -999999;
 
-class Lagging
-{
+class Lagging {
 public:
     Lagging(CalcRun& run, double b, double lp, double sigmaA, double tauA)
-        : run_(run), lp_(lp), span_(lp - b / 1000), sigmaA_(sigmaA), tauA_(tauA),
-          shear_(run.in.DesignStandard == 2)
+        : run_(run), lp_(lp), span_(lp - b / 1000), sigmaA_(sigmaA), tauA_(tauA), shear_(run.in.DesignStandard == 2)
     {}
 
     void Run();
@@ -89,7 +87,8 @@ void Lagging::Run()
     if (shear_) {
         Pass(false);
     }
-    std::stable_sort(rows_.begin(), rows_.end(), [](const LaggingRow& a, const LaggingRow& b) { return a.Loc < b.Loc; });
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const LaggingRow& a, const LaggingRow& b) { return a.Loc < b.Loc; });
     for (std::size_t i = rows_.size(); i-- > 1;) {
         if (i < rows_.size() && rows_[i].T == rows_[i - 1].T) {
             rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i - 1));

@@ -2,8 +2,7 @@
 
 namespace dovrane {
 
-double GetSaishouNeire(std::int16_t method, std::int16_t wallKind, std::int16_t standard, double h,
-                       double user)
+double GetSaishouNeire(std::int16_t method, std::int16_t wallKind, std::int16_t standard, double h, double user)
 {
     if (user != kNoUserMinimum) {
         return user;
@@ -41,8 +40,7 @@ double GetSaishouNeire(const CalcInput& in, double h, double user)
 
 bool IsShoukibo(const CalcInput& in, const OptionSettings& options)
 {
-    return in.DesignStandard == 2 && in.CalcMethod == kMethodBraced && in.Structure.Depth <= 3 &&
-           !options.CalChukibo;
+    return in.DesignStandard == 2 && in.CalcMethod == kMethodBraced && in.Structure.Depth <= 3 && !options.CalChukibo;
 }
 
 }  // namespace dovrane

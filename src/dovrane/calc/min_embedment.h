@@ -9,8 +9,7 @@ namespace dovrane {
 
 // The standard minimum embedment below the excavation bottom for excavation depth h, or the user's value
 // when it is not -999.
-double GetSaishouNeire(std::int16_t method, std::int16_t wallKind, std::int16_t standard, double h,
-                       double user);
+double GetSaishouNeire(std::int16_t method, std::int16_t wallKind, std::int16_t standard, double h, double user);
 double GetSaishouNeire(const CalcInput& in, double h, double user);
 
 // The small-scale excavation of the road standard.

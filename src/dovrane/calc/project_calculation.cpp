@@ -18,8 +18,8 @@ CalcOutcome RunProjectCalculation(Project& project, const QString& memberDatabas
         if (progress) {
             progress(QStringLiteral("データ調整中..."), 5);
         }
-        platform::Database members = platform::Database::Open(
-            memberDatabase, {}, platform::Database::Exclusive | platform::Database::ReadOnly);
+        platform::Database members =
+            platform::Database::Open(memberDatabase, {}, platform::Database::Exclusive | platform::Database::ReadOnly);
         InputTables tables = ReadInputTables(project.Db(), notes);
         ReadCodesAsShown(tables);
         in = ReadCalcInput(tables, members, project.options, ask);

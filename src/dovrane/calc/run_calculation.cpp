@@ -74,10 +74,10 @@ void FilterSmwCandidates(CalcInput& in, CalcMessageSink& messages)
             continue;
         }
         if (in.Members.Wall.SelType == 2) {
-            messages.AddCalcMessage(QStringLiteral("★ 芯材指定部材 ") + QStringLiteral("H-") + Number(it->h) + QStringLiteral("×") +
-                             Number(it->b) + QStringLiteral("×") + Number(it->WT) + QStringLiteral("×") +
-                             Number(it->FT) + QStringLiteral(" は使用できません。"),
-                         kMsgWarning);
+            messages.AddCalcMessage(QStringLiteral("★ 芯材指定部材 ") + QStringLiteral("H-") + Number(it->h) +
+                                        QStringLiteral("×") + Number(it->b) + QStringLiteral("×") + Number(it->WT) +
+                                        QStringLiteral("×") + Number(it->FT) + QStringLiteral(" は使用できません。"),
+                                    kMsgWarning);
         }
         it = cores.erase(it);
     }

@@ -6,8 +6,7 @@
 
 namespace dovrane {
 
-struct CalcOutcome
-{
+struct CalcOutcome {
     bool Completed = false;
     bool CalcCancelFlag = false;
     bool CalcErrorFlag = false;

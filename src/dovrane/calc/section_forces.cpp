@@ -150,8 +150,9 @@ void CalcStrutReactions(CalcRun& run)
     for (std::size_t p = start; p < pts.size(); ++p) {
         const DiagramPoint& a = pts[p - 1];
         const DiagramPoint& b = pts[p];
-        double load = ((a.ActiveBelow + a.SurchargeBelow + a.WaterBelow) + (b.ActiveAbove + b.SurchargeAbove + b.WaterAbove)) /
-                      2 * (b.Depth - a.Depth);
+        double load =
+            ((a.ActiveBelow + a.SurchargeBelow + a.WaterBelow) + (b.ActiveAbove + b.SurchargeAbove + b.WaterAbove)) /
+            2 * (b.Depth - a.Depth);
         if (perPile) {
             load = platform::CheckedDivide(load, width);
         }

@@ -72,8 +72,13 @@ void SelectBracedSection(CalcRun& run, std::int16_t& candidate)
             }
         }
         const YaitaSection& y = in.Candidates.SheetPiles.at(static_cast<std::size_t>(candidate - 1));
-        rows[0] = StressCheckResult{mMax,  qMax,          CheckedDivide(mMax * 100000, y.Z * rz),
-                                    CheckedDivide(qMax * 1000, y.A * rz), in.Wall.SgmU, in.Wall.TauU, rz};
+        rows[0] = StressCheckResult{mMax,
+                                    qMax,
+                                    CheckedDivide(mMax * 100000, y.Z * rz),
+                                    CheckedDivide(qMax * 1000, y.A * rz),
+                                    in.Wall.SgmU,
+                                    in.Wall.TauU,
+                                    rz};
         flags.MomentRow = flags.ShearRow = 1;
         return;
     }
@@ -155,7 +160,8 @@ CalcMessage MinimumSectionMessage(const CalcInput& in, std::int16_t candidate)
     } else if (in.WallKind == kWallSoldierPile && in.DesignStandard == 2 && index < in.Candidates.HBeams.size()) {
         const bool deep = h > 3;
         if (in.Candidates.HBeams[index].b < (deep ? 300 : 150)) {
-            return {QStringLiteral("親杭部材が最小部材") + (deep ? QStringLiteral("H-300×300") : QStringLiteral("H-150×150")) +
+            return {QStringLiteral("親杭部材が最小部材") +
+                        (deep ? QStringLiteral("H-300×300") : QStringLiteral("H-150×150")) +
                         QStringLiteral("以下になります。"),
                     {},
                     kMsgWarning};
@@ -180,9 +186,11 @@ void ReportSectionOutcome(CalcRun& run)
         const bool listed = in.Members.Wall.SelType == 2;
         QString text;
         if (in.WallKind == kWallSheetPile) {
-            text = listed ? QStringLiteral("指定された矢板内での断面が決定できません。") : QStringLiteral("矢板の断面が決定できません。");
+            text = listed ? QStringLiteral("指定された矢板内での断面が決定できません。")
+                          : QStringLiteral("矢板の断面が決定できません。");
         } else {
-            text = listed ? QStringLiteral("指定されたＨ鋼内での断面が決定できません。") : QStringLiteral("親杭Ｈ鋼の断面が決定できません。");
+            text = listed ? QStringLiteral("指定されたＨ鋼内での断面が決定できません。")
+                          : QStringLiteral("親杭Ｈ鋼の断面が決定できません。");
         }
         if (!flags.StressSelectionFailed) {
             text = QStringLiteral("変位により") + text;
@@ -200,9 +208,10 @@ void ReportSectionOutcome(CalcRun& run)
         allowable = run.r.Displacement.SelfStanding[6];
     }
     if (delta > allowable) {
-        run.msg.AddCalcMessage(QStringLiteral("変位量が許容値以上 ") + platform::Format(delta, QStringLiteral("###0.00")) + QStringLiteral("cm ≧") +
-                        platform::Format(allowable, QStringLiteral("###0.00")) + QStringLiteral(" cm"),
-                    kMsgWarning);
+        run.msg.AddCalcMessage(QStringLiteral("変位量が許容値以上 ") +
+                                   platform::Format(delta, QStringLiteral("###0.00")) + QStringLiteral("cm ≧") +
+                                   platform::Format(allowable, QStringLiteral("###0.00")) + QStringLiteral(" cm"),
+                               kMsgWarning);
     }
 }
 

@@ -28,8 +28,7 @@ double MomentAbout(double y, double force, double firstMoment)
     return y * force - firstMoment;
 }
 
-class Cantilever
-{
+class Cantilever {
 public:
     explicit Cantilever(CalcRun& run) : run_(run), in_(run.in), w_(run.r.Widths) {}
 
@@ -62,8 +61,8 @@ private:
                 continue;
             }
             const double bottom = std::min(row.BottomDepth, y);
-            sum += TrapezoidForceMoment(0, w_.LowerActiveWidth, bottom, WaterAt(y, top), WaterAt(y, bottom),
-                                        bottom - top);
+            sum +=
+                TrapezoidForceMoment(0, w_.LowerActiveWidth, bottom, WaterAt(y, top), WaterAt(y, bottom), bottom - top);
         }
         return sum;
     }
@@ -77,8 +76,7 @@ private:
     }
 
     // The active, passive and surcharge blocks of row k down to y (inside it or at its bottom).
-    struct Part
-    {
+    struct Part {
         BlockResultant Active;
         BlockResultant Passive;
         BlockResultant Surcharge;
@@ -91,7 +89,8 @@ private:
         const double loaded = d - row.Thickness + row.ActiveLoadedLength;
         if (loaded > 0.0001) {
             const double at =
-                row.ActiveTop + platform::CheckedDivide(row.ActiveBottom - row.ActiveTop, row.ActiveLoadedLength) * loaded;
+                row.ActiveTop +
+                platform::CheckedDivide(row.ActiveBottom - row.ActiveTop, row.ActiveLoadedLength) * loaded;
             p.Active = TrapezoidForceMoment(0, w_.LowerActiveWidth, top + d, row.ActiveTop, at, loaded);
         }
         const double passive =
@@ -180,17 +179,19 @@ void Cantilever::SplitRow(std::size_t k, double z, double y)
     const auto at = [t](double a, double b) { return a + (b - a) * t; };
     const double unloaded = row.Thickness - row.ActiveLoadedLength;
     const double activeLoaded = std::max(y - top - unloaded, 0.0);
-    const double activeAtY = activeLoaded > 0 ? row.ActiveTop + platform::CheckedDivide(row.ActiveBottom - row.ActiveTop,
-                                                                                         row.ActiveLoadedLength) *
-                                                                    activeLoaded
-                                              : row.ActiveTop;
+    const double activeAtY =
+        activeLoaded > 0
+            ? row.ActiveTop +
+                  platform::CheckedDivide(row.ActiveBottom - row.ActiveTop, row.ActiveLoadedLength) * activeLoaded
+            : row.ActiveTop;
     const double reversedUnloaded = row.Thickness - row.ReversedActiveLoadedLength;
     const double reversedLoaded = std::max(y - top - reversedUnloaded, 0.0);
     const double reversedAtY =
-        reversedLoaded > 0 ? row.ReversedActiveTop + platform::CheckedDivide(row.ReversedActiveBottom - row.ReversedActiveTop,
-                                                                             row.ReversedActiveLoadedLength) *
-                                                         reversedLoaded
-                           : row.ReversedActiveTop;
+        reversedLoaded > 0
+            ? row.ReversedActiveTop + platform::CheckedDivide(row.ReversedActiveBottom - row.ReversedActiveTop,
+                                                              row.ReversedActiveLoadedLength) *
+                                          reversedLoaded
+            : row.ReversedActiveTop;
 
     PressureRow upper = row;
     const double thickness = z - top;
@@ -227,8 +228,8 @@ void Cantilever::SumAboveExcavation()
         if (row.BottomDepth > h_ + 0.0001) {
             break;
         }
-        const BlockResultant a =
-            TrapezoidForceMoment(0, w_.UpperWidth, row.BottomDepth, row.ActiveTop, row.ActiveBottom, row.ActiveLoadedLength);
+        const BlockResultant a = TrapezoidForceMoment(0, w_.UpperWidth, row.BottomDepth, row.ActiveTop,
+                                                      row.ActiveBottom, row.ActiveLoadedLength);
         const BlockResultant s = SurchargeResultant(run_, 0, w_.UpperWidth, row.BottomDepth, row.Thickness);
         e.ActiveMoment += a.Moment;
         e.ActiveForce += a.Force;
@@ -237,7 +238,8 @@ void Cantilever::SumAboveExcavation()
         if (CarriesWater(row)) {
             const double bottom = run_.RoundValue((row.BottomDepth - water_) * gw, 2);
             const double top = std::max(run_.RoundValue(bottom - row.Thickness * gw, 2), 0.0);
-            const BlockResultant w = TrapezoidForceMoment(0, w_.UpperWidth, row.BottomDepth, top, bottom, row.Thickness);
+            const BlockResultant w =
+                TrapezoidForceMoment(0, w_.UpperWidth, row.BottomDepth, top, bottom, row.Thickness);
             e.WaterMoment += w.Moment;
             e.WaterForce += w.Force;
         }
@@ -282,8 +284,8 @@ double Cantilever::Balance()
     }
     Part last;
     BlockResultant water;
-    const double y = Bisect(rows[i].TopDepth(), rows[i].BottomDepth, QStringLiteral("収束しませんでした。 SYSTEM ERROR"),
-                            [&](double trial) {
+    const double y = Bisect(rows[i].TopDepth(), rows[i].BottomDepth,
+                            QStringLiteral("収束しませんでした。 SYSTEM ERROR"), [&](double trial) {
                                 run_.job.Step();
                                 Adjust(rows[i].BottomDepth);
                                 last = RangeDownTo(rows[i].TopDepth(), trial);
@@ -341,15 +343,17 @@ double Cantilever::AdditionalEmbedment(double zo)
     // Back-side passive and front-side active of row k down to y.
     const auto forces = [&](const PressureRow& row, double y, double& passive, double& active) {
         const double d = std::min(y, row.BottomDepth) - row.TopDepth();
-        const double pAt = row.ReversedPassiveTop +
-                           platform::CheckedDivide(row.ReversedPassiveBottom - row.ReversedPassiveTop, row.Thickness) * d;
+        const double pAt =
+            row.ReversedPassiveTop +
+            platform::CheckedDivide(row.ReversedPassiveBottom - row.ReversedPassiveTop, row.Thickness) * d;
         passive = Mean(row.ReversedPassiveTop, pAt) * d * w_.LowerPassiveWidth;
         const double loaded = d - row.Thickness + row.ReversedActiveLoadedLength;
         active = 0;
         if (loaded > 0) {
-            const double aAt = row.ReversedActiveTop + platform::CheckedDivide(row.ReversedActiveBottom - row.ReversedActiveTop,
-                                                                                row.ReversedActiveLoadedLength) *
-                                                           loaded;
+            const double aAt =
+                row.ReversedActiveTop + platform::CheckedDivide(row.ReversedActiveBottom - row.ReversedActiveTop,
+                                                                row.ReversedActiveLoadedLength) *
+                                            loaded;
             active = Mean(row.ReversedActiveTop, aAt) * loaded * w_.LowerActiveWidth;
         }
     };

@@ -130,8 +130,7 @@ void BuildSelfStandingDiagram(CalcRun& run)
         const double widthBelow = p.Depth < h - 0.0001 ? w.UpperWidth : w.LowerActiveWidth;
         // At a row bottom the row's bottom value above and the next row's top value below; inside a row one
         // value along the loaded length.
-        const auto side = [&](double top, double bottom, double nextTop, double loaded, double& above,
-                              double& below) {
+        const auto side = [&](double top, double bottom, double nextTop, double loaded, double& above, double& below) {
             if (atBottom) {
                 above = bottom;
                 below = nextTop;

@@ -8,8 +8,7 @@ namespace dovrane {
 // or the excavation level.
 void BuildSelfStandingDiagram(CalcRun& run);
 
-struct ShearMoment
-{
+struct ShearMoment {
     double S = 0;
     double M = 0;
 };

@@ -36,8 +36,8 @@ bool Evaluate(const CalcRun& run, std::int16_t c, double m, double q, StressChec
         const double sigmaA = light ? in.Wall.SgmS : in.Wall.SgmU;
         const double tauA = light ? in.Wall.TauS : in.Wall.TauU;
         const bool shear = standard >= 3 && standard <= 5;
-        const bool passes = CheckedDivide(m * 100000, sigmaA * rz) <= y.Z &&
-                            (!shear || CheckedDivide(q * 1000, tauA * rz) <= y.A);
+        const bool passes =
+            CheckedDivide(m * 100000, sigmaA * rz) <= y.Z && (!shear || CheckedDivide(q * 1000, tauA * rz) <= y.A);
         const double mr = run.RoundValue(m, 1);
         const double qr = run.RoundValue(q, 1);
         out = StressCheckResult{mr,
@@ -51,8 +51,8 @@ bool Evaluate(const CalcRun& run, std::int16_t c, double m, double q, StressChec
     }
     const HBeamSection& hb = in.Candidates.HBeams.at(index);
     const bool webFactor = standard == 1 || standard == 6;
-    const double aw = webFactor ? run.RoundValue(0.85 * hb.h * hb.WT / 100, 2)
-                                : run.RoundValue((hb.h - 2 * hb.FT) * hb.WT / 100, 2);
+    const double aw =
+        webFactor ? run.RoundValue(0.85 * hb.h * hb.WT / 100, 2) : run.RoundValue((hb.h - 2 * hb.FT) * hb.WT / 100, 2);
     double mc = m;
     double qc = q;
     if (in.WallKind == kWallSmw) {
@@ -60,8 +60,13 @@ bool Evaluate(const CalcRun& run, std::int16_t c, double m, double q, StressChec
         qc = run.RoundValue(q * in.Smw.CoreSpacing, 2);
     }
     const double rz = out.Rz;
-    out = StressCheckResult{m,         q,         run.RoundValue(CheckedDivide(mc * 1000, hb.zy), 2),
-                            run.RoundValue(CheckedDivide(qc * 10, aw), 2), kPileSigmaA, kPileTauA, rz};
+    out = StressCheckResult{m,
+                            q,
+                            run.RoundValue(CheckedDivide(mc * 1000, hb.zy), 2),
+                            run.RoundValue(CheckedDivide(qc * 10, aw), 2),
+                            kPileSigmaA,
+                            kPileTauA,
+                            rz};
     return out.Sigma <= kPileSigmaA && (webFactor || out.Tau <= kPileTauA);
 }
 
@@ -132,9 +137,9 @@ void CalcSelfStandingDisplacement(CalcRun& run, std::int16_t& candidate)
             }
         }
         const double p = f.Resultant * 1000 * e;
-        const double delta1 =
-            run.RoundValue(CheckedDivide((1 + beta * hc) * p, 4e7 * moment * beta * beta * beta), 2);
-        const double delta2 = run.RoundValue(CheckedDivide((1 + 2 * beta * hc) * p * hC, 4e7 * moment * beta * beta), 2);
+        const double delta1 = run.RoundValue(CheckedDivide((1 + beta * hc) * p, 4e7 * moment * beta * beta * beta), 2);
+        const double delta2 =
+            run.RoundValue(CheckedDivide((1 + 2 * beta * hc) * p * hC, 4e7 * moment * beta * beta), 2);
         double delta3 = 0;
         if (in.DesignStandard == 2) {
             const double p2 = CheckedDivide(6 * p * hc, hC * hC) * 100;

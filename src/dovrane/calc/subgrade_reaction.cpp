@@ -20,8 +20,8 @@ double CalcSubgradeReaction(const CalcRun& run, double top, double length, doubl
             eo = wall.Eo;
         } else if (type == 2) {
             const double middle = top + length / 2;
-            const auto it = std::find_if(layers.begin(), layers.end(),
-                                         [&](const SoilLayer& l) { return l.BottomDepth >= middle; });
+            const auto it =
+                std::find_if(layers.begin(), layers.end(), [&](const SoilLayer& l) { return l.BottomDepth >= middle; });
             // Below the deepest layer its Eo goes on.
             if (it != layers.end()) {
                 eo = it->JEo;

@@ -64,8 +64,8 @@ MemberCheckResult CalcAllowableStresses(const CalcRun& run, const HBeamSection& 
     return a;
 }
 
-MemberCheckResult CalcAllowableStressesStd5(const CalcRun& run, const HBeamSection& h, double l1, double l2,
-                                            double m, double n)
+MemberCheckResult CalcAllowableStressesStd5(const CalcRun& run, const HBeamSection& h, double l1, double l2, double m,
+                                            double n)
 {
     MemberCheckResult a;
     std::int16_t yBand = 0;
@@ -93,10 +93,10 @@ CombinedCheck CheckCombined(const CalcRun& run, const MemberCheckResult& a, std:
         return c;
     }
     if (std5) {
-        c.InPlane = run.RoundValue(a.SigmaC / a.SigmaCay + a.SigmaBcy / (a.SigmaCal * (1 - a.SigmaC / a.SigmaEay)),
-                                   decimals);
-        c.OutOfPlane = run.RoundValue(
-            a.SigmaC / a.SigmaCaz + a.SigmaBcy / (a.SigmaBa * (1 - a.SigmaC / a.SigmaEay2)), decimals);
+        c.InPlane =
+            run.RoundValue(a.SigmaC / a.SigmaCay + a.SigmaBcy / (a.SigmaCal * (1 - a.SigmaC / a.SigmaEay)), decimals);
+        c.OutOfPlane =
+            run.RoundValue(a.SigmaC / a.SigmaCaz + a.SigmaBcy / (a.SigmaBa * (1 - a.SigmaC / a.SigmaEay2)), decimals);
         c.Passed = c.InPlane <= 1 && c.OutOfPlane <= 1;
         return c;
     }

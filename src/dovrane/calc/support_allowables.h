@@ -14,11 +14,10 @@ double AllowableCompression(const CalcRun& run, double lambda, std::int16_t& ban
 // (weak axis, out of plane), m; M kN·m about the strong axis, N kN. The second form is that of standard 5.
 MemberCheckResult CalcAllowableStresses(const CalcRun& run, const HBeamSection& h, double l1, double l2, double m,
                                         double n);
-MemberCheckResult CalcAllowableStressesStd5(const CalcRun& run, const HBeamSection& h, double l1, double l2,
-                                            double m, double n);
+MemberCheckResult CalcAllowableStressesStd5(const CalcRun& run, const HBeamSection& h, double l1, double l2, double m,
+                                            double n);
 
-struct CombinedCheck
-{
+struct CombinedCheck {
     bool Rejected = false;
     double InPlane = 0;
     double OutOfPlane = 0;

@@ -68,9 +68,9 @@ void NoteMinimumMember(CalcRun& run, const std::vector<HBeamSection>& list, cons
     }
     const double b = list.at(static_cast<std::size_t>(c.Candidate - 1)).b;
     if (b < 300) {
-        run.msg.AddCalcMessage(level + QStringLiteral("は最小部材以下です。") + QStringLiteral("  H-") + platform::CStr(b) +
-                        QStringLiteral(" < H-300"),
-                    kMsgNote);
+        run.msg.AddCalcMessage(level + QStringLiteral("は最小部材以下です。") + QStringLiteral("  H-") +
+                                   platform::CStr(b) + QStringLiteral(" < H-300"),
+                               kMsgNote);
     }
 }
 
@@ -142,8 +142,7 @@ void DesignWales(CalcRun& run)
                 c.TempForce = run.RoundValue(dN / n, 1);
                 c.N = run.RoundValue(c.W * share + c.TempForce, 1);
                 c.Q = run.RoundValue(c.W * span / 2, 1);
-                c.Aw = run.RoundValue(standard == 1 || standard == 6 ? 0.85 * h.h * h.WT : (h.h - 2 * h.FT) * h.WT,
-                                      0);
+                c.Aw = run.RoundValue(standard == 1 || standard == 6 ? 0.85 * h.h * h.WT : (h.h - 2 * h.FT) * h.WT, 0);
                 c.Tau = run.RoundValue(1000 * c.Q / c.Aw, 2);
                 c.Allow = Allowables(run, h, span, span, c.M, c.N);
                 if (std::abs(c.N) <= 0.0001) {
@@ -162,7 +161,8 @@ void DesignWales(CalcRun& run)
             }
             NoteMinimumMember(run, list, c, found, Case(i, j) + QStringLiteral(" 段目腹起し"));
             if (c.Tau > kAllowableShear && !run.opt.HRSndnChng) {
-                run.msg.AddCalcMessage(CaseWide(i, j) + QStringLiteral("段目腹起しのせん断力が許容値を越えています。"), kMsgNote);
+                run.msg.AddCalcMessage(CaseWide(i, j) + QStringLiteral("段目腹起しのせん断力が許容値を越えています。"),
+                                       kMsgNote);
             }
             // Each wale case bears on the struts of its own strut case (case 1 when there is no such case).
             const std::size_t strutCase = i < static_cast<std::size_t>(in.StrutCaseCount) ? i : 0;
@@ -174,8 +174,8 @@ void DesignWales(CalcRun& run)
                 c.BearingWidth = in.Supports.Struts.at(static_cast<std::size_t>(k - 1)).b;
                 c.BearingStress = run.RoundValue(1000 * c.BearingForce / (c.BearingWidth * wale.WT), 2);
                 if (c.BearingStress > kAllowableBearing) {
-                    run.msg.AddCalcMessage(CaseWide(i, j) + QStringLiteral("段目腹起しの支圧応力が許容値を越えています。"),
-                                kMsgWarning);
+                    run.msg.AddCalcMessage(
+                        CaseWide(i, j) + QStringLiteral("段目腹起しの支圧応力が許容値を越えています。"), kMsgWarning);
                 }
             }
             level.Wales.at(i) = c;

@@ -13,8 +13,7 @@ namespace {
 using platform::CheckedDivide;
 
 // K and the tension term of the layer at depth z.
-struct LayerFactor
-{
+struct LayerFactor {
     double K = 0;
     double Tension = 0;
 };
@@ -41,8 +40,7 @@ double StripPart(double fw, double a, double b)
 }
 
 // Walks the grid of a table builder and adds its rows.
-class TableBuilder
-{
+class TableBuilder {
 public:
     TableBuilder(CalcRun& run, std::function<double(double, int)> pressure, bool heavy)
         : run_(run), pressure_(std::move(pressure)), heavy_(heavy)
@@ -95,8 +93,8 @@ public:
             if (e - run_.Layer(layers).BottomDepth > 0.0001) {
                 return;
             }
-            const bool onAdded = std::any_of(added.begin(), added.end(),
-                                             [&](double d) { return std::fabs(d - e) <= 0.0001; });
+            const bool onAdded =
+                std::any_of(added.begin(), added.end(), [&](double d) { return std::fabs(d - e) <= 0.0001; });
             if (!onAdded && !Add(pressure_(e, layer), e, added)) {
                 return;
             }
@@ -181,7 +179,8 @@ void BuildHeavyVehicleTable(CalcRun& run, double t, double a, double b)
     if (t < 0.0001) {
         return;
     }
-    TableBuilder(run, [&](double z, int layer) { return HeavyVehiclePressure(run, z, layer, 0, t, a, b); }, true)
+    TableBuilder(
+        run, [&](double z, int layer) { return HeavyVehiclePressure(run, z, layer, 0, t, a, b); }, true)
         .Build();
     FinishTable(run.r.Surcharge);
 }
@@ -192,7 +191,9 @@ void BuildStripLoadTable(CalcRun& run)
     if (std::fabs(run.in.Surcharge.SurchargeLoad) < 0.0001) {
         return;
     }
-    TableBuilder(run, [&](double z, int layer) { return StripLoadPressure(run, z, layer, 0); }, false).Build();
+    TableBuilder(
+        run, [&](double z, int layer) { return StripLoadPressure(run, z, layer, 0); }, false)
+        .Build();
     FinishTable(run.r.Surcharge);
 }
 
@@ -252,8 +253,8 @@ BlockResultant SurchargeResultant(const CalcRun& run, double referenceDepth, dou
     points.push_back({GetJousaiPressure(run, bottom, 0, false), bottom});
     BlockResultant sum;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        sum += TrapezoidForceMoment(referenceDepth, width, points[i].Depth, points[i - 1].Pressure,
-                                    points[i].Pressure, points[i].Depth - points[i - 1].Depth);
+        sum += TrapezoidForceMoment(referenceDepth, width, points[i].Depth, points[i - 1].Pressure, points[i].Pressure,
+                                    points[i].Depth - points[i - 1].Depth);
     }
     return sum;
 }

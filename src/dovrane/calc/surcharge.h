@@ -6,8 +6,7 @@
 
 namespace dovrane {
 
-struct BlockResultant
-{
+struct BlockResultant {
     double Moment = 0;
     double Force = 0;
 
@@ -19,8 +18,7 @@ struct BlockResultant
     }
 };
 
-struct RowSurcharge
-{
+struct RowSurcharge {
     double Top = 0;
     double Bottom = 0;
     double LoadedLength = 0;

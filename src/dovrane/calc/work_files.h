@@ -11,8 +11,7 @@ namespace dovrane {
 
 // The pressure data of each stage and of the two heaving cases, kept between the computing part of a
 // driver and its report part. In memory: nothing of a run is written to a shared folder.
-class WorkFiles
-{
+class WorkFiles {
 public:
     enum class Mode { Write, Read, ReadAndDelete, Delete };
 
@@ -33,8 +32,7 @@ public:
     bool HasStage(std::int16_t n) const { return stages_.count(n) != 0; }
 
 private:
-    struct CaseData
-    {
+    struct CaseData {
         StagePressure Pressure;
         std::vector<StageResult> Stages;
         std::vector<PressureExtremes> Extremes;

@@ -80,7 +80,7 @@ const NumberFieldRule kRules[] = {
     {"nmbHiA", "火打ち 取付け角度 α", "0", "1", "89"},
 };
 
-} // namespace
+}  // namespace
 
 const NumberFieldRule* NumberFieldRuleOf(const QString& control)
 {
@@ -120,4 +120,4 @@ QString NumberFieldMessage(const NumberFieldRule& rule, const OptNumber& value, 
     return message;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

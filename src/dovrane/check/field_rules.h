@@ -12,9 +12,9 @@ namespace dovrane {
 
 struct NumberFieldRule {
     const char* control;
-    const char* caption; // the item as the window labels it
+    const char* caption;  // the item as the window labels it
     const char* format;
-    const char* min;     // "" no bound
+    const char* min;  // "" no bound
     const char* max;
     bool mayBeEmpty = false;
 };
@@ -27,4 +27,4 @@ const NumberFieldRule* NumberFieldRuleOf(const QString& control);
 QString NumberFieldMessage(const NumberFieldRule& rule, const OptNumber& value, const QString& min = {},
                            const QString& minMessage = {});
 
-} // namespace dovrane
+}  // namespace dovrane

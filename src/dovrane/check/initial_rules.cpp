@@ -6,7 +6,8 @@ namespace dovrane {
 
 QDate ParseInputDate(const QString& text)
 {
-    static const QRegularExpression kDate(QStringLiteral(R"(^\s*(\d{1,4})\s*[/\-.]\s*(\d{1,2})\s*[/\-.]\s*(\d{1,2})\s*$)"));
+    static const QRegularExpression kDate(
+        QStringLiteral(R"(^\s*(\d{1,4})\s*[/\-.]\s*(\d{1,2})\s*[/\-.]\s*(\d{1,2})\s*$)"));
     const QRegularExpressionMatch m = kDate.match(text);
     if (!m.hasMatch())
         return {};
@@ -51,4 +52,4 @@ QString ReadText(const QString& stored)
     return stored.left(end);
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -15,14 +15,14 @@ QString DefaultPlanner(const QString& setting, const QString& organisation, cons
 
 // Which other windows a store of the initial conditions re-shapes, in the order it does so.
 struct InitialCascade {
-    bool structureWater = false;    // 構造: the water-level section follows the wall kind
-    bool wallForm = false;          // 矢板: the frames follow method, kind and standard
-    bool stability = false;         // 安定
+    bool structureWater = false;  // 構造: the water-level section follows the wall kind
+    bool wallForm = false;        // 矢板: the frames follow method, kind and standard
+    bool stability = false;       // 安定
     bool stabilityHeaving = false;
     bool stabilityBoiling = false;
-    bool soilGrid = false;          // 土層: the grids are built again
+    bool soilGrid = false;  // 土層: the grids are built again
     bool closeStrutAndSupport = false;
-    bool supportStatus = false;     // the support flags and the member window
+    bool supportStatus = false;  // the support flags and the member window
     bool operator==(const InitialCascade&) const = default;
 };
 InitialCascade CascadeForInitialStore(bool methodChanged, bool kindChanged, bool standardChanged);
@@ -30,4 +30,4 @@ InitialCascade CascadeForInitialStore(bool methodChanged, bool kindChanged, bool
 // A free text as read back: right-trimmed.
 QString ReadText(const QString& stored);
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -47,7 +47,10 @@ InputFault FirstBoxFault(int window, std::initializer_list<ShownBox> boxes)
     return {};
 }
 
-OptNumber Or(const OptNumber& v, double whenNull) { return v ? v : OptNumber(whenNull); }
+OptNumber Or(const OptNumber& v, double whenNull)
+{
+    return v ? v : OptNumber(whenNull);
+}
 
 int Position(const OptWhole& stored, int count, int whenNull = 1)
 {
@@ -76,20 +79,20 @@ InputFault CheckStructure(const InputCheckSubject& s)
     const bool water = r.SuiiFlag.value_or(false);
     const int load = Position(r.JousaiType, 4, 2);
     InputFault fault = FirstBoxFault(kStructure, {
-        {"nmbDepth", r.Depth},
-        {"nmbMinNeire", r.MinNeire, s.options.NirInp},
-        {"nmbWaterDepth", r.SuiiH, water},
-        {"nmbWaterWeight", Or(r.SuiGamma1, 9), water},
-        {"nmbJousaiStandard", Or(r.JousaiW, 10), load == 1},
-        {"nmbJousaiJuki0", r.JousaiT, load == 2},
-        {"nmbJousaiJuki1", r.SecchiA, load == 2},
-        {"nmbJousaiJuki2", r.SecchiB, load == 2},
-        {"nmbJousaiFuka0", r.FukaW, load == 3},
-        {"nmbJousaiFuka1", r.FukaL1, load == 3},
-        {"nmbJousaiFuka2", r.FukaL2, load == 3},
-        {"nmbJousaiFuka3", r.FukaL3, load == 3},
-        {"nmbJousaiFuka4", r.FukaL4, load == 3},
-    });
+                                                     {"nmbDepth", r.Depth},
+                                                     {"nmbMinNeire", r.MinNeire, s.options.NirInp},
+                                                     {"nmbWaterDepth", r.SuiiH, water},
+                                                     {"nmbWaterWeight", Or(r.SuiGamma1, 9), water},
+                                                     {"nmbJousaiStandard", Or(r.JousaiW, 10), load == 1},
+                                                     {"nmbJousaiJuki0", r.JousaiT, load == 2},
+                                                     {"nmbJousaiJuki1", r.SecchiA, load == 2},
+                                                     {"nmbJousaiJuki2", r.SecchiB, load == 2},
+                                                     {"nmbJousaiFuka0", r.FukaW, load == 3},
+                                                     {"nmbJousaiFuka1", r.FukaL1, load == 3},
+                                                     {"nmbJousaiFuka2", r.FukaL2, load == 3},
+                                                     {"nmbJousaiFuka3", r.FukaL3, load == 3},
+                                                     {"nmbJousaiFuka4", r.FukaL4, load == 3},
+                                                 });
     if (!fault.Passed())
         return fault;
     const QString message = WaterLevelError(water, r.SuiiH.value_or(0), r.Depth.value_or(0), s.values.WallKind);
@@ -107,33 +110,34 @@ InputFault CheckWall(const InputCheckSubject& s)
     const bool direct = Position(r.KhKind, 2, 2) == 0;
     const OptNumber sgmU = Or(r.SgmU, 270);
     const OptNumber tauU = Or(r.TauU, 120);
-    InputFault fault = FirstBoxFault(kWall, {
-        {"nmbDrN", r.Nchi, l.groundFrame == 1 && !l.smallScaleOff},
-        {"nmbDbK0", Or(r.DbK0, 0.25), l.groundFrame == 2},
-        {"nmbDbK1", Or(r.DbK1, 0.3), l.groundFrame == 2},
-        {"nmbDbK2", Or(r.DbK2, 0.45), l.groundFrame == 2},
-        {"nmbRz", Or(r.rz, 60), l.sheetPile},
-        {"nmbRi", Or(r.Ri, DefaultRi(v.DesignStandard)), l.sheetPile},
-        {"nmbKuiPich", r.KuiPich, l.soldierPile},
-        {"nmbShdHb", Or(r.ShdKHb, 100), l.soldierPile && l.widthFactors},
-        {"nmbJudHb", Or(r.JudKHb, 100), l.soldierPile && l.widthFactors},
-        {"nmbYkyitSgm", Or(r.YkyitSgm, DefaultLaggingSigma(v.DesignStandard)), l.soldierPile},
-        {"nmbYkyitTau", Or(r.YkyitTau, 1.05), l.soldierPile && l.lagShear},
-        {"nmbSoilSgm", Or(r.SoilSgm, 0.5), l.smw},
-        {"nmbSoilTau", Or(r.SoilTau, 0.17), l.smw},
-        {"nmbSgmU0", sgmU, l.stressFrame == 0},
-        {"nmbTauU0", tauU, l.stressFrame == 0},
-        {"nmbSgmU1", sgmU, l.stressFrame == 1},
-        {"nmbSgmS", Or(r.SgmS, 210), l.stressFrame == 1},
-        {"nmbTauU1", tauU, l.stressFrame == 1},
-        {"nmbTauS", Or(r.TauS, 120), l.stressFrame == 1},
-        {"nmbHeni0", Or(r.Heni0, 30), l.displacementFrame == 0 && !l.smallScaleOff},
-        {"nmbHeni1", Or(r.Heni1, 3), l.displacementFrame == 1},
-        {"nmbKh", r.Kh, khOn && direct},
-        {"nmbKhEo", r.Eo, khOn && !direct},
-        {"nmbKhB", r.BB, khOn && !direct},
-        {"nmbKhAlpha", r.Alpha, khOn && !direct},
-    });
+    InputFault fault =
+        FirstBoxFault(kWall, {
+                                 {"nmbDrN", r.Nchi, l.groundFrame == 1 && !l.smallScaleOff},
+                                 {"nmbDbK0", Or(r.DbK0, 0.25), l.groundFrame == 2},
+                                 {"nmbDbK1", Or(r.DbK1, 0.3), l.groundFrame == 2},
+                                 {"nmbDbK2", Or(r.DbK2, 0.45), l.groundFrame == 2},
+                                 {"nmbRz", Or(r.rz, 60), l.sheetPile},
+                                 {"nmbRi", Or(r.Ri, DefaultRi(v.DesignStandard)), l.sheetPile},
+                                 {"nmbKuiPich", r.KuiPich, l.soldierPile},
+                                 {"nmbShdHb", Or(r.ShdKHb, 100), l.soldierPile && l.widthFactors},
+                                 {"nmbJudHb", Or(r.JudKHb, 100), l.soldierPile && l.widthFactors},
+                                 {"nmbYkyitSgm", Or(r.YkyitSgm, DefaultLaggingSigma(v.DesignStandard)), l.soldierPile},
+                                 {"nmbYkyitTau", Or(r.YkyitTau, 1.05), l.soldierPile && l.lagShear},
+                                 {"nmbSoilSgm", Or(r.SoilSgm, 0.5), l.smw},
+                                 {"nmbSoilTau", Or(r.SoilTau, 0.17), l.smw},
+                                 {"nmbSgmU0", sgmU, l.stressFrame == 0},
+                                 {"nmbTauU0", tauU, l.stressFrame == 0},
+                                 {"nmbSgmU1", sgmU, l.stressFrame == 1},
+                                 {"nmbSgmS", Or(r.SgmS, 210), l.stressFrame == 1},
+                                 {"nmbTauU1", tauU, l.stressFrame == 1},
+                                 {"nmbTauS", Or(r.TauS, 120), l.stressFrame == 1},
+                                 {"nmbHeni0", Or(r.Heni0, 30), l.displacementFrame == 0 && !l.smallScaleOff},
+                                 {"nmbHeni1", Or(r.Heni1, 3), l.displacementFrame == 1},
+                                 {"nmbKh", r.Kh, khOn && direct},
+                                 {"nmbKhEo", r.Eo, khOn && !direct},
+                                 {"nmbKhB", r.BB, khOn && !direct},
+                                 {"nmbKhAlpha", r.Alpha, khOn && !direct},
+                             });
     if (!fault.Passed())
         return fault;
     if (v.WallKind == 3 && !(r.SMWSakkouKei && s.augerDiameters.contains(*r.SMWSakkouKei)))
@@ -155,20 +159,21 @@ InputFault CheckStability(const InputCheckSubject& s)
     const bool shape = DefaultShapeConsidered(v.DesignStandard, !r.BiFs, r.KijoOn.value_or(false));
     const bool lengths = terzaghi && (v.DesignStandard == 2 || shape);
     const bool twoLayer = boiling == 3;
-    InputFault fault = FirstBoxFault(kStability, {
-        {"nmbHvFs", Or(r.HvFs, 1.2), method},
-        {"nmbHvNenC", r.HvNenC, !shuto && ownCohesion},
-        {"nmbHvA", Or(r.HvA, 2), shuto},
-        {"nmbHvB", Or(r.HvB, 0), shuto},
-        {"nmbBiFs", Or(r.BiFs, DefaultBoilingFs(v.DesignStandard)), boiling != 0},
-        {"nmbBiGw", Or(r.BiGw, 10), boiling != 0 && !twoLayer},
-        {"nmbBreadth", r.BiBreadth, lengths},
-        {"nmbLength", r.BiLength, lengths},
-        {"nmbBiH1", r.BiH1, twoLayer},
-        {"nmbBiG1", r.BiG1, twoLayer},
-        {"nmbBiG2", r.BiG2, twoLayer},
-        {"nmbBiK1", r.BiK1, twoLayer},
-    });
+    InputFault fault =
+        FirstBoxFault(kStability, {
+                                      {"nmbHvFs", Or(r.HvFs, 1.2), method},
+                                      {"nmbHvNenC", r.HvNenC, !shuto && ownCohesion},
+                                      {"nmbHvA", Or(r.HvA, 2), shuto},
+                                      {"nmbHvB", Or(r.HvB, 0), shuto},
+                                      {"nmbBiFs", Or(r.BiFs, DefaultBoilingFs(v.DesignStandard)), boiling != 0},
+                                      {"nmbBiGw", Or(r.BiGw, 10), boiling != 0 && !twoLayer},
+                                      {"nmbBreadth", r.BiBreadth, lengths},
+                                      {"nmbLength", r.BiLength, lengths},
+                                      {"nmbBiH1", r.BiH1, twoLayer},
+                                      {"nmbBiG1", r.BiG1, twoLayer},
+                                      {"nmbBiG2", r.BiG2, twoLayer},
+                                      {"nmbBiK1", r.BiK1, twoLayer},
+                                  });
     if (!fault.Passed())
         return fault;
     if (twoLayer) {
@@ -178,9 +183,9 @@ InputFault CheckStability(const InputCheckSubject& s)
         if (!message.isEmpty())
             return {kStability, QString::fromUtf8(k2.caption), message};
     }
-    const StabilityFailure failure = StabilityRuleFailure(r.BiBreadth && r.BiLength, r.BiBreadth.value_or(0),
-                                                          r.BiLength.value_or(0), v.CalcMethod, heaving == 1,
-                                                          stabilityNumber);
+    const StabilityFailure failure =
+        StabilityRuleFailure(r.BiBreadth && r.BiLength, r.BiBreadth.value_or(0), r.BiLength.value_or(0), v.CalcMethod,
+                             heaving == 1, stabilityNumber);
     if (failure.target.isEmpty())
         return {};
     const NumberFieldRule* rule = NumberFieldRuleOf(failure.target);
@@ -196,20 +201,20 @@ InputFault CheckSupports(const InputCheckSubject& s)
     const bool strut2 = strut1 && r.Krcase2.value_or(false);
     const bool brace = r.Hiuchi.value_or(false);
     return FirstBoxFault(kSupports, {
-        {"nmbHrW0", r.HrW1, wale1 && r.HrNF1.value_or(false)},
-        {"nmbHrL0", r.HrL1, wale1},
-        {"nmbKrLi0", r.KrLi1, strut1},
-        {"nmbKrLo0", r.KrLo1, strut1},
-        {"nmbKrW0", r.KrW1, strut1},
-        {"nmbHrW1", r.HrW2, wale2 && r.HrNF2.value_or(false)},
-        {"nmbHrL1", r.HrL2, wale2},
-        {"nmbKrLi1", r.KrLi2, strut2},
-        {"nmbKrLo1", r.KrLo2, strut2},
-        {"nmbKrW1", r.KrW2, strut2},
-        {"nmbHiW", r.HiW, brace},
-        {"nmbHiL", r.HiL, brace},
-        {"nmbHiA", Or(r.HiA, 45), brace},
-    });
+                                        {"nmbHrW0", r.HrW1, wale1 && r.HrNF1.value_or(false)},
+                                        {"nmbHrL0", r.HrL1, wale1},
+                                        {"nmbKrLi0", r.KrLi1, strut1},
+                                        {"nmbKrLo0", r.KrLo1, strut1},
+                                        {"nmbKrW0", r.KrW1, strut1},
+                                        {"nmbHrW1", r.HrW2, wale2 && r.HrNF2.value_or(false)},
+                                        {"nmbHrL1", r.HrL2, wale2},
+                                        {"nmbKrLi1", r.KrLi2, strut2},
+                                        {"nmbKrLo1", r.KrLo2, strut2},
+                                        {"nmbKrW1", r.KrW2, strut2},
+                                        {"nmbHiW", r.HiW, brace},
+                                        {"nmbHiL", r.HiL, brace},
+                                        {"nmbHiA", Or(r.HiA, 45), brace},
+                                    });
 }
 
 InputFault CheckStruts(const InputCheckSubject& s)
@@ -229,8 +234,8 @@ InputFault CheckStruts(const InputCheckSubject& s)
             fault.message};
 }
 
-const char* const kSoilColumnNames[] = {"", "層厚", "層深さ", "湿潤単位体積重量γ", "内部摩擦角φ", "粘着力Ｃ",
-                                        "土質", "N値", "地盤の変形係数Ｅo"};
+const char* const kSoilColumnNames[] = {"",         "層厚", "層深さ", "湿潤単位体積重量γ", "内部摩擦角φ",
+                                        "粘着力Ｃ", "土質", "N値",    "地盤の変形係数Ｅo"};
 
 QString SoilCellName(int grid, int row, int col)
 {
@@ -251,8 +256,8 @@ InputFault SoilLimits(const QList<SoilLayerRow>& rows)
         for (int grid = 0; grid < 2; ++grid) {
             const OptNumber phi = grid == 0 ? r.SfrictAng : r.JfrictAng;
             if (phi && *phi >= 90)
-                return {kSoil, SoilCellName(grid, row, kSoilPhi), QStringLiteral("数値の許容範囲を外れています。| V < 90 "),
-                        true};
+                return {kSoil, SoilCellName(grid, row, kSoilPhi),
+                        QStringLiteral("数値の許容範囲を外れています。| V < 90 "), true};
             const std::pair<int, OptNumber> cells[] = {
                 {kSoilThickness, r.Thickness},
                 {kSoilGamma, grid == 0 ? r.SGamma : r.JGamma},
@@ -264,7 +269,8 @@ InputFault SoilLimits(const QList<SoilLayerRow>& rows)
             for (const auto& [col, value] : cells)
                 if (value && !(std::fabs(*value) <= kLargest))
                     return {kSoil, SoilCellName(grid, row, col),
-                            QStringLiteral("数値の許容範囲を外れています。| V ≦ ") + platform::CStr(kLargest) + u' ', true};
+                            QStringLiteral("数値の許容範囲を外れています。| V ≦ ") + platform::CStr(kLargest) + u' ',
+                            true};
         }
     }
     return {};
@@ -325,7 +331,7 @@ InputFault CheckMembers(const InputCheckSubject& s)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 InputCheckSubject InputCheckSubjectOf(Project& project, const QString& memberDatabasePath)
 {
@@ -361,8 +367,8 @@ InputFault CheckProjectInput(const InputCheckSubject& subject)
 
 QString InputWindowTitle(int position)
 {
-    static const char* const kTitles[] = {"初期条件", "構造載荷条件", "矢板諸元", "安定条件",
-                                          "支保工条件", "切梁位置", "土層条件", "部材選択"};
+    static const char* const kTitles[] = {"初期条件",   "構造載荷条件", "矢板諸元", "安定条件",
+                                          "支保工条件", "切梁位置",     "土層条件", "部材選択"};
     if (position < 0 || position >= static_cast<int>(std::size(kTitles)))
         return {};
     return QString::fromUtf8(kTitles[position]) + QStringLiteral("の入力");
@@ -375,4 +381,4 @@ QString InputFaultText(const InputFault& fault)
     return InputWindowTitle(fault.window) + QStringLiteral("：") + fault.item + u'|' + fault.message;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

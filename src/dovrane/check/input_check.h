@@ -15,9 +15,9 @@
 namespace dovrane {
 
 struct InputFault {
-    int window = -1; // the window's position (0 初期条件 … 7 部材選択); -1 when the project passes
-    QString item;    // the field, cell or list at fault as the window names it
-    QString message; // the window's message ("|" breaks lines)
+    int window = -1;  // the window's position (0 初期条件 … 7 部材選択); -1 when the project passes
+    QString item;     // the field, cell or list at fault as the window names it
+    QString message;  // the window's message ("|" breaks lines)
     // No window shows it (rows beyond its grid, a value no calculation takes): it is refused before the
     // windows are checked, since their store would cut the rows the window cannot show.
     bool beyondWindows = false;
@@ -28,7 +28,7 @@ struct InputCheckSubject {
     InputTables tables;
     ProgramValues values;
     OptionSettings options;
-    QList<int> augerDiameters; // the member database's SMW削孔径 list
+    QList<int> augerDiameters;  // the member database's SMW削孔径 list
     QDate today;
 };
 
@@ -46,4 +46,4 @@ QString InputWindowTitle(int position);
 // "<title>：<item>|<message>"; empty when the project passed.
 QString InputFaultText(const InputFault& fault);
 
-} // namespace dovrane
+}  // namespace dovrane

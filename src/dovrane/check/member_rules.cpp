@@ -16,7 +16,7 @@ int InRange(const OptWhole& value, int last)
     return value && *value >= 1 && *value <= last ? *value : 1;
 }
 
-} // namespace
+}  // namespace
 
 QString SheetPileText(const MemberRow& row)
 {
@@ -32,7 +32,8 @@ QString HBeamText(const MemberRow& row, bool lease)
                    platform::ToWide(QString::number(row.b)) + QStringLiteral("　 ");
     if (row.type == QLatin1String("W")) {
         const bool leaseCapable = row.kind == QLatin1String("B") || row.kind == QLatin1String("R");
-        text += QStringLiteral("(広幅") + (leaseCapable && lease ? QStringLiteral(" ﾘｰｽ") : QString()) + QLatin1Char(')');
+        text +=
+            QStringLiteral("(広幅") + (leaseCapable && lease ? QStringLiteral(" ﾘｰｽ") : QString()) + QLatin1Char(')');
     } else if (row.type == QLatin1String("M")) {
         text += QStringLiteral("(中幅)");
     } else if (row.type == QLatin1String("S")) {
@@ -80,7 +81,10 @@ QStringList SeriesCaptions(const MemberTabContext& c)
     return {QStringLiteral("広幅Ｈ形鋼"), QStringLiteral("中幅Ｈ形鋼"), QStringLiteral("細幅Ｈ形鋼")};
 }
 
-int MemberTypeCount(const MemberTabContext& c) { return c.SheetPiles() && !c.LightGaugeOffered() ? 2 : 3; }
+int MemberTypeCount(const MemberTabContext& c)
+{
+    return c.SheetPiles() && !c.LightGaugeOffered() ? 2 : 3;
+}
 
 std::array<bool, 3> AllowedSeries(const MemberTabContext& c)
 {
@@ -109,7 +113,8 @@ int MemberHelpTopic(int tab, int wallKind)
 
 QString MemberMenuKey(int tab)
 {
-    static const char* const kKeys[kMemberTabCount] = {"BuzaiDodome", "BuzaiHaraokoshi", "BuzaiKiribari", "BuzaiHiuchi"};
+    static const char* const kKeys[kMemberTabCount] = {"BuzaiDodome", "BuzaiHaraokoshi", "BuzaiKiribari",
+                                                       "BuzaiHiuchi"};
     return QString::fromLatin1(kKeys[tab >= 0 && tab < kMemberTabCount ? tab : 0]);
 }
 
@@ -171,7 +176,8 @@ QList<MemberEntry> AvailableMembers(const QList<MemberEntry>& typeList, const QL
 {
     QList<MemberEntry> available;
     for (const MemberEntry& e : typeList) {
-        const bool taken = std::any_of(selected.begin(), selected.end(), [&e](const MemberEntry& s) { return s.id == e.id; });
+        const bool taken =
+            std::any_of(selected.begin(), selected.end(), [&e](const MemberEntry& s) { return s.id == e.id; });
         if (!taken)
             available << e;
     }
@@ -214,7 +220,8 @@ MemberMove MoveMembers(const QList<MemberEntry>& source, const QList<MemberEntry
 
 QString SelectionLimitMessage(int limit)
 {
-    return QStringLiteral("許容選択数を超えました。|") + QString::number(limit) + QStringLiteral("以内で選択して下さい。");
+    return QStringLiteral("許容選択数を超えました。|") + QString::number(limit) +
+           QStringLiteral("以内で選択して下さい。");
 }
 
 MemberCheck CheckMemberRecord(const MemberTabRecord& record, const std::array<bool, 3>& allowed)
@@ -227,4 +234,4 @@ MemberCheck CheckMemberRecord(const MemberTabRecord& record, const std::array<bo
     return MemberCheck::NoSeries;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -32,10 +32,10 @@ QString HBeamText(const MemberRow& row, bool lease);
 // What decides the lists of a tab.
 struct MemberTabContext {
     int tab = 0;
-    int wallKind = 1;   // 1 sheet pile, 2 soldier pile, 3 SMW
-    int calcMethod = 1; // 1 braced, 2 self-supporting
-    bool lspOk = false; // light-gauge sheet piles allowed for braced walls
-    bool lease = false; // support tabs: リース材 chosen
+    int wallKind = 1;    // 1 sheet pile, 2 soldier pile, 3 SMW
+    int calcMethod = 1;  // 1 braced, 2 self-supporting
+    bool lspOk = false;  // light-gauge sheet piles allowed for braced walls
+    bool lease = false;  // support tabs: リース材 chosen
 
     bool SheetPiles() const { return tab == 0 && wallKind == 1; }
     // The light-gauge series is offered: always for self-supporting walls, for braced ones by the option.
@@ -62,11 +62,11 @@ QString MemberMenuKey(int tab);
 
 // The window's record of one tab.
 struct MemberTabRecord {
-    int material = 1; // 1 生材, 2 リース材
-    int selType = 1;  // 1 部材の自動選択, 2 指定部材から選択
+    int material = 1;  // 1 生材, 2 リース材
+    int selType = 1;   // 1 部材の自動選択, 2 指定部材から選択
     std::array<bool, 3> series{};
     int memberType = 1;
-    QStringList ids; // the selected members, in list order
+    QStringList ids;  // the selected members, in list order
     int availableIndex = -1;
     int selectedIndex = -1;
     bool operator==(const MemberTabRecord&) const = default;
@@ -89,7 +89,7 @@ QList<MemberEntry> AvailableMembers(const QList<MemberEntry>& typeList, const QL
 struct MemberMove {
     QList<MemberEntry> source;
     QList<MemberEntry> target;
-    int lastInserted = -1; // index in target of the entry moved last, -1 when none
+    int lastInserted = -1;  // index in target of the entry moved last, -1 when none
     bool overLimit = false;
 };
 MemberMove MoveMembers(const QList<MemberEntry>& source, const QList<MemberEntry>& target, const QList<int>& rows,
@@ -99,4 +99,4 @@ QString SelectionLimitMessage(int limit);
 enum class MemberCheck { Passed, NoSeries, NoMembers };
 MemberCheck CheckMemberRecord(const MemberTabRecord& record, const std::array<bool, 3>& allowed);
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -23,4 +23,4 @@ std::vector<int> PreCheckWindows(int calcMethod, int wallKind, int designStandar
     return windows;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -12,4 +12,4 @@ bool StabilityWindowApplies(int wallKind, int designStandard);
 // 0;1;2, then ;3 when 安定条件 applies, ;4;5 for the braced method, and ;6;7.
 std::vector<int> PreCheckWindows(int calcMethod, int wallKind, int designStandard);
 
-} // namespace dovrane
+}  // namespace dovrane

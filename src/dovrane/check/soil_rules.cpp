@@ -33,7 +33,10 @@ double CellValue(const GridCells& g, int row, int col)
     return Numeric(g.Text(row, col), v) ? v : 0;
 }
 
-bool Blank(const GridCells& g, int row, int col) { return g.Text(row, col).trimmed().isEmpty(); }
+bool Blank(const GridCells& g, int row, int col)
+{
+    return g.Text(row, col).trimmed().isEmpty();
+}
 
 double CellMaximum(int col, bool oldUnits)
 {
@@ -74,9 +77,12 @@ int LastVisibleCol(const GridCells& g)
     return 0;
 }
 
-SoilExactValue& ExactOf(SoilExactRow& row, int index) { return row[static_cast<std::size_t>(index)]; }
+SoilExactValue& ExactOf(SoilExactRow& row, int index)
+{
+    return row[static_cast<std::size_t>(index)];
+}
 
-} // namespace
+}  // namespace
 
 const QStringList& SoilKinds()
 {
@@ -84,7 +90,10 @@ const QStringList& SoilKinds()
     return kinds;
 }
 
-QString SoilKindText(double number) { return SoilKinds().at(number == 2 ? 1 : 0); }
+QString SoilKindText(double number)
+{
+    return SoilKinds().at(number == 2 ? 1 : 0);
+}
 
 int SoilColumnTwips(int col, const SoilGridKeys& k)
 {
@@ -294,7 +303,8 @@ SoilFailure CheckSoilGrids(const GridCells& active, const GridCells& passive, bo
                     return failure(grid, r, c, message);
             }
             if (Blank(g, r, kSoilPhi) && Blank(g, r, kSoilCohesion))
-                return failure(grid, r, kSoilCohesion, QStringLiteral("内部摩擦角と粘着力のどちらも|入力されていません。"));
+                return failure(grid, r, kSoilCohesion,
+                               QStringLiteral("内部摩擦角と粘着力のどちらも|入力されていません。"));
             if (r == n && CellValue(g, r, kSoilDepth) <= x.excavationDepth)
                 return failure(grid, r, kSoilDepth, QStringLiteral("床付けより下の土層データが|有りません。"));
             const QString soil = g.Text(r, kSoilKind).trimmed();
@@ -306,7 +316,8 @@ SoilFailure CheckSoilGrids(const GridCells& active, const GridCells& passive, bo
                 if (cohesive && Blank(g, r, kSoilN))
                     return failure(grid, r, kSoilN, QStringLiteral("粘性土にN値が入力|されていません。"));
                 if (cohesive && grid == 0 && CellValue(g, r, kSoilPhi) >= 5)
-                    return failure(grid, r, kSoilPhi, QStringLiteral("主働側粘性土の内部摩擦角は|５°未満として下さい。"));
+                    return failure(grid, r, kSoilPhi,
+                                   QStringLiteral("主働側粘性土の内部摩擦角は|５°未満として下さい。"));
                 if (cohesive && grid == 1 && CellValue(g, r, kSoilPhi) > 0)
                     return failure(grid, r, kSoilPhi, QStringLiteral("受働側粘性土に内部摩擦角が|入力されています。"));
             } else if (x.standard == 2 && x.wallKind == 2 && x.method == 1) {
@@ -315,9 +326,10 @@ SoilFailure CheckSoilGrids(const GridCells& active, const GridCells& passive, bo
             }
             if (x.water && CellValue(g, r, kSoilDepth) > x.waterDepth &&
                 CellValue(g, r, kSoilGamma) - x.waterWeight <= 0)
-                return failure(grid, r, kSoilGamma,
-                               QStringLiteral("水中の単位体積重量γが|負数になります。 γ > ") +
-                                   platform::Format(x.waterWeight, x.oldUnits ? QStringLiteral("0.00") : QStringLiteral("0.0")));
+                return failure(
+                    grid, r, kSoilGamma,
+                    QStringLiteral("水中の単位体積重量γが|負数になります。 γ > ") +
+                        platform::Format(x.waterWeight, x.oldUnits ? QStringLiteral("0.00") : QStringLiteral("0.0")));
         }
         return SoilFailure{};
     };
@@ -492,4 +504,4 @@ void ReformatSoilCohesion(GridCells& g, bool passive, const QList<SoilExactRow>&
     }
 }
 
-} // namespace dovrane
+}  // namespace dovrane

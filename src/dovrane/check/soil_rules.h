@@ -92,11 +92,11 @@ struct SoilCheckContext {
     double excavationDepth = 0;
     bool water = false;
     double waterDepth = 0;
-    double waterWeight = 0; // γw in the shown units
+    double waterWeight = 0;  // γw in the shown units
     bool oldUnits = false;
 };
 struct SoilFailure {
-    int grid = -1; // -1: passed
+    int grid = -1;  // -1: passed
     int row = 0;
     int col = 0;
     QString message;
@@ -117,7 +117,7 @@ using SoilExactRow = std::array<SoilExactValue, 5>;
 struct SoilUnitCell {
     bool passive;
     int col;
-    int power; // old = SI × factor / 10^(power + 1)
+    int power;  // old = SI × factor / 10^(power + 1)
 };
 const std::array<SoilUnitCell, 5>& SoilUnitCells();
 
@@ -125,8 +125,8 @@ const std::array<SoilUnitCell, 5>& SoilUnitCells();
 QList<SoilLayerRow> SoilRowsFromGrids(const common::GridCells& active, const common::GridCells& passive, int layers,
                                       const QList<SoilExactRow>& exact, const SoilDisplay& display);
 // The stored rows into both grids (SI display); the exact values of rows 1 to 15.
-QList<SoilExactRow> FillSoilGrids(const QList<SoilLayerRow>& rows, common::GridCells& active, common::GridCells& passive,
-                                  const SoilDisplay& display);
+QList<SoilExactRow> FillSoilGrids(const QList<SoilLayerRow>& rows, common::GridCells& active,
+                                  common::GridCells& passive, const SoilDisplay& display);
 // Converts the unit-bearing cells of rows 1 to 15 between SI and old units (rows beyond a grid are skipped).
 void ConvertSoilUnits(common::GridCells& active, common::GridCells& passive, QList<SoilExactRow>& exact, bool toSI,
                       double siFactor, bool cohesionOneDecimal);
@@ -139,4 +139,4 @@ void TakeSoilCellValue(QList<SoilExactRow>& exact, const common::GridCells& grid
 void ReformatSoilCohesion(common::GridCells& grid, bool passive, const QList<SoilExactRow>& exact,
                           const SoilDisplay& before, const SoilDisplay& after);
 
-} // namespace dovrane
+}  // namespace dovrane

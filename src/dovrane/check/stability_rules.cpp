@@ -2,7 +2,10 @@
 
 namespace dovrane {
 
-double DefaultBoilingFs(int standard) { return standard == 2 || standard == 6 ? 1.2 : 1.5; }
+double DefaultBoilingFs(int standard)
+{
+    return standard == 2 || standard == 6 ? 1.2 : 1.5;
+}
 
 bool DefaultShapeConsidered(int standard, bool fsIsNull, bool storedShape)
 {
@@ -27,4 +30,4 @@ StabilityFailure StabilityRuleFailure(bool lengthsGiven, double breadth, double 
     return {};
 }
 
-} // namespace dovrane
+}  // namespace dovrane

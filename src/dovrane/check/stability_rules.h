@@ -12,7 +12,7 @@ bool DefaultShapeConsidered(int standard, bool fsIsNull, bool storedShape);
 // The lower bound of k2 for the two-layer method: above k1 when k1 is given, else the box's own 0.00001.
 struct K2Bound {
     double min = 0.00001;
-    QString message; // empty: the box's own range text
+    QString message;  // empty: the box's own range text
 };
 K2Bound K2BoundFor(bool twoLayer, bool k1Given, double k1);
 
@@ -24,4 +24,4 @@ struct StabilityFailure {
 StabilityFailure StabilityRuleFailure(bool lengthsGiven, double breadth, double length, int calcMethod,
                                       bool sewageHeaving, bool stabilityNumberChecked);
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -13,4 +13,4 @@ QString WaterLevelError(bool considered, double hw, double h, int wallKind)
     return {};
 }
 
-} // namespace dovrane
+}  // namespace dovrane

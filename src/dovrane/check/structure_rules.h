@@ -8,4 +8,4 @@ namespace dovrane {
 // excavation depth h and the wall kind (2: soldier piles with lagging).
 QString WaterLevelError(bool considered, double hw, double h, int wallKind);
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -11,9 +11,15 @@ namespace {
 
 const QString& kCellFormat = common::kLevelCellFormat;
 
-bool Number(const QString& text, double& value) { return common::LevelCellNumber(text, value); }
+bool Number(const QString& text, double& value)
+{
+    return common::LevelCellNumber(text, value);
+}
 
-QString LoadText(const OptNumber& value) { return value ? platform::Format(*value, kStrutLoadFormat) : QString(); }
+QString LoadText(const OptNumber& value)
+{
+    return value ? platform::Format(*value, kStrutLoadFormat) : QString();
+}
 
 // A stored field from a cell: a number, the zero picture (one blank) as 0, anything else Null.
 OptNumber CellValue(const QString& text)
@@ -26,7 +32,7 @@ OptNumber CellValue(const QString& text)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 void FillStrutGrid(common::GridCells& grid, const QList<StrutPositionRow>& rows)
 {
@@ -174,4 +180,4 @@ std::vector<StrutSketchShape> StrutSketch(double width, double height, const std
     return shapes;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -16,8 +16,8 @@
 
 namespace dovrane {
 
-inline constexpr int kStrutGridRows = 9; // header and stages 1 to 8
-inline constexpr int kStrutGridCols = 4; // stage numbers and columns 1 to 3
+inline constexpr int kStrutGridRows = 9;  // header and stages 1 to 8
+inline constexpr int kStrutGridCols = 4;  // stage numbers and columns 1 to 3
 inline constexpr int kStrutPositionCol = common::kLevelDepthCol;
 inline constexpr int kStrutIntervalCol = common::kLevelIntervalCol;
 inline constexpr int kStrutSpaceCol = 3;
@@ -52,10 +52,10 @@ QString StrutColumnHint(int row, int col);
 struct StrutSketchShape {
     enum class Kind { Line, Box };
     Kind kind = Kind::Line;
-    QPointF a;     // Line: one end; Box: top left
-    QPointF b;     // Line: the other end; Box: bottom right
-    QColor colour; // pen, and the fill of a box
-    int width = 1; // line width in pixels
+    QPointF a;      // Line: one end; Box: top left
+    QPointF b;      // Line: the other end; Box: bottom right
+    QColor colour;  // pen, and the fill of a box
+    int width = 1;  // line width in pixels
 };
 
 // The sketch of a picture width × height twips: ground, excavation bottom, hatches, both walls and a strut
@@ -65,4 +65,4 @@ std::vector<StrutSketchShape> StrutSketch(double width, double height, const std
 // The positions of the stages whose position cell holds a number.
 std::vector<double> StrutSketchPositions(const common::GridCells& grid);
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -20,7 +20,10 @@ WallLayout LayoutForWall(int method, int kind, int standard, bool smallScale, bo
     return l;
 }
 
-double DefaultRi(int standard) { return standard >= 3 && standard <= 5 ? 60 : 45; }
+double DefaultRi(int standard)
+{
+    return standard >= 3 && standard <= 5 ? 60 : 45;
+}
 
 double DefaultLaggingSigma(int standard)
 {
@@ -40,14 +43,18 @@ QString AugerEntry(int diameter)
     return QStringLiteral("    ") + digits + QStringLiteral(" ㎜");
 }
 
-double CoreSpacing(double holeSpanMm, int placement) { return holeSpanMm * (placement == 2 ? 2 : 1) / 1000; }
+double CoreSpacing(double holeSpanMm, int placement)
+{
+    return holeSpanMm * (placement == 2 ? 2 : 1) / 1000;
+}
 
 QString KhQuestion(bool stepwise, bool direct, bool lastStepwise, bool lastDirect)
 {
     if (!stepwise || !direct || (lastStepwise && lastDirect))
         return {};
-    return QStringLiteral("変位の逐次計算が選択されていて、|水平地盤反力係数は直接入力が選択されています。"
-                          "|計算では入力された Kh が各段に採用されます。|よろしいですか。");
+    return QStringLiteral(
+        "変位の逐次計算が選択されていて、|水平地盤反力係数は直接入力が選択されています。"
+        "|計算では入力された Kh が各段に採用されます。|よろしいですか。");
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -8,16 +8,16 @@ namespace dovrane {
 // the wall kind (1 sheet pile, 2 soldier pile with lagging, 3 soil-mixing wall), the standard and the
 // small-scale case.
 struct WallLayout {
-    int groundFrame = -1;     // fraJiban(0..2); -1 none
-    int referenceBox = 0;     // txtYokoyaitaSankouti(0..2), + 3 in old units
-    bool sheetPile = false;   // fraTeikouRitsu
-    bool soldierPile = false; // fraDodomeKui and fraYokoyaita
-    bool smw = false;         // fraSMW and fraSoilCement
-    bool widthFactors = true; // nmbShdHb, nmbJudHb
-    bool lagShear = false;    // nmbYkyitTau
-    int stressFrame = -1;     // fraKyoyouOuryoku(0..1); -1 none
+    int groundFrame = -1;      // fraJiban(0..2); -1 none
+    int referenceBox = 0;      // txtYokoyaitaSankouti(0..2), + 3 in old units
+    bool sheetPile = false;    // fraTeikouRitsu
+    bool soldierPile = false;  // fraDodomeKui and fraYokoyaita
+    bool smw = false;          // fraSMW and fraSoilCement
+    bool widthFactors = true;  // nmbShdHb, nmbJudHb
+    bool lagShear = false;     // nmbYkyitTau
+    int stressFrame = -1;      // fraKyoyouOuryoku(0..1); -1 none
     int displacementFrame = 0;
-    bool smallScaleOff = false; // displacement, N value, ground class and Kh method disabled
+    bool smallScaleOff = false;  // displacement, N value, ground class and Kh method disabled
     bool operator==(const WallLayout&) const = default;
 };
 WallLayout LayoutForWall(int method, int kind, int standard, bool smallScale, bool oldUnits);
@@ -35,4 +35,4 @@ double CoreSpacing(double holeSpanMm, int placement);
 // combination is new since the last load or store.
 QString KhQuestion(bool stepwise, bool direct, bool lastStepwise, bool lastDirect);
 
-} // namespace dovrane
+}  // namespace dovrane

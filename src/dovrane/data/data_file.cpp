@@ -14,8 +14,7 @@ namespace fio = common::field_io;
 
 namespace {
 
-struct UpgradeField
-{
+struct UpgradeField {
     const QString& table;
     const char* column;
     common::FieldType type;
@@ -38,8 +37,7 @@ VersionVerdict JudgeVersion(std::int32_t version, const QStringList& notes)
     case common::VersionVerdict::Older:
         return {kVersionInitial, QStringLiteral("このデータは、初期バージョンにより登録されています。|"
                                                 "このバージョンを扱うことはできません")};
-    case common::VersionVerdict::Accepted:
-        break;
+    case common::VersionVerdict::Accepted: break;
     }
     return {};
 }
@@ -145,11 +143,10 @@ ControlData ReadControlData(platform::Database& db, QStringList& notes)
     return c;
 }
 
-void StampControlData(platform::Database& db, const QString& lastInputData, const QString& writer,
-                      bool untitled)
+void StampControlData(platform::Database& db, const QString& lastInputData, const QString& writer, bool untitled)
 {
-    common::StampControlData(db, {lastInputData, ProgramVersionNumber(), writer, untitled,
-                                  QDateTime::currentDateTime()});
+    common::StampControlData(db,
+                             {lastInputData, ProgramVersionNumber(), writer, untitled, QDateTime::currentDateTime()});
 }
 
 namespace {

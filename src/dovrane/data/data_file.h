@@ -16,8 +16,7 @@ namespace dovrane {
 
 // The answer of the version check: 0 accepted, 1 written by a newer version, 2 by the initial version,
 // 3 a stored version that cannot be read.
-enum VersionCheck
-{
+enum VersionCheck {
     kVersionAccepted = 0,
     kVersionNewer = 1,
     kVersionInitial = 2,
@@ -25,8 +24,7 @@ enum VersionCheck
     kValuesRefused = 4,  // the version passes but stored values cannot be read (RefusedStoredValues)
 };
 
-struct VersionVerdict
-{
+struct VersionVerdict {
     VersionCheck check = kVersionAccepted;
     QString message;  // why the file is refused ("|" breaks lines); empty when accepted
 };
@@ -53,8 +51,7 @@ ControlData ReadControlData(platform::Database& db, QStringList& notes);
 
 // Stamps 制御データ when an input window becomes active: lastInputData, this program's version, the
 // writer, the author while the file is untitled, and the moment.
-void StampControlData(platform::Database& db, const QString& lastInputData, const QString& writer,
-                      bool untitled);
+void StampControlData(platform::Database& db, const QString& lastInputData, const QString& writer, bool untitled);
 
 // The program-wide values of 初期データ, 構造条件データ, 矢板諸元データ and 支保工データ with the defaults
 // the program uses for missing or unusable values. The tables are only read.

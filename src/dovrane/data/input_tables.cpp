@@ -11,8 +11,16 @@ namespace {
 template <class R>
 using Fields = QList<common::RecordField<R>>;
 
-#define DOVRANE_FIELD(R, name) common::RecordField<R>{QStringLiteral(#name), &R::name}
-#define DOVRANE_MEMO(R, name) common::RecordField<R>{QStringLiteral(#name), &R::name, true}
+#define DOVRANE_FIELD(R, name)          \
+    common::RecordField<R>              \
+    {                                   \
+        QStringLiteral(#name), &R::name \
+    }
+#define DOVRANE_MEMO(R, name)                 \
+    common::RecordField<R>                    \
+    {                                         \
+        QStringLiteral(#name), &R::name, true \
+    }
 
 const Fields<InitialData>& InitialFields()
 {
@@ -28,11 +36,11 @@ const Fields<StructureData>& StructureFields()
 {
     using R = StructureData;
     static const Fields<R> fields{
-        DOVRANE_FIELD(R, Depth),   DOVRANE_FIELD(R, MinNeire), DOVRANE_FIELD(R, SuiiFlag),
+        DOVRANE_FIELD(R, Depth),   DOVRANE_FIELD(R, MinNeire),  DOVRANE_FIELD(R, SuiiFlag),
         DOVRANE_FIELD(R, SuiiH),   DOVRANE_FIELD(R, SuiGamma1), DOVRANE_FIELD(R, JousaiType),
-        DOVRANE_FIELD(R, JousaiW), DOVRANE_FIELD(R, JousaiT),  DOVRANE_FIELD(R, SecchiA),
-        DOVRANE_FIELD(R, SecchiB), DOVRANE_FIELD(R, FukaW),    DOVRANE_FIELD(R, FukaL1),
-        DOVRANE_FIELD(R, FukaL2),  DOVRANE_FIELD(R, FukaL3),   DOVRANE_FIELD(R, FukaL4),
+        DOVRANE_FIELD(R, JousaiW), DOVRANE_FIELD(R, JousaiT),   DOVRANE_FIELD(R, SecchiA),
+        DOVRANE_FIELD(R, SecchiB), DOVRANE_FIELD(R, FukaW),     DOVRANE_FIELD(R, FukaL1),
+        DOVRANE_FIELD(R, FukaL2),  DOVRANE_FIELD(R, FukaL3),    DOVRANE_FIELD(R, FukaL4),
     };
     return fields;
 }
@@ -107,8 +115,7 @@ Fields<MemberGroup> MemberGroupFields(const QString& prefix, bool withMaterial)
     return fields;
 }
 
-struct MemberGroupColumns
-{
+struct MemberGroupColumns {
     MemberGroup MemberData::*group;
     Fields<MemberGroup> fields;
 };
@@ -128,12 +135,11 @@ const Fields<StabilityData>& StabilityFields()
 {
     using R = StabilityData;
     static const Fields<R> fields{
-        DOVRANE_FIELD(R, HEAV),     DOVRANE_FIELD(R, HvFs),      DOVRANE_FIELD(R, HvA),
-        DOVRANE_FIELD(R, HvB),      DOVRANE_FIELD(R, HvAntiF),   DOVRANE_FIELD(R, HvNenCKd),
-        DOVRANE_FIELD(R, HvNenC),   DOVRANE_FIELD(R, BoilID),    DOVRANE_FIELD(R, BiFs),
-        DOVRANE_FIELD(R, BiGw),     DOVRANE_FIELD(R, BiH1),      DOVRANE_FIELD(R, BiG1),
-        DOVRANE_FIELD(R, BiG2),     DOVRANE_FIELD(R, BiK1),      DOVRANE_FIELD(R, BiK2),
-        DOVRANE_FIELD(R, BiBreadth), DOVRANE_FIELD(R, BiLength), DOVRANE_FIELD(R, KijoOn),
+        DOVRANE_FIELD(R, HEAV),     DOVRANE_FIELD(R, HvFs),     DOVRANE_FIELD(R, HvA),    DOVRANE_FIELD(R, HvB),
+        DOVRANE_FIELD(R, HvAntiF),  DOVRANE_FIELD(R, HvNenCKd), DOVRANE_FIELD(R, HvNenC), DOVRANE_FIELD(R, BoilID),
+        DOVRANE_FIELD(R, BiFs),     DOVRANE_FIELD(R, BiGw),     DOVRANE_FIELD(R, BiH1),   DOVRANE_FIELD(R, BiG1),
+        DOVRANE_FIELD(R, BiG2),     DOVRANE_FIELD(R, BiK1),     DOVRANE_FIELD(R, BiK2),   DOVRANE_FIELD(R, BiBreadth),
+        DOVRANE_FIELD(R, BiLength), DOVRANE_FIELD(R, KijoOn),
     };
     return fields;
 }

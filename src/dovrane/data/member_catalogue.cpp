@@ -57,12 +57,13 @@ QList<MemberRow> ReadTable(platform::Database& db, const QString& table, bool sh
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 const QStringList& MemberCatalogueSheetPileTables()
 {
-    static const QStringList tables{QStringLiteral("鋼矢板自立用"), QStringLiteral("鋼矢板普通用"), QStringLiteral("鋼矢板FSP"),
-                                    QStringLiteral("鋼矢板NSP"), QStringLiteral("鋼矢板LSP")};
+    static const QStringList tables{QStringLiteral("鋼矢板自立用"), QStringLiteral("鋼矢板普通用"),
+                                    QStringLiteral("鋼矢板FSP"), QStringLiteral("鋼矢板NSP"),
+                                    QStringLiteral("鋼矢板LSP")};
     return tables;
 }
 
@@ -82,7 +83,8 @@ bool MemberCatalogue::HasMember(int id) const
     if (base != kSheetPileIdBase && base != kHBeamIdBase)
         return false;
     const int raw = id - base;
-    for (const QString& table : base == kSheetPileIdBase ? MemberCatalogueSheetPileTables() : MemberCatalogueHBeamTables())
+    for (const QString& table :
+         base == kSheetPileIdBase ? MemberCatalogueSheetPileTables() : MemberCatalogueHBeamTables())
         for (const MemberRow& row : tables.value(table))
             if (row.id == raw)
                 return true;
@@ -113,4 +115,4 @@ MemberCatalogue ReadMemberCatalogue(const QString& path)
     return c;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

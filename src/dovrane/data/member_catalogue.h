@@ -15,7 +15,7 @@ inline constexpr int kHBeamIdBase = 20000;
 // t (tenths of a millimetre) and w; H sections use kind ("B" or "R" lease capable), type ("W", "M", "S"),
 // h and b (mm).
 struct MemberRow {
-    int id = 0; // without the family's offset
+    int id = 0;  // without the family's offset
     QString name;
     QString kind;
     QString type;
@@ -45,4 +45,4 @@ const QStringList& MemberCatalogueHBeamTables();
 // does not stop this one, and reads the catalogue. Throws VbError whose text names the step that failed.
 MemberCatalogue ReadMemberCatalogue(const QString& path);
 
-} // namespace dovrane
+}  // namespace dovrane

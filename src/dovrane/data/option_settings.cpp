@@ -69,15 +69,12 @@ namespace {
 platform::DbRecord OptionRow(const OptionSettings& o)
 {
     platform::DbRecord row{
-        {N("BothUnit"), o.BothUnit},       {N("SICnvrt"), o.SICnvrt},
-        {N("SIItalicOn"), o.SIItalicOn},   {N("SISmallOn"), o.SISmallOn},
-        {N("CalRound"), o.CalRound},       {N("NirInp"), o.NirInp},
-        {N("NnckRnd"), o.NnckRnd},         {N("LspOk"), o.LspOk},
-        {N("MaxNH"), int(o.MaxNH)},        {N("YtRound"), int(o.YtRound)},
-        {N("EoType"), int(o.EoType)},      {N("CalHKind"), int(o.CalHKind)},
-        {N("CalChukibo"), o.CalChukibo},   {N("GesKaso"), o.GesKaso},
-        {N("GesMinPa"), o.GesMinPa},       {N("BetaIKd"), o.BetaIKd},
-        {N("HeniChng"), o.HeniChng},       {N("HRSndnChng"), o.HRSndnChng},
+        {N("BothUnit"), o.BothUnit},     {N("SICnvrt"), o.SICnvrt},    {N("SIItalicOn"), o.SIItalicOn},
+        {N("SISmallOn"), o.SISmallOn},   {N("CalRound"), o.CalRound},  {N("NirInp"), o.NirInp},
+        {N("NnckRnd"), o.NnckRnd},       {N("LspOk"), o.LspOk},        {N("MaxNH"), int(o.MaxNH)},
+        {N("YtRound"), int(o.YtRound)},  {N("EoType"), int(o.EoType)}, {N("CalHKind"), int(o.CalHKind)},
+        {N("CalChukibo"), o.CalChukibo}, {N("GesKaso"), o.GesKaso},    {N("GesMinPa"), o.GesMinPa},
+        {N("BetaIKd"), o.BetaIKd},       {N("HeniChng"), o.HeniChng},  {N("HRSndnChng"), o.HRSndnChng},
     };
     common::SetPageSetupFields(row, o.page);
     return row;

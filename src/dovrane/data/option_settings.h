@@ -18,8 +18,7 @@ namespace dovrane {
 inline const QString kOptionTable = QStringLiteral("オプション設定");
 
 // Fields in record order.
-struct OptionSettings
-{
+struct OptionSettings {
     bool NirInp = false;
     bool NnckRnd = false;
     bool BothUnit = false;

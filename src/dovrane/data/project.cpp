@@ -12,8 +12,7 @@ namespace dovrane {
 
 Project::Project(QString password, QString writer, platform::PrivateTempFolder& tempFolder)
     : password_(std::move(password)), writer_(std::move(writer)), tempFolder_(tempFolder)
-{
-}
+{}
 
 Project::~Project()
 {

@@ -17,8 +17,7 @@ namespace dovrane {
 // The open project: the working copy that every input window and the calculation read and write, the
 // chosen file, the change flags and the values kept from the file. Owned by the shell. The chosen file
 // is only read (by the version check and the copy) until a save replaces it.
-class Project
-{
+class Project {
 public:
     // password: the data-file password setting; writer: "organisation  user" for 制御データ.
     Project(QString password, QString writer, platform::PrivateTempFolder& tempFolder);

@@ -19,8 +19,7 @@ using OptWhole = std::optional<std::int16_t>;
 using OptFlag = std::optional<bool>;
 
 // 初期データ
-struct InitialData
-{
+struct InitialData {
     QString Title;
     QString Planner;
     QString InpDate;  // "yyyy/mm/dd"
@@ -33,8 +32,7 @@ struct InitialData
 };
 
 // 構造条件データ
-struct StructureData
-{
+struct StructureData {
     OptNumber Depth;
     OptNumber MinNeire;  // Null: the standard minimum embedment applies
     OptFlag SuiiFlag;
@@ -55,8 +53,7 @@ struct StructureData
 };
 
 // 矢板諸元データ
-struct WallSpecData
-{
+struct WallSpecData {
     OptNumber Nchi;
     OptWhole GsJbn;
     OptWhole DrJbn;
@@ -96,8 +93,7 @@ struct WallSpecData
 };
 
 // One row of 土層データ (at most kMaxSoilLayers, from the surface down).
-struct SoilLayerRow
-{
+struct SoilLayerRow {
     OptNumber Thickness;
     OptNumber SGamma;
     OptNumber SfrictAng;
@@ -116,8 +112,7 @@ struct SoilLayerRow
 inline constexpr int kMaxSoilLayers = 15;
 
 // 支保工データ
-struct SupportData
-{
+struct SupportData {
     OptFlag Hrcase1;
     OptFlag Hrcase2;
     OptFlag HrNF1;
@@ -143,8 +138,7 @@ struct SupportData
 };
 
 // One row of 切梁位置データ (one strut level, from the top).
-struct StrutPositionRow
-{
+struct StrutPositionRow {
     OptNumber Depth;
     OptNumber Space;
 
@@ -152,8 +146,7 @@ struct StrutPositionRow
 };
 
 // One group of 部材データ; the wall group (Dd) has no material (Buzai).
-struct MemberGroup
-{
+struct MemberGroup {
     OptWhole Buzai;    // 1 生材, 2 リース材
     OptWhole SelType;  // 1 automatic choice, 2 listed members
     OptFlag Kind1;
@@ -166,8 +159,7 @@ struct MemberGroup
 };
 
 // 部材データ
-struct MemberData
-{
+struct MemberData {
     MemberGroup Dd;
     MemberGroup Hr;
     MemberGroup Kr;
@@ -177,8 +169,7 @@ struct MemberData
 };
 
 // 安定条件データ
-struct StabilityData
-{
+struct StabilityData {
     OptWhole HEAV;
     OptNumber HvFs;
     OptNumber HvA;
@@ -202,8 +193,7 @@ struct StabilityData
 };
 
 // The whole input of a project: the eight input tables.
-struct InputTables
-{
+struct InputTables {
     InitialData initial;
     StructureData structure;
     WallSpecData wall;
@@ -217,8 +207,7 @@ struct InputTables
 };
 
 // 制御データ as read.
-struct ControlData
-{
+struct ControlData {
     QString lastInputData;
     std::int32_t Version = 0;
     QString Writer;
@@ -230,8 +219,7 @@ struct ControlData
 };
 
 // The input areas that carry a change flag, in their stored order, then the options and page setup.
-enum ChangeArea
-{
+enum ChangeArea {
     kAreaShoki,     // 初期条件
     kAreaKouzo,     // 構造
     kAreaYaita,     // 矢板
@@ -247,8 +235,7 @@ enum ChangeArea
 using ChangeFlags = common::ChangeFlags<kChangeAreaCount>;
 
 // The values taken from the file at open and kept for the input windows and the menus.
-struct ProgramValues
-{
+struct ProgramValues {
     std::int16_t CalcMethod = 1;
     std::int16_t WallKind = 1;
     std::int16_t DesignStandard = 1;

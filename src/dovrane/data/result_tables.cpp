@@ -66,9 +66,8 @@ std::optional<ResultMember> StoredWale(const CalcResultRecord& r, const ResultLe
 
 platform::DbRecord Table1Row(const CalcResultRecord& r)
 {
-    platform::DbRecord row{{col::kDate, r.date.toString(Qt::ISODate)},
-                           {col::kDepth, r.depth},
-                           {col::kNeire, r.wallLength - r.depth}};
+    platform::DbRecord row{
+        {col::kDate, r.date.toString(Qt::ISODate)}, {col::kDepth, r.depth}, {col::kNeire, r.wallLength - r.depth}};
     if (r.wallKind == 1) {
         row.Set(col::kYaita, r.sheetPileName);
         row.Set(col::kYtW, int(r.sheetPileW));
@@ -123,23 +122,21 @@ std::int32_t ResultMillimetres(double mm)
 
 void CreateResultTable1(platform::Database& db)
 {
-    const QStringList columns{Column(col::kDate, "TEXT"),     Column(col::kDepth, "REAL"),
-                              Column(col::kNeire, "REAL"),    Column(col::kYaita, "TEXT"),
-                              Column(col::kYtW, "INTEGER"),   Column(col::kYtH, "INTEGER"),
-                              MemberColumns(col::kPile),      Column(col::kOySpn, "REAL"),
-                              Column(col::kBreadth, "REAL"),  Column(col::kLength, "REAL"),
-                              Column(col::kNDan, "INTEGER"),  Column(col::kNYkYt, "INTEGER"),
-                              Column(col::kNHrCs, "INTEGER"), Column(col::kNKrCs, "INTEGER"),
-                              Column(col::kNHiCs, "INTEGER"), Column(col::kErrFt, "INTEGER"),
-                              Column(col::kErrWn, "INTEGER")};
+    const QStringList columns{
+        Column(col::kDate, "TEXT"),     Column(col::kDepth, "REAL"),    Column(col::kNeire, "REAL"),
+        Column(col::kYaita, "TEXT"),    Column(col::kYtW, "INTEGER"),   Column(col::kYtH, "INTEGER"),
+        MemberColumns(col::kPile),      Column(col::kOySpn, "REAL"),    Column(col::kBreadth, "REAL"),
+        Column(col::kLength, "REAL"),   Column(col::kNDan, "INTEGER"),  Column(col::kNYkYt, "INTEGER"),
+        Column(col::kNHrCs, "INTEGER"), Column(col::kNKrCs, "INTEGER"), Column(col::kNHiCs, "INTEGER"),
+        Column(col::kErrFt, "INTEGER"), Column(col::kErrWn, "INTEGER")};
     CreateTable(db, kResultTable1, columns.join(QStringLiteral(", ")));
 }
 
 void CreateResultTable2(platform::Database& db)
 {
-    const QStringList columns{Column(col::kDanH, "REAL"),         Column(col::kKasoH, "REAL"),
-                              MemberColumns(col::kWale),          MemberColumns(col::kStrut1),
-                              MemberColumns(col::kStrut2),        MemberColumns(col::kCornerBrace),
+    const QStringList columns{Column(col::kDanH, "REAL"),  Column(col::kKasoH, "REAL"),
+                              MemberColumns(col::kWale),   MemberColumns(col::kStrut1),
+                              MemberColumns(col::kStrut2), MemberColumns(col::kCornerBrace),
                               Column(col::kR, "REAL")};
     CreateTable(db, kResultTable2, columns.join(QStringLiteral(", ")));
 }
@@ -157,8 +154,9 @@ void InsertFiniteRow(platform::Database& db, const QString& table, const platfor
     for (int i = 0; i < row.Count(); ++i) {
         const QVariant value = row.Value(i);
         if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble()))
-            throw platform::VbError(platform::kErrOverflow,
-                                    QStringLiteral("計算結果「%1」の項目 %2 が数値になりません。").arg(table, row.Names()[i]));
+            throw platform::VbError(
+                platform::kErrOverflow,
+                QStringLiteral("計算結果「%1」の項目 %2 が数値になりません。").arg(table, row.Names()[i]));
     }
     db.InsertRow(table, row);
 }

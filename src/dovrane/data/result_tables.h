@@ -23,8 +23,7 @@ inline const QString& kResultTable2 = common::result_columns::kTable2;
 inline const QString& kResultTable3 = common::result_columns::kTable3;
 
 // A chosen H-section: sizes in mm (thicknesses with their decimals, 6.5 say) and the number of members.
-struct ResultMember
-{
+struct ResultMember {
     double h = 0;
     double b = 0;
     double WT = 0;
@@ -33,10 +32,9 @@ struct ResultMember
 };
 
 // One strut level. A member that no candidate satisfied (index 999 in the calculation) is empty.
-struct ResultLevel
-{
-    double DanH = 0;   // depth of the level, m
-    double KasoH = 0;  // virtual-support depth of the stage, m (over 98.9 = none)
+struct ResultLevel {
+    double DanH = 0;                       // depth of the level, m
+    double KasoH = 0;                      // virtual-support depth of the stage, m (over 98.9 = none)
     std::optional<ResultMember> wale[2];   // wale of case 1 and case 2
     std::optional<ResultMember> strut[2];  // strut of case 1 and case 2
     std::optional<ResultMember> cornerBrace;
@@ -44,15 +42,13 @@ struct ResultLevel
 };
 
 // One lagging zone of a soldier-pile wall.
-struct ResultLagging
-{
+struct ResultLagging {
     double Loc = 0;  // depth of the zone's lower edge, m
     double T = 0;    // adopted board thickness, cm
 };
 
 // What the calculation hands over at its end; SaveCalcResults applies the storing rules.
-struct CalcResultRecord
-{
+struct CalcResultRecord {
     QDateTime date;
     std::int16_t calcMethod = 1;  // 1 braced, 2 self-supporting
     std::int16_t wallKind = 1;    // 1 sheet pile, 2 soldier pile with lagging, 3 SMW

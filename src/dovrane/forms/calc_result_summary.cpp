@@ -19,10 +19,16 @@ const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kBlack = qRgb(0, 0, 0);
 
-QString Fmt(double value, const char* pattern) { return platform::Format(value, QString::fromLatin1(pattern)); }
+QString Fmt(double value, const char* pattern)
+{
+    return platform::Format(value, QString::fromLatin1(pattern));
+}
 
 // The shortest decimal form of a section dimension (300, 10, 6.5).
-QString Shortest(double value) { return QString::number(value, 'g', 10); }
+QString Shortest(double value)
+{
+    return QString::number(value, 'g', 10);
+}
 
 QString FullWidthDigits(int n)
 {
@@ -70,9 +76,10 @@ QString TwoCaseCell(const CalcInput& in, SupportKind kind, const std::array<std:
     QString cell = QStringLiteral("|  ") + (several ? QString::number(count[0]) : QStringLiteral(" ")) +
                    SupportDesignation(in, kind, member[0]);
     if (member[1] > 0) {
-        const QString second = count[1] >= 2 && member[1] < kNotFoundIndex
-                                   ? QStringLiteral(" (") + QString::number(count[1]) + SupportDesignation(in, kind, member[1])
-                                   : QStringLiteral("  (") + SupportDesignation(in, kind, member[1]);
+        const QString second =
+            count[1] >= 2 && member[1] < kNotFoundIndex
+                ? QStringLiteral(" (") + QString::number(count[1]) + SupportDesignation(in, kind, member[1])
+                : QStringLiteral("  (") + SupportDesignation(in, kind, member[1]);
         static const QRegularExpression trailing(QStringLiteral("\\s+$"));
         cell += QStringLiteral("\r\n") + QString(second).remove(trailing) + QLatin1Char(')');
     }
@@ -88,7 +95,7 @@ void SetFont(platform::ReportCanvas& view, double size, bool bold, bool italic, 
     f.underline = underline;
 }
 
-} // namespace
+}  // namespace
 
 QString HSectionDesignation(const HBeamSection& section)
 {
@@ -115,7 +122,10 @@ QString GoverningCaseName(int calcMethod, int governingCase, int stageCount)
 
 CalcResultSummary::CalcResultSummary(platform::ReportCanvas& view) : view_(view) {}
 
-void CalcResultSummary::Line(const QString& text) { view_.PrintParagraph(text); }
+void CalcResultSummary::Line(const QString& text)
+{
+    view_.PrintParagraph(text);
+}
 
 void CalcResultSummary::AddCalcStatusLine(const QString& text)
 {
@@ -210,15 +220,16 @@ void CalcResultSummary::ShowResultSummary(const CalcInput& in, const CalcResults
     // 4. Embedment and length.
     QString length = QStringLiteral("根入長 ＝ ") + Fmt(L - H, "0.000") + QStringLiteral(" m");
     if (in.WallKind == kWallSmw)
-        length += CheckLine(QStringLiteral("(全長＝"), QStringLiteral("挿入限界＝"), L, r.Embedment.InsertableCoreLength,
-                            QStringLiteral("0.000; 0.0"), QStringLiteral(" m")) +
+        length += CheckLine(QStringLiteral("(全長＝"), QStringLiteral("挿入限界＝"), L,
+                            r.Embedment.InsertableCoreLength, QStringLiteral("0.000; 0.0"), QStringLiteral(" m")) +
                   QStringLiteral(";)");
     else
         length += QStringLiteral(" (全長＝") + Fmt(L, "#0.000") + QStringLiteral(" m);;");
     PrintStatusCheckLine(length);
 
     // 5. Governing case and 6. moment.
-    Line(QStringLiteral("決定計算種別 ： ") + GoverningCaseName(in.CalcMethod, r.Embedment.GoverningCase, in.StageCount()));
+    Line(QStringLiteral("決定計算種別 ： ") +
+         GoverningCaseName(in.CalcMethod, r.Embedment.GoverningCase, in.StageCount()));
     const int row = r.CheckFlags.MomentRow;
     const double M = row >= 1 && row <= static_cast<int>(r.StressChecks.size())
                          ? r.StressChecks[static_cast<std::size_t>(row - 1)].M
@@ -226,16 +237,17 @@ void CalcResultSummary::ShowResultSummary(const CalcInput& in, const CalcResults
     QString moment = QStringLiteral("Ｍmax  ＝ ") + Fmt(M, "0.00") + QStringLiteral(" kN･m ");
     if (in.CalcMethod == kMethodBraced)
         moment += r.CheckFlags.MomentStage == in.StageCount() ? QStringLiteral("（掘削完了時）")
-                                                               : QStringLiteral("（最下段切梁設置直前）");
+                                                              : QStringLiteral("（最下段切梁設置直前）");
     Line(moment);
 
     // 7. Displacement.
     const DisplacementResult& d = r.Displacement;
     if (in.CalcMethod == kMethodSelfStanding) {
-        PrintStatusCheckLine(CheckLine(QStringLiteral("変位量 ＝"),
-                                       QStringLiteral("Ｈ×") + Fmt(in.Wall.AllowableDisp, "#0.0") + QStringLiteral("%＝"),
-                                       d.SelfStanding[kSelfDelta], d.SelfStanding[kSelfAllowable],
-                                       QStringLiteral(" 0.00"), QStringLiteral(" cm")));
+        PrintStatusCheckLine(
+            CheckLine(QStringLiteral("変位量 ＝"),
+                      QStringLiteral("Ｈ×") + Fmt(in.Wall.AllowableDisp, "#0.0") + QStringLiteral("%＝"),
+                      d.SelfStanding[kSelfDelta], d.SelfStanding[kSelfAllowable], QStringLiteral(" 0.00"),
+                      QStringLiteral(" cm")));
     } else if (in.WallKind == kWallSheetPile) {
         PrintStatusCheckLine(CheckLine(QStringLiteral("変位量 ＝"), QString(), d.Delta1 + d.TwoDelta2 / 2,
                                        in.Wall.AllowableDisp, QStringLiteral(" 0.00"), QStringLiteral(" cm")));
@@ -312,8 +324,8 @@ void CalcResultSummary::SupportTable(const CalcInput& in, const CalcResults& r)
     s.currentX = s.marginLeft;
     s.textAlign = platform::TextAlign::LeftTop;
     s.currentY += 120;
-    view_.AddTable(QStringLiteral("^+850|^+1200|^+1200|^+1200"), QStringLiteral("位 置|腹起し|切  梁|火打ち"), QString(),
-                   qRgb(224, 224, 224));
+    view_.AddTable(QStringLiteral("^+850|^+1200|^+1200|^+1200"), QStringLiteral("位 置|腹起し|切  梁|火打ち"),
+                   QString(), qRgb(224, 224, 224));
     int i = 0;
     for (const StageSupportMembers& level : r.SupportMembers) {
         QString row = FullWidthDigits(++i) + QStringLiteral("段目");
@@ -329,8 +341,8 @@ void CalcResultSummary::SupportTable(const CalcInput& in, const CalcResults& r)
     s.currentX = s.marginLeft + s.indentLeft;
 
     // Only kinds that appear in the table can carry the lease mark.
-    const bool leased = (wales && wale.material == 2) || (struts && strut.material == 2) ||
-                        (corners && corner.material == 2);
+    const bool leased =
+        (wales && wale.material == 2) || (struts && strut.material == 2) || (corners && corner.material == 2);
     QString note;
     if (leased)
         note += QStringLiteral("Rはリース材を示す｡");
@@ -360,8 +372,8 @@ void CalcResultSummary::SoilCementBlock(const CalcInput& in, const CalcResults& 
     const QString unit = QStringLiteral(" N/") + QChar(0xE036);
     const QString format = QStringLiteral(" 0.00");
     PrintStatusHeading(QStringLiteral(" ｿｲﾙｾﾒﾝﾄ  "));
-    PrintStatusCheckLine(CheckLine(QStringLiteral("ﾌﾗﾝｼﾞ端のセン断応力度 : "), QString(), r.SoilCement.Tau1, in.Smw.SoilTau,
-                                   format, unit));
+    PrintStatusCheckLine(CheckLine(QStringLiteral("ﾌﾗﾝｼﾞ端のセン断応力度 : "), QString(), r.SoilCement.Tau1,
+                                   in.Smw.SoilTau, format, unit));
     if (in.Smw.SMWWari == 2)
         PrintStatusCheckLine(CheckLine(QStringLiteral("くびれ部の　   〃  　 : "), QString(), r.SoilCement.Tau2,
                                        in.Smw.SoilTau, format, unit));
@@ -369,4 +381,4 @@ void CalcResultSummary::SoilCementBlock(const CalcInput& in, const CalcResults& 
                                    in.Smw.SoilSgm, format, unit));
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -50,4 +50,4 @@ QString HSectionDesignation(const HBeamSection& section);
 // The governing case of the embedment, as the summary names it; empty for an unknown case.
 QString GoverningCaseName(int calcMethod, int governingCase, int stageCount);
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -11,12 +11,17 @@ namespace dovrane {
 
 DovraneInputForm::DovraneInputForm(common::InputFormHost& host, Project& project, const QString& tag, ChangeArea area)
     : common::InputFormBase(host, QStringLiteral("frmInp") + tag, tag), project_(project), area_(area)
+{}
+
+bool DovraneInputForm::AreaChanged() const
 {
+    return project_.flags[area_];
 }
 
-bool DovraneInputForm::AreaChanged() const { return project_.flags[area_]; }
-
-void DovraneInputForm::SetAreaChanged(bool changed) { project_.flags[area_] = changed; }
+void DovraneInputForm::SetAreaChanged(bool changed)
+{
+    project_.flags[area_] = changed;
+}
 
 bool DovraneInputForm::StoreRows(const std::function<void()>& write)
 {
@@ -70,7 +75,10 @@ void DovraneInputForm::ReshapeOpenForm(const QString& tag, Reshape what) const
         form->EstablishBy(what);
 }
 
-frmMain* DovraneInputForm::Main() const { return dynamic_cast<frmMain*>(&Host()); }
+frmMain* DovraneInputForm::Main() const
+{
+    return dynamic_cast<frmMain*>(&Host());
+}
 
 bool DovraneInputForm::CheckRunning() const
 {
@@ -78,4 +86,4 @@ bool DovraneInputForm::CheckRunning() const
     return main && main->State().checkRunning;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

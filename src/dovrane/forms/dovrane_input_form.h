@@ -17,13 +17,13 @@ class frmMain;
 
 // What another window's store asks an open window to re-apply.
 enum class Reshape {
-    InitialConditions, // method, wall kind or standard changed
+    InitialConditions,  // method, wall kind or standard changed
     Heaving,
     Boiling,
-    WaterLevel,        // the structure window's water section follows the wall kind
-    SoilGrid,          // the soil grids are built again
-    Depth,             // the excavation depth changed
-    Supports,          // the support flags changed
+    WaterLevel,  // the structure window's water section follows the wall kind
+    SoilGrid,    // the soil grids are built again
+    Depth,       // the excavation depth changed
+    Supports,    // the support flags changed
 };
 
 // An input window of this program: it edits one table of the working copy and keeps its area's change
@@ -75,4 +75,4 @@ Form* OpenForm(common::InputFormHost& host, const QString& tag)
     return dynamic_cast<Form*>(host.FindInputForm(tag));
 }
 
-} // namespace dovrane
+}  // namespace dovrane

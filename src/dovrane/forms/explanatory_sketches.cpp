@@ -46,7 +46,7 @@ void WallAndGround(platform::SketchCanvas& c)
     common::DrawFixedSymbol(c, QPointF(kWallX + 90, kGroundY + 20), 18, kInk);
 }
 
-} // namespace
+}  // namespace
 
 void DrawSurchargeSketch(platform::SketchCanvas& c, int kind)
 {
@@ -72,7 +72,8 @@ void DrawSurchargeSketch(platform::SketchCanvas& c, int kind)
     default: {
         // Where the strip starts, rises, stays and falls, left to right.
         const double x[] = {kWallX, 760, 1100, 1700, 2100};
-        c.Polygon({QPointF(x[1], kGroundY), QPointF(x[2], 440), QPointF(x[3], 440), QPointF(x[4], kGroundY)}, kInk, kFill);
+        c.Polygon({QPointF(x[1], kGroundY), QPointF(x[2], 440), QPointF(x[3], 440), QPointF(x[4], kGroundY)}, kInk,
+                  kFill);
         c.Text(QPointF((x[2] + x[3]) / 2, 300), QStringLiteral("Fw"), kLoad, kText);
         const char* names[] = {"ℓ1", "ℓ2", "ℓ3", "ℓ4"};
         for (int i = 0; i < 4; ++i) {
@@ -112,7 +113,7 @@ private:
     double y_;
 };
 
-} // namespace
+}  // namespace
 
 void DrawKhFormula(platform::SketchCanvas& c, bool si)
 {
@@ -131,4 +132,4 @@ void DrawKhFormula(platform::SketchCanvas& c, bool si)
     FormulaLine(c, 120, 800).Text(units, 170);
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -21,4 +21,4 @@ void DrawSurchargeSketch(platform::SketchCanvas& canvas, int kind);
 inline constexpr QSize kKhFormulaTwips{3900, 1080};
 void DrawKhFormula(platform::SketchCanvas& canvas, bool si);
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -82,4 +82,4 @@ void ShowNumber(platform::NumberBox* box, const OptNumber& value, std::optional<
         box->SetNumber(QString());
 }
 
-} // namespace dovrane
+}  // namespace dovrane

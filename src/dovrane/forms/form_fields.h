@@ -36,4 +36,4 @@ void AddBoxRow(QGridLayout* grid, int row, QLabel* caption, platform::NumberBox*
 void PutNumber(OptNumber& field, const platform::NumberBox* box);
 void ShowNumber(platform::NumberBox* box, const OptNumber& value, std::optional<double> whenNull = std::nullopt);
 
-} // namespace dovrane
+}  // namespace dovrane

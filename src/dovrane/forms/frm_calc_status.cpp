@@ -33,7 +33,6 @@ namespace dovrane {
 
 namespace {
 
-
 int PictureFor(int fatals, int warnings, int notes)
 {
     if (fatals > 0)
@@ -43,7 +42,7 @@ int PictureFor(int fatals, int warnings, int notes)
     return notes > 0 ? common::kPictureNote : common::kPictureAllPass;
 }
 
-} // namespace
+}  // namespace
 
 // The run as the calculation sees the window: events run at each yield, 中止 is the cancel request.
 class frmCalcStatus::Job : public platform::JobContext {
@@ -74,8 +73,9 @@ private:
 
 frmCalcStatus::frmCalcStatus(frmMain& main, CalcMemory& memory, ReportServices* report,
                              common::RunWatch<frmCalcStatus>* watch)
-    : QDialog(&main), main_(main), memory_(memory), report_(report), watch_(watch), lblCalcStatus_(new QLabel(QStringLiteral("計算準備中..."), this)),
-      pgbCalcProgress_(new QProgressBar(this)), animation_(new common::CalcAnimation(this)), imgCalStat_(new QLabel(this)),
+    : QDialog(&main), main_(main), memory_(memory), report_(report), watch_(watch),
+      lblCalcStatus_(new QLabel(QStringLiteral("計算準備中..."), this)), pgbCalcProgress_(new QProgressBar(this)),
+      animation_(new common::CalcAnimation(this)), imgCalStat_(new QLabel(this)),
       cmdPreview_(new QPushButton(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"), this)),
       cmdCalcCancel_(new QPushButton(QStringLiteral("中止"), this)), vfaCalcStatus_(new QTableWidget(0, 1, this)),
       vprCalcStatus_(new report::PreviewView(this))
@@ -193,12 +193,14 @@ void frmCalcStatus::FirstActivation()
     const CalcOutcome outcome = RunProjectCalculation(
         project, main_.MemberDatabasePath(),
         [this](const QString& text) {
-            const int answer = common::PrgMsgBox(text, common::kMsgYesNoCancel | common::kMsgQuestion, kProgramTitle, this);
-            return answer == common::kMsgYes ? QuestionAnswer::Yes
+            const int answer =
+                common::PrgMsgBox(text, common::kMsgYesNoCancel | common::kMsgQuestion, kProgramTitle, this);
+            return answer == common::kMsgYes  ? QuestionAnswer::Yes
                    : answer == common::kMsgNo ? QuestionAnswer::No
                                               : QuestionAnswer::Cancel;
         },
-        notes, input_, results_, messages_, memory_, job, [this](const QString& text, std::int16_t percent) { Progress(text, percent); });
+        notes, input_, results_, messages_, memory_, job,
+        [this](const QString& text, std::int16_t percent) { Progress(text, percent); });
     running_ = false;
     finished_ = outcome.Completed;
     if (finished_) {
@@ -207,7 +209,8 @@ void frmCalcStatus::FirstActivation()
         CalcResultSummary(view).PrintMessages(messages_.Messages());
         if (ResultsSaveEnabled(main_.Settings())) {
             try {
-                project.SaveCalcResults(MakeCalcResultRecord(input_, results_, messages_, QDateTime::currentDateTime()));
+                project.SaveCalcResults(
+                    MakeCalcResultRecord(input_, results_, messages_, QDateTime::currentDateTime()));
             } catch (const platform::VbError& e) {
                 messages_.AddCalcMessage(e.description(), kMsgWarning);
             }
@@ -255,8 +258,9 @@ void frmCalcStatus::FirstActivation()
     platform::SetCloseCommandEnabled(this, true);
     cmdPreview_->setVisible(finished_);
     main_.State().checkRunning = false;
-    main_.SetStatusText(QStringLiteral(
-        "結果表示部で右クリックするとショートカットメニューが表示され、計算結果の印刷またはコピーを行なうことができます。"));
+    main_.SetStatusText(
+        QStringLiteral("結果表示部で右クリックするとショートカットメニューが表示され、計算結果の印刷またはコピーを行な"
+                       "うことができます。"));
     QApplication::processEvents();
     if (main_.State().traceMode)
         vprCalcStatus_->hide();
@@ -312,4 +316,4 @@ void frmCalcStatus::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -22,7 +22,7 @@ class CalcAnimation;
 namespace report {
 class PreviewView;
 class ResultViewMenu;
-}
+}  // namespace report
 
 namespace dovrane {
 
@@ -97,4 +97,4 @@ private:
     bool closing_ = false;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

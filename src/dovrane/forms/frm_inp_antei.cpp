@@ -150,7 +150,8 @@ void frmInpAntei::BuildControls()
     nmbBiH1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiH1"));
     AddBoxRow(two, 0, NewLabel(fraBoil_[1], "上 層 の 層 厚 ｈ1"), nmbBiH1_, NewLabel(fraBoil_[1], "m"));
     nmbBiG1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiG1"));
-    AddBoxRow(two, 1, NewLabel(fraBoil_[1], "上層の水中単位体積重量 γ1"), nmbBiG1_, unit(fraBoil_[1], weightUnits_, "kN/m³"));
+    AddBoxRow(two, 1, NewLabel(fraBoil_[1], "上層の水中単位体積重量 γ1"), nmbBiG1_,
+              unit(fraBoil_[1], weightUnits_, "kN/m³"));
     nmbBiG2_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiG2"));
     AddBoxRow(two, 2, NewLabel(fraBoil_[1], "下層 〃 γ2"), nmbBiG2_, unit(fraBoil_[1], weightUnits_, "kN/m³"));
     nmbBiK1_ = NewNumberBox(fraBoil_[1], QStringLiteral("nmbBiK1"));
@@ -162,7 +163,8 @@ void frmInpAntei::BuildControls()
     layout->addWidget(boiling);
     SetBody(body);
 
-    unitBoxes_ = {{nmbBiGw_, 1, 1}, {nmbBiG1_, 1, 1}, {nmbBiG2_, 1, 1}, {nmbHvA_, 1, 1}, {nmbHvB_, 1, 1}, {nmbHvNenC_, 1, 1}};
+    unitBoxes_ = {{nmbBiGw_, 1, 1}, {nmbBiG1_, 1, 1}, {nmbBiG2_, 1, 1},
+                  {nmbHvA_, 1, 1},  {nmbHvB_, 1, 1},  {nmbHvNenC_, 1, 1}};
 
     for (platform::NumberBox* box : findChildren<platform::NumberBox*>()) {
         connect(box, &QLineEdit::textChanged, this, [this] { DataChaned(); });
@@ -215,8 +217,8 @@ void frmInpAntei::ShowAnteiData()
     ShowNumber(nmbBiH1_, r.BiH1);
     ShowNumber(nmbBiK1_, r.BiK1);
     ShowNumber(nmbBiK2_, r.BiK2);
-    const OptNumber exact[] = {r.BiGw ? r.BiGw : OptNumber(10.0), r.BiG1, r.BiG2,
-                               r.HvA ? r.HvA : OptNumber(2.0), r.HvB ? r.HvB : OptNumber(0.0), r.HvNenC};
+    const OptNumber exact[] = {r.BiGw ? r.BiGw : OptNumber(10.0), r.BiG1,  r.BiG2, r.HvA ? r.HvA : OptNumber(2.0),
+                               r.HvB ? r.HvB : OptNumber(0.0),    r.HvNenC};
     for (std::size_t i = 0; i < unitBoxes_.size(); ++i) {
         ShowNumber(unitBoxes_[i].box, exact[i]);
         unitBoxes_[i].exact = exact[i].value_or(0);
@@ -244,8 +246,8 @@ void frmInpAntei::EstablishByHeaving()
     common::SetControlsEnabled(method, {nmbHvFs_, lblHvFs_});
     picHvShuto_->setVisible(shuto);
     picHvGesui_->setVisible(!shuto);
-    common::SetControlsEnabled(method, {chkHvAnteisu_, nmbHvNenC_, lblHvNenC2_, optHvNenC_->button(0),
-                                        optHvNenC_->button(1), lblAnteiShiki_});
+    common::SetControlsEnabled(
+        method, {chkHvAnteisu_, nmbHvNenC_, lblHvNenC2_, optHvNenC_->button(0), optHvNenC_->button(1), lblAnteiShiki_});
     lblAnteiShiki_->setStyleSheet(method ? QStringLiteral("color: #000080;") : QString());
     common::SetControlsEnabled(method, shutoLabels_);
     EstablishByCohesion();
@@ -324,9 +326,9 @@ bool frmInpAntei::CheckAnteijouken(int mode)
         return true;
     }
     // Ｌ < Ｂ is refused also while the boxes are hidden by the chosen method.
-    const StabilityFailure failure =
-        StabilityRuleFailure(!nmbBreadth_->IsEmpty() && !nmbLength_->IsEmpty(), nmbBreadth_->Value(), nmbLength_->Value(),
-                             project_.values.CalcMethod, optHeav_->checkedId() == 1, chkHvAnteisu_->isChecked());
+    const StabilityFailure failure = StabilityRuleFailure(
+        !nmbBreadth_->IsEmpty() && !nmbLength_->IsEmpty(), nmbBreadth_->Value(), nmbLength_->Value(),
+        project_.values.CalcMethod, optHeav_->checkedId() == 1, chkHvAnteisu_->isChecked());
     if (failure.target.isEmpty())
         return false;
     ShowTip(mode, findChild<QWidget*>(failure.target), failure.message);
@@ -373,4 +375,4 @@ bool frmInpAntei::eventFilter(QObject* watched, QEvent* event)
     return DovraneInputForm::eventFilter(watched, event);
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -76,4 +76,4 @@ private:
     std::vector<common::UnitBox> unitBoxes_;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -79,7 +79,7 @@ QList<int> SelectedRows(const QListWidget* list)
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project)
     : DovraneInputForm(host, project, kBuzaiTag, kAreaBuzai)
@@ -241,8 +241,8 @@ void frmInpBuzai::LoadMembers()
             records_[static_cast<std::size_t>(i)] = RecordFromGroup(*groups[i]);
     } catch (const platform::VbError& e) {
         failed_ = true;
-        common::PrgMsgBox(e.description() + QStringLiteral("|処理を継続できません。"), common::kMsgOkOnly | common::kMsgCritical,
-                          kTitle, this);
+        common::PrgMsgBox(e.description() + QStringLiteral("|処理を継続できません。"),
+                          common::kMsgOkOnly | common::kMsgCritical, kTitle, this);
     }
 }
 
@@ -266,7 +266,8 @@ QString frmInpBuzai::DropUnknownMembers()
     }
     if (lines.isEmpty())
         return {};
-    return QStringLiteral("次の部材は部材テーブルに無いため、選択された部材から外しました。|") + lines.join(QLatin1Char('|'));
+    return QStringLiteral("次の部材は部材テーブルに無いため、選択された部材から外しました。|") +
+           lines.join(QLatin1Char('|'));
 }
 
 MemberTabContext frmInpBuzai::Context() const
@@ -290,7 +291,10 @@ QList<MemberEntry> frmInpBuzai::Entries(const QString& table) const
     return entries;
 }
 
-int frmInpBuzai::HelpContextID() const { return MemberHelpTopic(tab_, project_.values.WallKind); }
+int frmInpBuzai::HelpContextID() const
+{
+    return MemberHelpTopic(tab_, project_.values.WallKind);
+}
 
 bool frmInpBuzai::IsActiveForm() const
 {
@@ -350,7 +354,8 @@ void frmInpBuzai::SetTabEnv()
     SetLoading(true);
     const ProgramValues& v = project_.values;
     const bool braced = v.CalcMethod != 2;
-    const bool enabled[kMemberTabCount] = {true, braced && v.HasWales, braced && v.HasStruts, braced && v.HasCornerBraces};
+    const bool enabled[kMemberTabCount] = {true, braced && v.HasWales, braced && v.HasStruts,
+                                           braced && v.HasCornerBraces};
     // Switching the current tab off moves the tab widget's own selection: that is no tab change here.
     tabSignalsOff_ = true;
     for (int i = 1; i < kMemberTabCount; ++i)
@@ -609,7 +614,8 @@ bool frmInpBuzai::CheckBuzaijouken(int mode)
             if (mode == 2)
                 ShowCheckError(list, QStringLiteral("選択された部材が有りません"), area, lstSelect_[0]);
             else
-                Host().ShowErrorTip(mode, this, list, QStringLiteral("選択された部材が有りません"), area, lstSelect_[0]);
+                Host().ShowErrorTip(mode, this, list, QStringLiteral("選択された部材が有りません"), area,
+                                    lstSelect_[0]);
         }
         return true;
     }
@@ -637,7 +643,8 @@ bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
     auto* control = qobject_cast<QWidget*>(watched);
     if (control && isAncestorOf(control)) {
         if (event->type() == QEvent::FocusIn) {
-            if (control == cboSelect_ || optKind_->buttons().contains(control) || optSelect_->buttons().contains(control))
+            if (control == cboSelect_ || optKind_->buttons().contains(control) ||
+                optSelect_->buttons().contains(control))
                 ClearErrorTips();
             ShowControlHint(control);
         } else if (event->type() == QEvent::FocusOut) {
@@ -657,10 +664,12 @@ void frmInpBuzai::ShowControlHint(QWidget* control)
     if (tab_ == 0 || !isVisible())
         return;
     if (optKind_->buttons().contains(control))
-        Host().SetStatusText(QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。"));
+        Host().SetStatusText(
+            QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。"));
     else if (optSelect_->buttons().contains(control) ||
              std::find(chkSelect_.begin(), chkSelect_.end(), control) != chkSelect_.end())
-        Host().SetStatusText(QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。"));
+        Host().SetStatusText(
+            QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。"));
 }
 
-} // namespace dovrane
+}  // namespace dovrane

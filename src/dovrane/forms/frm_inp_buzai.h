@@ -87,4 +87,4 @@ private:
     QList<MemberEntry> typeList_;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -58,7 +58,7 @@ constexpr int kGammaInset = 40;
 constexpr int kCohesionInset = 150;
 constexpr int kEoInset = 80;
 
-} // namespace
+}  // namespace
 
 frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
     : DovraneInputForm(host, project, kDosouTag, kAreaDosou)
@@ -84,7 +84,10 @@ frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
     FinishLoadInShownUnits();
 }
 
-int frmInpDosou::CurrentTab() const { return stbDosou_->currentIndex() == 1 ? 1 : 0; }
+int frmInpDosou::CurrentTab() const
+{
+    return stbDosou_->currentIndex() == 1 ? 1 : 0;
+}
 
 void frmInpDosou::BuildControls()
 {
@@ -252,15 +255,17 @@ void frmInpDosou::GridInitialize()
         }
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
         grid->horizontalHeader()->setFixedHeight(std::max(platform::TwipsToPixels(480, dpi), 2 * header.height() + 6));
-        grid->verticalHeader()->setDefaultSectionSize(std::max(platform::TwipsToPixels(255, dpi), grid->fontMetrics().height() + 4));
+        grid->verticalHeader()->setDefaultSectionSize(
+            std::max(platform::TwipsToPixels(255, dpi), grid->fontMetrics().height() + 4));
         grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
         grid->verticalHeader()->setMinimumWidth(header.horizontalAdvance(QStringLiteral(" No ")) + 6);
         const int extra = platform::TwipsToPixels(80, dpi);
-        const int height = grid->horizontalHeader()->height() + (kSoilGridRows - 1) * grid->verticalHeader()->defaultSectionSize() +
-                           2 * grid->frameWidth() + extra;
-        const int rowHeader = std::max(grid->verticalHeader()->sizeHint().width(), grid->verticalHeader()->minimumWidth());
-        const int width = rowHeader + grid->horizontalHeader()->length() +
-                          2 * grid->frameWidth() + extra;
+        const int height = grid->horizontalHeader()->height() +
+                           (kSoilGridRows - 1) * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth() +
+                           extra;
+        const int rowHeader =
+            std::max(grid->verticalHeader()->sizeHint().width(), grid->verticalHeader()->minimumWidth());
+        const int width = rowHeader + grid->horizontalHeader()->length() + 2 * grid->frameWidth() + extra;
         grid->setFixedSize(width, height);
         grid->Select(row, col, row, col);
         grid->SetRedraw(true);
@@ -308,7 +313,10 @@ QString frmInpDosou::MenuSuffix() const
     return CurrentTab() == 0 ? QStringLiteral("DosouShudou") : QStringLiteral("DosouJudou");
 }
 
-void frmInpDosou::SelectTab(int tab) { stbDosou_->setCurrentIndex(std::clamp(tab, 0, 1)); }
+void frmInpDosou::SelectTab(int tab)
+{
+    stbDosou_->setCurrentIndex(std::clamp(tab, 0, 1));
+}
 
 void frmInpDosou::TabSetup()
 {
@@ -369,7 +377,10 @@ void frmInpDosou::Activated(bool on)
     }
 }
 
-void frmInpDosou::ShowFocusHint() { ShowControlHint(CurrentGrid()->Col()); }
+void frmInpDosou::ShowFocusHint()
+{
+    ShowControlHint(CurrentGrid()->Col());
+}
 
 void frmInpDosou::ShowControlHint(int col)
 {
@@ -425,7 +436,10 @@ void frmInpDosou::ShowCellError(platform::FlexGrid* grid, int row, int col, cons
     common::ShowGridCellError(*this, *editors_[grid == grids_[1] ? 1U : 0U], *grid, row, col, message);
 }
 
-void frmInpDosou::SetCellColor() { PaintGrid(CurrentGrid()); }
+void frmInpDosou::SetCellColor()
+{
+    PaintGrid(CurrentGrid());
+}
 
 void frmInpDosou::PaintGrid(platform::FlexGrid* grid)
 {
@@ -549,4 +563,4 @@ void frmInpDosou::ApplyOptionChange(const QString& option)
         SetNenchakuByKetasu();
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -87,4 +87,4 @@ private:
     bool shownOnce_ = false;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

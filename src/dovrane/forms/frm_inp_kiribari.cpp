@@ -59,12 +59,14 @@ void frmInpKiribari::BuildControls()
             vfaKiribari_->item(r - 1, c - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    vfaKiribari_->verticalHeader()->setMinimumWidth(header.horizontalAdvance(QStringLiteral("段")) + 2 * header.averageCharWidth());
+    vfaKiribari_->verticalHeader()->setMinimumWidth(header.horizontalAdvance(QStringLiteral("段")) +
+                                                    2 * header.averageCharWidth());
     vfaKiribari_->FixCellSizes(380);
     // The data columns share the grid's width, each at least as wide as its header.
     const int rowNumbers =
         std::max(vfaKiribari_->verticalHeader()->sizeHint().width(), vfaKiribari_->verticalHeader()->minimumWidth());
-    const int share = (platform::TwipsToPixels(4035, dpi) - rowNumbers - 2 * vfaKiribari_->frameWidth()) / (kStrutGridCols - 1);
+    const int share =
+        (platform::TwipsToPixels(4035, dpi) - rowNumbers - 2 * vfaKiribari_->frameWidth()) / (kStrutGridCols - 1);
     for (int c = 1; c < kStrutGridCols; ++c) {
         vfaKiribari_->SetTextMatrix(0, c, headers[c - 1]);
         const int text = header.horizontalAdvance(headers[c - 1].trimmed()) + 2 * header.averageCharWidth();
@@ -144,9 +146,15 @@ void frmInpKiribari::EstablishBy(Reshape what)
     SetCellColor();
 }
 
-int frmInpKiribari::faIndex(int row, int col) const { return row * vfaKiribari_->Cols() + col; }
+int frmInpKiribari::faIndex(int row, int col) const
+{
+    return row * vfaKiribari_->Cols() + col;
+}
 
-void frmInpKiribari::ShowFocusHint() { ShowControlHint(vfaKiribari_->Row(), vfaKiribari_->Col()); }
+void frmInpKiribari::ShowFocusHint()
+{
+    ShowControlHint(vfaKiribari_->Row(), vfaKiribari_->Col());
+}
 
 void frmInpKiribari::ShowControlHint(int row, int col)
 {
@@ -227,7 +235,8 @@ bool frmInpKiribari::CheckInput()
 
 bool frmInpKiribari::StoreInput()
 {
-    return StoreRows([this] { WriteStrutPositions(project_.Db(), StrutRowsOfGrid(common::FlexGridCells(*vfaKiribari_))); });
+    return StoreRows(
+        [this] { WriteStrutPositions(project_.Db(), StrutRowsOfGrid(common::FlexGridCells(*vfaKiribari_))); });
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -9,7 +9,7 @@ class GridCellEditor;
 namespace platform {
 class FlexGrid;
 class SketchCanvas;
-} // namespace platform
+}  // namespace platform
 
 namespace dovrane {
 
@@ -53,4 +53,4 @@ private:
     platform::SketchCanvas* picKiribari_ = nullptr;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

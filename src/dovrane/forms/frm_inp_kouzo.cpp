@@ -40,7 +40,7 @@ constexpr UnitLabel kWeightUnit{"kN/m³", "tf/m³"};
 constexpr UnitLabel kPressureUnit{"kN/m²", "tf/m²"};
 constexpr UnitLabel kForceUnit{"kN", "tf"};
 
-} // namespace
+}  // namespace
 
 frmInpKouzo::frmInpKouzo(common::InputFormHost& host, Project& project)
     : DovraneInputForm(host, project, kKouzoTag, kAreaKouzo)
@@ -83,7 +83,8 @@ void frmInpKouzo::BuildControls()
     wGrid->addWidget(chkSuiiFlag_, 0, 0, 1, 3);
     nmbWaterDepth_ = NewNumberBox(water, QStringLiteral("nmbWaterDepth"));
     nmbWaterWeight_ = NewNumberBox(water, QStringLiteral("nmbWaterWeight"));
-    lblWater_ = {NewLabel(water, "地盤面からの距離 ｈw", "lblWaterDepth"), NewLabel(water, "水の単位体積重量 γw", "lblWaterWeight")};
+    lblWater_ = {NewLabel(water, "地盤面からの距離 ｈw", "lblWaterDepth"),
+                 NewLabel(water, "水の単位体積重量 γw", "lblWaterWeight")};
     lblGw2_ = NewLabel(water, kWeightUnit.si, "lblGw2");
     AddBoxRow(wGrid, 1, lblWater_[0], nmbWaterDepth_, NewLabel(water, "m"));
     AddBoxRow(wGrid, 2, lblWater_[1], nmbWaterWeight_, lblGw2_);
@@ -133,7 +134,7 @@ void frmInpKouzo::BuildControls()
         nmbJousaiJuki_[static_cast<std::size_t>(i)] =
             NewNumberBox(fraJousaiType_[1], QStringLiteral("nmbJousaiJuki%1").arg(i));
         AddBoxRow(juki, i, NewLabel(fraJousaiType_[1], jukiCaptions[i]), nmbJousaiJuki_[static_cast<std::size_t>(i)],
-               i == 0 ? lblT2_ : NewLabel(fraJousaiType_[1], "m"));
+                  i == 0 ? lblT2_ : NewLabel(fraJousaiType_[1], "m"));
     }
 
     auto* fuka = new QGridLayout(fraJousaiType_[2]);
@@ -143,12 +144,13 @@ void frmInpKouzo::BuildControls()
         nmbJousaiFuka_[static_cast<std::size_t>(i)] =
             NewNumberBox(fraJousaiType_[2], QStringLiteral("nmbJousaiFuka%1").arg(i));
         AddBoxRow(fuka, i, NewLabel(fraJousaiType_[2], fukaCaptions[i]), nmbJousaiFuka_[static_cast<std::size_t>(i)],
-               i == 0 ? lblFw2_ : NewLabel(fraJousaiType_[2], "m"));
+                  i == 0 ? lblFw2_ : NewLabel(fraJousaiType_[2], "m"));
     }
     layout->addWidget(load, 0, 1, 2, 1);
     SetBody(body);
 
-    unitBoxes_ = {{nmbWaterWeight_, 1, 1}, {nmbJousaiStandard_, 1, 1}, {nmbJousaiJuki_[0], 1, 1}, {nmbJousaiFuka_[0], 1, 1}};
+    unitBoxes_ = {
+        {nmbWaterWeight_, 1, 1}, {nmbJousaiStandard_, 1, 1}, {nmbJousaiJuki_[0], 1, 1}, {nmbJousaiFuka_[0], 1, 1}};
 
     for (platform::NumberBox* box : findChildren<platform::NumberBox*>()) {
         connect(box, &QLineEdit::textChanged, this, [this] { DataChaned(); });
@@ -207,8 +209,8 @@ void frmInpKouzo::ShowKouzoData()
     for (std::size_t i = 0; i < 5; ++i)
         ShowNumber(nmbJousaiFuka_[i], *fuka[i]);
     // The exact stored values, so that switching units never drifts.
-    const OptNumber exact[] = {r.SuiGamma1 ? r.SuiGamma1 : OptNumber(9.0), r.JousaiW ? r.JousaiW : OptNumber(10.0), r.JousaiT,
-                               r.FukaW};
+    const OptNumber exact[] = {r.SuiGamma1 ? r.SuiGamma1 : OptNumber(9.0), r.JousaiW ? r.JousaiW : OptNumber(10.0),
+                               r.JousaiT, r.FukaW};
     for (std::size_t i = 0; i < unitBoxes_.size(); ++i)
         unitBoxes_[i].exact = exact[i].value_or(0);
 }
@@ -365,4 +367,4 @@ void frmInpKouzo::ShowControlHint(QWidget* control)
     Host().SetStatusText(hint);
 }
 
-} // namespace dovrane
+}  // namespace dovrane

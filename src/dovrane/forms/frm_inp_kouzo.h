@@ -16,7 +16,7 @@ class QStackedWidget;
 namespace platform {
 class NumberBox;
 class SketchCanvas;
-}
+}  // namespace platform
 
 namespace dovrane {
 
@@ -72,4 +72,4 @@ private:
     std::vector<common::UnitBox> unitBoxes_;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -24,9 +24,12 @@ namespace {
 
 const QString kFrameStyle = QStringLiteral("QGroupBox { color: rgb(0, 64, 64); }");
 
-QString Indexed(const char* name, int i) { return QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(i); }
+QString Indexed(const char* name, int i)
+{
+    return QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(i);
+}
 
-} // namespace
+}  // namespace
 
 frmInpShiho::frmInpShiho(common::InputFormHost& host, Project& project)
     : DovraneInputForm(host, project, kShihoTag, kAreaShiho)
@@ -40,7 +43,8 @@ frmInpShiho::frmInpShiho(common::InputFormHost& host, Project& project)
     SetErrorSkipControls(nmbHrW_[1], {chkHrCase_[0], chkHrCase_[1], chkHrNF_[1]});
     SetErrorSkipControls(nmbHrL_[1], {chkHrCase_[0], chkHrCase_[1]});
     for (std::size_t i = 0; i < 2; ++i) {
-        const QList<QWidget*> cases = i == 0 ? QList<QWidget*>{chkKrCase_[0]} : QList<QWidget*>{chkKrCase_[0], chkKrCase_[1]};
+        const QList<QWidget*> cases =
+            i == 0 ? QList<QWidget*>{chkKrCase_[0]} : QList<QWidget*>{chkKrCase_[0], chkKrCase_[1]};
         for (platform::NumberBox* box : {nmbKrLi_[i], nmbKrLo_[i], nmbKrW_[i]})
             SetErrorSkipControls(box, cases);
     }
@@ -244,4 +248,4 @@ bool frmInpShiho::StoreInput()
     return stored;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -46,4 +46,4 @@ private:
     platform::NumberBox* nmbHiA_ = nullptr;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -45,8 +45,9 @@ QLineEdit* TextBox(QWidget* parent, const char* name, int maxLength)
 
 // A control array of option buttons, their ids the positions; shown in the order given.
 template <std::size_t N>
-QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name, const std::array<const char*, N>& captions,
-                       const std::array<int, N>& shownOrder, std::array<QRadioButton*, N>& buttons, QButtonGroup*& group)
+QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name,
+                       const std::array<const char*, N>& captions, const std::array<int, N>& shownOrder,
+                       std::array<QRadioButton*, N>& buttons, QButtonGroup*& group)
 {
     auto* frame = new QGroupBox(caption, parent);
     auto* layout = new QVBoxLayout(frame);
@@ -62,7 +63,7 @@ QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name
     return frame;
 }
 
-} // namespace
+}  // namespace
 
 frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project)
     : DovraneInputForm(host, project, kShokiTag, kAreaShoki)
@@ -92,10 +93,10 @@ void frmInpShoki::BuildControls()
     grid->addWidget(txtInpDate_, 2, 1, Qt::AlignLeft);
 
     auto* frames = new QHBoxLayout;
-    frames->addWidget(OptionFrame<2>(body, QStringLiteral("土留めタイプ"), "optDtype", {"支保工タイプ", "自立タイプ"}, {0, 1},
-                                     optDtype_, grpDtype_));
-    frames->addWidget(OptionFrame<3>(body, QStringLiteral("土留め種別"), "optDKind", {"鋼矢板", "横矢板", "SMW"}, {0, 1, 2},
-                                     optDKind_, grpDKind_));
+    frames->addWidget(OptionFrame<2>(body, QStringLiteral("土留めタイプ"), "optDtype", {"支保工タイプ", "自立タイプ"},
+                                     {0, 1}, optDtype_, grpDtype_));
+    frames->addWidget(OptionFrame<3>(body, QStringLiteral("土留め種別"), "optDKind", {"鋼矢板", "横矢板", "SMW"},
+                                     {0, 1, 2}, optDKind_, grpDKind_));
     frames->addWidget(OptionFrame<6>(body, QStringLiteral("検討規準"), "optDkijun",
                                      {"      〃         (旧基準)", "日本道路協会", "首都高速道路公団", "土  木  学  会",
                                       "建設省(近畿地建）", "日本下水道事業団"},
@@ -237,7 +238,8 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
                 CheckShokijouken(4);
         } else if (event->type() == QEvent::FocusOut) {
             Host().SetStatusText(QString());
-        } else if (control == txtInpDate_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        } else if (control == txtInpDate_ &&
+                   (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
             ErrorTip()->HideTip();
         }
     }
@@ -262,4 +264,4 @@ void frmInpShoki::ShowControlHint(QWidget* control)
     Host().SetStatusText(hint);
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -45,4 +45,4 @@ private:
     QButtonGroup* grpDkijun_ = nullptr;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

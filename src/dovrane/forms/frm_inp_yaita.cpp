@@ -41,11 +41,15 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const char* caption)
     return frame;
 }
 
-QGridLayout* Grid(QGroupBox* frame) { return static_cast<QGridLayout*>(frame->layout()); }
+QGridLayout* Grid(QGroupBox* frame)
+{
+    return static_cast<QGridLayout*>(frame->layout());
+}
 
 const char* const kReferences[3] = {
     "繊維に平行 18.0",
-    "曲げ  ｾﾝ断\nｱｶﾏﾂ、ｸﾛﾏﾂ､ﾋﾉｷ 13.5  1.05\nｽｷﾞ､ﾓﾐ､ｴｿﾞﾏﾂ 10.5  0.75\nｶｼ 19.5  2.10\nｸﾘ､ﾅﾗ､ﾌﾞﾅ､ｹﾔｷ 15.0  1.50\nﾗﾜﾝ 13.5  0.90",
+    "曲げ  ｾﾝ断\nｱｶﾏﾂ、ｸﾛﾏﾂ､ﾋﾉｷ 13.5  1.05\nｽｷﾞ､ﾓﾐ､ｴｿﾞﾏﾂ 10.5  0.75\nｶｼ 19.5  2.10\nｸﾘ､ﾅﾗ､ﾌﾞﾅ､ｹﾔｷ 15.0  1.50\nﾗﾜﾝ 13.5 "
+    " 0.90",
     "針葉樹（繊維に平行） 10.0\n広葉樹 24.0",
 };
 const char* const kReferencesOld[3] = {
@@ -54,7 +58,7 @@ const char* const kReferencesOld[3] = {
     "針葉樹（繊維に平行） 100\n広葉樹 240",
 };
 
-} // namespace
+}  // namespace
 
 frmInpYaita::frmInpYaita(common::InputFormHost& host, Project& project)
     : DovraneInputForm(host, project, kYaitaTag, kAreaYaita)
@@ -132,19 +136,23 @@ void frmInpYaita::BuildControls()
     auto* kinds = new QHBoxLayout;
     fraTeikouRitsu_ = Frame(body, QStringLiteral("fraTeikouRitsu"), "有効抵抗率");
     nmbRz_ = NewNumberBox(fraTeikouRitsu_, QStringLiteral("nmbRz"));
-    AddBoxRow(Grid(fraTeikouRitsu_), 0, NewLabel(fraTeikouRitsu_, "断面係数有効抵抗率 Rz"), nmbRz_, NewLabel(fraTeikouRitsu_, "%"));
+    AddBoxRow(Grid(fraTeikouRitsu_), 0, NewLabel(fraTeikouRitsu_, "断面係数有効抵抗率 Rz"), nmbRz_,
+              NewLabel(fraTeikouRitsu_, "%"));
     nmbRi_ = NewNumberBox(fraTeikouRitsu_, QStringLiteral("nmbRi"));
-    AddBoxRow(Grid(fraTeikouRitsu_), 1, NewLabel(fraTeikouRitsu_, "断面２次有効抵抗率 Ri"), nmbRi_, NewLabel(fraTeikouRitsu_, "%"));
+    AddBoxRow(Grid(fraTeikouRitsu_), 1, NewLabel(fraTeikouRitsu_, "断面２次有効抵抗率 Ri"), nmbRi_,
+              NewLabel(fraTeikouRitsu_, "%"));
     kinds->addWidget(fraTeikouRitsu_);
 
     fraDodomeKui_ = Frame(body, QStringLiteral("fraDodomeKui"), "土留め杭");
     nmbKuiPich_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbKuiPich"));
-    AddBoxRow(Grid(fraDodomeKui_), 0, NewLabel(fraDodomeKui_, "土留め杭ピッチ"), nmbKuiPich_, NewLabel(fraDodomeKui_, "m"));
+    AddBoxRow(Grid(fraDodomeKui_), 0, NewLabel(fraDodomeKui_, "土留め杭ピッチ"), nmbKuiPich_,
+              NewLabel(fraDodomeKui_, "m"));
     nmbShdHb_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbShdHb"));
     AddBoxRow(Grid(fraDodomeKui_), 1, NewLabel(fraDodomeKui_, "主働考慮幅係数", "lblShdHb"), nmbShdHb_,
               NewLabel(fraDodomeKui_, "%"));
     nmbJudHb_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbJudHb"));
-    AddBoxRow(Grid(fraDodomeKui_), 2, NewLabel(fraDodomeKui_, "受働考 〃", "lblJudHb"), nmbJudHb_, NewLabel(fraDodomeKui_, "%"));
+    AddBoxRow(Grid(fraDodomeKui_), 2, NewLabel(fraDodomeKui_, "受働考 〃", "lblJudHb"), nmbJudHb_,
+              NewLabel(fraDodomeKui_, "%"));
     chkSkteiko_ = NewCheckBox(fraDodomeKui_, QStringLiteral("chkSkteiko"), "側圧抵抗を考慮する");
     Grid(fraDodomeKui_)->addWidget(chkSkteiko_, 3, 0, 1, 3);
     kinds->addWidget(fraDodomeKui_);
@@ -154,12 +162,14 @@ void frmInpYaita::BuildControls()
     nmbYkyitSgm_ = NewNumberBox(fraYokoyaita_, QStringLiteral("nmbYkyitSgm"));
     AddBoxRow(y, 0, NewLabel(fraYokoyaita_, "許容曲げ応力度 σa"), nmbYkyitSgm_, stressUnit(fraYokoyaita_));
     nmbYkyitTau_ = NewNumberBox(fraYokoyaita_, QStringLiteral("nmbYkyitTau"));
-    AddBoxRow(y, 1, NewLabel(fraYokoyaita_, "許容ｾﾝ断応力度 τa", "lblYkyitTau"), nmbYkyitTau_, stressUnit(fraYokoyaita_));
+    AddBoxRow(y, 1, NewLabel(fraYokoyaita_, "許容ｾﾝ断応力度 τa", "lblYkyitTau"), nmbYkyitTau_,
+              stressUnit(fraYokoyaita_));
     y->addWidget(NewLabel(fraYokoyaita_, "参考値"), 2, 0);
     text1_ = NewLabel(fraYokoyaita_, "(N/mm²)", "Text1");
     y->addWidget(text1_, 2, 1, 1, 2);
     for (int i = 0; i < 6; ++i) {
-        auto* box = new QPlainTextEdit(QString::fromUtf8(i < 3 ? kReferences[i] : kReferencesOld[i - 3]), fraYokoyaita_);
+        auto* box =
+            new QPlainTextEdit(QString::fromUtf8(i < 3 ? kReferences[i] : kReferencesOld[i - 3]), fraYokoyaita_);
         box->setObjectName(QStringLiteral("txtYokoyaitaSankouti%1").arg(i));
         box->setReadOnly(true);
         box->setFixedHeight(box->fontMetrics().lineSpacing() * 6 + 12);
@@ -191,15 +201,18 @@ void frmInpYaita::BuildControls()
     kinds->addWidget(fraSMW_);
     fraSoilCement_ = Frame(body, QStringLiteral("fraSoilCement"), "ソイルセメント");
     nmbSoilSgm_ = NewNumberBox(fraSoilCement_, QStringLiteral("nmbSoilSgm"));
-    AddBoxRow(Grid(fraSoilCement_), 0, NewLabel(fraSoilCement_, "許容圧縮応力度 σa"), nmbSoilSgm_, stressUnit(fraSoilCement_));
+    AddBoxRow(Grid(fraSoilCement_), 0, NewLabel(fraSoilCement_, "許容圧縮応力度 σa"), nmbSoilSgm_,
+              stressUnit(fraSoilCement_));
     nmbSoilTau_ = NewNumberBox(fraSoilCement_, QStringLiteral("nmbSoilTau"));
-    AddBoxRow(Grid(fraSoilCement_), 1, NewLabel(fraSoilCement_, "許容ｾﾝ断応力度 τa"), nmbSoilTau_, stressUnit(fraSoilCement_));
+    AddBoxRow(Grid(fraSoilCement_), 1, NewLabel(fraSoilCement_, "許容ｾﾝ断応力度 τa"), nmbSoilTau_,
+              stressUnit(fraSoilCement_));
     kinds->addWidget(fraSoilCement_);
     left->addLayout(kinds);
 
     // Allowable stresses of the sheet pile, braced (0) and self-supporting (1).
     for (int i = 0; i < 2; ++i) {
-        fraKyoyouOuryoku_[static_cast<std::size_t>(i)] = Frame(body, QStringLiteral("fraKyoyouOuryoku%1").arg(i), "許容応力度");
+        fraKyoyouOuryoku_[static_cast<std::size_t>(i)] =
+            Frame(body, QStringLiteral("fraKyoyouOuryoku%1").arg(i), "許容応力度");
         right->addWidget(fraKyoyouOuryoku_[static_cast<std::size_t>(i)]);
     }
     QGroupBox* f0 = fraKyoyouOuryoku_[0];
@@ -223,11 +236,13 @@ void frmInpYaita::BuildControls()
         right->addWidget(fraKyoyouHeni_[static_cast<std::size_t>(i)]);
     }
     nmbHeni0_ = NewNumberBox(fraKyoyouHeni_[0], QStringLiteral("nmbHeni0"));
-    AddBoxRow(Grid(fraKyoyouHeni_[0]), 0, NewLabel(fraKyoyouHeni_[0], "許容変位量 δa"), nmbHeni0_, NewLabel(fraKyoyouHeni_[0], "cm"));
+    AddBoxRow(Grid(fraKyoyouHeni_[0]), 0, NewLabel(fraKyoyouHeni_[0], "許容変位量 δa"), nmbHeni0_,
+              NewLabel(fraKyoyouHeni_[0], "cm"));
     chkHeni_ = NewCheckBox(fraKyoyouHeni_[0], QStringLiteral("chkHeni"), "変位の逐次計算を行う");
     Grid(fraKyoyouHeni_[0])->addWidget(chkHeni_, 1, 0, 1, 3);
     nmbHeni1_ = NewNumberBox(fraKyoyouHeni_[1], QStringLiteral("nmbHeni1"));
-    AddBoxRow(Grid(fraKyoyouHeni_[1]), 0, NewLabel(fraKyoyouHeni_[1], "許容変位量 δa"), nmbHeni1_, NewLabel(fraKyoyouHeni_[1], "%"));
+    AddBoxRow(Grid(fraKyoyouHeni_[1]), 0, NewLabel(fraKyoyouHeni_[1], "許容変位量 δa"), nmbHeni1_,
+              NewLabel(fraKyoyouHeni_[1], "%"));
     Grid(fraKyoyouHeni_[1])->addWidget(NewLabel(fraKyoyouHeni_[1], "（床付深に対する割合）"), 1, 0, 1, 3);
 
     // Horizontal subgrade reaction.
@@ -268,9 +283,9 @@ void frmInpYaita::BuildControls()
     right->addStretch(1);
     SetBody(body);
 
-    unitBoxes_ = {{nmbSgmU0_, 1, -1}, {nmbTauU0_, 1, -1}, {nmbSgmU1_, 1, -1}, {nmbSgmS_, 1, -1},  {nmbTauU1_, 1, -1},
-                  {nmbTauS_, 1, -1},  {nmbYkyitSgm_, 2, -1}, {nmbYkyitTau_, 2, -1}, {nmbSoilSgm_, 2, -1},
-                  {nmbSoilTau_, 2, -1}, {nmbKh_, 0, 4},   {nmbKhEo_, 0, 2}};
+    unitBoxes_ = {{nmbSgmU0_, 1, -1},   {nmbTauU0_, 1, -1},   {nmbSgmU1_, 1, -1},    {nmbSgmS_, 1, -1},
+                  {nmbTauU1_, 1, -1},   {nmbTauS_, 1, -1},    {nmbYkyitSgm_, 2, -1}, {nmbYkyitTau_, 2, -1},
+                  {nmbSoilSgm_, 2, -1}, {nmbSoilTau_, 2, -1}, {nmbKh_, 0, 4},        {nmbKhEo_, 0, 2}};
     lengthBoxes_ = {{nmbKhB_, 0, -2}};
 
     for (platform::NumberBox* box : findChildren<platform::NumberBox*>()) {
@@ -298,7 +313,8 @@ void frmInpYaita::LoadAugerDiameters()
     if (!main)
         return;
     try {
-        platform::Database members = platform::Database::Open(main->MemberDatabasePath(), {}, platform::Database::ReadOnly);
+        platform::Database members =
+            platform::Database::Open(main->MemberDatabasePath(), {}, platform::Database::ReadOnly);
         for (const platform::DbRecord& row : members.ReadRows(QStringLiteral("SMW削孔径"))) {
             const int diameter = row.Value(QStringLiteral("SakkouKei")).toInt();
             augers_.append({diameter, row.Value(QStringLiteral("Span")).toDouble()});
@@ -368,7 +384,8 @@ void frmInpYaita::ShowCoreSpacing()
     if (index < 0)
         return;
     const double spacing = CoreSpacing(augers_[index].second, optSMWWarituke_->checkedId() + 1);
-    lblShinzaiKankaku_->setText(QStringLiteral("芯材間隔    ") + QString::number(spacing, 'f', 3) + QStringLiteral(" m"));
+    lblShinzaiKankaku_->setText(QStringLiteral("芯材間隔    ") + QString::number(spacing, 'f', 3) +
+                                QStringLiteral(" m"));
 }
 
 void frmInpYaita::EstablishByDbSui()
@@ -385,7 +402,8 @@ void frmInpYaita::EstablishByShokijoukenn()
     in.DesignStandard = v.DesignStandard;
     in.CalcMethod = v.CalcMethod;
     in.Structure.Depth = v.ExcavationDepth;
-    const WallLayout l = LayoutForWall(v.CalcMethod, v.WallKind, v.DesignStandard, IsShoukibo(in, project_.options), !siShown_);
+    const WallLayout l =
+        LayoutForWall(v.CalcMethod, v.WallKind, v.DesignStandard, IsShoukibo(in, project_.options), !siShown_);
     for (int i = 0; i < 3; ++i)
         fraJiban_[static_cast<std::size_t>(i)]->setVisible(i == l.groundFrame);
     for (int i = 0; i < 6; ++i)
@@ -402,9 +420,9 @@ void frmInpYaita::EstablishByShokijoukenn()
         fraKyoyouOuryoku_[static_cast<std::size_t>(i)]->setVisible(i == l.stressFrame);
         fraKyoyouHeni_[static_cast<std::size_t>(i)]->setVisible(i == l.displacementFrame);
     }
-    common::SetControlsEnabled(!l.smallScaleOff, {nmbHeni0_, chkHeni_, nmbDrN_, findChild<QLabel*>(QStringLiteral("lblDrN")),
-                                                  optDrJbn_->button(0), optDrJbn_->button(1), optKh_->button(0),
-                                                  optKh_->button(1)});
+    common::SetControlsEnabled(!l.smallScaleOff,
+                               {nmbHeni0_, chkHeni_, nmbDrN_, findChild<QLabel*>(QStringLiteral("lblDrN")),
+                                optDrJbn_->button(0), optDrJbn_->button(1), optKh_->button(0), optKh_->button(1)});
     EstablishByKh();
     if (auto* window = parentWidget())
         window->adjustSize();
@@ -474,7 +492,8 @@ bool frmInpYaita::CheckYaitajouken(int mode)
     const QString question = KhQuestion(chkHeni_->isChecked(), optKh_->checkedId() == 0, lastStepwise_, lastDirect_);
     if (question.isEmpty() || !chkHeni_->isEnabled())
         return false;
-    if (common::PrgMsgBox(question, common::kMsgYesNo | common::kMsgQuestion, Host().ProgramTitle(), this) == common::kMsgYes)
+    if (common::PrgMsgBox(question, common::kMsgYesNo | common::kMsgQuestion, Host().ProgramTitle(), this) ==
+        common::kMsgYes)
         return false;
     optKh_->button(0)->setFocus();
     return true;
@@ -492,8 +511,8 @@ bool frmInpYaita::StoreInput()
         PutNumber(r.DbK2, nmbDbK_[2]);
         PutNumber(r.rz, nmbRz_);
         PutNumber(r.Ri, nmbRi_);
-        OptNumber* units[] = {&r.SgmU, &r.TauU, nullptr, &r.SgmS, nullptr, &r.TauS, &r.YkyitSgm, &r.YkyitTau,
-                              &r.SoilSgm, &r.SoilTau, &r.Kh, &r.Eo};
+        OptNumber* units[] = {&r.SgmU,     &r.TauU,     nullptr,    &r.SgmS,    nullptr, &r.TauS,
+                              &r.YkyitSgm, &r.YkyitTau, &r.SoilSgm, &r.SoilTau, &r.Kh,   &r.Eo};
         for (std::size_t i = 0; i < unitBoxes_.size(); ++i)
             if (units[i] && !unitBoxes_[i].box->IsEmpty())
                 *units[i] = common::UnitBoxValue(unitBoxes_[i]);
@@ -557,11 +576,13 @@ void frmInpYaita::ShowControlHint(QWidget* control)
         return;
     QString hint;
     if (control == nmbJudHb_)
-        hint = project_.values.DesignStandard == 4
-                   ? QStringLiteral("参考値   【砂】N>30→ 300%、30≧N>10→ 200%、N≦10→ 100%    【粘土】 N>8→ 300%、8≧N>4→ 200%、N≦4→ 100%")
-                   : QStringLiteral("掘削底面以下の考慮巾係数を入力して下さい｡");
+        hint = project_.values.DesignStandard == 4 ? QStringLiteral(
+                                                         "参考値   【砂】N>30→ 300%、30≧N>10→ 200%、N≦10→ 100%    "
+                                                         "【粘土】 N>8→ 300%、8≧N>4→ 200%、N≦4→ 100%")
+                                                   : QStringLiteral("掘削底面以下の考慮巾係数を入力して下さい｡");
     else if (control == nmbKhEo_)
-        hint = QStringLiteral("地盤の変形係数 Eo の標準値を入力します。土層データで指定しない限りこの値が使用されます。");
+        hint =
+            QStringLiteral("地盤の変形係数 Eo の標準値を入力します。土層データで指定しない限りこの値が使用されます。");
     else if (control == nmbRi_)
         hint = QStringLiteral("土留め壁の変位量の計算時の断面２次モーメント有効抵抗率。");
     else if (control == nmbRz_)
@@ -573,4 +594,4 @@ void frmInpYaita::ShowControlHint(QWidget* control)
     Host().SetStatusText(hint);
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -19,7 +19,7 @@ class QRadioButton;
 namespace platform {
 class NumberBox;
 class SketchCanvas;
-}
+}  // namespace platform
 
 namespace dovrane {
 
@@ -107,11 +107,11 @@ private:
     QList<QWidget*> khDirect_;
     QList<QWidget*> khComputed_;
 
-    QList<QPair<int, double>> augers_; // diameter, hole span (mm)
-    std::vector<common::UnitBox> unitBoxes_; // factor SICnvrt
-    std::vector<common::UnitBox> lengthBoxes_; // m and cm
+    QList<QPair<int, double>> augers_;          // diameter, hole span (mm)
+    std::vector<common::UnitBox> unitBoxes_;    // factor SICnvrt
+    std::vector<common::UnitBox> lengthBoxes_;  // m and cm
     bool lastStepwise_ = false;
     bool lastDirect_ = false;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -46,7 +46,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
     return box;
 }
 
-} // namespace
+}  // namespace
 
 frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
 {
@@ -99,13 +99,14 @@ void frmOptions::BuildGeneralTab()
     txtDefoultPlanner = new QLineEdit(page);
     txtDefoultPlanner->setObjectName(QStringLiteral("txtDefoultPlanner"));
     chkResultSave = Check(page, "chkResultSave", "計算結果の保存を行わない");
-    auto* note = new QLabel(QStringLiteral("（計算結果を仮設立坑図等で利用する場合には保存する必要が有ります。）"), page);
+    auto* note =
+        new QLabel(QStringLiteral("（計算結果を仮設立坑図等で利用する場合には保存する必要が有ります。）"), page);
     note->setObjectName(QStringLiteral("lblResultSaveNote"));
     cmbSIConvert = new QComboBox(page);
     cmbSIConvert->setObjectName(QStringLiteral("cmbSIConvert"));
     cmbSIConvert->setEditable(true);
-    cmbSIConvert->addItems({QStringLiteral("10"), QStringLiteral("9.8"), QStringLiteral("9.81"), QStringLiteral("9.807"),
-                            QStringLiteral("9.80665")});
+    cmbSIConvert->addItems({QStringLiteral("10"), QStringLiteral("9.8"), QStringLiteral("9.81"),
+                            QStringLiteral("9.807"), QStringLiteral("9.80665")});
     auto* validator = new QDoubleValidator(0, 100, 5, cmbSIConvert);
     validator->setNotation(QDoubleValidator::StandardNotation);
     cmbSIConvert->setValidator(validator);
@@ -165,9 +166,9 @@ void frmOptions::BuildCalcTab()
     chkCalRound = Check(page, "chkCalRound", "表示桁数で計算を行う");
     cmbYaitaRound = new QComboBox(page);
     cmbYaitaRound->setObjectName(QStringLiteral("cmbYaitaRound"));
-    cmbYaitaRound->addItems({QStringLiteral("丸めなし"), QStringLiteral("1cm単位で切り上げ"), QStringLiteral("5cm単位で切り上げ"),
-                             QStringLiteral("10cm単位で切り上げ"), QStringLiteral("50cm単位で切り上げ"),
-                             QStringLiteral("1m単位で切り上げ")});
+    cmbYaitaRound->addItems({QStringLiteral("丸めなし"), QStringLiteral("1cm単位で切り上げ"),
+                             QStringLiteral("5cm単位で切り上げ"), QStringLiteral("10cm単位で切り上げ"),
+                             QStringLiteral("50cm単位で切り上げ"), QStringLiteral("1m単位で切り上げ")});
     auto* eo = new QGroupBox(QStringLiteral("地盤の変形係数 Eoの採用方法"), page);
     auto* eoLayout = new QVBoxLayout(eo);
     const char* eoCaptions[] = {"矢板ﾃﾞｰﾀで入力する標準値", "仮想支持点×1/2､床付等の検討位置に当る土層ﾃﾞｰﾀ入力値",
@@ -177,7 +178,8 @@ void frmOptions::BuildCalcTab()
         optEoType[i]->setObjectName(QStringLiteral("optEoType(%1)").arg(i));
         eoLayout->addWidget(optEoType[i]);
     }
-    auto* hKind = new QGroupBox(QStringLiteral("道路協会,下水道事業団 › 断面決定用土圧 掘削深さＨによる係数の求め方"), page);
+    auto* hKind =
+        new QGroupBox(QStringLiteral("道路協会,下水道事業団 › 断面決定用土圧 掘削深さＨによる係数の求め方"), page);
     auto* hLayout = new QVBoxLayout(hKind);
     const char* hCaptions[] = {"常に最終掘削深を使用", "計算時点の掘削深を使用"};
     for (int i = 0; i < 2; ++i) {
@@ -224,7 +226,8 @@ void frmOptions::BuildMemberTab()
     auto* layout = new QVBoxLayout(page);
     chkLSP = Check(page, "chkLSP", "支保工タイプで軽量鋼矢板を使用する");
     chkHeniChange = Check(page, "chkHeniChange", "変位量がオーバーする場合に部材をランクアップする。");
-    chkHRSendanChange = Check(page, "chkHRSendanChange", "腹起しのセン断応力度がオーバーする場合に部材をランクアップする。");
+    chkHRSendanChange =
+        Check(page, "chkHRSendanChange", "腹起しのセン断応力度がオーバーする場合に部材をランクアップする。");
     txtShihoFukuBuzai = new QSpinBox(page);
     txtShihoFukuBuzai->setObjectName(QStringLiteral("txtShihoFukuBuzai"));
     txtShihoFukuBuzai->setRange(1, 9);
@@ -247,7 +250,8 @@ void frmOptions::Load()
     const platform::AppSettings& settings = main_.Settings();
     txtDefoultFolder->setText(common::GetAppSetting(settings, QStringLiteral("DefaultPath"), QString()));
     txtDefoultPlanner->setText(common::GetAppSetting(settings, QStringLiteral("DefaultPlanner"), QString()));
-    chkResultSave->setChecked(common::GetAppSetting(settings, QStringLiteral("ResultSave"), QString()).toUpper() == kTrue);
+    chkResultSave->setChecked(common::GetAppSetting(settings, QStringLiteral("ResultSave"), QString()).toUpper() ==
+                              kTrue);
     chkAutoPreview->setChecked(
         common::GetAppSetting(settings, QStringLiteral("AutoPreview"), QStringLiteral("FALSE")).toUpper() == kTrue);
 
@@ -281,8 +285,9 @@ void frmOptions::Load()
 
     // Without a data file only the user's own settings can be changed.
     if (!project.IsOpen()) {
-        const QList<QWidget*> keep = {tbsOptions, txtDefoultFolder, txtDefoultPlanner, cmdRefer, chkResultSave,
-                                      chkAutoPreview, cmdOK, cmdCancel, cmdApply};
+        const QList<QWidget*> keep = {tbsOptions, txtDefoultFolder, txtDefoultPlanner,
+                                      cmdRefer,   chkResultSave,    chkAutoPreview,
+                                      cmdOK,      cmdCancel,        cmdApply};
         QList<QWidget*> off;
         for (QWidget* w : findChildren<QWidget*>())
             if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QRadioButton*>(w) ||
@@ -308,9 +313,12 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == chkGesKaso)
-            main_.SetStatusText(QStringLiteral("下水道事業団では仮想支持点の最小位置が既定されていませんが、道路協会に準じたいときにチェックします。但し、小規模土留の区分はありません。"));
+            main_.SetStatusText(
+                QStringLiteral("下水道事業団では仮想支持点の最小位置が既定されていませんが、道路協会に準じたいときにチ"
+                               "ェックします。但し、小規模土留の区分はありません。"));
         else if (watched == chkHeniChange)
-            main_.SetStatusText(QStringLiteral("支保工タイプでは鋼矢板の変位、自立タイプでは鋼矢板、親杭の変位が対象となります。"));
+            main_.SetStatusText(
+                QStringLiteral("支保工タイプでは鋼矢板の変位、自立タイプでは鋼矢板、親杭の変位が対象となります。"));
         else
             main_.SetStatusText(QString());
         if (auto* box = qobject_cast<QLineEdit*>(watched))
@@ -428,7 +436,8 @@ void frmOptions::cmdSEtDefault_Click()
     switch (WriteUserTemplate(main_.ProgramFolder(), main_.CurrentProject().options)) {
     case TemplateWrite::Written: break;
     case TemplateWrite::NoSource:
-        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName, this);
+        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName,
+                          this);
         break;
     case TemplateWrite::Failed:
         common::PrgMsgBox(QDir::toNativeSeparators(UserTemplatePath()) + QStringLiteral("||に保存できません。"),
@@ -437,4 +446,4 @@ void frmOptions::cmdSEtDefault_Click()
     }
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -83,4 +83,4 @@ private:
     bool calChukibo_ = false;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -33,4 +33,4 @@ common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::I
     return nullptr;
 }
 
-} // namespace dovrane
+}  // namespace dovrane

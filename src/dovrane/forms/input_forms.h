@@ -10,4 +10,4 @@ public:
     common::InputFormBase* CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project) override;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -16,7 +16,10 @@
 
 namespace dovrane {
 
-void ReportServices::NewPreview(frmMain& main) { preview_.NewPreview(main, *main.MdiArea()); }
+void ReportServices::NewPreview(frmMain& main)
+{
+    preview_.NewPreview(main, *main.MdiArea());
+}
 
 bool ReportServices::WriteReport(frmMain& main, const CalcInput& in, const CalcResults& results,
                                  report::ReportProgress& progress)
@@ -25,15 +28,27 @@ bool ReportServices::WriteReport(frmMain& main, const CalcInput& in, const CalcR
     report::ReportWriter& w = preview_.NewWriter(main, *main.MdiArea());
     SetReportOptions(w, options);
     report::PreviewServices::SetPaper(w, main.Printer());
-    const bool finished = RunCalcReport(w, preview_.PreviewWindow()->ReportPrinter(), CalcReportInput{in, results, options},
-                                        progress);
+    const bool finished =
+        RunCalcReport(w, preview_.PreviewWindow()->ReportPrinter(), CalcReportInput{in, results, options}, progress);
     return preview_.Publish(main.Printer()) && finished;
 }
 
-void ReportServices::ShowPreview(frmMain& main) { preview_.ShowPreview(main, *main.MdiArea()); }
-void ReportServices::ClosePreview() { preview_.ClosePreview(); }
-void ReportServices::PrintAll(const QString& jobName) { preview_.PrintAll(jobName); }
-void ReportServices::ShowPrintDialog(frmMain& main) { preview_.ShowPrintDialog(main); }
+void ReportServices::ShowPreview(frmMain& main)
+{
+    preview_.ShowPreview(main, *main.MdiArea());
+}
+void ReportServices::ClosePreview()
+{
+    preview_.ClosePreview();
+}
+void ReportServices::PrintAll(const QString& jobName)
+{
+    preview_.PrintAll(jobName);
+}
+void ReportServices::ShowPrintDialog(frmMain& main)
+{
+    preview_.ShowPrintDialog(main);
+}
 
 void ReportServices::ShowPageSetup(frmMain& main)
 {
@@ -70,9 +85,10 @@ void ReportServices::ShowPageSetup(frmMain& main)
 void ReportServices::ExportReport(frmMain& main, int kind)
 {
     const Project& project = main.CurrentProject();
-    QString& remembered = kind == report::kExportWord ? main.State().lastWordExportPath : main.State().lastPdfExportPath;
+    QString& remembered =
+        kind == report::kExportWord ? main.State().lastWordExportPath : main.State().lastPdfExportPath;
     preview_.ExportReport(main, kind, remembered, project.IsUntitled() ? QString() : project.FilePath(),
                           report::DocxPageSetupOf(project.options.page));
 }
 
-} // namespace dovrane
+}  // namespace dovrane

@@ -33,4 +33,4 @@ private:
     report::PreviewServices preview_;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

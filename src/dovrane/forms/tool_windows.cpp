@@ -24,4 +24,4 @@ void ToolWindowServices::ShowOptions(frmMain& main)
     options.exec();
 }
 
-} // namespace dovrane
+}  // namespace dovrane

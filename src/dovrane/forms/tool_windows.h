@@ -26,4 +26,4 @@ private:
     ReportServices* report_;
 };
 
-} // namespace dovrane
+}  // namespace dovrane

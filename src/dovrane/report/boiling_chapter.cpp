@@ -28,7 +28,8 @@ void Arrow(report::ReportWriter& w, double x1, double y1, double x2, double y2, 
            double ly, int code)
 {
     report::DrawArrow(w, x1, y1, x2, y2, 0, 0);
-    if (!label.isEmpty()) report::DrawTextAt(w, lx, ly, label, code, false, -1);
+    if (!label.isEmpty())
+        report::DrawTextAt(w, lx, ly, label, code, false, -1);
 }
 
 void Line(report::ReportWriter& w, double x1, double y1, double x2, double y2)
@@ -80,7 +81,8 @@ void DrawLambdaFigure(ChapterContext& c, double y0, double hW, double yT, double
     Line(w, 0, yU, 13, yU);
     Line(w, -12, y0 - 1, -12, y0 - 11);
     Arrow(w, -12, y0 - 10, 0, y0 - 10, Ell("ℓ\\Ld%L/2"), -6, y0 - 10, 30);
-    for (int i = 0; i <= 5; ++i) report::DrawArrow(w, 12.0 / 5 * i - 12, yT, 12.0 / 5 * i - 12, yU, 1, 0);
+    for (int i = 0; i <= 5; ++i)
+        report::DrawArrow(w, 12.0 / 5 * i - 12, yT, 12.0 / 5 * i - 12, yU, 1, 0);
     Line(w, 0, yU, -12, yU);
     Line(w, 0, yT, 0, yU);
     Line(w, 1, yU, xR / 2 + 1, yU);
@@ -351,7 +353,8 @@ void PrintBoilingCheck(ChapterContext& c, int number)
         c.Line(Utf("Ｌd＝──・ｈw・（Ｆs── －１）＝") + Fmt(Ld, "###0.000 m"), 15);
         c.Line(Utf("２          　 γb\\n\\n\\P120"), 21);
     }
-    c.Line(Utf("必要") + PaddedWallLengthWord(in.WallKind, true) + Utf("         Ｌ \\;＝") + Fmt(b.RequiredTipDepth, "###0.000 m"),
+    c.Line(Utf("必要") + PaddedWallLengthWord(in.WallKind, true) + Utf("         Ｌ \\;＝") +
+               Fmt(b.RequiredTipDepth, "###0.000 m"),
            8);
     c.Blank();
 }

@@ -18,7 +18,8 @@ void SetReportOptions(report::ReportWriter& w, const OptionSettings& o)
     QStringList notes;
     w.options.page = report::PageSetupForReport(o.page, platform::BuildFontList(), kFirstPageSetupItem, notes);
     for (const QString& note : notes) {
-        if (w.prompts.showNote) w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
+        if (w.prompts.showNote)
+            w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
     }
     w.options.BothUnit = o.BothUnit;
     // The engine divides by its factor, this program's factor multiplies: old unit = SI × SICnvrt / 10^(e+1).
@@ -39,20 +40,25 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         PrintPlanSection(c);
         if (c.Braced()) {
             int counter = 1;
-            for (int j = 1; j <= input.in.StageCount(); ++j) PrintEmbedmentStage(c, j, counter);
+            for (int j = 1; j <= input.in.StageCount(); ++j)
+                PrintEmbedmentStage(c, j, counter);
         } else {
             progress.SetCalcProgress(Utf("根入図データ作成中...."), 40);
             PrintSelfStandingPressure(c);
-            if (UsesBetaRule(input.in)) PrintEmbedmentByBeta(c);
-            else PrintAdditionalEmbedment(c);
+            if (UsesBetaRule(input.in))
+                PrintEmbedmentByBeta(c);
+            else
+                PrintAdditionalEmbedment(c);
         }
         int k = c.Braced() ? 2 : 3;
         if (input.in.Heaving.HeavMethod > 0) {
-            if (!c.Braced()) progress.SetCalcProgress(Utf("ヒービング図データ作成中...."), 50);
+            if (!c.Braced())
+                progress.SetCalcProgress(Utf("ヒービング図データ作成中...."), 50);
             PrintHeavingCheck(c, k++);
         }
         if (input.in.Boiling.BoilMethod > 0) {
-            if (!c.Braced()) progress.SetCalcProgress(Utf("ボイリング計算中...."), 60);
+            if (!c.Braced())
+                progress.SetCalcProgress(Utf("ボイリング計算中...."), 60);
             PrintBoilingCheck(c, k++);
         }
         progress.SetCalcProgress(c.Braced() ? Utf("釣り合図データ作成中....") : Utf("断面図及び変位図データ作成中...."),
@@ -61,20 +67,24 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         if (c.Braced()) {
             const int n = input.in.StageCount();
             int block = 1;
-            for (int j = std::max(n - 1, 1); j <= n; ++j) PrintStageSectionForces(c, j, block);
+            for (int j = std::max(n - 1, 1); j <= n; ++j)
+                PrintStageSectionForces(c, j, block);
             PrintWallStressCheck(c);
-            if (input.in.WallKind == kWallSmw) PrintInsertableCoreCheck(c);
+            if (input.in.WallKind == kWallSmw)
+                PrintInsertableCoreCheck(c);
             if (!IsShoukibo(input.in, input.options)) {
                 progress.SetCalcProgress(Utf("変位図データ作成中...."), 77);
                 PrintBracedDisplacement(c);
-                if (input.in.Wall.ChikHeni) PrintSequentialDisplacement(c);
+                if (input.in.Wall.ChikHeni)
+                    PrintSequentialDisplacement(c);
             }
             progress.SetCalcProgress(Utf("土留め断面力図データ作成中...."), 80);
             PrintReactionForces(c);
         } else {
             PrintSelfStandingForces(c);
             PrintSelfStandingStressCheck(c);
-            if (input.in.WallKind == kWallSmw) PrintInsertableCoreCheck(c);
+            if (input.in.WallKind == kWallSmw)
+                PrintInsertableCoreCheck(c);
             progress.SetCalcProgress(Utf("変位量計算中....."), 75);
             PrintSelfStandingDisplacement(c);
         }

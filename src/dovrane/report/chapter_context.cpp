@@ -53,12 +53,14 @@ QString ChapterContext::OldCentimetres(double metres) const
 
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows)
 {
-    for (const QString& row : rows) p.AddTable(format, QString(), row, qRgb(255, 255, 255));
+    for (const QString& row : rows)
+        p.AddTable(format, QString(), row, qRgb(255, 255, 255));
 }
 
 void PrintMessageLine(const ChapterContext& c, const CalcMessage& m, int indent)
 {
-    if (m.Text.isEmpty()) return;
+    if (m.Text.isEmpty())
+        return;
     const QString colour = m.Code == kMsgNote ? QStringLiteral("\\C14") : QStringLiteral("\\C04");
     c.Line(colour + m.Text + QStringLiteral("%C"), indent);
 }
@@ -66,7 +68,8 @@ void PrintMessageLine(const ChapterContext& c, const CalcMessage& m, int indent)
 QString FullWidthNumber(int n)
 {
     QString s = QString::number(n);
-    for (QChar& ch : s) ch = QChar(ch.unicode() - u'0' + 0xFF10);
+    for (QChar& ch : s)
+        ch = QChar(ch.unicode() - u'0' + 0xFF10);
     return s;
 }
 
@@ -78,7 +81,8 @@ void DrawGroundSurface(report::ReportWriter& w, double xEnd, double hatchX, int 
     report::SetPen(w, 1, 0, 81);
     report::DrawGroundHatch(w, hatchX, 0, hatchUnits, 0.6);
     report::SetPen(w, 1, 0, 0);
-    if (label) report::DrawTextAt(w, hatchX, 0, QStringLiteral(" GL"), 0, false, 0);
+    if (label)
+        report::DrawTextAt(w, hatchX, 0, QStringLiteral(" GL"), 0, false, 0);
 }
 
 void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd, LevelLabels& labels)
@@ -86,8 +90,8 @@ void DrawLevelLabel(report::ReportWriter& w, double depth, double s, double xEnd
     const double y = depth * s;
     const QString text = Fmt(-depth, "GL+#0.000;GL-#0.000");
     // Labels closer than their own height would print over each other.
-    const double below = labels.any ? labels.lastY + std::max(labels.gap, report::MeasureTextAt(w, text, 10).height)
-                                    : labels.firstY;
+    const double below =
+        labels.any ? labels.lastY + std::max(labels.gap, report::MeasureTextAt(w, text, 10).height) : labels.firstY;
     labels.lastY = std::max(y, below);
     labels.any = true;
     report::PenPlot(w, 0, y, 1);
@@ -101,7 +105,8 @@ double LargerLoadingAt(const std::vector<DiagramPoint>& pts, double depth)
 {
     double v = 0;
     for (const DiagramPoint& p : pts) {
-        if (std::abs(p.Depth - depth) <= 0.0001) v = std::max(p.LoadingAbove, p.LoadingBelow);
+        if (std::abs(p.Depth - depth) <= 0.0001)
+            v = std::max(p.LoadingAbove, p.LoadingBelow);
     }
     return v;
 }
@@ -136,8 +141,10 @@ bool DrawStripLoad(ChapterContext& c, double k, double height, double labelXMax,
     const auto& l = s.SurchargeDist;
     const double u = s.JousaiW > 0.0001 ? -2 : 0;
     const double a = height;
-    if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, 81, 83);
-    else report::SetBrush(w, -4, false, 81, -1);
+    if (c.opt.page.NoHatch)
+        report::SetBrush(w, 1, true, 81, 83);
+    else
+        report::SetBrush(w, -4, false, 81, -1);
     report::SetPen(w, 1, 0, 81);
     report::DrawPolyline(w, {l[0] * k, l[1] * k, l[2] * k, l[3] * k}, {u, -a - u, 0, a + u}, 4, 2, 81);
     report::SetBrush(w, 0, true, -1, -1);
@@ -149,7 +156,8 @@ bool DrawStripLoad(ChapterContext& c, double k, double height, double labelXMax,
     double labelY = -21;
     bool dimensioned = false;
     for (int i = 0; i < 4; ++i) {
-        if (l[static_cast<size_t>(i)] <= 0.0001) continue;
+        if (l[static_cast<size_t>(i)] <= 0.0001)
+            continue;
         dimensioned = true;
         const double f = e + l[static_cast<size_t>(i)] * k;
         report::DrawArrow(w, e, -21, f, -21, 0, 0);
@@ -223,7 +231,8 @@ void DrawReferenceActive(report::ReportWriter& w, const std::vector<PressureRow>
     report::SetBrush(w, 0, true, -1, -1);
     report::SetPen(w, 1, 5, 0);
     for (const PressureRow& row : rows) {
-        if (std::abs(row.TensionTop) < 0.0001 && std::abs(row.TensionBottom) < 0.0001) continue;
+        if (std::abs(row.TensionTop) < 0.0001 && std::abs(row.TensionBottom) < 0.0001)
+            continue;
         const double start = row.ActiveLoadedLength == row.Thickness ? 0 : row.ActiveLoadedLength;
         DrawQuad(w, 0, row.TopDepth() * s, row.TensionTop * p, row.TopDepth() * s, row.TensionBottom * p,
                  (row.BottomDepth - start) * s, 0, row.BottomDepth * s);
@@ -236,9 +245,11 @@ void ValueLabels::Put(double x, double y, double value, int anchor, bool boxed, 
     const QString text = Fmt(value, "####0.00").trimmed();
     const report::TextAtExtent extent = report::MeasureTextAt(w_, text, anchor);
     if (std::abs(x - lastX_) < 9) {
-        if (y < lastY_ + gap) y = lastY_ + gap;
+        if (y < lastY_ + gap)
+            y = lastY_ + gap;
         // A label hung from its top above one standing on its bottom needs more than the gap to clear it.
-        if (y - extent.above < lastBottom_) y = lastBottom_ + extent.above;
+        if (y - extent.above < lastBottom_)
+            y = lastBottom_ + extent.above;
     }
     report::DrawTextAt(w_, x + side_ * 1.5, y, text, anchor, boxed, -1);
     lastX_ = x;
@@ -272,8 +283,10 @@ void DrawPressureOutline(report::ReportWriter& w, const std::vector<DiagramPoint
     std::vector<double> xs;
     std::vector<double> ys;
     for (size_t i = 0; i < pts.size(); ++i) {
-        if (pts[i].Depth < span.top - 0.0001) continue;
-        if (pts[i].Depth > span.bottom + 0.0001) break;
+        if (pts[i].Depth < span.top - 0.0001)
+            continue;
+        if (pts[i].Depth > span.bottom + 0.0001)
+            break;
         const double y = pts[i].Depth * ds;
         if (!xs.empty()) {
             xs.push_back(span.side * value(pts[i]).above * ps);
@@ -288,7 +301,8 @@ void DrawPressureOutline(report::ReportWriter& w, const std::vector<DiagramPoint
         xs.push_back(0);
         ys.push_back(*span.closeY);
     }
-    if (xs.size() < 2) return;
+    if (xs.size() < 2)
+        return;
     report::SetPen(w, 1, span.style, colour);
     report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, colour);
     report::SetPen(w, 1, 0, 0);

@@ -42,8 +42,10 @@ double Column(const QString& record, int from)
 QString Band(double value, double low, double high, const QString& ratio, const QString& beyond)
 {
     const QString lowText = low == 4.5 ? QStringLiteral("4.5") : QString::number(low);
-    if (value <= low) return u' ' + ratio + Utf(" ≦ ") + lowText + u' ';
-    if (value <= high) return u' ' + lowText + Utf(" ＜") + ratio + Utf(" ≦ ") + QString::number(high);
+    if (value <= low)
+        return u' ' + ratio + Utf(" ≦ ") + lowText + u' ';
+    if (value <= high)
+        return u' ' + lowText + Utf(" ＜") + ratio + Utf(" ≦ ") + QString::number(high);
     return u' ' + ratio + Utf(" ＞ ") + QString::number(high) + beyond;
 }
 
@@ -83,17 +85,17 @@ void DrawMemberAxesSketch(ChapterContext& c)
         const double x1 = x(Column(r, 1));
         const double y1 = y(Column(r, 6));
         switch (r.at(0).unicode()) {
-            case u'L':
-                report::PenPlot(w, x1, y1, 1);
-                report::PenPlot(w, x(Column(r, 11)), y(Column(r, 16)), 2);
-                break;
-            case u'Y':
-                report::SetPen(w, 3, 0, 0);
-                report::DrawArrow(w, x1, y1, x(Column(r, 11)), y(Column(r, 16)), 12, 30);
-                report::SetPen(w, 1, 0, 0);
-                break;
-            case u'M': report::DrawTextAt(w, x1, y1, r.mid(11), 0, false, -1); break;
-            default: break;
+        case u'L':
+            report::PenPlot(w, x1, y1, 1);
+            report::PenPlot(w, x(Column(r, 11)), y(Column(r, 16)), 2);
+            break;
+        case u'Y':
+            report::SetPen(w, 3, 0, 0);
+            report::DrawArrow(w, x1, y1, x(Column(r, 11)), y(Column(r, 16)), 12, 30);
+            report::SetPen(w, 1, 0, 0);
+            break;
+        case u'M': report::DrawTextAt(w, x1, y1, r.mid(11), 0, false, -1); break;
+        default: break;
         }
     }
     report::EndFigure(w, 0, 0);
@@ -105,7 +107,8 @@ void PrintCombinedCheck(ChapterContext& c, const MemberCheckResult& a, const Sup
     const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
     const QString ell(QChar(0xE020));
     const bool bending = a.SigmaBcy > 0.001;
-    if (flags / 10 % 10 == 1) DrawMemberAxesSketch(c);
+    if (flags / 10 % 10 == 1)
+        DrawMemberAxesSketch(c);
     const auto old = [&](double v) { return c.Old(v, "###0.0", " kgf/cm\\U2%U", -1); };
     c.Line(Utf("σc  \\:＝ Ｎ/Ａ ＝") + Stress(a.SigmaC, "####0.00") + old(a.SigmaC), 15);
     c.Line(Utf("σbcy \\;＝ Ｍ/Ｚ ＝") + Stress(a.SigmaBcy, "####0.00") + old(a.SigmaBcy), 15);
@@ -127,7 +130,8 @@ void PrintCombinedCheck(ChapterContext& c, const MemberCheckResult& a, const Sup
                15);
         report::AdvanceLines(w, 0.5);
         c.Line(Utf("σc＋\\/σbcy~(1－σc/σeay)%/＝") + inPlane, 15);
-        if (!both) report::AdvanceLines(w, 0.5);
+        if (!both)
+            report::AdvanceLines(w, 0.5);
     }
     c.Line(Utf("\\P999\\B曲げ作用面外の横倒れ座屈の照査%B"), 10);
     report::AdvanceLines(w, 0.5);
@@ -169,7 +173,8 @@ void PrintCombinedCheckStd5(ChapterContext& c, const MemberCheckResult& a, const
     report::ReportWriter& w = c.w;
     const QString ell(QChar(0xE020));
     const bool bending = a.SigmaBcy > 0.001;
-    if (flags / 10 % 10 == 1) DrawMemberAxesSketch(c);
+    if (flags / 10 % 10 == 1)
+        DrawMemberAxesSketch(c);
     const auto old = [&](double v) { return c.Old(v, "###0.0", " kgf/cm\\U2%U", -1); };
     const auto check = [&](double v) {
         return report::FormatCheckLine(w, 3, QString(), QString(), v, 1, QStringLiteral(" 0.00"), QString(), false, 0);
@@ -199,7 +204,8 @@ void PrintCombinedCheckStd5(ChapterContext& c, const MemberCheckResult& a, const
         c.Line(Utf("σeay\\;＝[12×10\\U5%U/(6700＋(") + l1 + Utf("/ｉy)\\U2%U)]×1.5 ＝") +
                    Stress(a.SigmaEay, "###0.00") + old(a.SigmaEay),
                15);
-        if (a.SigmaEay <= a.SigmaC) c.Line(Utf(" σc ≧ σeay   \\Dout%D"), 15);
+        if (a.SigmaEay <= a.SigmaC)
+            c.Line(Utf(" σc ≧ σeay   \\Dout%D"), 15);
     }
     report::AdvanceLines(w, 0.5);
     c.Line(Utf("\\P060") + (bending ? Utf("\\/σc~σcay%/＋\\/σb~σcao(1－σc/σeay)%/＝") : Utf("\\/σc~σcay%/＝")) +

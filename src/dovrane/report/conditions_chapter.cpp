@@ -26,7 +26,7 @@ QString WallMaterialWord(std::int16_t kind)
 
 QString StandardName(std::int16_t standard)
 {
-    static const char* const names[] = {"日本下水道事業団旧規準", "日本道路協会規準", "首都高速道路公団規準",
+    static const char* const names[] = {"日本下水道事業団旧規準", "日本道路協会規準",     "首都高速道路公団規準",
                                         "土木学会規準",           "建設省（首都高）規準", "日本下水道事業団規準"};
     return standard >= 1 && standard <= 6 ? Utf(names[standard - 1]) : QString();
 }
@@ -82,12 +82,17 @@ void PrintSoilTable(ChapterContext& c)
     const int cw = round ? 700 : 675;
     const int cwOld = round ? 875 : 825;
     std::array<int, 11> wd{};
-    if (old && eo && soilType) wd = {350, 900, 900, 675, 725, 800, cw, cwOld, nShown ? 1200 : 900, 725, 875};
-    else if (old) wd = {650, 1200, 1200, 675, 725, 1000, cw, cwOld, soilType ? 1300 : 0, eo ? 725 : 0, eo ? 875 : 0};
-    else if (eo && soilType) wd = {650, 1000, 1000, 1200, 0, 1100, 1100, 0, nShown ? 1300 : 1000, 1150, 0};
-    else wd = {650, 1200, 1200, 1200, 0, 1200, 1100, 0, soilType ? (nShown ? 1250 : 800) : 0, eo ? 1200 : 0, 0};
+    if (old && eo && soilType)
+        wd = {350, 900, 900, 675, 725, 800, cw, cwOld, nShown ? 1200 : 900, 725, 875};
+    else if (old)
+        wd = {650, 1200, 1200, 675, 725, 1000, cw, cwOld, soilType ? 1300 : 0, eo ? 725 : 0, eo ? 875 : 0};
+    else if (eo && soilType)
+        wd = {650, 1000, 1000, 1200, 0, 1100, 1100, 0, nShown ? 1300 : 1000, 1150, 0};
+    else
+        wd = {650, 1200, 1200, 1200, 0, 1200, 1100, 0, soilType ? (nShown ? 1250 : 800) : 0, eo ? 1200 : 0, 0};
     int total = 0;
-    for (int x : wd) total += x;
+    for (int x : wd)
+        total += x;
 
     const auto layers = static_cast<int>(c.in.SoilLayers.size());
     c.Reserve(2 * layers + 5);
@@ -98,13 +103,21 @@ void PrintSoilTable(ChapterContext& c)
     w.State().font.size = 9;
     auto format = [&](const char* aligns) {
         QStringList cols;
-        for (int i = 0; i < 11; ++i) cols << QChar(QLatin1Char(aligns[i])) + QStringLiteral("+") + QString::number(wd[i]);
+        for (int i = 0; i < 11; ++i)
+            cols << QChar(QLatin1Char(aligns[i])) + QStringLiteral("+") + QString::number(wd[i]);
         return cols.join(u'|');
     };
     const QString phi = old && eo && soilType ? Utf("内部摩\n擦角φ") : Utf("内部摩擦角\nφ");
-    const QStringList header = {Utf("地\n層\n№"), Utf("層厚\nm"), Utf("層深さ\nm"), Utf("湿潤単位\n体積重量γ\nkN/m³"),
-                                old ? Utf("\n\n(tf/m³)") : QString(), phi + Utf("\n(度)"), Utf("粘着力\nＣ\nkN/m²"),
-                                old ? Utf("\n\n(tf/m²)") : QString(), Utf("土  質"), Utf("地盤の変形\n係数   Ｅo\nkN/m²"),
+    const QStringList header = {Utf("地\n層\n№"),
+                                Utf("層厚\nm"),
+                                Utf("層深さ\nm"),
+                                Utf("湿潤単位\n体積重量γ\nkN/m³"),
+                                old ? Utf("\n\n(tf/m³)") : QString(),
+                                phi + Utf("\n(度)"),
+                                Utf("粘着力\nＣ\nkN/m²"),
+                                old ? Utf("\n\n(tf/m²)") : QString(),
+                                Utf("土  質"),
+                                Utf("地盤の変形\n係数   Ｅo\nkN/m²"),
                                 old ? Utf("\n\n(kgf/cm²)") : QString()};
     platform::ReportCanvas& p = w.Printer();
     const double top = w.State().currentY;
@@ -139,7 +152,8 @@ void PrintSoilTable(ChapterContext& c)
         if (soilType) {
             auto kind = [&](std::int16_t k, std::int16_t n, const char* nf) {
                 QString t = k == 1 ? Utf("砂質") : Utf("粘性");
-                if ((k == 1 && nOfSand) || (k != 1 && nOfClay)) t += QStringLiteral(" N=") + Fmt(n, nf);
+                if ((k == 1 && nOfSand) || (k != 1 && nOfClay))
+                    t += QStringLiteral(" N=") + Fmt(n, nf);
                 return t;
             };
             const QString a = kind(l.SKindNumb, l.SNValue, "#0 ");
@@ -163,13 +177,16 @@ void PrintMethodBlocks(ChapterContext& c)
     const std::int16_t st = in.DesignStandard;
     c.Reserve((st == 4 ? 5 : 4) + (c.Braced() || st == 5 ? 2 : 0));
     c.Blank();
-    c.Line(Utf("・ 土圧の計算方法   \\;：  ") + (st == 4 ? Utf("粘性土･･") : QString()) + Utf("ランキン・レザール土圧"));
-    if (st == 4) c.Line(Utf("砂質土･･クーロン土圧"), 36);
+    c.Line(Utf("・ 土圧の計算方法   \\;：  ") + (st == 4 ? Utf("粘性土･･") : QString()) +
+           Utf("ランキン・レザール土圧"));
+    if (st == 4)
+        c.Line(Utf("砂質土･･クーロン土圧"), 36);
     c.Blank();
     c.Line(Utf("・ 検  討  規  準    \\;：  ") + StandardName(st));
     if (c.Braced()) {
         c.Blank();
-        c.Line(Utf("・ 仮想支持点の決定方法    \\;：  ") + (st == 4 ? Utf("受働土圧の重心点") : Utf("受働側見掛けの土圧重心点")));
+        c.Line(Utf("・ 仮想支持点の決定方法    \\;：  ") +
+               (st == 4 ? Utf("受働土圧の重心点") : Utf("受働側見掛けの土圧重心点")));
     }
 }
 
@@ -185,7 +202,8 @@ void PrintSectionDecision(ChapterContext& c)
                   (sheet ? 5 + (wall.ChikHeni ? 1 : 0) : 0) + 1 + (wall.KhKind != 1 ? 1 : 0);
     } else {
         reserve = (st == 1 || st == 6 || st == 2) ? (wall.KhKind != 1 ? (sheet ? 5 : 4) : 3) : 2;
-        if (sheet) reserve += 7;
+        if (sheet)
+            reserve += 7;
     }
     c.Reserve(reserve);
     c.Blank();
@@ -201,7 +219,8 @@ void PrintSectionDecision(ChapterContext& c)
             c.Line(Utf("       〃          　土質 \\;：  ") + (a.GroundClass == 1 ? Utf("砂質土") : Utf("粘性土")), 5);
         } else if (st == 4) {
             if (in.WallKind != kWallSoldierPile) {
-                c.Line(Utf("   断面決定時の水圧  \\;：  ") + (a.WaterSeparate ? Utf("別途考慮する") : Utf("見掛け土圧に含む")));
+                c.Line(Utf("   断面決定時の水圧  \\;：  ") +
+                       (a.WaterSeparate ? Utf("別途考慮する") : Utf("見掛け土圧に含む")));
             }
             c.Line(Utf("   見掛けの土圧係数   \\;：  砂･･") + Fmt(a.DbK0, "0.00   硬い粘土･･") +
                    Fmt(a.DbK1, "0.00   軟らかい粘土･･") + Fmt(a.DbK2, "0.00"));
@@ -218,7 +237,8 @@ void PrintSectionDecision(ChapterContext& c)
             c.Line(Utf("   許容セン断応力度     τ \\;：  ") + Fmt(wall.TauU, "###0.0") + Utf(" N/mm\\U2%U") +
                    c.Old(wall.TauU, "0", " kgf/cm\\U2%U", -1));
             c.Line(Utf("   変 位 許 容 量         \\;：  ") + Fmt(wall.AllowableDisp, "###0   cm"));
-            if (wall.ChikHeni) c.Line(Utf("   逐次変位検討法　\\;：   行う"));
+            if (wall.ChikHeni)
+                c.Line(Utf("   逐次変位検討法　\\;：   行う"));
         }
     } else if (sheet) {
         const struct {
@@ -229,7 +249,8 @@ void PrintSectionDecision(ChapterContext& c)
                         {"   許容ｾﾝ断応力度(一般) τu \\;：  ", wall.TauU},
                         {"   　　　〃      (軽量) τs \\;：  ", wall.TauS}};
         for (const auto& s : stresses) {
-            c.Line(Utf(s.label) + Fmt(s.value, "###0.0") + Utf(" N/mm\\U2%U") + c.Old(s.value, "0", " kgf/cm\\U2%U", -1));
+            c.Line(Utf(s.label) + Fmt(s.value, "###0.0") + Utf(" N/mm\\U2%U") +
+                   c.Old(s.value, "0", " kgf/cm\\U2%U", -1));
         }
         c.Line(Utf("   変位許容量（床付深の）  \\;：  ") + Fmt(wall.AllowableDisp, "###0") + QStringLiteral("   %%"));
     }
@@ -253,8 +274,8 @@ void PrintStabilityBlocks(ChapterContext& c)
         c.Line(Utf("・ ヒ ー ビ ン グ  \\;：  ") +
                (hv.HeavMethod == 1 ? Utf("日本下水道事業団・道路協会規準") : Utf("首都高規準")));
         if (hv.HeavMethod == 2) {
-            QString line = Utf("   粘   着  力    \\;：  Ｃ＝") + Fmt(hv.HvA, "0.0") + Utf("×Ｚ＋") + Fmt(hv.HvB, "0.0") +
-                           Utf(" kN/m\\U2%U");
+            QString line = Utf("   粘   着  力    \\;：  Ｃ＝") + Fmt(hv.HvA, "0.0") + Utf("×Ｚ＋") +
+                           Fmt(hv.HvB, "0.0") + Utf(" kN/m\\U2%U");
             const double f = c.opt.SICnvrt;
             if (c.w.options.BothUnit && f != 0) {
                 line += QStringLiteral(" \\C09(") + Fmt(hv.HvA * f / 100, "0.00Ｚ＋") + Fmt(hv.HvB * f / 100, "0.00") +
@@ -265,11 +286,13 @@ void PrintStabilityBlocks(ChapterContext& c)
         c.Line(Utf("   許 容 安 全 率  \\;：  ") + Fmt(hv.HvFs, "###0.0"));
     }
     const BoilingInput& b = c.in.Boiling;
-    if (b.BoilMethod == 0) return;
+    if (b.BoilMethod == 0)
+        return;
     const bool plan = b.BoilMethod == 1 && (b.KijoOn || c.in.DesignStandard == 2);
     c.Reserve(b.BoilMethod == 3 ? 8 : plan ? 6 : 4);
     report::AdvanceLines(c.w, 1);
-    static const char* const methods[] = {"テルツァーギの方法", "限界動水勾配の方法", "建設省土木研究所の方法（２層系）"};
+    static const char* const methods[] = {"テルツァーギの方法", "限界動水勾配の方法",
+                                          "建設省土木研究所の方法（２層系）"};
     c.Line(Utf("・ ボ イ リ ン グ  \\;：  ") + Utf(methods[std::clamp<int>(b.BoilMethod, 1, 3) - 1]));
     if (b.BoilMethod <= 2) {
         c.Line(Utf("   水の単位体積重量(低減用) \\;：  ") + Fmt(b.BiGw, "###0.0") + Utf("  kN/m\\U3%U") +
@@ -293,7 +316,8 @@ void PrintStabilityBlocks(ChapterContext& c)
 // The case labels of two support cases on one line.
 void PrintCaseLine(ChapterContext& c, int cases)
 {
-    if (cases < 2) return;
+    if (cases < 2)
+        return;
     report::PrintRichText(c.w, QStringLiteral("\\Bcase 1%B"), 33, 1);
     c.Line(QStringLiteral("\\Bcase 2%B"), 16);
     // The boxes reach past their line: the next line keeps clear of them.
@@ -364,7 +388,8 @@ int CandidateRows(int count)
 void PrintSheetPileSelection(ChapterContext& c)
 {
     const std::vector<YaitaSection>& piles = c.in.Candidates.SheetPiles;
-    if (piles.empty()) return;
+    if (piles.empty())
+        return;
     const MemberChoiceGroup& g = c.in.Members.Wall;
     const int n = static_cast<int>(piles.size());
     const int rows = CandidateRows(n);
@@ -374,7 +399,8 @@ void PrintSheetPileSelection(ChapterContext& c)
         static const char* const series[] = {"ＦＳＰ", "ＮＳＰ", "ＬＳＰ"};
         QStringList chosen;
         for (size_t k = 0; k < 3; ++k) {
-            if (g.Kind[k]) chosen << Utf(series[k]);
+            if (g.Kind[k])
+                chosen << Utf(series[k]);
         }
         c.Line(Utf("  自動選定  (") + chosen.join(QStringLiteral(" & ")) + Utf("シリーズ)"), 0);
         return;
@@ -391,7 +417,8 @@ void PrintSheetPileSelection(ChapterContext& c)
 void PrintMaterialSelection(ChapterContext& c, const QString& label, std::int16_t leaseKind, std::int16_t selectionMode,
                             const std::array<std::int16_t, 3>& seriesFlags, const std::vector<HBeamSection>& candidates)
 {
-    if (candidates.empty()) return;
+    if (candidates.empty())
+        return;
     const int n = static_cast<int>(candidates.size());
     const int rows = CandidateRows(n);
     const bool lease = leaseKind == 2;
@@ -401,7 +428,8 @@ void PrintMaterialSelection(ChapterContext& c, const QString& label, std::int16_
         static const char* const series[] = {"広", "中", "細"};
         QString chosen;
         for (size_t k = 0; k < 3; ++k) {
-            if (seriesFlags[k]) chosen += Utf(series[k]);
+            if (seriesFlags[k])
+                chosen += Utf(series[k]);
         }
         const bool all = seriesFlags[0] && seriesFlags[1] && seriesFlags[2];
         c.Line(Utf("  自動選定") + (lease ? Utf("  (リース材)／") : Utf("  (生材)／")) +
@@ -435,10 +463,12 @@ void PrintMaterialBlocks(ChapterContext& c)
     if (in.WallKind == kWallSheetPile) {
         PrintSheetPileSelection(c);
     } else {
-        PrintMaterialSelection(c, in.WallKind == kWallSmw ? Utf("・ 芯 材 材 料 指 定 　   ") : Utf("・ 土 留 杭 材 料 指 定   "),
-                               1, m.Wall.SelType, m.Wall.Kind, in.Candidates.HBeams);
+        PrintMaterialSelection(
+            c, in.WallKind == kWallSmw ? Utf("・ 芯 材 材 料 指 定 　   ") : Utf("・ 土 留 杭 材 料 指 定   "), 1,
+            m.Wall.SelType, m.Wall.Kind, in.Candidates.HBeams);
     }
-    if (!c.Braced()) return;
+    if (!c.Braced())
+        return;
     PrintMaterialSelection(c, Utf("・ 腹 起 し 材 料 指 定   "), m.Wale.Material, m.Wale.SelType, m.Wale.Kind,
                            in.Supports.Wales);
     PrintMaterialSelection(c, Utf("・ 切 梁 材 料 指 定      "), m.Strut.Material, m.Strut.SelType, m.Strut.Kind,
@@ -481,7 +511,8 @@ void PrintItemBlocks(ChapterContext& c)
         c.Reserve(5);
         c.Blank();
         c.Line(Utf("・ 上　載　荷　重"));
-        c.Line(Utf("   建設重機最大輪荷重   Ｔ \\;：  ") + Fmt(s.SurchargeLoad, "###0.0  kN") + c.Old(s.SurchargeLoad, "0.00", " tf", 1));
+        c.Line(Utf("   建設重機最大輪荷重   Ｔ \\;：  ") + Fmt(s.SurchargeLoad, "###0.0  kN") +
+               c.Old(s.SurchargeLoad, "0.00", " tf", 1));
         c.Line(Utf("   接  地  長  さ　     ａ \\;：  ") + Fmt(s.SurchargeDist[0], "###0.00  m"));
         c.Line(Utf("   接    地    幅       ｂ \\;：  ") + Fmt(s.SurchargeDist[1], "###0.00  m"));
     } else if (s.SurchargeKind == 3 && table) {
@@ -521,8 +552,9 @@ void PrintItemBlocks(ChapterContext& c)
         c.Line(Utf("・ 削　　孔　　径    \\;：  ") + Fmt(m.SMWSakkouKei, "#####0  ㎜"));
         c.Line(Utf("・ 芯　材　間　隔    \\;：  ") + Fmt(m.CoreSpacing, "###0.000  ") +
                (m.SMWWari == 2 ? Utf("\\Z08･･･ 芯材隔孔設置%Z") : Utf("\\Z08･･･ 芯材全孔設置%Z")));
-        c.Line(Utf("・ 芯 材 挿 入 条 件     \\;：   \\Z09") + (m.SMWJiban == 1 ? Utf("[一般地盤]") : Utf("[先行削孔地盤]")) +
-               Utf(" へ ") + (m.SMWSounyu == 1 ? Utf("[通常挿入]") : Utf("[ﾊﾞｲﾌﾞﾛ併用挿入]")) + QStringLiteral("%Z"));
+        c.Line(Utf("・ 芯 材 挿 入 条 件     \\;：   \\Z09") +
+               (m.SMWJiban == 1 ? Utf("[一般地盤]") : Utf("[先行削孔地盤]")) + Utf(" へ ") +
+               (m.SMWSounyu == 1 ? Utf("[通常挿入]") : Utf("[ﾊﾞｲﾌﾞﾛ併用挿入]")) + QStringLiteral("%Z"));
         c.Line(Utf("・ ｿｲﾙｾﾒﾝﾄ許容圧縮応力度\\_07σ\\La%L \\;：  ") + Fmt(m.SoilSgm, "###0.00") + Utf(" N/mm\\U2%U") +
                c.Old(m.SoilSgm, "0.0", " kgf/cm\\U2%U", -1));
         c.Line(Utf("・    〃  許容ｾﾝ断応力度\\_07τ\\La%L \\;：  ") + Fmt(m.SoilTau, "###0.00") + Utf(" N/mm\\U2%U") +
@@ -540,12 +572,14 @@ void PrintDesignConditions(ChapterContext& c)
     c.Line(Utf("・ 土  留  種  別          \\:：  ") + QStringLiteral("  ") + WallMaterialWord(c.in.WallKind) +
            (c.Braced() ? QString() : Utf(" （自立式）")) + QStringLiteral("\\P999"));
     PrintItemBlocks(c);
-    if (c.Braced() && !c.in.StrutLevels.empty()) PrintStrutTable(c);
+    if (c.Braced() && !c.in.StrutLevels.empty())
+        PrintStrutTable(c);
     PrintSoilTable(c);
     PrintMethodBlocks(c);
     PrintSectionDecision(c);
     PrintStabilityBlocks(c);
-    if (c.Braced()) PrintSupportBlocks(c);
+    if (c.Braced())
+        PrintSupportBlocks(c);
     PrintMaterialBlocks(c);
 }
 

@@ -33,12 +33,16 @@ constexpr double kFigureRight = kLabelColumn + 15;
 bool NamedPoint(const DiagramPoint& p, double halfDepth, bool aboveGround)
 {
     const std::int16_t ignored = static_cast<std::int16_t>(BitValue(kPointGrid) | BitValue(kPointMaxMoment));
-    if (p.Depth > halfDepth + 0.0005) return false;
-    if (std::abs(p.Depth) < 0.0001 || (p.Depth < 0 && !aboveGround)) return false;
-    if ((p.Kinds & ~ignored) == 0) return false;
+    if (p.Depth > halfDepth + 0.0005)
+        return false;
+    if (std::abs(p.Depth) < 0.0001 || (p.Depth < 0 && !aboveGround))
+        return false;
+    if ((p.Kinds & ~ignored) == 0)
+        return false;
     const bool half = IsFlagBitSet(p.Kinds, kPointHalfSupport, 0);
     const bool keep = IsFlagBitSet(p.Kinds, kPointZero, 0) || p.Depth < 0 || half;
-    if (p.LoadingAbove + p.LoadingBelow < 0.0001 && !keep) return false;
+    if (p.LoadingAbove + p.LoadingBelow < 0.0001 && !keep)
+        return false;
     return half || !(halfDepth - p.Depth > 0 && halfDepth - p.Depth < 0.0005);
 }
 
@@ -48,7 +52,8 @@ void DrawDepthLabels(report::ReportWriter& w, const std::vector<DiagramPoint>& p
     double labelY = -1e9;
     report::SetPen(w, 1, 0, 0);
     for (const DiagramPoint& p : points) {
-        if (!NamedPoint(p, halfDepth, aboveGround)) continue;
+        if (!NamedPoint(p, halfDepth, aboveGround))
+            continue;
         const double y = p.Depth * s;
         const QString text = Fmt(-p.Depth, "GL+#0.000;GL-#0.000");
         labelY = std::max(y, labelY + std::max(1.69, report::MeasureTextAt(w, text, 110).height));
@@ -109,18 +114,22 @@ void DrawDesignPressure(ChapterContext& c, double a1, double half, double s, dou
 {
     report::ReportWriter& w = c.w;
     const CalcInput& in = c.in;
-    if (c.r.StagePressures.empty()) return;
+    if (c.r.StagePressures.empty())
+        return;
     std::vector<const DiagramPoint*> pts;
     for (const DiagramPoint& d : c.r.StagePressures.back().Diagram) {
-        if (d.Depth >= a1 - 0.0005 && d.Depth <= half + 0.0005) pts.push_back(&d);
+        if (d.Depth >= a1 - 0.0005 && d.Depth <= half + 0.0005)
+            pts.push_back(&d);
     }
-    if (pts.size() < 2) return;
+    if (pts.size() < 2)
+        return;
     const auto line = [&](double (*above)(const DiagramPoint&), double (*below)(const DiagramPoint&), double from,
                           int style, int colour) {
         std::vector<double> xs;
         std::vector<double> ys;
         for (const DiagramPoint* d : pts) {
-            if (d->Depth < from - 0.0005) continue;
+            if (d->Depth < from - 0.0005)
+                continue;
             if (!xs.empty()) {
                 xs.push_back(above(*d) * p);
                 ys.push_back(d->Depth * s);
@@ -128,7 +137,8 @@ void DrawDesignPressure(ChapterContext& c, double a1, double half, double s, dou
             xs.push_back(below(*d) * p);
             ys.push_back(d->Depth * s);
         }
-        if (xs.size() < 2) return;
+        if (xs.size() < 2)
+            return;
         report::SetPen(w, 1, style, colour);
         report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, colour);
     };
@@ -149,7 +159,8 @@ void DrawDesignPressure(ChapterContext& c, double a1, double half, double s, dou
     double lastY = -1e9;
     double lastBottom = -1e9;
     const auto put = [&](double value, double y, int anchor, double gap) {
-        if (value < 0.005) return;
+        if (value < 0.005)
+            return;
         const QString text = Fmt(value * factor, "###0.00").trimmed();
         // A label hung above its point must also clear the bottom of the one before, which may hang below.
         const report::TextAtExtent e = report::MeasureTextAt(w, text, anchor);
@@ -160,7 +171,8 @@ void DrawDesignPressure(ChapterContext& c, double a1, double half, double s, dou
     };
     for (size_t i = 0; i < pts.size(); ++i) {
         const DiagramPoint& d = *pts[i];
-        if (i > 0 && !NamedPoint(d, half, true)) continue;
+        if (i > 0 && !NamedPoint(d, half, true))
+            continue;
         const double y = d.Depth * s;
         if (i > 0 && std::abs(d.LoadingAbove - d.LoadingBelow) > 0.0001) {
             put(d.LoadingAbove, y, 100, 2.54);
@@ -194,16 +206,19 @@ void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2
 
     // The equivalent uniform load between the first strut and half the virtual-support depth.
     const double width = d.WidthFactor > 0 ? d.q / d.WidthFactor * 0.1 * p : 0;
-    if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, 18, 24);
-    else report::SetBrush(w, -5, true, 18, -1);
+    if (c.opt.page.NoHatch)
+        report::SetBrush(w, 1, true, 18, 24);
+    else
+        report::SetBrush(w, -5, true, 18, -1);
     report::SetPen(w, 1, 0, 18);
     report::DrawPolyline(w, {0, width, width, 0}, {a1 * s, a1 * s, (H + hk2) * s, (H + hk2) * s}, 4, 12, 18);
     report::SetBrush(w, 0, true, -1, -1);
     report::SetPen(w, 1, 0, 0);
     DrawDesignPressure(c, a1, H + hk2, s, p);
-    report::DrawTextAt(w, width + 1.5, (a1 + H + hk2) / 2 * s,
-                       Utf("q\\La%l＝") + Fmt(d.q * 0.1, "###0.00").trimmed() + Utf("\\_10kN/m") + LoadSuffix(in.WallKind),
-                       110, true, -1);
+    report::DrawTextAt(
+        w, width + 1.5, (a1 + H + hk2) / 2 * s,
+        Utf("q\\La%l＝") + Fmt(d.q * 0.1, "###0.00").trimmed() + Utf("\\_10kN/m") + LoadSuffix(in.WallKind), 110, true,
+        -1);
     if (in.Structure.SuiiFlag && in.Structure.SuiiH <= H + hk) {
         DrawWaterLevelLine(w, in.Structure.SuiiH * s, xM - 20, xM - 10, xM - 15);
     }
@@ -219,7 +234,8 @@ void DrawDisplacementFigure(ChapterContext& c, const StageResult& st, double hk2
         DrawVirtualSupport(w, yv);
         DrawDepthDimension(w, xL, a1 * s, (H + hk2) * s, d.L / 100, (a1 * s + (H + hk2) * s) / 2, 31);
     }
-    if (!c.r.StagePressures.empty()) DrawDepthLabels(w, c.r.StagePressures.back().Diagram, s, H + hk2, true);
+    if (!c.r.StagePressures.empty())
+        DrawDepthLabels(w, c.r.StagePressures.back().Diagram, s, H + hk2, true);
 
     // The deflected wall: a simple-beam curve from the first strut to the displaced lower support.
     const double shift = std::clamp(d.TwoDelta2 / 2 * 0.2, 1.2, 20.2);
@@ -258,9 +274,9 @@ void PrintBracedDisplacement(ChapterContext& c)
     if (H + hk > 98.9) {
         c.Reserve(5);
     } else {
-        c.Reserve(std::floor((25 + (H + hk) * s + std::max(5.0, c.r.Embedment.MaxSurchargeHeight * s)) / w.LinePitchMm) +
-                  18 + (fromEo ? 3 + (standard == 2 ? 1 + (in.WallKind == kWallSoldierPile ? 1 : 0) : 0) : 0) +
-                  (both ? 2 : 0));
+        c.Reserve(
+            std::floor((25 + (H + hk) * s + std::max(5.0, c.r.Embedment.MaxSurchargeHeight * s)) / w.LinePitchMm) + 18 +
+            (fromEo ? 3 + (standard == 2 ? 1 + (in.WallKind == kWallSoldierPile ? 1 : 0) : 0) : 0) + (both ? 2 : 0));
     }
     c.Blank();
     report::PrintHeading(w, Utf("５. 変位量の計算"), 1, 2, 0);
@@ -277,7 +293,8 @@ void PrintBracedDisplacement(ChapterContext& c)
                c.Old(d.q * d.L / 1000, "0.00", " tf", 1) + QStringLiteral("\\P999"),
            10);
     c.Line(Utf("換算等分布荷重                 ｑ\\La%l\\;＝ Ｑ/") + ell + Utf(" ＝") + Fmt(d.q / 10, " 0.00") +
-               Utf(" kN/m") + suffix + (both ? Utf("\\n\\;＝") : Utf(" ＝")) + Fmt(d.q, " 0.0") + Utf(" N/cm") + suffix +
+               Utf(" kN/m") + suffix + (both ? Utf("\\n\\;＝") : Utf(" ＝")) + Fmt(d.q, " 0.0") + Utf(" N/cm") +
+               suffix +
                report::FormatOldUnitValue(w, d.q, QStringLiteral("0.00"), Utf(" kgf/cm") + suffix, 0, true, true),
            10);
     const QString deltaLead = Utf("中央部たわみ量                 δ \\;＝ δ\\L1%L ＋ δ\\L2%l   ＝");
@@ -290,13 +307,15 @@ void PrintBracedDisplacement(ChapterContext& c)
                Fmt(d.Delta1, " #0.000 cm"),
            10);
     report::AdvanceLines(w, 1);
-    c.Line(Utf("仮想支持点の変位によるたわみ量 δ\\L2%l\\;＝ \\/Ｑ~4Ｋh･Ｂ･ｈ%/ ＝") + Fmt(d.TwoDelta2 / 2, " #0.000 cm") +
+    c.Line(Utf("仮想支持点の変位によるたわみ量 δ\\L2%l\\;＝ \\/Ｑ~4Ｋh･Ｂ･ｈ%/ ＝") +
+               Fmt(d.TwoDelta2 / 2, " #0.000 cm") +
                (d.TwoDelta2 == 0 && hk < 0.0001 ? Utf("   \\Z08･･･ (考慮しない)%Z") : QString()),
            10);
     report::AdvanceLines(w, 0.5);
     c.Line(Utf("検討スパン                     ") + ell + Utf(" \\;＝") + Fmt(d.L / 100, "##0.000 m"), 10);
     c.Line(Utf("仮想支持点深さ                 ｈ \\;＝") + Fmt(hk, "##0.000 m"), 10);
-    static const char* const widths[] = {"壁  幅　　　　　　　　　       Ｂ \\;＝", "杭  幅（親杭フランジ幅）       Ｂ \\;＝",
+    static const char* const widths[] = {"壁  幅　　　　　　　　　       Ｂ \\;＝",
+                                         "杭  幅（親杭フランジ幅）       Ｂ \\;＝",
                                          "壁  幅（芯材間隔）　　　       Ｂ \\;＝"};
     c.Line(Utf(widths[std::clamp<int>(in.WallKind, 1, 3) - 1]) + Fmt(d.B / 100, "##0.000 m"), 10);
     const bool eta = standard == 2 || standard == 6;
@@ -316,7 +335,9 @@ void PrintBracedDisplacement(ChapterContext& c)
                        Fmt(d.EtaBeforeCap, "#0.00") + (d.EtaBeforeCap > 4 ? Utf(" > 4  ∴η=4") : QString()) +
                        (pile ? Utf("  \\Z08･･･ 親杭横矢板壁%Z") : Utf("  \\Z08･･･ 連続した壁体%Z")),
                    10);
-            if (pile) c.Line(Utf("親杭中心間隔                   Ｂ\\L0%L\\;＝") + Fmt(in.SoldierPile.KuiPich, "##0.000 m"), 10);
+            if (pile)
+                c.Line(Utf("親杭中心間隔                   Ｂ\\L0%L\\;＝") + Fmt(in.SoldierPile.KuiPich, "##0.000 m"),
+                       10);
         }
     }
     report::AdvanceLines(w, 0.4);
@@ -327,7 +348,8 @@ void PrintBracedDisplacement(ChapterContext& c)
     }
     c.Line(kh + Fmt(d.Kh, "######0") + Utf(" kN/m\\U3%U") + c.Old(d.Kh, "0.0000", " kgf/cm\\U3%U", 4), 10);
     // The formula's fractions hang below its line; the next line keeps clear of them.
-    if (fromEo) report::AdvanceLines(w, 0.4);
+    if (fromEo)
+        report::AdvanceLines(w, 0.4);
     QString inertia = Utf("断面二次モーメント             Ｉ \\;＝ ") + Fmt(d.I, "#####0") + Utf(" cm\\U4%U") + suffix;
     if (in.WallKind == kWallSheetPile) {
         inertia += Utf(" × ") + Fmt(in.Wall.Ri / 100, "0.00") + Utf(" ＝ ") + Fmt(d.I * in.Wall.Ri / 100, "#0.0") +
@@ -357,16 +379,18 @@ void DrawSequentialFigure(ChapterContext& c)
     const CalcInput& in = c.in;
     const std::vector<SequentialDisplacementRow>& rows = c.r.SequentialRows;
     const StageResult& last = c.r.Stages.back();
-    const int n = std::min<int>({in.StageCount(), static_cast<int>(rows.size()) - 1,
-                                 static_cast<int>(in.StrutLevels.size())});
-    if (n < 1) return;
+    const int n =
+        std::min<int>({in.StageCount(), static_cast<int>(rows.size()) - 1, static_cast<int>(in.StrutLevels.size())});
+    if (n < 1)
+        return;
     const double s = c.r.Embedment.VerticalScale;
     const double H = last.StageExcavationDepth;
     const double hk = last.VirtualSupportDepth;
     const double hk2 = c.RoundValue(hk / 2, 3);
     const double yv = (H + hk) * s;
     double largest = rows.front().Values[3];
-    for (size_t k = 1; k < rows.size(); ++k) largest = std::max(largest, rows[k].Values[2]);
+    for (size_t k = 1; k < rows.size(); ++k)
+        largest = std::max(largest, rows[k].Values[2]);
     const double j = largest > 0 && 0.2 * largest < 5 ? 5 / largest : 0.2;
 
     report::BeginFigure(w, report::FigureLeftOffset(w, kFigureLeft, kFigureRight, 10) - kFigureLeft,
@@ -383,7 +407,8 @@ void DrawSequentialFigure(ChapterContext& c)
     // Each excavation step below its strut.
     for (int k = 1; k <= n; ++k) {
         const StrutLevel& level = in.StrutLevels[static_cast<size_t>(k - 1)];
-        if (level.Space < 0.0001) continue;
+        if (level.Space < 0.0001)
+            continue;
         const double x = kFigureLeft + 15;
         DrawDepthDimension(w, x, level.Depth * s, (level.Depth + level.Space) * s, level.Space,
                            (level.Depth + level.Space / 2) * s, 31);
@@ -397,7 +422,8 @@ void DrawSequentialFigure(ChapterContext& c)
     DrawDepthDimension(w, kFigureLeft + 10, lastStrut * s, (lastStrut + g) * s, g, (lastStrut + g / 2) * s, 31);
     DrawExcavationLevel(w, H, s, previous);
     DrawVirtualSupport(w, yv);
-    if (!c.r.StagePressures.empty()) DrawDepthLabels(w, c.r.StagePressures.back().Diagram, s, H + hk2, false);
+    if (!c.r.StagePressures.empty())
+        DrawDepthLabels(w, c.r.StagePressures.back().Diagram, s, H + hk2, false);
 
     // The deflected line and the displacement of every step at its level.
     std::vector<double> xs{-j * rows.front().Values[3]};
@@ -472,8 +498,11 @@ void PrintSequentialDisplacement(ChapterContext& c)
     DrawSequentialFigure(c);
 
     // The derivation.
-    c.Reserve(!fromEo ? 6 : (in.DesignStandard == 2 ? (c.opt.EoType == 1 ? 11 : 10) : (c.opt.EoType == 1 ? 9 : 8)) + (both ? 1 : 0));
-    static const char* const widths[] = {"壁  幅　　　　　　　　　       Ｂ \\;＝", "杭  幅（親杭フランジ幅）       Ｂ \\;＝",
+    c.Reserve(!fromEo ? 6
+                      : (in.DesignStandard == 2 ? (c.opt.EoType == 1 ? 11 : 10) : (c.opt.EoType == 1 ? 9 : 8)) +
+                            (both ? 1 : 0));
+    static const char* const widths[] = {"壁  幅　　　　　　　　　       Ｂ \\;＝",
+                                         "杭  幅（親杭フランジ幅）       Ｂ \\;＝",
                                          "壁  幅（芯材間隔）　　　       Ｂ \\;＝"};
     c.Line(Utf(widths[std::clamp<int>(in.WallKind, 1, 3) - 1]) + Fmt(d.B / 100, "###0.000 m"), 10);
     const QString khFormula = Utf("水平方向地盤反力係数           Ｋh\\;＝ ") + (eta ? Utf("η･") : QString()) +
@@ -481,7 +510,8 @@ void PrintSequentialDisplacement(ChapterContext& c)
     const QString khValue = Fmt(d.Kh, "######0") + Utf(" kN/m\\U3%U") + c.Old(d.Kh, "0.0000", " kgf/cm\\U3%U", 4);
     if (fromEo) {
         if (c.opt.EoType == 1) {
-            c.Line(Utf("地盤の変形係数                 Ｅo\\;＝") + Fmt(in.Wall.Eo, "#####0.0") + Utf(" kN/m\\U2%U"), 10);
+            c.Line(Utf("地盤の変形係数                 Ｅo\\;＝") + Fmt(in.Wall.Eo, "#####0.0") + Utf(" kN/m\\U2%U"),
+                   10);
         }
         c.Line(Utf("換算載荷幅                     ｂ \\;＝") + Fmt(in.Wall.BB, "#######0 m"), 10);
         c.Line(Utf("測定方法に対する補正係数       α \\;＝") + Fmt(in.Wall.Alpha, "####0"), 10);
@@ -490,11 +520,14 @@ void PrintSequentialDisplacement(ChapterContext& c)
                        (d.EtaBeforeCap > 4 ? Utf(" > 4 ∴ η=4") : QString()),
                    10);
             if (in.WallKind == kWallSoldierPile) {
-                c.Line(Utf("親杭中心間隔                   Ｂ\\L0%L\\;＝ ") + Fmt(in.SoldierPile.KuiPich, "##0.000 m"), 10);
+                c.Line(Utf("親杭中心間隔                   Ｂ\\L0%L\\;＝ ") + Fmt(in.SoldierPile.KuiPich, "##0.000 m"),
+                       10);
             }
         }
-        if (c.opt.EoType == 1) c.Line(khFormula + (both ? Utf("\\n\\;＝") : Utf(" ＝ ")) + khValue, 10);
-        else c.Line(khFormula + Utf("  kN/m\\U3%U"), 10);
+        if (c.opt.EoType == 1)
+            c.Line(khFormula + (both ? Utf("\\n\\;＝") : Utf(" ＝ ")) + khValue, 10);
+        else
+            c.Line(khFormula + Utf("  kN/m\\U3%U"), 10);
         // The formula's fractions hang below its line; the next line keeps clear of them.
         report::AdvanceLines(w, 0.4);
     } else {
@@ -514,7 +547,8 @@ void PrintSequentialDisplacement(ChapterContext& c)
     s.currentX = s.marginLeft + s.indentLeft;
     s.tableBorder = 1;
     const QString unitSuffix = in.WallKind == kWallSheetPile ? QStringLiteral("/m") : Utf("/本");
-    const QString header = Utf("変位位置|深    度\nm|") + (eoColumns ? Utf("変形係数 Eo\nkN/m²|反力係数 Kh\nkN/m³|") : QString()) +
+    const QString header = Utf("変位位置|深    度\nm|") +
+                           (eoColumns ? Utf("変形係数 Eo\nkN/m²|反力係数 Kh\nkN/m³|") : QString()) +
                            Utf("荷　　重\nN/cm") + unitSuffix + Utf("|ス パ ン\nm|変位量δ\ncm");
     const QString format = eoColumns ? QStringLiteral("^+1200|^+1100|^+1300|^+1300|^+1200|^+1000|^+1000")
                                      : QStringLiteral("^+1500|^+1400|^+1400|^+1400|^+1400");
@@ -541,7 +575,8 @@ void PrintSequentialDisplacement(ChapterContext& c)
         const double depth = k < n ? in.StrutLevels[static_cast<size_t>(k)].Depth
                                    : in.StrutLevels[static_cast<size_t>(k - 1)].Depth + row.Values[3];
         body << FullWidthNumber(k + 1) + Utf("次掘削|") + Fmt(depth, "0.000") + u'|' + eoCells(row) +
-                    Fmt(row.Values[0], "0.0") + u'|' + Fmt(row.Values[1] / 100, "0.000") + u'|' + Fmt(row.Values[2], "0.00");
+                    Fmt(row.Values[0], "0.0") + u'|' + Fmt(row.Values[1] / 100, "0.000") + u'|' +
+                    Fmt(row.Values[2], "0.00");
     }
     AddRows(p, bodyFormat, body);
     report::DrawTableOutline(w, 0, top, rule, w.State().currentY, total);

@@ -94,9 +94,11 @@ struct Staggered {
 bool RealBoundary(const ChapterContext& c, const PressureRow& row)
 {
     const double balance = c.r.Stages.empty() ? -1 : c.r.Stages.back().BalanceDepth;
-    if (std::abs(row.BottomDepth - balance) > 0.0001) return true;
+    if (std::abs(row.BottomDepth - balance) > 0.0001)
+        return true;
     for (const SoilLayer& l : c.in.SoilLayers) {
-        if (std::abs(l.BottomDepth - row.BottomDepth) <= 0.0001) return true;
+        if (std::abs(l.BottomDepth - row.BottomDepth) <= 0.0001)
+            return true;
     }
     return false;
 }
@@ -253,18 +255,24 @@ void DrawSlipCircleFigure(ChapterContext& c, double s, double top)
     };
     for (const SoilLayer& l : in.SoilLayers) {
         const double z = l.BottomDepth;
-        if (z > ds || z > Dt) break;
-        if (z * s <= yb) boundary(z, xT);
+        if (z > ds || z > Dt)
+            break;
+        if (z * s <= yb)
+            boundary(z, xT);
         caption(z, captionX, QStringLiteral("\\Z09") + Fmt(l.SGamma, "   γ=#0.0") + QStringLiteral("%Z"));
         previous = z;
     }
     for (const PressureRow& row : c.r.PressureTable) {
         const double z = row.BottomDepth;
-        if (z <= ds + 0.0001) continue;
-        if (previous > Dt) break;
-        if (!RealBoundary(c, row) || previous * s > yb) continue;
+        if (z <= ds + 0.0001)
+            continue;
+        if (previous > Dt)
+            break;
+        if (!RealBoundary(c, row) || previous * s > yb)
+            continue;
         const SoilLayer* l = LayerOf(c, row);
-        if (z * s <= yb) boundary(z, xT);
+        if (z * s <= yb)
+            boundary(z, xT);
         const QString cText = Fmt(l ? l->SAdhesive : 0, cFormat);
         caption(z, captionX,
                 QStringLiteral("\\Z09") +
@@ -277,8 +285,10 @@ void DrawSlipCircleFigure(ChapterContext& c, double s, double top)
     captions = Staggered{yH + 0.3 + 1.7 - 3.4, 3.4};
     for (const PressureRow& row : c.r.PressureTable) {
         const double z = row.BottomDepth;
-        if (previous > Dt) break;
-        if (z * s < previous * s + 0.01 || previous * s > yb + 0.01 || !RealBoundary(c, row)) continue;
+        if (previous > Dt)
+            break;
+        if (z * s < previous * s + 0.01 || previous * s > yb + 0.01 || !RealBoundary(c, row))
+            continue;
         if (z * s <= yb) {
             report::SetPen(w, 1, 6, 0);
             report::PenPlot(w, 0, z * s, 1);
@@ -307,7 +317,8 @@ void DrawSlipCircleFigure(ChapterContext& c, double s, double top)
 
     report::SetPen(w, 1, 0, 0);
     double rho = std::floor(H - ds) + 1;
-    if (std::abs(rho - H) <= 0.0001) rho += 1;
+    if (std::abs(rho - H) <= 0.0001)
+        rho += 1;
     double labelled = -1e9;
     const double labelGap = 160 / platform::kTwipsPerMm;
     for (; rho <= std::floor(yb / s - ds); rho += 1) {
@@ -379,8 +390,10 @@ double SlipCircleScale(const ChapterContext& c)
     const double ds = LowestStrutDepth(c.in);
     const double Dt = h.SearchDepth + H;
     double s = Dt > 0 ? std::floor(140 / Dt * 10) / 10 : 1;
-    if (s * (H - ds) > 30) s = std::floor(30 / (H - ds));
-    if ((H - ds + h.Radius) * s > 60) s = std::floor(60 / (H - ds + h.Radius) * 10) / 10;
+    if (s * (H - ds) > 30)
+        s = std::floor(30 / (H - ds));
+    if ((H - ds + h.Radius) * s > 60)
+        s = std::floor(60 / (H - ds + h.Radius) * 10) / 10;
     return s;
 }
 
@@ -443,7 +456,8 @@ void PrintMethod2(ChapterContext& c, const QString& title)
                    Utf("となるため、以降断面計算及び変位量計算は"),
                8);
         c.Line(Utf("掘削完了時仮想支持点＝Ｘo、根入長＝Ｘo＋5.0") + Utf("として計算を行う。"), 10);
-        if (h.Radius > 5.0) c.Line(Utf("但し、Ｘo＞ 5.0 m  ∴ Ｘo＝ 5.0 m とする。"), 10);
+        if (h.Radius > 5.0)
+            c.Line(Utf("但し、Ｘo＞ 5.0 m  ∴ Ｘo＝ 5.0 m とする。"), 10);
     } else {
         report::AdvanceLines(c.w, 0.2);
         const bool deep = support >= h.Radius;
@@ -466,14 +480,17 @@ void PrintHeavingCheck(ChapterContext& c, int number)
         PrintMethod2(c, title);
         return;
     }
-    if (in.Heaving.HeavMethod != 1) return;
+    if (in.Heaving.HeavMethod != 1)
+        return;
     double base = 3;
     if (in.Heaving.HvAntiF) {
         PrintStabilityNumberCheck(c, title);
-        if (StabilityNumberExempts(in.Heaving, h)) return;
+        if (StabilityNumberExempts(in.Heaving, h))
+            return;
         base = 2;
     }
-    if (!c.Braced()) return;
+    if (!c.Braced())
+        return;
     const double s = SlipCircleScale(c);
     const double top = in.Surcharge.SurchargeKind == 3 && in.Surcharge.SurchargeLoad > 0.0001 ? 25 : 7;
     const double yb = (h.SearchDepth + in.Structure.Depth) * s;

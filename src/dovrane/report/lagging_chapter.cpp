@@ -23,14 +23,14 @@ void PrintLaggingChapter(ChapterContext& c, int number)
 
     const QString ell(QChar(0xE020));
     c.Line((road ? Utf("ｔm") : Utf("ｔ")) + Utf("＝\\^-20\\R2\\^020  \\/６・Ｍ~ｂ・σ\\La%L%/ %R") +
-               Utf(" ＝ \\^-20\\R2\\^020  \\/6~100×σ\\La%L%/･\\/ｗ・") + ell +
-               Utf("\\U2%U~8%/%R    但し、ｔ≧3.0 cm"),
+               Utf(" ＝ \\^-20\\R2\\^020  \\/6~100×σ\\La%L%/･\\/ｗ・") + ell + Utf("\\U2%U~8%/%R    但し、ｔ≧3.0 cm"),
            12);
     report::AdvanceLines(w, 1.5);
     if (road) {
         report::AdvanceLines(w, 0.5);
-        c.Line(Utf("ｔs＝  \\/Ｑ~ｂ・τ\\La%L%/  ＝  \\/ｗ・") + ell + Utf("~2×100×τ\\La%L%/            但し、ｔ≧3.0 cm"),
-               12);
+        c.Line(
+            Utf("ｔs＝  \\/Ｑ~ｂ・τ\\La%L%/  ＝  \\/ｗ・") + ell + Utf("~2×100×τ\\La%L%/            但し、ｔ≧3.0 cm"),
+            12);
         report::AdvanceLines(w, 1.5);
         c.Line(Utf("ここに、  ｔm \\:：  曲げモーメントによる必要板厚 cm"), 15);
         c.Line(Utf("ｔs \\;：  セン断力による必要板厚 cm"), 25);
@@ -51,7 +51,8 @@ void PrintLaggingChapter(ChapterContext& c, int number)
     c.Line(ell + Utf(" \\;：  土留杭フランジ間隔   ＝ ") + Fmt(sp.KuiPich - flange / 1000, "0.000 m"), 25);
     c.Line(Utf("ｗ \\;：  掘削完了時の各位置の土圧強度  kN/m"), 25);
     c.Line(Utf("Ｍ \\;：  作用モーメント  ＝ 1/8･ｗ･") + ell + Utf("\\U2%ukN･m"), 25);
-    if (road) c.Line(Utf("Ｑ \\;：  作用セン断力    ＝ 1/2･ｗ･") + ell + Utf("  kN"), 25);
+    if (road)
+        c.Line(Utf("Ｑ \\;：  作用セン断力    ＝ 1/2･ｗ･") + ell + Utf("  kN"), 25);
     c.Line(Utf("ｂ \\;：  板幅 ＝ 100 cm"), 25);
     c.Blank();
 
@@ -62,10 +63,12 @@ void PrintLaggingChapter(ChapterContext& c, int number)
     s.tableBorder = 1;
     const int widths[] = {800, 1200, old ? 1000 : 1200, old ? 1100 : 0, 1200, road ? 1200 : 0, 1200};
     int total = 0;
-    for (int x : widths) total += x;
+    for (int x : widths)
+        total += x;
     auto format = [&](const char* aligns) {
         QStringList cols;
-        for (int i = 0; i < 7; ++i) cols << QChar(QLatin1Char(aligns[i])) + QStringLiteral("+") + QString::number(widths[i]);
+        for (int i = 0; i < 7; ++i)
+            cols << QChar(QLatin1Char(aligns[i])) + QStringLiteral("+") + QString::number(widths[i]);
         return cols.join(u'|');
     };
     const QStringList header = {Utf("№"),

@@ -15,14 +15,17 @@ constexpr double kNoResult = 98.9;
 
 QString LengthCells(double embedment, double total)
 {
-    if (total > kNoResult) return QStringLiteral("******   |******   ");
+    if (total > kNoResult)
+        return QStringLiteral("******   |******   ");
     return Fmt(embedment, "0.000   |") + Fmt(total, "0.000   ");
 }
 
 QString StageCaseName(int stage, int stages)
 {
-    if (stage == stages) return Utf("掘削完了時");
-    if (stage == stages - 1) return Utf("最下段切梁設置直前");
+    if (stage == stages)
+        return Utf("掘削完了時");
+    if (stage == stages - 1)
+        return Utf("最下段切梁設置直前");
     return Utf("第") + FullWidthNumber(stage + 1) + Utf("段切梁設置直前");
 }
 
@@ -37,7 +40,8 @@ void PrintLengthDecision(ChapterContext& c, int number)
     const bool heaving = c.Braced() && in.Heaving.HeavMethod == 1;
     const bool boiling = in.Boiling.BoilMethod > 0;
     const int rows = stages + (boiling ? 1 : 0) + (heaving ? 1 : 0);
-    if (rows <= 1) return;
+    if (rows <= 1)
+        return;
     // Only the braced wall's slip-circle check gives a tip depth of its own; the stability number can omit it.
     const bool heavingRow = heaving && !StabilityNumberExempts(in.Heaving, r.Heaving);
     const int printed = rows - (heaving && !heavingRow ? 1 : 0);
@@ -79,12 +83,12 @@ void PrintLengthDecision(ChapterContext& c, int number)
     // The number alone goes through the format: its pattern would read the markup's "%" as a percent sign.
     const EmbedmentResult& e = r.Embedment;
     if (in.WallKind == kWallSmw && e.SecondCase == 20) {
-        c.Line(Utf("上記より柱列壁の芯材全長は、\\C09Ｌ＝") + Fmt(e.WallLength, "0.000") + Utf("m%C、削孔長は、\\C09Ｌ\\Ls%l＝ ") +
-                   Fmt(e.SecondLength, "0.000") + Utf("m%C を採用する。"),
+        c.Line(Utf("上記より柱列壁の芯材全長は、\\C09Ｌ＝") + Fmt(e.WallLength, "0.000") +
+                   Utf("m%C、削孔長は、\\C09Ｌ\\Ls%l＝ ") + Fmt(e.SecondLength, "0.000") + Utf("m%C を採用する。"),
                10);
     } else {
-        c.Line(Utf("上記より") + WallLengthWord(in.WallKind) + Utf(" 全長は、\\C09Ｌ＝") +
-                   Fmt(e.WallLength, "#0.000") + Utf("m%C を採用する。"),
+        c.Line(Utf("上記より") + WallLengthWord(in.WallKind) + Utf(" 全長は、\\C09Ｌ＝") + Fmt(e.WallLength, "#0.000") +
+                   Utf("m%C を採用する。"),
                10);
     }
     report::AdvanceLines(w, 0);

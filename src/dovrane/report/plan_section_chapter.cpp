@@ -18,12 +18,15 @@ QString SoilTypeCaption(const ChapterContext& c, std::int16_t kind, std::int16_t
 {
     const std::int16_t st = c.in.DesignStandard;
     if (st == 2) {
-        if (kind != 1) return Utf("  \\Z08粘性土%Z");
+        if (kind != 1)
+            return Utf("  \\Z08粘性土%Z");
         QString t = Utf("  \\Z08砂質土%Z");
-        if (c.Braced() && c.in.WallKind == kWallSoldierPile) t += QStringLiteral("N=") + Fmt(n, "0");
+        if (c.Braced() && c.in.WallKind == kWallSoldierPile)
+            t += QStringLiteral("N=") + Fmt(n, "0");
         return t;
     }
-    if (st == 4) return kind == 1 ? Utf("  \\Z08砂質土%Z") : Utf("  \\Z08粘性土%ZN=") + Fmt(n, "0");
+    if (st == 4)
+        return kind == 1 ? Utf("  \\Z08砂質土%Z") : Utf("  \\Z08粘性土%ZN=") + Fmt(n, "0");
     return QString();
 }
 
@@ -50,7 +53,8 @@ void PrintPlanSection(ChapterContext& c)
     } else {
         report::ReserveLines(w, 999, true);
     }
-    if (in.Surcharge.SurchargeKind == 3 && in.Surcharge.SurchargeLoad > 0.0001) offsetY += 12;
+    if (in.Surcharge.SurchargeKind == 3 && in.Surcharge.SurchargeLoad > 0.0001)
+        offsetY += 12;
     const double s = std::floor(5 * F / D) / 5;
     const double h = D * s;
     const double xL = -40 - kFigureOffset / 2;
@@ -81,7 +85,8 @@ void PrintPlanSection(ChapterContext& c)
     } else if (sur.SurchargeKind == 3 && sur.SurchargeLoad > 0.0001) {
         const auto& l = c.in.Surcharge.SurchargeDist;
         const double sum = l[0] + l[1] + l[2] + l[3];
-        if (sum > 0) DrawStripLoad(c, 60 / sum, std::clamp(2 * H, 7.0, 10.0), 1e9, 1e9);
+        if (sum > 0)
+            DrawStripLoad(c, 60 / sum, std::clamp(2 * H, 7.0, 10.0), 1e9, 1e9);
     }
 
     const bool water = in.Structure.SuiiFlag;
@@ -124,9 +129,11 @@ void PrintPlanSection(ChapterContext& c)
     double levelLabel = 1.7 - 3.4;
     double layerLabel = 1.7 - 3.4;
     for (const SoilLayer& l : in.SoilLayers) {
-        if (previousBottom * s > h + 0.01) break;
+        if (previousBottom * s > h + 0.01)
+            break;
         const double b = l.BottomDepth * s;
-        if (b <= 0) continue;
+        if (b <= 0)
+            continue;
         if (b - h < 0.01) {
             report::PenPlot(w, 0, b, 1);
             report::PenPlot(w, xM - 4, b, 2);
@@ -147,9 +154,11 @@ void PrintPlanSection(ChapterContext& c)
     double text = yH + 2.7 - 3.4;
     bool first = true;
     for (const SoilLayer& l : in.SoilLayers) {
-        if (level > h + 0.01) break;
+        if (level > h + 0.01)
+            break;
         const double b = l.BottomDepth * s;
-        if (b <= level + 0.0005) continue;
+        if (b <= level + 0.0005)
+            continue;
         if (b - h < 0.01) {
             report::PenPlot(w, 0, b, 1);
             report::PenPlot(w, xL - 10, b, 2);
@@ -159,7 +168,8 @@ void PrintPlanSection(ChapterContext& c)
         const QString layer = LayerText(c, l.JfrictAng, l.JAdhesive, l.JGammaEff, caption);
         const int anchor = caption.isEmpty() ? 70 : 170;
         // The first text clears the ground hatch under the excavation bottom as well.
-        if (first) text = std::max(text, yH + kBottomHatchDepth + report::MeasureTextAt(w, layer, anchor).above);
+        if (first)
+            text = std::max(text, yH + kBottomHatchDepth + report::MeasureTextAt(w, layer, anchor).above);
         first = false;
         report::DrawTextAt(w, -3 - kFigureOffset / 3, text, layer, anchor, false, -1);
         level = b;

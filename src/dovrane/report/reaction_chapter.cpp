@@ -26,7 +26,8 @@ size_t LastPointAtOrAbove(const std::vector<DiagramPoint>& pts, double depth, si
 {
     size_t k = from;
     for (size_t i = from; i < pts.size(); ++i) {
-        if (pts[i].Depth <= depth + 0.0005) k = i;
+        if (pts[i].Depth <= depth + 0.0005)
+            k = i;
     }
     return k;
 }
@@ -71,7 +72,8 @@ void PrintReactionTable(ChapterContext& c, const std::vector<Share>& shares)
     st.tableBorder = 1;
     auto format = [&](const char* aligns) {
         QStringList cols;
-        for (int i = 0; i < 4; ++i) cols << QChar(QLatin1Char(aligns[i])) + QStringLiteral("+") + QString::number(widths[i]);
+        for (int i = 0; i < 4; ++i)
+            cols << QChar(QLatin1Char(aligns[i])) + QStringLiteral("+") + QString::number(widths[i]);
         return cols.join(u'|');
     };
     platform::ReportCanvas& p = w.Printer();
@@ -102,11 +104,13 @@ void PrintReactionForces(ChapterContext& c)
     const CalcInput& in = c.in;
     const std::vector<DiagramPoint>& pts = c.r.ReactionPass.Diagram;
     const size_t n = std::min(in.StrutLevels.size(), c.r.SupportMembers.size());
-    if (pts.empty() || n == 0) return;
+    if (pts.empty() || n == 0)
+        return;
     const double s = c.r.Embedment.VerticalScale;
     const double b0 = c.r.Widths.UpperWidth > 0 ? c.r.Widths.UpperWidth : 1;
     double pmax = 0;
-    for (const DiagramPoint& pt : pts) pmax = std::max({pmax, pt.TotalAbove, pt.TotalBelow});
+    for (const DiagramPoint& pt : pts)
+        pmax = std::max({pmax, pt.TotalAbove, pt.TotalBelow});
     const double k = pmax > 0 ? 17 / pmax / b0 : 0;
     const double xL = -45 - kFigureOffset;
     const double xR = 70 + kFigureOffset;
@@ -155,8 +159,10 @@ void PrintReactionForces(ChapterContext& c)
     const bool noHatch = c.opt.page.NoHatch;
     for (size_t i = 0; i < shares.size(); ++i) {
         const double col = i % 2 == 0 ? 0 : F;
-        if (noHatch) report::SetBrush(w, 1, true, 8, 24);
-        else report::SetBrush(w, -5, true, 8, -1);
+        if (noHatch)
+            report::SetBrush(w, 1, true, 8, 24);
+        else
+            report::SetBrush(w, -5, true, 8, -1);
         report::SetPen(w, 1, 0, 8);
         const auto totalAbove = [](const DiagramPoint& p) { return p.TotalAbove; };
         const auto totalBelow = [](const DiagramPoint& p) { return p.TotalBelow; };
@@ -165,14 +171,16 @@ void PrintReactionForces(ChapterContext& c)
         report::SetPen(w, 1, 0, 0);
         DrawShareOutline(w, pts, shares[i], col, k, s, totalAbove, totalBelow, false);
         report::SetPen(w, 1, 5, 0);
-        DrawShareOutline(w, pts, shares[i], col, k, s, [](const DiagramPoint& p) { return p.ActiveAbove; },
-                         [](const DiagramPoint& p) { return p.ActiveBelow; }, false);
-        DrawShareOutline(w, pts, shares[i], col, k, s,
-                         [](const DiagramPoint& p) { return p.ActiveAbove + p.SurchargeAbove; },
-                         [](const DiagramPoint& p) { return p.ActiveBelow + p.SurchargeBelow; }, false);
-        DrawShareOutline(w, pts, shares[i], col, k, s,
-                         [](const DiagramPoint& p) { return p.ActiveAbove + p.SurchargeAbove + p.WaterAbove; },
-                         [](const DiagramPoint& p) { return p.ActiveBelow + p.SurchargeBelow + p.WaterBelow; }, false);
+        DrawShareOutline(
+            w, pts, shares[i], col, k, s, [](const DiagramPoint& p) { return p.ActiveAbove; },
+            [](const DiagramPoint& p) { return p.ActiveBelow; }, false);
+        DrawShareOutline(
+            w, pts, shares[i], col, k, s, [](const DiagramPoint& p) { return p.ActiveAbove + p.SurchargeAbove; },
+            [](const DiagramPoint& p) { return p.ActiveBelow + p.SurchargeBelow; }, false);
+        DrawShareOutline(
+            w, pts, shares[i], col, k, s,
+            [](const DiagramPoint& p) { return p.ActiveAbove + p.SurchargeAbove + p.WaterAbove; },
+            [](const DiagramPoint& p) { return p.ActiveBelow + p.SurchargeBelow + p.WaterBelow; }, false);
     }
 
     // Level labels down to the end of the last share.
@@ -180,7 +188,8 @@ void PrintReactionForces(ChapterContext& c)
     LevelLabels labels{1.69};
     for (size_t i = 0; i <= shares.back().last; ++i) {
         const DiagramPoint& pt = pts[i];
-        if (!IsLabelledLevel(pt.Kinds) || pt.Depth < 0 || pt.TotalAbove + pt.TotalBelow < 0.0001) continue;
+        if (!IsLabelledLevel(pt.Kinds) || pt.Depth < 0 || pt.TotalAbove + pt.TotalBelow < 0.0001)
+            continue;
         if (pt.Depth > 0) {
             DrawLevelLabel(w, pt.Depth, s, xM, labels);
         } else {
@@ -200,7 +209,8 @@ void PrintReactionForces(ChapterContext& c)
 
     const double hw = in.Structure.SuiiFlag ? in.Structure.SuiiH : kNoWaterLevel;
     const double H = in.Structure.Depth;
-    if (G > hw && in.Apparent.WaterSeparate) DrawWaterLevelLine(w, hw * s, 0, xR - 12, xR - 20);
+    if (G > hw && in.Apparent.WaterSeparate)
+        DrawWaterLevelLine(w, hw * s, 0, xR - 12, xR - 20);
 
     // Pressures per unit width beside each share.
     for (size_t i = 0; i < shares.size(); ++i) {
@@ -214,8 +224,10 @@ void PrintReactionForces(ChapterContext& c)
                 continue;
             }
             const bool upper = pt.Depth <= H + 0.0005;
-            const double a = upper ? pt.TotalAbove / b0 : pt.TotalAbove * (pt.ActiveWidthAbove > 0 ? 1 / pt.ActiveWidthAbove : 1);
-            const double b = upper ? pt.TotalBelow / b0 : pt.TotalBelow * (pt.ActiveWidthBelow > 0 ? 1 / pt.ActiveWidthBelow : 1);
+            const double a =
+                upper ? pt.TotalAbove / b0 : pt.TotalAbove * (pt.ActiveWidthAbove > 0 ? 1 / pt.ActiveWidthAbove : 1);
+            const double b =
+                upper ? pt.TotalBelow / b0 : pt.TotalBelow * (pt.ActiveWidthBelow > 0 ? 1 / pt.ActiveWidthBelow : 1);
             const double y = pt.Depth * s;
             const double xa = col + pt.TotalAbove * k;
             const double xb = col + pt.TotalBelow * k;
@@ -223,14 +235,16 @@ void PrintReactionForces(ChapterContext& c)
             report::PenPlot(w, std::max(xa, xb), y, 2);
             auto put = [&](double x, double value, int anchor, double gap) {
                 double ly = y;
-                if (std::abs(x - lastX) < 9) ly = std::max(ly, lastY + gap);
+                if (std::abs(x - lastX) < 9)
+                    ly = std::max(ly, lastY + gap);
                 report::DrawTextAt(w, x + 1.5, ly, Fmt(value, "###0.00").trimmed(), anchor, true, -1);
                 lastX = x;
                 lastY = ly;
             };
             if (std::abs(a - b) > 0.00001) {
                 put(xa, a, 100, 2.54);
-                if (std::abs(pt.Depth - H) > 0.0005 && b != 0) put(xb, b, 120, 0);
+                if (std::abs(pt.Depth - H) > 0.0005 && b != 0)
+                    put(xb, b, 120, 0);
             } else {
                 put(xa, a, 110, 1.27);
             }

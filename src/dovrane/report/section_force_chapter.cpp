@@ -41,7 +41,8 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::BeginFigure(w, std::max(report::FigureLeftOffset(w, xD, xR, 10), 10.0) - xD, t0, 1);
     size_t from = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
-        if (pts[i].Depth <= st.StrutDepth + 0.0005) from = i;
+        if (pts[i].Depth <= st.StrutDepth + 0.0005)
+            from = i;
     }
     report::DrawTextAt(w, xM + 2, yStrut - 3, Utf("<ﾓｰﾒﾝﾄ図>"), 30, false, -1);
     DrawForceDiagram(w, pts, from, xM, e.MomentScale, sz, yStrut, yv, [](const DiagramPoint& p) { return p.Moment; });
@@ -52,7 +53,8 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::SetPen(w, 1, 6, 0);
     LevelLabels labels{1.69};
     for (const DiagramPoint& p : pts) {
-        if (!IsMarkedPoint(p.Kinds)) continue;
+        if (!IsMarkedPoint(p.Kinds))
+            continue;
         if (p.Depth > 0.0005) {
             DrawLevelLabel(w, p.Depth, sz, xL, labels);
         } else {
@@ -71,12 +73,15 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
         }
         xs.push_back(pts[i].LoadingBelow * sp);
         ys.push_back(pts[i].Depth * sz);
-        if (IsFlagBitSet(pts[i].Kinds, kPointBottom, 0)) break;
+        if (IsFlagBitSet(pts[i].Kinds, kPointBottom, 0))
+            break;
     }
     xs.push_back(0);
     ys.push_back(yv);
-    if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, 18, 24);
-    else report::SetBrush(w, -5, true, 18, -1);
+    if (c.opt.page.NoHatch)
+        report::SetBrush(w, 1, true, 18, 24);
+    else
+        report::SetBrush(w, -5, true, 18, -1);
     report::SetPen(w, 1, 0, 18);
     report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 12, 18);
     report::SetBrush(w, 0, true, -1, -1);
@@ -92,7 +97,8 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
                              .bottom = st.BalanceDepth,
                              .style = 5});
     }
-    if (!c.r.Surcharge.Rows.empty()) DrawPressureOutline(w, pts, sz, sp, 13, EarthWaterAndSurcharge, {.style = 5});
+    if (!c.r.Surcharge.Rows.empty())
+        DrawPressureOutline(w, pts, sz, sp, 13, EarthWaterAndSurcharge, {.style = 5});
 
     report::SetPen(w, 5, 0, 12);
     report::PenPlot(w, 0, 0, 1);
@@ -125,9 +131,12 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::SetPen(w, 1, 0, 0);
     const bool noHatch = c.opt.page.NoHatch;
     const double previous = DrawStrutLevels(w, in, stage, sz, xd, xd - 1.5, 4.5, 3, [&](int level) {
-        if (level != stage) report::SetBrush(w, 0, true, 12, -1);
-        else if (noHatch) report::SetBrush(w, 1, true, 12, 83);
-        else report::SetBrush(w, -4, true, 12, -1);
+        if (level != stage)
+            report::SetBrush(w, 0, true, 12, -1);
+        else if (noHatch)
+            report::SetBrush(w, 1, true, 12, 83);
+        else
+            report::SetBrush(w, -4, true, 12, -1);
     });
     const double yH = st.StageExcavationDepth * sz;
     report::SetPen(w, 3, 0, 81);
@@ -142,8 +151,10 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     report::SetPen(w, 1, 0, 81);
     report::DrawGroundHatch(w, xd + 5, yH, 4, 0.6);
     report::SetPen(w, 1, 0, 0);
-    if (noHatch) report::SetBrush(w, 1, true, 81, 83);
-    else report::SetBrush(w, -4, true, 81, -1);
+    if (noHatch)
+        report::SetBrush(w, 1, true, 81, 83);
+    else
+        report::SetBrush(w, -4, true, 81, -1);
     report::DrawStrutMark(w, -0.3, yv, 1, 0, 81, 3);
     report::SetBrush(w, 0, true, -1, -1);
     if (st.VirtualSupportDepth > 0.0001) {
@@ -161,16 +172,20 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     ValueLabels values(w, 1);
     for (size_t i = 0; i < pts.size(); ++i) {
         const DiagramPoint& p = pts[i];
-        if (!IsMarkedPoint(p.Kinds)) continue;
-        if (!(IsFlagBitSet(p.Kinds, kPointZero, 0) || i == 0 || p.LoadingAbove != 0 || p.LoadingBelow != 0)) continue;
+        if (!IsMarkedPoint(p.Kinds))
+            continue;
+        if (!(IsFlagBitSet(p.Kinds, kPointZero, 0) || i == 0 || p.LoadingAbove != 0 || p.LoadingBelow != 0))
+            continue;
         const double y = p.Depth * sz;
         report::SetPen(w, 1, 0, 18);
         report::PenPlot(w, 0, y, 1);
         report::PenPlot(w, std::max(p.LoadingAbove, p.LoadingBelow) * sp, y, 2);
         report::SetPen(w, 1, 0, 0);
         if (std::abs(p.LoadingAbove - p.LoadingBelow) > 0.0001) {
-            if (i > 0) values.Put(p.LoadingAbove * sp, y, p.LoadingAbove, 100, true, 2.54);
-            if (!IsFlagBitSet(p.Kinds, kPointBottom, 0)) values.Put(p.LoadingBelow * sp, y, p.LoadingBelow, 120, true, 2.54);
+            if (i > 0)
+                values.Put(p.LoadingAbove * sp, y, p.LoadingAbove, 100, true, 2.54);
+            if (!IsFlagBitSet(p.Kinds, kPointBottom, 0))
+                values.Put(p.LoadingBelow * sp, y, p.LoadingBelow, 120, true, 2.54);
         } else {
             values.Put(p.LoadingAbove * sp, y, p.LoadingAbove, 110, true, 1.27);
         }
@@ -182,9 +197,12 @@ void DrawStageForces(ChapterContext& c, int stage, const StageResult& st, const 
     for (size_t i = from; i < pts.size(); ++i) {
         const DiagramPoint& p = pts[i];
         const bool last = i + 1 == pts.size();
-        if (!IsMarkedPoint(p.Kinds)) continue;
-        if (!(IsFlagBitSet(p.Kinds, kPointZero, 0) || last || p.LoadingAbove != 0 || p.LoadingBelow != 0)) continue;
-        if (!last && p.Depth > pts.back().Depth - 0.0005) continue;
+        if (!IsMarkedPoint(p.Kinds))
+            continue;
+        if (!(IsFlagBitSet(p.Kinds, kPointZero, 0) || last || p.LoadingAbove != 0 || p.LoadingBelow != 0))
+            continue;
+        if (!last && p.Depth > pts.back().Depth - 0.0005)
+            continue;
         const double y = p.Depth * sz;
         PutSpacedValue(w, xM + p.Moment * e.MomentScale + 1.5, y, p.Moment, lastM, 1.27);
         PutSpacedValue(w, p.Shear < 0 ? xQ + 1.5 : xQ + p.Shear * e.ShearScale + 1.5, y, p.Shear, lastQ, 1.27);
@@ -238,15 +256,15 @@ void PrintPressureLines(ChapterContext& c, int stage)
         const double hEq = (x.UnitWeight > 0 ? q / x.UnitWeight : 0) + st.StageExcavationDepth;
         const double gw = in.Structure.WaterPressureGamma;
         if (in.Apparent.WaterSeparate && x.ClayFraction > 0) {
-            c.Line(Utf("断面算定用土圧(空中) Ｐa \\;＝Ｋ・γ ・Ｈ＝") + Fmt(x.K * x.UnitWeight * hEq, "###0.00") + unit2 +
-                       c.Old(x.K * x.UnitWeight * hEq, "##0.000", " tf/m\\U2%U", 1),
+            c.Line(Utf("断面算定用土圧(空中) Ｐa \\;＝Ｋ・γ ・Ｈ＝") + Fmt(x.K * x.UnitWeight * hEq, "###0.00") +
+                       unit2 + c.Old(x.K * x.UnitWeight * hEq, "##0.000", " tf/m\\U2%U", 1),
                    10);
             c.Line(Utf("              (水中) Ｐa'\\;＝Ｋ・γ'・Ｈ＝") + Fmt(x.K * (x.UnitWeight - gw) * hEq, "###0.00") +
                        unit2 + c.Old(x.K * (x.UnitWeight - gw) * hEq, "##0.000", " tf/m\\U2%U", 1),
                    10);
         } else {
-            c.Line(Utf("断面算定用土圧        Ｐa\\:＝ Ｋ・γ・Ｈ＝") + Fmt(x.K * x.UnitWeight * hEq, "###0.00") + unit2 +
-                       c.Old(x.K * x.UnitWeight * hEq, "##0.000", " tf/m\\U2%U", 1),
+            c.Line(Utf("断面算定用土圧        Ｐa\\:＝ Ｋ・γ・Ｈ＝") + Fmt(x.K * x.UnitWeight * hEq, "###0.00") +
+                       unit2 + c.Old(x.K * x.UnitWeight * hEq, "##0.000", " tf/m\\U2%U", 1),
                    10);
         }
         static const char* const grounds[] = {"砂", "硬い粘土", "軟らかい粘土"};
@@ -262,10 +280,11 @@ void PrintPressureLines(ChapterContext& c, int stage)
         const int g = std::clamp<int>(in.Apparent.GroundClass, 1, 3);
         const bool vehicle = in.Surcharge.SurchargeKind == 2;
         const double q = in.Surcharge.SurchargeKind == 1 ? in.Surcharge.JousaiW : 0;
-        c.Line(Utf("断面算定用土圧        Ｐa\\:＝ ") +
-                   (vehicle ? Utf("Ｋ・\\Eγ%E・ｈ ＝") : Utf("Ｋ・(ｑ＋\\Eγ%Eｈ) ＝") + Fmt(x.K * q, "0.000＋") + u' ') +
-                   Fmt(pa, "#0.00") + Utf("ｈ kN/m\\U2%U"),
-               10);
+        c.Line(
+            Utf("断面算定用土圧        Ｐa\\:＝ ") +
+                (vehicle ? Utf("Ｋ・\\Eγ%E・ｈ ＝") : Utf("Ｋ・(ｑ＋\\Eγ%Eｈ) ＝") + Fmt(x.K * q, "0.000＋") + u' ') +
+                Fmt(pa, "#0.00") + Utf("ｈ kN/m\\U2%U"),
+            10);
         c.Line(Utf("側圧係数              Ｋ \\;＝") + Utf(factors[g - 1]) + Utf("Ｚ ＝") + Fmt(x.K, " 0.000") +
                    Utf(" ･･･ ") + Utf(grounds[g - 1]),
                10);
@@ -275,8 +294,8 @@ void PrintPressureLines(ChapterContext& c, int stage)
     }
     if (in.WallKind == kWallSoldierPile) {
         const double perPile = c.RoundValue(pa * in.SoldierPile.KuiPich, 2);
-        c.Line(Utf("親杭一本当りの土圧    Ｐ\\LA%l\\;＝ Ｐa・") + QChar(0xE020) + Utf("    ＝ ") + Fmt(perPile, "0.00") +
-                   Utf(" kN/m/\\L本%L") + c.Old(perPile, "0.00", " tf/m/\\L本%L", 1),
+        c.Line(Utf("親杭一本当りの土圧    Ｐ\\LA%l\\;＝ Ｐa・") + QChar(0xE020) + Utf("    ＝ ") +
+                   Fmt(perPile, "0.00") + Utf(" kN/m/\\L本%L") + c.Old(perPile, "0.00", " tf/m/\\L本%L", 1),
                10);
     }
     const bool standard4 = in.DesignStandard == 4;
@@ -296,11 +315,14 @@ void PrintPressureLines(ChapterContext& c, int stage)
         c.Line(Utf("上載荷重の換算土圧    ｈ \\;＝") + Fmt(std::abs(pts.front().Depth), "###0.000 m"), 10);
     }
     if (in.WallKind == kWallSoldierPile) {
-        c.Line(Utf("親　杭　間　隔　　　  ") + QChar(0xE020) + Utf(" \\;＝") + Fmt(in.SoldierPile.KuiPich, "###0.000 m"), 10);
+        c.Line(
+            Utf("親　杭　間　隔　　　  ") + QChar(0xE020) + Utf(" \\;＝") + Fmt(in.SoldierPile.KuiPich, "###0.000 m"),
+            10);
     }
 }
 
-int ReserveFor(const ChapterContext& c, int stage, int counter, const StageResult& st, const std::vector<DiagramPoint>& pts)
+int ReserveFor(const ChapterContext& c, int stage, int counter, const StageResult& st,
+               const std::vector<DiagramPoint>& pts)
 {
     (void)pts;
     (void)st;
@@ -309,11 +331,15 @@ int ReserveFor(const ChapterContext& c, int stage, int counter, const StageResul
     if (!IsShoukibo(in, c.opt)) {
         const std::int16_t kind = c.r.Extremes.at(static_cast<size_t>(stage - 1)).DiagramKind;
         lines += 5 + (kind <= 2 ? 2 : kind <= 4 ? 1 : 3);
-        if (kind >= 5 && in.Apparent.WaterSeparate && c.r.Extremes.at(static_cast<size_t>(stage - 1)).ClayFraction > 0) ++lines;
-        if (in.WallKind == kWallSoldierPile) lines += 2;
-        if (in.DesignStandard == 4) ++lines;
+        if (kind >= 5 && in.Apparent.WaterSeparate && c.r.Extremes.at(static_cast<size_t>(stage - 1)).ClayFraction > 0)
+            ++lines;
+        if (in.WallKind == kWallSoldierPile)
+            lines += 2;
+        if (in.DesignStandard == 4)
+            ++lines;
     }
-    if (stage == in.StageCount()) ++lines;
+    if (stage == in.StageCount())
+        ++lines;
     return lines;
 }
 
@@ -355,15 +381,17 @@ void PrintStageSectionForces(ChapterContext& c, int stage, int& counter)
     }
     DrawStageForces(c, stage, st, pts);
     const bool small = IsShoukibo(in, c.opt);
-    if (!small) PrintPressureLines(c, stage);
+    if (!small)
+        PrintPressureLines(c, stage);
     const SectionForces& f = c.r.Forces.at(static_cast<size_t>(stage - 1));
-    c.Line(Utf("最大曲げモーメント    Ｍ ") + (small ? Utf("\\:＝") : Utf("\\;＝")) + Fmt(f.MaxMoment, "###0.0  kN･m ") +
-               c.Old(f.MaxMoment, "0.00", " tf･m", 1) + Utf("･･･ 発生点 切梁より ") +
-               Fmt(f.MaxMomentDepth - st.StrutDepth, "0.000 m"),
+    c.Line(Utf("最大曲げモーメント    Ｍ ") + (small ? Utf("\\:＝") : Utf("\\;＝")) +
+               Fmt(f.MaxMoment, "###0.0  kN･m ") + c.Old(f.MaxMoment, "0.00", " tf･m", 1) +
+               Utf("･･･ 発生点 切梁より ") + Fmt(f.MaxMomentDepth - st.StrutDepth, "0.000 m"),
            10);
     const double s = std::max(f.Resultant, f.MaxShear);
     c.Line(Utf("最大セン断力          Ｓ \\;＝") + Fmt(s, "###0.0  kN   ") + c.Old(s, "0.00", " tf", 1), 10);
-    if (stage == stages) c.Blank();
+    if (stage == stages)
+        c.Blank();
 }
 
 namespace {
@@ -381,8 +409,10 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
     // A section below the standard's minimum is said at the section it concerns, as the calculation says it.
     const CalcMessage minimum = MinimumSectionMessage(in, c.r.ChosenCandidate);
     const int minimumLines = minimum.Text.isEmpty() ? 0 : 1;
-    if (selfStanding) c.Reserve((shear ? (both ? 15 : 13) : (both ? 9 : 8)) + minimumLines);
-    else c.Reserve((sheet ? 12 : smw ? 14 : 13) + (both ? 2 : 0) + minimumLines);
+    if (selfStanding)
+        c.Reserve((shear ? (both ? 15 : 13) : (both ? 9 : 8)) + minimumLines);
+    else
+        c.Reserve((sheet ? 12 : smw ? 14 : 13) + (both ? 2 : 0) + minimumLines);
     c.Blank();
     const size_t chosen = static_cast<size_t>(c.r.ChosenCandidate - 1);
     const QString formats = QStringLiteral(" 0.00;0;0.0;0");
@@ -394,8 +424,8 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
         c.Line(Utf("・鋼矢板 ") + y.Name + Utf(" 型 使用"), 5);
         PrintMessageLine(c, minimum, 7);
         if (selfStanding) {
-            c.Line(Utf("断面係数             Ｚ \\:＝") + Fmt(y.Z, "####0") + Utf(" × ") + Fmt(rz, "0.00") + Utf(" ＝") +
-                       Fmt(y.Z * rz, "####0") + Utf("    cm\\U3%U"),
+            c.Line(Utf("断面係数             Ｚ \\:＝") + Fmt(y.Z, "####0") + Utf(" × ") + Fmt(rz, "0.00") +
+                       Utf(" ＝") + Fmt(y.Z * rz, "####0") + Utf("    cm\\U3%U"),
                    12);
         } else {
             c.Line(Utf("断面係数            Ｚ \\:＝") + Fmt(y.Z, "#####0") + Utf("  ×") + Fmt(rz, "0.00") + Utf("＝") +
@@ -403,8 +433,8 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
                    12);
         }
         if (selfStanding && shear) {
-            c.Line(Utf("断 面 積             Ａ \\;＝") + Fmt(y.A, "###0.00") + Utf(" × ") + Fmt(rz, "0.00") + Utf(" ＝") +
-                       Fmt(y.A * rz, "####0.00") + Utf(" cm\\U2%U"),
+            c.Line(Utf("断 面 積             Ａ \\;＝") + Fmt(y.A, "###0.00") + Utf(" × ") + Fmt(rz, "0.00") +
+                       Utf(" ＝") + Fmt(y.A * rz, "####0.00") + Utf(" cm\\U2%U"),
                    12);
         } else if (!selfStanding) {
             c.Line(Utf("断 面 積            Ａ \\;＝") + Fmt(y.A, "####0.00") + Utf("×") + Fmt(rz, "0.00") + Utf("＝") +
@@ -423,16 +453,19 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
         const auto general = [](double v) { return QString::number(v, 'g', 15); };
         if (shear) {
             c.Line(Utf("ウエブ断面積         Ａw\\;＝ ") +
-                       (webFactor ? Utf(" 0.85･h･t ＝ ")
-                                  : QStringLiteral("(") + general(h.h / 10.0) + QStringLiteral(" - 2×") +
-                                        general(h.FT / 10) + QStringLiteral(")×") + general(h.WT / 10) +
-                                        QStringLiteral(" ＝ ")) +
+                       (webFactor
+                            ? Utf(" 0.85･h･t ＝ ")
+                            : QStringLiteral("(") + general(h.h / 10.0) + QStringLiteral(" - 2×") + general(h.FT / 10) +
+                                  QStringLiteral(")×") + general(h.WT / 10) + QStringLiteral(" ＝ ")) +
                        Fmt(aw, "0.00") + Utf(" cm\\U2%U"),
                    12);
         }
-        if (smw) c.Line(Utf("芯材間隔             ") + QChar(0xE020) + Utf(" \\:＝") + Fmt(in.Smw.CoreSpacing, "###0.000 m"), 12);
+        if (smw)
+            c.Line(Utf("芯材間隔             ") + QChar(0xE020) + Utf(" \\:＝") + Fmt(in.Smw.CoreSpacing, "###0.000 m"),
+                   12);
     }
-    if (selfStanding) report::AdvanceLines(w, 0.5);
+    if (selfStanding)
+        report::AdvanceLines(w, 0.5);
     c.Line(Utf("・モーメント"), 5);
     c.Line(Utf("最大曲げモーメントＭmax \\;＝") + Fmt(k.M, "####0.0 kN･m") + c.Old(k.M, "0.00", " tf･m", 1), 12);
     const QString sigmaLead = sheet ? (selfStanding ? Utf("曲げ応力度           σ \\;＝ Ｍmax／Ｚ ＝ ")
@@ -440,10 +473,12 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
                               : smw ? Utf("曲げ応力度          σb \\;＝ Ｍmax・") + QChar(0xE020) + Utf("／Ｚ ＝ ")
                                     : Utf("曲げ応力度          σb \\;＝ Ｍmax／Ｚ ＝ ");
     c.Line(report::FormatCheckLine(w, 3, sigmaLead, Utf("σa＝;"), k.Sigma, k.SigmaA, formats, units, both, -1), 12);
-    if (!shear) return;
-    if (selfStanding) report::AdvanceLines(w, 0.5);
+    if (!shear)
+        return;
+    if (selfStanding)
+        report::AdvanceLines(w, 0.5);
     c.Line(Utf("・セン断力"), 5);
-    const QString qLine = !sheet          ? Utf("最大セン断力      Ｑmax \\;＝") + Fmt(k.Q, "####0.0 kN")
+    const QString qLine = !sheet         ? Utf("最大セン断力      Ｑmax \\;＝") + Fmt(k.Q, "####0.0 kN")
                           : selfStanding ? Utf("最大セン断力      Ｑmax \\;＝") + Fmt(k.Q, "######0.0") + Utf(" kN")
                                          : Utf("最大セン断力     Ｑmax \\;＝") + Fmt(k.Q, "####0.0 kN");
     c.Line(qLine + c.Old(k.Q, "0.00", " tf", 1), 12);
@@ -459,7 +494,8 @@ void PrintStressCheck(ChapterContext& c, const StressCheckResult& k, bool selfSt
 void PrintWallStressCheck(ChapterContext& c)
 {
     const CalcResults& r = c.r;
-    if (r.StressChecks.empty() || r.ChosenCandidate < 1) return;
+    if (r.StressChecks.empty() || r.ChosenCandidate < 1)
+        return;
     const bool sheet = c.in.WallKind == kWallSheetPile;
     const size_t row = sheet || r.StressChecks.size() < 2 || r.StressChecks[0].Sigma >= r.StressChecks[1].Sigma ? 0 : 1;
     PrintStressCheck(c, r.StressChecks[row], false);
@@ -467,7 +503,8 @@ void PrintWallStressCheck(ChapterContext& c)
 
 void PrintSelfStandingStressCheck(ChapterContext& c)
 {
-    if (c.r.StressChecks.empty() || c.r.ChosenCandidate < 1) return;
+    if (c.r.StressChecks.empty() || c.r.ChosenCandidate < 1)
+        return;
     PrintStressCheck(c, c.r.StressChecks[0], true);
 }
 
@@ -475,15 +512,16 @@ void PrintInsertableCoreCheck(ChapterContext& c)
 {
     const CalcResults& r = c.r;
     const size_t chosen = static_cast<size_t>(std::max<int>(r.ChosenCandidate, 1) - 1);
-    if (chosen >= c.in.Candidates.HBeams.size()) return;
+    if (chosen >= c.in.Candidates.HBeams.size())
+        return;
     c.Reserve(5);
     c.Blank();
     report::PrintHeading(c.w, Utf("４-3 挿入可能芯材の照査"), 1, 3, 0);
     c.Line(Utf("・Ｈ鋼芯材 ") + HBeamDesignation(c.in.Candidates.HBeams[chosen], 0, 1) + Utf(" 使用"), 5);
     c.Line(report::FormatCheckLine(c.w, 3, Utf("芯材全長             ") + QChar(0xE020) + Utf(" \\:＝ "),
                                    Utf("挿入限界 ") + QChar(0xE020) + Utf("\\Llimit%L＝;"), r.Embedment.WallLength,
-                                   r.Embedment.InsertableCoreLength, QStringLiteral(" 0.000; 0.0"), QStringLiteral(" m"),
-                                   false, 0),
+                                   r.Embedment.InsertableCoreLength, QStringLiteral(" 0.000; 0.0"),
+                                   QStringLiteral(" m"), false, 0),
            12);
 }
 

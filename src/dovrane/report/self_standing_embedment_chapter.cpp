@@ -24,21 +24,22 @@ class CantileverLabels {
 public:
     CantileverLabels(report::ReportWriter& w, double side, double scale, double startY, bool mirrored)
         : w_(w), side_(side), scale_(scale), yl_(startY), mirrored_(mirrored)
-    {
-    }
+    {}
 
     // A row from yTop to yBottom with its top and bottom values; drawn tells whether its polygon was drawn.
     void Row(double top, double bottom, double yTop, double yBottom, bool drawn)
     {
         if (!drawn) {
-            if (!mirrored_) HandOn(bottom, yBottom);
+            if (!mirrored_)
+                HandOn(bottom, yBottom);
             return;
         }
         const double xTop = side_ * top * scale_;
         if (std::abs(top - b_) > 0.0001) {
             if (hasPrevious_) {
                 double y = yb_;
-                if (yb_ - yl_ < 2.54 && std::abs(xl_ - xb_) < 9) y = yl_ + 2.54;
+                if (yb_ - yl_ < 2.54 && std::abs(xl_ - xb_) < 9)
+                    y = yl_ + 2.54;
                 Put(xb_, y, b_, Codes()[0], true);
                 xl_ = xb_;
                 hasXl_ = true;
@@ -50,12 +51,14 @@ public:
                 px = xb_;
                 py = yb_;
             }
-            if (py < yl_ && std::abs(px - (hasXl_ ? xl_ : px)) < 9) py = yl_;
+            if (py < yl_ && std::abs(px - (hasXl_ ? xl_ : px)) < 9)
+                py = yl_;
             Put(px, py, top, Codes()[1], true);
             yl_ = py + 2.54;
         } else {
             double py = yTop;
-            if (py < yl_ + 1.27 && (!hasXl_ || std::abs(xl_ - xTop) < 9)) py = yl_ + 1.27;
+            if (py < yl_ + 1.27 && (!hasXl_ || std::abs(xl_ - xTop) < 9))
+                py = yl_ + 1.27;
             Put(xTop, py, top, Codes()[2], !mirrored_);
             yl_ = py + 1.27;
         }
@@ -66,9 +69,11 @@ public:
 
     void Finish()
     {
-        if (b_ <= 0.0001) return;
+        if (b_ <= 0.0001)
+            return;
         double y = yb_;
-        if (yb_ - yl_ < 2.54) y = yl_ + 2.54;
+        if (yb_ - yl_ < 2.54)
+            y = yl_ + 2.54;
         Put(xb_, y, b_, Codes()[0], false);
     }
 
@@ -114,8 +119,10 @@ private:
 
 void FillSide(ChapterContext& c, int colour, int fill)
 {
-    if (c.opt.page.NoHatch) report::SetBrush(c.w, 1, true, colour, fill);
-    else report::SetBrush(c.w, -5, true, colour, -1);
+    if (c.opt.page.NoHatch)
+        report::SetBrush(c.w, 1, true, colour, fill);
+    else
+        report::SetBrush(c.w, -5, true, colour, -1);
 }
 
 // The levels of the rows' bottoms and of their inner pressure starts, labelled at least 3.38 mm apart.
@@ -124,9 +131,11 @@ void DrawRowLevels(report::ReportWriter& w, const std::vector<PressureRow>& rows
     report::SetPen(w, 1, 6, 0);
     LevelLabels labels{3.38, 1.59};
     for (const PressureRow& row : rows) {
-        if (row.BottomDepth == 0) continue;
+        if (row.BottomDepth == 0)
+            continue;
         const double a = row.ActiveLoadedLength;
-        if (a > 0.0005 && row.Thickness - a > 0.0005) DrawLevelLabel(w, row.BottomDepth - a, sd, xEnd, labels);
+        if (a > 0.0005 && row.Thickness - a > 0.0005)
+            DrawLevelLabel(w, row.BottomDepth - a, sd, xEnd, labels);
         DrawLevelLabel(w, row.BottomDepth, sd, xEnd, labels);
     }
     report::SetPen(w, 1, 0, 0);
@@ -164,7 +173,8 @@ std::vector<PressureRow> RowsDownTo(const ChapterContext& c, double limit)
 {
     std::vector<PressureRow> rows;
     for (const PressureRow& row : c.r.StagePressures.at(0).PressureTable) {
-        if (row.BottomDepth > limit + 0.0001) break;
+        if (row.BottomDepth > limit + 0.0001)
+            break;
         rows.push_back(row);
     }
     return rows;
@@ -184,15 +194,18 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
     const double yZ = beta ? yH + 3 : st.BalanceDepth * sd;
     const double pq = table.PeakSurcharge;
     double sq = pq > 0 ? 1.2 / pq : 0;
-    if (sq < sp) sq = sp;
-    if (pq * sq > 25) sq = 25 / pq;
+    if (sq < sp)
+        sq = sp;
+    if (pq * sq > 25)
+        sq = 25 / pq;
     const bool water = in.Structure.WaterAboveBottom;
     const double xP = -e.MaxPassivePressure * sp - 9 - f;
     const double xL = std::abs(xP - 5) < 35 ? -35 : xP - 5;
     const double xA = std::max(e.MaxActivePressure * sp + 13 + f / 2, 22 + f / 2);
     const double xQ = water ? std::max(xA + e.MaxWaterPressure * sp + 13 + f / 2, xA + 20 + f / 2) : xA;
     double xE = xQ + pq * sq + 12 + f;
-    if (!table.Rows.empty() && xE - xQ < 20 + f) xE = xQ + 20 + f;
+    if (!table.Rows.empty() && xE - xQ < 20 + f)
+        xE = xQ + 20 + f;
     xE = std::min(xE, 90.0);
     const double xR = xE + 15;
 
@@ -205,7 +218,8 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
     CantileverLabels active(w, 1, sp, 0.3, false);
     double previousBottom = 0;
     for (const PressureRow& row : rows) {
-        if (row.Thickness < 0.0001) continue;
+        if (row.Thickness < 0.0001)
+            continue;
         const double y0 = (row.BottomDepth - row.ActiveLoadedLength) * sd;
         const double y1 = row.BottomDepth * sd;
         const bool drawn = row.ActiveTop >= 0.0001 || row.ActiveBottom >= 0.0001 || previousBottom >= 0.0001;
@@ -228,7 +242,8 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
     if (!beta) {
         CantileverLabels passive(w, -1, sp, yH + 0.3, true);
         for (const PressureRow& row : rows) {
-            if (row.BottomDepth <= H + 0.0001) continue;
+            if (row.BottomDepth <= H + 0.0001)
+                continue;
             const double y0 = row.TopDepth() * sd;
             const double y1 = row.BottomDepth * sd;
             FillSide(c, 22, 24);
@@ -270,7 +285,8 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
                         report::PenPlot(w, xA, previousY, 1);
                         report::PenPlot(w, xA, y1, 2);
                     } else {
-                        DrawQuad(w, xA, previousY, xA, y1, xA + row.WaterPressure * sp, y1, xA + previousPw * sp, previousY);
+                        DrawQuad(w, xA, previousY, xA, y1, xA + row.WaterPressure * sp, y1, xA + previousPw * sp,
+                                 previousY);
                     }
                     report::SetBrush(w, 0, true, -1, -1);
                     report::SetPen(w, 1, 0, 0);
@@ -300,7 +316,8 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
         std::vector<double> xs{xQ};
         std::vector<double> ys{0};
         for (size_t i = 1; i < table.Rows.size(); ++i) {
-            if (table.Rows[i].Depth > zl) break;
+            if (table.Rows[i].Depth > zl)
+                break;
             xs.push_back(xQ + std::max(table.Rows[i].Pressure, 0.0) * sq);
             ys.push_back(table.Rows[i].Depth * sd);
         }
@@ -308,8 +325,10 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
         ys.push_back(rows.back().BottomDepth * sd);
         xs.push_back(xQ);
         ys.push_back(rows.back().BottomDepth * sd);
-        if (c.opt.page.NoHatch) report::SetBrush(w, 1, false, 13, 29);
-        else report::SetBrush(w, -5, true, 13, -1);
+        if (c.opt.page.NoHatch)
+            report::SetBrush(w, 1, false, 13, 29);
+        else
+            report::SetBrush(w, -5, true, 13, -1);
         report::SetPen(w, 1, 0, 13);
         report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 12, 13);
         report::SetBrush(w, 0, true, -1, -1);
@@ -324,7 +343,8 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
         for (size_t i = 0; i < rows.size(); ++i) {
             const PressureRow& row = rows[i];
             const double top = row.TopDepth();
-            if (std::abs(row.SurchargeTop - previous) > 0.0001) label(row.SurchargeTop, top * sd + 2.54);
+            if (std::abs(row.SurchargeTop - previous) > 0.0001)
+                label(row.SurchargeTop, top * sd + 2.54);
             const double a = row.ActiveLoadedLength;
             if (a > 0.0001 && row.Thickness - a > 0.0001) {
                 label(row.SurchargeAtActiveStart, (row.BottomDepth - a) * sd + 1.27);
@@ -333,8 +353,8 @@ void DrawPressureFigure(ChapterContext& c, const StageResult& st, std::vector<Pr
             label(row.SurchargeBottom, (top + row.SurchargeLoadedLength) * sd + (jump ? 0 : 1.27));
             previous = row.SurchargeBottom;
         }
-        report::DrawTextAt(w, xQ - 0.5, k, in.Surcharge.SurchargeKind == 2 ? Utf("《上載荷重》") : Utf("《付加土圧》"), 20,
-                           false, 13);
+        report::DrawTextAt(w, xQ - 0.5, k, in.Surcharge.SurchargeKind == 2 ? Utf("《上載荷重》") : Utf("《付加土圧》"),
+                           20, false, 13);
     }
 
     report::SetPen(w, 5, 0, 12);
@@ -369,13 +389,19 @@ void PrintSelfStandingPressure(ChapterContext& c)
     const double yZ = beta ? H * sd + 3 : st.BalanceDepth * sd;
     const bool water = in.Structure.SuiiFlag;
     double lines = in.WallKind == kWallSheetPile ? 7 : beta ? 9 : 10;
-    if (!beta) lines += 1;
-    if (in.Surcharge.SurchargeKind == 2) lines += 2;
-    else if (in.Surcharge.SurchargeKind == 3) lines += 1;
-    if (c.UseMinActivePressure()) lines += 2;
+    if (!beta)
+        lines += 1;
+    if (in.Surcharge.SurchargeKind == 2)
+        lines += 2;
+    else if (in.Surcharge.SurchargeKind == 3)
+        lines += 1;
+    if (c.UseMinActivePressure())
+        lines += 2;
     lines += st.HasBalance() ? platform::CInt((yZ + 12) / w.LinePitchMm) + 1 : 2;
-    if (in.DesignStandard == 4) lines += water ? 5 : 3;
-    else if (water) lines += 1;
+    if (in.DesignStandard == 4)
+        lines += water ? 5 : 3;
+    else if (water)
+        lines += 1;
     c.Reserve(lines);
     c.Blank();
     report::PrintHeading(w, Utf("３. 側圧と") + WallWord(in.WallKind) + Utf("の根入長さの算定"), 1, 2, 0);
@@ -388,11 +414,13 @@ void PrintSelfStandingPressure(ChapterContext& c)
     std::vector<PressureRow> rows = RowsDownTo(c, beta ? H : st.BalanceDepth);
     if (in.WallKind != kWallSheetPile) {
         const CandidateWidths& cw = c.r.Widths;
-        ScaleRowsPerPile(rows, H, cw.UpperWidth, [&cw](const PressureRow&) { return cw.LowerActiveWidth; },
-                         [&cw](const PressureRow&) { return cw.LowerPassiveWidth; });
+        ScaleRowsPerPile(
+            rows, H, cw.UpperWidth, [&cw](const PressureRow&) { return cw.LowerActiveWidth; },
+            [&cw](const PressureRow&) { return cw.LowerPassiveWidth; });
     }
     DrawPressureFigure(c, st, rows, beta);
-    if (beta) return;
+    if (beta)
+        return;
 
     const PressureResultants& sums = c.r.Resultants.at(0);
     c.Reserve(4);
@@ -403,8 +431,8 @@ void PrintSelfStandingPressure(ChapterContext& c)
     const double a = ActingSum(sums);
     c.Line(Utf("作用&抵抗モーメント Ｍa＝Ｍp＝") + Fmt(m, " 0.0 kN･m") + c.Old(m, "0.00", " tf･m", 1), 10);
     c.Line(Utf("釣合い深さ          Ｚo＝") + Fmt(zo - H, " 0.000 m"), 10);
-    c.Line(Utf("主働・受働土圧差    Ｒ ＝ ΣＰp－ΣＰa ＝") + Fmt(p, " 0.0 － ") + Fmt(a, "0.0 ＝") + Fmt(p - a, " 0.0 kN") +
-               c.Old(p - a, "0.00", " tf", 1),
+    c.Line(Utf("主働・受働土圧差    Ｒ ＝ ΣＰp－ΣＰa ＝") + Fmt(p, " 0.0 － ") + Fmt(a, "0.0 ＝") +
+               Fmt(p - a, " 0.0 kN") + c.Old(p - a, "0.00", " tf", 1),
            10);
 }
 
@@ -420,9 +448,12 @@ void PrintEmbedmentByBeta(ChapterContext& c)
     const double L = st.BalanceDepth;
     const double ell = L - H;
     double lines = 17;
-    if (fromEo) lines = standard != 2 ? 22 : in.WallKind == kWallSoldierPile ? 24 : 23;
-    if (fromEo && standard == 2) lines += 2;
-    if (st.RequiredEmbedment > 0) lines += 2;
+    if (fromEo)
+        lines = standard != 2 ? 22 : in.WallKind == kWallSoldierPile ? 24 : 23;
+    if (fromEo && standard == 2)
+        lines += 2;
+    if (st.RequiredEmbedment > 0)
+        lines += 2;
     c.Reserve(lines);
     c.Blank();
     report::PrintHeading(w, Utf("３-2 ") + WallLengthWord(in.WallKind), 0.5, 3, 0);
@@ -454,7 +485,8 @@ void PrintEmbedmentByBeta(ChapterContext& c)
                        Fmt(d.EtaBeforeCap, "##0.00") + (d.EtaBeforeCap > 4 ? Utf(" > 4  ∴η=4") : QString()) +
                        (pile ? Utf(" ･･･ \\Z08親杭横矢板壁%Z") : Utf(" ･･･ \\Z08連続した壁体%Z")),
                    18);
-            if (pile) c.Line(Utf("Ｂ\\L0%l： 親杭中心間隔  \\;＝") + Fmt(in.SoldierPile.KuiPich, "####0.000 m"), 18);
+            if (pile)
+                c.Line(Utf("Ｂ\\L0%l： 親杭中心間隔  \\;＝") + Fmt(in.SoldierPile.KuiPich, "####0.000 m"), 18);
         }
         c.Line(Utf("Ｋh： 水平方向地盤反力係数"), 18);
         report::AdvanceLines(w, 0.4);
@@ -467,8 +499,7 @@ void PrintEmbedmentByBeta(ChapterContext& c)
                    c.Old(d.Kh, "0.0000", " kgf/cm\\U3%U", 4),
                18);
     }
-    c.Line(Utf("Ｅ ： 壁体の弾性係数   \\;＝ 2.0×10\\U5%uN/mm\\U2%U ") +
-               c.Old(2.1, "0.0", "×10\\U6%u kgf/cm\\U2%U", 0),
+    c.Line(Utf("Ｅ ： 壁体の弾性係数   \\;＝ 2.0×10\\U5%uN/mm\\U2%U ") + c.Old(2.1, "0.0", "×10\\U6%u kgf/cm\\U2%U", 0),
            18);
     QString inertia;
     switch (in.WallKind) {
@@ -478,18 +509,19 @@ void PrintEmbedmentByBeta(ChapterContext& c)
                   Fmt(d.I, "#####0.0") + Utf(" cm\\U4%U \\Z08･･･ １ｍ当り%Z");
         break;
     default:
-        inertia = c.opt.BetaIKd ? Fmt(d.I, "#####0.0").trimmed() + Utf(" × ") + Fmt(in.Wall.Ri / 100, "0.00") + Utf(" ＝ ") +
-                                      Fmt(d.I * in.Wall.Ri / 100, "0.0") + Utf(" cm\\U4%U/m")
+        inertia = c.opt.BetaIKd ? Fmt(d.I, "#####0.0").trimmed() + Utf(" × ") + Fmt(in.Wall.Ri / 100, "0.00") +
+                                      Utf(" ＝ ") + Fmt(d.I * in.Wall.Ri / 100, "0.0") + Utf(" cm\\U4%U/m")
                                 : Fmt(d.I, "#####0.0") + Utf(" cm\\U4%U/m");
         break;
     }
     c.Line(Utf("Ｉ ： 壁体の断面二次モーメント \\;＝ ") + inertia, 18);
     if (st.RequiredEmbedment - ell > 0.001) {
-        const QString lead = StandardMinimum(c, H)
-                                 ? Utf("根入長が最小根入長") + (in.WallKind == kWallSoldierPile ? Utf(" ･･･ \\Z08掘削深さの1/2%Z")
-                                                                                              : Utf(" ･･･ \\Z08掘削深さ%Z"))
-                                 : Utf("根入長が指定最小根入長(") +
-                                       Fmt(GetSaishouNeire(in, H, in.Structure.MinNeire), "0.000") + QStringLiteral("m");
+        const QString lead =
+            StandardMinimum(c, H)
+                ? Utf("根入長が最小根入長") +
+                      (in.WallKind == kWallSoldierPile ? Utf(" ･･･ \\Z08掘削深さの1/2%Z") : Utf(" ･･･ \\Z08掘削深さ%Z"))
+                : Utf("根入長が指定最小根入長(") + Fmt(GetSaishouNeire(in, H, in.Structure.MinNeire), "0.000") +
+                      QStringLiteral("m");
         report::PrintRichText(w, QStringLiteral("\\n"), 0, 1);
         c.Line(lead + Utf("）以下となるため") + QStringLiteral(" ") + QChar(0xE020) + Utf("＝") +
                    Fmt(st.RequiredEmbedment, "###0.000 m") + Utf(" を採用する"),
@@ -541,7 +573,8 @@ void PrintAdditionalEmbedment(ChapterContext& c)
     }
     const double F = 35 / maxP;
     double G = F;
-    if (G * maxA < 3) G = 3 / maxA;
+    if (G * maxA < 3)
+        G = 3 / maxA;
     const double x0 = -maxA * G - 9;
     const double xL = std::abs(x0 - 10) < 35 ? -35 : x0 - 10;
     const double yH = H * sd;
@@ -554,8 +587,10 @@ void PrintAdditionalEmbedment(ChapterContext& c)
     DrawDepthDimension(w, xL + 5, yH, yo, z - H - dl, (yH + yo) / 2, 31);
     report::PenPlot(w, -15, yo, 1);
     report::PenPlot(w, xL + 4, yo, 2);
-    if (yB - yo > 5) report::DrawArrow(w, xL + 5, yo, xL + 5, yB, 0, 0);
-    else report::DrawArrow(w, xL + 5, yB, xL + 5, yB + 6, 1, 0);
+    if (yB - yo > 5)
+        report::DrawArrow(w, xL + 5, yo, xL + 5, yB, 0, 0);
+    else
+        report::DrawArrow(w, xL + 5, yB, xL + 5, yB + 6, 1, 0);
     report::DrawTextAt(w, xL + 5, (yo + yB) / 2, Fmt(dl * 1000, "####0").trimmed(), 31, false, -1);
 
     CantileverLabels passive(w, 1, F, 0.3, false);
@@ -567,8 +602,10 @@ void PrintAdditionalEmbedment(ChapterContext& c)
         const double bottom = row.ReversedPassiveBottom;
         const bool drawn = top >= 0.0001 || bottom >= 0.0001 || previousBottom >= 0.0001;
         if (drawn) {
-            if (row.TopDepth() < zo - 0.0001) report::SetBrush(w, 0, true, 22, -1);
-            else FillSide(c, 22, 24);
+            if (row.TopDepth() < zo - 0.0001)
+                report::SetBrush(w, 0, true, 22, -1);
+            else
+                FillSide(c, 22, 24);
             report::SetPen(w, 1, 0, 22);
             DrawQuad(w, 0, y0, top * F, y0, bottom * F, y1, 0, y1);
             report::SetBrush(w, 0, true, -1, -1);
@@ -586,7 +623,8 @@ void PrintAdditionalEmbedment(ChapterContext& c)
     for (const PressureRow& row : rows) {
         const double top = row.ReversedActiveTop;
         const double bottom = row.ReversedActiveBottom;
-        if (row.BottomDepth <= H + 0.0001 || (top < 0.0001 && bottom < 0.0001)) continue;
+        if (row.BottomDepth <= H + 0.0001 || (top < 0.0001 && bottom < 0.0001))
+            continue;
         const double y0 = (row.BottomDepth - row.ReversedActiveLoadedLength) * sd;
         const double y1 = row.BottomDepth * sd;
         FillSide(c, 18, 24);
@@ -616,15 +654,15 @@ void PrintAdditionalEmbedment(ChapterContext& c)
            10);
     c.Line(Utf("付加根入長部　　  　Δ") + QChar(0xE020) + Utf(" \\;＝") + Fmt(dl, "###0.000 m"), 10);
     c.Line(Utf("最終釣合い深さ  　    Ｚ \\;＝ Ｚo＋Δ") + QChar(0xE020) + Utf("＝") + Fmt(z - H, "##0.000 m"), 10);
-    c.Line(Utf("必要根入れ長          ") + QChar(0xE020) + Utf(" \\;＝ Ｚ×1.2  ＝") + Fmt((z - H) * 1.2, "##0.000 m"), 10);
+    c.Line(Utf("必要根入れ長          ") + QChar(0xE020) + Utf(" \\;＝ Ｚ×1.2  ＝") + Fmt((z - H) * 1.2, "##0.000 m"),
+           10);
     if (std::abs(st.RequiredEmbedment - (z - H) * 1.2) > 0.0001) {
-        c.Line(Utf("採用根入長            ") + QChar(0xE020) + Utf("\\L0%l\\;＝") + Fmt(st.RequiredEmbedment, "###0.000 m") +
+        c.Line(Utf("採用根入長            ") + QChar(0xE020) + Utf("\\L0%l\\;＝") +
+                   Fmt(st.RequiredEmbedment, "###0.000 m") +
                    (StandardMinimum(c, H) ? Utf(" ･･･ \\Z08最小根入長より%Z") : Utf(" ･･･ \\Z08指定最小根入長より%Z")),
                10);
     }
-    c.Line(WallLengthLabel(in.WallKind) + Utf("              Ｌ \\;＝") +
-               Fmt(e.WallLength, "###0.000 m"),
-           10);
+    c.Line(WallLengthLabel(in.WallKind) + Utf("              Ｌ \\;＝") + Fmt(e.WallLength, "###0.000 m"), 10);
 }
 
 }  // namespace dovrane

@@ -23,8 +23,10 @@ std::vector<DiagramPoint> PointsBetween(const ChapterContext& c, double top, dou
 {
     std::vector<DiagramPoint> pts;
     for (const DiagramPoint& p : c.r.StagePressures.at(0).Diagram) {
-        if (p.Depth < top - 0.0001) continue;
-        if (p.Depth > bottom + 0.0001) break;
+        if (p.Depth < top - 0.0001)
+            continue;
+        if (p.Depth > bottom + 0.0001)
+            break;
         pts.push_back(p);
     }
     return pts;
@@ -52,9 +54,12 @@ void DrawPressureDiagram(ChapterContext& c, const std::vector<DiagramPoint>& pts
                          int colour, PressureOf value, double factor)
 {
     report::ReportWriter& w = c.w;
-    if (pts.size() < 2) return;
-    if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, colour, 24);
-    else report::SetBrush(w, -5, true, colour, -1);
+    if (pts.size() < 2)
+        return;
+    if (c.opt.page.NoHatch)
+        report::SetBrush(w, 1, true, colour, 24);
+    else
+        report::SetBrush(w, -5, true, colour, -1);
     report::SetPen(w, 1, 0, colour);
     std::vector<double> xs{0};
     std::vector<double> ys{pts.front().Depth * ds};
@@ -78,16 +83,20 @@ void DrawPressureDiagram(ChapterContext& c, const std::vector<DiagramPoint>& pts
     };
     for (size_t i = 0; i < pts.size(); ++i) {
         const DiagramPoint& p = pts[i];
-        if (!IsMarkedPoint(p.Kinds)) continue;
+        if (!IsMarkedPoint(p.Kinds))
+            continue;
         const double above = i == 0 ? value(p).below : value(p).above;
         const double below = i + 1 == pts.size() ? above : value(p).below;
         const double y = p.Depth * ds;
         if (std::abs(above - below) <= 0.0001) {
-            if (std::abs(above) > 0.0001) put(above, y + 1.27);
+            if (std::abs(above) > 0.0001)
+                put(above, y + 1.27);
             continue;
         }
-        if (std::abs(above) > 0.0001) put(above, y);
-        if (std::abs(below) > 0.0001) put(below, y + 2.54);
+        if (std::abs(above) > 0.0001)
+            put(above, y);
+        if (std::abs(below) > 0.0001)
+            put(below, y + 2.54);
     }
 }
 
@@ -99,7 +108,8 @@ void DrawPressureOutlines(ChapterContext& c, const std::vector<DiagramPoint>& pt
     if (in.Structure.SuiiFlag && in.Structure.SuiiH < in.Structure.Depth) {
         DrawPressureOutline(c.w, pts, ds, ps, 9, EarthAndWater, {.top = in.Structure.SuiiH});
     }
-    if (in.Surcharge.SurchargeKind >= 2) DrawPressureOutline(c.w, pts, ds, ps, 13, EarthWaterAndSurcharge);
+    if (in.Surcharge.SurchargeKind >= 2)
+        DrawPressureOutline(c.w, pts, ds, ps, 13, EarthWaterAndSurcharge);
 }
 
 // The dotted level lines of the marked points with their labels at least 1.69 mm apart; `skip` leaves out
@@ -110,7 +120,8 @@ void DrawPointLevels(report::ReportWriter& w, const std::vector<DiagramPoint>& p
     report::SetPen(w, 1, 6, 0);
     LevelLabels labels{1.69};
     for (const DiagramPoint& p : pts) {
-        if (!IsMarkedPoint(p.Kinds) || skip(p)) continue;
+        if (!IsMarkedPoint(p.Kinds) || skip(p))
+            continue;
         if (p.Depth > 0.0005) {
             DrawLevelLabel(w, p.Depth, ds, xEnd, labels);
         } else {
@@ -217,7 +228,8 @@ void PrintSelfStandingForces(ChapterContext& c)
                NoLoading(p);
     });
     DrawPressureDiagram(c, pts, ds, ps, 1, 18, Loading, 1);
-    if (!beta) DrawPressureDiagram(c, PointsBetween(c, H, zb), ds, ps, -1, 22, Resisting, 1);
+    if (!beta)
+        DrawPressureDiagram(c, PointsBetween(c, H, zb), ds, ps, -1, 22, Resisting, 1);
 
     report::SetPen(w, 5, 0, 12);
     report::PenPlot(w, 0, 0, 1);
@@ -236,8 +248,10 @@ void PrintSelfStandingForces(ChapterContext& c)
 
     if (!beta) {
         // The fixed end at the balance point, its depths and the depth of the largest moment.
-        if (c.opt.page.NoHatch) report::SetBrush(w, 1, true, 0, 15);
-        else report::SetBrush(w, -7, true, 16, -1);
+        if (c.opt.page.NoHatch)
+            report::SetBrush(w, 1, true, 0, 15);
+        else
+            report::SetBrush(w, -7, true, 16, -1);
         report::SetPen(w, 1, 0, 0);
         report::DrawPolyline(w, {-3.5, 3.5, 3.5, -3.5}, {yb, yb, yb + 3, yb + 3}, 4, 12, 0);
         report::SetBrush(w, 0, true, -1, -1);
@@ -256,7 +270,8 @@ void PrintSelfStandingForces(ChapterContext& c)
         const double yP = (H - h) * ds;
         report::PenPlot(w, xd + 4, yP, 1);
         report::PenPlot(w, 0, yP, 2);
-        if (h > 0.0001) DrawDepthDimension(w, xd + 5, yP, yH, h, (yP + yH) / 2, 31);
+        if (h > 0.0001)
+            DrawDepthDimension(w, xd + 5, yP, yH, h, (yP + yH) / 2, 31);
         report::DrawTextAt(w, xd + 6, yH, Fmt(-H, "GL+#0.000;GL-#0.000"), 0, false, -1);
         DrawLoadArrow(w, pts, H - h, ds, ps, 10, 13, 17, Utf("Ｐ"));
     }
@@ -265,7 +280,8 @@ void PrintSelfStandingForces(ChapterContext& c)
         double lastM = -1e9;
         double lastQ = -1e9;
         for (const DiagramPoint& p : pts) {
-            if (!IsMarkedPoint(p.Kinds)) continue;
+            if (!IsMarkedPoint(p.Kinds))
+                continue;
             const double y = p.Depth * ds;
             PutSpacedValue(w, xm + p.Moment * ms + 1.5, y, p.Moment, lastM, 1.27);
             PutSpacedValue(w, p.Shear < 0 ? xs + 1.5 : xs + p.Shear * ps + 1.5, y, p.Shear, lastQ, 1.27);
@@ -319,11 +335,11 @@ void PrintSelfStandingForces(ChapterContext& c)
     c.Line(Utf("水平方向地盤反力係数　Ｋh\\;＝") + Fmt(d.Kh, "#######0") + Utf("  kN/m\\U3%U") +
                c.Old(d.Kh, "0.0000", " kgf/cm\\U3%U", 4),
            10);
-    c.Line(Utf("壁体の弾性係数        Ｅ \\;＝ 2.0×10\\U5%uN/mm\\U2%U ") +
-               c.Old(2.1, "0.0", "×10\\U6%u kgf/cm\\U2%U", 0),
-           10);
-    c.Line(Utf("壁体の断面二次ﾓｰﾒﾝﾄ   Ｉ \\;＝ ") + Fmt(d.I, "0.0") + Utf(" × ") + Fmt(in.Wall.Ri / 100, "0.00") + Utf(" ＝ ") +
-               Fmt(d.I * in.Wall.Ri / 100, "0.0") + Utf(" cm\\U4%U/m"),
+    c.Line(
+        Utf("壁体の弾性係数        Ｅ \\;＝ 2.0×10\\U5%uN/mm\\U2%U ") + c.Old(2.1, "0.0", "×10\\U6%u kgf/cm\\U2%U", 0),
+        10);
+    c.Line(Utf("壁体の断面二次ﾓｰﾒﾝﾄ   Ｉ \\;＝ ") + Fmt(d.I, "0.0") + Utf(" × ") + Fmt(in.Wall.Ri / 100, "0.00") +
+               Utf(" ＝ ") + Fmt(d.I * in.Wall.Ri / 100, "0.0") + Utf(" cm\\U4%U/m"),
            10);
 }
 
@@ -341,14 +357,17 @@ void PrintSelfStandingDisplacement(ChapterContext& c)
     const double f = kFigureOffset;
     const double H = st.StageExcavationDepth;
     double ds = e.VerticalScaleSurcharge;
-    if (H * ds < 65 && H > 0) ds = 65 / H;
+    if (H * ds < 65 && H > 0)
+        ds = 65 / H;
     const bool failed = st.VirtualSupportDepth > 98.9 || st.BalanceDepth > 98.9;
     if (failed) {
         c.Reserve(4);
     } else {
         double lines = 24.5 + std::floor((H * ds + 12) / w.LinePitchMm);
-        if (fromEo) lines += 5 + (standard == 2 ? 1 + (in.WallKind == kWallSoldierPile ? 1 : 0) : 0);
-        if (standard == 2) lines += 4 + (fromEo ? 2 : 0);
+        if (fromEo)
+            lines += 5 + (standard == 2 ? 1 + (in.WallKind == kWallSoldierPile ? 1 : 0) : 0);
+        if (standard == 2)
+            lines += 4 + (fromEo ? 2 : 0);
         c.Reserve(lines);
     }
     c.Blank();
@@ -372,7 +391,8 @@ void PrintSelfStandingDisplacement(ChapterContext& c)
     const std::vector<DiagramPoint> pts = PointsBetween(c, 0, H);
     report::BeginFigure(w, report::FigureLeftOffset(w, xLeft, xRight, 10) - xLeft, 7, 1);
     const double hw = in.Structure.SuiiH;
-    if (in.Structure.SuiiFlag && hw <= H) DrawWaterLevelLine(w, hw * ds, 0, 37 + f / 2, 32 + f / 2, 15, 9.5);
+    if (in.Structure.SuiiFlag && hw <= H)
+        DrawWaterLevelLine(w, hw * ds, 0, 37 + f / 2, 32 + f / 2, 15, 9.5);
     DrawPointLevels(w, pts, ds, 55 + f, [](const DiagramPoint& p) {
         return !IsFlagBitSet(p.Kinds, kPointZero, 0) && !IsFlagBitSet(p.Kinds, kPointMaxMoment, 0) && p.Depth >= 0 &&
                NoLoading(p);
@@ -390,7 +410,8 @@ void PrintSelfStandingDisplacement(ChapterContext& c)
     report::SetPen(w, 1, 0, 0);
     DrawDepthDimension(w, xLeft + 3, yH, 0, H, yH / 2, 31);
     const double yP = (H - h) * ds;
-    if (h > 0.0001) DrawDepthDimension(w, xLeft + 8, yP, yH, h, (yP + yH) / 2, 31);
+    if (h > 0.0001)
+        DrawDepthDimension(w, xLeft + 8, yP, yH, h, (yP + yH) / 2, 31);
     report::DrawTextAt(w, xLeft + 10, yH, Fmt(-H, "GL+#0.000;GL-#0.000"), 0, false, -1);
     DrawPressureOutlines(c, pts, ds, ps);
     DrawLoadArrow(w, pts, H - h, ds, ps, 12, 8, 19, Utf("Ｐa"));
@@ -435,9 +456,10 @@ void PrintSelfStandingDisplacement(ChapterContext& c)
     report::DrawTextAt(w, c2, -6, Utf("δ\\L2%L"), 30, false, -1);
     report::DrawTextAt(w, c3, -6, Utf("δ\\L3%L"), 30, false, -1);
     if (in.WallKind == kWallSmw) {
-        report::DrawTextAt(w, 12, yH / 2, Utf("芯材間隔 ") + QChar(0xE020) + Utf("＝ ") + Fmt(in.Smw.CoreSpacing, "0.000") +
-                                              QStringLiteral(" m"),
-                           10, false, -1);
+        report::DrawTextAt(
+            w, 12, yH / 2,
+            Utf("芯材間隔 ") + QChar(0xE020) + Utf("＝ ") + Fmt(in.Smw.CoreSpacing, "0.000") + QStringLiteral(" m"), 10,
+            false, -1);
     }
     report::EndFigure(w, 0, (H + x0) * ds + 5);
 
@@ -468,7 +490,8 @@ void PrintSelfStandingDisplacement(ChapterContext& c)
     }
     c.Line(Utf("Ｈ　\\;： 掘削深さ　　　　　　　　　 ＝") + Fmt(H, "####0.000 m"), 18);
     const double load = v[kSelfLoad];
-    c.Line(Utf("Ｐa \\;： 側圧合計値　　　　　　　　 ＝") + Fmt(load, "####0.00  kN") + c.Old(load, "0.000", " tf", 1), 18);
+    c.Line(Utf("Ｐa \\;： 側圧合計値　　　　　　　　 ＝") + Fmt(load, "####0.00  kN") + c.Old(load, "0.000", " tf", 1),
+           18);
     c.Line(Utf("ｈ  \\;： 集中荷重作用位置　　　　　 ＝") + Fmt(h, "####0.000 m"), 18);
     if (standard == 2) {
         const double p2 = v[kSelfTriangleLoad] / 1000;

@@ -31,13 +31,16 @@ void DrawCorePlan(ChapterContext& c, bool everyOther)
     const double centres[] = {10.5, 27.5, 44.5};
     // The soil cement tinted first, so that no hole's fill covers its neighbour's outline.
     report::SetBrush(w, 1, false, -1, 24);
-    for (const double x : centres) report::DrawArc(w, x, centreY, radius, 0, 0, true);
+    for (const double x : centres)
+        report::DrawArc(w, x, centreY, radius, 0, 0, true);
     report::SetBrush(w, 0, true, 16, -1);
     report::SetPen(w, 1, 0, 16);
-    for (const double x : centres) report::DrawArc(w, x, centreY, radius, 0, 0, false);
+    for (const double x : centres)
+        report::DrawArc(w, x, centreY, radius, 0, 0, false);
     report::SetPen(w, 3, 0, 12);
     for (int i = 0; i < 3; ++i) {
-        if (everyOther && i == 1) continue;
+        if (everyOther && i == 1)
+            continue;
         const double x = centres[i];
         for (const double y : {centreY - halfH, centreY + halfH}) {
             report::PenPlot(w, x - halfB, y, 1);
@@ -80,7 +83,8 @@ void PrintSoilCementChapter(ChapterContext& c, int number)
     const SoilCementResult& r = c.r.SoilCement;
     const SmwInput& smw = in.Smw;
     const size_t chosen = static_cast<size_t>(std::max<int>(c.r.ChosenCandidate, 1) - 1);
-    if (chosen >= in.Candidates.HBeams.size()) return;
+    if (chosen >= in.Candidates.HBeams.size())
+        return;
     const double flange = in.Candidates.HBeams[chosen].b;
     const bool twoPlanes = smw.SMWWari == 2;
     const bool both = w.options.BothUnit && w.options.SICnvrt != 0;
@@ -131,7 +135,8 @@ void PrintSoilCementChapter(ChapterContext& c, int number)
                c.Old(r.Omega, "0.000", " tf/m", 1),
            25);
     c.Line(Ell("ℓ\\L2%L \\;： 芯材のフランジ間距離　　　　　    ＝") + Fmt(r.L2 / 1000, "##0.000 m"), 25);
-    if (twoPlanes) c.Line(Ell("ℓ\\L3%L \\;： くびれ部分の間隔　　　　　　　    ＝") + Fmt(r.L3 / 1000, "##0.000 m"), 25);
+    if (twoPlanes)
+        c.Line(Ell("ℓ\\L3%L \\;： くびれ部分の間隔　　　　　　　    ＝") + Fmt(r.L3 / 1000, "##0.000 m"), 25);
     c.Line(Utf("ｂ \\;： 深さ方向の単位長さ　　　　　　    ＝ ") + Fmt(1000, "#####0 mm"), 25);
     if (twoPlanes) {
         c.Line(Utf("ｄ\\Le1%L \\;： ①－①面での有効厚　　　　　　　  ＝ ") + Fmt(r.De1, "###0.0 mm"), 25);
@@ -139,15 +144,16 @@ void PrintSoilCementChapter(ChapterContext& c, int number)
     } else {
         c.Line(Utf("ｄ\\Le%L \\;： 有　効　厚   　　　　　　　　　　 ＝ ") + Fmt(r.De1, "###0.0 mm"), 25);
     }
-    c.Line(Utf("τa \\;： ソイルセメントの許容セン断応力度  \\_02＝ ") + Fmt(smw.SoilTau, "##0.00") + Utf(" N/mm\\U2%U") +
-               c.Old(smw.SoilTau, "0.0", " kgf/cm\\U2%U", -1),
+    c.Line(Utf("τa \\;： ソイルセメントの許容セン断応力度  \\_02＝ ") + Fmt(smw.SoilTau, "##0.00") +
+               Utf(" N/mm\\U2%U") + c.Old(smw.SoilTau, "0.0", " kgf/cm\\U2%U", -1),
            25);
 
     report::ReserveLines(w, both ? 15 : 14);
     report::AdvanceLines(w, 1);
     c.Line(Utf("\\F1\\C19・圧縮応力度の算定%C%F"), 5);
     report::AdvanceLines(w, 1);
-    c.Line(Ell("Ｎ \\:＝ \\/ωℓ\\L2%L~2%/ ＝") + Fmt(r.N / 1000, "###0.00 kN") + c.Old(r.N / 1000, "0.000", " tf", 1), 12);
+    c.Line(Ell("Ｎ \\:＝ \\/ωℓ\\L2%L~2%/ ＝") + Fmt(r.N / 1000, "###0.00 kN") + c.Old(r.N / 1000, "0.000", " tf", 1),
+           12);
     report::AdvanceLines(w, 0.6);
     c.Line(Utf("σ \\;＝ \\/Ｎ~Ａ%/ ＝ \\/２Ｎ~ｂＢ%/ ＝ ") + check(r.Sigma, smw.SoilSgm), 12);
     report::AdvanceLines(w, 1);

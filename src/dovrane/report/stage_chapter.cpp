@@ -19,13 +19,15 @@ std::vector<PressureRow> FigureRows(const ChapterContext& c, const StagePressure
 {
     std::vector<PressureRow> rows;
     for (const PressureRow& row : stage.PressureTable) {
-        if (row.BottomDepth > st.BalanceDepth + 0.0005) break;
+        if (row.BottomDepth > st.BalanceDepth + 0.0005)
+            break;
         rows.push_back(row);
     }
-    if (c.in.WallKind == kWallSheetPile) return rows;
-    ScaleRowsPerPile(rows, st.StageExcavationDepth, c.r.Widths.UpperWidth,
-                     [](const PressureRow& row) { return row.ActiveWidth; },
-                     [](const PressureRow& row) { return row.PassiveWidth; });
+    if (c.in.WallKind == kWallSheetPile)
+        return rows;
+    ScaleRowsPerPile(
+        rows, st.StageExcavationDepth, c.r.Widths.UpperWidth, [](const PressureRow& row) { return row.ActiveWidth; },
+        [](const PressureRow& row) { return row.PassiveWidth; });
     return rows;
 }
 
@@ -42,16 +44,18 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     const SurchargeTable& table = c.r.Surcharge;
     const double maxQ = table.PeakSurcharge;
     double q = p;
-    if (maxQ > 0) q = std::min(std::max(1.2 / maxQ, p), 25 / maxQ);
+    if (maxQ > 0)
+        q = std::min(std::max(1.2 / maxQ, p), 25 / maxQ);
     const double xA = -e.MaxPassivePressure * p - 9 - kFigureOffset;
     const double xL = std::min(xA - 5, -35 - kFigureOffset);
     const double xS = xL + 5;
     const double xP = std::max(e.MaxActivePressure * p + 13 + kFigureOffset / 2, 22 + kFigureOffset / 2);
     const bool separate = in.Apparent.WaterSeparate;
-    const double xW = separate ? std::max(xP + e.MaxWaterPressure * p + 13 + kFigureOffset / 2, xP + 20 + kFigureOffset / 2)
-                               : xP;
+    const double xW =
+        separate ? std::max(xP + e.MaxWaterPressure * p + 13 + kFigureOffset / 2, xP + 20 + kFigureOffset / 2) : xP;
     double xQ = xW + maxQ * q + 12 + kFigureOffset;
-    if (!table.Rows.empty()) xQ = std::max(xQ, xW + 20 + kFigureOffset);
+    if (!table.Rows.empty())
+        xQ = std::max(xQ, xW + 20 + kFigureOffset);
     xQ = std::min(xQ, 90.0);
     const double xR = xQ + 15;
 
@@ -72,7 +76,8 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     LevelLabels labels{1.69, 1.59};
     for (const PressureRow& row : rows) {
         const double h = row.ActiveLoadedLength;
-        if (h > 0.0005 && h < row.Thickness - 0.0005) DrawLevelLabel(w, row.BottomDepth - h, s, xQ, labels);
+        if (h > 0.0005 && h < row.Thickness - 0.0005)
+            DrawLevelLabel(w, row.BottomDepth - h, s, xQ, labels);
         DrawLevelLabel(w, row.BottomDepth, s, xQ, labels);
     }
 
@@ -81,8 +86,8 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     report::SetPen(w, 3, 0, 81);
     report::PenPlot(w, hw * s < 2 ? -15 : -7, 0, 1);
     report::PenPlot(w, xL - 2, 0, 2);
-    const double previous = DrawStrutLevels(w, in, stage, s, xS, xS - 1.5, 4.5, 3,
-                                            [&w](int) { report::SetBrush(w, 1, true, 12, -1); });
+    const double previous =
+        DrawStrutLevels(w, in, stage, s, xS, xS - 1.5, 4.5, 3, [&w](int) { report::SetBrush(w, 1, true, 12, -1); });
 
     // Excavation bottom and its dimensions.
     const double yE = st.StageExcavationDepth * s;
@@ -110,12 +115,15 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     double lastBottomY = 0;
     double previousBottom = 0;
     for (const PressureRow& row : rows) {
-        if (row.Thickness <= 0) continue;
+        if (row.Thickness <= 0)
+            continue;
         const double y0 = (row.BottomDepth - row.ActiveLoadedLength) * s;
         const double y1 = row.BottomDepth * s;
         if (row.BottomDepth > strutDepth + 0.0005) {
-            if (noHatch) report::SetBrush(w, 1, true, 18, 24);
-            else report::SetBrush(w, -5, true, 18, -1);
+            if (noHatch)
+                report::SetBrush(w, 1, true, 18, 24);
+            else
+                report::SetBrush(w, -5, true, 18, -1);
         } else {
             report::SetBrush(w, 0, true, 8, -1);
         }
@@ -124,16 +132,20 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
             DrawQuad(w, 0, y0, row.ActiveTop * p, y0, row.ActiveBottom * p, y1, 0, y1);
         }
         if (std::abs(row.ActiveTop - previousBottom) > 0.0001) {
-            if (previousBottom > 0.0001) active.Put(previousBottom * p, lastBottomY, previousBottom, 100, true, 2.57);
-            if (row.ActiveTop > 0.0001) active.Put(row.ActiveTop * p, y0, row.ActiveTop, 120, true, 2.57);
+            if (previousBottom > 0.0001)
+                active.Put(previousBottom * p, lastBottomY, previousBottom, 100, true, 2.57);
+            if (row.ActiveTop > 0.0001)
+                active.Put(row.ActiveTop * p, y0, row.ActiveTop, 120, true, 2.57);
         } else if (row.ActiveTop > 0.0001) {
             active.Put(row.ActiveTop * p, y0, row.ActiveTop, 110, true, 1.285);
         }
         previousBottom = row.ActiveBottom;
         lastBottomY = y1;
-        if (row.ActiveBottom > 0.0001) lastBottom = row.ActiveBottom;
+        if (row.ActiveBottom > 0.0001)
+            lastBottom = row.ActiveBottom;
     }
-    if (lastBottom > 0.0001) active.Put(lastBottom * p, lastBottomY, lastBottom, 100, false, 2.57);
+    if (lastBottom > 0.0001)
+        active.Put(lastBottom * p, lastBottomY, lastBottom, 100, false, 2.57);
     hf = std::max(hf, active.LastY() + 1);
 
     // Passive pressure below the excavation bottom.
@@ -141,23 +153,29 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
     double previousPassive = 0;
     double passiveY = 0;
     for (const PressureRow& row : rows) {
-        if (row.BottomDepth <= st.StageExcavationDepth + 0.0005 || row.Thickness <= 0) continue;
+        if (row.BottomDepth <= st.StageExcavationDepth + 0.0005 || row.Thickness <= 0)
+            continue;
         const double y0 = row.TopDepth() * s;
         const double y1 = row.BottomDepth * s;
-        if (noHatch) report::SetBrush(w, 1, true, 22, 24);
-        else report::SetBrush(w, -5, true, 22, -1);
+        if (noHatch)
+            report::SetBrush(w, 1, true, 22, 24);
+        else
+            report::SetBrush(w, -5, true, 22, -1);
         report::SetPen(w, 1, 0, 22);
         DrawQuad(w, 0, y0, -row.PassiveTop * p, y0, -row.PassiveBottom * p, y1, 0, y1);
         if (std::abs(row.PassiveTop - previousPassive) > 0.0001) {
-            if (previousPassive > 0.0001) passive.Put(-previousPassive * p, passiveY, previousPassive, 140, true, 2.57);
-            if (row.PassiveTop > 0.0001) passive.Put(-row.PassiveTop * p, y0, row.PassiveTop, 180, true, 2.57);
+            if (previousPassive > 0.0001)
+                passive.Put(-previousPassive * p, passiveY, previousPassive, 140, true, 2.57);
+            if (row.PassiveTop > 0.0001)
+                passive.Put(-row.PassiveTop * p, y0, row.PassiveTop, 180, true, 2.57);
         } else if (row.PassiveTop > 0.0001) {
             passive.Put(-row.PassiveTop * p, y0, row.PassiveTop, 170, true, 1.285);
         }
         previousPassive = row.PassiveBottom;
         passiveY = y1;
     }
-    if (previousPassive > 0.0001) passive.Put(-previousPassive * p, passiveY, previousPassive, 140, false, 2.57);
+    if (previousPassive > 0.0001)
+        passive.Put(-previousPassive * p, passiveY, previousPassive, 140, false, 2.57);
     hf = std::max(hf, passive.LastY() + 1);
     report::DrawTextAt(w, 1, hf, Utf("《主働土圧》"), 120, false, 18);
     report::DrawTextAt(w, -1, hf, Utf("《受働土圧》"), 180, false, 22);
@@ -166,25 +184,31 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
 
     // Water level and the water pressure acting apart from the earth pressure.
     if (hw < st.BalanceDepth) {
-        if (separate) DrawWaterLevelLine(w, hw * s, xP - 5, xP + 12, xP + 8);
-        else DrawWaterLevelLine(w, hw * s, xQ - 20, xQ - 10, xQ - 15);
+        if (separate)
+            DrawWaterLevelLine(w, hw * s, xP - 5, xP + 12, xP + 8);
+        else
+            DrawWaterLevelLine(w, hw * s, xQ - 20, xQ - 10, xQ - 15);
     }
     if (separate) {
         ValueLabels water(w, 1);
         double topY = hw * s;
         double topValue = 0;
         for (const PressureRow& row : rows) {
-            if (row.BottomDepth <= hw + 0.0005) continue;
+            if (row.BottomDepth <= hw + 0.0005)
+                continue;
             const double y1 = row.BottomDepth * s;
             const bool sandy = in.DesignStandard != 4 || row.ActiveSoilClass != 2;
             if (row.BottomDepth > strutDepth + 0.0005) {
-                if (noHatch) report::SetBrush(w, 1, true, 9, 25);
-                else report::SetBrush(w, -5, true, 9, -1);
+                if (noHatch)
+                    report::SetBrush(w, 1, true, 9, 25);
+                else
+                    report::SetBrush(w, -5, true, 9, -1);
             } else {
                 report::SetBrush(w, 0, true, 9, -1);
             }
             report::SetPen(w, 1, 0, 9);
-            if (sandy) DrawQuad(w, xP, topY, xP + topValue * p, topY, xP + row.WaterPressure * p, y1, xP, y1);
+            if (sandy)
+                DrawQuad(w, xP, topY, xP + topValue * p, topY, xP + row.WaterPressure * p, y1, xP, y1);
             water.Put(xP + row.WaterPressure * p, y1, row.WaterPressure, 110, true, 1.285);
             topY = y1;
             topValue = row.WaterPressure;
@@ -199,7 +223,8 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
         std::vector<double> ys{0};
         for (size_t i = 1; i < table.Rows.size(); ++i) {
             const SurchargeTableRow& row = table.Rows[i];
-            if (row.Depth > st.BalanceDepth) break;
+            if (row.Depth > st.BalanceDepth)
+                break;
             xs.push_back(xW + std::max(row.Pressure, 0.0) * q);
             ys.push_back(row.Depth * s);
         }
@@ -209,16 +234,18 @@ void DrawStageFigure(ChapterContext& c, int stage, const StageResult& st, const 
         }
         xs.push_back(xW);
         ys.push_back(zB);
-        if (noHatch) report::SetBrush(w, 1, false, 13, 29);
-        else report::SetBrush(w, -5, true, 13, -1);
+        if (noHatch)
+            report::SetBrush(w, 1, false, 13, 29);
+        else
+            report::SetBrush(w, -5, true, 13, -1);
         report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 12, 13);
         ValueLabels surcharge(w, 1);
         for (const PressureRow& row : rows) {
             surcharge.Put(xW + row.SurchargeTop * q, row.TopDepth() * s, row.SurchargeTop, 100, true, 2.57);
             surcharge.Put(xW + row.SurchargeBottom * q, row.BottomDepth * s, row.SurchargeBottom, 100, true, 2.57);
         }
-        report::DrawTextAt(w, xW - 0.5, hf,
-                           in.Surcharge.SurchargeKind == 2 ? Utf("《上載荷重》") : Utf("《付加土圧》"), 120, false, 13);
+        report::DrawTextAt(w, xW - 0.5, hf, in.Surcharge.SurchargeKind == 2 ? Utf("《上載荷重》") : Utf("《付加土圧》"),
+                           120, false, 13);
     }
 
     // The wall.
@@ -243,8 +270,8 @@ void PrintResultLines(ChapterContext& c, int stage, const StageResult& st)
     c.Line(Utf("必要根入れ長             ") + QChar(0xE020) + Utf(" \\;＝ Ｚ×1.2 ＝") + Fmt(1.2 * z, " 0.000 m"), 10);
     if (adopted) {
         const double user = in.Structure.MinNeire;
-        const bool standard = user == kNoUserMinimum ||
-                              std::abs(user - GetSaishouNeire(in, in.Structure.Depth, kNoUserMinimum)) < 1e-9;
+        const bool standard =
+            user == kNoUserMinimum || std::abs(user - GetSaishouNeire(in, in.Structure.Depth, kNoUserMinimum)) < 1e-9;
         c.Line(Utf("採用根入長               ") + QChar(0xE020) + Utf("\\L0%l\\;＝") +
                    Fmt(st.RequiredEmbedment, "###0.000 m") +
                    (standard ? Utf(" ･･･ \\Z08最小根入長より%Z") : Utf(" ･･･ \\Z08指定最小根入長より%Z")),
@@ -256,8 +283,8 @@ void PrintResultLines(ChapterContext& c, int stage, const StageResult& st)
     QString support = Utf("仮想支持点位置           ｈk\\;＝") + Fmt(st.ComputedSupportDepth, "###0.000 m");
     if (std::abs(st.VirtualSupportDepth - st.ComputedSupportDepth) > 1e-9 && st.VirtualSupportDepth > 0 &&
         st.ComputedSupportDepth > 0) {
-        const QString reason = c.r.Heaving.SupportMoved && stage == in.StageCount() ? Utf("ヒービングより")
-                                                                                    : st.SupportNote;
+        const QString reason =
+            c.r.Heaving.SupportMoved && stage == in.StageCount() ? Utf("ヒービングより") : st.SupportNote;
         support += Utf("   ∴ ｈk＝ ") + Fmt(st.VirtualSupportDepth, "0.000 m") + Utf(" ･･･ \\Z08") + reason +
                    QStringLiteral("%Z");
     }
@@ -281,7 +308,8 @@ void PrintEmbedmentStage(ChapterContext& c, int stage, int& counter)
                  (in.Structure.SuiiFlag && st.StageExcavationDepth > in.Structure.SuiiH ? 1 : 0);
     }
     block += st.HasBalance() ? 1 + platform::Round((hf + 7) / w.LinePitchMm, 1) : 2;
-    if (in.DesignStandard == 4) block += 3 + (in.Structure.SuiiFlag && st.StageExcavationDepth > in.Structure.SuiiH ? 1 : 0);
+    if (in.DesignStandard == 4)
+        block += 3 + (in.Structure.SuiiFlag && st.StageExcavationDepth > in.Structure.SuiiH ? 1 : 0);
     c.Reserve(block);
     if (counter == 1) {
         c.Blank();

@@ -111,10 +111,14 @@ void PrintSteelListChapter(ChapterContext& c, int number)
                                10, false, -1);
         }
     }
-    if (wales) report::DrawTextAt(w, waleX, -1, Utf("《 腹起し 》"), 0, false, -1);
-    if (struts) report::DrawTextAt(w, strutX / 3, -1, Utf("《 切  梁 》"), 30, false, -1);
-    if (corner) report::DrawTextAt(w, cornerX, -1, Utf("《 火打ち 》"), 0, false, -1);
-    if (soldier) report::DrawTextAt(w, -1, -1, Utf("〈横矢板〉"), 0, false, -1);
+    if (wales)
+        report::DrawTextAt(w, waleX, -1, Utf("《 腹起し 》"), 0, false, -1);
+    if (struts)
+        report::DrawTextAt(w, strutX / 3, -1, Utf("《 切  梁 》"), 30, false, -1);
+    if (corner)
+        report::DrawTextAt(w, cornerX, -1, Utf("《 火打ち 》"), 0, false, -1);
+    if (soldier)
+        report::DrawTextAt(w, -1, -1, Utf("〈横矢板〉"), 0, false, -1);
     if (braced && (in.WaleCaseCount > 1 || in.StrutCaseCount > 1)) {
         report::DrawTextAt(w, left, L * k + 5, Utf("\\U注)%U()内はCASE２計算結果による部材"), 20, false, -1);
     }
@@ -187,7 +191,8 @@ void PrintSteelListChapter(ChapterContext& c, int number)
     report::PenPlot(w, 0, H * k, 1);
     report::PenPlot(w, left - 5, H * k, 2);
     report::SetPen(w, 1, 0, 0);
-    if (braced) DrawDepthDimension(w, levelX, lastLevel * k, H * k, H - lastLevel, (lastLevel + H) / 2 * k, 31);
+    if (braced)
+        DrawDepthDimension(w, levelX, lastLevel * k, H * k, H - lastLevel, (lastLevel + H) / 2 * k, 31);
     DrawDepthDimension(w, left, 0, H * k, H, H / 2 * k, 31);
     report::PenPlot(w, -3, L * k, 1);
     report::PenPlot(w, left - 2, L * k, 2);

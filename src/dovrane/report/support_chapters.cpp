@@ -94,13 +94,19 @@ void PrintWaleLevel(ChapterContext& c, int number, std::size_t i, int j, bool& s
     const bool struts = in.StrutCaseCount > 0;
 
     double lines = j == 1 ? (i == 0 && twoCases ? 20 : 18) : 16;
-    if (webByHeight) lines += 1;
-    if (axial) lines += 23 + (standard == 2 ? 2 : 0);
-    if (both) lines += 2;
-    if (struts) lines += 5 + (both ? 1 : 0);
+    if (webByHeight)
+        lines += 1;
+    if (axial)
+        lines += 23 + (standard == 2 ? 2 : 0);
+    if (both)
+        lines += 2;
+    if (struts)
+        lines += 5 + (both ? 1 : 0);
     c.Reserve(lines);
-    if (i == 0 && j == 1) Heading(c, number, ". 腹起しの算定");
-    if (j == 1 && twoCases) CaseHeading(c, i);
+    if (i == 0 && j == 1)
+        Heading(c, number, ". 腹起しの算定");
+    if (j == 1 && twoCases)
+        CaseHeading(c, i);
 
     const HBeamName name = Section(c, m, SectionList::Wale, in.Members.Wale.Material);
     const HBeamSection* h = Row(c, m, SectionList::Wale);
@@ -119,7 +125,8 @@ void PrintWaleLevel(ChapterContext& c, int number, std::size_t i, int j, bool& s
         c.Line(Ell("曲げスパン        ℓ\\Ld1%l\\;＝") + Fmt(wc.HrL, "##0.000 m"), 10);
         c.Line(Utf("断面係数           Ｚ \\;＝") + Fmt(name.zy, "######0") + Utf(" cm\\U3%U"), 10);
         if (webByHeight) {
-            for (const QString& line : webLines) c.Line(line, 10);
+            for (const QString& line : webLines)
+                c.Line(line, 10);
         } else {
             c.Line(Utf("ウエブ断面積      Ａw\\;＝ ") + WebArea(h, name), 10);
         }
@@ -173,7 +180,8 @@ void PrintWaleLevel(ChapterContext& c, int number, std::size_t i, int j, bool& s
         c.Line(Utf("断面二次半径       ｉy\\;＝") + Fmt(name.ry, "###0.00 cm"), 10);
         c.Line(Utf("   〃              ｉz\\;＝") + Fmt(name.rz, "###0.00 cm"), 10);
         if (webByHeight) {
-            for (const QString& line : webLines) c.Line(line, 10);
+            for (const QString& line : webLines)
+                c.Line(line, 10);
         } else {
             c.Line(Utf("ウエブ断面積       Ａw\\;＝ ") + WebArea(h, name), 10);
         }
@@ -200,11 +208,13 @@ void PrintWaleLevel(ChapterContext& c, int number, std::size_t i, int j, bool& s
                                    Utf(kStressUnits), both, -1),
            10);
     c.Blank();
-    if (!m.BearingChecked) return;
+    if (!m.BearingChecked)
+        return;
     c.Line(Utf("支圧力             Ｎ \\;＝") + Fmt(m.BearingForce, "###0.0") + Utf(" kN ･･･ \\Z08切梁の軸力%Z"), 10);
     c.Line(Utf("ウエブ有効巾       Ｗ \\;＝") + Fmt(m.BearingWidth, "######0") + Utf(" mm ･･･ \\Z08切梁フランジ巾%Z"),
            10);
-    if (!webByHeight) c.Line(Utf("ウエブ厚           ｔ \\;＝") + Fmt(h ? h->WT : 0, "######0 mm"), 10);
+    if (!webByHeight)
+        c.Line(Utf("ウエブ厚           ｔ \\;＝") + Fmt(h ? h->WT : 0, "######0 mm"), 10);
     c.Line(report::FormatCheckLine(c.w, 3, Utf("支圧応力度         σc\\;＝ Ｎ/(Ｗ･ｔ) ＝"), QString(), m.BearingStress,
                                    kAllowableBearing, QStringLiteral(" 0.00;0;0.0;0"), Utf(kStressUnits), both, -1) +
                (m.BearingStress > kAllowableBearing ? Utf(" \\^-05\\Z08\\C82《要補強》%C%Z\\^005") : QString()) +
@@ -220,8 +230,10 @@ void PrintStrutLevel(ChapterContext& c, int number, std::size_t i, int j)
     const bool twoCases = in.StrutCaseCount > 1;
     const bool first = i == 0 && j == 1;
     c.Reserve(j == 1 ? (i == 0 && twoCases ? 43 : 41) : 38);
-    if (first) Heading(c, number, ". 切梁の算定");
-    if (j == 1 && twoCases) CaseHeading(c, i);
+    if (first)
+        Heading(c, number, ". 切梁の算定");
+    if (j == 1 && twoCases)
+        CaseHeading(c, i);
     const HBeamName name = Section(c, m, SectionList::Strut, in.Members.Strut.Material);
     const int n = m.Count;
     MemberLine(c, j, "段目切梁", name, n);
@@ -269,7 +281,8 @@ void PrintCornerLevel(ChapterContext& c, int number, int j)
     const SupportMemberCheck& m = c.r.SupportMembers.at(static_cast<std::size_t>(j - 1)).Corner;
     const bool first = j == 1;
     c.Reserve(30 + (in.DesignStandard == 5 ? 3 : 0) + (first ? 3 : 0));
-    if (first) Heading(c, number, ". 火打の算定");
+    if (first)
+        Heading(c, number, ". 火打の算定");
     const HBeamName name = Section(c, m, SectionList::CornerBrace, in.Members.CornerBrace.Material);
     const int n = m.Count;
     MemberLine(c, j, "段目火打", name, n);
@@ -302,20 +315,23 @@ void PrintWaleChapter(ChapterContext& c, int number)
 {
     bool sketchDrawn = false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(c.in.WaleCaseCount); ++i) {
-        for (int j = 1; j <= c.in.StageCount(); ++j) PrintWaleLevel(c, number, i, j, sketchDrawn);
+        for (int j = 1; j <= c.in.StageCount(); ++j)
+            PrintWaleLevel(c, number, i, j, sketchDrawn);
     }
 }
 
 void PrintStrutChapter(ChapterContext& c, int number)
 {
     for (std::size_t i = 0; i < static_cast<std::size_t>(c.in.StrutCaseCount); ++i) {
-        for (int j = 1; j <= c.in.StageCount(); ++j) PrintStrutLevel(c, number, i, j);
+        for (int j = 1; j <= c.in.StageCount(); ++j)
+            PrintStrutLevel(c, number, i, j);
     }
 }
 
 void PrintCornerBraceChapter(ChapterContext& c, int number)
 {
-    for (int j = 1; j <= c.in.StageCount(); ++j) PrintCornerLevel(c, number, j);
+    for (int j = 1; j <= c.in.StageCount(); ++j)
+        PrintCornerLevel(c, number, j);
 }
 
 }  // namespace dovrane

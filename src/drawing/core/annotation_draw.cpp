@@ -25,13 +25,13 @@ struct UnitPoint {
     double v;
 };
 
-const UnitPoint kCrushedStone[] = {
-    {-2, 2},  {8, 0},   {11, 3},  {14, 0},  {19, 1},  {19.5, 5}, {18, 7},  {11, 3}, {16, 7},  {16, 18}, {22, 20},
-    {18, 17}, {16, 10}, {23, 0},  {28, 4},  {30, 16}, {22, 20},  {30, 24}, {27, 30}, {12, 30}, {8, 27},  {6, 30},
-    {0, 26},  {0, 26},  {0, 22},  {2, 16},  {10, 21}, {8, 27},   {16, 18}, {8, 20}, {0, 11},  {2, 2}};
+const UnitPoint kCrushedStone[] = {{-2, 2},  {8, 0},   {11, 3},  {14, 0},  {19, 1},  {19.5, 5}, {18, 7}, {11, 3},
+                                   {16, 7},  {16, 18}, {22, 20}, {18, 17}, {16, 10}, {23, 0},   {28, 4}, {30, 16},
+                                   {22, 20}, {30, 24}, {27, 30}, {12, 30}, {8, 27},  {6, 30},   {0, 26}, {0, 26},
+                                   {0, 22},  {2, 16},  {10, 21}, {8, 27},  {16, 18}, {8, 20},   {0, 11}, {2, 2}};
 const UnitPoint kCobblestone[] = {
-    {-3, 1},  {5, 0},   {10, 0},  {12, 1},  {14, 3},  {15, 5},  {16, 3},  {18, 1},  {10, 0},  {25, 0},  {27, 1},
-    {29, 3},  {30, 5},  {30, 25}, {29, 26}, {27, 28}, {25, 30}, {20, 30}, {18, 29}, {16, 27}, {15, 25}, {15, 5},
+    {-3, 1},   {5, 0},   {10, 0},  {12, 1},  {14, 3},  {15, 5},  {16, 3},  {18, 1},  {10, 0},  {25, 0},  {27, 1},
+    {29, 3},   {30, 5},  {30, 25}, {29, 26}, {27, 28}, {25, 30}, {20, 30}, {18, 29}, {16, 27}, {15, 25}, {15, 5},
     {-15, 25}, {14, 27}, {12, 29}, {10, 30}, {5, 30},  {3, 29},  {1, 27},  {0, 25},  {0, 5},   {1, 3},   {3, 1}};
 
 }  // namespace
@@ -54,8 +54,10 @@ void DrawDimensionLine(PlotSub& plot, double x1, double y1, double x2, double y2
     const double dy = y2 - y1;
     const double length = std::sqrt(dx * dx + dy * dy);
     double angle = qRadiansToDegrees(std::atan(dy / (dx + 1e-20)));
-    if (dx < 0) angle += 180;
-    else if (dy < 0) angle += 360;
+    if (dx < 0)
+        angle += 180;
+    else if (dy < 0)
+        angle += 360;
     PointList p = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {length, 0}, {length, 0}, {length, 0}, {length, 0}};
     if (mode != 1) {
         p[0] = {2.5, 0.325};
@@ -105,11 +107,9 @@ double DrawLeaderLine(PlotSub& plot, double x, double y, double rise, double run
     return width;
 }
 
-void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, double angle, double size,
-                   int alignment)
+void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, double angle, double size, int alignment)
 {
-    WriteText(plot, x, y, QString(text).replace(QLatin1Char('*'), QChar(0x00D7)), size, angle, -0.2 * size,
-              alignment);
+    WriteText(plot, x, y, QString(text).replace(QLatin1Char('*'), QChar(0x00D7)), size, angle, -0.2 * size, alignment);
 }
 
 void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter, double letterSize)
@@ -150,22 +150,25 @@ void DrawHatchPattern(PlotSub& plot, double x, double y, double size, int kind)
         for (const UnitPoint& p : points)
             plot.GpClipLine(x + std::fabs(p.u) * size / 30, y - p.v * size / 30, p.u < 0 ? 1 : 2);
     };
-    if (kind == 1) draw(kCrushedStone);
-    else draw(kCobblestone);
+    if (kind == 1)
+        draw(kCrushedStone);
+    else
+        draw(kCobblestone);
 }
 
 void DrawGroundSymbol(PlotSub& plot, double x, double y)
 {
-    static const double kStrokes[6][4] = {{1.7, 0, 0, 3},      {2.7, 0, 1, 3},         {3.7, 0, 2, 3},
-                                          {2.75, 1.7, 5, 3}, {3.25, 0.835, 5.5, 2.134}, {3.7, 0, 6, 1.268}};
+    static const double kStrokes[6][4] = {
+        {1.7, 0, 0, 3},    {2.7, 0, 1, 3}, {3.7, 0, 2, 3}, {2.75, 1.7, 5, 3}, {3.25, 0.835, 5.5, 2.134},
+        {3.7, 0, 6, 1.268}};
     for (int k = 0; k <= 2; ++k) {
         for (const auto& s : kStrokes)
             DrawStroke(plot, x + 5 * k + s[0], y - s[1], x + 5 * k + s[2], y - s[3]);
     }
 }
 
-void DrawCellText(PlotSub& plot, int rows, const QString& text, double top, double rowHeight, double size,
-                  double x1, double x2)
+void DrawCellText(PlotSub& plot, int rows, const QString& text, double top, double rowHeight, double size, double x1,
+                  double x2)
 {
     const double xc = (x1 + x2) / 2;
     if (rows < 2) {
@@ -183,7 +186,8 @@ void DrawCellText(PlotSub& plot, int rows, const QString& text, double top, doub
 void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind, int code, const QString& kindLetter,
                       int h, int b, int tw, int tf, int count, double angle, double scale)
 {
-    if (h == 0) return;
+    if (h == 0)
+        return;
     SectionSizes s;
     FormatSectionName(kindLetter, h, b, tw, tf, count, &s);
     const double H = s.H * scale;
@@ -194,9 +198,11 @@ void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind
     const int horizontal = (code % 100) / 10;
     const int open = code / 100;
     const SectionOutline outline = BuildSectionOutline(kind, vertical, horizontal, open, H, B, Tw, Tf, length);
-    if (outline.points.empty()) return;
+    if (outline.points.empty())
+        return;
     PointList built;
-    for (const QPointF& p : outline.points) built.push_back({p.x(), p.y()});
+    for (const QPointF& p : outline.points)
+        built.push_back({p.x(), p.y()});
 
     const int n = s.count;
     const double a = Rad(angle);
@@ -218,7 +224,8 @@ void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind
                 ay += crosswise ? -cs * H : -sn * H;
             }
         }
-        if (n != 1 && vertical != 0 && kind == 1 && m >= 2) turn = angle + 180;
+        if (n != 1 && vertical != 0 && kind == 1 && m >= 2)
+            turn = angle + 180;
         Stroke(plot, ax, ay, outline.digits, turn, points);
         if (kind == 3) {
             DrawDashedLine(plot, ax + points[5].x, ay + points[5].y, ax + points[6].x, ay + points[6].y);

@@ -29,11 +29,9 @@ void DrawRectSymbol(PlotSub& plot, double x, double y, double width, double heig
 // (0 for the straight form that a rise of 0 or less gives).
 double DrawLeaderLine(PlotSub& plot, double x, double y, double rise, double run, double turn, double slope);
 // "*" shown as "×", pitch -0.2 × size.
-void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, double angle, double size,
-                   int alignment);
+void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, double angle, double size, int alignment);
 // Pen 5 with its letter at text height letterSize.
-void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter,
-                        double letterSize);
+void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter, double letterSize);
 // Apex at the point; a > 0 points down (▽), a < 0 up.
 void DrawTriangleMark(PlotSub& plot, double x, double y, double a);
 void DrawDoubleSlash(PlotSub& plot, double x, double y, double size);
@@ -44,8 +42,8 @@ void DrawHatchPattern(PlotSub& plot, double x, double y, double size, int kind);
 // Three groups of six strokes, 15 mm wide, below the point.
 void DrawGroundSymbol(PlotSub& plot, double x, double y);
 // Centred in the cell, or written down the cell one character at a time when it spans two or more rows.
-void DrawCellText(PlotSub& plot, int rows, const QString& text, double top, double rowHeight, double size,
-                  double x1, double x2);
+void DrawCellText(PlotSub& plot, int rows, const QString& text, double top, double rowHeight, double size, double x1,
+                  double x2);
 
 // One steel H-member: kind 1 cross-section, 2 side view, 3 plan view (web dashed). code: ones digit
 // vertical anchor, tens horizontal anchor, hundreds open ends. Members side by side are stacked across

@@ -39,14 +39,16 @@ QString FormatNumber(double value, int digits)
 QString JoinNumbers(const std::vector<double>& numbers)
 {
     QStringList parts;
-    for (double n : numbers) parts << FormatNumber(n, -1);
+    for (double n : numbers)
+        parts << FormatNumber(n, -1);
     return parts.join(QLatin1Char('*'));
 }
 
 QString FormatSectionName(const QString& kind, int h, int b, int tw, int tf, int count, SectionSizes* sizes)
 {
     if (h == -999) {
-        if (sizes) sizes->count = 0;
+        if (sizes)
+            sizes->count = 0;
         return {};
     }
     SectionSizes s;
@@ -55,16 +57,18 @@ QString FormatSectionName(const QString& kind, int h, int b, int tw, int tf, int
     s.B = b;
     s.Tw = WithoutNoise(tw * 0.1);
     s.Tf = WithoutNoise(tf * 0.1);
-    if (sizes) *sizes = s;
+    if (sizes)
+        *sizes = s;
     QString text;
-    if (s.count > 1) text += QString::number(s.count);
+    if (s.count > 1)
+        text += QString::number(s.count);
     text += kind + QLatin1Char('-') + ShortestText(s.H) + QLatin1Char('*') + ShortestText(s.B) + QLatin1Char('*') +
             ShortestText(s.Tw) + QLatin1Char('*') + ShortestText(s.Tf);
     return text;
 }
 
-SectionOutline BuildSectionOutline(int kind, int verticalAnchor, int horizontalAnchor, int openEnds, double h,
-                                   double b, double tw, double tf, double length)
+SectionOutline BuildSectionOutline(int kind, int verticalAnchor, int horizontalAnchor, int openEnds, double h, double b,
+                                   double tw, double tf, double length)
 {
     SectionOutline o;
     const int open = (openEnds >= 0 && openEnds <= 3) ? openEnds : 0;
@@ -72,16 +76,16 @@ SectionOutline BuildSectionOutline(int kind, int verticalAnchor, int horizontalA
     double along = 0;   // the size along it
     switch (kind) {
     case 1:
-        o.points = {{0, -b / 2},       {0, b / 2},        {tf, b / 2},      {tf, tw / 2},     {h - tf, tw / 2},
-                    {h - tf, b / 2},   {h, b / 2},        {h, -b / 2},      {h - tf, -b / 2}, {h - tf, -tw / 2},
-                    {tf, -tw / 2},     {tf, -b / 2},      {0, -b / 2}};
+        o.points = {{0, -b / 2},     {0, b / 2},   {tf, b / 2}, {tf, tw / 2},     {h - tf, tw / 2},
+                    {h - tf, b / 2}, {h, b / 2},   {h, -b / 2}, {h - tf, -b / 2}, {h - tf, -tw / 2},
+                    {tf, -tw / 2},   {tf, -b / 2}, {0, -b / 2}};
         o.digits = QStringLiteral("1222222222222");
         across = b;
         along = h;
         break;
     case 2: {
         static const char* const kDigits[] = {"122221212", "112221212", "122121212", "112121212"};
-        o.points = {{0, -h / 2},      {0, h / 2},       {length, h / 2},      {length, -h / 2},    {0, -h / 2},
+        o.points = {{0, -h / 2},           {0, h / 2},       {length, h / 2}, {length, -h / 2},    {0, -h / 2},
                     {length, -h / 2 + tf}, {0, -h / 2 + tf}, {0, h / 2 - tf}, {length, h / 2 - tf}};
         o.digits = QLatin1String(kDigits[open]);
         across = h;
@@ -90,23 +94,27 @@ SectionOutline BuildSectionOutline(int kind, int verticalAnchor, int horizontalA
     }
     case 3: {
         static const char* const kDigits[] = {"122220000", "112220000", "122120000", "112120000"};
-        o.points = {{0, -b / 2},       {0, b / 2},       {length, b / 2},  {length, -b / 2}, {0, -b / 2},
-                    {0, -tw / 2},      {length, -tw / 2}, {length, tw / 2}, {0, tw / 2}};
+        o.points = {{0, -b / 2},  {0, b / 2},        {length, b / 2},  {length, -b / 2}, {0, -b / 2},
+                    {0, -tw / 2}, {length, -tw / 2}, {length, tw / 2}, {0, tw / 2}};
         o.digits = QLatin1String(kDigits[open]);
         across = b;
         along = length;
         break;
     }
-    default:
-        return o;
+    default: return o;
     }
     double dy = 0;
-    if (verticalAnchor == 1) dy = -across / 2;
-    else if (verticalAnchor == 2) dy = across / 2;
+    if (verticalAnchor == 1)
+        dy = -across / 2;
+    else if (verticalAnchor == 2)
+        dy = across / 2;
     double dx = 0;
-    if (horizontalAnchor == 1) dx = -along / 2;
-    else if (horizontalAnchor == 2 && kind != 2) dx = along / 2;
-    for (QPointF& p : o.points) p += QPointF(dx, dy);
+    if (horizontalAnchor == 1)
+        dx = -along / 2;
+    else if (horizontalAnchor == 2 && kind != 2)
+        dx = along / 2;
+    for (QPointF& p : o.points)
+        p += QPointF(dx, dy);
     return o;
 }
 

@@ -41,7 +41,7 @@ struct SectionOutline {
     std::vector<QPointF> points;
     QString digits;
 };
-SectionOutline BuildSectionOutline(int kind, int verticalAnchor, int horizontalAnchor, int openEnds, double h,
-                                   double b, double tw, double tf, double length);
+SectionOutline BuildSectionOutline(int kind, int verticalAnchor, int horizontalAnchor, int openEnds, double h, double b,
+                                   double tw, double tf, double length);
 
 }  // namespace drawing

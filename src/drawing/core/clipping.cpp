@@ -122,11 +122,10 @@ void PlotSub::ClipSet(int mode, int nb, double x1, double y1, double x2, double 
             ClipWindow{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
         break;
     }
-    case kClipClear:
-        windows_.clear();
-        break;
+    case kClipClear: windows_.clear(); break;
     case kClipSave: {
-        auto it = std::find_if(savedSets_.begin(), savedSets_.end(), [nb](const ClipWindowSet& s) { return s.Id == nb; });
+        auto it =
+            std::find_if(savedSets_.begin(), savedSets_.end(), [nb](const ClipWindowSet& s) { return s.Id == nb; });
         ClipWindowSet set{static_cast<int>(windows_.size()), nb, windows_};
         if (it != savedSets_.end())
             *it = std::move(set);
@@ -135,13 +134,13 @@ void PlotSub::ClipSet(int mode, int nb, double x1, double y1, double x2, double 
         break;
     }
     case kClipRestore: {
-        auto it = std::find_if(savedSets_.begin(), savedSets_.end(), [nb](const ClipWindowSet& s) { return s.Id == nb; });
+        auto it =
+            std::find_if(savedSets_.begin(), savedSets_.end(), [nb](const ClipWindowSet& s) { return s.Id == nb; });
         if (it != savedSets_.end())
             windows_.assign(it->Windows.begin(), it->Windows.begin() + it->WindowCount);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -162,20 +161,16 @@ int PlotSub::ClipStat(int mode)
         clipMode_ = mode;
         return variant_.clipStatReturnsPrevious ? previous : clipMode_;
     }
-    case kClipAskMode:
-        return clipMode_;
-    case kClipAskCount:
-        return static_cast<int>(windows_.size());
-    default:
-        return -1;
+    case kClipAskMode: return clipMode_;
+    case kClipAskCount: return static_cast<int>(windows_.size());
+    default: return -1;
     }
 }
 
 bool PlotSub::ClipJudg(double x, double y) const
 {
-    return std::any_of(windows_.begin(), windows_.end(), [x, y](const ClipWindow& w) {
-        return x > w.XMin && x < w.XMax && y > w.YMin && y < w.YMax;
-    });
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [x, y](const ClipWindow& w) { return x > w.XMin && x < w.XMax && y > w.YMin && y < w.YMax; });
 }
 
 void PlotSub::OutlineClipWindows()
@@ -282,7 +277,9 @@ void PlotSub::GpClipLine(double xx, double yy, int mode)
 
     const int dx = DirectionSign(x1 - x0);
     const int dy = DirectionSign(y1 - y0);
-    auto ahead = [dx, dy](double px, double py, double cx, double cy) { return px * dx > cx * dx || py * dy > cy * dy; };
+    auto ahead = [dx, dy](double px, double py, double cx, double cy) {
+        return px * dx > cx * dx || py * dy > cy * dy;
+    };
 
     double cx = x0;
     double cy = y0;

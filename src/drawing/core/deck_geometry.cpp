@@ -9,20 +9,23 @@ namespace drawing {
 PlateInBay PlateSizeInBay(const DeckPlateSizes& sizes, int code, double span)
 {
     const DeckPlateSize s = sizes.Get(code);
-    if (s.breadth != span) return {s.length, s.breadth};
+    if (s.breadth != span)
+        return {s.length, s.breadth};
     return {s.breadth, s.length};
 }
 
 double DeckBays::Span(int bay) const
 {
-    if (bay < 1 || bay > Count()) platform::RaiseVbError(platform::kErrSubscript);
+    if (bay < 1 || bay > Count())
+        platform::RaiseVbError(platform::kErrSubscript);
     return spans[static_cast<std::size_t>(bay - 1)];
 }
 
 double DeckBays::SpanSum(int upTo) const
 {
     double sum = 0;
-    for (int i = 1; i <= upTo; ++i) sum += Span(i);
+    for (int i = 1; i <= upTo; ++i)
+        sum += Span(i);
     return sum;
 }
 
@@ -32,7 +35,8 @@ std::vector<BayPlate> PlatesOfBay(const DeckBays& deck, int bay)
     double start = 0;
     for (int j = 1; j <= deck.plates.Positions(); ++j) {
         const int code = deck.plates(bay, j);
-        if (code == 0) break;
+        if (code == 0)
+            break;
         const PlateInBay size = deck.PlateSize(code, bay);
         plates.push_back({code, size, start});
         start += size.across;
@@ -49,7 +53,8 @@ std::vector<double> BayPlates(const DeckBays& deck, int bay, double extent)
 {
     std::vector<double> sizes;
     for (const BayPlate& p : PlatesOfBay(deck, bay)) {
-        if (p.start >= platform::Round(extent, 3) - 1e-9) break;
+        if (p.start >= platform::Round(extent, 3) - 1e-9)
+            break;
         sizes.push_back(p.size.across);
     }
     return sizes;
@@ -79,7 +84,8 @@ std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const DeckBays& deck, bool acro
         }
         return rows;
     }
-    if (n < 1) return rows;
+    if (n < 1)
+        return rows;
     int bay = 1;
     for (int i = 1; i <= n; ++i) {
         if (deck.SpanSum(i) - offset > position) {
@@ -94,7 +100,8 @@ std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const DeckBays& deck, bool acro
         const PlateInBay s = deck.PlateSize(code, bay);
         sum += s.across;
         rows.push_back({code, s.across});
-        if (code != 0 && (code < kDeckPlateOff || sum <= platform::Round(limit, 3))) last = j;
+        if (code != 0 && (code < kDeckPlateOff || sum <= platform::Round(limit, 3)))
+            last = j;
     }
     rows.resize(static_cast<std::size_t>(last));
     return rows;
@@ -112,7 +119,8 @@ std::vector<DeckRect> DeckPlateRuns(const DeckBays& deck)
         const auto close = [&](double end) {
             open = false;
             for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-                if (std::fabs(it->a2 - a0) < 1e-9 && std::fabs(it->b1 - start) < 1e-9 && std::fabs(it->b2 - end) < 1e-9) {
+                if (std::fabs(it->a2 - a0) < 1e-9 && std::fabs(it->b1 - start) < 1e-9 &&
+                    std::fabs(it->b2 - end) < 1e-9) {
                     it->a2 = a0 + size.along;
                     return;
                 }
@@ -121,22 +129,26 @@ std::vector<DeckRect> DeckPlateRuns(const DeckBays& deck)
         };
         for (int j = 1; j <= deck.plates.Positions(); ++j) {
             const int c = deck.plates(i, j);
-            if (c != 0) size = deck.PlateSize(c, i);
-            if (open && (c > kDeckPlateOff || c == 0)) close(b);
+            if (c != 0)
+                size = deck.PlateSize(c, i);
+            if (open && (c > kDeckPlateOff || c == 0))
+                close(b);
             else if (c != 0 && c < kDeckPlateOff && !open) {
                 open = true;
                 start = b;
             }
             b += size.across;
         }
-        if (open) close(b);
+        if (open)
+            close(b);
     }
     return rects;
 }
 
 ClipWindow DeckRectOnPaper(const DeckRect& r, bool girdersAlongY, double xd, double yd, double k)
 {
-    if (girdersAlongY) return {xd + r.a1 * k, yd - r.b2 * k, xd + r.a2 * k, yd - r.b1 * k};
+    if (girdersAlongY)
+        return {xd + r.a1 * k, yd - r.b2 * k, xd + r.a2 * k, yd - r.b1 * k};
     return {xd + r.b1 * k, yd - r.a2 * k, xd + r.b2 * k, yd - r.a1 * k};
 }
 

@@ -11,14 +11,17 @@ namespace drawing {
 
 void DeckKinds::Add(int fkId, int lengthMm, int breadthMm, int thicknessMm)
 {
-    if (fkId < 1) return;
-    if (fkId > Highest()) slots_.resize(static_cast<std::size_t>(fkId));
+    if (fkId < 1)
+        return;
+    if (fkId > Highest())
+        slots_.resize(static_cast<std::size_t>(fkId));
     slots_[static_cast<std::size_t>(fkId - 1)] = {true, lengthMm, breadthMm, thicknessMm};
 }
 
 const DeckPlateKind& DeckKinds::Kind(int kind) const
 {
-    if (kind < 1 || kind > Highest()) platform::RaiseVbError(platform::kErrSubscript);
+    if (kind < 1 || kind > Highest())
+        platform::RaiseVbError(platform::kErrSubscript);
     return slots_[static_cast<std::size_t>(kind - 1)];
 }
 
@@ -31,7 +34,8 @@ std::vector<int> AllowedIntervals(const DeckKinds& kinds)
 {
     std::vector<int> allowed;
     const auto add = [&allowed](int v) {
-        if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) allowed.push_back(v);
+        if (std::find(allowed.begin(), allowed.end(), v) == allowed.end())
+            allowed.push_back(v);
     };
     for (int k = 1; k <= kinds.Highest(); ++k) {
         add(kinds.Kind(k).length);
@@ -44,32 +48,39 @@ std::vector<int> AllowedIntervals(const DeckKinds& kinds)
 QString SpanComboList(const std::vector<int>& allowed)
 {
     QStringList items;
-    for (int mm : allowed) items << platform::Format(mm / 1000.0, QStringLiteral("0.000"));
+    for (int mm : allowed)
+        items << platform::Format(mm / 1000.0, QStringLiteral("0.000"));
     return items.join(QLatin1Char('|'));
 }
 
 SpanCellCheck CheckKetaSpanCell(const QString& text, const DeckKinds& kinds)
 {
-    if (text.trimmed().isEmpty()) return {};
-    if (!platform::IsNumeric(text)) return {QStringLiteral("数値が入力されていません。"), 4};
+    if (text.trimmed().isEmpty())
+        return {};
+    if (!platform::IsNumeric(text))
+        return {QStringLiteral("数値が入力されていません。"), 4};
     const double mm = platform::Round(platform::CDbl(text) * 1000);
-    if (mm <= 0) return {QStringLiteral("数値の許容範囲を外れています。| Ｐ > 0 "), 3};
+    if (mm <= 0)
+        return {QStringLiteral("数値の許容範囲を外れています。| Ｐ > 0 "), 3};
     for (int k = 1; k <= kinds.Highest(); ++k)
-        if (kinds.Fits(k, static_cast<int>(std::min(mm, 1e9)))) return {};
+        if (kinds.Fits(k, static_cast<int>(std::min(mm, 1e9))))
+            return {};
     return {QStringLiteral("このスパンに設置できる覆工板は有りません。"), 32};
 }
 
 int GetFukkoType(const ConstDeckLayout& layout, const DeckKinds& kinds, int bay, int position)
 {
     const int byte = layout(bay, position);
-    if (byte == 0) return 0;
+    if (byte == 0)
+        return 0;
     const int kind = byte % kDeckPlateOff;
     return kinds.Exists(kind) ? kind : 1;
 }
 
 void ArrangeFukkoRow(const DeckLayout& layout, const DeckKinds& kinds, int bay, int length, int w, bool rearrange)
 {
-    if (length < 1) return;
+    if (length < 1)
+        return;
     int kind = 0;
     int run = 0;
     if (rearrange && w == 1000 && length % 3000 == 0)
@@ -83,7 +94,8 @@ void ArrangeFukkoRow(const DeckLayout& layout, const DeckKinds& kinds, int bay, 
             kind = k;
             run = kinds.Kind(k).length == w ? kinds.Kind(k).breadth : kinds.Kind(k).length;
         }
-    if (kind == 0) return;
+    if (kind == 0)
+        return;
     int sum = 0;
     for (int j = 1; j <= layout.Positions(); ++j) {
         std::uint8_t& cell = layout(bay, j);
@@ -104,7 +116,8 @@ void ArrangeFukkoRow(const DeckLayout& layout, const DeckKinds& kinds, int bay, 
 
 void ArrangeAllFukko(const DeckLayout& layout, const DeckKinds& kinds, int length, const std::vector<int>& widths)
 {
-    if (widths.empty()) return;
+    if (widths.empty())
+        return;
     for (int i = 1; i <= layout.Bays(); ++i) {
         if (i <= static_cast<int>(widths.size()))
             ArrangeFukkoRow(layout, kinds, i, length, widths[static_cast<std::size_t>(i - 1)], true);

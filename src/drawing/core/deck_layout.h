@@ -20,15 +20,15 @@ inline constexpr int kDeckPlateOff = 100;
 // A view of a deck's plate bytes, bays and positions numbered from 1; it does not own them. An index
 // outside the bays or positions raises 9.
 template <class Cell>
-class BasicDeckLayout
-{
+class BasicDeckLayout {
 public:
     // rows[bay - 1] points at the bay's first position; each row holds `positions` bytes.
     BasicDeckLayout(std::vector<Cell*> rows, int positions) : rows_(std::move(rows)), positions_(positions) {}
 
     template <class Other>
-        requires(!std::is_same_v<Other, Cell> && std::is_convertible_v<Other*, Cell*>)
-    BasicDeckLayout(const BasicDeckLayout<Other>& other) : positions_(other.Positions())
+    requires(!std::is_same_v<Other, Cell> && std::is_convertible_v<Other*, Cell*>)
+        BasicDeckLayout(const BasicDeckLayout<Other>& other)
+        : positions_(other.Positions())
     {
         for (int i = 1; i <= other.Bays(); ++i) {
             rows_.push_back(other.Row(i));
@@ -83,8 +83,7 @@ struct DeckPlateKind {
     int thickness = 0;
 };
 
-class DeckKinds
-{
+class DeckKinds {
 public:
     // Slots up to fkId exist from then on; those never added stay empty. An FkID below 1 is ignored.
     void Add(int fkId, int lengthMm, int breadthMm, int thicknessMm);

@@ -14,7 +14,8 @@ void DeckPlateSizes::Add(int fkId, int lengthMm, int breadthMm, int thicknessMm)
 DeckPlateSize DeckPlateSizes::Get(int code) const
 {
     const int kind = code % 100;
-    if (kind == 0) return {};
+    if (kind == 0)
+        return {};
     const auto it = rows_.find(kind);
     if (it == rows_.end())
         throw platform::VbError(platform::kErrSubscript,

@@ -15,12 +15,12 @@ std::int32_t ToDevice(double value)
 }
 
 constexpr std::array<QRgb, 28> kColorTable = {
-    qRgb(164, 200, 240), qRgb(128, 128, 0), qRgb(0, 255, 0),     qRgb(192, 192, 192), qRgb(128, 128, 128),
-    qRgb(0, 128, 255),   qRgb(255, 255, 0), qRgb(255, 0, 0),     qRgb(0, 128, 0),     qRgb(0, 255, 255),
-    qRgb(0, 128, 128),   qRgb(0, 0, 255),   qRgb(0, 0, 128),     qRgb(255, 0, 255),   qRgb(128, 0, 128),
-    qRgb(255, 251, 240), qRgb(128, 128, 64), qRgb(0, 255, 128),  qRgb(0, 64, 64),     qRgb(0, 0, 0),
-    qRgb(128, 0, 0),     qRgb(160, 160, 164), qRgb(0, 64, 128),  qRgb(255, 0, 128),   qRgb(64, 0, 128),
-    qRgb(192, 220, 192), qRgb(128, 64, 0),   qRgb(255, 255, 255),
+    qRgb(164, 200, 240), qRgb(128, 128, 0),   qRgb(0, 255, 0),     qRgb(192, 192, 192), qRgb(128, 128, 128),
+    qRgb(0, 128, 255),   qRgb(255, 255, 0),   qRgb(255, 0, 0),     qRgb(0, 128, 0),     qRgb(0, 255, 255),
+    qRgb(0, 128, 128),   qRgb(0, 0, 255),     qRgb(0, 0, 128),     qRgb(255, 0, 255),   qRgb(128, 0, 128),
+    qRgb(255, 251, 240), qRgb(128, 128, 64),  qRgb(0, 255, 128),   qRgb(0, 64, 64),     qRgb(0, 0, 0),
+    qRgb(128, 0, 0),     qRgb(160, 160, 164), qRgb(0, 64, 128),    qRgb(255, 0, 128),   qRgb(64, 0, 128),
+    qRgb(192, 220, 192), qRgb(128, 64, 0),    qRgb(255, 255, 255),
 };
 
 }  // namespace
@@ -65,21 +65,14 @@ QRgb ColorTable(int n)
 int PenColorNumber(int pen)
 {
     switch (pen) {
-    case 1:
-        return 5;
-    case 2:
-        return 27;
-    case 3:
-        return 4;
-    case 4:
-        return 2;
+    case 1: return 5;
+    case 2: return 27;
+    case 3: return 4;
+    case 4: return 2;
     case 5:
-    case 6:
-        return 1;
-    case 7:
-        return 9;
-    default:
-        return 0;
+    case 6: return 1;
+    case 7: return 9;
+    default: return 0;
     }
 }
 
@@ -91,18 +84,12 @@ int ScreenPenStyle(int style)
 QRgb GridColorForShade(int grdShd)
 {
     switch (grdShd) {
-    case 2:
-        return 0xE0E0E0;
-    case 3:
-        return 0xD0D0D0;
-    case 4:
-        return 0xC0C0C0;
-    case 5:
-        return 0xB0B0B0;
-    case 6:
-        return 0xA0A0A0;
-    default:
-        return 0xF0F0F0;
+    case 2: return 0xE0E0E0;
+    case 3: return 0xD0D0D0;
+    case 4: return 0xC0C0C0;
+    case 5: return 0xB0B0B0;
+    case 6: return 0xA0A0A0;
+    default: return 0xF0F0F0;
     }
 }
 

@@ -47,8 +47,7 @@ constexpr QRgb kBlackModeGridColor = 0xA0A0A0;
 
 // Grid and area border in device units: the vertical lines, the horizontal lines, then the
 // four sides of the border. left is the left margin, bottom the area height plus the top margin.
-std::vector<QLineF> GridLines(double left, double bottom, double width, double height, double xPitch,
-                              double yPitch);
+std::vector<QLineF> GridLines(double left, double bottom, double width, double height, double xPitch, double yPitch);
 
 // Hit test result of SearchSegment; id -1 and zeros for a miss.
 struct SegmentHit {

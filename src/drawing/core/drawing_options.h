@@ -14,8 +14,7 @@
 namespace drawing {
 
 // Lengths in mm.
-struct DrawingOptionValues
-{
+struct DrawingOptionValues {
     common::PaperSize DrawingPaper;
     std::int16_t StampH = 0;
     std::int16_t StampW = 0;

@@ -82,38 +82,25 @@ void DXFClass::Pair(const char* group, double value)
 QByteArray DXFClass::Pen() const
 {
     switch (pen_) {
-    case 2:
-        return QByteArrayLiteral("  1");
-    case 3:
-        return QByteArrayLiteral("  2");
-    case 4:
-        return QByteArrayLiteral("  3");
-    case 5:
-        return QByteArrayLiteral("  4");
-    case 6:
-        return QByteArrayLiteral("  5");
-    case 7:
-        return QByteArrayLiteral("  6");
-    default:
-        return QByteArrayLiteral("  0");
+    case 2: return QByteArrayLiteral("  1");
+    case 3: return QByteArrayLiteral("  2");
+    case 4: return QByteArrayLiteral("  3");
+    case 5: return QByteArrayLiteral("  4");
+    case 6: return QByteArrayLiteral("  5");
+    case 7: return QByteArrayLiteral("  6");
+    default: return QByteArrayLiteral("  0");
     }
 }
 
 QByteArray DXFClass::LineType() const
 {
     switch (lineType_) {
-    case kStyleDashed:
-        return QByteArrayLiteral("DASHED");
-    case kStyleDotted:
-        return QByteArrayLiteral("DOT");
-    case kStyleCentre:
-        return QByteArrayLiteral("CENTER");
-    case kStylePhantom:
-        return QByteArrayLiteral("PHANTOM");
-    case kStyleDashDot:
-        return QByteArrayLiteral("DASHDOT");
-    case kStyleHidden:
-        return QByteArrayLiteral("HIDDEN");
+    case kStyleDashed: return QByteArrayLiteral("DASHED");
+    case kStyleDotted: return QByteArrayLiteral("DOT");
+    case kStyleCentre: return QByteArrayLiteral("CENTER");
+    case kStylePhantom: return QByteArrayLiteral("PHANTOM");
+    case kStyleDashDot: return QByteArrayLiteral("DASHDOT");
+    case kStyleHidden: return QByteArrayLiteral("HIDDEN");
     default:
         // Solid, and any code the drawing modules do not use.
         return QByteArrayLiteral("CONTINUOUS");
@@ -277,8 +264,8 @@ void DXFClass::ArcDXF(double x, double y, double r, double s, double e)
     }
 }
 
-void DXFClass::TextEntity(double x, double y, const QString& text, double sv, double sh, double r, bool mk,
-                          double endX, double endY, bool fitted)
+void DXFClass::TextEntity(double x, double y, const QString& text, double sv, double sh, double r, bool mk, double endX,
+                          double endY, bool fitted)
 {
     EntityHead("TEXT");
     Pair("  6", "CONTINUOUS");
@@ -325,37 +312,37 @@ bool WriteDxf(const std::vector<PlotSegment>& segments, long total, const QStrin
     out.Reserve(4096 + 160 * total);
     DXFClass dxf(out);
     dxf.OpenDXF(0.0, 0.0, xmax, ymax, layerName);
-    const bool complete = ForEachExportedPrimitive(segments, total, job, [&](const PlotSegment& seg, const PlotPrimitive& p) {
-        const auto& c = p.Coords;
-        switch (p.Kind) {
-        case kPrimLine:
-            dxf.SetLineType(p.PenStyle);
-            dxf.SetLayer(p.Layer);
-            dxf.SetPen(p.PenNmb);
-            dxf.LineDXF(platform::Round(seg.OriginX + c[0], 5), platform::Round(seg.OriginY + c[1], 5), 0);
-            dxf.LineDXF(platform::Round(seg.OriginX + c[2], 5), platform::Round(seg.OriginY + c[3], 5), -1);
-            break;
-        case kPrimCircle:
-            dxf.SetLineType(p.PenStyle);
-            dxf.SetLayer(p.Layer);
-            dxf.SetPen(p.PenNmb);
-            dxf.ArcDXF(platform::Round(seg.OriginX + c[0], 5), platform::Round(seg.OriginY + c[1], 5), c[4], c[2],
-                       c[3]);
-            break;
-        case kPrimText: {
-            dxf.SetLineType(1);
-            dxf.SetLayer(p.Layer);
-            dxf.SetPen(p.PenNmb);
-            const QString text = seg.TextOf(p);
-            const bool doubleByte = platform::HasDoubleByteChar(text);
-            dxf.MojiDxf(platform::Round(seg.OriginX + c[3], 5), platform::Round(seg.OriginY + c[4], 5), text,
-                        platform::Round(c[0], 5), doubleByte ? 1.0 : 0.8, c[2], c[1], doubleByte, 0);
-            break;
-        }
-        default:
-            break;
-        }
-    });
+    const bool complete =
+        ForEachExportedPrimitive(segments, total, job, [&](const PlotSegment& seg, const PlotPrimitive& p) {
+            const auto& c = p.Coords;
+            switch (p.Kind) {
+            case kPrimLine:
+                dxf.SetLineType(p.PenStyle);
+                dxf.SetLayer(p.Layer);
+                dxf.SetPen(p.PenNmb);
+                dxf.LineDXF(platform::Round(seg.OriginX + c[0], 5), platform::Round(seg.OriginY + c[1], 5), 0);
+                dxf.LineDXF(platform::Round(seg.OriginX + c[2], 5), platform::Round(seg.OriginY + c[3], 5), -1);
+                break;
+            case kPrimCircle:
+                dxf.SetLineType(p.PenStyle);
+                dxf.SetLayer(p.Layer);
+                dxf.SetPen(p.PenNmb);
+                dxf.ArcDXF(platform::Round(seg.OriginX + c[0], 5), platform::Round(seg.OriginY + c[1], 5), c[4], c[2],
+                           c[3]);
+                break;
+            case kPrimText: {
+                dxf.SetLineType(1);
+                dxf.SetLayer(p.Layer);
+                dxf.SetPen(p.PenNmb);
+                const QString text = seg.TextOf(p);
+                const bool doubleByte = platform::HasDoubleByteChar(text);
+                dxf.MojiDxf(platform::Round(seg.OriginX + c[3], 5), platform::Round(seg.OriginY + c[4], 5), text,
+                            platform::Round(c[0], 5), doubleByte ? 1.0 : 0.8, c[2], c[1], doubleByte, 0);
+                break;
+            }
+            default: break;
+            }
+        });
     dxf.CloseDXF();
     return complete;
 }

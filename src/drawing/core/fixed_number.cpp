@@ -62,8 +62,7 @@ Digits FifteenDigits(double magnitude)
     return d;
 }
 
-constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
-                                         1000000000};
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // Writes n hundred-thousandths with `places` decimals, half away from zero.
 char* WriteHundredThousandths(char* out, std::uint64_t n, int places)

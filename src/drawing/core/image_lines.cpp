@@ -53,16 +53,11 @@ const std::vector<int>& Pattern(Qt::PenStyle style)
     static const std::vector<int> dashDot = {4, 2, 1, 2};
     static const std::vector<int> dashDotDot = {4, 2, 1, 2, 1, 2};
     switch (style) {
-    case Qt::DashLine:
-        return dash;
-    case Qt::DotLine:
-        return dot;
-    case Qt::DashDotLine:
-        return dashDot;
-    case Qt::DashDotDotLine:
-        return dashDotDot;
-    default:
-        return solid;
+    case Qt::DashLine: return dash;
+    case Qt::DotLine: return dot;
+    case Qt::DashDotLine: return dashDot;
+    case Qt::DashDotDotLine: return dashDotDot;
+    default: return solid;
     }
 }
 

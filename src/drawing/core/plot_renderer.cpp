@@ -18,17 +18,12 @@ namespace {
 Qt::PenStyle QtPenStyle(int style)
 {
     switch (ScreenPenStyle(style)) {
-    case kStyleDashed:
-        return Qt::DashLine;
-    case kStyleDotted:
-        return Qt::DotLine;
+    case kStyleDashed: return Qt::DashLine;
+    case kStyleDotted: return Qt::DotLine;
     case kStyleCentre:
-    case kStyleDashDot:
-        return Qt::DashDotLine;
-    case kStylePhantom:
-        return Qt::DashDotDotLine;
-    default:
-        return Qt::SolidLine;
+    case kStyleDashDot: return Qt::DashDotLine;
+    case kStylePhantom: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
     }
 }
 
@@ -64,8 +59,8 @@ void PlotRenderer::DrawGrid(const ShowSettings& settings, QRgb colourModeGrid)
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     const double bottom = settings.areaHeight + settings.topMargin;
-    for (const QLineF& line :
-         GridLines(settings.leftMargin, bottom, settings.areaWidth, settings.areaHeight, settings.gridX, settings.gridY))
+    for (const QLineF& line : GridLines(settings.leftMargin, bottom, settings.areaWidth, settings.areaHeight,
+                                        settings.gridX, settings.gridY))
         painter_.drawLine(line);
     painter_.restore();
 }
@@ -165,11 +160,9 @@ void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double b
             break;
         }
         case kPrimText:
-            DrawText(segment, prim, ox, oy,
-                     colour ? QColor::fromRgb(ColorTable(prim.PenNmb)) : windowTextColour);
+            DrawText(segment, prim, ox, oy, colour ? QColor::fromRgb(ColorTable(prim.PenNmb)) : windowTextColour);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     FlushLines();

@@ -207,8 +207,7 @@ void PlotSub::GPMoji(double x, double y, const QString& text, double size, doubl
         bx -= c * len;
         by -= s * len;
         break;
-    default:
-        break;
+    default: break;
     }
     switch (code / 10) {
     case 1:
@@ -219,8 +218,7 @@ void PlotSub::GPMoji(double x, double y, const QString& text, double size, doubl
         bx += s * size;
         by += -c * size;
         break;
-    default:
-        break;
+    default: break;
     }
     ExtendBox(bx, by);
     ExtendBox(bx - s * size, by + c * size);

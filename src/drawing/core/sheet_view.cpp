@@ -25,8 +25,7 @@ void ViewTitle(PlotSub& plot, double x, double y, double halfLength, const QStri
     ResetViewAttributes(plot);
 }
 
-void AddPartSegment(PlotSub& plot, int part, bool shown, double xOrigin, double yOrigin, double shiftX,
-                    double shiftY)
+void AddPartSegment(PlotSub& plot, int part, bool shown, double xOrigin, double yOrigin, double shiftX, double shiftY)
 {
     plot.GpAddSegment(part, shown, shiftX, shiftY, xOrigin, yOrigin, true);
 }

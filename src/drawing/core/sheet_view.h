@@ -22,15 +22,13 @@ void ViewTitle(PlotSub& plot, double x, double y, double halfLength, const QStri
                double pitch, bool upperFirst = false);
 
 // Adds the segment of a part (its id) at its stored place: shown, and its origin on the sheet.
-void AddPartSegment(PlotSub& plot, int part, bool shown, double xOrigin, double yOrigin, double shiftX,
-                    double shiftY);
+void AddPartSegment(PlotSub& plot, int part, bool shown, double xOrigin, double yOrigin, double shiftX, double shiftY);
 
 // A chain of sizes (m, at k drawing mm per m) from `from` along one direction (+1 or -1), stopping at
 // `stop`: draw(start, end, size in m) for each piece, the last one cut at stop, and mark(position)
 // between the pieces.
 template <class Draw, class Mark>
-void Chain(const std::vector<double>& sizes, double from, double direction, double stop, double k, Draw draw,
-           Mark mark)
+void Chain(const std::vector<double>& sizes, double from, double direction, double stop, double k, Draw draw, Mark mark)
 {
     double at = from;
     for (std::size_t i = 0; i < sizes.size(); ++i) {

@@ -23,8 +23,8 @@ constexpr double kMaxZoom = 10000.0;
 // scroll position is in window units of the zoomed page. A zoomed page smaller than the client area is
 // centred in it.
 struct ViewMapping {
-    QSizeF page;     // page units
-    QSizeF view;     // window units
+    QSizeF page;  // page units
+    QSizeF view;  // window units
     double zoom = 100.0;
     QPointF scroll;  // window units
 

@@ -21,20 +21,13 @@ struct ZepPen {
 ZepPen PenOf(int pen)
 {
     switch (pen) {
-    case 1:
-        return {4, 1};
-    case 2:
-        return {26, 2};
-    case 3:
-        return {3, 1};
-    case 4:
-        return {1, 1};
-    case 5:
-        return {0, 2};
-    case 6:
-        return {0, 1};
-    case 7:
-        return {8, 2};
+    case 1: return {4, 1};
+    case 2: return {26, 2};
+    case 3: return {3, 1};
+    case 4: return {1, 1};
+    case 5: return {0, 2};
+    case 6: return {0, 1};
+    case 7: return {8, 2};
     default:
         // Pens the drawing modules do not use: thin, colour 0.
         return {0, 1};
@@ -45,17 +38,12 @@ int LineTypeBase(int style)
 {
     switch (style) {
     case kStyleDashed:
-    case kStyleHidden:
-        return 1;
-    case kStyleDotted:
-        return 2;
+    case kStyleHidden: return 1;
+    case kStyleDotted: return 2;
     case kStyleCentre:
-    case kStyleDashDot:
-        return 3;
-    case kStylePhantom:
-        return 4;
-    default:
-        return 0;
+    case kStyleDashDot: return 3;
+    case kStylePhantom: return 4;
+    default: return 0;
     }
 }
 
@@ -108,8 +96,8 @@ void ZEPClass::PictureOpenZEP(const QString& pageTitle, const QStringList& lyr)
     Record("ZEP_PICTURE", {ZepString(pageTitle)});
     Record("ZEP_LAYER_MAX", {ZepInt(lyr.size())});
     for (qsizetype i = 0; i < lyr.size(); ++i) {
-        Record("ZEP_LAYER", {ZepInt(i + 1), QByteArray("1"), QByteArray("1"), QByteArray("0"),
-                             QByteArray("0"), QByteArray("0"), QByteArray("0"), ZepString(lyr[i])});
+        Record("ZEP_LAYER", {ZepInt(i + 1), QByteArray("1"), QByteArray("1"), QByteArray("0"), QByteArray("0"),
+                             QByteArray("0"), QByteArray("0"), ZepString(lyr[i])});
     }
 }
 
@@ -145,8 +133,7 @@ void ZEPClass::Line(const PlotPrimitive& p)
 {
     SetZEPPen(p.PenNmb, p.PenStyle);
     const auto& c = p.Coords;
-    Record("ZEP_LINE", {ZepInt(p.Layer), ZepInt(colour_), ZepInt(lineType_), X(c[0]), Y(c[1]),
-                        X(c[2]), Y(c[3])});
+    Record("ZEP_LINE", {ZepInt(p.Layer), ZepInt(colour_), ZepInt(lineType_), X(c[0]), Y(c[1]), X(c[2]), Y(c[3])});
 }
 
 void ZEPClass::Circle(const PlotPrimitive& p)
@@ -163,17 +150,17 @@ void ZEPClass::Circle(const PlotPrimitive& p)
     // The format measures y downwards from the centre and gives the box from upper left to lower right.
     const double s = c[2] * std::numbers::pi / 180.0;
     const double e = c[3] * std::numbers::pi / 180.0;
-    Record("ZEP_ARC", {ZepInt(p.Layer), ZepInt(colour_), ZepInt(lineType_), X(cx - r), Y(cy + r), X(cx + r), Y(cy - r),
-                       X(cx + r * std::cos(s)), Y(cy - r * std::sin(s)), X(cx + r * std::cos(e)),
-                       Y(cy - r * std::sin(e))});
+    Record("ZEP_ARC",
+           {ZepInt(p.Layer), ZepInt(colour_), ZepInt(lineType_), X(cx - r), Y(cy + r), X(cx + r), Y(cy - r),
+            X(cx + r * std::cos(s)), Y(cy - r * std::sin(s)), X(cx + r * std::cos(e)), Y(cy - r * std::sin(e))});
 }
 
 void ZEPClass::Text(const PlotPrimitive& p, const QString& text, bool doubleByte)
 {
     const auto& c = p.Coords;
-    Record("ZEP_TEXT", {ZepInt(p.Layer), ZepInt(p.PenNmb - 1), QByteArray("1"), X(c[3]), Y(c[4]),
-                        ZepReal(platform::Round(c[0], 5)), ZepReal(doubleByte ? 1.0 : 0.8),
-                        ZepReal(platform::Round(c[2], 5)), ZepReal(c[1]), ZepString(text)});
+    Record("ZEP_TEXT",
+           {ZepInt(p.Layer), ZepInt(p.PenNmb - 1), QByteArray("1"), X(c[3]), Y(c[4]), ZepReal(platform::Round(c[0], 5)),
+            ZepReal(doubleByte ? 1.0 : 0.8), ZepReal(platform::Round(c[2], 5)), ZepReal(c[1]), ZepString(text)});
 }
 
 bool WriteZep(const std::vector<PlotSegment>& segments, long total, const QString& title, const QString& pageTitle,
@@ -184,24 +171,20 @@ bool WriteZep(const std::vector<PlotSegment>& segments, long total, const QStrin
     ZEPClass zep(out);
     zep.OpenZEP(title, maxPic);
     zep.PictureOpenZEP(pageTitle, layerName);
-    const bool complete = ForEachExportedPrimitive(segments, total, job, [&](const PlotSegment& seg, const PlotPrimitive& p) {
-        zep.SetOrigin(seg.OriginX, seg.OriginY);
-        switch (p.Kind) {
-        case kPrimLine:
-            zep.Line(p);
-            break;
-        case kPrimCircle:
-            zep.Circle(p);
-            break;
-        case kPrimText: {
-            const QString text = seg.TextOf(p);
-            zep.Text(p, text, platform::HasDoubleByteChar(text));
-            break;
-        }
-        default:
-            break;
-        }
-    });
+    const bool complete =
+        ForEachExportedPrimitive(segments, total, job, [&](const PlotSegment& seg, const PlotPrimitive& p) {
+            zep.SetOrigin(seg.OriginX, seg.OriginY);
+            switch (p.Kind) {
+            case kPrimLine: zep.Line(p); break;
+            case kPrimCircle: zep.Circle(p); break;
+            case kPrimText: {
+                const QString text = seg.TextOf(p);
+                zep.Text(p, text, platform::HasDoubleByteChar(text));
+                break;
+            }
+            default: break;
+            }
+        });
     zep.CloseZEP();
     return complete;
 }

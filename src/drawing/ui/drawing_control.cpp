@@ -222,7 +222,8 @@ void DrawingControl::paintEvent(QPaintEvent*)
         painter.drawRect(r.normalized());
     }
     if (band_) {
-        const QRectF box = QRectF(map_.PageToPixel(band_->box.topLeft()), map_.PageToPixel(band_->box.bottomRight())).normalized();
+        const QRectF box =
+            QRectF(map_.PageToPixel(band_->box.topLeft()), map_.PageToPixel(band_->box.bottomRight())).normalized();
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(kBandBox, 1, Qt::DotLine));
         painter.drawRect(box);

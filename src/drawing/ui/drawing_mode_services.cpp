@@ -138,7 +138,8 @@ void DrawingModeServices::Export(bool dxf)
     if (!main_)
         return;
     ExportContext context = MakeExportContext();
-    context.defaultFolder = Setting(dxf ? QStringLiteral("DefaultDXFPath") : QStringLiteral("DefaultZEPPath"), QString());
+    context.defaultFolder =
+        Setting(dxf ? QStringLiteral("DefaultDXFPath") : QStringLiteral("DefaultZEPPath"), QString());
     bool& exported = dxf ? dxfExported_ : zepExported_;
     QString& lastPath = LastExportPath(dxf);
     ExportMemory memory{lastPath, exported};
@@ -150,9 +151,15 @@ void DrawingModeServices::Export(bool dxf)
     exported = memory.done;
 }
 
-void DrawingModeServices::ExportDxf() { Export(true); }
+void DrawingModeServices::ExportDxf()
+{
+    Export(true);
+}
 
-void DrawingModeServices::ExportZep() { Export(false); }
+void DrawingModeServices::ExportZep()
+{
+    Export(false);
+}
 
 // ---- what the drawing window reads -------------------------------------------------------------------------
 

@@ -20,7 +20,10 @@ std::int16_t WholeNumber(const platform::NumberBox* box)
     return box->IsEmpty() ? 0 : static_cast<std::int16_t>(platform::Round(box->Value()));
 }
 
-QString NumberText(double value) { return value == 0 ? QString() : platform::CStr(value); }
+QString NumberText(double value)
+{
+    return value == 0 ? QString() : platform::CStr(value);
+}
 
 platform::NumberBox* AddOptionNumber(QWidget* parent, const QString& name, const QString& min, const QString& max,
                                      const QString& format, bool emptyAllowed)

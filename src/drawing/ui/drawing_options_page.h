@@ -20,7 +20,7 @@ class QRadioButton;
 namespace platform {
 class NumberBox;
 class UpDown;
-}
+}  // namespace platform
 
 namespace drawing {
 

@@ -18,10 +18,7 @@
 
 namespace drawing {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 frmConvertProgress::frmConvertProgress(ConvertProgress& job, const QString& fileName, QWidget* mainWindow,
                                        ConvertWatch* watch)
@@ -66,7 +63,8 @@ frmConvertProgress::frmConvertProgress(ConvertProgress& job, const QString& file
     if (mainWindow_) {
         mainWindow_->setEnabled(false);
         const QRect main = mainWindow_->frameGeometry();
-        move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 2 - height() / 3 - height() / 2);
+        move(main.left() + main.width() / 2 - width() / 2,
+             main.top() + main.height() / 2 - height() / 3 - height() / 2);
         winId();
         if (QWindow* owner = mainWindow_->windowHandle())
             windowHandle()->setTransientParent(owner);

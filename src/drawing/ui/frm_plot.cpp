@@ -33,10 +33,10 @@ namespace {
 constexpr int kPanelWidth = 84;
 constexpr auto kPickBlock = std::chrono::seconds(2);
 
-const char* const kDrawingButtons[] = {"ZoomOff", "ZoomIn", "ZoomOut", "ZoomRange", "cboZoom",
+const char* const kDrawingButtons[] = {"ZoomOff", "ZoomIn", "ZoomOut",  "ZoomRange", "cboZoom",
                                        "ZEP",     "DXF",    "PlotSpc1", "PlotSpc2"};
-const char* const kDrawingMenus[] = {"mnuViewZoomOff", "mnuViewZoomIn", "mnuViewZoomOut",
-                                     "mnuViewZoomRange", "mnuFileZEP",  "mnuFileDXF"};
+const char* const kDrawingMenus[] = {"mnuViewZoomOff",   "mnuViewZoomIn", "mnuViewZoomOut",
+                                     "mnuViewZoomRange", "mnuFileZEP",    "mnuFileDXF"};
 
 void Enable(QAction* action, bool on)
 {
@@ -178,7 +178,8 @@ void frmPlot::ZoomStart()
     }
     EndDrag();
     common::MdiMainWindow& main = host_.MainWindow();
-    for (QAction* action : {main.MainButton(QStringLiteral("ZoomRange")), main.Menu(QStringLiteral("mnuViewZoomRange"))}) {
+    for (QAction* action :
+         {main.MainButton(QStringLiteral("ZoomRange")), main.Menu(QStringLiteral("mnuViewZoomRange"))}) {
         if (!action)
             continue;
         action->setCheckable(true);
@@ -193,7 +194,8 @@ void frmPlot::ZoomFinish()
     if (zoomState_ == 2)
         control_->SetZoomRectangle(std::nullopt);
     common::MdiMainWindow& main = host_.MainWindow();
-    for (QAction* action : {main.MainButton(QStringLiteral("ZoomRange")), main.Menu(QStringLiteral("mnuViewZoomRange"))})
+    for (QAction* action :
+         {main.MainButton(QStringLiteral("ZoomRange")), main.Menu(QStringLiteral("mnuViewZoomRange"))})
         if (action)
             action->setChecked(false);
     zoomState_ = 0;
@@ -671,8 +673,7 @@ bool frmPlot::eventFilter(QObject* watched, QEvent* event)
             if (moveMode_)
                 SetMoveMode(false);
             return false;
-        default:
-            return false;
+        default: return false;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -41,7 +41,8 @@ platform::UpDown* MakeUpDown(platform::NumberBox* box, double maximum, double st
         if (!platform::UpDownSyncGuard())
             platform::SyncNumberBoxFromUpDown(box, up, kScale);
     });
-    QObject::connect(box, &QLineEdit::textEdited, up, [box, up] { platform::SyncUpDownFromNumberBox(box, up, kScale); });
+    QObject::connect(box, &QLineEdit::textEdited, up,
+                     [box, up] { platform::SyncUpDownFromNumberBox(box, up, kScale); });
     return up;
 }
 
@@ -100,7 +101,7 @@ void frmZahyoDaialog::PlaceAt(QPoint screenPoint)
     adjustSize();
     QPoint at = screenPoint;
     if (const QScreen* screen = QGuiApplication::screenAt(screenPoint) ? QGuiApplication::screenAt(screenPoint)
-                                                                        : QGuiApplication::primaryScreen()) {
+                                                                       : QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         at.setX(std::max(available.left(), std::min(at.x(), available.right() - frameGeometry().width())));
         at.setY(std::max(available.top(), std::min(at.y(), available.bottom() - frameGeometry().height())));

@@ -10,7 +10,7 @@ namespace platform {
 class ErrorTipBox;
 class NumberBox;
 class UpDown;
-}
+}  // namespace platform
 
 namespace drawing {
 

@@ -55,7 +55,10 @@ namespace {
 const QString kDataFileFilter = QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd");
 const QString kSaveFileFilter = QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ (*.hvd)|*.hvd");
 
-QString BaseName(const QString& path) { return QFileInfo(path).completeBaseName(); }
+QString BaseName(const QString& path)
+{
+    return QFileInfo(path).completeBaseName();
+}
 
 void SetOn(QAction* action, bool on)
 {
@@ -63,12 +66,12 @@ void SetOn(QAction* action, bool on)
         action->setEnabled(on);
 }
 
-} // namespace
+}  // namespace
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
-    : common::MdiMainWindow(HalvrenCommandTable(), parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services)
+    : common::MdiMainWindow(HalvrenCommandTable(), parent), env_(environment), project_(project), settings_(settings),
+      tempFolder_(tempFolder), services_(services)
 {
     cboZoom_ = new QComboBox(this);
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
@@ -86,11 +89,20 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     setWindowTitle(ProgramTitle());
 }
 
-frmMain::~frmMain() { DeleteChildWindows(); }
+frmMain::~frmMain()
+{
+    DeleteChildWindows();
+}
 
-QString frmMain::ProgramTitle() const { return kProgramTitle; }
+QString frmMain::ProgramTitle() const
+{
+    return kProgramTitle;
+}
 
-int frmMain::MsgBox(const QString& prompt, int style, const QString& title) { return PrgMsgBox(prompt, style, title, this); }
+int frmMain::MsgBox(const QString& prompt, int style, const QString& title)
+{
+    return PrgMsgBox(prompt, style, title, this);
+}
 
 void frmMain::ConnectCommands()
 {
@@ -213,11 +225,20 @@ void frmMain::ConnectCommands()
 
     // Toolbar buttons repeat their menu items.
     ConnectToolbarTwins({
-        {"New", "mnuFileNew"},          {"Open", "mnuFileOpen"},         {"Save", "mnuFileSave"},
-        {"PrintPreview", "mnuFilePrintPreview"}, {"UnitChange", "mnuViewOldUnit"}, {"AllClose", "mnuWindowAllClose"},
-        {"Calc", "mnuToolCalculate"},   {"Plot", "mnuToolPlot"},         {"ZoomOff", "mnuViewZoomOff"},
-        {"ZoomIn", "mnuViewZoomIn"},    {"ZoomOut", "mnuViewZoomOut"},   {"ZoomRange", "mnuViewZoomRange"},
-        {"ZEP", "mnuFileZEP"},          {"DXF", "mnuFileDXF"},
+        {"New", "mnuFileNew"},
+        {"Open", "mnuFileOpen"},
+        {"Save", "mnuFileSave"},
+        {"PrintPreview", "mnuFilePrintPreview"},
+        {"UnitChange", "mnuViewOldUnit"},
+        {"AllClose", "mnuWindowAllClose"},
+        {"Calc", "mnuToolCalculate"},
+        {"Plot", "mnuToolPlot"},
+        {"ZoomOff", "mnuViewZoomOff"},
+        {"ZoomIn", "mnuViewZoomIn"},
+        {"ZoomOut", "mnuViewZoomOut"},
+        {"ZoomRange", "mnuViewZoomRange"},
+        {"ZEP", "mnuFileZEP"},
+        {"DXF", "mnuFileDXF"},
     });
     if (QAction* print = MainButton(QStringLiteral("Print")))
         connect(print, &QAction::triggered, this, [this] {
@@ -285,22 +306,32 @@ void frmMain::SaveOnUnload()
 
 void frmMain::DeleteTemporaryFiles()
 {
-    for (const QString& path : {project_.WorkingCopyPath, state_.calcAnimationPath, state_.plotAnimationPath,
-                                state_.convertAnimationPath})
+    for (const QString& path :
+         {project_.WorkingCopyPath, state_.calcAnimationPath, state_.plotAnimationPath, state_.convertAnimationPath})
         if (!path.isEmpty())
             QFile::remove(path);
-    if (!state_.checkSheetTemplatePath.isEmpty() && !state_.checkSheetTemplatePath.toLower().contains(QLatin1String("xls")))
+    if (!state_.checkSheetTemplatePath.isEmpty() &&
+        !state_.checkSheetTemplatePath.toLower().contains(QLatin1String("xls")))
         QFile::remove(state_.checkSheetTemplatePath);
 }
 
 // ---- data-file commands ---------------------------------------------------------------------------------------
 
-bool frmMain::IsDataModified() const { return project_.IsDataModified(); }
+bool frmMain::IsDataModified() const
+{
+    return project_.IsDataModified();
+}
 
-QString frmMain::DefaultPath() const { return GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString()); }
+QString frmMain::DefaultPath() const
+{
+    return GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString());
+}
 
 // The session's own folder: a second running copy has its own new project.
-QString frmMain::NewDataPath() const { return QDir(tempFolder_.Path()).filePath(QStringLiteral("NewData.hvd")); }
+QString frmMain::NewDataPath() const
+{
+    return QDir(tempFolder_.Path()).filePath(QStringLiteral("NewData.hvd"));
+}
 
 void frmMain::SetCaption()
 {
@@ -469,7 +500,8 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     const bool shapeSet = project_.current.ShaftShape != 0;
     for (const char* key : {"Save", "Calc", "Plot"})
         SetOn(MainButton(QString::fromLatin1(key)), shapeSet);
-    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuToolPlot", "mnuFilePrintPageSetup"})
+    for (const char* item :
+         {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuToolPlot", "mnuFilePrintPageSetup"})
         SetOn(Menu(QString::fromLatin1(item)), shapeSet);
     SetOn(MainButton(QStringLiteral("Print")), false);
 
@@ -536,9 +568,9 @@ bool frmMain::FileSaveAs()
 {
     if (!CanCloseAllInputForms())
         return false;
-    const QString name = common::ChooseSaveAsName(
-        this, {kSaveFileFilter, kDataFileExtension, project_.CurrentFilePath, project_.IsNewFile, DefaultPath(),
-               project_.current.ReportTitle});
+    const QString name =
+        common::ChooseSaveAsName(this, {kSaveFileFilter, kDataFileExtension, project_.CurrentFilePath,
+                                        project_.IsNewFile, DefaultPath(), project_.current.ReportTitle});
     if (name.isEmpty()) {
         state_.saveCancelled = true;
         return false;
@@ -561,7 +593,10 @@ bool frmMain::FileSaveAs()
 
 // ---- input forms ----------------------------------------------------------------------------------------------
 
-ShellInputForm* frmMain::FormByTag(const QString& tag) const { return dynamic_cast<ShellInputForm*>(FindInputForm(tag)); }
+ShellInputForm* frmMain::FormByTag(const QString& tag) const
+{
+    return dynamic_cast<ShellInputForm*>(FindInputForm(tag));
+}
 
 void frmMain::OpenInputForm(const QString& tag, int plateTab)
 {
@@ -606,8 +641,8 @@ void frmMain::EnableDataMenus()
     for (int i = 1; i < buttons.size(); ++i)
         if (!buttons[i]->objectName().isEmpty())
             buttons[i]->setEnabled(enabled);
-    for (const char* item : {"mnuDataKaju", "mnuDataPlate", "mnuDataPlateKind", "mnuDataPlateSection", "mnuDataShiho",
-                             "mnuDataFukko"})
+    for (const char* item :
+         {"mnuDataKaju", "mnuDataPlate", "mnuDataPlateKind", "mnuDataPlateSection", "mnuDataShiho", "mnuDataFukko"})
         SetOn(Menu(QString::fromLatin1(item)), enabled);
 }
 
@@ -807,8 +842,8 @@ void frmMain::ApplyZoomCombo()
     const int index = cboZoom_->findText(cboZoom_->currentText());
     // The number typed, as Val reads it ("130%" is 130).
     const double typed = platform::Val(cboZoom_->currentText());
-    const int value = index >= 0 ? cboZoom_->itemData(index).toInt()
-                                 : (typed >= 1 && typed <= 999999 ? platform::CLng(typed) : 0);
+    const int value =
+        index >= 0 ? cboZoom_->itemData(index).toInt() : (typed >= 1 && typed <= 999999 ? platform::CLng(typed) : 0);
     if (!services_.drawing->ZoomSpecify(value))
         cboZoom_->setFocus();
 }
@@ -838,7 +873,10 @@ void frmMain::ShowAbout()
 
 // ---- drawing window hand-over ----------------------------------------------------------------------------------
 
-bool frmMain::DrawingWindowActive() const { return services_.drawing && services_.drawing->IsActive(); }
+bool frmMain::DrawingWindowActive() const
+{
+    return services_.drawing && services_.drawing->IsActive();
+}
 
 void frmMain::EndDrawingSubModes()
 {
@@ -883,4 +921,4 @@ void frmMain::resizeEvent(QResizeEvent* event)
         services_.drawing->FitToClient();
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -12,7 +12,7 @@ class QComboBox;
 namespace platform {
 class AppSettings;
 class PrivateTempFolder;
-}
+}  // namespace platform
 
 namespace halvren {
 
@@ -132,4 +132,4 @@ private:
     bool lowColorDisplay_ = false;
 };
 
-} // namespace halvren
+}  // namespace halvren

@@ -63,7 +63,7 @@ using drawing::ChosenIndex;
 using drawing::NumberText;
 using drawing::WholeNumber;
 
-} // namespace
+}  // namespace
 
 frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
 {
@@ -136,7 +136,8 @@ QWidget* frmOptions::BuildGeneralPage()
         connect(box, &QLineEdit::textChanged, this, &frmOptions::SetSettingChanged);
         connect(refer, &QPushButton::clicked, this, [this, b = box] { PickFolder(b); });
     };
-    folderRow(0, QStringLiteral("標準データ用フォルダ名(&F)"), txtDefoultFolder, cmdRefer, "txtDefoultFolder", "cmdRefer");
+    folderRow(0, QStringLiteral("標準データ用フォルダ名(&F)"), txtDefoultFolder, cmdRefer, "txtDefoultFolder",
+              "cmdRefer");
     folderRow(1, QStringLiteral("標準 ゼプ互換ファイル出力先フォルダ名(&J)"), txtDefoultZEPFolder, cmdReferZEP,
               "txtDefoultZEPFolder", "cmdReferZEP");
     folderRow(2, QStringLiteral("標準 DXFファイル出力先フォルダ名(&D)"), txtDefoultDXFFolder, cmdReferDXF,
@@ -150,8 +151,10 @@ QWidget* frmOptions::BuildGeneralPage()
     chkGrid = new QCheckBox(QStringLiteral("デフォルトは表示"), gridFrame);
     chkGrid->setObjectName(QStringLiteral("chkGrid"));
     g->addWidget(chkGrid, 0, 0, 1, 4);
-    nmbGridW = drawing::AddOptionNumber(gridFrame, QStringLiteral("nmbGridW"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"), false);
-    nmbGridH = drawing::AddOptionNumber(gridFrame, QStringLiteral("nmbGridH"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"), false);
+    nmbGridW = drawing::AddOptionNumber(gridFrame, QStringLiteral("nmbGridW"), QStringLiteral("1"),
+                                        QStringLiteral("100"), QStringLiteral("0"), false);
+    nmbGridH = drawing::AddOptionNumber(gridFrame, QStringLiteral("nmbGridH"), QStringLiteral("1"),
+                                        QStringLiteral("100"), QStringLiteral("0"), false);
     updGridW = new platform::UpDown(gridFrame);
     updGridH = new platform::UpDown(gridFrame);
     int col = 0;
@@ -199,8 +202,8 @@ QWidget* frmOptions::BuildGeneralPage()
     cmbSIConvert = new QComboBox(unitFrame);
     cmbSIConvert->setObjectName(QStringLiteral("cmbSIConvert"));
     cmbSIConvert->setEditable(true);
-    cmbSIConvert->addItems({QStringLiteral("10"), QStringLiteral("9.8"), QStringLiteral("9.81"), QStringLiteral("9.807"),
-                            QStringLiteral("9.80665")});
+    cmbSIConvert->addItems({QStringLiteral("10"), QStringLiteral("9.8"), QStringLiteral("9.81"),
+                            QStringLiteral("9.807"), QStringLiteral("9.80665")});
     u->addWidget(new QLabel(QStringLiteral("換算係数"), unitFrame), 0, 0);
     u->addWidget(cmbSIConvert, 0, 1);
     chkBothUnit = new QCheckBox(QStringLiteral("旧単位系を併記する。"), unitFrame);
@@ -216,7 +219,8 @@ QWidget* frmOptions::BuildGeneralPage()
     u->addWidget(chkSmallOn, 3, 1);
     u->addWidget(chkResultOff, 4, 1);
     grid->addWidget(unitFrame, 7, 0, 1, 2);
-    chkPlateOnly = new QCheckBox(QStringLiteral("補強材使用時は対比用にライナープレートのみの場合の応力を出力する"), page);
+    chkPlateOnly =
+        new QCheckBox(QStringLiteral("補強材使用時は対比用にライナープレートのみの場合の応力を出力する"), page);
     chkPlateOnly->setObjectName(QStringLiteral("chkPlateOnly"));
     grid->addWidget(chkPlateOnly, 8, 0, 1, 2);
     grid->setRowStretch(9, 1);
@@ -253,25 +257,27 @@ QWidget* frmOptions::BuildCalcPage()
 
 QWidget* frmOptions::BuildDrawingPage()
 {
-    auto* page = new drawing::DrawingOptionsPage({QStringLiteral("構造図   １："), QStringLiteral("ｾｸｼｮﾝ構成図  １：")});
+    auto* page =
+        new drawing::DrawingOptionsPage({QStringLiteral("構造図   １："), QStringLiteral("ｾｸｼｮﾝ構成図  １：")});
     drawingPage_ = page;
     connect(page, &drawing::DrawingOptionsPage::Changed, this, [this](bool edited) {
         if (edited)
             HideTips();
         SetOptionsChanged();
     });
-    page->AddRow(page->ChoiceGroup(QStringLiteral("覆工平面の作図種別"),
-                                   {QStringLiteral("独立覆工平面図"), QStringLiteral("平面図の半分")},
-                                   QStringLiteral("optFkHeimen"), optFkHeimen.data()),
-                 page->ChoiceGroup(QStringLiteral("断面図ﾗｲﾅｰ線種別"), {QStringLiteral("二重線"), QStringLiteral("波線")},
-                                   QStringLiteral("optHalvLine"), optHalvLine.data()));
+    page->AddRow(
+        page->ChoiceGroup(QStringLiteral("覆工平面の作図種別"),
+                          {QStringLiteral("独立覆工平面図"), QStringLiteral("平面図の半分")},
+                          QStringLiteral("optFkHeimen"), optFkHeimen.data()),
+        page->ChoiceGroup(QStringLiteral("断面図ﾗｲﾅｰ線種別"), {QStringLiteral("二重線"), QStringLiteral("波線")},
+                          QStringLiteral("optHalvLine"), optHalvLine.data()));
     page->AddRow(page->ChoiceGroup(QStringLiteral("セクション構成図のタイプ"),
                                    {QStringLiteral("横並び"), QStringLiteral("縦並び"), QStringLiteral("重複表示")},
                                    QStringLiteral("optSectionZu"), optSectionZu.data()),
                  page->sunpoGroup);
     page->AddRow(page->textHeightGroup);
-    chkKiribariLPt5 = new QCheckBox(
-        QStringLiteral("部材表の切梁長を求る際のﾌﾟﾚｰﾄ厚は、安定計算時と同じ値（5cm）を使用する。"), page);
+    chkKiribariLPt5 =
+        new QCheckBox(QStringLiteral("部材表の切梁長を求る際のﾌﾟﾚｰﾄ厚は、安定計算時と同じ値（5cm）を使用する。"), page);
     chkKiribariLPt5->setObjectName(QStringLiteral("chkKiribariLPt5"));
     chkKiribariLPt5->installEventFilter(this);
     page->AddRow(chkKiribariLPt5);
@@ -293,7 +299,8 @@ void frmOptions::LoadValues()
     txtDefoultFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultPath"), QString()));
     txtDefoultZEPFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultZEPPath"), QString()));
     txtDefoultDXFFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultDXFPath"), QString()));
-    chkAutoPreview->setChecked(SettingIsTrue(GetAppSetting(settings, QStringLiteral("AutoPreview"), QStringLiteral("FALSE"))));
+    chkAutoPreview->setChecked(
+        SettingIsTrue(GetAppSetting(settings, QStringLiteral("AutoPreview"), QStringLiteral("FALSE"))));
     chkGrid->setChecked(IsGridModeOn(GetAppSetting(settings, QStringLiteral("GridMode"), QStringLiteral("True"))));
     nmbGridW->SetNumber(GetAppSetting(settings, QStringLiteral("GridW"), QStringLiteral("10")));
     nmbGridH->SetNumber(GetAppSetting(settings, QStringLiteral("GridH"), QStringLiteral("10")));
@@ -336,9 +343,18 @@ void frmOptions::ApplyProjectEnabled()
     if (projectOpen_)
         return;
     // Without a project only the per-user settings can be changed.
-    const QList<QWidget*> keep = {tbsOptions,    txtDefoultFolder, txtDefoultZEPFolder, txtDefoultDXFFolder, cmdRefer,
-                                  cmdReferZEP,   cmdReferDXF,      fraGrid,             chkAutoPreview,     cmdOK,
-                                  cmdCancel,     cmdUpdate};
+    const QList<QWidget*> keep = {tbsOptions,
+                                  txtDefoultFolder,
+                                  txtDefoultZEPFolder,
+                                  txtDefoultDXFFolder,
+                                  cmdRefer,
+                                  cmdReferZEP,
+                                  cmdReferDXF,
+                                  fraGrid,
+                                  chkAutoPreview,
+                                  cmdOK,
+                                  cmdCancel,
+                                  cmdUpdate};
     const auto isKept = [&keep](QWidget* w) {
         for (QWidget* k : keep)
             if (w == k || k->isAncestorOf(w))
@@ -354,8 +370,8 @@ void frmOptions::ApplyProjectEnabled()
 void frmOptions::EnableGridBoxes()
 {
     const bool on = chkGrid->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(nmbGridW), static_cast<QWidget*>(updGridW), static_cast<QWidget*>(nmbGridH),
-                       static_cast<QWidget*>(updGridH)})
+    for (QWidget* w : {static_cast<QWidget*>(nmbGridW), static_cast<QWidget*>(updGridW),
+                       static_cast<QWidget*>(nmbGridH), static_cast<QWidget*>(updGridH)})
         w->setEnabled(on);
 }
 
@@ -390,7 +406,10 @@ void frmOptions::SetSettingChanged()
         cmdUpdate->setEnabled(true);
 }
 
-void frmOptions::HideTips() { errorTip->HideTip(); }
+void frmOptions::HideTips()
+{
+    errorTip->HideTip();
+}
 
 void frmOptions::PickFolder(QLineEdit* box)
 {
@@ -423,13 +442,15 @@ void frmOptions::StoreOptions(OptionSettings& record)
     SaveAppSetting(settings, QStringLiteral("DefaultPath"), txtDefoultFolder->text().trimmed());
     SaveAppSetting(settings, QStringLiteral("DefaultZEPPath"), txtDefoultZEPFolder->text().trimmed());
     SaveAppSetting(settings, QStringLiteral("DefaultDXFPath"), txtDefoultDXFFolder->text().trimmed());
-    SaveAppSetting(settings, QStringLiteral("GridMode"), chkGrid->isChecked() ? QStringLiteral("True") : QStringLiteral("Flase"));
+    SaveAppSetting(settings, QStringLiteral("GridMode"),
+                   chkGrid->isChecked() ? QStringLiteral("True") : QStringLiteral("Flase"));
     if (QAction* grid = main_.Menu(QStringLiteral("mnuViewGrid")))
         grid->setChecked(chkGrid->isChecked());
     SaveAppSetting(settings, QStringLiteral("GridW"), nmbGridW->text().trimmed());
     SaveAppSetting(settings, QStringLiteral("GridH"), nmbGridH->text().trimmed());
     SaveAppSetting(settings, QStringLiteral("GridShade"), QString::number(sldrGridShade->value()));
-    SaveAppSetting(settings, QStringLiteral("AutoPreview"), chkAutoPreview->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    SaveAppSetting(settings, QStringLiteral("AutoPreview"),
+                   chkAutoPreview->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
 
     record.SgaDown = chkTeigen->isChecked();
     record.CalPltOnly = chkPlateOnly->isChecked();
@@ -530,14 +551,15 @@ void frmOptions::cmdSetDefault_Click()
     const QString path = QDir(main_.Environment().programFolder).filePath(kBlankTemplateFileName);
     const QFileInfo info(path);
     if (!info.exists() || info.isDir() || info.isHidden()) {
-        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName, this);
+        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName,
+                          this);
         return;
     }
     // The mode bits alone: the "user" flags describe this user's access, not the file.
     const QFile::Permissions permissions =
-        QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                    QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                                    QFile::ExeOther);
+        QFile::permissions(path) &
+        (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+         QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
     const bool readOnly = !(permissions & QFile::WriteOwner);
     if (readOnly)
         QFile::setPermissions(path, permissions | QFile::WriteOwner);
@@ -558,7 +580,8 @@ void frmOptions::cmdSetDefault_Click()
 
 void frmOptions::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
         const int count = tbsOptions->count();
         const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
         SelectTab((tbsOptions->currentIndex() + (back ? count - 1 : 1)) % count);
@@ -582,12 +605,13 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, txtDefoultFolder, &QLineEdit::selectAll);
     if (watched == chkKiribariLPt5) {
         if (event->type() == QEvent::FocusIn)
-            main_.SetStatusText(QStringLiteral("通常はﾌﾟﾚｰﾄのへりあき幅から求めた値となります。"
-                                               "HELPの[処理と考え方]-[補足]-[支保工部材長]を参照。"));
+            main_.SetStatusText(
+                QStringLiteral("通常はﾌﾟﾚｰﾄのへりあき幅から求めた値となります。"
+                               "HELPの[処理と考え方]-[補足]-[支保工部材長]を参照。"));
         else if (event->type() == QEvent::FocusOut)
             main_.SetStatusText(QString());
     }
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -22,7 +22,7 @@ namespace platform {
 class ErrorTipBox;
 class NumberBox;
 class UpDown;
-}
+}  // namespace platform
 
 namespace drawing {
 class DrawingOptionsPage;
@@ -114,4 +114,4 @@ private:
     bool projectOpen_ = false;
 };
 
-} // namespace halvren
+}  // namespace halvren

@@ -20,8 +20,9 @@ ShellServices PlotWindowServices::Register(ShellServices services)
 drawing::PlotWindowProfile PlotWindowServices::Profile()
 {
     drawing::PlotWindowProfile profile;
-    profile.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3},  {QStringLiteral("断面①"), 4},
-                         {QStringLiteral("断面②"), 5},   {QStringLiteral("ｾｸｼｮﾝ図"), 6}, {QStringLiteral("覆工平面"), 7},
+    profile.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3},
+                         {QStringLiteral("断面①"), 4},    {QStringLiteral("断面②"), 5},
+                         {QStringLiteral("ｾｸｼｮﾝ図"), 6},  {QStringLiteral("覆工平面"), 7},
                          {QStringLiteral("部材表"), 8}};
     profile.menusOffWhileShown = {QStringLiteral("mnuFilePrinterSetup")};
     profile.coordDialogClearsStatus = true;
@@ -41,7 +42,10 @@ void PlotWindowServices::BuildSheet(drawing::PlotSub& plot)
     BuildDrawingSheet(frm_->CurrentProject(), plot, frm_->LowColorDisplay(), shade);
 }
 
-common::PaperSize PlotWindowServices::DrawingPaper() const { return frm_->CurrentProject().options.DrawingPaper; }
+common::PaperSize PlotWindowServices::DrawingPaper() const
+{
+    return frm_->CurrentProject().options.DrawingPaper;
+}
 
 QString PlotWindowServices::Setting(const QString& name, const QString& fallback) const
 {
@@ -53,17 +57,35 @@ QString& PlotWindowServices::LastExportPath(bool dxf)
     return dxf ? frm_->State().lastDxfExportPath : frm_->State().lastZepExportPath;
 }
 
-QString PlotWindowServices::DataFilePath() const { return frm_->CurrentProject().CurrentFilePath; }
+QString PlotWindowServices::DataFilePath() const
+{
+    return frm_->CurrentProject().CurrentFilePath;
+}
 
-QString PlotWindowServices::ProgramFolder() const { return frm_->Environment().programFolder; }
+QString PlotWindowServices::ProgramFolder() const
+{
+    return frm_->Environment().programFolder;
+}
 
-QString PlotWindowServices::ProjectTitle() const { return frm_->CurrentProject().current.ReportTitle; }
+QString PlotWindowServices::ProjectTitle() const
+{
+    return frm_->CurrentProject().current.ReportTitle;
+}
 
-bool PlotWindowServices::NoInputWindowOpen() const { return frm_->InputForms().empty(); }
+bool PlotWindowServices::NoInputWindowOpen() const
+{
+    return frm_->InputForms().empty();
+}
 
-QComboBox* PlotWindowServices::ZoomBox() { return frm_->cboZoom(); }
+QComboBox* PlotWindowServices::ZoomBox()
+{
+    return frm_->cboZoom();
+}
 
-QAction* PlotWindowServices::ZoomBoxAction() { return frm_->cboZoomAction(); }
+QAction* PlotWindowServices::ZoomBoxAction()
+{
+    return frm_->cboZoomAction();
+}
 
 drawing::PartPlace PlotWindowServices::PartPosition(int kind) const
 {
@@ -96,8 +118,14 @@ bool PlotWindowServices::PartBoxEnabled(int kind) const
     return true;
 }
 
-bool PlotWindowServices::ColourPrinting() const { return frm_->CurrentProject().options.page.Color; }
+bool PlotWindowServices::ColourPrinting() const
+{
+    return frm_->CurrentProject().options.page.Color;
+}
 
-std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter() { return report::MakePrinter(frm_->Printer()); }
+std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter()
+{
+    return report::MakePrinter(frm_->Printer());
+}
 
 }  // namespace halvren

@@ -66,4 +66,4 @@ struct ShellServices {
     ReportWindows* report = nullptr;
 };
 
-} // namespace halvren
+}  // namespace halvren

@@ -2,8 +2,14 @@
 
 namespace halvren {
 
-QString GridShadeDefault(bool lowColorDisplay) { return lowColorDisplay ? QStringLiteral("3") : QStringLiteral("1"); }
+QString GridShadeDefault(bool lowColorDisplay)
+{
+    return lowColorDisplay ? QStringLiteral("3") : QStringLiteral("1");
+}
 
-bool IsGridModeOn(const QString& value) { return value.toUpper() == QLatin1String("TRUE"); }
+bool IsGridModeOn(const QString& value)
+{
+    return value.toUpper() == QLatin1String("TRUE");
+}
 
-} // namespace halvren
+}  // namespace halvren

@@ -17,4 +17,4 @@ bool IsGridModeOn(const QString& value);
 // The main window's placement when the settings hold none.
 inline const common::MainPlacement kMainPlacementDefault{QRect(500, 10, 11000, 8400), 0};
 
-} // namespace halvren
+}  // namespace halvren

@@ -35,4 +35,4 @@ struct ShellState {
     QString checkSheetTemplatePath;
 };
 
-} // namespace halvren
+}  // namespace halvren

@@ -16,8 +16,13 @@ namespace halvren {
 
 int Main(const QStringList& arguments, ShellServices services)
 {
-    common::ProgramStart start({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {},
-                                 common::ProgramIcon(common::ProgramPicture::LinedShaft)});
+    common::ProgramStart start({kProgramName,
+                                kProgramTitle,
+                                kProgramMajor,
+                                kProgramMinor,
+                                kProgramRevision,
+                                {},
+                                common::ProgramIcon(common::ProgramPicture::LinedShaft)});
     if (!start.Begin())
         return start.ExitCode();
     ProgramEnvironment environment = ProgramEnvironment::ForProgram();
@@ -26,7 +31,8 @@ int Main(const QStringList& arguments, ShellServices services)
     platform::PrivateTempFolder tempFolder;
     Project project(environment);
     frmMain main(environment, project, settings, tempFolder, services);
-    main.State().developerBuild = QFileInfo(QCoreApplication::applicationFilePath()).fileName().contains(QLatin1String("_DEV"));
+    main.State().developerBuild =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().contains(QLatin1String("_DEV"));
     main.State().printer = report::CaptureDefaultPrinter();
     // The whole rest of the command line names the data file, blanks included.
     main.Form_Load(arguments.mid(1).join(QLatin1Char(' ')));
@@ -39,4 +45,4 @@ int Main(const QStringList& arguments, ShellServices services)
     return QApplication::exec();
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -10,4 +10,4 @@ namespace halvren {
 // main window with the file named on the command line. Returns the exit code.
 int Main(const QStringList& arguments, ShellServices services = {});
 
-} // namespace halvren
+}  // namespace halvren

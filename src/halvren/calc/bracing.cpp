@@ -59,8 +59,7 @@ void CalcWale(CalcSession& session, int level, int memberIndex)
         l = ra + rb + rc + rd / 2;
         m = (rb + 2 * rc + 1.5 * rd) * lam + l * oh;
         break;
-    default:
-        break;
+    default: break;
     }
     m = rv4(m);
     r.WaleEndCoef = l;

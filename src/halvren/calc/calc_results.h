@@ -14,8 +14,7 @@ inline constexpr int kRingSlots = 8;
 inline constexpr int kLevelSlots = 11;  // 0 = top of the lining, up to 9 levels and the foundation slot
 
 // One plate zone's ring (section values per metre of shaft height).
-struct RingResult
-{
+struct RingResult {
     double Depth = 0;
     double EarthPressure = 0;
     double WaterPressure = 0;
@@ -41,8 +40,7 @@ struct RingResult
 };
 
 // One level slot of the vertical beam; slot 0 is the top of the lining.
-struct LevelResult
-{
+struct LevelResult {
     double Depth = 0;
     double Span = 0;
     double EarthLoad = 0;
@@ -71,16 +69,14 @@ struct LevelResult
     MemberSpec StrutMember;
 };
 
-struct DiagramPoint
-{
+struct DiagramPoint {
     double Depth = 0;
     double Moment = 0;
     double Shear = 0;
 };
 
 // Everything one calculation run leaves behind. Frame values are per unit pressure.
-struct PlateCalcResults
-{
+struct PlateCalcResults {
     double BeamSpacing = 0;
     std::int16_t MinReinfSize = 0;
     double FixedEndMoment = 0;
@@ -274,6 +270,5 @@ void VisitFields(const PlateCalcResults& r, Visitor&& visit)
 
 // Raises error 6 when a number of the record is not finite.
 void CheckResultsFinite(const PlateCalcResults& results);
-
 
 }  // namespace halvren

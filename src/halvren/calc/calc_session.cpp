@@ -14,8 +14,7 @@ void ClearCalcResults(PlateCalcResults& results)
 
 namespace {
 
-struct FiniteCheck
-{
+struct FiniteCheck {
     void operator()(const char*, double v) const
     {
         if (!std::isfinite(v)) {
@@ -24,8 +23,7 @@ struct FiniteCheck
     }
     template <class T>
     void operator()(const char*, const T&) const
-    {
-    }
+    {}
 };
 
 }  // namespace

@@ -11,15 +11,14 @@
 namespace halvren {
 
 // The catalogue lists and allowable stresses one run reads.
-struct CalcCatalogue
-{
+struct CalcCatalogue {
     PlateList plates;
     MemberList reinforcement;
-    MemberList verticalBeams;  // of the member kind HKBzKd
-    MemberList hSections;      // wales and struts, of the member kind HKBzKd
-    double SteelAllowable = 0;    // σsa, H-sections
-    double PlateAllowable = 0;    // σpa, lining plate
-    double ConcreteAllowable = 0; // read, not used by the calculation
+    MemberList verticalBeams;      // of the member kind HKBzKd
+    MemberList hSections;          // wales and struts, of the member kind HKBzKd
+    double SteelAllowable = 0;     // σsa, H-sections
+    double PlateAllowable = 0;     // σpa, lining plate
+    double ConcreteAllowable = 0;  // read, not used by the calculation
 };
 
 // Reads the lists of a run from the table database; failures throw platform::VbError.
@@ -28,8 +27,7 @@ CalcCatalogue LoadCalcCatalogue(const TableDatabase& tables, std::int16_t member
 using common::RoundValue;
 
 // What every step of one run reads and writes.
-struct CalcSession
-{
+struct CalcSession {
     const ShaftInputData& data;
     const OptionSettings& options;
     const CalcCatalogue& catalogue;

@@ -92,9 +92,8 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
             }
             CalcVerticalBeam(session, candidate);
             results.BeamAllowable =
-                LateralBucklingAllowable(session, LevelAt(results, results.GoverningLevel).Span,
-                                         list(candidate), results.BeamSlenderness,
-                                         results.BeamAllowableCase);
+                LateralBucklingAllowable(session, LevelAt(results, results.GoverningLevel).Span, list(candidate),
+                                         results.BeamSlenderness, results.BeamAllowableCase);
             chosen = candidate;
             if (results.BeamAllowable >= results.BeamStress) {
                 passed = true;
@@ -124,10 +123,10 @@ CalcOutcome ExecuteCalc(std::int16_t mode, const ShaftInputData& data, const Opt
             }
             CalcWale(session, j, candidate);
             if (candidate > 0) {
-                level.WaleAllowable = session.RoundValue(
-                    LateralBucklingAllowable(session, waleLength, hSections(candidate),
-                                             level.WaleSlenderness, level.WaleAllowableCase),
-                    2);
+                level.WaleAllowable =
+                    session.RoundValue(LateralBucklingAllowable(session, waleLength, hSections(candidate),
+                                                                level.WaleSlenderness, level.WaleAllowableCase),
+                                       2);
             }
             chosen = candidate;
             if (level.WaleAllowable >= level.WaleStress) {

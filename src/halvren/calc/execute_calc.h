@@ -12,15 +12,13 @@ inline constexpr std::int16_t kSelectionMode = -1;
 
 // A member search of the selection mode that found no passing member: the last member of the list
 // stays chosen with its failing results.
-struct SelectionShortfall
-{
+struct SelectionShortfall {
     enum class Member { VerticalBeam, Wale, Strut };
     Member member = Member::VerticalBeam;
     int level = 0;  // 0 for the vertical beam
 };
 
-struct CalcOutcome
-{
+struct CalcOutcome {
     std::vector<SelectionShortfall> shortfalls;  // selection mode only
     bool AllMembersPass() const { return shortfalls.empty(); }
 };

@@ -12,8 +12,7 @@ namespace {
 // End-rotation stiffness of the half ring per EI times πR: 2π²/(π² − 8) to three decimals.
 constexpr double kArcStiffness = 10.558;
 
-struct SpanCoefficients
-{
+struct SpanCoefficients {
     double k1;  // condensed stiffness of the straight side at the joint
     double k2;  // θb / θa
     double k3;  // θc / θa
@@ -71,9 +70,7 @@ void CalcOvalFrame(CalcSession& session)
     auto leftEnd = [&](double tl, double tr) { return rv(4 * tl / lam + 2 * tr / lam + c0); };
     auto rightEnd = [&](double tl, double tr) { return rv(4 * tr / lam + 2 * tl / lam - c0); };
     switch (s) {
-    case 1:
-        r.MomentA1 = rv(2 * ta / lam + c0);
-        break;
+    case 1: r.MomentA1 = rv(2 * ta / lam + c0); break;
     case 2:
         r.MomentA1 = rv(4 * ta / lam + c0);
         r.MomentB1 = rv(2 * ta / lam - c0);

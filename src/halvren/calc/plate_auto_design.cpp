@@ -24,8 +24,8 @@ constexpr double kPlateWidth = 0.5;
 }  // namespace
 
 AutoDesignOutcome PlateAutoDesign(const ShaftInputData& data, const OptionSettings& options,
-                                  const CalcCatalogue& catalogue, AutoDesignKind kind, int plateIndex,
-                                  int restriction, platform::JobContext& job)
+                                  const CalcCatalogue& catalogue, AutoDesignKind kind, int plateIndex, int restriction,
+                                  platform::JobContext& job)
 {
     AutoDesignOutcome outcome;
     PlateCalcResults work;
@@ -67,11 +67,11 @@ AutoDesignOutcome PlateAutoDesign(const ShaftInputData& data, const OptionSettin
             RingResult& ring = RingAt(work, j);
             ring.Depth = z - top;
             CalcRing(session, j, plateIndex, e, h);
-            const bool failed = ring.Pressure >= ring.AllowBuckling ||
-                                ring.PlateStress >= catalogue.PlateAllowable ||
+            const bool failed = ring.Pressure >= ring.AllowBuckling || ring.PlateStress >= catalogue.PlateAllowable ||
                                 ring.ReinfStress >= catalogue.SteelAllowable;
             if (failed) {
-                if (h == kPlateWidth && j == kMaxPlateZones && ((restriction == 0 && e == kLastMember) || restriction != 0)) {
+                if (h == kPlateWidth && j == kMaxPlateZones &&
+                    ((restriction == 0 && e == kLastMember) || restriction != 0)) {
                     Fail();
                 }
                 z -= f;

@@ -13,7 +13,6 @@ constexpr double kDepthCap = 15.0;
 // The report prints 10 for γw when the conversion factor is unset; water never vanishes with it.
 constexpr double kDefaultConversion = 10.0;
 
-
 double Cube(double r)
 {
     return std::pow(r, 3.0);
@@ -74,8 +73,7 @@ void CalcCircleRing(CalcSession& session, int zone)
     if (r.Pressure >= r.CriticalPressure) {
         r.Moment = 0;
     } else {
-        r.Moment = session.RoundValue(
-            (radius / 100) * r.Pressure * radius / (1 - r.Pressure / r.CriticalPressure), 2);
+        r.Moment = session.RoundValue((radius / 100) * r.Pressure * radius / (1 - r.Pressure / r.CriticalPressure), 2);
     }
 }
 
@@ -96,8 +94,8 @@ void CalcRingStress(CalcSession& session, int zone, int reinfIndex)
     r.PlateAxial = session.RoundValue(CheckedDivide(r.AxialForce * r.PlateA, r.PlateA + r.ReinfA), 2);
     r.PlateStress = session.RoundValue(
         CheckedDivide(r.PlateMoment * 1000, r.PlateZ) + CheckedDivide(r.PlateAxial * 10, r.PlateA), 2);
-    r.PlateOnlyStress = session.RoundValue(
-        CheckedDivide(r.Moment * 1000, r.PlateZ) + CheckedDivide(r.AxialForce * 10, r.PlateA), 2);
+    r.PlateOnlyStress =
+        session.RoundValue(CheckedDivide(r.Moment * 1000, r.PlateZ) + CheckedDivide(r.AxialForce * 10, r.PlateA), 2);
     if (reinfIndex > 0) {
         r.ReinfMoment = session.RoundValue(r.Moment - r.PlateMoment, 2);
         r.ReinfAxial = session.RoundValue(r.AxialForce - r.PlateAxial, 2);

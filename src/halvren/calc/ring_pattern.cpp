@@ -123,8 +123,8 @@ void FillRingRows(RingRows& rows, int straight, int curve, int first, int count)
     }
 }
 
-void LayOvalRing(double offset, int e, double w, double p, double s, double& remaining, int& row,
-                 int& leftover, RingRows& rows)
+void LayOvalRing(double offset, int e, double w, double p, double s, double& remaining, int& row, int& leftover,
+                 RingRows& rows)
 {
     const int half = e / 2;
     // First straight side and its joint plate.
@@ -165,8 +165,8 @@ void LayOvalRing(double offset, int e, double w, double p, double s, double& rem
     leftover = left;
 }
 
-bool MakeRingPattern(std::int16_t shape, double d, double c, const QStringList& storedA,
-                     const QStringList& storedB, RingPattern& pattern)
+bool MakeRingPattern(std::int16_t shape, double d, double c, const QStringList& storedA, const QStringList& storedB,
+                     RingPattern& pattern)
 {
     const bool oval = shape != 2;
     if (d == 0 || (oval && c == 0)) {

@@ -4,8 +4,8 @@
 
 namespace halvren {
 
-QStringList ReadRingPattern(const TableDatabase& tables, std::int16_t shape, double shortDiameter,
-                            double longDiameter, int which)
+QStringList ReadRingPattern(const TableDatabase& tables, std::int16_t shape, double shortDiameter, double longDiameter,
+                            int which)
 {
     const int tankei = static_cast<int>(platform::Round(shortDiameter * 1000));
     QString text;
@@ -26,8 +26,8 @@ QStringList ReadRingPattern(const TableDatabase& tables, std::int16_t shape, dou
     return text.split(QLatin1Char(';'));
 }
 
-bool MakeRingPattern(const TableDatabase& tables, std::int16_t shape, double shortDiameter,
-                     double longDiameter, RingPattern& pattern)
+bool MakeRingPattern(const TableDatabase& tables, std::int16_t shape, double shortDiameter, double longDiameter,
+                     RingPattern& pattern)
 {
     if (shortDiameter == 0 || (shape != 2 && longDiameter == 0)) {
         return false;

@@ -18,7 +18,6 @@ constexpr double kNoMoment = -9e20;
 constexpr double kZeroShear = 1e-5;
 constexpr int kBisectionLimit = 500;
 
-
 int Sgn(double v)
 {
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
@@ -54,8 +53,7 @@ double LineLoad(const CalcSession& session, double depth)
 }
 
 // Moment about x[t] and shear at x[t] of the loads of all segments above it.
-void SumAbove(const std::vector<double>& x, const std::vector<double>& w, std::size_t t, double& moment,
-              double& shear)
+void SumAbove(const std::vector<double>& x, const std::vector<double>& w, std::size_t t, double& moment, double& shear)
 {
     moment = 0;
     shear = 0;
@@ -132,8 +130,8 @@ void CalcLevelLoads(CalcSession& session)
     LevelResult& first = LevelAt(session.results, 1);
     if (d.SuiiF && first.Depth > hw) {
         const double wll = r.WaterLevelLoad;
-        first.ReactionAbove = rv((top.Load + wll) / 2 * (first.Span - (first.Depth - hw)) +
-                                 (wll + first.Load) / 2 * (first.Depth - hw));
+        first.ReactionAbove =
+            rv((top.Load + wll) / 2 * (first.Span - (first.Depth - hw)) + (wll + first.Load) / 2 * (first.Depth - hw));
     } else {
         first.ReactionAbove = rv((top.Load + first.Load) / 2 * first.Span);
     }
@@ -305,7 +303,8 @@ void CalcVerticalBeam(CalcSession& session, int memberIndex)
         if (closedForm) {
             // Linear earth load over the span: the zero shear in closed form.
             const double w = level.EarthLoad;
-            const double k = session.RoundValue(CheckedDivide(w - LevelAt(session.results, i - 1).EarthLoad, level.Span), 3);
+            const double k =
+                session.RoundValue(CheckedDivide(w - LevelAt(session.results, i - 1).EarthLoad, level.Span), 3);
             const double reaction = level.ReactionAbove;
             level.LoadSlope = k;
             double dist = 0;
@@ -315,8 +314,8 @@ void CalcVerticalBeam(CalcSession& session, int memberIndex)
                 dist = session.RoundValue(reaction / w, 3);  // the limit of a uniform load
             }
             level.SpanMomentPos = session.RoundValue(level.Span - dist, 3);
-            level.SpanMoment = session.RoundValue(
-                reaction * dist - w * std::pow(dist, 2.0) / 2 + k * std::pow(dist, 3.0) / 6, 2);
+            level.SpanMoment =
+                session.RoundValue(reaction * dist - w * std::pow(dist, 2.0) / 2 + k * std::pow(dist, 3.0) / 6, 2);
         }
         if (level.SpanMoment > largest) {
             r.GoverningLevel = static_cast<std::int16_t>(i);

@@ -13,8 +13,7 @@ class VbError;
 namespace halvren {
 
 // What a check sheet shows: the project, its options and one check run's results.
-struct CheckSheetInput
-{
+struct CheckSheetInput {
     const ShaftInputData& shaft;
     const OptionSettings& options;
     const PlateCalcResults& results;

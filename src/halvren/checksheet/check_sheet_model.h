@@ -16,14 +16,13 @@ enum class CellStyle {
     Label,
     Unit,
     Header,
-    Input,    // a value the program writes
-    Formula,  // a quantity the sheet computes
-    Override, // a value the program writes where the sheet cannot compute
+    Input,     // a value the program writes
+    Formula,   // a quantity the sheet computes
+    Override,  // a value the program writes where the sheet cannot compute
 };
 
 // One cell of a check sheet: a number, a text, or a formula ("=…") with its cached result.
-struct SheetCell
-{
+struct SheetCell {
     enum class Kind { Number, Text, Formula };
     Kind kind = Kind::Number;
     double number = 0;  // the value, or the formula's cached result
@@ -33,8 +32,7 @@ struct SheetCell
 };
 
 // A cell comment of the sheet (hidden until the pointer rests on the cell).
-struct SheetComment
-{
+struct SheetComment {
     QString text;
 };
 

@@ -28,7 +28,8 @@ constexpr double kTitleRowHeight = 18;
 
 void Check(lxw_error error)
 {
-    if (error != LXW_NO_ERROR) Fail(QString::fromUtf8(lxw_strerror(error)));
+    if (error != LXW_NO_ERROR)
+        Fail(QString::fromUtf8(lxw_strerror(error)));
 }
 
 // One spreadsheet format per look, number format and border.
@@ -39,7 +40,8 @@ public:
     lxw_format* Get(CellStyle style, int decimals, bool rightBorder)
     {
         const auto key = std::make_tuple(style, decimals, rightBorder);
-        if (const auto it = formats_.find(key); it != formats_.end()) return it->second;
+        if (const auto it = formats_.find(key); it != formats_.end())
+            return it->second;
         lxw_format* f = workbook_add_format(book_);
         format_set_font_name(f, kFontName);
         format_set_font_size(f, style == CellStyle::Title ? 12 : 10);
@@ -77,7 +79,9 @@ void WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const SheetCell&
 {
     switch (cell.kind) {
     case SheetCell::Kind::Number: Check(worksheet_write_number(ws, row, col, cell.number, format)); break;
-    case SheetCell::Kind::Text: Check(worksheet_write_string(ws, row, col, cell.text.toUtf8().constData(), format)); break;
+    case SheetCell::Kind::Text:
+        Check(worksheet_write_string(ws, row, col, cell.text.toUtf8().constData(), format));
+        break;
     case SheetCell::Kind::Formula:
         Check(worksheet_write_formula_num(ws, row, col, cell.text.toUtf8().constData(), format, cell.number));
         break;
@@ -87,14 +91,16 @@ void WriteCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const SheetCell&
 void WriteSheet(lxw_workbook* book, const CheckSheet& sheet)
 {
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
-    if (!ws) Fail(QStringLiteral("シート"));
+    if (!ws)
+        Fail(QStringLiteral("シート"));
     Formats formats(book);
 
     Check(worksheet_set_column(ws, 0, 0, 2, nullptr));
     Check(worksheet_set_column(ws, 1, 1, 30, nullptr));
     Check(worksheet_set_column(ws, 2, 3, 8, nullptr));
     Check(worksheet_set_column(ws, 4, static_cast<lxw_col_t>(sheet.lastCol - 1), 15, nullptr));
-    Check(worksheet_set_column(ws, static_cast<lxw_col_t>(sheet.lastCol), static_cast<lxw_col_t>(sheet.lastCol), 2, nullptr));
+    Check(worksheet_set_column(ws, static_cast<lxw_col_t>(sheet.lastCol), static_cast<lxw_col_t>(sheet.lastCol), 2,
+                               nullptr));
     lxw_row_col_options hidden{};
     hidden.hidden = LXW_TRUE;
     Check(worksheet_set_column_opt(ws, static_cast<lxw_col_t>(sheet.lastCol + 1), LXW_COL_MAX - 1, LXW_DEF_COL_WIDTH,
@@ -114,16 +120,19 @@ void WriteSheet(lxw_workbook* book, const CheckSheet& sheet)
                                     sheet.HasRightBorder(row, cols.second));
         Check(worksheet_merge_range(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(cols.first - 1),
                                     static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(cols.second - 1), "", f));
-        if (first) WriteCell(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(cols.first - 1), *first, f);
+        if (first)
+            WriteCell(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(cols.first - 1), *first, f);
     }
     auto merged = [&](int row, int col) {
         for (const auto& [r, cols] : sheet.Merges()) {
-            if (r == row && col >= cols.first && col <= cols.second) return true;
+            if (r == row && col >= cols.first && col <= cols.second)
+                return true;
         }
         return false;
     };
     for (const auto& [at, cell] : sheet.Cells()) {
-        if (merged(at.first, at.second)) continue;
+        if (merged(at.first, at.second))
+            continue;
         WriteCell(ws, static_cast<lxw_row_t>(at.first - 1), static_cast<lxw_col_t>(at.second - 1), cell,
                   formats.Get(cell.style, cell.decimals, sheet.HasRightBorder(at.first, at.second)));
     }
@@ -144,8 +153,9 @@ void WriteSheet(lxw_workbook* book, const CheckSheet& sheet)
         options.y_scale = 0.62;
         options.font_name = const_cast<char*>(kFontName);
         options.font_size = 9;
-        Check(worksheet_write_comment_opt(ws, static_cast<lxw_row_t>(at.first - 1), static_cast<lxw_col_t>(at.second - 1),
-                                          comment.text.toUtf8().constData(), &options));
+        Check(worksheet_write_comment_opt(ws, static_cast<lxw_row_t>(at.first - 1),
+                                          static_cast<lxw_col_t>(at.second - 1), comment.text.toUtf8().constData(),
+                                          &options));
     }
 
     worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
@@ -161,10 +171,12 @@ void ProtectWorkbook(const QString& path, const QString& password)
     int error = 0;
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(QFile::encodeName(path).constData(), 0, &error),
                                                            &zip_discard);
-    if (!archive) Fail(QStringLiteral("zip"));
+    if (!archive)
+        Fail(QStringLiteral("zip"));
     const char* const part = "xl/workbook.xml";
     zip_stat_t st;
-    if (zip_stat(archive.get(), part, 0, &st) != 0) Fail(QString::fromLatin1(part));
+    if (zip_stat(archive.get(), part, 0, &st) != 0)
+        Fail(QString::fromLatin1(part));
     QByteArray xml(static_cast<qsizetype>(st.size), '\0');
     {
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive.get(), part, 0), &zip_fclose);
@@ -172,17 +184,20 @@ void ProtectWorkbook(const QString& path, const QString& password)
             Fail(QString::fromLatin1(part));
     }
     const qsizetype at = xml.indexOf("<bookViews>");
-    if (at < 0) Fail(QString::fromLatin1(part));
+    if (at < 0)
+        Fail(QString::fromLatin1(part));
     const QByteArray hash = QByteArray::number(lxw_hash_password(password.toUtf8().constData()), 16).toUpper();
     xml.insert(at, "<workbookProtection workbookPassword=\"" + hash + "\" lockStructure=\"1\"/>");
 
     zip_source_t* source = zip_source_buffer(archive.get(), xml.constData(), static_cast<zip_uint64_t>(xml.size()), 0);
-    if (!source) Fail(QString::fromLatin1(part));
+    if (!source)
+        Fail(QString::fromLatin1(part));
     if (zip_file_add(archive.get(), part, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
         zip_source_free(source);
         Fail(QString::fromLatin1(part));
     }
-    if (zip_close(archive.get()) != 0) Fail(QString::fromUtf8(zip_strerror(archive.get())));
+    if (zip_close(archive.get()) != 0)
+        Fail(QString::fromUtf8(zip_strerror(archive.get())));
     archive.release();
 }
 
@@ -193,10 +208,12 @@ void ExportCalcSheet(const CheckSheetInput& input, const QString& path, const QS
     const CheckSheet sheet = input.shaft.Type == 1 ? FillOvalSheet(input) : FillCircleSheet(input);
 
     QTemporaryDir work;
-    if (!work.isValid()) Fail(QStringLiteral("一時フォルダ"));
+    if (!work.isValid())
+        Fail(QStringLiteral("一時フォルダ"));
     const QString draft = work.filePath(QStringLiteral("sheet.xlsx"));
     lxw_workbook* book = workbook_new(QFile::encodeName(draft).constData());
-    if (!book) Fail(QStringLiteral("workbook"));
+    if (!book)
+        Fail(QStringLiteral("workbook"));
     try {
         WriteSheet(book, sheet);
     } catch (...) {
@@ -207,7 +224,8 @@ void ExportCalcSheet(const CheckSheetInput& input, const QString& path, const QS
     ProtectWorkbook(draft, password);
 
     QFile file(draft);
-    if (!file.open(QIODevice::ReadOnly)) Fail(draft);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(draft);
     platform::WriteFileAtomically(path, file.readAll());
 }
 

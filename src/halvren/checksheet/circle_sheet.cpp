@@ -10,13 +10,37 @@ namespace {
 constexpr int kCircleLastRow = 42;
 
 const RingRows kCircleRings{
-    .radius = 22, .modulus = 11,
-    .thickness = 12, .plateI = 13, .plateA = 14, .plateZ = 15, .reinfName = 16, .pitch = 17,
-    .memberI = 18, .memberA = 19, .memberZ = 20, .ringDepth = 21,
-    .earthDry = 23, .earthWet = 24, .water = 25, .pressure = 26,
-    .reinfI = 27, .reinfA = 28, .reinfZ = 29, .totalI = 30, .critical = 31, .allowBuckling = 32,
-    .moment = 33, .axial = 34, .plateMoment = 35, .plateAxial = 36, .plateStress = 37,
-    .reinfMoment = 38, .reinfAxial = 39, .reinfStress = 40, .frameMoment = 0,
+    .radius = 22,
+    .modulus = 11,
+    .thickness = 12,
+    .plateI = 13,
+    .plateA = 14,
+    .plateZ = 15,
+    .reinfName = 16,
+    .pitch = 17,
+    .memberI = 18,
+    .memberA = 19,
+    .memberZ = 20,
+    .ringDepth = 21,
+    .earthDry = 23,
+    .earthWet = 24,
+    .water = 25,
+    .pressure = 26,
+    .reinfI = 27,
+    .reinfA = 28,
+    .reinfZ = 29,
+    .totalI = 30,
+    .critical = 31,
+    .allowBuckling = 32,
+    .moment = 33,
+    .axial = 34,
+    .plateMoment = 35,
+    .plateAxial = 36,
+    .plateStress = 37,
+    .reinfMoment = 38,
+    .reinfAxial = 39,
+    .reinfStress = 40,
+    .frameMoment = 0,
 };
 
 }  // namespace
@@ -49,7 +73,8 @@ CheckSheet FillCircleSheet(const CheckSheetInput& input)
     const int zones = std::clamp<int>(d.PlateZoneCount, 1, kMaxPlateZones);
     const int lastZoneCol = 4 + zones;
     sheet.RightBorder(3, 40, lastZoneCol);
-    for (int row : {4, 5, 6, 7, 8, 9, 10, 11, 22}) sheet.Merge(row, 5, lastZoneCol);
+    for (int row : {4, 5, 6, 7, 8, 9, 10, 11, 22})
+        sheet.Merge(row, 5, lastZoneCol);
     sheet.lastRow = kCircleLastRow;
     sheet.lastCol = lastZoneCol;
     return sheet;

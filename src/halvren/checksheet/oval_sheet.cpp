@@ -12,40 +12,142 @@ namespace halvren {
 namespace {
 
 const RingRows kOvalRings{
-    .radius = 26, .modulus = 15,
-    .thickness = 16, .plateI = 17, .plateA = 18, .plateZ = 19, .reinfName = 20, .pitch = 21,
-    .memberI = 22, .memberA = 23, .memberZ = 24, .ringDepth = 25,
-    .earthDry = 28, .earthWet = 29, .water = 30, .pressure = 31,
-    .reinfI = 61, .reinfA = 62, .reinfZ = 63, .totalI = 64, .critical = 0, .allowBuckling = 65,
-    .moment = 66, .axial = 67, .plateMoment = 68, .plateAxial = 69, .plateStress = 70,
-    .reinfMoment = 71, .reinfAxial = 72, .reinfStress = 73, .frameMoment = 60,
+    .radius = 26,
+    .modulus = 15,
+    .thickness = 16,
+    .plateI = 17,
+    .plateA = 18,
+    .plateZ = 19,
+    .reinfName = 20,
+    .pitch = 21,
+    .memberI = 22,
+    .memberA = 23,
+    .memberZ = 24,
+    .ringDepth = 25,
+    .earthDry = 28,
+    .earthWet = 29,
+    .water = 30,
+    .pressure = 31,
+    .reinfI = 61,
+    .reinfA = 62,
+    .reinfZ = 63,
+    .totalI = 64,
+    .critical = 0,
+    .allowBuckling = 65,
+    .moment = 66,
+    .axial = 67,
+    .plateMoment = 68,
+    .plateAxial = 69,
+    .plateStress = 70,
+    .reinfMoment = 71,
+    .reinfAxial = 72,
+    .reinfStress = 73,
+    .frameMoment = 60,
 };
 
 const SheetFormulas::SoilCells kOvalSoil{.k = 10, .omega = 11, .gamma = 12, .hw = 13, .gammaW = 14};
 
 // Rows of the oval frame (one value each, merged across the zone columns).
 enum FrameRow {
-    kFixedEnd = 32, kRotA, kRotB, kRotC, kArcEnd, kMA1, kMB1, kMB2, kMC2, kMC3, kMD3, kThrust, kCrown,
-    kShearA1, kShearB2, kShearC3, kReactA, kReactB, kReactC, kReactD, kMaxReaction,
-    kSpan1, kPos1, kSpan2, kPos2, kSpan3, kPos3, kMaxSupport, kMaxMoment,
+    kFixedEnd = 32,
+    kRotA,
+    kRotB,
+    kRotC,
+    kArcEnd,
+    kMA1,
+    kMB1,
+    kMB2,
+    kMC2,
+    kMC3,
+    kMD3,
+    kThrust,
+    kCrown,
+    kShearA1,
+    kShearB2,
+    kShearC3,
+    kReactA,
+    kReactB,
+    kReactC,
+    kReactD,
+    kMaxReaction,
+    kSpan1,
+    kPos1,
+    kSpan2,
+    kPos2,
+    kSpan3,
+    kPos3,
+    kMaxSupport,
+    kMaxMoment,
 };
 
 // Rows of the vertical beam, the wales, the struts and the foundation concrete.
 enum BeamRow {
-    kBeamHead = 78, kLevelDepth, kSpan, kEarthLoad, kWaterLoad, kLoad, kTopLoad, kBottomLoad, kReaction,
-    kReactionAbove, kSlope, kZeroShear, kSpanMoment, kBeamMoment, kBeamName, kBeamZ, kBeamStress, kBeamLength,
-    kBeamWidth, kBeamSlenderness, kBeamAllowable,
+    kBeamHead = 78,
+    kLevelDepth,
+    kSpan,
+    kEarthLoad,
+    kWaterLoad,
+    kLoad,
+    kTopLoad,
+    kBottomLoad,
+    kReaction,
+    kReactionAbove,
+    kSlope,
+    kZeroShear,
+    kSpanMoment,
+    kBeamMoment,
+    kBeamName,
+    kBeamZ,
+    kBeamStress,
+    kBeamLength,
+    kBeamWidth,
+    kBeamSlenderness,
+    kBeamAllowable,
 };
 enum WaleRow {
-    kWaleHead = 103, kWaleDepth, kRatioA, kRatioB, kRatioC, kRatioD, kEndCoef, kMidCoef, kWaleReaction,
-    kWaleMoment, kWaleName, kWaleZ, kWaleStress, kWaleLength, kWaleWidth, kWaleSlenderness, kWaleAllowable,
+    kWaleHead = 103,
+    kWaleDepth,
+    kRatioA,
+    kRatioB,
+    kRatioC,
+    kRatioD,
+    kEndCoef,
+    kMidCoef,
+    kWaleReaction,
+    kWaleMoment,
+    kWaleName,
+    kWaleZ,
+    kWaleStress,
+    kWaleLength,
+    kWaleWidth,
+    kWaleSlenderness,
+    kWaleAllowable,
 };
 enum StrutRow {
-    kStrutHead = 124, kStrutForce, kTempForce, kStrutName, kStrutA, kStrutR, kLiningThickness, kBeamDepth,
-    kWaleDepthCm, kStrutLength, kStrutSlenderness, kStrutAllowable, kStrutAxial, kStrutStress,
+    kStrutHead = 124,
+    kStrutForce,
+    kTempForce,
+    kStrutName,
+    kStrutA,
+    kStrutR,
+    kLiningThickness,
+    kBeamDepth,
+    kWaleDepthCm,
+    kStrutLength,
+    kStrutSlenderness,
+    kStrutAllowable,
+    kStrutAxial,
+    kStrutStress,
 };
-enum ConcreteRow { kConcreteHead = 142, kConcreteThickness, kConcreteAllowable, kLambda, kConcreteForce,
-                   kConcreteArea, kConcreteStress };
+enum ConcreteRow {
+    kConcreteHead = 142,
+    kConcreteThickness,
+    kConcreteAllowable,
+    kLambda,
+    kConcreteForce,
+    kConcreteArea,
+    kConcreteStress
+};
 
 constexpr int kLastRowWithoutConcrete = 138;
 constexpr int kLastRowWithConcrete = 149;
@@ -77,7 +179,8 @@ int SpanCrossing(const PlateCalcResults& r, double depth)
     for (int j = 1; j <= r.LevelSlotCount; ++j) {
         const double upper = j == 1 ? 0.0 : r.Levels[static_cast<std::size_t>(j - 1)].Depth;
         const double lower = r.Levels[static_cast<std::size_t>(j)].Depth;
-        if (upper < depth - kLevelTolerance && lower > depth + kLevelTolerance) return j;
+        if (upper < depth - kLevelTolerance && lower > depth + kLevelTolerance)
+            return j;
     }
     return 0;
 }
@@ -86,17 +189,15 @@ class OvalSheetBuilder {
 public:
     explicit OvalSheetBuilder(const CheckSheetInput& input)
         : in_(input), d_(input.shaft), r_(input.results), f_(input, kOvalSoil)
-    {
-    }
+    {}
 
     CheckSheet Build()
     {
         sheet_.name = QStringLiteral("小判型");
         sheet_.Text(1, 2, QStringLiteral("小判型ライナープレート計算チェック用シート"), CellStyle::Title);
         Inputs();
-        FillRingColumns(sheet_, in_, f_, kOvalRings, [](const QString& depth) {
-            return QStringLiteral("(%1-MAX($E$7,0)+$E$7)").arg(depth);
-        });
+        FillRingColumns(sheet_, in_, f_, kOvalRings,
+                        [](const QString& depth) { return QStringLiteral("(%1-MAX($E$7,0)+$E$7)").arg(depth); });
         Frame();
         VerticalBeam();
         Wales();
@@ -121,42 +222,94 @@ private:
     {
         sheet_.RowLabel(3, QStringLiteral("項目"), {}, QStringLiteral("単位"));
         sheet_.RowLabels({
-            {4, "短径", "D", "m"}, {5, "長径", "L", "m"}, {6, "掘削深さ", "H", "m"}, {7, "天端離れ", "h0", "m"},
-            {8, "張出し長", "oh", "m"}, {9, "縦梁本数", "n", "本"},
-            {27, "縦梁間隔", "λ", "m"}, {kFixedEnd, "荷重項", "C", "m²"},
-            {kRotA, "節点回転角 a", "φa", "m³"}, {kRotB, "節点回転角 b", "φb", "m³"}, {kRotC, "節点回転角 c", "φc", "m³"},
-            {kArcEnd, "円弧部端モーメント", "M0", "m²"}, {kMA1, "節点モーメント", "Ma1", "m²"}, {kMB1, "節点モーメント", "Mb1", "m²"},
-            {kMB2, "節点モーメント", "Mb2", "m²"}, {kMC2, "節点モーメント", "Mc2", "m²"}, {kMC3, "節点モーメント", "Mc3", "m²"},
-            {kMD3, "節点モーメント", "Md3", "m²"}, {kThrust, "円弧部水平力", "H", "m"}, {kCrown, "円弧頂部モーメント", "Mc", "m²"},
-            {kShearA1, "せん断力", "Sa1", "m"}, {kShearB2, "せん断力", "Sb2", "m"}, {kShearC3, "せん断力", "Sc3", "m"},
-            {kReactA, "支点反力", "Ra", "m"}, {kReactB, "支点反力", "Rb", "m"}, {kReactC, "支点反力", "Rc", "m"},
-            {kReactD, "支点反力", "Rd", "m"}, {kMaxReaction, "最大支点反力", "Rmax", "m"},
-            {kSpan1, "支間最大モーメント", "M1", "m²"}, {kPos1, "位置", "x1", "m"},
-            {kSpan2, "支間最大モーメント", "M2", "m²"}, {kPos2, "位置", "x2", "m"},
-            {kSpan3, "支間最大モーメント", "M3", "m²"}, {kPos3, "位置", "x3", "m"},
-            {kMaxSupport, "最大支点モーメント", "Ms", "m²"}, {kMaxMoment, "最大モーメント", "Mmax", "m²"},
-            {kBeamHead, "縦梁", "", ""}, {kLevelDepth, "支点深度", "z", "m"}, {kSpan, "支間長", "l", "m"},
-            {kEarthLoad, "土圧荷重", "we", "kN/m"}, {kWaterLoad, "水圧荷重", "ww", "kN/m"}, {kLoad, "荷重", "w", "kN/m"},
-            {kTopLoad, "支間上端荷重", "w1", "kN/m"}, {kBottomLoad, "支間下端荷重", "w2", "kN/m"},
-            {kReaction, "支点反力", "R", "kN"}, {kReactionAbove, "上側支間からの反力", "Ru", "kN"},
-            {kSlope, "荷重勾配", "k", "kN/m²"}, {kZeroShear, "せん断力０の位置（下端から）", "d", "m"},
-            {kSpanMoment, "支間最大モーメント", "M", "kN･m"}, {kBeamMoment, "最大曲げモーメント", "Mmax", "kN･m"},
-            {kBeamName, "使用部材", "", ""}, {kBeamZ, "断面係数", "Z", "cm³"}, {kBeamStress, "曲げ応力度", "σ", "N/mm²"},
-            {kBeamLength, "固定点間距離", "l", "cm"}, {kBeamWidth, "フランジ幅", "b", "cm"},
-            {kBeamSlenderness, "l/b", "", ""}, {kBeamAllowable, "許容曲げ圧縮応力度", "σba", "N/mm²"},
-            {kWaleHead, "腹起し", "", ""}, {kWaleDepth, "支点深度", "z", "m"}, {kRatioA, "反力比 a", "ra", ""},
-            {kRatioB, "反力比 b", "rb", ""}, {kRatioC, "反力比 c", "rc", ""}, {kRatioD, "反力比 d", "rd", ""},
-            {kEndCoef, "端部反力係数", "l", ""}, {kMidCoef, "曲げモーメント係数", "m", "m"},
-            {kWaleReaction, "縦梁反力", "R", "kN"}, {kWaleMoment, "曲げモーメント", "M", "kN･m"},
-            {kWaleName, "使用部材", "", ""}, {kWaleZ, "断面係数", "Z", "cm³"}, {kWaleStress, "曲げ応力度", "σ", "N/mm²"},
-            {kWaleLength, "腹起し長", "l", "cm"}, {kWaleWidth, "フランジ幅", "b", "cm"},
-            {kWaleSlenderness, "l/b", "", ""}, {kWaleAllowable, "許容曲げ圧縮応力度", "σba", "N/mm²"},
-            {kStrutHead, "切梁", "", ""}, {kStrutForce, "切梁反力", "N", "kN"}, {kTempForce, "温度応力", "T", "kN"},
-            {kStrutName, "使用部材", "", ""}, {kStrutA, "断面積", "A", "cm²"}, {kStrutR, "断面二次半径", "r", "cm"},
-            {kLiningThickness, "外枠厚", "t", "cm"}, {kBeamDepth, "縦梁せい", "hb", "cm"},
-            {kWaleDepthCm, "腹起しせい", "hw", "cm"}, {kStrutLength, "座屈長", "l", "cm"},
-            {kStrutSlenderness, "細長比", "l/r", ""}, {kStrutAllowable, "許容軸方向圧縮応力度", "σca", "N/mm²"},
-            {kStrutAxial, "軸力", "N+T", "kN"}, {kStrutStress, "圧縮応力度", "σc", "N/mm²"},
+            {4, "短径", "D", "m"},
+            {5, "長径", "L", "m"},
+            {6, "掘削深さ", "H", "m"},
+            {7, "天端離れ", "h0", "m"},
+            {8, "張出し長", "oh", "m"},
+            {9, "縦梁本数", "n", "本"},
+            {27, "縦梁間隔", "λ", "m"},
+            {kFixedEnd, "荷重項", "C", "m²"},
+            {kRotA, "節点回転角 a", "φa", "m³"},
+            {kRotB, "節点回転角 b", "φb", "m³"},
+            {kRotC, "節点回転角 c", "φc", "m³"},
+            {kArcEnd, "円弧部端モーメント", "M0", "m²"},
+            {kMA1, "節点モーメント", "Ma1", "m²"},
+            {kMB1, "節点モーメント", "Mb1", "m²"},
+            {kMB2, "節点モーメント", "Mb2", "m²"},
+            {kMC2, "節点モーメント", "Mc2", "m²"},
+            {kMC3, "節点モーメント", "Mc3", "m²"},
+            {kMD3, "節点モーメント", "Md3", "m²"},
+            {kThrust, "円弧部水平力", "H", "m"},
+            {kCrown, "円弧頂部モーメント", "Mc", "m²"},
+            {kShearA1, "せん断力", "Sa1", "m"},
+            {kShearB2, "せん断力", "Sb2", "m"},
+            {kShearC3, "せん断力", "Sc3", "m"},
+            {kReactA, "支点反力", "Ra", "m"},
+            {kReactB, "支点反力", "Rb", "m"},
+            {kReactC, "支点反力", "Rc", "m"},
+            {kReactD, "支点反力", "Rd", "m"},
+            {kMaxReaction, "最大支点反力", "Rmax", "m"},
+            {kSpan1, "支間最大モーメント", "M1", "m²"},
+            {kPos1, "位置", "x1", "m"},
+            {kSpan2, "支間最大モーメント", "M2", "m²"},
+            {kPos2, "位置", "x2", "m"},
+            {kSpan3, "支間最大モーメント", "M3", "m²"},
+            {kPos3, "位置", "x3", "m"},
+            {kMaxSupport, "最大支点モーメント", "Ms", "m²"},
+            {kMaxMoment, "最大モーメント", "Mmax", "m²"},
+            {kBeamHead, "縦梁", "", ""},
+            {kLevelDepth, "支点深度", "z", "m"},
+            {kSpan, "支間長", "l", "m"},
+            {kEarthLoad, "土圧荷重", "we", "kN/m"},
+            {kWaterLoad, "水圧荷重", "ww", "kN/m"},
+            {kLoad, "荷重", "w", "kN/m"},
+            {kTopLoad, "支間上端荷重", "w1", "kN/m"},
+            {kBottomLoad, "支間下端荷重", "w2", "kN/m"},
+            {kReaction, "支点反力", "R", "kN"},
+            {kReactionAbove, "上側支間からの反力", "Ru", "kN"},
+            {kSlope, "荷重勾配", "k", "kN/m²"},
+            {kZeroShear, "せん断力０の位置（下端から）", "d", "m"},
+            {kSpanMoment, "支間最大モーメント", "M", "kN･m"},
+            {kBeamMoment, "最大曲げモーメント", "Mmax", "kN･m"},
+            {kBeamName, "使用部材", "", ""},
+            {kBeamZ, "断面係数", "Z", "cm³"},
+            {kBeamStress, "曲げ応力度", "σ", "N/mm²"},
+            {kBeamLength, "固定点間距離", "l", "cm"},
+            {kBeamWidth, "フランジ幅", "b", "cm"},
+            {kBeamSlenderness, "l/b", "", ""},
+            {kBeamAllowable, "許容曲げ圧縮応力度", "σba", "N/mm²"},
+            {kWaleHead, "腹起し", "", ""},
+            {kWaleDepth, "支点深度", "z", "m"},
+            {kRatioA, "反力比 a", "ra", ""},
+            {kRatioB, "反力比 b", "rb", ""},
+            {kRatioC, "反力比 c", "rc", ""},
+            {kRatioD, "反力比 d", "rd", ""},
+            {kEndCoef, "端部反力係数", "l", ""},
+            {kMidCoef, "曲げモーメント係数", "m", "m"},
+            {kWaleReaction, "縦梁反力", "R", "kN"},
+            {kWaleMoment, "曲げモーメント", "M", "kN･m"},
+            {kWaleName, "使用部材", "", ""},
+            {kWaleZ, "断面係数", "Z", "cm³"},
+            {kWaleStress, "曲げ応力度", "σ", "N/mm²"},
+            {kWaleLength, "腹起し長", "l", "cm"},
+            {kWaleWidth, "フランジ幅", "b", "cm"},
+            {kWaleSlenderness, "l/b", "", ""},
+            {kWaleAllowable, "許容曲げ圧縮応力度", "σba", "N/mm²"},
+            {kStrutHead, "切梁", "", ""},
+            {kStrutForce, "切梁反力", "N", "kN"},
+            {kTempForce, "温度応力", "T", "kN"},
+            {kStrutName, "使用部材", "", ""},
+            {kStrutA, "断面積", "A", "cm²"},
+            {kStrutR, "断面二次半径", "r", "cm"},
+            {kLiningThickness, "外枠厚", "t", "cm"},
+            {kBeamDepth, "縦梁せい", "hb", "cm"},
+            {kWaleDepthCm, "腹起しせい", "hw", "cm"},
+            {kStrutLength, "座屈長", "l", "cm"},
+            {kStrutSlenderness, "細長比", "l/r", ""},
+            {kStrutAllowable, "許容軸方向圧縮応力度", "σca", "N/mm²"},
+            {kStrutAxial, "軸力", "N+T", "kN"},
+            {kStrutStress, "圧縮応力度", "σc", "N/mm²"},
         });
         LabelRingRows(sheet_, kOvalRings);
 
@@ -207,7 +360,8 @@ private:
         default:
             put(kMA1, left(ta, tb), r_.MomentA1);
             put(kMB1, right(ta, tb), r_.MomentB1);
-            if (s == 3) put(kMB2, middle(tb, 2, "+"), r_.MomentB2);
+            if (s == 3)
+                put(kMB2, middle(tb, 2, "+"), r_.MomentB2);
             if (s == 4) {
                 put(kMB2, middle(tb, 4, "+"), r_.MomentB2);
                 put(kMC2, middle(tb, 2, "-"), r_.MomentC2);
@@ -216,7 +370,8 @@ private:
                 put(kMB2, left(tb, tc), r_.MomentB2);
                 put(kMC2, right(tb, tc), r_.MomentC2);
             }
-            if (s == 5) put(kMC3, middle(tc, 2, "+"), r_.MomentC3);
+            if (s == 5)
+                put(kMC3, middle(tc, 2, "+"), r_.MomentC3);
             if (s == 6) {
                 put(kMC3, middle(tc, 4, "+"), r_.MomentC3);
                 put(kMD3, middle(tc, 2, "-"), r_.MomentD3);
@@ -224,28 +379,45 @@ private:
             break;
         }
         for (int row : {kMA1, kMB1, kMB2, kMC2, kMC3, kMD3}) {
-            if (!sheet_.At(row, 5)) none(row);
+            if (!sheet_.At(row, 5))
+                none(row);
         }
         put(kThrust, r4(QStringLiteral("4*%1/(PI()*%2)").arg(A(kArcEnd), R)), r_.ArcThrust);
         put(kCrown, r4(QStringLiteral("%1*%2-%3").arg(A(kThrust), R, A(kArcEnd))), r_.CrownMoment);
 
         // Shears: the left ends stand in rows, the right ends inside the reactions.
         auto leftShear = [&](int ml, int mr) { return r4(QStringLiteral("0.5*%1-(%2+%3)/%1").arg(lam, A(ml), A(mr))); };
-        auto rightShear = [&](int ml, int mr) { return r4(QStringLiteral("0.5*%1+(%2+%3)/%1").arg(lam, A(ml), A(mr))); };
+        auto rightShear = [&](int ml, int mr) {
+            return r4(QStringLiteral("0.5*%1+(%2+%3)/%1").arg(lam, A(ml), A(mr)));
+        };
         const QString half = r4(QStringLiteral("0.5*%1").arg(lam));
         put(kShearA1, s == 1 ? half : leftShear(kMA1, kMB1), r_.ShearA1);
-        if (s >= 3) put(kShearB2, s == 3 ? half : leftShear(kMB2, kMC2), r_.ShearB2); else none(kShearB2);
-        if (s >= 5) put(kShearC3, s == 5 ? half : leftShear(kMC3, kMD3), r_.ShearC3); else none(kShearC3);
+        if (s >= 3)
+            put(kShearB2, s == 3 ? half : leftShear(kMB2, kMC2), r_.ShearB2);
+        else
+            none(kShearB2);
+        if (s >= 5)
+            put(kShearC3, s == 5 ? half : leftShear(kMC3, kMD3), r_.ShearC3);
+        else
+            none(kShearC3);
 
         put(kReactA, r4(QStringLiteral("%1+%2").arg(A(kThrust), A(kShearA1))), r_.ReactionA);
-        if (s == 2) put(kReactB, r4(QStringLiteral("2*%1").arg(rightShear(kMA1, kMB1))), r_.ReactionB);
-        else if (s >= 3) put(kReactB, r4(QStringLiteral("%1+%2").arg(rightShear(kMA1, kMB1), A(kShearB2))), r_.ReactionB);
-        else none(kReactB);
-        if (s == 4) put(kReactC, r4(QStringLiteral("2*%1").arg(rightShear(kMB2, kMC2))), r_.ReactionC);
-        else if (s >= 5) put(kReactC, r4(QStringLiteral("%1+%2").arg(rightShear(kMB2, kMC2), A(kShearC3))), r_.ReactionC);
-        else none(kReactC);
-        if (s == 6) put(kReactD, r4(QStringLiteral("2*%1").arg(rightShear(kMC3, kMD3))), r_.ReactionD);
-        else none(kReactD);
+        if (s == 2)
+            put(kReactB, r4(QStringLiteral("2*%1").arg(rightShear(kMA1, kMB1))), r_.ReactionB);
+        else if (s >= 3)
+            put(kReactB, r4(QStringLiteral("%1+%2").arg(rightShear(kMA1, kMB1), A(kShearB2))), r_.ReactionB);
+        else
+            none(kReactB);
+        if (s == 4)
+            put(kReactC, r4(QStringLiteral("2*%1").arg(rightShear(kMB2, kMC2))), r_.ReactionC);
+        else if (s >= 5)
+            put(kReactC, r4(QStringLiteral("%1+%2").arg(rightShear(kMB2, kMC2), A(kShearC3))), r_.ReactionC);
+        else
+            none(kReactC);
+        if (s == 6)
+            put(kReactD, r4(QStringLiteral("2*%1").arg(rightShear(kMC3, kMD3))), r_.ReactionD);
+        else
+            none(kReactD);
         put(kMaxReaction, QStringLiteral("MAX(%1:%2)").arg(A(kReactA), A(kReactD)), r_.MaxReaction);
 
         auto spanMoment = [&](int row, int posRow, bool symmetric, int moment, int shear, double value, double pos) {
@@ -263,13 +435,22 @@ private:
         } else {
             spanMoment(kSpan1, kPos1, false, kMA1, kShearA1, r_.SpanMoment1, r_.SpanMomentPos1);
         }
-        if (s >= 3) spanMoment(kSpan2, kPos2, s == 3, kMB2, kShearB2, r_.SpanMoment2, r_.SpanMomentPos2);
-        else { none(kSpan2); none(kPos2); }
-        if (s >= 5) spanMoment(kSpan3, kPos3, s == 5, kMC3, kShearC3, r_.SpanMoment3, r_.SpanMomentPos3);
-        else { none(kSpan3); none(kPos3); }
+        if (s >= 3)
+            spanMoment(kSpan2, kPos2, s == 3, kMB2, kShearB2, r_.SpanMoment2, r_.SpanMomentPos2);
+        else {
+            none(kSpan2);
+            none(kPos2);
+        }
+        if (s >= 5)
+            spanMoment(kSpan3, kPos3, s == 5, kMC3, kShearC3, r_.SpanMoment3, r_.SpanMomentPos3);
+        else {
+            none(kSpan3);
+            none(kPos3);
+        }
 
         QStringList supports{QStringLiteral("ABS(%1)").arg(A(kArcEnd))};
-        for (int row : {kMA1, kMB1, kMB2, kMC2, kMC3, kMD3}) supports << QStringLiteral("ABS(%1)").arg(A(row));
+        for (int row : {kMA1, kMB1, kMB2, kMC2, kMC3, kMD3})
+            supports << QStringLiteral("ABS(%1)").arg(A(row));
         put(kMaxSupport, QStringLiteral("MAX(%1)").arg(supports.join(QLatin1Char(','))), r_.MaxSupportMoment);
         put(kMaxMoment,
             QStringLiteral("MAX(%1,ABS(%2),ABS(%3),ABS(%4),ABS(%5))")
@@ -294,15 +475,16 @@ private:
         const QString hw = A(13);
         const QString rmax = A(kMaxReaction);
         const int lastCol = 4 + slotCount;
-        const QString wll = QStringLiteral("IF(AND(ISNUMBER(%1),MIN(%2,15)>%1),%3,0)")
-                                .arg(hw, A(kLevelDepth, lastCol),
-                                     Rnd(QStringLiteral("$E$10*($E$12*%1+$E$11)*%2").arg(hw, rmax), 2));
+        const QString wll =
+            QStringLiteral("IF(AND(ISNUMBER(%1),MIN(%2,15)>%1),%3,0)")
+                .arg(hw, A(kLevelDepth, lastCol), Rnd(QStringLiteral("$E$10*($E$12*%1+$E$11)*%2").arg(hw, rmax), 2));
         for (int j = 1; j <= slotCount; ++j) {
             const int c = 4 + j;
             const LevelResult& lv = Level(j);
             auto at = [c](int row) { return At(row, c); };
             auto prev = [c](int row) { return At(row, c - 1); };
-            sheet_.Text(kBeamHead, c, j <= Levels() ? QStringLiteral("%1段").arg(j) : QStringLiteral("基礎"), CellStyle::Header);
+            sheet_.Text(kBeamHead, c, j <= Levels() ? QStringLiteral("%1段").arg(j) : QStringLiteral("基礎"),
+                        CellStyle::Header);
             sheet_.Number(kLevelDepth, c, lv.Depth, 3);
             const QString upper = j == 1 ? TopDepthFormula() : prev(kLevelDepth);
             const double upperValue = j == 1 ? TopDepth() : Level(j - 1).Depth;
@@ -321,20 +503,21 @@ private:
                 const QString top = TopDepthFormula();
                 const QString l0 = LoadAt(QStringLiteral("MIN(%1,15)").arg(top));
                 const QString below = QStringLiteral("(%1-%2)").arg(at(kLevelDepth), hw);
-                sheet_.Formula(kReactionAbove, c,
-                               QStringLiteral("IF(AND(ISNUMBER(%1),%2>%1),%3,%4)")
-                                   .arg(hw, at(kLevelDepth),
-                                        Rnd(QStringLiteral("(%1+%2)/2*(%3-%4)+(%2+%5)/2*%4")
-                                                .arg(l0, wll, span, below, at(kLoad)), 2),
-                                        Rnd(QStringLiteral("(%1+%2)/2*%3").arg(l0, at(kLoad), span), 2)),
-                               lv.ReactionAbove, 2);
+                sheet_.Formula(
+                    kReactionAbove, c,
+                    QStringLiteral("IF(AND(ISNUMBER(%1),%2>%1),%3,%4)")
+                        .arg(hw, at(kLevelDepth),
+                             Rnd(QStringLiteral("(%1+%2)/2*(%3-%4)+(%2+%5)/2*%4").arg(l0, wll, span, below, at(kLoad)),
+                                 2),
+                             Rnd(QStringLiteral("(%1+%2)/2*%3").arg(l0, at(kLoad), span), 2)),
+                    lv.ReactionAbove, 2);
                 sheet_.Number(kSlope, c, 0, 3, CellStyle::Formula);
                 sheet_.Number(kZeroShear, c, 0, 3, CellStyle::Formula);
                 // The cantilever moment about level 1, in two parts where the water level lies inside.
                 const QString wh = LoadAt(hw);
                 const QString upperPart = QStringLiteral("(%1-%2)").arg(hw, top);
-                const QString split =
-                    QStringLiteral("%1*(%2+%3)/2*%4+%1^2*(2*%2+%3)/6+%4^2*(2*%3+%5)/6").arg(upperPart, w1, wh, below, w2);
+                const QString split = QStringLiteral("%1*(%2+%3)/2*%4+%1^2*(2*%2+%3)/6+%4^2*(2*%3+%5)/6")
+                                          .arg(upperPart, w1, wh, below, w2);
                 sheet_.Formula(kSpanMoment, c,
                                QStringLiteral("IF(AND(ISNUMBER(%1),%2<=%1,%1<%3),%4,%5)")
                                    .arg(hw, top, at(kLevelDepth), Rnd(split, 2),
@@ -353,19 +536,20 @@ private:
                                         Rnd(QStringLiteral("(%1-SQRT(%1^2-2*%2*%3))/%2").arg(w2, k, ru), 3)),
                                lv.Span - lv.SpanMomentPos, 3);
                 const QString dd = at(kZeroShear);
-                sheet_.Formula(kSpanMoment, c,
-                               Rnd(QStringLiteral("%1*%2-%3*%2^2/2+%4*%2^3/6").arg(ru, dd, w2, k), 2),
+                sheet_.Formula(kSpanMoment, c, Rnd(QStringLiteral("%1*%2-%3*%2^2/2+%4*%2^3/6").arg(ru, dd, w2, k), 2),
                                lv.SpanMoment, 2);
             }
             // The reaction adds the part of the span below, taken from the next column.
             if (j < slotCount) {
                 const int n = c + 1;
-                sheet_.Formula(kReaction, c,
-                               Rnd(QStringLiteral("%1+%2").arg(ru, Rnd(QStringLiteral("%1*(2*%2+%3)/6")
-                                                                           .arg(At(kSpan, n), At(kTopLoad, n), At(kBottomLoad, n)),
-                                                                       2)),
-                                   2),
-                               lv.Reaction, 2);
+                sheet_.Formula(
+                    kReaction, c,
+                    Rnd(QStringLiteral("%1+%2").arg(
+                            ru,
+                            Rnd(QStringLiteral("%1*(2*%2+%3)/6").arg(At(kSpan, n), At(kTopLoad, n), At(kBottomLoad, n)),
+                                2)),
+                        2),
+                    lv.Reaction, 2);
             } else {
                 sheet_.Formula(kReaction, c, Rnd(ru, 2), lv.Reaction, 2);
             }
@@ -373,10 +557,12 @@ private:
 
         // The largest span moment below level 1 (level 1 alone when it is the only support).
         const QString from = slotCount >= 2 ? At(kSpanMoment, 6) : At(kSpanMoment, 5);
-        sheet_.Formula(kBeamMoment, 5, QStringLiteral("MAX(%1:%2)").arg(from, At(kSpanMoment, lastCol)), r_.BeamMoment, 2);
+        sheet_.Formula(kBeamMoment, 5, QStringLiteral("MAX(%1:%2)").arg(from, At(kSpanMoment, lastCol)), r_.BeamMoment,
+                       2);
         sheet_.Text(kBeamName, 5, SheetMemberName(r_.BeamMember));
         sheet_.Number(kBeamZ, 5, r_.BeamZ, 1);
-        sheet_.Formula(kBeamStress, 5, Rnd(QStringLiteral("E%1*1000/E%2").arg(kBeamMoment).arg(kBeamZ), 2), r_.BeamStress, 2);
+        sheet_.Formula(kBeamStress, 5, Rnd(QStringLiteral("E%1*1000/E%2").arg(kBeamMoment).arg(kBeamZ), 2),
+                       r_.BeamStress, 2);
         if (in_.options.SgaDown) {
             sheet_.Number(kBeamLength, 5, Level(r_.GoverningLevel).Span * 100, 1);
             sheet_.Number(kBeamWidth, 5, r_.BeamMember.B / 10.0, 1);
@@ -387,7 +573,8 @@ private:
         } else {
             sheet_.Number(kBeamAllowable, 5, Sigma(), 1);
         }
-        for (int row = kBeamMoment; row <= kBeamAllowable; ++row) sheet_.Merge(row, 5, lastCol);
+        for (int row = kBeamMoment; row <= kBeamAllowable; ++row)
+            sheet_.Merge(row, 5, lastCol);
     }
 
     // The allowable bending compressive stress reduced by the slenderness in `lb`.
@@ -411,9 +598,18 @@ private:
         QString end;
         QString mid;
         switch (n) {
-        case 2: end = ra; mid = QStringLiteral("%1*%2").arg(ra, oh); break;
-        case 3: end = Rnd(QStringLiteral("%1+%2/2").arg(ra, rb), 4); mid = QStringLiteral("%1/2*%2+%3*%4").arg(rb, lam, l, oh); break;
-        case 4: end = QStringLiteral("%1+%2").arg(ra, rb); mid = QStringLiteral("%1*%2+%3*%4").arg(rb, lam, l, oh); break;
+        case 2:
+            end = ra;
+            mid = QStringLiteral("%1*%2").arg(ra, oh);
+            break;
+        case 3:
+            end = Rnd(QStringLiteral("%1+%2/2").arg(ra, rb), 4);
+            mid = QStringLiteral("%1/2*%2+%3*%4").arg(rb, lam, l, oh);
+            break;
+        case 4:
+            end = QStringLiteral("%1+%2").arg(ra, rb);
+            mid = QStringLiteral("%1*%2+%3*%4").arg(rb, lam, l, oh);
+            break;
         case 5:
             end = Rnd(QStringLiteral("%1+%2+%3/2").arg(ra, rb, rc), 4);
             mid = QStringLiteral("(%1+%2)*%3+%4*%5").arg(rb, rc, lam, l, oh);
@@ -437,7 +633,8 @@ private:
             sheet_.Text(kWaleHead, c, QStringLiteral("%1段").arg(j), CellStyle::Header);
             sheet_.Formula(kWaleDepth, c, At(kLevelDepth, c), lv.Depth, 3);
             sheet_.Formula(kWaleReaction, c, At(kReaction, c), lv.Reaction, 2);
-            if (!wales) continue;  // two beams without overhang stand at the strut ends: no wale
+            if (!wales)
+                continue;  // two beams without overhang stand at the strut ends: no wale
             sheet_.Formula(kWaleMoment, c, Rnd(QStringLiteral("%1*%2").arg(A(kMidCoef), at(kWaleReaction)), 2),
                            lv.WaleMoment, 2);
             sheet_.Text(kWaleName, c, SheetMemberName(lv.WaleMember));
@@ -488,7 +685,8 @@ private:
             const LevelResult& lv = Level(j);
             auto at = [c](int row) { return At(row, c); };
             sheet_.Text(kStrutHead, c, QStringLiteral("%1段").arg(j), CellStyle::Header);
-            sheet_.Formula(kStrutForce, c, QStringLiteral("%1*%2").arg(A(kEndCoef), At(kWaleReaction, c)), lv.StrutForce, 2);
+            sheet_.Formula(kStrutForce, c, QStringLiteral("%1*%2").arg(A(kEndCoef), At(kWaleReaction, c)),
+                           lv.StrutForce, 2);
             sheet_.Text(kStrutName, c, SheetMemberName(lv.StrutMember));
             sheet_.Number(kStrutA, c, lv.StrutA, 2);
             sheet_.Number(kStrutR, c, lv.StrutR, 2);
@@ -516,10 +714,13 @@ private:
 
     void Concrete()
     {
-        if (!d_.ConSjF) return;
+        if (!d_.ConSjF)
+            return;
         sheet_.RowLabel(kConcreteHead, QStringLiteral("基礎コンクリート"));
-        sheet_.RowLabel(kConcreteThickness, QStringLiteral("コンクリート厚"), QStringLiteral("t"), QStringLiteral("cm"));
-        sheet_.RowLabel(kConcreteAllowable, QStringLiteral("許容軸方向圧縮応力度"), QStringLiteral("σca"), QStringLiteral("N/mm²"));
+        sheet_.RowLabel(kConcreteThickness, QStringLiteral("コンクリート厚"), QStringLiteral("t"),
+                        QStringLiteral("cm"));
+        sheet_.RowLabel(kConcreteAllowable, QStringLiteral("許容軸方向圧縮応力度"), QStringLiteral("σca"),
+                        QStringLiteral("N/mm²"));
         sheet_.RowLabel(kLambda, QStringLiteral("低減係数"), QStringLiteral("λ"));
         sheet_.RowLabel(kConcreteForce, QStringLiteral("最下段反力"), QStringLiteral("Nc"), QStringLiteral("kN"));
         sheet_.RowLabel(kConcreteArea, QStringLiteral("断面積"), QStringLiteral("Ac"), QStringLiteral("cm²"));
@@ -530,7 +731,8 @@ private:
         const int bottom = 4 + Slots();
         sheet_.Formula(kConcreteForce, 5, At(kReaction, bottom), Level(Slots()).Reaction, 2);
         sheet_.Formula(kConcreteArea, 5,
-                       Rnd(QStringLiteral("$E$27*E%1*E%2*100").arg(kConcreteThickness).arg(kLambda), 1), r_.ConcreteArea, 1);
+                       Rnd(QStringLiteral("$E$27*E%1*E%2*100").arg(kConcreteThickness).arg(kLambda), 1),
+                       r_.ConcreteArea, 1);
         sheet_.Formula(kConcreteStress, 5, Rnd(QStringLiteral("E%1*10/E%2").arg(kConcreteForce).arg(kConcreteArea), 2),
                        r_.ConcreteStress, 2);
     }
@@ -539,7 +741,8 @@ private:
     void NonTrapezoidSpans()
     {
         std::set<int> spans;
-        if (d_.SuiiF) spans.insert(SpanCrossing(r_, d_.SuiiH));
+        if (d_.SuiiF)
+            spans.insert(SpanCrossing(r_, d_.SuiiH));
         // Below 15 m the earth pressure stops growing, with or without ground water.
         spans.insert(SpanCrossing(r_, 15.0));
         spans.erase(0);
@@ -547,7 +750,8 @@ private:
             const int c = 4 + j;
             Override(kReaction, c, Level(j).Reaction, 2);
             AddSheetComment(sheet_, kLoad, c, j, 0);
-            if (j < 2) continue;
+            if (j < 2)
+                continue;
             Override(kReaction, c - 1, Level(j - 1).Reaction, 2);
             AddSheetComment(sheet_, kReaction, c - 1, j, 0);
             Override(kReactionAbove, c, Level(j).ReactionAbove, 2);
@@ -573,20 +777,25 @@ private:
         const int lastSlot = 4 + Slots();
         const int lastLevel = 4 + std::max(Levels(), 1);
         sheet_.RightBorder(3, 73, lastZone);
-        for (int row : {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 26, 27}) sheet_.Merge(row, 5, lastZone);
-        for (int row = kFixedEnd; row <= kMaxMoment; ++row) sheet_.Merge(row, 5, lastZone);
+        for (int row : {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 26, 27})
+            sheet_.Merge(row, 5, lastZone);
+        for (int row = kFixedEnd; row <= kMaxMoment; ++row)
+            sheet_.Merge(row, 5, lastZone);
         sheet_.RightBorder(kBeamHead, kBeamAllowable, lastSlot);
 
-        for (int row = kRatioA; row <= kMidCoef; ++row) sheet_.Merge(row, 5, lastLevel);
+        for (int row = kRatioA; row <= kMidCoef; ++row)
+            sheet_.Merge(row, 5, lastLevel);
         sheet_.Merge(in_.options.SgaDown ? kWaleLength : kWaleAllowable, 5, lastLevel);
         sheet_.Merge(kTempForce, 5, lastLevel);
         sheet_.Merge(kLiningThickness, 5, lastLevel);
         sheet_.Merge(kBeamDepth, 5, lastLevel);
         sheet_.RightBorder(kWaleHead, kWaleAllowable, lastLevel);
         sheet_.RightBorder(kStrutHead, kStrutStress, lastLevel);
-        if (d_.ConSjF) sheet_.RightBorder(kConcreteHead, kConcreteStress, 5);
+        if (d_.ConSjF)
+            sheet_.RightBorder(kConcreteHead, kConcreteStress, 5);
 
-        if (!WaleNeeded(d_)) sheet_.HideRows(kWaleHead, kWaleAllowable);
+        if (!WaleNeeded(d_))
+            sheet_.HideRows(kWaleHead, kWaleAllowable);
         if (!in_.options.SgaDown) {
             sheet_.HideRows(kBeamLength, kBeamSlenderness);
             sheet_.HideRows(kWaleLength, kWaleSlenderness);
@@ -612,8 +821,9 @@ CheckSheet FillOvalSheet(const CheckSheetInput& input)
 void AddSheetComment(CheckSheet& sheet, int row, int col, int level, int kind)
 {
     static const char* const tails[] = {"内部計算による値を代入", "計算不可", "内部近似計算による値を代入"};
-    sheet.Comment(row, col, QStringLiteral("第%1スパンの荷重が単純な台形形状とならないため").arg(level) +
-                                QString::fromUtf8(tails[std::clamp(kind, 0, 2)]));
+    sheet.Comment(row, col,
+                  QStringLiteral("第%1スパンの荷重が単純な台形形状とならないため").arg(level) +
+                      QString::fromUtf8(tails[std::clamp(kind, 0, 2)]));
 }
 
 }  // namespace halvren

@@ -20,14 +20,13 @@ double WaterFactor(const OptionSettings& options)
 }  // namespace
 
 SheetFormulas::SheetFormulas(const CheckSheetInput& input, SoilCells soil)
-    : input_(input), soil_(soil), scratch_(input.results),
-      session_{input.shaft, input.options, catalogue_, scratch_}
-{
-}
+    : input_(input), soil_(soil), scratch_(input.results), session_{input.shaft, input.options, catalogue_, scratch_}
+{}
 
 QString SheetFormulas::Round(const QString& expr, int decimals) const
 {
-    if (!input_.options.CalRound) return Grouped(expr);
+    if (!input_.options.CalRound)
+        return Grouped(expr);
     return QStringLiteral("ROUND(%1,%2)").arg(expr).arg(decimals);
 }
 
@@ -36,9 +35,12 @@ QString SheetFormulas::Grouped(const QString& expr)
     int depth = 0;
     for (qsizetype i = 0; i < expr.size(); ++i) {
         const QChar c = expr[i];
-        if (c == u'(') ++depth;
-        else if (c == u')') --depth;
-        else if (depth == 0 && i > 0 && QStringLiteral("+-*/^<>=&,").contains(c)) return u'(' + expr + u')';
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        else if (depth == 0 && i > 0 && QStringLiteral("+-*/^<>=&,").contains(c))
+            return u'(' + expr + u')';
     }
     return expr;
 }
@@ -73,7 +75,8 @@ QString SheetFormulas::Earth(const QString& z) const
 
 QString SheetFormulas::Water(const QString& z) const
 {
-    const QString wet = Round(QStringLiteral("(%1-%2)*%3").arg(z, Abs(soil_.hw), Number(WaterFactor(input_.options))), 2);
+    const QString wet =
+        Round(QStringLiteral("(%1-%2)*%3").arg(z, Abs(soil_.hw), Number(WaterFactor(input_.options))), 2);
     return QStringLiteral("IF(%1,%2,0)").arg(Wet(z), wet);
 }
 
@@ -123,7 +126,8 @@ void FillRingColumns(CheckSheet& sheet, const CheckSheetInput& input, const Shee
         sheet.Number(rows.plateI, c, ring.PlateI, 2);
         sheet.Number(rows.plateA, c, ring.PlateA, 2);
         sheet.Number(rows.plateZ, c, ring.PlateZ, 2);
-        if (reinf.H > 0) sheet.Text(rows.reinfName, c, SheetMemberName(reinf));
+        if (reinf.H > 0)
+            sheet.Text(rows.reinfName, c, SheetMemberName(reinf));
         sheet.Number(rows.pitch, c, pitch, 2);
         sheet.Number(rows.memberI, c, pitch * ring.ReinfI, 2);
         sheet.Number(rows.memberA, c, pitch * ring.ReinfA, 2);
@@ -152,7 +156,8 @@ void FillRingColumns(CheckSheet& sheet, const CheckSheetInput& input, const Shee
         auto buckling = [&](int factor) {
             return f.Round(QStringLiteral("%1*%2*%3*1E-8/%4^3").arg(factor).arg(modulus, at(rows.totalI), radius), 2);
         };
-        if (rows.critical > 0) sheet.Formula(rows.critical, c, buckling(3), ring.CriticalPressure, 2);
+        if (rows.critical > 0)
+            sheet.Formula(rows.critical, c, buckling(3), ring.CriticalPressure, 2);
         sheet.Formula(rows.allowBuckling, c, buckling(2), ring.AllowBuckling, 2);
 
         const QString p = at(rows.pressure);
@@ -165,14 +170,15 @@ void FillRingColumns(CheckSheet& sheet, const CheckSheetInput& input, const Shee
                           ring.Moment, 2);
         } else {
             sheet.Formula(rows.moment, c,
-                          f.Round(QStringLiteral("%1*%2").arg(SheetFormulas::Abs(rows.frameMoment), p), 2),
-                          ring.Moment, 2);
+                          f.Round(QStringLiteral("%1*%2").arg(SheetFormulas::Abs(rows.frameMoment), p), 2), ring.Moment,
+                          2);
         }
         sheet.Formula(rows.axial, c, f.Round(QStringLiteral("%1*%2").arg(radius, p), 2), ring.AxialForce, 2);
         const QString m = at(rows.moment);
         const QString n = at(rows.axial);
         sheet.Formula(rows.plateMoment, c,
-                      f.Round(QStringLiteral("%1*%2/%3").arg(m, at(rows.plateI), at(rows.totalI)), 2), ring.PlateMoment, 2);
+                      f.Round(QStringLiteral("%1*%2/%3").arg(m, at(rows.plateI), at(rows.totalI)), 2), ring.PlateMoment,
+                      2);
         sheet.Formula(rows.plateAxial, c,
                       f.Round(QStringLiteral("%1*%2/(%2+%3)").arg(n, at(rows.plateA), at(rows.reinfA)), 2),
                       ring.PlateAxial, 2);

@@ -15,8 +15,7 @@ namespace halvren {
 class SheetFormulas {
 public:
     // The cells that hold the soil and water inputs.
-    struct SoilCells
-    {
+    struct SoilCells {
         int k = 0;       // K
         int omega = 0;   // ω
         int gamma = 0;   // γt
@@ -57,8 +56,7 @@ private:
 };
 
 // The rows of the ring part of a sheet (plate zones in the columns E…).
-struct RingRows
-{
+struct RingRows {
     int radius, modulus;
     int thickness, plateI, plateA, plateZ, reinfName, pitch, memberI, memberA, memberZ, ringDepth;
     int earthDry, earthWet, water, pressure;

@@ -27,16 +27,17 @@ bool CheckDataFileVersion(const QString& path, const QString& password, QString&
     }
     switch (common::JudgeVersion(v, common::VersionWindow::Of(10500, kProgramMajor, kProgramMinor))) {
     case common::VersionVerdict::Newer:
-        message = QStringLiteral("このデータは、上位バージョンにより保存されています。|"
-                                 "このバージョンで扱うことはできません。");
+        message = QStringLiteral(
+            "このデータは、上位バージョンにより保存されています。|"
+            "このバージョンで扱うことはできません。");
         break;
     case common::VersionVerdict::Older:
-        message = QStringLiteral("このデータは、かなり下位バージョンにより保存されています。|"
-                                 "このバージョンで扱うことはできません。|"
-                                 "一度 Ver 1.5.0以降で保存後、使用してください。");
+        message = QStringLiteral(
+            "このデータは、かなり下位バージョンにより保存されています。|"
+            "このバージョンで扱うことはできません。|"
+            "一度 Ver 1.5.0以降で保存後、使用してください。");
         break;
-    case common::VersionVerdict::Accepted:
-        break;
+    case common::VersionVerdict::Accepted: break;
     }
     return !message.isEmpty();
 }

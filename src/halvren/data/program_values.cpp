@@ -7,8 +7,7 @@
 namespace halvren {
 
 ProgramEnvironment::ProgramEnvironment(QString programFolderPath)
-    : programFolder(std::move(programFolderPath)),
-      tableDatabase(programFolder)
+    : programFolder(std::move(programFolderPath)), tableDatabase(programFolder)
 {
     BuildNumberRangeTable(ranges);
 }

@@ -34,8 +34,7 @@ inline constexpr const char* kDefaultDataFilePassword = "604QEWD";
 inline constexpr const char* kDefaultCheckSheetPassword = "linerplate";
 
 // Program-wide values fixed at start, shared by every open project.
-struct ProgramEnvironment
-{
+struct ProgramEnvironment {
     QString programFolder;
     QString dataFilePassword = QString::fromLatin1(kDefaultDataFilePassword);
     QString checkSheetPassword = QString::fromLatin1(kDefaultCheckSheetPassword);

@@ -9,8 +9,7 @@ namespace halvren {
 
 // The open project: its records, change flags, current values and file paths. Owned by the shell and
 // passed by reference to the calculation, the report and the drawings.
-class Project
-{
+class Project {
 public:
     explicit Project(ProgramEnvironment& environment) : env_(environment) {}
 

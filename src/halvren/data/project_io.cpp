@@ -198,20 +198,19 @@ void RewriteList(platform::Database& db, const QString& table, const QList<platf
 
 void SaveShaft(platform::Database& db, const ShaftInputData& s)
 {
-    db.WriteSingleRow(kInitialTable,
-                      Row({{N("TITL"), s.TITL},
-                           {N("Type"), int(s.Type)},
-                           {N("Tnki"), s.Tnki},
-                           {N("HariL"), s.HariL},
-                           {N("Chki"), s.Chki},
-                           {N("NTBr"), int(s.NTBr)},
-                           {N("TBIch"), int(s.TBIch)},
-                           {N("Dpth"), s.Dpth},
-                           {N("KsCnT"), s.KsCnT},
-                           {N("KsIsT"), s.KsIsT},
-                           {N("KsIsKd"), int(s.KsIsKd)},
-                           {N("TpSpc"), s.TpSpc},
-                           {N("GLHig"), s.GLHig}}));
+    db.WriteSingleRow(kInitialTable, Row({{N("TITL"), s.TITL},
+                                          {N("Type"), int(s.Type)},
+                                          {N("Tnki"), s.Tnki},
+                                          {N("HariL"), s.HariL},
+                                          {N("Chki"), s.Chki},
+                                          {N("NTBr"), int(s.NTBr)},
+                                          {N("TBIch"), int(s.TBIch)},
+                                          {N("Dpth"), s.Dpth},
+                                          {N("KsCnT"), s.KsCnT},
+                                          {N("KsIsT"), s.KsIsT},
+                                          {N("KsIsKd"), int(s.KsIsKd)},
+                                          {N("TpSpc"), s.TpSpc},
+                                          {N("GLHig"), s.GLHig}}));
     db.WriteSingleRow(kLoadTable, Row({{N("Gamma"), s.Gamma},
                                        {N("DoatK"), s.DoatK},
                                        {N("JosiW"), s.JosiW},
@@ -344,8 +343,8 @@ void Project::SaveDataFile(const QString& path)
         }
         RewriteList(db, kPlotTable, plots);
 
-        common::StampControlData(db, {control.LastInputData, ProgramVersionNumber(), env_.writer, IsNewFile,
-                                      QDateTime::currentDateTime()});
+        common::StampControlData(
+            db, {control.LastInputData, ProgramVersionNumber(), env_.writer, IsNewFile, QDateTime::currentDateTime()});
         transaction.Commit();
     }
     db.Close();

@@ -22,8 +22,7 @@ using platform::BoundedArray;
 using platform::OneBasedList;
 
 // Straight and curved pitches of one lining plate of a ring.
-struct PlatePitches
-{
+struct PlatePitches {
     std::uint8_t Straight = 0;
     std::uint8_t Curve = 0;
 
@@ -42,8 +41,7 @@ inline constexpr double kStraightPitch = 0.157;
 inline constexpr double kCurvePitch = 0.157079632679489;
 
 // The project record. Lengths in m, unit weights kN/m³, pressures kN/m², forces kN, stresses N/mm².
-struct ShaftInputData
-{
+struct ShaftInputData {
     // initial data
     QString TITL;
     std::int16_t Type = 0;  // 1 oval, 2 circular, 0 not chosen
@@ -118,16 +116,14 @@ struct ShaftInputData
     bool operator==(const ShaftInputData&) const = default;
 };
 
-struct ControlData
-{
+struct ControlData {
     std::int32_t Version = 0;
     QString LastInputData;
 
     bool operator==(const ControlData&) const = default;
 };
 
-struct PlotPosition
-{
+struct PlotPosition {
     bool flg = false;
     double XOgn = 0;
     double YOgn = 0;
@@ -139,8 +135,7 @@ using PlotPositions = BoundedArray<PlotPosition, 1, kPlotPartCount>;
 
 // The options of one project: the drawing fields shared with the other drawing programs, then
 // Halvren's own. Lengths in mm.
-struct OptionSettings : drawing::DrawingOptionValues
-{
+struct OptionSettings : drawing::DrawingOptionValues {
     report::PageSetupValues page;  // Color … USItalic, NoHeadTitle, NoKenmei, TitleNoBG, NoHatch
     bool SgaDown = false;
     bool CalPltOnly = false;
@@ -160,8 +155,7 @@ struct OptionSettings : drawing::DrawingOptionValues
 };
 
 // The areas of the seven change flags; the project is modified while any is set.
-enum ChangeArea
-{
+enum ChangeArea {
     kAreaInitialData,
     kAreaLoadData,
     kAreaPlateData,
@@ -174,8 +168,7 @@ enum ChangeArea
 using ChangeFlags = common::ChangeFlags<kChangeAreaCount>;
 
 // Values of the stored initial data that the validators and forms read.
-struct CurrentValues
-{
+struct CurrentValues {
     double CurrentDepth = 0;
     double CurrentTopSpace = 0;
     double CurrentShortDiameter = 0;

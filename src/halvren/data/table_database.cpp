@@ -47,8 +47,7 @@ int FindPlateIndex(double thickness, const PlateList& plates)
 TableDatabase::TableDatabase(QString programFolder, QString userFolder)
     : common::CatalogueLocation(kTableDatabaseFileName, std::move(programFolder),
                                 userFolder.isEmpty() ? platform::UserDataFolder(kProgramName) : std::move(userFolder))
-{
-}
+{}
 
 void TableDatabase::ReadAllowableStress(double& hbeam, double& plate, double& concrete) const
 {
@@ -73,9 +72,9 @@ int TableDatabase::ReadPlateTable(PlateList& list) const
     const QList<platform::DbRecord> rows = RequireRows(ReadCatalogueRows(ReadPath(), table), table);
     PlateList read;
     for (const platform::DbRecord& r : rows) {
-        read.Append(PlateSpec{RequiredNumber(r, "Thickness", table), RequiredNumber(r, "aa", table), RequiredNumber(r, "zz", table),
-                              RequiredNumber(r, "ii", table), RequiredNumber(r, "Breadth", table),
-                              RequiredNumber(r, "BoltEdge", table)});
+        read.Append(PlateSpec{RequiredNumber(r, "Thickness", table), RequiredNumber(r, "aa", table),
+                              RequiredNumber(r, "zz", table), RequiredNumber(r, "ii", table),
+                              RequiredNumber(r, "Breadth", table), RequiredNumber(r, "BoltEdge", table)});
     }
     list = std::move(read);
     return list.Count();
@@ -164,7 +163,8 @@ OneBasedList<TableDatabase::OvalSize> TableDatabase::LoadOvalSizes() const
 QString TableDatabase::LoadCircularPattern(int size) const
 {
     platform::Database db = OpenCatalogue(ReadPath(), true);
-    const QList<platform::DbRecord> rows = db.FindRows(kCircularSizes, platform::DbRecord{{QStringLiteral("Size"), size}});
+    const QList<platform::DbRecord> rows =
+        db.FindRows(kCircularSizes, platform::DbRecord{{QStringLiteral("Size"), size}});
     db.Close();
     return rows.isEmpty() ? QString() : CatalogueText(rows.first(), "Pattern");
 }

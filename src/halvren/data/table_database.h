@@ -12,8 +12,7 @@ namespace halvren {
 using common::MemberSection;
 
 // One lining plate.
-struct PlateSpec
-{
+struct PlateSpec {
     double Thickness = 0;
     double aa = 0;
     double zz = 0;
@@ -26,8 +25,7 @@ struct PlateSpec
 
 using common::DeckPlateSpec;
 
-struct AllowableStresses
-{
+struct AllowableStresses {
     double Plate = 0;
     double HBeam = 0;
     double Concrete = 0;
@@ -52,8 +50,7 @@ inline const QString kDeckBeamQuery = QStringLiteral("覆工受桁クエリー")
 int FindPlateIndex(double thickness, const PlateList& plates);
 
 // Halvren's catalogue database (see common/data/catalogue.h for where it lies and how it is read).
-class TableDatabase : public common::CatalogueLocation
-{
+class TableDatabase : public common::CatalogueLocation {
 public:
     // programFolder: where the delivered catalogue lies; userFolder: where the per-user copy is made
     // (empty: the user's data folder of the program).
@@ -73,8 +70,7 @@ public:
     void LoadDeckBeamMembers(MemberList& list) const;
 
     // Stored long diameters and ring patterns of the oval sizes used so far (whole mm).
-    struct OvalSize
-    {
+    struct OvalSize {
         int Tankei = 0;
         int Choukei = 0;
         QString PatternA;

@@ -311,9 +311,10 @@ int CheckPlateData(const Project& project, const ShaftInputData& record, QString
         // A thickness the catalogue does not have cannot be calculated; the message names the zone, as
         // the batch tool shows no grid.
         if (FindPlateIndex(record.ptt[n], plates) < 0) {
-            return fail(n, 3, QStringLiteral("プレート種別 %1 行目のプレート厚 %2 mm は|選択リストに有りません。")
-                                  .arg(n)
-                                  .arg(Plain(record.ptt[n])));
+            return fail(n, 3,
+                        QStringLiteral("プレート種別 %1 行目のプレート厚 %2 mm は|選択リストに有りません。")
+                            .arg(n)
+                            .arg(Plain(record.ptt[n])));
         }
         const MemberSpec& hky = record.Hky[n];
         const BlankOrValue& pich = record.Pich[n];
@@ -334,8 +335,7 @@ int CheckPlateData(const Project& project, const ShaftInputData& record, QString
             if (d > 3) {
                 return fail(n, 5, kOutOfRangeHead + QStringLiteral(" Ｄ ≦ ") + F3(3));
             }
-            if (n < zones &&
-                platform::RealMod(platform::Round(v - previous, 3), platform::Round(d, 3)) > 0.0000001) {
+            if (n < zones && platform::RealMod(platform::Round(v - previous, 3), platform::Round(d, 3)) > 0.0000001) {
                 return fail(n, 5,
                             QStringLiteral("補強材の設置間隔は補強間隔で割り切れません。|"
                                            "間隔は補強間隔の整数倍でなければなりません。"));
@@ -395,8 +395,8 @@ int CheckPlateData(const Project& project, const ShaftInputData& record, QString
     return 0;
 }
 
-int CheckBracingData(const Project& project, const ShaftInputData& record, QString& message, int& row,
-                     int& col, bool positionsOnly)
+int CheckBracingData(const Project& project, const ShaftInputData& record, QString& message, int& row, int& col,
+                     bool positionsOnly)
 {
     message.clear();
     row = 0;
@@ -467,8 +467,8 @@ int CheckBracingData(const Project& project, const ShaftInputData& record, QStri
                             F3(Hx - K - T - half) + QStringLiteral("   "));
         }
         if (positionsOnly && last && !support && std::abs(bottom - Hx) > 0.2) {
-            return fail(n, 1, QStringLiteral("掘削底部位置に支保工が設置されていません。| 掘削底部  H＝ ") +
-                                  F3(Hx - T));
+            return fail(n, 1,
+                        QStringLiteral("掘削底部位置に支保工が設置されていません。| 掘削底部  H＝ ") + F3(Hx - T));
         }
         if (full) {
             if (walesNeeded) {
@@ -486,12 +486,12 @@ int CheckBracingData(const Project& project, const ShaftInputData& record, QStri
                 return fail(n, 4, QStringLiteral("切梁部材が入力されていません。"));
             }
             if (last && bottom - Hx > 0.0000001) {
-                return fail(n, 1, QStringLiteral("最下段の部材下側はは掘削深さを超えています。| Hm≦ ") +
-                                      F3(Hx - T - half));
+                return fail(n, 1,
+                            QStringLiteral("最下段の部材下側はは掘削深さを超えています。| Hm≦ ") + F3(Hx - T - half));
             }
             if (last && !support && std::abs(bottom - Hx) > 0.0000001) {
-                return fail(n, 1, QStringLiteral("掘削底部位置に支保工が設置されていません。| Hm＝ ") +
-                                      F3(Hx - T - half));
+                return fail(n, 1,
+                            QStringLiteral("掘削底部位置に支保工が設置されていません。| Hm＝ ") + F3(Hx - T - half));
             }
         }
         previous = D;
@@ -524,9 +524,8 @@ bool CheckGirderSpans(const Project& project, const ShaftInputData& record, QStr
             message = kOutOfRangeHead + QStringLiteral(" V ＞ 0 ");
             return true;
         }
-        const bool fits = std::any_of(plates.begin(), plates.end(), [&](const DeckPlateSpec& p) {
-            return p.RowNumber != 0 && SpanFits(p, s);
-        });
+        const bool fits = std::any_of(plates.begin(), plates.end(),
+                                      [&](const DeckPlateSpec& p) { return p.RowNumber != 0 && SpanFits(p, s); });
         if (!fits) {
             message = QStringLiteral("このスパンに設置できる覆工板は有りません。");
             return true;
@@ -538,15 +537,13 @@ bool CheckGirderSpans(const Project& project, const ShaftInputData& record, QStr
     const bool differs = alongH ? sum != record.FkSizeH : (record.FkSG_Hoko == 2 && sum != record.FkSizeV);
     if (differs) {
         message = QStringLiteral("主桁間隔のトータル（") + F3(sum) + QStringLiteral("m）が|覆工") +
-                  (alongH ? QStringLiteral("横") : QStringLiteral("縦")) +
-                  QStringLiteral("方向サイズと違っています｡ ");
+                  (alongH ? QStringLiteral("横") : QStringLiteral("縦")) + QStringLiteral("方向サイズと違っています｡ ");
         return true;
     }
     return false;
 }
 
-bool CheckDeckPlateLayout(const Project& project, const ShaftInputData& record, QString& message, int& span,
-                          int& slot)
+bool CheckDeckPlateLayout(const Project& project, const ShaftInputData& record, QString& message, int& span, int& slot)
 {
     message.clear();
     span = 0;
@@ -568,10 +565,11 @@ bool CheckDeckPlateLayout(const Project& project, const ShaftInputData& record, 
             if (DeckTypeExists(plates, type) && SpanFits(plates(type), record.Span[n].Value())) {
                 continue;
             }
-            const QString head = QStringLiteral("第 ") + QString::number(n) + QStringLiteral(" 主桁間、") +
-                                 QString::number(j);
-            message = head + (DeckTypeExists(plates, type) ? QStringLiteral(" 番目の覆工板は|この位置には配置できません。")
-                                                           : QStringLiteral(" 番目の覆工板は|タイプが不正です。"));
+            const QString head =
+                QStringLiteral("第 ") + QString::number(n) + QStringLiteral(" 主桁間、") + QString::number(j);
+            message =
+                head + (DeckTypeExists(plates, type) ? QStringLiteral(" 番目の覆工板は|この位置には配置できません。")
+                                                     : QStringLiteral(" 番目の覆工板は|タイプが不正です。"));
             span = n;
             slot = j;
             return true;
@@ -648,8 +646,9 @@ int CheckDeckData(const Project& project, const ShaftInputData& record, QString&
     }
     if (record.FkKsKind == 2 && record.FkUG.H == -999) {
         row = 1;
-        message = QStringLiteral("受桁で［使用しない］が選択されて|基礎種別が［桁下］が選択されています。|"
-                                 "[なし］か［全面］にして下さい。");
+        message = QStringLiteral(
+            "受桁で［使用しない］が選択されて|基礎種別が［桁下］が選択されています。|"
+            "[なし］か［全面］にして下さい。");
         return 43;
     }
     if (record.FkKsKind == 2 && range(44, record.FkKsW)) {
@@ -707,8 +706,7 @@ void EnsureFontList(ProgramEnvironment& environment)
 
 }  // namespace
 
-int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& options, QString& message,
-                     bool checkAll)
+int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& options, QString& message, bool checkAll)
 {
     message.clear();
     EnsureFontList(environment);
@@ -719,18 +717,17 @@ int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& opti
         message = QStringLiteral("図面用紙が選択されていません。");
         return 31;
     }
-    struct Bound
-    {
+    struct Bound {
         int item;
         double value;
         double min;
         double max;
     };
     const Bound bounds[] = {
-        {32, double(options.StampH), 0, 200},  {33, double(options.StampW), 0, 200},
+        {32, double(options.StampH), 0, 200},     {33, double(options.StampW), 0, 200},
         {34, double(options.ScaleMain), 1, 1000}, {35, double(options.ScaleSub), 1, 1000},
-        {41, options.MjhMainTitle, 0.1, 30},   {42, options.MjhSubTitle, 0.1, 30},
-        {43, options.MjhBuzai, 0.1, 30},       {44, options.MjhSunpo, 0.1, 30},
+        {41, options.MjhMainTitle, 0.1, 30},      {42, options.MjhSubTitle, 0.1, 30},
+        {43, options.MjhBuzai, 0.1, 30},          {44, options.MjhSunpo, 0.1, 30},
     };
     for (const Bound& b : bounds) {
         if (Outside(b.value, b.min, b.max)) {
@@ -741,8 +738,7 @@ int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& opti
     return 0;
 }
 
-int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message,
-                       bool checkAll)
+int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message, bool checkAll)
 {
     EnsureFontList(environment);
     return report::CheckPageSetup(options.page, environment.FontList, kFirstPageSetupItem, checkAll, message);

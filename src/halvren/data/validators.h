@@ -22,21 +22,17 @@ inline constexpr int kFirstPageSetupItem = 5;
 // The project gives the current values, the stored record, the range table and the catalogue.
 int CheckInitialData(Project& project, const ShaftInputData& record, QString& message, bool checkBlank);
 int CheckLoadData(const Project& project, const ShaftInputData& record, QString& message, bool checkBlank);
-int CheckPlateData(const Project& project, const ShaftInputData& record, QString& message, int& row,
-                   int& col);
-int CheckBracingData(const Project& project, const ShaftInputData& record, QString& message, int& row,
-                     int& col, bool positionsOnly);
+int CheckPlateData(const Project& project, const ShaftInputData& record, QString& message, int& row, int& col);
+int CheckBracingData(const Project& project, const ShaftInputData& record, QString& message, int& row, int& col,
+                     bool positionsOnly);
 int CheckDeckData(const Project& project, const ShaftInputData& record, QString& message, int& row, int& col,
                   bool checkBlank);
 // True on failure.
 bool CheckGirderSpans(const Project& project, const ShaftInputData& record, QString& message, int& row);
-bool CheckDeckPlateLayout(const Project& project, const ShaftInputData& record, QString& message, int& span,
-                          int& slot);
+bool CheckDeckPlateLayout(const Project& project, const ShaftInputData& record, QString& message, int& span, int& slot);
 // Font lists are built first when empty.
-int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& options, QString& message,
-                     bool checkAll);
-int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message,
-                       bool checkAll);
+int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& options, QString& message, bool checkAll);
+int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message, bool checkAll);
 // The page setup a report prints with. A value read from the file that the page setup would refuse takes
 // the value of a new project, and a note with the page setup's message says so; a font that is not
 // installed is left for the report writer, which replaces it with the nearest one.

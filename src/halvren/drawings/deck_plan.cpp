@@ -25,7 +25,8 @@ struct DeckPlanGeometry {
 void DrawDeckPlan(const Sheet& sheet)
 {
     const ShaftInputData& d = sheet.d;
-    if (!d.FkUmu || sheet.o.FukkoDraw == 2) return;
+    if (!d.FkUmu || sheet.o.FukkoDraw == 2)
+        return;
     drawing::PlotSub& plot = sheet.plot;
     DeckPlanGeometry g{};
     g.k = sheet.v.PlotScale;
@@ -65,8 +66,10 @@ void DrawDeckPlan(const Sheet& sheet)
             }
             plot.SetPenStyle(drawing::kStyleSolid);
             plot.ClipStat(1);
-            if (half == 0) sheet.Line(g.xP1, -2 * g.e + o, g.xP2, -2 * g.e + o);
-            else sheet.Line(g.xP2, -o, g.xP1, -o);
+            if (half == 0)
+                sheet.Line(g.xP1, -2 * g.e + o, g.xP2, -2 * g.e + o);
+            else
+                sheet.Line(g.xP2, -o, g.xP1, -o);
             plot.ClipStat(0);
         }
     }
@@ -84,10 +87,13 @@ void DrawDeckPlan(const Sheet& sheet)
     for (int i = 1; i <= g.n + 1; ++i) {
         const double o = i == 1 ? -gg : i == g.n + 1 ? gg : 0;
         if (hoko1)
-            drawing::DrawSteelSection(plot, g.dL - o + mSum * k, g.dB - l, d.FkSizeV * k + 2 * l, 3, 0, d.FkSG, 90, g.km);
+            drawing::DrawSteelSection(plot, g.dL - o + mSum * k, g.dB - l, d.FkSizeV * k + 2 * l, 3, 0, d.FkSG, 90,
+                                      g.km);
         else
-            drawing::DrawSteelSection(plot, g.dL - l, g.dT + o - mSum * k, d.FkSizeH * k + 2 * l, 3, 0, d.FkSG, 0, g.km);
-        if (i <= g.n) mSum += d.Span[i].Value();
+            drawing::DrawSteelSection(plot, g.dL - l, g.dT + o - mSum * k, d.FkSizeH * k + 2 * l, 3, 0, d.FkSG, 0,
+                                      g.km);
+        if (i <= g.n)
+            mSum += d.Span[i].Value();
     }
     if (support) {
         if (hoko1) {
@@ -126,8 +132,10 @@ void DrawDeckPlan(const Sheet& sheet)
         plot.SetLayer(2);
         const double w = drawing::DrawLeaderLine(plot, px, py, 20, 8 * s3 + 2, -360, 60);
         const double xt = px - w - 8 * s3;
-        if (d.FkKsCnT != 0) sheet.Text(xt, py + 20.5, QStringLiteral("コンクリート基礎"), s3, 0, 0, 0);
-        if (d.FkKsIsT > 0) sheet.Text(xt, py + 20 - s3 - 0.5, StoneName(d.FkKsIsKd), s3, 0, 2.5, 0);
+        if (d.FkKsCnT != 0)
+            sheet.Text(xt, py + 20.5, QStringLiteral("コンクリート基礎"), s3, 0, 0, 0);
+        if (d.FkKsIsT > 0)
+            sheet.Text(xt, py + 20 - s3 - 0.5, StoneName(d.FkKsIsKd), s3, 0, 2.5, 0);
         plot.SetLayer(1);
     }
 
@@ -141,8 +149,10 @@ void DrawDeckPlan(const Sheet& sheet)
             const double u = p.size.across;
             if (drawing::StartsOnDeck(t, g.Dg) && p.code < 100) {
                 plot.SetPenNmb(2);
-                if (hoko1) drawing::DrawRectSymbol(plot, g.dL + a * k, g.dT - t * k, span * k, u * k, 100, 0);
-                else drawing::DrawRectSymbol(plot, g.dL + t * k, g.dT - a * k, u * k, span * k, 100, 0);
+                if (hoko1)
+                    drawing::DrawRectSymbol(plot, g.dL + a * k, g.dT - t * k, span * k, u * k, 100, 0);
+                else
+                    drawing::DrawRectSymbol(plot, g.dL + t * k, g.dT - a * k, u * k, span * k, 100, 0);
                 plot.SetPenNmb(1);
             }
         }
@@ -167,7 +177,8 @@ void DrawDeckPlan(const Sheet& sheet)
             endsDiffer = endsDiffer || i >= lastBay.size() || firstBay[i] != lastBay[i];
     }
     std::vector<double> spans;
-    for (int i = 1; i <= g.n; ++i) spans.push_back(d.Span[i].Value());
+    for (int i = 1; i <= g.n; ++i)
+        spans.push_back(d.Span[i].Value());
     const auto valueText = [](double v) { return FormatNumber(v * 1000, -1); };
     // Right and left columns: the line 1 mm towards the deck from the column, the texts 2 mm.
     const auto columnRight = [&](double x, double y1, double y2, double v) {
@@ -193,10 +204,12 @@ void DrawDeckPlan(const Sheet& sheet)
     const double xo = rightOverall ? xx + 32 : xx + 25;
     sheet.Line(xx, g.dT, xo, g.dT);
     sheet.Line(xx, g.dB, xo, g.dB);
-    if (rightOverall) columnRight(xx + 32, g.dT, g.dB, sv);
+    if (rightOverall)
+        columnRight(xx + 32, g.dT, g.dB, sv);
     const auto rightMark = [&](double y) { sheet.Line(xx + 25, y, xx, y); };
-    Chain(hoko1 ? lastBay : spans, g.dT, -1, g.dB, k,
-          [&](double y1, double y2, double v) { columnRight(xx + 25, y1, y2, v); }, rightMark);
+    Chain(
+        hoko1 ? lastBay : spans, g.dT, -1, g.dB, k,
+        [&](double y1, double y2, double v) { columnRight(xx + 25, y1, y2, v); }, rightMark);
     {
         const double gapV = sheet.v.DeckGapV;
         double y = g.dT;
@@ -210,7 +223,8 @@ void DrawDeckPlan(const Sheet& sheet)
             sheet.Line(xx + 18, -2 * g.e, xx, -2 * g.e);
             y = -2 * g.e;
         }
-        if (y - g.dB > 0.0001) columnRight(xx + 18, y, g.dB, std::fabs(d.FkSizeV - d.Tnki - gapV));
+        if (y - g.dB > 0.0001)
+            columnRight(xx + 18, y, g.dB, std::fabs(d.FkSizeV - d.Tnki - gapV));
     }
 
     // Left side.
@@ -219,9 +233,11 @@ void DrawDeckPlan(const Sheet& sheet)
         const double xo2 = nf < 2 ? xl - 18 : xl - 25;
         sheet.Line(xl, g.dT, xo2, g.dT);
         sheet.Line(xl, g.dB, xo2, g.dB);
-        if (nf >= 2) columnLeft(xl - 25, g.dT, g.dB, sv);
-        Chain(firstBay, g.dT, -1, g.dB, k, [&](double y1, double y2, double v) { columnLeft(xl - 18, y1, y2, v); },
-              [&](double y) { sheet.Line(xl - 18, y, xl, y); });
+        if (nf >= 2)
+            columnLeft(xl - 25, g.dT, g.dB, sv);
+        Chain(
+            firstBay, g.dT, -1, g.dB, k, [&](double y1, double y2, double v) { columnLeft(xl - 18, y1, y2, v); },
+            [&](double y) { sheet.Line(xl - 18, y, xl, y); });
     }
 
     // Top side.
@@ -230,9 +246,11 @@ void DrawDeckPlan(const Sheet& sheet)
     const double yo = topOverall ? ya + 32 : ya + 25;
     sheet.Line(g.dL, ya, g.dL, yo);
     sheet.Line(g.dR, ya, g.dR, yo);
-    if (topOverall) rowTop(ya + 32, g.dL, g.dR, sh);
-    Chain(hoko1 ? spans : firstBay, g.dL, 1, g.dR, k, [&](double x1, double x2, double v) { rowTop(ya + 25, x1, x2, v); },
-          [&](double x) { sheet.Line(x, ya, x, ya + 25); });
+    if (topOverall)
+        rowTop(ya + 32, g.dL, g.dR, sh);
+    Chain(
+        hoko1 ? spans : firstBay, g.dL, 1, g.dR, k, [&](double x1, double x2, double v) { rowTop(ya + 25, x1, x2, v); },
+        [&](double x) { sheet.Line(x, ya, x, ya + 25); });
     {
         const double gapH = sheet.v.DeckGapH;
         if (gapH != 0) {
@@ -241,16 +259,20 @@ void DrawDeckPlan(const Sheet& sheet)
         }
         const double start = g.dL > 0 ? g.dL : 0;
         double length = g.W;
-        if (g.dL > 0) length += gapH;
-        if (g.dR < g.xR) length -= g.W + gapH - d.FkSizeH;
+        if (g.dL > 0)
+            length += gapH;
+        if (g.dR < g.xR)
+            length -= g.W + gapH - d.FkSizeH;
         const double end = start + length * k;
         rowTop(ya + 18, start, end, length);
-        if (g.dR >= g.xR) sheet.Line(end, ya, end, ya + 18);
+        if (g.dR >= g.xR)
+            sheet.Line(end, ya, end, ya + 18);
         const double rest = std::fabs(gapH + g.W - d.FkSizeH);
         if (rest > 0.00001) {
             const double x2 = std::max(g.dR, g.xR);
             rowTop(ya + 18, end, x2, rest);
-            if (g.dR < g.xR) sheet.Line(x2, ya, x2, ya + 18);
+            if (g.dR < g.xR)
+                sheet.Line(x2, ya, x2, ya + 18);
         }
     }
 
@@ -260,13 +282,16 @@ void DrawDeckPlan(const Sheet& sheet)
         const double yo2 = nf < 2 ? yb - 18 : yb - 25;
         sheet.Line(g.dL, yb, g.dL, yo2);
         sheet.Line(g.dR, yb, g.dR, yo2);
-        if (nf >= 2) rowBottom(yb - 25, g.dL, g.dR, sh);
-        Chain(lastBay, g.dL, 1, g.dR, k, [&](double x1, double x2, double v) { rowBottom(yb - 18, x1, x2, v); },
-              [&](double x) { sheet.Line(x, yb, x, yb - 18); });
+        if (nf >= 2)
+            rowBottom(yb - 25, g.dL, g.dR, sh);
+        Chain(
+            lastBay, g.dL, 1, g.dR, k, [&](double x1, double x2, double v) { rowBottom(yb - 18, x1, x2, v); },
+            [&](double x) { sheet.Line(x, yb, x, yb - 18); });
     }
 
     double yTitle = sheet.IsOval() ? 65 : 50;
-    if (yTitle <= yo + sheet.v.TextSize4 + 2) yTitle = yo + 2 + sheet.v.TextSize4;
+    if (yTitle <= yo + sheet.v.TextSize4 + 2)
+        yTitle = yo + 2 + sheet.v.TextSize4;
     sheet.ViewTitle((g.xP1 + g.xP2) / 2, yTitle, 25, QStringLiteral("覆工平面図"), 2);
 }
 

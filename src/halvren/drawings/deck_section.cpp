@@ -24,7 +24,8 @@ drawing::DeckBays DeckOf(const Sheet& sheet)
 {
     const ShaftInputData& d = sheet.d;
     std::vector<double> spans;
-    for (int i = 1; i <= std::clamp<int>(d.SpanCount, 0, kMaxSpans); ++i) spans.push_back(d.Span[i].Value());
+    for (int i = 1; i <= std::clamp<int>(d.SpanCount, 0, kMaxSpans); ++i)
+        spans.push_back(d.Span[i].Value());
     return {drawing::DeckLayoutOf(d.DeckPlates, kMaxSpans, kDeckSlots), std::move(spans), sheet.catalogue.deckPlates};
 }
 
@@ -39,7 +40,8 @@ double DeckPlateThickness(const Sheet& sheet)
     for (int i = 1; i <= deck.Count(); ++i) {
         for (int j = 1; j <= deck.plates.Positions(); ++j) {
             const int code = deck.plates(i, j);
-            if (code % 100 != 0) return sheet.catalogue.deckPlates.Get(code).thickness;
+            if (code % 100 != 0)
+                return sheet.catalogue.deckPlates.Get(code).thickness;
         }
     }
     return 0;
@@ -66,7 +68,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
 
     // 1. Deck plates, each drawn with the thickness of its own catalogue row.
     bool mixed = false;
-    for (std::size_t i = 1; i < rows.size(); ++i) mixed = mixed || rows[i].code % 100 != rows[i - 1].code % 100;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        mixed = mixed || rows[i].code % 100 != rows[i - 1].code % 100;
     double rise = 24;
     double lastLabelX = -9000;
     int lastCode = -1;
@@ -76,7 +79,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int c = rows[i].code;
         const double v = rows[i].size;
-        if (c == 0) continue;
+        if (c == 0)
+            continue;
         const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(c);
         if (c < 101) {
             plot.SetPenStyle(drawing::kStyleSolid);
@@ -92,9 +96,9 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         plot.SetPenStyle(drawing::kStyleSolid);
         const double xa = deckLeft + q * k + offset;
         if (c % 100 != lastCode) {
-            if (xa - lastLabelX <= 40) rise += 7;
-            const QString text =
-                drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, size.thickness * 1000});
+            if (xa - lastLabelX <= 40)
+                rise += 7;
+            const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, size.thickness * 1000});
             plot.SetLayer(2);
             const double w =
                 drawing::DrawLeaderLine(plot, xa, frame.groundY, rise, text.size() * s4 * 0.8 + 2 + 3 * s3 + 3, 0, 75);
@@ -175,8 +179,10 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             gl = std::max(0.0, deckLeft - (wallLeft - halfPlateDepth + Bu));
             gr = std::max(0.0, wallRight + halfPlateDepth + Bu - deckRight);
             plot.SetPenNmb(2);
-            if (wallLeft > deckLeft) drawing::DrawSteelSection(plot, deckLeft - gl, yb, 0, 1, 2, d.FkUG, 270, km);
-            if (deckRight > wallRight) drawing::DrawSteelSection(plot, deckRight + gr, yb, 0, 1, 1, d.FkUG, 270, km);
+            if (wallLeft > deckLeft)
+                drawing::DrawSteelSection(plot, deckLeft - gl, yb, 0, 1, 2, d.FkUG, 270, km);
+            if (deckRight > wallRight)
+                drawing::DrawSteelSection(plot, deckRight + gr, yb, 0, 1, 1, d.FkUG, 270, km);
             plot.SetPenNmb(1);
         }
         if (deckRight > wallRight) {
@@ -197,7 +203,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     }
 
     // 4. Support foundation.
-    if (d.FkKsKind == 1) return;
+    if (d.FkKsKind == 1)
+        return;
     const bool strip = d.FkKsKind == 3 || across;
     const int leftCode = strip ? 20 : 0;
     const int rightCode = strip ? 10 : 0;
@@ -228,8 +235,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             plot.SetPenNmb(1);
             slashes(deckLeft - f0 - gl, Wl);
             plot.SetLayer(2);
-            const double w =
-                drawing::DrawLeaderLine(plot, deckLeft - f0 + 3, frame.groundY - D - J / 2, D + J / 2 + 17, 33, -360, 75);
+            const double w = drawing::DrawLeaderLine(plot, deckLeft - f0 + 3, frame.groundY - D - J / 2, D + J / 2 + 17,
+                                                     33, -360, 75);
             sheet.Text(deckLeft - f0 - 27 - w, frame.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
             plot.SetLayer(1);
         }
@@ -254,7 +261,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         yb = frame.groundY - D;
         K = std::fabs(d.FkKsIsT) * k;
         const auto stones = [&](double xs, double width) {
-            if (width <= K) return;
+            if (width <= K)
+                return;
             const int count = std::min(2, static_cast<int>(platform::Round(width / (2 * K))));
             for (int j = 1; j <= count; ++j) {
                 drawing::DrawHatchPattern(plot, xs + (j - 1) * K, yb, K, d.FkKsIsKd);
@@ -320,23 +328,28 @@ void SetDeckClipWindows(const Sheet& sheet, int mode, double x0, double y0)
     const double yd = y0 + sheet.v.DeckGapV * k;
     const double cut = mode <= 2 ? x0 + sheet.ShaftWidth() * k / 2 : xd;
     const auto add = [&](const drawing::ClipWindow& w) {
-        if (w.XMax <= cut) return;
+        if (w.XMax <= cut)
+            return;
         plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, std::max(cut, w.XMin), w.YMin, w.XMax, w.YMax);
     };
     for (const drawing::DeckRect& r : drawing::DeckPlateRuns(deck))
         add(drawing::DeckRectOnPaper(r, d.FkSG_Hoko == 1, xd, yd, k));
-    if (mode != 2 && mode != 4) return;
+    if (mode != 2 && mode != 4)
+        return;
     const double gb = MemberWidth(d.FkSG, sheet.v.MemberScale);
     for (int u = 1; u <= n + 1; ++u) {
         const double at = deck.SpanSum(u - 1) * k;
         const double lo = u == 1 ? 0.0 : u == n + 1 ? -gb : -gb / 2;
         drawing::ClipWindow w;
-        if (d.FkSG_Hoko == 1) w = {xd + at + lo, yd - d.FkSizeV * k, xd + at + lo + gb, yd};
-        else w = {xd, yd - at - lo - gb, xd + d.FkSizeH * k, yd - at - lo};
+        if (d.FkSG_Hoko == 1)
+            w = {xd + at + lo, yd - d.FkSizeV * k, xd + at + lo + gb, yd};
+        else
+            w = {xd, yd - at - lo - gb, xd + d.FkSizeH * k, yd - at - lo};
         bool inside = false;
         for (const drawing::ClipWindow& e : plot.ClipWindows())
             inside = inside || (w.XMin >= e.XMin && w.XMax <= e.XMax && w.YMin >= e.YMin && w.YMax <= e.YMax);
-        if (!inside) add(w);
+        if (!inside)
+            add(w);
     }
 }
 

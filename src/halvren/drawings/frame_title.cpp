@@ -4,7 +4,8 @@ namespace halvren {
 
 void DrawTitle(const Sheet& sheet, const QString& title)
 {
-    if (title.isEmpty()) return;
+    if (title.isEmpty())
+        return;
     drawing::PlotSub& plot = sheet.plot;
     const double s = sheet.v.TextSize1;
     const int n = static_cast<int>(title.size());

@@ -29,8 +29,10 @@ void DrawPlateProfile(PlotSub& plot, double x, double top, double heightM, bool 
         for (int m = 0; m < n; ++m) {
             for (int l = 0; l <= 5; ++l) {
                 yc = top - 0.5 * k * m - 2 * f * l - f;
-                if (l % 2 == 1) plot.GpCircle(x - g, yc, r, 360 - o, 360 + o);
-                else plot.GpCircle(x + g, yc, r, 180 - o, 180 + o);
+                if (l % 2 == 1)
+                    plot.GpCircle(x - g, yc, r, 360 - o, 360 + o);
+                else
+                    plot.GpCircle(x + g, yc, r, 180 - o, 180 + o);
             }
         }
         drawing::DrawStroke(plot, x, n > 0 ? yc : top, x, bottom);
@@ -46,8 +48,8 @@ void DrawPlateProfile(PlotSub& plot, double x, double top, double heightM, bool 
     plot.GpClipLine(x, bottom, 2);
 }
 
-void DrawPlateCountLabel(PlotSub& plot, int kind, double x, double y, double angle, int number, int style,
-                         double width, double offset, double size)
+void DrawPlateCountLabel(PlotSub& plot, int kind, double x, double y, double angle, int number, int style, double width,
+                         double offset, double size)
 {
     const double theta = platform::RealMod(angle, 360);
     QString text = QStringLiteral(" ");
@@ -76,14 +78,14 @@ void DrawPlateCountLabel(PlotSub& plot, int kind, double x, double y, double ang
 void DrawJointMark(PlotSub& plot, double x, double y, double angle, double innerWidth, double outerOffset)
 {
     const double c = outerOffset;
-    drawing::PointList p = {{-innerWidth / 2, 0}, {c + 1, 0},   {c - 0.3, -2},
-                            {c + 0.3, 2},         {c - 0.3, 2}, {c + 0.3, -2}};
+    drawing::PointList p = {{-innerWidth / 2, 0}, {c + 1, 0}, {c - 0.3, -2}, {c + 0.3, 2}, {c - 0.3, 2}, {c + 0.3, -2}};
     plot.MatrixPlot(x, y, 6, QStringLiteral("121212"), angle, p);
 }
 
 void DrawRingLabel(PlotSub& plot, double x, double y, int ring, double size)
 {
-    if (ring != 1 && ring != 2) return;
+    if (ring != 1 && ring != 2)
+        return;
     const int layer = plot.Layer();
     plot.SetLayer(3);
     const QString text = QString(QStringLiteral("ＡＢ")[ring - 1]) + QStringLiteral("リング");
@@ -97,7 +99,8 @@ std::vector<PlatePitches> RingRows(const ShaftInputData& d, int ring)
 {
     std::vector<PlatePitches> rows;
     const int n = std::clamp<int>(d.RingLayoutCount[ring], 0, kMaxRingPlates);
-    for (int i = 1; i <= n; ++i) rows.push_back(d.RingLayout[ring][i]);
+    for (int i = 1; i <= n; ++i)
+        rows.push_back(d.RingLayout[ring][i]);
     return rows;
 }
 
@@ -108,9 +111,11 @@ std::vector<double> GetCircleJointPositions(double diameter, const std::vector<P
     const double semicircle = platform::kPi * diameter / 2;
     double s = start;
     for (const PlatePitches& row : rows) {
-        if (row.Curve == 0) continue;
+        if (row.Curve == 0)
+            continue;
         s += row.Curve * kCurvePitch;
-        if (platform::Round(s, 3) >= semicircle) break;
+        if (platform::Round(s, 3) >= semicircle)
+            break;
         positions.push_back((1 - std::cos(s / r)) * r);
     }
     return positions;
@@ -123,8 +128,10 @@ std::vector<double> GetOvalJointPositions(double a, double b, const std::vector<
     for (const PlatePitches& row : rows) {
         const double straight = b >= 0.0001 ? row.Straight : 0;
         s += row.Curve * kCurvePitch + straight * kStraightPitch;
-        if (platform::Round(s - b / 2, 3) <= 0) continue;
-        if (platform::Round(b + platform::kPi * a / 4 - s, 3) <= 0) break;
+        if (platform::Round(s - b / 2, 3) <= 0)
+            continue;
+        if (platform::Round(b + platform::kPi * a / 4 - s, 3) <= 0)
+            break;
         positions.push_back(row.Curve > 0 ? a / 2 + b + (a / 2) * std::sin((s - b) / (a / 2)) : a / 2 + s);
     }
     return positions;

@@ -9,7 +9,8 @@ DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables)
     tables.LoadDeckPlateTable(deckPlates);
     for (int id = 1; id <= deckPlates.Count(); ++id) {
         const DeckPlateSpec& row = deckPlates[id];
-        if (row.RowNumber != 0) c.deckPlates.Add(id, row.Length, row.Breadth, row.Thickness);
+        if (row.RowNumber != 0)
+            c.deckPlates.Add(id, row.Length, row.Breadth, row.Thickness);
     }
     tables.ReadPlateTable(c.plates);
     return c;
@@ -22,7 +23,8 @@ void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, con
     const int gridShade = display.gridShade.value_or(display.lowColour ? 3 : 1);
     plot.GpOpen(false, display.lowColour ? 1 : 0, gridShade, false, 1.0);
     QString title = shaft.TITL;
-    while (title.endsWith(QLatin1Char(' '))) title.chop(1);
+    while (title.endsWith(QLatin1Char(' ')))
+        title.chop(1);
     drawing::DrawFrame(plot, options.FrameLine, sheet.v.PlotAreaW, sheet.v.PlotAreaH, options.StampW, options.StampH);
     DrawTitle(sheet, title);
     DrawPlan(sheet);

@@ -14,7 +14,8 @@ namespace {
 QString LengthText(double metres)
 {
     QString text = platform::Format(metres, QStringLiteral("#0.###"));
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
     return text;
 }
 
@@ -49,7 +50,8 @@ void DrawMemberTable(const Sheet& sheet)
 {
     const ShaftInputData& d = sheet.d;
     const int n = std::clamp<int>(d.LevelCount, 0, kMaxLevels);
-    if (n < 1 || !sheet.IsOval()) return;
+    if (n < 1 || !sheet.IsOval())
+        return;
     drawing::PlotSub& plot = sheet.plot;
     const bool wales = sheet.HasWales();
     const TableGeometry t = MemberTableGeometry(sheet.v, n, wales);
@@ -73,7 +75,8 @@ void DrawMemberTable(const Sheet& sheet)
     plot.SetLayer(1);
 
     sheet.Line(t.x2, -a, t.x2, -(t.G - a));
-    for (const double x : {t.x3, t.x4, t.x5}) sheet.Line(x, 0, x, -t.G);
+    for (const double x : {t.x3, t.x4, t.x5})
+        sheet.Line(x, 0, x, -t.G);
     sheet.Line(t.x3, -a, 0, 0);
     sheet.Text((t.x3 + t.x4) / 2, -a + 1.5, QStringLiteral("部材"), t.ft, 0, 6, 1);
     sheet.Text((t.x4 + t.x5) / 2, -a + 1.5, QStringLiteral("部材長"), t.ft, 0, 0, 1);
@@ -88,11 +91,13 @@ void DrawMemberTable(const Sheet& sheet)
         sheet.Text(t.x5 + 2, yr, count, s4, 0, sheet.v.TextPitch4, 0);
     };
     const auto rowLine = [&](double yr, bool lastOfBlock) {
-        if (std::fabs(yr - 1 + t.G) < 0.0001) return;
+        if (std::fabs(yr - 1 + t.G) < 0.0001)
+            return;
         sheet.Line(t.x6, yr - 1, lastOfBlock ? t.x1 : t.x2, yr - 1);
     };
     const auto levelText = [&](int level, double y) {
-        if (n > 1) sheet.Text((t.x2 + t.x3) / 2, y, QStringLiteral("第%1段").arg(level), s3, 0, 0.4, 1);
+        if (n > 1)
+            sheet.Text((t.x2 + t.x3) / 2, y, QStringLiteral("第%1段").arg(level), s3, 0, 0.4, 1);
     };
 
     double y0 = -a;
@@ -102,8 +107,10 @@ void DrawMemberTable(const Sheet& sheet)
             const double yr = y0 - (k - 1) * a - a + 1;
             levelText(k, yr + a / 2 - s3 / 2 - 1.3);
             double length = sheet.v.StraightLength + d.TB.B / 1000.0;
-            if (d.HariL > 0) length = sheet.v.StraightLength + 2 * d.HariL + d.KR[k].B / 1000.0;
-            else if (d.TBIch == 2) length = sheet.v.StraightLength;
+            if (d.HariL > 0)
+                length = sheet.v.StraightLength + 2 * d.HariL + d.KR[k].B / 1000.0;
+            else if (d.TBIch == 2)
+                length = sheet.v.StraightLength;
             row(yr, drawing::FormatSectionName(d.HR[k]), LengthText(length), CountText(2 * d.HR[k].Count));
             rowLine(yr, k == n);
         }

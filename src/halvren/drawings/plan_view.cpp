@@ -144,8 +144,10 @@ void DrawDeckInPlan(const Sheet& sheet, const PlanGeometry& g)
             const int code = d.DeckPlates[i][j];
             const double k = PlateSizeInBay(sheet, code, i).across;
             if (r <= platform::Round(w, 3) && code >= 1 && code <= 99) {
-                if (d.FkSG_Hoko == 1) drawing::DrawRectSymbol(plot, g.xd1 + c * s, g.yd1 - r * s, span * s, k * s, 100, 0);
-                else drawing::DrawRectSymbol(plot, g.xd1 + r * s, g.yd1 - c * s, k * s, span * s, 100, 0);
+                if (d.FkSG_Hoko == 1)
+                    drawing::DrawRectSymbol(plot, g.xd1 + c * s, g.yd1 - r * s, span * s, k * s, 100, 0);
+                else
+                    drawing::DrawRectSymbol(plot, g.xd1 + r * s, g.yd1 - c * s, k * s, span * s, 100, 0);
             }
             r += k;
         }
@@ -168,7 +170,8 @@ void DrawDeckInPlan(const Sheet& sheet, const PlanGeometry& g)
             drawing::DrawSteelSection(plot, g.xd1 - h + K * s, g.yd2 - J, d.FkSizeV * s + 2 * J, 3, 0, d.FkSG, 90, g.m);
         else
             drawing::DrawSteelSection(plot, g.xd1 - J, g.yd1 + h - K * s, d.FkSizeH * s + 2 * J, 3, 0, d.FkSG, 0, g.m);
-        if (i <= n) K += d.Span[i].Value();
+        if (i <= n)
+            K += d.Span[i].Value();
     }
     if (support) {
         if (d.FkSG_Hoko == 1) {
@@ -206,8 +209,10 @@ void DrawDeckInPlan(const Sheet& sheet, const PlanGeometry& g)
         const double s3 = sheet.v.TextSize3;
         const double w0 = drawing::DrawLeaderLine(plot, px, py, 20, 8 * s3 + 2, -360, 60);
         const double lx = px - w0 - 8 * s3;
-        if (d.FkKsCnT != 0) sheet.Text(lx, py + 20.5, QStringLiteral("コンクリート基礎"), s3, 0, 0, 0);
-        if (d.FkKsIsT != 0) sheet.Text(lx, py + 20 - s3 - 0.5, StoneName(d.FkKsIsKd), s3, 0, 2.5, 0);
+        if (d.FkKsCnT != 0)
+            sheet.Text(lx, py + 20.5, QStringLiteral("コンクリート基礎"), s3, 0, 0, 0);
+        if (d.FkKsIsT != 0)
+            sheet.Text(lx, py + 20 - s3 - 0.5, StoneName(d.FkKsIsKd), s3, 0, 2.5, 0);
     }
 }
 
@@ -238,7 +243,8 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
             DrawDimensionLine(plot, x1, 35, x2, 35);
             const double v = platform::Round((g.q[i - 1] - g.q[i - 2]) * 1000, 1);
             sheet.Value((x1 + x2) / 2, 36, v == std::floor(v) ? FormatNumber(v, 0) : FormatNumber(v, 1), 0, 1);
-            if (i < n) sheet.Line(x2, 36, x2, 1 + E / 2);
+            if (i < n)
+                sheet.Line(x2, 36, x2, 1 + E / 2);
         }
     }
     if (d.HariL > 0) {
@@ -249,19 +255,25 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
             DrawDimensionLine(plot, g.xL - H, 35, g.xL, 35);
         } else {
             DrawDimensionLine(plot, g.xL - H, 35, g.xL - H - 7, 35, 2);
-            if (d.NTBr <= 2) DrawDimensionLine(plot, g.xL, 35, g.xL + 7, 35, 2);
+            if (d.NTBr <= 2)
+                DrawDimensionLine(plot, g.xL, 35, g.xL + 7, 35, 2);
         }
-        if (H < 5 && d.NTBr > 2) sheet.Value(g.xL - 0.5, 36, text, 0, 2);
-        else sheet.Value(g.xL - H / 2, 36, text, 0, 1);
+        if (H < 5 && d.NTBr > 2)
+            sheet.Value(g.xL - 0.5, 36, text, 0, 2);
+        else
+            sheet.Value(g.xL - H / 2, 36, text, 0, 1);
         sheet.Line(g.xR + H, 36, g.xR + H, 1 + E / 2);
         if (H >= 7) {
             DrawDimensionLine(plot, g.xR, 35, g.xR + H, 35);
         } else {
             DrawDimensionLine(plot, g.xR + H, 35, g.xR + H + 7, 35, 2);
-            if (d.NTBr <= 2) DrawDimensionLine(plot, g.xR, 35, g.xR - 7, 35, 2);
+            if (d.NTBr <= 2)
+                DrawDimensionLine(plot, g.xR, 35, g.xR - 7, 35, 2);
         }
-        if (H < 5 && d.NTBr > 2) sheet.Value(g.xR + 0.5, 36, text, 0, 0);
-        else sheet.Value(g.xR + H / 2, 36, text, 0, 1);
+        if (H < 5 && d.NTBr > 2)
+            sheet.Value(g.xR + 0.5, 36, text, 0, 0);
+        else
+            sheet.Value(g.xR + H / 2, 36, text, 0, 1);
     }
 }
 
@@ -290,29 +302,34 @@ void DrawDeckDimensions(const Sheet& sheet, const PlanGeometry& g)
     const double xo = hoko2 && n < 3 ? xs + 32 : xs + 39;
     sheet.Line(xs, g.yd1, xo, g.yd1);
     sheet.Line(xo, g.yd2, xs, g.yd2);
-    if (!(hoko2 && n < 3)) vertical(xo - 1, g.yd1, g.yd2, VV, xo - 2);
+    if (!(hoko2 && n < 3))
+        vertical(xo - 1, g.yd1, g.yd2, VV, xo - 2);
     double y = g.yd1;
     if (hoko2) {
         for (int i = 1; i <= n; ++i) {
             const double ny = y - d.Span[i].Value() * s;
             vertical(xs + 31, y, ny, d.Span[i].Value(), xs + 30);
-            if (i < n) sheet.Line(xs + 32, ny, xs, ny);
+            if (i < n)
+                sheet.Line(xs + 32, ny, xs, ny);
             y = ny;
         }
     } else if (n >= 1) {
         for (int j = 1; j <= kDeckSlots && y - g.yd2 >= 0.0001; ++j) {
             const int code = d.DeckPlates[n][j];
-            if (code == 0) break;
+            if (code == 0)
+                break;
             const double k = PlateSizeInBay(sheet, code, n).across;
             const double ny = y - k * s;
             vertical(xs + 31, y, ny, k, xs + 30);
-            if (ny <= g.yd2 + 1e-9) break;
+            if (ny <= g.yd2 + 1e-9)
+                break;
             sheet.Line(xs + 32, ny, xs, ny);
             y = ny;
         }
     }
     const double gapV = sheet.v.DeckGapV;
-    if (gapV > 0) vertical(xs + 24, g.yd1, g.yd1 - gapV * s, gapV, xs + 23);
+    if (gapV > 0)
+        vertical(xs + 24, g.yd1, g.yd1 - gapV * s, gapV, xs + 23);
     const bool shaftSegment = g.yd1 > 0 && g.yd2 < g.yB;
     if (shaftSegment) {
         vertical(xs + 24, g.yd1 - gapV * s, g.yd1 - gapV * s - 2 * g.R, d.Tnki, xs + 23);
@@ -327,23 +344,27 @@ void DrawDeckDimensions(const Sheet& sheet, const PlanGeometry& g)
     const double yo = shortBottom ? yb - 37 : yb - 44;
     sheet.Line(g.xd1, yb, g.xd1, yo);
     sheet.Line(g.xd2, yb, g.xd2, yo);
-    if (!shortBottom) horizontal(g.xd1, g.xd2, yb - 43, HH, yb - 42);
+    if (!shortBottom)
+        horizontal(g.xd1, g.xd2, yb - 43, HH, yb - 42);
     double x = g.xd1;
     if (!hoko2) {
         for (int i = 1; i <= n; ++i) {
             const double nx = x + d.Span[i].Value() * s;
             horizontal(x, nx, yb - 36, d.Span[i].Value(), yb - 35);
-            if (i < n) sheet.Line(nx, yb, nx, yb - 37);
+            if (i < n)
+                sheet.Line(nx, yb, nx, yb - 37);
             x = nx;
         }
     } else if (n >= 1) {
         for (int j = 1; j <= kDeckSlots && x - g.xd2 < -0.0001; ++j) {
             const int code = d.DeckPlates[n][j];
-            if (code == 0) break;
+            if (code == 0)
+                break;
             const double k = PlateSizeInBay(sheet, code, n).across;
             const double nx = x + k * s;
             horizontal(x, nx, yb - 36, k, yb - 35);
-            if (nx >= g.xd2) break;
+            if (nx >= g.xd2)
+                break;
             sheet.Line(nx, yb, nx, yb - 37);
             x = nx;
         }
@@ -382,8 +403,10 @@ void DrawPlan(const Sheet& sheet)
     const double s4 = sheet.v.TextSize4;
 
     sheet.AddPartSegment(3, g.R, 0);
-    if (g.deck) SetDeckClipWindows(sheet, 2, 0, 0);
-    else plot.ClipSet(drawing::kClipClear, 0);
+    if (g.deck)
+        SetDeckClipWindows(sheet, 2, 0, 0);
+    else
+        plot.ClipSet(drawing::kClipClear, 0);
     double a = 10, b = 10, t = 10, u = 10;
     if (g.deck) {
         a = std::max(10.0, sheet.v.DeckGapH * g.s + 2);
@@ -415,8 +438,10 @@ void DrawPlan(const Sheet& sheet)
     }
     plot.SetPenNmb(1);
     plot.ClipStat(1);
-    if (sheet.IsOval()) DrawBracing(sheet, g);
-    if (g.deck) DrawDeckInPlan(sheet, g);
+    if (sheet.IsOval())
+        DrawBracing(sheet, g);
+    if (g.deck)
+        DrawDeckInPlan(sheet, g);
     plot.ClipStat(0);
 
     plot.SetPenStyle(drawing::kStyleSolid);
@@ -426,17 +451,19 @@ void DrawPlan(const Sheet& sheet)
     DrawDimensionLine(plot, -49, g.yB, -49, 0);
     sheet.Value(-50, -g.R, FormatNumber(d.Tnki * 1000, -1), 90, 1);
     sheet.Line(-50, 0, 0.6 * g.R, 0);
-    if (sheet.IsOval()) DrawOvalDimensions(sheet, g);
+    if (sheet.IsOval())
+        DrawOvalDimensions(sheet, g);
 
     const double tipX = g.xL + g.Ls / 4;
     const double rise = std::max(g.yB - g.yd2, 0.0) + 14 + 2 * s3;
     const double w0 = drawing::DrawLeaderLine(plot, tipX, g.yB, rise, 8 * s3 + 2, 180, sheet.IsOval() ? 89.9 : 75);
     sheet.Text(tipX - 8 * s3 - w0, g.yB - rise + 1, QStringLiteral("ライナープレート"), s3, 0, -0.1 * s3, 0);
-    if (g.deck) DrawDeckDimensions(sheet, g);
+    if (g.deck)
+        DrawDeckDimensions(sheet, g);
 
     if (sheet.IsOval() && !g.p.empty()) {
-        const QString name = QStringLiteral("H-") + drawing::JoinNumbers({double(d.TB.H), double(d.TB.B),
-                                                                           d.TB.Tw * 0.1, d.TB.Tf * 0.1});
+        const QString name =
+            QStringLiteral("H-") + drawing::JoinNumbers({double(d.TB.H), double(d.TB.B), d.TB.Tw * 0.1, d.TB.Tf * 0.1});
         const double wl = name.size() * s4 * 0.8 + 2;
         const double xa = g.xL - 5;
         const double yl = std::min(g.yd2, g.yB);

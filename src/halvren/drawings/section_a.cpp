@@ -39,7 +39,8 @@ void DrawSectionA(const Sheet& sheet)
     const double HL = d.HariL > 0 ? d.HariL * s : 0;
     const double TBw = MemberWidth(d.TB, m);
     std::vector<double> p;
-    if (oval && d.NTBr > 0) p = GetVerticalBeamPositions(sheet.v.StraightLength, d.TB.B, d.NTBr, d.TBIch);
+    if (oval && d.NTBr > 0)
+        p = GetVerticalBeamPositions(sheet.v.StraightLength, d.TB.B, d.NTBr, d.TBIch);
     const int levels = oval ? std::clamp<int>(d.LevelCount, 0, kMaxLevels) : 0;
     std::vector<LevelSizes> lv;
     for (int i = 1; i <= levels; ++i) {
@@ -84,7 +85,8 @@ void DrawSectionA(const Sheet& sheet)
     sheet.Line(E / 2, g.yB, xE - E / 2, g.yB);
     plot.SetPenNmb(1);
     drawing::DrawGroundSymbol(plot, 0.1 * xE, g.yB);
-    if (oval) drawing::DrawGroundSymbol(plot, 0.85 * xE, g.yB);
+    if (oval)
+        drawing::DrawGroundSymbol(plot, 0.85 * xE, g.yB);
     if (d.KsIsT != 0) {
         const int k = std::clamp(static_cast<int>(std::floor(xE / g.D / 2)), 1, 4);
         DrawFoundation(sheet, g, g.D * (d.KsIsT < 0 ? -1 : 1), k, oval, xC);
@@ -103,7 +105,8 @@ void DrawSectionA(const Sheet& sheet)
         }
         plot.ClipSet(drawing::kClipSave, 2);
         for (double v : p)
-            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP, xL + v * s + TBw / 2, g.yT);
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP, xL + v * s + TBw / 2,
+                         g.yT);
     }
 
     // Plate rings on the right half.
@@ -117,9 +120,12 @@ void DrawSectionA(const Sheet& sheet)
         const bool doubleLine = sheet.o.PlateDrawType == 1;
         for (int i = 1; i <= k; ++i) {
             const double y = g.yT - (i - 1) * 0.5 * s;
-            if (doubleLine) sheet.Line(-E / 2, y, E / 2, y);
-            if (i > 1) sheet.Line(xC, y, doubleLine ? xE - E / 2 : xE + E / 2, y);
-            if (i < k) DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, xE - E / 2, false);
+            if (doubleLine)
+                sheet.Line(-E / 2, y, E / 2, y);
+            if (i > 1)
+                sheet.Line(xC, y, doubleLine ? xE - E / 2 : xE + E / 2, y);
+            if (i < k)
+                DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, xE - E / 2, false);
         }
     }
     plot.SetLayer(1);
@@ -140,16 +146,19 @@ void DrawSectionA(const Sheet& sheet)
         }
         plot.ClipSet(drawing::kClipRestore, 2);
         plot.SetPenNmb(2);
-        for (double v : p) drawing::DrawSteelSection(plot, xL + v * s, g.yT, g.u * s, 3, 0, d.TB, 270, m);
+        for (double v : p)
+            drawing::DrawSteelSection(plot, xL + v * s, g.yT, g.u * s, 3, 0, d.TB, 270, m);
         plot.SetPenNmb(1);
         for (double v : p)
-            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP, xL + v * s + TBw / 2, g.yT);
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP, xL + v * s + TBw / 2,
+                         g.yT);
     }
     plot.ClipStat(0);
     DrawReinforcement(sheet, g, 0, 0, xE, 0, 10);
 
     plot.SetLayer(1);
-    if (g.deck) DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame);
+    if (g.deck)
+        DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame);
     plot.SetLayer(2);
     DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
@@ -182,7 +191,8 @@ void DrawSectionA(const Sheet& sheet)
                     O = wn.size() * s4 * 0.82 + 1 + 3 * s3;
                     xw = std::max(xs0 + O + P / std::tan(qDegreesToRadians(slope)) + 1, xw);
                 }
-                if (yw + P <= g.yB + g.F + g.D + 3) P = g.yB + g.F + g.D + 3 - yw;
+                if (yw + P <= g.yB + g.F + g.D + 3)
+                    P = g.yB + g.F + g.D + 3 - yw;
             }
             const double w0 = drawing::DrawLeaderLine(plot, xw, yw, std::fabs(P) + 2, O + 2, -360, slope);
             drawing::DrawLabelText(plot, xw - w0 - O + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
@@ -196,7 +206,8 @@ void DrawSectionA(const Sheet& sheet)
                 strutBelow = true;
             } else if (g.deck && O > xs0 - xL) {
                 const double q = -g.tD - g.SGd - UHd - (d.FkKsCnT + d.FkKsIsT) * s - s3 - s4 - 3;
-                if (ys - P >= q) P = ys - q;
+                if (ys - P >= q)
+                    P = ys - q;
             }
             const double w0 = drawing::DrawLeaderLine(plot, l.xs1, ys, P, O + E, 180, 60);
             const double xq = l.xs1 - w0 - O - E;

@@ -63,8 +63,8 @@ void DrawSectionB(const Sheet& sheet)
             plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + WB(i) + TBw, yl(i) - KW(i) / 2,
                          W2 - WB(i) - TBw - a, yl(i) + KW(i) / 2);
             if (wales) {
-                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + TBw, yl(i) - Tw(i) / 2,
-                             a + TBw + WB(i), yl(i) + Tw(i) / 2);
+                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + TBw, yl(i) - Tw(i) / 2, a + TBw + WB(i),
+                             yl(i) + Tw(i) / 2);
                 plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - WB(i) - TBw - a, yl(i) - Tw(i) / 2,
                              W2 - TBw - a, yl(i) + Tw(i) / 2);
             }
@@ -83,8 +83,10 @@ void DrawSectionB(const Sheet& sheet)
         const double e = sheet.o.PlateDrawType == 1 ? E / 2 : 0;
         for (int i = 1; i <= levelsOfSeams; ++i) {
             const double y = g.yT - (i - 1) * 0.5 * s;
-            if (i > 1) sheet.Line(-e, y, W2 + e, y);
-            if (i < levelsOfSeams) DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, W2 - E / 2, true);
+            if (i > 1)
+                sheet.Line(-e, y, W2 + e, y);
+            if (i < levelsOfSeams)
+                DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, W2 - E / 2, true);
         }
     }
     plot.SetLayer(1);
@@ -101,9 +103,11 @@ void DrawSectionB(const Sheet& sheet)
         const double c = TBw + rz;
         plot.SetPenNmb(2);
         for (int i = 1; i <= levels; ++i) {
-            if (wales) drawing::DrawSteelSection(plot, c, yl(i), 0, 1, 0, d.HR[i], 0, m);
+            if (wales)
+                drawing::DrawSteelSection(plot, c, yl(i), 0, 1, 0, d.HR[i], 0, m);
             drawing::DrawSteelSection(plot, c + WB(i), yl(i), W2 - 2 * (c + WB(i)), 2, 0, d.KR[i], 0, m);
-            if (wales) drawing::DrawSteelSection(plot, W2 - c, yl(i), 0, 1, 0, d.HR[i], 180, m);
+            if (wales)
+                drawing::DrawSteelSection(plot, W2 - c, yl(i), 0, 1, 0, d.HR[i], 180, m);
         }
         plot.SetPenNmb(1);
     }
@@ -111,7 +115,8 @@ void DrawSectionB(const Sheet& sheet)
     plot.ClipStat(0);
     DrawReinforcement(sheet, g, rz, 180, W2 - rz, 0, 0);
 
-    if (g.deck) DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame);
+    if (g.deck)
+        DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame);
     plot.SetLayer(2);
     DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
@@ -133,8 +138,10 @@ void DrawSectionB(const Sheet& sheet)
         if (!sn.isEmpty()) {
             const double x0 = W2 - TBwOval - KD - WD - a;
             const double SGd = g.deck ? g.SGd : 0;
-            if (-g.tD - SGd - 5 < ys + rs && ys + rs <= 0) rs = 2 - ys;
-            if (g.yc + 3 > ys + rs) rs = g.yc + 3 - ys;
+            if (-g.tD - SGd - 5 < ys + rs && ys + rs <= 0)
+                rs = 2 - ys;
+            if (g.yc + 3 > ys + rs)
+                rs = g.yc + 3 - ys;
             const double X = sn.size() * s4 * 0.8;
             const double w0 = drawing::DrawLeaderLine(plot, x0, ys, rs, X + 2 * s3 + 3, -360, 75);
             drawing::DrawLabelText(plot, x0 - w0 - X, ys + rs + 0.5, sn, 0, s4, 0);

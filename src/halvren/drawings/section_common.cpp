@@ -70,20 +70,22 @@ double GroundLeft(const Sheet& sheet)
 void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g)
 {
     const ShaftInputData& d = sheet.d;
-    if (d.GLHig == -999) return;
+    if (d.GLHig == -999)
+        return;
     const QString text = sheet.o.SunpoType == 2 ? QStringLiteral("GL") : drawing::FormatNumber(d.GLHig, 3);
     double xg = -40;
     const double n = text.size();
-    if (g.xd1 < xg + n * g.tg) xg = g.xd1 - 2 - n * g.tg;
-    if (d.TpSpc < 0) xg -= 30;
+    if (g.xd1 < xg + n * g.tg)
+        xg = g.xd1 - 2 - n * g.tg;
+    if (d.TpSpc < 0)
+        xg -= 30;
     sheet.plot.SetLayer(2);
     drawing::DrawTriangleMark(sheet.plot, xg, 0, 2.5);
     sheet.Text(xg + 3, 0.5, text, g.tg, 0, 0, 0);
     sheet.plot.SetLayer(1);
 }
 
-void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSize, int k, bool middle,
-                    double xMiddle)
+void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSize, int k, bool middle, double xMiddle)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -93,7 +95,8 @@ void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSi
         plot.SetPenNmb(2);
         sheet.Line(g.E / 2, g.yB + D, w - g.E / 2, g.yB + D);
         plot.SetPenNmb(1);
-        for (int i = 1; i <= k; ++i) drawing::DrawHatchPattern(plot, g.E / 2 + (i - 1) * D, g.yB + D, stoneSize, d.KsIsKd);
+        for (int i = 1; i <= k; ++i)
+            drawing::DrawHatchPattern(plot, g.E / 2 + (i - 1) * D, g.yB + D, stoneSize, d.KsIsKd);
         if (middle) {
             const int j = std::clamp(2 * static_cast<int>(std::floor((w - 2 * k * D) / D / 2)), 2, 6);
             for (int i = 1; i <= j; ++i)
@@ -107,7 +110,8 @@ void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSi
         sheet.Line(g.E / 2, g.yc, w - g.E / 2, g.yc);
         plot.SetPenNmb(1);
         const int marks = static_cast<int>(std::floor(0.1 * w - 0.001));
-        for (int i = 1; i <= marks; ++i) drawing::DrawDoubleSlash(plot, g.E / 2 + 10 * (i - 1) + 5, g.yc, g.F);
+        for (int i = 1; i <= marks; ++i)
+            drawing::DrawDoubleSlash(plot, g.E / 2 + 10 * (i - 1) + 5, g.yc, g.F);
     }
 }
 
@@ -115,12 +119,14 @@ void SetSectionBaseWindows(const Sheet& sheet, const SectionGeometry& g)
 {
     drawing::PlotSub& plot = sheet.plot;
     plot.ClipSet(drawing::kClipClear, 0);
-    if (g.D + g.F > 0.0001) plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, 0, g.yB, g.width, g.yc);
+    if (g.D + g.F > 0.0001)
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, 0, g.yB, g.width, g.yc);
     if (g.deck) {
         double x = g.xd1;
         for (const DeckPlateOnLine& row : GetDeckPlatesOnLine(sheet, g.section)) {
             const double next = x + row.size * g.s;
-            if (row.code < 100 && row.code != 0) plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, x, -g.tD, next, 0);
+            if (row.code < 100 && row.code != 0)
+                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, x, -g.tD, next, 0);
             x = next;
         }
         const bool alongGirders = (g.section == 1) == (sheet.d.FkSG_Hoko == 2);
@@ -134,8 +140,10 @@ SectionRings SectionRingRows(const Sheet& sheet)
 {
     SectionRings rings{RingRows(sheet.d, 0), RingRows(sheet.d, 1), 0};
     if (sheet.IsOval()) {
-        if (!rings.a.empty()) rings.a.front().Curve = 0;
-        if (!rings.b.empty()) rings.b.front().Curve = 0;
+        if (!rings.a.empty())
+            rings.a.front().Curve = 0;
+        if (!rings.b.empty())
+            rings.b.front().Curve = 0;
     } else {
         rings.startB = -sheet.d.RngShift * kCurvePitch;
     }
@@ -147,7 +155,8 @@ void DrawRowJoints(const Sheet& sheet, const std::vector<double>& positions, dou
     const double s = sheet.v.PlotScale;
     for (double v : positions) {
         const double x = v * s;
-        if (x < xMax || (inclusive && x <= xMax)) sheet.Line(x, y, x, y - 0.5 * s);
+        if (x < xMax || (inclusive && x <= xMax))
+            sheet.Line(x, y, x, y - 0.5 * s);
     }
 }
 
@@ -155,7 +164,8 @@ void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLef
                        double angleRight, int code)
 {
     const ShaftInputData& d = sheet.d;
-    if (sheet.v.MaxReinforcedZone <= 0) return;
+    if (sheet.v.MaxReinforcedZone <= 0)
+        return;
     drawing::PlotSub& plot = sheet.plot;
     const int zones = std::clamp<int>(d.PlateZoneCount, 0, kMaxPlateZones);
     plot.SetPenNmb(2);
@@ -180,8 +190,10 @@ void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLef
             }
             const bool closing = (i == zones && H > 0) || (H <= 0 && prevH > 0);
             if (z <= g.u + 1e-9 && closing && (std::fabs(z - g.u) > 1e-9 || !d.HkyEndOmit)) {
-                if (std::fabs(z - sheet.v.VerticalBeamLength) < 0.0001) ring(d.Hky[i]);
-                else if (i > 1) ring(d.Hky[i - 1]);
+                if (std::fabs(z - sheet.v.VerticalBeamLength) < 0.0001)
+                    ring(d.Hky[i]);
+                else if (i > 1)
+                    ring(d.Hky[i - 1]);
             }
             prevH = H;
             prev = b;

@@ -26,7 +26,8 @@ QString StoneName(int kind)
 std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n, int mode)
 {
     std::vector<double> positions;
-    if (n < 1) return positions;
+    if (n < 1)
+        return positions;
     double first = 0;
     double length = a;
     if (mode == 2) {
@@ -34,7 +35,8 @@ std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n
         length = a - flangeWidth / 1000;
     }
     positions.push_back(first);
-    if (n == 1) return positions;
+    if (n == 1)
+        return positions;
     // In millimetres, so that the leftover is counted in whole millimetres.
     const double lengthMm = length * 1000;
     double spacing = 0;
@@ -56,7 +58,8 @@ std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n
         }
     }
     double sum = 0;
-    for (double s : spacings) positions.push_back(first + (sum += s) / 1000);
+    for (double s : spacings)
+        positions.push_back(first + (sum += s) / 1000);
     return positions;
 }
 
@@ -76,7 +79,8 @@ void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionF
     const double s4 = sheet.v.TextSize4;
     const double c = d.TpSpc;
     const bool symbols = sheet.o.SunpoType == 2;
-    if (c < 0) sheet.Line(xs - 1, p.groundY - c * k, x - 49, p.groundY - c * k);
+    if (c < 0)
+        sheet.Line(xs - 1, p.groundY - c * k, x - 49, p.groundY - c * k);
 
     DrawDimensionLine(sheet.plot, x - 48, p.groundY, x - 48, p.bottomY);
     sheet.Line(x - 49, p.bottomY, x - 1, p.bottomY);
@@ -102,15 +106,20 @@ void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionF
         const int n = std::clamp<int>(d.LevelCount, 0, kMaxLevels);
         std::vector<double> y(static_cast<std::size_t>(n + 3));
         y[1] = p.groundY - c * k;
-        for (int j = 1; j <= n; ++j) y[j + 1] = y[1] - d.Depth[j].Value() * k;
+        for (int j = 1; j <= n; ++j)
+            y[j + 1] = y[1] - d.Depth[j].Value() * k;
         y[n + 2] = y[1] - (d.Dpth - c) * k;
         for (int i = 1; i <= n + 1; ++i) {
             DrawDimensionLine(sheet.plot, x - 41, y[i], x - 41, y[i + 1]);
-            if (i <= n) sheet.Line(x - 42, y[i + 1], x - 1, y[i + 1]);
+            if (i <= n)
+                sheet.Line(x - 42, y[i + 1], x - 1, y[i + 1]);
             double span = 0;
-            if (i == 1) span = n >= 1 ? d.Depth[1].Value() : d.Dpth - c;
-            else if (i == n + 1) span = d.Dpth - c - d.Depth[n].Value();
-            else span = d.Depth[i].Value() - d.Depth[i - 1].Value();
+            if (i == 1)
+                span = n >= 1 ? d.Depth[1].Value() : d.Dpth - c;
+            else if (i == n + 1)
+                span = d.Dpth - c - d.Depth[n].Value();
+            else
+                span = d.Depth[i].Value() - d.Depth[i - 1].Value();
             const QString text = symbols ? QStringLiteral("h%1").arg(i) : FormatNumber(span * 1000, -1);
             const double e = (y[i] + y[i + 1]) / 2;
             const double hl = text.size() * s4 / 2;
@@ -130,7 +139,8 @@ void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionF
         bool onLevel = false;
         for (int j = 1; j <= std::clamp<int>(d.LevelCount, 0, kMaxLevels); ++j)
             onLevel = onLevel || d.Depth[j].Value() == d.PtTekkyo;
-        if (!onLevel) sheet.Line(x - 29, p.groundY - u - t, x - 1, p.groundY - u - t);
+        if (!onLevel)
+            sheet.Line(x - 29, p.groundY - u - t, x - 1, p.groundY - u - t);
         DrawDimensionLine(sheet.plot, x - 28, p.groundY - u, x - 28, p.groundY - u - t);
         sheet.Text(x - 28 - s4 - 0.5, -u - t / 2, QStringLiteral("撤去長"), sheet.v.TextSize3, 90, 0, 1);
         sheet.Text(x - 28, -u - t / 2, platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")), s4, 90, 0, 1);
@@ -160,7 +170,8 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
     if (stone > 0) {
         const double ys = frame.bottomY + stone;
         sheet.Line(a - 29, ys, a - 1, ys);
-        if (concrete <= 0.0001) DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
+        if (concrete <= 0.0001)
+            DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
         DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
         const double tx = concrete > 0.0001 ? a - 29 + s4 + 2 : a - 29;
         sheet.Text(tx, ys - stone / 2, FormatNumber(std::fabs(d.KsIsT) * 1000, -1), s4, 90, 0, 1);
@@ -168,8 +179,8 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
     if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
         const double xl = a - 22;
         drawing::DrawTriangleMark(plot, xl, foundationTop, 2.5);
-        sheet.Text(xl + 3, foundationTop + 0.5, FormatNumber(d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, 3), s4,
-                   0, -0.2, 0);
+        sheet.Text(xl + 3, foundationTop + 0.5, FormatNumber(d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, 3), s4, 0,
+                   -0.2, 0);
         if (concrete + stone > 0) {
             drawing::DrawTriangleMark(plot, xl, frame.bottomY, -2.5);
             sheet.Text(xl + 3, frame.bottomY - s4 - 0.7, FormatNumber(d.GLHig - d.Dpth, 3), s4, 0, -0.2, 0);
@@ -198,8 +209,10 @@ std::vector<ThicknessRun> ThicknessRuns(const ShaftInputData& d)
 {
     std::vector<ThicknessRun> runs;
     for (int i = 1; i <= std::clamp<int>(d.PlateZoneCount, 0, kMaxPlateZones); ++i) {
-        if (!runs.empty() && runs.back().thickness == d.ptt[i]) runs.back().bottom = d.PtLoc[i].Value();
-        else runs.push_back({d.ptt[i], d.PtLoc[i].Value()});
+        if (!runs.empty() && runs.back().thickness == d.ptt[i])
+            runs.back().bottom = d.PtLoc[i].Value();
+        else
+            runs.push_back({d.ptt[i], d.PtLoc[i].Value()});
     }
     return runs;
 }
@@ -231,8 +244,10 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
     }
     const std::vector<ThicknessRun> runs = ThicknessRuns(d);
     if (c > 0) {
-        if (c * k < 10) DrawDimensionLine(plot, x + 59, p.groundY, x + 59, p.groundY + 8, 2);
-        else DrawDimensionLine(plot, x + 59, p.groundY, x + 59, yt);
+        if (c * k < 10)
+            DrawDimensionLine(plot, x + 59, p.groundY, x + 59, p.groundY + 8, 2);
+        else
+            DrawDimensionLine(plot, x + 59, p.groundY, x + 59, yt);
         sheet.Line(x + 60, yt, x + 1, yt);
         sheet.Text(x + 58.5, p.groundY - c * k / 2, FormatNumber(c * 1000, -1), s4, 90, 0, 1);
     }
@@ -240,9 +255,12 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
     DrawDimensionLine(plot, x + 59, yt, x + 59, yb);
     sheet.Line(x + 60, yb, x + 1, yb);
     QString height;
-    if (symbols) height = QStringLiteral("n") + kRowPitch;
-    else if (runs.size() == 1) height = FormatNumber(L / 0.5, -1) + kRowPitch + u'=' + FormatNumber(L * 1000, -1);
-    else height = FormatNumber(L * 1000, -1);
+    if (symbols)
+        height = QStringLiteral("n") + kRowPitch;
+    else if (runs.size() == 1)
+        height = FormatNumber(L / 0.5, -1) + kRowPitch + u'=' + FormatNumber(L * 1000, -1);
+    else
+        height = FormatNumber(L * 1000, -1);
     sheet.Text(x + 58.5, yt - L * k / 2, height, s4, 90, 0, 1);
 
     const double w = 0.9 * s4;
@@ -258,10 +276,12 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
             const double Z = z * k;
             if (Z - A > 0.0001) {
                 DrawDimensionLine(plot, x + 52, yt - A, x + 52, yt - Z);
-                if (!last) sheet.Line(x + 53, yt - Z, x + 1, yt - Z);
+                if (!last)
+                    sheet.Line(x + 53, yt - Z, x + 1, yt - Z);
                 const double D = z - previousBottom;
-                const QString text = symbols ? QStringLiteral("n") + kRowPitch
-                                             : FormatNumber(D / 0.5, -1) + kRowPitch + u'=' + FormatNumber(D * 1000, -1);
+                const QString text = symbols
+                                         ? QStringLiteral("n") + kRowPitch
+                                         : FormatNumber(D / 0.5, -1) + kRowPitch + u'=' + FormatNumber(D * 1000, -1);
                 sheet.Text(x + 51.7, yt - (Z + A) / 2, text, s4, 90, 0, 1);
                 sheet.Text(x + 53 + w, yt - (Z + A) / 2, thicknessText(runs[j].thickness), w, 90, -0.32, 1);
             }
@@ -275,11 +295,14 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
         const int zones = std::clamp<int>(d.PlateZoneCount, 0, kMaxPlateZones);
         for (int j = 1; j <= zones; ++j) {
             const double z = d.PtLoc[j].Value() - (j == zones && d.PtEndOmit ? 0.5 : 0.0);
-            if (z - A <= 0.0001) continue;
+            if (z - A <= 0.0001)
+                continue;
             DrawDimensionLine(plot, x + 45, yt - A * k, x + 45, yt - z * k);
             bool runEnd = false;
-            for (const ThicknessRun& r : runs) runEnd = runEnd || r.bottom == d.PtLoc[j].Value();
-            if (!runEnd) sheet.Line(x + 46, yt - z * k, x + 1, yt - z * k);
+            for (const ThicknessRun& r : runs)
+                runEnd = runEnd || r.bottom == d.PtLoc[j].Value();
+            if (!runEnd)
+                sheet.Line(x + 46, yt - z * k, x + 1, yt - z * k);
             const MemberSpec& m = d.Hky[j];
             const double pitch = d.Pich[j].Value();
             QString text;

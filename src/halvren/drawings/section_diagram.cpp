@@ -54,9 +54,11 @@ void DrawCircleRingDiagram(const Sheet& sheet, const RingPlacement& p, double a0
     plot.GpCircle(p.x, yc, p.r + p.go, 0, 360);
     double s0 = 0;
     for (const PlatePitches& row : rows) {
-        if (row.Curve == 0) continue;
+        if (row.Curve == 0)
+            continue;
         s0 += row.Curve * kCurvePitch;
-        if (platform::Round(platform::kPi * diameter - s0, 3) < 0) break;
+        if (platform::Round(platform::kPi * diameter - s0, 3) < 0)
+            break;
         const double t = 2 * s0 / diameter - a0;
         Joint(plot, p, p.x + std::sin(t) * p.r, yc + std::cos(t) * p.r, 450 - Deg(t));
         const double tm = 2 * (s0 - row.Curve * kCurvePitch / 2) / diameter - a0;
@@ -98,7 +100,8 @@ void DrawOvalRingDiagram(const Sheet& sheet, const RingPlacement& p, double L, c
     sheet.Line(xr, y + p.go, x, y + p.go);
 
     std::size_t j = 0;
-    if (rows.empty()) return;
+    if (rows.empty())
+        return;
     const auto straightOf = [](const PlatePitches& row) { return row.Straight * kStraightPitch; };
     const auto curveOf = [](const PlatePitches& row) { return row.Curve * kCurvePitch; };
     const auto count = [](const PlatePitches& row) { return row.Straight + row.Curve; };
@@ -126,12 +129,14 @@ void DrawOvalRingDiagram(const Sheet& sheet, const RingPlacement& p, double L, c
     while (j < rows.size()) {
         row = &rows[j++];
         s0 += straightOf(*row) + curveOf(*row);
-        if (platform::Round(L - s0, 3) < 0) break;
+        if (platform::Round(L - s0, 3) < 0)
+            break;
         Joint(plot, p, x + s0 * ks, y, 90);
         Label(plot, p, x + (s0 - straightOf(*row) / 2) * ks, y, 90, count(*row), 1);
         row = nullptr;
     }
-    if (!row) return;
+    if (!row)
+        return;
 
     // The row round the top-right tangent point.
     double s1 = curveOf(*row);
@@ -153,14 +158,16 @@ void DrawOvalRingDiagram(const Sheet& sheet, const RingPlacement& p, double L, c
     while (j < rows.size()) {
         row = &rows[j++];
         s1 += straightOf(*row) + curveOf(*row);
-        if (platform::Round(Sa - s1, 3) < 0) break;
+        if (platform::Round(Sa - s1, 3) < 0)
+            break;
         const double a = s1 / R;
         Joint(plot, p, xr + std::sin(a) * r, yc + std::cos(a) * r, 450 - Deg(a));
         const double am = (s1 - curveOf(*row) / 2) / R;
         Label(plot, p, xr + std::sin(am) * r, yc + std::cos(am) * r, 450 - Deg(am), count(*row), 1);
         row = nullptr;
     }
-    if (!row) return;
+    if (!row)
+        return;
 
     // The row round the bottom-right tangent point.
     double s2 = straightOf(*row);
@@ -179,12 +186,14 @@ void DrawOvalRingDiagram(const Sheet& sheet, const RingPlacement& p, double L, c
     while (j < rows.size()) {
         row = &rows[j++];
         s2 += straightOf(*row) + curveOf(*row);
-        if (platform::Round(L - s2, 3) < 0) break;
+        if (platform::Round(L - s2, 3) < 0)
+            break;
         Joint(plot, p, xr - s2 * ks, yb, 270);
         Label(plot, p, xr - s2 * ks + straightOf(*row) * ks / 2, yb, 270, count(*row), 1);
         row = nullptr;
     }
-    if (!row) return;
+    if (!row)
+        return;
 
     // The row round the bottom-left tangent point.
     double s3 = curveOf(*row);
@@ -205,7 +214,8 @@ void DrawOvalRingDiagram(const Sheet& sheet, const RingPlacement& p, double L, c
     while (j < rows.size()) {
         const PlatePitches& next = rows[j++];
         s3 += straightOf(next) + curveOf(next);
-        if (platform::Round(Sa - s3, 3) < 0) break;
+        if (platform::Round(Sa - s3, 3) < 0)
+            break;
         const double a = s3 / R;
         Joint(plot, p, x - std::sin(a) * r, yc - std::cos(a) * r, 270 - Deg(a));
         const double am = (s3 - curveOf(next) / 2) / R;
@@ -234,10 +244,13 @@ void DrawSectionDiagram(const Sheet& sheet)
     sheet.ResetAttributes();
     const double labelSize = oval ? s : s + 1;
     const RingPlacement ringA{0, r, 0, r, hp, 14, s};
-    if (oval) DrawOvalRingDiagram(sheet, ringA, L, RingRows(d, 0), d.Tnki, ks);
-    else DrawCircleRingDiagram(sheet, ringA, 0, RingRows(d, 0), d.Tnki);
+    if (oval)
+        DrawOvalRingDiagram(sheet, ringA, L, RingRows(d, 0), d.Tnki, ks);
+    else
+        DrawCircleRingDiagram(sheet, ringA, 0, RingRows(d, 0), d.Tnki);
     plot.SetLayer(1);
-    if (!overlaid) DrawRingLabel(plot, r + L * ks / 2, hl, 1, labelSize);
+    if (!overlaid)
+        DrawRingLabel(plot, r + L * ks / 2, hl, 1, labelSize);
 
     RingPlacement ringB = ringA;
     ringB.arrangement = arrange;
@@ -249,10 +262,13 @@ void DrawSectionDiagram(const Sheet& sheet)
     } else {
         ringB.x = r + size * ks + 50;
     }
-    if (oval) DrawOvalRingDiagram(sheet, ringB, L, RingRows(d, 1), d.Tnki, ks);
-    else DrawCircleRingDiagram(sheet, ringB, d.RngShift * kCurvePitch * 2 / d.Tnki, RingRows(d, 1), d.Tnki);
+    if (oval)
+        DrawOvalRingDiagram(sheet, ringB, L, RingRows(d, 1), d.Tnki, ks);
+    else
+        DrawCircleRingDiagram(sheet, ringB, d.RngShift * kCurvePitch * 2 / d.Tnki, RingRows(d, 1), d.Tnki);
     plot.SetLayer(1);
-    if (!overlaid) DrawRingLabel(plot, ringB.x + L * ks / 2, ringB.y + hl, 2, labelSize);
+    if (!overlaid)
+        DrawRingLabel(plot, ringB.x + L * ks / 2, ringB.y + hl, 2, labelSize);
 
     const double yt = arrange == 1 ? 60 : 50;
     const double xc = arrange == 1 ? (2 * size * ks + 50) / 2 : size * ks / 2;

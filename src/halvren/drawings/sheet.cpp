@@ -34,7 +34,8 @@ SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
     const int zones = std::min<int>(d.PlateZoneCount, kMaxPlateZones);
     for (int i = 1; i <= zones; ++i) {
         const double h = d.Hky[i].H;
-        if (h <= 0) continue;
+        if (h <= 0)
+            continue;
         if (v.MaxReinforcedZone == 0 || h > maxH) {
             v.MaxReinforcedZone = i;
             maxH = h;

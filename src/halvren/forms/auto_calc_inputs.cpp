@@ -21,8 +21,9 @@ bool AutoCalcInputsReady(common::InputFormHost& host, Project& project, QWidget*
             pending << form;
     int answer = common::kMsgYes;
     if (!pending.isEmpty()) {
-        answer = common::PrgMsgBox(QStringLiteral("プレート計算に必要なデータが変更されています。 ||データを更新しますか？"),
-                                   common::kMsgYesNoCancel | common::kMsgExclamation, host.ProgramTitle(), owner);
+        answer =
+            common::PrgMsgBox(QStringLiteral("プレート計算に必要なデータが変更されています。 ||データを更新しますか？"),
+                              common::kMsgYesNoCancel | common::kMsgExclamation, host.ProgramTitle(), owner);
         if (answer == common::kMsgCancel)
             return false;
     }

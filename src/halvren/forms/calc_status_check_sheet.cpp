@@ -35,9 +35,11 @@ void CalcStatusServices::ExportCheckSheet(frmMain& main, const PlateCalcResults&
     }
     QGuiApplication::restoreOverrideCursor();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        main.MsgBox(QStringLiteral("チェックシートを開くプログラムが見つかりません。|チェックシートは次のファイルに出力しました。|") +
-                        QDir::toNativeSeparators(path),
-                    common::kMsgInformation, main.ProgramTitle());
+        main.MsgBox(
+            QStringLiteral(
+                "チェックシートを開くプログラムが見つかりません。|チェックシートは次のファイルに出力しました。|") +
+                QDir::toNativeSeparators(path),
+            common::kMsgInformation, main.ProgramTitle());
     }
 }
 

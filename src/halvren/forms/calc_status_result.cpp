@@ -25,19 +25,27 @@ QString FullWidthNumber(int n)
     return text;
 }
 
-QString Relation(bool fails) { return fails ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ "); }
+QString Relation(bool fails)
+{
+    return fails ? QStringLiteral(" ＞ ") : QStringLiteral(" ≦ ");
+}
 
 }  // namespace
 
-bool NeedsWales(const ShaftInputData& data) { return data.NTBr > 2 || data.HariL > 0; }
+bool NeedsWales(const ShaftInputData& data)
+{
+    return data.NTBr > 2 || data.HariL > 0;
+}
 
 CalcResultSheet::CalcResultSheet(platform::ReportCanvas& view, const ShaftInputData& data,
                                  const PlateCalcResults& results, double plateAllowable, double steelAllowable)
     : view_(view), data_(data), results_(results), sgpa_(plateAllowable), sgsa_(steelAllowable)
-{
-}
+{}
 
-void CalcResultSheet::ClearFlags() { std::fill(flags_.begin(), flags_.end(), 0); }
+void CalcResultSheet::ClearFlags()
+{
+    std::fill(flags_.begin(), flags_.end(), 0);
+}
 
 void CalcResultSheet::Flag(int column)
 {
@@ -50,7 +58,8 @@ void CalcResultSheet::ColorCell(int row, int column, QRgb& color, bool& underlin
     if (row == 0)
         return;
     underline = false;
-    const bool flagged = column >= 0 && column < static_cast<int>(flags_.size()) && flags_[static_cast<std::size_t>(column)] != 0;
+    const bool flagged =
+        column >= 0 && column < static_cast<int>(flags_.size()) && flags_[static_cast<std::size_t>(column)] != 0;
     color = flagged ? qRgb(255, 0, 0) : qRgb(0, 0, 0);
 }
 
@@ -108,7 +117,8 @@ void CalcResultSheet::RingTable()
 void CalcResultSheet::OvalParts()
 {
     platform::CanvasState& s = view_.State();
-    const auto whiteCell = [this, &s](double left, double width, double top, double height, const QString& text, QChar align) {
+    const auto whiteCell = [this, &s](double left, double width, double top, double height, const QString& text,
+                                      QChar align) {
         const platform::BrushSpec brush = s.brush;
         s.brush = {platform::BrushStyle::Solid, platform::HatchStyle::Horizontal, qRgb(255, 255, 255)};
         view_.DrawRectangle(left, top, left + width, top + height);
@@ -117,7 +127,8 @@ void CalcResultSheet::OvalParts()
         const double savedIndent = s.indentLeft;
         s.currentY = top;
         s.indentLeft = static_cast<int>(left - s.marginLeft);
-        view_.AddTable(QString(align) + QStringLiteral("_") + QString::number(static_cast<int>(width)), QString(), text, kShade);
+        view_.AddTable(QString(align) + QStringLiteral("_") + QString::number(static_cast<int>(width)), QString(), text,
+                       kShade);
         s.indentLeft = static_cast<int>(savedIndent);
         s.currentY = y;
     };
@@ -126,12 +137,14 @@ void CalcResultSheet::OvalParts()
     s.currentY += 250;
     const double rowTop = s.currentY;
     view_.AddTable(QStringLiteral("^+800|^+1000|^+1200|^+2700|^+2200"),
-                   QStringLiteral("縦 梁|部材||応力度") + kStressUnit + QStringLiteral(" 作用◇許容|"), QString(), kShade);
+                   QStringLiteral("縦 梁|部材||応力度") + kStressUnit + QStringLiteral(" 作用◇許容|"), QString(),
+                   kShade);
     const double rowHeight = s.currentY - rowTop;
     const bool beamFails = results_.BeamStress > results_.BeamAllowable;
     ClearFlags();
     const double left = s.marginLeft + s.indentLeft;
-    whiteCell(left + 1800, 1200, rowTop, rowHeight, QStringLiteral("H-") + QString::number(results_.BeamMember.H), u'^');
+    whiteCell(left + 1800, 1200, rowTop, rowHeight, QStringLiteral("H-") + QString::number(results_.BeamMember.H),
+              u'^');
     if (beamFails)
         Flag(1);
     whiteCell(left + 5700, 2200, rowTop, rowHeight,
@@ -171,15 +184,16 @@ void CalcResultSheet::OvalParts()
     if (data_.ConSjF) {
         s.currentY += 400;
         const double top = s.currentY;
-        view_.AddTable(QStringLiteral("^+1500|^+1800|^+1400"), QStringLiteral("基礎ｺﾝｸﾘｰﾄ|応力度") + kStressUnit + QStringLiteral("|"),
-                       QString(), kShade);
+        view_.AddTable(QStringLiteral("^+1500|^+1800|^+1400"),
+                       QStringLiteral("基礎ｺﾝｸﾘｰﾄ|応力度") + kStressUnit + QStringLiteral("|"), QString(), kShade);
         const bool fails = results_.ConcreteStress > data_.sgca;
         if (fails)
             Flag(1);
         whiteCell(left + 3300, 1400, top, s.currentY - top, Fmt(results_.ConcreteStress, "0.00"), u'>');
         ClearFlags();
         s.currentY += 60;
-        view_.PrintParagraph(QStringLiteral(" 基礎ｺﾝｸﾘｰﾄの容応力度 σca= ") + Fmt(data_.sgca, "0.0") + QStringLiteral("N/mm²"));
+        view_.PrintParagraph(QStringLiteral(" 基礎ｺﾝｸﾘｰﾄの容応力度 σca= ") + Fmt(data_.sgca, "0.0") +
+                             QStringLiteral("N/mm²"));
     }
 }
 
@@ -187,7 +201,8 @@ bool CalcResultSheet::Write()
 {
     ClearFlags();
     anyFailed_ = false;
-    view_.SetCellHook([this](int row, int column, QRgb& color, bool& underline) { ColorCell(row, column, color, underline); });
+    view_.SetCellHook(
+        [this](int row, int column, QRgb& color, bool& underline) { ColorCell(row, column, color, underline); });
     platform::CanvasState& s = view_.State();
     s.indentLeft = 0;
     s.marginLeft = 200;

@@ -33,9 +33,15 @@ bool CalcStatusServices::ShowCalcWindow(frmMain& main, bool checkSheet)
     return true;
 }
 
-report::frmPrintOut* CalcStatusServices::PreviewWindow() const { return preview_.PreviewWindow(); }
+report::frmPrintOut* CalcStatusServices::PreviewWindow() const
+{
+    return preview_.PreviewWindow();
+}
 
-report::frmPrintOut& CalcStatusServices::NewPreview(frmMain& main) { return preview_.NewPreview(main, *main.MdiArea()); }
+report::frmPrintOut& CalcStatusServices::NewPreview(frmMain& main)
+{
+    return preview_.NewPreview(main, *main.MdiArea());
+}
 
 bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& results, double plateAllowable,
                                      double steelAllowable, ReportProgress& progress)
@@ -51,11 +57,26 @@ bool CalcStatusServices::WriteReport(frmMain& main, const PlateCalcResults& resu
 
 // ---- the preview and its commands -------------------------------------------------------------------------
 
-void CalcStatusServices::ShowPreview(frmMain& main) { preview_.ShowPreview(main, *main.MdiArea()); }
-void CalcStatusServices::ClosePreview() { preview_.ClosePreview(); }
-void CalcStatusServices::HidePreview() { preview_.HidePreview(); }
-void CalcStatusServices::PrintAll(const QString& jobName) { preview_.PrintAll(jobName); }
-void CalcStatusServices::ShowPrintDialog(frmMain& main) { preview_.ShowPrintDialog(main); }
+void CalcStatusServices::ShowPreview(frmMain& main)
+{
+    preview_.ShowPreview(main, *main.MdiArea());
+}
+void CalcStatusServices::ClosePreview()
+{
+    preview_.ClosePreview();
+}
+void CalcStatusServices::HidePreview()
+{
+    preview_.HidePreview();
+}
+void CalcStatusServices::PrintAll(const QString& jobName)
+{
+    preview_.PrintAll(jobName);
+}
+void CalcStatusServices::ShowPrintDialog(frmMain& main)
+{
+    preview_.ShowPrintDialog(main);
+}
 
 void CalcStatusServices::ShowPageSetup(frmMain& main)
 {
@@ -87,11 +108,15 @@ void CalcStatusServices::ShowPageSetup(frmMain& main)
     dialog.exec();
 }
 
-void CalcStatusServices::ShowPrinterSetup(frmMain& main) { report::frmPrinterSetup(main).PrinterSetup(true); }
+void CalcStatusServices::ShowPrinterSetup(frmMain& main)
+{
+    report::frmPrinterSetup(main).PrinterSetup(true);
+}
 
 void CalcStatusServices::ExportReport(frmMain& main, int kind)
 {
-    QString& remembered = kind == report::kExportWord ? main.State().lastWordExportPath : main.State().lastPdfExportPath;
+    QString& remembered =
+        kind == report::kExportWord ? main.State().lastWordExportPath : main.State().lastPdfExportPath;
     preview_.ExportReport(main, kind, remembered, main.CurrentProject().CurrentFilePath,
                           report::DocxPageSetupOf(main.CurrentProject().options.page));
 }

@@ -18,7 +18,6 @@ class frmCalcStatus;
 // The run window, the preview, page setup, printing and the report exports of the main window.
 class CalcStatusServices : public CalcRunner, public ReportWindows {
 public:
-
     ShellServices Register(ShellServices services = {});
 
     // CalcRunner

@@ -35,7 +35,10 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kWidthTw = 7400;
 constexpr int kHeightTw = 6400;
 
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+int Px(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 bool IsTrueSetting(const QString& value)
 {
@@ -70,9 +73,9 @@ private:
 frmCalcStatus::frmCalcStatus(CalcStatusServices& services, frmMain& main, bool checkSheet)
     : QDialog(&main), services_(services), main_(main), checkSheet_(checkSheet), imgCalStat_(new QLabel(this)),
       lblWait_(new QLabel(this)), pgbCalcProgress_(new QProgressBar(this)),
-      cmdPreview_(new QPushButton(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"), this)), cmdClose_(new QPushButton(QStringLiteral("中止"), this)),
-      aniCalc_(new CalcAnimation(this)), vprCalcStatus_(new report::PreviewView(this)), picture2_(new QWidget(this)),
-      popup_(new QMenu(this))
+      cmdPreview_(new QPushButton(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"), this)),
+      cmdClose_(new QPushButton(QStringLiteral("中止"), this)), aniCalc_(new CalcAnimation(this)),
+      vprCalcStatus_(new report::PreviewView(this)), picture2_(new QWidget(this)), popup_(new QMenu(this))
 {
     setObjectName(QStringLiteral("frmCalcStatus"));
     setWindowTitle(QStringLiteral("ライナープレート計算"));
@@ -175,7 +178,8 @@ void frmCalcStatus::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (firstActivation_)
-        QMetaObject::invokeMethod(this, [this] { FirstActivation(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { FirstActivation(); }, Qt::QueuedConnection);
 }
 
 void frmCalcStatus::changeEvent(QEvent* event)
@@ -187,7 +191,8 @@ void frmCalcStatus::changeEvent(QEvent* event)
 
 bool frmCalcStatus::CalcResult()
 {
-    CalcResultSheet sheet(vprCalcStatus_->Canvas(), main_.CurrentProject().shaft, results_, plateAllowable_, steelAllowable_);
+    CalcResultSheet sheet(vprCalcStatus_->Canvas(), main_.CurrentProject().shaft, results_, plateAllowable_,
+                          steelAllowable_);
     return sheet.Write();
 }
 
@@ -264,7 +269,9 @@ void frmCalcStatus::FirstActivation()
     cmdClose_->setText(QStringLiteral("閉じる"));
     lblWait_->setText(QStringLiteral("計算結果"));
     imgCalStat_->show();
-    main_.SetStatusText(QStringLiteral("結果表示部で右クリックするとショートカットメニューが表示され、計算結果の印刷またはコピーを行なうことができます。"));
+    main_.SetStatusText(
+        QStringLiteral("結果表示部で右クリックするとショートカットメニューが表示され、計算結果の印刷またはコピーを行な"
+                       "うことができます。"));
     cmdPreview_->show();
     EndRun();
     if (closing_)

@@ -44,7 +44,7 @@ namespace halvren {
 namespace {
 
 constexpr int kSpanRows = 11;
-constexpr double kStandIn = 1e-30; // an offset that was stored, even as 0
+constexpr double kStandIn = 1e-30;  // an offset that was stored, even as 0
 const QColor kBad = QColor::fromRgb(common::kGridCellErrorRgb);
 const QColor kDisabledBad(119, 0, 0);
 const QString kSpanFormat = QStringLiteral("0.000");
@@ -68,7 +68,7 @@ QString BoxText(double value, bool shown)
     return shown ? platform::Format(value, kSpanFormat) : QString();
 }
 
-} // namespace
+}  // namespace
 
 frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kFukkoTag)
 {
@@ -231,7 +231,8 @@ void frmInpFukko::BuildControls()
     AddButtonRowCommand(cmdArrangeInit_);
     const int dpi = logicalDpiX();
     setMinimumSize(platform::TwipsToPixels(6255, dpi), platform::TwipsToPixels(6510, dpi));
-    throttle_ = new common::RedrawThrottle(100, [this] { DrawPlan(); }, this);
+    throttle_ = new common::RedrawThrottle(
+        100, [this] { DrawPlan(); }, this);
 
     common::GridCellEditor::Rules rules;
     rules.listEntries = [this](int col) {
@@ -315,7 +316,8 @@ void frmInpFukko::BuildControls()
     connect(cmdArrangeInit_, &QPushButton::clicked, this, &frmInpFukko::cmdArrangeInit_Click);
     connect(drwFukko_, &platform::SketchCanvas::Pressed, this,
             [this](QPointF at, Qt::MouseButton, QPoint global) { SelectFukkoPlate(at, global); });
-    for (QWidget* w : {static_cast<QWidget*>(cboShugete_), static_cast<QWidget*>(cboUkegeta_), static_cast<QWidget*>(vfaKetaSpan_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cboShugete_), static_cast<QWidget*>(cboUkegeta_), static_cast<QWidget*>(vfaKetaSpan_)})
         w->installEventFilter(this);
 }
 
@@ -335,7 +337,8 @@ void frmInpFukko::SetUpKetaSpanGrid()
         g->item(r - 1, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g->verticalHeaderItem(r - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    g->setColumnWidth(0, std::max(platform::TwipsToPixels(900, dpi), g->fontMetrics().horizontalAdvance(QStringLiteral("間隔(m)")) + 12));
+    g->setColumnWidth(0, std::max(platform::TwipsToPixels(900, dpi),
+                                  g->fontMetrics().horizontalAdvance(QStringLiteral("間隔(m)")) + 12));
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
@@ -495,8 +498,8 @@ bool frmInpFukko::CheckFukkoJouken(int mode)
         vfaKetaSpan_->Select(row, 1, row, 1);
         if (QTableWidgetItem* cell = vfaKetaSpan_->item(row - 1, 0))
             cell->setForeground(kBad);
-        ShowCheckError(vfaKetaSpan_->viewport(), message, vfaKetaSpan_->visualRect(vfaKetaSpan_->model()->index(row - 1, 0)),
-                       vfaKetaSpan_);
+        ShowCheckError(vfaKetaSpan_->viewport(), message,
+                       vfaKetaSpan_->visualRect(vfaKetaSpan_->model()->index(row - 1, 0)), vfaKetaSpan_);
         return true;
     }
     case 49: {
@@ -593,7 +596,10 @@ void frmInpFukko::GridAfterAction()
     FukkoDataChaned();
 }
 
-bool frmInpFukko::GirdersAlongY() const { return !optShugeteHokou_[1]->isChecked(); }
+bool frmInpFukko::GirdersAlongY() const
+{
+    return !optShugeteHokou_[1]->isChecked();
+}
 
 std::vector<int> frmInpFukko::SpanWidths() const
 {
@@ -640,7 +646,7 @@ void frmInpFukko::FukkoTypeChange(int kind)
     const std::vector<int> widths = SpanWidths();
     if (selectedSpan_ <= static_cast<int>(widths.size()))
         drawing::ArrangeFukkoRow(Layout(), kinds_, selectedSpan_, Mm(along->Value()),
-                        widths[static_cast<std::size_t>(selectedSpan_ - 1)], false);
+                                 widths[static_cast<std::size_t>(selectedSpan_ - 1)], false);
     FukkoDataChaned();
 }
 
@@ -659,7 +665,10 @@ void frmInpFukko::Centre()
     SetLoading(!loaded);
 }
 
-void frmInpFukko::DrawFukkou() { throttle_->Request(); }
+void frmInpFukko::DrawFukkou()
+{
+    throttle_->Request();
+}
 
 QRectF frmInpFukko::PlateRect(int bay, int position) const
 {
@@ -774,8 +783,8 @@ void frmInpFukko::DrawPlan()
                 }
                 rects_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = r;
                 const QString label = QStringLiteral("%1*%2").arg(p.length).arg(p.breadth);
-                c.Text(r.center(), label, installed ? palette().color(QPalette::WindowText) : QColor(96, 96, 96), fs * 19,
-                       r.height() > r.width() ? 90 : 0, installed ? QColor(Qt::white) : QColor(224, 224, 224));
+                c.Text(r.center(), label, installed ? palette().color(QPalette::WindowText) : QColor(96, 96, 96),
+                       fs * 19, r.height() > r.width() ? 90 : 0, installed ? QColor(Qt::white) : QColor(224, 224, 224));
                 along += runM;
             }
         }
@@ -826,15 +835,24 @@ void frmInpFukko::ShowControlHint(QWidget* control)
     if (!isActiveWindow() && !isVisible())
         return;
     QString hint;
-    if (control == nmbFukkoSizeH_) hint = QStringLiteral("覆工の横方向サイズを入力して下さい。");
-    else if (control == nmbFukkoSizeV_) hint = QStringLiteral("覆工の縦方向サイズを入力して下さい。");
-    else if (control == nmbFukkoShiftH_) hint = QStringLiteral("覆工とライナープレート左端との横方向の離れを入力して下さい。");
-    else if (control == nmbFukkoShiftV_) hint = QStringLiteral("覆工とライナープレート上端との縦方向の離れを入力して下さい。");
-    else if (control == cboShugete_) hint = QStringLiteral("主桁の部材を選択して下さい。");
-    else if (control == cboUkegeta_) hint = QStringLiteral("受桁の部材を選択して下さい。");
-    else if (control == nmbFkKisoW_) hint = QStringLiteral("覆工基礎の基礎は幅を入力して下さい。");
-    else if (control == nmbFkKisoCon_) hint = QStringLiteral("覆工基礎のコンクリート厚さを入力して下さい。");
-    else if (control == nmbFkKisoIshi_) hint = QStringLiteral("覆工基礎の基礎石の厚さを入力して下さい。");
+    if (control == nmbFukkoSizeH_)
+        hint = QStringLiteral("覆工の横方向サイズを入力して下さい。");
+    else if (control == nmbFukkoSizeV_)
+        hint = QStringLiteral("覆工の縦方向サイズを入力して下さい。");
+    else if (control == nmbFukkoShiftH_)
+        hint = QStringLiteral("覆工とライナープレート左端との横方向の離れを入力して下さい。");
+    else if (control == nmbFukkoShiftV_)
+        hint = QStringLiteral("覆工とライナープレート上端との縦方向の離れを入力して下さい。");
+    else if (control == cboShugete_)
+        hint = QStringLiteral("主桁の部材を選択して下さい。");
+    else if (control == cboUkegeta_)
+        hint = QStringLiteral("受桁の部材を選択して下さい。");
+    else if (control == nmbFkKisoW_)
+        hint = QStringLiteral("覆工基礎の基礎は幅を入力して下さい。");
+    else if (control == nmbFkKisoCon_)
+        hint = QStringLiteral("覆工基礎のコンクリート厚さを入力して下さい。");
+    else if (control == nmbFkKisoIshi_)
+        hint = QStringLiteral("覆工基礎の基礎石の厚さを入力して下さい。");
     else if (control == vfaKetaSpan_)
         hint = GirdersAlongY() ? QStringLiteral("主桁の設置間隔を最も左側の主桁位置から入力して下さい。")
                                : QStringLiteral("主桁の設置間隔を最も上側の主桁位置から入力して下さい。");
@@ -847,7 +865,8 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* w = qobject_cast<QWidget*>(watched);
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && w && (w == vfaKetaSpan_ || vfaKetaSpan_->isAncestorOf(w)))
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && w &&
+            (w == vfaKetaSpan_ || vfaKetaSpan_->isAncestorOf(w)))
             return QWidget::eventFilter(watched, event);
     }
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
@@ -883,4 +902,4 @@ void frmInpFukko::resizeEvent(QResizeEvent* event)
         throttle_->DrawNow();
 }
 
-} // namespace halvren
+}  // namespace halvren

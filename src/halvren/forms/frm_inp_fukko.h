@@ -19,13 +19,13 @@ namespace common {
 class GridCellEditor;
 class RedrawThrottle;
 class SpinPair;
-} // namespace common
+}  // namespace common
 
 namespace platform {
 class FlexGrid;
 class NumberBox;
 class SketchCanvas;
-} // namespace platform
+}  // namespace platform
 
 namespace halvren {
 
@@ -127,4 +127,4 @@ private:
     std::array<double, 2> savedShift_{};
 };
 
-} // namespace halvren
+}  // namespace halvren

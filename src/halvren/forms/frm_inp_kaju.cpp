@@ -32,7 +32,7 @@ constexpr UnitLabel kOndoUnit{"kN/", "tf/"};
 constexpr UnitLabel kSuiGmUnit{"kN/m³", "tf/m³"};
 constexpr UnitLabel kSgCaUnit{"N/mm²", "kgf/cm²"};
 
-} // namespace
+}  // namespace
 
 frmInpKaju::frmInpKaju(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kKajuTag)
 {
@@ -81,8 +81,8 @@ void frmInpKaju::BuildControls()
         return l;
     };
     // One row: label, box, spinner, unit; returns the widgets of the row for enabling.
-    const auto addRow = [&](QGridLayout* grid, int row, const QString& text, platform::NumberBox* b, platform::UpDown* u,
-                            QWidget* unit) {
+    const auto addRow = [&](QGridLayout* grid, int row, const QString& text, platform::NumberBox* b,
+                            platform::UpDown* u, QWidget* unit) {
         auto* label = new QLabel(text);
         grid->addWidget(label, row, 0);
         auto* pair = new QHBoxLayout;
@@ -129,7 +129,8 @@ void frmInpKaju::BuildControls()
     suii->addWidget(chkSuiiFlag_, 0, 0, 1, 3);
     nmbSuiiH_ = box(fraSuii_, "nmbSuiiH", "0.000");
     updSuiiH_ = spinner(fraSuii_, "updSuiiH");
-    suiiControls_ = addRow(suii, 1, QStringLiteral("地盤面からの距離   ｈw"), nmbSuiiH_, updSuiiH_, new QLabel(QStringLiteral("m")));
+    suiiControls_ = addRow(suii, 1, QStringLiteral("地盤面からの距離   ｈw"), nmbSuiiH_, updSuiiH_,
+                           new QLabel(QStringLiteral("m")));
     nmbSuiGm_ = box(fraSuii_, "nmbSuiGm", "0.0");
     updSuiGm_ = spinner(fraSuii_, "updSuiGm");
     lblSuiGm2_ = unitLabel(fraSuii_, "lblSuiGm2", kSuiGmUnit.si);
@@ -182,8 +183,8 @@ void frmInpKaju::BuildControls()
     });
     for (QWidget* control : findChildren<platform::NumberBox*>())
         control->installEventFilter(this);
-    for (QWidget* control : {static_cast<QWidget*>(updLambda_), static_cast<QWidget*>(chkSuiiFlag_),
-                             static_cast<QWidget*>(chkConSiji_)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(updLambda_), static_cast<QWidget*>(chkSuiiFlag_), static_cast<QWidget*>(chkConSiji_)})
         control->installEventFilter(this);
 }
 
@@ -221,17 +222,20 @@ void frmInpKaju::ShowControlHint(QWidget* control)
     else if (control == nmbJosai_)
         hint = QStringLiteral("上載荷重がない場合は０を入力して下さい。");
     else if (control == nmbOndo_)
-        hint = QStringLiteral("切梁に温度変化による荷重を考慮する場合に一本あたりの増加軸力を入力します。考慮しない場合は空白としてください。");
+        hint = QStringLiteral(
+            "切梁に温度変化による荷重を考慮する場合に一本あたりの増加軸力を入力します。考慮しない場合は空白としてくださ"
+            "い。");
     else if (control == nmbSuiiH_)
         hint = QStringLiteral("GLからの深さを入力して下さい。水位が床付け以下の場合は水位は無視されます。");
     else if (control == nmbSuiGm_)
-        hint = QStringLiteral("土の単位体積重量の低減値として使用（標準 ") + (si ? QStringLiteral("9 kN") : QStringLiteral("0.9 tf")) +
-               QStringLiteral("/m3）。水圧は常に ") + (si ? QStringLiteral("10 kN") : QStringLiteral("1.0 tf")) +
-               QStringLiteral("/m3で計算");
+        hint = QStringLiteral("土の単位体積重量の低減値として使用（標準 ") +
+               (si ? QStringLiteral("9 kN") : QStringLiteral("0.9 tf")) + QStringLiteral("/m3）。水圧は常に ") +
+               (si ? QStringLiteral("10 kN") : QStringLiteral("1.0 tf")) + QStringLiteral("/m3で計算");
     else if (control == nmbSgCa_)
         hint = QStringLiteral("基礎コンクリートの許容軸圧縮応力度を入力します。");
     else if (control == nmbLambda_ || control == updLambda_)
-        hint = QStringLiteral("基礎コンクリート支持の場合の支持寸法（縦梁間隔×基礎コン厚）に対する低減率を入力します。");
+        hint =
+            QStringLiteral("基礎コンクリート支持の場合の支持寸法（縦梁間隔×基礎コン厚）に対する低減率を入力します。");
     Host().SetStatusText(hint);
 }
 
@@ -368,4 +372,4 @@ void frmInpKaju::UpdateKajuData(ShaftInputData& record, bool apply)
         SetUnitType(false, false);
 }
 
-} // namespace halvren
+}  // namespace halvren

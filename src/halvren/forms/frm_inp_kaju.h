@@ -14,7 +14,7 @@ class SpinPair;
 namespace platform {
 class NumberBox;
 class UpDown;
-} // namespace platform
+}  // namespace platform
 
 namespace halvren {
 
@@ -81,4 +81,4 @@ private:
     bool siShown_ = true;
 };
 
-} // namespace halvren
+}  // namespace halvren

@@ -120,7 +120,7 @@ QLabel* BusyTip(QWidget* parent)
     return tip;
 }
 
-} // namespace
+}  // namespace
 
 frmInpPlate::frmInpPlate(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kPlateTag)
 {
@@ -159,9 +159,10 @@ void frmInpPlate::BuildControls()
     // tabs; the two check boxes of the zone tab are no tab stops.
     for (QCheckBox* box : {chkLowerEndPltOmit_, chkLowerEndHkyOmit_})
         box->setFocusPolicy(Qt::ClickFocus);
-    const QList<QWidget*> order{vfaPlateKind_, nmbTekkyo_, cmdCalcPlate_, cmdCalcRing_, cmdExchangeRing_, chkPreview_,
-                                vfaPlateSection_[0], vfaPlateSection_[1], nmbRingShift_, cmdOK(), cmdCancel(),
-                                cmdUpdate(), stbPlate_};
+    const QList<QWidget*> order{vfaPlateKind_,    nmbTekkyo_,  cmdCalcPlate_,       cmdCalcRing_,
+                                cmdExchangeRing_, chkPreview_, vfaPlateSection_[0], vfaPlateSection_[1],
+                                nmbRingShift_,    cmdOK(),     cmdCancel(),         cmdUpdate(),
+                                stbPlate_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     connect(stbPlate_, &QTabWidget::currentChanged, this, [this] {
@@ -225,7 +226,8 @@ void frmInpPlate::BuildRingTab(QWidget* tab)
 {
     auto* layout = new QGridLayout(tab);
     for (int i = 0; i < 2; ++i) {
-        lblRing_[static_cast<std::size_t>(i)] = new QLabel(i == 0 ? QStringLiteral("&Aリング") : QStringLiteral("&Bリング"), tab);
+        lblRing_[static_cast<std::size_t>(i)] =
+            new QLabel(i == 0 ? QStringLiteral("&Aリング") : QStringLiteral("&Bリング"), tab);
         auto* grid = new platform::FlexGrid(tab);
         grid->setObjectName(QStringLiteral("vfaPlateSection%1").arg(i));
         lblRing_[static_cast<std::size_t>(i)]->setBuddy(grid);
@@ -384,11 +386,20 @@ void frmInpPlate::InitialDataStored()
     SetCellColor(CurrentGrid());
 }
 
-bool frmInpPlate::Oval() const { return project_.current.ShaftShape != 2; }
+bool frmInpPlate::Oval() const
+{
+    return project_.current.ShaftShape != 2;
+}
 
-double frmInpPlate::PlateHeight() const { return RoundUpHalf(project_.current); }
+double frmInpPlate::PlateHeight() const
+{
+    return RoundUpHalf(project_.current);
+}
 
-int frmInpPlate::RingIndex(const platform::FlexGrid* grid) const { return grid == vfaPlateSection_[1] ? 1 : 0; }
+int frmInpPlate::RingIndex(const platform::FlexGrid* grid) const
+{
+    return grid == vfaPlateSection_[1] ? 1 : 0;
+}
 
 platform::FlexGrid* frmInpPlate::CurrentGrid() const
 {
@@ -397,7 +408,10 @@ platform::FlexGrid* frmInpPlate::CurrentGrid() const
 
 // ---- tabs, menus, hints ----------------------------------------------------------------------------------
 
-int frmInpPlate::CurrentTab() const { return stbPlate_->currentIndex(); }
+int frmInpPlate::CurrentTab() const
+{
+    return stbPlate_->currentIndex();
+}
 
 void frmInpPlate::SelectTab(int tab)
 {
@@ -410,7 +424,10 @@ QString frmInpPlate::MenuSuffix() const
     return CurrentTab() == 0 ? QStringLiteral("PlateKind") : QStringLiteral("PlateSection");
 }
 
-int frmInpPlate::HelpContextID() const { return CurrentTab() == 0 ? 18003 : 18004; }
+int frmInpPlate::HelpContextID() const
+{
+    return CurrentTab() == 0 ? 18003 : 18004;
+}
 
 void frmInpPlate::SetPlateMenuVisible(bool visible)
 {
@@ -426,7 +443,8 @@ void frmInpPlate::SetPlateTabState()
     if (!isVisible())
         return;
     // The Data menu checks the item of the tab shown.
-    Host().InputToolbarButtonUpDown(Tag(), false, CurrentTab() == 0 ? QStringLiteral("PlateSection") : QStringLiteral("PlateKind"));
+    Host().InputToolbarButtonUpDown(Tag(), false,
+                                    CurrentTab() == 0 ? QStringLiteral("PlateSection") : QStringLiteral("PlateKind"));
     Host().InputToolbarButtonUpDown(Tag(), true, MenuSuffix());
     SetPlateMenuVisible(true);
     CurrentGrid()->setFocus();
@@ -449,7 +467,10 @@ void frmInpPlate::showEvent(QShowEvent* event)
     DrawPlateSection();
 }
 
-void frmInpPlate::ShowFocusHint() { ShowControlHint(); }
+void frmInpPlate::ShowFocusHint()
+{
+    ShowControlHint();
+}
 
 void frmInpPlate::ShowControlHint(platform::FlexGrid* grid)
 {
@@ -471,13 +492,17 @@ void frmInpPlate::ShowControlHint(platform::FlexGrid* grid)
             hint = QStringLiteral("補強材を使用する場合に、部材を選択します。使用しない場合は空白とします。1～") +
                    QString::number(members_.Count()) + QStringLiteral("の番号でも入力できます。");
             break;
-        case 5: hint = QStringLiteral("補強材を使用する場合に、補強材の施工間隔を入力します。使用しない場合は空白とします。"); break;
+        case 5:
+            hint =
+                QStringLiteral("補強材を使用する場合に、補強材の施工間隔を入力します。使用しない場合は空白とします。");
+            break;
         default: break;
         }
     } else if (col == 1) {
         return;
     } else {
-        hint = col == 2 ? QStringLiteral("直線部のスパン数を入力して下さい。") : QStringLiteral("曲線部のスパン数を入力して下さい。");
+        hint = col == 2 ? QStringLiteral("直線部のスパン数を入力して下さい。")
+                        : QStringLiteral("曲線部のスパン数を入力して下さい。");
     }
     Host().SetStatusText(hint);
 }
@@ -487,9 +512,10 @@ bool frmInpPlate::eventFilter(QObject* watched, QEvent* event)
     if (watched == nmbTekkyo_ || watched == nmbRingShift_) {
         if (event->type() == QEvent::FocusIn) {
             Host().SetGridEditMenus(false);
-            Host().SetStatusText(watched == nmbTekkyo_
-                                     ? QStringLiteral("工事終了後の撤去長を入力して下さい。")
-                                     : QStringLiteral("Ａリング開始点とＢリング開始点のシフト量をスパン数で入力して下さい。"));
+            Host().SetStatusText(
+                watched == nmbTekkyo_
+                    ? QStringLiteral("工事終了後の撤去長を入力して下さい。")
+                    : QStringLiteral("Ａリング開始点とＢリング開始点のシフト量をスパン数で入力して下さい。"));
         } else if (event->type() == QEvent::FocusOut && watched == nmbTekkyo_) {
             Host().SetStatusText(QString());
         } else if (event->type() == QEvent::KeyPress && watched == nmbTekkyo_) {
@@ -531,10 +557,12 @@ void frmInpPlate::ShowPlateData()
             previous = loc.Value();
         }
         const int plate = FindPlateIndex(d.ptt[i], plates_);
-        vfaPlateKind_->SetTextMatrix(i, 3, plate >= 1 ? platform::Format(plates_(plate).Thickness, QStringLiteral("0.0")) : QString());
+        vfaPlateKind_->SetTextMatrix(
+            i, 3, plate >= 1 ? platform::Format(plates_(plate).Thickness, QStringLiteral("0.0")) : QString());
         const int member = FindMemberIndex(d.Hky[i], members_);
         zoneMember_[static_cast<std::size_t>(i)] = std::max(member, 0);
-        vfaPlateKind_->SetTextMatrix(i, 4, member >= 1 ? QStringLiteral("H-") + QString::number(members_(member).h) : QString());
+        vfaPlateKind_->SetTextMatrix(
+            i, 4, member >= 1 ? QStringLiteral("H-") + QString::number(members_(member).h) : QString());
         const double pich = d.Pich[i].IsBlank() ? 0 : d.Pich[i].Value();
         vfaPlateKind_->SetTextMatrix(i, 5, pich == 0 && member < 1 ? QString() : platform::Format(pich, kLengthFormat));
     }
@@ -563,9 +591,10 @@ int frmInpPlate::ZoneMember(int row)
 void frmInpPlate::UpdatePlateData(ShaftInputData& record, bool apply)
 {
     record.PtTekkyo = nmbTekkyo_->IsEmpty() ? 0 : nmbTekkyo_->Value();
-    record.RngShift = nmbRingShift_->IsEmpty()
-                          ? 0
-                          : static_cast<std::int16_t>(std::clamp(platform::Round(nmbRingShift_->Value()), -32768.0, 32767.0));
+    record.RngShift =
+        nmbRingShift_->IsEmpty()
+            ? 0
+            : static_cast<std::int16_t>(std::clamp(platform::Round(nmbRingShift_->Value()), -32768.0, 32767.0));
     record.PtEndOmit = chkLowerEndPltOmit_->isChecked();
     record.HkyEndOmit = chkLowerEndHkyOmit_->isChecked();
     const int zones = common::GetLastUsedGridRow(common::FlexGridCells(*vfaPlateKind_));
@@ -593,9 +622,9 @@ void frmInpPlate::UpdatePlateData(ShaftInputData& record, bool apply)
         const int plates = common::GetLastUsedGridRow(common::FlexGridCells(*grid));
         record.RingLayoutCount[ring] = static_cast<std::int16_t>(plates);
         for (int j = 1; j <= kMaxRingPlates; ++j)
-            record.RingLayout[ring][j] =
-                j <= plates ? PlatePitches{SpanCountOfCell(grid->TextMatrix(j, 2)), SpanCountOfCell(grid->TextMatrix(j, 3))}
-                            : PlatePitches{};
+            record.RingLayout[ring][j] = j <= plates ? PlatePitches{SpanCountOfCell(grid->TextMatrix(j, 2)),
+                                                                    SpanCountOfCell(grid->TextMatrix(j, 3))}
+                                                     : PlatePitches{};
     }
     if (apply)
         InputStored();
@@ -627,13 +656,17 @@ bool frmInpPlate::CheckPlateJouken(int mode)
     default:
         activeRing_ = item == 27 ? 1 : 0;
         SetSectionGrid();
-        ShowCellError(vfaPlateSection_[static_cast<std::size_t>(activeRing_)], std::max(row, 1), std::max(col, 1), message);
+        ShowCellError(vfaPlateSection_[static_cast<std::size_t>(activeRing_)], std::max(row, 1), std::max(col, 1),
+                      message);
         break;
     }
     return true;
 }
 
-void frmInpPlate::PlateDataChaned() { DataChaned(); }
+void frmInpPlate::PlateDataChaned()
+{
+    DataChaned();
+}
 
 // ---- cells ---------------------------------------------------------------------------------------------------
 
@@ -790,7 +823,8 @@ void frmInpPlate::InitRingLayout()
     }
     const bool loaded = Loaded();
     SetLoading(true);
-    nmbRingShift_->SetNumber(!Oval() && made && pattern.shift.value_or(0) > 0 ? QString::number(*pattern.shift) : QString());
+    nmbRingShift_->SetNumber(!Oval() && made && pattern.shift.value_or(0) > 0 ? QString::number(*pattern.shift)
+                                                                              : QString());
     SetLoading(!loaded);
     etbCalcMessage_[0]->hide();
     if (!pattern.note.isEmpty())
@@ -858,7 +892,8 @@ void frmInpPlate::DrawPlateSection()
         const int n = common::GetLastUsedGridRow(common::FlexGridCells(*grid));
         for (int j = 1; j <= n; ++j)
             rings[static_cast<std::size_t>(i)].push_back(
-                {Oval() ? SpanCountOfCell(grid->TextMatrix(j, 2)) : std::uint8_t{0}, SpanCountOfCell(grid->TextMatrix(j, 3))});
+                {Oval() ? SpanCountOfCell(grid->TextMatrix(j, 2)) : std::uint8_t{0},
+                 SpanCountOfCell(grid->TextMatrix(j, 3))});
     }
     const double w = c.WidthTwips();
     const double h = c.HeightTwips();
@@ -875,7 +910,9 @@ void frmInpPlate::DrawPlateSection()
     const double a = (l - d) * k / 2;
     const double shift = nmbRingShift_->IsEmpty() ? 0 : nmbRingShift_->Value();
     for (int i = 0; i < 2; ++i) {
-        const QColor pen = i == activeRing_ ? QColor(255, 255, 255) : Oval() ? QColor(128, 128, 128) : QColor(160, 160, 160);
+        const QColor pen = i == activeRing_ ? QColor(255, 255, 255)
+                           : Oval()         ? QColor(128, 128, 128)
+                                            : QColor(160, 160, 160);
         const double outer = R - (1 - i) * g;
         const double start = i == 1 && !Oval() ? -shift * kCurvePitch : 0;
         for (double f : RingJointPositions(rings[static_cast<std::size_t>(i)], start, Oval())) {
@@ -904,7 +941,10 @@ void frmInpPlate::cmdCalcPlate_Click()
     vfaPlateKind_->setFocus();
 }
 
-bool frmInpPlate::HasZoneRows() const { return common::GetLastUsedGridRow(common::FlexGridCells(*vfaPlateKind_)) > 0; }
+bool frmInpPlate::HasZoneRows() const
+{
+    return common::GetLastUsedGridRow(common::FlexGridCells(*vfaPlateKind_)) > 0;
+}
 
 void frmInpPlate::ClearZoneRows()
 {
@@ -943,4 +983,4 @@ void frmInpPlate::SetZoneCalcMessage(bool shown)
     platform::YieldToEvents();
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -18,7 +18,7 @@ namespace platform {
 class FlexGrid;
 class NumberBox;
 class SketchCanvas;
-} // namespace platform
+}  // namespace platform
 
 namespace halvren {
 
@@ -127,4 +127,4 @@ private:
     int activeRing_ = 0;
 };
 
-} // namespace halvren
+}  // namespace halvren

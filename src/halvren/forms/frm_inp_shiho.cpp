@@ -53,7 +53,7 @@ double MemberSize(const QString& name)
     return ok && mm > 0 ? mm / 1000 : 0.2;
 }
 
-} // namespace
+}  // namespace
 
 frmInpShiho::frmInpShiho(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kShihoTag)
 {
@@ -119,7 +119,8 @@ void frmInpShiho::BuildControls()
         vfaShiho_->verticalHeaderItem(r - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (int c = 1; c < kGridCols; ++c) {
             vfaShiho_->SetTextMatrix(r, c, QString());
-            vfaShiho_->item(r - 1, c - 1)->setTextAlignment(c <= 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+            vfaShiho_->item(r - 1, c - 1)
+                ->setTextAlignment(c <= 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         }
     }
     vfaShiho_->FixCellSizes(380);
@@ -272,7 +273,8 @@ void frmInpShiho::ShowShihoData()
         const bool blank = !stored || d.Depth[i].IsBlank();
         const double depth = blank ? 0 : d.Depth[i].Value();
         vfaShiho_->SetTextMatrix(i, 1, blank ? QString() : platform::Format(depth, common::kLevelCellFormat));
-        vfaShiho_->SetTextMatrix(i, 2, blank ? QString() : platform::Format(depth - previous, common::kLevelCellFormat));
+        vfaShiho_->SetTextMatrix(i, 2,
+                                 blank ? QString() : platform::Format(depth - previous, common::kLevelCellFormat));
         vfaShiho_->SetTextMatrix(i, 3, stored ? MemberName(d.HR[i], hList_) : QString());
         vfaShiho_->SetTextMatrix(i, 4, stored ? MemberName(d.KR[i], hList_) : QString());
         if (!blank)
@@ -313,7 +315,10 @@ void frmInpShiho::ShihoDataChaned(bool flag)
         SetPending(false);
 }
 
-void frmInpShiho::ShowFocusHint() { ShowControlHint(vfaShiho_->Row(), vfaShiho_->Col()); }
+void frmInpShiho::ShowFocusHint()
+{
+    ShowControlHint(vfaShiho_->Row(), vfaShiho_->Col());
+}
 
 void frmInpShiho::ShowControlHint(int row, int col)
 {
@@ -328,10 +333,13 @@ void frmInpShiho::ShowControlHint(int row, int col)
                         : QStringLiteral("直上の切梁位置からの間隔を ｍ単位で入力して下さい。");
         break;
     case 3:
-        hint = WalesPossible() ? QStringLiteral("腹起し部材を選択して下さい。1～") + count + QStringLiteral("の番号でも入力できます。")
+        hint = WalesPossible() ? QStringLiteral("腹起し部材を選択して下さい。1～") + count +
+                                     QStringLiteral("の番号でも入力できます。")
                                : QStringLiteral("入力できません。");
         break;
-    case 4: hint = QStringLiteral("切梁部材を選択して下さい。1～") + count + QStringLiteral("の番号でも入力できます。"); break;
+    case 4:
+        hint = QStringLiteral("切梁部材を選択して下さい。1～") + count + QStringLiteral("の番号でも入力できます。");
+        break;
     default: break;
     }
     Host().SetStatusText(hint);
@@ -526,7 +534,8 @@ void frmInpShiho::DrawShihokou()
         }
         const double k = snap(MemberSize(vfaShiho_->TextMatrix(r, 4)) * s);
         c.Rect(QPointF(xs, y - k / 2), QPointF(xs + ws, y + k / 2), darkRed, QColor(), Qt::NoBrush, pen);
-        c.Rect(QPointF(xs, y - k / 2 + g / 2), QPointF(xs + ws, y + k / 2 - g / 2), darkRed, QColor(), Qt::NoBrush, pen);
+        c.Rect(QPointF(xs, y - k / 2 + g / 2), QPointF(xs + ws, y + k / 2 - g / 2), darkRed, QColor(), Qt::NoBrush,
+               pen);
     }
 }
 
@@ -589,8 +598,9 @@ bool frmInpShiho::ClearShihoForAutoCalc()
     bool entered = cboTateBuzai_->currentIndex() >= 0;
     for (int r = 1; r < kGridRows && !entered; ++r)
         entered = !vfaShiho_->TextMatrix(r, 3).isEmpty() || !vfaShiho_->TextMatrix(r, 4).isEmpty();
-    if (entered && common::PrgMsgBox(QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
-                                     common::kMsgOkCancel | common::kMsgQuestion, kAutoCalcTitle, this) == common::kMsgCancel)
+    if (entered &&
+        common::PrgMsgBox(QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
+                          common::kMsgOkCancel | common::kMsgQuestion, kAutoCalcTitle, this) == common::kMsgCancel)
         return false;
     cboTateBuzai_->setCurrentIndex(-1);
     const QColor normal = vfaShiho_->palette().color(QPalette::Text);
@@ -630,7 +640,9 @@ void frmInpShiho::WriteAutoCalcMembers(const ShaftInputData& lent, const PlateCa
             missing << QStringLiteral("%1段目 ").arg(level) + what;
     };
     // Level j of the run is slot j of the results (at most 9 of their 11 slots).
-    const auto levelAt = [&results](int j) -> const LevelResult& { return results.Levels.at(static_cast<std::size_t>(j)); };
+    const auto levelAt = [&results](int j) -> const LevelResult& {
+        return results.Levels.at(static_cast<std::size_t>(j));
+    };
     for (int j = 1; j <= lent.LevelCount; ++j) {
         const LevelResult& level = levelAt(j);
         if (wales)
@@ -642,7 +654,8 @@ void frmInpShiho::WriteAutoCalcMembers(const ShaftInputData& lent, const PlateCa
         const int waleB = lowest.WaleMember.B;
         const int strutH = lowest.StrutMember.H;
         const int m = wales && strutH < waleB ? waleB : strutH;
-        const double depth = project_.current.CurrentDepth - project_.current.CurrentTopSpace - platform::Round(m / 2000.0, 3);
+        const double depth =
+            project_.current.CurrentDepth - project_.current.CurrentTopSpace - platform::Round(m / 2000.0, 3);
         vfaShiho_->SetTextMatrix(lent.LevelCount, 1, platform::Format(depth, QStringLiteral("0.000")));
         RecalcShihoSpacing();
     }
@@ -654,4 +667,4 @@ void frmInpShiho::WriteAutoCalcMembers(const ShaftInputData& lent, const PlateCa
                           common::kMsgExclamation, kAutoCalcTitle, this);
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -15,7 +15,7 @@ class GridCellEditor;
 namespace platform {
 class FlexGrid;
 class SketchCanvas;
-} // namespace platform
+}  // namespace platform
 
 namespace halvren {
 
@@ -91,4 +91,4 @@ private:
     bool autoCalcMode_ = false;
 };
 
-} // namespace halvren
+}  // namespace halvren

@@ -79,9 +79,12 @@ QWidget* Paired(QWidget* box, QWidget* spinner)
 }
 
 // The member size of the sketches: mm to m, 0.25 m where none is chosen.
-double SketchSize(int mm) { return mm > 0 ? mm / 1000.0 : 0.25; }
+double SketchSize(int mm)
+{
+    return mm > 0 ? mm / 1000.0 : 0.25;
+}
 
-} // namespace
+}  // namespace
 
 frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kShokiTag)
 {
@@ -89,9 +92,11 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
     BuildControls();
     SetEnterMovesFocus(true);
     common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));
-    nmbHaridashi_->SetMinErrorMessage(QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|張出しがない場合は空白として下さい。"));
+    nmbHaridashi_->SetMinErrorMessage(
+        QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|張出しがない場合は空白として下さい。"));
     for (platform::NumberBox* box : {nmbKisoCon_, nmbKisoIshi_})
-        box->SetMinErrorMessage(QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|使用しない場合は空白として下さい。"));
+        box->SetMinErrorMessage(
+            QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|使用しない場合は空白として下さい。"));
     for (common::SpinPair* pair : pairs_)
         pair->SetRangeFromBox();
     // Leaving a box for the controls that change its range or switch it off raises no range tip.
@@ -169,7 +174,8 @@ void frmInpShoki::BuildControls()
     auto* positions = new QButtonGroup(this);
     auto* posColumn = new QVBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        optTbIChi_[i] = new QRadioButton(i == 0 ? QStringLiteral("曲直境中心合せ") : QStringLiteral("　 〃 　外面合せ"), plan);
+        optTbIChi_[i] =
+            new QRadioButton(i == 0 ? QStringLiteral("曲直境中心合せ") : QStringLiteral("　 〃 　外面合せ"), plan);
         optTbIChi_[i]->setObjectName(QStringLiteral("optTbIChi%1").arg(i));
         positions->addButton(optTbIChi_[i], i);
         posColumn->addWidget(optTbIChi_[i]);
@@ -236,8 +242,10 @@ void frmInpShoki::BuildControls()
     vfaChokei_->installEventFilter(this);
 
     // Change handlers: each does nothing while the form loads.
-    planThrottle_ = new common::RedrawThrottle(300, [this] { DrawPlan(); }, this);
-    sectionThrottle_ = new common::RedrawThrottle(500, [this] { DrawSection(); }, this);
+    planThrottle_ = new common::RedrawThrottle(
+        300, [this] { DrawPlan(); }, this);
+    sectionThrottle_ = new common::RedrawThrottle(
+        500, [this] { DrawSection(); }, this);
     const auto spinStep = [this] { CloseChokeiList(false); };
     const auto pair = [&](platform::NumberBox* box, platform::UpDown* up, int scale, int increment,
                           std::function<void()> extra) {
@@ -295,7 +303,8 @@ void frmInpShoki::BuildControls()
         DataChaned();
     });
     connect(cmdChokei_, &QToolButton::clicked, this, &frmInpShoki::cmdChokei_Click);
-    connect(vfaChokei_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) { vfaChokei_->setCurrentItem(item); });
+    connect(vfaChokei_, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* item) { vfaChokei_->setCurrentItem(item); });
     connect(vfaChokei_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         // The one empty row of a short diameter without stored long diameters writes nothing.
         if (!item->text().isEmpty())
@@ -307,9 +316,9 @@ void frmInpShoki::BuildControls()
             if (auto* window = parentWidget())
                 window->raise();
         });
-    for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_,
-                                                            nmbTopSpace_, nmbGLHeight_, optTbIChi_[0], optTbIChi_[1],
-                                                            optHalvType_[0], optHalvType_[1], nmbChokei_})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_, optTbIChi_[0],
+             optTbIChi_[1], optHalvType_[0], optHalvType_[1], nmbChokei_})
         control->installEventFilter(this);
 }
 
@@ -392,8 +401,9 @@ void frmInpShoki::ShowControlHint(QWidget* control)
     else if (control == nmbHaridashi_)
         hint = QStringLiteral("腹起しの片側張り出し長を入力して下さい。張り出しが無い場合は空白とします。");
     else if (control == nmbKisoCon_)
-        hint = QStringLiteral("掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。荷重ﾃﾞｰﾀで最下段の支持をｺﾝｸﾘｰﾄで行うを選択した場合は"
-                              "計算で使用されます。使用しない場合は空白として下さい。");
+        hint = QStringLiteral(
+            "掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。荷重ﾃﾞｰﾀで最下段の支持をｺﾝｸﾘｰﾄで行うを選択した場合は"
+            "計算で使用されます。使用しない場合は空白として下さい。");
     else if (control == nmbKisoIshi_)
         hint = QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。基礎石がない場合は空白とします。");
     else if (control == nmbTopSpace_)
@@ -401,7 +411,8 @@ void frmInpShoki::ShowControlHint(QWidget* control)
     else if (control == nmbGLHeight_)
         hint = QStringLiteral("作図にGLの高さを表示するときは入力して下さい。表示しないい場合は空白とします。");
     else if (control == optTbIChi_[0] || control == optTbIChi_[1])
-        hint = QStringLiteral("直線と曲線の変化点箇所の縦梁位置を選択します。張出し長が入力された場合は中心合わせとなります。");
+        hint = QStringLiteral(
+            "直線と曲線の変化点箇所の縦梁位置を選択します。張出し長が入力された場合は中心合わせとなります。");
     else if (control != optHalvType_[0] && control != optHalvType_[1])
         return;
     Host().SetStatusText(hint);
@@ -452,7 +463,10 @@ void frmInpShoki::SetUpByHalvType()
         SetTbIchiEnabled();
 }
 
-void frmInpShoki::SelectTankeiIndex() { tankeiPair_->SyncFromBox(); }
+void frmInpShoki::SelectTankeiIndex()
+{
+    tankeiPair_->SyncFromBox();
+}
 
 void frmInpShoki::SetTbIchiEnabled()
 {
@@ -507,7 +521,8 @@ void frmInpShoki::FillChokeiList()
     const int rows = std::min<int>(5, static_cast<int>(vfaChokei_->count()));
     const bool scroll = vfaChokei_->count() >= 6;
     vfaChokei_->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    vfaChokei_->setFixedSize(platform::TwipsToPixels(scroll ? 1275 : 1035, vfaChokei_->logicalDpiX()), rowHeight * rows + 2 * vfaChokei_->frameWidth());
+    vfaChokei_->setFixedSize(platform::TwipsToPixels(scroll ? 1275 : 1035, vfaChokei_->logicalDpiX()),
+                             rowHeight * rows + 2 * vfaChokei_->frameWidth());
 }
 
 void frmInpShoki::CloseChokeiList(bool focusBox)
@@ -591,8 +606,14 @@ void frmInpShoki::UpdateShokiData(ShaftInputData& record, bool apply)
 
 // ---- sketches -------------------------------------------------------------------------------------------------
 
-void frmInpShoki::DrawHeimenZu() { planThrottle_->Request(); }
-void frmInpShoki::DrawDanmenZu() { sectionThrottle_->Request(); }
+void frmInpShoki::DrawHeimenZu()
+{
+    planThrottle_->Request();
+}
+void frmInpShoki::DrawDanmenZu()
+{
+    sectionThrottle_->Request();
+}
 
 void frmInpShoki::DrawSketchesNow()
 {
@@ -764,7 +785,8 @@ void frmInpShoki::DrawSection()
     c.Rect(QPointF(-w, yTop), QPointF(-w + 1.5 * g, yPlate), kTeal, background);
     c.Rect(QPointF(w - 1.5 * g, yTop), QPointF(w, yPlate), kTeal, background);
     if (!nmbGLHeight_->IsEmpty())
-        c.Polygon({QPointF(-w - 2 * g, y0 - g), QPointF(-w - 3 * g, y0 - 3 * g), QPointF(-w - g, y0 - 3 * g)}, kGlMark, kGlMark);
+        c.Polygon({QPointF(-w - 2 * g, y0 - g), QPointF(-w - 3 * g, y0 - 3 * g), QPointF(-w - g, y0 - 3 * g)}, kGlMark,
+                  kGlMark);
 }
 
-} // namespace halvren
+}  // namespace halvren

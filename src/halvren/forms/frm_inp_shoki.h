@@ -13,13 +13,13 @@ class QToolButton;
 namespace common {
 class RedrawThrottle;
 class SpinPair;
-} // namespace common
+}  // namespace common
 
 namespace platform {
 class NumberBox;
 class SketchCanvas;
 class UpDown;
-} // namespace platform
+}  // namespace platform
 
 namespace halvren {
 
@@ -105,4 +105,4 @@ private:
     bool longListOpen_ = false;
 };
 
-} // namespace halvren
+}  // namespace halvren

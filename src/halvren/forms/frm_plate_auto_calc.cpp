@@ -109,8 +109,8 @@ bool frmPlateAutoCalc::ClearPlateKindGrid()
 {
     if (plateForm_.HasZoneRows() &&
         common::PrgMsgBox(QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
-                          common::kMsgOkCancel | common::kMsgQuestion, QStringLiteral("ﾌﾟﾚｰﾄ自動計算"), &plateForm_) ==
-            common::kMsgCancel)
+                          common::kMsgOkCancel | common::kMsgQuestion, QStringLiteral("ﾌﾟﾚｰﾄ自動計算"),
+                          &plateForm_) == common::kMsgCancel)
         return false;
     plateForm_.ClearZoneRows();
     return true;
@@ -118,12 +118,13 @@ bool frmPlateAutoCalc::ClearPlateKindGrid()
 
 void frmPlateAutoCalc::PlateAutoDesign()
 {
-    const AutoDesignKind kind = optCalcPlate_[1]->isChecked() ? AutoDesignKind::LimitPosition : AutoDesignKind::WithPlateWidth;
+    const AutoDesignKind kind =
+        optCalcPlate_[1]->isChecked() ? AutoDesignKind::LimitPosition : AutoDesignKind::WithPlateWidth;
     AutoDesignOutcome outcome;
     try {
         const CalcCatalogue catalogue = LoadCalcCatalogue(project_.Tables(), project_.shaft.HKBzKd);
-        outcome = halvren::PlateAutoDesign(project_.shaft, project_.options, catalogue, kind, cboPlateT_->currentIndex() + 1,
-                                           cboHokyoZai_->currentIndex());
+        outcome = halvren::PlateAutoDesign(project_.shaft, project_.options, catalogue, kind,
+                                           cboPlateT_->currentIndex() + 1, cboHokyoZai_->currentIndex());
     } catch (const platform::VbError& e) {
         outcome.error = e;
     }
@@ -131,7 +132,8 @@ void frmPlateAutoCalc::PlateAutoDesign()
     for (const AutoPlateZone& zone : outcome.zones)
         plateForm_.WritePlateZone(++j, zone);
     if (outcome.error)
-        common::PrgMsgBox(kAutoDesignFailedMessage, common::kMsgOkCancel | common::kMsgExclamation, kTitle, &plateForm_);
+        common::PrgMsgBox(kAutoDesignFailedMessage, common::kMsgOkCancel | common::kMsgExclamation, kTitle,
+                          &plateForm_);
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -44,4 +44,4 @@ private:
     QPushButton* cmdCancel_;
 };
 
-} // namespace halvren
+}  // namespace halvren

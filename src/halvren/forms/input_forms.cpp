@@ -23,4 +23,4 @@ ShellInputForm* InputForms::CreateInputForm(const QString& tag, common::InputFor
     return nullptr;
 }
 
-} // namespace halvren
+}  // namespace halvren

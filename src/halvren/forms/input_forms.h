@@ -10,4 +10,4 @@ public:
     ShellInputForm* CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project) override;
 };
 
-} // namespace halvren
+}  // namespace halvren

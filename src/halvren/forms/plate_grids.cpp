@@ -40,7 +40,7 @@ Block BlockOf(int row, int col, int rowSel, int colSel)
     return {std::min(row, rowSel), std::max(row, rowSel), std::min(col, colSel), std::max(col, colSel)};
 }
 
-} // namespace
+}  // namespace
 
 QString CheckKindCell(const QString& text, int col, const ZoneGridLists& lists)
 {
@@ -59,9 +59,11 @@ QString CheckKindCell(const QString& text, int col, const ZoneGridLists& lists)
         return QStringLiteral("数値の許容範囲を外れています。| V > 0 ");
     const double limit = col == 1 ? lists.plateHeight : col == 2 ? 9999.0 : 3.0;
     if (v > limit)
-        return QStringLiteral("数値の許容範囲を外れています。| V ≦ ") + platform::Format(limit, QStringLiteral("0.000"));
+        return QStringLiteral("数値の許容範囲を外れています。| V ≦ ") +
+               platform::Format(limit, QStringLiteral("0.000"));
     if (col == 5 && platform::RealMod(v, 0.5) > 1e-6)
-        return QStringLiteral("入力できる数値は ") + QStringLiteral("0.5") + QStringLiteral("mの整数倍|でなければなりません。");
+        return QStringLiteral("入力できる数値は ") + QStringLiteral("0.5") +
+               QStringLiteral("mの整数倍|でなければなりません。");
     return {};
 }
 
@@ -159,7 +161,8 @@ QString CheckSectionCell(const common::GridCells& grid, int row, int col)
 {
     if (col == 1)
         return GetRingPlateTotal(grid, row) > kMaxSpansPerPlate
-                   ? QStringLiteral("全長が限界値（P-") + QString::number(kMaxSpansPerPlate) + QStringLiteral(")を超えています。")
+                   ? QStringLiteral("全長が限界値（P-") + QString::number(kMaxSpansPerPlate) +
+                         QStringLiteral(")を超えています。")
                    : QString();
     const QString text = grid.Text(row, col);
     if (grid.ColData(col) == -1 || text.trimmed().isEmpty())
@@ -214,4 +217,4 @@ std::uint8_t SpanCountOfCell(const QString& text)
     return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -22,11 +22,11 @@ struct GridCellFault {
 struct ZoneGridLists {
     const PlateList& plates;
     MemberList& members;
-    double plateHeight = 0; // the limit of the position column (the lining height H)
+    double plateHeight = 0;  // the limit of the position column (the lining height H)
 };
 
-inline constexpr int kZoneRows = 9; // header and zones 1 to 8
-inline constexpr int kZoneCols = 6; // row numbers and columns 1 to 5
+inline constexpr int kZoneRows = 9;  // header and zones 1 to 8
+inline constexpr int kZoneCols = 6;  // row numbers and columns 1 to 5
 inline constexpr int kRingRows = 31;
 inline constexpr int kRingCols = 4;
 inline constexpr int kMaxSpansPerPlate = 10;
@@ -56,4 +56,4 @@ void ExchangeRings(common::GridCells& a, common::GridCells& b);
 // A count beyond a byte is kept at 255 rather than wrapped, so the check still reports it as too large.
 std::uint8_t SpanCountOfCell(const QString& text);
 
-} // namespace halvren
+}  // namespace halvren

@@ -22,12 +22,11 @@ bool* AreaFlag(ChangeFlags& flags, const QString& tag)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 ProjectInputForm::ProjectInputForm(common::InputFormHost& host, Project& project, const QString& tag)
     : ShellInputForm(host, InputFormName(tag), tag), project_(project)
-{
-}
+{}
 
 bool ProjectInputForm::AreaChanged() const
 {
@@ -43,11 +42,10 @@ void ProjectInputForm::SetAreaChanged(bool changed)
 
 void ProjectInputForm::MarkEmptyBoxes(ShaftInputData& record)
 {
-    common::MarkEmptyNumberBoxes(this, RangeRows(project_.Environment().ranges),
-                                 [&record](int row, bool empty) {
-                                     if (record.EmptyFlags.InRange(row))
-                                         record.EmptyFlags[row] = empty;
-                                 });
+    common::MarkEmptyNumberBoxes(this, RangeRows(project_.Environment().ranges), [&record](int row, bool empty) {
+        if (record.EmptyFlags.InRange(row))
+            record.EmptyFlags[row] = empty;
+    });
 }
 
 void ProjectInputForm::InputStored()
@@ -56,4 +54,4 @@ void ProjectInputForm::InputStored()
         Host().EnablePrintCommands(false);
 }
 
-} // namespace halvren
+}  // namespace halvren

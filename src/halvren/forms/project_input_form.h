@@ -36,4 +36,4 @@ Form* OpenForm(common::InputFormHost& host, const QString& tag)
     return dynamic_cast<Form*>(host.FindInputForm(tag));
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -32,7 +32,7 @@ double At3(double x)
     return platform::Round(x, 3);
 }
 
-} // namespace
+}  // namespace
 
 double PlateRunLength(const PlatePitches& plate)
 {
@@ -87,4 +87,4 @@ QLineF RingJointLine(double f, double shortDiameter, double longDiameter, double
     return radial(-a, platform::kPi + 2 * (f - 2 * s - half) / d);
 }
 
-} // namespace halvren
+}  // namespace halvren

@@ -28,4 +28,4 @@ std::vector<double> RingJointPositions(const std::vector<PlatePitches>& plates, 
 // Positions are placed on their segment after rounding to three decimals.
 QLineF RingJointLine(double f, double shortDiameter, double longDiameter, double k, double inner, double outer);
 
-} // namespace halvren
+}  // namespace halvren

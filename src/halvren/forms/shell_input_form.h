@@ -17,7 +17,10 @@ inline const QString kPlateTag = QStringLiteral("Plate");
 inline const QString kShihoTag = QStringLiteral("Shiho");
 inline const QString kFukkoTag = QStringLiteral("Fukko");
 
-inline QString InputFormName(const QString& tag) { return QStringLiteral("frmInp") + tag; }
+inline QString InputFormName(const QString& tag)
+{
+    return QStringLiteral("frmInp") + tag;
+}
 
 // The input range table as the number-box helpers read it (row i of the table is element i - 1).
 inline std::vector<common::NumberRangeRow> RangeRows(const InputRanges& ranges)
@@ -48,4 +51,4 @@ public:
     virtual void FukkoTypeChange(int kind) { (void)kind; }
 };
 
-} // namespace halvren
+}  // namespace halvren

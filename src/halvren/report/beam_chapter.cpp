@@ -66,10 +66,14 @@ void PrintBeamFigure(ChapterContext& c)
     std::int16_t count = 0;
     std::vector<double> list;
     AppendValue(count, list, a);
-    if (c.water) AppendValue(count, list, hw);
-    for (int i = 1; i <= slotCount; ++i) AppendValue(count, list, Level(r, i).Depth);
-    if (c.water) AppendValue(count, list, hw);
-    if (H > 15) AppendValue(count, list, 15);
+    if (c.water)
+        AppendValue(count, list, hw);
+    for (int i = 1; i <= slotCount; ++i)
+        AppendValue(count, list, Level(r, i).Depth);
+    if (c.water)
+        AppendValue(count, list, hw);
+    if (H > 15)
+        AppendValue(count, list, 15);
     AppendValue(count, list, H);
     const std::vector<double> depths = SortedUniqueDepths(list);
     std::vector<double> total(depths.size());
@@ -94,7 +98,8 @@ void PrintBeamFigure(ChapterContext& c)
                 ys.push_back(depths[i] * e);
             }
         }
-        if (!xs.empty()) report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, -1);
+        if (!xs.empty())
+            report::DrawPolyline(w, xs, ys, static_cast<int>(xs.size()), 11, -1);
         report::SetPen(w, -999, 0, -999);
     }
     DrawDepthLines(c, depths, e, xl);
@@ -114,7 +119,8 @@ void PrintBeamFigure(ChapterContext& c)
     report::SetPen(w, 1, 0, 12);
     StrokeOutline(w, drawing::BuildSectionOutline(2, 2, 0, 0, 1.2, 1.2, 0.1, 0.1, (H - h) * e), -0.4, h * e, 90);
     const bool waterNearTop = c.water && hw * e < 5;
-    if (c.water) DrawWaterLevel(c, hw * e, 30, 25);
+    if (c.water)
+        DrawWaterLevel(c, hw * e, 30, 25);
     report::SetPen(w, 1, 0, 0);
     double previous = 1.57 - 1.27;
     for (size_t i = 0; i < depths.size(); ++i) {
@@ -263,9 +269,9 @@ void PrintVerticalBeamChapter(ChapterContext& c)
                    c.OU(lower.ReactionAbove, QStringLiteral("0.000"), Utf(" tf"), 1),
                9);
         c.Line(A + Utf("点よりχ(m)の位置の最大曲げモーメントは"), 5);
-        c.Line(Utf("Ｍx\\;＝ Ｒ\\L") + a + Utf("%L'χ － \\/1~2%/Ｐ\\L") + a +
-                   Utf("%Lχ\\U2%U ＋ \\/Ｋ~6%/χ\\U3%U\\P240"),
-               7);
+        c.Line(
+            Utf("Ｍx\\;＝ Ｒ\\L") + a + Utf("%L'χ － \\/1~2%/Ｐ\\L") + a + Utf("%Lχ\\U2%U ＋ \\/Ｋ~6%/χ\\U3%U\\P240"),
+            7);
         c.Line(Utf("\\/dＭx~dx%/\\;＝ Ｒ\\L") + a + Utf("%L' － Ｐ\\L") + a + Utf("%Lχ ＋ \\/Ｋ~2%/χ\\U2%U ＝ 0"), 5);
         c.Line(Utf("ここで　Ｋ：荷重勾配＝ \\/Ｐ\\L") + a + Utf("%L － Ｐ\\L") + b + Ell("%L~ℓ\\L") + a + b +
                    Utf("%L%/ ＝ \\/") + Fmt(pk, "0.00") + Utf(" － ") + Fmt(pj, "0.00") + Utf("~") +
@@ -297,14 +303,16 @@ void PrintVerticalBeamChapter(ChapterContext& c)
     c.Adv(0);
     c.Line(Utf("\\F1\\C19(3) 断面の決定%C%F"), 3);
     c.Adv(0.5);
-    c.Line(A + Utf("～") + B + Utf("間の最大モーメント Ｍ\\Lmax%L＝") + Fmt(r.BeamMoment, "0.00") + Utf(" kN･m に対し、"),
-           5);
+    c.Line(
+        A + Utf("～") + B + Utf("間の最大モーメント Ｍ\\Lmax%L＝") + Fmt(r.BeamMoment, "0.00") + Utf(" kN･m に対し、"),
+        5);
     c.Adv(0.5);
     drawing::SectionSizes sizes;
     QString name = drawing::FormatSectionName(r.BeamMember, &sizes);
     name.replace(u'*', Utf("×"));
-    c.Line(Utf("\\D\\C20") + name + Utf("%C%D") + (r.BeamMember.Lease ? Utf("\\Z06\\C18\\F2<リース材>%F%C%Z") : Utf(" ")) +
-               Utf("(断面係数 Ｚ＝") + Fmt(r.BeamZ, "0.0") + Utf(" cm\\U3%U)を用いる。"),
+    c.Line(Utf("\\D\\C20") + name + Utf("%C%D") +
+               (r.BeamMember.Lease ? Utf("\\Z06\\C18\\F2<リース材>%F%C%Z") : Utf(" ")) + Utf("(断面係数 Ｚ＝") +
+               Fmt(r.BeamZ, "0.0") + Utf(" cm\\U3%U)を用いる。"),
            7);
     QString formats = Utf(" 0.00;0;0.0;0");
     if (c.options.SgaDown) {
@@ -339,8 +347,8 @@ void PrintVerticalBeamChapter(ChapterContext& c)
                7);
     }
     c.Adv(0);
-    c.Line(Utf("σ＝ \\/Ｍ\\Lmax%L~Ｚ%/ ＝ \\/") + Fmt(r.BeamMoment, "0.00") + Utf(" × 10\\U6%U~") + Fmt(r.BeamZ, "0.0") +
-               Utf(" × 10\\U3%U%/ \\:＝") +
+    c.Line(Utf("σ＝ \\/Ｍ\\Lmax%L~Ｚ%/ ＝ \\/") + Fmt(r.BeamMoment, "0.00") + Utf(" × 10\\U6%U~") +
+               Fmt(r.BeamZ, "0.0") + Utf(" × 10\\U3%U%/ \\:＝") +
                report::FormatCheckLine(w, 3, QString(), QString(), r.BeamStress, r.BeamAllowable, formats,
                                        Utf(" N/mm\\U2%U; kgf/cm\\U2%U"), c.options.BothUnit, -1),
            7);

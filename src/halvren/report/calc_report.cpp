@@ -26,16 +26,18 @@ const std::vector<ReportStep>& ReportSteps()
         {"側圧計算中...", 6, 6, nullptr, PrintPressureChapter},
         {"外枠断面計算中...", 13, 21, nullptr,
          [](ChapterContext& c) {
-             if (c.data.Type == 1) PrintOvalFrameChapter(c);
-             else if (c.data.Type == 2) PrintCircularRingChapter(c);
+             if (c.data.Type == 1)
+                 PrintOvalFrameChapter(c);
+             else if (c.data.Type == 2)
+                 PrintCircularRingChapter(c);
          }},
         {"座屈応力計算中...", 40, 40, nullptr, PrintBucklingAndStressChapters},
         {"縦梁計算中...", 46, 46, [](const ChapterContext& c) { return c.IsOval(); }, PrintVerticalBeamChapter},
         {"腹起し計算中...", 63, 63, [](const ChapterContext& c) { return c.IsOval() && c.HasWales(); },
          PrintWaleChapter},
         {"切梁計算中...", 70, 70, [](const ChapterContext& c) { return c.IsOval(); }, PrintStrutChapter},
-        {"基礎コンクリート計算中...", 73, 73,
-         [](const ChapterContext& c) { return c.IsOval() && c.concreteSupport; }, PrintConcreteChapter},
+        {"基礎コンクリート計算中...", 73, 73, [](const ChapterContext& c) { return c.IsOval() && c.concreteSupport; },
+         PrintConcreteChapter},
         {"計算結果集計中...", 75, 60, nullptr, PrintResultSummary},
         {"計算終了", 100, 100, nullptr, nullptr},
     };
@@ -45,7 +47,8 @@ const std::vector<ReportStep>& ReportSteps()
 QString TrimRight(const QString& s)
 {
     qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1).isSpace()) --n;
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
     return s.left(n);
 }
 
@@ -68,7 +71,8 @@ void SetReportOptions(report::ReportWriter& w, ProgramEnvironment& environment, 
     QStringList notes;
     w.options.page = PageSetupForReport(environment, options, notes);
     for (const QString& note : notes) {
-        if (w.prompts.showNote) w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
+        if (w.prompts.showNote)
+            w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
     }
 }
 
@@ -85,9 +89,11 @@ bool RunCalcReport(report::ReportWriter& w, platform::ReportCanvas& printer, con
         c.water = input.data.SuiiF;
         c.concreteSupport = input.data.ConSjF;
         for (const ReportStep& step : ReportSteps()) {
-            if (step.applies && !step.applies(c)) continue;
+            if (step.applies && !step.applies(c))
+                continue;
             progress.SetCalcProgress(Utf(step.text), c.IsOval() ? step.percentOval : step.percentCircular);
-            if (step.write) step.write(c);
+            if (step.write)
+                step.write(c);
         }
     });
 }

@@ -69,7 +69,8 @@ std::vector<double> SortedUniqueDepths(std::vector<double> depths)
     std::sort(depths.begin(), depths.end());
     std::vector<double> out;
     for (double d : depths) {
-        if (out.empty() || std::abs(d - out.back()) > 1e-9) out.push_back(d);
+        if (out.empty() || std::abs(d - out.back()) > 1e-9)
+            out.push_back(d);
     }
     return out;
 }
@@ -84,7 +85,8 @@ void DrawDepthLines(ChapterContext& c, const std::vector<double>& depths, double
         report::PenPlot(w, 0, y, 1);
         report::PenPlot(w, labelX, y, 2);
         report::SetPen(w, -999, 0, -999);
-        if (std::abs(d) < 1e-9) continue;
+        if (std::abs(d) < 1e-9)
+            continue;
         const double labelY = std::max(y, previous + 1.69);
         report::PenPlot(w, labelX, y, 1);
         report::PenPlot(w, labelX + 1, y, 2);
@@ -95,7 +97,6 @@ void DrawDepthLines(ChapterContext& c, const std::vector<double>& depths, double
 }
 
 }  // namespace halvren
-
 
 namespace halvren {
 
@@ -110,8 +111,7 @@ double FigureLeft(const report::ReportWriter& w, double width)
     return std::max(0.4 * (PrintableWidthMm(w) - width), 18.0);
 }
 
-void StrokeOutline(report::ReportWriter& w, const drawing::SectionOutline& outline, double x, double y,
-                   double angle)
+void StrokeOutline(report::ReportWriter& w, const drawing::SectionOutline& outline, double x, double y, double angle)
 {
     report::DrawPath(w, x, y, static_cast<int>(outline.points.size()), outline.digits, angle, outline.points, 0);
 }
@@ -119,7 +119,8 @@ void StrokeOutline(report::ReportWriter& w, const drawing::SectionOutline& outli
 QString SpacingLabel(double lengthM)
 {
     const double mm = platform::Round(lengthM * 1000, 6);
-    if (std::abs(mm - std::round(mm)) < 1e-9) return Fmt(mm, "0");
+    if (std::abs(mm - std::round(mm)) < 1e-9)
+        return Fmt(mm, "0");
     const QString text = Fmt(mm, "0.0");
     const qsizetype dot = text.indexOf(u'.');
     return text.left(dot) + QStringLiteral(".\\Z08\\_-7\\^09") + text.mid(dot + 1) + QStringLiteral("\\^-9%Z");
@@ -155,8 +156,10 @@ void DrawPressureBlock(ChapterContext& c, const std::vector<double>& depths, con
                        double xScale, double yScale, double x0, double topY, int colour, int fillColour)
 {
     report::ReportWriter& w = c.w;
-    if (c.options.page.NoHatch) report::SetBrush(w, 1, true, colour, fillColour);
-    else report::SetBrush(w, -5, true, colour, -1);
+    if (c.options.page.NoHatch)
+        report::SetBrush(w, 1, true, colour, fillColour);
+    else
+        report::SetBrush(w, -5, true, colour, -1);
     std::vector<double> xs;
     std::vector<double> ys;
     for (size_t i = 0; i < depths.size(); ++i) {

@@ -15,14 +15,9 @@ namespace halvren {
 // The state of one report run that the chapters share.
 struct ChapterContext {
     ChapterContext(report::ReportWriter& writer, const CalcReportInput& input)
-        : w(writer),
-          data(input.data),
-          options(input.options),
-          results(input.results),
-          PlateAllowable(input.PlateAllowable),
-          SteelAllowable(input.SteelAllowable)
-    {
-    }
+        : w(writer), data(input.data), options(input.options), results(input.results),
+          PlateAllowable(input.PlateAllowable), SteelAllowable(input.SteelAllowable)
+    {}
 
     report::ReportWriter& w;
     const ShaftInputData& data;
@@ -31,9 +26,9 @@ struct ChapterContext {
     double PlateAllowable = 0;
     double SteelAllowable = 0;
 
-    double radius = 0;          // R = Tnki / 2
-    QString radiusText;         // R as printed in formulas
-    bool water = false;         // SuiiF
+    double radius = 0;             // R = Tnki / 2
+    QString radiusText;            // R as printed in formulas
+    bool water = false;            // SuiiF
     bool concreteSupport = false;  // ConSjF
     std::int16_t itemCounter = 0;
 
@@ -101,8 +96,7 @@ double PrintableWidthMm(const report::ReportWriter& w);
 // The left offset of a figure `width` mm wide: 40 % of the free width, at least 18 mm.
 double FigureLeft(const report::ReportWriter& w, double width);
 // Strokes a section outline at (x, y) turned by the angle.
-void StrokeOutline(report::ReportWriter& w, const drawing::SectionOutline& outline, double x, double y,
-                   double angle);
+void StrokeOutline(report::ReportWriter& w, const drawing::SectionOutline& outline, double x, double y, double angle);
 // λ·1000 as the dimension labels print it: whole millimetres, or the decimals small and raised.
 QString SpacingLabel(double lengthM);
 

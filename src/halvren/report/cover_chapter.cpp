@@ -26,7 +26,8 @@ void PrintPlanFigure(ChapterContext& c)
     const double o = d.HariL * s;
     const double v = s / 1000;
 
-    for (int i = 0; i < (d.OndoN <= 0 ? 3 : 2); ++i) c.Adv(0);
+    for (int i = 0; i < (d.OndoN <= 0 ? 3 : 2); ++i)
+        c.Adv(0);
     const double leftOffset = FigureLeft(w, 2 * e + 20);
     const double originY = oval ? rr + 30 : rr + 20;
     const double top = oval ? -rr - 20 : -rr;
@@ -99,7 +100,8 @@ void PrintPlanFigure(ChapterContext& c)
         report::DrawNumberAt(w, 0, -rr - 19, d.Chki * 1000, QStringLiteral("####0"), 30, false);
 
         std::vector<double> marks;
-        for (int k = 0; k <= d.NTBr - 2; ++k) marks.push_back(-straight + lambda * k * s);
+        for (int k = 0; k <= d.NTBr - 2; ++k)
+            marks.push_back(-straight + lambda * k * s);
         marks.push_back(straight);
         for (double x : marks) {
             report::PenPlot(w, x, -rr - 1.6, 1);
@@ -155,12 +157,16 @@ void PrintCoverAndConditions(ChapterContext& c)
     report::PrintReportCover(c.w, report::ReportCover{Utf("ライナープレート設計計算書"), 28, 2, 0, 0});
 
     PrintHeading(c.w, Utf("１. 設計条件"), 1, 2, 0);
-    c.Line(Utf("(1) 形   　　   状            ") + Utf("  ") + (d.Type == 1 ? Utf("小判型") : Utf("円形")) + Utf("\\P120"), 5);
+    c.Line(
+        Utf("(1) 形   　　   状            ") + Utf("  ") + (d.Type == 1 ? Utf("小判型") : Utf("円形")) + Utf("\\P120"),
+        5);
     c.Adv(0);
     c.Line(Utf("(2) 立  坑  寸  法              直    径  Ｄ\\:＝") + Fmt(d.Tnki, "##0.000 m"), 5);
-    if (oval) c.Line(Utf("    　 　　　 　　 　           長　　さ  Ｌ\\;＝") + Fmt(d.Chki, "##0.000 m"), 5);
+    if (oval)
+        c.Line(Utf("    　 　　　 　　 　           長　　さ  Ｌ\\;＝") + Fmt(d.Chki, "##0.000 m"), 5);
     c.Line(Utf("    　 　　　 　　 　           深　　さ  Ｈ\\;＝") + Fmt(d.Dpth, "##0.000 m"), 5);
-    if (d.TpSpc != 0) c.Line(Utf("       　　　             立坑上面の深度  ｈ\\;＝") + Fmt(d.TpSpc, "##0.000 m"), 5);
+    if (d.TpSpc != 0)
+        c.Line(Utf("       　　　             立坑上面の深度  ｈ\\;＝") + Fmt(d.TpSpc, "##0.000 m"), 5);
     if (oval && c.concreteSupport)
         c.Line(Utf("     　 　　　　　          基礎ｺﾝｸﾘｰﾄ厚  ｔ\\;＝") + Fmt(d.KsCnT, "##0.000 m"), 5);
     c.Adv(0);
@@ -172,8 +178,10 @@ void PrintCoverAndConditions(ChapterContext& c)
     c.Adv(0);
 
     int used = oval ? 18 : 17;
-    if (d.TpSpc != 0) ++used;
-    if (oval && c.concreteSupport) ++used;
+    if (d.TpSpc != 0)
+        ++used;
+    if (oval && c.concreteSupport)
+        ++used;
     report::ReserveLines(c.w, -(used + 2));
 
     c.itemCounter = 3;
@@ -232,13 +240,15 @@ void PrintCoverAndConditions(ChapterContext& c)
 
     report::ReserveLines(c.w, c.water ? 2 : 3);
     c.Line(NextItemLabel(c.itemCounter) + Utf("そ の 他"), 5);
-    if (!c.water) c.Line(Utf("・ 水圧は考慮しない"), 10);
+    if (!c.water)
+        c.Line(Utf("・ 水圧は考慮しない"), 10);
     c.Line(Utf("・ 地震時の検討は行わない。"), 10);
     c.Line(Utf("・ 土圧は等圧に作用するものとする。"), 10);
     c.Line(Utf("・ 土圧は 15 m 以深で一定とする。"), 10);
     if (oval && d.HKBzKd == 2) {
-        c.Line(Utf("・ ") + (c.HasWales() ? Utf("腹起し、") : QString()) + Utf("切梁材のH-200以上はリース材を使用する。"),
-               10);
+        c.Line(
+            Utf("・ ") + (c.HasWales() ? Utf("腹起し、") : QString()) + Utf("切梁材のH-200以上はリース材を使用する。"),
+            10);
     }
     PrintPlanFigure(c);
 }

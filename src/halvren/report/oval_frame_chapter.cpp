@@ -15,13 +15,8 @@ namespace {
 class OvalFrameWriter {
 public:
     explicit OvalFrameWriter(ChapterContext& c)
-        : c_(c),
-          r_(c.results),
-          n_(c.data.NTBr),
-          ph_(Utf(kPh)),
-          lambda_(F(c.results.BeamSpacing))
-    {
-    }
+        : c_(c), r_(c.results), n_(c.data.NTBr), ph_(Utf(kPh)), lambda_(F(c.results.BeamSpacing))
+    {}
 
     void Write()
     {
@@ -48,8 +43,10 @@ private:
     void PageKeeping()
     {
         if (n_ == 7) {
-            if (report::LinesLeftOnPage(c_.w, 1) < 50) c_.Page();
-            else c_.Adv(0);
+            if (report::LinesLeftOnPage(c_.w, 1) < 50)
+                c_.Page();
+            else
+                c_.Adv(0);
         } else if (n_ >= 4 && n_ <= 6) {
             c_.Page();
         }
@@ -132,7 +129,8 @@ void OvalFrameWriter::NodeEquation(const char* label, const char* x, const char*
     c_.Line(Utf(label) + Utf(" Ｍ") + Utf(x) + Utf(y) + Ell("\\:＝ 4Ｅ\\/I~ℓ%/θ") + Utf(x) + Ell(" ＋ 2Ｅ\\/I~ℓ%/θ") +
                 Utf(y) + Utf(" ＋ Ｃ") + Utf(x) + Utf(y) + Utf("\\P200"),
             7);
-    if (*note) c_.Line(Utf(note), 14);
+    if (*note)
+        c_.Line(Utf(note), 14);
     c_.Line(Utf("\\;") + Ell(result) + Utf("\\P999"), 17);
     c_.Adv(0);
 }
@@ -157,9 +155,12 @@ void OvalFrameWriter::NodeEquations()
             NodeEquation("ｂ点：", "b", "a", "", "＝ \\/2~ℓ%/φa＋Ｃba");
         } else {
             NodeEquation("ｂ点：", "b", "a", "", "＝ \\/4~ℓ%/φb ＋ \\/2~ℓ%/φa ＋ Ｃba");
-            if (n_ == 4) NodeEquation(six, "b", "c", "ここに θb＝－θc より", "＝ \\/2~ℓ%/φb ＋ Ｃbc");
-            else if (n_ == 5) NodeEquation(six, "b", "c", "ここに θc＝0 より", "＝ \\/4~ℓ%/φb ＋ Ｃbc");
-            else NodeEquation(six, "b", "c", "", "＝ \\/4~ℓ%/φb ＋ \\/2~ℓ%/φc ＋ Ｃbc");
+            if (n_ == 4)
+                NodeEquation(six, "b", "c", "ここに θb＝－θc より", "＝ \\/2~ℓ%/φb ＋ Ｃbc");
+            else if (n_ == 5)
+                NodeEquation(six, "b", "c", "ここに θc＝0 より", "＝ \\/4~ℓ%/φb ＋ Ｃbc");
+            else
+                NodeEquation(six, "b", "c", "", "＝ \\/4~ℓ%/φb ＋ \\/2~ℓ%/φc ＋ Ｃbc");
         }
     }
     if (n_ > 4) {
@@ -168,8 +169,10 @@ void OvalFrameWriter::NodeEquations()
             NodeEquation("ｃ点：", "c", "b", "", "＝ \\/2~ℓ%/φb ＋ Ｃcb");
         } else {
             NodeEquation("ｃ点：", "c", "b", "", "＝ \\/4~ℓ%/φc ＋ \\/2~ℓ%/φb ＋ Ｃcb");
-            if (n_ == 6) NodeEquation(six, "c", "d", "ここに θc＝－θdより", "＝ \\/2~ℓ%/φc ＋ Ｃcd");
-            else NodeEquation(six, "c", "d", "ここに θd＝0 より", "＝ \\/4~ℓ%/φc ＋ Ｃcd");
+            if (n_ == 6)
+                NodeEquation(six, "c", "d", "ここに θc＝－θdより", "＝ \\/2~ℓ%/φc ＋ Ｃcd");
+            else
+                NodeEquation(six, "c", "d", "ここに θd＝0 より", "＝ \\/4~ℓ%/φc ＋ Ｃcd");
         }
     }
     if (n_ > 6) {
@@ -199,9 +202,12 @@ void OvalFrameWriter::Equilibrium()
             c_.Adv(0.3);
         }
     }
-    if (n_ <= 3) c_.Line(Utf("(1)式より、"), 5);
-    else if (n_ == 6) c_.Line(Utf("(1),(2),(3)式より（但し、等スパンから Ｃba＋Ｃbc＝0 , Ｃcb＋Ｃcd＝0）"), 5);
-    else c_.Line(Utf("(1),(2)式より（ただし Ｃba＋Ｃbc＝0 ･･･ 等スパン長であるから）"), 5);
+    if (n_ <= 3)
+        c_.Line(Utf("(1)式より、"), 5);
+    else if (n_ == 6)
+        c_.Line(Utf("(1),(2),(3)式より（但し、等スパンから Ｃba＋Ｃbc＝0 , Ｃcb＋Ｃcd＝0）"), 5);
+    else
+        c_.Line(Utf("(1),(2)式より（ただし Ｃba＋Ｃbc＝0 ･･･ 等スパン長であるから）"), 5);
     c_.Adv(0.2);
     const Solution s = SolutionFor();
     c_.Line(Utf("φa＝ \\/－Ｃab~") + Utf(s.k) + Ell("ℓ ＋ 10.558/πｒ") + Utf("%/"), 8);
@@ -232,34 +238,39 @@ void OvalFrameWriter::Numbers()
             7);
     if (n_ > 2) {
         QString chain = Utf("Ｃab＝ －Ｃba ");
-        if (n_ > 3) chain += Utf("＝ Ｃbc ");
-        if (n_ > 4) chain += Utf("＝ －Ｃcb ");
-        if (n_ > 5) chain += Utf("＝ Ｃcd ");
-        if (n_ > 6) chain += Utf("＝ －Ｃdc ");
+        if (n_ > 3)
+            chain += Utf("＝ Ｃbc ");
+        if (n_ > 4)
+            chain += Utf("＝ －Ｃcb ");
+        if (n_ > 5)
+            chain += Utf("＝ Ｃcd ");
+        if (n_ > 6)
+            chain += Utf("＝ －Ｃdc ");
         c_.Line(chain + Utf("\\P180"), 7);
     }
     c_.Adv(0.3);
     const Solution s = SolutionFor();
     const QString divisor = s.divisor == 1 ? lambda_ : QStringLiteral("(%1×").arg(s.divisor) + lambda_ + Utf(")");
-    c_.Line(Utf("φa ＝ \\/") + Fmt(-cab, " #0.###0") + Utf("~ ") + Utf(s.k).left(3) + divisor +
-                Utf(" ＋ 10.558 /(π×") + c_.radiusText + Utf(")%/ ＝ ") + P(r_.RotationA) + Utf("\\P240"),
+    c_.Line(Utf("φa ＝ \\/") + Fmt(-cab, " #0.###0") + Utf("~ ") + Utf(s.k).left(3) + divisor + Utf(" ＋ 10.558 /(π×") +
+                c_.radiusText + Utf(")%/ ＝ ") + P(r_.RotationA) + Utf("\\P240"),
             7);
     if (*s.phiB) {
         c_.Adv(0.1);
-        c_.Line(Utf("φb ＝ ") + Utf(s.phiB) + Utf(" × ") + P(r_.RotationA) + Utf(" ＝ ") + P(r_.RotationB) +
-                    Utf("\\P180"),
-                7);
+        c_.Line(
+            Utf("φb ＝ ") + Utf(s.phiB) + Utf(" × ") + P(r_.RotationA) + Utf(" ＝ ") + P(r_.RotationB) + Utf("\\P180"),
+            7);
     }
     if (*s.phiC) {
         c_.Adv(0.4);
         c_.Line(Utf("φc ＝ ") + Utf(s.phiC) + Utf(" × ") + P(r_.RotationA) + Utf(" ＝ ") + P(r_.RotationC), 7);
     }
-    if (n_ == 2) c_.Page();
+    if (n_ == 2)
+        c_.Page();
     c_.Adv(0.5);
 }
 
-void OvalFrameWriter::MomentLine(int kind, double phi1, double phi2, double cab, double m, double m2,
-                                 const char* name, const char* name2)
+void OvalFrameWriter::MomentLine(int kind, double phi1, double phi2, double cab, double m, double m2, const char* name,
+                                 const char* name2)
 {
     QString line = Utf("Ｍ") + Utf(name) + Utf("＝") + (phi1 >= 0 ? Utf(" ") : Utf("－")) + Utf("\\/") +
                    (kind == 3 ? Utf("2") : Utf("4")) + Utf("~") + lambda_ + Utf("%/ × ") + P(std::abs(phi1));
@@ -269,7 +280,8 @@ void OvalFrameWriter::MomentLine(int kind, double phi1, double phi2, double cab,
     line += (cab >= 0 ? Utf(" ＋ ") : Utf(" － ")) + P(std::abs(cab)) + Utf("\\P200");
     c_.Line(line, 7);
     QString result = Utf("＝ ") + P(m) + Utf("  kN･m/m");
-    if (*name2) result += Utf("（Ｍ") + Utf(name2) + Utf("＝") + P(m2) + Utf("  kN･m/m）");
+    if (*name2)
+        result += Utf("（Ｍ") + Utf(name2) + Utf("＝") + P(m2) + Utf("  kN･m/m）");
     c_.Line(result + Utf("\\P999"), 11);
     c_.Adv(0);
 }
@@ -307,12 +319,13 @@ void OvalFrameWriter::ShearLine(int kind, double m1, double m2, double s, const 
     const QString head = Utf("Ｓ") + Utf(name) + Ell("＝ \\/ℓ･") + ph_ + Utf("~2%/");
     if (kind == 3 || kind == 4) {
         QString line = head + Utf(" ＝ ");
-        if (kind == 4) line += Utf("\\/") + lambda_ + Utf("･") + ph_ + Utf("~2%/ ＝ ");
+        if (kind == 4)
+            line += Utf("\\/") + lambda_ + Utf("･") + ph_ + Utf("~2%/ ＝ ");
         c_.Line(line + P(s) + Utf("  kN/m\\P180"), 7);
         return;
     }
-    const QString base = head + (kind == 1 ? Utf(" － ") : Utf(" ＋ ")) + Utf("\\/Ｍ") + Utf(na) + Utf("＋Ｍ") + Utf(nb) +
-                         Ell("~ℓ%/");
+    const QString base =
+        head + (kind == 1 ? Utf(" － ") : Utf(" ＋ ")) + Utf("\\/Ｍ") + Utf(na) + Utf("＋Ｍ") + Utf(nb) + Ell("~ℓ%/");
     if (kind == 2) {
         c_.Line(base + Utf(" ＝ ") + P(s) + Utf("  kN/m\\P999"), 7);
         c_.Adv(1.5);
@@ -340,12 +353,14 @@ void OvalFrameWriter::Shears()
     } else {
         ShearLine(1, r.MomentA1, r.MomentB1, r.ShearA1, "ab", "ab", "ba");
         ShearLine(2, r.MomentA1, r.MomentB1, r.ShearB1, "ba", "ab", "ba");
-        if (n_ == 4) ShearLine(3, r.MomentB2, r.MomentC2, r.ShearB2, "bc", "bc", "cb");
+        if (n_ == 4)
+            ShearLine(3, r.MomentB2, r.MomentC2, r.ShearB2, "bc", "bc", "cb");
         if (n_ >= 5) {
             ShearLine(1, r.MomentB2, r.MomentC2, r.ShearB2, "bc", "bc", "cb");
             ShearLine(2, r.MomentB2, r.MomentC2, r.ShearC2, "cb", "bc", "cb");
         }
-        if (n_ == 6) ShearLine(3, 0, 0, r.ShearC3, "cd", "", "");
+        if (n_ == 6)
+            ShearLine(3, 0, 0, r.ShearC3, "cd", "", "");
         if (n_ == 7) {
             ShearLine(1, r.MomentC3, r.MomentD3, r.ShearC3, "cd", "cd", "dc");
             ShearLine(2, r.MomentC3, r.MomentD3, r.ShearD3, "dc", "cd", "dc");
@@ -355,16 +370,16 @@ void OvalFrameWriter::Shears()
     c_.Adv(0.5);
 }
 
-void OvalFrameWriter::ReactionLine(int kind, double s1, double s2, double reaction, const char* name,
-                                   const char* n1, const char* n2)
+void OvalFrameWriter::ReactionLine(int kind, double s1, double s2, double reaction, const char* name, const char* n1,
+                                   const char* n2)
 {
     if (kind == 1) {
         c_.Line(Utf(" Ｒ") + Utf(name) + Utf("＝ Ｓ") + Utf(n1) + Utf(" ＋ Ｓ") + Utf(n2) + Utf(" ＝ ") + P(s1) +
                     (s2 >= 0 ? Utf(" ＋ ") : Utf(" － ")) + P(std::abs(s2)) + Utf(" ＝ ") + P(reaction) + Utf("  kN/m"),
                 7);
     } else {
-        c_.Line(Utf(" Ｒ") + Utf(name) + Utf("＝ 2 × Ｓ") + Utf(n1) + Utf("＝ 2 × ") + P(s1) + Utf(" ＝ ") + P(reaction) +
-                    Utf("  kN/m"),
+        c_.Line(Utf(" Ｒ") + Utf(name) + Utf("＝ 2 × Ｓ") + Utf(n1) + Utf("＝ 2 × ") + P(s1) + Utf(" ＝ ") +
+                    P(reaction) + Utf("  kN/m"),
                 7);
     }
 }
@@ -374,11 +389,16 @@ void OvalFrameWriter::Reactions()
     const PlateCalcResults& r = r_;
     c_.Line(Utf("支点の反力は、\\P180"), 5);
     ReactionLine(1, r.ArcThrust, r.ShearA1, r.ReactionA, "aa'", "aa'", "ab ");
-    if (n_ == 3) ReactionLine(2, r.ShearB1, r.ShearB2, r.ReactionB, "bb'", "ba ", "bc ");
-    if (n_ >= 4) ReactionLine(1, r.ShearB1, r.ShearB2, r.ReactionB, "bb'", "ba ", "bc ");
-    if (n_ == 5) ReactionLine(2, r.ShearC2, r.ShearC3, r.ReactionC, "cc'", "cb ", "cd ");
-    if (n_ >= 6) ReactionLine(1, r.ShearC2, r.ShearC3, r.ReactionC, "cc'", "cb ", "cd ");
-    if (n_ == 7) ReactionLine(2, r.ShearD3, r.ShearD3, r.ReactionD, "dd'", "dc ", "cd ");
+    if (n_ == 3)
+        ReactionLine(2, r.ShearB1, r.ShearB2, r.ReactionB, "bb'", "ba ", "bc ");
+    if (n_ >= 4)
+        ReactionLine(1, r.ShearB1, r.ShearB2, r.ReactionB, "bb'", "ba ", "bc ");
+    if (n_ == 5)
+        ReactionLine(2, r.ShearC2, r.ShearC3, r.ReactionC, "cc'", "cb ", "cd ");
+    if (n_ >= 6)
+        ReactionLine(1, r.ShearC2, r.ShearC3, r.ReactionC, "cc'", "cb ", "cd ");
+    if (n_ == 7)
+        ReactionLine(2, r.ShearD3, r.ShearD3, r.ReactionD, "dd'", "dc ", "cd ");
     c_.Line(Utf("Ｎ  ＝ ｒ･") + ph_ + Utf(" ＝ ") + c_.radiusText + Utf("･") + ph_ + Utf("  kN/m"), 9);
     c_.Adv(0.5);
 }
@@ -395,8 +415,8 @@ void OvalFrameWriter::SpanMaximum(int kind, double s, double m, double ml, const
     const QString sign = m >= 0 ? Utf(" ＋ ") : Utf(" － ");
     if (kind == 2) {
         c_.Line(zone + Utf(" 間：  Ｍ\\Lmax%L\\;＝ 1/8･") + ph_ + Ell("･ℓ\\U2%U ＋ Ｍ") + xy, 7);
-        c_.Line(Utf("\\;＝ (1/8 × ") + lambda_ + Utf("\\U2%U") + sign + F(std::abs(m)) + Utf(")") + ph_ + Utf(" ＝ ") + P(ml) +
-                    Utf("  kN･m/m"),
+        c_.Line(Utf("\\;＝ (1/8 × ") + lambda_ + Utf("\\U2%U") + sign + F(std::abs(m)) + Utf(")") + ph_ + Utf(" ＝ ") +
+                    P(ml) + Utf("  kN･m/m"),
                 17);
         return;
     }
@@ -405,8 +425,8 @@ void OvalFrameWriter::SpanMaximum(int kind, double s, double m, double ml, const
     c_.Line(Utf("\\_12Ｍ\\Lmax%L\\;＝ Ｓ") + xy + Utf("･") + big + Utf("－ 1/2･") + ph_ + Utf("･Ｘ") + Utf(x) +
                 Utf("\\U2%U\\L(max)%L ＋ Ｍ") + xy,
             19);
-    c_.Line(Utf("\\;＝(") + F(s) + Utf(" × ") + F(s) + Utf(" － 1/2 × ") + F(s) + Utf("\\U2%U") + sign + F(std::abs(m)) +
-                Utf(")") + ph_,
+    c_.Line(Utf("\\;＝(") + F(s) + Utf(" × ") + F(s) + Utf(" － 1/2 × ") + F(s) + Utf("\\U2%U") + sign +
+                F(std::abs(m)) + Utf(")") + ph_,
             29);
     c_.Line(Utf("\\;＝ ") + P(ml) + Utf("  kN･m/m"), 27);
 }
@@ -417,17 +437,21 @@ void OvalFrameWriter::SpanMaxima()
     c_.Line(Utf("スパン中央部の最大曲げモーメントは、"), 5);
     c_.Line(Utf("\\_03c\\P010"), 23);
     c_.Line(Utf("ａ～ａ'間：   \\_10Ｍ\\_02L\\:＝ Ｓaa'･ｒ － Ｍaa'\\P180"), 7);
-    c_.Line(Utf("\\;＝ (") + F(r.ArcThrust) + Utf(" × ") + c_.radiusText + Utf(" － ") + F(r.ArcEndMoment) + Utf(")") + ph_ +
-                Utf(" ＝ ") + P(r.CrownMoment) + Utf("  kN･m/m"),
+    c_.Line(Utf("\\;＝ (") + F(r.ArcThrust) + Utf(" × ") + c_.radiusText + Utf(" － ") + F(r.ArcEndMoment) + Utf(")") +
+                ph_ + Utf(" ＝ ") + P(r.CrownMoment) + Utf("  kN･m/m"),
             19);
     SpanMaximum(n_ == 2 ? 2 : 1, r.ShearA1, r.MomentA1, r.SpanMoment1, "a", "b");
-    if (n_ >= 4) SpanMaximum(n_ == 4 ? 2 : 1, r.ShearB2, r.MomentB2, r.SpanMoment2, "b", "c");
-    if (n_ >= 6) SpanMaximum(n_ == 6 ? 2 : 1, r.ShearC3, r.MomentC3, r.SpanMoment3, "c", "d");
-    if (n_ == 3) c_.Page();
+    if (n_ >= 4)
+        SpanMaximum(n_ == 4 ? 2 : 1, r.ShearB2, r.MomentB2, r.SpanMoment2, "b", "c");
+    if (n_ >= 6)
+        SpanMaximum(n_ == 6 ? 2 : 1, r.ShearC3, r.MomentC3, r.SpanMoment3, "c", "d");
+    if (n_ == 3)
+        c_.Page();
     c_.Adv(0);
     c_.Line(Utf("以上より断面力図は、下記の通りである。\\P999"), 5);
     Diagram();
-    if (n_ == 7) c_.Page();
+    if (n_ == 7)
+        c_.Page();
 }
 
 void OvalFrameWriter::DiagramValue(double offset, double x0, double value)
@@ -490,8 +514,10 @@ void OvalFrameWriter::Diagram()
     std::vector<Span> spans;
     auto kindOf = [&](int last) { return n_ == last ? 2 : 1; };
     spans.push_back({kindOf(2), Y, r.ShearA1, r.MomentA1, r.SpanMomentPos1});
-    if (n_ >= 4) spans.push_back({kindOf(4), Y + lambda * g, r.ShearB2, r.MomentB2, r.SpanMomentPos2});
-    if (n_ >= 6) spans.push_back({kindOf(6), Y + 2 * lambda * g, r.ShearC3, r.MomentC3, r.SpanMomentPos3});
+    if (n_ >= 4)
+        spans.push_back({kindOf(4), Y + lambda * g, r.ShearB2, r.MomentB2, r.SpanMomentPos2});
+    if (n_ >= 6)
+        spans.push_back({kindOf(6), Y + 2 * lambda * g, r.ShearC3, r.MomentC3, r.SpanMomentPos3});
     for (const Span& sp : spans) {
         auto add = [&](double x, double moment) { c_.AppendDiagramPoint(sp.x0 + g * x, -Y + m * moment); };
         if (sp.kind == 2) {

@@ -33,17 +33,24 @@ void PrintPressureDiagram(ChapterContext& c)
     std::int16_t count = 0;
     std::vector<double> list;
     AppendValue(count, list, 0);
-    if (h > 0) AppendValue(count, list, h);
-    if (c.water) AppendValue(count, list, hw);
-    for (int i = 0; i < zones; ++i) AppendValue(count, list, h + r.Rings[static_cast<size_t>(i)].Depth);
-    for (int k = 1; k <= r.LevelSlotCount && k < kLevelSlots; ++k) AppendValue(count, list, r.Levels[static_cast<size_t>(k)].Depth);
-    if (c.water) AppendValue(count, list, hw);
-    if (H > 15) AppendValue(count, list, 15);
+    if (h > 0)
+        AppendValue(count, list, h);
+    if (c.water)
+        AppendValue(count, list, hw);
+    for (int i = 0; i < zones; ++i)
+        AppendValue(count, list, h + r.Rings[static_cast<size_t>(i)].Depth);
+    for (int k = 1; k <= r.LevelSlotCount && k < kLevelSlots; ++k)
+        AppendValue(count, list, r.Levels[static_cast<size_t>(k)].Depth);
+    if (c.water)
+        AppendValue(count, list, hw);
+    if (H > 15)
+        AppendValue(count, list, 15);
     AppendValue(count, list, H);
     const std::vector<double> depths = SortedUniqueDepths(list);
     std::vector<double> earth(depths.size());
     std::vector<double> water(depths.size());
-    for (size_t i = 0; i < depths.size(); ++i) PressureAt(c, depths[i], earth[i], water[i]);
+    for (size_t i = 0; i < depths.size(); ++i)
+        PressureAt(c, depths[i], earth[i], water[i]);
 
     report::SetPen(w, 1, 0, 22);
     DrawPressureBlock(c, depths, earth, o, l, 0, 0, 22, 24);
@@ -59,7 +66,8 @@ void PrintPressureDiagram(ChapterContext& c)
                 pressures.push_back(water[i]);
             }
         }
-        if (!below.empty()) DrawPressureBlock(c, below, pressures, o, l, xu, below.front() * l, 9, 29);
+        if (!below.empty())
+            DrawPressureBlock(c, below, pressures, o, l, xu, below.front() * l, 9, 29);
         report::DrawTextAt(w, xu + 1, H * l + 1, Utf("《水  圧》"), 20, false, 9);
     }
     report::SetBrush(w, 0, true, 0, -1);
@@ -86,7 +94,8 @@ void PrintPressureDiagram(ChapterContext& c)
         report::DrawLoadArrows(w, 0, 0, marker, 0);
     }
     const bool waterNearTop = c.water && hw * l < 5;
-    if (c.water) DrawWaterLevel(c, hw * l, 55, 50);
+    if (c.water)
+        DrawWaterLevel(c, hw * l, 55, 50);
 
     double previous = depths.front() * l + 0.3;
     for (size_t i = 0; i < depths.size(); ++i) {
@@ -97,8 +106,10 @@ void PrintPressureDiagram(ChapterContext& c)
     if (c.water) {
         bool first = true;
         for (size_t i = 0; i < depths.size(); ++i) {
-            if (depths[i] <= hw + 0.0001) continue;
-            if (first) previous = depths[i] * l + 0.3;
+            if (depths[i] <= hw + 0.0001)
+                continue;
+            if (first)
+                previous = depths[i] * l + 0.3;
             first = false;
             const double y = std::max(depths[i] * l, previous + 1.27);
             report::DrawNumberAt(w, xu + water[i] * o + 1.5, y, water[i], QStringLiteral("###0.00"), 110, true);
@@ -163,10 +174,12 @@ void PrintPressureChapter(ChapterContext& c)
                9);
         lastLegend = Utf("Ｈ \\;： 深　　　　　度　 (m) ");
     } else {
-        if (c.water) c.Line(Utf("\\F1\\C19(1) 土    圧%C%F\\n"), 3);
+        if (c.water)
+            c.Line(Utf("\\F1\\C19(1) 土    圧%C%F\\n"), 3);
         const QString symbol = c.water ? Utf("Ｐ\\La%L") : ph;
         QString text = symbol + Utf("\\:＝ Ｋ（Σγ\\Lt%L・ｈ ＋ ω）  (kN/m\\U2%U)");
-        if (d.Dpth > 15) text += Utf("     ただし、") + Fmt(15, "0.000") + Utf("m以深は一定");
+        if (d.Dpth > 15)
+            text += Utf("     ただし、") + Fmt(15, "0.000") + Utf("m以深は一定");
         c.Line(text, 7);
         rememberedX = report::GetTabX(w);
         lastLegend = Utf("ｈ \\;： 層　　　　　厚　 (m) ");

@@ -21,10 +21,13 @@ void PrintRingLegend(ChapterContext& c)
 {
     const bool reinf = Reinforced(c);
     c.Line(Utf("Ｒ  \\;： 立 坑  半 径  (m)\\P999"), 19);
-    if (reinf) c.Line(Utf("Ｉ\\;： 断面二次モーメント Ｉ＝Ｉ\\LL%L＋Ｉ\\LH%l　  (cm\\U4%U/m)"), 19);
-    c.Line(Utf("Ｉ") + (reinf ? Utf("\\LL%L") : Utf(" ")) + Utf("\\;： ライナープレート断面二次モーメント (cm\\U4%U/m)"),
-           19);
-    if (reinf) c.Line(Utf("Ｉ\\LH%L\\;： Ｈ鋼補強材断面二次モーメント　　　 (cm\\U4%U/m)"), 19);
+    if (reinf)
+        c.Line(Utf("Ｉ\\;： 断面二次モーメント Ｉ＝Ｉ\\LL%L＋Ｉ\\LH%l　  (cm\\U4%U/m)"), 19);
+    c.Line(
+        Utf("Ｉ") + (reinf ? Utf("\\LL%L") : Utf(" ")) + Utf("\\;： ライナープレート断面二次モーメント (cm\\U4%U/m)"),
+        19);
+    if (reinf)
+        c.Line(Utf("Ｉ\\LH%L\\;： Ｈ鋼補強材断面二次モーメント　　　 (cm\\U4%U/m)"), 19);
     c.Line(Utf("Ｅ\\;： 鋼の弾性係数  2.0×10\\U8%u　　　　　　 (kN/m\\U2%U)"), 19);
     c.Adv(0);
 }
@@ -79,7 +82,8 @@ void PrintBucklingAndStressChapters(ChapterContext& c)
     const QString& r = c.radiusText;
 
     const int n = c.data.NTBr;
-    if (c.IsOval() && (n == 2 || n == 4 || n == 5 || n == 6)) c.Page();
+    if (c.IsOval() && (n == 2 || n == 4 || n == 5 || n == 6))
+        c.Page();
     c.Adv(0);
     report::ReserveLines(w, -(oneZone ? (both ? 9 : 7) : 5));
     PrintHeading(w, Utf("４. 座屈に対する検討"), 1, 2, 0);
@@ -90,16 +94,17 @@ void PrintBucklingAndStressChapters(ChapterContext& c)
     c.Line(Utf("ｑa＝ \\/２ＥＩ~Ｒ\\U3%U%/"), 7);
     c.Adv(0);
     c.Line(Utf("ここに、    ｑa \\:： 許容座屈荷重  (kN/m\\U2%U)"), 7);
-    if (c.IsOval()) PrintRingLegend(c);
+    if (c.IsOval())
+        PrintRingLegend(c);
     if (oneZone) {
         c.Adv(0);
         c.Line(Utf("ｑa\\:＝ \\/2 × ") + Fmt(2, "0.0") + Utf(" × 10\\U8%U × ") + Fmt(z.TotalI, "0.00") +
                    Utf(" × 10\\U-8%U~") + r + Utf("\\U3%U%/\\n"),
                7);
-        c.Line(Utf("\\;＝ ") + report::FormatCheckLine(w, 13, QString(), Utf("; (最大側圧) "), z.AllowBuckling,
-                                                      z.Pressure, Utf(" 0.00;;0.000;0.000"),
-                                                      Utf(" kN/m\\U2%U; tf/m\\U2%U"), both, 1),
-               9);
+        c.Line(
+            Utf("\\;＝ ") + report::FormatCheckLine(w, 13, QString(), Utf("; (最大側圧) "), z.AllowBuckling, z.Pressure,
+                                                    Utf(" 0.00;;0.000;0.000"), Utf(" kN/m\\U2%U; tf/m\\U2%U"), both, 1),
+            9);
     }
 
     report::NextSectionNumber(w, -5);
@@ -112,7 +117,9 @@ void PrintBucklingAndStressChapters(ChapterContext& c)
                    "\\/Ｍ\\LH%L~Ｚ\\LH%L%/ ＋ \\/Ｎ\\LH%L~Ａ\\LH%L%/\\n"),
                7);
         c.Adv(0.5);
-        c.Line(Utf("Ｍ\\LL%L＝ \\/Ｍ\\Lmax%L × I\\LL%L~Ｉ\\LL%L ＋ Ｉ\\LH%L%/ \\;Ｍ\\LH%L\\_02＝ Ｍ\\Lmax%L － Ｍ\\LL%L\\n"), 7);
+        c.Line(Utf("Ｍ\\LL%L＝ \\/Ｍ\\Lmax%L × I\\LL%L~Ｉ\\LL%L ＋ Ｉ\\LH%L%/ \\;Ｍ\\LH%L\\_02＝ Ｍ\\Lmax%L － "
+                   "Ｍ\\LL%L\\n"),
+               7);
         c.Adv(0.5);
         c.Line(Utf("Ｎ\\LL%L＝ \\/Ｎ × Ａ\\LL%L~Ａ\\LL%L ＋ Ａ\\LH%L%/ \\;Ｎ\\LH%L\\_02＝ Ｎ － Ｎ\\LL%L\\n"), 7);
         c.Line(Utf("ここに、  σ\\LL%L(σ\\LH%L)\\:：ﾗｲﾅｰﾌﾟﾚｰﾄ(H鋼)応力度       (N/mm\\U2%U)"), 7);
@@ -122,7 +129,8 @@ void PrintBucklingAndStressChapters(ChapterContext& c)
             {"Ａ\\LL%L(Ａ", "断面積　     (cm\\U2%U/m)"},
             {"Ｚ\\LL%L(Ｚ", "断面係数     (cm\\U3%U/m)"},
         };
-        for (const auto& row : kLegend) c.Line(Utf(row[0]) + Utf("\\LH%L)\\;：    〃   (〃 )") + Utf(row[1]), 17);
+        for (const auto& row : kLegend)
+            c.Line(Utf(row[0]) + Utf("\\LH%L)\\;：    〃   (〃 )") + Utf(row[1]), 17);
         return;
     }
     c.Line(Utf("ライナープレートの発生応力度\\n"), 5);
@@ -138,7 +146,8 @@ void PrintBucklingAndStressChapters(ChapterContext& c)
                Utf("(cm\\U3%U/m)"),
            17);
     report::SetTabX(w, tab);
-    if (!oneZone) return;
+    if (!oneZone)
+        return;
     c.Adv(2);
     if (c.IsOval()) {
         const double mc = c.results.MaxMoment;

@@ -17,16 +17,21 @@ void PrintStrutChapter(ChapterContext& c)
     const double dn = r.TempForce;
     const double sa = c.SteelAllowable;
     const bool keepsPage = n > 2 && c.data.Dpth <= 15 && c.options.SgaDown && !c.water;
-    if (keepsPage) c.Adv(2);
-    else if (wales || c.water || c.data.Dpth > 15) c.Page();
-    else c.Adv(2);
+    if (keepsPage)
+        c.Adv(2);
+    else if (wales || c.water || c.data.Dpth > 15)
+        c.Page();
+    else
+        c.Adv(2);
     c.Adv(0);
     PrintHeading(w, report::NextSectionNumber(w, 1) + Utf(". 切梁材の設計"), 1, 2, 0);
     c.Line(Utf("切梁は両端ピン支持された圧縮材とし、軸力は") + (wales ? Utf("腹起し材") : Utf("縦梁")) +
                Utf("の支点反力とする。\\n"),
            5);
-    if (!wales) PrintLevelReactionFormulas(c);
-    c.Line((wales ? Utf("Ｎ＝ Ｒ\\LNi%l") : Utf("Ｎ＝ Ｒ\\Lai%l")) + (dn > 0 ? Utf(" ＋ ΔＮ") : QString()) + Utf("    (kN)"),
+    if (!wales)
+        PrintLevelReactionFormulas(c);
+    c.Line((wales ? Utf("Ｎ＝ Ｒ\\LNi%l") : Utf("Ｎ＝ Ｒ\\Lai%l")) + (dn > 0 ? Utf(" ＋ ΔＮ") : QString()) +
+               Utf("    (kN)"),
            7);
     c.Adv(0);
     c.Line(Utf("σ＝ \\/ Ｎ ~Ａ%/  (N/mm\\U2%U)\\n"), 7);
@@ -36,7 +41,8 @@ void PrintStrutChapter(ChapterContext& c)
                Utf(" N/mm\\U2%U") + c.OU(sa, QStringLiteral("0"), Utf(" kgf/cm\\U2%U"), -1),
            11);
     c.Adv(0.6);
-    c.Line(Ell("18＜ℓ/ｉ\\Ly%l\\;≦92     σ\\Lsa%L＝｛") + Fmt(sa / 1.5, "0") + Ell(" － 0.82(ℓ/ｉ\\Ly%L － 18)｝× 1.5"), 7);
+    c.Line(Ell("18＜ℓ/ｉ\\Ly%l\\;≦92     σ\\Lsa%L＝｛") + Fmt(sa / 1.5, "0") + Ell(" － 0.82(ℓ/ｉ\\Ly%L － 18)｝× 1.5"),
+           7);
     c.Adv(0.6);
     c.Line(Ell("ℓ/ｉ\\Ly%l\\;＞92     σ\\Lsa%L＝ \\/1,200,000~6,700 ＋ (ℓ/ｉ\\Ly%l)\\U2%U%/ × 1.5\\n"), 11);
     c.Adv(0.5);
@@ -68,8 +74,10 @@ void PrintConcreteChapter(ChapterContext& c)
     const ShaftInputData& d = c.data;
     const int slot = std::clamp<int>(r.LevelSlotCount, 0, kLevelSlots - 1);
     const double nc = r.Levels[static_cast<size_t>(slot)].Reaction;
-    if (d.NTBr == 2 && d.HariL <= 0 && d.Dpth <= 15 && c.options.SgaDown && !c.water) c.Page();
-    else c.Adv(0);
+    if (d.NTBr == 2 && d.HariL <= 0 && d.Dpth <= 15 && c.options.SgaDown && !c.water)
+        c.Page();
+    else
+        c.Adv(0);
     PrintHeading(w, report::NextSectionNumber(w, 1) + Utf(". コンクリートの設計"), 1, 2, 0);
     c.Line(Utf("基礎コンクリートは切梁と同様に両端ピン支持された圧縮部材として設計する。"), 5);
     c.Line(Utf("コンクリートの受ける軸力は縦梁の最大支点反力とし、縦梁間のコンクリートで支持する。\\n"), 5);
@@ -85,11 +93,12 @@ void PrintConcreteChapter(ChapterContext& c)
     c.Line(Utf("λ\\;： 低　減　係　数"), 18);
     c.Adv(0);
     c.Line(Utf("従って、コンクリートの発生応力度σ\\Lc%Lは、\\n"), 5);
-    c.Line(Utf("σ\\Lc%L＝ \\/Ｎ\\Lc%L~Ａ\\Lc%L%/ ＝ \\/") + Fmt(nc, "0.00") + Utf(" × 10\\U3%U~") +
-               Fmt(r.ConcreteArea, "0.00") + Utf(" × 10\\U2%U%/ ＝ ") +
-               report::FormatCheckLine(w, 3, QString(), Utf(" σ\\Lca%L＝ ;"), r.ConcreteStress, d.sgca,
-                                       Utf(" 0.00;0.0;0.0;0"), Utf(" N/mm\\U2%U; kgf/cm\\U2%U"), c.options.BothUnit, -1),
-           7);
+    c.Line(
+        Utf("σ\\Lc%L＝ \\/Ｎ\\Lc%L~Ａ\\Lc%L%/ ＝ \\/") + Fmt(nc, "0.00") + Utf(" × 10\\U3%U~") +
+            Fmt(r.ConcreteArea, "0.00") + Utf(" × 10\\U2%U%/ ＝ ") +
+            report::FormatCheckLine(w, 3, QString(), Utf(" σ\\Lca%L＝ ;"), r.ConcreteStress, d.sgca,
+                                    Utf(" 0.00;0.0;0.0;0"), Utf(" N/mm\\U2%U; kgf/cm\\U2%U"), c.options.BothUnit, -1),
+        7);
 }
 
 }  // namespace halvren

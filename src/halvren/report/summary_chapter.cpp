@@ -57,12 +57,7 @@ struct TableSpec {
 
 class SummaryWriter {
 public:
-    explicit SummaryWriter(ChapterContext& c)
-        : c_(c),
-          w_(c.w),
-          oldMode_(c.options.BothUnit && !c.options.ResultOff)
-    {
-    }
+    explicit SummaryWriter(ChapterContext& c) : c_(c), w_(c.w), oldMode_(c.options.BothUnit && !c.options.ResultOff) {}
 
     void Write();
 
@@ -147,9 +142,11 @@ void SummaryWriter::PrintTable(const TableSpec& t, const std::vector<Row>& rows,
     const double ruleY = w_.State().currentY;
     const double unitLines = t.unitLines < 0 ? UnitLines() : t.unitLines;
     const double symbolLines = t.symbolLines < 0 ? UnitLines() + 1 : t.symbolLines;
-    if (!t.symbolRow.isEmpty()) PrintColumnTexts(w_, t.bodyFormat, t.symbolRow, symbolLines, 0, false);
+    if (!t.symbolRow.isEmpty())
+        PrintColumnTexts(w_, t.bodyFormat, t.symbolRow, symbolLines, 0, false);
     PrintColumnTexts(w_, t.bodyFormat, t.unitRow, unitLines, 0, false);
-    if (oldMode_ && t.oldUnits) PrintColumnTexts(w_, t.bodyFormat, t.oldUnitRow, 1, 0, true);
+    if (oldMode_ && t.oldUnits)
+        PrintColumnTexts(w_, t.bodyFormat, t.oldUnitRow, 1, 0, true);
 
     platform::CanvasState& s = w_.State();
     if (t.defaultRowSpacing) {
@@ -174,8 +171,8 @@ void SummaryWriter::PrintTable(const TableSpec& t, const std::vector<Row>& rows,
                 oldTexts << report::FormatOldUnitValue(w_, cell.value, QStringLiteral("0.000"), QString(), 1, true,
                                                        true, cell.failed);
             } else if (cell.unit == OldUnit::Stress) {
-                oldTexts << report::FormatOldUnitValue(w_, cell.value, QStringLiteral("0.0"), QString(), -1, true,
-                                                       true, cell.failed);
+                oldTexts << report::FormatOldUnitValue(w_, cell.value, QStringLiteral("0.0"), QString(), -1, true, true,
+                                                       cell.failed);
             } else {
                 oldTexts << QString();
             }
@@ -187,10 +184,12 @@ void SummaryWriter::PrintTable(const TableSpec& t, const std::vector<Row>& rows,
         r.font.bold = false;
         r.font.italic = false;
         r.font.underline = false;
-        if (oldMode_ && t.oldUnits) PrintColumnTexts(w_, t.bodyFormat, oldTexts.join(u';'), 1, 2, false);
+        if (oldMode_ && t.oldUnits)
+            PrintColumnTexts(w_, t.bodyFormat, oldTexts.join(u';'), 1, 2, false);
         if (row.designationColumn >= 0) {
             QStringList columns;
-            for (int i = 0; i < row.designationColumn; ++i) columns << QString();
+            for (int i = 0; i < row.designationColumn; ++i)
+                columns << QString();
             columns << (row.member.Lease ? Utf("\\U *%U\\Z08") : Utf("\\U  %U\\Z08")) + Designation(row.member) +
                            Utf("%Z");
             PrintColumnTexts(w_, t.bodyFormat, columns.join(u';'), DesignationLines(), 1, false);
@@ -224,13 +223,10 @@ void SummaryWriter::Table1()
     for (int i = 1; i <= Zones(); ++i) {
         const RingResult& z = c_.results.Rings[static_cast<size_t>(i - 1)];
         Row row;
-        row.cells = {Value(i, "0"),
-                     Text(Depth(z.Depth)),
-                     Value(z.Pressure, "0.00   ~", OldUnit::Force),
+        row.cells = {Value(i, "0"), Text(Depth(z.Depth)), Value(z.Pressure, "0.00   ~", OldUnit::Force),
                      // The lining holds while the pressure does not exceed the allowable buckling load.
                      Value(z.AllowBuckling, "0.00   ~", OldUnit::Force, z.Pressure > z.AllowBuckling),
-                     Value(z.Moment, "0.00   ~", OldUnit::Force),
-                     Value(z.AxialForce, "0.00   ~", OldUnit::Force)};
+                     Value(z.Moment, "0.00   ~", OldUnit::Force), Value(z.AxialForce, "0.00   ~", OldUnit::Force)};
         rows.push_back(row);
     }
     PrintTable(t, rows, true);
@@ -269,7 +265,8 @@ void SummaryWriter::Table2()
             row.designationColumn = 6;
             row.member = c_.data.Hky[i];
         } else {
-            for (int k = 0; k < 5; ++k) row.cells.push_back(Text(QString()));
+            for (int k = 0; k < 5; ++k)
+                row.cells.push_back(Text(QString()));
         }
         rows.push_back(row);
     }
@@ -332,7 +329,8 @@ void SummaryWriter::Table4()
         Row row;
         row.cells = {Value(i, "0"), Text(Depth(z.Depth))};
         if (i > 1 && c_.data.ptt[i] == c_.data.ptt[i - 1]) {
-            for (const char* ditto : {"〃", "〃  ", "〃  ", "〃  "}) row.cells.push_back(Text(Utf(ditto)));
+            for (const char* ditto : {"〃", "〃  ", "〃  ", "〃  "})
+                row.cells.push_back(Text(Utf(ditto)));
         } else {
             row.cells.push_back(Value(c_.data.ptt[i], "0.0"));
             row.cells.push_back(Value(z.PlateA, "0.00 "));
@@ -348,7 +346,8 @@ void SummaryWriter::Table4()
             row.designationColumn = 6;
             row.member = c_.data.Hky[i];
         } else {
-            for (int k = 0; k < 5; ++k) row.cells.push_back(Text(QString()));
+            for (int k = 0; k < 5; ++k)
+                row.cells.push_back(Text(QString()));
         }
         rows.push_back(row);
     }
@@ -370,7 +369,8 @@ void SummaryWriter::Table5()
     TableSpec t;
     t.title = Utf("縦梁の断面決定");
     t.headerFormat = QStringLiteral("^+910|^+900|^+1450|^+950|^+950|^+1010|^+1010|^+1060|^+1060");
-    t.header = Utf("検討ｽﾊﾟﾝ|スパン長~@|Ｈ鋼寸法~@|断面係数~@|反  力~@|最大ﾓｰﾒﾝﾄ~@|最大ﾓｰﾒﾝﾄ~@|応 力 度~@|許容応力度~@");
+    t.header =
+        Utf("検討ｽﾊﾟﾝ|スパン長~@|Ｈ鋼寸法~@|断面係数~@|反  力~@|最大ﾓｰﾒﾝﾄ~@|最大ﾓｰﾒﾝﾄ~@|応 力 度~@|許容応力度~@");
     t.bodyFormat = QStringLiteral("^+910|>+900|<+1450|>+950|>+950|>+1010|>+1010|>+1060|>+1060");
     t.unitRow = Utf(";") + Ell("ℓ(m)") + Utf(";h･b･t\\L1%L･t\\L2%L(mm);Ｚ(cm\\U3%U);Ｒ\\L") + SupportLetter(r, g) +
                 Utf("%L(kN);位置χ(m);Ｍ\\Lmax%L(kN･m);σ(N/mm\\U2%U);σ\\La%L(N/mm\\U2%U)");
@@ -443,7 +443,8 @@ void SummaryWriter::Table7()
     const PlateCalcResults& r = c_.results;
     const int levels = Levels();
     bool lease = false;
-    for (int j = 1; j <= levels; ++j) lease = lease || r.Levels[static_cast<size_t>(j)].StrutMember.Lease;
+    for (int j = 1; j <= levels; ++j)
+        lease = lease || r.Levels[static_cast<size_t>(j)].StrutMember.Lease;
     Reserve(levels * 312 + 902 + (oldMode_ ? levels * 101 + 226 : 0), lease);
     TableSpec t;
     t.title = Utf("切梁の断面決定");
@@ -492,8 +493,7 @@ void SummaryWriter::Table8()
     t.headerFormat = QStringLiteral("^+1200|^+1200|^+1400|^+1400|^+1400|^+1400");
     t.header = Utf("深度~@|荷重強度~@|軸　力~@|断面積~@|発生応力度~@|許容応力度~@");
     t.bodyFormat = QStringLiteral(">+1200|>+1200|>+1400|>+1400|>+1400|>+1400");
-    t.unitRow = Utf(" (m); ") + Utf(kPh) +
-                Utf("(kN/m\\U2%U);Ｎ(kN);Ａ(cm\\U2%U);σ(N/mm\\U2%U);σ\\Lca%L(N/mm\\U2%U)");
+    t.unitRow = Utf(" (m); ") + Utf(kPh) + Utf("(kN/m\\U2%U);Ｎ(kN);Ａ(cm\\U2%U);σ(N/mm\\U2%U);σ\\Lca%L(N/mm\\U2%U)");
     t.oldUnitRow = Utf(";  (tf/m\\U2%U);　(tf);　(cm\\U2%U);　(kgf/cm\\U2%U);　　(kgf/cm\\U2%U)");
     Row row;
     row.cells = {Value(l.Depth, "#0.000   "),
@@ -516,13 +516,16 @@ void SummaryWriter::Write()
     Table2();
     const double used = (w_.State().currentY - w_.State().marginTop) / w_.LinePitchTw;
     report::ReserveLines(w_, -static_cast<int>(std::ceil(used)));
-    if (c_.results.ReinforcedZoneCount > 0 && c_.options.CalPltOnly) Table3();
+    if (c_.results.ReinforcedZoneCount > 0 && c_.options.CalPltOnly)
+        Table3();
     Table4();
     if (c_.IsOval()) {
         Table5();
-        if (c_.HasWales()) Table6();
+        if (c_.HasWales())
+            Table6();
         Table7();
-        if (c_.concreteSupport) Table8();
+        if (c_.concreteSupport)
+            Table8();
     }
     report::SavePrinterState(w_, 256, false);
 }

@@ -35,7 +35,8 @@ void PrintLoadScheme(ChapterContext& c)
     report::SetPen(w, 1, 0, 12);
     StrokeOutline(w, drawing::BuildSectionOutline(2, 1, 0, 0, 2, 2, 0.2, 0.2, 80), 0, 0, 0);
     report::SetPen(w, 1, 0, 0);
-    for (double x : {0.0, 80.0}) report::DrawPolyline(w, {x, x - 1, x + 1}, {0.1, 2.1, 2.1}, 3, 12, 0);
+    for (double x : {0.0, 80.0})
+        report::DrawPolyline(w, {x, x - 1, x + 1}, {0.1, 2.1, 2.1}, 3, 12, 0);
 
     report::SetBrush(w, 1, true, 13, 13);
     static const char* const kLetters = "abcd";
@@ -59,9 +60,11 @@ void PrintLoadScheme(ChapterContext& c)
     report::PenPlot(w, 0, 3, 1);
     report::PenPlot(w, 0, 21, 2);
     std::vector<double> beams;
-    for (int k = 0; k < n; ++k) beams.push_back((overhang + k * lambda) * d);
+    for (int k = 0; k < n; ++k)
+        beams.push_back((overhang + k * lambda) * d);
     for (double x : beams) {
-        if (x <= 0.0001 || x >= 79.9999) continue;
+        if (x <= 0.0001 || x >= 79.9999)
+            continue;
         report::PenPlot(w, x, 3, 1);
         report::PenPlot(w, x, 15, 2);
     }
@@ -76,8 +79,10 @@ void PrintLoadScheme(ChapterContext& c)
         for (double sign : {1.0, -1.0}) {
             const double end = sign > 0 ? 0 : 80;
             const double beam = end + sign * o;
-            if (fits) report::DrawArrow(w, end, 14, beam, 14, 0, 0);
-            else report::DrawArrow(w, end, 14, end - sign * 5, 14, 1, 0);
+            if (fits)
+                report::DrawArrow(w, end, 14, beam, 14, 0, 0);
+            else
+                report::DrawArrow(w, end, 14, end - sign * 5, 14, 1, 0);
             report::DrawTextAt(w, (end + beam) / 2, 14, Fmt(overhang * 1000, "0"), fits ? 30 : 60, false, -1);
         }
     }
@@ -86,7 +91,8 @@ void PrintLoadScheme(ChapterContext& c)
     report::DrawArrow(w, 0, 20, 80, 20, 0, 0);
     QString total = Fmt(length * 1000, "0");
     const double straight = c.data.Chki - c.data.Tnki;
-    if (std::abs(lambda * (n - 1) - straight) > 1e-9) total += Utf("(") + Fmt(straight * 1000, "0") + Utf(")");
+    if (std::abs(lambda * (n - 1) - straight) > 1e-9)
+        total += Utf("(") + Fmt(straight * 1000, "0") + Utf(")");
     report::DrawTextAt(w, 40, 20, total, 30, false, -1);
     report::EndFigure(w, 0, 25);
 }
@@ -104,16 +110,19 @@ void PrintLevelReactionFormulas(ChapterContext& c)
     if (simple) {
         c.Line(Utf("縦梁から受ける反力は、\\P999"), 5);
         c.Adv(0.5);
-        c.Line(Utf("　1 段目：Ｒ") + Sub(X) + Utf("\\:＝ 1/2(Ｐ") + Sub(X) + Utf(" ＋ Ｐ") + Sub(Y) + Ell(")ℓ") + Sub(X + Y) +
-                   Utf(" ＋ 1/6(Ｐ") + Sub(Z) + Utf(" ＋ 2Ｐ") + Sub(X) + Ell(")ℓ") + Sub(Z + X),
+        c.Line(Utf("　1 段目：Ｒ") + Sub(X) + Utf("\\:＝ 1/2(Ｐ") + Sub(X) + Utf(" ＋ Ｐ") + Sub(Y) + Ell(")ℓ") +
+                   Sub(X + Y) + Utf(" ＋ 1/6(Ｐ") + Sub(Z) + Utf(" ＋ 2Ｐ") + Sub(X) + Ell(")ℓ") + Sub(Z + X),
                7);
         c.Adv(0.5);
         if (m == 3) {
-            c.Line(Ell("　2 段目：Ｒ\\LB%L\\;＝ 1/6(2Ｐ\\LB%L ＋ Ｐ\\LC%L)ℓ\\LBC%L ＋ 1/6(2Ｐ\\LB%L ＋ P\\LA%L)ℓ\\LAB%L"), 7);
+            c.Line(
+                Ell("　2 段目：Ｒ\\LB%L\\;＝ 1/6(2Ｐ\\LB%L ＋ Ｐ\\LC%L)ℓ\\LBC%L ＋ 1/6(2Ｐ\\LB%L ＋ P\\LA%L)ℓ\\LAB%L"),
+                7);
             c.Adv(0.5);
         } else if (m >= 4) {
             c.Line(Utf("2～") + QString::number(m - 1) + Utf("段目：Ｒ\\Li%L\\;＝") +
-                       Ell(" 1/6(Ｐ\\Lh%L ＋ 2Ｐ\\Li%L)ℓ\\Lhi%L ＋ 1/6(2Ｐ\\Li%L ＋ Ｐ\\Lj%L)ℓ\\Lij%L   \\Z08(h=i-1,j=i+1)%Z"),
+                       Ell(" 1/6(Ｐ\\Lh%L ＋ 2Ｐ\\Li%L)ℓ\\Lhi%L ＋ 1/6(2Ｐ\\Li%L ＋ Ｐ\\Lj%L)ℓ\\Lij%L   "
+                           "\\Z08(h=i-1,j=i+1)%Z"),
                    7);
             c.Adv(0.5);
         }
@@ -160,8 +169,10 @@ void PrintWaleChapter(ChapterContext& c)
     const QString G = r.MaxReactionAt;
     const QString Gi = Utf("Ｒ\\L") + G + Utf("i%L");
 
-    if (c.water || c.data.Dpth > 15) c.Page();
-    else c.Adv(1.5);
+    if (c.water || c.data.Dpth > 15)
+        c.Page();
+    else
+        c.Adv(1.5);
     c.Adv(0);
     PrintHeading(w, report::NextSectionNumber(w, 1) + Utf(". 腹起し材の設計"), 0.5, 2, 0);
     c.Line(Utf("腹起しは､切梁に支持された、縦梁から反力を受ける単純梁として計算する。"), 5);
@@ -180,7 +191,8 @@ void PrintWaleChapter(ChapterContext& c)
         const int supports = n > 6 ? 4 : n > 4 ? 3 : 2;
         for (int i = 0; i < supports; ++i) {
             const QString x(QChar(u'a' + i));
-            if (x == G) continue;
+            if (x == G)
+                continue;
             c.Line(Utf("Ｒ\\L") + x + Utf("i%L＝ \\/Ｒ\\L") + x + x + Utf("%L'~Ｒ\\L") + G + G + Utf("%L'%/・") + Gi +
                        Utf(" ＝ \\/") + Fmt(reactions[i], "0.0000") + Utf("･") + ph + Utf("~") +
                        Fmt(r.MaxReaction, "0.0000") + Utf("･") + ph + Utf("%/ ＝ ") + Fmt(ratios[i], "0.0000") + Gi,
@@ -196,12 +208,17 @@ void PrintWaleChapter(ChapterContext& c)
     const QString U = Utf("(Ｒ\\LNi%L － Ｒ\\Lai%L)");
     const QString V = Ell("ℓ ＋ ℓ\\L1%L)");
     const QString W = Utf("･") + Gi + Utf(" kN");
-    static const char* const kSums[] = {"", " ＋ \\/1~2%/Ｒ\\Lbi%L ＝ ", " ＋ Ｒ\\Lbi%L ＝ ",
-                                        " ＋ Ｒ\\Lbi%L ＋ \\/1~2%/Ｒ\\Lci%L ＝ ", " ＋ Ｒ\\Lbi%L ＋ Ｒ\\Lci%L ＝ ",
+    static const char* const kSums[] = {"",
+                                        " ＋ \\/1~2%/Ｒ\\Lbi%L ＝ ",
+                                        " ＋ Ｒ\\Lbi%L ＝ ",
+                                        " ＋ Ｒ\\Lbi%L ＋ \\/1~2%/Ｒ\\Lci%L ＝ ",
+                                        " ＋ Ｒ\\Lbi%L ＋ Ｒ\\Lci%L ＝ ",
                                         " ＋ Ｒ\\Lbi%L ＋ Ｒ\\Lci%L ＋ \\/1~2%/Ｒ\\Ldi%L ＝ "};
     const int row = std::clamp(n, 2, 7) - 2;
-    if (n >= 3) c.Line(S + Utf(kSums[row]) + Fmt(r.WaleEndCoef, "0.0000") + W + Utf("\\P180"), 7);
-    else c.Line(S, 7);
+    if (n >= 3)
+        c.Line(S + Utf(kSums[row]) + Fmt(r.WaleEndCoef, "0.0000") + W + Utf("\\P180"), 7);
+    else
+        c.Line(S, 7);
 
     const double ra = ratios[0], rb = ratios[1], rc = ratios[2], rd = ratios[3];
     double coefficient = 0;
@@ -243,9 +260,9 @@ void PrintWaleChapter(ChapterContext& c)
         break;
     case 6:
         if (overhang) {
-            c.Line(T + Utf("Ｒ\\LNi%L･(\\/5~2%/") + V +
-                       Ell(" － (5Ｒ\\Lai%L ＋ 3Ｒ\\Lbi%L ＋ Ｒ\\Lci%L)･\\/1~2%/ℓ\\P180"),
-                   7);
+            c.Line(
+                T + Utf("Ｒ\\LNi%L･(\\/5~2%/") + V + Ell(" － (5Ｒ\\Lai%L ＋ 3Ｒ\\Lbi%L ＋ Ｒ\\Lci%L)･\\/1~2%/ℓ\\P180"),
+                7);
             c.Line(Ell("\\;＝ (Ｒ\\Lbi%L ＋ 2Ｒ\\Lci%L)･ℓ ＋ (Ｒ\\Lai%L ＋ Ｒ\\Lbi%L ＋ Ｒ\\Lci%L)･ℓ\\L1%L"), 7);
             coefficient = (rb + 2 * rc) * lambda + (ra + rb + rc) * l1;
         } else {
@@ -276,7 +293,8 @@ void PrintWaleChapter(ChapterContext& c)
                    Ell("    ℓ\\L1%L：張出し長(") + Fmt(l1, "0.000") + Utf("m)%Z"),
                35);
     }
-    if (n > 2 && c.data.Dpth <= 15 && c.options.SgaDown && !c.water) c.Page();
+    if (n > 2 && c.data.Dpth <= 15 && c.options.SgaDown && !c.water)
+        c.Page();
     c.Adv(1.5);
     c.Line(Utf("\\F1\\C19(3) 腹起し材の断面決定%C%F"), 3);
     c.Adv(0.5);

@@ -13,7 +13,7 @@ struct ZoomEntry {
     int value;
 };
 inline constexpr ZoomEntry kZoomEntries[] = {
-    {"400%", 400}, {"200%", 200}, {"150%", 150}, {"100%", 100}, {"75%", 75},
+    {"400%", 400}, {"200%", 200}, {"150%", 150},           {"100%", 100},        {"75%", 75},
     {"50%", 50},   {"25%", 25},   {"ﾍﾟｰｼﾞ幅基準", 888888}, {"全体表示", 999999},
 };
 
@@ -25,4 +25,4 @@ inline const QString kHiuchiTag = QStringLiteral("Hiuchi");
 inline const QString kBuzaiTag = QStringLiteral("Buzai");
 inline const QString kFukkoTag = QStringLiteral("Fukko");
 
-} // namespace pelmarin
+}  // namespace pelmarin

@@ -53,12 +53,12 @@ void SetOn(QAction* action, bool on)
         action->setEnabled(on);
 }
 
-} // namespace
+}  // namespace
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
-    : common::MdiMainWindow(PelmarinCommandTable(), parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services)
+    : common::MdiMainWindow(PelmarinCommandTable(), parent), env_(environment), project_(project), settings_(settings),
+      tempFolder_(tempFolder), services_(services)
 {
     cboZoom_ = new QComboBox(this);
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
@@ -75,9 +75,15 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     setWindowTitle(ProgramTitle());
 }
 
-frmMain::~frmMain() { DeleteChildWindows(); }
+frmMain::~frmMain()
+{
+    DeleteChildWindows();
+}
 
-QString frmMain::ProgramTitle() const { return kProgramTitle; }
+QString frmMain::ProgramTitle() const
+{
+    return kProgramTitle;
+}
 
 void frmMain::ConnectCommands()
 {
@@ -119,10 +125,10 @@ void frmMain::ConnectCommands()
     onDrawing("mnuViewGrid", [](DrawingWindow& d) { d.Redraw(); });
 
     const std::pair<const char*, std::pair<const QString*, int>> dataItems[] = {
-        {"mnuDataShoki", {&kShokiTag, -1}},         {"mnuDataHeiHari", {&kHeiHariTag, -1}},
-        {"mnuDataDanHari", {&kDanHariTag, -1}},     {"mnuDataHiuchiSize", {&kHiuchiTag, 0}},
-        {"mnuDataHiuchiUmu", {&kHiuchiTag, 1}},     {"mnuDataBuzaiYamadome", {&kBuzaiTag, 0}},
-        {"mnuDataBuzaiShiho", {&kBuzaiTag, 1}},     {"mnuDataFukkoHaichi", {&kFukkoTag, 0}},
+        {"mnuDataShoki", {&kShokiTag, -1}},     {"mnuDataHeiHari", {&kHeiHariTag, -1}},
+        {"mnuDataDanHari", {&kDanHariTag, -1}}, {"mnuDataHiuchiSize", {&kHiuchiTag, 0}},
+        {"mnuDataHiuchiUmu", {&kHiuchiTag, 1}}, {"mnuDataBuzaiYamadome", {&kBuzaiTag, 0}},
+        {"mnuDataBuzaiShiho", {&kBuzaiTag, 1}}, {"mnuDataFukkoHaichi", {&kFukkoTag, 0}},
         {"mnuDataFukkoShiho", {&kFukkoTag, 1}},
     };
     for (const auto& [item, target] : dataItems) {
@@ -140,9 +146,8 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuHelpThisWindow"), [this] { ShowHelpUnavailable(kProgramName); });
     On(QStringLiteral("mnuHelpTopic"), [this] { ShowHelpUnavailable(kProgramName); });
     On(QStringLiteral("mnuHelpImportInfo"), [this] { ShowImportInfo(); });
-    On(QStringLiteral("mnuHelpWebInfo"), [this] {
-        OpenSupportWeb(common::GetAppSetting(settings_, QStringLiteral("SupportWeb"), QString()));
-    });
+    On(QStringLiteral("mnuHelpWebInfo"),
+       [this] { OpenSupportWeb(common::GetAppSetting(settings_, QStringLiteral("SupportWeb"), QString())); });
     On(QStringLiteral("mnuHelpAbout"), [this] {
         EndDrawingSubModes();
         common::frmAbout about(kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, this);
@@ -150,10 +155,17 @@ void frmMain::ConnectCommands()
     });
 
     ConnectToolbarTwins({
-        {"New", "mnuFileNew"},       {"Open", "mnuFileOpen"},         {"Save", "mnuFileSave"},
-        {"AllClose", "mnuWindowAllClose"}, {"Plot", "mnuToolPlot"},   {"ZoomOff", "mnuViewZoomOff"},
-        {"ZoomIn", "mnuViewZoomIn"}, {"ZoomOut", "mnuViewZoomOut"},   {"ZoomRange", "mnuViewZoomRange"},
-        {"ZEP", "mnuFileZEP"},       {"DXF", "mnuFileDXF"},
+        {"New", "mnuFileNew"},
+        {"Open", "mnuFileOpen"},
+        {"Save", "mnuFileSave"},
+        {"AllClose", "mnuWindowAllClose"},
+        {"Plot", "mnuToolPlot"},
+        {"ZoomOff", "mnuViewZoomOff"},
+        {"ZoomIn", "mnuViewZoomIn"},
+        {"ZoomOut", "mnuViewZoomOut"},
+        {"ZoomRange", "mnuViewZoomRange"},
+        {"ZEP", "mnuFileZEP"},
+        {"DXF", "mnuFileDXF"},
     });
     if (QAction* print = MainButton(QStringLiteral("Print")))
         connect(print, &QAction::triggered, this, [this] {
@@ -191,8 +203,7 @@ void frmMain::Form_Load(const QString& commandLine)
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (CloseCommandRefuses(event) ||
-        (project_.IsDataModified() &&
-         !ConfirmLeave(project_.DataFilePath(), common::SaveReason::Edited, [this] {
+        (project_.IsDataModified() && !ConfirmLeave(project_.DataFilePath(), common::SaveReason::Edited, [this] {
              FileSave();
              return !project_.IsDataModified();
          }))) {
@@ -414,9 +425,9 @@ void frmMain::RememberLastInputForm(const QString& key)
 void frmMain::EnableDataMenus()
 {
     const bool open = project_.IsOpen();
-    for (const char* item : {"mnuDataHeiHari", "mnuDataDanHari", "mnuDataHiuchi", "mnuDataHiuchiSize",
-                             "mnuDataHiuchiUmu", "mnuDataBuzai", "mnuDataBuzaiYamadome", "mnuDataBuzaiShiho",
-                             "mnuDataFukko", "mnuDataFukkoHaichi", "mnuDataFukkoShiho"})
+    for (const char* item :
+         {"mnuDataHeiHari", "mnuDataDanHari", "mnuDataHiuchi", "mnuDataHiuchiSize", "mnuDataHiuchiUmu", "mnuDataBuzai",
+          "mnuDataBuzaiYamadome", "mnuDataBuzaiShiho", "mnuDataFukko", "mnuDataFukkoHaichi", "mnuDataFukkoShiho"})
         SetOn(Menu(QString::fromLatin1(item)), open);
     for (const QString& key : {kHeiHariTag, kDanHariTag, kHiuchiTag, kBuzaiTag, kFukkoTag})
         SetOn(InputButton(key), open);
@@ -454,7 +465,10 @@ void frmMain::InputFormClosed(common::InputFormBase*, bool changed)
 
 // ---- drawing mode ---------------------------------------------------------------------------------------------
 
-bool frmMain::DrawingWindowActive() const { return plotMode_ && services_.drawing && services_.drawing->IsActive(); }
+bool frmMain::DrawingWindowActive() const
+{
+    return plotMode_ && services_.drawing && services_.drawing->IsActive();
+}
 
 void frmMain::EndDrawingSubModes()
 {
@@ -617,7 +631,8 @@ void frmMain::ShowImportInfo()
         return;
     }
     QThread::msleep(500);
-    PrgMsgBox(QStringLiteral("山留計算のインポート情報はありません。"), kMsgInformation, QStringLiteral("ｲﾝﾎﾟｰﾄ情報"), this);
+    PrgMsgBox(QStringLiteral("山留計算のインポート情報はありません。"), kMsgInformation, QStringLiteral("ｲﾝﾎﾟｰﾄ情報"),
+              this);
 }
 
-} // namespace pelmarin
+}  // namespace pelmarin

@@ -11,7 +11,7 @@ class QComboBox;
 namespace platform {
 class AppSettings;
 class PrivateTempFolder;
-}
+}  // namespace platform
 
 namespace pelmarin {
 
@@ -104,4 +104,4 @@ private:
     QString mstrLastPusFocusForm;
 };
 
-} // namespace pelmarin
+}  // namespace pelmarin

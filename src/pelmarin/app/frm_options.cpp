@@ -37,14 +37,15 @@ namespace {
 
 const char* const kFolderSettings[4] = {"DefaultPath", "DefaultDovrPath", "DefaultZEPPath", "DefaultDXFPath"};
 const char* const kFolderCaptions[4] = {"標準データ用フォルダ名(&F)", "標準 山留計算データ用フォルダ名(&Y)",
-                                        "標準 ゼプ互換ファイル出力先フォルダ名(&J)", "標準 DXFファイル出力先フォルダ名(&D)"};
+                                        "標準 ゼプ互換ファイル出力先フォルダ名(&J)",
+                                        "標準 DXFファイル出力先フォルダ名(&D)"};
 
 QString Setting(frmMain& main, const char* name, const QString& fallback)
 {
     return common::GetAppSetting(main.Settings(), QString::fromLatin1(name), fallback);
 }
 
-} // namespace
+}  // namespace
 
 QString UserTemplatePath()
 {
@@ -165,10 +166,11 @@ QWidget* frmOptions::BuildDrawingPage()
             errorTip->HideTip();
         SetOptionsChanged();
     });
-    drawingPage->AddRow(drawingPage->ChoiceGroup(QStringLiteral("印刷色"),
-                                                 {QStringLiteral("カラーを使用する"), QStringLiteral("カラーを使用しない")},
-                                                 QStringLiteral("optColor"), optColor.data()),
-                        drawingPage->sunpoGroup);
+    drawingPage->AddRow(
+        drawingPage->ChoiceGroup(QStringLiteral("印刷色"),
+                                 {QStringLiteral("カラーを使用する"), QStringLiteral("カラーを使用しない")},
+                                 QStringLiteral("optColor"), optColor.data()),
+        drawingPage->sunpoGroup);
     drawingPage->AddRow(drawingPage->textHeightGroup);
     chkYaitaNoCut = new QCheckBox(QStringLiteral("根入部矢板の全長を描画する"), drawingPage);
     chkYaitaNoCut->setObjectName(QStringLiteral("chkYaitaNoCut"));
@@ -257,7 +259,8 @@ OptionSettings frmOptions::CollectValues()
 {
     platform::AppSettings& settings = main_.Settings();
     for (int i = 0; i < 4; ++i)
-        common::SaveAppSetting(settings, QString::fromLatin1(kFolderSettings[i]), txtFolders[size_t(i)]->text().trimmed());
+        common::SaveAppSetting(settings, QString::fromLatin1(kFolderSettings[i]),
+                               txtFolders[size_t(i)]->text().trimmed());
     common::SaveAppSetting(settings, QStringLiteral("GridMode"), common::GridModeText(chkGrid->isChecked()));
     if (QAction* grid = main_.Menu(QStringLiteral("mnuViewGrid")))
         grid->setChecked(chkGrid->isChecked());
@@ -362,13 +365,15 @@ void frmOptions::cmdSetDefault_Click()
     }
     if (!written) {
         QFile::remove(staging);
-        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName, this);
+        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName,
+                          this);
     }
 }
 
 void frmOptions::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
         const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
         const int count = tbsOptions->count();
         SelectTab((tbsOptions->currentIndex() + (back ? count - 1 : 1)) % count);
@@ -381,4 +386,4 @@ void frmOptions::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-} // namespace pelmarin
+}  // namespace pelmarin

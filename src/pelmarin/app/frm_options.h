@@ -16,7 +16,7 @@ namespace platform {
 class ErrorTipBox;
 class NumberBox;
 class UpDown;
-}
+}  // namespace platform
 
 namespace drawing {
 class DrawingOptionsPage;
@@ -87,4 +87,4 @@ private:
 QString UserTemplatePath();
 QString NewFileTemplate(const QString& programTemplate);
 
-} // namespace pelmarin
+}  // namespace pelmarin

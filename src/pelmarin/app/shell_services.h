@@ -61,4 +61,4 @@ struct ShellServices {
     ImportWindows* import = nullptr;
 };
 
-} // namespace pelmarin
+}  // namespace pelmarin

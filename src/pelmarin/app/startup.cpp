@@ -31,4 +31,4 @@ int Main(const QStringList& arguments, ShellServices services)
     return QApplication::exec();
 }
 
-} // namespace pelmarin
+}  // namespace pelmarin

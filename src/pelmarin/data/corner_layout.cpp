@@ -63,12 +63,9 @@ std::optional<CornerEnds> CornerOffsets(int corner, int cornerKind, int cornerTy
             continue;
         }
         switch (position) {
-        case 3:
-            return CornerEnds{{inner, 1}, {half, -1}};
-        case 4:
-            return CornerEnds{{half, -1}, {inner, 1}};
-        default:
-            return CornerEnds{{half, 1}, {half, 1}};
+        case 3: return CornerEnds{{inner, 1}, {half, -1}};
+        case 4: return CornerEnds{{half, -1}, {inner, 1}};
+        default: return CornerEnds{{half, 1}, {half, 1}};
         }
     }
     return std::nullopt;

@@ -23,8 +23,7 @@ std::array<int, 4> GetCornerTypeSet(int corner);
 
 // One end of a side at a corner: how far the first (or last) pile's axis lies from the corner, in mm,
 // and which way that pile faces (+1 or -1).
-struct PileEnd
-{
+struct PileEnd {
     std::int32_t offset = 0;
     int orientation = 1;
 
@@ -32,8 +31,7 @@ struct PileEnd
 };
 
 // The end of the side leaving the corner and of the side arriving at it.
-struct CornerEnds
-{
+struct CornerEnds {
     PileEnd start;
     PileEnd end;
 
@@ -45,8 +43,7 @@ struct CornerEnds
 // corner's.
 std::optional<CornerEnds> CornerOffsets(int corner, int cornerKind, int cornerType, int w, int h);
 
-struct SheetPileFit
-{
+struct SheetPileFit {
     int result = 3;  // 0 fits, 1 the sides change, 2 more than double, 3 cannot be computed
     double fittedLength = 0;
     double fittedWidth = 0;

@@ -14,12 +14,9 @@
 namespace pelmarin {
 
 ProgramEnvironment::ProgramEnvironment(QString programFolderPath)
-    : programFolder(std::move(programFolderPath)),
-      dataFilePassword(QString::fromLatin1(kDefaultDataFilePassword)),
-      tables(QDir(programFolder).filePath(kTableDatabaseFileName)),
-      ranges(BuildNumberRangeTable())
-{
-}
+    : programFolder(std::move(programFolderPath)), dataFilePassword(QString::fromLatin1(kDefaultDataFilePassword)),
+      tables(QDir(programFolder).filePath(kTableDatabaseFileName)), ranges(BuildNumberRangeTable())
+{}
 
 ProgramEnvironment ProgramEnvironment::ForProgram()
 {
@@ -37,8 +34,7 @@ QString ProgramEnvironment::TemplatePath() const
 
 Project::Project(ProgramEnvironment& environment, platform::PrivateTempFolder& tempFolder)
     : env_(environment), tempFolder_(tempFolder)
-{
-}
+{}
 
 Project::~Project()
 {

@@ -14,8 +14,7 @@ class PrivateTempFolder;
 namespace pelmarin {
 
 // Program-wide values fixed at start, shared by every open project.
-struct ProgramEnvironment
-{
+struct ProgramEnvironment {
     QString programFolder;
     QString dataFilePassword;
     TableDatabase tables;
@@ -32,8 +31,7 @@ struct ProgramEnvironment
 };
 
 // Everything one data file holds.
-struct ProjectRecords
-{
+struct ProjectRecords {
     ShaftDrawingData data;
     OptionSettings options;
     PlotPositions plotPositions;
@@ -47,13 +45,11 @@ struct ProjectRecords
 QStringList LoadDataFile(const QString& path, const ProgramEnvironment& env, ProjectRecords& records);
 // Writes the records into a data file in one transaction. isNewFile: the first writer becomes the
 // author. Failures throw VbError and leave the file as it was.
-void SaveDataFile(const QString& path, const ProgramEnvironment& env, const ProjectRecords& records,
-                  bool isNewFile);
+void SaveDataFile(const QString& path, const ProgramEnvironment& env, const ProjectRecords& records, bool isNewFile);
 
 // The open project: its records, change flags and published values, the chosen file and its working
 // copy. The chosen file is only read until a save replaces it.
-class Project
-{
+class Project {
 public:
     Project(ProgramEnvironment& environment, platform::PrivateTempFolder& tempFolder);
     ~Project();

@@ -32,7 +32,7 @@ QString N(const char* name)
 }
 
 // The six members of a stage row in column order after Depth.
-BoundedArray<MemberSpec, 1, kMaxStages> ShaftDrawingData::* const kStageMembers[6] = {
+BoundedArray<MemberSpec, 1, kMaxStages> ShaftDrawingData::*const kStageMembers[6] = {
     &ShaftDrawingData::DanHr,   &ShaftDrawingData::DanKrT, &ShaftDrawingData::DanKrY,
     &ShaftDrawingData::DanHiTn, &ShaftDrawingData::DanHiT, &ShaftDrawingData::DanHiY,
 };
@@ -220,14 +220,9 @@ void LoadCornerStruts(platform::Database& db, ShaftDrawingData& s, QStringList& 
 
 platform::DbRecord WallRow(const ShaftDrawingData& s)
 {
-    platform::DbRecord row{{N("YtNm"), s.YtNm},
-                           {N("YtL"), s.YtL},
-                           {N("CnrTp"), int(s.CnrTp)},
-                           {N("CnrLU"), int(s.CnrLU)},
-                           {N("CnrRU"), int(s.CnrRU)},
-                           {N("CnrRD"), int(s.CnrRD)},
-                           {N("CnrLD"), int(s.CnrLD)},
-                           {N("ChkF"), s.ChkF}};
+    platform::DbRecord row{{N("YtNm"), s.YtNm},        {N("YtL"), s.YtL},          {N("CnrTp"), int(s.CnrTp)},
+                           {N("CnrLU"), int(s.CnrLU)}, {N("CnrRU"), int(s.CnrRU)}, {N("CnrRD"), int(s.CnrRD)},
+                           {N("CnrLD"), int(s.CnrLD)}, {N("ChkF"), s.ChkF}};
     SetMemberColumns(row, MemberColumns(N("OY"), false), s.OY);
     row.Set(N("OySpn"), s.OySpn);
     row.Set(N("YkYtL"), int(s.YkYtL));
@@ -291,8 +286,8 @@ void LoadDeck(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
         fio::Read(r, N("FkCenter"), s.FkCenter);
         fio::Read(r, N("FkShiftH"), s.FkShiftH);
         fio::Read(r, N("FkShiftV"), s.FkShiftV);
-        for (auto [prefix, member] : {std::pair{N("FkSG"), &s.FkSG}, std::pair{N("FkKUH"), &s.FkKUH},
-                                      std::pair{N("FkTUK"), &s.FkTUK}}) {
+        for (auto [prefix, member] :
+             {std::pair{N("FkSG"), &s.FkSG}, std::pair{N("FkKUH"), &s.FkKUH}, std::pair{N("FkTUK"), &s.FkTUK}}) {
             ReadMemberColumns(r, MemberColumns(prefix, true), *member);
             member->Count = 1;
         }
@@ -369,9 +364,10 @@ void UpgradeDataFileSchema(platform::Database& db)
         return;
     }
     using common::FieldType;
-    const std::pair<const char*, FieldType> columns[] = {
-        {"Author", FieldType::Memo}, {"Writer", FieldType::Memo}, {"WriteDate", FieldType::Date},
-        {"Note", FieldType::Memo}};
+    const std::pair<const char*, FieldType> columns[] = {{"Author", FieldType::Memo},
+                                                         {"Writer", FieldType::Memo},
+                                                         {"WriteDate", FieldType::Date},
+                                                         {"Note", FieldType::Memo}};
     for (const auto& [name, type] : columns) {
         common::EnsureTableField(db, common::kControlTable, N(name), type, common::OtherType::Replace);
     }
@@ -440,10 +436,10 @@ void SaveRecord(platform::Database& db, const ShaftDrawingData& s)
     }
     RewriteList(db, kStageTable, stages);
 
-    platform::DbRecord deck{{N("FkUmu"), s.FkUmu},         {N("FkKUType"), int(s.FkKUType)},
-                            {N("FkSizeH"), s.FkSizeH},     {N("FkSizeV"), s.FkSizeV},
-                            {N("FkSG_Hoko"), int(s.FkSG_Hoko)}, {N("FkCenter"), s.FkCenter},
-                            {N("FkShiftH"), s.FkShiftH},   {N("FkShiftV"), s.FkShiftV}};
+    platform::DbRecord deck{
+        {N("FkUmu"), s.FkUmu},       {N("FkKUType"), int(s.FkKUType)},   {N("FkSizeH"), s.FkSizeH},
+        {N("FkSizeV"), s.FkSizeV},   {N("FkSG_Hoko"), int(s.FkSG_Hoko)}, {N("FkCenter"), s.FkCenter},
+        {N("FkShiftH"), s.FkShiftH}, {N("FkShiftV"), s.FkShiftV}};
     SetMemberColumns(deck, MemberColumns(N("FkSG"), true), s.FkSG);
     SetMemberColumns(deck, MemberColumns(N("FkKUH"), true), s.FkKUH);
     SetChannel(deck, N("FkKUC"), s.FkKUC);
@@ -498,8 +494,7 @@ QStringList LoadDataFile(const QString& path, const ProgramEnvironment& env, Pro
     return notes;
 }
 
-void SaveDataFile(const QString& path, const ProgramEnvironment& env, const ProjectRecords& records,
-                  bool isNewFile)
+void SaveDataFile(const QString& path, const ProgramEnvironment& env, const ProjectRecords& records, bool isNewFile)
 {
     platform::Database db = common::OpenProjectDatabase(path, env.dataFilePassword, true, false);
     try {
@@ -519,8 +514,8 @@ void SaveDataFile(const QString& path, const ProgramEnvironment& env, const Proj
         RewriteList(db, kPlotTable, plots);
 
         const ControlData& c = records.control;
-        common::StampControlData(db, {c.LastInputData, ProgramVersionNumber(), env.writer, isNewFile,
-                                      QDateTime::currentDateTime()});
+        common::StampControlData(
+            db, {c.LastInputData, ProgramVersionNumber(), env.writer, isNewFile, QDateTime::currentDateTime()});
         db.UpdateFirstRow(common::kControlTable, platform::DbRecord{{N("ImportFile"), c.ImportFile},
                                                                     {N("InportDate"), DateToStore(c.InportDate)},
                                                                     {N("ImpTitle"), c.ImpTitle},

@@ -9,16 +9,11 @@ namespace {
 std::int16_t ShaftDrawingData::*CornerField(int corner)
 {
     switch (corner) {
-    case 0:
-        return &ShaftDrawingData::CnrLU;
-    case 1:
-        return &ShaftDrawingData::CnrRU;
-    case 2:
-        return &ShaftDrawingData::CnrRD;
-    case 3:
-        return &ShaftDrawingData::CnrLD;
-    default:
-        platform::RaiseVbError(platform::kErrSubscript);
+    case 0: return &ShaftDrawingData::CnrLU;
+    case 1: return &ShaftDrawingData::CnrRU;
+    case 2: return &ShaftDrawingData::CnrRD;
+    case 3: return &ShaftDrawingData::CnrLD;
+    default: platform::RaiseVbError(platform::kErrSubscript);
     }
 }
 

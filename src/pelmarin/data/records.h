@@ -18,8 +18,7 @@ using common::MemberSpec;
 using platform::BoundedArray;
 
 // A channel (溝形鋼): sizes in mm, web and flange thickness in 0.1 mm. H = -999 means none.
-struct ChannelSpec
-{
+struct ChannelSpec {
     std::int16_t H = 0;
     std::int16_t B = 0;
     std::int16_t WT = 0;
@@ -29,8 +28,7 @@ struct ChannelSpec
 };
 
 // An unequal angle (不等辺山形鋼): legs in mm, thickness in 0.1 mm. H = -999 means none.
-struct AngleSpec
-{
+struct AngleSpec {
     std::int16_t H = 0;
     std::int16_t B = 0;
     std::int16_t T = 0;
@@ -39,8 +37,7 @@ struct AngleSpec
 };
 
 // One kind of corner strut: whether it is used and its horizontal and vertical size in m.
-struct CornerStrutKind
-{
+struct CornerStrutKind {
     bool Umu = false;
     double Szh = 0;
     double SzV = 0;
@@ -73,8 +70,7 @@ inline constexpr std::int16_t kUnlistedMember = -1;
 inline constexpr double kNoGroundLevel = -999;
 
 // The project record. Lengths of the shaft in m; member sizes in mm with thicknesses in 0.1 mm.
-struct ShaftDrawingData
-{
+struct ShaftDrawingData {
     // initial data
     QString TITL;
     std::int16_t Type = 0;   // 1 shaft, 2 continuous, 0 not chosen
@@ -165,8 +161,7 @@ struct ShaftDrawingData
 std::int16_t CornerType(const ShaftDrawingData& s, int corner);
 void SetCornerType(ShaftDrawingData& s, int corner, std::int16_t type);
 
-struct ControlData
-{
+struct ControlData {
     std::int32_t Version = 0;
     QString LastInputData;
     QString ImportFile;
@@ -186,8 +181,7 @@ struct ControlData
     bool operator==(const ControlData&) const = default;
 };
 
-struct PlotPosition
-{
+struct PlotPosition {
     bool flg = false;
     double XOgn = 0;
     double YOgn = 0;
@@ -199,8 +193,7 @@ struct PlotPosition
 using PlotPositions = BoundedArray<PlotPosition, 1, kPlotPartCount>;
 
 // The drawing options of a project (table オプション設定).
-struct OptionSettings
-{
+struct OptionSettings {
     bool Color = false;
     drawing::DrawingOptionValues drawing;
     bool YaitaNoCut = false;
@@ -209,8 +202,7 @@ struct OptionSettings
 };
 
 // The input areas, each with its change flag.
-enum ChangeArea
-{
+enum ChangeArea {
     kAreaInitialData,
     kAreaPlanStruts,
     kAreaSectionLevels,
@@ -226,8 +218,7 @@ using ChangeFlags = common::ChangeFlags<kChangeAreaCount>;
 
 // The values the shell publishes beside the record, so that forms and drawings need not read the record
 // while it is being edited.
-struct PublishedValues
-{
+struct PublishedValues {
     std::int16_t ShapeType = kShapeShaft;
     std::int16_t WallType = 0;
     double ShaftDepth = 0;

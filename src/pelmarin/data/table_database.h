@@ -17,8 +17,7 @@
 namespace pelmarin {
 
 // One row of a channel table; thicknesses in mm (one decimal occurs).
-struct ChannelRow
-{
+struct ChannelRow {
     QString Type;
     std::int16_t h = 0;
     std::int16_t b = 0;
@@ -29,8 +28,7 @@ struct ChannelRow
 };
 
 // One row of the unequal-angle table; thickness in mm.
-struct AngleRow
-{
+struct AngleRow {
     QString Type;
     std::int16_t h = 0;
     std::int16_t b = 0;
@@ -40,8 +38,7 @@ struct AngleRow
 };
 
 // One sheet pile: its designation, effective width and section height in mm.
-struct SheetPileRow
-{
+struct SheetPileRow {
     QString Name;
     std::int16_t w = 0;
     std::int16_t h = 0;
@@ -63,8 +60,7 @@ inline const QString kDeckBeamQuery = QStringLiteral("覆工Ｈ鋼桁受クエ�
 inline const QString kChannelTable = QStringLiteral("溝形鋼");
 inline const QString kAngleTable = QStringLiteral("不等辺山形鋼");
 
-class TableDatabase
-{
+class TableDatabase {
 public:
     explicit TableDatabase(QString path) : path_(std::move(path)) {}
 
@@ -89,8 +85,7 @@ private:
 };
 
 // The catalogue lists the checks of the project need, read once.
-struct CheckCatalogue
-{
+struct CheckCatalogue {
     SheetPileList sheetPiles;
     common::DeckPlateTable deckPlates;
 

@@ -75,8 +75,7 @@ int CheckStrutRow(const BoundedArray<BlankOrValue, 1, kMaxStruts>& spans, int co
     return 0;
 }
 
-struct StageGroup
-{
+struct StageGroup {
     int col;
     const BoundedArray<MemberSpec, 1, kMaxStages> ShaftDrawingData::*members;
     const char* name;
@@ -84,12 +83,9 @@ struct StageGroup
 };
 
 const StageGroup kStageGroups[] = {
-    {2, &ShaftDrawingData::DanHr, "腹起し", "腹起し"},
-    {3, &ShaftDrawingData::DanKrT, "縦切梁", "切梁"},
-    {4, &ShaftDrawingData::DanKrY, "横切梁", "横切梁"},
-    {5, &ShaftDrawingData::DanHiTn, "端部火打", "端部火打"},
-    {6, &ShaftDrawingData::DanHiT, "縦切梁火打", "火打"},
-    {7, &ShaftDrawingData::DanHiY, "横切梁火打", "横切梁火打"},
+    {2, &ShaftDrawingData::DanHr, "腹起し", "腹起し"},    {3, &ShaftDrawingData::DanKrT, "縦切梁", "切梁"},
+    {4, &ShaftDrawingData::DanKrY, "横切梁", "横切梁"},   {5, &ShaftDrawingData::DanHiTn, "端部火打", "端部火打"},
+    {6, &ShaftDrawingData::DanHiT, "縦切梁火打", "火打"}, {7, &ShaftDrawingData::DanHiY, "横切梁火打", "横切梁火打"},
 };
 
 int CheckSheetPileWall(const CheckContext& c, QString& message, int& row)
@@ -252,8 +248,8 @@ int CheckDeckPlates(const CheckContext& c, QString& message, int& row, int& col)
                 ++placed;
             }
             const int kind = code % 100;
-            const QString head = QStringLiteral("第 ") + QString::number(n) + QStringLiteral(" 主桁間、") +
-                                 QString::number(j);
+            const QString head =
+                QStringLiteral("第 ") + QString::number(n) + QStringLiteral(" 主桁間、") + QString::number(j);
             row = n;
             col = j;
             if (!PlateExists(plates, kind)) {
@@ -366,12 +362,12 @@ int CheckPlanStrutData(const CheckContext& c, QString& message, int& row, int& c
         }
         return 0;
     }
-    if (const int item = CheckStrutRow(s.TateSpan, s.TateKiriCount, c.values.ShaftLength,
-                                       QStringLiteral("掘削長"), 12, message, row, col)) {
+    if (const int item = CheckStrutRow(s.TateSpan, s.TateKiriCount, c.values.ShaftLength, QStringLiteral("掘削長"), 12,
+                                       message, row, col)) {
         return item;
     }
-    if (const int item = CheckStrutRow(s.YokoSpan, s.YokoKiriCount, c.values.ShaftWidth,
-                                       QStringLiteral("掘削幅"), 13, message, row, col)) {
+    if (const int item = CheckStrutRow(s.YokoSpan, s.YokoKiriCount, c.values.ShaftWidth, QStringLiteral("掘削幅"), 13,
+                                       message, row, col)) {
         return item;
     }
     row = 0;
@@ -571,8 +567,9 @@ int CheckDeckData(const CheckContext& c, QString& message, int& row, int& col, b
         }
         if (!name.isEmpty()) {
             row = 1;
-            message = name + QStringLiteral("で［使用しない］が選択されて|基礎種別が［桁下］が選択されています。|"
-                                            "[なし］か［全面］にして下さい。");
+            message = name + QStringLiteral(
+                                 "で［使用しない］が選択されて|基礎種別が［桁下］が選択されています。|"
+                                 "[なし］か［全面］にして下さい。");
             return 52;
         }
         if (const int item = range(53, s.FkKsW)) {
@@ -645,20 +642,13 @@ CheckFailure CheckBeforeDrawing(const CheckContext& c, const OptionSettings& opt
 QString CheckAreaForm(CheckArea area)
 {
     switch (area) {
-    case CheckArea::InitialData:
-        return QStringLiteral("frmInpShoki");
-    case CheckArea::PlanStruts:
-        return QStringLiteral("frmInpHeimenHari");
-    case CheckArea::SectionLevels:
-        return QStringLiteral("frmInpDanmenHari");
-    case CheckArea::CornerStruts:
-        return QStringLiteral("frmInpHiuchi");
-    case CheckArea::Members:
-        return QStringLiteral("frmInpBuzai");
-    case CheckArea::Deck:
-        return QStringLiteral("frmInpFukko");
-    case CheckArea::Options:
-        return QStringLiteral("frmOptions");
+    case CheckArea::InitialData: return QStringLiteral("frmInpShoki");
+    case CheckArea::PlanStruts: return QStringLiteral("frmInpHeimenHari");
+    case CheckArea::SectionLevels: return QStringLiteral("frmInpDanmenHari");
+    case CheckArea::CornerStruts: return QStringLiteral("frmInpHiuchi");
+    case CheckArea::Members: return QStringLiteral("frmInpBuzai");
+    case CheckArea::Deck: return QStringLiteral("frmInpFukko");
+    case CheckArea::Options: return QStringLiteral("frmOptions");
     }
     return {};
 }

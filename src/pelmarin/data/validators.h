@@ -17,8 +17,7 @@ inline const QString kRangeMessage = QStringLiteral("NmbRng");
 
 // What every check reads: the record, the values published beside it, the range table and the
 // catalogue lists.
-struct CheckContext
-{
+struct CheckContext {
     const ShaftDrawingData& record;
     const PublishedValues& values;
     const InputRanges& ranges;
@@ -38,8 +37,7 @@ int CheckMemberData(const CheckContext& c, QString& message, int& row, int& col)
 int CheckDeckData(const CheckContext& c, QString& message, int& row, int& col, bool checkEmpty);
 
 // The input areas in the order the drawing checks them; the options come last.
-enum class CheckArea
-{
+enum class CheckArea {
     InitialData,
     PlanStruts,
     SectionLevels,
@@ -49,8 +47,7 @@ enum class CheckArea
     Options,
 };
 
-struct CheckFailure
-{
+struct CheckFailure {
     CheckArea area = CheckArea::InitialData;
     int item = 0;  // 0: everything passed
     int row = 0;

@@ -120,13 +120,15 @@ void ReportCanvas::PrintParagraph(const QString& text)
 
 void ReportCanvas::BreakIfNeeded(double height)
 {
-    if (inPageEvent_ || !open_ || !autoBreak_) return;
+    if (inPageEvent_ || !open_ || !autoBreak_)
+        return;
     const double bottom = doc_.pageHeight - state_.marginBottom;
     if (state_.currentY + height > bottom + 0.5 && state_.currentY > state_.marginTop + 0.5) {
         const double x = state_.currentX;
         const bool lineStart = x <= LineLeft() + 0.5;
         NewPage();
-        if (!lineStart) state_.currentX = x;
+        if (!lineStart)
+            state_.currentX = x;
     }
 }
 
@@ -155,7 +157,8 @@ void ReportCanvas::EmitRun(const QString& text, double width)
         const double room = LineRight() - LineLeft() - width;
         x = LineLeft() + (horizontal == 1 ? room / 2 : room);
     }
-    if (align >= 3) y -= m.height;
+    if (align >= 3)
+        y -= m.height;
     if (!text.isEmpty()) {
         Push(TextItem{{x, y}, m.ascent, width, m.height, text, state_.font, state_.textColor, state_.textAngle});
     }
@@ -176,14 +179,21 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
         const QString flat = QString(text).replace(u'\n', u' ');
         const double w = m.metrics.horizontalAdvance(flat);
         if (!flat.isEmpty()) {
-            Push(TextItem{{state_.currentX, state_.currentY}, m.ascent, w, m.height, flat, state_.font,
-                          state_.textColor, state_.textAngle});
+            Push(TextItem{{state_.currentX, state_.currentY},
+                          m.ascent,
+                          w,
+                          m.height,
+                          flat,
+                          state_.font,
+                          state_.textColor,
+                          state_.textAngle});
         }
         state_.currentX += w;
     } else {
         const QStringList segments = text.split(u'\n');
         for (qsizetype s = 0; s < segments.size(); ++s) {
-            if (s > 0) NewLine();
+            if (s > 0)
+                NewLine();
             // Each line measures only the characters it can hold, so a text of any length wraps in time
             // proportional to its length.
             const QStringList pieces = segments[s].split(u'\t');
@@ -203,7 +213,8 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                     double used = 0;
                     while (fit < left) {
                         const double cw = m.metrics.horizontalAdvance(segment.at(pos + fit));
-                        if (used + cw > avail + 0.5) break;
+                        if (used + cw > avail + 0.5)
+                            break;
                         used += cw;
                         ++fit;
                     }
@@ -220,7 +231,8 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                         NewLine();
                         continue;
                     }
-                    if (fit == 0) fit = 1;
+                    if (fit == 0)
+                        fit = 1;
                     // Latin words are not split when a space offers a break.
                     const qsizetype space = QStringView(segment).sliced(pos, fit).lastIndexOf(u' ');
                     const QChar next = fit < left ? segment.at(pos + fit) : QChar();
@@ -233,7 +245,8 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                     NewLine();
                 }
             }
-            if (segments[s].isEmpty()) EmitRun(QString(), 0);
+            if (segments[s].isEmpty())
+                EmitRun(QString(), 0);
         }
     }
     if (endParagraph) {
@@ -271,7 +284,8 @@ void ReportCanvas::DrawCircle(double cx, double cy, double radius, double startR
         return;
     }
     double span = endRad - startRad;
-    while (span <= 0) span += 2 * std::numbers::pi;
+    while (span <= 0)
+        span += 2 * std::numbers::pi;
     Push(EllipseItem{rect, startRad * 180 / std::numbers::pi, span * 180 / std::numbers::pi, pie, state_.pen,
                      pie ? state_.brush : BrushSpec{}});
 }
@@ -288,7 +302,8 @@ void ReportCanvas::AddTag(const QString& text)
 
 std::optional<double> ReportCanvas::FindText(int pageIndex, const QString& text, double fromY) const
 {
-    if (pageIndex < 0 || pageIndex >= PageCount() || text.isEmpty()) return std::nullopt;
+    if (pageIndex < 0 || pageIndex >= PageCount() || text.isEmpty())
+        return std::nullopt;
     QString joined;
     std::vector<std::pair<qsizetype, double>> starts;  // offset of each run in joined, its Y
     for (const DisplayItem& item : doc_.pages[pageIndex].items) {
@@ -299,10 +314,11 @@ std::optional<double> ReportCanvas::FindText(int pageIndex, const QString& text,
     }
     const QString wanted = ExpandSymbolChars(text);
     for (qsizetype at = joined.indexOf(wanted); at >= 0; at = joined.indexOf(wanted, at + 1)) {
-        auto run = std::upper_bound(starts.begin(), starts.end(), at,
-                                    [](qsizetype v, const auto& s) { return v < s.first; });
+        auto run =
+            std::upper_bound(starts.begin(), starts.end(), at, [](qsizetype v, const auto& s) { return v < s.first; });
         const double y = std::prev(run)->second;
-        if (y >= fromY) return y;
+        if (y >= fromY)
+            return y;
     }
     return std::nullopt;
 }
@@ -310,7 +326,8 @@ std::optional<double> ReportCanvas::FindText(int pageIndex, const QString& text,
 std::optional<std::pair<int, double>> ReportCanvas::FindTextInDocument(const QString& text, int fromPage) const
 {
     for (int page = std::max(0, fromPage); page < PageCount(); ++page) {
-        if (const auto y = FindText(page, text)) return std::make_pair(page, *y);
+        if (const auto y = FindText(page, text))
+            return std::make_pair(page, *y);
     }
     return std::nullopt;
 }
@@ -322,8 +339,10 @@ void ReportCanvas::AddTable(const QString& format, const QString& header, const 
         Column c{u'<', u' ', 0};
         qsizetype i = 0;
         while (i < part.size() && QStringLiteral("^<>+_").contains(part.at(i))) {
-            if (QStringLiteral("^<>").contains(part.at(i))) c.align = part.at(i);
-            else c.flag = part.at(i);
+            if (QStringLiteral("^<>").contains(part.at(i)))
+                c.align = part.at(i);
+            else
+                c.flag = part.at(i);
             ++i;
         }
         c.width = part.mid(i).trimmed().toInt();
@@ -342,7 +361,8 @@ void ReportCanvas::AddTable(const QString& format, const QString& header, const 
         tableHeader_.clear();
         tableRow_ = 0;
     }
-    if (!header.isEmpty()) TableRow(columns, header.split(u'|'), true, headerShade);
+    if (!header.isEmpty())
+        TableRow(columns, header.split(u'|'), true, headerShade);
     if (!body.isEmpty()) {
         ++tableRow_;
         TableRow(columns, body.split(u'|'), false, headerShade);
@@ -368,11 +388,13 @@ void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringLis
     for (size_t c = 0; c < columns.size(); ++c) {
         const QString cell = c < static_cast<size_t>(cells.size()) ? cells[static_cast<qsizetype>(c)] : QString();
         const double room = std::max(1.0, columns[c].width - 2 * kPad);
-        for (const QString& segment : ExpandSymbolChars(QString(cell).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))).split(u'\n')) {
+        for (const QString& segment :
+             ExpandSymbolChars(QString(cell).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))).split(u'\n')) {
             QString rest = segment;
             do {
                 qsizetype fit = rest.size();
-                while (fit > 1 && m.metrics.horizontalAdvance(rest.left(fit)) > room) --fit;
+                while (fit > 1 && m.metrics.horizontalAdvance(rest.left(fit)) > room)
+                    --fit;
                 lines[c].append(rest.left(fit));
                 rest = rest.mid(fit);
             } while (!rest.isEmpty());
@@ -381,7 +403,8 @@ void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringLis
     }
     const double rowH = state_.spaceBefore + state_.spaceAfter + 2 * kTableLinePad + maxLines * lineH;
     const double bottom = doc_.pageHeight - state_.marginBottom;
-    if (!inPageEvent_ && open_ && autoBreak_ && state_.currentY + rowH > bottom + 0.5 && state_.currentY > state_.marginTop + 0.5) {
+    if (!inPageEvent_ && open_ && autoBreak_ && state_.currentY + rowH > bottom + 0.5 &&
+        state_.currentY > state_.marginTop + 0.5) {
         NewPage();
         if (!header && !tableHeader_.isEmpty()) {
             QStringList headerCells = tableHeader_.split(u'|');
@@ -395,19 +418,24 @@ void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringLis
         const QRectF cellRect(x, top, columns[c].width, rowH);
         const BrushSpec fill = header ? BrushSpec{BrushStyle::Solid, HatchStyle::Horizontal, shade} : BrushSpec{};
         const PenSpec border = state_.tableBorder ? gridPen : PenSpec{PenStyle::None, 0, 0};
-        if (header || state_.tableBorder) Push(RectItem{cellRect, border, fill});
+        if (header || state_.tableBorder)
+            Push(RectItem{cellRect, border, fill});
         QRgb color = state_.textColor;
         bool underline = state_.font.underline;
-        if (cellHook_) cellHook_(header ? 0 : tableRow_, static_cast<int>(c) + 1, color, underline);
+        if (cellHook_)
+            cellHook_(header ? 0 : tableRow_, static_cast<int>(c) + 1, color, underline);
         FontSpec font = state_.font;
         font.underline = underline;
         double y = top + state_.spaceBefore + kTableLinePad;
         for (const QString& line : lines[c]) {
             const double w = MeasureText(font, line);
             double tx = x + kPad;
-            if (columns[c].align == u'^') tx = x + (columns[c].width - w) / 2;
-            else if (columns[c].align == u'>') tx = x + columns[c].width - kPad - w;
-            if (!line.isEmpty()) Push(TextItem{{tx, y}, m.ascent, w, m.height, line, font, color, 0});
+            if (columns[c].align == u'^')
+                tx = x + (columns[c].width - w) / 2;
+            else if (columns[c].align == u'>')
+                tx = x + columns[c].width - kPad - w;
+            if (!line.isEmpty())
+                Push(TextItem{{tx, y}, m.ascent, w, m.height, line, font, color, 0});
             y += lineH;
         }
         x += columns[c].width;

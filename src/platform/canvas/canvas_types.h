@@ -31,7 +31,14 @@ struct PenSpec {
 };
 
 enum class BrushStyle : std::int16_t { Transparent = 0, Solid = 1, Hatch = 2 };
-enum class HatchStyle : std::int16_t { Horizontal = 0, Vertical = 1, FDiagonal = 2, BDiagonal = 3, Cross = 4, DiagCross = 5 };
+enum class HatchStyle : std::int16_t {
+    Horizontal = 0,
+    Vertical = 1,
+    FDiagonal = 2,
+    BDiagonal = 3,
+    Cross = 4,
+    DiagCross = 5
+};
 
 struct BrushSpec {
     BrushStyle style = BrushStyle::Transparent;
@@ -42,7 +49,12 @@ struct BrushSpec {
 
 // Where the text's box stands relative to the current position.
 enum class TextAlign : std::int16_t {
-    LeftTop = 0, CenterTop = 1, RightTop = 2, LeftBottom = 3, CenterBottom = 4, RightBottom = 5
+    LeftTop = 0,
+    CenterTop = 1,
+    RightTop = 2,
+    LeftBottom = 3,
+    CenterBottom = 4,
+    RightBottom = 5
 };
 
 enum class PageFrame : std::int16_t { None = 1, Lines = 2, Box = 3 };
@@ -54,11 +66,11 @@ struct CanvasState {
     int marginBottom = 1440;
     int marginLeft = 1440;
     int marginRight = 1440;
-    int indentLeft = 0;        // first pair of layout distances: extra left and right indents
+    int indentLeft = 0;  // first pair of layout distances: extra left and right indents
     int indentRight = 0;
-    int indentFirst = 0;       // second pair: first-line indent and hanging tab
+    int indentFirst = 0;  // second pair: first-line indent and hanging tab
     int indentTab = 0;
-    int lineSpacing = 100;     // percent of single spacing
+    int lineSpacing = 100;             // percent of single spacing
     std::int16_t fixedLineHeight = 0;  // non-zero: lines are one font height apart, whatever the text
     std::int16_t tableBorder = 1;      // 0 no cell lines in tables
     std::int16_t spaceAfter = 0;       // paragraph spacing, twips

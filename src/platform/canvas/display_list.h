@@ -71,7 +71,7 @@ struct CanvasPage {
 };
 
 struct CanvasDocument {
-    double pageWidth = 11906;   // twips (A4 portrait)
+    double pageWidth = 11906;  // twips (A4 portrait)
     double pageHeight = 16838;
     int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;  // as the document ended
     std::vector<CanvasPage> pages;

@@ -24,7 +24,8 @@ QList<qreal> DashTwips(PenStyle style)
 // deviceUnitsPerTwip: a hairline's dashes are counted in device units, a wide pen's in pen widths.
 QPen MakePen(const PenSpec& spec, double deviceUnitsPerTwip)
 {
-    if (spec.style == PenStyle::None) return QPen(Qt::NoPen);
+    if (spec.style == PenStyle::None)
+        return QPen(Qt::NoPen);
     QPen pen(QColor::fromRgb(spec.color));
     pen.setWidthF(spec.width);
     pen.setCosmetic(spec.width == 0);
@@ -33,7 +34,8 @@ QPen MakePen(const PenSpec& spec, double deviceUnitsPerTwip)
     QList<qreal> dashes = DashTwips(spec.style);
     if (!dashes.isEmpty()) {
         const double unit = spec.width == 0 ? 1.0 / deviceUnitsPerTwip : spec.width;
-        for (qreal& d : dashes) d /= unit;
+        for (qreal& d : dashes)
+            d /= unit;
         pen.setDashPattern(dashes);
     }
     return pen;
@@ -41,8 +43,10 @@ QPen MakePen(const PenSpec& spec, double deviceUnitsPerTwip)
 
 QBrush MakeBrush(const BrushSpec& spec)
 {
-    if (spec.style == BrushStyle::Transparent) return QBrush(Qt::NoBrush);
-    if (spec.style == BrushStyle::Solid) return QBrush(QColor::fromRgb(spec.color));
+    if (spec.style == BrushStyle::Transparent)
+        return QBrush(Qt::NoBrush);
+    if (spec.style == BrushStyle::Solid)
+        return QBrush(QColor::fromRgb(spec.color));
     Qt::BrushStyle pattern = Qt::HorPattern;
     switch (spec.hatch) {
     case HatchStyle::Vertical: pattern = Qt::VerPattern; break;
@@ -100,9 +104,12 @@ struct ItemPainter {
     {
         p.setPen(Pen(e.pen));
         p.setBrush(MakeBrush(e.brush));
-        if (e.spanDeg >= 360) p.drawEllipse(e.rect);
-        else if (e.pie) p.drawPie(e.rect, qRound(e.startDeg * 16), qRound(e.spanDeg * 16));
-        else p.drawArc(e.rect, qRound(e.startDeg * 16), qRound(e.spanDeg * 16));
+        if (e.spanDeg >= 360)
+            p.drawEllipse(e.rect);
+        else if (e.pie)
+            p.drawPie(e.rect, qRound(e.startDeg * 16), qRound(e.spanDeg * 16));
+        else
+            p.drawArc(e.rect, qRound(e.startDeg * 16), qRound(e.spanDeg * 16));
     }
     void operator()(const PictureItem& i) const { p.drawImage(i.rect, i.image); }
 };
@@ -111,7 +118,8 @@ struct ItemPainter {
 
 void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, double scale, QPointF offset)
 {
-    if (pageIndex < 0 || pageIndex >= static_cast<int>(doc.pages.size())) return;
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(doc.pages.size()))
+        return;
     painter.save();
     painter.translate(offset);
     painter.scale(scale, scale);
@@ -119,15 +127,16 @@ void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, dou
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setBrush(Qt::NoBrush);
     ItemPainter draw{painter, std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12())};
-    for (const DisplayItem& item : doc.pages[static_cast<size_t>(pageIndex)].items) std::visit(draw, item);
+    for (const DisplayItem& item : doc.pages[static_cast<size_t>(pageIndex)].items)
+        std::visit(draw, item);
     painter.restore();
 }
 
 QImage RenderPageImage(const CanvasDocument& doc, int pageIndex, double dpi)
 {
     const double scale = dpi / 1440.0;
-    QImage image(static_cast<int>(std::ceil(doc.pageWidth * scale)), static_cast<int>(std::ceil(doc.pageHeight * scale)),
-                 QImage::Format_RGB32);
+    QImage image(static_cast<int>(std::ceil(doc.pageWidth * scale)),
+                 static_cast<int>(std::ceil(doc.pageHeight * scale)), QImage::Format_RGB32);
     const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);

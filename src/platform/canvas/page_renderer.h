@@ -9,8 +9,7 @@ namespace platform {
 
 // Draws one page (0-based) of a document onto any painter; scale is device units per twip, offset
 // in device units. The painter's state is given back.
-void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, double scale,
-                QPointF offset = QPointF());
+void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, double scale, QPointF offset = QPointF());
 
 // The page as a white image at the given resolution.
 QImage RenderPageImage(const CanvasDocument& doc, int pageIndex, double dpi);

@@ -27,7 +27,8 @@ const FontMetricsTw& MetricsFor(const FontSpec& font)
     static QHash<QString, std::shared_ptr<FontMetricsTw>> cache;
     const QString key = FontKey(font);
     auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return *it.value();
+    if (it != cache.constEnd())
+        return *it.value();
     QFont qf = MakeTwipsFont(font.name, font.size, font.bold, font.italic, font.underline, font.strikeOut);
     QFontMetricsF fm(qf);
     auto entry = std::make_shared<FontMetricsTw>(FontMetricsTw{qf, fm, fm.ascent(), fm.ascent() + fm.descent()});
@@ -37,7 +38,8 @@ const FontMetricsTw& MetricsFor(const FontSpec& font)
 
 double MeasureText(const FontSpec& font, const QString& text)
 {
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     return MetricsFor(font).metrics.horizontalAdvance(ExpandSymbolChars(text));
 }
 

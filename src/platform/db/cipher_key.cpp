@@ -26,16 +26,14 @@ constexpr int kKeySize = 32;
 // A few projects, templates and copies are open in one session; older keys are derived again.
 constexpr std::size_t kRememberedKeys = 8;
 
-struct Remembered
-{
+struct Remembered {
     QByteArray password;
     QByteArray salt;
     std::shared_future<QByteArray> rawKey;  // ready, or still being derived
 };
 
 // Never destroyed: a derivation started early may still run while the process ends.
-struct Keys
-{
+struct Keys {
     std::mutex mutex;
     std::vector<Remembered> remembered;
 };
@@ -94,7 +92,8 @@ void Pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int roun
     constexpr int kDigest = SHA_DIGEST_LENGTH;
     unsigned char key[kBlock] = {};
     if (password.size() > kBlock)
-        SHA1(reinterpret_cast<const unsigned char*>(password.constData()), static_cast<std::size_t>(password.size()), key);
+        SHA1(reinterpret_cast<const unsigned char*>(password.constData()), static_cast<std::size_t>(password.size()),
+             key);
     else
         std::memcpy(key, password.constData(), static_cast<std::size_t>(password.size()));
     unsigned char pad[kBlock];
@@ -118,7 +117,8 @@ void Pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int roun
         unsigned char u[kDigest];
         SHA_CTX c = inner;
         SHA1_Update(&c, salt.constData(), static_cast<std::size_t>(salt.size()));
-        const unsigned char counter[4] = {static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
+        const unsigned char counter[4] = {static_cast<unsigned char>(index >> 24),
+                                          static_cast<unsigned char>(index >> 16),
                                           static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
         SHA1_Update(&c, counter, sizeof counter);
         SHA1_Final(u, &c);

@@ -29,8 +29,7 @@ constexpr int kBusyTimeoutMs = 1500;
 // The page size of the engine's default cipher settings: encrypted files are whole pages of it.
 constexpr qint64 kCipherPageSize = 1024;
 
-struct Attempt
-{
+struct Attempt {
     sqlite3* db = nullptr;
     int code = SQLITE_OK;
     QString message;
@@ -122,14 +121,11 @@ QString NormaliseType(const QString& type)
 QString SqlLiteral(const QVariant& value)
 {
     switch (db_detail::KindOf(value)) {
-    case db_detail::ValueKind::Null:
-        return QStringLiteral("NULL");
+    case db_detail::ValueKind::Null: return QStringLiteral("NULL");
     case db_detail::ValueKind::Integer:
         return QString::number(value.typeId() == QMetaType::Bool ? qlonglong(value.toBool()) : value.toLongLong());
-    case db_detail::ValueKind::Real:
-        return QString::number(value.toDouble(), 'g', 17);
-    case db_detail::ValueKind::DateTime:
-        return SqlLiteral(db_detail::IsoText(value));
+    case db_detail::ValueKind::Real: return QString::number(value.toDouble(), 'g', 17);
+    case db_detail::ValueKind::DateTime: return SqlLiteral(db_detail::IsoText(value));
     default: {
         QString text = value.toString();
         return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -188,20 +184,17 @@ QString EnsureSqlCipher()
     }
     CloseHandle(db);
     if (version.isEmpty()) {
-        Throw(kDbEngineMissing,
-              QStringLiteral("SQLCipher が見つかりません。|データファイルを扱えないため、プログラムを起動できません。"));
+        Throw(
+            kDbEngineMissing,
+            QStringLiteral("SQLCipher が見つかりません。|データファイルを扱えないため、プログラムを起動できません。"));
     }
     return version;
 }
 
 Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)),
-      path_(std::move(other.path_)),
-      password_(std::move(other.password_)),
-      flags_(other.flags_),
-      encrypted_(other.encrypted_)
-{
-}
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), password_(std::move(other.password_)),
+      flags_(other.flags_), encrypted_(other.encrypted_)
+{}
 
 Database& Database::operator=(Database&& other) noexcept
 {
@@ -239,24 +232,24 @@ Database Database::Open(const QString& path, const QString& password, OpenFlags 
     } else if (!info.isFile()) {
         Throw(kDbCannotOpen, QStringLiteral("ファイル '%1' を開けません。").arg(DisplayPath(path)));
     } else if (info.size() == 0 && !create) {
-        Throw(kDbUnrecognisedFormat, QStringLiteral("データベースの形式 '%1' を認識できません。").arg(DisplayPath(path)));
+        Throw(kDbUnrecognisedFormat,
+              QStringLiteral("データベースの形式 '%1' を認識できません。").arg(DisplayPath(path)));
     }
 
-    const int openFlags = readOnly ? SQLITE_OPEN_READONLY
-                                   : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+    const int openFlags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
     const QByteArray password8 = password.toUtf8();
     const bool fresh = !info.exists() || info.size() == 0;
     const QByteArray header = fresh ? QByteArray() : ReadFileHeader(path);
     // A file without a password opens whatever password is given. An encrypted one opens with the key
     // derived from the password and its salt; a new file is keyed with the password itself.
-    const bool keyed = !password8.isEmpty() && (fresh || (header.size() == db_detail::kCipherSaltSize &&
-                                                          !IsPlainHeader(header)));
+    const bool keyed =
+        !password8.isEmpty() && (fresh || (header.size() == db_detail::kCipherSaltSize && !IsPlainHeader(header)));
     const QByteArray key = !keyed ? QByteArray() : fresh ? password8 : db_detail::RawCipherKey(password8, header);
     const Attempt attempt = TryOpen(path, openFlags, keyed ? &key : nullptr, exclusive);
     if (!attempt.db) {
         if ((attempt.code & 0xff) == SQLITE_NOTADB && !IsPlainHeader(header) && LooksEncrypted(header, info.size())) {
-            Throw(kDbBadPassword,
-                  QStringLiteral("データベース '%1' を開けません。パスワードが正しくありません。").arg(DisplayPath(path)));
+            Throw(kDbBadPassword, QStringLiteral("データベース '%1' を開けません。パスワードが正しくありません。")
+                                      .arg(DisplayPath(path)));
         }
         ThrowForCode(attempt.code, path, attempt.message);
     }
@@ -612,7 +605,8 @@ void Database::RebuildWithout(const QString& table, const QString& column)
         definitions << QStringLiteral("PRIMARY KEY (%1)").arg(key.join(QStringLiteral(", ")));
         if (keyColumns.size() == 1) {
             for (const DbColumn& c : kept)
-                rowIdAlias = rowIdAlias || (c.primaryKeyIndex == 1 && NormaliseType(c.declaredType) == QLatin1String("INTEGER"));
+                rowIdAlias =
+                    rowIdAlias || (c.primaryKeyIndex == 1 && NormaliseType(c.declaredType) == QLatin1String("INTEGER"));
         }
     }
 
@@ -683,7 +677,8 @@ bool Database::AddPassword(const QString& password)
 void Database::CopyTo(const QString& target)
 {
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(path_).absoluteFilePath())
-        Throw(kDbCannotOpen, QStringLiteral("ファイル '%1' をそれ自身にコピーすることはできません。").arg(DisplayPath(target)));
+        Throw(kDbCannotOpen,
+              QStringLiteral("ファイル '%1' をそれ自身にコピーすることはできません。").arg(DisplayPath(target)));
     const QString temporary = TempNameBeside(target, "copy");
     ExportTo(*this, temporary, password_);
     if (!RenameOver(temporary, target)) {

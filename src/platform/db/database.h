@@ -17,15 +17,15 @@ struct sqlite3_stmt;
 namespace platform {
 
 // Error numbers raised by this layer.
-inline constexpr int kDbEngineError = 3000;         // any other engine failure; the engine's text follows
-inline constexpr int kDbNoCurrentRecord = 3021;     // a single-row table without its row
-inline constexpr int kDbDuplicateKey = 3022;        // a unique or primary key refused the value
+inline constexpr int kDbEngineError = 3000;      // any other engine failure; the engine's text follows
+inline constexpr int kDbNoCurrentRecord = 3021;  // a single-row table without its row
+inline constexpr int kDbDuplicateKey = 3022;     // a unique or primary key refused the value
 inline constexpr int kDbFileNotFound = 3024;
 inline constexpr int kDbDiskFull = 3026;
-inline constexpr int kDbReadOnly = 3027;            // a write through a read-only handle or to a read-only file
-inline constexpr int kDbBadPassword = 3031;         // the password does not open an encrypted file
+inline constexpr int kDbReadOnly = 3027;     // a write through a read-only handle or to a read-only file
+inline constexpr int kDbBadPassword = 3031;  // the password does not open an encrypted file
 inline constexpr int kDbDiskError = 3043;
-inline constexpr int kDbCannotOpen = 3051;          // the file exists but cannot be opened (permissions, a folder)
+inline constexpr int kDbCannotOpen = 3051;  // the file exists but cannot be opened (permissions, a folder)
 inline constexpr int kDbTableNotFound = 3078;
 inline constexpr int kDbEngineMissing = 3170;       // the linked engine is not SQLCipher
 inline constexpr int kDbItemNotFound = 3265;        // a column that the table does not have
@@ -41,8 +41,7 @@ QString QuoteIdentifier(const QString& name);
 
 // One row as named values in column order. Names are looked up without regard to ASCII case,
 // as the Jet engine did.
-class DbRecord
-{
+class DbRecord {
 public:
     DbRecord() = default;
     DbRecord(std::initializer_list<std::pair<QString, QVariant>> values);
@@ -69,12 +68,11 @@ private:
     qint64 rowId_ = 0;
 };
 
-struct DbColumn
-{
+struct DbColumn {
     QString name;
     QString declaredType;  // as written in CREATE TABLE / ADD COLUMN
     bool notNull = false;
-    QString defaultSql;    // the DEFAULT expression as SQL text, empty when none
+    QString defaultSql;       // the DEFAULT expression as SQL text, empty when none
     int primaryKeyIndex = 0;  // 1-based position in the primary key, 0 when not part of it
 };
 
@@ -85,8 +83,7 @@ class Database;
 // Binding: a null or invalid QVariant is NULL, bool is 0/1, integers are 64-bit integers, floating
 // point is REAL, QByteArray is a BLOB, QDate/QDateTime are ISO 8601 text, everything else text.
 // Reading: INTEGER → qlonglong, REAL → double, TEXT → QString, BLOB → QByteArray, NULL → QVariant().
-class Statement
-{
+class Statement {
 public:
     Statement(Database& db, const QString& sql);
     Statement(Statement&& other) noexcept;
@@ -120,8 +117,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-class Database
-{
+class Database {
 public:
     enum OpenFlag {
         NoFlags = 0,
@@ -222,8 +218,7 @@ private:
 };
 
 // A transaction that rolls back unless committed. Nests (a savepoint inside another transaction).
-class Transaction
-{
+class Transaction {
 public:
     explicit Transaction(Database& db);
     Transaction(const Transaction&) = delete;

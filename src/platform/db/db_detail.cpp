@@ -37,18 +37,13 @@ ValueKind KindOf(const QVariant& value)
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return ValueKind::Integer;
+    case QMetaType::UChar: return ValueKind::Integer;
     case QMetaType::Double:
-    case QMetaType::Float:
-        return ValueKind::Real;
-    case QMetaType::QByteArray:
-        return ValueKind::Blob;
+    case QMetaType::Float: return ValueKind::Real;
+    case QMetaType::QByteArray: return ValueKind::Blob;
     case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return ValueKind::DateTime;
-    default:
-        return ValueKind::Text;
+    case QMetaType::QDateTime: return ValueKind::DateTime;
+    default: return ValueKind::Text;
     }
 }
 
@@ -76,26 +71,26 @@ void ThrowForCode(int extendedCode, const QString& path, const QString& detail)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         Throw(kDbLockedElsewhere,
-              QStringLiteral("データベース '%1' は他のユーザーによって排他的に開かれているため、使用できません。").arg(file));
+              QStringLiteral("データベース '%1' は他のユーザーによって排他的に開かれているため、使用できません。")
+                  .arg(file));
     case SQLITE_READONLY:
         Throw(kDbReadOnly, QStringLiteral("データベース '%1' は読み取り専用のため、更新できません。").arg(file));
     case SQLITE_NOTADB:
         Throw(kDbUnrecognisedFormat, QStringLiteral("データベースの形式 '%1' を認識できません。").arg(file));
     case SQLITE_CORRUPT:
-        Throw(kDbUnrecognisedFormat, QStringLiteral("データベース '%1' は破損しているため、読み込めません。").arg(file));
+        Throw(kDbUnrecognisedFormat,
+              QStringLiteral("データベース '%1' は破損しているため、読み込めません。").arg(file));
     case SQLITE_FULL:
         Throw(kDbDiskFull, QStringLiteral("ディスクの空き領域が不足しているため、'%1' に書き込めません。").arg(file));
     case SQLITE_IOERR:
         Throw(kDbDiskError, QStringLiteral("'%1' の読み書きでディスクのエラーが発生しました。").arg(file));
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        Throw(kDbCannotOpen, QStringLiteral("ファイル '%1' を開けません。").arg(file));
+    case SQLITE_PERM: Throw(kDbCannotOpen, QStringLiteral("ファイル '%1' を開けません。").arg(file));
     case SQLITE_CONSTRAINT:
         if (extendedCode == SQLITE_CONSTRAINT_UNIQUE || extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY)
             Throw(kDbDuplicateKey, QStringLiteral("値が重複しているため、'%1' を更新できません。").arg(file));
         break;
-    default:
-        break;
+    default: break;
     }
     Throw(kDbEngineError, QStringLiteral("データベース '%1' でエラーが発生しました。(%2)").arg(file, detail));
 }

@@ -67,8 +67,7 @@ Statement::Statement(Database& db, const QString& sql) : db_(db.Handle()), path_
 
 Statement::Statement(Statement&& other) noexcept
     : db_(other.db_), path_(std::move(other.path_)), stmt_(std::exchange(other.stmt_, nullptr))
-{
-}
+{}
 
 Statement& Statement::operator=(Statement&& other) noexcept
 {
@@ -100,27 +99,19 @@ Statement& Statement::Bind(int index, const QVariant& value)
                                    SQLITE_UTF8);
     };
     switch (db_detail::KindOf(value)) {
-    case db_detail::ValueKind::Null:
-        rc = sqlite3_bind_null(stmt_, index);
-        break;
+    case db_detail::ValueKind::Null: rc = sqlite3_bind_null(stmt_, index); break;
     case db_detail::ValueKind::Integer:
-        rc = sqlite3_bind_int64(stmt_, index, value.typeId() == QMetaType::Bool ? (value.toBool() ? 1 : 0)
-                                                                                : value.toLongLong());
+        rc = sqlite3_bind_int64(stmt_, index,
+                                value.typeId() == QMetaType::Bool ? (value.toBool() ? 1 : 0) : value.toLongLong());
         break;
-    case db_detail::ValueKind::Real:
-        rc = sqlite3_bind_double(stmt_, index, value.toDouble());
-        break;
+    case db_detail::ValueKind::Real: rc = sqlite3_bind_double(stmt_, index, value.toDouble()); break;
     case db_detail::ValueKind::Blob: {
         const QByteArray bytes = value.toByteArray();
         rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
-    case db_detail::ValueKind::DateTime:
-        rc = bindText(db_detail::IsoText(value));
-        break;
-    case db_detail::ValueKind::Text:
-        rc = bindText(value.toString());
-        break;
+    case db_detail::ValueKind::DateTime: rc = bindText(db_detail::IsoText(value)); break;
+    case db_detail::ValueKind::Text: rc = bindText(value.toString()); break;
     }
     if (rc != SQLITE_OK)
         ThrowLastError(rc);
@@ -170,18 +161,15 @@ QString Statement::ColumnName(int index) const
 QVariant Statement::Value(int index) const
 {
     switch (sqlite3_column_type(stmt_, index)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt_, index)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, index));
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt_, index)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt_, index));
     case SQLITE_TEXT:
         return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index)),
                                           sqlite3_column_bytes(stmt_, index)));
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, index)),
                                    sqlite3_column_bytes(stmt_, index)));
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 

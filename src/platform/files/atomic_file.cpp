@@ -24,20 +24,13 @@ namespace {
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY:
-        number = kErrPermissionDenied;
-        break;
+    case ETXTBSY: number = kErrPermissionDenied; break;
     case ENOENT:
-    case ENOTDIR:
-        number = kErrPathNotFound;
-        break;
+    case ENOTDIR: number = kErrPathNotFound; break;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        number = kErrDiskFull;
-        break;
-    default:
-        break;
+    case EFBIG: number = kErrDiskFull; break;
+    default: break;
     }
     throw VbError(number, VbErrorText(number) + u'|' + QDir::toNativeSeparators(path));
 }

@@ -28,8 +28,8 @@ QString ProgramFolder()
 
 QString UserDataFolder(const QString& programName)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Vessor Products/") + programName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vessor Products/") +
+           programName;
 }
 
 QString WritableProgramFile(const QString& fileName, const QString& userFolder, const QString& programFolder)

@@ -29,11 +29,11 @@ constexpr qint64 kUnclaimedSessionSeconds = 24 * 60 * 60;
 void RemoveAbandonedSessions(const QString& base)
 {
     const QDir folder(base);
-    for (const QString& name : folder.entryList({QStringLiteral("session-??????")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         folder.entryList({QStringLiteral("session-??????")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString path = folder.filePath(name);
         const QString claim = path + kClaimFileName;
-        const bool abandoned =
-            QFile::exists(claim) ? IsAbandoned(claim) : IsAbandoned(path, kUnclaimedSessionSeconds);
+        const bool abandoned = QFile::exists(claim) ? IsAbandoned(claim) : IsAbandoned(path, kUnclaimedSessionSeconds);
         if (abandoned)
             QDir(path).removeRecursively();
     }
@@ -43,8 +43,8 @@ void RemoveAbandonedSessions(const QString& base)
 
 QString UserTempFolder()
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-                         QStringLiteral("/vessor-") + QString::number(getuid());
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/vessor-") +
+                         QString::number(getuid());
     const QByteArray native = QFile::encodeName(path);
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         RaisePathError(path);

@@ -29,7 +29,7 @@ QString NearestInstalledFont(const QString& name);
 QStringList BuildFontList();
 
 // A font sized in twips (1 pt = 20 twips), unhinted so that widths scale exactly with the size.
-QFont MakeTwipsFont(const QString& name, double sizePt, bool bold = false, bool italic = false,
-                    bool underline = false, bool strikeOut = false);
+QFont MakeTwipsFont(const QString& name, double sizePt, bool bold = false, bool italic = false, bool underline = false,
+                    bool strikeOut = false);
 
 }  // namespace platform

@@ -63,8 +63,7 @@ QString SystemUserName()
 
 AppSettings::AppSettings(const QString& registryKey)
     : store_(std::make_unique<QSettings>(SettingsFileFor(registryKey), QSettings::IniFormat))
-{
-}
+{}
 
 AppSettings::~AppSettings() = default;
 

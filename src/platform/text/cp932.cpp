@@ -159,7 +159,8 @@ QString FromCp932(const QByteArray& bytes, Cp932Report* report)
         }
         if (IsLeadByte(b)) {
             if (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
-                std::uint16_t u = tables.decode[static_cast<std::size_t>(b << 8 | static_cast<unsigned char>(bytes[i + 1]))];
+                std::uint16_t u =
+                    tables.decode[static_cast<std::size_t>(b << 8 | static_cast<unsigned char>(bytes[i + 1]))];
                 if (u == 0)
                     Note(report, i);
                 out.append(QChar(u == 0 ? static_cast<char16_t>(kReplacement) : u));
@@ -196,9 +197,8 @@ bool HasDoubleByteChar(const QString& text)
 int Cp932ByteLength(const QString& text)
 {
     int length = 0;
-    ForEachCodePoint(text, [&length](char32_t c, qsizetype) {
-        length += c < 0x80 ? 1 : (Cp932Code(c) >= 0x100 ? 2 : 1);
-    });
+    ForEachCodePoint(text,
+                     [&length](char32_t c, qsizetype) { length += c < 0x80 ? 1 : (Cp932Code(c) >= 0x100 ? 2 : 1); });
     return length;
 }
 

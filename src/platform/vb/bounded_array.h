@@ -12,8 +12,7 @@ namespace platform {
 // code indexes it as the records are numbered. An index outside the bounds throws instead of reading
 // past the end (error 9).
 template <class T, int Lo, int Hi>
-class BoundedArray
-{
+class BoundedArray {
 public:
     static_assert(Hi >= Lo);
     static constexpr int kLower = Lo;
@@ -49,8 +48,7 @@ private:
 // A list numbered from 1, as the catalogue readers return them; list(i) and list[i] alike, a bad index
 // raises 9.
 template <class T>
-class OneBasedList : public OneBasedArray<T>
-{
+class OneBasedList : public OneBasedArray<T> {
 public:
     using OneBasedArray<T>::OneBasedArray;
     T& operator[](int i) { return (*this)(i); }

@@ -68,9 +68,9 @@ bool ReadRadix(const QString& text, qsizetype& pos, double& result)
         if (IsBlank(text[p]))
             continue;
         int d = text[p].isDigit() && text[p].unicode() < 128 ? text[p].unicode() - u'0'
-              : (radix == 16 && QStringLiteral("abcdef").contains(text[p].toLower()))
-                  ? text[p].toLower().unicode() - u'a' + 10
-                  : -1;
+                : (radix == 16 && QStringLiteral("abcdef").contains(text[p].toLower()))
+                    ? text[p].toLower().unicode() - u'a' + 10
+                    : -1;
         if (d < 0 || d >= radix)
             break;
         magnitude = magnitude * static_cast<unsigned>(radix) + static_cast<unsigned>(d);

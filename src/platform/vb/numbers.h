@@ -33,9 +33,9 @@ double Val(const QString& text);
 double CheckedDivide(double numerator, double denominator);  // x/0 → 11, 0/0 and overflow → 6
 double CheckedFinite(double value);                          // inf/NaN → 6
 double RealMod(double value, double divisor);                // remainder with the sign of value; /0 → 11
-double Sqr(double value);                                     // negative → 5
-double Log(double value);                                     // ≤ 0 → 5
-double Power(double base, double exponent);                   // undefined → 5, overflow → 6
+double Sqr(double value);                                    // negative → 5
+double Log(double value);                                    // ≤ 0 → 5
+double Power(double base, double exponent);                  // undefined → 5, overflow → 6
 
 double PiTimes(double value);
 double DegToRad(double degrees);

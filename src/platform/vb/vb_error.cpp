@@ -21,8 +21,7 @@ QString VbErrorText(int number)
     case kErrPermissionDenied: return QStringLiteral("書き込みできません。");
     case kErrPathFileAccess: return QStringLiteral("パス名が無効です。");
     case kErrPathNotFound: return QStringLiteral("パスが見つかりません。");
-    case kErrObjectNotSet:
-        return QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。");
+    case kErrObjectNotSet: return QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。");
     case kErrInvalidNull: return QStringLiteral("Null の使い方が不正です。");
     case kErrUserCancel: return QStringLiteral("キャンセルされました。");
     case kErrAutoDesignFailed: return QStringLiteral("残念ですが、自動計算は失敗しました。!!");
@@ -33,11 +32,9 @@ QString VbErrorText(int number)
 VbError::VbError(int number) : VbError(number, VbErrorText(number)) {}
 
 VbError::VbError(int number, QString description)
-    : number_(number),
-      description_(std::move(description)),
+    : number_(number), description_(std::move(description)),
       what_(QStringLiteral("%1: %2").arg(number).arg(description_).toStdString())
-{
-}
+{}
 
 void RaiseVbError(int number)
 {

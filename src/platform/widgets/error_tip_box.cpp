@@ -52,6 +52,9 @@ void ErrorTipBox::HideTip()
     target_ = nullptr;
 }
 
-QString ErrorTipBox::Text() const { return label_->text(); }
+QString ErrorTipBox::Text() const
+{
+    return label_->text();
+}
 
-} // namespace platform
+}  // namespace platform

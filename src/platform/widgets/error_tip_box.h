@@ -31,4 +31,4 @@ private:
     QTimer timeout_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 std::function<QString(const FileDialogRequest&)> gFileHook;
 std::function<QString(const QString&)> gFolderHook;
-} // namespace
+}  // namespace
 
 QStringList ConvertFileFilter(const QString& filter)
 {
@@ -90,7 +90,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request)
 {
@@ -120,7 +120,8 @@ QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request)
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         const QFontMetrics metrics(details->font());
         details->header()->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("9999 KB")) + 24);
-        details->header()->resizeSection(2, metrics.horizontalAdvance(QStringLiteral("Microsoft Excel ワークシート")) + 24);
+        details->header()->resizeSection(
+            2, metrics.horizontalAdvance(QStringLiteral("Microsoft Excel ワークシート")) + 24);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -146,7 +147,13 @@ QString FolderAccessProblem(const QString& folder)
     return {};
 }
 
-void SetFileDialogHookForTest(std::function<QString(const FileDialogRequest&)> hook) { gFileHook = std::move(hook); }
-void SetFolderDialogHookForTest(std::function<QString(const QString&)> hook) { gFolderHook = std::move(hook); }
+void SetFileDialogHookForTest(std::function<QString(const FileDialogRequest&)> hook)
+{
+    gFileHook = std::move(hook);
+}
+void SetFolderDialogHookForTest(std::function<QString(const QString&)> hook)
+{
+    gFolderHook = std::move(hook);
+}
 
-} // namespace platform
+}  // namespace platform

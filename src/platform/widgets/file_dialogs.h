@@ -15,10 +15,10 @@ inline constexpr int kFileDialogOverwritePrompt = 2;
 struct FileDialogRequest {
     bool save = false;
     QString title;
-    QString filter;     // "description|pattern|description|pattern", patterns joined by ";"
+    QString filter;  // "description|pattern|description|pattern", patterns joined by ";"
     int flags = 0;
-    QString fileName;   // proposed name, with or without folder
-    QString defaultExt; // without the dot
+    QString fileName;    // proposed name, with or without folder
+    QString defaultExt;  // without the dot
     QString initDir;
     // Told of each file the user picks while the dialog is still open, so that its opening can start.
     std::function<void(const QString& path)> picked;
@@ -44,4 +44,4 @@ QString FolderAccessProblem(const QString& folder);
 void SetFileDialogHookForTest(std::function<QString(const FileDialogRequest&)> hook);
 void SetFolderDialogHookForTest(std::function<QString(const QString& start)> hook);
 
-} // namespace platform
+}  // namespace platform

@@ -108,8 +108,14 @@ int FlexGrid::ColWidth(int col) const
     return columnWidth(col - 1);
 }
 
-int FlexGrid::Row() const { return anchorRow_; }
-int FlexGrid::Col() const { return anchorCol_; }
+int FlexGrid::Row() const
+{
+    return anchorRow_;
+}
+int FlexGrid::Col() const
+{
+    return anchorCol_;
+}
 
 int FlexGrid::RowSel() const
 {
@@ -159,7 +165,8 @@ void FlexGrid::SetRedraw(bool on)
 void FlexGrid::FixCellSizes(int headerTwips)
 {
     const QFontMetrics header = horizontalHeader()->fontMetrics();
-    horizontalHeader()->setFixedHeight(std::max(TwipsToPixels(headerTwips, logicalDpiX()), header.height() + header.height() / 2));
+    horizontalHeader()->setFixedHeight(
+        std::max(TwipsToPixels(headerTwips, logicalDpiX()), header.height() + header.height() / 2));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -171,8 +178,9 @@ QSize FlexGrid::FittedSize(int extraHeightTwips) const
 {
     const int frame = 2 * frameWidth();
     const int rowNumbers = std::max(verticalHeader()->sizeHint().width(), verticalHeader()->minimumWidth());
-    return {rowNumbers + horizontalHeader()->length() + frame,
-            horizontalHeader()->height() + verticalHeader()->length() + frame + TwipsToPixels(extraHeightTwips, logicalDpiX())};
+    return {rowNumbers + horizontalHeader()->length() + frame, horizontalHeader()->height() +
+                                                                   verticalHeader()->length() + frame +
+                                                                   TwipsToPixels(extraHeightTwips, logicalDpiX())};
 }
 
-} // namespace platform
+}  // namespace platform

@@ -51,4 +51,4 @@ private:
     int anchorCol_ = 1;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -11,10 +11,19 @@ Qt::KeyboardModifiers Modifiers()
 {
     return gTestModifiers ? *gTestModifiers : QGuiApplication::queryKeyboardModifiers();
 }
-} // namespace
+}  // namespace
 
-bool IsShiftDown() { return Modifiers().testFlag(Qt::ShiftModifier); }
-bool IsCtrlDown() { return Modifiers().testFlag(Qt::ControlModifier); }
-void SetKeyStateForTest(std::optional<Qt::KeyboardModifiers> modifiers) { gTestModifiers = modifiers; }
+bool IsShiftDown()
+{
+    return Modifiers().testFlag(Qt::ShiftModifier);
+}
+bool IsCtrlDown()
+{
+    return Modifiers().testFlag(Qt::ControlModifier);
+}
+void SetKeyStateForTest(std::optional<Qt::KeyboardModifiers> modifiers)
+{
+    gTestModifiers = modifiers;
+}
 
-} // namespace platform
+}  // namespace platform

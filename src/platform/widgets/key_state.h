@@ -13,4 +13,4 @@ bool IsCtrlDown();
 // Tests hold keys without a keyboard; std::nullopt returns to the real state.
 void SetKeyStateForTest(std::optional<Qt::KeyboardModifiers> modifiers);
 
-} // namespace platform
+}  // namespace platform

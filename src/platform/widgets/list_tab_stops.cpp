@@ -19,7 +19,7 @@ QTextOption TabOption(const QFont& font)
     return option;
 }
 
-} // namespace
+}  // namespace
 
 qreal ListTabStopsDelegate::TabStopDistance(const QFont& font)
 {
@@ -44,9 +44,8 @@ void ListTabStopsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (item.state & QStyle::State_Active) ? QPalette::Normal
-                                                                              : QPalette::Inactive;
-    const QPalette::ColorRole role =
-        item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+                                                                             : QPalette::Inactive;
+    const QPalette::ColorRole role = item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
     painter->save();
     painter->setFont(item.font);
     painter->setPen(item.palette.color(group, role));
@@ -61,4 +60,4 @@ void UseListBoxTabStops(QAbstractItemView* view)
     view->setItemDelegate(new ListTabStopsDelegate(view));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -23,4 +23,4 @@ public:
 // Gives a list its Windows tab stops.
 void UseListBoxTabStops(QAbstractItemView* view);
 
-} // namespace platform
+}  // namespace platform

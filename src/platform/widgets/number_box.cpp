@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace platform {
 
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
@@ -139,4 +138,4 @@ void NumberBox::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
-} // namespace platform
+}  // namespace platform

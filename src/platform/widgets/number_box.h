@@ -65,4 +65,4 @@ private:
     QList<QWidget*> errorSkip_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -28,7 +28,10 @@ public:
             const char* source;
             const char* text;
         } kTexts[] = {
-            {"Folder", "フォルダー"}, {"Drive", "ドライブ"}, {"Shortcut", "ショートカット"}, {"Unknown", "不明"},
+            {"Folder", "フォルダー"},
+            {"Drive", "ドライブ"},
+            {"Shortcut", "ショートカット"},
+            {"Unknown", "不明"},
         };
         for (const auto& t : kTexts)
             if (std::strcmp(source, t.source) == 0)
@@ -37,7 +40,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 bool InstallJapaneseQtTexts(QCoreApplication& app)
 {
@@ -50,4 +53,4 @@ bool InstallJapaneseQtTexts(QCoreApplication& app)
     return QCoreApplication::installTranslator(translator);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -8,4 +8,4 @@ namespace platform {
 // translations; false when they are not installed, and Qt's English texts stay.
 bool InstallJapaneseQtTexts(QCoreApplication& app);
 
-} // namespace platform
+}  // namespace platform

@@ -28,4 +28,4 @@ QSize ScrollPane::sizeHint() const
                     : QScrollArea::sizeHint();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -21,12 +21,27 @@ void SketchCanvas::Clear()
     update();
 }
 
-void SketchCanvas::SetOrigin(QPointF origin) { origin_ = origin; }
+void SketchCanvas::SetOrigin(QPointF origin)
+{
+    origin_ = origin;
+}
 
-double SketchCanvas::TwipsPerPixel() const { return 1440.0 / std::max(1, logicalDpiX()); }
-double SketchCanvas::WidthTwips() const { return width() * TwipsPerPixel(); }
-double SketchCanvas::HeightTwips() const { return height() * TwipsPerPixel(); }
-double SketchCanvas::LineGap() const { return std::ceil(TwipsPerPixel() * 2 - 1e-9); }
+double SketchCanvas::TwipsPerPixel() const
+{
+    return 1440.0 / std::max(1, logicalDpiX());
+}
+double SketchCanvas::WidthTwips() const
+{
+    return width() * TwipsPerPixel();
+}
+double SketchCanvas::HeightTwips() const
+{
+    return height() * TwipsPerPixel();
+}
+double SketchCanvas::LineGap() const
+{
+    return std::ceil(TwipsPerPixel() * 2 - 1e-9);
+}
 
 void SketchCanvas::Line(QPointF a, QPointF b, const QColor& pen, double width, Qt::PenStyle style)
 {
@@ -107,9 +122,15 @@ QSizeF SketchCanvas::TextSize(const QString& text, double height) const
     return QSizeF(m.horizontalAdvance(text), m.height()) * TwipsPerPixel();
 }
 
-QPointF SketchCanvas::ToPixels(QPointF twips) const { return (twips + origin_) / TwipsPerPixel(); }
+QPointF SketchCanvas::ToPixels(QPointF twips) const
+{
+    return (twips + origin_) / TwipsPerPixel();
+}
 
-QPointF SketchCanvas::ToTwips(QPointF pixels) const { return pixels * TwipsPerPixel() - origin_; }
+QPointF SketchCanvas::ToTwips(QPointF pixels) const
+{
+    return pixels * TwipsPerPixel() - origin_;
+}
 
 void SketchCanvas::paintEvent(QPaintEvent* event)
 {
@@ -121,9 +142,7 @@ void SketchCanvas::paintEvent(QPaintEvent* event)
         painter.setPen(pen);
         painter.setBrush(s.fill.isValid() ? QBrush(s.fill, s.brush) : QBrush(Qt::NoBrush));
         switch (s.kind) {
-        case SketchPrimitive::Kind::Line:
-            painter.drawLine(ToPixels(s.points[0]), ToPixels(s.points[1]));
-            break;
+        case SketchPrimitive::Kind::Line: painter.drawLine(ToPixels(s.points[0]), ToPixels(s.points[1])); break;
         case SketchPrimitive::Kind::Rect:
             painter.drawRect(QRectF(ToPixels(s.points[0]), ToPixels(s.points[1])).normalized());
             break;
@@ -167,4 +186,4 @@ void SketchCanvas::mousePressEvent(QMouseEvent* event)
     emit Pressed(ToTwips(event->position()), event->button(), event->globalPosition().toPoint());
 }
 
-} // namespace platform
+}  // namespace platform

@@ -11,17 +11,17 @@ namespace platform {
 struct SketchPrimitive {
     enum class Kind { Line, Rect, Arc, Polygon, Text };
     Kind kind = Kind::Line;
-    QVector<QPointF> points; // Line: 2 ends; Rect: 2 corners; Polygon: corners; Arc: centre; Text: centre
-    double radius = 0;       // Arc
-    double startDeg = 0;     // Arc, counter-clockwise from 3 o'clock
+    QVector<QPointF> points;  // Line: 2 ends; Rect: 2 corners; Polygon: corners; Arc: centre; Text: centre
+    double radius = 0;        // Arc
+    double startDeg = 0;      // Arc, counter-clockwise from 3 o'clock
     double endDeg = 0;
     QColor pen;
-    double penWidth = 1; // pixels
+    double penWidth = 1;  // pixels
     Qt::PenStyle penStyle = Qt::SolidLine;
-    QColor fill;                       // invalid: not filled
-    Qt::BrushStyle brush = Qt::NoBrush; // with fill: its pattern
-    QString text;                       // Text: drawn centred on its point, radius is its height in twips
-    double angleDeg = 0;                // Text: counter-clockwise
+    QColor fill;                         // invalid: not filled
+    Qt::BrushStyle brush = Qt::NoBrush;  // with fill: its pattern
+    QString text;                        // Text: drawn centred on its point, radius is its height in twips
+    double angleDeg = 0;                 // Text: counter-clockwise
 };
 
 // A live sketch of an input form: the form clears it, moves its origin and adds shapes in twips; the shapes
@@ -73,4 +73,4 @@ private:
     QPointF origin_;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -37,8 +37,8 @@ QSize UpDown::sizeHint() const
 {
     QStyleOptionFrame option;
     option.initFrom(this);
-    const QSize box = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
-                                                QSize(16, fontMetrics().height() + 2), this);
+    const QSize box =
+        style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(16, fontMetrics().height() + 2), this);
     return {16, box.height()};
 }
 
@@ -62,7 +62,10 @@ namespace {
 bool gSyncGuard = false;
 }
 
-bool UpDownSyncGuard() { return gSyncGuard; }
+bool UpDownSyncGuard()
+{
+    return gSyncGuard;
+}
 
 void SyncNumberBoxFromUpDown(NumberBox* box, UpDown* upDown, int scale, const QStringList& list)
 {
@@ -96,11 +99,12 @@ void SyncUpDownFromNumberBox(NumberBox* box, UpDown* upDown, int scale, const QS
         } else {
             const int inc = upDown->Increment();
             const double stepped = std::floor(value * scale / inc) * inc;
-            upDown->SetValue(static_cast<int>(std::clamp(std::round(stepped), double(upDown->Min()), double(upDown->Max()))));
+            upDown->SetValue(
+                static_cast<int>(std::clamp(std::round(stepped), double(upDown->Min()), double(upDown->Max()))));
         }
     }
     upDown->setEnabled(true);
     gSyncGuard = false;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -50,4 +50,4 @@ void SyncNumberBoxFromUpDown(NumberBox* box, UpDown* upDown, int scale, const QS
 // From a number box's change handler: the up-down follows the box (values above 32767 leave it alone).
 void SyncUpDownFromNumberBox(NumberBox* box, UpDown* upDown, int scale, const QStringList& list = {});
 
-} // namespace platform
+}  // namespace platform

@@ -27,7 +27,7 @@ void SetFlags(QWidget* window, Qt::WindowFlags flags)
         window->setWindowFlags(flags);
     }
 }
-} // namespace
+}  // namespace
 
 void SetCloseCommandEnabled(QWidget* window, bool on)
 {
@@ -74,6 +74,9 @@ void WaitWithEvents(double seconds)
     }
 }
 
-void YieldToEvents() { QCoreApplication::processEvents(); }
+void YieldToEvents()
+{
+    QCoreApplication::processEvents();
+}
 
-} // namespace platform
+}  // namespace platform

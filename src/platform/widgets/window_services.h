@@ -21,4 +21,4 @@ void WaitWithEvents(double seconds);
 // Lets pending window events run once.
 void YieldToEvents();
 
-} // namespace platform
+}  // namespace platform

@@ -24,9 +24,11 @@ QString FormatOldUnitValue(const ReportWriter& w, double value, const QString& f
                            int oldUnitPower, bool keepSpaces, bool coloured, bool struck)
 {
     const ReportOptions& o = w.options;
-    if (!o.BothUnit || o.SICnvrt == 0) return QString();
+    if (!o.BothUnit || o.SICnvrt == 0)
+        return QString();
     QString number;
-    if (value != -9999) number = platform::Format(value * 10 / (o.SICnvrt * std::pow(10.0, oldUnitPower)), format);
+    if (value != -9999)
+        number = platform::Format(value * 10 / (o.SICnvrt * std::pow(10.0, oldUnitPower)), format);
     QString opener;
     QString closer;
     if (coloured && w.ColorOutput) {
@@ -53,7 +55,8 @@ QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, c
     const QString f1 = Field(f, 0);
     QString valueFormat = f1;
     if (w.dialect.trimAllowableFormat) {
-        while (valueFormat.startsWith(u' ')) valueFormat.remove(0, 1);
+        while (valueFormat.startsWith(u' '))
+            valueFormat.remove(0, 1);
     }
     const QString f2 = Or(Field(f, 1), valueFormat);
     const QString f3 = Or(Field(f, 2), f1);
@@ -80,13 +83,19 @@ QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, c
     }
     QString line = lead + valuePart + relation + Field(n, 0) + allowPart + after + u' ';
     const int bits = flags % 10;
-    if (bits & 1) line += QStringLiteral("\\D");
-    if (bits & 2) line += ok ? QStringLiteral("\\C01") : QStringLiteral("\\C04");
-    if (bits & 8) line += u';';
+    if (bits & 1)
+        line += QStringLiteral("\\D");
+    if (bits & 2)
+        line += ok ? QStringLiteral("\\C01") : QStringLiteral("\\C04");
+    if (bits & 8)
+        line += u';';
     line += ok ? QStringLiteral("ok") : QStringLiteral("out");
-    if (bits & 2) line += QStringLiteral("%C");
-    if (bits & 1) line += QStringLiteral("%D");
-    if (bothUnits && lineEnd) line += QStringLiteral("\\n");
+    if (bits & 2)
+        line += QStringLiteral("%C");
+    if (bits & 1)
+        line += QStringLiteral("%D");
+    if (bothUnits && lineEnd)
+        line += QStringLiteral("\\n");
     return line;
 }
 

@@ -69,18 +69,21 @@ QByteArray DocumentXml(int pages, const DocxPageSetup& setup)
     for (int i = 1; i <= pages; ++i) {
         body += QStringLiteral("<w:p><w:r>") + Anchor(i, kA4WidthTw * kEmuPerTwip, kA4HeightTw * kEmuPerTwip) +
                 QStringLiteral("</w:r>");
-        if (i < pages) body += QStringLiteral(R"(<w:r><w:br w:type="page"/></w:r>)");
+        if (i < pages)
+            body += QStringLiteral(R"(<w:r><w:br w:type="page"/></w:r>)");
         body += QStringLiteral("</w:p>");
     }
     const QString xml =
-        QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                       R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
-                       R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )"
-                       R"(xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"><w:body>)") +
+        QStringLiteral(
+            R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+            R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
+            R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )"
+            R"(xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"><w:body>)") +
         body +
-        QStringLiteral(R"(<w:sectPr><w:pgSz w:w="%1" w:h="%2"/>)"
-                       R"(<w:pgMar w:top="%3" w:right="%4" w:bottom="%5" w:left="%6" w:header="0" w:footer="0" w:gutter="0"/>)"
-                       R"(</w:sectPr></w:body></w:document>)")
+        QStringLiteral(
+            R"(<w:sectPr><w:pgSz w:w="%1" w:h="%2"/>)"
+            R"(<w:pgMar w:top="%3" w:right="%4" w:bottom="%5" w:left="%6" w:header="0" w:footer="0" w:gutter="0"/>)"
+            R"(</w:sectPr></w:body></w:document>)")
             .arg(kA4WidthTw)
             .arg(kA4HeightTw)
             .arg(tw(setup.topMm), tw(setup.rightMm), tw(setup.bottomMm), tw(setup.leftMm));
@@ -94,9 +97,10 @@ QByteArray DocumentRels(int pages)
         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
         R"(<Relationship Id="rIdStyles" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)");
     for (int i = 1; i <= pages; ++i) {
-        xml += QStringLiteral(
-                   R"(<Relationship Id="rIdPage%1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/page%1.png"/>)")
-                   .arg(i);
+        xml +=
+            QStringLiteral(
+                R"(<Relationship Id="rIdPage%1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/page%1.png"/>)")
+                .arg(i);
     }
     return (xml + QStringLiteral("</Relationships>")).toUtf8();
 }
@@ -108,13 +112,17 @@ public:
     {
         zip_error_init(&error_);
         source_ = zip_source_buffer_create(nullptr, 0, 0, &error_);
-        if (source_) archive_ = zip_open_from_source(source_, ZIP_TRUNCATE, &error_);
-        if (archive_) zip_source_keep(source_);
+        if (source_)
+            archive_ = zip_open_from_source(source_, ZIP_TRUNCATE, &error_);
+        if (archive_)
+            zip_source_keep(source_);
     }
     ~MemoryZip()
     {
-        if (archive_) zip_discard(archive_);
-        if (source_) zip_source_free(source_);
+        if (archive_)
+            zip_discard(archive_);
+        if (source_)
+            zip_source_free(source_);
         zip_error_fini(&error_);
     }
     MemoryZip(const MemoryZip&) = delete;
@@ -122,33 +130,40 @@ public:
 
     bool Add(const char* name, QByteArray data, bool store = false)
     {
-        if (!archive_) return false;
+        if (!archive_)
+            return false;
         const QByteArray& kept = data_.emplace_back(std::move(data));
         zip_source_t* s = zip_source_buffer(archive_, kept.constData(), static_cast<zip_uint64_t>(kept.size()), 0);
-        if (!s) return false;
+        if (!s)
+            return false;
         const zip_int64_t index = zip_file_add(archive_, name, s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(s);
             return false;
         }
-        if (store) zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        if (store)
+            zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
         return true;
     }
 
     QByteArray Finish()
     {
-        if (!archive_) return {};
+        if (!archive_)
+            return {};
         const int closed = zip_close(archive_);
-        if (closed != 0) return {};
+        if (closed != 0)
+            return {};
         archive_ = nullptr;
         QByteArray out;
-        if (zip_source_open(source_) != 0) return {};
+        if (zip_source_open(source_) != 0)
+            return {};
         zip_source_seek(source_, 0, SEEK_END);
         const zip_int64_t size = zip_source_tell(source_);
         zip_source_seek(source_, 0, SEEK_SET);
         if (size > 0) {
             out.resize(static_cast<qsizetype>(size));
-            if (zip_source_read(source_, out.data(), static_cast<zip_uint64_t>(size)) != size) out.clear();
+            if (zip_source_read(source_, out.data(), static_cast<zip_uint64_t>(size)) != size)
+                out.clear();
         }
         zip_source_close(source_);
         return out;
@@ -175,19 +190,24 @@ QByteArray Png(const QImage& image)
 ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path, const DocxPageSetup& setup)
 {
     const int pages = static_cast<int>(doc.pages.size());
-    if (pages == 0) return ExportFailed(setup.caption, path, kNoPagesToExport);
+    if (pages == 0)
+        return ExportFailed(setup.caption, path, kNoPagesToExport);
     const ExportResult failed = ExportFailed(setup.caption, path, QStringLiteral("文書を作成できませんでした。"));
     MemoryZip zip;
-    bool ok = zip.Add("[Content_Types].xml", QByteArray(kContentTypes)) && zip.Add("_rels/.rels", QByteArray(kPackageRels)) &&
-              zip.Add("word/styles.xml", QByteArray(kStyles)) && zip.Add("word/document.xml", DocumentXml(pages, setup)) &&
+    bool ok = zip.Add("[Content_Types].xml", QByteArray(kContentTypes)) &&
+              zip.Add("_rels/.rels", QByteArray(kPackageRels)) && zip.Add("word/styles.xml", QByteArray(kStyles)) &&
+              zip.Add("word/document.xml", DocumentXml(pages, setup)) &&
               zip.Add("word/_rels/document.xml.rels", DocumentRels(pages));
     for (int i = 0; ok && i < pages; ++i) {
         const QByteArray png = Png(platform::RenderPageImage(doc, i, setup.dpi));
-        ok = !png.isEmpty() && zip.Add(QStringLiteral("word/media/page%1.png").arg(i + 1).toUtf8().constData(), png, true);
+        ok = !png.isEmpty() &&
+             zip.Add(QStringLiteral("word/media/page%1.png").arg(i + 1).toUtf8().constData(), png, true);
     }
-    if (!ok) return failed;
+    if (!ok)
+        return failed;
     const QByteArray bytes = zip.Finish();
-    if (bytes.isEmpty()) return failed;
+    if (bytes.isEmpty())
+        return failed;
     return WriteExport(setup.caption, path, bytes);
 }
 

@@ -9,7 +9,7 @@ namespace report {
 struct DocxPageSetup {
     double topMm = 24, bottomMm = 10, leftMm = 21, rightMm = 10;  // the report's margins
     double dpi = 200;                                             // resolution of the page pictures
-    QString caption = QStringLiteral("ライナープレート");          // caption of the failure message
+    QString caption = QStringLiteral("ライナープレート");         // caption of the failure message
 };
 
 // The document's margins are the report's.

@@ -18,7 +18,8 @@ struct ExportResult {
 // The failure of an export to path, with its cause when one is known ("|" before it).
 inline ExportResult ExportFailed(const QString& caption, const QString& path, const QString& cause = {})
 {
-    return {false, caption, path + QStringLiteral(" に出力できません。") + (cause.isEmpty() ? QString() : u'|' + cause)};
+    return {false, caption,
+            path + QStringLiteral(" に出力できません。") + (cause.isEmpty() ? QString() : u'|' + cause)};
 }
 
 // Writes an export's bytes over path in one piece; a failure names its cause (no permission, no folder,

@@ -40,7 +40,8 @@ constexpr int kLastOffset = 19;
 const PageRange* FindPageRange(int offset)
 {
     for (const PageRange& r : kPageRanges) {
-        if (r.offset == offset) return &r;
+        if (r.offset == offset)
+            return &r;
     }
     return nullptr;
 }
@@ -78,7 +79,8 @@ int CheckPageSetup(const PageSetupValues& page, const QStringList& installedFont
     message.clear();
     // Items in their order; only the margins without check-all.
     for (int offset = 0; offset <= kLastOffset; ++offset) {
-        if (offset > kLastMarginOffset && !checkAll) return 0;
+        if (offset > kLastMarginOffset && !checkAll)
+            return 0;
         const int item = firstItem + offset;
         if (const PageRange* r = FindPageRange(offset); r && Outside(page.*(r->field), r->min, r->max)) {
             message = kNumberRangeMessage;
@@ -112,21 +114,26 @@ PageSetupValues PageSetupForReport(const PageSetupValues& stored, const QStringL
     for (int round = 0; round <= kLastOffset; ++round) {
         QString message;
         const int item = CheckPageSetup(checked, installedFonts, firstItem, true, message);
-        if (item == 0) break;
+        if (item == 0)
+            break;
         const int offset = item - firstItem;
         if (const auto font = PageFont(offset)) {
             checked.*font = defaults.*font;
         } else if (const PageRange* r = FindPageRange(offset)) {
-            notes.append(QStringLiteral("ﾍﾟｰｼﾞ設定の%1（%2）は、数値の許容範囲を外れています。| %3 ≦ V ≦ %4 |%1は %5 で印刷します。")
-                             .arg(QString::fromUtf8(r->label))
-                             .arg(page.*(r->field))
-                             .arg(r->min)
-                             .arg(r->max)
-                             .arg(defaults.*(r->field)));
+            notes.append(
+                QStringLiteral(
+                    "ﾍﾟｰｼﾞ設定の%1（%2）は、数値の許容範囲を外れています。| %3 ≦ V ≦ %4 |%1は %5 で印刷します。")
+                    .arg(QString::fromUtf8(r->label))
+                    .arg(page.*(r->field))
+                    .arg(r->min)
+                    .arg(r->max)
+                    .arg(defaults.*(r->field)));
             page.*(r->field) = checked.*(r->field) = defaults.*(r->field);
         } else {
-            notes.append(QStringLiteral("ﾍﾟｰｼﾞ設定のページ番号の書式（%1）が正しくありません。|ページ番号の書式は %2 で印刷します。")
-                             .arg(page.PNFormat, defaults.PNFormat));
+            notes.append(
+                QStringLiteral(
+                    "ﾍﾟｰｼﾞ設定のページ番号の書式（%1）が正しくありません。|ページ番号の書式は %2 で印刷します。")
+                    .arg(page.PNFormat, defaults.PNFormat));
             page.PNFormat = checked.PNFormat = defaults.PNFormat;
         }
     }

@@ -40,7 +40,8 @@ OutlineNode BuildTree(const platform::CanvasDocument& doc)
         const auto heading = ParsePdfHeading(tag.text);
         const int level = heading ? std::max(1, heading->level) : 1;
         const QString title = heading ? heading->text : tag.text;
-        while (stack.size() > 1 && stack.back().first >= level) stack.pop_back();
+        while (stack.size() > 1 && stack.back().first >= level)
+            stack.pop_back();
         auto node = std::make_unique<OutlineNode>();
         node->title = title;
         node->page = tag.page;
@@ -70,13 +71,16 @@ int AddChildren(QPDF& pdf, QPDFObjectHandle parent, const OutlineNode& node, con
         dest.appendItem(QPDFObjectHandle::newNull());
         item.replaceKey("/Dest", dest);
         const int below = AddChildren(pdf, item, *child, pages, pageHeightPt);
-        if (below > 0) item.replaceKey("/Count", QPDFObjectHandle::newInteger(-below));
+        if (below > 0)
+            item.replaceKey("/Count", QPDFObjectHandle::newInteger(-below));
         items.push_back(item);
         total += 1 + below;
     }
     for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) items[i].replaceKey("/Prev", items[i - 1]);
-        if (i + 1 < items.size()) items[i].replaceKey("/Next", items[i + 1]);
+        if (i > 0)
+            items[i].replaceKey("/Prev", items[i - 1]);
+        if (i + 1 < items.size())
+            items[i].replaceKey("/Next", items[i + 1]);
     }
     if (!items.empty()) {
         parent.replaceKey("/First", items.front());
@@ -92,21 +96,26 @@ void TagFontSubsets(QPDF& pdf)
     std::map<std::string, std::string> tagged;
     auto tag = [&tagged](const std::string& name) {
         auto it = tagged.find(name);
-        if (it != tagged.end()) return it->second;
+        if (it != tagged.end())
+            return it->second;
         std::string prefix = "/";
-        for (size_t n = tagged.size(), i = 0; i < 6; ++i, n /= 26) prefix += static_cast<char>('A' + n % 26);
+        for (size_t n = tagged.size(), i = 0; i < 6; ++i, n /= 26)
+            prefix += static_cast<char>('A' + n % 26);
         return tagged[name] = prefix + "+" + name.substr(1);
     };
     for (QPDFObjectHandle& object : pdf.getAllObjects()) {
-        if (!object.isDictionary()) continue;
+        if (!object.isDictionary())
+            continue;
         for (const char* key : {"/BaseFont", "/FontName"}) {
             QPDFObjectHandle name = object.getKey(key);
-            if (!name.isName() || name.getName().find('+') != std::string::npos) continue;
+            if (!name.isName() || name.getName().find('+') != std::string::npos)
+                continue;
             const bool isFont = object.getKey("/Type").isNameAndEquals("/Font") ||
                                 object.getKey("/Type").isNameAndEquals("/FontDescriptor");
             const bool embedded = object.hasKey("/FontFile2") || object.getKey("/Subtype").isNameAndEquals("/Type0") ||
                                   object.getKey("/Subtype").isNameAndEquals("/CIDFontType2");
-            if (isFont && embedded) object.replaceKey(key, QPDFObjectHandle::newName(tag(name.getName())));
+            if (isFont && embedded)
+                object.replaceKey(key, QPDFObjectHandle::newName(tag(name.getName())));
         }
     }
 }
@@ -117,7 +126,8 @@ QByteArray AddOutline(const QByteArray& bytes, const platform::CanvasDocument& d
     pdf.processMemoryFile("report", bytes.constData(), static_cast<size_t>(bytes.size()));
     TagFontSubsets(pdf);
     std::vector<QPDFObjectHandle> pages;
-    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) pages.push_back(page.getObjectHandle());
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+        pages.push_back(page.getObjectHandle());
     if (!pages.empty() && !doc.tags.empty()) {
         QPDFObjectHandle outlines = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
         outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
@@ -153,9 +163,11 @@ QByteArray RenderPdf(const platform::CanvasDocument& doc, const QString& title)
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Vessor report engine"));
         QPainter painter;
-        if (!painter.begin(&writer)) return QByteArray();
+        if (!painter.begin(&writer))
+            return QByteArray();
         for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i) {
-            if (i > 0) writer.newPage();
+            if (i > 0)
+                writer.newPage();
             platform::RenderPage(doc, i, painter, 1.0);
         }
         painter.end();
@@ -166,14 +178,16 @@ QByteArray RenderPdf(const platform::CanvasDocument& doc, const QString& title)
 ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path, const QString& title)
 {
     const QString caption = QStringLiteral("PDF出力");
-    if (doc.pages.empty()) return ExportFailed(caption, path, kNoPagesToExport);
+    if (doc.pages.empty())
+        return ExportFailed(caption, path, kNoPagesToExport);
     QByteArray bytes;
     try {
         bytes = AddOutline(RenderPdf(doc, title), doc);
     } catch (const std::exception&) {
         bytes.clear();
     }
-    if (bytes.isEmpty()) return ExportFailed(caption, path);
+    if (bytes.isEmpty())
+        return ExportFailed(caption, path);
     return WriteExport(caption, path, bytes);
 }
 

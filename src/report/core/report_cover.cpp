@@ -24,8 +24,8 @@ void PrintTitleFrame(ReportWriter& w, const ReportCover& cover)
     if (w.options.page.TitleNoBG) {
         s.brush.style = platform::BrushStyle::Transparent;
     } else {
-        s.brush = platform::BrushSpec{platform::BrushStyle::Solid, platform::HatchStyle::Horizontal,
-                                      ColorByIndex(w, 15)};
+        s.brush =
+            platform::BrushSpec{platform::BrushStyle::Solid, platform::HatchStyle::Horizontal, ColorByIndex(w, 15)};
     }
     p.DrawRectangle(left, top, right, bottom);
 
@@ -68,7 +68,8 @@ void PrintReportCover(ReportWriter& w, const ReportCover& cover)
 {
     if (w.options.page.NoHeadTitle) {
         if (w.options.page.NoKenmei) {
-            if (cover.bareReserve > 0) ReserveLines(w, cover.bareReserve);
+            if (cover.bareReserve > 0)
+                ReserveLines(w, cover.bareReserve);
         } else {
             ReserveLines(w, cover.titleLineReserve);
             AdvanceLines(w, 0);
@@ -81,9 +82,9 @@ void PrintReportCover(ReportWriter& w, const ReportCover& cover)
         AdvanceLines(w, 0);
         return;
     }
-    if (cover.frameReserve > 0) ReserveLines(w, cover.frameReserve);
+    if (cover.frameReserve > 0)
+        ReserveLines(w, cover.frameReserve);
     PrintTitleFrame(w, cover);
 }
-
 
 }  // namespace report

@@ -47,7 +47,8 @@ void BeginFigure(ReportWriter& w, double x, double y, int anchorMode)
 void KeepFigureOnPage(ReportWriter& w, double topMm, double bottomMm)
 {
     platform::CanvasState& s = w.State();
-    if (s.currentY + MmToTwips(bottomMm) <= w.Printer().PageHeight() - s.marginBottom) return;
+    if (s.currentY + MmToTwips(bottomMm) <= w.Printer().PageHeight() - s.marginBottom)
+        return;
     BreakReportPage(w);
     s.currentY = s.marginTop + MmToTwips(std::max(0.0, -topMm));
 }
@@ -56,7 +57,8 @@ void EndFigure(ReportWriter& w, double x, double y)
 {
     platform::CanvasState& s = w.State();
     s = w.figure.FigureSavedState;
-    if (IsLast(x) && IsLast(y)) return;
+    if (IsLast(x) && IsLast(y))
+        return;
     s.currentX = s.marginLeft + MmToTwips(x);
     s.currentY = MmToTwips(w.figure.FigureOriginY + y);
 }
@@ -71,11 +73,13 @@ double FigureLeftOffset(const ReportWriter& w, double xmin, double xmax, double 
 void PenPlot(ReportWriter& w, double x, double y, int code)
 {
     const int kind = std::abs(code);
-    if (kind != 1 && kind != 2) return;
+    if (kind != 1 && kind != 2)
+        return;
     FigureState& f = w.figure;
     const double nx = code > 0 ? x : f.PenLastX + x;
     const double ny = code > 0 ? y : f.PenLastY + y;
-    if (kind == 2) LineMm(w, f.PenLastX, f.PenLastY, nx, ny);
+    if (kind == 2)
+        LineMm(w, f.PenLastX, f.PenLastY, nx, ny);
     f.PenLastX = nx;
     f.PenLastY = ny;
 }
@@ -83,7 +87,8 @@ void PenPlot(ReportWriter& w, double x, double y, int code)
 void SetPen(ReportWriter& w, double width, int style, int colourIndex)
 {
     platform::CanvasState& s = w.State();
-    if (!IsLast(width)) SetPenWidthUnits(s, width);
+    if (!IsLast(width))
+        SetPenWidthUnits(s, width);
     if (style != -999) {
         using platform::PenStyle;
         switch (style) {
@@ -97,7 +102,8 @@ void SetPen(ReportWriter& w, double width, int style, int colourIndex)
         default: s.pen.style = PenStyle::Solid; break;
         }
     }
-    if (colourIndex != -999) s.pen.color = ColorByIndex(w, colourIndex);
+    if (colourIndex != -999)
+        s.pen.color = ColorByIndex(w, colourIndex);
 }
 
 void SetBrush(ReportWriter& w, int fillCode, bool outline, int colourIndex, int fillColourIndex)
@@ -114,10 +120,13 @@ void SetBrush(ReportWriter& w, int fillCode, bool outline, int colourIndex, int 
     default: s.brush.style = BrushStyle::Solid; break;
     }
     const int fillIndex = fillColourIndex == -1 ? colourIndex : fillColourIndex;
-    if (fillIndex != -1) s.brush.color = ColorByIndex(w, fillIndex);
+    if (fillIndex != -1)
+        s.brush.color = ColorByIndex(w, fillIndex);
     if (outline) {
-        if (s.pen.style == platform::PenStyle::None) s.pen.style = platform::PenStyle::Solid;
-        if (colourIndex != -1) s.pen.color = ColorByIndex(w, colourIndex);
+        if (s.pen.style == platform::PenStyle::None)
+            s.pen.style = platform::PenStyle::Solid;
+        if (colourIndex != -1)
+            s.pen.color = ColorByIndex(w, colourIndex);
     } else {
         s.pen.style = platform::PenStyle::None;
     }
@@ -127,7 +136,8 @@ void DrawPolyline(ReportWriter& w, const std::vector<double>& xs, const std::vec
                   int colourIndex)
 {
     n = std::min<int>(n, static_cast<int>(std::min(xs.size(), ys.size())));
-    if (n <= 0) return;
+    if (n <= 0)
+        return;
     FigureState& f = w.figure;
     const bool closed = mode % 10 == 2;
     const bool absolute = mode / 10 % 10 == 1;
@@ -143,12 +153,16 @@ void DrawPolyline(ReportWriter& w, const std::vector<double>& xs, const std::vec
         }
     }
     QPolygonF points;
-    for (const QPointF& p : mm) points << PageTw(w, p.x(), p.y());
+    for (const QPointF& p : mm)
+        points << PageTw(w, p.x(), p.y());
     platform::CanvasState& s = w.State();
     const QRgb pen = s.pen.color;
-    if (colourIndex != -1) s.pen.color = ColorByIndex(w, colourIndex);
-    if (closed) w.Printer().DrawPolygon(points);
-    else w.Printer().DrawPolyline(points);
+    if (colourIndex != -1)
+        s.pen.color = ColorByIndex(w, colourIndex);
+    if (closed)
+        w.Printer().DrawPolygon(points);
+    else
+        w.Printer().DrawPolyline(points);
     s.pen.color = pen;
     const QPointF last = closed ? mm.front() : mm.back();
     f.PenLastX = last.x();
@@ -160,12 +174,18 @@ Matrix2 RotationMatrix(double angle)
     const double t = std::abs(angle) * std::numbers::pi / 180;
     double s = std::sin(t);
     double c = std::cos(t);
-    if (angle == 0 || angle == 360) s = 0, c = 1;
-    else if (angle == 90) s = 1, c = 0;
-    else if (angle == 180) s = 0, c = -1;
-    else if (angle == 270) s = -1, c = 0;
-    if (angle >= 0) return {{{c, -s}, {s, c}}};
-    if (std::abs(std::abs(c) - 1) < 0.000001) return {{{-c, s}, {s, c}}};
+    if (angle == 0 || angle == 360)
+        s = 0, c = 1;
+    else if (angle == 90)
+        s = 1, c = 0;
+    else if (angle == 180)
+        s = 0, c = -1;
+    else if (angle == 270)
+        s = -1, c = 0;
+    if (angle >= 0)
+        return {{{c, -s}, {s, c}}};
+    if (std::abs(std::abs(c) - 1) < 0.000001)
+        return {{{-c, s}, {s, c}}};
     return {{{c, -s}, {-s, -c}}};
 }
 
@@ -178,12 +198,15 @@ void DrawPath(ReportWriter& w, double x0, double y0, int n, const QString& penCo
     std::optional<QPointF> previous;
     for (int k = 0; k < n; ++k) {
         const auto index = static_cast<size_t>(firstIndex + k);
-        if (index >= points.size() || k >= penCodes.size()) break;
+        if (index >= points.size() || k >= penCodes.size())
+            break;
         const int code = penCodes.at(k).digitValue();
-        if (code <= 0 || code > 3) continue;
+        if (code <= 0 || code > 3)
+            continue;
         const QPointF p = points[index];
         const QPointF q(m[0][0] * p.x() + m[0][1] * p.y() + x0, m[1][0] * p.x() + m[1][1] * p.y() + y0);
-        if (previous && *previous == q) continue;
+        if (previous && *previous == q)
+            continue;
         previous = q;
         s.pen.style = code == 3 ? platform::PenStyle::Solid : callerStyle;
         PenPlot(w, q.x(), q.y(), code == 1 ? 1 : 2);
@@ -210,11 +233,14 @@ void DrawCircle(ReportWriter& w, double x, double y, double r)
 void DrawArc(ReportWriter& w, double x, double y, double r, double startDeg, double endDeg, bool fill)
 {
     FigureState& f = w.figure;
-    if (IsLast(x)) x = f.PenLastX;
-    if (IsLast(y)) y = f.PenLastY;
+    if (IsLast(x))
+        x = f.PenLastX;
+    if (IsLast(y))
+        y = f.PenLastY;
     platform::CanvasState& s = w.State();
     const platform::BrushStyle brush = s.brush.style;
-    if (!fill) s.brush.style = platform::BrushStyle::Transparent;
+    if (!fill)
+        s.brush.style = platform::BrushStyle::Transparent;
     const QPointF c = PageTw(w, x, y);
     const double toRad = std::numbers::pi / 180;
     w.Printer().DrawCircle(c.x(), c.y(), MmToTwips(r), startDeg * toRad, endDeg * toRad);
@@ -227,18 +253,23 @@ void DrawArrow(ReportWriter& w, double x1, double y1, double x2, double y2, int 
 {
     FigureState& f = w.figure;
     const int relative = mode % 10;
-    if (relative == 1 || relative == 2) x1 += f.PenLastX, y1 += f.PenLastY;
-    if (relative == 1 || relative == 3) x2 += f.PenLastX, y2 += f.PenLastY;
+    if (relative == 1 || relative == 2)
+        x1 += f.PenLastX, y1 += f.PenLastY;
+    if (relative == 1 || relative == 3)
+        x2 += f.PenLastX, y2 += f.PenLastY;
     const int units = std::max(1, mode / 10 % 10 < 2 ? 1 : mode / 10 % 10);
     int g = style % 10;
     const double halfWidth = style / 10 % 10 == 1 ? 0.35 : 0.2;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double length = std::hypot(dx, dy);
-    if (length < 4 && (g == 0 || g == 6 || g == 7)) g = 3;
+    if (length < 4 && (g == 0 || g == 6 || g == 7))
+        g = 3;
     double angle;
-    if (dx == 0) angle = y2 <= y1 ? 3 * std::numbers::pi / 2 : std::numbers::pi / 2;
-    else angle = std::atan(dy / dx) + (dx < 0 ? std::numbers::pi : 0);
+    if (dx == 0)
+        angle = y2 <= y1 ? 3 * std::numbers::pi / 2 : std::numbers::pi / 2;
+    else
+        angle = std::atan(dy / dx) + (dx < 0 ? std::numbers::pi : 0);
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     auto along = [&](double u, double v) { return QPointF(x1 + u * c - v * s, y1 + u * s + v * c); };
@@ -260,10 +291,14 @@ void DrawArrow(ReportWriter& w, double x1, double y1, double x2, double y2, int 
     const bool headAt2 = g == 0 || g == 2 || g == 7;
     const bool dotAt1 = g == 3 || g == 4 || g == 7;
     const bool dotAt2 = g == 3 || g == 5 || g == 6;
-    if (headAt1) head(0, 1.5);
-    if (headAt2) head(length, length - 1.5);
-    if (dotAt1) DrawCircle(w, x1, y1, 0.4);
-    if (dotAt2) DrawCircle(w, x2, y2, 0.4);
+    if (headAt1)
+        head(0, 1.5);
+    if (headAt2)
+        head(length, length - 1.5);
+    if (dotAt1)
+        DrawCircle(w, x1, y1, 0.4);
+    if (dotAt2)
+        DrawCircle(w, x2, y2, 0.4);
     st.pen = pen;
     f.PenLastX = x2;
     f.PenLastY = y2;
@@ -307,7 +342,8 @@ void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int st
     const int angle = angleDigit == 1 ? 900 : angleDigit == 2 ? 450 : 0;
     s.textAlign = platform::TextAlign::LeftTop;
     s.font.size = TextAtSize(style, s.font.size);
-    if (colourIndex != -1) s.textColor = ColorByIndex(w, colourIndex);
+    if (colourIndex != -1)
+        s.textColor = ColorByIndex(w, colourIndex);
     s.textAngle = angle;
 
     const double h = p.TextHeight(text) / platform::kTwipsPerMm;
@@ -335,7 +371,8 @@ void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int st
         s.brush = {platform::BrushStyle::Solid, platform::HatchStyle::Horizontal, qRgb(255, 255, 255)};
         s.pen = {platform::PenStyle::Solid, 0, qRgb(255, 255, 255)};
         QPolygonF box;
-        for (const QPointF& mm : {p0, p1, p2, p3}) box << QPointF(MmToTwips(mm.x()), MmToTwips(mm.y()));
+        for (const QPointF& mm : {p0, p1, p2, p3})
+            box << QPointF(MmToTwips(mm.x()), MmToTwips(mm.y()));
         p.DrawPolygon(box);
         s.pen = pen;
         s.brush = brush;
@@ -386,7 +423,8 @@ void DrawLoadArrows(ReportWriter& w, double x1, double y, int count, double x2)
     } else {
         span = std::abs(x2 - x1);
         const int gaps = std::max(1, static_cast<int>(platform::Round(span)));
-        for (int i = 1; i <= gaps + 1; ++i) DrawTextAt(w, x1 + (i - 1) * span / gaps, y, arrow, 930, false, 13);
+        for (int i = 1; i <= gaps + 1; ++i)
+            DrawTextAt(w, x1 + (i - 1) * span / gaps, y, arrow, 930, false, 13);
     }
     SetPen(w, 1, 0, 13);
     PenPlot(w, x1, y - 2, 1);
@@ -410,8 +448,9 @@ void DrawStrutMark(ReportWriter& w, double x, double y, double c, double angle, 
 
 void DrawGroundHatch(ReportWriter& w, double x0, double y0, int count, double d)
 {
-    static const double strokes[6][4] = {{1.7, 0, 0, 3},        {2.7, 0, 1, 3},           {3.7, 0, 2, 3},
-                                         {2.75, 1.7, 5, 3},     {3.25, 0.835, 5.5, 2.134}, {3.7, 0, 6, 1.268}};
+    static const double strokes[6][4] = {
+        {1.7, 0, 0, 3},    {2.7, 0, 1, 3}, {3.7, 0, 2, 3}, {2.75, 1.7, 5, 3}, {3.25, 0.835, 5.5, 2.134},
+        {3.7, 0, 6, 1.268}};
     std::vector<QPointF> points;
     QString codes;
     for (int k = 0; k < count; ++k) {

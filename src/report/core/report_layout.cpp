@@ -13,7 +13,8 @@ QStringList ColumnWidths(const QString& format)
 {
     QString plain = format;
     // "_" is a flag sign like "+" and carries no width either.
-    for (QChar c : {u'^', u'+', u'_', u'>', u'<'}) plain.remove(c);
+    for (QChar c : {u'^', u'+', u'_', u'>', u'<'})
+        plain.remove(c);
     return plain.split(u'|');
 }
 
@@ -33,11 +34,8 @@ void PrintHeading(ReportWriter& w, const QString& text, double linesAfter, int l
         prefix = QStringLiteral("\\^-8\\Z08●%Z\\^08  \\F1\\C19\\Z12 ");
         suffix = QStringLiteral("%Z%C%F");
         break;
-    case 9:
-        prefix = QStringLiteral("\\^-8\\Z08●%Z\\^08 ");
-        break;
-    default:
-        break;
+    case 9: prefix = QStringLiteral("\\^-8\\Z08●%Z\\^08 "); break;
+    default: break;
     }
     platform::CanvasState& s = w.State();
     const int margin = s.marginLeft;
@@ -50,7 +48,8 @@ void PrintHeading(ReportWriter& w, const QString& text, double linesAfter, int l
     s.spaceAfter = 0;
     s.lineSpacing = w.DefaultLineSpacing;
     PrintRichText(w, prefix + text + suffix, 0, 111);
-    if (linesAfter > 0) AdvanceLines(w, linesAfter);
+    if (linesAfter > 0)
+        AdvanceLines(w, linesAfter);
     platform::CanvasState& r = w.State();
     r.marginLeft = margin;
     r.spaceBefore = before;
@@ -80,12 +79,13 @@ void PrintSubHeading(ReportWriter& w, const QString& text, std::int32_t x, doubl
 std::int32_t TableFormatWidth(const QString& format)
 {
     std::int32_t sum = 0;
-    for (const QString& width : ColumnWidths(format)) sum += width.trimmed().toInt();
+    for (const QString& width : ColumnWidths(format))
+        sum += width.trimmed().toInt();
     return sum + 10;
 }
 
-void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& texts, double lines,
-                      int alignment, bool otherUnit)
+void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& texts, double lines, int alignment,
+                      bool otherUnit)
 {
     const double rememberedX = w.State().currentX;
     const double rememberedY = w.State().currentY;
@@ -112,8 +112,10 @@ void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& tex
             }
             const double measured = MeasureRichText(w, text, 1);
             double x = edge + width - measured;
-            if (alignment == 0) x = edge + (width - measured) / 2;
-            else if (alignment == 1) x = edge;
+            if (alignment == 0)
+                x = edge + (width - measured) / 2;
+            else if (alignment == 1)
+                x = edge;
             platform::CanvasState& s = w.State();
             // On the table's own lines: a row's lines advance by the table font at the row spacing. The text
             // stands exactly there: no paragraph spacing pushes its first run (a lease mark) below the rest.

@@ -17,8 +17,8 @@ void PrintSubHeading(ReportWriter& w, const QString& text, std::int32_t x, doubl
 
 // Texts (";"-separated) placed into the columns of a table format, the given number of lines above the
 // current line; alignment 0 centred, 1 left, other right.
-void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& texts, double lines,
-                      int alignment, bool otherUnit);
+void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& texts, double lines, int alignment,
+                      bool otherUnit);
 
 std::int32_t TableFormatWidth(const QString& format);
 

@@ -16,7 +16,7 @@ struct ReportOptions {
     double SICnvrt = 10;
     bool ItalicOn = false;
     bool SmallOn = false;
-    double paperWidthTw = 11906;   // A4 portrait
+    double paperWidthTw = 11906;  // A4 portrait
     double paperHeightTw = 16838;
 };
 

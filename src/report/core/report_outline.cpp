@@ -6,8 +6,10 @@ namespace report {
 
 void AddIndexEntry(ReportWriter& w, const QString& heading, int level, const QString& searchText, bool isTitle)
 {
-    if (level < 0) return;
-    if (w.outline.empty()) w.outline.emplace_back();
+    if (level < 0)
+        return;
+    if (w.outline.empty())
+        w.outline.emplace_back();
     const QString search = searchText.isEmpty() ? heading : searchText;
     if (isTitle) {
         w.outline.front().text = heading;
@@ -28,24 +30,29 @@ void AddPdfHeading(ReportWriter& w, const QString& text, int level)
 std::optional<PdfHeading> ParsePdfHeading(const QString& tag)
 {
     static const QString prefix = QStringLiteral("%PDFHdr|");
-    if (!tag.startsWith(prefix)) return std::nullopt;
+    if (!tag.startsWith(prefix))
+        return std::nullopt;
     const qsizetype bar = tag.indexOf(u'|', prefix.size());
-    if (bar < 0) return std::nullopt;
+    if (bar < 0)
+        return std::nullopt;
     bool ok = false;
     const int level = tag.mid(prefix.size(), bar - prefix.size()).toInt(&ok);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return PdfHeading{level, tag.mid(bar + 1)};
 }
 
 void SetColErrFlag(ReportWriter& w, const std::vector<std::int16_t>& flags)
 {
     w.State().textColor = qRgb(0, 0, 0);
-    for (size_t i = 0; i < w.columnErrorFlags.size(); ++i) w.columnErrorFlags[i] = i < flags.size() ? flags[i] : 0;
+    for (size_t i = 0; i < w.columnErrorFlags.size(); ++i)
+        w.columnErrorFlags[i] = i < flags.size() ? flags[i] : 0;
 }
 
 void ColorTableCell(const ReportWriter& w, int row, int column, QRgb& color, bool& underline)
 {
-    if (row == 0) return;
+    if (row == 0)
+        return;
     const size_t i = static_cast<size_t>(column - 1);
     const bool failed = column >= 1 && i < w.columnErrorFlags.size() && w.columnErrorFlags[i] != 0;
     color = failed ? qRgb(255, 0, 0) : qRgb(0, 0, 0);
@@ -63,7 +70,8 @@ QString OneLine(const platform::ReportCanvas& p, const QString& text)
     double used = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         used += p.TextWidth(text.mid(i, 1));
-        if (used > width) return text.left(i);
+        if (used > width)
+            return text.left(i);
     }
     return text;
 }
@@ -103,9 +111,11 @@ void PrintPageDecorations(ReportWriter& w)
         PrintDecoration(w, number, platform::Format(page, w.PageNumberFormat), 0.5);
     }
     const HeaderFooterItem& title = w.HeaderFooterItems[1];
-    if (title.Position != 0) PrintDecoration(w, title, w.ReportTitle, 0);
+    if (title.Position != 0)
+        PrintDecoration(w, title, w.ReportTitle, 0);
     const HeaderFooterItem& user = w.HeaderFooterItems[2];
-    if (user.Position != 0 && !user.Text.trimmed().isEmpty()) PrintDecoration(w, user, user.Text, 0);
+    if (user.Position != 0 && !user.Text.trimmed().isEmpty())
+        PrintDecoration(w, user, user.Text, 0);
     s = saved;
 }
 

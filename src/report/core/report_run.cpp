@@ -37,7 +37,8 @@ bool RunReportChapters(ReportWriter& w, platform::ReportCanvas& printer, ReportP
     if (errorNumber != 0) {
         progress.ShowErrorMessage(w.prompts.programTitle, CalcReportErrorMessage(errorNumber, errorText));
     }
-    if (printer.IsDocOpen()) EndReport(w);
+    if (printer.IsDocOpen())
+        EndReport(w);
     return complete;
 }
 

@@ -17,9 +17,12 @@ double MmToTwips(double mm)
 
 void CheckCancel(ReportWriter& w)
 {
-    if (w.job) w.job->Yield();
-    if (w.job && w.job->CancelRequested()) w.CalcCancelFlag = true;
-    if (w.CalcCancelFlag) throw platform::VbError(platform::kErrUserCancel);
+    if (w.job)
+        w.job->Yield();
+    if (w.job && w.job->CancelRequested())
+        w.CalcCancelFlag = true;
+    if (w.CalcCancelFlag)
+        throw platform::VbError(platform::kErrUserCancel);
 }
 
 namespace {
@@ -49,7 +52,8 @@ namespace {
 
 bool AskPaperSize(ReportWriter& w)
 {
-    const QString message = QStringLiteral("現在のプリンタの設定では、正常に印刷されないかもしれません。| |このまま印刷を続けますか。");
+    const QString message =
+        QStringLiteral("現在のプリンタの設定では、正常に印刷されないかもしれません。| |このまま印刷を続けますか。");
     return !w.prompts.askYesNo || w.prompts.askYesNo(w.prompts.programTitle, message);
 }
 
@@ -66,7 +70,8 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     CheckHeaderFooterFonts(w);
 
     printer.SetPageSize(w.options.paperWidthTw, w.options.paperHeightTw);
-    if (w.job) w.job->Yield();
+    if (w.job)
+        w.job->Yield();
     platform::CanvasState& s = printer.State();
     if (mode == kPaged) {
         w.DefaultLineSpacing = 118;
@@ -87,8 +92,9 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     s.indentLeft = s.indentRight = s.indentFirst = s.indentTab = 0;
     s.spaceAfter = s.spaceBefore = 0;
     const int border = w.options.page.Border;
-    printer.SetPageFrame(border == 1 ? platform::PageFrame::None
-                                     : border == 2 ? platform::PageFrame::Lines : platform::PageFrame::Box);
+    printer.SetPageFrame(border == 1   ? platform::PageFrame::None
+                         : border == 2 ? platform::PageFrame::Lines
+                                       : platform::PageFrame::Box);
     s.textColor = qRgb(0, 0, 0);
     s.font = platform::FontSpec{};
     s.font.name = QStringLiteral("ＭＳ 明朝");
@@ -96,9 +102,8 @@ void BeginReport(ReportWriter& w, int mode, platform::ReportCanvas& printer)
     s.brush.style = platform::BrushStyle::Transparent;
     s.brush.color = s.pen.color;
     printer.SetPageEvent([&w](platform::ReportCanvas&) { PrintPageDecorations(w); });
-    printer.SetCellHook([&w](int row, int column, QRgb& color, bool& underline) {
-        ColorTableCell(w, row, column, color, underline);
-    });
+    printer.SetCellHook(
+        [&w](int row, int column, QRgb& color, bool& underline) { ColorTableCell(w, row, column, color, underline); });
     // The first page's frame is drawn with the pen of every later page.
     s.pen.width = 30;
     s.pen.color = qRgb(0, 0, 0);
@@ -146,7 +151,8 @@ void ReserveLines(ReportWriter& w, double n, bool addBlankLine)
         return;
     }
     if (n == 999) {
-        if (w.ReservedLineCount > 0) BreakReportPage(w);
+        if (w.ReservedLineCount > 0)
+            BreakReportPage(w);
         return;
     }
     if (w.ReportMode == kPaged || w.ContinuousBreakFlag) {
@@ -175,7 +181,8 @@ float LinesLeftOnPage(ReportWriter& w, int asPercent)
 {
     const platform::CanvasState& s = w.State();
     const double left = platform::Round((w.Printer().PageHeight() - s.marginBottom - s.currentY) / w.LinePitchTw);
-    if (asPercent != 0) return static_cast<float>(left / w.LinesPerPage * 100);
+    if (asPercent != 0)
+        return static_cast<float>(left / w.LinesPerPage * 100);
     return static_cast<float>(left);
 }
 
@@ -201,7 +208,8 @@ QString NextSectionNumber(ReportWriter& w, int n)
     counter = n < 0 ? -n : counter + n;
     QString digits = QString::number(counter);
     for (QChar& c : digits) {
-        if (c.isDigit()) c = QChar(c.unicode() - u'0' + 0xFF10);
+        if (c.isDigit())
+            c = QChar(c.unicode() - u'0' + 0xFF10);
     }
     return digits;
 }
@@ -249,7 +257,8 @@ void CheckHeaderFooterFonts(ReportWriter& w)
     const Source sources[3] = {
         {o.page.PNLocate, o.page.PNFontName, o.page.PNFontSize, o.page.PNBold, o.page.PNItalic, "ページ番号", 5},
         {o.page.HFLocate, o.page.HFFontName, o.page.HFFontSize, o.page.HFBold, o.page.HFItalic, "件名ﾍｯﾀﾞｰ/ﾌｯﾀｰ", 3},
-        {o.page.USLocate, o.page.USFontName, o.page.USFontSize, o.page.USBold, o.page.USItalic, "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰ", 0},
+        {o.page.USLocate, o.page.USFontName, o.page.USFontSize, o.page.USBold, o.page.USItalic, "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰ",
+         0},
     };
     const QStringList fonts = platform::BuildFontList();
     for (int i = 0; i < 3; ++i) {
@@ -265,9 +274,11 @@ void CheckHeaderFooterFonts(ReportWriter& w)
             if (!fonts.contains(src.font)) {
                 item.FontName = platform::NearestInstalledFont(src.font);
                 if (w.prompts.showNote) {
-                    w.prompts.showNote(QStringLiteral("ﾌｫﾝﾄｴﾗｰ"),
-                                       QStringLiteral("%1で指定されているフォント「%2」は|現在環境で使用できません。|「%3」で印刷します。")
-                                           .arg(QString::fromUtf8(src.label), src.font, item.FontName));
+                    w.prompts.showNote(
+                        QStringLiteral("ﾌｫﾝﾄｴﾗｰ"),
+                        QStringLiteral(
+                            "%1で指定されているフォント「%2」は|現在環境で使用できません。|「%3」で印刷します。")
+                            .arg(QString::fromUtf8(src.label), src.font, item.FontName));
                 }
             }
             item.FontSize = src.size;
@@ -276,7 +287,8 @@ void CheckHeaderFooterFonts(ReportWriter& w)
         }
         w.HeaderFooterItems[static_cast<size_t>(i)] = item;
     }
-    if (w.HeaderFooterItems[2].Text.isEmpty()) w.HeaderFooterItems[2].Position = 0;
+    if (w.HeaderFooterItems[2].Text.isEmpty())
+        w.HeaderFooterItems[2].Position = 0;
 }
 
 }  // namespace report

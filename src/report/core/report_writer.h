@@ -73,7 +73,7 @@ struct ReportWriter {
     ReportState reportState;
     RichTextState richText;
     FigureState figure;
-    std::vector<OutlineRow> outline;           // row 0 is the title row
+    std::vector<OutlineRow> outline;  // row 0 is the title row
     std::vector<std::int16_t> columnErrorFlags = std::vector<std::int16_t>(16, 0);
 
     platform::ReportCanvas& Printer() const { return *ReportPrinter; }

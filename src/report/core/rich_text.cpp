@@ -20,7 +20,8 @@ int Argument(const QString& text, qsizetype at, int width)
 {
     bool ok = false;
     const int value = text.mid(at, width).trimmed().toInt(&ok);
-    if (!ok) throw platform::VbError(platform::kErrTypeMismatch);
+    if (!ok)
+        throw platform::VbError(platform::kErrTypeMismatch);
     return value;
 }
 
@@ -65,7 +66,8 @@ void PrintUserChar(ReportWriter& w, QChar c)
     platform::FontSpec& font = w.State().font;
     const QString name = font.name;
     w.richText.pending = QString(c);
-    font.name = name.contains(QStringLiteral("ゴシ")) ? QStringLiteral("Vessor Gothic") : QStringLiteral("Vessor Mincho");
+    font.name =
+        name.contains(QStringLiteral("ゴシ")) ? QStringLiteral("Vessor Gothic") : QStringLiteral("Vessor Mincho");
     FlushTextBuffer(w);
     font.name = name;
 }
@@ -80,7 +82,8 @@ void EndScript(ReportWriter& w, bool superscript, bool alignToCells)
     const int cells = static_cast<int>(std::ceil(covered / (s.font.size * 10)));
     s.font.size = superscript ? r.supSize : r.subSize;
     s.currentY = superscript ? r.supY : r.subY;
-    if (alignToCells) s.currentX = startX + cells * w.Printer().TextWidth(QStringLiteral("T"));
+    if (alignToCells)
+        s.currentX = startX + cells * w.Printer().TextWidth(QStringLiteral("T"));
 }
 
 void Closer(ReportWriter& w, QChar d)
@@ -89,9 +92,18 @@ void Closer(ReportWriter& w, QChar d)
     RichTextState& r = w.richText;
     switch (d.unicode()) {
     case u'%': r.pending += u'%'; return;
-    case u'H': FlushTextBuffer(w); s.font.bold = false; return;
-    case u'I': FlushTextBuffer(w); s.font.italic = false; return;
-    case u'D': FlushTextBuffer(w); s.font.underline = false; return;
+    case u'H':
+        FlushTextBuffer(w);
+        s.font.bold = false;
+        return;
+    case u'I':
+        FlushTextBuffer(w);
+        s.font.italic = false;
+        return;
+    case u'D':
+        FlushTextBuffer(w);
+        s.font.underline = false;
+        return;
     case u'S':
         if (w.dialect.strikeOut) {
             FlushTextBuffer(w);
@@ -121,9 +133,18 @@ void Closer(ReportWriter& w, QChar d)
         s.lineSpacing = r.savedLineSpacing;
         MeasureLinePitch(w);
         return;
-    case u'Z': FlushTextBuffer(w); s.font.size = r.savedSize; return;
-    case u'C': FlushTextBuffer(w); s.textColor = r.savedColor; return;
-    case u'F': FlushTextBuffer(w); s.font.name = r.savedFont; return;
+    case u'Z':
+        FlushTextBuffer(w);
+        s.font.size = r.savedSize;
+        return;
+    case u'C':
+        FlushTextBuffer(w);
+        s.textColor = r.savedColor;
+        return;
+    case u'F':
+        FlushTextBuffer(w);
+        s.font.name = r.savedFont;
+        return;
     case u'R':
         FlushTextBuffer(w);
         if (r.rootClass >= 1 && r.rootClass <= 9) {
@@ -148,30 +169,53 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
     switch (d.unicode()) {
     case u'\\': r.pending += u'\\'; return 2;
     case u'n': r.pending += u'\n'; return 2;
-    case u'_': FlushTextBuffer(w); s.currentX += Mm(Argument(text, at + 2, 2)); return 4;
+    case u'_':
+        FlushTextBuffer(w);
+        s.currentX += Mm(Argument(text, at + 2, 2));
+        return 4;
     case u'^': {
         const int width = w.dialect.raiseArgWidth;
         FlushTextBuffer(w);
         s.currentY -= Mm(Argument(text, at + 2, width));
         return 2 + width;
     }
-    case u':': FlushTextBuffer(w); w.RememberedTabX = static_cast<std::int32_t>(std::lround(s.currentX)); return 2;
+    case u':':
+        FlushTextBuffer(w);
+        w.RememberedTabX = static_cast<std::int32_t>(std::lround(s.currentX));
+        return 2;
     case u';':
         // A text that already reaches past the tab is not printed over: what follows it stays after it.
         FlushTextBuffer(w);
         s.currentX = std::max<double>(s.currentX, w.RememberedTabX);
         return 2;
-    case u'H': FlushTextBuffer(w); s.font.bold = true; return 2;
-    case u'I': FlushTextBuffer(w); s.font.italic = true; return 2;
-    case u'D': FlushTextBuffer(w); s.font.underline = true; return 2;
+    case u'H':
+        FlushTextBuffer(w);
+        s.font.bold = true;
+        return 2;
+    case u'I':
+        FlushTextBuffer(w);
+        s.font.italic = true;
+        return 2;
+    case u'D':
+        FlushTextBuffer(w);
+        s.font.underline = true;
+        return 2;
     case u'S':
         if (w.dialect.strikeOut) {
             FlushTextBuffer(w);
             s.font.strikeOut = true;
         }
         return 2;
-    case u'E': FlushTextBuffer(w); r.overbarX = s.currentX; r.overbarY = s.currentY + 25; return 2;
-    case u'B': FlushTextBuffer(w); r.boxX = s.currentX; r.boxY = s.currentY; return 2;
+    case u'E':
+        FlushTextBuffer(w);
+        r.overbarX = s.currentX;
+        r.overbarY = s.currentY + 25;
+        return 2;
+    case u'B':
+        FlushTextBuffer(w);
+        r.boxX = s.currentX;
+        r.boxY = s.currentY;
+        return 2;
     case u'L': {
         FlushTextBuffer(w);
         const double size = s.font.size;
@@ -239,7 +283,8 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
         }
         FlushTextBuffer(w);
         r.rootX = s.currentX;
-        if (!top) s.currentY -= s.font.size * 20;
+        if (!top)
+            s.currentY -= s.font.size * 20;
         r.rootY = s.currentY;
         r.rootClass = value;
         return 3;
@@ -250,7 +295,7 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
         FlushTextBuffer(w);
         double width = 0;
         const QString rest = text.mid(at + 2);
-        const int used = d == u'/' ? PrintFraction(w, rest, false, width)
+        const int used = d == u'/'   ? PrintFraction(w, rest, false, width)
                          : d == u'|' ? PrintStacked(w, rest, false, width)
                                      : PrintIntegral(w, rest, false, width);
         return 2 + used;
@@ -265,8 +310,10 @@ void Interpret(ReportWriter& w, const QString& text, bool raw)
     while (i < text.size()) {
         const QChar c = text.at(i);
         if (raw || (c != u'\\' && c != u'%')) {
-            if (platform::IsUserDefinedChar(c)) PrintUserChar(w, c);
-            else w.richText.pending += c;
+            if (platform::IsUserDefinedChar(c))
+                PrintUserChar(w, c);
+            else
+                w.richText.pending += c;
             ++i;
         } else if (c == u'%') {
             Closer(w, i + 1 < text.size() ? text.at(i + 1) : QChar());
@@ -282,7 +329,8 @@ void Interpret(ReportWriter& w, const QString& text, bool raw)
 void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
 {
     CheckCancel(w);
-    if (w.dialect.trace) w.dialect.trace(text);
+    if (w.dialect.trace)
+        w.dialect.trace(text);
     const int m = std::abs(mode);
     int ones = m % 10;
     const int tens = m / 10 % 10;
@@ -293,20 +341,24 @@ void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
         r.pending.clear();
         ones = 1;
     }
-    if (indent > 0) r.pending += QString(indent, u' ');
-    if (ones == 1) Interpret(w, text, thousands != 0);
+    if (indent > 0)
+        r.pending += QString(indent, u' ');
+    if (ones == 1)
+        Interpret(w, text, thousands != 0);
     if (tens == 1) {
         const QString line = r.pending;
         r.pending.clear();
         w.Printer().PrintParagraph(line);
     }
-    if (hundreds == 1) r.pending.clear();
+    if (hundreds == 1)
+        r.pending.clear();
 }
 
 void FlushTextBuffer(ReportWriter& w)
 {
     RichTextState& r = w.richText;
-    if (r.pending.isEmpty()) return;
+    if (r.pending.isEmpty())
+        return;
     platform::CanvasState& s = w.State();
     const double x = s.currentX;
     const double y = s.currentY;
@@ -327,7 +379,8 @@ std::int32_t MeasureRichText(ReportWriter& w, const QString& text, int inTwips, 
     RichTextState& r = w.richText;
     const platform::FontSpec callerFont = s.font;
     const double cellWidth = w.Printer().TextWidth(QStringLiteral("T"));
-    if (size) s.font.size = *size;
+    if (size)
+        s.font.size = *size;
     double width = 0;
     QString run;
     auto addRun = [&] {
@@ -341,7 +394,8 @@ std::int32_t MeasureRichText(ReportWriter& w, const QString& text, int inTwips, 
             if (platform::IsUserDefinedChar(c)) {
                 addRun();
                 const QString name = s.font.name;
-                s.font.name = name.contains(QStringLiteral("ゴシ")) ? QStringLiteral("Vessor Gothic") : QStringLiteral("Vessor Mincho");
+                s.font.name = name.contains(QStringLiteral("ゴシ")) ? QStringLiteral("Vessor Gothic")
+                                                                    : QStringLiteral("Vessor Mincho");
                 width += w.Printer().TextWidth(QString(c));
                 s.font.name = name;
             } else {
@@ -355,26 +409,59 @@ std::int32_t MeasureRichText(ReportWriter& w, const QString& text, int inTwips, 
         if (c == u'%') {
             switch (d.unicode()) {
             case u'%': run += u'%'; break;
-            case u'H': addRun(); s.font.bold = false; break;
-            case u'I': addRun(); s.font.italic = false; break;
-            case u'F': addRun(); s.font.name = r.measureFont; break;
-            case u'Z': addRun(); s.font.size = r.measureSize; break;
-            case u'L': addRun(); s.font.size = r.measureSubSize; break;
-            case u'U': addRun(); s.font.size = r.measureSupSize; break;
-            case u'l': s.font.size = r.measureSubSize; addRun(); break;
-            case u'u': s.font.size = r.measureSupSize; addRun(); break;
+            case u'H':
+                addRun();
+                s.font.bold = false;
+                break;
+            case u'I':
+                addRun();
+                s.font.italic = false;
+                break;
+            case u'F':
+                addRun();
+                s.font.name = r.measureFont;
+                break;
+            case u'Z':
+                addRun();
+                s.font.size = r.measureSize;
+                break;
+            case u'L':
+                addRun();
+                s.font.size = r.measureSubSize;
+                break;
+            case u'U':
+                addRun();
+                s.font.size = r.measureSupSize;
+                break;
+            case u'l':
+                s.font.size = r.measureSubSize;
+                addRun();
+                break;
+            case u'u':
+                s.font.size = r.measureSupSize;
+                addRun();
+                break;
             default: break;
             }
         } else {
             switch (d.unicode()) {
             case u'\\': run += u'\\'; break;
-            case u'_': width += Mm(Argument(text, i + 2, 2)); used = 4; break;
+            case u'_':
+                width += Mm(Argument(text, i + 2, 2));
+                used = 4;
+                break;
             case u'^': used = 2 + w.dialect.raiseArgWidth; break;
             case u'P': used = 5; break;
             case u'C': used = 4; break;
             case u'R': used = 3; break;
-            case u'H': addRun(); s.font.bold = true; break;
-            case u'I': addRun(); s.font.italic = true; break;
+            case u'H':
+                addRun();
+                s.font.bold = true;
+                break;
+            case u'I':
+                addRun();
+                s.font.italic = true;
+                break;
             case u'F':
                 addRun();
                 r.measureFont = s.font.name;
@@ -387,15 +474,23 @@ std::int32_t MeasureRichText(ReportWriter& w, const QString& text, int inTwips, 
                 s.font.size = Argument(text, i + 2, 2);
                 used = 4;
                 break;
-            case u'L': addRun(); r.measureSubSize = s.font.size; s.font.size = platform::Int(0.85 * s.font.size); break;
-            case u'U': addRun(); r.measureSupSize = s.font.size; s.font.size = platform::Int(0.6 * s.font.size); break;
+            case u'L':
+                addRun();
+                r.measureSubSize = s.font.size;
+                s.font.size = platform::Int(0.85 * s.font.size);
+                break;
+            case u'U':
+                addRun();
+                r.measureSupSize = s.font.size;
+                s.font.size = platform::Int(0.6 * s.font.size);
+                break;
             case u'/':
             case u'|':
             case u'T': {
                 addRun();
                 double constructWidth = 0;
                 const QString rest = text.mid(i + 2);
-                used = 2 + (d == u'/' ? PrintFraction(w, rest, true, constructWidth)
+                used = 2 + (d == u'/'   ? PrintFraction(w, rest, true, constructWidth)
                             : d == u'|' ? PrintStacked(w, rest, true, constructWidth)
                                         : PrintIntegral(w, rest, true, constructWidth));
                 width += constructWidth;
@@ -411,7 +506,8 @@ std::int32_t MeasureRichText(ReportWriter& w, const QString& text, int inTwips, 
     s.font.name = callerFont.name;
     s.font.bold = callerFont.bold;
     s.font.italic = callerFont.italic;
-    if (inTwips != 0) return static_cast<std::int32_t>(std::lround(width));
+    if (inTwips != 0)
+        return static_cast<std::int32_t>(std::lround(width));
     return static_cast<std::int32_t>(std::ceil(width / cellWidth - 1e-9));
 }
 
@@ -428,7 +524,8 @@ int PrintFraction(ReportWriter& w, const QString& rest, bool measureOnly, double
     const int count = static_cast<int>(std::ceil((std::max(wa, wb) + 30) / dash));
     const QString bar(count, QChar(u'─'));
     width = p.TextWidth(bar);
-    if (measureOnly) return consumed;
+    if (measureOnly)
+        return consumed;
     platform::CanvasState& s = w.State();
     const double x0 = s.currentX;
     const double y0 = s.currentY;
@@ -453,7 +550,8 @@ int PrintStacked(ReportWriter& w, const QString& rest, bool measureOnly, double&
     const QString b = Part(parts, 1);
     const double wa = MeasureRichText(w, a, 1);
     width = wa;
-    if (measureOnly) return consumed;
+    if (measureOnly)
+        return consumed;
     const double wb = MeasureRichText(w, b, 1);
     platform::CanvasState& s = w.State();
     const double x0 = s.currentX;
@@ -478,13 +576,15 @@ int PrintIntegral(ReportWriter& w, const QString& rest, bool measureOnly, double
     const double f = GlyphHeight(w, sign);
     bool ok = false;
     const double signSize = Part(parts, 0).trimmed().toDouble(&ok);
-    if (!ok) throw platform::VbError(platform::kErrTypeMismatch);
+    if (!ok)
+        throw platform::VbError(platform::kErrTypeMismatch);
     s.font.size = signSize;
     const double bigH = GlyphHeight(w, sign);
     const double bigW = p.TextWidth(sign);
     s.font.size = size;
     width = 0.75 * bigW;
-    if (measureOnly) return consumed;
+    if (measureOnly)
+        return consumed;
     const double m = (bigH - f) / 2;
     const double x0 = s.currentX;
     const double y0 = s.currentY;
@@ -608,11 +708,16 @@ void SetReportFont(ReportWriter& w, int size, int colourIndex, const QString& na
                    std::optional<bool> italic)
 {
     platform::CanvasState& s = w.State();
-    if (size != -1) s.font.size = size;
-    if (colourIndex != -1) s.textColor = ColorByIndex(w, colourIndex);
-    if (bold) s.font.bold = *bold;
-    if (italic) s.font.italic = *italic;
-    if (!name.isEmpty()) s.font.name = name;
+    if (size != -1)
+        s.font.size = size;
+    if (colourIndex != -1)
+        s.textColor = ColorByIndex(w, colourIndex);
+    if (bold)
+        s.font.bold = *bold;
+    if (italic)
+        s.font.italic = *italic;
+    if (!name.isEmpty())
+        s.font.name = name;
 }
 
 }  // namespace report

@@ -28,13 +28,15 @@ namespace report {
 
 namespace {
 
-const QStringList kPositions = {QStringLiteral("印刷しない"), QStringLiteral("ページ上左"), QStringLiteral("ページ上中央"),
-                                QStringLiteral("ページ上右"), QStringLiteral("ページ下左"), QStringLiteral("ページ下中央"),
+const QStringList kPositions = {QStringLiteral("印刷しない"),   QStringLiteral("ページ上左"),
+                                QStringLiteral("ページ上中央"), QStringLiteral("ページ上右"),
+                                QStringLiteral("ページ下左"),   QStringLiteral("ページ下中央"),
                                 QStringLiteral("ページ下右")};
-const QStringList kSizes = {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
-                            QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20")};
-const QStringList kFormats = {QStringLiteral("#"), QStringLiteral("- # -"), QStringLiteral("(#)"), QStringLiteral("P.#"),
-                              QStringLiteral("Page #")};
+const QStringList kSizes = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"),
+                            QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("14"),
+                            QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20")};
+const QStringList kFormats = {QStringLiteral("#"), QStringLiteral("- # -"), QStringLiteral("(#)"),
+                              QStringLiteral("P.#"), QStringLiteral("Page #")};
 const QString kDefaultFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 struct MarginSpec {
@@ -112,7 +114,8 @@ frmPageSetup::frmPageSetup(ReportHost& host, PageSetupValues& record, PageSetupP
         const int n = tabs_->count();
         tabs_->setCurrentIndex((tabs_->currentIndex() + by + n) % n);
     };
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this, [step] { step(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [step] { step(1); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated, this,
             [step] { step(-1); });
     errorTip_ = new platform::ErrorTipBox(this);
@@ -361,7 +364,8 @@ void frmPageSetup::ItemEnabled(int item)
 {
     const bool hasText = item != 2 || !txtHeaderFooter_->text().isEmpty();
     const bool on = cmbHeaderFooter_[item]->currentIndex() != 0 && hasText;
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbFontName_[item], cmbFontSize_[item], chkFontBold_[item], chkFontItalic_[item]})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbFontName_[item], cmbFontSize_[item], chkFontBold_[item],
+                                                      chkFontItalic_[item]})
         w->setEnabled(on);
     if (item == 0) {
         cmbPageNumbFormat_->setEnabled(on);
@@ -509,17 +513,20 @@ void frmPageSetup::cmdSetDefault_Click()
     if (CheckPageSetupStatus(2))
         return;
     // The template is what every new data file starts from: ask before it is overwritten.
-    if (host_.MsgBox(QStringLiteral("現在の設定を既定値とします。|新しく作成するﾃﾞｰﾀﾌｧｲﾙにこの設定が使われます。||よろしいですか？"),
-                     common::kMsgYesNo | common::kMsgQuestion | common::kMsgDefaultButton2,
-                     QStringLiteral("ﾍﾟｰｼﾞ設定")) != common::kMsgYes)
+    if (host_.MsgBox(
+            QStringLiteral(
+                "現在の設定を既定値とします。|新しく作成するﾃﾞｰﾀﾌｧｲﾙにこの設定が使われます。||よろしいですか？"),
+            common::kMsgYesNo | common::kMsgQuestion | common::kMsgDefaultButton2,
+            QStringLiteral("ﾍﾟｰｼﾞ設定")) != common::kMsgYes)
         return;
     ReadPageSetupForm(record_);
-    const bool written = program_.writeTemplate &&
-                         WriteIntoTemplate(program_.templatePath, [this](const QString& path) {
-                             return program_.writeTemplate(path, record_);
-                         });
+    const bool written =
+        program_.writeTemplate && WriteIntoTemplate(program_.templatePath, [this](const QString& path) {
+            return program_.writeTemplate(path, record_);
+        });
     if (!written)
-        host_.MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, host_.ProgramTitle());
+        host_.MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical,
+                     host_.ProgramTitle());
 }
 
 void frmPageSetup::showEvent(QShowEvent* event)
@@ -536,7 +543,8 @@ bool frmPageSetup::eventFilter(QObject* watched, QEvent* event)
             txtHeaderFooter_->selectAll();
             host_.SetStatusText(QStringLiteral("30文字以内で入力して下さい。"));
         } else if (watched == chkHatch_) {
-            host_.SetStatusText(QStringLiteral("PDF出力ではハッチングが出力できません。PDF出力の場合チェックして下さい。"));
+            host_.SetStatusText(
+                QStringLiteral("PDF出力ではハッチングが出力できません。PDF出力の場合チェックして下さい。"));
         }
     } else if (event->type() == QEvent::FocusOut && (watched == txtHeaderFooter_ || watched == chkHatch_)) {
         host_.SetStatusText(QString());

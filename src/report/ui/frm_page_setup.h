@@ -20,7 +20,7 @@ namespace platform {
 class ErrorTipBox;
 class NumberBox;
 class UpDown;
-}
+}  // namespace platform
 
 namespace report {
 

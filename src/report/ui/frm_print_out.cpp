@@ -67,9 +67,9 @@ bool ToBool(const QString& text, bool fallback)
 }  // namespace
 
 frmPrintOut::frmPrintOut(ReportHost& host, QWidget* parent)
-    : QWidget(parent), host_(host), toolbar_(new QToolBar(this)), popup_(new QMenu(this)),
-      picTree_(new QWidget(this)), tree_(new QTreeWidget(picTree_)), imgSplitter_(new QWidget(this)),
-      picSplitter_(new QWidget(this)), view_(new PreviewView(this))
+    : QWidget(parent), host_(host), toolbar_(new QToolBar(this)), popup_(new QMenu(this)), picTree_(new QWidget(this)),
+      tree_(new QTreeWidget(picTree_)), imgSplitter_(new QWidget(this)), picSplitter_(new QWidget(this)),
+      view_(new PreviewView(this))
 {
     setObjectName(QStringLiteral("frmPrintOut"));
     setWindowTitle(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ"));
@@ -98,7 +98,8 @@ frmPrintOut::frmPrintOut(ReportHost& host, QWidget* parent)
     {
         QPalette p = picSplitter_->palette();
         const QColor bg = palette().color(QPalette::Window);
-        p.setColor(QPalette::Window, QColor(std::max(0, bg.red() - 8), std::max(0, bg.green() - 8), std::max(0, bg.blue() - 8)));
+        p.setColor(QPalette::Window,
+                   QColor(std::max(0, bg.red() - 8), std::max(0, bg.green() - 8), std::max(0, bg.blue() - 8)));
         picSplitter_->setPalette(p);
     }
     picSplitter_->hide();
@@ -135,13 +136,17 @@ frmPrintOut::frmPrintOut(ReportHost& host, QWidget* parent)
     LayoutPanes();
 }
 
-frmPrintOut::~frmPrintOut() { SaveSettings(); }
+frmPrintOut::~frmPrintOut()
+{
+    SaveSettings();
+}
 
 void frmPrintOut::SaveSettings()
 {
     platform::AppSettings& settings = host_.Settings();
     settings.SetText(platform::AppSettings::kSettings, kTreeWidthRatio, QString::number(TreeWidthRatio, 'g', 6));
-    settings.SetText(platform::AppSettings::kSettings, kTreeVisible, TreeVisible ? QStringLiteral("True") : QStringLiteral("False"));
+    settings.SetText(platform::AppSettings::kSettings, kTreeVisible,
+                     TreeVisible ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 void frmPrintOut::BuildToolbar()
@@ -155,9 +160,8 @@ void frmPrintOut::BuildToolbar()
         buttons_.insert(key, a);
         auto* sc = new QShortcut(alt, this);
         connect(sc, &QShortcut::activated, a, &QAction::trigger);
-        connect(a, &QAction::triggered, this, [this, key] {
-            Toolbar1_ButtonClick(key, QApplication::keyboardModifiers() & Qt::ControlModifier);
-        });
+        connect(a, &QAction::triggered, this,
+                [this, key] { Toolbar1_ButtonClick(key, QApplication::keyboardModifiers() & Qt::ControlModifier); });
         return a;
     };
     add(QStringLiteral("Next"), QStringLiteral("次ページ(&N)"), {}, QKeySequence(Qt::ALT | Qt::Key_N));
@@ -194,7 +198,8 @@ void frmPrintOut::BuildToolbar()
     viewButton_->defaultAction()->setText(QString::fromUtf8(EntryOf(QStringLiteral("Thumbnail")).caption));
     viewButton_->defaultAction()->setToolTip(QString::fromUtf8(EntryOf(QStringLiteral("Thumbnail")).tooltip));
 
-    add(QStringLiteral("TreePane"), QStringLiteral("非表示(&R)"), QStringLiteral("目次の非表示"), QKeySequence(Qt::ALT | Qt::Key_R));
+    add(QStringLiteral("TreePane"), QStringLiteral("非表示(&R)"), QStringLiteral("目次の非表示"),
+        QKeySequence(Qt::ALT | Qt::Key_R));
     toolbar_->addSeparator();
     add(QStringLiteral("Print"), QStringLiteral("頁印刷(&T)"), {}, QKeySequence(Qt::ALT | Qt::Key_T));
     add(QStringLiteral("Exit"), QStringLiteral("閉じる(&C)"), {}, QKeySequence(Qt::ALT | Qt::Key_C));
@@ -209,13 +214,19 @@ void frmPrintOut::BuildPopup()
         popupItems_.insert(key, a);
         connect(a, &QAction::triggered, this, std::move(run));
     };
-    add(QStringLiteral("Next"), QStringLiteral("次ページ(&N)"), [this] { Toolbar1_ButtonClick(QStringLiteral("Next")); });
-    add(QStringLiteral("Previous"), QStringLiteral("前ページ(&P)"), [this] { Toolbar1_ButtonClick(QStringLiteral("Previous")); });
-    add(QStringLiteral("First"), QStringLiteral("先頭ページ(&T)"), [this] { Toolbar1_ButtonClick(QStringLiteral("Previous"), true); });
-    add(QStringLiteral("Last"), QStringLiteral("最終ページ(&B)"), [this] { Toolbar1_ButtonClick(QStringLiteral("Next"), true); });
+    add(QStringLiteral("Next"), QStringLiteral("次ページ(&N)"),
+        [this] { Toolbar1_ButtonClick(QStringLiteral("Next")); });
+    add(QStringLiteral("Previous"), QStringLiteral("前ページ(&P)"),
+        [this] { Toolbar1_ButtonClick(QStringLiteral("Previous")); });
+    add(QStringLiteral("First"), QStringLiteral("先頭ページ(&T)"),
+        [this] { Toolbar1_ButtonClick(QStringLiteral("Previous"), true); });
+    add(QStringLiteral("Last"), QStringLiteral("最終ページ(&B)"),
+        [this] { Toolbar1_ButtonClick(QStringLiteral("Next"), true); });
     popup_->addSeparator();
-    add(QStringLiteral("ZoomIn"), QStringLiteral("拡大(&I)"), [this] { Toolbar1_ButtonClick(QStringLiteral("ZoomIn")); });
-    add(QStringLiteral("ZoomOut"), QStringLiteral("縮小(&O)"), [this] { Toolbar1_ButtonClick(QStringLiteral("ZoomOut")); });
+    add(QStringLiteral("ZoomIn"), QStringLiteral("拡大(&I)"),
+        [this] { Toolbar1_ButtonClick(QStringLiteral("ZoomIn")); });
+    add(QStringLiteral("ZoomOut"), QStringLiteral("縮小(&O)"),
+        [this] { Toolbar1_ButtonClick(QStringLiteral("ZoomOut")); });
     popup_->addSeparator();
     add(QStringLiteral("Copy"), QStringLiteral("このﾍﾟｰｼﾞのコピー(&C)"), [this] { CopyPage(); });
 }

@@ -25,9 +25,8 @@ std::function<bool(QPrinter&)>& Hook()
 }
 
 // The papers offered when the printer names none (the PDF printer).
-constexpr QPageSize::PageSizeId kCommonPapers[] = {QPageSize::A3, QPageSize::A4, QPageSize::A5,
-                                                   QPageSize::B4, QPageSize::B5, QPageSize::Letter,
-                                                   QPageSize::Legal};
+constexpr QPageSize::PageSizeId kCommonPapers[] = {QPageSize::A3, QPageSize::A4,     QPageSize::A5,   QPageSize::B4,
+                                                   QPageSize::B5, QPageSize::Letter, QPageSize::Legal};
 
 // The printer-setup dialog: which printer, which paper, which way up. Printing itself starts elsewhere.
 class PrinterChoiceDialog : public QDialog {
@@ -83,8 +82,8 @@ public:
 private:
     void FillPapers()
     {
-        const int current = papers_->count() > 0 ? papers_->currentData().toInt()
-                                                  : printer_.pageLayout().pageSize().windowsId();
+        const int current =
+            papers_->count() > 0 ? papers_->currentData().toInt() : printer_.pageLayout().pageSize().windowsId();
         QList<QPageSize> sizes;
         if (printers_->currentText() != PdfPrinterName())
             sizes = QPrinterInfo::printerInfo(printers_->currentText()).supportedPageSizes();
@@ -108,7 +107,10 @@ private:
 
 }  // namespace
 
-void frmPrinterSetup::SetSystemDialogHookForTest(std::function<bool(QPrinter&)> hook) { Hook() = std::move(hook); }
+void frmPrinterSetup::SetSystemDialogHookForTest(std::function<bool(QPrinter&)> hook)
+{
+    Hook() = std::move(hook);
+}
 
 frmPrinterSetup::frmPrinterSetup(ReportHost& host) : host_(host) {}
 
@@ -129,13 +131,16 @@ bool frmPrinterSetup::PrinterSetup(bool storeAndInvalidate)
         const PrinterDefaults chosen = ReadPrinterDefaults(*printer);
         QString question;
         if (chosen.paperSize >= 256)
-            question = QStringLiteral("選択された用紙サイズはシステムは認識できません。| |このままの設定でよろしいですか。");
+            question =
+                QStringLiteral("選択された用紙サイズはシステムは認識できません。| |このままの設定でよろしいですか。");
         else if ((chosen.paperSize != kPaperA4 && chosen.paperSize != kPaperA4Small) ||
                  chosen.orientation != kOrientationPortrait)
-            question = QStringLiteral("Ａ４サイズ、縦方向 以外の用紙設定では正常に印刷されません。| |このままの設定でよろしいですか。");
+            question = QStringLiteral(
+                "Ａ４サイズ、縦方向 以外の用紙設定では正常に印刷されません。| |このままの設定でよろしいですか。");
         if (!question.isEmpty()) {
-            const int answer = host_.MsgBox(question, common::kMsgYesNoCancel | common::kMsgExclamation | common::kMsgDefaultButton2,
-                                            QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
+            const int answer =
+                host_.MsgBox(question, common::kMsgYesNoCancel | common::kMsgExclamation | common::kMsgDefaultButton2,
+                             QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
             if (answer == common::kMsgNo)
                 continue;
             if (answer != common::kMsgYes)

@@ -65,7 +65,8 @@ frmPrintstart::frmPrintstart(ReportHost& host, frmPrintOut& preview, QWidget* pa
       optAll_(new QRadioButton(this)), optRange_(new QRadioButton(QStringLiteral("ﾍﾟｰｼﾞ指定(&G)"), this)),
       txtStartPage_(new QSpinBox(this)), txtEndPage_(new QSpinBox(this)), txtCopies_(new QSpinBox(this)),
       chkCollate_(new QCheckBox(QStringLiteral("部単位で印刷（&O)"), this)), imgCollate_(new QLabel(this)),
-      cmdOK_(new QPushButton(QStringLiteral("印刷開始"), this)), cmdCancel_(new QPushButton(QStringLiteral("中止"), this)),
+      cmdOK_(new QPushButton(QStringLiteral("印刷開始"), this)),
+      cmdCancel_(new QPushButton(QStringLiteral("中止"), this)),
       cmdSet_(new QPushButton(QStringLiteral("設定(&S)..."), this))
 {
     setObjectName(QStringLiteral("frmPrintstart"));
@@ -224,10 +225,11 @@ void frmPrintstart::cmdOK_Click()
     PageRange(range.firstPage, range.lastPage);
     // A range that ends before it starts would be asked a file name for and then fail: say so here.
     if (range.firstPage > range.lastPage) {
-        host_.MsgBox(QStringLiteral("印刷範囲 %1 ～ %2 ﾍﾟｰｼﾞが正しくありません。|開始ﾍﾟｰｼﾞは終了ﾍﾟｰｼﾞ以下にして下さい。")
-                         .arg(range.firstPage)
-                         .arg(range.lastPage),
-                     common::kMsgExclamation, QStringLiteral("印刷"));
+        host_.MsgBox(
+            QStringLiteral("印刷範囲 %1 ～ %2 ﾍﾟｰｼﾞが正しくありません。|開始ﾍﾟｰｼﾞは終了ﾍﾟｰｼﾞ以下にして下さい。")
+                .arg(range.firstPage)
+                .arg(range.lastPage),
+            common::kMsgExclamation, QStringLiteral("印刷"));
         txtStartPage_->setFocus();
         txtStartPage_->selectAll();
         return;

@@ -9,4 +9,4 @@ int MdiReportHost::MsgBox(const QString& prompt, int style, const QString& title
     return common::PrgMsgBox(prompt, style, title, this);
 }
 
-} // namespace report
+}  // namespace report

@@ -32,4 +32,4 @@ private:
     PreviewMemory preview_;
 };
 
-} // namespace report
+}  // namespace report

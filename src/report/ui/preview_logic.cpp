@@ -50,15 +50,18 @@ QString PreviewStatusText(int viewMode, int page, int pageCount, int pagesInView
         return head + QString::number(page) + QStringLiteral(" ～ ") + QString::number(last) +
                QStringLiteral("　 (全") + QString::number(pageCount) + QStringLiteral(" ﾍﾟｰｼﾞ中)");
     }
-    QString text = head + QString::number(page) + QStringLiteral(" / ") + QString::number(pageCount) +
-                   QStringLiteral(" ﾍﾟｰｼﾞ");
+    QString text =
+        head + QString::number(page) + QStringLiteral(" / ") + QString::number(pageCount) + QStringLiteral(" ﾍﾟｰｼﾞ");
     if (viewMode == kViewOnePage)
         text += QStringLiteral("      ｽﾞｰﾑ : ") +
                 (zoom <= fitZoom ? QStringLiteral("全体表示") : QString::number(zoom) + QStringLiteral("%"));
     return text;
 }
 
-bool CanGoPrevious(int page) { return page > 1; }
+bool CanGoPrevious(int page)
+{
+    return page > 1;
+}
 
 bool CanGoNext(int viewMode, int page, int pageCount, int pagesInView)
 {

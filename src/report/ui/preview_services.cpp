@@ -11,9 +11,15 @@
 
 namespace report {
 
-PreviewServices::~PreviewServices() { delete previewWindow_.data(); }
+PreviewServices::~PreviewServices()
+{
+    delete previewWindow_.data();
+}
 
-frmPrintOut* PreviewServices::PreviewWindow() const { return preview_.data(); }
+frmPrintOut* PreviewServices::PreviewWindow() const
+{
+    return preview_.data();
+}
 
 frmPrintOut& PreviewServices::NewPreview(ReportHost& host, QMdiArea& area)
 {
@@ -115,8 +121,8 @@ void PreviewServices::ShowPrintDialog(ReportHost& host)
     dialog.exec();
 }
 
-void PreviewServices::ExportReport(ReportHost& host, int kind, QString& rememberedPath,
-                                   const QString& currentFilePath, const DocxPageSetup& wordSetup)
+void PreviewServices::ExportReport(ReportHost& host, int kind, QString& rememberedPath, const QString& currentFilePath,
+                                   const DocxPageSetup& wordSetup)
 {
     host_ = &host;
     if (preview_)

@@ -86,7 +86,8 @@ void PreviewView::SetViewMode(int mode)
 
 double PreviewView::ThumbnailScale() const
 {
-    const double byHeight = (viewport()->height() - (kThumbnailRows + 1.0) * kGap) / kThumbnailRows / Document().pageHeight;
+    const double byHeight =
+        (viewport()->height() - (kThumbnailRows + 1.0) * kGap) / kThumbnailRows / Document().pageHeight;
     const double minimum = kMinThumbnailPx / Document().pageHeight;
     return std::max(byHeight, minimum);
 }
@@ -97,7 +98,10 @@ int PreviewView::ThumbnailColumns() const
     return std::max(1, static_cast<int>((viewport()->width() - kGap) / (w + kGap)));
 }
 
-int PreviewView::ThumbnailRows() const { return kThumbnailRows; }
+int PreviewView::ThumbnailRows() const
+{
+    return kThumbnailRows;
+}
 
 double PreviewView::TwoPageScale() const
 {
@@ -109,12 +113,9 @@ double PreviewView::TwoPageScale() const
 int PreviewView::PagesInView() const
 {
     switch (viewMode_) {
-    case kViewTwoPage:
-        return 2;
-    case kViewThumbnail:
-        return ThumbnailColumns() * ThumbnailRows();
-    default:
-        return 1;
+    case kViewTwoPage: return 2;
+    case kViewThumbnail: return ThumbnailColumns() * ThumbnailRows();
+    default: return 1;
     }
 }
 
@@ -146,7 +147,8 @@ std::vector<PreviewView::Placed> PreviewView::Layout() const
         const double x0 = std::max<double>(kGap, (viewport()->width() - total) / 2);
         for (int i = 0; i < PagesInView() && page_ + i <= count; ++i) {
             const int r = i / cols, c = i % cols;
-            placed.push_back({page_ + i, QRectF(QPointF(x0 + c * (size.width() + kGap), kGap + r * (size.height() + kGap)), size)});
+            placed.push_back(
+                {page_ + i, QRectF(QPointF(x0 + c * (size.width() + kGap), kGap + r * (size.height() + kGap)), size)});
         }
     }
     return placed;
@@ -178,8 +180,14 @@ void PreviewView::UpdateScrollBars()
     horizontalScrollBar()->setSingleStep(20);
 }
 
-int PreviewView::ScrollX() const { return horizontalScrollBar()->value(); }
-int PreviewView::ScrollY() const { return verticalScrollBar()->value(); }
+int PreviewView::ScrollX() const
+{
+    return horizontalScrollBar()->value();
+}
+int PreviewView::ScrollY() const
+{
+    return verticalScrollBar()->value();
+}
 
 void PreviewView::SetScroll(int x, int y)
 {

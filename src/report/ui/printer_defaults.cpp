@@ -35,10 +35,19 @@ bool PrintsToPdf(const PrinterDefaults& d)
 
 }  // namespace
 
-QString PdfPrinterName() { return QStringLiteral("PDF"); }
+QString PdfPrinterName()
+{
+    return QStringLiteral("PDF");
+}
 
-void SetPrintToFileForTest(const QString& pdfPath) { TestOutput() = pdfPath; }
-QString PrintToFileForTest() { return TestOutput(); }
+void SetPrintToFileForTest(const QString& pdfPath)
+{
+    TestOutput() = pdfPath;
+}
+QString PrintToFileForTest()
+{
+    return TestOutput();
+}
 
 PrinterDefaults CaptureDefaultPrinter()
 {
@@ -96,8 +105,8 @@ PrinterDefaults ReadPrinterDefaults(const QPrinter& printer)
     const QPageSize size = printer.pageLayout().pageSize();
     const int code = size.windowsId();
     d.paperSize = code > 0 ? code : 256;
-    d.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? kOrientationLandscape
-                                                                                 : kOrientationPortrait;
+    d.orientation =
+        printer.pageLayout().orientation() == QPageLayout::Landscape ? kOrientationLandscape : kOrientationPortrait;
     d.paperBin = static_cast<int>(printer.paperSource());
     return d;
 }

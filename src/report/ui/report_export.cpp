@@ -53,8 +53,9 @@ void ExportWordFile(ReportHost& host, frmPrintOut& preview, const QString& path,
     host.SetProgressValue(pages);
     host.ShowStatusProgress(QString(), 0);
     if (!result.ok)
-        host.MsgBox(result.message.isEmpty() ? QStringLiteral("Wordへのエクスポートに失敗しました。|Wordの環境を確認してください。")
-                                             : result.message,
+        host.MsgBox(result.message.isEmpty()
+                        ? QStringLiteral("Wordへのエクスポートに失敗しました。|Wordの環境を確認してください。")
+                        : result.message,
                     common::kMsgCritical, host.ProgramTitle());
     preview.vsPrinter1()->SetPreviewPage(pages);
 }

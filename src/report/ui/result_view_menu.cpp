@@ -14,8 +14,8 @@ namespace report {
 
 ResultViewMenu::ResultViewMenu(PreviewView& view, ReportHost& host, std::function<bool()> available,
                                std::function<QString()> jobName)
-    : QObject(&view), view_(view), viewport_(view.viewport()), host_(host), available_(std::move(available)), jobName_(std::move(jobName)),
-      menu_(new QMenu(&view))
+    : QObject(&view), view_(view), viewport_(view.viewport()), host_(host), available_(std::move(available)),
+      jobName_(std::move(jobName)), menu_(new QMenu(&view))
 {
     connect(menu_->addAction(QStringLiteral("結果の印刷(&P)")), &QAction::triggered, this, [this] { PrintResult(); });
     connect(menu_->addAction(QStringLiteral("結果のコピー(&C)")), &QAction::triggered, this, [this] { CopyResult(); });
@@ -47,4 +47,4 @@ void ResultViewMenu::CopyResult()
     view_.setFocus();
 }
 
-} // namespace report
+}  // namespace report

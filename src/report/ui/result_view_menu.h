@@ -38,4 +38,4 @@ private:
     QMenu* menu_;
 };
 
-} // namespace report
+}  // namespace report

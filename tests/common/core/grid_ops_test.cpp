@@ -77,7 +77,8 @@ TEST(GridPaste, BlockIntoSelectionTable)
     }
     EXPECT_EQ(GridPasteRefusalText(GridRefusal::AreaMismatch),
               QStringLiteral("コピー領域と貼り付け領域が違うので、貼り付けできません。"));
-    EXPECT_EQ(GridPasteRefusalText(GridRefusal::BeyondGrid), QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。"));
+    EXPECT_EQ(GridPasteRefusalText(GridRefusal::BeyondGrid),
+              QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。"));
 }
 
 TEST(GridDeleteRows, RowsThreeAndFourOfTen)
@@ -188,8 +189,8 @@ TEST(GridSearches, LastUsedRowColumnAndSelectAll)
     grid.SetColData(4, 0);
     grid.SetColWidth(2, 0);
     EXPECT_EQ(GetLastUsedGridRow(grid), 0);
-    grid.SetText(6, 4, QStringLiteral("x")); // not a data column
-    grid.SetText(5, 2, QStringLiteral("y")); // hidden column, but a data column
+    grid.SetText(6, 4, QStringLiteral("x"));  // not a data column
+    grid.SetText(5, 2, QStringLiteral("y"));  // hidden column, but a data column
     grid.SetText(3, 1, QStringLiteral("z"));
     EXPECT_EQ(GetLastUsedGridRow(grid), 5);
     EXPECT_EQ(GetLastUsedGridCol(grid), 3);
@@ -215,5 +216,5 @@ TEST(KeyCodeToChar, Table)
         EXPECT_EQ(KeyCodeToChar(c.key, c.shift), c.expected) << c.key << " shift " << c.shift;
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

@@ -39,17 +39,14 @@ MemberList ShoringList()
                        Row(300, 300, 10, 15, "h", 2)});
 }
 
-struct IndexCase
-{
+struct IndexCase {
     const char* what;
     MemberSpec spec;
     MemberMatch match;
     int expected;
 };
 
-class FindMemberIndexTest : public ::testing::TestWithParam<IndexCase>
-{
-};
+class FindMemberIndexTest : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(FindMemberIndexTest, FindsTheFirstMatchingRow)
 {

@@ -112,5 +112,5 @@ TEST(MsgBoxLayout, LongTextWithIconWidensTheForm)
     EXPECT_EQ(layout.formWidth, 960 + 6020 + 160);
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

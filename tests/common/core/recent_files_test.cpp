@@ -28,5 +28,5 @@ TEST(RecentFiles, MenuCaptions)
               QStringLiteral("&2 /home/u/x.hvd"));
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

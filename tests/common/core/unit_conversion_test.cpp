@@ -15,17 +15,16 @@ double Shown(double value, const QString& format)
 
 TEST(UnitConversionTest, SwitchingBackAndForthRestoresTheExactValue)
 {
-    struct Case
-    {
+    struct Case {
         double factor;
         int decimals;
         int shift;
         double si;
     };
     const Case cases[] = {
-        {10, 1, 1, 50},          {10, 1, 1, 12.345678},     {9.80665, 1, 1, 50},      {9.80665, 2, 1, 17.3},
-        {9.80665, 0, 0, 123.4}, {10, 3, 0, 0.1234567},     {9.80665, 3, 2, 9.999},   {9.81, 1, -1, 2800.55},
-        {9.8, 2, 1, 0.05},       {9.807, 0, 2, 1234567.891}, {9.80665, 1, 1, -3.25},
+        {10, 1, 1, 50},         {10, 1, 1, 12.345678},      {9.80665, 1, 1, 50},    {9.80665, 2, 1, 17.3},
+        {9.80665, 0, 0, 123.4}, {10, 3, 0, 0.1234567},      {9.80665, 3, 2, 9.999}, {9.81, 1, -1, 2800.55},
+        {9.8, 2, 1, 0.05},      {9.807, 0, 2, 1234567.891}, {9.80665, 1, 1, -3.25},
     };
     for (const Case& c : cases) {
         const UnitConversion unit{c.factor, c.decimals, c.shift};

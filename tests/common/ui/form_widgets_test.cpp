@@ -43,11 +43,11 @@ TEST(GridCellEditor, ListEntryOfATypedCharacter)
         const char* typed;
         int entries;
         int index;
-    } cases[] = {{"3", 12, 3}, {"9", 12, 9}, {"A", 12, 10}, {"a", 12, 10}, {"C", 12, 12}, {"D", 12, -1},
-                 {"0", 12, -1}, {"Z", 40, 35}, {"-", 12, -1}, {"", 12, -1}, {"2", 2, 2}, {"3", 2, -1}};
+    } cases[] = {{"3", 12, 3},  {"9", 12, 9},  {"A", 12, 10}, {"a", 12, 10}, {"C", 12, 12}, {"D", 12, -1},
+                 {"0", 12, -1}, {"Z", 40, 35}, {"-", 12, -1}, {"", 12, -1},  {"2", 2, 2},   {"3", 2, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(GridCellEditor::ListIndexOfKey(QString::fromLatin1(c.typed), c.entries), c.index) << c.typed;
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

@@ -108,5 +108,5 @@ TEST(InputHelpers, MoveFocusNextSkipsWhatTakesNoInput)
     EXPECT_EQ(form.focusWidget(), first) << "nothing else takes input: the focus stays";
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

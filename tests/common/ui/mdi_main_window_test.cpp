@@ -35,8 +35,13 @@ CommandTable TestTable()
     CommandTable t;
     auto item = [](const char* name, const char* parent, const char* caption, bool enabled = true, bool visible = true,
                    bool checkable = false) {
-        return MenuItemSpec{QString::fromUtf8(name), QString::fromUtf8(parent), QString::fromUtf8(caption), {}, enabled,
-                            visible, checkable};
+        return MenuItemSpec{QString::fromUtf8(name),
+                            QString::fromUtf8(parent),
+                            QString::fromUtf8(caption),
+                            {},
+                            enabled,
+                            visible,
+                            checkable};
     };
     t.menus = {
         item("mnuFile", "", "ﾌｧｲﾙ(&F)"),
@@ -71,12 +76,18 @@ CommandTable TestTable()
     };
     t.popupMenus = {QStringLiteral("mnuPopup")};
     auto button = [](const char* key, bool enabled, bool visible = true) {
-        return ToolButtonSpec{QString::fromLatin1(key), QString(), QString::fromLatin1(key), QString(), true, false, visible, enabled};
+        return ToolButtonSpec{
+            QString::fromLatin1(key), QString(), QString::fromLatin1(key), QString(), true, false, visible, enabled};
     };
-    t.mainToolbar = {button("New", true),  button("Save", false), button("PrintPreview", false),
-                     ToolButtonSpec{QStringLiteral("Print"), QString(), QStringLiteral("Print"), QStringLiteral("document-print"),
-                                    false, false, true, false},
-                     button("Cut", false), button("Copy", true),  button("Paste", false),       button("AllClose", false),
+    t.mainToolbar = {button("New", true),
+                     button("Save", false),
+                     button("PrintPreview", false),
+                     ToolButtonSpec{QStringLiteral("Print"), QString(), QStringLiteral("Print"),
+                                    QStringLiteral("document-print"), false, false, true, false},
+                     button("Cut", false),
+                     button("Copy", true),
+                     button("Paste", false),
+                     button("AllClose", false),
                      button("Calc", true)};
     t.inputToolbar = {button("Shoki", true), button("Shoki2", true, false), button("Kaju", false),
                       button("Kaju2", true, false)};
@@ -323,9 +334,10 @@ TEST_F(MainWindowTest, AFailedStoreKeepsTheFormAndItsPendingEdits)
 {
     const struct {
         const char* request;
-        std::function<bool(TestWindow&, TestForm*)> refused; // true when the request was refused
+        std::function<bool(TestWindow&, TestForm*)> refused;  // true when the request was refused
     } cases[] = {
-        {"OK", [](TestWindow& w, TestForm* f) {
+        {"OK",
+         [](TestWindow& w, TestForm* f) {
              f->cmdOK()->click();
              QApplication::processEvents();
              return w.FindInputForm(QStringLiteral("Shoki")) != nullptr;
@@ -438,7 +450,8 @@ TEST_F(MainWindowTest, GridCommandsChangeCellsAndTellTheForm)
     QApplication::clipboard()->setText(QStringLiteral("x\ry\r"));
     window.EditPaste();
     ASSERT_EQ(prompts.size(), 1);
-    EXPECT_EQ(prompts[0], QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。 / ライナープレート (貼り付け)"));
+    EXPECT_EQ(prompts[0],
+              QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。 / ライナープレート (貼り付け)"));
 
     grid.Select(3, 1, 4, 1);
     window.EditDelete();
@@ -514,5 +527,5 @@ TEST_F(MainWindowTest, RecentFileMenuAndStatusBar)
     EXPECT_EQ(window.StatusText(), QString());
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

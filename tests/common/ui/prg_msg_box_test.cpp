@@ -121,5 +121,5 @@ TEST(PrgMsgBox, ALongCaptionIsNotCut)
     EXPECT_GE(form.width(), platform::CaptionWidth(title));
 }
 
-} // namespace
-} // namespace common
+}  // namespace
+}  // namespace common

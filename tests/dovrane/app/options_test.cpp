@@ -41,14 +41,14 @@ TEST_F(OptionsTest, WithoutAFileOnlyTheSettingsItemsAreEnabled)
 {
     frmMain& w = Main();
     frmOptions options(w, &w);
-    for (QWidget* on : std::initializer_list<QWidget*>{options.txtDefoultFolder, options.txtDefoultPlanner, options.cmdRefer,
-                                                        options.chkResultSave, options.chkAutoPreview, options.cmdOK,
-                                                        options.cmdCancel, options.tbsOptions})
+    for (QWidget* on : std::initializer_list<QWidget*>{options.txtDefoultFolder, options.txtDefoultPlanner,
+                                                       options.cmdRefer, options.chkResultSave, options.chkAutoPreview,
+                                                       options.cmdOK, options.cmdCancel, options.tbsOptions})
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
-    for (QWidget* off : std::initializer_list<QWidget*>{options.cmbSIConvert, options.chkBothUnit, options.chkSaishoNeire,
-                                                         options.chkNenchakuRound, options.chkCalRound, options.cmbYaitaRound,
-                                                         options.optEoType[0], options.chkLSP, options.txtShihoFukuBuzai,
-                                                         options.cmdSEtDefault})
+    for (QWidget* off : std::initializer_list<QWidget*>{
+             options.cmbSIConvert, options.chkBothUnit, options.chkSaishoNeire, options.chkNenchakuRound,
+             options.chkCalRound, options.cmbYaitaRound, options.optEoType[0], options.chkLSP,
+             options.txtShihoFukuBuzai, options.cmdSEtDefault})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     options.txtDefoultPlanner->setText(QStringLiteral(" 山田 "));
     options.chkResultSave->setChecked(true);
@@ -133,5 +133,5 @@ TEST_F(OptionsTest, SetDefaultWritesTheUserTemplateThatNewUses)
     EXPECT_EQ(project->options.MaxNH, 5);
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

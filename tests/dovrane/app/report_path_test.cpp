@@ -71,7 +71,8 @@ protected:
                 QTimer::singleShot(0, run.cmdPreview(), &QPushButton::click);
         };
         QTimer::singleShot(0, w.Menu(QStringLiteral("mnuToolCalculate")), &QAction::trigger);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return report.PreviewWindow() && report.PreviewWindow()->isVisible(); }, 120000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return report.PreviewWindow() && report.PreviewWindow()->isVisible(); }, 120000))
             << prompts.join(QLatin1Char('\n')).toStdString();
         return w;
     }
@@ -97,7 +98,8 @@ TEST_F(ReportPath, ThePreviewButtonShowsTheReportWithItsOutline)
     EXPECT_FALSE(w.tbToolBar()->isVisible()) << "the preview takes the main toolbar's place";
     const int pages = preview->ReportPageCount();
     EXPECT_GT(pages, 5);
-    EXPECT_TRUE(w.StatusText().startsWith(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ : 1 / %1 ﾍﾟｰｼﾞ").arg(pages))) << w.StatusText().toStdString();
+    EXPECT_TRUE(w.StatusText().startsWith(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ : 1 / %1 ﾍﾟｰｼﾞ").arg(pages)))
+        << w.StatusText().toStdString();
 
     QTreeWidget* tree = preview->vfaTreeIndex();
     ASSERT_EQ(tree->topLevelItemCount(), 1);
@@ -178,9 +180,10 @@ TEST_F(ReportPath, PrintingAndTheExportsGiveTheReportOfThePreview)
     const QString word = dir.filePath(QStringLiteral("報告書.docx"));
     dialogAnswers = {word};
     w.Menu(QStringLiteral("mnuFileExportWord"))->trigger();
-    const ToolRun read = Tool(QStringLiteral("/usr/bin/python3"),
-                              {QStringLiteral("-c"),
-                               QStringLiteral("import docx,sys; print(len(docx.Document(sys.argv[1]).paragraphs) > 0)"), word});
+    const ToolRun read =
+        Tool(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import docx,sys; print(len(docx.Document(sys.argv[1]).paragraphs) > 0)"), word});
     EXPECT_EQ(read.output.trimmed(), QStringLiteral("True")) << read.output.toStdString();
     EXPECT_EQ(w.State().lastWordExportPath, word);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
@@ -231,5 +234,5 @@ TEST_F(ReportPath, PageSetupChecksStoresAndDropsTheReport)
     EXPECT_FALSE(project->flags.ResultsSaved);
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

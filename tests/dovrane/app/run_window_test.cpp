@@ -89,24 +89,41 @@ TEST_P(RunWindowTest, RunsTheExampleThroughTheMenu)
 INSTANTIATE_TEST_SUITE_P(
     Examples, RunWindowTest,
     ::testing::Values(
-        RunCase{"braced_sheet_pile.qd2", true, common::kPictureAllPass,
+        RunCase{"braced_sheet_pile.qd2",
+                true,
+                common::kPictureAllPass,
                 {"計算結果", "土  留", "鋼矢板 Ⅳ 型", "根入長 ＝ 4.654 m", "決定計算種別 ： ボイリング", "Ｍmax",
                  "変位量 ＝"},
-                "", 0},
+                "",
+                0},
         // Once the result view covers the message list, the summary still ends with every message.
-        RunCase{"braced_fails.qd2", true, common::kPictureWarning,
+        RunCase{"braced_fails.qd2",
+                true,
+                common::kPictureWarning,
                 {"計算結果", "鋼矢板 Ⅱ 型", "警告エラー数 : 2", "警　告ｴﾗｰ ： 変位量が許容値以上 10.97cm ≧5.00 cm",
                  "警　告ｴﾗｰ ： 矢板部材が最小部材Ⅲ型以下になります。"},
-                "警　告ｴﾗｰ ： 変位量が許容値以上 10.97cm ≧5.00 cm", qRgb(255, 128, 0)},
-        RunCase{"braced_soldier_pile.qd2", true, common::kPictureAllPass,
-                {"計算結果", "親杭 Ｈ-", "決定計算種別 ：", "横矢板", "最大板厚"}, "", 0},
-        RunCase{"braced_stability.qd2", true, common::kPictureAllPass,
-                {"計算結果", "鋼矢板 ⅥL 型", "根入長 ＝ 3.714 m", "決定計算種別 ： 掘削完了時 釣合い", "支保工", "位 置",
-                 "１段目", "H-350R", "(H-350R)", "1H-300R", "３段目", "H-400R",
+                "警　告ｴﾗｰ ： 変位量が許容値以上 10.97cm ≧5.00 cm",
+                qRgb(255, 128, 0)},
+        RunCase{"braced_soldier_pile.qd2",
+                true,
+                common::kPictureAllPass,
+                {"計算結果", "親杭 Ｈ-", "決定計算種別 ：", "横矢板", "最大板厚"},
+                "",
+                0},
+        RunCase{"braced_stability.qd2",
+                true,
+                common::kPictureAllPass,
+                {"計算結果", "鋼矢板 ⅥL 型", "根入長 ＝ 3.714 m", "決定計算種別 ： 掘削完了時 釣合い", "支保工",
+                 "位 置", "１段目", "H-350R", "(H-350R)", "1H-300R", "３段目", "H-400R",
                  "注)Rはリース材を示す｡()内は CASE2 計算結果による部材｡"},
-                "", 0},
-        RunCase{"self_supporting.qd2", true, common::kPictureAllPass,
-                {"計算結果", "鋼矢板", "根入長 ＝ 3.775 m", "決定計算種別 ： 根入長計算", "変位量 ＝ 4.78 cm ≦"}, "", 0}));
+                "",
+                0},
+        RunCase{"self_supporting.qd2",
+                true,
+                common::kPictureAllPass,
+                {"計算結果", "鋼矢板", "根入長 ＝ 3.775 m", "決定計算種別 ： 根入長計算", "変位量 ＝ 4.78 cm ≦"},
+                "",
+                0}));
 
 class RunWindowCommands : public ShellFixture {};
 
@@ -186,8 +203,9 @@ TEST_P(RunWindowEscape, CancelsTheRunAndClosesAFinishedOne)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, RunWindowEscape, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "DuringTheRun" : "AfterTheRun"; });
+INSTANTIATE_TEST_SUITE_P(Moments, RunWindowEscape, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "DuringTheRun" : "AfterTheRun";
+});
 
 // With AutoPreview the window closes by itself after a finished run.
 TEST_F(RunWindowCommands, AutoPreviewClosesTheWindowAfterAFinishedRun)
@@ -209,10 +227,10 @@ TEST(GoverningCaseName, NamesPerMethodAndCase)
         int method, value, stages;
         const char* name;
     };
-    for (const Case& c : {Case{1, 4, 4, "掘削完了時 釣合い"}, Case{1, 3, 4, "最下段切梁設置直前 釣合い"},
-                          Case{1, 2, 4, "２段切梁設置直前 釣合い"}, Case{2, 1, 0, "根入長計算"},
-                          Case{1, 10, 4, "ヒービング"}, Case{2, 20, 0, "ボイリング"}, Case{1, 0, 4, ""},
-                          Case{1, 11, 4, ""}})
+    for (const Case& c :
+         {Case{1, 4, 4, "掘削完了時 釣合い"}, Case{1, 3, 4, "最下段切梁設置直前 釣合い"},
+          Case{1, 2, 4, "２段切梁設置直前 釣合い"}, Case{2, 1, 0, "根入長計算"}, Case{1, 10, 4, "ヒービング"},
+          Case{2, 20, 0, "ボイリング"}, Case{1, 0, 4, ""}, Case{1, 11, 4, ""}})
         EXPECT_EQ(GoverningCaseName(c.method, c.value, c.stages), QString::fromUtf8(c.name)) << c.method << c.value;
 }
 
@@ -275,8 +293,8 @@ TEST(SupportTable, CellsAndNote)
 // the value's format without its leading blank.
 TEST(ResultSummary, DisplacementCheckLine)
 {
-    for (const auto& [delta, text] : {std::pair{4.5, "変位量 ＝ 4.50 cm ≦ 5.00 cm ok"},
-                                      std::pair{10.97, "変位量 ＝ 10.97 cm ＞ 5.00 cm out"}}) {
+    for (const auto& [delta, text] :
+         {std::pair{4.5, "変位量 ＝ 4.50 cm ≦ 5.00 cm ok"}, std::pair{10.97, "変位量 ＝ 10.97 cm ＞ 5.00 cm out"}}) {
         CalcInput in;
         in.Candidates.SheetPiles.push_back(YaitaSection{});
         in.Wall.AllowableDisp = 5;
@@ -292,5 +310,5 @@ TEST(ResultSummary, DisplacementCheckLine)
     }
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -95,7 +95,9 @@ TEST_F(Screenshot, StructureAndWallWindowsWithTheirPictures)
         EXPECT_TRUE(form->rect().contains(QRect(picture->mapTo(form, QPoint(0, 0)), picture->size()))) << name;
         const QImage image = picture->grab().toImage();
         EXPECT_GT(Colours(image), 3) << name;
-        image.save(QStringLiteral(SUITE_TEST_DATA_DIR "/artefacts/%1_%2dpi.png").arg(QString::fromLatin1(name)).arg(picture->logicalDpiX()));
+        image.save(QStringLiteral(SUITE_TEST_DATA_DIR "/artefacts/%1_%2dpi.png")
+                       .arg(QString::fromLatin1(name))
+                       .arg(picture->logicalDpiX()));
     };
 
     w.Menu(QStringLiteral("mnuData") + kKouzoTag)->trigger();
@@ -124,5 +126,5 @@ TEST_F(Screenshot, StructureAndWallWindowsWithTheirPictures)
     Grab(*wall->parentWidget(), QStringLiteral("dovrane_wall_window_old_units_%1dpi.png").arg(dpi));
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

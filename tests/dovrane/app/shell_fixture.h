@@ -113,4 +113,4 @@ protected:
     std::unique_ptr<frmMain> main;
 };
 
-} // namespace dovrane::testing
+}  // namespace dovrane::testing

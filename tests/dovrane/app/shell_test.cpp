@@ -38,7 +38,8 @@ TEST_F(ShellTest, StartsWithTheDefaultPlacementAndNoFileCommands)
                             .boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()))
         << "the window keeps to the screen";
     EXPECT_EQ(w.windowTitle(), QStringLiteral("山留計算"));
-    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuFilePrintPageSetup", "mnuDataShoki"})
+    for (const char* item :
+         {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuFilePrintPageSetup", "mnuDataShoki"})
         EXPECT_FALSE(w.Menu(QString::fromLatin1(item))->isEnabled()) << item;
     for (const char* item : {"mnuFileNew", "mnuFileOpen", "mnuFilePrinterSetup", "mnuToolOption", "mnuFileExit"})
         EXPECT_TRUE(w.Menu(QString::fromLatin1(item))->isEnabled()) << item;
@@ -76,8 +77,8 @@ TEST_F(ShellTest, OpeningTheBracedExampleSetsTheCaptionAndTheCommands)
     const QString path = Example(QStringLiteral("braced_sheet_pile.qd2"));
     frmMain& w = Main(path);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("braced_sheet_pile - 山留計算"));
-    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuFilePrintPageSetup", "mnuDataShoki",
-                             "mnuDataShiho", "mnuDataKiribari"})
+    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuFilePrintPageSetup",
+                             "mnuDataShoki", "mnuDataShiho", "mnuDataKiribari"})
         EXPECT_TRUE(w.Menu(QString::fromLatin1(item))->isEnabled()) << item;
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFilePrintPreview"))->isEnabled());
     EXPECT_EQ(w.State().mruList[0], path);
@@ -195,9 +196,8 @@ TEST(PreCheckWindows, ListPerMethodKindAndStandard)
         std::vector<int> windows;
     };
     const std::vector<Case> cases = {
-        {1, 1, 1, {0, 1, 2, 3, 4, 5, 6, 7}}, {1, 3, 4, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {1, 2, 1, {0, 1, 2, 4, 5, 6, 7}},    {1, 2, 2, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {1, 2, 5, {0, 1, 2, 3, 4, 5, 6, 7}}, {2, 1, 3, {0, 1, 2, 3, 6, 7}},
+        {1, 1, 1, {0, 1, 2, 3, 4, 5, 6, 7}}, {1, 3, 4, {0, 1, 2, 3, 4, 5, 6, 7}}, {1, 2, 1, {0, 1, 2, 4, 5, 6, 7}},
+        {1, 2, 2, {0, 1, 2, 3, 4, 5, 6, 7}}, {1, 2, 5, {0, 1, 2, 3, 4, 5, 6, 7}}, {2, 1, 3, {0, 1, 2, 3, 6, 7}},
         {2, 3, 6, {0, 1, 2, 3, 6, 7}},       {2, 2, 2, {0, 1, 2, 3, 6, 7}},
     };
     for (const Case& c : cases)
@@ -242,7 +242,8 @@ TEST_F(ShellTest, DataMenuOpensEachWindowAndChecksItsItem)
         QAction* item = w.Menu(QStringLiteral("mnuData") + tag);
         ASSERT_NE(item, nullptr) << tag.toStdString();
         if (tag == kDosouTag || tag == kBuzaiTag)
-            item = w.Menu(tag == kDosouTag ? QStringLiteral("mnuDataDosouJudou") : QStringLiteral("mnuDataBuzaiKiribari"));
+            item =
+                w.Menu(tag == kDosouTag ? QStringLiteral("mnuDataDosouJudou") : QStringLiteral("mnuDataBuzaiKiribari"));
         item->trigger();
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.FindInputForm(tag) && w.FindInputForm(tag)->isVisible(); }));
     }
@@ -270,5 +271,5 @@ TEST_F(ShellTest, AboutOpensThroughItsMenu)
     EXPECT_TRUE(seen);
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -20,8 +20,7 @@ TEST(Boiling, ChartValueEdges)
 {
     const QString xs = QStringLiteral("0.10;0.20;0.30;0.44;0.59;1.05;2.20;9.00;32.0;60.0");
     const QString ys = QStringLiteral("0.50;0.49;0.48;0.47;0.46;0.43;0.39;0.30;0.20;0.15");
-    struct Case
-    {
+    struct Case {
         double x;
         double y;
     };
@@ -44,8 +43,7 @@ TEST(Boiling, MeanSubmergedWeight)
 
 TEST(Boiling, TerzaghiAndCriticalGradientFixedPoints)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t method;
         double tip;
     };
@@ -121,8 +119,8 @@ TEST(Boiling, BoundsAndMessages)
             f.in.Boiling.BiBreadth = 10;
             f.in.Boiling.BiLength = 20;
             CheckBoiling(f.run);
-            EXPECT_EQ(f.Texts(),
-                      std::vector<QString>{QStringLiteral("ボイリングで 30mまで計算しましたが、許容安全率に達しません。")});
+            EXPECT_EQ(f.Texts(), std::vector<QString>{
+                                     QStringLiteral("ボイリングで 30mまで計算しましたが、許容安全率に達しません。")});
             EXPECT_NEAR(f.r.Boiling.RequiredTipDepth, 40, 1e-9);
         }
     }
@@ -133,7 +131,8 @@ TEST(Boiling, BoundsAndMessages)
     b.in.DesignStandard = 2;
     b.in.Boiling.BoilMethod = 1;
     EXPECT_ANY_THROW(CheckBoiling(b.run));
-    EXPECT_EQ(b.Texts(), std::vector<QString>{QStringLiteral("ボイリングの平面形状（幅・長さ）が入力されていません。")});
+    EXPECT_EQ(b.Texts(),
+              std::vector<QString>{QStringLiteral("ボイリングの平面形状（幅・長さ）が入力されていません。")});
 }
 
 TEST(Boiling, TwoLayers)

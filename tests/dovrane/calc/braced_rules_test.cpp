@@ -14,8 +14,7 @@ namespace {
 
 TEST(VirtualSupport, RuleTable)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t wall;
         std::int16_t standard;
         double depth;
@@ -65,8 +64,7 @@ TEST(VirtualSupport, RuleTable)
 // pressure rises to 30 at the bottom.
 TEST(SplitPressureRow, PartsKeepThePressureOfTheRow)
 {
-    struct Case
-    {
+    struct Case {
         double loaded;  // of the old row
         double tensionBottom;
         double y;
@@ -75,10 +73,10 @@ TEST(SplitPressureRow, PartsKeepThePressureOfTheRow)
         double upperTension;
     };
     const Case cases[] = {
-        {3, 0, 0.5, 0, 0, -5},    // above the zero point: unloaded, tension from its line
-        {3, 0, 1.0, 0, 0, 0},     // at the zero point
-        {3, 0, 2.0, 1, 10, 0},    // in the loaded part: no tension left
-        {4, -2, 1.0, 1, 7.5, -8}, // loaded throughout, tension over the whole row
+        {3, 0, 0.5, 0, 0, -5},     // above the zero point: unloaded, tension from its line
+        {3, 0, 1.0, 0, 0, 0},      // at the zero point
+        {3, 0, 2.0, 1, 10, 0},     // in the loaded part: no tension left
+        {4, -2, 1.0, 1, 7.5, -8},  // loaded throughout, tension over the whole row
     };
     for (const Case& c : cases) {
         test::RunFixture f;
@@ -112,8 +110,7 @@ TEST(SplitPressureRow, PartsKeepThePressureOfTheRow)
     }
 }
 
-struct LimitsFixture : ::testing::Test, test::RunFixture
-{
+struct LimitsFixture : ::testing::Test, test::RunFixture {
     void Stages(std::initializer_list<StageResult> stages)
     {
         r.Stages.assign(stages);
@@ -156,8 +153,7 @@ TEST_F(LimitsFixture, SheetPileLimitsAndFailedStagesAreSkipped)
                                              QStringLiteral("[要弾塑性法検討 !!]")}));
 }
 
-struct SelectionFixture : ::testing::Test, test::RunFixture
-{
+struct SelectionFixture : ::testing::Test, test::RunFixture {
     SelectionFixture()
     {
         in.WallKind = kWallSoldierPile;
@@ -214,8 +210,7 @@ TEST_F(SelectionFixture, AllowablesAreInclusive)
 
 TEST_F(SelectionFixture, MinimumSections)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t wall;
         double depth;
         double z;
@@ -292,9 +287,9 @@ TEST(SoilCement, PlanesMessagesAndOutcome)
     // ω = 40: τ1 = 40·400/2 / (1000·(√(650²/4 − 250²/4) + 170)) = 0.01702, τ2 = 40·450/2 / (1000·404.52)
     // = 0.02225, σ = 2·8000 / (1000·250) = 0.064.
     const Case cases[] = {
-        {1, 0.02, 0.1, {}, 0},         // τ2 over τa does not count with a core in every hole
-        {2, 0.02, 0.1, {shear}, 2},    // it does with one in every other hole
-        {2, 0.03, 0.064, {}, 0},       // σ equal to its allowable passes
+        {1, 0.02, 0.1, {}, 0},       // τ2 over τa does not count with a core in every hole
+        {2, 0.02, 0.1, {shear}, 2},  // it does with one in every other hole
+        {2, 0.03, 0.064, {}, 0},     // σ equal to its allowable passes
         {1, 0.01, 0.05, {shear, compression}, 1},
     };
     for (const Case& k : cases) {
@@ -376,11 +371,11 @@ TEST(RunCalculation, FailuresAreReportedNotThrown)
     o = RunCalculation(f.in, f.opt, f.r, f.msg, f.memory);
     EXPECT_FALSE(o.Completed);
     EXPECT_FALSE(o.CalcCancelFlag);
-    EXPECT_TRUE(o.ErrorText.startsWith(QStringLiteral("計算中に予期せぬエラーが発生しました。|データを確認して見て下さい。| |Error 11 : ")))
+    EXPECT_TRUE(o.ErrorText.startsWith(
+        QStringLiteral("計算中に予期せぬエラーが発生しました。|データを確認して見て下さい。| |Error 11 : ")))
         << o.ErrorText.toStdString();
 
-    struct Cancelled : platform::JobContext
-    {
+    struct Cancelled : platform::JobContext {
         bool CancelRequested() const override { return true; }
     } cancel;
     f.in.Surcharge.SurchargeKind = 0;

@@ -13,8 +13,7 @@ namespace {
 
 // One strut at 1 m, excavation 5 m, sand γ = 18, φ = 30 (Ka 1/3, Kp 3), no water, standard 1 with CalRound
 // off, so that every value can be derived by hand.
-struct OneStageSheetPile : ::testing::Test, test::RunFixture
-{
+struct OneStageSheetPile : ::testing::Test, test::RunFixture {
     OneStageSheetPile()
     {
         in.CalcMethod = kMethodBraced;
@@ -155,8 +154,7 @@ HBeamSection Beam(std::int16_t id, std::int16_t h, std::int16_t b, double tw, do
 
 // The sheet-pile ground and strut with a soldier-pile wall: H-300×300 at 1.5 m, full flange widths below
 // the bottom, timber lagging σa = 13.5 N/mm².
-struct OneStageSoldierPile : OneStageSheetPile
-{
+struct OneStageSoldierPile : OneStageSheetPile {
     OneStageSoldierPile()
     {
         in.WallKind = kWallSoldierPile;
@@ -209,8 +207,7 @@ TEST_F(OneStageSoldierPile, BalanceForcesAndLagging)
 }
 
 // The sheet-pile case as an SMW wall with cores every 0.9 m: the same forces per metre, per core × 0.9.
-struct OneStageSmw : OneStageSheetPile
-{
+struct OneStageSmw : OneStageSheetPile {
     OneStageSmw()
     {
         in.WallKind = kWallSmw;

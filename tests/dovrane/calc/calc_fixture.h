@@ -7,8 +7,7 @@
 namespace dovrane::test {
 
 // A layer with the same soil on both sides.
-inline SoilLayer Layer(double thickness, double gamma, double c, double phi, std::int16_t kind = 1,
-                       std::int16_t n = 0)
+inline SoilLayer Layer(double thickness, double gamma, double c, double phi, std::int16_t kind = 1, std::int16_t n = 0)
 {
     SoilLayer l;
     l.Thickness = thickness;
@@ -61,8 +60,7 @@ inline HBeamSection HSection(std::int16_t h, std::int16_t b, double tw, double t
 }
 
 // One run over input built in the test.
-struct RunFixture
-{
+struct RunFixture {
     CalcInput in;
     OptionSettings opt;
     CalcResults r;

@@ -19,8 +19,7 @@ TEST(DepthList, SortKeepsEqualDepthsInOrderAndCarriesFlags)
 
 TEST(DepthList, MergeCases)
 {
-    struct Case
-    {
+    struct Case {
         std::vector<double> in;
         std::vector<double> out;
         std::vector<std::int16_t> map;
@@ -54,16 +53,23 @@ TEST(DepthList, MergedFlagsAreTheSumOfTheGroup)
 
 TEST(DepthList, FlagBitTests)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t word;
         int n;
         int mode;
         bool expected;
     };
     const Case cases[] = {
-        {5, 2, -1, true},  {6, 2, -1, false}, {6, 2, 0, true},  {6, 3, 0, false}, {1, 0, -1, false},
-        {1, 0, 0, false},  {7, 0, 1, false},  {4, 2, 1, true},  {12, 2, 1, true}, {12, -2, 0, true},
+        {5, 2, -1, true},
+        {6, 2, -1, false},
+        {6, 2, 0, true},
+        {6, 3, 0, false},
+        {1, 0, -1, false},
+        {1, 0, 0, false},
+        {7, 0, 1, false},
+        {4, 2, 1, true},
+        {12, 2, 1, true},
+        {12, -2, 0, true},
         {BitValue(10), 10, -1, true},
     };
     for (const Case& c : cases) {

@@ -10,8 +10,7 @@
 namespace dovrane {
 namespace {
 
-struct DesignFixture : ::testing::Test, test::RunFixture
-{
+struct DesignFixture : ::testing::Test, test::RunFixture {
     DesignFixture()
     {
         in.CalcMethod = kMethodBraced;
@@ -78,8 +77,7 @@ TEST_F(DesignFixture, BalanceAtTheExcavationLevelGivesNoWaterBelow)
 
 TEST_F(DesignFixture, RoadStandardCoefficients)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t calHKind;
         double w;
         double alpha;

@@ -11,8 +11,7 @@ namespace {
 
 TEST(EarthPressure, RankineWithCohesionAndTheTensionSplit)
 {
-    struct Case
-    {
+    struct Case {
         const char* what;
         double q, gamma, c, phi, t, sigmaV;
         int mode;
@@ -41,18 +40,17 @@ TEST(EarthPressure, RankineWithCohesionAndTheTensionSplit)
 
 TEST(EarthPressure, StandardFourSand)
 {
-    struct Case
-    {
+    struct Case {
         double phi;
         int mode;
         double k;
     };
     const Case cases[] = {
-        {0, kActive, 1.0},                   // not clipped
+        {0, kActive, 1.0},  // not clipped
         {30, kActive, 1.0 / 3},
         {36, kActive, std::pow(std::tan((45 - 18) * M_PI / 180), 2)},  // 0.2596: above the floor
-        {40, kActive, 0.25},                 // tan²25° = 0.217 → floor
-        {30, kPassive, 4.8069300896637825},  // δ = φ/2
+        {40, kActive, 0.25},                                           // tan²25° = 0.217 → floor
+        {30, kPassive, 4.8069300896637825},                            // δ = φ/2
     };
     for (const Case& c : cases) {
         const RowEarthPressure p = CalcSandPressureStd4(0, 20, c.phi, 2, 40, c.mode);
@@ -77,15 +75,13 @@ TEST(EarthPressure, TrapezoidForceMoment)
     EXPECT_EQ(atReference.Moment, 0);
 }
 
-struct MinRuleFixture : ::testing::Test, test::RunFixture
-{
+struct MinRuleFixture : ::testing::Test, test::RunFixture {
     void OneRow(const SoilLayer& layer, double q)
     {
         in.DesignStandard = 1;
         test::SetLayers(in, {layer});
-        const RowEarthPressure p =
-            CalcEarthPressure(q, layer.SGammaEff, layer.SAdhesive, layer.SfrictAng, layer.Thickness,
-                              layer.SGammaEff * layer.Thickness, kActive);
+        const RowEarthPressure p = CalcEarthPressure(q, layer.SGammaEff, layer.SAdhesive, layer.SfrictAng,
+                                                     layer.Thickness, layer.SGammaEff * layer.Thickness, kActive);
         PressureRow row;
         row.BottomDepth = row.Thickness = layer.Thickness;
         row.Layer = 1;

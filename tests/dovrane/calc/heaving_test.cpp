@@ -164,8 +164,7 @@ TEST(Heaving, AStabilityNumberAtTheLimitExempts)
 
 TEST(Heaving, Method2AndTheMovedVirtualSupport)
 {
-    struct Case
-    {
+    struct Case {
         double virtualSupport;
         double fsRequired;
         bool moved;
@@ -174,9 +173,9 @@ TEST(Heaving, Method2AndTheMovedVirtualSupport)
     // a = 2, b = 10, H = 10, γ̄ = 18: Xo = √50, Fs = 2(30π + 2√800) / 180.
     const double xo = std::sqrt(50.0);
     const Case cases[] = {
-        {3.0, 2.0, true, 20.0},         // Xo' = 5, embedment 10
-        {3.0, 1.5, false, xo + 10},     // the safety factor suffices
-        {7.5, 2.0, false, xo + 10},     // Xo above the virtual support
+        {3.0, 2.0, true, 20.0},      // Xo' = 5, embedment 10
+        {3.0, 1.5, false, xo + 10},  // the safety factor suffices
+        {7.5, 2.0, false, xo + 10},  // Xo above the virtual support
     };
     for (const Case& c : cases) {
         test::RunFixture f;

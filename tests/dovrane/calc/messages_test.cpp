@@ -7,8 +7,7 @@ namespace {
 
 TEST(CalcMessages, PrefixCounterAndColourByCode)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t code;
         std::int16_t colourCode;
         QString line;
@@ -42,7 +41,7 @@ TEST(CalcMessages, RepeatedTextIsShownAndCountedOnce)
     sink.OnLine = [&](const CalcMessage&) { ++shown; };
     sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
     sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgWarning);
-    sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgFatal);  // the text decides, not the code
+    sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。"), kMsgFatal);     // the text decides, not the code
     sink.AddCalcMessage(QStringLiteral("★ 土層が不足します。 "), kMsgWarning);  // another text: trailing blank
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(sink.GetWarningCount(), 2);
@@ -54,8 +53,7 @@ TEST(CalcMessages, RepeatedTextIsShownAndCountedOnce)
 
 TEST(CalcMessages, EveryLineYieldsToTheWindow)
 {
-    struct Counting : platform::JobContext
-    {
+    struct Counting : platform::JobContext {
         int yields = 0;
         void Yield() override { ++yields; }
     } job;

@@ -8,24 +8,18 @@ namespace {
 TEST(MinEmbedment, TheWholeTable)
 {
     // Columns: standards 1..6 at H = 2.0, 3.0 and 5.0 (and 2.99 for the edges at 3 m).
-    struct Case
-    {
+    struct Case {
         std::int16_t method;
         std::int16_t wall;
         double h;
         std::array<double, 6> expected;
     };
     const Case cases[] = {
-        {1, 2, 2.0, {1.5, 1.0, 0.0, 1.5, 1.5, 1.5}},
-        {1, 2, 3.0, {1.5, 1.5, 1.5, 1.5, 1.5, 1.5}},
-        {1, 2, 3.01, {1.5, 1.5, 1.5, 1.5, 1.5, 1.5}},
-        {1, 1, 2.99, {3.0, 1.495, 0.0, 3.0, 3.0, 3.0}},
-        {1, 1, 3.0, {3.0, 1.5, 3.0, 3.0, 3.0, 3.0}},
-        {1, 3, 5.0, {3.0, 3.0, 3.0, 3.0, 3.0, 3.0}},
-        {2, 2, 2.0, {1.0, 2.0, 1.5, 0.0, 1.5, 2.0}},
-        {2, 2, 5.0, {2.5, 3.0, 1.5, 0.0, 1.5, 3.0}},
-        {2, 1, 2.5, {2.5, 2.5, 3.0, 0.0, 3.0, 2.5}},
-        {2, 1, 3.0, {3.0, 3.0, 3.0, 0.0, 3.0, 3.0}},
+        {1, 2, 2.0, {1.5, 1.0, 0.0, 1.5, 1.5, 1.5}},  {1, 2, 3.0, {1.5, 1.5, 1.5, 1.5, 1.5, 1.5}},
+        {1, 2, 3.01, {1.5, 1.5, 1.5, 1.5, 1.5, 1.5}}, {1, 1, 2.99, {3.0, 1.495, 0.0, 3.0, 3.0, 3.0}},
+        {1, 1, 3.0, {3.0, 1.5, 3.0, 3.0, 3.0, 3.0}},  {1, 3, 5.0, {3.0, 3.0, 3.0, 3.0, 3.0, 3.0}},
+        {2, 2, 2.0, {1.0, 2.0, 1.5, 0.0, 1.5, 2.0}},  {2, 2, 5.0, {2.5, 3.0, 1.5, 0.0, 1.5, 3.0}},
+        {2, 1, 2.5, {2.5, 2.5, 3.0, 0.0, 3.0, 2.5}},  {2, 1, 3.0, {3.0, 3.0, 3.0, 0.0, 3.0, 3.0}},
         {2, 3, 6.0, {6.0, 3.0, 3.0, 0.0, 3.0, 3.0}},
     };
     for (const Case& c : cases) {
@@ -43,8 +37,7 @@ TEST(MinEmbedment, TheWholeTable)
 
 TEST(MinEmbedment, SmallScaleCase)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t standard;
         std::int16_t method;
         double depth;
@@ -52,7 +45,7 @@ TEST(MinEmbedment, SmallScaleCase)
         bool expected;
     };
     const Case cases[] = {
-        {2, 1, 3.0, false, true},  {2, 1, 3.0, true, false}, {2, 1, 3.01, false, false},
+        {2, 1, 3.0, false, true},  {2, 1, 3.0, true, false},  {2, 1, 3.01, false, false},
         {2, 2, 2.0, false, false}, {1, 1, 2.0, false, false}, {6, 1, 2.0, false, false},
     };
     for (const Case& c : cases) {

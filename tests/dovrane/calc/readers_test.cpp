@@ -9,12 +9,11 @@ namespace dovrane {
 namespace {
 
 // A braced sheet-pile project in the tables' own form, read against the built member database.
-struct ReaderFixture : ::testing::Test
-{
+struct ReaderFixture : ::testing::Test {
     InputTables t;
     OptionSettings options;
-    platform::Database members = platform::Database::Open(QStringLiteral(SUITE_BIN_DIR "/DovrBuzai.db"), {},
-                                                           platform::Database::ReadOnly);
+    platform::Database members =
+        platform::Database::Open(QStringLiteral(SUITE_BIN_DIR "/DovrBuzai.db"), {}, platform::Database::ReadOnly);
     int questions = 0;
     QuestionAnswer answer = QuestionAnswer::No;
 

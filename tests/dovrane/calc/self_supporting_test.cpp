@@ -14,8 +14,7 @@ namespace {
 
 // A cantilever sheet pile in sand γ = 18, φ = 30 (Ka 1/3, Kp 3), excavation 4 m, no water. Kh 10000 with
 // I 16400 × 45 % gives βe = (10000 × 1.25e-9 / 7380)^¼ = 0.00642 cm⁻¹.
-struct SelfStandingSheetPile : test::RunFixture
-{
+struct SelfStandingSheetPile : test::RunFixture {
     explicit SelfStandingSheetPile(std::int16_t standard)
     {
         in.CalcMethod = kMethodSelfStanding;
@@ -42,16 +41,15 @@ struct SelfStandingSheetPile : test::RunFixture
 
 TEST(SelfStandingBetaRule, EmbedmentByStandardAndOption)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t standard;
         bool betaIKd;
         double embedment;
     };
     const Case cases[] = {
-        {1, true, 4.893},   // π / 0.00642 × 0.01
+        {1, true, 4.893},  // π / 0.00642 × 0.01
         {6, true, 4.893},
-        {2, true, 3.894},   // 2.5 / 0.00642 × 0.01
+        {2, true, 3.894},                                                // 2.5 / 0.00642 × 0.01
         {1, false, std::round(std::numbers::pi / 0.00525 * 10) / 1000},  // βf = (1.25e-5 / 16400)^¼ = 0.00525
     };
     for (const Case& c : cases) {
@@ -76,8 +74,7 @@ TEST(SelfStandingBetaRule, EmbedmentByStandardAndOption)
         const double m = 1 + 2 * b * 1.333;
         const double lm = std::round(std::atan(1 / m) / b * 1000) / 1000;
         EXPECT_DOUBLE_EQ(fo.MaxMomentDepth, lm);
-        EXPECT_NEAR(fo.MaxMoment, std::round(48 / (2 * b) * std::sqrt(m * m + 1) * std::exp(-b * lm) * 10) / 10,
-                    1e-9);
+        EXPECT_NEAR(fo.MaxMoment, std::round(48 / (2 * b) * std::sqrt(m * m + 1) * std::exp(-b * lm) * 10) / 10, 1e-9);
         // No shear check under these standards: only bending decides, and the first candidate carries it.
         EXPECT_EQ(f.r.ChosenCandidate, 1);
         EXPECT_EQ(f.r.StressChecks[0].Q, 0);
@@ -214,8 +211,7 @@ TEST(SelfStandingBalance, UnloadedPartOfARowAddsNoActiveBlock)
 
 TEST(SelfStandingBalance, SoilRunningOutIsAReportedFailure)
 {
-    struct Case
-    {
+    struct Case {
         double soil;
         const char* text;
     };
@@ -247,8 +243,7 @@ HBeamSection Pile(double zy, std::int16_t h, double tw, double tf)
 
 TEST(SelfStandingSelection, ShearCheckByStandardAndWall)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t wall;
         std::int16_t standard;
         double q;
@@ -256,8 +251,8 @@ TEST(SelfStandingSelection, ShearCheckByStandardAndWall)
     };
     // Bending passes on both candidates; the first fails in shear wherever shear is checked.
     const Case cases[] = {
-        {kWallSheetPile, 1, 400, 1}, {kWallSheetPile, 2, 400, 1}, {kWallSheetPile, 6, 400, 1},
-        {kWallSheetPile, 3, 400, 2}, {kWallSheetPile, 5, 400, 2}, {kWallSoldierPile, 1, 400, 1},
+        {kWallSheetPile, 1, 400, 1},   {kWallSheetPile, 2, 400, 1},   {kWallSheetPile, 6, 400, 1},
+        {kWallSheetPile, 3, 400, 2},   {kWallSheetPile, 5, 400, 2},   {kWallSoldierPile, 1, 400, 1},
         {kWallSoldierPile, 6, 400, 1}, {kWallSoldierPile, 2, 400, 2}, {kWallSoldierPile, 4, 400, 2},
     };
     for (const Case& c : cases) {
@@ -304,7 +299,7 @@ TEST(SelfStandingSelection, SmwStressesAreThoseOfOneCore)
     const StressCheckResult& s = f.r.StressChecks[0];
     EXPECT_DOUBLE_EQ(s.M, 150);  // per metre of wall
     EXPECT_DOUBLE_EQ(s.Q, 80);
-    EXPECT_DOUBLE_EQ(s.Sigma, 90);                              // 150 × 0.6 × 1000 / 1000
+    EXPECT_DOUBLE_EQ(s.Sigma, 90);                                    // 150 × 0.6 × 1000 / 1000
     EXPECT_DOUBLE_EQ(s.Tau, std::round(48 * 10 / 27.0 * 100) / 100);  // 80 × 0.6 on (300 − 30) × 10 / 100
     EXPECT_EQ(s.SigmaA, 210);
     EXPECT_EQ(s.TauA, 120);
@@ -312,8 +307,7 @@ TEST(SelfStandingSelection, SmwStressesAreThoseOfOneCore)
 
 TEST(SelfStandingBeta, SoldierPileWidthsAndEtaCap)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t standard;
         double pitch;
         double etaBefore;

@@ -11,8 +11,7 @@ namespace {
 
 // One strut at 1 m, excavation 5 m in sand over clay, the expressway heaving method, wales, struts and
 // corner braces.
-struct BracedWithSupports : ::testing::Test, test::RunFixture
-{
+struct BracedWithSupports : ::testing::Test, test::RunFixture {
     BracedWithSupports()
     {
         in.CalcMethod = kMethodBraced;

@@ -15,20 +15,19 @@ const HBeamSection kH400 = test::HSection(400, 400, 13, 21, 218.7, 3330, 17.5, 1
 
 TEST(SupportAllowables, SlendernessBoundaries)
 {
-    struct Case
-    {
+    struct Case {
         bool calRound;
         double l2;  // m, against iz = 10 cm
         double sigmaCaz;
         int band;
     };
     const Case cases[] = {
-        {true, 1.80, 210, 1},            // λ 18
-        {true, 1.81, 209.88, 2},         // λ 18.1
-        {true, 9.20, 118.98, 2},         // λ 92: (140 − 0.82 × 74) × 1.5
-        {true, 9.21, 118.56, 3},         // λ 92.1: 1.8e6 / (6700 + 8482.41)
-        {true, 1.8004, 210, 1},          // λ 18.004 rounds to 18.0 ...
-        {false, 1.8004, 209.99508, 2},   // ... and unrounded is past the boundary
+        {true, 1.80, 210, 1},           // λ 18
+        {true, 1.81, 209.88, 2},        // λ 18.1
+        {true, 9.20, 118.98, 2},        // λ 92: (140 − 0.82 × 74) × 1.5
+        {true, 9.21, 118.56, 3},        // λ 92.1: 1.8e6 / (6700 + 8482.41)
+        {true, 1.8004, 210, 1},         // λ 18.004 rounds to 18.0 ...
+        {false, 1.8004, 209.99508, 2},  // ... and unrounded is past the boundary
     };
     for (int standard : {1, 5}) {
         for (const Case& c : cases) {
@@ -54,15 +53,14 @@ TEST(SupportAllowables, SlendernessBoundaries)
 
 TEST(SupportAllowables, FlangeRatioBoundaries)
 {
-    struct Case
-    {
+    struct Case {
         int standard;
         double ratio;
         double sigmaBa;
         int band;
     };
     const Case cases[] = {
-        {1, 4.5, 210, 1}, {1, 4.6, 209.64, 2}, {1, 30, 118.2, 2}, {1, 30.1, 1e-20, 3},
+        {1, 4.5, 210, 1}, {1, 4.6, 209.64, 2}, {1, 30, 118.2, 2},  {1, 30.1, 1e-20, 3},
         {5, 4.5, 210, 1}, {5, 30, 118.2, 2},   {5, 30.1, 1e-9, 3},
     };
     for (const Case& c : cases) {
@@ -88,7 +86,7 @@ TEST(SupportAllowables, WorkingStressesEulerAndRejection)
     const MemberCheckResult a = CalcAllowableStresses(f.run, kH300, 6.0, 3.0, 13.6, 1184);
     EXPECT_DOUBLE_EQ(a.SigmaC, 100.0);
     EXPECT_DOUBLE_EQ(a.SigmaBcy, 10.0);
-    EXPECT_DOUBLE_EQ(a.SigmaEay, 572.03);   // 1.2e6 / (600 / 13.1)²
+    EXPECT_DOUBLE_EQ(a.SigmaEay, 572.03);  // 1.2e6 / (600 / 13.1)²
     EXPECT_DOUBLE_EQ(a.SigmaEay2, 2288.13);
     EXPECT_DOUBLE_EQ(a.SigmaCal, 210);
     const CombinedCheck c = CheckCombined(f.run, a, 2);
@@ -118,8 +116,7 @@ test::RunFixture& BracedLevels(test::RunFixture& f, std::initializer_list<double
 
 TEST(SupportSearch, OrderCountsAndFailure)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t maxNH;
         std::vector<HBeamSection> list;
         double reaction;
@@ -205,9 +202,9 @@ TEST(Wales, BendingOnlyShearAndMinimumMember)
     DesignWales(f.run);
     const SupportMemberCheck& c = f.r.SupportMembers[0].Wales[0];
     EXPECT_EQ(f.r.SupportMembers[0].WaleMember[0], kNotFoundIndex);
-    EXPECT_DOUBLE_EQ(c.M, 200);   // 100 × 4² / 8
-    EXPECT_DOUBLE_EQ(c.Q, 200);   // 100 × 4 / 2
-    EXPECT_DOUBLE_EQ(c.Aw, 1998); // (250 − 28) × 9
+    EXPECT_DOUBLE_EQ(c.M, 200);    // 100 × 4² / 8
+    EXPECT_DOUBLE_EQ(c.Q, 200);    // 100 × 4 / 2
+    EXPECT_DOUBLE_EQ(c.Aw, 1998);  // (250 − 28) × 9
     EXPECT_DOUBLE_EQ(c.Tau, 100.1);
     EXPECT_DOUBLE_EQ(c.Allow.SigmaBcy, 230.68);  // over 210: bending alone fails ...
     EXPECT_EQ(f.msg.GetFatalErrorCount(), 1);
@@ -321,8 +318,7 @@ TEST(CornerBraces, WorkedForceAndCounts)
 
 TEST(HBeamNames, ModesLeaseAndNotFound)
 {
-    struct Case
-    {
+    struct Case {
         std::int16_t material;
         const char* kind;
         std::int16_t mode;
@@ -369,14 +365,13 @@ TEST(HBeamNames, ModesLeaseAndNotFound)
 
 TEST(RoundUpToStep, Steps)
 {
-    struct Case
-    {
+    struct Case {
         double length;
         std::int16_t yt;
         double expected;
     };
     const Case cases[] = {
-        {12.30, 3, 12.30}, {12.301, 3, 12.40}, {12.3, 0, 12.3},     {12.300001, 0, 12.30001},
+        {12.30, 3, 12.30}, {12.301, 3, 12.40}, {12.3, 0, 12.3},    {12.300001, 0, 12.30001},
         {12.01, 4, 12.5},  {12.0, 5, 12.0},    {12.001, 1, 12.01}, {12.26, 2, 12.30},
     };
     for (const Case& c : cases) {

@@ -8,8 +8,7 @@
 namespace dovrane {
 namespace {
 
-struct SurchargeFixture : ::testing::Test, test::RunFixture
-{
+struct SurchargeFixture : ::testing::Test, test::RunFixture {
     SurchargeFixture()
     {
         in.CalcMethod = kMethodSelfStanding;
@@ -100,8 +99,8 @@ TEST_F(SurchargeFixture, StrutsAndLayerBoundariesInTheStripTable)
     }
     // Strut 1 at 0.5 and its stage bottom 1.0 are rows; strut 2 at the layer bottom 1.5 is not a row of
     // its own; layer 1's bottom gets a second row with layer 2, layer 2's does not (2 + 1 is not below 3).
-    const std::vector<double> expected{-0.00000001, 0, 0.2, 0.4, 0.5, 0.6, 0.8, 1.0, 1.2, 1.4, 1.5, 1.5,
-                                       1.6, 1.8, 2.0, 2.2, 2.4, 2.6, 2.8, 3.0, 3.2};
+    const std::vector<double> expected{-0.00000001, 0,   0.2, 0.4, 0.5, 0.6, 0.8, 1.0, 1.2, 1.4, 1.5,
+                                       1.5,         1.6, 1.8, 2.0, 2.2, 2.4, 2.6, 2.8, 3.0, 3.2};
     ASSERT_EQ(depths.size(), expected.size());
     for (std::size_t i = 0; i < depths.size(); ++i) {
         EXPECT_NEAR(depths[i], expected[i], 1e-9) << i;

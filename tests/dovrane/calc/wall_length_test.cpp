@@ -8,22 +8,19 @@ namespace {
 
 TEST(WallLength, RoundUpToStep)
 {
-    struct Case
-    {
+    struct Case {
         double length;
         std::int16_t step;
         double expected;
     };
-    const Case cases[] = {{12.3, 0, 12.3},  {12.301, 1, 12.31}, {12.3, 2, 12.3},  {12.31, 2, 12.35},
-                          {12.31, 3, 12.4}, {12.01, 4, 12.5},   {12.5, 4, 12.5},  {12.01, 5, 13},
-                          {0.1 * 3, 3, 0.3}};
+    const Case cases[] = {{12.3, 0, 12.3},  {12.301, 1, 12.31}, {12.3, 2, 12.3}, {12.31, 2, 12.35}, {12.31, 3, 12.4},
+                          {12.01, 4, 12.5}, {12.5, 4, 12.5},    {12.01, 5, 13},  {0.1 * 3, 3, 0.3}};
     for (const Case& c : cases) {
         EXPECT_NEAR(RoundUpToStep(c.length, c.step), c.expected, 1e-9) << c.length << " " << c.step;
     }
 }
 
-struct DecideFixture : ::testing::Test, test::RunFixture
-{
+struct DecideFixture : ::testing::Test, test::RunFixture {
     DecideFixture()
     {
         in.CalcMethod = kMethodBraced;

@@ -27,14 +27,22 @@ const QStringList kExamples = {QStringLiteral("braced_sheet_pile.qd2"), QStringL
 
 TEST(BuiltFilesTest, ExamplesOpenInTheShellWithThePassword)
 {
-    const QStringList inputTables = {kInitialTable,   kStructureTable,     kWallSpecTable, kSoilLayerTable,
-                                     kSupportTable,   kStrutPositionTable, kMemberTable,   kStabilityTable,
-                                     QStringLiteral("オプション設定"), QStringLiteral("制御データ")};
+    const QStringList inputTables = {kInitialTable,
+                                     kStructureTable,
+                                     kWallSpecTable,
+                                     kSoilLayerTable,
+                                     kSupportTable,
+                                     kStrutPositionTable,
+                                     kMemberTable,
+                                     kStabilityTable,
+                                     QStringLiteral("オプション設定"),
+                                     QStringLiteral("制御データ")};
     for (const QString& name : kExamples) {
         const QString path = suite_testing::ExampleCopy(name);
-        const QStringList tables =
-            Shell(path, QStringLiteral("PRAGMA key = '%1';\nSELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;\n")
-                            .arg(testing::Password()));
+        const QStringList tables = Shell(
+            path,
+            QStringLiteral("PRAGMA key = '%1';\nSELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;\n")
+                .arg(testing::Password()));
         QStringList sorted = inputTables;
         sorted.sort();
         QStringList got = tables.mid(tables.indexOf(QStringLiteral("ok")) + 1);  // "ok" answers the key
@@ -43,7 +51,8 @@ TEST(BuiltFilesTest, ExamplesOpenInTheShellWithThePassword)
 
         // Without the password the file is unreadable.
         QProcess shell;
-        shell.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), path, QStringLiteral("SELECT count(*) FROM sqlite_master;")});
+        shell.start(QStringLiteral("sqlcipher"),
+                    {QStringLiteral("-batch"), path, QStringLiteral("SELECT count(*) FROM sqlite_master;")});
         shell.waitForFinished(30000);
         EXPECT_NE(shell.exitCode(), 0) << name.toStdString();
     }
@@ -87,19 +96,20 @@ TEST(BuiltFilesTest, MemberDatabaseHasItsEightTablesWithRows)
                   .toInt(),
               5);
     // The query of the calculation for listed members (IDs modulo 10000) and the insertable cores.
-    EXPECT_EQ(db.Query(QStringLiteral("SELECT * From 鋼矢板普通用 WHERE ((鋼矢板普通用.ID) In (1,3)) ORDER BY 鋼矢板普通用.I"))
+    EXPECT_EQ(db.Query(QStringLiteral(
+                           "SELECT * From 鋼矢板普通用 WHERE ((鋼矢板普通用.ID) In (1,3)) ORDER BY 鋼矢板普通用.I"))
                   .size(),
               2);
-    EXPECT_GT(db.Query(QStringLiteral("SELECT @.SakkouKei,@.ID,@.[senko-Vibro] AS Tbl From @ WHERE (((@.SakkouKei)=650));")
-                           .replace(QLatin1Char('@'), QStringLiteral("SMW芯材選定表")))
-                  .size(),
-              0);
+    EXPECT_GT(
+        db.Query(QStringLiteral("SELECT @.SakkouKei,@.ID,@.[senko-Vibro] AS Tbl From @ WHERE (((@.SakkouKei)=650));")
+                     .replace(QLatin1Char('@'), QStringLiteral("SMW芯材選定表")))
+            .size(),
+        0);
 }
 
 TEST_F(DovraneFixture, ExamplesOpenWithTheirProgramValues)
 {
-    struct Case
-    {
+    struct Case {
         QString file;
         std::int16_t method, kind, standard;
         int levels;

@@ -21,14 +21,11 @@ QByteArray Digest(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-class VersionTest : public DovraneFixture
-{
-};
+class VersionTest : public DovraneFixture {};
 
 TEST_F(VersionTest, VersionWindowOfRelease249)
 {
-    struct Case
-    {
+    struct Case {
         std::optional<int> version;  // empty: 制御データ without its row
         VersionCheck expected;
         const char* message;
@@ -82,8 +79,7 @@ TEST_F(VersionTest, AVersionThatCannotBeReadIsRefused)
 TEST_F(VersionTest, StoredValuesThatCannotBeTakenAreNoted)
 {
     const QString path = Template();
-    OpenFile(path).ExecuteScript(QStringLiteral(
-        "UPDATE \"構造条件データ\" SET Depth = 'abc', SuiiH = 5;"));
+    OpenFile(path).ExecuteScript(QStringLiteral("UPDATE \"構造条件データ\" SET Depth = 'abc', SuiiH = 5;"));
     ASSERT_EQ(Open(path, false), kVersionAccepted);
     EXPECT_EQ(project->values.ExcavationDepth, 20);
     EXPECT_EQ(notes.size(), 1) << notes.join(QLatin1Char('\n')).toStdString();
@@ -96,7 +92,8 @@ TEST_F(VersionTest, StoredValuesThatCannotBeTakenAreNoted)
     EXPECT_TRUE(notes.first().contains(QStringLiteral("構造条件データ"))) << notes.first().toStdString();
     EXPECT_EQ(OpenFailureMessage(QStringLiteral("/data/a.qd2"), platform::kDbUnrecognisedFormat),
               QStringLiteral("/data/a.qd2||は山留データとして読み込めません。"));
-    EXPECT_EQ(OpenFailureMessage(QStringLiteral("/data/a.qd2"), 3051), QStringLiteral("/data/a.qd2||を開くことができません。"));
+    EXPECT_EQ(OpenFailureMessage(QStringLiteral("/data/a.qd2"), 3051),
+              QStringLiteral("/data/a.qd2||を開くことができません。"));
 }
 
 TEST_F(VersionTest, OpenNeverChangesTheChosenFile)
@@ -157,20 +154,27 @@ TEST_F(VersionTest, NewDataFileLivesInThePrivateFolder)
     EXPECT_THROW(project->Save(), platform::VbError);
 }
 
-class UpgradeTest : public DovraneFixture
-{
-};
+class UpgradeTest : public DovraneFixture {};
 
 const QStringList kUpgradeFields = {
-    QStringLiteral("オプション設定.HeniChng"),    QStringLiteral("オプション設定.CalRound"),
-    QStringLiteral("オプション設定.NoHeadTitle"), QStringLiteral("オプション設定.NoKenmei"),
-    QStringLiteral("オプション設定.TitleNoBG"),   QStringLiteral("オプション設定.NoHatch"),
-    QStringLiteral("オプション設定.NnckRnd"),     QStringLiteral("オプション設定.CalChukibo"),
-    QStringLiteral("オプション設定.GesKaso"),     QStringLiteral("オプション設定.GesMinPa"),
-    QStringLiteral("オプション設定.HRSndnChng"),  QStringLiteral("オプション設定.CalHKind"),
-    QStringLiteral("オプション設定.BetaIKd"),     QStringLiteral("制御データ.Author"),
-    QStringLiteral("制御データ.Writer"),          QStringLiteral("制御データ.WriteDate"),
-    QStringLiteral("制御データ.Note"),            QStringLiteral("矢板諸元データ.DbDoatsu"),
+    QStringLiteral("オプション設定.HeniChng"),
+    QStringLiteral("オプション設定.CalRound"),
+    QStringLiteral("オプション設定.NoHeadTitle"),
+    QStringLiteral("オプション設定.NoKenmei"),
+    QStringLiteral("オプション設定.TitleNoBG"),
+    QStringLiteral("オプション設定.NoHatch"),
+    QStringLiteral("オプション設定.NnckRnd"),
+    QStringLiteral("オプション設定.CalChukibo"),
+    QStringLiteral("オプション設定.GesKaso"),
+    QStringLiteral("オプション設定.GesMinPa"),
+    QStringLiteral("オプション設定.HRSndnChng"),
+    QStringLiteral("オプション設定.CalHKind"),
+    QStringLiteral("オプション設定.BetaIKd"),
+    QStringLiteral("制御データ.Author"),
+    QStringLiteral("制御データ.Writer"),
+    QStringLiteral("制御データ.WriteDate"),
+    QStringLiteral("制御データ.Note"),
+    QStringLiteral("矢板諸元データ.DbDoatsu"),
     QStringLiteral("安定条件データ.KijoOn"),
 };
 
@@ -218,7 +222,8 @@ TEST_F(UpgradeTest, AddsExactlyTheNineteenFieldsWithTheirDefaults)
     EXPECT_EQ(options.Value(QStringLiteral("CalHKind")).toInt(), 1);
     EXPECT_EQ(options.Value(QStringLiteral("HeniChng")).toInt(), 0);
     EXPECT_TRUE(options.Value(QStringLiteral("NoKenmei")).isNull());
-    EXPECT_EQ(project->Db().FindColumn(kOptionTable, QStringLiteral("CalHKind"))->declaredType, QStringLiteral("INTEGER"));
+    EXPECT_EQ(project->Db().FindColumn(kOptionTable, QStringLiteral("CalHKind"))->declaredType,
+              QStringLiteral("INTEGER"));
     // The record reads the upgraded file with its defaults.
     EXPECT_FALSE(project->options.HeniChng);
     EXPECT_FALSE(project->options.BetaIKd);
@@ -248,8 +253,7 @@ TEST_F(UpgradeTest, LeavesAFieldOfAnotherTypeAlone)
 
 TEST_F(DovraneFixture, ProgramValuesAtOpen)
 {
-    struct Case
-    {
+    struct Case {
         const char* sql;
         std::function<bool(const ProgramValues&)> holds;
         const char* what;
@@ -260,7 +264,8 @@ TEST_F(DovraneFixture, ProgramValuesAtOpen)
          "option groups 0 read as 1"},
         {"UPDATE \"初期データ\" SET Type = 2, kind = 3, KIJUN = 6, Title = '件名  '",
          [](const ProgramValues& v) {
-             return v.CalcMethod == 2 && v.WallKind == 3 && v.DesignStandard == 6 && v.ReportTitle == QStringLiteral("件名");
+             return v.CalcMethod == 2 && v.WallKind == 3 && v.DesignStandard == 6 &&
+                    v.ReportTitle == QStringLiteral("件名");
          },
          "stored choices and a trimmed title"},
         {"UPDATE \"構造条件データ\" SET Depth = NULL", [](const ProgramValues& v) { return v.ExcavationDepth == 20; },
@@ -306,11 +311,13 @@ TEST_F(DovraneFixture, PasswordAndResultSaveSettings)
         EXPECT_TRUE(ResultsSaveEnabled(settings));
         const std::pair<const char*, bool> cases[] = {{"TRUE", false}, {"FALSE", true}, {"true", true}, {"", true}};
         for (const auto& [value, enabled] : cases) {
-            ASSERT_TRUE(settings.SetText(platform::AppSettings::kSettings, QStringLiteral("ResultSave"), QString::fromLatin1(value)));
+            ASSERT_TRUE(settings.SetText(platform::AppSettings::kSettings, QStringLiteral("ResultSave"),
+                                         QString::fromLatin1(value)));
             EXPECT_EQ(ResultsSaveEnabled(settings), enabled) << value;
         }
         // The setting is what opens the files, for Dovrane and for the import alike.
-        ASSERT_TRUE(settings.SetText(platform::AppSettings::kSettings, QStringLiteral("DataFilePassword"), QStringLiteral("123ABCD")));
+        ASSERT_TRUE(settings.SetText(platform::AppSettings::kSettings, QStringLiteral("DataFilePassword"),
+                                     QStringLiteral("123ABCD")));
         EXPECT_EQ(DataFilePassword(platform::AppSettings(kRegistryBase)), QStringLiteral("123ABCD"));
     }
     platform::AppSettings::SetRootForTesting({});

@@ -27,8 +27,7 @@ inline QString Password()
 
 inline const QString kWriter = QStringLiteral("測量設計  山田");
 
-class DovraneFixture : public ::testing::Test
-{
+class DovraneFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {

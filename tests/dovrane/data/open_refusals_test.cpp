@@ -26,12 +26,12 @@ TEST_F(OpenRefusalsTest, ACodeOutsideItsChoicesIsRefusedAtOpenAndTheEdgesPass)
         const char* column;
         int count;
     } coded[] = {
-        {"初期データ", "Type", 2},         {"初期データ", "kind", 3},          {"初期データ", "KIJUN", 6},
+        {"初期データ", "Type", 2},           {"初期データ", "kind", 3},          {"初期データ", "KIJUN", 6},
         {"構造条件データ", "JousaiType", 4}, {"矢板諸元データ", "GsJbn", 3},     {"矢板諸元データ", "DrJbn", 2},
-        {"矢板諸元データ", "DbSui", 2},     {"矢板諸元データ", "KhKind", 2},    {"矢板諸元データ", "SMWWari", 2},
-        {"矢板諸元データ", "SMWJiban", 2},  {"矢板諸元データ", "SMWSounyu", 2}, {"安定条件データ", "HEAV", 3},
-        {"安定条件データ", "HvNenCKd", 2},  {"安定条件データ", "BoilID", 4},    {"オプション設定", "YtRound", 5},
-        {"オプション設定", "EoType", 3},    {"オプション設定", "CalHKind", 2},
+        {"矢板諸元データ", "DbSui", 2},      {"矢板諸元データ", "KhKind", 2},    {"矢板諸元データ", "SMWWari", 2},
+        {"矢板諸元データ", "SMWJiban", 2},   {"矢板諸元データ", "SMWSounyu", 2}, {"安定条件データ", "HEAV", 3},
+        {"安定条件データ", "HvNenCKd", 2},   {"安定条件データ", "BoilID", 4},    {"オプション設定", "YtRound", 5},
+        {"オプション設定", "EoType", 3},     {"オプション設定", "CalHKind", 2},
     };
     const QString example = Example(QStringLiteral("braced_sheet_pile.qd2"));
     for (const auto& c : coded) {
@@ -50,8 +50,8 @@ TEST_F(OpenRefusalsTest, ACodeOutsideItsChoicesIsRefusedAtOpenAndTheEdgesPass)
                 << verdict.message.toStdString();
             EXPECT_NE(project->FilePath(), path) << "the file is not opened";
         }
-        for (const QString& value : {QStringLiteral("0"), QStringLiteral("1"), QString::number(c.count),
-                                    QStringLiteral("NULL")}) {
+        for (const QString& value :
+             {QStringLiteral("0"), QStringLiteral("1"), QString::number(c.count), QStringLiteral("NULL")}) {
             const QString path = dir.filePath(QStringLiteral("%1_ok.qd2").arg(column));
             QFile::remove(path);
             ASSERT_TRUE(QFile::copy(example, path));

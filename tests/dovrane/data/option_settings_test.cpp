@@ -38,8 +38,7 @@ OptionSettings Sentinel()
 TEST_F(DovraneFixture, OptionDefaultsForNullAndOutOfRangeValues)
 {
     using Check = std::function<bool(const OptionSettings&)>;
-    struct Case
-    {
+    struct Case {
         const char* set;  // SQL assignments for the option row
         Check holds;
     };
@@ -69,7 +68,9 @@ TEST_F(DovraneFixture, OptionDefaultsForNullAndOutOfRangeValues)
         {"MaxNH = 0", [](auto& o) { return o.MaxNH == 3; }},
         {"Color = NULL, Border = NULL", [&](auto& o) { return o.page.Color && o.page.Border == s.page.Border; }},
         {"PRTopMgn = NULL, PRBtmMgn = NULL, PRLftMgn = NULL, PRRgtMgn = NULL",
-         [](auto& o) { return o.page.PRTopMgn == 24 && o.page.PRBtmMgn == 10 && o.page.PRLftMgn == 21 && o.page.PRRgtMgn == 10; }},
+         [](auto& o) {
+             return o.page.PRTopMgn == 24 && o.page.PRBtmMgn == 10 && o.page.PRLftMgn == 21 && o.page.PRRgtMgn == 10;
+         }},
         {"PNLocate = NULL, HFLocate = NULL, USLocate = NULL",
          [](auto& o) { return o.page.PNLocate == 6 && o.page.HFLocate == 6 && o.page.USLocate == 6; }},
         {"PNFontName = NULL, HFFontName = NULL, USFontName = NULL",
@@ -81,10 +82,14 @@ TEST_F(DovraneFixture, OptionDefaultsForNullAndOutOfRangeValues)
          [](auto& o) { return o.page.PNFontSize == 10 && o.page.HFFontSize == 11 && o.page.USFontSize == 8; }},
         {"PNFormat = NULL", [](auto& o) { return o.page.PNFormat == QStringLiteral("- # -"); }},
         {"PNStartNumb = -3", [](auto& o) { return o.page.PNStartNumb == 1; }},
-        {"PNStartNumb = NULL, PNFontSize = NULL", [&](auto& o) { return o.page.PNStartNumb == s.page.PNStartNumb && o.page.PNFontSize == s.page.PNFontSize; }},
+        {"PNStartNumb = NULL, PNFontSize = NULL",
+         [&](auto& o) { return o.page.PNStartNumb == s.page.PNStartNumb && o.page.PNFontSize == s.page.PNFontSize; }},
         {"UserHdrFtr = NULL", [](auto& o) { return o.page.UserHdrFtr.isEmpty(); }},
         {"PNBold = NULL, PNItalic = NULL, HFBold = NULL, HFItalic = NULL, USBold = NULL, USItalic = NULL",
-         [](auto& o) { return o.page.PNBold && o.page.PNItalic && o.page.HFBold && o.page.HFItalic && o.page.USBold && o.page.USItalic; }},
+         [](auto& o) {
+             return o.page.PNBold && o.page.PNItalic && o.page.HFBold && o.page.HFItalic && o.page.USBold &&
+                    o.page.USItalic;
+         }},
         {"NoHeadTitle = NULL, NoKenmei = NULL, TitleNoBG = NULL, NoHatch = NULL",
          [](auto& o) { return o.page.NoHeadTitle && o.page.NoKenmei && o.page.TitleNoBG && o.page.NoHatch; }},
     };

@@ -47,10 +47,18 @@ CalcResultRecord BracedSoldierPile()
     // Level 1: case 1's wale is the larger. Level 2: case 2's (2 × 300 × 300 > 1 × 350 × 350).
     // Level 3: no strut of case 1 was found, and no corner brace.
     r.levels = {
-        {1.0, 99, {H(300, 300, 10, 15, 2), H(250, 250, 9, 14)}, {H(300, 300, 10, 15), H(250, 250, 9, 14)},
-         H(300, 300, 10, 15), 45.25},
-        {3.2, 8.4, {H(350, 350, 12, 19), H(300, 300, 10, 15, 2)}, {H(350, 350, 12, 19), std::nullopt},
-         H(300, 300, 10, 15), 120.5},
+        {1.0,
+         99,
+         {H(300, 300, 10, 15, 2), H(250, 250, 9, 14)},
+         {H(300, 300, 10, 15), H(250, 250, 9, 14)},
+         H(300, 300, 10, 15),
+         45.25},
+        {3.2,
+         8.4,
+         {H(350, 350, 12, 19), H(300, 300, 10, 15, 2)},
+         {H(350, 350, 12, 19), std::nullopt},
+         H(300, 300, 10, 15),
+         120.5},
         {5.4, 9.1, {H(400, 400, 13, 21), std::nullopt}, {std::nullopt, H(300, 300, 10, 15)}, std::nullopt, 150},
     };
     r.lagging = {{3.0, 4.0}, {7.0, 5.5}, {11.5, 6.0}};
@@ -71,7 +79,8 @@ TEST_F(DovraneFixture, BracedResultsReadBackAsTheImportReadsThem)
     const QList<platform::DbRecord> one = db.ReadRows(kResultTable1);
     ASSERT_EQ(one.size(), 1);
     const platform::DbRecord& r1 = one.first();
-    EXPECT_EQ(QDateTime::fromString(Field(r1, "Date").toString(), Qt::ISODate), QDateTime(QDate(2026, 12, 14), QTime(10, 30)));
+    EXPECT_EQ(QDateTime::fromString(Field(r1, "Date").toString(), Qt::ISODate),
+              QDateTime(QDate(2026, 12, 14), QTime(10, 30)));
     EXPECT_DOUBLE_EQ(Field(r1, "Depth").toDouble(), 7.0);
     EXPECT_DOUBLE_EQ(Field(r1, "Neire").toDouble(), 4.5);
     EXPECT_TRUE(Field(r1, "Yaita").isNull());
@@ -94,8 +103,7 @@ TEST_F(DovraneFixture, BracedResultsReadBackAsTheImportReadsThem)
 
     const QList<platform::DbRecord> two = db.ReadRows(kResultTable2);
     ASSERT_EQ(two.size(), 3);
-    struct Expect
-    {
+    struct Expect {
         double DanH;
         int HrH, HrN, Kr1H;  // 0: Null
         int Kr2H, HiH;
@@ -113,7 +121,8 @@ TEST_F(DovraneFixture, BracedResultsReadBackAsTheImportReadsThem)
         EXPECT_DOUBLE_EQ(Field(r, "DanH").toDouble(), e.DanH);
         EXPECT_EQ(Field(r, "HrH").toInt(), e.HrH);
         EXPECT_EQ(Field(r, "HrN").toInt(), e.HrN);
-        for (const auto& [name, value] : {std::pair{"Kr1H", e.Kr1H}, std::pair{"Kr2H", e.Kr2H}, std::pair{"HiH", e.HiH}}) {
+        for (const auto& [name, value] :
+             {std::pair{"Kr1H", e.Kr1H}, std::pair{"Kr2H", e.Kr2H}, std::pair{"HiH", e.HiH}}) {
             if (value == 0) {
                 EXPECT_TRUE(Field(r, name).isNull()) << name;
             } else {
@@ -174,7 +183,8 @@ TEST_F(DovraneFixture, SelfSupportingSheetPileWritesOnlyTheFirstTable)
 
 TEST(ResultMillimetresTest, HalvesGoToEven)
 {
-    const std::pair<double, int> cases[] = {{5.5, 6}, {6.5, 6}, {7.5, 8}, {8.5, 8}, {11.0, 11}, {12.49, 12}, {14.51, 15}};
+    const std::pair<double, int> cases[] = {{5.5, 6},   {6.5, 6},    {7.5, 8},   {8.5, 8},
+                                            {11.0, 11}, {12.49, 12}, {14.51, 15}};
     for (const auto& [mm, stored] : cases) {
         EXPECT_EQ(ResultMillimetres(mm), stored) << mm;
     }
@@ -187,13 +197,13 @@ TEST_F(DovraneFixture, HalfMillimetreThicknessesKeepTheirDecimals)
     ASSERT_EQ(Open(Example(QStringLiteral("braced_soldier_pile.qd2")), false), kVersionAccepted);
     CalcResultRecord r = BracedSoldierPile();
     r.pile = H(175, 175, 7.5, 11);
-    r.levels = {{1.0, 99, {H(250, 125, 6.5, 9.5), std::nullopt}, {H(300, 150, 6.5, 9, 2), std::nullopt}, std::nullopt, 10}};
+    r.levels = {
+        {1.0, 99, {H(250, 125, 6.5, 9.5), std::nullopt}, {H(300, 150, 6.5, 9, 2), std::nullopt}, std::nullopt, 10}};
     r.waleCases = 1;
     r.strutCases = 1;
     project->SaveCalcResults(r);
 
-    struct Case
-    {
+    struct Case {
         const QString* table;
         const char* column;
         double stored;

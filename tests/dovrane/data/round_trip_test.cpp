@@ -18,14 +18,19 @@ using testing::DovraneFixture;
 InputTables FullInput()
 {
     InputTables t;
-    t.initial = {QStringLiteral("全項目 テスト　ﾃｽﾄ  "), QStringLiteral("設計 太郎"), QStringLiteral("2026/12/14"), 1, 3, 6,
+    t.initial = {QStringLiteral("全項目 テスト　ﾃｽﾄ  "),
+                 QStringLiteral("設計 太郎"),
+                 QStringLiteral("2026/12/14"),
+                 1,
+                 3,
+                 6,
                  QStringLiteral("メモ   ")};
     t.structure = {8.25, std::nullopt, true, 1.75, 9.5, 4, 10, 100, 0.2, 0.5, 30, 1.5, 2, 3, 2.5};
-    t.wall = {12, 2, 1, 2, true, 0.2, 0.3, 0.4, 60, 45, 270, 150, 180, 100, 5, 3, true, 2, std::nullopt, 28000,
-              10, 1, 1.5, 100, 200, true, 13.5, 1.05, 650, 2, 1, 2, 0.5, 0.25};
+    t.wall = {12,           2,     1,  2, true, 0.2, 0.3, 0.4,  60,   45,   270, 150, 180, 100, 5,   3,   true, 2,
+              std::nullopt, 28000, 10, 1, 1.5,  100, 200, true, 13.5, 1.05, 650, 2,   1,   2,   0.5, 0.25};
     for (int n = 1; n <= 14; ++n) {
-        t.soilLayers.append({0.5 * n, 18, 30, double(n), std::int16_t(n % 2 + 1), std::int16_t(n), 19, 31,
-                             std::nullopt, std::nullopt, std::int16_t(2 * n), 2800.0 * n});
+        t.soilLayers.append({0.5 * n, 18, 30, double(n), std::int16_t(n % 2 + 1), std::int16_t(n), 19, 31, std::nullopt,
+                             std::nullopt, std::int16_t(2 * n), 2800.0 * n});
     }
     t.support = {true, true, false, true, 2, 3, 4, 5, true, false, 8, 9, 4, 4.5, 3, 3.5, true, 2, 2.5, 45};
     t.strutPositions = {{1.0, 0.5}, {3.5, std::nullopt}, {std::nullopt, 0.25}};

@@ -61,9 +61,9 @@ TEST_F(FirstProjectTest, GeometryAndGroundAloneCalculate)
     ASSERT_NE(struts, nullptr);
     suite_testing::TypeGridRows(*struts->CellEditor(), *struts->vfaKiribari(), 1, {{"1", "0.5"}, {"3.8", "0.5"}});
     ASSERT_NO_FATAL_FAILURE(Ok(struts));
-    ASSERT_NO_FATAL_FAILURE(Fill(OpenByMenu<frmInpShiho>(kShihoTag),
-                                 {"+chkHrCase0", "+chkHrNF0", "nmbHrW0=2", "nmbHrL0=4", "+chkKrCase0", "nmbKrLi0=8",
-                                  "nmbKrLo0=4", "nmbKrW0=4"}));
+    ASSERT_NO_FATAL_FAILURE(
+        Fill(OpenByMenu<frmInpShiho>(kShihoTag), {"+chkHrCase0", "+chkHrNF0", "nmbHrW0=2", "nmbHrL0=4", "+chkKrCase0",
+                                                  "nmbKrLi0=8", "nmbKrLo0=4", "nmbKrW0=4"}));
     auto* soil = OpenByMenu<frmInpDosou>(QStringLiteral("DosouShudou"));
     ASSERT_NE(soil, nullptr);
     suite_testing::TypeGridRows(*soil->CellEditor(0), *soil->vfaDosou(0), kSoilThickness,
@@ -97,5 +97,5 @@ TEST_F(FirstProjectTest, GeometryAndGroundAloneCalculate)
     EXPECT_EQ(project->values.DesignStandard, 6);
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -15,9 +15,9 @@ TEST_F(FormFocusTest, EachWindowOpensWithTheFocusOnAControlOfItsBody)
     OpenExample();
     const struct {
         const char* item;
-        const char* expected; // the control, where the first one is plain
+        const char* expected;  // the control, where the first one is plain
     } cases[] = {
-        {"Shoki", "txtTitle"}, {"Kouzo", "nmbDepth"}, {"Yaita", nullptr},           {"Antei", nullptr},
+        {"Shoki", "txtTitle"}, {"Kouzo", "nmbDepth"}, {"Yaita", nullptr},       {"Antei", nullptr},
         {"Shiho", nullptr},    {"Kiribari", nullptr}, {"DosouShudou", nullptr}, {"BuzaiDodome", nullptr},
     };
     for (const auto& c : cases) {
@@ -73,8 +73,11 @@ TEST_F(FormFocusTest, InputToolbarButtonsLeaveTheFocusInTheWindowTheyBringUp)
     const struct {
         const QString& key;
         const char* control;
-    } steps[] = {{kShokiTag, "txtTitle"}, {kKouzoTag, "nmbDepth"}, {kYaitaTag, nullptr},
-                 {kKouzoTag, "nmbDepth"}, {kShokiTag, "txtTitle"}};
+    } steps[] = {{kShokiTag, "txtTitle"},
+                 {kKouzoTag, "nmbDepth"},
+                 {kYaitaTag, nullptr},
+                 {kKouzoTag, "nmbDepth"},
+                 {kShokiTag, "txtTitle"}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key.toStdString());
         press(step.key);
@@ -93,5 +96,5 @@ TEST_F(FormFocusTest, InputToolbarButtonsLeaveTheFocusInTheWindowTheyBringUp)
     EXPECT_EQ(main->InputForms().size(), 3U);
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

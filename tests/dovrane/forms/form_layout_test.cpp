@@ -18,7 +18,8 @@ class FormLayoutTest : public FormsFixture {};
 TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
 {
     OpenExample();
-    const QString folder = QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("../artefacts/dovrane_input_forms"));
+    const QString folder =
+        QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("../artefacts/dovrane_input_forms"));
     QDir().mkpath(folder);
     // The soil-layer window opens from the item of its active side; it and the strut window are grids,
     // a sketch and the buttons.
@@ -27,7 +28,8 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
         SCOPED_TRACE(item.toStdString());
         common::InputFormBase* form = OpenByMenu<common::InputFormBase>(item);
         ASSERT_NE(form, nullptr);
-        suite_testing::CheckLayoutAndSavePicture(form, form->Name(), folder, item == soil || item == kKiribariTag ? 3 : 10);
+        suite_testing::CheckLayoutAndSavePicture(form, form->Name(), folder,
+                                                 item == soil || item == kKiribariTag ? 3 : 10);
     }
 
     // The unit labels sit inside the lower right corner of their header cells, and both grids fit their tabs.
@@ -41,15 +43,17 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
         QHeaderView* header = grid->horizontalHeader();
         for (auto [name, col] : {std::pair{"lblTaniJuryo%1", kSoilGamma}, std::pair{"lblAdhesive%1", kSoilCohesion}}) {
             auto* label = Child<QLabel>(dosou, QString::fromLatin1(name).arg(tab));
-            const QRect cell(header->sectionViewportPosition(col - 1), 0, header->sectionSize(col - 1), header->height());
+            const QRect cell(header->sectionViewportPosition(col - 1), 0, header->sectionSize(col - 1),
+                             header->height());
             EXPECT_TRUE(cell.contains(label->geometry())) << name;
             EXPECT_GE(label->width(), label->minimumSizeHint().width()) << name;
         }
     }
     auto* eo = Child<QLabel>(dosou, QStringLiteral("lblHenkeiKeisu"));
     QHeaderView* header = dosou->vfaDosou(1)->horizontalHeader();
-    EXPECT_TRUE(QRect(header->sectionViewportPosition(kSoilEo - 1), 0, header->sectionSize(kSoilEo - 1), header->height())
-                    .contains(eo->geometry()));
+    EXPECT_TRUE(
+        QRect(header->sectionViewportPosition(kSoilEo - 1), 0, header->sectionSize(kSoilEo - 1), header->height())
+            .contains(eo->geometry()));
     suite_testing::CheckLayoutAndSavePicture(dosou, QStringLiteral("frmInpDosou_passive"), folder, 3);
 }
 
@@ -57,9 +61,11 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
 TEST_F(FormLayoutTest, MemberTabsNeitherClipNorOverlap)
 {
     OpenExample();
-    const QString folder = QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("../artefacts/dovrane_input_forms"));
+    const QString folder =
+        QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(QStringLiteral("../artefacts/dovrane_input_forms"));
     QDir().mkpath(folder);
-    const char* const items[] = {"mnuDataBuzaiDodome", "mnuDataBuzaiHaraokoshi", "mnuDataBuzaiKiribari", "mnuDataBuzaiHiuchi"};
+    const char* const items[] = {"mnuDataBuzaiDodome", "mnuDataBuzaiHaraokoshi", "mnuDataBuzaiKiribari",
+                                 "mnuDataBuzaiHiuchi"};
     for (int tab = 0; tab < 4; ++tab) {
         SCOPED_TRACE(items[tab]);
         main->Menu(QString::fromLatin1(items[tab]))->trigger();
@@ -76,5 +82,5 @@ TEST_F(FormLayoutTest, MemberTabsNeitherClipNorOverlap)
     }
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

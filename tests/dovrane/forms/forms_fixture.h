@@ -112,4 +112,4 @@ protected:
     MixedForms mixed{forms};
 };
 
-} // namespace dovrane::testing
+}  // namespace dovrane::testing

@@ -26,7 +26,10 @@ protected:
     void Store(const InitialData& r) { WriteInitialData(project->Db(), r); }
     static QString Today() { return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")); }
     QLineEdit* Text(QWidget* form, const char* name) { return Child<QLineEdit>(form, QString::fromLatin1(name)); }
-    QRadioButton* Option(QWidget* form, const char* name) { return Child<QRadioButton>(form, QString::fromLatin1(name)); }
+    QRadioButton* Option(QWidget* form, const char* name)
+    {
+        return Child<QRadioButton>(form, QString::fromLatin1(name));
+    }
 };
 
 TEST_F(InitialFormTest, OpensThroughItsMenuWithTheStoredRow)
@@ -226,7 +229,6 @@ TEST_F(InitialFormTest, StoringANewKindOrMethodReshapesTheOtherWindows)
     }
 }
 
-
 // The real windows re-shape at once when the initial conditions are stored.
 TEST_F(InitialFormTest, StoredMethodReshapesTheOpenWallAndStabilityWindows)
 {
@@ -243,10 +245,11 @@ TEST_F(InitialFormTest, StoredMethodReshapesTheOpenWallAndStabilityWindows)
     EXPECT_FALSE(IsOpen(kShihoTag));
     EXPECT_FALSE(Child<QWidget>(wall, QStringLiteral("fraKyoyouOuryoku0"))->isVisible());
     EXPECT_TRUE(Child<QWidget>(wall, QStringLiteral("fraKyoyouOuryoku1"))->isVisible());
-    EXPECT_EQ(Child<QLabel>(stability, QStringLiteral("lblAnteiShiki"))->text(), QStringLiteral("Ｎb =(ｑ +γH)/ｃ <3.14"));
+    EXPECT_EQ(Child<QLabel>(stability, QStringLiteral("lblAnteiShiki"))->text(),
+              QStringLiteral("Ｎb =(ｑ +γH)/ｃ <3.14"));
     EXPECT_EQ(project->values.CalcMethod, 2);
     EXPECT_EQ(project->values.DesignStandard, 1);
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -9,15 +9,13 @@ namespace {
 TEST(InitialRules, DatesAreCheckedAndTheMessageShowsToday)
 {
     const QDate today(2026, 12, 14);
-    const QString message =
-        QStringLiteral("日付の書式が違います｡ 以下の形式で入力して下さい｡|     例: 2026/12/14");
+    const QString message = QStringLiteral("日付の書式が違います｡ 以下の形式で入力して下さい｡|     例: 2026/12/14");
     const struct {
         const char* text;
         bool valid;
     } cases[] = {
-        {"2026/12/14", true}, {"2026/1/5", true},  {"2026-01-05", true}, {" 2024/02/29 ", true},
-        {"2026/13/01", false}, {"2025/02/29", false}, {"", false},        {"令和8年", false},
-        {"2026/12", false},    {"14/12/2026x", false},
+        {"2026/12/14", true},  {"2026/1/5", true}, {"2026-01-05", true}, {" 2024/02/29 ", true}, {"2026/13/01", false},
+        {"2025/02/29", false}, {"", false},        {"令和8年", false},   {"2026/12", false},     {"14/12/2026x", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -53,5 +51,5 @@ TEST(InitialRules, StoreCascadeFollowsWhatChanged)
     }
 }
 
-} // namespace
-} // namespace dovrane
+}  // namespace
+}  // namespace dovrane

@@ -25,15 +25,17 @@ protected:
     {
         QString sql;
         for (const char* event : {"INSERT", "UPDATE", "DELETE"})
-            sql += QStringLiteral("CREATE TEMP TRIGGER \"fail_%1\" BEFORE %1 ON main.%2 BEGIN "
-                                  "SELECT RAISE(ABORT, 'disk I/O error'); END;")
+            sql += QStringLiteral(
+                       "CREATE TEMP TRIGGER \"fail_%1\" BEFORE %1 ON main.%2 BEGIN "
+                       "SELECT RAISE(ABORT, 'disk I/O error'); END;")
                        .arg(QString::fromLatin1(event), platform::QuoteIdentifier(table));
         project->Db().ExecuteScript(sql);
     }
     void LetWritesThrough()
     {
         for (const char* event : {"INSERT", "UPDATE", "DELETE"})
-            project->Db().ExecuteScript(QStringLiteral("DROP TRIGGER temp.\"fail_%1\";").arg(QString::fromLatin1(event)));
+            project->Db().ExecuteScript(
+                QStringLiteral("DROP TRIGGER temp.\"fail_%1\";").arg(QString::fromLatin1(event)));
     }
     QStringList notes;
 };
@@ -47,15 +49,13 @@ TEST_F(InputPatternTest, AFailedStoreKeepsTheWindowAndItsEdits)
         const char* tag;
         const char* table;
         std::function<void(FormsFixture&, common::InputFormBase*)> edit;
-        std::function<bool(Project&, QStringList&)> written; // the edit is in the table
+        std::function<bool(Project&, QStringList&)> written;  // the edit is in the table
     } cases[] = {
         {"Shoki", "初期データ",
          [](FormsFixture&, common::InputFormBase* f) {
              Type(Child<QLineEdit>(f, QStringLiteral("txtTitle")), QStringLiteral("発進立坑 改"));
          },
-         [](Project& p, QStringList& n) {
-             return ReadInitialData(p.Db(), n).Title == QStringLiteral("発進立坑 改");
-         }},
+         [](Project& p, QStringList& n) { return ReadInitialData(p.Db(), n).Title == QStringLiteral("発進立坑 改"); }},
         {"Kouzo", "構造条件データ",
          [](FormsFixture&, common::InputFormBase* f) { Type(Child<QLineEdit>(f, QStringLiteral("nmbDepth")), "7"); },
          [](Project& p, QStringList& n) { return ReadStructureData(p.Db(), n).Depth == 7.0; }},
@@ -134,13 +134,14 @@ TEST_F(InputPatternTest, LeavingABoxChecksItsRangeExceptTowardsTheControlsThatSk
 {
     OpenExample();
     const auto range = [](const char* min, const char* max) {
-        return QStringLiteral("数値の許容範囲を外れています。\n %1 ≦ V ≦ %2 ").arg(QString::fromLatin1(min), QString::fromLatin1(max));
+        return QStringLiteral("数値の許容範囲を外れています。\n %1 ≦ V ≦ %2 ")
+            .arg(QString::fromLatin1(min), QString::fromLatin1(max));
     };
     const struct {
         const char* tag;
         const char* box;
         const char* value;
-        const char* target; // "" presses Tab
+        const char* target;  // "" presses Tab
         QString tip;
     } cases[] = {
         {"Kouzo", "nmbDepth", "30", "", range("0.1", "20")},
@@ -224,7 +225,9 @@ TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
         {"Kouzo", focus("nmbDepth"), QStringLiteral("GLからの深さを入力して下さい。")},
         {"Yaita", focus("nmbRz"), QStringLiteral("土留め壁の応力計算時の断面係数、断面積の有効抵抗率。")},
         {"DosouShudou",
-         [](common::InputFormBase* f) { static_cast<frmInpDosou*>(f)->vfaDosou(0)->Select(2, kSoilGamma, 2, kSoilGamma); },
+         [](common::InputFormBase* f) {
+             static_cast<frmInpDosou*>(f)->vfaDosou(0)->Select(2, kSoilGamma, 2, kSoilGamma);
+         },
          QStringLiteral("地下水位以下も湿潤単位体積重量で入力して下さい。")},
         {"DosouJudou",
          [](common::InputFormBase* f) { static_cast<frmInpDosou*>(f)->vfaDosou(1)->Select(1, kSoilEo, 1, kSoilEo); },
@@ -320,5 +323,5 @@ TEST_F(InputPatternTest, SoilGridsShowTheirCornerText)
     }
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -48,10 +48,22 @@ protected:
         change(d);
         WriteMemberData(project->Db(), d);
     }
-    static QListWidget* List(QWidget* form, int i) { return Child<QListWidget>(form, QStringLiteral("lstSelect%1").arg(i)); }
-    static QPushButton* Move(QWidget* form, int i) { return Child<QPushButton>(form, QStringLiteral("cmdSelect%1").arg(i)); }
-    static QRadioButton* Option(QWidget* form, const char* name) { return Child<QRadioButton>(form, QString::fromLatin1(name)); }
-    static QCheckBox* Series(QWidget* form, int i) { return Child<QCheckBox>(form, QStringLiteral("chkSelect%1").arg(i)); }
+    static QListWidget* List(QWidget* form, int i)
+    {
+        return Child<QListWidget>(form, QStringLiteral("lstSelect%1").arg(i));
+    }
+    static QPushButton* Move(QWidget* form, int i)
+    {
+        return Child<QPushButton>(form, QStringLiteral("cmdSelect%1").arg(i));
+    }
+    static QRadioButton* Option(QWidget* form, const char* name)
+    {
+        return Child<QRadioButton>(form, QString::fromLatin1(name));
+    }
+    static QCheckBox* Series(QWidget* form, int i)
+    {
+        return Child<QCheckBox>(form, QStringLiteral("chkSelect%1").arg(i));
+    }
     static QComboBox* Types(QWidget* form) { return Child<QComboBox>(form, QStringLiteral("cboSelect")); }
     static QTabWidget* Tabs(QWidget* form) { return Child<QTabWidget>(form, QStringLiteral("stbBuzai")); }
     static QStringList Texts(QListWidget* list)
@@ -69,7 +81,10 @@ protected:
         return ids;
     }
     static void Click(QAbstractButton* button) { button->click(); }
-    static void Choose(QTabWidget* tabs, int tab) { QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center()); }
+    static void Choose(QTabWidget* tabs, int tab)
+    {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+    }
     // Highlights the entries at rows of a list, as Ctrl+click does.
     static void Highlight(QListWidget* list, const QList<int>& rows)
     {
@@ -104,7 +119,8 @@ TEST_F(MemberFormTest, OpensFromEachDataMenuItemOnItsTab)
     frmInpBuzai* form = Buzai("mnuDataBuzaiKiribari");
     form->cmdCancel()->click();
     ASSERT_FALSE(IsOpen(kBuzaiTag));
-    for (const char* item : {"mnuDataBuzaiDodome", "mnuDataBuzaiHaraokoshi", "mnuDataBuzaiKiribari", "mnuDataBuzaiHiuchi"})
+    for (const char* item :
+         {"mnuDataBuzaiDodome", "mnuDataBuzaiHaraokoshi", "mnuDataBuzaiKiribari", "mnuDataBuzaiHiuchi"})
         EXPECT_FALSE(main->Menu(QString::fromLatin1(item))->isChecked()) << item;
     main->InputButton(kBuzaiTag)->trigger();
     form = dynamic_cast<frmInpBuzai*>(main->FindInputForm(kBuzaiTag));
@@ -119,17 +135,38 @@ TEST_F(MemberFormTest, ListTextsAndSeriesFollowTheWallAndTheLightGaugeOption)
     struct Case {
         int method, kind;
         bool lspOk;
-        QStringList types;      // entries of the member-type list
-        int firstTypeCount;     // members of the first type
-        QString firstText;      // first member of the first type
-        bool series3Enabled;    // in automatic mode
-        bool typeListEnabled;   // in specified mode
+        QStringList types;     // entries of the member-type list
+        int firstTypeCount;    // members of the first type
+        QString firstText;     // first member of the first type
+        bool series3Enabled;   // in automatic mode
+        bool typeListEnabled;  // in specified mode
     };
     const Case cases[] = {
         {1, 1, false, {"普通鋼矢板 FSP", "普通鋼矢板 NSP"}, 5, QStringLiteral("Ⅱ　　　　　　\tW=400"), false, true},
-        {1, 1, true, {"普通鋼矢板 FSP", "普通鋼矢板 NSP", "軽量鋼矢板 LSP"}, 5, QStringLiteral("Ⅱ　　　　　　\tW=400"), true, true},
-        {2, 1, false, {"普通鋼矢板 FSP", "普通鋼矢板 NSP", "軽量鋼矢板 LSP"}, 5, QStringLiteral("Ⅱ　　　　　　\tW=400"), true, true},
-        {1, 2, false, {"広幅Ｈ形鋼", "中幅Ｈ形鋼", "細幅Ｈ形鋼"}, -1, QStringLiteral("Ｈ－１５０×１５０　 (広幅)"), false, false},
+        {1,
+         1,
+         true,
+         {"普通鋼矢板 FSP", "普通鋼矢板 NSP", "軽量鋼矢板 LSP"},
+         5,
+         QStringLiteral("Ⅱ　　　　　　\tW=400"),
+         true,
+         true},
+        {2,
+         1,
+         false,
+         {"普通鋼矢板 FSP", "普通鋼矢板 NSP", "軽量鋼矢板 LSP"},
+         5,
+         QStringLiteral("Ⅱ　　　　　　\tW=400"),
+         true,
+         true},
+        {1,
+         2,
+         false,
+         {"広幅Ｈ形鋼", "中幅Ｈ形鋼", "細幅Ｈ形鋼"},
+         -1,
+         QStringLiteral("Ｈ－１５０×１５０　 (広幅)"),
+         false,
+         false},
         {1, 3, false, {"広幅Ｈ形鋼", "中幅Ｈ形鋼", "細幅Ｈ形鋼"}, -1, QString(), true, true},
     };
     for (const Case& c : cases) {
@@ -137,7 +174,10 @@ TEST_F(MemberFormTest, ListTextsAndSeriesFollowTheWallAndTheLightGaugeOption)
         project->values.CalcMethod = static_cast<std::int16_t>(c.method);
         project->values.WallKind = static_cast<std::int16_t>(c.kind);
         project->options.LspOk = c.lspOk;
-        Store([](MemberData& d) { d.Dd.SelType = 1; d.Dd.Kind1 = d.Dd.Kind2 = d.Dd.Kind3 = true; });
+        Store([](MemberData& d) {
+            d.Dd.SelType = 1;
+            d.Dd.Kind1 = d.Dd.Kind2 = d.Dd.Kind3 = true;
+        });
         frmInpBuzai* form = Buzai();
         ASSERT_NE(form, nullptr);
         QStringList types;
@@ -259,11 +299,11 @@ TEST_F(MemberFormTest, LeaseSwitchMarksLeaseSectionsAndDropsTheOthers)
     frmInpBuzai* form = Buzai("mnuDataBuzaiKiribari");
     QListWidget* available = List(form, 0);
     QListWidget* chosen = List(form, 1);
-    Highlight(available, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}); // ten raw wide-flange sections
+    Highlight(available, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});  // ten raw wide-flange sections
     Click(Move(form, 0));
     Types(form)->setCurrentIndex(1);
     Highlight(available, {0});
-    Click(Move(form, 0)); // and one medium-flange section
+    Click(Move(form, 0));  // and one medium-flange section
     const int rawCount = chosen->count();
     for (const QString& text : Texts(chosen))
         EXPECT_FALSE(text.contains(QStringLiteral("ﾘｰｽ"))) << text.toStdString();
@@ -426,11 +466,13 @@ TEST_F(MemberFormTest, DatabaseReadBySecondProgramOrMissing)
     }
     // A program that holds the database for writing keeps it: the window says so.
     {
-        platform::Database writer = platform::Database::Open(main->MemberDatabasePath(), {}, platform::Database::Exclusive);
+        platform::Database writer =
+            platform::Database::Open(main->MemberDatabasePath(), {}, platform::Database::Exclusive);
         (void)writer.ReadRows(QStringLiteral("H鋼最大ID"));
         prompts.clear();
         main->Menu(QStringLiteral("mnuDataBuzaiDodome"))->trigger();
-        EXPECT_EQ(prompts, QStringList{QStringLiteral("データテーブルが排他的に使用されています。|処理を継続できません。")});
+        EXPECT_EQ(prompts,
+                  QStringList{QStringLiteral("データテーブルが排他的に使用されています。|処理を継続できません。")});
         EXPECT_TRUE(QTest::qWaitFor([this] { return !IsOpen(kBuzaiTag); }));
     }
     const MemberData before = Stored();
@@ -447,7 +489,8 @@ TEST_F(MemberFormTest, DatabaseReadBySecondProgramOrMissing)
          QStringLiteral("鋼矢板テーブルが見つかりません。")},
         {[](const QString& path) {
              platform::Database db = platform::Database::Open(path);
-             db.ExecuteScript(QStringLiteral("DROP VIEW \"H鋼最大ID\"; CREATE VIEW \"H鋼最大ID\" AS SELECT NULL AS MaxNumb;"));
+             db.ExecuteScript(
+                 QStringLiteral("DROP VIEW \"H鋼最大ID\"; CREATE VIEW \"H鋼最大ID\" AS SELECT NULL AS MaxNumb;"));
          },
          QStringLiteral("H鋼材テーブルが見つかりません。")},
         {[](const QString& path) {
@@ -530,10 +573,12 @@ TEST_F(MemberFormTest, SupportTabsHintTheirChoices)
     ASSERT_NE(status, nullptr);
     Option(form, "optKind1")->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(status->text(), QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。"));
+    EXPECT_EQ(status->text(),
+              QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。"));
     Series(form, 0)->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(status->text(), QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。"));
+    EXPECT_EQ(status->text(),
+              QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。"));
     form->cmdOK()->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(status->text().isEmpty()) << "leaving clears the hint";
@@ -599,7 +644,6 @@ TEST_F(MemberFormTest, StoreAndReopenRoundTrip)
     EXPECT_EQ(Stored(), d) << "storing unchanged values writes the same row";
 }
 
-
 // No control of the member window takes an Edit command: activating it turns off the edit poll and the
 // commands the window before left on; back in a window with a text box they follow the box again.
 TEST_F(MemberFormTest, EditCommandsAreOffWhileTheWindowIsActive)
@@ -611,8 +655,9 @@ TEST_F(MemberFormTest, EditCommandsAreOffWhileTheWindowIsActive)
     auto* depth = Child<QLineEdit>(structure, QStringLiteral("nmbDepth"));
     depth->setFocus();
     depth->selectAll();
-    const QStringList commands{QStringLiteral("mnuEditUndo"), QStringLiteral("mnuEditCut"), QStringLiteral("mnuEditCopy"),
-                               QStringLiteral("mnuEditPaste"), QStringLiteral("mnuEditClear"), QStringLiteral("mnuEditSelectAll"),
+    const QStringList commands{QStringLiteral("mnuEditUndo"),  QStringLiteral("mnuEditCut"),
+                               QStringLiteral("mnuEditCopy"),  QStringLiteral("mnuEditPaste"),
+                               QStringLiteral("mnuEditClear"), QStringLiteral("mnuEditSelectAll"),
                                QStringLiteral("mnuPopupCopy"), QStringLiteral("mnuPopupPaste")};
     const auto enabled = [&] {
         QStringList on;
@@ -640,5 +685,5 @@ TEST_F(MemberFormTest, EditCommandsAreOffWhileTheWindowIsActive)
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuEditPaste"))->isEnabled());
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

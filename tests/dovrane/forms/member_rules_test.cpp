@@ -55,12 +55,9 @@ TEST(MemberRules, ListTexts)
         bool lease;
         const char* text;
     } cases[] = {
-        {"W", "R", true, "Ｈ－３００×３００　 (広幅 ﾘｰｽ)"},
-        {"W", "B", true, "Ｈ－３００×３００　 (広幅 ﾘｰｽ)"},
-        {"W", "R", false, "Ｈ－３００×３００　 (広幅)"},
-        {"W", "", true, "Ｈ－３００×３００　 (広幅)"},
-        {"M", "R", true, "Ｈ－３００×３００　 (中幅)"},
-        {"S", "", false, "Ｈ－３００×３００　 (細幅)"},
+        {"W", "R", true, "Ｈ－３００×３００　 (広幅 ﾘｰｽ)"}, {"W", "B", true, "Ｈ－３００×３００　 (広幅 ﾘｰｽ)"},
+        {"W", "R", false, "Ｈ－３００×３００　 (広幅)"},    {"W", "", true, "Ｈ－３００×３００　 (広幅)"},
+        {"M", "R", true, "Ｈ－３００×３００　 (中幅)"},     {"S", "", false, "Ｈ－３００×３００　 (細幅)"},
         {"X", "", false, "Ｈ－３００×３００　 "},
     };
     for (const auto& c : cases) {
@@ -89,8 +86,18 @@ TEST(MemberRules, TablesAndSeriesByTabWallAndOption)
         {Tab(0, 1, 2, false), "鋼矢板自立用", {"鋼矢板FSP", "鋼矢板NSP", "鋼矢板LSP"}, 3, {true, true, true}, 10000},
         {Tab(0, 2, 1, false), "H鋼親杭", {"H鋼親杭", "H鋼SMW中幅", "H鋼SMW細幅"}, 3, {true, false, false}, 20000},
         {Tab(0, 3, 2, false), "H鋼SMW", {"H鋼SMW広幅", "H鋼SMW中幅", "H鋼SMW細幅"}, 3, {true, true, true}, 20000},
-        {Tab(2, 1, 1, false, false), "H鋼支保生材用", {"H鋼支保広幅生材", "H鋼支保中幅", "H鋼支保細幅"}, 3, {true, true, true}, 20000},
-        {Tab(1, 2, 1, false, true), "H鋼支保リース用", {"H鋼支保広幅リース", "H鋼支保中幅", "H鋼支保細幅"}, 3, {true, true, true}, 20000},
+        {Tab(2, 1, 1, false, false),
+         "H鋼支保生材用",
+         {"H鋼支保広幅生材", "H鋼支保中幅", "H鋼支保細幅"},
+         3,
+         {true, true, true},
+         20000},
+        {Tab(1, 2, 1, false, true),
+         "H鋼支保リース用",
+         {"H鋼支保広幅リース", "H鋼支保中幅", "H鋼支保細幅"},
+         3,
+         {true, true, true},
+         20000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
@@ -113,7 +120,7 @@ TEST(MemberRules, TablesAndSeriesByTabWallAndOption)
 
 TEST(MemberRules, StoredGroupsReadWithinRangeAndWriteBack)
 {
-    MemberGroup g; // all Null
+    MemberGroup g;  // all Null
     MemberTabRecord r = RecordFromGroup(g);
     EXPECT_EQ(r.material, 1);
     EXPECT_EQ(r.selType, 1);
@@ -177,7 +184,15 @@ TEST(MemberRules, MovingMembers)
         {"one of several", Entries({2, 4, 5}), Entries({}), {1}, 15, {2, 5}, {4}, 0, false},
         {"another type only leaves", Entries({9, 3}), Entries({1}), {0, 1}, 999, {}, {1, 3}, 1, false},
         {"other types stay before", Entries({2}), Entries({9, 1, 8, 3}), {0}, 15, {}, {9, 1, 8, 2, 3}, 3, false},
-        {"walked from the end up to the limit", Entries({1, 2, 3, 4}), Entries({6}), {0, 1, 2, 3}, 3, {1, 2}, {3, 4, 6}, 0, true},
+        {"walked from the end up to the limit",
+         Entries({1, 2, 3, 4}),
+         Entries({6}),
+         {0, 1, 2, 3},
+         3,
+         {1, 2},
+         {3, 4, 6},
+         0,
+         true},
         {"full target", Entries({1}), Entries({2, 3}), {0}, 2, {1}, {2, 3}, -1, true},
         {"nothing highlighted", Entries({1}), Entries({}), {}, 15, {1}, {}, -1, false},
     };
@@ -201,7 +216,8 @@ TEST(MemberRules, MovingMembers)
     EXPECT_EQ(m.target.first().id, 6);
     EXPECT_EQ(m.source.size(), 5);
     EXPECT_TRUE(m.overLimit);
-    EXPECT_EQ(SelectionLimitMessage(kMaxSelectedMembers), QStringLiteral("許容選択数を超えました。|15以内で選択して下さい。"));
+    EXPECT_EQ(SelectionLimitMessage(kMaxSelectedMembers),
+              QStringLiteral("許容選択数を超えました。|15以内で選択して下さい。"));
 }
 
 TEST(MemberRules, CheckOfARecord)
@@ -231,10 +247,11 @@ TEST(MemberCatalogueTest, ReadsEveryListOfTheBuiltDatabase)
     const struct {
         int id;
         bool has;
-    } cases[] = {{10001, true}, {10013, true}, {10014, false}, {20003, true}, {20999, false}, {3, false}, {30003, false}};
+    } cases[] = {{10001, true},  {10013, true}, {10014, false}, {20003, true},
+                 {20999, false}, {3, false},    {30003, false}};
     for (const auto& k : cases)
         EXPECT_EQ(c.HasMember(k.id), k.has) << k.id;
 }
 
-} // namespace
-} // namespace dovrane
+}  // namespace
+}  // namespace dovrane

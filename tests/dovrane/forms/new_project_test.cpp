@@ -44,10 +44,10 @@ struct ExampleInput {
     Actions wall;
     Rows activeSoil;
     QStringList passiveEo;
-    Rows struts;                    // empty, as the supports: the window is not offered for the method
+    Rows struts;  // empty, as the supports: the window is not offered for the method
     Actions supports;
-    std::array<Actions, 4> members; // per tab; an empty tab is left as it opens
-    Actions stability;              // empty: the window is not offered for the wall
+    std::array<Actions, 4> members;  // per tab; an empty tab is left as it opens
+    Actions stability;               // empty: the window is not offered for the wall
 };
 
 const ExampleInput kExamples[] = {
@@ -55,8 +55,8 @@ const ExampleInput kExamples[] = {
      {"txtTitle=下水管渠布設工 発進立坑（鋼矢板・切梁２段）", "txtPlanner=設計 太郎", "txtInpDate=2026/12/14",
       "txtMemo=道路占用部、地下水位 GL-2.0m", "optDtype0", "optDKind0", "optDkijun1"},
      {"nmbDepth=6.5", "+chkSuiiFlag", "nmbWaterDepth=2", "nmbWaterWeight=9", "optJousaiType1", "nmbJousaiStandard=10"},
-     {"nmbDrN=10", "optDrJbn0", "nmbRz=60", "nmbRi=45", "nmbSgmU0=270", "nmbTauU0=150", "nmbHeni0=5", "-chkHeni", "optKh1",
-      "nmbKhEo=28000", "nmbKhB=10", "nmbKhAlpha=1"},
+     {"nmbDrN=10", "optDrJbn0", "nmbRz=60", "nmbRi=45", "nmbSgmU0=270", "nmbTauU0=150", "nmbHeni0=5", "-chkHeni",
+      "optKh1", "nmbKhEo=28000", "nmbKhB=10", "nmbKhAlpha=1"},
      {{"2", "18", "30", "0", "1"}, {"5", "19", "32", "0", "1"}, {"10", "17", "0", "50", "2"}},
      {"22400", "42000", "16800"},
      {{"1", "0.5"}, {"3.8", "0.5"}},
@@ -66,7 +66,8 @@ const ExampleInput kExamples[] = {
       Actions{"optKind1", "optSelect0", "+chkSelect0"},
       Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "cmdSelect0"},
       Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "cmdSelect0"}},
-     {"optHeav1", "nmbHvFs=1.2", "-chkHvAnteisu", "optBoil1", "nmbBiFs=1.2", "nmbBiGw=9", "nmbBreadth=8", "nmbLength=12"}},
+     {"optHeav1", "nmbHvFs=1.2", "-chkHvAnteisu", "optBoil1", "nmbBiFs=1.2", "nmbBiGw=9", "nmbBreadth=8",
+      "nmbLength=12"}},
     {"braced_soldier_pile.qd2",
      {"txtTitle=市道改良工事 仮設土留め（親杭横矢板・切梁３段）", "txtPlanner=設計 花子", "txtInpDate=2026/12/14",
       "txtMemo=大型工事用車両の通行あり", "optDtype0", "optDKind1", "optDkijun1"},
@@ -80,16 +81,19 @@ const ExampleInput kExamples[] = {
       "+chkKrCase0", "nmbKrLi0=10", "nmbKrLo0=5", "nmbKrW0=3", "+chkKrCase1", "nmbKrLi1=6", "nmbKrLo1=3", "nmbKrW1=4",
       "-chkHiuchi"},
      {Actions{"optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "cmdSelect0"},
-      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "lstSelect0@20022", "cmdSelect0"},
-      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "lstSelect0@20022", "cmdSelect0"},
+      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "lstSelect0@20022",
+              "cmdSelect0"},
+      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "lstSelect0@20022",
+              "cmdSelect0"},
       Actions{}},
      {}},
     {"braced_stability.qd2",
      {"txtTitle=雨水貯留施設築造工 立坑（鋼矢板・切梁３段）", "txtPlanner=設計 花子", "txtInpDate=2026/12/14",
       "txtMemo=軟弱地盤、地下水位 GL-1.5m", "optDtype0", "optDKind0", "optDkijun2"},
-     {"nmbDepth=7.5", "+chkSuiiFlag", "nmbWaterDepth=1.5", "nmbWaterWeight=9", "optJousaiType1", "nmbJousaiStandard=10"},
-     {"nmbDrN=4", "optDrJbn1", "nmbRz=60", "nmbRi=45", "nmbSgmU0=270", "nmbTauU0=150", "nmbHeni0=5", "-chkHeni", "optKh1",
-      "nmbKhEo=28000", "nmbKhB=10", "nmbKhAlpha=1"},
+     {"nmbDepth=7.5", "+chkSuiiFlag", "nmbWaterDepth=1.5", "nmbWaterWeight=9", "optJousaiType1",
+      "nmbJousaiStandard=10"},
+     {"nmbDrN=4", "optDrJbn1", "nmbRz=60", "nmbRi=45", "nmbSgmU0=270", "nmbTauU0=150", "nmbHeni0=5", "-chkHeni",
+      "optKh1", "nmbKhEo=28000", "nmbKhB=10", "nmbKhAlpha=1"},
      {{"3", "18", "30", "0"}, {"5", "17", "0", "40"}, {"4", "19", "33", "0"}, {"18", "18", "0", "80"}},
      {"22400", "12600", "56000", "28000"},
      {{"1", "0.5"}, {"3.5", "0.5"}, {"5.5", "0.5"}},
@@ -97,9 +101,12 @@ const ExampleInput kExamples[] = {
       "nmbKrLi0=8", "nmbKrLo0=4", "nmbKrW0=4", "+chkKrCase1", "nmbKrLi1=6", "nmbKrLo1=3", "nmbKrW1=3", "+chkHiuchi",
       "nmbHiW=2", "nmbHiL=2.8", "nmbHiA=45"},
      {Actions{"optSelect0", "+chkSelect0", "+chkSelect1", "optSelect1", "lstSelect0@10005", "cmdSelect0"},
-      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20022", "lstSelect0@20027", "cmdSelect0"},
-      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "lstSelect0@20022", "cmdSelect0"},
-      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "lstSelect0@20022", "cmdSelect0"}},
+      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20022", "lstSelect0@20027",
+              "cmdSelect0"},
+      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "lstSelect0@20022",
+              "cmdSelect0"},
+      Actions{"optKind1", "optSelect0", "+chkSelect0", "optSelect1", "lstSelect0@20014", "lstSelect0@20022",
+              "cmdSelect0"}},
      {"optHeav1", "nmbHvFs=1.2", "+chkHvAnteisu", "optHvNenC1", "nmbHvNenC=40", "optBoil1", "nmbBiFs=1.2", "nmbBiGw=9",
       "-chkKeijo"}},
     {"self_supporting.qd2",
@@ -119,7 +126,8 @@ const ExampleInput kExamples[] = {
       "txtMemo=芯材隔孔設置", "optDtype0", "optDKind2", "optDkijun1"},
      {"nmbDepth=8", "+chkSuiiFlag", "nmbWaterDepth=3", "nmbWaterWeight=9", "optJousaiType1", "nmbJousaiStandard=10"},
      {"nmbDrN=15", "optDrJbn0", "cboSMWSakkoukei:    ６５０ ㎜", "optSMWWarituke1", "optSMWJiban0", "optSMWSounyu0",
-      "nmbSoilSgm=1", "nmbSoilTau=0.3", "nmbHeni0=5", "optKh1", "+chkHeni", "nmbKhEo=42000", "nmbKhB=10", "nmbKhAlpha=1"},
+      "nmbSoilSgm=1", "nmbSoilTau=0.3", "nmbHeni0=5", "optKh1", "+chkHeni", "nmbKhEo=42000", "nmbKhB=10",
+      "nmbKhAlpha=1"},
      {{"3", "18", "30", "0", "1"}, {"5", "19", "33", "0", "1"}, {"10", "20", "36", "0", "1"}},
      {"28000", "56000", "98000"},
      {{"1", "0.5"}, {"4.5", "0.5"}},
@@ -285,5 +293,5 @@ INSTANTIATE_TEST_SUITE_P(Examples, NewProjectTest, ::testing::ValuesIn(kExamples
                              return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
                          });
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -137,37 +137,115 @@ TEST_F(SoilFormTest, KeyScriptsOfTheCellEditor)
         int row, col;
         QList<QVariant> keys;
         int endRow, endCol;
-        QStringList cells; // "row,col=text" after the keys
+        QStringList cells;  // "row,col=text" after the keys
         QString tip;
         bool changed;
     };
     const QString positive = QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ");
     const QList<Case> cases = {
-        {"\"7\" replaces the text; Enter formats it and passes the depth", 1, 1, {QStringLiteral("7"), Qt::Key_Return}, 1, 3,
-         {QStringLiteral("1,1=7.000"), QStringLiteral("1,2=7.000"), QStringLiteral("2,2=12.000")}, {}, true},
-        {"a depth sets its layer's thickness and shifts the depths below", 2, 2, {QStringLiteral("8"), Qt::Key_Return}, 2, 3,
-         {QStringLiteral("2,1=6.000"), QStringLiteral("2,2=8.000"), QStringLiteral("3,2=18.000")}, {}, true},
-        {"Space keeps the text; Enter with it unchanged flags nothing", 1, 3, {QStringLiteral(" "), Qt::Key_Return}, 1, 4,
-         {QStringLiteral("1,3=18.0 ")}, {}, false},
-        {"Esc restores the text and moves nowhere", 1, 3, {QStringLiteral("9"), Qt::Key_Escape}, 1, 3,
-         {QStringLiteral("1,3=18.0 ")}, {}, false},
-        {"the same number typed anew is a change", 1, 4, {QStringLiteral("30"), Qt::Key_Return}, 1, 5,
-         {QStringLiteral("1,4=30.0 ")}, {}, true},
-        {"an error, then Down: the cursor stays on the error cell", 1, 3, {QStringLiteral("-1"), Qt::Key_Down}, 1, 3,
-         {QStringLiteral("1,3=-1.0 ")}, positive, true},
-        {"text that is no number", 2, 4, {QStringLiteral("x"), Qt::Key_Up}, 2, 4, {QStringLiteral("2,4=x")},
-         QStringLiteral("数値を入力して下さい。"), true},
+        {"\"7\" replaces the text; Enter formats it and passes the depth",
+         1,
+         1,
+         {QStringLiteral("7"), Qt::Key_Return},
+         1,
+         3,
+         {QStringLiteral("1,1=7.000"), QStringLiteral("1,2=7.000"), QStringLiteral("2,2=12.000")},
+         {},
+         true},
+        {"a depth sets its layer's thickness and shifts the depths below",
+         2,
+         2,
+         {QStringLiteral("8"), Qt::Key_Return},
+         2,
+         3,
+         {QStringLiteral("2,1=6.000"), QStringLiteral("2,2=8.000"), QStringLiteral("3,2=18.000")},
+         {},
+         true},
+        {"Space keeps the text; Enter with it unchanged flags nothing",
+         1,
+         3,
+         {QStringLiteral(" "), Qt::Key_Return},
+         1,
+         4,
+         {QStringLiteral("1,3=18.0 ")},
+         {},
+         false},
+        {"Esc restores the text and moves nowhere",
+         1,
+         3,
+         {QStringLiteral("9"), Qt::Key_Escape},
+         1,
+         3,
+         {QStringLiteral("1,3=18.0 ")},
+         {},
+         false},
+        {"the same number typed anew is a change",
+         1,
+         4,
+         {QStringLiteral("30"), Qt::Key_Return},
+         1,
+         5,
+         {QStringLiteral("1,4=30.0 ")},
+         {},
+         true},
+        {"an error, then Down: the cursor stays on the error cell",
+         1,
+         3,
+         {QStringLiteral("-1"), Qt::Key_Down},
+         1,
+         3,
+         {QStringLiteral("1,3=-1.0 ")},
+         positive,
+         true},
+        {"text that is no number",
+         2,
+         4,
+         {QStringLiteral("x"), Qt::Key_Up},
+         2,
+         4,
+         {QStringLiteral("2,4=x")},
+         QStringLiteral("数値を入力して下さい。"),
+         true},
         {"Down moves one row down", 1, 4, {QStringLiteral(" "), Qt::Key_Down}, 2, 4, {}, {}, false},
         {"Up stops at row 1", 1, 4, {QStringLiteral(" "), Qt::Key_Up}, 1, 4, {}, {}, false},
         {"Right at the end of the text moves right", 1, 3, {QStringLiteral("18"), Qt::Key_Right}, 1, 4, {}, {}, true},
-        {"Left at the caret's start moves left, not before column 1", 1, 1, {QStringLiteral(" "), Qt::Key_Left}, 1, 1, {}, {}, false},
+        {"Left at the caret's start moves left, not before column 1",
+         1,
+         1,
+         {QStringLiteral(" "), Qt::Key_Left},
+         1,
+         1,
+         {},
+         {},
+         false},
         {"Right stops at the last visible column", 1, 6, {QStringLiteral(" "), Qt::Key_Right}, 1, 6, {}, {}, false},
-        {"\"2\" opens the soil list on 粘性土", 1, 6, {QStringLiteral("2"), Qt::Key_Return}, 2, 1,
-         {QStringLiteral("1,6=粘性土")}, {}, true},
-        {"another key keeps the cell's soil type", 3, 6, {QStringLiteral("7"), Qt::Key_Return}, 4, 1,
-         {QStringLiteral("3,6=粘性土")}, {}, false},
-        {"Enter on the last row stays in the last visible column", 15, 6, {QStringLiteral("1"), Qt::Key_Return}, 15, 6,
-         {QStringLiteral("15,6=砂質土")}, {}, true},
+        {"\"2\" opens the soil list on 粘性土",
+         1,
+         6,
+         {QStringLiteral("2"), Qt::Key_Return},
+         2,
+         1,
+         {QStringLiteral("1,6=粘性土")},
+         {},
+         true},
+        {"another key keeps the cell's soil type",
+         3,
+         6,
+         {QStringLiteral("7"), Qt::Key_Return},
+         4,
+         1,
+         {QStringLiteral("3,6=粘性土")},
+         {},
+         false},
+        {"Enter on the last row stays in the last visible column",
+         15,
+         6,
+         {QStringLiteral("1"), Qt::Key_Return},
+         15,
+         6,
+         {QStringLiteral("15,6=砂質土")},
+         {},
+         true},
     };
     QList<SoilLayerRow> rows = Stored();
     for (const Case& c : cases) {
@@ -181,7 +259,8 @@ TEST_F(SoilFormTest, KeyScriptsOfTheCellEditor)
         EXPECT_EQ(Grid(0)->Col(), c.endCol);
         for (const QString& cell : c.cells) {
             const QStringList rc = cell.section(QLatin1Char('='), 0, 0).split(QLatin1Char(','));
-            EXPECT_EQ(Grid(0)->TextMatrix(rc[0].toInt(), rc[1].toInt()), cell.section(QLatin1Char('='), 1)) << cell.toStdString();
+            EXPECT_EQ(Grid(0)->TextMatrix(rc[0].toInt(), rc[1].toInt()), cell.section(QLatin1Char('='), 1))
+                << cell.toStdString();
         }
         EXPECT_EQ(Tip(), c.tip);
         EXPECT_EQ(form->cmdUpdate()->isEnabled(), c.changed);
@@ -279,8 +358,9 @@ TEST_F(SoilFormTest, StoresExactlyTheRowsInUseAndReopensThem)
     ASSERT_NE(Open(), nullptr);
     for (int r = 1; r <= 12; ++r) {
         Play(r, kSoilThickness, {QStringLiteral("1"), Qt::Key_Return});
-        Play(r, kSoilGamma, {QStringLiteral("18"), Qt::Key_Return, QStringLiteral("30"), Qt::Key_Return,
-                             QStringLiteral("0"), Qt::Key_Return, QStringLiteral("1"), Qt::Key_Return});
+        Play(r, kSoilGamma,
+             {QStringLiteral("18"), Qt::Key_Return, QStringLiteral("30"), Qt::Key_Return, QStringLiteral("0"),
+              Qt::Key_Return, QStringLiteral("1"), Qt::Key_Return});
     }
     EXPECT_EQ(Grid(0)->TextMatrix(12, kSoilDepth), QStringLiteral("12.000"));
     form->stbDosou()->setCurrentIndex(1);
@@ -346,7 +426,6 @@ TEST_F(SoilFormTest, OldUnitsRoundTripExactly)
     EXPECT_EQ(Stored()[1].SGamma, 20.0);
 }
 
-
 // The form pattern as the soil window meets it: 999 refuses while a cell is invalid, Shift+Ctrl OK stores
 // without the check, and the pre-calculation check loads it hidden and then opens it with its tip.
 TEST_F(SoilFormTest, CloseRequestsAndThePreCalculationCheck)
@@ -378,7 +457,6 @@ TEST_F(SoilFormTest, CloseRequestsAndThePreCalculationCheck)
     EXPECT_EQ(Grid(0)->Row(), 2);
     EXPECT_EQ(Grid(0)->Col(), kSoilDepth);
 }
-
 
 // What other windows and the Edit commands ask of the soil window: the columns follow a stored standard, the
 // cohesion follows its option, a paste re-checks its block, and each column gives its hint.
@@ -426,5 +504,5 @@ TEST_F(SoilFormTest, CascadesEditCommandsAndHints)
     EXPECT_TRUE(form->cmdUpdate()->isEnabled());
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

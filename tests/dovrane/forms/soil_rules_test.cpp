@@ -37,11 +37,16 @@ TEST(SoilRules, ColumnsFormatsAndSoilTypes)
         int twips;
     };
     const QList<Width> widths = {
-        {kSoilKind, {1, 1, 1, false, 2}, 0},    {kSoilKind, {2, 1, 1, false, 2}, 1000},
-        {kSoilKind, {4, 1, 1, false, 2}, 1000}, {kSoilN, {2, 1, 1, false, 2}, 0},
-        {kSoilN, {2, 1, 2, false, 2}, 850},     {kSoilN, {2, 2, 2, false, 2}, 0},
-        {kSoilN, {4, 2, 1, false, 2}, 850},     {kSoilEo, {2, 1, 1, false, 2}, 1000},
-        {kSoilEo, {2, 1, 1, true, 2}, 0},       {kSoilEo, {2, 1, 1, false, 1}, 0},
+        {kSoilKind, {1, 1, 1, false, 2}, 0},
+        {kSoilKind, {2, 1, 1, false, 2}, 1000},
+        {kSoilKind, {4, 1, 1, false, 2}, 1000},
+        {kSoilN, {2, 1, 1, false, 2}, 0},
+        {kSoilN, {2, 1, 2, false, 2}, 850},
+        {kSoilN, {2, 2, 2, false, 2}, 0},
+        {kSoilN, {4, 2, 1, false, 2}, 850},
+        {kSoilEo, {2, 1, 1, false, 2}, 1000},
+        {kSoilEo, {2, 1, 1, true, 2}, 0},
+        {kSoilEo, {2, 1, 1, false, 1}, 0},
         {kSoilThickness, {1, 1, 1, false, 1}, 1150},
     };
     for (const Width& w : widths)
@@ -54,14 +59,22 @@ TEST(SoilRules, ColumnsFormatsAndSoilTypes)
         const char* shown;
     };
     const QList<Shown> shown = {
-        {kSoilThickness, {}, "2", "2.000"},         {kSoilDepth, {}, "-1.5", "-1.500"},
-        {kSoilGamma, {}, "18", "18.0 "},            {kSoilGamma, {true, false}, "1.8", "1.80 "},
-        {kSoilPhi, {}, "30", "30.0 "},              {kSoilCohesion, {}, "12.4", "12 "},
-        {kSoilCohesion, {false, true}, "12.44", "12.4 "}, {kSoilCohesion, {true, false}, "1.24", "1.2 "},
-        {kSoilCohesion, {true, true}, "1.244", "1.24 "},  {kSoilN, {}, "8", "8   "},
-        {kSoilEo, {}, "22400", "22400 "},           {kSoilEo, {true, false}, "224", "224.00 "},
-        {kSoilKind, {}, "2", "粘性土"},             {kSoilKind, {}, "1", "砂質土"},
-        {kSoilKind, {}, "7", "砂質土"},             {kSoilKind, {}, "粘性土", "粘性土"},
+        {kSoilThickness, {}, "2", "2.000"},
+        {kSoilDepth, {}, "-1.5", "-1.500"},
+        {kSoilGamma, {}, "18", "18.0 "},
+        {kSoilGamma, {true, false}, "1.8", "1.80 "},
+        {kSoilPhi, {}, "30", "30.0 "},
+        {kSoilCohesion, {}, "12.4", "12 "},
+        {kSoilCohesion, {false, true}, "12.44", "12.4 "},
+        {kSoilCohesion, {true, false}, "1.24", "1.2 "},
+        {kSoilCohesion, {true, true}, "1.244", "1.24 "},
+        {kSoilN, {}, "8", "8   "},
+        {kSoilEo, {}, "22400", "22400 "},
+        {kSoilEo, {true, false}, "224", "224.00 "},
+        {kSoilKind, {}, "2", "粘性土"},
+        {kSoilKind, {}, "1", "砂質土"},
+        {kSoilKind, {}, "7", "砂質土"},
+        {kSoilKind, {}, "粘性土", "粘性土"},
         {kSoilGamma, {}, "abc", "abc"},
     };
     for (const Shown& s : shown)
@@ -126,22 +139,53 @@ TEST(SoilRules, BlockCheckRecomputesThicknessAndDepth)
         const char* what;
         GridSelection block;
         const char* value;
-        QStringList thickness; // rows 1 to 3 after the check
+        QStringList thickness;  // rows 1 to 3 after the check
         QStringList depth;
         int row, col;
         QString message;
     };
     const QString positive = QStringLiteral("数値の許容範囲を外れています。| V ＞ 0 ");
     const QList<Case> cases = {
-        {"a depth sets its layer's thickness and shifts the depths below", {2, 2, 2, 2}, "8",
-         {"2.000", "6.000", "10.000"}, {"2.000", "8.000", "18.000"}, 0, 0, {}},
-        {"a thickness moves every depth below", {1, 1, 1, 1}, "3.5",
-         {"3.500", "5.000", "10.000"}, {"3.500", "8.500", "18.500"}, 0, 0, {}},
-        {"a depth above the layer above fails at the thickness", {2, 2, 2, 2}, "1.5",
-         {"2.000", "-0.500", "10.000"}, {"2.000", "1.500", "11.500"}, 2, 1, positive},
-        {"text that is no number changes nothing else", {2, 1, 2, 1}, "abc",
-         {"2.000", "abc", "10.000"}, {"2.000", "7.000", "17.000"}, 2, 1, QStringLiteral("数値を入力して下さい。")},
-        {"a zero thickness", {1, 1, 1, 1}, "0", {"0.000", "5.000", "10.000"}, {"0.000", "5.000", "15.000"}, 1, 1, positive},
+        {"a depth sets its layer's thickness and shifts the depths below",
+         {2, 2, 2, 2},
+         "8",
+         {"2.000", "6.000", "10.000"},
+         {"2.000", "8.000", "18.000"},
+         0,
+         0,
+         {}},
+        {"a thickness moves every depth below",
+         {1, 1, 1, 1},
+         "3.5",
+         {"3.500", "5.000", "10.000"},
+         {"3.500", "8.500", "18.500"},
+         0,
+         0,
+         {}},
+        {"a depth above the layer above fails at the thickness",
+         {2, 2, 2, 2},
+         "1.5",
+         {"2.000", "-0.500", "10.000"},
+         {"2.000", "1.500", "11.500"},
+         2,
+         1,
+         positive},
+        {"text that is no number changes nothing else",
+         {2, 1, 2, 1},
+         "abc",
+         {"2.000", "abc", "10.000"},
+         {"2.000", "7.000", "17.000"},
+         2,
+         1,
+         QStringLiteral("数値を入力して下さい。")},
+        {"a zero thickness",
+         {1, 1, 1, 1},
+         "0",
+         {"0.000", "5.000", "10.000"},
+         {"0.000", "5.000", "15.000"},
+         1,
+         1,
+         positive},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,7 +206,7 @@ TEST(SoilRules, BlockMessageIsChosenByTheAnchorColumn)
 {
     struct Case {
         const char* what;
-        QStringList row1; // γ, φ, c of row 1
+        QStringList row1;  // γ, φ, c of row 1
         GridSelection block;
         int col;
         QString message;
@@ -240,35 +284,99 @@ TEST(SoilRules, FullCheckInOrder)
     const QString range = QStringLiteral("数値の許容範囲を外れています。|");
     const QList<Case> cases = {
         {"the example passes", [](auto&, auto&, auto&) {}, true, {}},
-        {"no layers", [](auto& a, auto&, auto&) { a = Grid({}); }, true,
+        {"no layers",
+         [](auto& a, auto&, auto&) { a = Grid({}); },
+         true,
          {0, 1, 1, QStringLiteral("データが入力されていません。")}},
-        {"the cell rule first, left to right", [](auto& a, auto&, auto&) { a.SetText(2, kSoilPhi, QStringLiteral("46")); a.SetText(2, kSoilCohesion, QStringLiteral("-1")); }, true,
+        {"the cell rule first, left to right",
+         [](auto& a, auto&, auto&) {
+             a.SetText(2, kSoilPhi, QStringLiteral("46"));
+             a.SetText(2, kSoilCohesion, QStringLiteral("-1"));
+         },
+         true,
          {0, 2, kSoilPhi, range + QStringLiteral(" V ≦ 45")}},
-        {"φ and c both empty", [](auto&, auto& p, auto&) { p.SetText(3, kSoilPhi, QString()); p.SetText(3, kSoilCohesion, QString()); }, true,
+        {"φ and c both empty",
+         [](auto&, auto& p, auto&) {
+             p.SetText(3, kSoilPhi, QString());
+             p.SetText(3, kSoilCohesion, QString());
+         },
+         true,
          {1, 3, kSoilCohesion, QStringLiteral("内部摩擦角と粘着力のどちらも|入力されていません。")}},
-        {"the last layer ends at the excavation depth", [](auto&, auto&, auto& x) { x.excavationDepth = 17; }, true,
+        {"the last layer ends at the excavation depth",
+         [](auto&, auto&, auto& x) { x.excavationDepth = 17; },
+         true,
          {0, 3, kSoilDepth, QStringLiteral("床付けより下の土層データが|有りません。")}},
-        {"the passive grid first from its own tab", [](auto& a, auto& p, auto&) { a.SetText(1, kSoilGamma, QStringLiteral("0")); p.SetText(1, kSoilGamma, QStringLiteral("0")); }, false,
+        {"the passive grid first from its own tab",
+         [](auto& a, auto& p, auto&) {
+             a.SetText(1, kSoilGamma, QStringLiteral("0"));
+             p.SetText(1, kSoilGamma, QStringLiteral("0"));
+         },
+         false,
          {1, 1, kSoilGamma, range + QStringLiteral(" V > 0 ")}},
-        {"an empty soil type", [](auto& a, auto&, auto&) { a.SetText(1, kSoilKind, QString()); }, true,
+        {"an empty soil type",
+         [](auto& a, auto&, auto&) { a.SetText(1, kSoilKind, QString()); },
+         true,
          {0, 1, kSoilKind, QStringLiteral("土質が選択されていません。")}},
-        {"standard 4: cohesion in sand", [](auto& a, auto&, auto& x) { x.standard = 4; a.SetText(1, kSoilCohesion, QStringLiteral("5")); }, true,
+        {"standard 4: cohesion in sand",
+         [](auto& a, auto&, auto& x) {
+             x.standard = 4;
+             a.SetText(1, kSoilCohesion, QStringLiteral("5"));
+         },
+         true,
          {0, 1, kSoilCohesion, QStringLiteral("砂質土に粘着力が|入力されています。")}},
-        {"standard 4: clay without N", [](auto&, auto&, auto& x) { x.standard = 4; }, true,
+        {"standard 4: clay without N",
+         [](auto&, auto&, auto& x) { x.standard = 4; },
+         true,
          {0, 3, kSoilN, QStringLiteral("粘性土にN値が入力|されていません。")}},
-        {"standard 4: active clay with φ 5", [](auto& a, auto& p, auto& x) { x.standard = 4; a.SetText(3, kSoilN, QStringLiteral("4")); p.SetText(3, kSoilN, QStringLiteral("4")); a.SetText(3, kSoilPhi, QStringLiteral("5")); }, true,
+        {"standard 4: active clay with φ 5",
+         [](auto& a, auto& p, auto& x) {
+             x.standard = 4;
+             a.SetText(3, kSoilN, QStringLiteral("4"));
+             p.SetText(3, kSoilN, QStringLiteral("4"));
+             a.SetText(3, kSoilPhi, QStringLiteral("5"));
+         },
+         true,
          {0, 3, kSoilPhi, QStringLiteral("主働側粘性土の内部摩擦角は|５°未満として下さい。")}},
-        {"standard 4: passive clay with φ", [](auto& a, auto& p, auto& x) { x.standard = 4; a.SetText(3, kSoilN, QStringLiteral("4")); p.SetText(3, kSoilN, QStringLiteral("4")); p.SetText(3, kSoilPhi, QStringLiteral("1")); }, true,
+        {"standard 4: passive clay with φ",
+         [](auto& a, auto& p, auto& x) {
+             x.standard = 4;
+             a.SetText(3, kSoilN, QStringLiteral("4"));
+             p.SetText(3, kSoilN, QStringLiteral("4"));
+             p.SetText(3, kSoilPhi, QStringLiteral("1"));
+         },
+         true,
          {1, 3, kSoilPhi, QStringLiteral("受働側粘性土に内部摩擦角が|入力されています。")}},
-        {"standard 2, soldier pile, braced: sand without N", [](auto&, auto&, auto& x) { x.wallKind = 2; }, true,
+        {"standard 2, soldier pile, braced: sand without N",
+         [](auto&, auto&, auto& x) { x.wallKind = 2; },
+         true,
          {0, 1, kSoilN, QStringLiteral("砂質土にN値が入力|されていません。")}},
-        {"γ not above γw below the water", [](auto& a, auto&, auto& x) { x.water = true; x.waterDepth = 2; a.SetText(3, kSoilGamma, QStringLiteral("9")); }, true,
+        {"γ not above γw below the water",
+         [](auto& a, auto&, auto& x) {
+             x.water = true;
+             x.waterDepth = 2;
+             a.SetText(3, kSoilGamma, QStringLiteral("9"));
+         },
+         true,
          {0, 3, kSoilGamma, QStringLiteral("水中の単位体積重量γが|負数になります。 γ > 9.0")}},
-        {"γw in old units", [](auto& a, auto&, auto& x) { x.water = true; x.waterDepth = 2; x.oldUnits = true; x.waterWeight = 0.9;
-                                a.SetText(1, kSoilGamma, QStringLiteral("1.8")); a.SetText(2, kSoilGamma, QStringLiteral("1.9"));
-                                a.SetText(3, kSoilGamma, QStringLiteral("0.9")); }, true,
+        {"γw in old units",
+         [](auto& a, auto&, auto& x) {
+             x.water = true;
+             x.waterDepth = 2;
+             x.oldUnits = true;
+             x.waterWeight = 0.9;
+             a.SetText(1, kSoilGamma, QStringLiteral("1.8"));
+             a.SetText(2, kSoilGamma, QStringLiteral("1.9"));
+             a.SetText(3, kSoilGamma, QStringLiteral("0.9"));
+         },
+         true,
          {0, 3, kSoilGamma, QStringLiteral("水中の単位体積重量γが|負数になります。 γ > 0.90")}},
-        {"the water below the last layer, instead of a row's failure", [](auto& a, auto&, auto& x) { x.water = true; x.waterDepth = 18; a.SetText(2, kSoilGamma, QStringLiteral("0")); }, true,
+        {"the water below the last layer, instead of a row's failure",
+         [](auto& a, auto&, auto& x) {
+             x.water = true;
+             x.waterDepth = 18;
+             a.SetText(2, kSoilGamma, QStringLiteral("0"));
+         },
+         true,
          {0, 4, kSoilDepth, QStringLiteral("水位（18.000m）以下のデータが|入力されていません。")}},
     };
     for (const Case& c : cases) {
@@ -390,5 +498,5 @@ TEST(SoilRules, CohesionFollowsItsOption)
     EXPECT_EQ(active.Text(1, kSoilCohesion), QStringLiteral("12.4 ")) << "the exact value, not the rounded text";
 }
 
-} // namespace
-} // namespace dovrane
+}  // namespace
+}  // namespace dovrane

@@ -23,7 +23,10 @@ protected:
     {
         return Child<platform::NumberBox>(form, QString::fromLatin1(name));
     }
-    static QRadioButton* Option(QWidget* form, const char* name) { return Child<QRadioButton>(form, QString::fromLatin1(name)); }
+    static QRadioButton* Option(QWidget* form, const char* name)
+    {
+        return Child<QRadioButton>(form, QString::fromLatin1(name));
+    }
     static QWidget* W(QWidget* form, const char* name) { return Child<QWidget>(form, QString::fromLatin1(name)); }
 };
 
@@ -68,7 +71,8 @@ TEST_F(StabilityFormTest, BoilingNeedsAWaterLevelAndTheMethodShapesItsInputs)
     project->values.DesignStandard = 2;
     form = Antei();
     Option(form, "optBoil1")->click();
-    EXPECT_FALSE(Child<QCheckBox>(form, QStringLiteral("chkKeijo"))->isVisible()) << "standard 2 hides the shape switch";
+    EXPECT_FALSE(Child<QCheckBox>(form, QStringLiteral("chkKeijo"))->isVisible())
+        << "standard 2 hides the shape switch";
     EXPECT_TRUE(Box(form, "nmbBreadth")->isEnabled());
     Type(Box(form, "nmbBreadth"), QStringLiteral("6"));
     Type(Box(form, "nmbLength"), QStringLiteral("5"));
@@ -121,5 +125,5 @@ TEST_F(StabilityFormTest, HeavingMethodsAndTheSelfSupportingRule)
     EXPECT_FALSE(Option(form, "optHeav1")->isEnabled());
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -37,9 +37,10 @@ TEST(StabilityRules, K2BoundAndTheRulesInOrder)
         {false, 0, 0, 1, true, false, ""},         {false, 0, 0, 2, false, false, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StabilityRuleFailure(c.lengths, c.b, c.l, c.method, c.sewage, c.checked).target, QString::fromLatin1(c.target))
+        EXPECT_EQ(StabilityRuleFailure(c.lengths, c.b, c.l, c.method, c.sewage, c.checked).target,
+                  QString::fromLatin1(c.target))
             << c.b << " " << c.l << " " << c.method;
 }
 
-} // namespace
-} // namespace dovrane
+}  // namespace
+}  // namespace dovrane

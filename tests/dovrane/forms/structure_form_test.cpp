@@ -139,7 +139,8 @@ TEST_F(StructureFormTest, SurchargeChoiceShowsItsFrame)
         for (int f = 0; f < 3; ++f) {
             auto* frame = Child<QGroupBox>(form, QStringLiteral("fraJousaiType%1").arg(f));
             EXPECT_EQ(frame->isVisible(), f == c.frame) << c.option;
-            EXPECT_EQ(Child<QWidget>(form, QStringLiteral("picSaikaJouken%1").arg(f))->isVisible(), f == c.frame) << c.option;
+            EXPECT_EQ(Child<QWidget>(form, QStringLiteral("picSaikaJouken%1").arg(f))->isVisible(), f == c.frame)
+                << c.option;
             if (f == c.frame) {
                 EXPECT_GE(frame->width(), frame->minimumSizeHint().width()) << "the shown frame is not squeezed";
                 EXPECT_GE(frame->height(), frame->sizeHint().height()) << "the shown frame is not squeezed";
@@ -182,5 +183,5 @@ TEST_F(StructureFormTest, OldUnitsNeverDriftAndStoreSi)
     }
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

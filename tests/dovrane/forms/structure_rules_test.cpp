@@ -16,13 +16,13 @@ TEST(StructureRules, WaterLevelByDepthAndWallKind)
         int kind;
         QString message;
     } cases[] = {
-        {true, 26.5, 6.5, 1, tooDeep},   {true, 26.499, 6.5, 1, {}}, {true, 2.0, 6.5, 1, {}},
-        {true, 2.0, 6.5, 2, soldier},    {true, 6.5, 6.5, 2, {}},    {true, 30, 6.5, 2, tooDeep},
-        {false, 99, 6.5, 2, {}},         {true, 2.0, 6.5, 3, {}},
+        {true, 26.5, 6.5, 1, tooDeep}, {true, 26.499, 6.5, 1, {}}, {true, 2.0, 6.5, 1, {}},
+        {true, 2.0, 6.5, 2, soldier},  {true, 6.5, 6.5, 2, {}},    {true, 30, 6.5, 2, tooDeep},
+        {false, 99, 6.5, 2, {}},       {true, 2.0, 6.5, 3, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WaterLevelError(c.considered, c.hw, c.h, c.kind), c.message) << c.hw << " " << c.kind;
 }
 
-} // namespace
-} // namespace dovrane
+}  // namespace
+}  // namespace dovrane

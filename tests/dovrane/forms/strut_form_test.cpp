@@ -72,8 +72,8 @@ TEST_F(StrutFormTest, OpensThroughItsMenuWithTheStoredStagesAndTheirSketch)
     EXPECT_EQ(grid->TextMatrix(0, 1).trimmed(), QStringLiteral("切梁位置(m)"));
     EXPECT_EQ(grid->TextMatrix(0, 3).trimmed(), QStringLiteral("余掘深さ(m)"));
     EXPECT_EQ(grid->Rows(), 9) << "eight stages, no ninth";
-    suite_testing::ExpectGridCells(*grid, {"1,1=1.000", "1,2=1.000", "1,3=0.500", "2,1=3.800", "2,2=2.800",
-                                           "2,3=0.500", "3,1=", "3,3="});
+    suite_testing::ExpectGridCells(
+        *grid, {"1,1=1.000", "1,2=1.000", "1,3=0.500", "2,1=3.800", "2,2=2.800", "2,3=0.500", "3,1=", "3,3="});
     EXPECT_EQ(grid->Row(), 1);
     EXPECT_EQ(grid->Col(), 1);
     EXPECT_FALSE(form->cmdUpdate()->isEnabled());
@@ -116,28 +116,106 @@ TEST_F(StrutFormTest, KeyScripts)
     };
     const QString notPositive = QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ");
     const QList<Case> cases = {
-        {"a stage below the bottom", 2, 1, {QStringLiteral("7"), Qt::Key_Return}, 2, 1, {"2,1=7.000", "2,2=6.000"},
-         QStringLiteral("数値の許容範囲を外れています。\n Vm≦ 6.5"), true},
-        {"a typed digit replaces the text; Enter passes the interval", 2, 1, {QStringLiteral("5"), Qt::Key_Return}, 2, 3,
-         {"2,1=5.000", "2,2=4.000"}, {}, true},
-        {"Enter from the over-excavation goes to the next stage", 1, 3, {QStringLiteral("0.6"), Qt::Key_Return}, 2, 1,
-         {"1,3=0.600"}, {}, true},
-        {"an interval moves its position", 2, 2, {QStringLiteral("2"), Qt::Key_Return}, 2, 3, {"2,1=3.000", "2,2=2.000"},
-         {}, true},
-        {"the space bar keeps the text", 1, 1, {QStringLiteral(" "), Qt::Key_Return}, 1, 3, {"1,1=1.000"}, {}, false},
-        {"Esc restores the text and flags nothing", 2, 1, {QStringLiteral("5"), Qt::Key_Escape}, 2, 1, {"2,1=3.800"}, {},
-         false},
-        {"a stage at the depth of the one above holds the cursor on the interval", 2, 1,
-         {QStringLiteral("1"), Qt::Key_Down}, 2, 2, {"2,1=1.000", "2,2=0.000"}, notPositive, true},
-        {"beyond the excavation depth, then Down stays", 3, 1, {QStringLiteral("7"), Qt::Key_Down}, 3, 1, {"3,1=7.000"},
-         QStringLiteral("数値の許容範囲を外れています。\n Vm≦ 6.5"), true},
-        {"text", 3, 3, {QStringLiteral("a"), Qt::Key_Return}, 3, 3, {"3,3=a"}, QStringLiteral("数値を入力して下さい。"), true},
-        {"Enter on the last stage's over-excavation stays", 8, 3, {QStringLiteral("0.5"), Qt::Key_Return}, 8, 3, {}, {},
+        {"a stage below the bottom",
+         2,
+         1,
+         {QStringLiteral("7"), Qt::Key_Return},
+         2,
+         1,
+         {"2,1=7.000", "2,2=6.000"},
+         QStringLiteral("数値の許容範囲を外れています。\n Vm≦ 6.5"),
          true},
-        {"the cell's own text typed again flags nothing", 1, 3, {QStringLiteral("0.500"), Qt::Key_Return}, 2, 1, {}, {},
+        {"a typed digit replaces the text; Enter passes the interval",
+         2,
+         1,
+         {QStringLiteral("5"), Qt::Key_Return},
+         2,
+         3,
+         {"2,1=5.000", "2,2=4.000"},
+         {},
+         true},
+        {"Enter from the over-excavation goes to the next stage",
+         1,
+         3,
+         {QStringLiteral("0.6"), Qt::Key_Return},
+         2,
+         1,
+         {"1,3=0.600"},
+         {},
+         true},
+        {"an interval moves its position",
+         2,
+         2,
+         {QStringLiteral("2"), Qt::Key_Return},
+         2,
+         3,
+         {"2,1=3.000", "2,2=2.000"},
+         {},
+         true},
+        {"the space bar keeps the text", 1, 1, {QStringLiteral(" "), Qt::Key_Return}, 1, 3, {"1,1=1.000"}, {}, false},
+        {"Esc restores the text and flags nothing",
+         2,
+         1,
+         {QStringLiteral("5"), Qt::Key_Escape},
+         2,
+         1,
+         {"2,1=3.800"},
+         {},
          false},
-        {"the same value in another form is a change", 1, 1, {QStringLiteral("1"), Qt::Key_Return}, 1, 3, {"1,1=1.000"},
-         {}, true},
+        {"a stage at the depth of the one above holds the cursor on the interval",
+         2,
+         1,
+         {QStringLiteral("1"), Qt::Key_Down},
+         2,
+         2,
+         {"2,1=1.000", "2,2=0.000"},
+         notPositive,
+         true},
+        {"beyond the excavation depth, then Down stays",
+         3,
+         1,
+         {QStringLiteral("7"), Qt::Key_Down},
+         3,
+         1,
+         {"3,1=7.000"},
+         QStringLiteral("数値の許容範囲を外れています。\n Vm≦ 6.5"),
+         true},
+        {"text",
+         3,
+         3,
+         {QStringLiteral("a"), Qt::Key_Return},
+         3,
+         3,
+         {"3,3=a"},
+         QStringLiteral("数値を入力して下さい。"),
+         true},
+        {"Enter on the last stage's over-excavation stays",
+         8,
+         3,
+         {QStringLiteral("0.5"), Qt::Key_Return},
+         8,
+         3,
+         {},
+         {},
+         true},
+        {"the cell's own text typed again flags nothing",
+         1,
+         3,
+         {QStringLiteral("0.500"), Qt::Key_Return},
+         2,
+         1,
+         {},
+         {},
+         false},
+        {"the same value in another form is a change",
+         1,
+         1,
+         {QStringLiteral("1"), Qt::Key_Return},
+         1,
+         3,
+         {"1,1=1.000"},
+         {},
+         true},
         {"Right at the end of the text moves right", 1, 1, {QStringLiteral("2"), Qt::Key_Right}, 1, 2, {}, {}, true},
     };
     for (const Case& c : cases) {
@@ -180,9 +258,10 @@ TEST_F(StrutFormTest, FullCheckOnOkAndStoreOfTheStagesInUse)
     EXPECT_TRUE(IsOpen(kKiribariTag));
     EXPECT_EQ(Tip(), QStringLiteral("支保工タイプに切梁が\n入力されていません。"));
 
-    Play(1, 1, {QStringLiteral("1.5"), Qt::Key_Return, QStringLiteral("0.5"), Qt::Key_Return, QStringLiteral("4"),
-                Qt::Key_Return, QStringLiteral("0.5"), Qt::Key_Return, QStringLiteral("6.2"), Qt::Key_Return,
-                QStringLiteral("0.5"), Qt::Key_Return});
+    Play(1, 1,
+         {QStringLiteral("1.5"), Qt::Key_Return, QStringLiteral("0.5"), Qt::Key_Return, QStringLiteral("4"),
+          Qt::Key_Return, QStringLiteral("0.5"), Qt::Key_Return, QStringLiteral("6.2"), Qt::Key_Return,
+          QStringLiteral("0.5"), Qt::Key_Return});
     Press(form->cmdOK());
     EXPECT_TRUE(IsOpen(kKiribariTag));
     EXPECT_EQ(Tip(), QStringLiteral("掘削深さを超えてしまいます。\n 掘削深 =6.5"));
@@ -266,7 +345,6 @@ TEST_F(StrutFormTest, SaveCommitsTheWindowAndTheStagesComeBackAfterReopening)
     suite_testing::ExpectGridCells(*grid, {"1,1=1.000", "2,1=5.800", "2,2=4.800", "2,3=0.700", "3,1=", "3,3="});
 }
 
-
 // 888: the pre-calculation check loads the window hidden, records the failure without a tip and then opens it
 // with the tip at the failing cell; Shift+Ctrl OK stores the stages unchecked.
 TEST_F(StrutFormTest, HiddenCheckBeforeTheCalculationAndUncheckedOk)
@@ -294,7 +372,6 @@ TEST_F(StrutFormTest, HiddenCheckBeforeTheCalculationAndUncheckedOk)
     EXPECT_EQ(rows[2].Space, std::nullopt);
 }
 
-
 // A file with more stages than the window holds says so when the window opens.
 TEST_F(StrutFormTest, MoreStagesThanTheGridHoldsAreNamed)
 {
@@ -306,10 +383,10 @@ TEST_F(StrutFormTest, MoreStagesThanTheGridHoldsAreNamed)
     prompts.clear();
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(prompts.size(), 1);
-    EXPECT_EQ(prompts[0], QStringLiteral("切梁位置データが8段を超えています。|9段目以降は表示されず、保存すると削除されます。"));
+    EXPECT_EQ(prompts[0],
+              QStringLiteral("切梁位置データが8段を超えています。|9段目以降は表示されず、保存すると削除されます。"));
     EXPECT_EQ(grid->TextMatrix(8, 1), QStringLiteral("4.000"));
 }
-
 
 // Pasted stages are checked as a block; their intervals follow the positions and the sketch shows them.
 TEST_F(StrutFormTest, PastedStagesAreCheckedAndDrawn)
@@ -331,7 +408,6 @@ TEST_F(StrutFormTest, PastedStagesAreCheckedAndDrawn)
     EXPECT_EQ(Stored()[1].Space, 0.4);
 }
 
-
 // Minimising the window clears the status text; restoring it shows the current column's hint again.
 TEST_F(StrutFormTest, MinimisedWindowClearsItsHint)
 {
@@ -349,5 +425,5 @@ TEST_F(StrutFormTest, MinimisedWindowClearsItsHint)
     EXPECT_EQ(main->StatusText(), QStringLiteral("直上の切梁位置からの間隔を ｍ単位で入力して下さい。"));
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -96,8 +96,8 @@ TEST(StrutRules, CellColours)
     const struct {
         const char* text;
         bool red;
-    } cases[] = {{"", false}, {" ", false}, {"0.500", false}, {"10", false}, {"10.001", true},
-                 {"0", true}, {"-1", true}, {"x", true}};
+    } cases[] = {{"", false},      {" ", false}, {"0.500", false}, {"10", false},
+                 {"10.001", true}, {"0", true},  {"-1", true},     {"x", true}};
     for (const auto& c : cases)
         EXPECT_EQ(StrutCellInError(QString::fromUtf8(c.text), 10), c.red) << c.text;
 }
@@ -107,20 +107,50 @@ TEST(StrutRules, EditedCellsCouplePositionsAndIntervals)
     const struct {
         const char* what;
         int row, col, rowSel, colSel;
-        const char* typed; // written into (row, col) first
-        QStringList cells; // "row,col=text" afterwards
+        const char* typed;  // written into (row, col) first
+        QStringList cells;  // "row,col=text" afterwards
         QString message;
     } cases[] = {
-        {"a position changes its own and the next interval", 2, 1, -1, -1, "4",
-         {"2,1=4.000", "2,2=3.000", "3,2=1.000"}, {}},
-        {"an interval moves its position and the next interval", 2, 2, -1, -1, "2.5",
-         {"2,1=3.500", "2,2=2.500", "3,2=1.500"}, {}},
+        {"a position changes its own and the next interval",
+         2,
+         1,
+         -1,
+         -1,
+         "4",
+         {"2,1=4.000", "2,2=3.000", "3,2=1.000"},
+         {}},
+        {"an interval moves its position and the next interval",
+         2,
+         2,
+         -1,
+         -1,
+         "2.5",
+         {"2,1=3.500", "2,2=2.500", "3,2=1.500"},
+         {}},
         {"a position above the stage above", 2, 1, -1, -1, "0.5", {"2,2=-0.500"}, kNotPositive},
-        {"a position beyond the excavation depth", 3, 1, -1, -1, "10.5", {"3,1=10.500"},
+        {"a position beyond the excavation depth",
+         3,
+         1,
+         -1,
+         -1,
+         "10.5",
+         {"3,1=10.500"},
          QStringLiteral("数値の許容範囲を外れています。| Vm≦ 10")},
-        {"an interval that takes the position beyond the depth", 3, 2, -1, -1, "8", {"3,1=11.000"},
+        {"an interval that takes the position beyond the depth",
+         3,
+         2,
+         -1,
+         -1,
+         "8",
+         {"3,1=11.000"},
          QStringLiteral("数値の許容範囲を外れています。| Vm≦ 10")},
-        {"text is refused without coupling", 2, 1, -1, -1, "a", {"2,1=a", "2,2=2.000"},
+        {"text is refused without coupling",
+         2,
+         1,
+         -1,
+         -1,
+         "a",
+         {"2,1=a", "2,2=2.000"},
          QStringLiteral("数値を入力して下さい。")},
         {"a cleared cell shows nothing", 3, 3, -1, -1, "", {"3,3="}, {}},
         {"no over-excavation", 1, 3, -1, -1, "0", {"1,3=0.000"}, kNotPositive},
@@ -196,5 +226,5 @@ TEST(StrutSketch, GroundWallsHatchesAndStruts)
     EXPECT_EQ(StrutSketchPositions(g), (std::vector<double>{1, 4})) << "positions that are numbers";
 }
 
-} // namespace
-} // namespace dovrane
+}  // namespace
+}  // namespace dovrane

@@ -19,7 +19,10 @@ protected:
         return ReadSupportData(project->Db(), notes);
     }
     static QWidget* W(QWidget* form, const char* name) { return Child<QWidget>(form, QString::fromLatin1(name)); }
-    static QCheckBox* Check(QWidget* form, const char* name) { return Child<QCheckBox>(form, QString::fromLatin1(name)); }
+    static QCheckBox* Check(QWidget* form, const char* name)
+    {
+        return Child<QCheckBox>(form, QString::fromLatin1(name));
+    }
     static platform::NumberBox* Box(QWidget* form, const char* name)
     {
         return Child<platform::NumberBox>(form, QString::fromLatin1(name));
@@ -43,8 +46,18 @@ TEST_F(SupportsFormTest, CaseSwitchesEnableTheirInputs)
         QStringList disabled;
     };
     const Case cases[] = {
-        {false, true, true, true, {}, {"chkHrNF0", "nmbHrL0", "chkHrCase1", "chkHrNF1", "nmbHrL1", "nmbHrW0", "nmbHrW1"}},
-        {true, false, false, true, {"chkHrNF0", "nmbHrL0", "chkHrCase1"}, {"nmbHrW0", "chkHrNF1", "nmbHrL1", "nmbHrW1"}},
+        {false,
+         true,
+         true,
+         true,
+         {},
+         {"chkHrNF0", "nmbHrL0", "chkHrCase1", "chkHrNF1", "nmbHrL1", "nmbHrW0", "nmbHrW1"}},
+        {true,
+         false,
+         false,
+         true,
+         {"chkHrNF0", "nmbHrL0", "chkHrCase1"},
+         {"nmbHrW0", "chkHrNF1", "nmbHrL1", "nmbHrW1"}},
         {true, true, true, false, {"nmbHrW0", "chkHrNF1", "nmbHrL1"}, {"nmbHrW1"}},
         {true, true, true, true, {"nmbHrW0", "nmbHrW1"}, {}},
     };
@@ -89,7 +102,8 @@ TEST_F(SupportsFormTest, RangesNullsAndSwitchedOffInputs)
         const char* box;
         const char* value;
         bool refused;
-    } cases[] = {{"nmbHrW0", "0", false}, {"nmbHrL0", "0", true}, {"nmbHrL0", "30", false}, {"nmbHrL0", "30.001", true}};
+    } cases[] = {
+        {"nmbHrW0", "0", false}, {"nmbHrL0", "0", true}, {"nmbHrL0", "30", false}, {"nmbHrL0", "30.001", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.value);
         Type(Box(form, c.box), QString::fromLatin1(c.value));
@@ -119,5 +133,5 @@ TEST_F(SupportsFormTest, RangesNullsAndSwitchedOffInputs)
     EXPECT_TRUE(project->values.HasCornerBraces);
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

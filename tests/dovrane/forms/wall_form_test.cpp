@@ -22,9 +22,18 @@ protected:
         QStringList notes;
         return ReadWallSpecData(project->Db(), notes);
     }
-    static QString Text(QWidget* form, const char* name) { return Child<platform::NumberBox>(form, QString::fromLatin1(name))->text(); }
-    static bool Shown(QWidget* form, const char* name) { return Child<QWidget>(form, QString::fromLatin1(name))->isVisible(); }
-    static bool Enabled(QWidget* form, const char* name) { return Child<QWidget>(form, QString::fromLatin1(name))->isEnabled(); }
+    static QString Text(QWidget* form, const char* name)
+    {
+        return Child<platform::NumberBox>(form, QString::fromLatin1(name))->text();
+    }
+    static bool Shown(QWidget* form, const char* name)
+    {
+        return Child<QWidget>(form, QString::fromLatin1(name))->isVisible();
+    }
+    static bool Enabled(QWidget* form, const char* name)
+    {
+        return Child<QWidget>(form, QString::fromLatin1(name))->isEnabled();
+    }
 };
 
 TEST_F(WallFormTest, NewRowOpensWithTheDefaultsOfItsStandard)
@@ -37,9 +46,10 @@ TEST_F(WallFormTest, NewRowOpensWithTheDefaultsOfItsStandard)
     const struct {
         const char* box;
         const char* text;
-    } cases[] = {{"nmbRz", "60"},     {"nmbRi", "45"},     {"nmbSgmU0", "270.0"}, {"nmbTauU0", "120.0"}, {"nmbSgmS", "210.0"},
-                 {"nmbTauS", "120.0"}, {"nmbHeni0", "30"},  {"nmbHeni1", "3"},     {"nmbDbK0", "0.25"},   {"nmbDbK1", "0.30"},
-                 {"nmbDbK2", "0.45"},  {"nmbSoilSgm", "0.50"}, {"nmbSoilTau", "0.17"}, {"nmbYkyitSgm", "13.50"}};
+    } cases[] = {{"nmbRz", "60"},        {"nmbRi", "45"},         {"nmbSgmU0", "270.0"}, {"nmbTauU0", "120.0"},
+                 {"nmbSgmS", "210.0"},   {"nmbTauS", "120.0"},    {"nmbHeni0", "30"},    {"nmbHeni1", "3"},
+                 {"nmbDbK0", "0.25"},    {"nmbDbK1", "0.30"},     {"nmbDbK2", "0.45"},   {"nmbSoilSgm", "0.50"},
+                 {"nmbSoilTau", "0.17"}, {"nmbYkyitSgm", "13.50"}};
     for (const auto& c : cases)
         EXPECT_EQ(Text(form, c.box), QString::fromLatin1(c.text)) << c.box;
     EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("optKh1"))->isChecked()) << "内部計算";
@@ -154,5 +164,5 @@ TEST_F(WallFormTest, OldUnitsShowKgfAndStoreSi)
     main->ToggleOldUnitDisplay();
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

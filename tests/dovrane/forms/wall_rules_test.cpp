@@ -43,5 +43,5 @@ TEST(WallRules, StandardDefaultsAugerEntriesAndTheKhQuestion)
     EXPECT_TRUE(KhQuestion(false, true, false, false).isEmpty());
 }
 
-} // namespace
-} // namespace dovrane
+}  // namespace
+}  // namespace dovrane

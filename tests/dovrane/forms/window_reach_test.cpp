@@ -33,5 +33,5 @@ TEST_F(WindowReachTest, AnInputWindowTallerThanTheAreaCanBeScrolledToItsButtons)
     EXPECT_TRUE(okInView());
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

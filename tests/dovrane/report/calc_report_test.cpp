@@ -137,7 +137,8 @@ struct Written {
     QStringList Outline() const
     {
         QStringList out;
-        for (const report::OutlineRow& row : f.w.outline) out << row.text;
+        for (const report::OutlineRow& row : f.w.outline)
+            out << row.text;
         return out;
     }
     // The title is the outline's root, every chapter one level under it and every section under its chapter.
@@ -159,13 +160,14 @@ TEST(DovraneCalcReport, ChaptersFollowTheDriverOrder)
 {
     Written r{Records{}};
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.Outline(), (QStringList{QStringLiteral("試験工事 土留め"), QStringLiteral("１. 設計条件"),
-                                        QStringLiteral("２. 計画断面図"), QStringLiteral("３. 土留壁の根入長さの算定"),
-                                        QStringLiteral("３-1 モーメントによる釣合い深さ"),
-                                        QStringLiteral("３-2矢板長 の決定"), QStringLiteral("４. 土留壁の断面の算定"),
-                                        QStringLiteral("４-1 掘削時の断面力"), QStringLiteral("４-2 土留壁の応力度の照査"),
-                                        QStringLiteral("５. 変位量の計算"), QStringLiteral("５-1 掘削完了時"),
-                                        QStringLiteral("６. 反力の計算"), QStringLiteral("７. 鋼材リスト")}));
+    EXPECT_EQ(r.Outline(),
+              (QStringList{QStringLiteral("試験工事 土留め"), QStringLiteral("１. 設計条件"),
+                           QStringLiteral("２. 計画断面図"), QStringLiteral("３. 土留壁の根入長さの算定"),
+                           QStringLiteral("３-1 モーメントによる釣合い深さ"), QStringLiteral("３-2矢板長 の決定"),
+                           QStringLiteral("４. 土留壁の断面の算定"), QStringLiteral("４-1 掘削時の断面力"),
+                           QStringLiteral("４-2 土留壁の応力度の照査"), QStringLiteral("５. 変位量の計算"),
+                           QStringLiteral("５-1 掘削完了時"), QStringLiteral("６. 反力の計算"),
+                           QStringLiteral("７. 鋼材リスト")}));
     r.ExpectOutlineLevels();
     const QString dump = r.Dump();
     EXPECT_TRUE(dump.contains(QStringLiteral("(1) 最下段切梁設置直前")));
@@ -210,14 +212,17 @@ TEST(DovraneCalcReport, ChaptersWithoutTheLastVirtualSupportPrintTheirHeadingsAn
     ASSERT_GE(from, 0);
     ASSERT_GT(to, from);
     const QString chapter = dump.mid(from, to - from);
-    const qsizetype forces = dump.indexOf(QStringLiteral("(2) 掘削完了時"), dump.indexOf(QStringLiteral("４. 土留壁の断面の算定")));
+    const qsizetype forces =
+        dump.indexOf(QStringLiteral("(2) 掘削完了時"), dump.indexOf(QStringLiteral("４. 土留壁の断面の算定")));
     ASSERT_GT(forces, 0);
     const QString lastForces = dump.mid(forces, from - forces);
-    EXPECT_EQ(lastForces.count(QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 1) << lastForces.toStdString();
+    EXPECT_EQ(lastForces.count(QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 1)
+        << lastForces.toStdString();
     EXPECT_FALSE(lastForces.contains(QStringLiteral("<ﾓｰﾒﾝﾄ図>")));
     EXPECT_TRUE(chapter.contains(QStringLiteral("５-1 掘削完了時")));
     EXPECT_TRUE(chapter.contains(QStringLiteral("５-2 逐次計算法による変位")));
-    EXPECT_EQ(chapter.count(QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 2) << chapter.toStdString();
+    EXPECT_EQ(chapter.count(QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 2)
+        << chapter.toStdString();
     EXPECT_FALSE(chapter.contains(QStringLiteral("総荷重")));
     EXPECT_FALSE(chapter.contains(QStringLiteral("頂　　部")));
     EXPECT_FALSE(QRegularExpression(QStringLiteral("\nP \\d+ ")).match(chapter).hasMatch()) << "no deflected line";
@@ -239,13 +244,15 @@ TEST(DovraneCalcReport, ThePlanSectionsFirstPassiveLayerTextClearsTheHatch)
     // The hatch: thin brown strokes hanging from the excavation bottom's thick line.
     static const QRegularExpression thick(QStringLiteral("\nL (-?\\d+) (\\d+) (-?\\d+) \\2 pen=0/18/#704000"));
     double bottom = 0;
-    for (auto m = thick.globalMatch(figure); m.hasNext();) bottom = std::max(bottom, m.next().captured(2).toDouble());
+    for (auto m = thick.globalMatch(figure); m.hasNext();)
+        bottom = std::max(bottom, m.next().captured(2).toDouble());
     ASSERT_GT(bottom, 0) << figure.toStdString();
     static const QRegularExpression hatch(QStringLiteral("\nL -?\\d+ (\\d+) -?\\d+ (\\d+) pen=0/0/#704000"));
     double hatchBottom = 0;
     for (auto m = hatch.globalMatch(figure); m.hasNext();) {
         const auto h = m.next();
-        if (h.captured(1).toDouble() >= bottom) hatchBottom = std::max(hatchBottom, h.captured(2).toDouble());
+        if (h.captured(1).toDouble() >= bottom)
+            hatchBottom = std::max(hatchBottom, h.captured(2).toDouble());
     }
     ASSERT_GT(hatchBottom, bottom);
     static const QRegularExpression text(QStringLiteral("\nT -?\\d+ (\\d+) [^\n]*\"φ=35.0"));
@@ -321,7 +328,8 @@ TEST(DovraneCalcReport, TheSectionForcesWaterLineCrossesNeitherTheDiagramsNorThe
         }
     }
     // Value runs: half an em per character.
-    static const QRegularExpression text(QStringLiteral("\nT (-?\\d+) (-?\\d+) \"[^\"]*\" ([\\d.]+) .* a=0 \"([^\"]*)\"(?=\n)"));
+    static const QRegularExpression text(
+        QStringLiteral("\nT (-?\\d+) (-?\\d+) \"[^\"]*\" ([\\d.]+) .* a=0 \"([^\"]*)\"(?=\n)"));
     for (auto m = text.globalMatch(block); m.hasNext();) {
         const auto t = m.next();
         const double x = t.captured(1).toDouble();
@@ -420,7 +428,8 @@ TEST(DovraneCalcReport, SoldierPileChecksAndTiesPrintAsTheCalculationSaysThem)
         EXPECT_TRUE(dump.contains(QStringLiteral("＝") + value)) << t.intensity;
         EXPECT_TRUE(dump.contains(QStringLiteral("＝ ") + value + QStringLiteral(" kN/m/"))) << t.intensity;
         // The allowable is 3 cm; the wall's stresses pass, so an "out" is the displacement's.
-        EXPECT_EQ(dump.contains(QStringLiteral("a=0 \"out\"")), QLatin1String(t.verdict) == QLatin1String("out")) << t.delta;
+        EXPECT_EQ(dump.contains(QStringLiteral("a=0 \"out\"")), QLatin1String(t.verdict) == QLatin1String("out"))
+            << t.delta;
         EXPECT_EQ(dump.contains(QStringLiteral("親杭部材が最小部材H-300×300以下になります。")), t.minimum) << t.flange;
     }
 }
@@ -461,7 +470,8 @@ TEST(DovraneCalcReport, AnSmwWallChecksItsCoreLengthAgainstTheInsertableLimit)
         EXPECT_TRUE(r.Outline().contains(QStringLiteral("４-3 挿入可能芯材の照査")));
         const QString dump = r.Dump();
         EXPECT_TRUE(dump.contains(QStringLiteral("・Ｈ鋼芯材 H-400×200×8×13 使用")));
-        const QString verdict = limit >= 9 ? QStringLiteral("#0000ff a=0 \"ok\"") : QStringLiteral("#ff0000 a=0 \"out\"");
+        const QString verdict =
+            limit >= 9 ? QStringLiteral("#0000ff a=0 \"ok\"") : QStringLiteral("#ff0000 a=0 \"out\"");
         EXPECT_TRUE(dump.contains(verdict)) << limit;
     }
 }
@@ -480,7 +490,8 @@ TEST(DovraneCalcReport, TheSectionForcesFigurePrintsTheNetPressuresOfTheRecordAn
         records.in.DesignStandard = k.standard;
         records.in.Structure.SuiiFlag = k.water;
         records.in.Structure.SuiiH = 2;
-        if (k.table) records.r.Surcharge.Rows = {SurchargeTableRow{5, 0}, SurchargeTableRow{3, 8}};
+        if (k.table)
+            records.r.Surcharge.Rows = {SurchargeTableRow{5, 0}, SurchargeTableRow{3, 8}};
         std::vector<DiagramPoint>& diagram = records.r.StagePressures.front().Diagram;
         // Ground (only the value below), strut (one value), excavation level (a jump: both values).
         const double above[] = {0, 25, 30, 0};
@@ -499,7 +510,8 @@ TEST(DovraneCalcReport, TheSectionForcesFigurePrintsTheNetPressuresOfTheRecordAn
         static const QRegularExpression text(QStringLiteral("\nT (-?\\d+) (-?\\d+) .* \"([^\"]*)\"(?=\n)"));
         for (auto m = text.globalMatch(block); m.hasNext();) {
             const auto t = m.next();
-            if (!at.contains(t.captured(3))) at[t.captured(3)] = {t.captured(1).toDouble(), t.captured(2).toDouble()};
+            if (!at.contains(t.captured(3)))
+                at[t.captured(3)] = {t.captured(1).toDouble(), t.captured(2).toDouble()};
         }
         for (const char* value : {"10.00", "25.00", "30.00", "8.00"}) {
             ASSERT_TRUE(at.contains(QString::fromLatin1(value))) << value << " " << k.standard;
@@ -533,7 +545,8 @@ TEST(DovraneCalcReport, StageDiagramsDrawTheTensionDotted)
     const auto dotted = [](const Records& records) {
         QStringList quads;
         for (const QString& l : Written{records}.Dump().split(u'\n')) {
-            if (l.startsWith(QStringLiteral("G 4 ")) && l.contains(QStringLiteral(" pen=2/"))) quads << l;
+            if (l.startsWith(QStringLiteral("G 4 ")) && l.contains(QStringLiteral(" pen=2/")))
+                quads << l;
         }
         return quads;
     };
@@ -612,7 +625,8 @@ TEST(DovraneCalcReport, MaterialSelectionNamesTheSeriesOrListsTheCandidates)
     // The texts' x, keyed by their text.
     const auto xOf = [&](const QString& text) {
         for (const QString& l : lines) {
-            if (l.startsWith(QStringLiteral("T ")) && l.endsWith(u'"' + text + u'"')) return l.section(u' ', 1, 1).toInt();
+            if (l.startsWith(QStringLiteral("T ")) && l.endsWith(u'"' + text + u'"'))
+                return l.section(u' ', 1, 1).toInt();
         }
         return -1;
     };
@@ -728,8 +742,10 @@ TEST(DovraneCalcReport, DisplacementLinesFollowTheKhKindTheEoTypeAndTheEtaCap)
         Written r{records};
         ASSERT_TRUE(r.ok);
         const QString dump = r.Dump();
-        for (const char* text : c.present) EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text;
-        for (const char* text : c.absent) EXPECT_FALSE(dump.contains(QString::fromUtf8(text))) << text;
+        for (const char* text : c.present)
+            EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text;
+        for (const char* text : c.absent)
+            EXPECT_FALSE(dump.contains(QString::fromUtf8(text))) << text;
         EXPECT_TRUE(dump.contains(QStringLiteral("12345"))) << "Kh";
         EXPECT_TRUE(dump.contains(QStringLiteral("1.234 cm"))) << "δ against the allowable";
     }
@@ -784,7 +800,8 @@ TEST(DovraneCalcReport, SequentialDisplacementDrawsEveryStepsDeflection)
     // wall at the virtual support; both figures end the line at a spring.
     QStringList line;
     for (const QString& l : figure.split(u'\n')) {
-        if (l.startsWith(QStringLiteral("P ")) && l.contains(QStringLiteral(" pen=3/"))) line = l.split(u' ');
+        if (l.startsWith(QStringLiteral("P ")) && l.contains(QStringLiteral(" pen=3/")))
+            line = l.split(u' ');
     }
     ASSERT_GT(line.size(), 4);
     const int points = line[1].toInt();
@@ -834,8 +851,9 @@ DiagramPoint Point(double depth, double above, double below, std::int16_t kinds)
 TEST(DovraneCalcReport, StrutSharesStandSideBySideAndJumpsShowBothValues)
 {
     Records records;
-    records.r.ReactionPass.Diagram = {Point(0, 0, 0, 8),         Point(1.0, 10, 10, 128), Point(2.0, 20, 30, 4),
-                                      Point(3.5, 35, 35, 128 | 16), Point(4.0, 36, 36, 64),  Point(6.0, 40, 40, 16)};
+    records.r.ReactionPass.Diagram = {Point(0, 0, 0, 8),      Point(1.0, 10, 10, 128),
+                                      Point(2.0, 20, 30, 4),  Point(3.5, 35, 35, 128 | 16),
+                                      Point(4.0, 36, 36, 64), Point(6.0, 40, 40, 16)};
     records.r.SupportMembers = {StageSupportMembers{55.5, 3.5}, StageSupportMembers{66.25, 6.0}};
     records.in.Structure.Depth = 4.0;
     Written r{records};
@@ -844,9 +862,11 @@ TEST(DovraneCalcReport, StrutSharesStandSideBySideAndJumpsShowBothValues)
     for (const platform::CanvasPage& page : r.f.canvas.Document().pages) {
         for (const auto& item : page.items) {
             const auto* poly = std::get_if<platform::PolygonItem>(&item);
-            if (!poly || !poly->closed || poly->pen.color != qRgb(64, 64, 64)) continue;
+            if (!poly || !poly->closed || poly->pen.color != qRgb(64, 64, 64))
+                continue;
             double left = 1e9;
-            for (const QPointF& pt : poly->points) left = std::min(left, pt.x());
+            for (const QPointF& pt : poly->points)
+                left = std::min(left, pt.x());
             shareLeft.push_back(left);
         }
     }
@@ -857,7 +877,6 @@ TEST(DovraneCalcReport, StrutSharesStandSideBySideAndJumpsShowBothValues)
     EXPECT_TRUE(dump.contains(QStringLiteral("\"30.00\"")));
     EXPECT_TRUE(dump.contains(QStringLiteral("66.25")));
 }
-
 
 HBeamSection Beam(std::int16_t size, double web, double flange)
 {
@@ -944,12 +963,25 @@ TEST(DovraneCalcReport, SupportChaptersTakeTheNumbersFromSevenAndTheWallsOwnChap
         QStringList tail;
     };
     const Case cases[] = {
-        {"all supports", 1, 1, true, kWallSheetPile,
+        {"all supports",
+         1,
+         1,
+         true,
+         kWallSheetPile,
          {QStringLiteral("７. 腹起しの算定"), QStringLiteral("８. 切梁の算定"), QStringLiteral("９. 火打の算定"),
           QStringLiteral("１０. 鋼材リスト")}},
-        {"struts only, soldier piles", 0, 1, false, kWallSoldierPile,
+        {"struts only, soldier piles",
+         0,
+         1,
+         false,
+         kWallSoldierPile,
          {QStringLiteral("７. 切梁の算定"), QStringLiteral("８. 横矢板の算定"), QStringLiteral("９. 鋼材リスト")}},
-        {"no support", 0, 0, false, kWallSoldierPile, {QStringLiteral("７. 横矢板の算定"), QStringLiteral("８. 鋼材リスト")}},
+        {"no support",
+         0,
+         0,
+         false,
+         kWallSoldierPile,
+         {QStringLiteral("７. 横矢板の算定"), QStringLiteral("８. 鋼材リスト")}},
     };
     for (const Case& c : cases) {
         Records records = WithSupports();
@@ -1024,7 +1056,8 @@ TEST(DovraneCalcReport, CombinedBlocksFollowTheBendingAndTheSlendernessBands)
         Records records = WithSupports();
         records.in.WaleCaseCount = 0;
         records.in.StrutCaseCount = 0;
-        for (StageSupportMembers& level : records.r.SupportMembers) level.Corner = Member(0, c.lambdaZ);
+        for (StageSupportMembers& level : records.r.SupportMembers)
+            level.Corner = Member(0, c.lambdaZ);
         Written r{records};
         ASSERT_TRUE(r.ok);
         const QString dump = r.Dump();
@@ -1065,14 +1098,13 @@ TEST(DovraneCalcReport, TheSteelListNamesTheMembersOfEveryLevel)
     Written r{records};
     ASSERT_TRUE(r.ok);
     const QString dump = r.Dump();
-    for (const char* text : {"《 腹起し 》", "《 切  梁 》", "《 火打ち 》", "()内はCASE２計算結果による部材",
-                             "鋼矢板 III 型", "\"   H-350×350×12×19\"", "\" 2H-300×300×10×15\"",
-                             "\" (H-300×300×10×15)\"", "\" (????????)\"", "\" 2H-200×200×8×12\"",
-                             "\"GL-6.000\"", "\"2500\"", "\"6000\"", "\"3000\""}) {
+    for (const char* text :
+         {"《 腹起し 》", "《 切  梁 》", "《 火打ち 》", "()内はCASE２計算結果による部材", "鋼矢板 III 型",
+          "\"   H-350×350×12×19\"", "\" 2H-300×300×10×15\"", "\" (H-300×300×10×15)\"", "\" (????????)\"",
+          "\" 2H-200×200×8×12\"", "\"GL-6.000\"", "\"2500\"", "\"6000\"", "\"3000\""}) {
         EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text;
     }
 }
-
 
 TEST(DovraneCalcReport, HeavingMethodTwoConcludesFromTheSupportAndTheFactor)
 {
@@ -1175,7 +1207,6 @@ TEST(DovraneCalcReport, TheSlipCircleFigureDrawsTheFsCurveOnlyWithACircle)
             << radius;
     }
 }
-
 
 TEST(DovraneCalcReport, BoilingPrintsTheMethodsFormAndItsFigure)
 {
@@ -1285,12 +1316,14 @@ Records SelfStanding(std::int16_t standard)
     const PressureRow d = reversed(Row(5.6, 0.6, 14, 14.5, 100, 110), 90, 100, 3, 3.5);
     StagePressure p;
     p.PressureTable = {Row(2.5, 2.5, 0, 10, 0, 0), Row(3.0, 0.5, 8, 12, 0, 0), c, d};
-    p.Diagram = {Loaded(0, 0, 8, 0, 0), Loaded(1.0, 4, 1, 2, 2), Loaded(2.5, 10, 4, 8, 12), Loaded(3.0, 12, 64, 20, 18)};
+    p.Diagram = {Loaded(0, 0, 8, 0, 0), Loaded(1.0, 4, 1, 2, 2), Loaded(2.5, 10, 4, 8, 12),
+                 Loaded(3.0, 12, 64, 20, 18)};
     if (!beta) {
         p.Diagram.push_back(Loaded(4.2, 13, 1024, 30, 0));
         p.Diagram.push_back(Loaded(5.0, 14, 16, 0, -20));
         for (DiagramPoint& pt : p.Diagram) {
-            if (pt.Depth >= 3) pt.PassiveAbove = pt.PassiveBelow = (pt.Depth - 3) * 50;
+            if (pt.Depth >= 3)
+                pt.PassiveAbove = pt.PassiveBelow = (pt.Depth - 3) * 50;
         }
     }
     r.StagePressures = {p};
@@ -1344,7 +1377,8 @@ std::vector<platform::PolygonItem> Polygons(const Written& r, QRgb pen)
     for (const platform::CanvasPage& page : r.f.canvas.Document().pages) {
         for (const auto& item : page.items) {
             const auto* poly = std::get_if<platform::PolygonItem>(&item);
-            if (poly && poly->pen.color == pen) out.push_back(*poly);
+            if (poly && poly->pen.color == pen)
+                out.push_back(*poly);
         }
     }
     return out;
@@ -1371,10 +1405,13 @@ TEST(DovraneCalcReport, SelfSupportingChaptersNumberTheStabilityChecksFromThree)
         QStringList chapter3;
     };
     const Case cases[] = {
-        {2, 1,
+        {2,
+         1,
          {QStringLiteral("３-1 モーメントによる釣合い深さ"), QStringLiteral("３-2 付加根入長"),
-          QStringLiteral("３-3. ヒービングの検討"), QStringLiteral("３-4 ボイリングの検討（テルツァーギの方法）"), QStringLiteral("３-5矢板長 の決定")}},
-        {0, 1,
+          QStringLiteral("３-3. ヒービングの検討"), QStringLiteral("３-4 ボイリングの検討（テルツァーギの方法）"),
+          QStringLiteral("３-5矢板長 の決定")}},
+        {0,
+         1,
          {QStringLiteral("３-1 モーメントによる釣合い深さ"), QStringLiteral("３-2 付加根入長"),
           QStringLiteral("３-3 ボイリングの検討（テルツァーギの方法）"), QStringLiteral("３-4矢板長 の決定")}},
         {0, 0, {QStringLiteral("３-1 モーメントによる釣合い深さ"), QStringLiteral("３-2 付加根入長")}},
@@ -1427,10 +1464,12 @@ TEST(DovraneCalcReport, SelfSupportingChaptersPrintTheirHeadingsAndTheRedLineWit
     Written r{records};
     ASSERT_TRUE(r.ok);
     const QString dump = r.Dump();
-    for (const char* heading : {"３-1 モーメントによる釣合い深さ", "３-2 付加根入長", "４-1 壁体の断面力", "５. 変位量の計算"}) {
+    for (const char* heading :
+         {"３-1 モーメントによる釣合い深さ", "３-2 付加根入長", "４-1 壁体の断面力", "５. 変位量の計算"}) {
         EXPECT_TRUE(r.Outline().contains(QString::fromUtf8(heading))) << heading;
     }
-    EXPECT_EQ(Count(dump, QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 3) << dump.toStdString();
+    EXPECT_EQ(Count(dump, QStringLiteral("#ff0000 a=0 \"*** 釣り合い点が求まりませんでした ***")), 3)
+        << dump.toStdString();
     EXPECT_EQ(Count(dump, QStringLiteral("#ff0000 a=0 \"*** 釣合い点が求まりませんでした ***")), 1);
     EXPECT_FALSE(dump.contains(QStringLiteral("付加根入長部土圧差")));
     EXPECT_FALSE(dump.contains(QStringLiteral("《主働土圧》")));
@@ -1448,9 +1487,28 @@ TEST(DovraneCalcReport, TheCharacteristicValueRuleFollowsItsStandardAndTheSecond
         int fractions;  // Kh·B over 4EI: the embedment section, and chapter 4 when β lacks the rate of I
     };
     const Case cases[] = {
-        {2, false, kNoUserMinimum, 3.5, {"a=0 \"2.5\"", "3000ＥＩ", "ΣＭ", "ここで用いる逆三角関数の単位はＲad"}, {"最大ﾓｰﾒﾝﾄの発生位置", "a=0 \"π\"", "を採用する"}, 2},
-        {1, false, kNoUserMinimum, 4.0, {"a=0 \"π\"", "最大ﾓｰﾒﾝﾄの発生位置", "根入長が最小根入長 ･･･ ", "a=0 \"掘削深さ\"", "）以下となるため", "4.000 m を採用する"}, {"3000ＥＩ", "a=0 \"2.5\""}, 2},
-        {6, true, 2.0, 4.0, {"8740.0 × 0.45 ＝ 3933.0 cm", "根入長が指定最小根入長(2.000m）以下となるため"}, {"根入長が最小根入長"}, 1},
+        {2,
+         false,
+         kNoUserMinimum,
+         3.5,
+         {"a=0 \"2.5\"", "3000ＥＩ", "ΣＭ", "ここで用いる逆三角関数の単位はＲad"},
+         {"最大ﾓｰﾒﾝﾄの発生位置", "a=0 \"π\"", "を採用する"},
+         2},
+        {1,
+         false,
+         kNoUserMinimum,
+         4.0,
+         {"a=0 \"π\"", "最大ﾓｰﾒﾝﾄの発生位置", "根入長が最小根入長 ･･･ ", "a=0 \"掘削深さ\"", "）以下となるため",
+          "4.000 m を採用する"},
+         {"3000ＥＩ", "a=0 \"2.5\""},
+         2},
+        {6,
+         true,
+         2.0,
+         4.0,
+         {"8740.0 × 0.45 ＝ 3933.0 cm", "根入長が指定最小根入長(2.000m）以下となるため"},
+         {"根入長が最小根入長"},
+         1},
     };
     for (const Case& c : cases) {
         Records records = SelfStanding(c.standard);
@@ -1461,8 +1519,10 @@ TEST(DovraneCalcReport, TheCharacteristicValueRuleFollowsItsStandardAndTheSecond
         Written r{records};
         ASSERT_TRUE(r.ok);
         const QString dump = r.Dump();
-        for (const char* text : c.present) EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << c.standard << " " << text;
-        for (const char* text : c.absent) EXPECT_FALSE(dump.contains(QString::fromUtf8(text))) << c.standard << " " << text;
+        for (const char* text : c.present)
+            EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << c.standard << " " << text;
+        for (const char* text : c.absent)
+            EXPECT_FALSE(dump.contains(QString::fromUtf8(text))) << c.standard << " " << text;
         EXPECT_EQ(Count(dump, QStringLiteral("Ｋh・Ｂ")), c.fractions) << c.standard;
         EXPECT_TRUE(r.Outline().contains(QStringLiteral("３-1 側  圧")));
         EXPECT_FALSE(dump.contains(QStringLiteral("《受働土圧》"))) << "no passive side under the characteristic value";
@@ -1487,7 +1547,8 @@ TEST(DovraneCalcReport, TheBalancedCantileverDrawsBothSidesAndChecksItsShear)
     EXPECT_NEAR(Width(passive[0]), 100 * 0.5 * kTw, 1);
     // 3-2: ΔPp at 35 mm for its largest value.
     double widest = 0;
-    for (size_t i = 1; i < passive.size(); ++i) widest = std::max(widest, Width(passive[i]));
+    for (size_t i = 1; i < passive.size(); ++i)
+        widest = std::max(widest, Width(passive[i]));
     EXPECT_NEAR(widest, 35 * kTw, 1);
     for (const char* text : {"\"10.00\"", "\"8.00\"", "\"12.00\"", "\"14.00\"", "\"100.00\"", "\"ｏ\"",
                              "作用&抵抗モーメント Ｍa＝Ｍp＝ 50.0 kN･m", "＝ 100.0 － 45.0 ＝ 55.0 kN",
@@ -1498,7 +1559,8 @@ TEST(DovraneCalcReport, TheBalancedCantileverDrawsBothSidesAndChecksItsShear)
     // Chapter 4: the moment and the shear diagrams filled grey.
     int grey = 0;
     for (const platform::PolygonItem& p : Polygons(r, qRgb(0, 0, 0))) {
-        if (p.closed && p.brush.style == platform::BrushStyle::Solid && p.brush.color == qRgb(192, 192, 192)) ++grey;
+        if (p.closed && p.brush.style == platform::BrushStyle::Solid && p.brush.color == qRgb(192, 192, 192))
+            ++grey;
     }
     EXPECT_EQ(grey, 2);
 }
@@ -1524,9 +1586,9 @@ TEST(DovraneCalcReport, AnSmwCantileverNamesItsCoreSpacingAndNoPileSpacing)
 // The y in twips of the first text run that reads `text` exactly.
 double TextY(const QString& dump, const QString& text)
 {
-    const QRegularExpression run(QStringLiteral("^T -?\\d+ (-?\\d+) .*a=0 \"") + QRegularExpression::escape(text) +
-                                 QStringLiteral("\"$"),
-                                 QRegularExpression::MultilineOption);
+    const QRegularExpression run(
+        QStringLiteral("^T -?\\d+ (-?\\d+) .*a=0 \"") + QRegularExpression::escape(text) + QStringLiteral("\"$"),
+        QRegularExpression::MultilineOption);
     const auto m = run.match(dump);
     return m.hasMatch() ? m.captured(1).toDouble() : -1e9;
 }
@@ -1561,7 +1623,8 @@ TEST(DovraneCalcReport, TheDisplacementFigureScalesTheDeflectionToTheWall)
     ASSERT_TRUE(r.ok);
     std::vector<platform::PolygonItem> curves;
     for (const platform::PolygonItem& p : Polygons(r, qRgb(128, 0, 0))) {
-        if (!p.closed && p.points.size() > 4) curves.push_back(p);
+        if (!p.closed && p.points.size() > 4)
+            curves.push_back(p);
     }
     ASSERT_EQ(curves.size(), 1u);
     const QPolygonF& c = curves[0].points;
@@ -1574,7 +1637,8 @@ TEST(DovraneCalcReport, TheDisplacementFigureScalesTheDeflectionToTheWall)
     const QString figure = dump.mid(dump.indexOf(QStringLiteral("５. 変位量の計算")));
     static const QRegularExpression name(QStringLiteral("\nT (-?\\d+) -?\\d+ [^\n]* a=0 \"δ\"\n"));
     std::vector<double> xs;
-    for (auto m = name.globalMatch(figure); m.hasNext() && xs.size() < 3;) xs.push_back(m.next().captured(1).toDouble());
+    for (auto m = name.globalMatch(figure); m.hasNext() && xs.size() < 3;)
+        xs.push_back(m.next().captured(1).toDouble());
     ASSERT_EQ(xs.size(), 3u);
     EXPECT_GT(xs[0] - xs[1], 3 * kTw);
     EXPECT_GT(xs[1] - xs[2], 3 * kTw);

@@ -19,7 +19,8 @@ std::vector<platform::TextItem> Texts(const ReportFixture& f)
 {
     std::vector<platform::TextItem> out;
     for (const auto& item : f.canvas.Document().pages.at(0).items) {
-        if (const auto* t = std::get_if<platform::TextItem>(&item)) out.push_back(*t);
+        if (const auto* t = std::get_if<platform::TextItem>(&item))
+            out.push_back(*t);
     }
     return out;
 }
@@ -91,12 +92,18 @@ TEST(DovraneMarkup, PaletteWithAndWithoutColour)
         QRgb colour;
         QRgb grey;
     } cases[] = {
-        {4, qRgb(255, 0, 0), qRgb(0, 0, 0)},          {9, qRgb(0, 0, 128), qRgb(0, 0, 0)},
-        {11, qRgb(0, 128, 128), qRgb(0, 0, 0)},       {18, qRgb(0, 64, 64), qRgb(0, 0, 0)},
-        {19, qRgb(0, 64, 64), qRgb(0, 0, 0)},         {25, qRgb(160, 192, 240), qRgb(192, 192, 192)},
-        {29, qRgb(208, 160, 208), qRgb(192, 192, 192)}, {81, qRgb(112, 64, 0), qRgb(0, 0, 0)},
-        {82, qRgb(255, 128, 0), qRgb(0, 0, 0)},       {83, qRgb(255, 192, 192), qRgb(0, 0, 0)},
-        {24, qRgb(224, 224, 208), qRgb(224, 224, 208)}, {20, qRgb(0, 0, 0), qRgb(0, 0, 0)},
+        {4, qRgb(255, 0, 0), qRgb(0, 0, 0)},
+        {9, qRgb(0, 0, 128), qRgb(0, 0, 0)},
+        {11, qRgb(0, 128, 128), qRgb(0, 0, 0)},
+        {18, qRgb(0, 64, 64), qRgb(0, 0, 0)},
+        {19, qRgb(0, 64, 64), qRgb(0, 0, 0)},
+        {25, qRgb(160, 192, 240), qRgb(192, 192, 192)},
+        {29, qRgb(208, 160, 208), qRgb(192, 192, 192)},
+        {81, qRgb(112, 64, 0), qRgb(0, 0, 0)},
+        {82, qRgb(255, 128, 0), qRgb(0, 0, 0)},
+        {83, qRgb(255, 192, 192), qRgb(0, 0, 0)},
+        {24, qRgb(224, 224, 208), qRgb(224, 224, 208)},
+        {20, qRgb(0, 0, 0), qRgb(0, 0, 0)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReportPaletteColor(c.index, true), c.colour) << c.index;
@@ -120,9 +127,8 @@ TEST(DovraneMarkup, UserDefinedCharactersTakeTheSymbolFontOfTheLine)
     for (const auto& c : cases) {
         DialectFixture f;
         f.Begin();
-        report::PrintRichText(f.w, QString::fromUtf16(c.font) + QStringLiteral("Ｌ") + QChar(0xE020) +
-                                       QStringLiteral("1%F"),
-                              0, 111);
+        report::PrintRichText(
+            f.w, QString::fromUtf16(c.font) + QStringLiteral("Ｌ") + QChar(0xE020) + QStringLiteral("1%F"), 0, 111);
         const auto texts = Texts(f);
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(texts[1].font.name, QString::fromUtf8(c.symbol));

@@ -15,8 +15,10 @@ std::vector<std::array<double, 4>> Strokes(const PlotSub& plot)
 {
     std::vector<std::array<double, 4>> lines;
     for (const PlotPrimitive& p : plot.Segment(1).Prims) {
-        if (p.Kind != kPrimLine) continue;
-        if (std::hypot(p.Coords[2] - p.Coords[0], p.Coords[3] - p.Coords[1]) < 1e-9) continue;
+        if (p.Kind != kPrimLine)
+            continue;
+        if (std::hypot(p.Coords[2] - p.Coords[0], p.Coords[3] - p.Coords[1]) < 1e-9)
+            continue;
         lines.push_back({p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]});
     }
     return lines;
@@ -26,7 +28,8 @@ std::vector<const PlotPrimitive*> Texts(const PlotSub& plot)
 {
     std::vector<const PlotPrimitive*> texts;
     for (const PlotPrimitive& p : plot.Segment(1).Prims)
-        if (p.Kind == kPrimText) texts.push_back(&p);
+        if (p.Kind == kPrimText)
+            texts.push_back(&p);
     return texts;
 }
 
@@ -130,14 +133,16 @@ TEST(SteelSectionTest, MembersSideBySideAndThinPlates)
     DrawSteelSection(thin, 0, 0, 0, 1, 0, QStringLiteral("H"), 300, 300, 100, 150, 1, 0, 0.01);
     double webHalf = 1e9;
     for (const auto& l : Strokes(thin))
-        if (l[1] == l[3] && std::fabs(l[1]) < 1.4) webHalf = std::min(webHalf, std::fabs(l[1]));
+        if (l[1] == l[3] && std::fabs(l[1]) < 1.4)
+            webHalf = std::min(webHalf, std::fabs(l[1]));
     EXPECT_NEAR(webHalf, 0.2, 1e-9);
 
     // Kind 3 leaves the web to two dashed lines.
     PlotSub plan = OneSegmentPlot();
     DrawSteelSection(plan, 0, 0, 10, 3, 0, QStringLiteral("H"), 300, 300, 100, 150, 1, 0, 0.02);
     int dashed = 0;
-    for (const PlotPrimitive& p : plan.Segment(1).Prims) dashed += p.PenStyle == kStyleDashed;
+    for (const PlotPrimitive& p : plan.Segment(1).Prims)
+        dashed += p.PenStyle == kStyleDashed;
     EXPECT_EQ(dashed, 2);
 }
 

@@ -8,9 +8,9 @@
 namespace drawing {
 namespace {
 
+using testing::DescribeSegment;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DescribeSegment;
 using testing::OneSegmentPlot;
 
 struct ClipCase {
@@ -54,7 +54,13 @@ TEST_P(GpClipLineCases, SplitsTheStrokeAtTheWindows)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GpClipLineCases,
     ::testing::Values(
-        ClipCase{"HideCrossing", 1, {kUnit}, -5, 5, 15, 5,
+        ClipCase{"HideCrossing",
+                 1,
+                 {kUnit},
+                 -5,
+                 5,
+                 15,
+                 5,
                  {Shown("(-5,5)", "(0,5)"), Hidden("(0,5)", "(10,5)"), Shown("(10,5)", "(15,5)")}},
         ClipCase{"OnlyInsideCrossing", 2, {kUnit}, -5, 5, 15, 5, {Shown("(0,5)", "(10,5)")}},
         ClipCase{"HideInside", 1, {kUnit}, 2, 2, 8, 8, {Hidden("(2,2)", "(8,8)")}},
@@ -65,27 +71,62 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"OnlyInsideAlongBottomEdge", 2, {kUnit}, -5, 0, 15, 0, {Shown("(0,0)", "(10,0)")}},
         ClipCase{"HideOutside", 1, {kUnit}, 20, 20, 30, 25, {Shown("(20,20)", "(30,25)")}},
         ClipCase{"OnlyInsideOutside", 2, {kUnit}, 20, 20, 30, 25, {}},
-        ClipCase{"HideCornerOnly", 1, {kUnit}, -5, 5, 5, 15,
-                 {Shown("(-5,5)", "(0,10)"), Shown("(0,10)", "(5,15)")}},
-        ClipCase{"HideOverlappingWindowsMerge", 1, {kUnit, {5, 0, 20, 10}}, -5, 5, 25, 5,
+        ClipCase{"HideCornerOnly", 1, {kUnit}, -5, 5, 5, 15, {Shown("(-5,5)", "(0,10)"), Shown("(0,10)", "(5,15)")}},
+        ClipCase{"HideOverlappingWindowsMerge",
+                 1,
+                 {kUnit, {5, 0, 20, 10}},
+                 -5,
+                 5,
+                 25,
+                 5,
                  {Shown("(-5,5)", "(0,5)"), Hidden("(0,5)", "(10,5)"), Hidden("(10,5)", "(20,5)"),
                   Shown("(20,5)", "(25,5)")}},
-        ClipCase{"OnlyInsideOverlappingWindows", 2, {kUnit, {5, 0, 20, 10}}, -5, 5, 25, 5,
+        ClipCase{"OnlyInsideOverlappingWindows",
+                 2,
+                 {kUnit, {5, 0, 20, 10}},
+                 -5,
+                 5,
+                 25,
+                 5,
                  {Shown("(0,5)", "(10,5)"), Shown("(10,5)", "(20,5)")}},
-        ClipCase{"HideReversed", 1, {kUnit}, 15, 5, -5, 5,
+        ClipCase{"HideReversed",
+                 1,
+                 {kUnit},
+                 15,
+                 5,
+                 -5,
+                 5,
                  {Shown("(15,5)", "(10,5)"), Hidden("(10,5)", "(0,5)"), Shown("(0,5)", "(-5,5)")}},
-        ClipCase{"HideReversedOverlapping", 1, {kUnit, {5, 0, 20, 10}}, 25, 5, -5, 5,
-                 {Shown("(25,5)", "(20,5)"), Hidden("(20,5)", "(5,5)"), Hidden("(5,5)", "(0,5)"),
-                  Shown("(0,5)", "(-5,5)")}},
+        ClipCase{
+            "HideReversedOverlapping",
+            1,
+            {kUnit, {5, 0, 20, 10}},
+            25,
+            5,
+            -5,
+            5,
+            {Shown("(25,5)", "(20,5)"), Hidden("(20,5)", "(5,5)"), Hidden("(5,5)", "(0,5)"), Shown("(0,5)", "(-5,5)")}},
         ClipCase{"OnlyInsideReversed", 2, {kUnit}, 15, 5, -5, 5, {Shown("(10,5)", "(0,5)")}},
-        ClipCase{"HideVerticalDownwards", 1, {kUnit}, 5, 15, 5, -5,
+        ClipCase{"HideVerticalDownwards",
+                 1,
+                 {kUnit},
+                 5,
+                 15,
+                 5,
+                 -5,
                  {Shown("(5,15)", "(5,10)"), Hidden("(5,10)", "(5,0)"), Shown("(5,0)", "(5,-5)")}},
         ClipCase{"HideEndsInside", 1, {kUnit}, -5, 5, 5, 5, {Shown("(-5,5)", "(0,5)"), Hidden("(0,5)", "(5,5)")}},
-        ClipCase{"HideDiagonalMissesCorner", 1, {kUnit}, -5, 8, 5, 18,
+        ClipCase{"HideDiagonalMissesCorner",
+                 1,
+                 {kUnit},
+                 -5,
+                 8,
+                 5,
+                 18,
                  {Shown("(-5,8)", "(-3,10)"), Shown("(-3,10)", "(5,18)")}},
         ClipCase{"OnlyInsideDiagonalMissesCorner", 2, {kUnit}, -5, 8, 5, 18, {}},
-        ClipCase{"OnlyInsideEndOnEdgeWithinTolerance", 2, {kUnit}, 2, 2, 10.00005, 2,
-                 {Shown("(2,2)", "(10.00005,2)")}}),
+        ClipCase{
+            "OnlyInsideEndOnEdgeWithinTolerance", 2, {kUnit}, 2, 2, 10.00005, 2, {Shown("(2,2)", "(10.00005,2)")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GpClipLine, MovesAreNeverClippedInHideModeAndStayMovesInOnlyInsideMode)
@@ -110,8 +151,8 @@ TEST(GpClipLine, WithoutModeOrWindowsItIsAPlainStroke)
     plot.ClipStat(1);
     plot.ClipSet(kClipClear, 0);
     plot.GpClipLine(20, 5, 2);
-    EXPECT_THAT(DescribeSegment(plot), ElementsAre("line pen 1 style 0 layer 1 (-5,5)-(15,5)",
-                                                   "line pen 1 style 0 layer 1 (15,5)-(20,5)"));
+    EXPECT_THAT(DescribeSegment(plot),
+                ElementsAre("line pen 1 style 0 layer 1 (-5,5)-(15,5)", "line pen 1 style 0 layer 1 (15,5)-(20,5)"));
 }
 
 TEST(GpClipLine, KeepsItsOwnStrokeStartApartFromGpLine)

@@ -31,11 +31,13 @@ struct Deck {
     {
         cells[bay].fill(0);
         int j = 1;
-        for (int c : codes) cells[bay][j++] = static_cast<std::uint8_t>(c);
+        for (int c : codes)
+            cells[bay][j++] = static_cast<std::uint8_t>(c);
     }
     void Fill(int bay, int code, int count)
     {
-        for (int j = 1; j <= count; ++j) cells[bay][j] = static_cast<std::uint8_t>(code);
+        for (int j = 1; j <= count; ++j)
+            cells[bay][j] = static_cast<std::uint8_t>(code);
     }
     DeckBays View() const { return {DeckLayoutOf(cells, 10, positions), spans, sizes}; }
 };
@@ -50,11 +52,10 @@ TEST(DeckGeometryTest, PlateSizeInBay)
         double across;
     };
     const Case cases[] = {
-        {1, 1.0, 1.0, 3.0},  // breadth across the bay: the length runs along the girders
-        {1, 3.0, 3.0, 1.0},  // length across the bay
+        {1, 1.0, 1.0, 3.0},    // breadth across the bay: the length runs along the girders
+        {1, 3.0, 3.0, 1.0},    // length across the bay
         {101, 3.0, 3.0, 1.0},  // a plate not laid has the size of its kind
-        {2, 2.0, 2.0, 1.0},
-        {0, 2.0, 0.0, 0.0},
+        {2, 2.0, 2.0, 1.0},   {0, 2.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         const PlateInBay s = PlateSizeInBay(sizes, c.code, c.span);
@@ -150,7 +151,8 @@ TEST(DeckGeometryTest, RunsOfLaidPlatesJoinAcrossBays)
         deck.spans = c.spans;
         for (std::size_t i = 0; i < c.bays.size(); ++i) {
             int j = 1;
-            for (int code : c.bays[i]) deck.cells[i + 1][j++] = static_cast<std::uint8_t>(code);
+            for (int code : c.bays[i])
+                deck.cells[i + 1][j++] = static_cast<std::uint8_t>(code);
         }
         const std::vector<DeckRect> runs = DeckPlateRuns(deck.View());
         ASSERT_EQ(runs.size(), c.runs.size()) << c.what;

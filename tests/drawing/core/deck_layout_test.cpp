@@ -56,15 +56,15 @@ TEST(DeckLayoutTest, Arrangement)
         std::vector<int> plates;
     };
     const Case cases[] = {
-        {&kHalvren, 10, 6000, 1000, {2, 2}},    // the 3000 rule
-        {&kHalvren, 10, 5000, 1000, {1, 1, 1}}, // runs 2000, the last beyond the deck's end
-        {&kHalvren, 10, 3000, 2000, {1, 1, 1}}, // across 2000, each runs 1000
+        {&kHalvren, 10, 6000, 1000, {2, 2}},     // the 3000 rule
+        {&kHalvren, 10, 5000, 1000, {1, 1, 1}},  // runs 2000, the last beyond the deck's end
+        {&kHalvren, 10, 3000, 2000, {1, 1, 1}},  // across 2000, each runs 1000
         {&kHalvren, 10, 4500, 3000, {2, 2, 2, 2, 2}},
         {&kHalvren, 10, 0, 1000, {}},
-        {&kHalvren, 10, 40000, 3000, Repeat(10, 2)}, // a long deck fills the ten positions
-        {&kPelmarin, 30, 6000, 1000, {1, 1}},        // the 3000 rule
-        {&kPelmarin, 30, 7000, 1000, {1, 1, 1}},     // no 3000 rule: 3000 × 1000 still fits, to 9 m
-        {&kPelmarin, 30, 6000, 2000, Repeat(6, 2)},  // 2000 × 1000 runs 1000 along the girders
+        {&kHalvren, 10, 40000, 3000, Repeat(10, 2)},  // a long deck fills the ten positions
+        {&kPelmarin, 30, 6000, 1000, {1, 1}},         // the 3000 rule
+        {&kPelmarin, 30, 7000, 1000, {1, 1, 1}},      // no 3000 rule: 3000 × 1000 still fits, to 9 m
+        {&kPelmarin, 30, 6000, 2000, Repeat(6, 2)},   // 2000 × 1000 runs 1000 along the girders
         {&kPelmarin, 30, 25000, 2000, Repeat(25, 2)},
         {&kPelmarin, 30, 40000, 3000, Repeat(30, 1)},
         {&kPelmarin, 30, 0, 1000, {}},
@@ -109,7 +109,7 @@ TEST(DeckLayoutTest, OnOffAndKindChanges)
     for (int positions : {10, 30}) {
         Layout layout(positions);
         const int last = positions;
-        layout(1, 1) = 105; // a kind that does not exist counts as kind 1
+        layout(1, 1) = 105;  // a kind that does not exist counts as kind 1
         layout(1, 2) = 2;
         layout(1, last) = 102;
         EXPECT_EQ(GetFukkoType(layout.View(), kHalvren, 1, 1), 1);
@@ -169,7 +169,8 @@ TEST(DeckLayoutTest, IntervalsAndTheirChecks)
     for (const Case& c : {Case{"", 0}, Case{"1", 0}, Case{"0.75", 0}, Case{"abc", 4}, Case{"1.2", 32}, Case{"0", 3},
                           Case{"-1", 3}, Case{"1e12", 32}})
         EXPECT_EQ(CheckKetaSpanCell(QString::fromLatin1(c.text), kinds).code, c.code) << c.text;
-    EXPECT_EQ(CheckKetaSpanCell(QStringLiteral("1.2"), kinds).message, QStringLiteral("このスパンに設置できる覆工板は有りません。"));
+    EXPECT_EQ(CheckKetaSpanCell(QStringLiteral("1.2"), kinds).message,
+              QStringLiteral("このスパンに設置できる覆工板は有りません。"));
     EXPECT_EQ(CheckKetaSpanCell(QStringLiteral("1.5"), kPelmarin).code, 32);
 
     // An FkID that no row has is an empty slot: it never fits, and lays no plate.
@@ -182,5 +183,5 @@ TEST(DeckLayoutTest, IntervalsAndTheirChecks)
     EXPECT_THROW(gap.Kind(3), platform::VbError);
 }
 
-} // namespace
-} // namespace drawing
+}  // namespace
+}  // namespace drawing

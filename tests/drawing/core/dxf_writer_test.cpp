@@ -59,8 +59,7 @@ TEST(DxfWriter, SampleSheetMatchesTheGoldenFileAndReadsBack)
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_EQ(check.entities, ExpectedDxfEntityCount(plot)) << check.output.toStdString();
     // The texts come back whole through a CP932 reader; a spaced text as one entity per character.
-    EXPECT_EQ(check.texts.join(u'|'),
-              "PLAN 1:50|平面図|断|面|①|H|=|1|2|.|5|m|ｾｸｼｮﾝ図|A|寸法 2,500");
+    EXPECT_EQ(check.texts.join(u'|'), "PLAN 1:50|平面図|断|面|①|H|=|1|2|.|5|m|ｾｸｼｮﾝ図|A|寸法 2,500");
     // The total counts every primitive, the hidden part's too; the count only the written ones.
     EXPECT_EQ(job.Total(), plot.TotalPrimitiveCount());
     EXPECT_EQ(job.Count(), plot.TotalPrimitiveCount() - 2);
@@ -75,14 +74,17 @@ TEST(DxfWriter, HeaderAndTablesAsFixed)
     const QStringList lines = ReadLines(path);
     ASSERT_GT(lines.size(), 40);
     EXPECT_THAT(lines.mid(0, 42),
-                ElementsAreArray({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "  1", "AC1009", "9", "$DWGCODEPAGE", "  3", "ANSI_932", "9", "$EXTMIN", " 10", "0.000", " 20", "0.000", "9",
-                                  "$EXTMAX", " 10", "389.500", " 20", "277.000", "9", "$LIMMIN", " 10", "0.000", " 20",
-                                  "0.000", "9", "$LIMMAX", " 10", "389.500", " 20", "277.000", "9", "$CLAYER", "8",
-                                  "Kouzo", "0", "ENDSEC"}));
-    EXPECT_THAT(lines.mid(42, 28),
-                ElementsAreArray({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LTYPE", "70", "     7", "  0",
-                                  "LTYPE", "  2", "DASHED", " 70", "    64", "  3", "__ __ __ __", " 72", "    65",
-                                  " 73", "     2", " 40", "0.475", " 49", "0.3", " 49", "-0.125"}));
+                ElementsAreArray({"0",   "SECTION",      "2",   "HEADER",   "9",   "$ACADVER", "  1", "AC1009",
+                                  "9",   "$DWGCODEPAGE", "  3", "ANSI_932", "9",   "$EXTMIN",  " 10", "0.000",
+                                  " 20", "0.000",        "9",   "$EXTMAX",  " 10", "389.500",  " 20", "277.000",
+                                  "9",   "$LIMMIN",      " 10", "0.000",    " 20", "0.000",    "9",   "$LIMMAX",
+                                  " 10", "389.500",      " 20", "277.000",  "9",   "$CLAYER",  "8",   "Kouzo",
+                                  "0",   "ENDSEC"}));
+    EXPECT_THAT(
+        lines.mid(42, 28),
+        ElementsAreArray({"0",   "SECTION", "2",   "TABLES", "0",   "TABLE",  "2",   "LTYPE",       "70",  "     7",
+                          "  0", "LTYPE",   "  2", "DASHED", " 70", "    64", "  3", "__ __ __ __", " 72", "    65",
+                          " 73", "     2",  " 40", "0.475",  " 49", "0.3",    " 49", "-0.125"}));
     const qsizetype continuous = lines.indexOf(QStringLiteral("CONTINUOUS"));
     EXPECT_THAT(lines.mid(continuous - 3, 15),
                 ElementsAreArray({"  0", "LTYPE", "  2", "CONTINUOUS", "70", "64", "3", "SOLID LINE", " 72", "    65",
@@ -196,21 +198,22 @@ TEST(DxfClass, PenLineTypeAndLayerMaps)
     ExportText out;
     DXFClass dxf(out);
     dxf.OpenDXF(0, 0, 1, 1, {"A", "B"});
-    const std::vector<std::pair<int, const char*>> pens = {{0, "  0"}, {1, "  0"}, {2, "  1"}, {3, "  2"}, {4, "  3"},
-                                                           {5, "  4"}, {6, "  5"}, {7, "  6"}, {9, "  0"}, {11, "  0"},
-                                                           {12, "  0"}};
+    const std::vector<std::pair<int, const char*>> pens = {{0, "  0"}, {1, "  0"},  {2, "  1"}, {3, "  2"},
+                                                           {4, "  3"}, {5, "  4"},  {6, "  5"}, {7, "  6"},
+                                                           {9, "  0"}, {11, "  0"}, {12, "  0"}};
     for (const auto& [pen, value] : pens) {
         dxf.SetPen(pen);
         EXPECT_EQ(dxf.Pen(), value) << pen;
     }
-    const std::vector<std::pair<int, const char*>> types = {{0, "CONTINUOUS"}, {1, "DASHED"}, {2, "DOT"},
-                                                            {3, "CENTER"},     {4, "PHANTOM"}, {5, "DASHDOT"},
+    const std::vector<std::pair<int, const char*>> types = {{0, "CONTINUOUS"}, {1, "DASHED"},    {2, "DOT"},
+                                                            {3, "CENTER"},     {4, "PHANTOM"},   {5, "DASHDOT"},
                                                             {7, "HIDDEN"},     {6, "CONTINUOUS"}};
     for (const auto& [style, value] : types) {
         dxf.SetLineType(style);
         EXPECT_EQ(dxf.LineType(), value) << style;
     }
-    for (const auto& [layer, value] : std::vector<std::pair<int, const char*>>{{0, "A"}, {1, "A"}, {2, "B"}, {3, "A"}}) {
+    for (const auto& [layer, value] :
+         std::vector<std::pair<int, const char*>>{{0, "A"}, {1, "A"}, {2, "B"}, {3, "A"}}) {
         dxf.SetLayer(layer);
         EXPECT_EQ(dxf.Layer(), value) << layer;
     }

@@ -63,7 +63,8 @@ QMap<QString, int> ModelLayerCounts(const PlotSub& plot, const QStringList& name
 {
     QMap<QString, int> counts;
     for (const PlotSegment& s : plot.Segments()) {
-        if (!s.IsVisible()) continue;
+        if (!s.IsVisible())
+            continue;
         for (const PlotPrimitive& p : s.Prims) {
             const int layer = p.Layer < 2 || p.Layer > names.size() ? 1 : p.Layer;
             const bool perCharacter = p.Kind == kPrimText && p.Coords[2] > 0;

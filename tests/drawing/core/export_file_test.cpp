@@ -22,14 +22,14 @@ using namespace drawing::testing;
 // Cancels once `after` primitives have been counted, as the progress window's 中止 would.
 struct CancelAfter {
     explicit CancelAfter(long after)
-        : job(ConvertProgress::kDxf, [this] {
-              ++yields;
-              if (job.Count() >= after_)
-                  job.Cancel();
-          }),
+        : job(ConvertProgress::kDxf,
+              [this] {
+                  ++yields;
+                  if (job.Count() >= after_)
+                      job.Cancel();
+              }),
           after_(after)
-    {
-    }
+    {}
 
     ConvertProgress job;
     int yields = 0;
@@ -144,19 +144,19 @@ TEST_P(ExportFile, AMissingFolderIsAnError)
     EXPECT_THROW(GetParam().write(SampleModel(), dir + "/missing/drawing.out", job), platform::VbError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writers, ExportFile,
-    ::testing::Values(ExportKind{"dxf",
-                                 [](const PlotSub& plot, const QString& path, ExportJob& job) {
-                                     plot.MakeDXFFile(path, DxfLayerNames(), 420, 297, job);
-                                 },
-                                 true},
-                      ExportKind{"zep",
-                                 [](const PlotSub& plot, const QString& path, ExportJob& job) {
-                                     plot.MakeZEPFile(path, "ライナープレート", "題", 1, ZepLayerNames(), job);
-                                 },
-                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Writers, ExportFile,
+                         ::testing::Values(ExportKind{"dxf",
+                                                      [](const PlotSub& plot, const QString& path, ExportJob& job) {
+                                                          plot.MakeDXFFile(path, DxfLayerNames(), 420, 297, job);
+                                                      },
+                                                      true},
+                                           ExportKind{"zep",
+                                                      [](const PlotSub& plot, const QString& path, ExportJob& job) {
+                                                          plot.MakeZEPFile(path, "ライナープレート", "題", 1,
+                                                                           ZepLayerNames(), job);
+                                                      },
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace drawing

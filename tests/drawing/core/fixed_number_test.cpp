@@ -36,8 +36,8 @@ TEST(FixedNumber, RoundsTheWrittenDecimalHalfAwayFromZero)
     } cases[] = {
         {0.0, 3, "0.000"},
         {-0.0, 3, "0.000"},
-        {2.675, 2, "2.68"},      // stored just below the tie, written as the tie
-        {0.0005, 3, "0.001"},    // the carry reaches a digit the value did not have
+        {2.675, 2, "2.68"},    // stored just below the tie, written as the tie
+        {0.0005, 3, "0.001"},  // the carry reaches a digit the value did not have
         {-0.0005, 3, "-0.001"},
         {-0.0004, 3, "-0.000"},  // a negative value keeps its sign when it rounds to zero
         {0.0004, 3, "0.000"},

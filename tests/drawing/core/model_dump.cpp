@@ -23,14 +23,13 @@ std::string Describe(const PlotSegment& segment, const PlotPrimitive& p)
         return "line pen " + G(p.PenNmb) + " style " + G(p.PenStyle) + " layer " + G(p.Layer) + " (" + G(c[0]) + "," +
                G(c[1]) + ")-(" + G(c[2]) + "," + G(c[3]) + ")";
     case kPrimCircle:
-        return "circle pen " + G(p.PenNmb) + " style " + G(p.PenStyle) + " layer " + G(p.Layer) + " (" + G(c[0]) +
-               "," + G(c[1]) + ") r " + G(c[4]) + " " + G(c[2]) + ".." + G(c[3]);
+        return "circle pen " + G(p.PenNmb) + " style " + G(p.PenStyle) + " layer " + G(p.Layer) + " (" + G(c[0]) + "," +
+               G(c[1]) + ") r " + G(c[4]) + " " + G(c[2]) + ".." + G(c[3]);
     case kPrimText:
         return "text colour " + G(p.PenNmb) + " layer " + G(p.Layer) + " \"" + segment.TextOf(p).toStdString() +
                "\" font " + segment.FontOf(p).toStdString() + " size " + G(c[0]) + " angle " + G(c[1]) + " pitch " +
                G(c[2]) + " at (" + G(c[3]) + "," + G(c[4]) + ")";
-    default:
-        return "kind " + G(p.Kind);
+    default: return "kind " + G(p.Kind);
     }
 }
 

@@ -8,9 +8,9 @@
 namespace drawing {
 namespace {
 
+using testing::DescribeSegment;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::DescribeSegment;
 using testing::OneSegmentPlot;
 
 struct PenStep {
@@ -45,9 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{10, 10, 1}, {20, 10, 2}, {20, 10, 2}, {0, 0, -2}},
                 {"line pen 1 style 0 layer 1 (10,10)-(20,10)", "line pen 1 style 0 layer 1 (20,10)-(20,10)"}},
         PenCase{"RelativeDraw", {{20, 10, 1}, {5, 0, -2}}, {"line pen 1 style 0 layer 1 (20,10)-(25,10)"}},
-        PenCase{"RelativeMoveThenDraw",
-                {{1, 1, 1}, {2, 3, -1}, {4, 4, 2}},
-                {"line pen 1 style 0 layer 1 (3,4)-(4,4)"}},
+        PenCase{"RelativeMoveThenDraw", {{1, 1, 1}, {2, 3, -1}, {4, 4, 2}}, {"line pen 1 style 0 layer 1 (3,4)-(4,4)"}},
         PenCase{"DrawToCurrentPointAfterMoveIgnored", {{3, 3, 1}, {3, 3, 2}}, {}},
         PenCase{"OtherCodesRecordNothingButMoveThePen",
                 {{1, 1, 1}, {7, 7, 5}, {8, 7, 2}},
@@ -113,14 +111,11 @@ TEST_P(GPMojiPlacement, AlignsTheBasePoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GPMojiPlacement,
-                         ::testing::Values(MojiCase{"LeftBaseline", 0, 0, 100, 50},
-                                           MojiCase{"Centre", 0, 1, 91.5, 50},
-                                           MojiCase{"Right", 0, 2, 83, 50},
-                                           MojiCase{"CentreTop", 0, 21, 91.5, 45},
+                         ::testing::Values(MojiCase{"LeftBaseline", 0, 0, 100, 50}, MojiCase{"Centre", 0, 1, 91.5, 50},
+                                           MojiCase{"Right", 0, 2, 83, 50}, MojiCase{"CentreTop", 0, 21, 91.5, 45},
                                            MojiCase{"CentreMiddle", 0, 11, 91.5, 47.5},
                                            MojiCase{"UnknownVerticalIgnored", 0, 31, 91.5, 50},
-                                           MojiCase{"UpRight", 90, 2, 100, 33},
-                                           MojiCase{"UpTop", 90, 20, 105, 50},
+                                           MojiCase{"UpRight", 90, 2, 100, 33}, MojiCase{"UpTop", 90, 20, 105, 50},
                                            MojiCase{"FullTurnAsZero", 360, 2, 83, 50}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -8,8 +8,8 @@
 namespace drawing {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::DescribeSegment;
+using ::testing::ElementsAre;
 using testing::OneSegmentPlot;
 
 struct MatrixCase {
@@ -26,8 +26,7 @@ TEST_P(MatrixSetExact, AtRightAngles)
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatrixSetExact,
                          ::testing::Values(MatrixCase{0, {{{1, 0}, {0, 1}}}}, MatrixCase{90, {{{0, -1}, {1, 0}}}},
-                                           MatrixCase{180, {{{-1, 0}, {0, -1}}}},
-                                           MatrixCase{270, {{{0, 1}, {-1, 0}}}},
+                                           MatrixCase{180, {{{-1, 0}, {0, -1}}}}, MatrixCase{270, {{{0, 1}, {-1, 0}}}},
                                            MatrixCase{360, {{{1, 0}, {0, 1}}}}));
 
 TEST(MatrixSet, NegativeAnglesMirror)
@@ -72,9 +71,9 @@ TEST(MatrixPlot, DigitThreeDrawsSolidAndRepeatsAreNotSent)
     plot.MatrixPlot(0, 0, 5, "13x23", 0, g);
     // The repeated third point has a non-digit and is skipped anyway; the fourth stroke is dashed,
     // the fifth solid again.
-    EXPECT_THAT(DescribeSegment(plot), ElementsAre("line pen 1 style 0 layer 1 (0,0)-(5,0)",
-                                                   "line pen 1 style 1 layer 1 (5,0)-(5,5)",
-                                                   "line pen 1 style 0 layer 1 (5,5)-(0,5)"));
+    EXPECT_THAT(DescribeSegment(plot),
+                ElementsAre("line pen 1 style 0 layer 1 (0,0)-(5,0)", "line pen 1 style 1 layer 1 (5,0)-(5,5)",
+                            "line pen 1 style 0 layer 1 (5,5)-(0,5)"));
     EXPECT_EQ(plot.PenStyle(), 1);
 }
 

@@ -27,7 +27,8 @@ TEST(ViewMapping, RoundTripsPageWindowPixelAtSeveralZooms)
         QPointF scroll;
     };
     const std::vector<Case> cases = {
-        {10, {}}, {29.5, {}}, {100, {}}, {100, {1234, 567}}, {130, {9000, 4000}}, {600, {80000, 50000}}, {2200, {1e6, 4e5}},
+        {10, {}},           {29.5, {}}, {100, {}}, {100, {1234, 567}}, {130, {9000, 4000}}, {600, {80000, 50000}},
+        {2200, {1e6, 4e5}},
     };
     const std::vector<QPointF> pages = {{0, 0}, {400, 5540}, {8400, 5940}, {1234.5, 987.25}};
     for (const Case& c : cases) {
@@ -115,11 +116,11 @@ TEST(PartMoves, GridSnapPutsTheReferencePointOnTheGridHalvesToEven)
         double origin, shift, step, expected;
     };
     const std::vector<Case> cases = {
-        {51.2, 37, 10, 53},  // reference point 88.2 goes to 90
-        {55.0, 0, 10, 60},   // 5.5 rounds to 6
-        {45.0, 0, 10, 40},   // 4.5 rounds to 4
+        {51.2, 37, 10, 53},       // reference point 88.2 goes to 90
+        {55.0, 0, 10, 60},        // 5.5 rounds to 6
+        {45.0, 0, 10, 40},        // 4.5 rounds to 4
         {-17.5, 2.5, 10, -22.5},  // -1.5 rounds to -2
-        {12.0, 0, 0, 12.0},  // no step: no snap
+        {12.0, 0, 0, 12.0},       // no step: no snap
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(SnapOrigin(c.origin, c.shift, c.step), c.expected) << c.origin << " " << c.shift;

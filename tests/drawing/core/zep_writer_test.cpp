@@ -137,10 +137,9 @@ TEST(ZepWriter, LinesAndTextsWithTheirFields)
     plot.GPMoji(10, 20, "H=2.5m", 3.5, 0, 0.25, 0, "ＭＳ ゴシック", false, false);
     plot.SetMojiColorNmb(12);
     plot.GPMoji(10, 30, "断面①", 5, 90, 0, 0, "ＭＳ 明朝", false, false);
-    EXPECT_THAT(Body(WriteZepLines(plot, "fields")),
-                ElementsAre("\"ZEP_LINE\",2,26,5,12.84568,-1.25,20.5,0",
-                            "\"ZEP_TEXT\",3,8,1,10.5,20,3.5,0.8,0.25,0,\"H=2.5m\"",
-                            "\"ZEP_TEXT\",3,11,1,10.5,30,5,1,0,90,\"断面①\""));
+    EXPECT_THAT(Body(WriteZepLines(plot, "fields")), ElementsAre("\"ZEP_LINE\",2,26,5,12.84568,-1.25,20.5,0",
+                                                                 "\"ZEP_TEXT\",3,8,1,10.5,20,3.5,0.8,0.25,0,\"H=2.5m\"",
+                                                                 "\"ZEP_TEXT\",3,11,1,10.5,30,5,1,0,90,\"断面①\""));
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ TEST_F(ExportCommands, AWriteFailureIsReportedAndTheMainWindowIsEnabledAgain)
             continue;
         EXPECT_FALSE(written);
         ASSERT_EQ(prompts.size(), 1);
-        EXPECT_TRUE(prompts[0].startsWith(QDir::toNativeSeparators(c.target) + QStringLiteral("||に出力できません。|")));
+        EXPECT_TRUE(
+            prompts[0].startsWith(QDir::toNativeSeparators(c.target) + QStringLiteral("||に出力できません。|")));
     }
     EXPECT_TRUE(QFileInfo(folderTarget).isDir());
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

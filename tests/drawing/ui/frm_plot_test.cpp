@@ -135,7 +135,8 @@ TEST_F(FrmPlot, ZoomSequencesAndZoomSpecifyBounds)
         int value;
         bool accepted;
     };
-    for (const Case c : std::vector<Case>{{0, false}, {601, false}, {-5, false}, {888887, false}, {600, true}, {1, true}}) {
+    for (const Case c :
+         std::vector<Case>{{0, false}, {601, false}, {-5, false}, {888887, false}, {600, true}, {1, true}}) {
         const double before = Control().Zoom();
         EXPECT_EQ(window->ZoomSpecify(c.value), c.accepted) << c.value;
         EXPECT_EQ(Control().Zoom(), c.accepted ? c.value : before) << c.value;
@@ -211,7 +212,8 @@ TEST_F(FrmPlot, TakingHoldOfAScrollBarEndsTheZoomRangeAndTheDrag)
     window->ZoomStart();
     QScrollBar* bar = Control().horizontalScrollBar();
     const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(bar, &press);
     EXPECT_EQ(window->ZoomRangeState(), 0);
     EXPECT_FALSE(main->MainButton(QStringLiteral("ZoomRange"))->isChecked());
@@ -245,13 +247,15 @@ TEST_F(FrmPlot, ALeftDragOnAZoomedViewPansIt)
     const QPointF start = Control().Scroll();
     const QPointF from(400, 300);
     const QPointF to(300, 250);
-    QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(view, &press);
     QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
     // The page follows the mouse: 100 pixels left and 50 up scroll right and down by as much.
     EXPECT_EQ(Control().Scroll(), start + ViewMapping::PixelToWindow(QPointF(100, 50)));
-    QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(view, &release);
     EXPECT_FALSE(window->MoveMode());
 }
@@ -463,8 +467,9 @@ TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatusAndSwitchesItsOwnMenus)
     window->Unload();
     delete window->parentWidget();
     PlotWindowProfile braced;
-    braced.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3}, {QStringLiteral("断面①"), 4},
-                        {QStringLiteral("断面②"), 5},   {QStringLiteral("覆工平面"), 6}, {QStringLiteral("部材表"), 7}};
+    braced.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3},
+                        {QStringLiteral("断面①"), 4},    {QStringLiteral("断面②"), 5},
+                        {QStringLiteral("覆工平面"), 6}, {QStringLiteral("部材表"), 7}};
     braced.menusOffWhileShown = {QStringLiteral("mnuData")};
     braced.coordDialogClearsStatus = false;
     window = new frmPlot(*host, braced);

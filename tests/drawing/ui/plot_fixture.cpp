@@ -11,12 +11,17 @@ common::CommandTable DrawingCommandTable()
     common::CommandTable t;
     auto item = [](const char* name, const char* parent, const char* caption, bool enabled = true,
                    bool checkable = false) {
-        return common::MenuItemSpec{QString::fromUtf8(name), QString::fromUtf8(parent), QString::fromUtf8(caption), {},
-                                    enabled, true, checkable};
+        return common::MenuItemSpec{QString::fromUtf8(name),
+                                    QString::fromUtf8(parent),
+                                    QString::fromUtf8(caption),
+                                    {},
+                                    enabled,
+                                    true,
+                                    checkable};
     };
     auto button = [](const char* key, bool visible = true) {
-        return common::ToolButtonSpec{QString::fromUtf8(key), QString::fromUtf8(key), QString::fromUtf8(key), {},
-                                      false, false, visible, visible};
+        return common::ToolButtonSpec{
+            QString::fromUtf8(key), QString::fromUtf8(key), QString::fromUtf8(key), {}, false, false, visible, visible};
     };
     t.menus = {
         item("mnuFile", "", "ﾌｧｲﾙ(&F)"),
@@ -40,10 +45,10 @@ common::CommandTable DrawingCommandTable()
         item("mnuPopupCopy", "mnuPopup", "ｺﾋﾟｰ(&C)", false),
     };
     t.popupMenus = {QStringLiteral("mnuPopup")};
-    t.mainToolbar = {button("Print", false), button("Copy", false), button("PlotSpc1", false),
-                     button("ZoomOff", false), button("ZoomIn", false), button("ZoomOut", false),
+    t.mainToolbar = {button("Print", false),     button("Copy", false),    button("PlotSpc1", false),
+                     button("ZoomOff", false),   button("ZoomIn", false),  button("ZoomOut", false),
                      button("ZoomRange", false), button("cboZoom", false), button("PlotSpc2", false),
-                     button("ZEP", false), button("DXF", false)};
+                     button("ZEP", false),       button("DXF", false)};
     return t;
 }
 
@@ -100,7 +105,8 @@ void TestHost::BuildSheet()
 PlotWindowProfile TestProfile()
 {
     PlotWindowProfile profile;
-    profile.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3}, {QStringLiteral("覆工平面"), 7}};
+    profile.partBoxes = {
+        {QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3}, {QStringLiteral("覆工平面"), 7}};
     profile.menusOffWhileShown = {QStringLiteral("mnuFilePrinterSetup")};
     return profile;
 }

@@ -17,8 +17,7 @@ class RecordingForm : public ShellInputForm {
 public:
     RecordingForm(common::InputFormHost& host, const QString& tag, QStringList& log)
         : ShellInputForm(host, InputFormName(tag), tag), log_(log)
-    {
-    }
+    {}
     bool cmdUpdate_Click() override
     {
         log_ << Tag() + QStringLiteral(".update");
@@ -32,7 +31,8 @@ public:
     int CurrentTab() const override { return tab_; }
     QString MenuSuffix() const override
     {
-        return Tag() == kPlateTag ? (tab_ == 0 ? QStringLiteral("PlateKind") : QStringLiteral("PlateSection")) : QString();
+        return Tag() == kPlateTag ? (tab_ == 0 ? QStringLiteral("PlateKind") : QStringLiteral("PlateSection"))
+                                  : QString();
     }
     bool valid = true;
 
@@ -220,7 +220,7 @@ TEST_F(FormsTest, DrawingModeAndTheZoomBox)
     EXPECT_EQ(w.Menu(QStringLiteral("mnuToolPlot"))->text(), QStringLiteral("作図終了(&P)"));
     EXPECT_EQ(w.MainButton(QStringLiteral("Plot"))->toolTip(), QStringLiteral("作図終了"));
 
-    w.cboZoomAction()->setVisible(true); // the drawing window shows its toolbar part
+    w.cboZoomAction()->setVisible(true);  // the drawing window shows its toolbar part
     w.activateWindow();
     QApplication::processEvents();
     w.cboZoom()->setEditText(QStringLiteral("130"));
@@ -234,11 +234,11 @@ TEST_F(FormsTest, DrawingModeAndTheZoomBox)
     w.EditUndo();
     w.MainButton(QStringLiteral("Plot"))->trigger();
     EXPECT_FALSE(w.State().drawingMode);
-    EXPECT_EQ(drawing.log, (QStringList{QStringLiteral("open"), QStringLiteral("zoom 130"), QStringLiteral("zoom 999999"),
-                                        QStringLiteral("zoom 900"), QStringLiteral("copy"), QStringLiteral("undo"),
-                                        QStringLiteral("close")}));
+    EXPECT_EQ(drawing.log, (QStringList{QStringLiteral("open"), QStringLiteral("zoom 130"),
+                                        QStringLiteral("zoom 999999"), QStringLiteral("zoom 900"),
+                                        QStringLiteral("copy"), QStringLiteral("undo"), QStringLiteral("close")}));
     EXPECT_EQ(w.Menu(QStringLiteral("mnuToolPlot"))->text(), QStringLiteral("作図開始(&P)"));
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

@@ -130,5 +130,5 @@ TEST_F(OptionsTest, CurrentOptionsBecomeTheTemplateDefaults)
     EXPECT_TRUE(prompts.contains(QStringLiteral("環境が壊れています。実行できません。")));
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

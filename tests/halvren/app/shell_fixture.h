@@ -45,4 +45,4 @@ protected:
     std::unique_ptr<frmMain> main;
 };
 
-} // namespace halvren::testing
+}  // namespace halvren::testing

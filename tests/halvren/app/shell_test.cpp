@@ -156,7 +156,7 @@ TEST_F(ShellTest, ModifiedPromptAnswers)
 
     project->flags[kAreaPlateData] = true;
     answers << kMsgYes;
-    dialogAnswers << QString(); // Save As cancelled
+    dialogAnswers << QString();  // Save As cancelled
     EXPECT_FALSE(w.FileNew());
     EXPECT_TRUE(w.State().saveCancelled);
     EXPECT_TRUE(project->IsDataModified());
@@ -193,7 +193,7 @@ TEST_F(ShellTest, FailedSaveKeepsTheEditsAndTheProject)
     QDir().mkpath(folder);
     const QString oval = suite_testing::CopyOfExample(QStringLiteral("oval.hvd"), QDir(folder));
     ASSERT_TRUE(w.OpenDataFile(oval, false));
-    ASSERT_TRUE(QDir(folder).removeRecursively()); // the file's folder disappears under the program
+    ASSERT_TRUE(QDir(folder).removeRecursively());  // the file's folder disappears under the program
     project->flags[kAreaDeckData] = true;
     answers << kMsgYes;
     EXPECT_FALSE(w.FileNew()) << "a save that fails does not let New discard the edits";
@@ -244,8 +244,10 @@ TEST_F(ShellTest, OpeningNamesTheStoredValuesTheRecordCouldNotTake)
     }
     ASSERT_TRUE(w.OpenDataFile(oval, false));
     ASSERT_FALSE(prompts.isEmpty());
-    EXPECT_EQ(prompts[0], QStringLiteral("表「荷重データ」の項目 Gamma の値（inf）は読み込めません。この項目は読み込まれていません。|"
-                                         "表「荷重データ」の項目 OndoN の値（abc）は読み込めません。この項目は読み込まれていません。"));
+    EXPECT_EQ(
+        prompts[0],
+        QStringLiteral("表「荷重データ」の項目 Gamma の値（inf）は読み込めません。この項目は読み込まれていません。|"
+                       "表「荷重データ」の項目 OndoN の値（abc）は読み込めません。この項目は読み込まれていません。"));
     EXPECT_EQ(project->shaft.Gamma, 0) << "the field keeps its reset value";
 }
 
@@ -336,5 +338,5 @@ TEST_F(ShellTest, ToolbarButtonsShowIconsAndTheirTextsAsTooltips)
     EXPECT_TRUE(w.MainButton(QStringLiteral("UnitChange"))->icon().isNull());
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

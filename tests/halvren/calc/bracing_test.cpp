@@ -6,8 +6,7 @@
 namespace halvren {
 namespace {
 
-struct BracingFixture : ::testing::Test
-{
+struct BracingFixture : ::testing::Test {
     ShaftInputData d = test::BaseShaft(1, 10);
     OptionSettings o = test::Options(true);
     CalcCatalogue catalogue = test::SmallCatalogue();
@@ -42,21 +41,18 @@ TEST_F(BracingFixture, OverhangAloneMakesTheWaleMoment)
     d.NTBr = 2;
     d.HariL = 0.4;
     CalcWale(s, 1, 1);
-    EXPECT_DOUBLE_EQ(r.Levels[1].WaleMoment, 40);  // R × oh
+    EXPECT_DOUBLE_EQ(r.Levels[1].WaleMoment, 40);     // R × oh
     EXPECT_DOUBLE_EQ(r.Levels[1].WaleStress, 83.86);  // 40000 / 477
 }
 
-struct WaleCase
-{
+struct WaleCase {
     int beams;
     double ra, rb, rc, rd;
     double endCoef;
     double moment;  // per unit reaction, λ 1.5, oh 0.3
 };
 
-class WaleTableTest : public BracingFixture, public ::testing::WithParamInterface<WaleCase>
-{
-};
+class WaleTableTest : public BracingFixture, public ::testing::WithParamInterface<WaleCase> {};
 
 TEST_P(WaleTableTest, EndReactionAndMoment)
 {
@@ -75,16 +71,14 @@ TEST_P(WaleTableTest, EndReactionAndMoment)
     EXPECT_NEAR(r.Levels[1].WaleMoment, 1000 * c.moment, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beams, WaleTableTest,
-    ::testing::Values(WaleCase{3, 0.5, 1, 0, 0, 1.0, 0.5 * 1.5 + 1.0 * 0.3},
-                      WaleCase{4, 0.6, 1, 0, 0, 1.6, 1.5 + 1.6 * 0.3},
-                      WaleCase{5, 0.6, 1, 0.9, 0, 2.05, 1.9 * 1.5 + 2.05 * 0.3},
-                      WaleCase{6, 0.6, 1, 0.9, 0, 2.5, 2.8 * 1.5 + 2.5 * 0.3},
-                      WaleCase{7, 0.6, 1, 0.9, 0.8, 2.9, 4.0 * 1.5 + 2.9 * 0.3}));
+INSTANTIATE_TEST_SUITE_P(Beams, WaleTableTest,
+                         ::testing::Values(WaleCase{3, 0.5, 1, 0, 0, 1.0, 0.5 * 1.5 + 1.0 * 0.3},
+                                           WaleCase{4, 0.6, 1, 0, 0, 1.6, 1.5 + 1.6 * 0.3},
+                                           WaleCase{5, 0.6, 1, 0.9, 0, 2.05, 1.9 * 1.5 + 2.05 * 0.3},
+                                           WaleCase{6, 0.6, 1, 0.9, 0, 2.5, 2.8 * 1.5 + 2.5 * 0.3},
+                                           WaleCase{7, 0.6, 1, 0.9, 0.8, 2.9, 4.0 * 1.5 + 2.9 * 0.3}));
 
-struct StrutCase
-{
+struct StrutCase {
     std::int16_t reinfSize;
     double tnki;
     int member;
@@ -92,9 +86,7 @@ struct StrutCase
     double allowable;
 };
 
-class StrutTest : public BracingFixture, public ::testing::WithParamInterface<StrutCase>
-{
-};
+class StrutTest : public BracingFixture, public ::testing::WithParamInterface<StrutCase> {};
 
 TEST_P(StrutTest, LengthSlendernessAndAllowable)
 {
@@ -113,12 +105,11 @@ TEST_P(StrutTest, LengthSlendernessAndAllowable)
 }
 
 // Member 1: rz 4.99, A 64.28. The wale and the beam each take 2 × their depth in cm.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StrutTest,
-    ::testing::Values(StrutCase{0, 1.3, 1, 130 - 5 - 40 - 40, 210},           // l/r 9.02
-                      StrutCase{100, 3.0, 1, 300 - 10 - 40 - 40, 180.4},      // l/r 42.08
-                      StrutCase{125, 3.0, 1, 300 - 12.5 - 40 - 40, 181.0},    // l/r 41.58
-                      StrutCase{0, 5.0, 1, 500 - 5 - 80, 129.8}));            // l/r 83.17
+INSTANTIATE_TEST_SUITE_P(Cases, StrutTest,
+                         ::testing::Values(StrutCase{0, 1.3, 1, 130 - 5 - 40 - 40, 210},         // l/r 9.02
+                                           StrutCase{100, 3.0, 1, 300 - 10 - 40 - 40, 180.4},    // l/r 42.08
+                                           StrutCase{125, 3.0, 1, 300 - 12.5 - 40 - 40, 181.0},  // l/r 41.58
+                                           StrutCase{0, 5.0, 1, 500 - 5 - 80, 129.8}));          // l/r 83.17
 
 TEST_F(BracingFixture, StrutSlendernessLimits)
 {

@@ -6,8 +6,7 @@
 namespace halvren {
 namespace {
 
-struct DriverFixture : ::testing::Test
-{
+struct DriverFixture : ::testing::Test {
     CalcCatalogue catalogue = test::SmallCatalogue();
     OptionSettings o = test::Options(true);
     PlateCalcResults r;
@@ -107,7 +106,7 @@ TEST_F(DriverFixture, SelectionTakesTheFirstPassingMember)
     EXPECT_TRUE(outcome.AllMembersPass());
     EXPECT_EQ(r.Rings[0].Pressure, 0);  // the rings are not checked
     EXPECT_DOUBLE_EQ(r.Rings[0].Depth, 4.5);
-    EXPECT_EQ(r.ConcreteArea, 0);       // nor the foundation concrete
+    EXPECT_EQ(r.ConcreteArea, 0);  // nor the foundation concrete
     EXPECT_LE(r.BeamStress, r.BeamAllowable);
     EXPECT_EQ(r.BeamMember.H, 200);
     for (int j = 1; j <= 4; ++j) {
@@ -135,8 +134,7 @@ TEST_F(DriverFixture, SelectionWithoutPassingMemberKeepsTheLastAndSaysSo)
 
 TEST_F(DriverFixture, OnlyTheMemberSearchesStepTheJob)
 {
-    struct Cancelled : platform::JobContext
-    {
+    struct Cancelled : platform::JobContext {
         mutable int asked = 0;
         bool CancelRequested() const override { return ++asked > 0; }
     } job;

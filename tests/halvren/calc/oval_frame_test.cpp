@@ -42,22 +42,19 @@ TEST(OvalFrameTest, TwoBeamsByHand)
     EXPECT_DOUBLE_EQ(r.MaxMoment, 0.2696);
     EXPECT_DOUBLE_EQ(r.MaxReaction, 1.1957);
     EXPECT_EQ(r.MaxReactionAt, QStringLiteral("a"));
-    for (double unused : {r.MomentB1, r.MomentB2, r.MomentC2, r.MomentC3, r.MomentD3, r.ShearB1, r.ShearB2,
-                          r.ReactionB, r.ReactionC, r.ReactionD, r.SpanMoment2, r.SpanMoment3, r.RotationB}) {
+    for (double unused : {r.MomentB1, r.MomentB2, r.MomentC2, r.MomentC3, r.MomentD3, r.ShearB1, r.ShearB2, r.ReactionB,
+                          r.ReactionC, r.ReactionD, r.SpanMoment2, r.SpanMoment3, r.RotationB}) {
         EXPECT_EQ(unused, 0);
     }
 }
 
-struct FrameCase
-{
+struct FrameCase {
     int beams;
     double shortDiameter;
     double longDiameter;
 };
 
-class FrameEquilibriumTest : public ::testing::TestWithParam<FrameCase>
-{
-};
+class FrameEquilibriumTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameEquilibriumTest, JointsAndSupportsBalance)
 {
@@ -107,8 +104,8 @@ TEST_P(FrameEquilibriumTest, JointsAndSupportsBalance)
 
 INSTANTIATE_TEST_SUITE_P(Beams, FrameEquilibriumTest,
                          ::testing::Values(FrameCase{2, 3.0, 5.0}, FrameCase{3, 3.0, 6.0}, FrameCase{4, 3.0, 7.5},
-                                           FrameCase{5, 2.5, 8.5}, FrameCase{6, 3.5, 11.0},
-                                           FrameCase{7, 3.0, 12.6}, FrameCase{3, 8.0, 9.0}));
+                                           FrameCase{5, 2.5, 8.5}, FrameCase{6, 3.5, 11.0}, FrameCase{7, 3.0, 12.6},
+                                           FrameCase{3, 8.0, 9.0}));
 
 TEST(OvalFrameTest, SymmetricMiddleSpans)
 {

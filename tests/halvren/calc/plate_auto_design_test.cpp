@@ -9,8 +9,7 @@
 namespace halvren {
 namespace {
 
-struct AutoDesignFixture : ::testing::Test
-{
+struct AutoDesignFixture : ::testing::Test {
     CalcCatalogue catalogue = test::SmallCatalogue();
     OptionSettings o = test::Options(true);
     ShaftInputData d = test::BaseShaft(2, 5.2);
@@ -116,8 +115,7 @@ TEST_F(AutoDesignFixture, CancelEndsTheSearch)
 {
     d.Tnki = 6.0;
     d.Dpth = 14;
-    struct CancelAfterThree : platform::JobContext
-    {
+    struct CancelAfterThree : platform::JobContext {
         mutable int steps = 0;
         bool CancelRequested() const override { return ++steps > 3; }
     } job;

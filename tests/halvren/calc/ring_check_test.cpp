@@ -12,8 +12,7 @@ using test::BaseShaft;
 using test::Options;
 using test::SmallCatalogue;
 
-struct PressureCase
-{
+struct PressureCase {
     const char* name;
     bool water;
     double hw;
@@ -23,9 +22,7 @@ struct PressureCase
     double water_;
 };
 
-class PressureTest : public ::testing::TestWithParam<PressureCase>
-{
-};
+class PressureTest : public ::testing::TestWithParam<PressureCase> {};
 
 // K 0.5, γt 18, ω 10, γw 10.
 TEST_P(PressureTest, EarthAndWaterParts)
@@ -47,22 +44,21 @@ TEST_P(PressureTest, EarthAndWaterParts)
     EXPECT_DOUBLE_EQ(total, c.earth + c.water_) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PressureTest,
-    ::testing::Values(PressureCase{"dry 10 m", false, 0, 9.80665, 10, 95, 0},
-                      PressureCase{"dry at 15 m", false, 0, 9.80665, 15, 140, 0},
-                      PressureCase{"dry below 15 m stays", false, 0, 9.80665, 22, 140, 0},
-                      PressureCase{"water off ignores the level", false, 5, 9.80665, 10, 95, 0},
-                      PressureCase{"at the water level", true, 5, 9.80665, 5, 50, 0},
-                      PressureCase{"below the water level", true, 5, 9.80665, 10, 70, 49.03},
-                      PressureCase{"water grows below 15 m", true, 5, 9.80665, 20, 90, 147.10},
-                      PressureCase{"unset factor counts as 10", true, 5, 0, 10, 70, 50},
-                      PressureCase{"deep water level, above it", true, 18, 9.80665, 16, 140, 0},
-                      PressureCase{"deep water level, below it", true, 18, 9.80665, 20, 155, 19.61},
-                      PressureCase{"above ground", false, 0, 9.80665, -0.5, 0.5, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, PressureTest,
+                         ::testing::Values(PressureCase{"dry 10 m", false, 0, 9.80665, 10, 95, 0},
+                                           PressureCase{"dry at 15 m", false, 0, 9.80665, 15, 140, 0},
+                                           PressureCase{"dry below 15 m stays", false, 0, 9.80665, 22, 140, 0},
+                                           PressureCase{"water off ignores the level", false, 5, 9.80665, 10, 95, 0},
+                                           PressureCase{"at the water level", true, 5, 9.80665, 5, 50, 0},
+                                           PressureCase{"below the water level", true, 5, 9.80665, 10, 70, 49.03},
+                                           PressureCase{"water grows below 15 m", true, 5, 9.80665, 20, 90, 147.10},
+                                           PressureCase{"unset factor counts as 10", true, 5, 0, 10, 70, 50},
+                                           PressureCase{"deep water level, above it", true, 18, 9.80665, 16, 140, 0},
+                                           PressureCase{"deep water level, below it", true, 18, 9.80665, 20, 155,
+                                                        19.61},
+                                           PressureCase{"above ground", false, 0, 9.80665, -0.5, 0.5, 0}));
 
-struct RingFixture : ::testing::Test
-{
+struct RingFixture : ::testing::Test {
     ShaftInputData d = BaseShaft(2, 10);
     OptionSettings o = Options(true);
     CalcCatalogue catalogue = SmallCatalogue();

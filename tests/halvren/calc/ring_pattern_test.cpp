@@ -89,15 +89,12 @@ TEST(RingPatternTest, UnsetDiametersDoNothing)
     EXPECT_EQ(p.shift, 2);
 }
 
-struct OvalCase
-{
+struct OvalCase {
     double shortDiameter;
     int straightPitches;  // of one straight side
 };
 
-class OvalLayoutTest : public ::testing::TestWithParam<OvalCase>
-{
-};
+class OvalLayoutTest : public ::testing::TestWithParam<OvalCase> {};
 
 // Both rings close: the plates add up to the circumference, so the layout is stored on save.
 TEST_P(OvalLayoutTest, RingsClose)
@@ -119,8 +116,8 @@ TEST_P(OvalLayoutTest, RingsClose)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OvalLayoutTest,
                          ::testing::Values(OvalCase{3.0, 10}, OvalCase{3.0, 13}, OvalCase{2.5, 7}, OvalCase{3.2, 12},
-                                           OvalCase{3.0, 25}, OvalCase{4.0, 18}, OvalCase{2.0, 5},
-                                           OvalCase{2.1, 11}, OvalCase{2.1, 9}, OvalCase{2.2, 8}));  // B shorter than A
+                                           OvalCase{3.0, 25}, OvalCase{4.0, 18}, OvalCase{2.0, 5}, OvalCase{2.1, 11},
+                                           OvalCase{2.1, 9}, OvalCase{2.2, 8}));  // B shorter than A
 
 }  // namespace
 }  // namespace halvren

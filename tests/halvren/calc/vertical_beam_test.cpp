@@ -12,15 +12,14 @@ namespace {
 
 TEST(TrapezoidMomentTest, UniformAndTriangularLoads)
 {
-    EXPECT_DOUBLE_EQ(TrapezoidMoment(0, 2, 3, 3), 6);    // 3·2 at 1 m
-    EXPECT_DOUBLE_EQ(TrapezoidMoment(1, 2, 3, 3), 12);   // 3·2 at 2 m
-    EXPECT_DOUBLE_EQ(TrapezoidMoment(1, 3, 0, 6), 27);   // 9 at 1 + 2 m
-    EXPECT_DOUBLE_EQ(TrapezoidMoment(1, 3, 6, 0), 18);   // 9 at 1 + 1 m
+    EXPECT_DOUBLE_EQ(TrapezoidMoment(0, 2, 3, 3), 6);   // 3·2 at 1 m
+    EXPECT_DOUBLE_EQ(TrapezoidMoment(1, 2, 3, 3), 12);  // 3·2 at 2 m
+    EXPECT_DOUBLE_EQ(TrapezoidMoment(1, 3, 0, 6), 27);  // 9 at 1 + 2 m
+    EXPECT_DOUBLE_EQ(TrapezoidMoment(1, 3, 6, 0), 18);  // 9 at 1 + 1 m
     EXPECT_DOUBLE_EQ(TrapezoidMoment(0, 3, 2, 6), 2 * 3 * 1.5 + 4 * 1.5 * 2);
 }
 
-struct AllowableCase
-{
+struct AllowableCase {
     bool reduce;
     double length;
     double expected;
@@ -28,9 +27,7 @@ struct AllowableCase
     double expectedSlenderness;
 };
 
-class LateralBucklingTest : public ::testing::TestWithParam<AllowableCase>
-{
-};
+class LateralBucklingTest : public ::testing::TestWithParam<AllowableCase> {};
 
 TEST_P(LateralBucklingTest, ReducesByFlangeSlenderness)
 {
@@ -56,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LateralBucklingTest,
                                            AllowableCase{true, 6.0, 118.2, 2, 30},
                                            AllowableCase{true, 6.02, 1e-20, -1, 30.1}));
 
-struct BeamFixture : ::testing::Test
-{
+struct BeamFixture : ::testing::Test {
     ShaftInputData d = test::BaseShaft(1, 12);
     OptionSettings o = test::Options(true);
     CalcCatalogue catalogue = test::SmallCatalogue();

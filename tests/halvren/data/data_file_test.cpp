@@ -242,16 +242,13 @@ TEST_F(DataFixture, FailedSaveLeavesTheFileAsItWas)
     EXPECT_EQ(db.CountRows(QStringLiteral("プレート種別")), 0);
 }
 
-struct VersionCase
-{
+struct VersionCase {
     int version;  // -1: no control row
     bool refused;
     const char* messageStart;
 };
 
-class VersionWindow : public DataFixture, public ::testing::WithParamInterface<VersionCase>
-{
-};
+class VersionWindow : public DataFixture, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(VersionWindow, AcceptsFilesOfTheRunningMajorAndMinorVersion)
 {
@@ -278,16 +275,18 @@ TEST_P(VersionWindow, AcceptsFilesOfTheRunningMajorAndMinorVersion)
 INSTANTIATE_TEST_SUITE_P(
     Versions, VersionWindow,
     ::testing::Values(VersionCase{10500, false, ""}, VersionCase{10621, false, ""}, VersionCase{10699, false, ""},
-                      VersionCase{10499, true, "このデータは、かなり下位バージョンにより保存されています。|"
-                                               "このバージョンで扱うことはできません。|一度 Ver 1.5.0以降で保存後"},
-                      VersionCase{10700, true, "このデータは、上位バージョンにより保存されています。|"
-                                               "このバージョンで扱うことはできません。"},
+                      VersionCase{10499, true,
+                                  "このデータは、かなり下位バージョンにより保存されています。|"
+                                  "このバージョンで扱うことはできません。|一度 Ver 1.5.0以降で保存後"},
+                      VersionCase{10700, true,
+                                  "このデータは、上位バージョンにより保存されています。|"
+                                  "このバージョンで扱うことはできません。"},
                       VersionCase{-1, true, "このデータは、かなり下位バージョン"}));
 
 TEST_F(DataFixture, TemplateOpensAndExamplesPassTheVersionCheck)
 {
-    for (const QString& path : {NewFromTemplate(), Example(QStringLiteral("oval.hvd")),
-                                Example(QStringLiteral("circle.hvd"))}) {
+    for (const QString& path :
+         {NewFromTemplate(), Example(QStringLiteral("oval.hvd")), Example(QStringLiteral("circle.hvd"))}) {
         QString message;
         EXPECT_FALSE(CheckDataFileVersion(path, Password(), message)) << path.toStdString();
     }
@@ -328,12 +327,12 @@ TEST_F(DataFixture, AFileThatCannotBeWrittenPassesTheVersionCheck)
 
 TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
 {
-    const QStringList tables = {"初期データ", "荷重データ", "プレートデータ", "プレート種別", "Aプレート割付",
-                                "Bプレート割付", "支保工データ", "支保工段データ", "覆工データ", "覆工主桁間隔",
-                                "覆工板種別", "オプション設定", "作図位置", "制御データ"};
-    for (const QString& path : {suite_testing::ExampleCopy(QStringLiteral("oval.hvd")),
-                                suite_testing::ExampleCopy(QStringLiteral("circle.hvd")),
-                                testing::BinPath(kBlankTemplateFileName)}) {
+    const QStringList tables = {"初期データ",    "荷重データ",     "プレートデータ", "プレート種別", "Aプレート割付",
+                                "Bプレート割付", "支保工データ",   "支保工段データ", "覆工データ",   "覆工主桁間隔",
+                                "覆工板種別",    "オプション設定", "作図位置",       "制御データ"};
+    for (const QString& path :
+         {suite_testing::ExampleCopy(QStringLiteral("oval.hvd")),
+          suite_testing::ExampleCopy(QStringLiteral("circle.hvd")), testing::BinPath(kBlankTemplateFileName)}) {
         const std::string name = path.toStdString();
         QProcess shell;
         shell.start(QStringLiteral("sqlcipher"), {path});
@@ -341,7 +340,8 @@ TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
         shell.write("PRAGMA key = '604QEWD';\nSELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;\n");
         shell.closeWriteChannel();
         ASSERT_TRUE(shell.waitForFinished());
-        const QStringList listed = QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList listed =
+            QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString& table : tables) {
             EXPECT_TRUE(listed.contains(table)) << name << " " << table.toStdString();
         }
@@ -379,7 +379,8 @@ TEST_F(DataFixture, PasswordIsASettingWithTheProgramDefault)
             ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
             plain.ExecuteScript(QString::fromUtf8(sql.readAll()));
         }
-        plain.UpdateFirstRow(QStringLiteral("制御データ"), platform::DbRecord{{QStringLiteral("LastInputData"), QStringLiteral("Kaju")}});
+        plain.UpdateFirstRow(QStringLiteral("制御データ"),
+                             platform::DbRecord{{QStringLiteral("LastInputData"), QStringLiteral("Kaju")}});
     }
     p.LoadDataFile(path);
     p.SaveDataFile(path);  // an old file without a password gets the one of the setting
@@ -446,16 +447,13 @@ TEST_F(DataFixture, EnsureAndDropReportWhatTheyDid)
     EXPECT_FALSE(DropTableField(db, t, QStringLiteral("Extra")));
 }
 
-struct BlankCase
-{
+struct BlankCase {
     const char* table;
     const char* column;
     int row;
 };
 
-class ZeroMeansBlank : public DataFixture, public ::testing::WithParamInterface<BlankCase>
-{
-};
+class ZeroMeansBlank : public DataFixture, public ::testing::WithParamInterface<BlankCase> {};
 
 TEST_P(ZeroMeansBlank, StoredZeroMarksTheRangeRowBlank)
 {
@@ -532,8 +530,9 @@ TEST_F(DataFixture, UnreadableValuesKeepTheirResetValueAndTheLoadGoesOn)
     const QString path = Example(QStringLiteral("oval.hvd"));
     {
         platform::Database db = OpenData(path);
-        db.UpdateFirstRow(QStringLiteral("初期データ"),
-                          platform::DbRecord{{QStringLiteral("NTBr"), QStringLiteral("四")}, {QStringLiteral("TBIch"), 70000}});
+        db.UpdateFirstRow(
+            QStringLiteral("初期データ"),
+            platform::DbRecord{{QStringLiteral("NTBr"), QStringLiteral("四")}, {QStringLiteral("TBIch"), 70000}});
         db.DropColumn(QStringLiteral("初期データ"), QStringLiteral("Dpth"));
         db.Execute(QStringLiteral("DROP TABLE \"覆工主桁間隔\""));
     }
@@ -568,17 +567,14 @@ TEST_F(DataFixture, ExtraRowsAreLeftUnreadAndNoted)
                                        "31 行目以降は読み込まれていません。"));
 }
 
-struct OptionCase
-{
+struct OptionCase {
     const char* column;
     QVariant stored;
     std::function<QVariant(const OptionSettings&)> field;
     QVariant loaded;
 };
 
-class OptionDefaults : public DataFixture, public ::testing::WithParamInterface<OptionCase>
-{
-};
+class OptionDefaults : public DataFixture, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(OptionDefaults, LoadAppliesTheDefaultOfAMissingOrOutOfBoundValue)
 {
@@ -586,7 +582,8 @@ TEST_P(OptionDefaults, LoadAppliesTheDefaultOfAMissingOrOutOfBoundValue)
     const QString path = NewFromTemplate();
     {
         platform::Database db = OpenData(path);
-        db.UpdateFirstRow(QStringLiteral("オプション設定"), platform::DbRecord{{QString::fromLatin1(c.column), c.stored}});
+        db.UpdateFirstRow(QStringLiteral("オプション設定"),
+                          platform::DbRecord{{QString::fromLatin1(c.column), c.stored}});
     }
     project->LoadDataFile(path);
     EXPECT_EQ(c.field(project->options), c.loaded) << c.column;

@@ -29,8 +29,7 @@ inline QString Password()
     return QString::fromLatin1(kDefaultDataFilePassword);
 }
 
-class DataFixture : public ::testing::Test
-{
+class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -5,8 +5,7 @@
 namespace halvren {
 namespace {
 
-struct RangeCase
-{
+struct RangeCase {
     int row;
     double value;
     bool blank;
@@ -14,8 +13,7 @@ struct RangeCase
     bool outOfRange;
 };
 
-class InputRangesTest : public ::testing::TestWithParam<RangeCase>
-{
+class InputRangesTest : public ::testing::TestWithParam<RangeCase> {
 protected:
     InputRangesTest() { BuildNumberRangeTable(ranges); }
     InputRanges ranges;
@@ -30,22 +28,21 @@ TEST_P(InputRangesTest, JudgesValueAgainstRow)
         << "row " << c.row << " value " << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, InputRangesTest,
-    ::testing::Values(
-        // both bounds inclusive
-        RangeCase{3, 1.5, false, true, false}, RangeCase{3, 10, false, true, false},
-        RangeCase{3, 1.499, false, true, true}, RangeCase{3, 10.001, false, true, true},
-        RangeCase{38, -20, false, true, false}, RangeCase{38, -20.001, false, true, true},
-        RangeCase{22, 999.9, false, true, false}, RangeCase{22, 1000, false, true, true},
-        // blank: allowed rows pass in every mode, others fail only when blanks are checked
-        RangeCase{17, -5, true, true, false}, RangeCase{17, -5, true, false, false},
-        RangeCase{14, 0, true, true, true}, RangeCase{14, 0, true, false, false},
-        // a blank mark skips the bounds
-        RangeCase{12, 99, true, false, false},
-        // unnamed rows never fail for an unmarked value
-        RangeCase{1, -1e9, false, true, false}, RangeCase{24, 1e9, false, true, false},
-        RangeCase{49, 0, true, true, false}));
+INSTANTIATE_TEST_SUITE_P(Bounds, InputRangesTest,
+                         ::testing::Values(
+                             // both bounds inclusive
+                             RangeCase{3, 1.5, false, true, false}, RangeCase{3, 10, false, true, false},
+                             RangeCase{3, 1.499, false, true, true}, RangeCase{3, 10.001, false, true, true},
+                             RangeCase{38, -20, false, true, false}, RangeCase{38, -20.001, false, true, true},
+                             RangeCase{22, 999.9, false, true, false}, RangeCase{22, 1000, false, true, true},
+                             // blank: allowed rows pass in every mode, others fail only when blanks are checked
+                             RangeCase{17, -5, true, true, false}, RangeCase{17, -5, true, false, false},
+                             RangeCase{14, 0, true, true, true}, RangeCase{14, 0, true, false, false},
+                             // a blank mark skips the bounds
+                             RangeCase{12, 99, true, false, false},
+                             // unnamed rows never fail for an unmarked value
+                             RangeCase{1, -1e9, false, true, false}, RangeCase{24, 1e9, false, true, false},
+                             RangeCase{49, 0, true, true, false}));
 
 TEST(InputRangeTable, RowsGovernNumberBoxesByName)
 {

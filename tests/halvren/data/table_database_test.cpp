@@ -89,9 +89,9 @@ TEST_F(DataFixture, DeckPlateTableIsIndexedByTheirIds)
     {
         platform::Database cat = OpenCatalogue();
         cat.InsertRow(QStringLiteral("覆工板"), platform::DbRecord{{QStringLiteral("FkID"), 5},
-                                                                {QStringLiteral("Length"), 1500},
-                                                                {QStringLiteral("Breadth"), 750},
-                                                                {QStringLiteral("Thickness"), 100}});
+                                                                   {QStringLiteral("Length"), 1500},
+                                                                   {QStringLiteral("Breadth"), 750},
+                                                                   {QStringLiteral("Thickness"), 100}});
     }
     DeckPlateTable table;
     EXPECT_EQ(env->tableDatabase.LoadDeckPlateTable(table), 5);
@@ -133,8 +133,7 @@ TEST_F(DataFixture, ReaderFailuresCarryTheirReason)
 }
 
 // An emptied catalogue table, the table or query the failure names, and the reader that must refuse it.
-struct EmptyCatalogueCase
-{
+struct EmptyCatalogueCase {
     const char* table;
     const char* named;
     std::function<void(const TableDatabase&)> read;
@@ -145,9 +144,7 @@ std::ostream& operator<<(std::ostream& os, const EmptyCatalogueCase& c)
     return os << c.table;
 }
 
-class EmptyCatalogue : public DataFixture, public ::testing::WithParamInterface<EmptyCatalogueCase>
-{
-};
+class EmptyCatalogue : public DataFixture, public ::testing::WithParamInterface<EmptyCatalogueCase> {};
 
 TEST_P(EmptyCatalogue, ReaderFailsInsteadOfReturningNothing)
 {
@@ -165,17 +162,43 @@ TEST_P(EmptyCatalogue, ReaderFailsInsteadOfReturningNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, EmptyCatalogue,
-    ::testing::Values(
-        EmptyCatalogueCase{"許容応力度", "許容応力度", [](const TableDatabase& t) { t.ReadAllowableStress(); }},
-        EmptyCatalogueCase{"プレート", "プレート", [](const TableDatabase& t) { PlateList l; t.ReadPlateTable(l); }},
-        EmptyCatalogueCase{"覆工板", "覆工板", [](const TableDatabase& t) { DeckPlateTable l; t.LoadDeckPlateTable(l); }},
-        EmptyCatalogueCase{"用紙サイズ", "用紙サイズ", [](const TableDatabase& t) { PaperSizeList l; t.LoadPaperSizes(l); }},
-        EmptyCatalogueCase{"円形半径", "円形半径", [](const TableDatabase& t) { SizeList l; t.LoadSizeList(false, l); }},
-        EmptyCatalogueCase{"小判型短径", "小判型短径", [](const TableDatabase& t) { SizeList l; t.LoadSizeList(true, l); }},
-        EmptyCatalogueCase{"H形鋼ﾘｰｽ", "H鋼ﾘｰｽ用クエリー", [](const TableDatabase& t) { MemberList l; t.LoadHBeamMembers(l, 2); }},
-        EmptyCatalogueCase{"H形鋼", "覆工受桁クエリー", [](const TableDatabase& t) { MemberList l; t.LoadDeckBeamMembers(l); }}));
+INSTANTIATE_TEST_SUITE_P(Tables, EmptyCatalogue,
+                         ::testing::Values(EmptyCatalogueCase{"許容応力度", "許容応力度",
+                                                              [](const TableDatabase& t) { t.ReadAllowableStress(); }},
+                                           EmptyCatalogueCase{"プレート", "プレート",
+                                                              [](const TableDatabase& t) {
+                                                                  PlateList l;
+                                                                  t.ReadPlateTable(l);
+                                                              }},
+                                           EmptyCatalogueCase{"覆工板", "覆工板",
+                                                              [](const TableDatabase& t) {
+                                                                  DeckPlateTable l;
+                                                                  t.LoadDeckPlateTable(l);
+                                                              }},
+                                           EmptyCatalogueCase{"用紙サイズ", "用紙サイズ",
+                                                              [](const TableDatabase& t) {
+                                                                  PaperSizeList l;
+                                                                  t.LoadPaperSizes(l);
+                                                              }},
+                                           EmptyCatalogueCase{"円形半径", "円形半径",
+                                                              [](const TableDatabase& t) {
+                                                                  SizeList l;
+                                                                  t.LoadSizeList(false, l);
+                                                              }},
+                                           EmptyCatalogueCase{"小判型短径", "小判型短径",
+                                                              [](const TableDatabase& t) {
+                                                                  SizeList l;
+                                                                  t.LoadSizeList(true, l);
+                                                              }},
+                                           EmptyCatalogueCase{"H形鋼ﾘｰｽ", "H鋼ﾘｰｽ用クエリー",
+                                                              [](const TableDatabase& t) {
+                                                                  MemberList l;
+                                                                  t.LoadHBeamMembers(l, 2);
+                                                              }},
+                                           EmptyCatalogueCase{"H形鋼", "覆工受桁クエリー", [](const TableDatabase& t) {
+                                                                  MemberList l;
+                                                                  t.LoadDeckBeamMembers(l);
+                                                              }}));
 
 TEST_F(DataFixture, ShortDiameterIsRecordedOnce)
 {

@@ -11,8 +11,7 @@ namespace {
 using testing::DataFixture;
 
 // A change to the record under test (r) or to the open project (p) and the failure it must give.
-struct Case
-{
+struct Case {
     const char* name;
     std::function<void(ShaftInputData& r, Project& p)> change;
     int item;
@@ -27,8 +26,7 @@ std::ostream& operator<<(std::ostream& os, const Case& c)
 }
 
 // Each case starts from an example that passes, loaded as the open project.
-class ValidatorTest : public DataFixture, public ::testing::WithParamInterface<Case>
-{
+class ValidatorTest : public DataFixture, public ::testing::WithParamInterface<Case> {
 protected:
     ShaftInputData Prepare(const QString& example)
     {
@@ -52,9 +50,7 @@ protected:
 
 const char* const kRange = "NmbRng";
 
-class InitialData : public ValidatorTest
-{
-};
+class InitialData : public ValidatorTest {};
 
 TEST_P(InitialData, ReportsTheFirstFailingItem)
 {
@@ -77,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"long diameter off the pitch", [](ShaftInputData& r, Project&) { r.Chki = 4.60; }, 4,
              "入力された長径ではセクション割が|できません。　　　　　推定 L=4.570 m"},
         Case{"long equal to short", [](ShaftInputData& r, Project&) { r.Chki = 3.0; }, 0, ""},
-        Case{"long diameter on the pitch but too long", [](ShaftInputData& r, Project&) { r.Chki = 3 + 79 * 0.157; },
-             4, kRange},
+        Case{"long diameter on the pitch but too long", [](ShaftInputData& r, Project&) { r.Chki = 3 + 79 * 0.157; }, 4,
+             kRange},
         Case{"overhang beyond the lining", [](ShaftInputData& r, Project&) { r.HariL = 0.751; }, 5,
              "入力された張出し長では、ﾗｲﾅｰﾌﾟﾚｰﾄ内|に納まりません。   Ｌ≦ 0.750 m"},
         Case{"overhang at the limit", [](ShaftInputData& r, Project&) { r.HariL = 0.75; }, 0, ""},
@@ -148,9 +144,7 @@ TEST(PlateHeight, RoundsUpToHalfMetres)
     EXPECT_DOUBLE_EQ(RoundUpHalf(cur, 1.0, 2.3), 1.0);
 }
 
-class LoadData : public ValidatorTest
-{
-};
+class LoadData : public ValidatorTest {};
 
 TEST_P(LoadData, ReportsTheFirstFailingItem)
 {
@@ -161,52 +155,50 @@ TEST_P(LoadData, ReportsTheFirstFailingItem)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadData,
-    ::testing::Values(
-        Case{"passes", [](ShaftInputData&, Project&) {}, 0, ""},
-        Case{"unit weight", [](ShaftInputData& r, Project&) { r.Gamma = 0; }, 14, kRange},
-        Case{"unit weight blank", [](ShaftInputData& r, Project&) { r.EmptyFlags[14] = true; }, 14, kRange},
-        Case{"coefficient", [](ShaftInputData& r, Project&) { r.DoatK = 1.5; }, 15, kRange},
-        Case{"surcharge", [](ShaftInputData& r, Project&) { r.JosiW = 101; }, 16, kRange},
-        Case{"surcharge blank is allowed",
-             [](ShaftInputData& r, Project&) {
-                 r.JosiW = -5;
-                 r.EmptyFlags[16] = true;
-             },
-             0, ""},
-        Case{"temperature force", [](ShaftInputData& r, Project&) { r.OndoN = 1001; }, 17, kRange},
-        Case{"water below the excavation", [](ShaftInputData& r, Project&) { r.SuiiH = 10.5; }, 19,
-             "水位の位置が掘削深さ以下になります。|hw < 10.000"},
-        Case{"water level range", [](ShaftInputData& r, Project&) { r.SuiiH = -0.5; }, 19, kRange},
-        Case{"water unit weight", [](ShaftInputData& r, Project&) { r.SuiGm = 11; }, 20, kRange},
-        Case{"no water: water values unchecked",
-             [](ShaftInputData& r, Project&) {
-                 r.SuiiF = false;
-                 r.SuiiH = 99;
-                 r.SuiGm = 0;
-             },
-             0, ""},
-        Case{"support without stored foundation concrete",
-             [](ShaftInputData& r, Project& p) {
-                 r.ConSjF = true;
-                 p.shaft.KsCnT = 0;
-             },
-             21, "基礎コン厚が入力されていません。|基礎コン支持は選択できません。"},
-        Case{"concrete stress",
-             [](ShaftInputData& r, Project&) {
-                 r.ConSjF = true;
-                 r.sgca = 0;
-             },
-             22, kRange},
-        Case{"reduction factor",
-             [](ShaftInputData& r, Project&) {
-                 r.ConSjF = true;
-                 r.Lambda = 1.1;
-             },
-             23, kRange}));
+    ::testing::Values(Case{"passes", [](ShaftInputData&, Project&) {}, 0, ""},
+                      Case{"unit weight", [](ShaftInputData& r, Project&) { r.Gamma = 0; }, 14, kRange},
+                      Case{"unit weight blank", [](ShaftInputData& r, Project&) { r.EmptyFlags[14] = true; }, 14,
+                           kRange},
+                      Case{"coefficient", [](ShaftInputData& r, Project&) { r.DoatK = 1.5; }, 15, kRange},
+                      Case{"surcharge", [](ShaftInputData& r, Project&) { r.JosiW = 101; }, 16, kRange},
+                      Case{"surcharge blank is allowed",
+                           [](ShaftInputData& r, Project&) {
+                               r.JosiW = -5;
+                               r.EmptyFlags[16] = true;
+                           },
+                           0, ""},
+                      Case{"temperature force", [](ShaftInputData& r, Project&) { r.OndoN = 1001; }, 17, kRange},
+                      Case{"water below the excavation", [](ShaftInputData& r, Project&) { r.SuiiH = 10.5; }, 19,
+                           "水位の位置が掘削深さ以下になります。|hw < 10.000"},
+                      Case{"water level range", [](ShaftInputData& r, Project&) { r.SuiiH = -0.5; }, 19, kRange},
+                      Case{"water unit weight", [](ShaftInputData& r, Project&) { r.SuiGm = 11; }, 20, kRange},
+                      Case{"no water: water values unchecked",
+                           [](ShaftInputData& r, Project&) {
+                               r.SuiiF = false;
+                               r.SuiiH = 99;
+                               r.SuiGm = 0;
+                           },
+                           0, ""},
+                      Case{"support without stored foundation concrete",
+                           [](ShaftInputData& r, Project& p) {
+                               r.ConSjF = true;
+                               p.shaft.KsCnT = 0;
+                           },
+                           21, "基礎コン厚が入力されていません。|基礎コン支持は選択できません。"},
+                      Case{"concrete stress",
+                           [](ShaftInputData& r, Project&) {
+                               r.ConSjF = true;
+                               r.sgca = 0;
+                           },
+                           22, kRange},
+                      Case{"reduction factor",
+                           [](ShaftInputData& r, Project&) {
+                               r.ConSjF = true;
+                               r.Lambda = 1.1;
+                           },
+                           23, kRange}));
 
-class PlateData : public ValidatorTest
-{
-};
+class PlateData : public ValidatorTest {};
 
 TEST_P(PlateData, ReportsTheFirstFailingItemAndCell)
 {
@@ -313,9 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
              "曲線部の長さが合いません。確認して下さい。| 誤差=-10.9956", 1, 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
 
-class BracingData : public ValidatorTest
-{
-};
+class BracingData : public ValidatorTest {};
 
 TEST_P(BracingData, ReportsTheFirstFailingItemAndCell)
 {
@@ -363,8 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              0, ""},
         Case{"lowest level into the foundation concrete", [](ShaftInputData&, Project& p) { p.shaft.ConSjF = true; },
-             33,
-             "荷重データで掘削底部は基礎ｺﾝｸﾘｰﾄ支持が|選択されています。             Hm≦ 8.850   ", 3, 1},
+             33, "荷重データで掘削底部は基礎ｺﾝｸﾘｰﾄ支持が|選択されています。             Hm≦ 8.850   ", 3, 1},
         Case{"wale not in the list", [](ShaftInputData& r, Project&) { r.HR[2].H = 299; }, 33,
              "入力項目は選択リストに|有りません。", 2, 3},
         Case{"no wale needed with two beams",
@@ -378,9 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
              "入力項目は選択リストに|有りません。", 1, 4}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
 
-class DeckData : public ValidatorTest
-{
-};
+class DeckData : public ValidatorTest {};
 
 TEST_P(DeckData, ReportsTheFirstFailingItemAndCell)
 {
@@ -527,8 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
              45, "基礎なしとするか､基礎コンと基礎石|どちらかを入力して下さい。"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
 
-struct OptionCase
-{
+struct OptionCase {
     const char* name;
     std::function<void(OptionSettings&)> change;
     bool checkAll;
@@ -541,9 +527,7 @@ std::ostream& operator<<(std::ostream& os, const OptionCase& c)
     return os << c.name;
 }
 
-class OptionChecks : public DataFixture, public ::testing::WithParamInterface<OptionCase>
-{
-};
+class OptionChecks : public DataFixture, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(OptionChecks, ReportTheFirstFailingItem)
 {
@@ -554,7 +538,7 @@ TEST_P(OptionChecks, ReportTheFirstFailingItem)
     QString message;
     const QString name = QString::fromUtf8(c.name);
     const int item = name.startsWith(QLatin1String("page")) ? CheckPageSetupData(*env, o, message, c.checkAll)
-                                                             : CheckOptionsData(*env, o, message, c.checkAll);
+                                                            : CheckOptionsData(*env, o, message, c.checkAll);
     EXPECT_EQ(item, c.item);
     EXPECT_EQ(message, QString::fromUtf8(c.message));
 }
@@ -565,8 +549,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"drawing passes", [](OptionSettings&) {}, true, 0, ""},
         OptionCase{"drawing paper", [](OptionSettings& o) { o.DrawingPaper.Width = 0; }, true, 31,
                    "図面用紙が選択されていません。"},
-        OptionCase{"drawing unchecked without check-all", [](OptionSettings& o) { o.DrawingPaper.Width = 0; }, false,
-                   0, ""},
+        OptionCase{"drawing unchecked without check-all", [](OptionSettings& o) { o.DrawingPaper.Width = 0; }, false, 0,
+                   ""},
         OptionCase{"drawing stamp height", [](OptionSettings& o) { o.StampH = 201; }, true, 32, kRange},
         OptionCase{"drawing stamp width", [](OptionSettings& o) { o.StampW = -1; }, true, 33, kRange},
         OptionCase{"drawing stamp at the bounds",
@@ -588,15 +572,17 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"page number position", [](OptionSettings& o) { o.page.PNLocate = 7; }, true, 9, kRange},
         OptionCase{"page number font empty", [](OptionSettings& o) { o.page.PNFontName.clear(); }, true, 10,
                    "フォントが指定されていません。"},
-        OptionCase{"page number font unknown", [](OptionSettings& o) { o.page.PNFontName = QStringLiteral("ないフォント"); },
-                   true, 10, "指定されたフォントが見つかりません。"},
+        OptionCase{"page number font unknown",
+                   [](OptionSettings& o) { o.page.PNFontName = QStringLiteral("ないフォント"); }, true, 10,
+                   "指定されたフォントが見つかりません。"},
         OptionCase{"page number font size", [](OptionSettings& o) { o.page.PNFontSize = 17; }, true, 11, kRange},
-        OptionCase{"page number format giving no text", [](OptionSettings& o) { o.page.PNFormat = QStringLiteral(";"); },
-                   true, 14, "ページ番号の書式が正しくありません。修正して下さい。"},
+        OptionCase{"page number format giving no text",
+                   [](OptionSettings& o) { o.page.PNFormat = QStringLiteral(";"); }, true, 14,
+                   "ページ番号の書式が正しくありません。修正して下さい。"},
         OptionCase{"page start number", [](OptionSettings& o) { o.page.PNStartNumb = 1000; }, true, 15, kRange},
         OptionCase{"page title position", [](OptionSettings& o) { o.page.HFLocate = -1; }, true, 16, kRange},
-        OptionCase{"page title font", [](OptionSettings& o) { o.page.HFFontName = QStringLiteral("ms p gothic"); }, true,
-                   17, "指定されたフォントが見つかりません。"},
+        OptionCase{"page title font", [](OptionSettings& o) { o.page.HFFontName = QStringLiteral("ms p gothic"); },
+                   true, 17, "指定されたフォントが見つかりません。"},
         OptionCase{"page title size", [](OptionSettings& o) { o.page.HFFontSize = 7; }, true, 18, kRange},
         OptionCase{"page user text position", [](OptionSettings& o) { o.page.USLocate = 9; }, true, 22, kRange},
         OptionCase{"page user text font", [](OptionSettings& o) { o.page.USFontName.clear(); }, true, 23,
@@ -634,21 +620,25 @@ TEST_F(DataFixture, PageValuesTheDialogWouldRefuseArePrintedWithThoseOfANewProje
         const char* name;
         std::function<void(report::PageSetupValues&)> change;
         std::function<void(report::PageSetupValues&)> printed;  // what the report uses instead
-        const char* note;                                        // nullptr: none
+        const char* note;                                       // nullptr: none
     } cases[] = {
         {"valid values pass", [](report::PageSetupValues&) {}, [](report::PageSetupValues&) {}, nullptr},
         {"top margin", [](report::PageSetupValues& v) { v.PRTopMgn = 300; },
          [](report::PageSetupValues& v) { v.PRTopMgn = 24; },
          "ﾍﾟｰｼﾞ設定の上余白（300）は、数値の許容範囲を外れています。| 5 ≦ V ≦ 30 |上余白は 24 で印刷します。"},
-        {"position", [](report::PageSetupValues& v) { v.HFLocate = 9; }, [](report::PageSetupValues& v) { v.HFLocate = 3; },
-         "ﾍﾟｰｼﾞ設定の入力件名の印刷位置（9）は、数値の許容範囲を外れています。| 0 ≦ V ≦ 6 |入力件名の印刷位置は 3 で印刷します。"},
+        {"position", [](report::PageSetupValues& v) { v.HFLocate = 9; },
+         [](report::PageSetupValues& v) { v.HFLocate = 3; },
+         "ﾍﾟｰｼﾞ設定の入力件名の印刷位置（9）は、数値の許容範囲を外れています。| 0 ≦ V ≦ 6 |入力件名の印刷位置は 3 "
+         "で印刷します。"},
         {"start number", [](report::PageSetupValues& v) { v.PNStartNumb = 0; },
          [](report::PageSetupValues& v) { v.PNStartNumb = 1; },
-         "ﾍﾟｰｼﾞ設定の先頭ﾍﾟｰｼﾞ番号（0）は、数値の許容範囲を外れています。| 1 ≦ V ≦ 999 |先頭ﾍﾟｰｼﾞ番号は 1 で印刷します。"},
+         "ﾍﾟｰｼﾞ設定の先頭ﾍﾟｰｼﾞ番号（0）は、数値の許容範囲を外れています。| 1 ≦ V ≦ 999 |先頭ﾍﾟｰｼﾞ番号は 1 "
+         "で印刷します。"},
         {"page-number format", [](report::PageSetupValues& v) { v.PNFormat = QStringLiteral(";"); },
          [](report::PageSetupValues& v) { v.PNFormat = QStringLiteral("- # -"); },
          "ﾍﾟｰｼﾞ設定のページ番号の書式（;）が正しくありません。|ページ番号の書式は - # - で印刷します。"},
-        {"a missing font is the writer's", [](report::PageSetupValues& v) { v.USFontName = QStringLiteral("ないフォント"); },
+        {"a missing font is the writer's",
+         [](report::PageSetupValues& v) { v.USFontName = QStringLiteral("ないフォント"); },
          [](report::PageSetupValues&) {}, nullptr},
     };
     for (const auto& c : cases) {

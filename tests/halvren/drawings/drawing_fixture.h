@@ -20,7 +20,8 @@ protected:
     }
     const DrawingCatalogue& Catalogue()
     {
-        if (!catalogue) catalogue = std::make_unique<DrawingCatalogue>(LoadDrawingCatalogue(project->Tables()));
+        if (!catalogue)
+            catalogue = std::make_unique<DrawingCatalogue>(LoadDrawingCatalogue(project->Tables()));
         return *catalogue;
     }
     drawing::PlotSub Draw()
@@ -37,7 +38,8 @@ protected:
 inline const drawing::PlotSegment* FindPart(const drawing::PlotSub& plot, int id)
 {
     for (const drawing::PlotSegment& s : plot.Segments())
-        if (s.Id == id) return &s;
+        if (s.Id == id)
+            return &s;
     return nullptr;
 }
 

@@ -26,7 +26,8 @@ QByteArray Dump(const drawing::PlotSub& plot, const std::set<int>& parts)
     QByteArray text;
     for (int i = 1; i <= plot.SegmentCount(); ++i) {
         const drawing::PlotSegment& s = plot.Segment(i);
-        if (!parts.empty() && !parts.count(s.Id)) continue;
+        if (!parts.empty() && !parts.count(s.Id))
+            continue;
         text += QStringLiteral("segment %1 visible %2 selectable %3 shift (%4,%5) origin (%6,%7)\n")
                     .arg(s.Id)
                     .arg(s.Visible)
@@ -54,7 +55,8 @@ const GoldenCase kCases[] = {
     {"oval_4beams", "oval.hvd", [](ShaftInputData&, OptionSettings&) {}, {}},
     // Two beams without overhang (no wales); wave lines, symbol dimensions, rings one above the other;
     // girders along section A; no deck foundation.
-    {"oval_2beams", "oval.hvd",
+    {"oval_2beams",
+     "oval.hvd",
      [](ShaftInputData& d, OptionSettings& o) {
          d.NTBr = 2;
          d.HariL = 0;
@@ -66,7 +68,8 @@ const GoldenCase kCases[] = {
      {}},
     // Seven beams set in by their flanges, the lowest plate row left out, rings overlaid, the deck over half
     // the plan with strip foundations.
-    {"oval_7beams", "oval.hvd",
+    {"oval_7beams",
+     "oval.hvd",
      [](ShaftInputData& d, OptionSettings& o) {
          d.NTBr = 7;
          d.HariL = 0;

@@ -29,7 +29,8 @@ TEST(VerticalBeamPositionsTest, SpacingsInWholeMillimetres)
     for (const Case& c : cases) {
         const std::vector<double> p = GetVerticalBeamPositions(c.a, c.B, c.n, c.mode);
         ASSERT_EQ(p.size(), c.positions.size()) << c.a << " " << c.n;
-        for (std::size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(p[i], c.positions[i], 1e-9) << c.n << " " << i;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            EXPECT_NEAR(p[i], c.positions[i], 1e-9) << c.n << " " << i;
     }
 }
 
@@ -99,7 +100,8 @@ TEST_F(PartsTest, SheetValuesFollowScalesZonesAndDeckGaps)
     v = ComputeSheetValues(d, o);
     EXPECT_EQ(v.MaxReinforcedZone, 2);
     EXPECT_EQ(v.MinReinforcedZone, 1);
-    for (int i = 1; i <= 3; ++i) d.Hky[i].H = i == 2 ? -999 : 0;
+    for (int i = 1; i <= 3; ++i)
+        d.Hky[i].H = i == 2 ? -999 : 0;
     v = ComputeSheetValues(d, o);
     EXPECT_EQ(v.MaxReinforcedZone, 0);
     EXPECT_EQ(v.MinReinforcedZone, 0);
@@ -155,12 +157,14 @@ TEST_F(PartsTest, StoredFlagsShowThePartsAndAHiddenSectionALettersTheOtherCut)
     EXPECT_FALSE(FindPart(plot, 4)->IsVisible());
     QStringList planTexts;
     for (const drawing::PlotPrimitive& p : FindPart(plot, 3)->Prims)
-        if (p.Kind == drawing::kPrimText) planTexts << FindPart(plot, 3)->TextOf(p);
+        if (p.Kind == drawing::kPrimText)
+            planTexts << FindPart(plot, 3)->TextOf(p);
     EXPECT_EQ(planTexts.count(QStringLiteral("Ａ")), 2);
     EXPECT_EQ(planTexts.count(QStringLiteral("Ｂ")), 0);
     QStringList sectionTexts;
     for (const drawing::PlotPrimitive& p : FindPart(plot, 5)->Prims)
-        if (p.Kind == drawing::kPrimText) sectionTexts << FindPart(plot, 5)->TextOf(p);
+        if (p.Kind == drawing::kPrimText)
+            sectionTexts << FindPart(plot, 5)->TextOf(p);
     EXPECT_TRUE(sectionTexts.contains(QStringLiteral("Ａ－Ａ断面図")));
 }
 
@@ -177,7 +181,8 @@ TEST_F(PartsTest, DeckPlatesAreDrawnAsThickAsTheirCatalogueRow)
         ASSERT_NE(s, nullptr);
         QStringList texts;
         for (const drawing::PlotPrimitive& p : s->Prims)
-            if (p.Kind == drawing::kPrimText) texts << s->TextOf(p);
+            if (p.Kind == drawing::kPrimText)
+                texts << s->TextOf(p);
         EXPECT_TRUE(texts.contains(QStringLiteral("2000×1000×250"))) << id;
         // The plates hang 250 mm (5 mm at 1:50) from the ground line.
         bool plateSide = false;
@@ -208,7 +213,8 @@ TEST_F(PartsTest, MemberTableRowsAndTexts)
     ASSERT_NE(table, nullptr);
     QStringList texts;
     for (const drawing::PlotPrimitive& p : table->Prims)
-        if (p.Kind == drawing::kPrimText) texts << table->TextOf(p);
+        if (p.Kind == drawing::kPrimText)
+            texts << table->TextOf(p);
     // Wales 1.57 + 2 × 0.5 + 0.3 m, two per level; struts two per level; 2 × 4 vertical beams of 9.5 m.
     EXPECT_EQ(texts.count(QStringLiteral("2.87")), 3);
     EXPECT_EQ(texts.count(QStringLiteral("  2")), 6);
@@ -269,7 +275,11 @@ TEST_F(PartsTest, DeckWindowsCoverTheLaidPlatesAndTheirGirders)
     drawing::PlotSub plot;
     plot.GpOpen(false, 0, 1);
     plot.GpAddSegment(3, true, 0, 0, 0, 0, true);
-    const Sheet sheet{plot, project->shaft, project->options, project->plotPositions, Catalogue(),
+    const Sheet sheet{plot,
+                      project->shaft,
+                      project->options,
+                      project->plotPositions,
+                      Catalogue(),
                       ComputeSheetValues(project->shaft, project->options)};
     const double k = sheet.v.PlotScale;
     const double xd = -sheet.v.DeckGapH * k;
@@ -293,7 +303,8 @@ TEST_F(PartsTest, DeckWindowsCoverTheLaidPlatesAndTheirGirders)
     SetDeckClipWindows(sheet, 2, 0, 0);
     const double axis = sheet.ShaftWidth() * k / 2;
     ASSERT_FALSE(plot.ClipWindows().empty());
-    for (const drawing::ClipWindow& w : plot.ClipWindows()) EXPECT_GE(w.XMin, axis - 1e-9);
+    for (const drawing::ClipWindow& w : plot.ClipWindows())
+        EXPECT_GE(w.XMin, axis - 1e-9);
 }
 
 }  // namespace

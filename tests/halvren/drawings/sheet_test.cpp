@@ -27,7 +27,8 @@ TEST_F(SheetTest, ExamplesDrawTheirPartsInsideTheAreaWithoutOverlap)
         LoadExample(QString::fromLatin1(c.file));
         const drawing::PlotSub plot = Draw();
         std::set<int> ids;
-        for (const drawing::PlotSegment& s : plot.Segments()) ids.insert(s.Id);
+        for (const drawing::PlotSegment& s : plot.Segments())
+            ids.insert(s.Id);
         EXPECT_EQ(ids, c.parts);
 
         const SheetValues v = ComputeSheetValues(project->shaft, project->options);
@@ -35,7 +36,8 @@ TEST_F(SheetTest, ExamplesDrawTheirPartsInsideTheAreaWithoutOverlap)
         const QRectF stamp(v.PlotAreaW - project->options.StampW, 0, project->options.StampW, project->options.StampH);
         std::vector<std::pair<int, QRectF>> boxes;
         for (const drawing::PlotSegment& s : plot.Segments()) {
-            if (s.Id == 1) continue;
+            if (s.Id == 1)
+                continue;
             const QRectF box = SheetBox(s);
             EXPECT_TRUE(area.contains(box)) << "part " << s.Id << " box " << box.left() << "," << box.top() << " "
                                             << box.right() << "," << box.bottom();
@@ -93,11 +95,11 @@ TEST_F(SheetTest, PartBoxesHoldWhatIsDrawnAndPickTheirPart)
             // Arcs extend the box by their centres only; a part must not reach beyond it by more than a hair.
             const bool inside = drawn.left() >= box.left() - 0.5 && drawn.right() <= box.right() + 0.5 &&
                                 drawn.top() >= box.top() - 0.5 && drawn.bottom() <= box.bottom() + 0.5;
-            EXPECT_TRUE(inside)
-                << "part " << s.Id << " draws " << drawn.left() << "," << drawn.top() << " " << drawn.right() << ","
-                << drawn.bottom() << " beyond its box " << box.left() << "," << box.top() << " " << box.right() << ","
-                << box.bottom();
-            if (!s.Selectable) continue;
+            EXPECT_TRUE(inside) << "part " << s.Id << " draws " << drawn.left() << "," << drawn.top() << " "
+                                << drawn.right() << "," << drawn.bottom() << " beyond its box " << box.left() << ","
+                                << box.top() << " " << box.right() << "," << box.bottom();
+            if (!s.Selectable)
+                continue;
             const QPointF centre = box.center();
             const drawing::SegmentHit hit = plot.SearchSegment(plot.XG(centre.x()), plot.YG(centre.y()), 0, 0);
             EXPECT_EQ(hit.id, s.Id);

@@ -44,28 +44,84 @@ TEST_F(BracingGridTest, KeyScripts)
         int row, col;
         QList<QVariant> keys;
         int endRow, endCol;
-        QStringList cells; // "row,col=text" after the keys
+        QStringList cells;  // "row,col=text" after the keys
         QString tip;
     };
     const QList<Case> cases = {
-        {"a depth moves Enter past the spacing to the wale", 4, 1, {QStringLiteral("9.45"), Qt::Key_Return}, 4, 3,
-         {QStringLiteral("4,1=9.450"), QStringLiteral("4,2=0.100")}, QString()},
-        {"a depth not below the level above fails at its spacing", 4, 1, {QStringLiteral("8"), Qt::Key_Return}, 4, 2,
-         {QStringLiteral("4,1=8.000"), QStringLiteral("4,2=-1.350")}, QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ")},
-        {"a spacing sets the depth below the level above", 4, 2, {QStringLiteral("0.1"), Qt::Key_Return}, 4, 3,
-         {QStringLiteral("4,1=9.450"), QStringLiteral("4,2=0.100")}, QString()},
-        {"beyond the plate height", 4, 1, {QStringLiteral("11"), Qt::Key_Return}, 4, 1, {QStringLiteral("4,1=11.000")},
+        {"a depth moves Enter past the spacing to the wale",
+         4,
+         1,
+         {QStringLiteral("9.45"), Qt::Key_Return},
+         4,
+         3,
+         {QStringLiteral("4,1=9.450"), QStringLiteral("4,2=0.100")},
+         QString()},
+        {"a depth not below the level above fails at its spacing",
+         4,
+         1,
+         {QStringLiteral("8"), Qt::Key_Return},
+         4,
+         2,
+         {QStringLiteral("4,1=8.000"), QStringLiteral("4,2=-1.350")},
+         QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ")},
+        {"a spacing sets the depth below the level above",
+         4,
+         2,
+         {QStringLiteral("0.1"), Qt::Key_Return},
+         4,
+         3,
+         {QStringLiteral("4,1=9.450"), QStringLiteral("4,2=0.100")},
+         QString()},
+        {"beyond the plate height",
+         4,
+         1,
+         {QStringLiteral("11"), Qt::Key_Return},
+         4,
+         1,
+         {QStringLiteral("4,1=11.000")},
          QStringLiteral("数値の許容範囲を外れています。\n Vm≦ 9.5")},
-        {"a depth above the level above fails at the spacing", 3, 1, {QStringLiteral("5"), Qt::Key_Return}, 3, 2,
-         {QStringLiteral("3,1=5.000"), QStringLiteral("3,2=-0.500")}, QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ")},
-        {"Esc restores the text and moves nowhere", 2, 1, {QStringLiteral("7"), Qt::Key_Escape}, 2, 1,
-         {QStringLiteral("2,1=5.500")}, QString()},
+        {"a depth above the level above fails at the spacing",
+         3,
+         1,
+         {QStringLiteral("5"), Qt::Key_Return},
+         3,
+         2,
+         {QStringLiteral("3,1=5.000"), QStringLiteral("3,2=-0.500")},
+         QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ")},
+        {"Esc restores the text and moves nowhere",
+         2,
+         1,
+         {QStringLiteral("7"), Qt::Key_Escape},
+         2,
+         1,
+         {QStringLiteral("2,1=5.500")},
+         QString()},
         {"\"3\" chooses the third member", 2, 4, {QStringLiteral("3"), Qt::Key_Return}, 3, 1, {}, QString()},
-        {"\"0\" chooses none and keeps the cell", 1, 4, {QStringLiteral("0"), Qt::Key_Return}, 2, 1,
-         {QStringLiteral("1,4=H-300")}, QString()},
+        {"\"0\" chooses none and keeps the cell",
+         1,
+         4,
+         {QStringLiteral("0"), Qt::Key_Return},
+         2,
+         1,
+         {QStringLiteral("1,4=H-300")},
+         QString()},
         {"Right at the end of the text moves right", 1, 1, {QStringLiteral("2"), Qt::Key_Right}, 1, 2, {}, QString()},
-        {"Left at the start moves left, not past column 1", 1, 2, {QStringLiteral(" "), Qt::Key_Left}, 1, 1, {}, QString()},
-        {"Enter on the last row stays in the last column", 9, 4, {QStringLiteral("1"), Qt::Key_Return}, 9, 4, {}, QString()},
+        {"Left at the start moves left, not past column 1",
+         1,
+         2,
+         {QStringLiteral(" "), Qt::Key_Left},
+         1,
+         1,
+         {},
+         QString()},
+        {"Enter on the last row stays in the last column",
+         9,
+         4,
+         {QStringLiteral("1"), Qt::Key_Return},
+         9,
+         4,
+         {},
+         QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,7 +147,6 @@ TEST_F(BracingGridTest, KeyScripts)
     }
 }
 
-
 TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
 {
     OpenExample();
@@ -108,7 +163,6 @@ TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
     Play(1, 1, {QStringLiteral("2.5"), Qt::Key_Return});
     EXPECT_EQ(grid->Col(), 4) << "Enter passes the spacing and the shaded wale column";
 }
-
 
 TEST_F(BracingGridTest, RightButtonKeepsABlockAndMovesOutsideIt)
 {
@@ -133,5 +187,5 @@ TEST_F(BracingGridTest, RightButtonKeepsABlockAndMovesOutsideIt)
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("3.000"));
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

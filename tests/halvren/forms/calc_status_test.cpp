@@ -157,7 +157,8 @@ TEST_F(RunWindow, OvalExampleEndsWithTheAllPassPictureAndAPreviewOfTheReport)
     EXPECT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->Activated());
     EXPECT_GT(preview->ReportPageCount(), 3);
-    EXPECT_TRUE(w.StatusText().startsWith(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ : 1 / %1 ﾍﾟｰｼﾞ").arg(preview->ReportPageCount())));
+    EXPECT_TRUE(
+        w.StatusText().startsWith(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ : 1 / %1 ﾍﾟｰｼﾞ").arg(preview->ReportPageCount())));
     QTreeWidget* tree = preview->vfaTreeIndex();
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), w.CurrentProject().shaft.TITL.trimmed());
@@ -293,7 +294,10 @@ public slots:
 // The user's temporary folder inside the test's own folder while it lives.
 class TempRootForTest {
 public:
-    explicit TempRootForTest(const QString& root) : saved_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(root)); }
+    explicit TempRootForTest(const QString& root) : saved_(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(root));
+    }
     ~TempRootForTest() { qputenv("TMPDIR", saved_); }
 
 private:
@@ -338,13 +342,15 @@ TEST_F(RunWindow, ACheckSheetThatCannotBeWrittenIsToldInOneMessageAndTheRunEndsN
     const TempRootForTest root(dir.path());
     FileOpener opener;
     // A folder stands where the workbook would go.
-    const QString target = QDir(platform::UserTempFolder()).filePath(
-        platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
+    const QString target =
+        QDir(platform::UserTempFolder())
+            .filePath(platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
     ASSERT_TRUE(QDir().mkpath(target));
     CalculateWithShift(w, finished, runWatch);
     EXPECT_TRUE(finished);
     ASSERT_EQ(prompts.size(), 1);
-    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("チェックシートを出力できませんでした。|"))) << prompts[0].toStdString();
+    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("チェックシートを出力できませんでした。|")))
+        << prompts[0].toStdString();
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_TRUE(w.IsPrintEnabled());
@@ -358,8 +364,9 @@ TEST_F(RunWindow, WithoutShiftNoCheckSheetIsWritten)
     runWatch.ended = [&](frmCalcStatus& window) { window.cmdClose_Click(); };
     w.mnuToolCalculate_Click();
     EXPECT_TRUE(opener.opened.isEmpty());
-    const QString sheet = QDir(platform::UserTempFolder()).filePath(
-        platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
+    const QString sheet =
+        QDir(platform::UserTempFolder())
+            .filePath(platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
     EXPECT_FALSE(QFile::exists(sheet));
 }
 

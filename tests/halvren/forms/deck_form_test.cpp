@@ -72,7 +72,8 @@ TEST_F(DeckFormTest, OpensWithTheStoredDeck)
     EXPECT_FALSE(form->cmdUpdate()->isEnabled());
     QMenu* popup = main->PopupMenu(QStringLiteral("mnuPopupFukko"));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(1)"))->text(), QStringLiteral("2000*1000*200"));
+    EXPECT_EQ(popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(1)"))->text(),
+              QStringLiteral("2000*1000*200"));
 }
 
 // A deck-plate table of eight kinds: the pop-up offers all eight, and the eighth can be chosen.
@@ -81,10 +82,12 @@ TEST_F(DeckFormTest, EveryKindOfTheTableIsOffered)
     OpenExample();
     {
         platform::Database table = platform::Database::Open(project->Tables().ReadPath());
-        for (const auto& [id, length, breadth] : {std::tuple{3, 1000, 1000}, std::tuple{4, 1500, 1000}, std::tuple{5, 2500, 1000},
-                                                  std::tuple{6, 3500, 1000}, std::tuple{7, 4000, 1000}, std::tuple{8, 4000, 2000}})
-            table.Execute(QStringLiteral("INSERT INTO \"覆工板\" (FkID, Length, Breadth, Thickness) VALUES (?, ?, ?, 200)"),
-                          {id, length, breadth});
+        for (const auto& [id, length, breadth] :
+             {std::tuple{3, 1000, 1000}, std::tuple{4, 1500, 1000}, std::tuple{5, 2500, 1000},
+              std::tuple{6, 3500, 1000}, std::tuple{7, 4000, 1000}, std::tuple{8, 4000, 2000}})
+            table.Execute(
+                QStringLiteral("INSERT INTO \"覆工板\" (FkID, Length, Breadth, Thickness) VALUES (?, ?, ?, 200)"),
+                {id, length, breadth});
     }
     form = OpenByMenu<frmInpFukko>("mnuDataFukko", kFukkoTag);
     ASSERT_NE(form, nullptr);
@@ -111,12 +114,12 @@ TEST_F(DeckFormTest, EnablingMatrix)
         for (int beam : {0, 1})
             for (int kind : {0, 1, 2}) {
                 if (beam == 0 && kind == 1)
-                    continue; // 桁下 cannot be chosen without a support
+                    continue;  // 桁下 cannot be chosen without a support
                 SCOPED_TRACE(QStringLiteral("used %1 support %2 kind %3").arg(used).arg(beam).arg(kind).toStdString());
                 if (umu->isChecked() != used)
                     QTest::mouseClick(umu, Qt::LeftButton);
                 if (!used)
-                    QTest::mouseClick(umu, Qt::LeftButton); // choose with everything enabled, then switch off
+                    QTest::mouseClick(umu, Qt::LeftButton);  // choose with everything enabled, then switch off
                 support->setCurrentIndex(beam);
                 emit support->activated(beam);
                 auto* option = C<QRadioButton>(QStringLiteral("optKiso%1").arg(kind).toLatin1().constData());
@@ -128,7 +131,8 @@ TEST_F(DeckFormTest, EnablingMatrix)
                 EXPECT_EQ(C<QRadioButton>("optKiso1")->isEnabled(), used && beam != 0);
                 EXPECT_EQ(C("nmbFkKisoW")->isEnabled(), used && C<QRadioButton>("optKiso1")->isChecked());
                 EXPECT_EQ(C("nmbFkKisoCon")->isEnabled(), used && !C<QRadioButton>("optKiso0")->isChecked());
-                EXPECT_EQ(C<QRadioButton>("optFkKIsoIshi1")->isEnabled(), used && !C<QRadioButton>("optKiso0")->isChecked());
+                EXPECT_EQ(C<QRadioButton>("optFkKIsoIshi1")->isEnabled(),
+                          used && !C<QRadioButton>("optKiso0")->isChecked());
                 EXPECT_EQ(form->vfaKetaSpan()->isEnabled(), used);
                 EXPECT_EQ(C<QComboBox>("cboShugete")->isEnabled(), used);
             }
@@ -222,7 +226,7 @@ TEST_F(DeckFormTest, CheckFailuresGoToTheirControl)
         const char* what;
         std::function<void(frmInpFukko&)> edit;
         const char* target;
-        const char* tip; // start of the tip text
+        const char* tip;  // start of the tip text
     };
     const auto box = [](const char* name, const char* text) {
         return [=](frmInpFukko& f) {
@@ -232,28 +236,31 @@ TEST_F(DeckFormTest, CheckFailuresGoToTheirControl)
     const Case cases[] = {
         {"35", box("nmbFukkoSizeH", ""), "nmbFukkoSizeH", "数値"},
         {"36", box("nmbFukkoSizeV", ""), "nmbFukkoSizeV", "数値"},
-        {"38: off the lining", [](frmInpFukko& f) {
+        {"38: off the lining",
+         [](frmInpFukko& f) {
              f.findChild<QCheckBox*>(QStringLiteral("chkAdjustCenter"))->click();
              f.findChild<platform::NumberBox*>(QStringLiteral("nmbFukkoShiftH"))->SetNumber(QStringLiteral("-6"));
-         }, "nmbFukkoShiftH", "覆工がライナープレートにかかりません。"},
-        {"39: off the lining", [](frmInpFukko& f) {
+         },
+         "nmbFukkoShiftH", "覆工がライナープレートにかかりません。"},
+        {"39: off the lining",
+         [](frmInpFukko& f) {
              f.findChild<QCheckBox*>(QStringLiteral("chkAdjustCenter"))->click();
              f.findChild<platform::NumberBox*>(QStringLiteral("nmbFukkoShiftV"))->SetNumber(QStringLiteral("7"));
-         }, "nmbFukkoShiftV", "覆工がライナープレートにかかりません。"},
+         },
+         "nmbFukkoShiftV", "覆工がライナープレートにかかりません。"},
         {"40", [](frmInpFukko& f) { f.findChild<QComboBox*>(QStringLiteral("cboShugete"))->setCurrentIndex(-1); },
          "cboShugete", "主桁部材が選択されていません。"},
         {"41", [](frmInpFukko& f) { f.findChild<QComboBox*>(QStringLiteral("cboUkegeta"))->setCurrentIndex(-1); },
          "cboUkegeta", "受桁部材が選択されていません。"},
-        {"43: 桁下 without a support", [](frmInpFukko& f) { f.findChild<QComboBox*>(QStringLiteral("cboUkegeta"))->setCurrentIndex(0); },
-         "optKiso1", "受桁で［使用しない］が選択されて"},
+        {"43: 桁下 without a support",
+         [](frmInpFukko& f) { f.findChild<QComboBox*>(QStringLiteral("cboUkegeta"))->setCurrentIndex(0); }, "optKiso1",
+         "受桁で［使用しない］が選択されて"},
         {"44", box("nmbFkKisoW", ""), "nmbFkKisoW", "数値"},
         {"45", box("nmbFkKisoCon", "2"), "nmbFkKisoCon", "数値"},
         {"46", box("nmbFkKisoIshi", "2"), "nmbFkKisoIshi", "数値"},
         {"48: an interval no kind fits",
-         [](frmInpFukko& f) {
-             f.vfaKetaSpan()->SetTextMatrix(2, 1, QStringLiteral("1.5"));
-         },
-         "vfaKetaSpan", "このスパンに設置できる覆工板は有りません。"},
+         [](frmInpFukko& f) { f.vfaKetaSpan()->SetTextMatrix(2, 1, QStringLiteral("1.5")); }, "vfaKetaSpan",
+         "このスパンに設置できる覆工板は有りません。"},
         {"49: no plate installed",
          [this](frmInpFukko& f) {
              for (int i = 1; i <= 3; ++i)
@@ -275,8 +282,9 @@ TEST_F(DeckFormTest, CheckFailuresGoToTheirControl)
         EXPECT_TRUE(Tip().startsWith(QString::fromUtf8(c.tip))) << Tip().toStdString();
         QWidget* target = form->ErrorTip()->Target();
         ASSERT_NE(target, nullptr);
-        const QString name = target->objectName() == QStringLiteral("qt_scrollarea_viewport") ? target->parentWidget()->objectName()
-                                                                                                : target->objectName();
+        const QString name = target->objectName() == QStringLiteral("qt_scrollarea_viewport")
+                                 ? target->parentWidget()->objectName()
+                                 : target->objectName();
         EXPECT_EQ(name, QString::fromLatin1(c.target));
         if (QString::fromLatin1(c.target) == QStringLiteral("drwFukko")) {
             const QRectF plate = form->PlateRect(1, 1);
@@ -321,5 +329,5 @@ TEST_F(DeckFormTest, StoredZeroOffsetReadsBackAsZeroAndAnIntervalLaysOutItsBay)
     EXPECT_EQ(form->FukkoLayout()[4][1], 1);
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

@@ -22,7 +22,9 @@ TEST_F(FormLayoutTest, FormsNeitherClipNorOverlap)
     const struct {
         const char* item;
         QString tag;
-    } forms[] = {{"mnuDataShoki", kShokiTag}, {"mnuDataKaju", kKajuTag}, {"mnuDataShiho", kShihoTag},
+    } forms[] = {{"mnuDataShoki", kShokiTag},
+                 {"mnuDataKaju", kKajuTag},
+                 {"mnuDataShiho", kShihoTag},
                  {"mnuDataFukko", kFukkoTag}};
     for (const auto& f : forms) {
         SCOPED_TRACE(f.tag.toStdString());
@@ -72,5 +74,5 @@ TEST_F(FormLayoutTest, TheDeckFormFitsAMaximisedWindowOnA768PixelScreen)
     }
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

@@ -102,12 +102,15 @@ TEST_F(FormsFlowTest, PastedDepthsRecomputeSpacingsOneRowPastTheBlock)
     QApplication::processEvents();
     struct Case {
         QString clip;
-        QStringList spacings; // rows 1 to 3
+        QStringList spacings;  // rows 1 to 3
         QString tip;
     };
     const QList<Case> cases = {
-        {QStringLiteral("3\r\n6\r\n"), {QStringLiteral("3.000"), QStringLiteral("3.000"), QStringLiteral("3.350")}, QString()},
-        {QStringLiteral("1\r\n9.4\r\n"), {QStringLiteral("1.000"), QStringLiteral("8.400"), QStringLiteral("-0.050")},
+        {QStringLiteral("3\r\n6\r\n"),
+         {QStringLiteral("3.000"), QStringLiteral("3.000"), QStringLiteral("3.350")},
+         QString()},
+        {QStringLiteral("1\r\n9.4\r\n"),
+         {QStringLiteral("1.000"), QStringLiteral("8.400"), QStringLiteral("-0.050")},
          QStringLiteral("数値の許容範囲を外れています。\n V ＞ 0 ")},
     };
     for (const Case& c : cases) {
@@ -160,7 +163,8 @@ TEST_F(FormsFlowTest, MemberSelectionLeavesTheRecordAsItWas)
     answers << common::kMsgYes;
     const QString lowest = grid->TextMatrix(3, 1);
     form->cmdAutoCalc_Click();
-    EXPECT_EQ(prompts.value(0), QStringLiteral("プレート計算に必要なデータが変更されています。 ||データを更新しますか？"));
+    EXPECT_EQ(prompts.value(0),
+              QStringLiteral("プレート計算に必要なデータが変更されています。 ||データを更新しますか？"));
     EXPECT_TRUE(initial->ErrorTip()->isVisible());
     EXPECT_EQ(grid->TextMatrix(3, 1), lowest);
 }
@@ -209,5 +213,5 @@ TEST_F(FormsFlowTest, MembersThatNoListSatisfiesAreNamedAndLeftEmpty)
     EXPECT_TRUE(form->ErrorTip()->isVisible());
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

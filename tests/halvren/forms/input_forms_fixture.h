@@ -66,4 +66,4 @@ protected:
     InputForms forms;
 };
 
-} // namespace halvren::testing
+}  // namespace halvren::testing

@@ -129,7 +129,8 @@ TEST_F(InputPatternTest, ChecksRouteTheirItemToTheControl)
          QStringLiteral("データが許容値未満です。\nｖ ≧ 0.001\n張出しがない場合は空白として下さい。")},
         {"nmbKisoCon", QStringLiteral("0.0001"), "nmbKisoCon",
          QStringLiteral("データが許容値未満です。\nｖ ≧ 0.001\n使用しない場合は空白として下さい。")},
-        {"nmbGLHeight", QStringLiteral("4000"), "nmbGLHeight", QStringLiteral("数値の許容範囲を外れています。\n -200 ≦ V ≦ 3000 ")},
+        {"nmbGLHeight", QStringLiteral("4000"), "nmbGLHeight",
+         QStringLiteral("数値の許容範囲を外れています。\n -200 ≦ V ≦ 3000 ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -256,9 +257,9 @@ TEST_F(InputPatternTest, LoadFormSetUps)
     QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
     EXPECT_TRUE(form->ErrorTip()->isVisible());
     EXPECT_EQ(form->ErrorTip()->Target(), Child<QWidget>(form, QStringLiteral("chkConSiji")));
-    EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("基礎コン厚が入力されていません。\n基礎コン支持は選択できません。"));
+    EXPECT_EQ(form->ErrorTip()->Text(),
+              QStringLiteral("基礎コン厚が入力されていません。\n基礎コン支持は選択できません。"));
 }
-
 
 TEST_F(InputPatternTest, SpinnersAndTheLongDiameterList)
 {
@@ -283,9 +284,9 @@ TEST_F(InputPatternTest, SpinnersAndTheLongDiameterList)
         QString shown;
     };
     const QList<Case> cases = {
-        {"updDepth", "nmbDepth", 1, QStringLiteral("10.5")},      // 10, 5: 0.5 m a click
-        {"updKisoCon", "nmbKisoCon", -2, QStringLiteral("0.2")},  // 100, 5: 0.05 m
-        {"updHaridashi", "nmbHaridashi", 1, QStringLiteral("0.6")}, // 10, 1: 0.1 m
+        {"updDepth", "nmbDepth", 1, QStringLiteral("10.5")},         // 10, 5: 0.5 m a click
+        {"updKisoCon", "nmbKisoCon", -2, QStringLiteral("0.2")},     // 100, 5: 0.05 m
+        {"updHaridashi", "nmbHaridashi", 1, QStringLiteral("0.6")},  // 10, 1: 0.1 m
         {"updTatehonsu", "nmbTateHonsu", 1, QStringLiteral("5")},
     };
     for (const Case& c : cases) {
@@ -315,7 +316,8 @@ TEST_F(InputPatternTest, SpinnersAndTheLongDiameterList)
     form->cmdChokei_Click();
     ASSERT_EQ(form->vfaChokei()->count(), 1);
     QTest::keyClick(form->vfaChokei(), Qt::Key_Return);
-    EXPECT_EQ(Child(form, QStringLiteral("nmbChokei"))->text(), QStringLiteral("4.570")) << "the empty row writes nothing";
+    EXPECT_EQ(Child(form, QStringLiteral("nmbChokei"))->text(), QStringLiteral("4.570"))
+        << "the empty row writes nothing";
     Type(Child(form, QStringLiteral("nmbTankei")), QStringLiteral("3"));
     project->Tables().AddLongDiameterSize(project->shaft);
     form->cmdChokei_Click();
@@ -377,7 +379,7 @@ TEST_F(InputPatternTest, LeavingABoxChecksItsRangeExceptTowardsTheControlsThatSk
         common::InputFormBase* form;
         const char* box;
         QString value;
-        const char* target; // "" presses Tab
+        const char* target;  // "" presses Tab
         QString tip;
     } cases[] = {
         {shoki, "nmbDepth", QStringLiteral("40"), "", depthRange},
@@ -429,8 +431,10 @@ TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
     } cases[] = {
         {"mnuDataShoki", kShokiTag, "nmbDepth", QStringLiteral("GLからの掘削深さを入力して下さい。")},
         {"mnuDataKaju", kKajuTag, "nmbGamma", QStringLiteral("土の単位体積重量を入力して下さい。")},
-        {"mnuDataShiho", kShihoTag, "vfaShiho", QStringLiteral("ライナープレート天端からの深さを ｍ単位で入力して下さい。")},
-        {"mnuDataPlateKind", kPlateTag, "vfaPlateKind", QStringLiteral("ライナープレート天端からの距離を ｍ単位で入力して下さい。")},
+        {"mnuDataShiho", kShihoTag, "vfaShiho",
+         QStringLiteral("ライナープレート天端からの深さを ｍ単位で入力して下さい。")},
+        {"mnuDataPlateKind", kPlateTag, "vfaPlateKind",
+         QStringLiteral("ライナープレート天端からの距離を ｍ単位で入力して下さい。")},
         {"mnuDataFukko", kFukkoTag, "nmbFukkoSizeH", QString()},
     };
     const QString other = QStringLiteral("他の表示");
@@ -466,7 +470,6 @@ TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
     }
 }
 
-
 // Typing goes to the form at once: it opens with the focus on a control of its own, never the button row.
 TEST_F(InputPatternTest, FormsOpenWithTheFocusOnTheirFirstControl)
 {
@@ -474,7 +477,9 @@ TEST_F(InputPatternTest, FormsOpenWithTheFocusOnTheirFirstControl)
     const struct {
         const char* item;
         const QString& tag;
-    } cases[] = {{"mnuDataShoki", kShokiTag}, {"mnuDataKaju", kKajuTag}, {"mnuDataShiho", kShihoTag},
+    } cases[] = {{"mnuDataShoki", kShokiTag},
+                 {"mnuDataKaju", kKajuTag},
+                 {"mnuDataShiho", kShihoTag},
                  {"mnuDataFukko", kFukkoTag}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -489,5 +494,5 @@ TEST_F(InputPatternTest, FormsOpenWithTheFocusOnTheirFirstControl)
     }
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

@@ -41,7 +41,8 @@ protected:
     {
         QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_EQ(main->FindInputForm(tag), nullptr) << tag.toStdString() << ": " << form->ErrorTip()->Text().toStdString();
+        ASSERT_EQ(main->FindInputForm(tag), nullptr)
+            << tag.toStdString() << ": " << form->ErrorTip()->Text().toStdString();
     }
 };
 
@@ -85,9 +86,10 @@ TEST_F(NewProjectTest, TheOvalExampleTypedIntoTheFormsCalculatesAsTheExample)
 
     auto* plates = OpenByMenu<frmInpPlate>("mnuDataPlateKind", kPlateTag);
     ASSERT_NE(plates, nullptr);
-    const QStringList zones[] = {{QStringLiteral("3"), QString(), QStringLiteral("2.7"), QStringLiteral("H-125"), QStringLiteral("1.5")},
-                                 {QStringLiteral("6"), QString(), QStringLiteral("3.2"), QStringLiteral("H-125"), QStringLiteral("1")},
-                                 {QStringLiteral("9.5"), QString(), QStringLiteral("4.0"), QStringLiteral("H-125"), QStringLiteral("1")}};
+    const QStringList zones[] = {
+        {QStringLiteral("3"), QString(), QStringLiteral("2.7"), QStringLiteral("H-125"), QStringLiteral("1.5")},
+        {QStringLiteral("6"), QString(), QStringLiteral("3.2"), QStringLiteral("H-125"), QStringLiteral("1")},
+        {QStringLiteral("9.5"), QString(), QStringLiteral("4.0"), QStringLiteral("H-125"), QStringLiteral("1")}};
     platform::FlexGrid* kinds = plates->vfaPlateKind();
     kinds->setFocus();
     for (int r = 1; r <= 3; ++r)
@@ -99,8 +101,9 @@ TEST_F(NewProjectTest, TheOvalExampleTypedIntoTheFormsCalculatesAsTheExample)
     plates->GridAfterAction();
     EXPECT_EQ(kinds->TextMatrix(3, 2), QStringLiteral("3.500"));
     w.Menu(QStringLiteral("mnuDataPlateSection"))->trigger();
-    const std::vector<std::vector<int>> rings = {{5, 0, 5, 0, 0, 10, 0, 10, 0, 10, 5, 0, 5, 0, 0, 10, 0, 10, 0, 10},
-                                                 {5, 0, 5, 0, 0, 5, 0, 10, 0, 10, 0, 5, 5, 0, 5, 0, 0, 5, 0, 10, 0, 10, 0, 5}};
+    const std::vector<std::vector<int>> rings = {
+        {5, 0, 5, 0, 0, 10, 0, 10, 0, 10, 5, 0, 5, 0, 0, 10, 0, 10, 0, 10},
+        {5, 0, 5, 0, 0, 5, 0, 10, 0, 10, 0, 5, 5, 0, 5, 0, 0, 5, 0, 10, 0, 10, 0, 5}};
     for (int ring = 0; ring < 2; ++ring) {
         platform::FlexGrid* g = plates->vfaPlateSection(ring);
         g->setFocus();
@@ -179,5 +182,5 @@ TEST_F(NewProjectTest, TheOvalExampleTypedIntoTheFormsCalculatesAsTheExample)
                                    suite_testing::BatchCalc(QStringLiteral("halvren-batch"), example));
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

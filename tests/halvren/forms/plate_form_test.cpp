@@ -65,7 +65,8 @@ protected:
 // A grid's viewport goes by the grid's name.
 QString NameOf(const QWidget* w)
 {
-    return w->objectName() == QStringLiteral("qt_scrollarea_viewport") ? w->parentWidget()->objectName() : w->objectName();
+    return w->objectName() == QStringLiteral("qt_scrollarea_viewport") ? w->parentWidget()->objectName()
+                                                                       : w->objectName();
 }
 
 TEST_F(PlateFormTest, MenusOpenTheirTabs)
@@ -113,9 +114,10 @@ TEST_F(PlateFormTest, TabStopsAreThoseOfTheTabShown)
               QStringLiteral("vfaPlateKind nmbTekkyo cmdCalcPlate cmdOK cmdCancel qt_tabwidget_tabbar"));
     form->SelectTab(1);
     QApplication::processEvents();
-    EXPECT_EQ(chain(form->findChild<QWidget*>(QStringLiteral("cmdCalcRing"))),
-              QStringLiteral("cmdCalcRing cmdExchangeRing chkPreview vfaPlateSection0 vfaPlateSection1 nmbRingShift cmdOK "
-                             "cmdCancel qt_tabwidget_tabbar"));
+    EXPECT_EQ(
+        chain(form->findChild<QWidget*>(QStringLiteral("cmdCalcRing"))),
+        QStringLiteral("cmdCalcRing cmdExchangeRing chkPreview vfaPlateSection0 vfaPlateSection1 nmbRingShift cmdOK "
+                       "cmdCancel qt_tabwidget_tabbar"));
 }
 
 // The active ring grid's 直 header is shaded; the other grid's is not, and focusing it moves the shade.
@@ -158,9 +160,9 @@ TEST_F(PlateFormTest, CheckFailuresGoToTheirTabAndCell)
         const char* what;
         std::function<void(frmInpPlate&)> edit;
         int tab;
-        const char* focusGrid; // the grid that has the focus afterwards
-        const char* tipTarget; // the control the tip points at (a grid's viewport is named by its grid)
-        int row, col;          // the current cell of the grid, 0 when not checked
+        const char* focusGrid;  // the grid that has the focus afterwards
+        const char* tipTarget;  // the control the tip points at (a grid's viewport is named by its grid)
+        int row, col;           // the current cell of the grid, 0 when not checked
     };
     const auto cell = [](int grid, int row, int col, const char* text) {
         return [=](frmInpPlate& f) {
@@ -169,14 +171,20 @@ TEST_F(PlateFormTest, CheckFailuresGoToTheirTabAndCell)
         };
     };
     const Case cases[] = {
-        {"oval.hvd", "24: the last zone not at the plate height", cell(0, 3, 1, "9.0"), 0, "vfaPlateKind", "vfaPlateKind", 3, 1},
+        {"oval.hvd", "24: the last zone not at the plate height", cell(0, 3, 1, "9.0"), 0, "vfaPlateKind",
+         "vfaPlateKind", 3, 1},
         {"oval.hvd", "25: 撤去長 beyond the plate height; the focus stays in the grid",
-         [](frmInpPlate& f) { f.findChild<platform::NumberBox*>(QStringLiteral("nmbTekkyo"))->SetNumber(QStringLiteral("12")); },
+         [](frmInpPlate& f) {
+             f.findChild<platform::NumberBox*>(QStringLiteral("nmbTekkyo"))->SetNumber(QStringLiteral("12"));
+         },
          0, "vfaPlateKind", "nmbTekkyo", 0, 0},
-        {"oval.hvd", "26: ring A does not add up", cell(1, 1, 2, "4"), 1, "vfaPlateSection0", "vfaPlateSection0", 10, 1},
-        {"oval.hvd", "27: ring B does not add up", cell(2, 3, 3, "4"), 1, "vfaPlateSection1", "vfaPlateSection1", 12, 1},
+        {"oval.hvd", "26: ring A does not add up", cell(1, 1, 2, "4"), 1, "vfaPlateSection0", "vfaPlateSection0", 10,
+         1},
+        {"oval.hvd", "27: ring B does not add up", cell(2, 3, 3, "4"), 1, "vfaPlateSection1", "vfaPlateSection1", 12,
+         1},
         {"circle.hvd", "28: ring shift beyond 9",
-         [](frmInpPlate& f) { f.nmbRingShift()->SetNumber(QStringLiteral("12")); }, 1, "vfaPlateSection0", "nmbRingShift", 0, 0},
+         [](frmInpPlate& f) { f.nmbRingShift()->SetNumber(QStringLiteral("12")); }, 1, "vfaPlateSection0",
+         "nmbRingShift", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,8 +258,9 @@ TEST_F(PlateFormTest, InitialiseUsesTheRingPatternAndSwapTwiceRestores)
         SCOPED_TRACE(example);
         Open(QString::fromLatin1(example), "mnuDataPlateSection");
         RingPattern expected;
-        ASSERT_TRUE(MakeRingPattern(project->Tables(), project->current.ShaftShape, project->current.CurrentShortDiameter,
-                                    project->current.CurrentLongDiameter, expected));
+        ASSERT_TRUE(MakeRingPattern(project->Tables(), project->current.ShaftShape,
+                                    project->current.CurrentShortDiameter, project->current.CurrentLongDiameter,
+                                    expected));
         QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdCalcRing")), Qt::LeftButton);
         EXPECT_EQ(Grid(form->vfaPlateSection(0)), Rows(expected.A));
         EXPECT_EQ(Grid(form->vfaPlateSection(1)), Rows(expected.B));
@@ -322,7 +331,7 @@ TEST_F(PlateFormTest, AutomaticDesignWritesZonesThatPassAndALimitOneMillimetreDe
     // Runs the window with the thinnest plate and the kind of zone bottoms; returns the zones written.
     const auto design = [&](int kind) {
         prompts.clear();
-        answers << common::kMsgOk; // 既にデータが入力されています。
+        answers << common::kMsgOk;  // 既にデータが入力されています。
         QTimer::singleShot(0, [this, kind] {
             auto* window = main->findChild<frmPlateAutoCalc*>();
             ASSERT_NE(window, nullptr);
@@ -359,5 +368,5 @@ TEST_F(PlateFormTest, AutomaticDesignWritesZonesThatPassAndALimitOneMillimetreDe
     EXPECT_TRUE(fails(limit, 1)) << "1 mm deeper than " << g->TextMatrix(1, 1).toStdString();
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

@@ -163,9 +163,10 @@ TEST(RingGridTest, TotalsChecksAndWholeParts)
         const char* text;
         const char* message;
     };
-    for (const Case& c : {Case{"x", "数値が入力されていません。"}, Case{"0.4", "数値の許容範囲を外れています。| Ｐ > 0 "},
-                          Case{"11", "数値の許容範囲を外れています。| Ｐ ≦ 10"},
-                          Case{"300", "数値の許容範囲を外れています。| Ｐ ≦ 10"}}) {
+    for (const Case& c :
+         {Case{"x", "数値が入力されていません。"}, Case{"0.4", "数値の許容範囲を外れています。| Ｐ > 0 "},
+          Case{"11", "数値の許容範囲を外れています。| Ｐ ≦ 10"},
+          Case{"300", "数値の許容範囲を外れています。| Ｐ ≦ 10"}}) {
         g.SetText(3, 3, QString::fromLatin1(c.text));
         EXPECT_EQ(CheckSectionCell(g, 3, 3), QString::fromUtf8(c.message)) << c.text;
     }
@@ -261,8 +262,8 @@ TEST(RingSketchTest, JointLinesOnTheOutline)
 {
     const double k = 100;
     // Circle of 5 m, ring B shifted 2 spans: its first joint lies two spans counter-clockwise of the top.
-    const std::vector<double> b = RingJointPositions(std::vector<PlatePitches>(20, PlatePitches{0, 5}),
-                                                     -2 * kCurvePitch, false);
+    const std::vector<double> b =
+        RingJointPositions(std::vector<PlatePitches>(20, PlatePitches{0, 5}), -2 * kCurvePitch, false);
     const QLineF first = RingJointLine(b.front(), 5.0, 5.0, k, 240, 250);
     const double angle = 2 * (-2 * kCurvePitch) / 5.0;
     EXPECT_NEAR(first.p2().x(), 250 * std::sin(angle), 1e-9);
@@ -294,5 +295,5 @@ TEST(RingSketchTest, JointLinesOnTheOutline)
     EXPECT_LT(back.p2().y(), 0);
 }
 
-} // namespace
-} // namespace halvren
+}  // namespace
+}  // namespace halvren

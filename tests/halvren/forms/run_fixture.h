@@ -34,4 +34,4 @@ protected:
     suite_testing::TestRunWatch<frmCalcStatus> runWatch;
 };
 
-} // namespace halvren::testing
+}  // namespace halvren::testing

@@ -34,7 +34,8 @@ protected:
     QString Label(frmInpShoki* form)
     {
         form->DrawSketchesNow();
-        return form->lblTatebariSpan()->isVisibleTo(form) ? form->lblTatebariSpan()->text() : QStringLiteral("(hidden)");
+        return form->lblTatebariSpan()->isVisibleTo(form) ? form->lblTatebariSpan()->text()
+                                                          : QStringLiteral("(hidden)");
     }
 };
 
@@ -167,5 +168,5 @@ TEST_F(SketchTest, BracingSketchWithoutWales)
     EXPECT_DOUBLE_EQ(strut.points[0].x(), beams[0].points[1].x()) << "struts reach from beam to beam";
 }
 
-} // namespace
-} // namespace halvren::testing
+}  // namespace
+}  // namespace halvren::testing

@@ -98,7 +98,8 @@ protected:
         QTimer::singleShot(0, w.Menu(QStringLiteral("mnuToolCalculate")), &QAction::trigger);
         Script script({
             {"the run window was shown", [&shown] { return shown; }},
-            {"the preview is shown", [this] { return services.PreviewWindow() && services.PreviewWindow()->isVisible(); }},
+            {"the preview is shown",
+             [this] { return services.PreviewWindow() && services.PreviewWindow()->isVisible(); }},
         });
         EXPECT_EQ(script.Run(), "") << prompts.join(QLatin1Char('\n')).toStdString();
         return w;
@@ -207,11 +208,12 @@ TEST_P(UserPathRun, CalculateCloseThenPreviewAndLeaveItWithItsAltKey)
 }
 
 // The third example fails a plate check: the run still ends normally, with the failure picture.
-INSTANTIATE_TEST_SUITE_P(Examples, UserPathRun,
-                         ::testing::Values(RunCase{"oval.hvd", kPictureAllPass}, RunCase{"footing.hvd", kPictureFailed}),
-                         [](const ::testing::TestParamInfo<RunCase>& info) {
-                             return QString::fromLatin1(info.param.example).section(QLatin1Char('.'), 0, 0).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Examples, UserPathRun,
+    ::testing::Values(RunCase{"oval.hvd", kPictureAllPass}, RunCase{"footing.hvd", kPictureFailed}),
+    [](const ::testing::TestParamInfo<RunCase>& info) {
+        return QString::fromLatin1(info.param.example).section(QLatin1Char('.'), 0, 0).toStdString();
+    });
 
 TEST_F(UserPath, WithAutoPreviewTheRunEndsInThePreview)
 {

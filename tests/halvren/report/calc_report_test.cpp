@@ -13,7 +13,8 @@ using Steps = std::vector<std::pair<QString, int>>;
 Steps StepsOf(std::initializer_list<std::pair<const char*, int>> list)
 {
     Steps steps;
-    for (const auto& [text, percent] : list) steps.emplace_back(QString::fromUtf8(text), percent);
+    for (const auto& [text, percent] : list)
+        steps.emplace_back(QString::fromUtf8(text), percent);
     return steps;
 }
 
@@ -34,7 +35,8 @@ std::vector<TextRun> Runs(const QString& dump)
     std::vector<TextRun> runs;
     for (const QString& l : dump.split(u'\n')) {
         const auto m = line.match(l);
-        if (m.hasMatch()) runs.push_back({m.captured(2), m.captured(1)});
+        if (m.hasMatch())
+            runs.push_back({m.captured(2), m.captured(1)});
     }
     return runs;
 }
@@ -42,7 +44,8 @@ std::vector<TextRun> Runs(const QString& dump)
 bool HasRun(const std::vector<TextRun>& runs, const QString& text)
 {
     for (const TextRun& r : runs) {
-        if (r.text.contains(text)) return true;
+        if (r.text.contains(text))
+            return true;
     }
     return false;
 }
@@ -51,15 +54,20 @@ TEST(CalcReportTest, OvalShaftGetsEveryChapterInOrder)
 {
     ReportRun run(OvalShaft());
     ASSERT_TRUE(run.Write());
-    EXPECT_EQ(run.Headings(), Texts({QStringLiteral("１. 設計条件"), QStringLiteral("２. 側圧"),
-                                     QStringLiteral("３. 外枠の設計"), QStringLiteral("４. 座屈に対する検討"),
-                                     QStringLiteral("５. 発生応力度の検討"), QStringLiteral("６. 縦梁材の設計"),
-                                     QStringLiteral("７. 腹起し材の設計"), QStringLiteral("８. 切梁材の設計"),
-                                     QStringLiteral("９. 計算結果一覧表")}));
-    EXPECT_EQ(run.progress.steps,
-              StepsOf({{"設計条件確認中...", 0}, {"側圧計算中...", 6}, {"外枠断面計算中...", 13},
-                       {"座屈応力計算中...", 40}, {"縦梁計算中...", 46}, {"腹起し計算中...", 63},
-                       {"切梁計算中...", 70}, {"計算結果集計中...", 75}, {"計算終了", 100}}));
+    EXPECT_EQ(run.Headings(),
+              Texts({QStringLiteral("１. 設計条件"), QStringLiteral("２. 側圧"), QStringLiteral("３. 外枠の設計"),
+                     QStringLiteral("４. 座屈に対する検討"), QStringLiteral("５. 発生応力度の検討"),
+                     QStringLiteral("６. 縦梁材の設計"), QStringLiteral("７. 腹起し材の設計"),
+                     QStringLiteral("８. 切梁材の設計"), QStringLiteral("９. 計算結果一覧表")}));
+    EXPECT_EQ(run.progress.steps, StepsOf({{"設計条件確認中...", 0},
+                                           {"側圧計算中...", 6},
+                                           {"外枠断面計算中...", 13},
+                                           {"座屈応力計算中...", 40},
+                                           {"縦梁計算中...", 46},
+                                           {"腹起し計算中...", 63},
+                                           {"切梁計算中...", 70},
+                                           {"計算結果集計中...", 75},
+                                           {"計算終了", 100}}));
     EXPECT_TRUE(run.progress.messages.isEmpty());
     EXPECT_FALSE(run.canvas.IsDocOpen());
     EXPECT_EQ(run.w.outline.front().text, QStringLiteral("試験工事 発進立坑"));
@@ -72,8 +80,12 @@ TEST(CalcReportTest, CircularShaftEndsWithTheSummaryAsChapterSix)
     EXPECT_EQ(run.Headings(), Texts({QStringLiteral("１. 設計条件"), QStringLiteral("２. 側圧"),
                                      QStringLiteral("３. 外枠の応力度の検討"), QStringLiteral("４. 座屈に対する検討"),
                                      QStringLiteral("５. 発生応力度の検討"), QStringLiteral("６. 計算結果一覧表")}));
-    EXPECT_EQ(run.progress.steps, StepsOf({{"設計条件確認中...", 0}, {"側圧計算中...", 6}, {"外枠断面計算中...", 21},
-                                           {"座屈応力計算中...", 40}, {"計算結果集計中...", 60}, {"計算終了", 100}}));
+    EXPECT_EQ(run.progress.steps, StepsOf({{"設計条件確認中...", 0},
+                                           {"側圧計算中...", 6},
+                                           {"外枠断面計算中...", 21},
+                                           {"座屈応力計算中...", 40},
+                                           {"計算結果集計中...", 60},
+                                           {"計算終了", 100}}));
 }
 
 TEST(CalcReportTest, OvalChaptersFollowBracingAndConcrete)
@@ -115,8 +127,8 @@ TEST(CalcReportTest, AnErrorShowsItsNumberOnceAndEndsTheDocument)
     run.results.MaxSupportMoment = 0;  // the frame diagram cannot be scaled
     EXPECT_FALSE(run.Write());
     ASSERT_EQ(run.progress.messages.size(), 1);
-    EXPECT_TRUE(run.progress.messages[0].startsWith(
-        QStringLiteral("ライナープレート|計算中に予期せぬエラーが発生しました。|データを確認して見て下さい。| |Error 11 : ")))
+    EXPECT_TRUE(run.progress.messages[0].startsWith(QStringLiteral(
+        "ライナープレート|計算中に予期せぬエラーが発生しました。|データを確認して見て下さい。| |Error 11 : ")))
         << run.progress.messages[0].toStdString();
     EXPECT_FALSE(run.w.CalcCancelFlag);
     EXPECT_FALSE(run.canvas.IsDocOpen());
@@ -151,7 +163,8 @@ TEST(CalcReportTest, PrintedNumbersEqualTheResults)
                 expect(z.ReinfI, "0.00", "ReinfI");
             }
         }
-        if (!oval) continue;
+        if (!oval)
+            continue;
         expect(r.FixedEndMoment, "0.0000", "FixedEndMoment");
         expect(r.RotationA, "0.0000", "RotationA");
         expect(r.RotationB, "0.0000", "RotationB");
@@ -185,11 +198,12 @@ TEST(CalcReportTest, FailingSummaryValuesAreRedAndEqualityPasses)
     RingResult& z1 = run.results.Rings[0];
     z1.AllowBuckling = z1.Pressure;  // exactly at the allowable: passes
     RingResult& z2 = run.results.Rings[1];
-    z2.PlateStress = 987.65;         // above σpa: fails
+    z2.PlateStress = 987.65;  // above σpa: fails
     ASSERT_TRUE(run.Write());
     QStringList red;
     for (const TextRun& r : Runs(run.Dump())) {
-        if (r.color == QStringLiteral("#ff0000")) red << r.text.trimmed();
+        if (r.color == QStringLiteral("#ff0000"))
+            red << r.text.trimmed();
     }
     EXPECT_TRUE(red.contains(QStringLiteral("987.65"))) << red.join(u',').toStdString();
     EXPECT_FALSE(red.contains(platform::Format(z1.AllowBuckling, QStringLiteral("0.00"))));
@@ -200,8 +214,10 @@ std::pair<int, int> Where(const QString& dump, const QString& text)
 {
     int page = 0;
     for (const QString& l : dump.split(u'\n')) {
-        if (l.startsWith(QStringLiteral("page "))) page = l.mid(5).toInt();
-        if (l.startsWith(QStringLiteral("T ")) && l.contains(text)) return {page, l.section(u' ', 2, 2).toInt()};
+        if (l.startsWith(QStringLiteral("page ")))
+            page = l.mid(5).toInt();
+        if (l.startsWith(QStringLiteral("T ")) && l.contains(text))
+            return {page, l.section(u' ', 2, 2).toInt()};
     }
     return {0, 0};
 }

@@ -71,7 +71,8 @@ public:
     void SetCalcProgress(const QString& text, int percent) override
     {
         steps.emplace_back(text, percent);
-        if (text == cancelAt) cancelled = true;
+        if (text == cancelAt)
+            cancelled = true;
     }
     void ShowErrorMessage(const QString& title, const QString& message) override { messages << title + u'|' + message; }
     bool CancelRequested() const override { return cancelled; }
@@ -109,7 +110,8 @@ struct ReportRun {
     QStringList Headings() const
     {
         QStringList list;
-        for (size_t i = 1; i < w.outline.size(); ++i) list << w.outline[i].text;
+        for (size_t i = 1; i < w.outline.size(); ++i)
+            list << w.outline[i].text;
         return list;
     }
 };

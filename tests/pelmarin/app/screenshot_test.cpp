@@ -22,7 +22,8 @@ namespace {
 QImage Grab(QWidget& window, const QString& name)
 {
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    const QImage shot = window.screen()->grabWindow(0, origin.x(), origin.y(), window.width(), window.height()).toImage();
+    const QImage shot =
+        window.screen()->grabWindow(0, origin.x(), origin.y(), window.width(), window.height()).toImage();
     const QString folder = QStringLiteral(SUITE_TEST_DATA_DIR) + QStringLiteral("/artefacts");
     QDir().mkpath(folder);
     EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name));
@@ -84,5 +85,5 @@ TEST_F(Screenshot, OpenSaveAsChangeAnOptionAndClose)
     EXPECT_EQ(question, QStringLiteral("shown"));
 }
 
-} // namespace
-} // namespace pelmarin::testing
+}  // namespace
+}  // namespace pelmarin::testing

@@ -26,7 +26,10 @@
 
 namespace pelmarin::testing {
 
-inline QString BinPath(const QString& name) { return QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(name); }
+inline QString BinPath(const QString& name)
+{
+    return QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(name);
+}
 
 // Records which input form the shell asks for; no form is created.
 class RecordingForms : public InputWindows {
@@ -115,4 +118,4 @@ protected:
     QStringList dialogAnswers;
 };
 
-} // namespace pelmarin::testing
+}  // namespace pelmarin::testing

@@ -29,7 +29,8 @@ TEST_F(Shell, OpeningAFileEnablesItsCommandsAndFollowsTheShape)
 
     ASSERT_TRUE(m.OpenDataFile(Example("closed_sheet_pile"), false));
     EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile.ksd - 仮設立坑図"));
-    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuFileImport", "mnuToolPlot", "mnuDataFukko", "mnuDataHiuchi"})
+    for (const char* item :
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileImport", "mnuToolPlot", "mnuDataFukko", "mnuDataHiuchi"})
         EXPECT_TRUE(m.Menu(QString::fromLatin1(item))->isEnabled()) << item;
     EXPECT_TRUE(m.InputButton(QStringLiteral("Fukko"))->isEnabled());
     EXPECT_EQ(forms.opened.value(0), QStringLiteral("Shoki/-1"));  // the last input form of the file
@@ -47,8 +48,7 @@ TEST_F(Shell, OpeningAFileEnablesItsCommandsAndFollowsTheShape)
 
 TEST_F(Shell, DrawingStartsOnlyWhenEveryCheckPassesAndOpensTheFirstFailingWindow)
 {
-    struct Case
-    {
+    struct Case {
         const char* sql;
         const char* form;
         int item;
@@ -97,7 +97,8 @@ TEST_F(Shell, LeavingAChangedFileAsksFirst)
     frmMain& m = Main();
     const QString path = Example("closed_sheet_pile");
     const QString other = Example("closed_soldier_pile");
-    const QString question = QStringLiteral("ﾌｧｲﾙ ‘closed_sheet_pile’ の内容が変更されています。||変更を保存しますか？");
+    const QString question =
+        QStringLiteral("ﾌｧｲﾙ ‘closed_sheet_pile’ の内容が変更されています。||変更を保存しますか？");
 
     ASSERT_TRUE(m.OpenDataFile(path, false));
     project->flags[kAreaMembers] = true;
@@ -152,7 +153,8 @@ TEST_F(Shell, NewFileMessages)
     prompts.clear();
     EXPECT_FALSE(m.FileNew());
     ASSERT_EQ(prompts.size(), 1);
-    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error ("))) << prompts[0].toStdString();
+    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (")))
+        << prompts[0].toStdString();
 }
 
 TEST_F(Shell, NewProjectSavedAsTakesItsTitleAndTheOptionsWork)
@@ -183,7 +185,8 @@ TEST_F(Shell, NewProjectSavedAsTakesItsTitleAndTheOptionsWork)
     EXPECT_FALSE(project->IsDataModified());
     EXPECT_EQ(settings->Text(platform::AppSettings::kSettings, QStringLiteral("GridMode"), QString()),
               QStringLiteral("Flase"));
-    EXPECT_EQ(settings->Text(platform::AppSettings::kSettings, QStringLiteral("DefaultDovrPath"), QString()), dir.path());
+    EXPECT_EQ(settings->Text(platform::AppSettings::kSettings, QStringLiteral("DefaultDovrPath"), QString()),
+              dir.path());
     EXPECT_FALSE(m.Menu(QStringLiteral("mnuViewGrid"))->isChecked());
     {
         frmOptions options(m);
@@ -195,5 +198,5 @@ TEST_F(Shell, NewProjectSavedAsTakesItsTitleAndTheOptionsWork)
     EXPECT_TRUE(project->records.options.YaitaNoCut);
 }
 
-} // namespace
-} // namespace pelmarin::testing
+}  // namespace
+}  // namespace pelmarin::testing

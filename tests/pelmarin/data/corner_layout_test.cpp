@@ -5,8 +5,7 @@
 namespace pelmarin {
 namespace {
 
-struct FitCase
-{
+struct FitCase {
     const char* name;
     double length;
     double width;
@@ -74,14 +73,13 @@ TEST(SheetPileFit, CannotBeComputedWithoutAPileOrSides)
 TEST(CornerOffsets, EachPlaceOfTheCornerDigitsGivesItsEnds)
 {
     // w 400, h 170: half a pile 200, half a pile less two heights -140.
-    struct Case
-    {
+    struct Case {
         int corner;
         int type;
         CornerEnds ends;
     };
     const Case cases[] = {
-        {0, 1, {{200, 1}, {200, 1}}},  {0, 6, {{200, 1}, {200, 1}}},   {0, 2, {{-140, 1}, {200, -1}}},
+        {0, 1, {{200, 1}, {200, 1}}},   {0, 6, {{200, 1}, {200, 1}}},   {0, 2, {{-140, 1}, {200, -1}}},
         {0, 5, {{200, -1}, {-140, 1}}}, {1, 6, {{200, -1}, {-140, 1}}}, {2, 8, {{200, 1}, {200, 1}}},
         {3, 8, {{200, -1}, {-140, 1}}},
     };

@@ -10,8 +10,7 @@ using Options = PelmarinFixture;
 
 TEST_F(Options, CheckNamesTheFirstBadDrawingOption)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::function<void(OptionSettings&)> change;
         int item;
@@ -39,7 +38,7 @@ TEST_F(Options, CheckNamesTheFirstBadDrawingOption)
         c.change(o);
         QString message;
         EXPECT_EQ(CheckOptionSettings(o, message, true), c.item);
-        EXPECT_EQ(message, c.item == 0 ? QString()
+        EXPECT_EQ(message, c.item == 0   ? QString()
                            : c.item == 2 ? QStringLiteral("図面用紙が選択されていません。")
                                          : kRangeMessage);
     }

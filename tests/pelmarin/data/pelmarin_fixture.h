@@ -37,8 +37,7 @@ inline QString ExamplePath(const char* name)
     return suite_testing::ExampleCopy(QStringLiteral("%1.ksd").arg(QString::fromLatin1(name)));
 }
 
-class PelmarinFixture : public ::testing::Test
-{
+class PelmarinFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -13,8 +13,13 @@ namespace {
 
 MemberSpec Member(const char* kind, int h, int b, int tw, int tf, int count)
 {
-    return MemberSpec{QString::fromLatin1(kind), std::int16_t(h), std::int16_t(b), std::int16_t(tw),
-                      std::int16_t(tf), std::int16_t(count), false};
+    return MemberSpec{QString::fromLatin1(kind),
+                      std::int16_t(h),
+                      std::int16_t(b),
+                      std::int16_t(tw),
+                      std::int16_t(tf),
+                      std::int16_t(count),
+                      false};
 }
 
 // Every stored field with a value of its own; nothing that the loader would mark empty.
@@ -223,8 +228,7 @@ TEST_F(ProjectIo, SecondSaveChangesOnlyTheWriteDateAndAuthorIsTheFirstWriter)
     EXPECT_EQ(ControlValue(target, "Author").toString(), QStringLiteral("測量設計  山田"));
 }
 
-struct LoaderCase
-{
+struct LoaderCase {
     const char* name;
     const char* sql;
     std::function<void(const Project&, const QStringList& notes)> check;
@@ -255,7 +259,8 @@ TEST_F(ProjectIo, LoaderReadsWhatTheFileHolds)
              EXPECT_EQ(p.records.data.Type, 0);
              EXPECT_EQ(p.values.ShapeType, 1);
          }},
-        {"deck codes are kept as stored", "UPDATE 覆工板種別 SET Ban1 = 5, Ban2 = 105, Ban3 = 0, Ban4 = 7 WHERE rowid = 1;",
+        {"deck codes are kept as stored",
+         "UPDATE 覆工板種別 SET Ban1 = 5, Ban2 = 105, Ban3 = 0, Ban4 = 7 WHERE rowid = 1;",
          [](const Project& p, const QStringList&) {
              const auto& row = p.records.data.FkBanShu[1];
              EXPECT_EQ(row[1], 5);
@@ -266,7 +271,8 @@ TEST_F(ProjectIo, LoaderReadsWhatTheFileHolds)
         {"eight drawing parts load seven with a note", "INSERT INTO 作図位置 (flg, XOgn, YOgn) VALUES (1, 99, 99);",
          [](const Project& p, const QStringList& notes) {
              EXPECT_EQ(p.records.plotPositions[7].XOgn, 600);
-             EXPECT_TRUE(notes.join(QString()).contains(QStringLiteral("作図位置"))) << notes.join(QString()).toStdString();
+             EXPECT_TRUE(notes.join(QString()).contains(QStringLiteral("作図位置")))
+                 << notes.join(QString()).toStdString();
          }},
         {"zero inputs are marked empty",
          "UPDATE 初期データ SET KsCnT = 0, KsIsT = 0, TpSpc = 0, GLHig = 0, KiriSpn = 0;"

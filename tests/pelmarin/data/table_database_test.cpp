@@ -13,8 +13,7 @@ namespace pelmarin {
 namespace {
 
 // A catalogue of twelve single and five double shoring sections, two channels and two angles.
-class Catalogue : public ::testing::Test
-{
+class Catalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -118,8 +117,7 @@ TEST_F(Catalogue, AMissingOrEmptyTableIsAFailureNamingIt)
     SheetPileList piles;
     EXPECT_THROW(tables.LoadDeckGirderMembers(list), platform::VbError);
     EXPECT_THROW(tables.LoadSheetPileList(piles), platform::VbError);
-    EXPECT_THROW(TableDatabase(dir.filePath(QStringLiteral("none.db"))).LoadShoringSections(list),
-                 platform::VbError);
+    EXPECT_THROW(TableDatabase(dir.filePath(QStringLiteral("none.db"))).LoadShoringSections(list), platform::VbError);
 }
 
 TEST(BuiltCatalogue, SheetPileNamesAreDovranesAndEveryListReads)
@@ -135,8 +133,8 @@ TEST(BuiltCatalogue, SheetPileNamesAreDovranesAndEveryListReads)
     EXPECT_EQ(FindSheetPileIndex(QStringLiteral("IV"), piles), -1);
 
     MemberList list;
-    for (const QString& query : {kSoldierPileQuery, kShoringSingleQuery, kShoringDoubleQuery, kDeckGirderQuery,
-                                 kDeckBeamQuery}) {
+    for (const QString& query :
+         {kSoldierPileQuery, kShoringSingleQuery, kShoringDoubleQuery, kDeckGirderQuery, kDeckBeamQuery}) {
         tables.LoadSectionList(list, query);
         EXPECT_GT(list.Count(), 0) << query.toStdString();
     }

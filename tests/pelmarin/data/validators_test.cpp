@@ -7,8 +7,7 @@
 namespace pelmarin::testing {
 namespace {
 
-struct ValidatorCase
-{
+struct ValidatorCase {
     const char* name;
     const char* example;
     std::function<void(ShaftDrawingData&)> change;
@@ -19,8 +18,7 @@ struct ValidatorCase
     QString message;
 };
 
-class Validators : public PelmarinFixture
-{
+class Validators : public PelmarinFixture {
 protected:
     ShaftDrawingData Load(const char* example)
     {
@@ -106,8 +104,7 @@ TEST_F(Validators, FirstFailureNamesItsItemCellAndMessage)
          [](ShaftDrawingData& s) { s.YtNm = QStringLiteral("Ⅸ"); }, CheckArea::Members, 26, 0, 0,
          QStringLiteral("矢板種別が不正です。")},
         {"lagging longer than the clear spacing", "closed_soldier_pile", [](ShaftDrawingData& s) { s.YkYtL = 1495; },
-         CheckArea::Members, 33, 0, 0,
-         QStringLiteral("横矢板長が 親杭間隔-ウェブ厚/2 を超えています。| Ｌ ≦ 1490.0")},
+         CheckArea::Members, 33, 0, 0, QStringLiteral("横矢板長が 親杭間隔-ウェブ厚/2 を超えています。| Ｌ ≦ 1490.0")},
         {"lagging that misses the flanges", "closed_soldier_pile", [](ShaftDrawingData& s) { s.YkYtL = 1100; },
          CheckArea::Members, 33, 0, 0, QStringLiteral("横矢板長が短く親杭フランジにかかりません。| Ｌ ＞ 1200.0")},
         {"a wale typed but not listed", "closed_sheet_pile", [](ShaftDrawingData& s) { s.DanHr[2].H = -1; },
@@ -133,11 +130,11 @@ TEST_F(Validators, FirstFailureNamesItsItemCellAndMessage)
          CheckArea::InitialData, 0, 0, 0, QString()},
         {"a plate kind that does not exist", "closed_sheet_pile", [](ShaftDrawingData& s) { s.FkBanShu[2][3] = 9; },
          CheckArea::Deck, 58, 2, 3, QStringLiteral("第 2 主桁間、3 番目の覆工板は|タイプが不正です。")},
-        {"a plate that does not fit its spacing", "closed_sheet_pile", [](ShaftDrawingData& s) { s.FkBanShu[4][1] = 1; },
-         CheckArea::Deck, 58, 4, 1, QStringLiteral("第 4 主桁間、1 番目の覆工板は|この位置には配置できません。")},
+        {"a plate that does not fit its spacing", "closed_sheet_pile",
+         [](ShaftDrawingData& s) { s.FkBanShu[4][1] = 1; }, CheckArea::Deck, 58, 4, 1,
+         QStringLiteral("第 4 主桁間、1 番目の覆工板は|この位置には配置できません。")},
         {"spacings that do not add up to the deck", "closed_sheet_pile", [](ShaftDrawingData& s) { s.FkSizeH = 12; },
-         CheckArea::Deck, 57, 4, 1,
-         QStringLiteral("主桁間隔のトータル（11.000m）が|覆工横方向サイズと違っています｡ ")},
+         CheckArea::Deck, 57, 4, 1, QStringLiteral("主桁間隔のトータル（11.000m）が|覆工横方向サイズと違っています｡ ")},
         {"a foundation under missing end girder supports", "closed_sheet_pile",
          [](ShaftDrawingData& s) {
              s.FkKsKind = 2;

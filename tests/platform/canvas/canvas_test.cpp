@@ -21,7 +21,8 @@ std::vector<TextItem> Texts(const ReportCanvas& c, int page)
 {
     std::vector<TextItem> out;
     for (const auto& item : c.Document().pages.at(page).items) {
-        if (const auto* t = std::get_if<TextItem>(&item)) out.push_back(*t);
+        if (const auto* t = std::get_if<TextItem>(&item))
+            out.push_back(*t);
     }
     return out;
 }
@@ -73,8 +74,10 @@ TEST(ReportCanvas, LongTextWrapsWithinTheMarginsAndBreaksPages)
 {
     ReportCanvas c = MakeCanvas();
     QString line;
-    for (int i = 0; i < 120; ++i) line += QString::fromUtf8("計");
-    for (int i = 0; i < 40; ++i) c.PrintParagraph(line);
+    for (int i = 0; i < 120; ++i)
+        line += QString::fromUtf8("計");
+    for (int i = 0; i < 40; ++i)
+        c.PrintParagraph(line);
     EXPECT_GT(c.PageCount(), 1);
     for (int p = 0; p < c.PageCount(); ++p) {
         for (const TextItem& t : Texts(c, p)) {
@@ -137,7 +140,7 @@ TEST(ReportCanvas, TablesLayOutColumnsAndColourCellsThroughTheHook)
     EXPECT_TRUE(texts[3].font.underline);
     EXPECT_FALSE(texts[2].font.underline);
     EXPECT_NEAR(texts[3].topLeft.x() + texts[3].width, 1134 + 1400 - 30, 0.5);  // right aligned
-    EXPECT_NEAR(texts[2].topLeft.x() + texts[2].width / 2, 1134 + 200, 0.5);     // centred
+    EXPECT_NEAR(texts[2].topLeft.x() + texts[2].width / 2, 1134 + 200, 0.5);    // centred
     EXPECT_GT(c.State().currentY, texts[3].topLeft.y() + texts[3].height);
 }
 
@@ -202,7 +205,8 @@ TEST(ReportCanvas, RendererDrawsTheDisplayListAtAnyResolution)
         EXPECT_NE(img.pixel(img.width() / 2, y), qRgb(255, 255, 255)) << dpi;
         int dark = 0;
         for (int x = 0; x < img.width() / 3; ++x) {
-            for (int yy = 0; yy < static_cast<int>(1600 * dpi / 1440); ++yy) dark += qGray(img.pixel(x, yy)) < 128;
+            for (int yy = 0; yy < static_cast<int>(1600 * dpi / 1440); ++yy)
+                dark += qGray(img.pixel(x, yy)) < 128;
         }
         EXPECT_GT(dark, 10) << dpi;
     }

@@ -53,8 +53,7 @@ QStringList Column(const QList<DbRecord>& rows, const QString& name)
 }
 
 // Runs the cipher's own shell on a file, as a user of the data files would.
-struct ShellResult
-{
+struct ShellResult {
     int exitCode;
     QString output;
 };
@@ -70,8 +69,7 @@ ShellResult RunShell(const QString& path, const QString& sql)
             QString::fromUtf8(shell.readAllStandardOutput()) + QString::fromUtf8(shell.readAllStandardError())};
 }
 
-class DatabaseTest : public ::testing::Test
-{
+class DatabaseTest : public ::testing::Test {
 protected:
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
 
@@ -80,14 +78,14 @@ protected:
     {
         const QString path = PathOf(name);
         Database db = Database::Open(path, password, Database::Create);
-        db.ExecuteScript(QStringLiteral(
-            "CREATE TABLE \"制御データ\" (LastInputData TEXT, Version INTEGER, Note TEXT);"
-            "INSERT INTO \"制御データ\" VALUES ('Kaju', 10621, NULL);"
-            "CREATE TABLE \"支保工段データ\" (Depth REAL, HR_Tp TEXT, HR_H INTEGER, HR_B INTEGER);"
-            "CREATE INDEX depth_index ON \"支保工段データ\" (Depth DESC);"
-            "INSERT INTO \"支保工段データ\" VALUES (1.5, 'H', 300, 300);"
-            "INSERT INTO \"支保工段データ\" VALUES (3.0, 'H', 350, 350);"
-            "INSERT INTO \"支保工段データ\" VALUES (4.5, 'H', 400, 400);"));
+        db.ExecuteScript(
+            QStringLiteral("CREATE TABLE \"制御データ\" (LastInputData TEXT, Version INTEGER, Note TEXT);"
+                           "INSERT INTO \"制御データ\" VALUES ('Kaju', 10621, NULL);"
+                           "CREATE TABLE \"支保工段データ\" (Depth REAL, HR_Tp TEXT, HR_H INTEGER, HR_B INTEGER);"
+                           "CREATE INDEX depth_index ON \"支保工段データ\" (Depth DESC);"
+                           "INSERT INTO \"支保工段データ\" VALUES (1.5, 'H', 300, 300);"
+                           "INSERT INTO \"支保工段データ\" VALUES (3.0, 'H', 350, 350);"
+                           "INSERT INTO \"支保工段データ\" VALUES (4.5, 'H', 400, 400);"));
         return path;
     }
 
@@ -293,7 +291,8 @@ TEST_F(DatabaseTest, DropColumnKeepsTheOtherDataRowOrderAndIndexes)
         EXPECT_EQ(after[i].Value(QStringLiteral("HR_H")), before[i].Value(QStringLiteral("HR_H")));
         EXPECT_EQ(after[i].Value(QStringLiteral("Depth")), before[i].Value(QStringLiteral("Depth")));
     }
-    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'depth_index'")).toInt(), 1);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'depth_index'")).toInt(),
+              1);
     EXPECT_EQ(db.QueryValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 }
 
@@ -329,10 +328,12 @@ TEST_F(DatabaseTest, FailedRebuildLeavesTheTableAsItWas)
     const QString path = MakeFile(QStringLiteral("rollback.hvd"), QString());
     Database db = Database::Open(path);
     const QString table = QStringLiteral("支保工段データ");
-    EXPECT_EQ(ErrorNumberOf([&] { db.EnsureColumn(table, QStringLiteral("HR_Tp"), QStringLiteral("TEXT); DROP TABLE x")); }),
-              kDbEngineError);
+    EXPECT_EQ(
+        ErrorNumberOf([&] { db.EnsureColumn(table, QStringLiteral("HR_Tp"), QStringLiteral("TEXT); DROP TABLE x")); }),
+        kDbEngineError);
     // A NOT NULL column without a default cannot be added to a table with rows: the drop is undone.
-    EXPECT_NE(ErrorNumberOf([&] { db.EnsureColumn(table, QStringLiteral("HR_Tp"), QStringLiteral("INTEGER NOT NULL")); }), 0);
+    EXPECT_NE(
+        ErrorNumberOf([&] { db.EnsureColumn(table, QStringLiteral("HR_Tp"), QStringLiteral("INTEGER NOT NULL")); }), 0);
     EXPECT_FALSE(db.InTransaction());
     EXPECT_THAT(Column(db.ReadRows(table), QStringLiteral("HR_Tp")), ElementsAre("H", "H", "H"));
 }
@@ -369,7 +370,8 @@ TEST_F(DatabaseTest, QuotesInNamesAndValuesStayData)
 {
     const QString path = PathOf(QStringLiteral("quotes.hvd"));
     Database db = Database::Open(path, {}, Database::Create);
-    const QStringList tables = {QStringLiteral("オプション設定"), QStringLiteral("a\"b"), QStringLiteral("x'; DROP TABLE y; --")};
+    const QStringList tables = {QStringLiteral("オプション設定"), QStringLiteral("a\"b"),
+                                QStringLiteral("x'; DROP TABLE y; --")};
     const QStringList values = {QStringLiteral("O'Reilly"), QStringLiteral("\"二重\""),
                                 QStringLiteral("'); DROP TABLE \"オプション設定\"; --")};
     for (const QString& table : tables) {
@@ -390,12 +392,12 @@ TEST_F(DatabaseTest, ValuesRoundTripWithTheirTypes)
     Database db = Database::Open(PathOf(QStringLiteral("types.hvd")), {}, Database::Create);
     db.Execute(QStringLiteral("CREATE TABLE t (b BOOLEAN, i INTEGER, r REAL, s TEXT, d TEXT, n REAL, raw BLOB)"));
     db.InsertRow(QStringLiteral("t"), {{QStringLiteral("b"), true},
-                                        {QStringLiteral("i"), qint16(-999)},
-                                        {QStringLiteral("r"), 0.157079632679489},
-                                        {QStringLiteral("s"), QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄ")},
-                                        {QStringLiteral("d"), QDateTime(QDate(2026, 12, 14), QTime(9, 5, 3))},
-                                        {QStringLiteral("n"), QVariant()},
-                                        {QStringLiteral("raw"), QByteArray("\0\1", 2)}});
+                                       {QStringLiteral("i"), qint16(-999)},
+                                       {QStringLiteral("r"), 0.157079632679489},
+                                       {QStringLiteral("s"), QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄ")},
+                                       {QStringLiteral("d"), QDateTime(QDate(2026, 12, 14), QTime(9, 5, 3))},
+                                       {QStringLiteral("n"), QVariant()},
+                                       {QStringLiteral("raw"), QByteArray("\0\1", 2)}});
     const DbRecord row = db.ReadRows(QStringLiteral("t")).at(0);
     EXPECT_EQ(row.Value(QStringLiteral("b")), QVariant(qlonglong(1)));
     EXPECT_EQ(row.Value(QStringLiteral("i")), QVariant(qlonglong(-999)));
@@ -426,13 +428,17 @@ TEST_F(DatabaseTest, SingleRowAndLookupHelpers)
     const QString levels = QStringLiteral("支保工段データ");
     EXPECT_EQ(db.CountRows(levels, {{QStringLiteral("HR_H"), 350}, {QStringLiteral("HR_B"), 350}}), 1);
     EXPECT_EQ(db.CountRows(levels, {{QStringLiteral("HR_H"), 350}, {QStringLiteral("HR_B"), 300}}), 0);
-    EXPECT_EQ(db.UpdateRows(levels, {{QStringLiteral("HR_Tp"), QStringLiteral("H")}}, {{QStringLiteral("HR_B"), 1}}), 3);
+    EXPECT_EQ(db.UpdateRows(levels, {{QStringLiteral("HR_Tp"), QStringLiteral("H")}}, {{QStringLiteral("HR_B"), 1}}),
+              3);
     const DbRecord found = db.FindRows(levels, {{QStringLiteral("Depth"), 3.0}}).at(0);
     EXPECT_EQ(found.Value(QStringLiteral("HR_H")).toInt(), 350);
     db.UpdateRow(levels, found.RowId(), {{QStringLiteral("HR_B"), 2}});
     EXPECT_THAT(Column(db.ReadRows(levels), QStringLiteral("HR_B")), ElementsAre("1", "2", "1"));
     db.Execute(QStringLiteral("DELETE FROM \"支保工段データ\" WHERE rowid = ?1"), {found.RowId()});
-    EXPECT_EQ(ErrorNumberOf([&] { db.UpdateRow(levels, found.RowId(), {{QStringLiteral("HR_B"), 3}}); }), kDbNoCurrentRecord);
+    EXPECT_EQ(ErrorNumberOf([&] {
+                  db.UpdateRow(levels, found.RowId(), {{QStringLiteral("HR_B"), 3}});
+              }),
+              kDbNoCurrentRecord);
 
     const struct {
         const char* what;
@@ -440,8 +446,16 @@ TEST_F(DatabaseTest, SingleRowAndLookupHelpers)
         int expected;
     } failures[] = {
         {"missing table", [&] { db.ReadRows(QStringLiteral("覆工データ")); }, kDbTableNotFound},
-        {"missing column in a row", [&] { db.InsertRow(levels, {{QStringLiteral("KR_H"), 1}}); }, kDbItemNotFound},
-        {"missing column in criteria", [&] { db.CountRows(levels, {{QStringLiteral("KR_H"), 1}}); }, kDbItemNotFound},
+        {"missing column in a row",
+         [&] {
+             db.InsertRow(levels, {{QStringLiteral("KR_H"), 1}});
+         },
+         kDbItemNotFound},
+        {"missing column in criteria",
+         [&] {
+             db.CountRows(levels, {{QStringLiteral("KR_H"), 1}});
+         },
+         kDbItemNotFound},
         {"bad SQL", [&] { db.Execute(QStringLiteral("SELEC 1")); }, kDbEngineError},
     };
     for (const auto& f : failures)
@@ -452,9 +466,11 @@ TEST_F(DatabaseTest, ViewsReadLikeTablesInTheirOwnOrder)
 {
     const QString path = MakeFile(QStringLiteral("view.hvd"), QString());
     Database db = Database::Open(path);
-    db.Execute(QStringLiteral("CREATE VIEW \"H鋼ﾘｰｽ用クエリー\" AS SELECT HR_H AS h FROM \"支保工段データ\" ORDER BY HR_H DESC"));
+    db.Execute(QStringLiteral(
+        "CREATE VIEW \"H鋼ﾘｰｽ用クエリー\" AS SELECT HR_H AS h FROM \"支保工段データ\" ORDER BY HR_H DESC"));
     EXPECT_TRUE(db.HasTable(QStringLiteral("H鋼ﾘｰｽ用クエリー")));
-    EXPECT_THAT(Column(db.ReadRows(QStringLiteral("H鋼ﾘｰｽ用クエリー")), QStringLiteral("h")), ElementsAre("400", "350", "300"));
+    EXPECT_THAT(Column(db.ReadRows(QStringLiteral("H鋼ﾘｰｽ用クエリー")), QStringLiteral("h")),
+                ElementsAre("400", "350", "300"));
 }
 
 TEST_F(DatabaseTest, TransactionRollsBackUnlessCommittedAndNests)
@@ -489,7 +505,10 @@ TEST_F(DatabaseTest, ReadOnlyHandleRefusesWrites)
         const char* what;
         std::function<void()> action;
     } writes[] = {
-        {"insert", [&] { db.InsertRow(table, {{QStringLiteral("HR_H"), 1}}); }},
+        {"insert",
+         [&] {
+             db.InsertRow(table, {{QStringLiteral("HR_H"), 1}});
+         }},
         {"delete", [&] { db.DeleteAllRows(table); }},
         {"drop column", [&] { db.DropColumn(table, QStringLiteral("HR_B")); }},
         {"create", [&] { db.ExecuteScript(QStringLiteral("CREATE TABLE t (a)")); }},
@@ -521,8 +540,10 @@ TEST_F(DatabaseTest, CopyKeepsKeyRowsAndOrder)
     }
     EXPECT_EQ(ErrorNumberOf([&] { Database::Open(target); }), kDbBadPassword);
     Database copy = Database::Open(target, password);
-    EXPECT_THAT(Column(copy.ReadRows(QStringLiteral("支保工段データ")), QStringLiteral("HR_H")), ElementsAre("350", "400", "100"));
-    EXPECT_EQ(copy.QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'depth_index'")).toInt(), 1);
+    EXPECT_THAT(Column(copy.ReadRows(QStringLiteral("支保工段データ")), QStringLiteral("HR_H")),
+                ElementsAre("350", "400", "100"));
+    EXPECT_EQ(copy.QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'depth_index'")).toInt(),
+              1);
 }
 
 TEST_F(DatabaseTest, DamagedOrForeignFilesGiveClearErrors)
@@ -561,7 +582,8 @@ TEST_F(DatabaseTest, DamagedOrForeignFilesGiveClearErrors)
         const VbError error = ErrorOf([&] { Database::Open(c.path, password); });
         EXPECT_EQ(error.number(), c.expected) << c.what;
         if (c.expected != kDbCannotOpen) {
-            EXPECT_THAT(error.description().toStdString(), HasSubstr(QFileInfo(c.path).fileName().toStdString())) << c.what;
+            EXPECT_THAT(error.description().toStdString(), HasSubstr(QFileInfo(c.path).fileName().toStdString()))
+                << c.what;
         }
     }
 }
@@ -576,7 +598,8 @@ TEST_F(DatabaseTest, DamageInsideATableIsReportedWhenRead)
             db.Execute(QStringLiteral("CREATE TABLE t (a TEXT)"));
             Transaction transaction(db);
             for (int i = 0; i < 2000; ++i)
-                db.InsertRow(QStringLiteral("t"), {{QStringLiteral("a"), QStringLiteral("ライナープレート %1").arg(i)}});
+                db.InsertRow(QStringLiteral("t"),
+                             {{QStringLiteral("a"), QStringLiteral("ライナープレート %1").arg(i)}});
             transaction.Commit();
         }
         QFile file(path);

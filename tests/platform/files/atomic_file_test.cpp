@@ -107,7 +107,7 @@ TEST_F(AtomicFileTest, ANodeThatIsNoFileIsWrittenThroughOrRefused)
 
     const QString socketPath = Path("socket");
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray encoded = QFile::encodeName(socketPath);
     ASSERT_LT(encoded.size(), qsizetype(sizeof address.sun_path));
@@ -192,12 +192,14 @@ void MakeOld(const QString& path)
 TEST_F(AtomicFileTest, AWriterKilledEarlierLeavesNothingOnceTheTargetIsWrittenAgain)
 {
     const QString target = Path("report.pdf");
-    const QString killed = Path(".report.pdf.Ab12Cd");    // left by a killed export an hour ago
-    const QString running = Path(".report.pdf.Ef34Gh");   // another export still writing
-    const QString recent = Path(".report.pdf.Ij56Kl");    // made a moment ago, not claimed yet
-    const QString other = Path(".other.pdf.Mn78Op");      // beside another target
-    for (const QString& p : {killed, running, recent, other}) Write(p, "partial");
-    for (const QString& p : {killed, running, other}) MakeOld(p);
+    const QString killed = Path(".report.pdf.Ab12Cd");   // left by a killed export an hour ago
+    const QString running = Path(".report.pdf.Ef34Gh");  // another export still writing
+    const QString recent = Path(".report.pdf.Ij56Kl");   // made a moment ago, not claimed yet
+    const QString other = Path(".other.pdf.Mn78Op");     // beside another target
+    for (const QString& p : {killed, running, recent, other})
+        Write(p, "partial");
+    for (const QString& p : {killed, running, other})
+        MakeOld(p);
     const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 

@@ -35,7 +35,8 @@ TEST(Paths, RelativeToABaseFolder)
 {
     EXPECT_EQ(RelativePath(QStringLiteral("/data/p/a.hvd"), QStringLiteral("/data")), QStringLiteral("p/a.hvd"));
     EXPECT_EQ(RelativePath(QStringLiteral("/data/p/a.hvd"), QStringLiteral("/data/")), QStringLiteral("p/a.hvd"));
-    EXPECT_EQ(RelativePath(QStringLiteral("/database/a.hvd"), QStringLiteral("/data")), QStringLiteral("/database/a.hvd"));
+    EXPECT_EQ(RelativePath(QStringLiteral("/database/a.hvd"), QStringLiteral("/data")),
+              QStringLiteral("/database/a.hvd"));
     EXPECT_EQ(RelativePath(QStringLiteral("/x/a.hvd"), QString()), QStringLiteral("/x/a.hvd"));
 }
 

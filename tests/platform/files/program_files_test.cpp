@@ -39,31 +39,32 @@ TEST(ProgramFiles, AWritableProgramFolderIsUsedInPlace)
 
 TEST(ProgramFiles, AReadOnlyProgramFolderGetsAUserCopyOnce)
 {
-    EXPECT_EQ(RunAsOrdinaryUser([] {
-                  QTemporaryDir program(QStringLiteral("/tmp/program-XXXXXX"));
-                  QTemporaryDir user(QStringLiteral("/tmp/user-XXXXXX"));
-                  QFile f(program.filePath(QStringLiteral("HalvTable.db")));
-                  if (!program.isValid() || !user.isValid() || !f.open(QIODevice::WriteOnly) || f.write("catalogue") != 9)
-                      return 1;
-                  f.close();
-                  ::chmod(QFile::encodeName(program.path()).constData(), 0500);
-                  const QString userFolder = user.filePath(QStringLiteral("Vessor Products/Halvren"));
-                  const QString copy = WritableProgramFile(QStringLiteral("HalvTable.db"), userFolder, program.path());
-                  int result = 0;
-                  QFile c(copy);
-                  if (copy != userFolder + QStringLiteral("/HalvTable.db"))
-                      result = 2;
-                  else if (!c.open(QIODevice::ReadWrite) || c.readAll() != "catalogue" || c.write(" changed") != 8)
-                      result = 3;
-                  c.close();
-                  if (result == 0 && WritableProgramFile(QStringLiteral("HalvTable.db"), userFolder, program.path()) != copy)
-                      result = 4;
-                  if (result == 0 && c.open(QIODevice::ReadOnly) && c.readAll() != "catalogue changed")
-                      result = 5;
-                  ::chmod(QFile::encodeName(program.path()).constData(), 0700);
-                  return result;
-              }),
-              0);
+    EXPECT_EQ(
+        RunAsOrdinaryUser([] {
+            QTemporaryDir program(QStringLiteral("/tmp/program-XXXXXX"));
+            QTemporaryDir user(QStringLiteral("/tmp/user-XXXXXX"));
+            QFile f(program.filePath(QStringLiteral("HalvTable.db")));
+            if (!program.isValid() || !user.isValid() || !f.open(QIODevice::WriteOnly) || f.write("catalogue") != 9)
+                return 1;
+            f.close();
+            ::chmod(QFile::encodeName(program.path()).constData(), 0500);
+            const QString userFolder = user.filePath(QStringLiteral("Vessor Products/Halvren"));
+            const QString copy = WritableProgramFile(QStringLiteral("HalvTable.db"), userFolder, program.path());
+            int result = 0;
+            QFile c(copy);
+            if (copy != userFolder + QStringLiteral("/HalvTable.db"))
+                result = 2;
+            else if (!c.open(QIODevice::ReadWrite) || c.readAll() != "catalogue" || c.write(" changed") != 8)
+                result = 3;
+            c.close();
+            if (result == 0 && WritableProgramFile(QStringLiteral("HalvTable.db"), userFolder, program.path()) != copy)
+                result = 4;
+            if (result == 0 && c.open(QIODevice::ReadOnly) && c.readAll() != "catalogue changed")
+                result = 5;
+            ::chmod(QFile::encodeName(program.path()).constData(), 0700);
+            return result;
+        }),
+        0);
 }
 
 TEST(ProgramFiles, AMissingProgramFileRaises53)

@@ -15,9 +15,9 @@ TEST(FontRegistry, WindowsNamesMapToTheIpaFaces)
         const char* name;
         const char* family;
     } cases[] = {
-        {"ＭＳ 明朝", "IPAMincho"},       {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"ＭＳ ゴシック", "IPAGothic"},
-        {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"Arial", "IPAPGothic"},     {"Century", "IPAPMincho"},
-        {"Vessor Gothic", "IPAGothic"},   {"no such face", "IPAMincho"},
+        {"ＭＳ 明朝", "IPAMincho"},        {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"Arial", "IPAPGothic"},       {"Century", "IPAPMincho"},
+        {"Vessor Gothic", "IPAGothic"},    {"no such face", "IPAMincho"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ResolveFontFamily(QString::fromUtf8(c.name)), QString::fromLatin1(c.family)) << c.name;
@@ -35,7 +35,8 @@ TEST(FontRegistry, FontListOffersTheWindowsNamesButNotTheSymbolFonts)
     }
     EXPECT_FALSE(list.contains(QStringLiteral("Vessor Gothic")));
     EXPECT_FALSE(list.contains(QStringLiteral("Vessor Mincho")));
-    for (const QString& n : list) EXPECT_FALSE(n.startsWith(u'@')) << n.toStdString();
+    for (const QString& n : list)
+        EXPECT_FALSE(n.startsWith(u'@')) << n.toStdString();
     EXPECT_EQ(list.size(), QSet<QString>(list.begin(), list.end()).size());
 }
 

@@ -29,8 +29,7 @@ TEST_F(AppSettingsTest, MissingValuesGiveTheirDefaultsAndNothingIsWritten)
     EXPECT_EQ(settings.Text(AppSettings::kSettings, QStringLiteral("GridMode"), QStringLiteral("True")),
               QStringLiteral("True"));
     EXPECT_EQ(settings.Number(AppSettings::kSettings, QStringLiteral("MainLeft"), 500), 500);
-    EXPECT_EQ(settings.List(AppSettings::kRecentFiles, QStringLiteral("File"), 4),
-              QStringList({{}, {}, {}, {}}));
+    EXPECT_EQ(settings.List(AppSettings::kRecentFiles, QStringLiteral("File"), 4), QStringList({{}, {}, {}, {}}));
     EXPECT_FALSE(QFile::exists(settings.FilePath()));
 }
 
@@ -38,7 +37,8 @@ TEST_F(AppSettingsTest, ValuesSurviveANewInstanceUnderTheProgramKey)
 {
     {
         AppSettings settings(kHalvrenKey);
-        EXPECT_TRUE(settings.SetText(AppSettings::kSettings, QStringLiteral("DefaultPath"), QStringLiteral("/home/設計/立坑")));
+        EXPECT_TRUE(
+            settings.SetText(AppSettings::kSettings, QStringLiteral("DefaultPath"), QStringLiteral("/home/設計/立坑")));
         EXPECT_TRUE(settings.SetNumber(AppSettings::kSettings, QStringLiteral("WindowState"), 2));
         EXPECT_TRUE(settings.SetNumber(AppSettings::kSettings, QStringLiteral("TreeWidthRatio"), 0.15));
         EXPECT_TRUE(settings.SetList(AppSettings::kRecentFiles, QStringLiteral("File"),
@@ -53,7 +53,8 @@ TEST_F(AppSettingsTest, ValuesSurviveANewInstanceUnderTheProgramKey)
               QStringList({QStringLiteral("/p/a.hvd"), QStringLiteral("/p/b.hvd"), {}, {}}));
     // Another program's key is another store.
     AppSettings other(QStringLiteral("Software\\Vessor Products\\Dovrane\\3.0\\"));
-    EXPECT_EQ(other.Text(AppSettings::kSettings, QStringLiteral("DefaultPath"), QStringLiteral("-")), QStringLiteral("-"));
+    EXPECT_EQ(other.Text(AppSettings::kSettings, QStringLiteral("DefaultPath"), QStringLiteral("-")),
+              QStringLiteral("-"));
 }
 
 TEST_F(AppSettingsTest, ATextThatIsNotANumberReadsAsTheDefaultNumber)
@@ -68,8 +69,9 @@ TEST_F(AppSettingsTest, ATextThatIsNotANumberReadsAsTheDefaultNumber)
 TEST_F(AppSettingsTest, TheListDropsEntriesBeyondItsCount)
 {
     AppSettings settings(kHalvrenKey);
-    settings.SetList(AppSettings::kRecentFiles, QStringLiteral("File"),
-                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 4);
+    settings.SetList(
+        AppSettings::kRecentFiles, QStringLiteral("File"),
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 4);
     EXPECT_EQ(settings.List(AppSettings::kRecentFiles, QStringLiteral("File"), 5).last(), QString());
 }
 
@@ -79,7 +81,8 @@ TEST_F(AppSettingsTest, ThePasswordIsASettingWithTheProgramsDefault)
     EXPECT_EQ(settings.DataFilePassword(QStringLiteral("604QEWD")), QStringLiteral("604QEWD"));
     settings.SetText(AppSettings::kSettings, QStringLiteral("DataFilePassword"), QStringLiteral("other"));
     EXPECT_EQ(settings.DataFilePassword(QStringLiteral("604QEWD")), QStringLiteral("other"));
-    EXPECT_EQ(QFile::permissions(settings.FilePath()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(settings.FilePath()),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST_F(AppSettingsTest, AKeyCannotLeaveTheSettingsRoot)

@@ -19,8 +19,8 @@ struct CodeCase {
 TEST(Cp932, RoundTripsTheCharactersReportsAndDrawingsUse)
 {
     const CodeCase cases[] = {
-        {"㎡", "8775"}, {"㎜", "876f"}, {"①", "8740"}, {"Ⅰ", "8754"}, {"～", "8160"}, {"－", "817c"},
-        {"・", "8145"}, {"ｱ", "b1"},   {"髙", "fbfc"}, {"ﾗｲﾅｰﾌﾟﾚｰﾄ", "d7b2c5b0ccdfdab0c4"},
+        {"㎡", "8775"},        {"㎜", "876f"},       {"①", "8740"}, {"Ⅰ", "8754"},  {"～", "8160"},
+        {"－", "817c"},        {"・", "8145"},       {"ｱ", "b1"},   {"髙", "fbfc"}, {"ﾗｲﾅｰﾌﾟﾚｰﾄ", "d7b2c5b0ccdfdab0c4"},
         {"A-1\\", "412d315c"}, {"深度", "905b9378"}, {"∥", "8161"}, {"￢", "81ca"},
     };
     for (const auto& c : cases) {
@@ -69,7 +69,13 @@ TEST(Cp932, CharactersWithoutAFormBecomeAQuestionMarkAndAreReported)
 TEST(Cp932, DamagedBytesDecodeToReplacementCharacters)
 {
     Cp932Report report;
-    QString text = FromCp932(Hex("41" "82" "20" "a0" "8260" "81"), &report);
+    QString text = FromCp932(Hex("41"
+                                 "82"
+                                 "20"
+                                 "a0"
+                                 "8260"
+                                 "81"),
+                             &report);
     EXPECT_EQ(text, QStringLiteral("A\uFFFD \uFFFDＡ\uFFFD"));
     EXPECT_EQ(report.replaced, 3);
     EXPECT_EQ(report.firstIndex, 1);
@@ -84,8 +90,8 @@ struct LengthCase {
 TEST(Cp932, ByteLengthAndDoubleByteDetection)
 {
     const LengthCase cases[] = {
-        {"", 0, false},        {"H-300", 5, false},  {"ｱｲｳ", 3, false},     {"ライナー", 8, true},
-        {"φ12 ㎜", 7, true},    {"€", 1, false},      {"\xee\x80\xa0", 2, true},
+        {"", 0, false},      {"H-300", 5, false}, {"ｱｲｳ", 3, false},         {"ライナー", 8, true},
+        {"φ12 ㎜", 7, true}, {"€", 1, false},     {"\xee\x80\xa0", 2, true},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

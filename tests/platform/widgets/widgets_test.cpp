@@ -38,7 +38,7 @@ TEST(NumberBox, RangeErrors)
         bool error;
     };
     const Case cases[] = {
-        {"", false, true}, {"", true, false}, {"1.5", false, false}, {"10", false, false},
+        {"", false, true},     {"", true, false},      {"1.5", false, false}, {"10", false, false},
         {"1.49", false, true}, {"10.01", false, true}, {"-", false, true},
     };
     for (const Case& c : cases) {
@@ -132,7 +132,10 @@ TEST(FileDialogs, SizeAndTypeColumnsInJapanese)
     const struct {
         qint64 bytes;
         const char* text;
-    } sizes[] = {{0, "0 バイト"}, {1023, "1023 バイト"}, {1024, "1.0 KB"}, {15 * 1024 + 300, "15 KB"},
+    } sizes[] = {{0, "0 バイト"},
+                 {1023, "1023 バイト"},
+                 {1024, "1.0 KB"},
+                 {15 * 1024 + 300, "15 KB"},
                  {3 * 1024 * 1024, "3.0 MB"}};
     for (const auto& c : sizes)
         EXPECT_EQ(FileSizeText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
@@ -147,7 +150,8 @@ TEST(FileDialogs, SizeAndTypeColumnsInJapanese)
     EXPECT_EQ(FileTypeText(dir.path()), QStringLiteral("フォルダー"));
     // The type database's own Japanese name ("PDF ドキュメント" on Debian 12), not its English one.
     const QString pdf = FileTypeText(file("report.pdf", "%PDF-1.4\n"));
-    EXPECT_TRUE(pdf.startsWith(QStringLiteral("PDF ")) && pdf.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]"))))
+    EXPECT_TRUE(pdf.startsWith(QStringLiteral("PDF ")) &&
+                pdf.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}]"))))
         << pdf.toStdString();
     EXPECT_EQ(FileTypeText(file("data.qd2", QByteArray("\x01\x02\x03\xff", 4))), QStringLiteral("ファイル"));
 }
@@ -230,5 +234,5 @@ TEST(WindowServices, CloseCommandChangesKeepAModalDialogRunning)
     EXPECT_TRUE(dialog.windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint));
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

@@ -40,11 +40,13 @@ TEST(FormatCheckLine, TheAllowableBorrowsTheValuesFormat)
     for (const bool trim : {false, true}) {
         ReportFixture f;
         f.w.dialect.trimAllowableFormat = trim;
-        EXPECT_EQ(FormatCheckLine(f.w, 3, QString(), QString(), 2.5, 3.14, QStringLiteral(" 0.00"), QString(), false, 0),
-                  trim ? QStringLiteral(" 2.50 ≦ 3.14 \\D\\C01ok%C%D") : QStringLiteral(" 2.50 ≦  3.14 \\D\\C01ok%C%D"));
+        EXPECT_EQ(
+            FormatCheckLine(f.w, 3, QString(), QString(), 2.5, 3.14, QStringLiteral(" 0.00"), QString(), false, 0),
+            trim ? QStringLiteral(" 2.50 ≦ 3.14 \\D\\C01ok%C%D") : QStringLiteral(" 2.50 ≦  3.14 \\D\\C01ok%C%D"));
         f.w.options.BothUnit = true;
         f.w.ColorOutput = false;
-        EXPECT_EQ(FormatCheckLine(f.w, 0, QString(), QString(), 1, 2, QStringLiteral("  0.0"), QStringLiteral("kN"), true, -1),
+        EXPECT_EQ(FormatCheckLine(f.w, 0, QString(), QString(), 1, 2, QStringLiteral("  0.0"), QStringLiteral("kN"),
+                                  true, -1),
                   trim ? QStringLiteral("\\|  1.0kN~(  10.0kN) %| ≦ \\|2.0kN~ (20.0kN)%|  ok")
                        : QStringLiteral("\\|  1.0kN~(  10.0kN) %| ≦ \\|  2.0kN~ (  20.0kN)%|  ok"));
     }
@@ -54,13 +56,17 @@ TEST(FormatCheckLine, BothUnitsStackTheOldUnitValues)
 {
     ReportFixture f;
     f.w.options.BothUnit = true;
-    EXPECT_EQ(FormatCheckLine(f.w, 2, QStringLiteral("σ＝"), QStringLiteral("σa＝;"), 120, 140,
-                              QStringLiteral("0.0;0.0;0;0"), QStringLiteral(" N/mm²; kgf/cm²"), true, -1),
-              QStringLiteral("σ＝\\|120.0 N/mm²~\\C09(1200 kgf/cm²)%C %| ≦ σa＝\\|140.0 N/mm²~ \\C09(1400 kgf/cm²)%C%|  \\C01ok%C"));
+    EXPECT_EQ(
+        FormatCheckLine(f.w, 2, QStringLiteral("σ＝"), QStringLiteral("σa＝;"), 120, 140, QStringLiteral("0.0;0.0;0;0"),
+                        QStringLiteral(" N/mm²; kgf/cm²"), true, -1),
+        QStringLiteral(
+            "σ＝\\|120.0 N/mm²~\\C09(1200 kgf/cm²)%C %| ≦ σa＝\\|140.0 N/mm²~ \\C09(1400 kgf/cm²)%C%|  \\C01ok%C"));
     f.w.options.SmallOn = true;
     f.w.options.ItalicOn = true;
-    EXPECT_EQ(FormatCheckLine(f.w, 0, QString(), QStringLiteral(";"), 1, 2, QStringLiteral("0"), QStringLiteral("kN"), true, 1),
-              QStringLiteral("\\|1kN~\\C09\\I\\Z08(0kN)%Z%I%C\\Z08 %Z%| ≦ \\|2kN~\\Z08 %Z\\C09\\I\\Z08(0kN)%Z%I%C%|\\Z08 %Z ok"));
+    EXPECT_EQ(FormatCheckLine(f.w, 0, QString(), QStringLiteral(";"), 1, 2, QStringLiteral("0"), QStringLiteral("kN"),
+                              true, 1),
+              QStringLiteral(
+                  "\\|1kN~\\C09\\I\\Z08(0kN)%Z%I%C\\Z08 %Z%| ≦ \\|2kN~\\Z08 %Z\\C09\\I\\Z08(0kN)%Z%I%C%|\\Z08 %Z ok"));
 }
 
 // The line end follows the stacked old units only; a check without them never breaks its line.
@@ -80,9 +86,10 @@ TEST(FormatCheckLine, TheLineEndFollowsTheStackedOldUnits)
         f.w.dialect.trimAllowableFormat = true;
         f.w.options.BothUnit = c.bothUnits;
         f.w.ColorOutput = false;
-        EXPECT_EQ(FormatCheckLine(f.w, 3, QString(), QStringLiteral("σcal＝"), 1.2, 140, QStringLiteral(" 0.00;0;0.0;0"),
-                                  QStringLiteral(" N/mm²; kgf/cm²"), c.bothUnits, -1, c.lineEnd),
-                  QString::fromUtf16(c.expected))
+        EXPECT_EQ(
+            FormatCheckLine(f.w, 3, QString(), QStringLiteral("σcal＝"), 1.2, 140, QStringLiteral(" 0.00;0;0.0;0"),
+                            QStringLiteral(" N/mm²; kgf/cm²"), c.bothUnits, -1, c.lineEnd),
+            QString::fromUtf16(c.expected))
             << c.bothUnits << c.lineEnd;
     }
 }
@@ -101,7 +108,8 @@ TEST(FormatOldUnitValue, ConvertsByTheFactorAndShowsOnlyWhenAsked)
         {"off", false, 10, 98.0665, 1, true, true, false, false, u""},
         {"factor 0 disables", true, 0, 98.0665, 1, true, true, false, false, u""},
         {"factor 10 shifts by the power", true, 10, 98.0665, 1, false, true, false, false, u"(9.807tf/m²)"},
-        {"factor 9.80665 is the physical conversion", true, 9.80665, 98.0665, 1, false, true, false, false, u"(10.000tf/m²)"},
+        {"factor 9.80665 is the physical conversion", true, 9.80665, 98.0665, 1, false, true, false, false,
+         u"(10.000tf/m²)"},
         {"a tenfold unit with 9.80665", true, 9.80665, 9.80665, -1, false, false, false, true, u" (100.000tf/m²) "},
         {"no value", true, 10, -9999, 1, false, true, false, false, u"(tf/m²)"},
         {"coloured", true, 10, 10, 1, true, true, false, false, u"\\C09(1.000tf/m²)%C"},

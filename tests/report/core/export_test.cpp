@@ -62,10 +62,12 @@ TEST(ExportPdf, SampleReportIsAValidPdfWithOutlineTextAndEmbeddedFonts)
     const ToolRun check = Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     EXPECT_EQ(check.code, 0) << check.out.toStdString();
 
-    const ToolRun json = Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), path});
+    const ToolRun json =
+        Tool(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), path});
     ASSERT_EQ(json.code, 0) << json.out.toStdString();
     QStringList outline;
-    Flatten(QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("outlines")).toArray(), 1, outline);
+    Flatten(QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("outlines")).toArray(), 1,
+            outline);
     QStringList expected;
     for (const platform::HeadingTag& tag : sample.Doc().tags) {
         const auto heading = ParsePdfHeading(tag.text);
@@ -76,7 +78,8 @@ TEST(ExportPdf, SampleReportIsAValidPdfWithOutlineTextAndEmbeddedFonts)
     EXPECT_TRUE(expected.contains(QStringLiteral("1:○○地区 ライナープレート立坑工事")));
     EXPECT_TRUE(expected.filter(QStringLiteral("4:")).size() > 0);
 
-    const ToolRun text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    const ToolRun text =
+        Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     ASSERT_EQ(text.code, 0);
     EXPECT_TRUE(text.out.contains(QStringLiteral("設計条件と検討"))) << text.out.left(400).toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("安全である"))) << text.out.left(400).toStdString();
@@ -153,9 +156,10 @@ print(len(d.sections), s.page_width.twips if hasattr(s.page_width, 'twips') else
     const ToolRun run = Tool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
     ASSERT_EQ(run.code, 0) << run.out.toStdString();
     const int pages = static_cast<int>(sample.Doc().pages.size());
-    EXPECT_EQ(run.out.trimmed(), QStringLiteral("1 11906 16838 1361 567 1191 567 PORTRAIT (0) %1 %1 %2 17560310x10692130")
-                                     .arg(pages)
-                                     .arg(pages - 1))
+    EXPECT_EQ(run.out.trimmed(),
+              QStringLiteral("1 11906 16838 1361 567 1191 567 PORTRAIT (0) %1 %1 %2 17560310x10692130")
+                  .arg(pages)
+                  .arg(pages - 1))
         << run.out.toStdString();
 }
 

@@ -18,7 +18,8 @@ std::vector<T> ItemsOf(const ReportFixture& f)
 {
     std::vector<T> out;
     for (const auto& item : f.canvas.Document().pages.back().items) {
-        if (const auto* t = std::get_if<T>(&item)) out.push_back(*t);
+        if (const auto* t = std::get_if<T>(&item))
+            out.push_back(*t);
     }
     return out;
 }
@@ -96,9 +97,10 @@ TEST(Figures, PenAndBrushSettings)
     const struct {
         int style;
         platform::PenStyle pen;
-    } styles[] = {{0, platform::PenStyle::Solid}, {1, platform::PenStyle::Dash}, {2, platform::PenStyle::Dash},
-                  {3, platform::PenStyle::DashDot}, {4, platform::PenStyle::DashDotDot}, {5, platform::PenStyle::Dot},
-                  {6, platform::PenStyle::Dot}, {7, platform::PenStyle::None}, {9, platform::PenStyle::Solid}};
+    } styles[] = {
+        {0, platform::PenStyle::Solid},   {1, platform::PenStyle::Dash},       {2, platform::PenStyle::Dash},
+        {3, platform::PenStyle::DashDot}, {4, platform::PenStyle::DashDotDot}, {5, platform::PenStyle::Dot},
+        {6, platform::PenStyle::Dot},     {7, platform::PenStyle::None},       {9, platform::PenStyle::Solid}};
     for (const auto& c : styles) {
         SetPen(f.w, 1, c.style, 4);
         EXPECT_EQ(s.pen.style, c.pen) << c.style;
@@ -150,8 +152,12 @@ TEST(Figures, ArrowsHeadsAndDots)
         int style;
         int heads, dots;
     } cases[] = {
-        {"both heads", 10, 0, 2, 0},  {"head at 1", 10, 1, 1, 0},      {"dots", 10, 3, 0, 2},
-        {"head and dot", 10, 6, 1, 1}, {"plain", 10, 8, 0, 0},          {"short arrow gets dots", 3, 0, 0, 2},
+        {"both heads", 10, 0, 2, 0},
+        {"head at 1", 10, 1, 1, 0},
+        {"dots", 10, 3, 0, 2},
+        {"head and dot", 10, 6, 1, 1},
+        {"plain", 10, 8, 0, 0},
+        {"short arrow gets dots", 3, 0, 0, 2},
         {"short head-dot gets dots", 3, 7, 0, 2},
     };
     for (const auto& c : cases) {
@@ -179,9 +185,8 @@ TEST(Figures, TextAnchorsAndTurnedText)
         double size;
         double dx, dy;  // corner relative to the point, in multiples of width and height
     } cases[] = {
-        {0, 0, 10, 0, -1},   {30, 0, 10, -0.5, -1}, {50, 0, 10, -0.5, -0.5},
-        {80, 0, 10, -1, 0},  {110, 0, 8, 0, -0.5},  {111, 900, 8, -0.5, 0},
-        {130, 0, 8, -0.5, -1}, {140, 0, 8, -1, -1},
+        {0, 0, 10, 0, -1},    {30, 0, 10, -0.5, -1},  {50, 0, 10, -0.5, -0.5}, {80, 0, 10, -1, 0},
+        {110, 0, 8, 0, -0.5}, {111, 900, 8, -0.5, 0}, {130, 0, 8, -0.5, -1},   {140, 0, 8, -1, -1},
     };
     for (const auto& c : cases) {
         FigureFixture f;

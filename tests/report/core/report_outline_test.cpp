@@ -48,7 +48,8 @@ TEST(SetColErrFlag, FlaggedColumnsPrintRedAndUnderlined)
     f.canvas.AddTable(QStringLiteral("^+500|^+500|^+500"), QString(), QStringLiteral("1|2|3"), qRgb(224, 224, 224));
     std::vector<std::pair<QRgb, bool>> cells;
     for (const auto& item : f.canvas.Document().pages[0].items) {
-        if (const auto* t = std::get_if<platform::TextItem>(&item)) cells.emplace_back(t->color, t->font.underline);
+        if (const auto* t = std::get_if<platform::TextItem>(&item))
+            cells.emplace_back(t->color, t->font.underline);
     }
     ASSERT_EQ(cells.size(), 6u);
     EXPECT_EQ(cells[1], std::make_pair(qRgb(0, 0, 0), false));  // header cells are never flagged
@@ -62,7 +63,8 @@ std::vector<platform::TextItem> Decorations(const ReportFixture& f, int page)
     std::vector<platform::TextItem> out;
     for (const auto& item : f.canvas.Document().pages.at(page).items) {
         if (const auto* t = std::get_if<platform::TextItem>(&item)) {
-            if (t->topLeft.y() < f.w.State().marginTop || t->topLeft.y() > 16838 - f.w.State().marginBottom) out.push_back(*t);
+            if (t->topLeft.y() < f.w.State().marginTop || t->topLeft.y() > 16838 - f.w.State().marginBottom)
+                out.push_back(*t);
         }
     }
     return out;

@@ -60,7 +60,10 @@ TEST(BeginReport, UnusualPaperAsksAndNoCancels)
             f.w.prompts.askYesNo = [&](const QString& caption, const QString& message) {
                 ++asked;
                 EXPECT_EQ(caption, QStringLiteral("ライナープレート"));
-                EXPECT_EQ(message, QStringLiteral("現在のプリンタの設定では、正常に印刷されないかもしれません。| |このまま印刷を続けますか。"));
+                EXPECT_EQ(
+                    message,
+                    QStringLiteral(
+                        "現在のプリンタの設定では、正常に印刷されないかもしれません。| |このまま印刷を続けますか。"));
                 return answer;
             };
             const int error = ErrorOf([&] { f.Begin(); });
@@ -85,13 +88,16 @@ TEST(CheckHeaderFooterFonts, MissingFontsFallBackToTheNearestWithANoteOnlyWhenTh
         {"defaults", 5, 0, "ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", "", "ＭＳ Ｐゴシック", nullptr},
         {"missing but not printed", 0, 0, "無いフォント", "ＭＳ Ｐゴシック", "", "", nullptr},
         {"missing page-number font", 5, 0, "HG丸ｺﾞｼｯｸM-PRO", "ＭＳ Ｐゴシック", "", "ＭＳ Ｐゴシック",
-         "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は|現在環境で使用できません。|「ＭＳ Ｐゴシック」で印刷します。"},
+         "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は|現在環境で使用できません。|「ＭＳ "
+         "Ｐゴシック」で印刷します。"},
         {"missing Mincho face", 5, 0, "HG明朝E", "ＭＳ Ｐゴシック", "", "ＭＳ 明朝",
          "ページ番号で指定されているフォント「HG明朝E」は|現在環境で使用できません。|「ＭＳ 明朝」で印刷します。"},
         {"missing user-text font", 5, 4, "ＭＳ Ｐゴシック", "ＭＳ ゴシック体", "社内用", "ＭＳ Ｐゴシック",
-         "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰで指定されているフォント「ＭＳ ゴシック体」は|現在環境で使用できません。|「ＭＳ ゴシック」で印刷します。"},
+         "ﾕｰｻﾞｰ設定ﾍｯﾀﾞｰ/ﾌｯﾀｰで指定されているフォント「ＭＳ ゴシック体」は|現在環境で使用できません。|「ＭＳ "
+         "ゴシック」で印刷します。"},
         {"empty user text is not examined", 5, 4, "ＭＳ Ｐゴシック", "無いフォント", "", "ＭＳ Ｐゴシック", nullptr},
-        {"position out of range takes the default", 9, 0, "ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", "", "ＭＳ Ｐゴシック", nullptr},
+        {"position out of range takes the default", 9, 0, "ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", "", "ＭＳ Ｐゴシック",
+         nullptr},
     };
     for (const auto& c : cases) {
         ReportFixture f(true);
@@ -142,11 +148,14 @@ TEST(ReserveLines, KeepTogetherScenarios)
     };
     for (const auto& c : cases) {
         ReportFixture f;
-        if (c.mode == kPaged) f.Begin();
-        else BeginReport(f.w, kContinuous, f.canvas);
+        if (c.mode == kPaged)
+            f.Begin();
+        else
+            BeginReport(f.w, kContinuous, f.canvas);
         f.w.LinesPerPage = 12;
         const double y0 = f.w.State().currentY;
-        for (int n : c.requests) ReserveLines(f.w, n);
+        for (int n : c.requests)
+            ReserveLines(f.w, n);
         EXPECT_EQ(f.canvas.PageCount(), c.pages) << c.name;
         EXPECT_EQ(f.w.ReservedLineCount, c.count) << c.name;
         if (c.mode == kContinuous && c.pages == 1 && c.requests.size() == 2) {
@@ -230,7 +239,8 @@ TEST(LinesLeftOnPage, CountsWholeLinesOrPercent)
     f.Begin();
     const double room = 16838 - 567 - f.w.State().currentY;
     EXPECT_EQ(LinesLeftOnPage(f.w, 0), std::nearbyint(room / f.w.LinePitchTw));
-    EXPECT_FLOAT_EQ(LinesLeftOnPage(f.w, 1), static_cast<float>(std::nearbyint(room / f.w.LinePitchTw) / f.w.LinesPerPage * 100));
+    EXPECT_FLOAT_EQ(LinesLeftOnPage(f.w, 1),
+                    static_cast<float>(std::nearbyint(room / f.w.LinePitchTw) / f.w.LinesPerPage * 100));
     f.w.LinePitchTw = 200;
     f.w.State().currentY = 16838 - 567 - 500;
     EXPECT_EQ(LinesLeftOnPage(f.w, 0), 2);  // an exact half goes to even

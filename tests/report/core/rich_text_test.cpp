@@ -46,7 +46,8 @@ TEST(PrintRichText, GoldenDumpsOfEveryConstruct)
     for (const MarkupCase& c : kCases) {
         ReportFixture f;
         f.Begin();
-        for (const char16_t* line : c.lines) PrintRichText(f.w, QString::fromUtf16(line), 0, 111);
+        for (const char16_t* line : c.lines)
+            PrintRichText(f.w, QString::fromUtf16(line), 0, 111);
         ExpectGolden(QStringLiteral("markup_%1.txt").arg(QLatin1String(c.name)), f.Dump());
     }
 }
@@ -76,7 +77,8 @@ TEST(PrintRichText, ConstructsAfterASpacingCommandStayClearOfTheLineAbove)
             double top = 1e9, bottom = -1e9;
             for (size_t i = first; i < items.size(); ++i) {
                 const auto* t = std::get_if<platform::TextItem>(&items[i]);
-                if (!t || t->text.trimmed().isEmpty()) continue;
+                if (!t || t->text.trimmed().isEmpty())
+                    continue;
                 top = std::min(top, t->topLeft.y());
                 bottom = std::max(bottom, t->topLeft.y() + t->height);
             }
@@ -90,12 +92,14 @@ TEST(PrintRichText, UserDefinedCharactersPrintInTheSymbolFontOfTheLine)
 {
     ReportFixture f;
     f.Begin();
-    PrintRichText(f.w, QStringLiteral("ｌ＝") + kEll + QStringLiteral("\\F1 ｌ＝") + kEll + QStringLiteral("後%F後"), 0, 111);
+    PrintRichText(f.w, QStringLiteral("ｌ＝") + kEll + QStringLiteral("\\F1 ｌ＝") + kEll + QStringLiteral("後%F後"), 0,
+                  111);
     ExpectGolden(QStringLiteral("markup_user_chars.txt"), f.Dump());
     const auto& items = f.canvas.Document().pages[0].items;
     std::vector<std::pair<QString, QString>> runs;
     for (const auto& item : items) {
-        if (const auto* t = std::get_if<platform::TextItem>(&item)) runs.emplace_back(t->text, t->font.name);
+        if (const auto* t = std::get_if<platform::TextItem>(&item))
+            runs.emplace_back(t->text, t->font.name);
     }
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[1], std::make_pair(QStringLiteral("ℓ"), QStringLiteral("Vessor Mincho")));
@@ -135,7 +139,8 @@ TEST(PrintRichText, ModeDigitsControlPendingTextAndOutput)
     PrintRichText(f.w, QStringLiteral("\\H100%%"), 0, 1111);
     std::vector<QString> texts;
     for (const auto& item : f.canvas.Document().pages[0].items) {
-        if (const auto* t = std::get_if<platform::TextItem>(&item)) texts.push_back(t->text);
+        if (const auto* t = std::get_if<platform::TextItem>(&item))
+            texts.push_back(t->text);
     }
     EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("前半  後半"), QStringLiteral("新しい"),
                                            QStringLiteral("\\H100%%")}));
@@ -196,11 +201,13 @@ TEST(MeasureRichText, MeasuresAsPrintedAndLeavesTheFontAlone)
             f.w.State().font = big;
             expected += f.canvas.TextWidth(QStringLiteral("CD"));
         }
-        EXPECT_NEAR(MeasureRichText(f.w, QString::fromUtf16(c.text), 1), expected, 1) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_NEAR(MeasureRichText(f.w, QString::fromUtf16(c.text), 1), expected, 1)
+            << QString::fromUtf16(c.text).toStdString();
     }
     const int cells = MeasureRichText(f.w, QStringLiteral("TTT"), 0);
     EXPECT_EQ(cells, 3);
-    EXPECT_EQ(MeasureRichText(f.w, QStringLiteral("TTT"), 1, 20), std::lround(2 * f.canvas.TextWidth(QStringLiteral("TTT"))));
+    EXPECT_EQ(MeasureRichText(f.w, QStringLiteral("TTT"), 1, 20),
+              std::lround(2 * f.canvas.TextWidth(QStringLiteral("TTT"))));
 }
 
 TEST(ColorByIndex, PaletteWithAndWithoutColourOutput)
@@ -211,10 +218,14 @@ TEST(ColorByIndex, PaletteWithAndWithoutColourOutput)
         QRgb colour;
         QRgb grey;
     } cases[] = {
-        {1, qRgb(0, 0, 255), qRgb(0, 0, 0)},          {4, qRgb(255, 0, 0), qRgb(0, 0, 0)},
-        {8, qRgb(64, 64, 64), qRgb(64, 64, 64)},      {19, qRgb(0, 64, 64), qRgb(0, 0, 0)},
-        {24, qRgb(224, 224, 208), qRgb(224, 224, 208)}, {29, qRgb(160, 192, 240), qRgb(192, 192, 192)},
-        {30, qRgb(0, 0, 0), qRgb(192, 192, 192)},     {81, qRgb(112, 64, 0), qRgb(0, 0, 0)},
+        {1, qRgb(0, 0, 255), qRgb(0, 0, 0)},
+        {4, qRgb(255, 0, 0), qRgb(0, 0, 0)},
+        {8, qRgb(64, 64, 64), qRgb(64, 64, 64)},
+        {19, qRgb(0, 64, 64), qRgb(0, 0, 0)},
+        {24, qRgb(224, 224, 208), qRgb(224, 224, 208)},
+        {29, qRgb(160, 192, 240), qRgb(192, 192, 192)},
+        {30, qRgb(0, 0, 0), qRgb(192, 192, 192)},
+        {81, qRgb(112, 64, 0), qRgb(0, 0, 0)},
         {17, qRgb(0, 0, 0), qRgb(0, 0, 0)},
     };
     for (const auto& c : cases) {

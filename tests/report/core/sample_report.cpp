@@ -27,24 +27,29 @@ void Section(ReportWriter& w, int chapter, int section)
         ReserveLines(w, 8);
         SetColErrFlag(w, {});
         w.State().indentLeft = 300;
-        w.Printer().AddTable(QStringLiteral("^+600|^+1400|^+1400|^+1400"), QStringLiteral("No.|深さ(m)|土圧(kN/m²)|判定"),
-                             QString(), qRgb(224, 224, 224));
+        w.Printer().AddTable(QStringLiteral("^+600|^+1400|^+1400|^+1400"),
+                             QStringLiteral("No.|深さ(m)|土圧(kN/m²)|判定"), QString(), qRgb(224, 224, 224));
         for (int row = 1; row <= 4; ++row) {
             SetColErrFlag(w, {0, 0, 0, static_cast<std::int16_t>(row == 4 ? 1 : 0)});
             w.Printer().AddTable(QStringLiteral("^+600|^+1400|^+1400|^+1400"), QString(),
-                                 QStringLiteral("%1|%2|%3|%4").arg(row).arg(row * 1.5, 0, 'f', 3).arg(row * 12.25, 0, 'f', 2)
+                                 QStringLiteral("%1|%2|%3|%4")
+                                     .arg(row)
+                                     .arg(row * 1.5, 0, 'f', 3)
+                                     .arg(row * 12.25, 0, 'f', 2)
                                      .arg(row == 4 ? QStringLiteral("out") : QStringLiteral("ok")),
                                  qRgb(224, 224, 224));
         }
         w.State().indentLeft = 0;
         SetColErrFlag(w, {});
-        PrintRichText(w, FormatCheckLine(w, 3, QStringLiteral("σ ＝ "), QStringLiteral(";"), 120.5 + item, 140,
-                                         QStringLiteral("0.0"), QStringLiteral(" N/mm²"), false, 0),
+        PrintRichText(w,
+                      FormatCheckLine(w, 3, QStringLiteral("σ ＝ "), QStringLiteral(";"), 120.5 + item, 140,
+                                      QStringLiteral("0.0"), QStringLiteral(" N/mm²"), false, 0),
                       4, 111);
         PrintRichText(w, QStringLiteral("ライナープレートの曲げ応力度は許容応力度以下であり、安全である。"), 4, 111);
     }
     ReserveLines(w, 12);
-    if (LinesLeftOnPage(w, 0) < 12) BreakReportPage(w);
+    if (LinesLeftOnPage(w, 0) < 12)
+        BreakReportPage(w);
     BeginFigure(w, 30, 2, 1);
     SetPen(w, 3, 0, 0);
     PenPlot(w, 0, 0, 1);
@@ -69,9 +74,11 @@ void WriteSampleReport(ReportWriter& w, platform::ReportCanvas& canvas, int page
     while (canvas.PageCount() < pages) {
         ++chapter;
         ReserveLines(w, 999);
-        Heading(w, NextSectionNumber(w, chapter == 1 ? -1 : 1) + QStringLiteral(". 設計条件と検討 第%1章").arg(chapter), 1);
+        Heading(w, NextSectionNumber(w, chapter == 1 ? -1 : 1) + QStringLiteral(". 設計条件と検討 第%1章").arg(chapter),
+                1);
         AdvanceLines(w, 0.5);
-        for (int section = 1; section <= 2 && canvas.PageCount() < pages; ++section) Section(w, chapter, section);
+        for (int section = 1; section <= 2 && canvas.PageCount() < pages; ++section)
+            Section(w, chapter, section);
     }
     EndReport(w);
 }

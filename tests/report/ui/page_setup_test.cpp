@@ -61,7 +61,9 @@ struct Dialog {
         PageSetupProgram program;
         program.check = CheckPages;
         program.controlOf = [](int item) {
-            return item == 5 ? PageSetupControl::TopMargin : item == 10 ? PageSetupControl::PNFontName : PageSetupControl::None;
+            return item == 5    ? PageSetupControl::TopMargin
+                   : item == 10 ? PageSetupControl::PNFontName
+                                : PageSetupControl::None;
         };
         program.stored = [this](const PageSetupValues& v) { stored.push_back(v); };
         program.optionsModified = &optionsModified;

@@ -11,17 +11,12 @@ TEST(StepZoom, FollowsTheStepsAndStaysBetweenFitAnd400)
         int zoom, fit, direction, expected;
     };
     const Case cases[] = {
-        {60, 60, +1, 75},    // from the fit to the first step above it
-        {75, 60, -1, 60},    // back to the fit, never lower
-        {75, 60, +1, 100},
-        {100, 80, -1, 80},   // the 75 step lies below the fit: the fit
-        {80, 80, +1, 100},   // the 75 step lies below the zoom: passed over
-        {90, 90, +1, 100},
-        {120, 60, -1, 100},  // between steps: to the one below
-        {300, 60, +1, 400},
-        {400, 60, +1, 400},
-        {60, 60, -1, 60},
-        {400, 60, -1, 300},
+        {60, 60, +1, 75},                        // from the fit to the first step above it
+        {75, 60, -1, 60},                        // back to the fit, never lower
+        {75, 60, +1, 100},  {100, 80, -1, 80},   // the 75 step lies below the fit: the fit
+        {80, 80, +1, 100},                       // the 75 step lies below the zoom: passed over
+        {90, 90, +1, 100},  {120, 60, -1, 100},  // between steps: to the one below
+        {300, 60, +1, 400}, {400, 60, +1, 400}, {60, 60, -1, 60}, {400, 60, -1, 300},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StepZoom(c.zoom, c.fit, c.direction), c.expected)

@@ -30,7 +30,7 @@ QString PdfText(const QString& path, int page)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                         QString::number(page), path, QStringLiteral("-")});
+                                          QString::number(page), path, QStringLiteral("-")});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -165,7 +165,8 @@ TEST_F(Printing, LandscapeAsksTheA4QuestionAndNoShowsTheDialogAgain)
     EXPECT_EQ(shown, 2);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].prompt,
-              QStringLiteral("Ａ４サイズ、縦方向 以外の用紙設定では正常に印刷されません。| |このままの設定でよろしいですか。"));
+              QStringLiteral(
+                  "Ａ４サイズ、縦方向 以外の用紙設定では正常に印刷されません。| |このままの設定でよろしいですか。"));
     EXPECT_EQ(host.messages[0].style, common::kMsgYesNoCancel | common::kMsgExclamation | common::kMsgDefaultButton2);
     EXPECT_EQ(host.messages[0].title, QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
     EXPECT_EQ(host.printer.orientation, kOrientationPortrait);
@@ -202,8 +203,8 @@ TEST_F(Printing, ChangingThePaperFromThePrintDialogSaysItCountsFromTheNextCalcul
     frmPrintstart dialog(host, preview);
     dialog.cmdSet_Click();
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[1].prompt,
-              QStringLiteral("用紙設定の変更は次回の計算から有効になります。||今回の設定を有効にしたい場合は、再度計算を行って下さい。|"));
+    EXPECT_EQ(host.messages[1].prompt, QStringLiteral("用紙設定の変更は次回の計算から有効になります。||"
+                                                      "今回の設定を有効にしたい場合は、再度計算を行って下さい。|"));
     EXPECT_EQ(host.messages[1].style, common::kMsgInformation);
     EXPECT_EQ(host.messages[1].title, QStringLiteral("印刷"));
     EXPECT_TRUE(host.printEnabled.empty());  // the report stays

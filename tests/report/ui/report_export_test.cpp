@@ -105,8 +105,9 @@ TEST_F(Exporting, WordDocumentHasOnePicturePerPage)
     ASSERT_TRUE(QFile::exists(path));
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"), QStringLiteral("import docx,sys; d=docx.Document(sys.argv[1]); "
-                                                  "print(len(d.inline_shapes) + d.element.body.xml.count('wp:anchor'))"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import docx,sys; d=docx.Document(sys.argv[1]); "
+                            "print(len(d.inline_shapes) + d.element.body.xml.count('wp:anchor'))"),
              path});
     p.waitForFinished();
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt() >= 4, true);

@@ -34,8 +34,8 @@ QByteArray Hash(const QString& path)
 
 TEST(DovraneBatchCalc, ExamplesCalculateStablyWithoutFatalMessages)
 {
-    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_stability.qd2",
-                             "self_supporting.qd2"}) {
+    for (const char* name :
+         {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_stability.qd2", "self_supporting.qd2"}) {
         const QString file = ExampleCopy(QString::fromLatin1(name));
         const QByteArray before = Hash(file);
         const BatchRun first = Batch({QStringLiteral("calc"), file});
@@ -64,10 +64,12 @@ TEST(DovraneBatchCalc, ExamplesCalculateStablyWithoutFatalMessages)
                 const double loaded = row.value(QStringLiteral("ActiveLoadedLength")).toDouble();
                 const double depth = row.value(QStringLiteral("BottomDepth")).toDouble();
                 EXPECT_GE(loaded, 0) << name << " row to " << depth;
-                EXPECT_LE(loaded, row.value(QStringLiteral("Thickness")).toDouble() + 1e-9) << name << " row to " << depth;
+                EXPECT_LE(loaded, row.value(QStringLiteral("Thickness")).toDouble() + 1e-9)
+                    << name << " row to " << depth;
             }
         }
-        EXPECT_GT(o.value(QStringLiteral("EmbedmentResult")).toObject().value(QStringLiteral("WallLength")).toDouble(), 0);
+        EXPECT_GT(o.value(QStringLiteral("EmbedmentResult")).toObject().value(QStringLiteral("WallLength")).toDouble(),
+                  0);
         EXPECT_GT(o.value(QStringLiteral("ChosenCandidate")).toInt(), 0);
     }
 }
@@ -98,8 +100,8 @@ TEST(DovraneBatchCalc, BalanceSearchAppliesTheMinimumActivePressureDownToTheTria
         double value;
     };
     const Expected expected[] = {
-        {"BalanceDepth", 0, 7.982},          {"ComputedSupportDepth", 0, 1.988}, {"VirtualSupportDepth", 0, 1.988},
-        {"RequiredEmbedment", 0, 3.5784},     {"ComputedSupportDepth", 1, 3.402},
+        {"BalanceDepth", 0, 7.982},       {"ComputedSupportDepth", 0, 1.988}, {"VirtualSupportDepth", 0, 1.988},
+        {"RequiredEmbedment", 0, 3.5784}, {"ComputedSupportDepth", 1, 3.402},
     };
     for (const Expected& e : expected) {
         EXPECT_NEAR(Number(stages[e.stage].toObject(), e.field), e.value, 1e-9) << e.field << " stage " << e.stage + 1;
@@ -115,16 +117,23 @@ TEST(DovraneBatchCalc, LastStageDiagramFollowsTheMovedVirtualSupport)
     const QJsonArray stages = o.value(QStringLiteral("StageResult")).toArray();
     const QJsonObject last = stages.last().toObject();
     const double support = Number(last, "StageExcavationDepth") + Number(last, "VirtualSupportDepth");
-    const QJsonArray points =
-        o.value(QStringLiteral("StagePressure")).toArray().last().toObject().value(QStringLiteral("DiagramPoint")).toArray();
+    const QJsonArray points = o.value(QStringLiteral("StagePressure"))
+                                  .toArray()
+                                  .last()
+                                  .toObject()
+                                  .value(QStringLiteral("DiagramPoint"))
+                                  .toArray();
     ASSERT_FALSE(points.isEmpty());
     double deepest = 0;
-    for (const QJsonValue v : points) deepest = std::max(deepest, Number(v.toObject(), "Depth"));
+    for (const QJsonValue v : points)
+        deepest = std::max(deepest, Number(v.toObject(), "Depth"));
     EXPECT_NEAR(deepest, support, 1e-6);
     // The maximum moment the chapters print lies on that diagram.
-    const double momentDepth = Number(o.value(QStringLiteral("SectionForces")).toArray().last().toObject(), "MaxMomentDepth");
+    const double momentDepth =
+        Number(o.value(QStringLiteral("SectionForces")).toArray().last().toObject(), "MaxMomentDepth");
     bool onDiagram = false;
-    for (const QJsonValue v : points) onDiagram = onDiagram || std::abs(Number(v.toObject(), "Depth") - momentDepth) < 1e-6;
+    for (const QJsonValue v : points)
+        onDiagram = onDiagram || std::abs(Number(v.toObject(), "Depth") - momentDepth) < 1e-6;
     EXPECT_TRUE(onDiagram) << momentDepth;
 }
 
@@ -137,9 +146,15 @@ TEST(DovraneBatchCalc, MaximumMomentOnADiagramPointMarksThatPoint)
     ASSERT_NEAR(Number(forces, "MaxMomentDepth"), 5.0, 1e-9);
     int marked = 0;
     int atDepth = 0;
-    for (const QJsonValue v : o.value(QStringLiteral("StagePressure")).toArray().at(1).toObject().value(QStringLiteral("DiagramPoint")).toArray()) {
+    for (const QJsonValue v : o.value(QStringLiteral("StagePressure"))
+                                  .toArray()
+                                  .at(1)
+                                  .toObject()
+                                  .value(QStringLiteral("DiagramPoint"))
+                                  .toArray()) {
         const QJsonObject p = v.toObject();
-        if (p.value(QStringLiteral("Kinds")).toInt() & 1024) ++marked;
+        if (p.value(QStringLiteral("Kinds")).toInt() & 1024)
+            ++marked;
         if (std::abs(Number(p, "Depth") - 5.0) < 1e-9) {
             ++atDepth;
             EXPECT_TRUE(p.value(QStringLiteral("Kinds")).toInt() & 1024);
@@ -191,7 +206,8 @@ TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
 TEST(DovraneBatchCalc, RefusalsAndUsage)
 {
     EXPECT_EQ(Batch({QStringLiteral("calc")}).exitCode, 1);
-    const BatchRun missing = Batch({QStringLiteral("calc"), suite_testing::BinPath(QStringLiteral("examples/none.qd2"))});
+    const BatchRun missing =
+        Batch({QStringLiteral("calc"), suite_testing::BinPath(QStringLiteral("examples/none.qd2"))});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("ファイルが見つかりません。")));
     const QString file = ExampleCopy(QStringLiteral("braced_sheet_pile.qd2"));
@@ -209,14 +225,17 @@ TEST(DovraneBatchCalc, StabilityAndSupportRecords)
     const QJsonObject heaving = o.value(QStringLiteral("HeavingResult")).toObject();
     EXPECT_GT(heaving.value(QStringLiteral("Nb")).toDouble(), 3.14);
     EXPECT_GE(heaving.value(QStringLiteral("SafetyFactor")).toDouble(), 1.2);
-    const double depth = o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("Depth")).toDouble();
+    const double depth =
+        o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("Depth")).toDouble();
     EXPECT_GT(heaving.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth);
     EXPECT_LT(heaving.value(QStringLiteral("RequiredTipDepth")).toDouble(), 999);
     // Terzaghi's fixed point: z = H + Fr·hw·γw / (2γ'), hw = 7.5 − 1.5.
     const QJsonObject boiling = o.value(QStringLiteral("BoilingResult")).toObject();
     const double gamma = boiling.value(QStringLiteral("GammaSub")).toDouble();
-    const double gw =
-        o.value(QStringLiteral("StructureConditions")).toObject().value(QStringLiteral("WaterPressureGamma")).toDouble();
+    const double gw = o.value(QStringLiteral("StructureConditions"))
+                          .toObject()
+                          .value(QStringLiteral("WaterPressureGamma"))
+                          .toDouble();
     ASSERT_GT(gamma, 0);
     EXPECT_NEAR(boiling.value(QStringLiteral("RequiredTipDepth")).toDouble(), depth + 1.2 * 6.0 * gw / (2 * gamma),
                 1e-6);
@@ -231,8 +250,11 @@ TEST(DovraneBatchCalc, StabilityAndSupportRecords)
         for (const char* kind : {"Wales", "Struts"}) {
             for (const QJsonValue m : level.value(QLatin1String(kind)).toArray()) {
                 EXPECT_TRUE(m.toObject().value(QStringLiteral("Passed")).toBool()) << kind;
-                EXPECT_TRUE(m.toObject().value(QStringLiteral("Designations")).toArray()[1].toString().startsWith(
-                    QStringLiteral("Ｈ-")));
+                EXPECT_TRUE(m.toObject()
+                                .value(QStringLiteral("Designations"))
+                                .toArray()[1]
+                                .toString()
+                                .startsWith(QStringLiteral("Ｈ-")));
             }
         }
         const QJsonObject corner = level.value(QStringLiteral("Corner")).toObject();

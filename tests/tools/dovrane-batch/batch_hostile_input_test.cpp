@@ -114,7 +114,8 @@ protected:
         services.tools = &countingTools;
         countingTools.runs = 0;
         main.reset();
-        project = std::make_unique<Project>(QString::fromLatin1(kDefaultDataFilePassword), QStringLiteral("山田"), *temp);
+        project =
+            std::make_unique<Project>(QString::fromLatin1(kDefaultDataFilePassword), QStringLiteral("山田"), *temp);
         main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
         main->Form_Load(path);
         if (!project->IsOpen())
@@ -130,8 +131,8 @@ protected:
             const QString shown = prompts.mid(openNotes.size()).join(u'\n');
             common::InputFormBase* active = main->ActiveInputForm();
             v = {Stage::Check, shown.contains(QStringLiteral("の入力：")) ? NamedWindow(shown)
-                               : active                                 ? active->windowTitle()
-                                                                        : QString()};
+                               : active                                   ? active->windowTitle()
+                                                                          : QString()};
         }
         main.reset();
         return v;
@@ -150,7 +151,7 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
         Damage damage;
         int exit;
         Stage stage;
-        const char* message; // a part of what both commands print (and the program shows, when refused at open)
+        const char* message;  // a part of what both commands print (and the program shows, when refused at open)
     } cases[] = {
         {"read-only input", [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); }, kOk,
          Stage::None, ""},
@@ -168,8 +169,8 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
         {"keyed with another password",
          [](const QString& path) {
              QFile::remove(path);
-             platform::Database db = platform::Database::Open(path, QStringLiteral("ANOTHER9"),
-                                                              platform::Database::Create | platform::Database::Exclusive);
+             platform::Database db = platform::Database::Open(
+                 path, QStringLiteral("ANOTHER9"), platform::Database::Create | platform::Database::Exclusive);
              db.ExecuteScript(QStringLiteral("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);"));
          },
          kRefusedFile, Stage::Open, "パスワードが正しくありません。"},
@@ -191,18 +192,19 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
          "支保工条件の入力：火打ち 火打長 Ｌ\n数値が入力されていません。"},
         {"strut depth negative", Sql("UPDATE \"切梁位置データ\" SET Depth = -1 WHERE rowid = 1"), kRefusedProject,
          Stage::Check, "切梁位置の入力：1段目 切梁位置"},
-        {"strut depth 0", Sql("UPDATE \"切梁位置データ\" SET Depth = 0 WHERE rowid = 1"), kRefusedProject,
-         Stage::Check, "切梁位置の入力：1段目 切梁位置"},
+        {"strut depth 0", Sql("UPDATE \"切梁位置データ\" SET Depth = 0 WHERE rowid = 1"), kRefusedProject, Stage::Check,
+         "切梁位置の入力：1段目 切梁位置"},
         {"strut depths descending", Sql("UPDATE \"切梁位置データ\" SET Depth = 5 WHERE rowid = 1"), kRefusedProject,
          Stage::Check, "切梁位置の入力：2段目 間隔"},
-        {"strut row repeated", Sql("INSERT INTO \"切梁位置データ\" (Depth, Space) VALUES (3.8, 0.5)"),
-         kRefusedProject, Stage::Check, "切梁位置の入力：3段目 間隔"},
+        {"strut row repeated", Sql("INSERT INTO \"切梁位置データ\" (Depth, Space) VALUES (3.8, 0.5)"), kRefusedProject,
+         Stage::Check, "切梁位置の入力：3段目 間隔"},
         {"nine strut levels",
          Sql("DELETE FROM \"切梁位置データ\"; INSERT INTO \"切梁位置データ\" (Depth, Space) VALUES (0.5, 0.1), "
              "(1, 0.1), (1.5, 0.1), (2, 0.1), (2.5, 0.1), (3, 0.1), (3.5, 0.1), (4, 0.1), (4.5, 0.1)"),
          kRefusedProject, Stage::Check, "切梁位置の入力：9段目\n切梁は8段までしか入力できません。"},
-        {"minimum embedment 1000 m", Sql("UPDATE \"構造条件データ\" SET MinNeire = 1000; "
-                                        "UPDATE \"オプション設定\" SET NirInp = 1"),
+        {"minimum embedment 1000 m",
+         Sql("UPDATE \"構造条件データ\" SET MinNeire = 1000; "
+             "UPDATE \"オプション設定\" SET NirInp = 1"),
          kRefusedProject, Stage::Check, "構造載荷条件の入力：最小根入れ長 ℓmin\n数値の許容範囲を外れています。"},
         {"heaving factor 1e308", Sql("UPDATE \"安定条件データ\" SET HvFs = 1e308"), kRefusedProject, Stage::Check,
          "安定条件の入力：ヒービング 安全率 Ｆs\n数値の許容範囲を外れています。"},
@@ -214,16 +216,16 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
          Stage::Check, "土層条件の入力：主働側 2 行目 内部摩擦角φ\n数値の許容範囲を外れています。"},
         {"friction angle -30", Sql("UPDATE \"土層データ\" SET SfrictAng = -30 WHERE rowid = 2"), kRefusedProject,
          Stage::Check, "土層条件の入力：主働側 2 行目 内部摩擦角φ"},
-        {"layer thickness empty", Sql("UPDATE \"土層データ\" SET Thickness = NULL WHERE rowid = 2"),
-         kRefusedProject, Stage::Check, "土層条件の入力：主働側 2 行目 層厚"},
+        {"layer thickness empty", Sql("UPDATE \"土層データ\" SET Thickness = NULL WHERE rowid = 2"), kRefusedProject,
+         Stage::Check, "土層条件の入力：主働側 2 行目 層厚"},
         {"1000 soil layers",
          Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 997) "
              "INSERT INTO \"土層データ\" SELECT t.* FROM \"土層データ\" t, n WHERE t.rowid = 3"),
          kRefusedProject, Stage::Check, "土層条件の入力：16 行目\n土層は15層までしか入力できません。"},
         {"no soil layers", Sql("DELETE FROM \"土層データ\""), kRefusedProject, Stage::Check,
          "土層条件の入力：主働側 1 行目 層厚\nデータが入力されていません。"},
-        {"excavation below the soil", Sql("UPDATE \"構造条件データ\" SET Depth = 17.5"), kRefusedProject,
-         Stage::Check, "土層条件の入力：主働側 3 行目 層深さ\n床付けより下の土層データが\n有りません。"},
+        {"excavation below the soil", Sql("UPDATE \"構造条件データ\" SET Depth = 17.5"), kRefusedProject, Stage::Check,
+         "土層条件の入力：主働側 3 行目 層深さ\n床付けより下の土層データが\n有りません。"},
         // The check passes it and the program runs it; the run ends with fatal messages, a failed run.
         {"no passive resistance", Sql("UPDATE \"土層データ\" SET JfrictAng = 0, JAdhesive = 0 WHERE rowid = 3"),
          kRefusedProject, Stage::None, "致命的ｴﾗｰ ： 2段目切梁の釣合計算で土層が不足します。"},
@@ -283,12 +285,13 @@ TEST(BatchResultGuardTest, TheFirstNumberThatIsNoneIsFoundWhereverItIs)
 {
     const double nan = std::nan("");
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(FirstNonFiniteValue(QJsonObject{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), QJsonArray{1, 2}}}), QString());
+    EXPECT_EQ(FirstNonFiniteValue(QJsonObject{{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), QJsonArray{1, 2}}}),
+              QString());
     EXPECT_EQ(FirstNonFiniteValue(QJsonObject{{QStringLiteral("Moment"), QJsonArray{1.0, 2.0, nan}}}),
               QStringLiteral("Moment[2]"));
     EXPECT_EQ(FirstNonFiniteValue(QJsonObject{
-                  {QStringLiteral("Results"), QJsonObject{{QStringLiteral("Stages"),
-                                                           QJsonArray{QJsonObject{{QStringLiteral("Delta"), -inf}}}}}}}),
+                  {QStringLiteral("Results"),
+                   QJsonObject{{QStringLiteral("Stages"), QJsonArray{QJsonObject{{QStringLiteral("Delta"), -inf}}}}}}}),
               QStringLiteral("Results.Stages[0].Delta"));
 }
 
@@ -300,8 +303,8 @@ TEST(BatchLongPathTest, BothBatchToolsCalculateAFileWhosePathIsLong)
     while (QFile::encodeName(folder).size() < 520)
         folder += QStringLiteral("/山留め計算の長いフォルダ名");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const auto& [program, example] : {std::pair{"dovrane-batch", "braced_sheet_pile.qd2"},
-                                           std::pair{"halvren-batch", "circle.hvd"}}) {
+    for (const auto& [program, example] :
+         {std::pair{"dovrane-batch", "braced_sheet_pile.qd2"}, std::pair{"halvren-batch", "circle.hvd"}}) {
         const QString path = folder + u'/' + QLatin1String(example);
         ASSERT_TRUE(QFile::copy(BinPath(QStringLiteral("examples/") + QLatin1String(example)), path));
         QProcess p;
@@ -330,8 +333,9 @@ TEST(BatchOutputNodeTest, OutputsGoThroughDevicesAndPipesOfBothProgramsAndNewFil
         if (in.open(QIODevice::ReadOnly))
             piped = in.readAll();
     });
-    const BatchRun saved = Batch({QStringLiteral("calc"), suite_testing::ExampleCopy(QStringLiteral("braced_sheet_pile.qd2")),
-                                  QStringLiteral("--save-results"), fifo});
+    const BatchRun saved =
+        Batch({QStringLiteral("calc"), suite_testing::ExampleCopy(QStringLiteral("braced_sheet_pile.qd2")),
+               QStringLiteral("--save-results"), fifo});
     reader.join();
     EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
     EXPECT_TRUE(piped.size() > 4096) << "the saved project went through the pipe";
@@ -344,14 +348,15 @@ TEST(BatchOutputNodeTest, OutputsGoThroughDevicesAndPipesOfBothProgramsAndNewFil
         device = made;
     const mode_t before = ::umask(022);
     const QString docx = dir.filePath(QStringLiteral("report.docx"));
-    const BatchRun report = Batch({QStringLiteral("report"), suite_testing::ExampleCopy(QStringLiteral("braced_sheet_pile.qd2")),
-                                   QStringLiteral("--pdf"), QStringLiteral("/dev/null"), QStringLiteral("--dump"),
-                                   device, QStringLiteral("--docx"), docx});
+    const BatchRun report =
+        Batch({QStringLiteral("report"), suite_testing::ExampleCopy(QStringLiteral("braced_sheet_pile.qd2")),
+               QStringLiteral("--pdf"), QStringLiteral("/dev/null"), QStringLiteral("--dump"), device,
+               QStringLiteral("--docx"), docx});
     EXPECT_EQ(report.exitCode, 0) << report.err.toStdString();
     QProcess halvren;
     halvren.start(BinPath(QStringLiteral("halvren-batch")),
-                  {QStringLiteral("report"), suite_testing::ExampleCopy(QStringLiteral("circle.hvd")), QStringLiteral("--pdf"),
-                   QStringLiteral("/dev/null")});
+                  {QStringLiteral("report"), suite_testing::ExampleCopy(QStringLiteral("circle.hvd")),
+                   QStringLiteral("--pdf"), QStringLiteral("/dev/null")});
     halvren.waitForFinished(180000);
     ::umask(before);
     EXPECT_EQ(halvren.exitCode(), 0) << halvren.readAllStandardError().toStdString();
@@ -362,5 +367,5 @@ TEST(BatchOutputNodeTest, OutputsGoThroughDevicesAndPipesOfBothProgramsAndNewFil
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
-} // namespace
-} // namespace dovrane::testing
+}  // namespace
+}  // namespace dovrane::testing

@@ -32,12 +32,14 @@ BatchRun Batch(const QStringList& args)
 QStringList DumpTexts(const QString& dumpPath)
 {
     QFile f(dumpPath);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     static const QRegularExpression line(QString::fromUtf8(R"re(^T .* a=-?\d+ "(.*)"$)re"));
     QStringList texts;
     for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
         const auto m = line.match(l);
-        if (m.hasMatch()) texts << m.captured(1);
+        if (m.hasMatch())
+            texts << m.captured(1);
     }
     return texts;
 }
@@ -48,8 +50,10 @@ QStringList DumpTexts(const QString& dumpPath)
 QStringList OverlappingLabels(const QString& dumpPath)
 {
     QFile f(dumpPath);
-    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("no dump")};
-    static const QRegularExpression text(QString::fromUtf8(R"re(^T (-?\d+) (-?\d+) ".*?" ([\d.]+) \[\w*\] \S+ a=0 "(.*)"$)re"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no dump")};
+    static const QRegularExpression text(
+        QString::fromUtf8(R"re(^T (-?\d+) (-?\d+) ".*?" ([\d.]+) \[\w*\] \S+ a=0 "(.*)"$)re"));
     static const QRegularExpression label(QStringLiteral("^((GL[+-])?-?\\d+\\.\\d+| GL)$"));
     struct Label {
         double x, y, points;
@@ -81,7 +85,8 @@ QStringList OverlappingLabels(const QString& dumpPath)
         }
         const auto m = text.match(l);
         if (m.hasMatch() && label.match(m.captured(4)).hasMatch()) {
-            page.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+            page.push_back(
+                {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
         }
     }
     check();
@@ -120,8 +125,10 @@ std::vector<DumpPage> ReadDump(const QString& dumpPath)
 {
     QFile f(dumpPath);
     std::vector<DumpPage> pages;
-    if (!f.open(QIODevice::ReadOnly)) return pages;
-    static const QRegularExpression text(QString::fromUtf8(R"re(^T (-?\d+) (-?\d+) ".*?" ([\d.]+) \[\w*\] \S+ a=0 "(.*)"$)re"));
+    if (!f.open(QIODevice::ReadOnly))
+        return pages;
+    static const QRegularExpression text(
+        QString::fromUtf8(R"re(^T (-?\d+) (-?\d+) ".*?" ([\d.]+) \[\w*\] \S+ a=0 "(.*)"$)re"));
     static const QRegularExpression rect(QStringLiteral("^R (-?\\d+) (-?\\d+) (\\d+) (\\d+) "));
     static const QRegularExpression line(QStringLiteral("^L (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+) "));
     static const QRegularExpression tag(QStringLiteral("^#tag (-?\\d+) \"(.*)\"$"));
@@ -131,14 +138,17 @@ std::vector<DumpPage> ReadDump(const QString& dumpPath)
             pages.back().number = l.mid(5).toInt();
             continue;
         }
-        if (pages.empty()) continue;
+        if (pages.empty())
+            continue;
         DumpPage& page = pages.back();
         if (const auto m = text.match(l); m.hasMatch()) {
-            page.texts.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+            page.texts.push_back(
+                {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
         } else if (const auto r = rect.match(l); r.hasMatch()) {
             page.boxes.push_back({r.captured(1).toDouble(), r.captured(2).toDouble(), r.captured(3).toDouble(),
                                   r.captured(4).toDouble()});
-            page.lowestFigureItem = std::max(page.lowestFigureItem, r.captured(2).toDouble() + r.captured(4).toDouble());
+            page.lowestFigureItem =
+                std::max(page.lowestFigureItem, r.captured(2).toDouble() + r.captured(4).toDouble());
         } else if (const auto g = line.match(l); g.hasMatch()) {
             page.lowestFigureItem =
                 std::max({page.lowestFigureItem, g.captured(2).toDouble(), g.captured(4).toDouble()});
@@ -157,7 +167,8 @@ QStringList BoxesCuttingText(const std::vector<DumpPage>& pages)
     for (const DumpPage& page : pages) {
         for (const DumpBox& b : page.boxes) {
             for (const DumpText& t : page.texts) {
-                if (t.text.trimmed().isEmpty()) continue;
+                if (t.text.trimmed().isEmpty())
+                    continue;
                 const bool across = t.x < b.x + b.w && b.x < t.Right();
                 for (const double edge : {b.y, b.y + b.h}) {
                     if (across && edge > t.y + 1 && edge < t.Bottom() - 1) {
@@ -174,19 +185,23 @@ QStringList BoxesCuttingText(const std::vector<DumpPage>& pages)
 QStringList PageLines(const DumpPage& page)
 {
     std::vector<DumpText> runs = page.texts;
-    std::sort(runs.begin(), runs.end(), [](const DumpText& a, const DumpText& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    std::sort(runs.begin(), runs.end(),
+              [](const DumpText& a, const DumpText& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
     QStringList lines;
     std::vector<DumpText> current;
     auto flush = [&] {
-        if (current.empty()) return;
+        if (current.empty())
+            return;
         std::sort(current.begin(), current.end(), [](const DumpText& a, const DumpText& b) { return a.x < b.x; });
         QString joined;
-        for (const DumpText& t : current) joined += t.text;
+        for (const DumpText& t : current)
+            joined += t.text;
         lines << joined;
         current.clear();
     };
     for (const DumpText& t : runs) {
-        if (!current.empty() && t.y - current.front().y > 80) flush();
+        if (!current.empty() && t.y - current.front().y > 80)
+            flush();
         current.push_back(t);
     }
     flush();
@@ -203,14 +218,16 @@ QStringList OrphanHeadings(const std::vector<DumpPage>& pages)
     for (const DumpPage& page : pages) {
         std::vector<std::pair<double, QString>> headings = page.headings;
         for (const DumpText& t : page.texts) {
-            if (subheading.match(t.text).hasMatch()) headings.push_back({t.y, t.text});
+            if (subheading.match(t.text).hasMatch())
+                headings.push_back({t.y, t.text});
         }
         for (const auto& [y, title] : headings) {
             bool body = page.lowestFigureItem > y + 300;
             for (const DumpText& t : page.texts) {
                 body = body || (t.y > y + 150 && !footer.match(t.text.trimmed()).hasMatch());
             }
-            if (!body) orphans << QStringLiteral("page %1: %2").arg(page.number).arg(title);
+            if (!body)
+                orphans << QStringLiteral("page %1: %2").arg(page.number).arg(title);
         }
     }
     return orphans;
@@ -219,7 +236,8 @@ QStringList OrphanHeadings(const std::vector<DumpPage>& pages)
 bool Contains(const QStringList& texts, const QString& text)
 {
     for (const QString& t : texts) {
-        if (t.contains(text)) return true;
+        if (t.contains(text))
+            return true;
     }
     return false;
 }
@@ -256,8 +274,8 @@ struct Printed {
     explicit Printed(const QString& file) : name(file.toStdString())
     {
         const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const BatchRun run = Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf, QStringLiteral("--docx"),
-                                   docx, QStringLiteral("--dump"), dump});
+        const BatchRun run = Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), pdf,
+                                    QStringLiteral("--docx"), docx, QStringLiteral("--dump"), dump});
         EXPECT_EQ(run.exitCode, 0) << name << " " << run.err.toStdString();
         const BatchRun calc = Batch({QStringLiteral("calc"), file});
         EXPECT_EQ(calc.exitCode, 0) << calc.err.toStdString();
@@ -278,13 +296,14 @@ struct Printed {
     }
     QStringList Outline(std::vector<int>* depths = nullptr) const
     {
-        const BatchRun json =
-            suite_testing::RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
+        const BatchRun json = suite_testing::RunProgram(
+            QStringLiteral("qpdf"), {QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf});
         QStringList outline;
         std::vector<int> levels;
         Flatten(QJsonDocument::fromJson(json.out).object().value(QStringLiteral("outlines")).toArray(), outline,
                 levels);
-        if (depths) *depths = levels;
+        if (depths)
+            *depths = levels;
         return outline;
     }
     // Every font of the PDF embedded; the word-processor copy holds one picture per page.
@@ -300,9 +319,11 @@ struct Printed {
             {QStringLiteral("-c"),
              QStringLiteral("import sys, zipfile; print('\\n'.join(zipfile.ZipFile(sys.argv[1]).namelist()))"), docx});
         const BatchRun pages = suite_testing::RunProgram(QStringLiteral("pdfinfo"), {pdf});
-        const auto pageCount = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
+        const auto pageCount =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pages.out));
         ASSERT_TRUE(pageCount.hasMatch()) << name;
-        const qsizetype pictures = QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
+        const qsizetype pictures =
+            QString::fromUtf8(list.out).split(u'\n').filter(QStringLiteral("word/media/")).size();
         EXPECT_EQ(pictures, pageCount.captured(1).toInt()) << name;
     }
     // The PDF outline nests as the headings do: the title alone at the top, every chapter under it, every
@@ -340,7 +361,9 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         const QJsonObject& results = printed.results;
         const QStringList& texts = printed.texts;
         const QString& pdf = printed.pdf;
-        auto expect = [&](double value, const char* pattern, const char* what) { printed.Expect(value, pattern, what); };
+        auto expect = [&](double value, const char* pattern, const char* what) {
+            printed.Expect(value, pattern, what);
+        };
 
         expect(Field(results.value(QStringLiteral("StructureConditions")).toObject(), "Depth"), "###0.000", "H");
         for (const QJsonValue& v : results.value(QStringLiteral("SoilLayer")).toArray()) {
@@ -375,7 +398,8 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
         bool stressPrinted = false;
         for (const QJsonValue& v : checks) {
             const QJsonObject k = v.toObject();
-            stressPrinted = stressPrinted || Contains(texts, platform::Format(Field(k, "Sigma"), QStringLiteral(" 0.00")).trimmed());
+            stressPrinted = stressPrinted ||
+                            Contains(texts, platform::Format(Field(k, "Sigma"), QStringLiteral(" 0.00")).trimmed());
         }
         EXPECT_TRUE(stressPrinted) << name << " bending stress";
         const QJsonObject d = results.value(QStringLiteral("DisplacementResult")).toObject();
@@ -390,8 +414,10 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             expect(Field(l, "W"), "####0.0", "lagging pressure");
             expect(Field(l, "T"), "####0.0  ", "lagging thickness");
         }
-        const QJsonArray levels =
-            results.value(QStringLiteral("ReactionPass")).toObject().value(QStringLiteral("StageSupportMembers")).toArray();
+        const QJsonArray levels = results.value(QStringLiteral("ReactionPass"))
+                                      .toObject()
+                                      .value(QStringLiteral("StageSupportMembers"))
+                                      .toArray();
         ASSERT_FALSE(levels.isEmpty()) << name;
         double shareTop = 0;
         for (const QJsonValue& v : levels) {
@@ -455,7 +481,8 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             expect(Field(heaving, "Radius"), "###0.000 m", "heaving radius");
         }
         const QJsonObject boiling = results.value(QStringLiteral("BoilingResult")).toObject();
-        if (Field(boiling, "GammaSub") > 0) expect(Field(boiling, "GammaSub"), "###0.00", "boiling γ'");
+        if (Field(boiling, "GammaSub") > 0)
+            expect(Field(boiling, "GammaSub"), "###0.00", "boiling γ'");
         if (Field(boiling, "U") > 0) {
             expect(Field(boiling, "U"), "##0.00", "boiling u");
             expect(Field(boiling, "W"), "0.00", "boiling W");
@@ -481,24 +508,29 @@ TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem
             << name;
 
         // A valid PDF whose outline is the report's headings in their order, its fonts embedded.
-        EXPECT_EQ(suite_testing::RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).exitCode, 0) << name;
+        EXPECT_EQ(suite_testing::RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}).exitCode, 0)
+            << name;
         const QStringList outline = printed.Outline();
         ASSERT_GE(outline.size(), 3) << name;
         EXPECT_EQ(outline[1], QStringLiteral("１. 設計条件")) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("３-1 モーメントによる釣合い深さ"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("６. 反力の計算"))) << name;
-        EXPECT_EQ(outline.indexOf(QStringLiteral("７. 腹起しの算定")), outline.indexOf(QStringLiteral("６. 反力の計算")) + 1)
+        EXPECT_EQ(outline.indexOf(QStringLiteral("７. 腹起しの算定")),
+                  outline.indexOf(QStringLiteral("６. 反力の計算")) + 1)
             << name;
-        EXPECT_EQ(outline.indexOf(QStringLiteral("８. 切梁の算定")), outline.indexOf(QStringLiteral("７. 腹起しの算定")) + 1)
+        EXPECT_EQ(outline.indexOf(QStringLiteral("８. 切梁の算定")),
+                  outline.indexOf(QStringLiteral("７. 腹起しの算定")) + 1)
             << name;
         EXPECT_TRUE(outline.last().endsWith(QStringLiteral(". 鋼材リスト"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("５-1 掘削完了時"))) << name;
         EXPECT_TRUE(outline.contains(QStringLiteral("４-1 掘削時の断面力"))) << name;
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^４-2 .*の応力度の照査$"))).size(), 1) << name;
-        EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")), outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
+        EXPECT_LT(outline.indexOf(QStringLiteral("１. 設計条件")),
+                  outline.indexOf(QStringLiteral("３-1 モーメントによる釣合い深さ")));
         EXPECT_EQ(outline.filter(QRegularExpression(QStringLiteral("^３-\\d.*の決定$"))).size(), 1) << name;
         printed.ExpectOutlineNesting();
-        EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
+        EXPECT_TRUE(printed.overlappingLabels.isEmpty())
+            << name << " " << printed.overlappingLabels.join(u'|').toStdString();
         printed.ExpectEmbeddedFontsAndOnePicturePerPage();
     }
 }
@@ -514,7 +546,9 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         ASSERT_TRUE(printed.ok) << printed.name;
         const std::string& name = printed.name;
         const QJsonObject& results = printed.results;
-        auto expect = [&](double value, const char* pattern, const char* what) { printed.Expect(value, pattern, what); };
+        auto expect = [&](double value, const char* pattern, const char* what) {
+            printed.Expect(value, pattern, what);
+        };
         const int standard = results.value(QStringLiteral("DesignStandard")).toInt();
         const int wallKind = results.value(QStringLiteral("WallKind")).toInt();
         const bool beta = standard == 1 || standard == 2 || standard == 6;
@@ -528,7 +562,8 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         const QJsonArray sums = results.value(QStringLiteral("PressureResultants")).toArray();
         const QJsonObject first = sums.at(0).toObject();
         const double p = platform::Round(Field(first, "PassiveForce"), 2);
-        const double a = platform::Round(Field(first, "ActiveForce"), 2) + platform::Round(Field(first, "WaterForce"), 2) +
+        const double a = platform::Round(Field(first, "ActiveForce"), 2) +
+                         platform::Round(Field(first, "WaterForce"), 2) +
                          platform::Round(Field(first, "SurchargeForce"), 2);
         if (beta) {
             // 3-2: L = H + ℓ, ℓ = π/β or 2.5/β, and the derivation of β.
@@ -554,13 +589,22 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         // The pressure figure of 3-1: every active value of the rows down to its bottom, per pile.
         const QJsonObject widths = results.value(QStringLiteral("CandidateWidths")).toObject();
         const double limit = beta ? h : zo;
-        for (const QJsonValue& v : results.value(QStringLiteral("StagePressure")).toArray().at(0).toObject().value(QStringLiteral("PressureTable")).toArray()) {
+        for (const QJsonValue& v : results.value(QStringLiteral("StagePressure"))
+                                       .toArray()
+                                       .at(0)
+                                       .toObject()
+                                       .value(QStringLiteral("PressureTable"))
+                                       .toArray()) {
             const QJsonObject row = v.toObject();
-            if (Field(row, "BottomDepth") > limit + 0.0001) break;
-            if (Field(row, "Thickness") < 0.0001) continue;
-            const double width = Field(row, "BottomDepth") > h + 0.0001 ? Field(widths, "LowerActiveWidth") : Field(widths, "UpperWidth");
+            if (Field(row, "BottomDepth") > limit + 0.0001)
+                break;
+            if (Field(row, "Thickness") < 0.0001)
+                continue;
+            const double width = Field(row, "BottomDepth") > h + 0.0001 ? Field(widths, "LowerActiveWidth")
+                                                                        : Field(widths, "UpperWidth");
             for (const char* field : {"ActiveTop", "ActiveBottom"}) {
-                if (Field(row, field) > 0.0001) expect(Field(row, field) * width, "###0.00", field);
+                if (Field(row, field) > 0.0001)
+                    expect(Field(row, field) * width, "###0.00", field);
             }
         }
         // Chapter 4: the section forces and the stresses; chapter 5: the displacement.
@@ -573,14 +617,21 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         } else {
             expect(Field(f, "MaxShear"), "###0.0", "Smax");
             expect(Field(f, "MaxMomentDepth"), "0.000", "depth of Mmax");
-            for (const QJsonValue& v : results.value(QStringLiteral("StagePressure")).toArray().at(0).toObject().value(QStringLiteral("DiagramPoint")).toArray()) {
+            for (const QJsonValue& v : results.value(QStringLiteral("StagePressure"))
+                                           .toArray()
+                                           .at(0)
+                                           .toObject()
+                                           .value(QStringLiteral("DiagramPoint"))
+                                           .toArray()) {
                 const QJsonObject pt = v.toObject();
-                if (pt.value(QStringLiteral("Kinds")).toInt() & 1024) expect(Field(pt, "Moment"), "####0.00", "moment at Mmax");
+                if (pt.value(QStringLiteral("Kinds")).toInt() & 1024)
+                    expect(Field(pt, "Moment"), "####0.00", "moment at Mmax");
             }
         }
         const QJsonObject k = results.value(QStringLiteral("StressCheckResult")).toArray().at(0).toObject();
         expect(Field(k, "Sigma"), " 0.00", "σ");
-        if (!beta) expect(Field(k, "Tau"), " 0.00", "τ");
+        if (!beta)
+            expect(Field(k, "Tau"), " 0.00", "τ");
         const QJsonObject self = d.value(QStringLiteral("SelfStanding")).toObject();
         expect(Field(self, "Delta"), " 0.00", "δ");
         expect(Field(self, "Allowable"), " 0.00", "δa");
@@ -589,25 +640,34 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
         expect(Field(self, "Delta3"), "##0.00", "δ3");
         expect(Field(self, "Load"), "####0.00", "Pa");
         expect(Field(self, "Height"), "####0.000", "h");
-        if (standard == 2) expect(Field(self, "TriangleLoad") / 1000, "####0.00", "P2'");
+        if (standard == 2)
+            expect(Field(self, "TriangleLoad") / 1000, "####0.00", "P2'");
         expect(Field(d, "BetaE"), "##0.00000", "β of the displacement");
 
         // The outline: the method's chapters in the driver's order.
-        EXPECT_EQ(suite_testing::RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), printed.pdf}).exitCode, 0) << name;
+        EXPECT_EQ(suite_testing::RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), printed.pdf}).exitCode,
+                  0)
+            << name;
         const QStringList outline = printed.Outline();
         const QString wall = wallKind == 2 ? QStringLiteral("土留杭") : QStringLiteral("土留壁");
-        QStringList expected{QStringLiteral("１. 設計条件"), QStringLiteral("２. 計画断面図"),
+        QStringList expected{QStringLiteral("１. 設計条件"),
+                             QStringLiteral("２. 計画断面図"),
                              QStringLiteral("３. 側圧と") + wall + QStringLiteral("の根入長さの算定"),
                              beta ? QStringLiteral("３-1 側  圧") : QStringLiteral("３-1 モーメントによる釣合い深さ"),
                              beta ? QStringLiteral("３-2 矢板長") : QStringLiteral("３-2 付加根入長"),
-                             QStringLiteral("４. ") + wall + QStringLiteral("の断面の算定"), QStringLiteral("４-1 壁体の断面力"),
-                             QStringLiteral("４-2 ") + wall + QStringLiteral("の応力度の照査"), QStringLiteral("５. 変位量の計算")};
-        if (wallKind == 2) expected << QStringLiteral("６. 横矢板の算定") << QStringLiteral("７. 鋼材リスト");
-        else expected << QStringLiteral("６. 鋼材リスト");
+                             QStringLiteral("４. ") + wall + QStringLiteral("の断面の算定"),
+                             QStringLiteral("４-1 壁体の断面力"),
+                             QStringLiteral("４-2 ") + wall + QStringLiteral("の応力度の照査"),
+                             QStringLiteral("５. 変位量の計算")};
+        if (wallKind == 2)
+            expected << QStringLiteral("６. 横矢板の算定") << QStringLiteral("７. 鋼材リスト");
+        else
+            expected << QStringLiteral("６. 鋼材リスト");
         EXPECT_EQ(outline.mid(1), expected) << name;
         printed.ExpectOutlineNesting();
         printed.ExpectEmbeddedFontsAndOnePicturePerPage();
-        EXPECT_TRUE(printed.overlappingLabels.isEmpty()) << name << " " << printed.overlappingLabels.join(u'|').toStdString();
+        EXPECT_TRUE(printed.overlappingLabels.isEmpty())
+            << name << " " << printed.overlappingLabels.join(u'|').toStdString();
     }
 }
 
@@ -624,9 +684,11 @@ PrintedNumber NumberAfter(const QStringList& lines, const QString& label, qsizet
     static const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.(\\d+))?"));
     for (qsizetype i = from; i < lines.size(); ++i) {
         const qsizetype at = lines[i].indexOf(label);
-        if (at < 0) continue;
+        if (at < 0)
+            continue;
         const auto m = number.match(lines[i], at + label.size());
-        if (!m.hasMatch()) continue;
+        if (!m.hasMatch())
+            continue;
         return {m.captured(0).toDouble(), 0.5 * std::pow(10.0, -static_cast<double>(m.captured(1).size())), true};
     }
     return {};
@@ -639,9 +701,11 @@ PrintedNumber NumberAfter(const QStringList& lines, const QString& label, qsizet
                                       const PrintedNumber& result)
 {
     for (const PrintedNumber& n : inputs) {
-        if (!n.found) return ::testing::AssertionFailure() << "an input is not printed";
+        if (!n.found)
+            return ::testing::AssertionFailure() << "an input is not printed";
     }
-    if (!result.found) return ::testing::AssertionFailure() << "the result is not printed";
+    if (!result.found)
+        return ::testing::AssertionFailure() << "the result is not printed";
     double low = 1e300;
     double high = -1e300;
     const std::size_t corners = std::size_t{1} << inputs.size();
@@ -664,7 +728,8 @@ PrintedNumber NumberAfter(const QStringList& lines, const QString& label, qsizet
 qsizetype LineWith(const QStringList& lines, const QString& text)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].contains(text)) return i;
+        if (lines[i].contains(text))
+            return i;
     }
     return -1;
 }
@@ -680,7 +745,8 @@ void ExpectStabilityFormulasReproduced(const QStringList& lines, const std::stri
         const PrintedNumber hw = NumberAfter(lines, QStringLiteral("ｈw＝"), block);
         const PrintedNumber fs = NumberAfter(lines, QStringLiteral("Ｆs＝"), block);
         const PrintedNumber ld = NumberAfter(lines, QStringLiteral("Ｌd＝────────＝"), boiling);
-        EXPECT_TRUE(Reproduces({fs, hw, gw, gb}, [](const std::vector<double>& x) { return x[0] * x[1] * x[2] / (2 * x[3]); }, ld))
+        EXPECT_TRUE(Reproduces(
+            {fs, hw, gw, gb}, [](const std::vector<double>& x) { return x[0] * x[1] * x[2] / (2 * x[3]); }, ld))
             << name << " boiling Ld";
     }
     const qsizetype lambda = LineWith(lines, QStringLiteral("ボイリングに対する安全率"));
@@ -696,11 +762,15 @@ void ExpectStabilityFormulasReproduced(const QStringList& lines, const std::stri
         const PrintedNumber hw = NumberAfter(lines, QStringLiteral("水　位　差　　　　　　＝"), lambda);
         const PrintedNumber ld = NumberAfter(lines, QStringLiteral("根　入　長　　　　　  ＝"), lambda);
         const auto product = [](const std::vector<double>& x) { return x[0] * x[1]; };
-        EXPECT_TRUE(Reproduces({w, u}, [](const std::vector<double>& x) { return x[0] / x[1]; }, fs)) << name << " boiling Fs";
+        EXPECT_TRUE(Reproduces(
+            {w, u}, [](const std::vector<double>& x) { return x[0] / x[1]; }, fs))
+            << name << " boiling Fs";
         EXPECT_TRUE(Reproduces({g, ld}, product, w)) << name << " boiling W";
-        EXPECT_TRUE(Reproduces({l, gw, hw}, [](const std::vector<double>& x) { return x[0] * 1.57 * x[1] * x[2] / 4; }, u))
+        EXPECT_TRUE(Reproduces(
+            {l, gw, hw}, [](const std::vector<double>& x) { return x[0] * 1.57 * x[1] * x[2] / 4; }, u))
             << name << " boiling u";
-        EXPECT_TRUE(Reproduces({std::max(l1.value, 1.5) == l1.value ? l1 : PrintedNumber{1.5, 0, true}, l2}, product, l))
+        EXPECT_TRUE(
+            Reproduces({std::max(l1.value, 1.5) == l1.value ? l1 : PrintedNumber{1.5, 0, true}, l2}, product, l))
             << name << " boiling λ";
     }
     const qsizetype critical = LineWith(lines, QStringLiteral("ボイリングの検討（限界動水勾配の方法）"));
@@ -710,7 +780,8 @@ void ExpectStabilityFormulasReproduced(const QStringList& lines, const std::stri
         const PrintedNumber hw = NumberAfter(lines, QStringLiteral("ｈw＝"), critical);
         const PrintedNumber fs = NumberAfter(lines, QStringLiteral("Ｆs＝"), critical);
         const PrintedNumber ld = NumberAfter(lines, QStringLiteral("－１）＝"), critical);
-        EXPECT_TRUE(Reproduces({hw, fs, gw, gb}, [](const std::vector<double>& x) { return x[0] / 2 * (x[1] * x[2] / x[3] - 1); }, ld))
+        EXPECT_TRUE(Reproduces(
+            {hw, fs, gw, gb}, [](const std::vector<double>& x) { return x[0] / 2 * (x[1] * x[2] / x[3] - 1); }, ld))
             << name << " boiling Ld";
     }
     const qsizetype number = LineWith(lines, QStringLiteral("安定数の照査"));
@@ -721,10 +792,13 @@ void ExpectStabilityFormulasReproduced(const QStringList& lines, const std::stri
         const PrintedNumber h = NumberAfter(lines, QStringLiteral("掘　削　深　さ             ＝"), number);
         const PrintedNumber c = NumberAfter(lines, QStringLiteral("地盤の粘着力          　　 ＝"), number);
         if (q.found) {
-            EXPECT_TRUE(Reproduces({g, h, q, c}, [](const std::vector<double>& x) { return (x[0] * x[1] + x[2]) / x[3]; }, nb))
+            EXPECT_TRUE(Reproduces(
+                {g, h, q, c}, [](const std::vector<double>& x) { return (x[0] * x[1] + x[2]) / x[3]; }, nb))
                 << name << " Nb";
         } else {
-            EXPECT_TRUE(Reproduces({g, h, c}, [](const std::vector<double>& x) { return x[0] * x[1] / x[2]; }, nb)) << name << " Nb";
+            EXPECT_TRUE(Reproduces(
+                {g, h, c}, [](const std::vector<double>& x) { return x[0] * x[1] / x[2]; }, nb))
+                << name << " Nb";
         }
     }
     const qsizetype circle = LineWith(lines, QStringLiteral("Ｍd＝ Ｗ・ｒ/2 ＝"));
@@ -732,17 +806,22 @@ void ExpectStabilityFormulasReproduced(const QStringList& lines, const std::stri
         const PrintedNumber md = NumberAfter(lines, QStringLiteral("Ｍd＝ Ｗ・ｒ/2 ＝"), circle);
         const PrintedNumber mr = NumberAfter(lines, QStringLiteral("Ｍr＝"), circle);
         const PrintedNumber fs = NumberAfter(lines, QStringLiteral("Ｍr／Ｍd   ＝"), circle);
-        EXPECT_TRUE(Reproduces({mr, md}, [](const std::vector<double>& x) { return x[0] / x[1]; }, fs)) << name << " heaving Fs";
+        EXPECT_TRUE(Reproduces(
+            {mr, md}, [](const std::vector<double>& x) { return x[0] / x[1]; }, fs))
+            << name << " heaving Fs";
         const PrintedNumber w = NumberAfter(lines, QStringLiteral("Ｗ ＝(Σγｈ＋ｑ)･ｒ ＝"), circle);
         const PrintedNumber r = NumberAfter(lines, QStringLiteral("となる半径     ｒ＝"), circle);
         if (w.found && r.found) {
-            EXPECT_TRUE(Reproduces({w, r}, [](const std::vector<double>& x) { return x[0] * x[1] / 2; }, md)) << name << " heaving Md";
+            EXPECT_TRUE(Reproduces(
+                {w, r}, [](const std::vector<double>& x) { return x[0] * x[1] / 2; }, md))
+                << name << " heaving Md";
         }
         const PrintedNumber tip = NumberAfter(lines, QStringLiteral("必要根入長              ℓ ＝"), circle);
         const PrintedNumber length = NumberAfter(lines, QStringLiteral("Ｌ ＝"), circle);
         const PrintedNumber depth = NumberAfter(lines, QStringLiteral("掘　削　深　さ             ＝"));
         if (tip.found && depth.found) {
-            EXPECT_TRUE(Reproduces({depth, tip}, [](const std::vector<double>& x) { return x[0] + x[1]; }, length))
+            EXPECT_TRUE(Reproduces(
+                {depth, tip}, [](const std::vector<double>& x) { return x[0] + x[1]; }, length))
                 << name << " heaving L";
         }
     }
@@ -752,8 +831,8 @@ void ExpectStabilityFormulasReproduced(const QStringList& lines, const std::stri
 QStringList AllExamples()
 {
     QStringList files;
-    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2", "braced_stability.qd2",
-                             "self_supporting.qd2", "braced_fails.qd2"}) {
+    for (const char* name : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2",
+                             "braced_stability.qd2", "self_supporting.qd2", "braced_fails.qd2"}) {
         files << ExampleCopy(QString::fromLatin1(name));
     }
     files << QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/braced_soldier_pile_light.qd2")
@@ -777,33 +856,41 @@ TEST(DovraneBatchReport, EveryFailedCheckHasItsLineInTheReport)
         const std::string& name = printed.name;
         ASSERT_TRUE(printed.ok) << name;
         QStringList lines;
-        for (const DumpPage& page : printed.pages) lines << PageLines(page);
+        for (const DumpPage& page : printed.pages)
+            lines << PageLines(page);
         ExpectStabilityFormulasReproduced(lines, name);
         // A stability number over 3.14 only sends the check on to the slip circle: its "out" is no failure.
         const auto outs = std::count_if(lines.begin(), lines.end(), [](const QString& l) {
-            return (l.contains(QStringLiteral("out")) || l.contains(QStringLiteral("NG"))) && !l.contains(QStringLiteral("Ｎb"));
+            return (l.contains(QStringLiteral("out")) || l.contains(QStringLiteral("NG"))) &&
+                   !l.contains(QStringLiteral("Ｎb"));
         });
         int failures = 0;
         for (const QJsonValue& v : printed.results.value(QStringLiteral("Messages")).toArray()) {
             const QJsonObject m = v.toObject();
             const int code = m.value(QStringLiteral("code")).toInt();
             const QString text = m.value(QStringLiteral("text")).toString().trimmed();
-            if (code != 512 && code != 1024) continue;
+            if (code != 512 && code != 1024)
+                continue;
             ++failures;
             if (text.contains(QStringLiteral("変位量が許容値以上"))) {
-                EXPECT_TRUE(AnyLine(lines, [](const QString& l) { return l.contains(u'δ') && l.contains(QStringLiteral("out")); }))
+                EXPECT_TRUE(AnyLine(
+                    lines, [](const QString& l) { return l.contains(u'δ') && l.contains(QStringLiteral("out")); }))
                     << name << " " << text.toStdString();
             } else {
-                EXPECT_TRUE(AnyLine(lines, [&](const QString& l) { return l.contains(text); })) << name << " " << text.toStdString();
+                EXPECT_TRUE(AnyLine(lines, [&](const QString& l) { return l.contains(text); }))
+                    << name << " " << text.toStdString();
             }
         }
-        const QJsonArray levels =
-            printed.results.value(QStringLiteral("ReactionPass")).toObject().value(QStringLiteral("StageSupportMembers")).toArray();
+        const QJsonArray levels = printed.results.value(QStringLiteral("ReactionPass"))
+                                      .toObject()
+                                      .value(QStringLiteral("StageSupportMembers"))
+                                      .toArray();
         qsizetype failedMembers = 0;
         for (const QJsonValue& level : levels) {
             for (const char* kind : {"Wales", "Struts"}) {
                 for (const QJsonValue& k : level.toObject().value(QLatin1String(kind)).toArray()) {
-                    if (!k.toObject().value(QStringLiteral("Passed")).toBool()) ++failedMembers;
+                    if (!k.toObject().value(QStringLiteral("Passed")).toBool())
+                        ++failedMembers;
                 }
             }
         }
@@ -847,9 +934,8 @@ TEST(DovraneBatchReport, RefusesWhatItCannotWrite)
     const QString file = ExampleCopy(QStringLiteral("braced_sheet_pile.qd2"));
     EXPECT_EQ(Batch({QStringLiteral("report"), file}).exitCode, 1);  // --pdf is required
     EXPECT_EQ(Batch({QStringLiteral("report"), file, QStringLiteral("--pdf"), file}).exitCode, 1);
-    const BatchRun missing =
-        Batch({QStringLiteral("report"), dir.filePath(QStringLiteral("無い.qd2")), QStringLiteral("--pdf"),
-               dir.filePath(QStringLiteral("r.pdf"))});
+    const BatchRun missing = Batch({QStringLiteral("report"), dir.filePath(QStringLiteral("無い.qd2")),
+                                    QStringLiteral("--pdf"), dir.filePath(QStringLiteral("r.pdf"))});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("ファイルが見つかりません。")));
 }

@@ -84,10 +84,9 @@ TEST(BatchCalcTest, BadInputFailsWithAMessage)
     f.write(QByteArray(4096, 'x'));
     f.close();
     for (const QStringList& args : {QStringList{QStringLiteral("calc"), dir.filePath(QStringLiteral("none.hvd"))},
-                                    QStringList{QStringLiteral("calc"), damaged},
-                                    QStringList{QStringLiteral("calc")},
-                                    QStringList{QStringLiteral("calc"), ExampleCopy(QStringLiteral("oval.hvd")), QStringLiteral("--mode"),
-                                                QStringLiteral("2")}}) {
+                                    QStringList{QStringLiteral("calc"), damaged}, QStringList{QStringLiteral("calc")},
+                                    QStringList{QStringLiteral("calc"), ExampleCopy(QStringLiteral("oval.hvd")),
+                                                QStringLiteral("--mode"), QStringLiteral("2")}}) {
         const BatchRun run = Batch(args);
         EXPECT_NE(run.exitCode, 0) << args.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());

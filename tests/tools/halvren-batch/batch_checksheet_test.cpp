@@ -25,7 +25,8 @@ TEST(BatchCheckSheetTest, ExamplesGiveSheetsThatASpreadsheetEngineRecomputesToTh
         SCOPED_TRACE(example);
         QTemporaryDir dir;
         const QString sheet = dir.filePath(QStringLiteral("sheet.xlsx"));
-        const BatchRun written = Batch({QStringLiteral("checksheet"), ExampleCopy(QString::fromLatin1(example)), QStringLiteral("--xlsx"), sheet});
+        const BatchRun written = Batch(
+            {QStringLiteral("checksheet"), ExampleCopy(QString::fromLatin1(example)), QStringLiteral("--xlsx"), sheet});
         ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
         const BatchRun calc = Batch({QStringLiteral("calc"), ExampleCopy(QString::fromLatin1(example))});
         ASSERT_EQ(calc.exitCode, 0) << calc.err.toStdString();
@@ -35,9 +36,10 @@ TEST(BatchCheckSheetTest, ExamplesGiveSheetsThatASpreadsheetEngineRecomputesToTh
         f.write(calc.out);
         f.close();
 
-        const BatchRun check = suite_testing::RunProgram(QStringLiteral("/usr/bin/python3"),
-                                {QStringLiteral(SUITE_SOURCE_DIR "/tests/halvren/checksheet/sheet_tool.py"),
-                                 QStringLiteral("check"), sheet, dir.path(), results});
+        const BatchRun check =
+            suite_testing::RunProgram(QStringLiteral("/usr/bin/python3"),
+                                      {QStringLiteral(SUITE_SOURCE_DIR "/tests/halvren/checksheet/sheet_tool.py"),
+                                       QStringLiteral("check"), sheet, dir.path(), results});
         ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
         const QJsonObject r = QJsonDocument::fromJson(check.out).object();
         EXPECT_GT(r[QStringLiteral("compared")].toInt(), 30);
@@ -49,7 +51,8 @@ TEST(BatchCheckSheetTest, AFailedWriteExitsNonZeroWithOneMessageAndNoFile)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("無い/sheet.xlsx"));
-    const BatchRun run = Batch({QStringLiteral("checksheet"), ExampleCopy(QStringLiteral("circle.hvd")), QStringLiteral("--xlsx"), target});
+    const BatchRun run = Batch(
+        {QStringLiteral("checksheet"), ExampleCopy(QStringLiteral("circle.hvd")), QStringLiteral("--xlsx"), target});
     EXPECT_EQ(run.exitCode, 5);
     EXPECT_TRUE(run.err.contains(QStringLiteral("チェックシートを出力できませんでした。\nパスが見つかりません。")))
         << run.err.toStdString();

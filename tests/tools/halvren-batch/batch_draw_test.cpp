@@ -37,8 +37,9 @@ TEST(BatchDrawTest, ExamplesGiveAuditedDxfZepAndPngFilesOfTheWholeSheet)
         const QString dxf = dir.filePath(QStringLiteral("s.dxf"));
         const QString zep = dir.filePath(QStringLiteral("s.jpl"));
         const QString png = dir.filePath(QStringLiteral("s.png"));
-        const BatchRun run = Batch({QStringLiteral("draw"), ExampleCopy(QString::fromLatin1(name)), QStringLiteral("--dxf"), dxf,
-                                    QStringLiteral("--zep"), zep, QStringLiteral("--png"), png});
+        const BatchRun run =
+            Batch({QStringLiteral("draw"), ExampleCopy(QString::fromLatin1(name)), QStringLiteral("--dxf"), dxf,
+                   QStringLiteral("--zep"), zep, QStringLiteral("--png"), png});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
         halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
@@ -93,7 +94,8 @@ TEST(BatchDrawTest, AnInvalidProjectIsRefusedWithTheValidatorsMessageAndNothingI
     EXPECT_FALSE(run.err.trimmed().isEmpty());
     EXPECT_FALSE(QFile::exists(dxf));
 
-    EXPECT_EQ(Batch({QStringLiteral("draw"), ExampleCopy(QStringLiteral("oval.hvd")), QStringLiteral("--dxf")}).exitCode, 1);
+    EXPECT_EQ(
+        Batch({QStringLiteral("draw"), ExampleCopy(QStringLiteral("oval.hvd")), QStringLiteral("--dxf")}).exitCode, 1);
 }
 
 }  // namespace

@@ -62,8 +62,7 @@ Damage DamagePageOf(const char* table)
 }
 
 // What the program's own open says: refused (with the message shown) or loaded.
-struct Opened
-{
+struct Opened {
     bool refused = false;
     QString message;
 };
@@ -74,7 +73,8 @@ Opened OpenAsTheProgramDoes(const QString& path, const QString& workDir)
     halvren::Project project(environment);
     try {
         QString message;
-        if (halvren::CheckDataFileVersion(path, environment.dataFilePassword, message)) return {true, message};
+        if (halvren::CheckDataFileVersion(path, environment.dataFilePassword, message))
+            return {true, message};
         const QString working = workDir + QStringLiteral("/working.hvd");
         platform::CopyFileAtomically(path, working);
         const QStringList notes = project.LoadDataFile(working);
@@ -88,8 +88,7 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
 {
     enum Exit { kOk = 0, kRefusedArguments = 1, kRefusedFile = 2, kRefusedProject = 4, kExportFailed = 5 };
     enum class Pdf { Fresh, Input, LinkToInput, InMissingFolder };
-    const struct Case
-    {
+    const struct Case {
         const char* name;
         const char* example;
         Damage damage;
@@ -99,7 +98,8 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         int reportExit = -1;          // the report's own status where it differs (its arguments)
         const char* reportNote = "";  // a part of what only the report prints
     } cases[] = {
-        {"damaged table page", "oval.hvd", DamagePageOf("荷重データ"), kRefusedFile, "はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。"},
+        {"damaged table page", "oval.hvd", DamagePageOf("荷重データ"), kRefusedFile,
+         "はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。"},
         {"not a data file", "oval.hvd",
          [](const QString& path) {
              QFile f(path);
@@ -110,7 +110,8 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         {"missing table", "oval.hvd", Sql("DROP TABLE \"初期データ\""), kRefusedProject, "形状が選択されていません。"},
         {"read-only input", "circle.hvd",
          [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup); }, kOk, ""},
-        {"shape 0", "oval.hvd", Sql("UPDATE \"初期データ\" SET Type = 0"), kRefusedProject, "形状が選択されていません。"},
+        {"shape 0", "oval.hvd", Sql("UPDATE \"初期データ\" SET Type = 0"), kRefusedProject,
+         "形状が選択されていません。"},
         {"negative unit weight", "oval.hvd", Sql("UPDATE \"荷重データ\" SET Gamma = -18"), kRefusedProject,
          "Gamma の入力値が範囲外です。"},
         {"negative depth", "circle.hvd", Sql("UPDATE \"初期データ\" SET Dpth = -5"), kRefusedProject,
@@ -131,7 +132,9 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
          Sql("UPDATE \"プレート種別\" SET ptt = 3.3 WHERE rowid = (SELECT max(rowid) FROM \"プレート種別\")"),
          kRefusedProject, "プレート種別 2 行目のプレート厚 3.3 mm は"},
         {"missing header font", "oval.hvd", Sql("UPDATE \"オプション設定\" SET PNFontName = 'HG丸ｺﾞｼｯｸM-PRO'"), kOk, "",
-         Pdf::Fresh, -1, "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は\n現在環境で使用できません。\n「ＭＳ Ｐゴシック」で印刷します。"},
+         Pdf::Fresh, -1,
+         "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は\n現在環境で使用できません。\n「ＭＳ "
+         "Ｐゴシック」で印刷します。"},
         {"huge margins", "oval.hvd", Sql("UPDATE \"オプション設定\" SET PRTopMgn = 300, PRLftMgn = 600"), kOk, "",
          Pdf::Fresh, -1,
          "ﾍﾟｰｼﾞ設定の上余白（300）は、数値の許容範囲を外れています。\n 5 ≦ V ≦ 30 \n上余白は 24 で印刷します。"},
@@ -156,11 +159,13 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
 
         const BatchRun calc = Batch({QStringLiteral("calc"), input});
         QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        if (c.pdf == Pdf::Input) pdf = input;
+        if (c.pdf == Pdf::Input)
+            pdf = input;
         if (c.pdf == Pdf::LinkToInput) {
             ASSERT_TRUE(QFile::link(input, pdf));
         }
-        if (c.pdf == Pdf::InMissingFolder) pdf = dir.filePath(QStringLiteral("無い/report.pdf"));
+        if (c.pdf == Pdf::InMissingFolder)
+            pdf = dir.filePath(QStringLiteral("無い/report.pdf"));
         const BatchRun report = Batch({QStringLiteral("report"), input, QStringLiteral("--pdf"), pdf});
         const int reportExit = c.reportExit < 0 ? c.exit : c.reportExit;
         EXPECT_EQ(calc.exitCode, c.exit) << calc.err.toStdString();
@@ -232,11 +237,11 @@ TEST(BatchHostileInputTest, AnOutputThatCannotBeWrittenNamesItsPathAndCause)
     const QString input = dir.filePath(QStringLiteral("input.hvd"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/circle.hvd"), input));
     const QString missing = dir.filePath(QStringLiteral("無い/r.txt"));
-    const BatchRun run = Batch({QStringLiteral("report"), input,
-                                QStringLiteral("--pdf"), dir.filePath(QStringLiteral("r.pdf")), QStringLiteral("--dump"),
-                                missing});
+    const BatchRun run = Batch({QStringLiteral("report"), input, QStringLiteral("--pdf"),
+                                dir.filePath(QStringLiteral("r.pdf")), QStringLiteral("--dump"), missing});
     EXPECT_EQ(run.exitCode, 5);
-    EXPECT_TRUE(run.err.contains(missing + QStringLiteral(" に出力できません。\nパスが見つかりません。"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(missing + QStringLiteral(" に出力できません。\nパスが見つかりません。")))
+        << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(u'|')) << run.err.toStdString();
 }
 

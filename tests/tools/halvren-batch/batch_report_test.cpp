@@ -37,12 +37,14 @@ QString PdfText(const QString& pdf)
 QStringList DumpTexts(const QString& dumpPath)
 {
     QFile f(dumpPath);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     static const QRegularExpression line(QString::fromUtf8(R"re(^T .* a=-?\d+ "(.*)"$)re"));
     QStringList texts;
     for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
         const auto m = line.match(l);
-        if (m.hasMatch()) texts << m.captured(1);
+        if (m.hasMatch())
+            texts << m.captured(1);
     }
     return texts;
 }
@@ -50,7 +52,8 @@ QStringList DumpTexts(const QString& dumpPath)
 bool Contains(const QStringList& texts, const QString& text)
 {
     for (const QString& t : texts) {
-        if (t.contains(text)) return true;
+        if (t.contains(text))
+            return true;
     }
     return false;
 }
@@ -76,8 +79,9 @@ TEST(BatchReportTest, ExamplesGiveCompleteReportsWhoseNumbersAreTheResults)
         const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
         const QString docx = dir.filePath(QStringLiteral("r.docx"));
         const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const BatchRun run = Batch({QStringLiteral("report"), ExampleCopy(QString::fromLatin1(c.file)), QStringLiteral("--pdf"), pdf,
-                                    QStringLiteral("--docx"), docx, QStringLiteral("--dump"), dump});
+        const BatchRun run =
+            Batch({QStringLiteral("report"), ExampleCopy(QString::fromLatin1(c.file)), QStringLiteral("--pdf"), pdf,
+                   QStringLiteral("--docx"), docx, QStringLiteral("--dump"), dump});
         ASSERT_EQ(run.exitCode, 0) << c.file << " " << run.err.toStdString();
         EXPECT_TRUE(QFile::exists(docx));
 
@@ -88,7 +92,8 @@ TEST(BatchReportTest, ExamplesGiveCompleteReportsWhoseNumbersAreTheResults)
         for (const QString& h : c.headings) {
             const qsizetype next = text.indexOf(h, at);
             EXPECT_GE(next, 0) << c.file << " " << h.toStdString();
-            if (next >= 0) at = next;
+            if (next >= 0)
+                at = next;
         }
 
         // Every ring and level value of the calculation appears at its printed format.
@@ -98,7 +103,8 @@ TEST(BatchReportTest, ExamplesGiveCompleteReportsWhoseNumbersAreTheResults)
         const QStringList texts = DumpTexts(dump);
         ASSERT_FALSE(texts.isEmpty());
         auto expect = [&](const QJsonObject& o, const char* field, const char* pattern) {
-            const QString value = platform::Format(o.value(QLatin1String(field)).toDouble(), QString::fromUtf8(pattern));
+            const QString value =
+                platform::Format(o.value(QLatin1String(field)).toDouble(), QString::fromUtf8(pattern));
             EXPECT_TRUE(Contains(texts, value)) << c.file << " " << field << " " << value.toStdString();
         };
         for (const QJsonValue& ring : results.value(QStringLiteral("Rings")).toArray()) {
@@ -111,7 +117,8 @@ TEST(BatchReportTest, ExamplesGiveCompleteReportsWhoseNumbersAreTheResults)
         const QJsonArray levels = results.value(QStringLiteral("Levels")).toArray();
         for (qsizetype j = 1; j < levels.size(); ++j) {
             const QJsonObject l = levels[j].toObject();
-            for (const char* field : {"Reaction", "StrutForce", "WaleMoment", "WaleStress"}) expect(l, field, "0.00");
+            for (const char* field : {"Reaction", "StrutForce", "WaleMoment", "WaleStress"})
+                expect(l, field, "0.00");
         }
         if (!levels.isEmpty() && levels.size() > 1) {
             for (const char* field : {"MaxReaction", "ReactionA", "ReactionB", "RotationA", "FixedEndMoment"}) {
@@ -134,12 +141,14 @@ struct Stroke {
 std::vector<Stroke> DumpStrokes(const QString& dumpPath)
 {
     QFile f(dumpPath);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     std::vector<Stroke> strokes;
     int page = 0;
     for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
         const QStringList w = l.split(u' ', Qt::SkipEmptyParts);
-        if (w.isEmpty()) continue;
+        if (w.isEmpty())
+            continue;
         const auto num = [&w](int i) { return w.value(i).toDouble(); };
         if (w[0] == QLatin1String("page")) {
             page = w.value(1).toInt();
@@ -177,8 +186,9 @@ TEST(BatchReportTest, NoStrokeOfAnyExampleReportLiesOutsideTheMargins)
     for (const char* file : {"oval.hvd", "circle.hvd", "footing.hvd"}) {
         QTemporaryDir dir;
         const QString dump = dir.filePath(QStringLiteral("r.txt"));
-        const BatchRun run = Batch({QStringLiteral("report"), ExampleCopy(QString::fromLatin1(file)), QStringLiteral("--pdf"),
-                                    dir.filePath(QStringLiteral("r.pdf")), QStringLiteral("--dump"), dump});
+        const BatchRun run =
+            Batch({QStringLiteral("report"), ExampleCopy(QString::fromLatin1(file)), QStringLiteral("--pdf"),
+                   dir.filePath(QStringLiteral("r.pdf")), QStringLiteral("--dump"), dump});
         ASSERT_EQ(run.exitCode, 0) << file << " " << run.err.toStdString();
         const std::vector<Stroke> strokes = DumpStrokes(dump);
         ASSERT_FALSE(strokes.empty()) << file;

@@ -14,8 +14,8 @@ namespace {
 TEST(CalcJsonTest, NumbersSurviveTheTextExactly)
 {
     PlateCalcResults r;
-    const double values[] = {0.1 + 0.2, 1.0 / 3, 1e-20, -9.87654321e-7, 123456789.123456789,
-                             std::nextafter(1.0, 2.0), 2.0 / 3 * 1e15};
+    const double values[] = {
+        0.1 + 0.2, 1.0 / 3, 1e-20, -9.87654321e-7, 123456789.123456789, std::nextafter(1.0, 2.0), 2.0 / 3 * 1e15};
     CalcCatalogue catalogue;
     catalogue.SteelAllowable = 210;
     catalogue.PlateAllowable = 1.0 / 7;
@@ -28,9 +28,19 @@ TEST(CalcJsonTest, NumbersSurviveTheTextExactly)
         const QByteArray text = QJsonDocument(CalcResultsToJson(r, 1, catalogue)).toJson();
         const QJsonObject back = QJsonDocument::fromJson(text).object();
         EXPECT_EQ(back.value(QStringLiteral("BeamStress")).toDouble(), v);
-        EXPECT_EQ(back.value(QStringLiteral("Rings")).toArray().at(0).toObject().value(QStringLiteral("Moment")).toDouble(), -v);
-        EXPECT_EQ(back.value(QStringLiteral("Levels")).toArray().at(2).toObject().value(QStringLiteral("StrutForce")).toDouble(), v * 3);
-        EXPECT_EQ(back.value(QStringLiteral("Diagram")).toArray().at(0).toObject().value(QStringLiteral("Moment")).toDouble(), v / 3);
+        EXPECT_EQ(
+            back.value(QStringLiteral("Rings")).toArray().at(0).toObject().value(QStringLiteral("Moment")).toDouble(),
+            -v);
+        EXPECT_EQ(back.value(QStringLiteral("Levels"))
+                      .toArray()
+                      .at(2)
+                      .toObject()
+                      .value(QStringLiteral("StrutForce"))
+                      .toDouble(),
+                  v * 3);
+        EXPECT_EQ(
+            back.value(QStringLiteral("Diagram")).toArray().at(0).toObject().value(QStringLiteral("Moment")).toDouble(),
+            v / 3);
         EXPECT_EQ(back.value(QStringLiteral("PlateAllowable")).toDouble(), 1.0 / 7);
     }
 }

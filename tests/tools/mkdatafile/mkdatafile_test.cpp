@@ -14,12 +14,11 @@
 
 namespace {
 
+using platform::Database;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using platform::Database;
 
-struct ToolRun
-{
+struct ToolRun {
     int exitCode;
     std::string errors;
 };
@@ -43,12 +42,12 @@ QStringList Notes(Database& db)
 {
     QStringList notes;
     for (const platform::DbRecord& row : db.ReadRows(QStringLiteral("プレート")))
-        notes << (row.Value(QStringLiteral("Note")).isNull() ? QStringLiteral("NULL") : row.Value(QStringLiteral("Note")).toString());
+        notes << (row.Value(QStringLiteral("Note")).isNull() ? QStringLiteral("NULL")
+                                                             : row.Value(QStringLiteral("Note")).toString());
     return notes;
 }
 
-class MkDataFileTest : public ::testing::Test
-{
+class MkDataFileTest : public ::testing::Test {
 protected:
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
 
@@ -96,9 +95,9 @@ TEST_F(MkDataFileTest, BuildFunctionMadeTheFixtureAtBuildTime)
 TEST_F(MkDataFileTest, BuildsAKeyedFileFromSqlAndCsv)
 {
     const QString out = PathOf(QStringLiteral("out.hvd"));
-    const ToolRun run = RunTool({QStringLiteral("--out"), out, QStringLiteral("--password"), QStringLiteral("604QEWD"),
-                             QStringLiteral("--csv"), QStringLiteral("プレート=") + Fixture("plates.csv"),
-                             Fixture("schema.sql")});
+    const ToolRun run =
+        RunTool({QStringLiteral("--out"), out, QStringLiteral("--password"), QStringLiteral("604QEWD"),
+                 QStringLiteral("--csv"), QStringLiteral("プレート=") + Fixture("plates.csv"), Fixture("schema.sql")});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ExpectFixtureContents(out);
 }
@@ -108,10 +107,12 @@ TEST_F(MkDataFileTest, PasswordFromTheEnvironmentAndPlainFilesWithout)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("SUITE_TEST_KEY"), QStringLiteral("604QEWD"));
     const QString keyed = PathOf(QStringLiteral("env.hvd"));
-    ASSERT_EQ(RunTool({QStringLiteral("--out"), keyed, QStringLiteral("--password-env"), QStringLiteral("SUITE_TEST_KEY"),
-                       QStringLiteral("--csv"), QStringLiteral("プレート=") + Fixture("plates.csv"), Fixture("schema.sql")},
-                      env).exitCode,
-              0);
+    ASSERT_EQ(
+        RunTool({QStringLiteral("--out"), keyed, QStringLiteral("--password-env"), QStringLiteral("SUITE_TEST_KEY"),
+                 QStringLiteral("--csv"), QStringLiteral("プレート=") + Fixture("plates.csv"), Fixture("schema.sql")},
+                env)
+            .exitCode,
+        0);
     ExpectFixtureContents(keyed);
 
     const QString plain = PathOf(QStringLiteral("plain.db"));
@@ -132,7 +133,8 @@ TEST_F(MkDataFileTest, SecondSqlFileRunsAfterTheFirstAndReplacesTheOutput)
 
 TEST_F(MkDataFileTest, FailuresNameTheFileAndKeepTheOldOutput)
 {
-    const QString badSql = WriteFile(QStringLiteral("bad.sql"), "CREATE TABLE t (a);\nINSERT INTO nowhere VALUES (1);\n");
+    const QString badSql =
+        WriteFile(QStringLiteral("bad.sql"), "CREATE TABLE t (a);\nINSERT INTO nowhere VALUES (1);\n");
     const QString badCsv = WriteFile(QStringLiteral("bad.csv"), "Thickness,aa\n1,2,3\n");
     const QString unknownColumn = WriteFile(QStringLiteral("column.csv"), "Thickness,Nothing\n1,2\n");
     const struct {
@@ -143,12 +145,24 @@ TEST_F(MkDataFileTest, FailuresNameTheFileAndKeepTheOldOutput)
     } cases[] = {
         {"SQL error", {badSql}, 1, "bad.sql"},
         {"missing SQL file", {PathOf(QStringLiteral("none.sql"))}, 1, "none.sql"},
-        {"CSV into a missing table", {QStringLiteral("--csv"), QStringLiteral("無い=") + Fixture("plates.csv"), Fixture("schema.sql")}, 1, "無い"},
-        {"CSV with a short row", {QStringLiteral("--csv"), QStringLiteral("プレート=") + badCsv, Fixture("schema.sql")}, 1, "bad.csv:2"},
-        {"CSV with an unknown column", {QStringLiteral("--csv"), QStringLiteral("プレート=") + unknownColumn, Fixture("schema.sql")}, 1, "column.csv"},
+        {"CSV into a missing table",
+         {QStringLiteral("--csv"), QStringLiteral("無い=") + Fixture("plates.csv"), Fixture("schema.sql")},
+         1,
+         "無い"},
+        {"CSV with a short row",
+         {QStringLiteral("--csv"), QStringLiteral("プレート=") + badCsv, Fixture("schema.sql")},
+         1,
+         "bad.csv:2"},
+        {"CSV with an unknown column",
+         {QStringLiteral("--csv"), QStringLiteral("プレート=") + unknownColumn, Fixture("schema.sql")},
+         1,
+         "column.csv"},
         {"no SQL", {}, 2, "usage"},
         {"unknown option", {QStringLiteral("--key"), QStringLiteral("x"), Fixture("schema.sql")}, 2, "--key"},
-        {"unset password variable", {QStringLiteral("--password-env"), QStringLiteral("SUITE_NO_SUCH_VARIABLE"), Fixture("schema.sql")}, 2, "SUITE_NO_SUCH_VARIABLE"},
+        {"unset password variable",
+         {QStringLiteral("--password-env"), QStringLiteral("SUITE_NO_SUCH_VARIABLE"), Fixture("schema.sql")},
+         2,
+         "SUITE_NO_SUCH_VARIABLE"},
     };
     for (const auto& c : cases) {
         const QString out = WriteFile(QStringLiteral("kept.hvd"), "an older file");

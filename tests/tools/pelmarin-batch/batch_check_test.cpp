@@ -11,8 +11,7 @@ namespace {
 
 using suite_testing::BinPath;
 
-struct CheckRun
-{
+struct CheckRun {
     int code = -1;
     QString out;
     QString err;
@@ -41,14 +40,14 @@ TEST(PelmarinBatchCheck, TheExamplesPass)
 
 TEST(PelmarinBatchCheck, ADamagedCopyNamesTheFirstFailure)
 {
-    struct Case
-    {
+    struct Case {
         const char* sql;
         const char* line;
     };
     const Case cases[] = {
         {"UPDATE 初期データ SET Type = 0;", "frmInpShoki\t項目 2\t行 0\t列 0\t形状が選択されていません。\n"},
-        {"UPDATE 初期データ SET Dpth = 31;", "frmInpShoki\t項目 6\t行 0\t列 0\tDepth の入力値が範囲外です。(1 ～ 30)\n"},
+        {"UPDATE 初期データ SET Dpth = 31;",
+         "frmInpShoki\t項目 6\t行 0\t列 0\tDepth の入力値が範囲外です。(1 ～ 30)\n"},
         {"UPDATE 矢板データ SET CnrRD = 5;", "frmInpBuzai\t項目 29\t行 3\t列 0\t右下端部のタイプが不正です。\n"},
         {"UPDATE オプション設定 SET ScaleMain = 0;", "frmOptions\t項目 5\t行 0\t列 0\t入力値が範囲外です。\n"},
     };
