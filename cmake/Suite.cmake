@@ -135,8 +135,7 @@ endfunction()
 set(SUITE_LAYER_EXCEPTIONS
   # Pelmarin imports the results of Dovrane's data files: its import reading links Dovrane's data
   # library and nothing else of Dovrane's.
-  "pelmarin_import>dovrane_data"
-  "pelmarin_data>dovrane_data")
+  "pelmarin_import>dovrane_data")
 
 function(_suite_register_layered name)
   set_property(GLOBAL APPEND PROPERTY SUITE_LAYERED_TARGETS ${name})

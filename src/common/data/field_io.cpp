@@ -239,4 +239,50 @@ int CappedCount(const QList<StoredRow>& rows, int capacity, const QString& table
     return capacity;
 }
 
+void RewriteRows(platform::Database& db, const QString& table, const QList<platform::DbRecord>& rows)
+{
+    db.DeleteAllRows(table);
+    for (const platform::DbRecord& r : rows) {
+        db.InsertRow(table, r);
+    }
+}
+
+QStringList MemberColumnNames(const QString& prefix, bool withCount)
+{
+    QStringList names;
+    for (const char* suffix : {"_Tp", "_H", "_B", "_Wt", "_FT"}) {
+        names.append(prefix + QLatin1StringView(suffix));
+    }
+    if (withCount) {
+        names.append(prefix + QStringLiteral("_Nh"));
+    }
+    return names;
+}
+
+void ReadMember(const StoredRow& row, const QStringList& columns, MemberSpec& out)
+{
+    Read(row, columns.value(0), out.Kind);
+    Read(row, columns.value(1), out.H);
+    Read(row, columns.value(2), out.B);
+    Read(row, columns.value(3), out.Tw);
+    Read(row, columns.value(4), out.Tf);
+    if (columns.size() > 5) {
+        Read(row, columns[5], out.Count);
+    } else {
+        out.Count = 1;
+    }
+}
+
+void WriteMember(platform::DbRecord& row, const QStringList& columns, const MemberSpec& m)
+{
+    row.Set(columns.value(0), m.Kind);
+    row.Set(columns.value(1), int(m.H));
+    row.Set(columns.value(2), int(m.B));
+    row.Set(columns.value(3), int(m.Tw));
+    row.Set(columns.value(4), int(m.Tf));
+    if (columns.size() > 5) {
+        row.Set(columns[5], int(m.Count));
+    }
+}
+
 }  // namespace common::field_io

@@ -5,6 +5,7 @@
 // not fit the field) is refused: the field keeps its value and a note names the table and the column, so
 // one bad value never stops a load and never passes as a number.
 
+#include "common/core/member_records.h"
 #include "platform/db/database.h"
 
 #include <QList>
@@ -59,5 +60,42 @@ QList<StoredRow> RowsOf(platform::Database& db, const QString& table, QStringLis
 StoredRow FirstRow(platform::Database& db, const QString& table, QStringList& notes);
 // How many of the rows a record with room for `capacity` takes; the rows beyond are left unread and noted.
 int CappedCount(const QList<StoredRow>& rows, int capacity, const QString& table, QStringList& notes);
+
+// Replaces every row of a list table by the given rows, in order.
+void RewriteRows(platform::Database& db, const QString& table, const QList<platform::DbRecord>& rows);
+
+// The table 作図位置 of the drawing programs: one row per part of the sheet (flg, XOgn, YOgn), read into
+// the positions 1..n that the record has room for.
+inline const QString kPlotPositionTable = QStringLiteral("作図位置");
+
+template <class Positions>
+void ReadPlotPositions(platform::Database& db, Positions& positions, QStringList& notes)
+{
+    const QList<StoredRow> rows = RowsOf(db, kPlotPositionTable, notes);
+    const int count = CappedCount(rows, Positions::kSize, kPlotPositionTable, notes);
+    for (int n = 0; n < count; ++n) {
+        auto& p = positions[Positions::kLower + n];
+        Read(rows[n], QStringLiteral("flg"), p.flg);
+        Read(rows[n], QStringLiteral("XOgn"), p.XOgn);
+        Read(rows[n], QStringLiteral("YOgn"), p.YOgn);
+    }
+}
+
+template <class Positions>
+void WritePlotPositions(platform::Database& db, const Positions& positions)
+{
+    QList<platform::DbRecord> rows;
+    for (const auto& p : positions) {
+        rows.append(platform::DbRecord{
+            {QStringLiteral("flg"), p.flg}, {QStringLiteral("XOgn"), p.XOgn}, {QStringLiteral("YOgn"), p.YOgn}});
+    }
+    RewriteRows(db, kPlotPositionTable, rows);
+}
+
+// The columns of a member group: prefix + _Tp, _H, _B, _Wt, _FT and, where the count is kept, _Nh.
+QStringList MemberColumnNames(const QString& prefix, bool withCount);
+// A member from its group's columns in that order (any case); without a count column the count is 1.
+void ReadMember(const StoredRow& row, const QStringList& columns, MemberSpec& out);
+void WriteMember(platform::DbRecord& row, const QStringList& columns, const MemberSpec& m);
 
 }  // namespace common::field_io

@@ -8,6 +8,7 @@
 #include "common/data/field_io.h"
 #include "platform/db/database.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -88,6 +89,54 @@ platform::DbRecord FieldValues(const QList<RecordField<R>>& fields, const R& rec
             f.member);
     }
     return row;
+}
+
+// The same for records of plain members: a missing column or Null leaves the member as it was, texts are
+// stored as they are, dates as ISO text (an invalid date as Null).
+template <class R>
+struct StoredField {
+    const char* column;
+    std::variant<double R::*, std::int16_t R::*, bool R::*, QString R::*, QDateTime R::*> member;
+};
+
+template <class R>
+void ReadStoredFields(const field_io::StoredRow& row, const QList<StoredField<R>>& fields, R& record)
+{
+    for (const StoredField<R>& f : fields) {
+        const QString column = QString::fromLatin1(f.column);
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<decltype(member), QDateTime R::*>) {
+                    QString text;
+                    field_io::Read(row, column, text);
+                    record.*member = QDateTime::fromString(text, Qt::ISODate);
+                } else {
+                    field_io::Read(row, column, record.*member);
+                }
+            },
+            f.member);
+    }
+}
+
+template <class R>
+void SetStoredFields(platform::DbRecord& row, const QList<StoredField<R>>& fields, const R& record)
+{
+    for (const StoredField<R>& f : fields) {
+        const QString column = QString::fromLatin1(f.column);
+        std::visit(
+            [&](auto member) {
+                using M = decltype(member);
+                if constexpr (std::is_same_v<M, QDateTime R::*>) {
+                    const QDateTime& date = record.*member;
+                    row.Set(column, date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant());
+                } else if constexpr (std::is_same_v<M, std::int16_t R::*>) {
+                    row.Set(column, int(record.*member));
+                } else {
+                    row.Set(column, record.*member);
+                }
+            },
+            f.member);
+    }
 }
 
 }  // namespace common

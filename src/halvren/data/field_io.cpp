@@ -13,24 +13,12 @@ void Read(const StoredRow& row, const QString& name, BlankOrValue& out)
 
 void ReadMember(const StoredRow& row, const QString& prefix, MemberSpec& out)
 {
-    Read(row, prefix + QStringLiteral("_Tp"), out.Kind);
-    Read(row, prefix + QStringLiteral("_H"), out.H);
-    Read(row, prefix + QStringLiteral("_B"), out.B);
-    Read(row, prefix + QStringLiteral("_Wt"), out.Tw);
-    Read(row, prefix + QStringLiteral("_FT"), out.Tf);
-    out.Count = 1;
+    common::field_io::ReadMember(row, common::field_io::MemberColumnNames(prefix, false), out);
 }
 
 void WriteMember(platform::DbRecord& row, const QString& prefix, const MemberSpec& m, bool withCount)
 {
-    row.Set(prefix + QStringLiteral("_Tp"), m.Kind);
-    row.Set(prefix + QStringLiteral("_H"), int(m.H));
-    row.Set(prefix + QStringLiteral("_B"), int(m.B));
-    row.Set(prefix + QStringLiteral("_Wt"), int(m.Tw));
-    row.Set(prefix + QStringLiteral("_FT"), int(m.Tf));
-    if (withCount) {
-        row.Set(prefix + QStringLiteral("_Nh"), int(m.Count));
-    }
+    common::field_io::WriteMember(row, common::field_io::MemberColumnNames(prefix, withCount), m);
 }
 
 }  // namespace halvren::field_io

@@ -13,8 +13,11 @@ using common::field_io::IsNullOrMissing;
 using common::field_io::Number;
 using common::field_io::Read;
 using common::field_io::ReadByte;
+using common::field_io::ReadPlotPositions;
+using common::field_io::RewriteRows;
 using common::field_io::RowsOf;
 using common::field_io::StoredRow;
+using common::field_io::WritePlotPositions;
 
 // A stored 0 or Null is a blank input.
 void Read(const StoredRow& row, const QString& name, BlankOrValue& out);

@@ -1,26 +1,19 @@
 #pragma once
 
+#include "common/core/number_range.h"
 #include "halvren/data/records.h"
 
 #include <QString>
 
 namespace halvren {
 
-inline constexpr double kNoBound = -999999;
+using common::kNoBound;
+using common::NumberRange;
 inline constexpr int kInputRangeRows = 49;
 
-// One row of the input range table: bounds (kNoBound = none on that side), whether the input may stay
-// blank, and the number box it governs (the control name without its three-letter prefix).
-struct NumberRange {
-    double Max = kNoBound;
-    double Min = kNoBound;
-    bool PermissionEmpty = true;
-    QString Name;
-
-    bool operator==(const NumberRange&) const = default;
-};
-
-using InputRanges = BoundedArray<NumberRange, 1, kInputRangeRows>;
+// Rows 1..49; the row numbers are the item numbers of the checks. Row names are the number boxes'
+// control names without their three-letter prefix.
+using InputRanges = common::NumberRangeTable<kInputRangeRows>;
 
 void BuildNumberRangeTable(InputRanges& ranges);
 

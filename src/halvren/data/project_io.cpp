@@ -1,4 +1,5 @@
 #include "halvren/data/data_file.h"
+#include "common/data/record_fields.h"
 #include "halvren/data/field_io.h"
 #include "halvren/data/project.h"
 #include "platform/db/database.h"
@@ -25,7 +26,6 @@ const QString kLevelTable = QStringLiteral("支保工段データ");
 const QString kDeckTable = QStringLiteral("覆工データ");
 const QString kSpanTable = QStringLiteral("覆工主桁間隔");
 const QString kDeckPlateTable = QStringLiteral("覆工板種別");
-const QString kPlotTable = QStringLiteral("作図位置");
 
 QString N(const char* name)
 {
@@ -39,6 +39,34 @@ void MarkBlankWhenZero(ShaftInputData& s, double value, int row)
     }
 }
 
+using Field = common::StoredField<ShaftInputData>;
+using S = ShaftInputData;
+
+const QList<Field> kInitialFields = {
+    {"TITL", &S::TITL},     {"Type", &S::Type},   {"Tnki", &S::Tnki},   {"HariL", &S::HariL}, {"Chki", &S::Chki},
+    {"NTBr", &S::NTBr},     {"TBIch", &S::TBIch}, {"Dpth", &S::Dpth},   {"KsCnT", &S::KsCnT}, {"KsIsT", &S::KsIsT},
+    {"KsIsKd", &S::KsIsKd}, {"TpSpc", &S::TpSpc}, {"GLHig", &S::GLHig},
+};
+
+const QList<Field> kLoadFields = {
+    {"Gamma", &S::Gamma}, {"DoatK", &S::DoatK}, {"JosiW", &S::JosiW},   {"OndoN", &S::OndoN}, {"SuiiF", &S::SuiiF},
+    {"SuiiH", &S::SuiiH}, {"SuiGm", &S::SuiGm}, {"ConSjF", &S::ConSjF}, {"sgca", &S::sgca},   {"Lambda", &S::Lambda},
+};
+
+const QList<Field> kPlateFields = {
+    {"RngShift", &S::RngShift},
+    {"PtTekkyo", &S::PtTekkyo},
+    {"PtEndOmit", &S::PtEndOmit},
+    {"HkyEndOmit", &S::HkyEndOmit},
+};
+
+// The deck row without its member columns.
+const QList<Field> kDeckFields = {
+    {"FkUmu", &S::FkUmu},       {"FkSizeH", &S::FkSizeH},   {"FkSizeV", &S::FkSizeV},     {"FkCenter", &S::FkCenter},
+    {"FkShiftH", &S::FkShiftH}, {"FkShiftV", &S::FkShiftV}, {"FkSG_Hoko", &S::FkSG_Hoko}, {"FkKsKind", &S::FkKsKind},
+    {"FkKsW", &S::FkKsW},       {"FkKsCnT", &S::FkKsCnT},   {"FkKsIsT", &S::FkKsIsT},     {"FkKsIsKd", &S::FkKsIsKd},
+};
+
 void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& tables, QStringList& notes)
 {
     for (int row = 1; row <= kEmptyFlagsUpper - 1; ++row) {
@@ -46,19 +74,7 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
     }
 
     if (const fio::StoredRow r = fio::FirstRow(db, kInitialTable, notes); !r.IsEmpty()) {
-        fio::Read(r, N("TITL"), s.TITL);
-        fio::Read(r, N("Type"), s.Type);
-        fio::Read(r, N("Tnki"), s.Tnki);
-        fio::Read(r, N("Chki"), s.Chki);
-        fio::Read(r, N("HariL"), s.HariL);
-        fio::Read(r, N("NTBr"), s.NTBr);
-        fio::Read(r, N("TBIch"), s.TBIch);
-        fio::Read(r, N("Dpth"), s.Dpth);
-        fio::Read(r, N("KsCnT"), s.KsCnT);
-        fio::Read(r, N("KsIsT"), s.KsIsT);
-        fio::Read(r, N("KsIsKd"), s.KsIsKd);
-        fio::Read(r, N("TpSpc"), s.TpSpc);
-        fio::Read(r, N("GLHig"), s.GLHig);
+        common::ReadStoredFields(r, kInitialFields, s);
         MarkBlankWhenZero(s, s.HariL, 5);
         MarkBlankWhenZero(s, s.KsCnT, 9);
         MarkBlankWhenZero(s, s.KsIsT, 10);
@@ -67,17 +83,9 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
     }
 
     if (const fio::StoredRow r = fio::FirstRow(db, kLoadTable, notes); !r.IsEmpty()) {
-        fio::Read(r, N("Gamma"), s.Gamma);
-        fio::Read(r, N("DoatK"), s.DoatK);
-        fio::Read(r, N("JosiW"), s.JosiW);
+        common::ReadStoredFields(r, kLoadFields, s);
         MarkBlankWhenZero(s, s.JosiW, 16);
-        fio::Read(r, N("OndoN"), s.OndoN);
         MarkBlankWhenZero(s, s.OndoN, 17);
-        fio::Read(r, N("SuiiF"), s.SuiiF);
-        fio::Read(r, N("SuiiH"), s.SuiiH);
-        fio::Read(r, N("SuiGm"), s.SuiGm);
-        fio::Read(r, N("ConSjF"), s.ConSjF);
-        fio::Read(r, N("sgca"), s.sgca);
         if (s.sgca <= 0) {
             try {
                 s.sgca = tables.ReadAllowableStress().Concrete;
@@ -85,17 +93,13 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
                 // no catalogue: the value stays and the load check asks for it
             }
         }
-        fio::Read(r, N("Lambda"), s.Lambda);
         if (s.Lambda <= 0) {
             s.Lambda = 1;
         }
     }
 
     if (const fio::StoredRow r = fio::FirstRow(db, kPlateTable, notes); !r.IsEmpty()) {
-        fio::Read(r, N("RngShift"), s.RngShift);
-        fio::Read(r, N("PtTekkyo"), s.PtTekkyo);
-        fio::Read(r, N("PtEndOmit"), s.PtEndOmit);
-        fio::Read(r, N("HkyEndOmit"), s.HkyEndOmit);
+        common::ReadStoredFields(r, kPlateFields, s);
     }
 
     {
@@ -145,20 +149,9 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
     }
 
     if (const fio::StoredRow r = fio::FirstRow(db, kDeckTable, notes); !r.IsEmpty()) {
-        fio::Read(r, N("FkUmu"), s.FkUmu);
-        fio::Read(r, N("FkSizeH"), s.FkSizeH);
-        fio::Read(r, N("FkSizeV"), s.FkSizeV);
-        fio::Read(r, N("FkShiftH"), s.FkShiftH);
-        fio::Read(r, N("FkShiftV"), s.FkShiftV);
-        fio::Read(r, N("FkCenter"), s.FkCenter);
+        common::ReadStoredFields(r, kDeckFields, s);
         fio::ReadMember(r, N("FkSG"), s.FkSG);
         fio::ReadMember(r, N("FkUG"), s.FkUG);
-        fio::Read(r, N("FkSG_Hoko"), s.FkSG_Hoko);
-        fio::Read(r, N("FkKsKind"), s.FkKsKind);
-        fio::Read(r, N("FkKsW"), s.FkKsW);
-        fio::Read(r, N("FkKsCnT"), s.FkKsCnT);
-        fio::Read(r, N("FkKsIsT"), s.FkKsIsT);
-        fio::Read(r, N("FkKsIsKd"), s.FkKsIsKd);
         MarkBlankWhenZero(s, s.FkKsCnT, 45);
         MarkBlankWhenZero(s, s.FkKsIsT, 46);
     }
@@ -188,62 +181,23 @@ platform::DbRecord Row(std::initializer_list<std::pair<QString, QVariant>> value
     return platform::DbRecord(values);
 }
 
-void RewriteList(platform::Database& db, const QString& table, const QList<platform::DbRecord>& rows)
-{
-    db.DeleteAllRows(table);
-    for (const platform::DbRecord& r : rows) {
-        db.InsertRow(table, r);
-    }
-}
-
 void SaveShaft(platform::Database& db, const ShaftInputData& s)
 {
-    db.WriteSingleRow(kInitialTable, Row({{N("TITL"), s.TITL},
-                                          {N("Type"), int(s.Type)},
-                                          {N("Tnki"), s.Tnki},
-                                          {N("HariL"), s.HariL},
-                                          {N("Chki"), s.Chki},
-                                          {N("NTBr"), int(s.NTBr)},
-                                          {N("TBIch"), int(s.TBIch)},
-                                          {N("Dpth"), s.Dpth},
-                                          {N("KsCnT"), s.KsCnT},
-                                          {N("KsIsT"), s.KsIsT},
-                                          {N("KsIsKd"), int(s.KsIsKd)},
-                                          {N("TpSpc"), s.TpSpc},
-                                          {N("GLHig"), s.GLHig}}));
-    db.WriteSingleRow(kLoadTable, Row({{N("Gamma"), s.Gamma},
-                                       {N("DoatK"), s.DoatK},
-                                       {N("JosiW"), s.JosiW},
-                                       {N("OndoN"), s.OndoN},
-                                       {N("SuiiF"), s.SuiiF},
-                                       {N("SuiiH"), s.SuiiH},
-                                       {N("SuiGm"), s.SuiGm},
-                                       {N("ConSjF"), s.ConSjF},
-                                       {N("sgca"), s.sgca},
-                                       {N("Lambda"), s.Lambda}}));
-    db.WriteSingleRow(kPlateTable, Row({{N("RngShift"), int(s.RngShift)},
-                                        {N("PtTekkyo"), s.PtTekkyo},
-                                        {N("PtEndOmit"), s.PtEndOmit},
-                                        {N("HkyEndOmit"), s.HkyEndOmit}}));
+    for (const auto& [table, fields] : {std::pair{kInitialTable, &kInitialFields}, std::pair{kLoadTable, &kLoadFields},
+                                        std::pair{kPlateTable, &kPlateFields}}) {
+        platform::DbRecord row;
+        common::SetStoredFields(row, *fields, s);
+        db.WriteSingleRow(table, row);
+    }
     platform::DbRecord bracing;
     fio::WriteMember(bracing, N("TB"), s.TB, true);
     bracing.Set(N("HKBzKd"), int(s.HKBzKd));
     db.WriteSingleRow(kBracingTable, bracing);
 
-    platform::DbRecord deck = Row({{N("FkUmu"), s.FkUmu},
-                                   {N("FkSizeH"), s.FkSizeH},
-                                   {N("FkSizeV"), s.FkSizeV},
-                                   {N("FkCenter"), s.FkCenter},
-                                   {N("FkShiftH"), s.FkShiftH},
-                                   {N("FkShiftV"), s.FkShiftV}});
+    platform::DbRecord deck;
+    common::SetStoredFields(deck, kDeckFields, s);
     fio::WriteMember(deck, N("FkSG"), s.FkSG, true);
     fio::WriteMember(deck, N("FkUG"), s.FkUG, true);
-    deck.Set(N("FkSG_Hoko"), int(s.FkSG_Hoko));
-    deck.Set(N("FkKsKind"), int(s.FkKsKind));
-    deck.Set(N("FkKsW"), s.FkKsW);
-    deck.Set(N("FkKsCnT"), s.FkKsCnT);
-    deck.Set(N("FkKsIsT"), s.FkKsIsT);
-    deck.Set(N("FkKsIsKd"), int(s.FkKsIsKd));
     db.WriteSingleRow(kDeckTable, deck);
 
     QList<platform::DbRecord> zones;
@@ -258,7 +212,7 @@ void SaveShaft(platform::Database& db, const ShaftInputData& s)
                           {N("Hky_ft"), int(m.Tf)},
                           {N("Pich"), s.Pich[n].Value()}}));
     }
-    RewriteList(db, kZoneTable, zones);
+    fio::RewriteRows(db, kZoneTable, zones);
 
     for (int ring = 0; ring <= 1; ++ring) {
         QList<platform::DbRecord> plates;
@@ -266,7 +220,7 @@ void SaveShaft(platform::Database& db, const ShaftInputData& s)
             const PlatePitches& p = s.RingLayout[ring][j];
             plates.append(Row({{N("Straight"), int(p.Straight)}, {N("Curve"), int(p.Curve)}}));
         }
-        RewriteList(db, kRingTables[ring], plates);
+        fio::RewriteRows(db, kRingTables[ring], plates);
     }
 
     QList<platform::DbRecord> levels;
@@ -276,7 +230,7 @@ void SaveShaft(platform::Database& db, const ShaftInputData& s)
         fio::WriteMember(r, N("KR"), s.KR[n], true);
         levels.append(r);
     }
-    RewriteList(db, kLevelTable, levels);
+    fio::RewriteRows(db, kLevelTable, levels);
 
     const int spans = std::clamp<int>(s.SpanCount, 0, kMaxSpans);
     QList<platform::DbRecord> spanRows;
@@ -290,8 +244,8 @@ void SaveShaft(platform::Database& db, const ShaftInputData& s)
         }
         plateRows.append(r);
     }
-    RewriteList(db, kSpanTable, spanRows);
-    RewriteList(db, kDeckPlateTable, plateRows);
+    fio::RewriteRows(db, kSpanTable, spanRows);
+    fio::RewriteRows(db, kDeckPlateTable, plateRows);
 }
 
 }  // namespace
@@ -306,13 +260,7 @@ QStringList Project::LoadDataFile(const QString& path)
     LoadShaft(db, shaft, env_.tableDatabase, notes);
     ReadOptionSettings(db, options, env_.tableDatabase, notes);
 
-    const QList<fio::StoredRow> plots = fio::RowsOf(db, kPlotTable, notes);
-    const int partCount = CappedCount(plots, kPlotPartCount, kPlotTable, notes);
-    for (int n = 1; n <= partCount; ++n) {
-        fio::Read(plots[n - 1], N("flg"), plotPositions[n].flg);
-        fio::Read(plots[n - 1], N("XOgn"), plotPositions[n].XOgn);
-        fio::Read(plots[n - 1], N("YOgn"), plotPositions[n].YOgn);
-    }
+    fio::ReadPlotPositions(db, plotPositions, notes);
 
     if (const fio::StoredRow r = fio::FirstRow(db, common::kControlTable, notes); !r.IsEmpty()) {
         fio::Read(r, N("LastInputData"), control.LastInputData);
@@ -336,12 +284,7 @@ void Project::SaveDataFile(const QString& path)
         SaveShaft(db, shaft);
         WriteOptionSettings(path, env_.dataFilePassword, &db, options);
 
-        QList<platform::DbRecord> plots;
-        for (int n = 1; n <= kPlotPartCount; ++n) {
-            const PlotPosition& p = plotPositions[n];
-            plots.append(Row({{N("flg"), p.flg}, {N("XOgn"), p.XOgn}, {N("YOgn"), p.YOgn}}));
-        }
-        RewriteList(db, kPlotTable, plots);
+        fio::WritePlotPositions(db, plotPositions);
 
         common::StampControlData(
             db, {control.LastInputData, ProgramVersionNumber(), env_.writer, IsNewFile, QDateTime::currentDateTime()});

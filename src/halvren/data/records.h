@@ -7,6 +7,7 @@
 #include "common/core/paper_size.h"
 #include "common/data/blank_or_value.h"
 #include "drawing/core/drawing_options.h"
+#include "drawing/core/plot_position.h"
 #include "platform/vb/bounded_array.h"
 
 #include <QString>
@@ -123,13 +124,7 @@ struct ControlData {
     bool operator==(const ControlData&) const = default;
 };
 
-struct PlotPosition {
-    bool flg = false;
-    double XOgn = 0;
-    double YOgn = 0;
-
-    bool operator==(const PlotPosition&) const = default;
-};
+using drawing::PlotPosition;
 
 using PlotPositions = BoundedArray<PlotPosition, 1, kPlotPartCount>;
 

@@ -4,14 +4,7 @@ namespace pelmarin {
 
 InputRanges BuildNumberRangeTable()
 {
-    struct Named {
-        int row;
-        const char* name;
-        double min;
-        double max;
-        bool emptyAllowed;
-    };
-    static const Named kNamed[] = {
+    return common::MakeNumberRangeTable<kRangeRows>({
         {4, "KussakuHaba", 1, 40, false},     {5, "KussakuCho", 1, 40, false},     {6, "Depth", 1, 30, false},
         {7, "KisoCon", 0.001, 1, true},       {8, "KisoIshi", 0.001, 1, true},     {10, "TopSpace", -1, 1, true},
         {11, "GLHeight", -200, 3000, true},   {14, "KiriSpn", 0, 10, true},        {18, "HiuchiH(0)", 0.001, 3, false},
@@ -21,37 +14,17 @@ InputRanges BuildNumberRangeTable()
         {34, "YokoYaitB", 100, 1000, false},  {35, "YokoYaitT", 30, 200, false},   {39, "FukkoSizeH", 0.001, 20, false},
         {40, "FukkoSizeV", 0.001, 20, false}, {43, "FukkoShiftH", -20, 20, false}, {44, "FukkoShiftV", -20, 20, false},
         {53, "FkKisoW", 0.001, 10, false},    {54, "FkKisoCon", 0.001, 1, true},   {55, "FkKisoIshi", 0.001, 1, true},
-    };
-    InputRanges ranges;
-    for (const Named& n : kNamed) {
-        ranges[n.row] = NumberRange{n.max, n.min, n.emptyAllowed, QString::fromLatin1(n.name)};
-    }
-    return ranges;
+    });
 }
 
 bool IsOutOfRange(const InputRanges& ranges, const ShaftDrawingData& record, int row, double value, bool checkEmpty)
 {
-    const NumberRange& range = ranges[row];
-    if (record.EmptyFlags[row]) {
-        return checkEmpty && !range.PermissionEmpty;
-    }
-    if (range.Min != kNoBound && value < range.Min) {
-        return true;
-    }
-    return range.Max != kNoBound && value > range.Max;
+    return common::IsOutOfRange(ranges[row], record.EmptyFlags[row], value, checkEmpty);
 }
 
 int FindRangeRow(const InputRanges& ranges, const QString& key)
 {
-    if (key.isEmpty()) {
-        return 0;
-    }
-    for (int row = 1; row <= kRangeRows; ++row) {
-        if (ranges[row].Name == key) {
-            return row;
-        }
-    }
-    return 0;
+    return common::FindRangeRow(ranges, key);
 }
 
 }  // namespace pelmarin

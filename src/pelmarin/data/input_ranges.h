@@ -1,27 +1,18 @@
 #pragma once
 
+#include "common/core/number_range.h"
 #include "pelmarin/data/records.h"
 
 #include <QString>
 
 namespace pelmarin {
 
-inline constexpr double kNoBound = -999999;
-
-// One row of the input range table: bounds (kNoBound = none on that side), whether the input may stay
-// empty, and the number box it governs (the control name without its three-letter prefix, with
-// "(index)" for a box of a control array).
-struct NumberRange {
-    double Max = kNoBound;
-    double Min = kNoBound;
-    bool PermissionEmpty = true;
-    QString Name;
-
-    bool operator==(const NumberRange&) const = default;
-};
+using common::kNoBound;
+using common::NumberRange;
 
 // Rows 1..58; the row numbers are the item numbers of the checks.
-using InputRanges = BoundedArray<NumberRange, 1, kRangeRows>;
+// Row names are the number boxes' keys, with "(index)" for a box of a control array.
+using InputRanges = common::NumberRangeTable<kRangeRows>;
 
 InputRanges BuildNumberRangeTable();
 

@@ -68,6 +68,8 @@ public:
     const QString& WorkCopyPath() const { return workCopyPath_; }
     bool IsNewFile() const { return newFileFlag_; }
     const QString& LastImportPath() const { return lastImportPath_; }
+    // The import's file choice replaces it after every file it accepts.
+    void SetLastImportPath(const QString& path) { lastImportPath_ = path; }
 
     bool IsDataModified() const { return flags.IsDataModified(); }
     void ClearModifiedFlags() { flags.ClearModifiedFlags(); }

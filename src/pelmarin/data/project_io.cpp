@@ -1,5 +1,6 @@
 #include "common/data/data_file.h"
 #include "common/data/field_io.h"
+#include "common/data/record_fields.h"
 #include "pelmarin/data/option_settings.h"
 #include "pelmarin/data/program_values.h"
 #include "pelmarin/data/project.h"
@@ -24,7 +25,6 @@ const QString kStageTable = QStringLiteral("支保工段データ");
 const QString kDeckTable = QStringLiteral("覆工データ");
 const QString kSpacingTable = QStringLiteral("覆工主桁間隔");
 const QString kPlateTable = QStringLiteral("覆工板種別");
-const QString kPlotTable = QStringLiteral("作図位置");
 
 QString N(const char* name)
 {
@@ -35,6 +35,40 @@ QString N(const char* name)
 BoundedArray<MemberSpec, 1, kMaxStages> ShaftDrawingData::*const kStageMembers[6] = {
     &ShaftDrawingData::DanHr,   &ShaftDrawingData::DanKrT, &ShaftDrawingData::DanKrY,
     &ShaftDrawingData::DanHiTn, &ShaftDrawingData::DanHiT, &ShaftDrawingData::DanHiY,
+};
+
+using Field = common::StoredField<ShaftDrawingData>;
+using D = ShaftDrawingData;
+
+const QList<Field> kInitialFields = {
+    {"TITL", &D::TITL},     {"Type", &D::Type},   {"Yaita", &D::Yaita}, {"Haba", &D::Haba},
+    {"Naga", &D::Naga},     {"Dpth", &D::Dpth},   {"KsCnT", &D::KsCnT}, {"KsIsT", &D::KsIsT},
+    {"KsIsKd", &D::KsIsKd}, {"TpSpc", &D::TpSpc}, {"GLHig", &D::GLHig}, {"KiriSpn", &D::KiriSpn},
+};
+
+// The wall row without the soldier pile's member columns.
+const QList<Field> kWallFields = {
+    {"YtNm", &D::YtNm},   {"YtL", &D::YtL},     {"CnrTp", &D::CnrTp}, {"CnrLU", &D::CnrLU},
+    {"CnrRU", &D::CnrRU}, {"CnrRD", &D::CnrRD}, {"CnrLD", &D::CnrLD}, {"ChkF", &D::ChkF},
+    {"OySpn", &D::OySpn}, {"YkYtL", &D::YkYtL}, {"YkYtB", &D::YkYtB}, {"YkYtT", &D::YkYtT},
+};
+
+// The deck row without its member, channel and angle columns.
+const QList<Field> kDeckFields = {
+    {"FkUmu", &D::FkUmu},         {"FkKUType", &D::FkKUType}, {"FkSizeH", &D::FkSizeH},   {"FkSizeV", &D::FkSizeV},
+    {"FkSG_Hoko", &D::FkSG_Hoko}, {"FkCenter", &D::FkCenter}, {"FkShiftH", &D::FkShiftH}, {"FkShiftV", &D::FkShiftV},
+    {"FkKUNaga", &D::FkKUNaga},   {"FkKsKind", &D::FkKsKind}, {"FkKsW", &D::FkKsW},       {"FkKsCnT", &D::FkKsCnT},
+    {"FkKsIsT", &D::FkKsIsT},     {"FkKsIsKd", &D::FkKsIsKd},
+};
+
+// The import information of the control row (ImpBreadth and ImpLength are not stored).
+const QList<common::StoredField<ControlData>> kImportFields = {
+    {"ImportFile", &ControlData::ImportFile}, {"InportDate", &ControlData::InportDate},
+    {"ImpTitle", &ControlData::ImpTitle},     {"ImpType", &ControlData::ImpType},
+    {"ImpKind", &ControlData::ImpKind},       {"ImpKijun", &ControlData::ImpKijun},
+    {"ImpDepth", &ControlData::ImpDepth},     {"ImpDansu", &ControlData::ImpDansu},
+    {"ImpFErr", &ControlData::ImpFErr},       {"ImpWErr", &ControlData::ImpWErr},
+    {"CalcData", &ControlData::CalcData},
 };
 
 void MarkEmptyWhenZero(ShaftDrawingData& s, double value, int row)
@@ -95,73 +129,31 @@ QString FlagText(const BoundedArray<bool, 0, Hi>& flags)
     return text;
 }
 
-// A member from its six columns: letter, H, B, web, flange, count.
-void ReadMemberColumns(const fio::StoredRow& row, const QStringList& columns, MemberSpec& m)
+// The size columns of a channel or an angle: prefix + suffix, whole numbers.
+template <class Spec>
+struct SizeColumn {
+    const char* suffix;
+    std::int16_t Spec::*field;
+};
+
+const SizeColumn<ChannelSpec> kChannelColumns[] = {
+    {"_H", &ChannelSpec::H}, {"_B", &ChannelSpec::B}, {"_WT", &ChannelSpec::WT}, {"_FT", &ChannelSpec::FT}};
+const SizeColumn<AngleSpec> kAngleColumns[] = {{"_H", &AngleSpec::H}, {"_B", &AngleSpec::B}, {"_T", &AngleSpec::T}};
+
+template <class Spec, std::size_t N>
+void ReadSizes(const fio::StoredRow& row, const QString& prefix, const SizeColumn<Spec> (&columns)[N], Spec& out)
 {
-    fio::Read(row, columns[0], m.Kind);
-    fio::Read(row, columns[1], m.H);
-    fio::Read(row, columns[2], m.B);
-    fio::Read(row, columns[3], m.Tw);
-    fio::Read(row, columns[4], m.Tf);
-    fio::Read(row, columns[5], m.Count);
+    for (const SizeColumn<Spec>& c : columns) {
+        fio::Read(row, prefix + QLatin1StringView(c.suffix), out.*c.field);
+    }
 }
 
-void SetMemberColumns(platform::DbRecord& row, const QStringList& columns, const MemberSpec& m)
+template <class Spec, std::size_t N>
+void SetSizes(platform::DbRecord& row, const QString& prefix, const SizeColumn<Spec> (&columns)[N], const Spec& in)
 {
-    row.Set(columns[0], m.Kind);
-    row.Set(columns[1], int(m.H));
-    row.Set(columns[2], int(m.B));
-    row.Set(columns[3], int(m.Tw));
-    row.Set(columns[4], int(m.Tf));
-    row.Set(columns[5], int(m.Count));
-}
-
-QStringList MemberColumns(const QString& prefix, bool upperThickness)
-{
-    const QString wt = upperThickness ? N("_WT") : N("_Wt");
-    return {prefix + N("_Tp"), prefix + N("_H"), prefix + N("_B"), prefix + wt, prefix + N("_FT"), prefix + N("_Nh")};
-}
-
-void ReadChannel(const fio::StoredRow& row, const QString& prefix, ChannelSpec& c)
-{
-    fio::Read(row, prefix + N("_H"), c.H);
-    fio::Read(row, prefix + N("_B"), c.B);
-    fio::Read(row, prefix + N("_WT"), c.WT);
-    fio::Read(row, prefix + N("_FT"), c.FT);
-}
-
-void SetChannel(platform::DbRecord& row, const QString& prefix, const ChannelSpec& c)
-{
-    row.Set(prefix + N("_H"), int(c.H));
-    row.Set(prefix + N("_B"), int(c.B));
-    row.Set(prefix + N("_WT"), int(c.WT));
-    row.Set(prefix + N("_FT"), int(c.FT));
-}
-
-void ReadAngle(const fio::StoredRow& row, const QString& prefix, AngleSpec& a)
-{
-    fio::Read(row, prefix + N("_H"), a.H);
-    fio::Read(row, prefix + N("_B"), a.B);
-    fio::Read(row, prefix + N("_T"), a.T);
-}
-
-void SetAngle(platform::DbRecord& row, const QString& prefix, const AngleSpec& a)
-{
-    row.Set(prefix + N("_H"), int(a.H));
-    row.Set(prefix + N("_B"), int(a.B));
-    row.Set(prefix + N("_T"), int(a.T));
-}
-
-QDateTime ReadDate(const fio::StoredRow& row, const QString& name)
-{
-    QString text;
-    fio::Read(row, name, text);
-    return QDateTime::fromString(text, Qt::ISODate);
-}
-
-QVariant DateToStore(const QDateTime& date)
-{
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
+    for (const SizeColumn<Spec>& c : columns) {
+        row.Set(prefix + QLatin1StringView(c.suffix), int(in.*c.field));
+    }
 }
 
 void LoadInitialData(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
@@ -171,18 +163,7 @@ void LoadInitialData(platform::Database& db, ShaftDrawingData& s, QStringList& n
     if (r.IsEmpty()) {
         return;
     }
-    fio::Read(r, N("TITL"), s.TITL);
-    fio::Read(r, N("Type"), s.Type);
-    fio::Read(r, N("Yaita"), s.Yaita);
-    fio::Read(r, N("Haba"), s.Haba);
-    fio::Read(r, N("Naga"), s.Naga);
-    fio::Read(r, N("Dpth"), s.Dpth);
-    fio::Read(r, N("KsCnT"), s.KsCnT);
-    fio::Read(r, N("KsIsT"), s.KsIsT);
-    fio::Read(r, N("KsIsKd"), s.KsIsKd);
-    fio::Read(r, N("TpSpc"), s.TpSpc);
-    fio::Read(r, N("GLHig"), s.GLHig);
-    fio::Read(r, N("KiriSpn"), s.KiriSpn);
+    common::ReadStoredFields(r, kInitialFields, s);
     MarkEmptyWhenZero(s, s.KsCnT, 7);
     MarkEmptyWhenZero(s, s.KsIsT, 8);
     MarkEmptyWhenZero(s, s.TpSpc, 10);
@@ -220,14 +201,9 @@ void LoadCornerStruts(platform::Database& db, ShaftDrawingData& s, QStringList& 
 
 platform::DbRecord WallRow(const ShaftDrawingData& s)
 {
-    platform::DbRecord row{{N("YtNm"), s.YtNm},        {N("YtL"), s.YtL},          {N("CnrTp"), int(s.CnrTp)},
-                           {N("CnrLU"), int(s.CnrLU)}, {N("CnrRU"), int(s.CnrRU)}, {N("CnrRD"), int(s.CnrRD)},
-                           {N("CnrLD"), int(s.CnrLD)}, {N("ChkF"), s.ChkF}};
-    SetMemberColumns(row, MemberColumns(N("OY"), false), s.OY);
-    row.Set(N("OySpn"), s.OySpn);
-    row.Set(N("YkYtL"), int(s.YkYtL));
-    row.Set(N("YkYtB"), int(s.YkYtB));
-    row.Set(N("YkYtT"), int(s.YkYtT));
+    platform::DbRecord row;
+    common::SetStoredFields(row, kWallFields, s);
+    fio::WriteMember(row, fio::MemberColumnNames(N("OY"), true), s.OY);
     return row;
 }
 
@@ -242,19 +218,8 @@ void LoadWall(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
         db.InsertRow(kWallTable, platform::DbRecord{{N("YtNm"), QString()}});
         return;
     }
-    fio::Read(r, N("YtNm"), s.YtNm);
-    fio::Read(r, N("YtL"), s.YtL);
-    fio::Read(r, N("CnrTp"), s.CnrTp);
-    fio::Read(r, N("CnrLU"), s.CnrLU);
-    fio::Read(r, N("CnrRU"), s.CnrRU);
-    fio::Read(r, N("CnrRD"), s.CnrRD);
-    fio::Read(r, N("CnrLD"), s.CnrLD);
-    fio::Read(r, N("ChkF"), s.ChkF);
-    ReadMemberColumns(r, MemberColumns(N("OY"), false), s.OY);
-    fio::Read(r, N("OySpn"), s.OySpn);
-    fio::Read(r, N("YkYtL"), s.YkYtL);
-    fio::Read(r, N("YkYtB"), s.YkYtB);
-    fio::Read(r, N("YkYtT"), s.YkYtT);
+    common::ReadStoredFields(r, kWallFields, s);
+    fio::ReadMember(r, fio::MemberColumnNames(N("OY"), true), s.OY);
 }
 
 void LoadStages(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
@@ -269,7 +234,7 @@ void LoadStages(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
         for (int g = 0; g < 6; ++g) {
             const int first = 1 + 6 * g;
             if (first + 5 < names.size()) {
-                ReadMemberColumns(r, names.mid(first, 6), (s.*kStageMembers[g])[i]);
+                fio::ReadMember(r, names.mid(first, 6), (s.*kStageMembers[g])[i]);
             }
         }
     }
@@ -278,29 +243,15 @@ void LoadStages(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 void LoadDeck(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 {
     if (const fio::StoredRow r = fio::FirstRow(db, kDeckTable, notes); !r.IsEmpty()) {
-        fio::Read(r, N("FkUmu"), s.FkUmu);
-        fio::Read(r, N("FkKUType"), s.FkKUType);
-        fio::Read(r, N("FkSizeH"), s.FkSizeH);
-        fio::Read(r, N("FkSizeV"), s.FkSizeV);
-        fio::Read(r, N("FkSG_Hoko"), s.FkSG_Hoko);
-        fio::Read(r, N("FkCenter"), s.FkCenter);
-        fio::Read(r, N("FkShiftH"), s.FkShiftH);
-        fio::Read(r, N("FkShiftV"), s.FkShiftV);
+        common::ReadStoredFields(r, kDeckFields, s);
         for (auto [prefix, member] :
              {std::pair{N("FkSG"), &s.FkSG}, std::pair{N("FkKUH"), &s.FkKUH}, std::pair{N("FkTUK"), &s.FkTUK}}) {
-            ReadMemberColumns(r, MemberColumns(prefix, true), *member);
-            member->Count = 1;
+            fio::ReadMember(r, fio::MemberColumnNames(prefix, false), *member);
         }
-        ReadChannel(r, N("FkKUC"), s.FkKUC);
-        ReadChannel(r, N("FkTTZ"), s.FkTTZ);
-        ReadAngle(r, N("FkAG1"), s.FkAG1);
-        ReadAngle(r, N("FkAG2"), s.FkAG2);
-        fio::Read(r, N("FkKUNaga"), s.FkKUNaga);
-        fio::Read(r, N("FkKsKind"), s.FkKsKind);
-        fio::Read(r, N("FkKsW"), s.FkKsW);
-        fio::Read(r, N("FkKsCnT"), s.FkKsCnT);
-        fio::Read(r, N("FkKsIsT"), s.FkKsIsT);
-        fio::Read(r, N("FkKsIsKd"), s.FkKsIsKd);
+        ReadSizes(r, N("FkKUC"), kChannelColumns, s.FkKUC);
+        ReadSizes(r, N("FkTTZ"), kChannelColumns, s.FkTTZ);
+        ReadSizes(r, N("FkAG1"), kAngleColumns, s.FkAG1);
+        ReadSizes(r, N("FkAG2"), kAngleColumns, s.FkAG2);
         MarkEmptyWhenZero(s, s.FkKsCnT, 54);
         MarkEmptyWhenZero(s, s.FkKsIsT, 55);
     }
@@ -325,17 +276,6 @@ void LoadDeck(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
     }
 }
 
-void LoadPlotPositions(platform::Database& db, PlotPositions& positions, QStringList& notes)
-{
-    const QList<fio::StoredRow> rows = fio::RowsOf(db, kPlotTable, notes);
-    const int count = fio::CappedCount(rows, kPlotPartCount, kPlotTable, notes);
-    for (int n = 1; n <= count; ++n) {
-        fio::Read(rows[n - 1], N("flg"), positions[n].flg);
-        fio::Read(rows[n - 1], N("XOgn"), positions[n].XOgn);
-        fio::Read(rows[n - 1], N("YOgn"), positions[n].YOgn);
-    }
-}
-
 void LoadControl(platform::Database& db, ControlData& c, QStringList& notes)
 {
     const fio::StoredRow r = fio::FirstRow(db, common::kControlTable, notes);
@@ -344,17 +284,7 @@ void LoadControl(platform::Database& db, ControlData& c, QStringList& notes)
     }
     fio::Read(r, N("LastInputData"), c.LastInputData);
     fio::Read(r, N("Version"), c.Version);
-    fio::Read(r, N("ImportFile"), c.ImportFile);
-    c.InportDate = ReadDate(r, N("InportDate"));
-    fio::Read(r, N("ImpTitle"), c.ImpTitle);
-    fio::Read(r, N("ImpType"), c.ImpType);
-    fio::Read(r, N("ImpKind"), c.ImpKind);
-    fio::Read(r, N("ImpKijun"), c.ImpKijun);
-    fio::Read(r, N("ImpDepth"), c.ImpDepth);
-    fio::Read(r, N("ImpDansu"), c.ImpDansu);
-    fio::Read(r, N("ImpFErr"), c.ImpFErr);
-    fio::Read(r, N("ImpWErr"), c.ImpWErr);
-    c.CalcData = ReadDate(r, N("CalcData"));
+    common::ReadStoredFields(r, kImportFields, c);
 }
 
 // Files of older versions lack the columns of the control stamp.
@@ -373,14 +303,6 @@ void UpgradeDataFileSchema(platform::Database& db)
     }
 }
 
-void RewriteList(platform::Database& db, const QString& table, const QList<platform::DbRecord>& rows)
-{
-    db.DeleteAllRows(table);
-    for (const platform::DbRecord& r : rows) {
-        db.InsertRow(table, r);
-    }
-}
-
 QList<platform::DbRecord> SpanRows(const BoundedArray<BlankOrValue, 1, kMaxStruts>& spans, int count)
 {
     QList<platform::DbRecord> rows;
@@ -392,20 +314,11 @@ QList<platform::DbRecord> SpanRows(const BoundedArray<BlankOrValue, 1, kMaxStrut
 
 void SaveRecord(platform::Database& db, const ShaftDrawingData& s)
 {
-    db.WriteSingleRow(kInitialTable, platform::DbRecord{{N("TITL"), s.TITL},
-                                                        {N("Type"), int(s.Type)},
-                                                        {N("Yaita"), int(s.Yaita)},
-                                                        {N("Haba"), s.Haba},
-                                                        {N("Naga"), s.Naga},
-                                                        {N("Dpth"), s.Dpth},
-                                                        {N("KsCnT"), s.KsCnT},
-                                                        {N("KsIsT"), s.KsIsT},
-                                                        {N("KsIsKd"), int(s.KsIsKd)},
-                                                        {N("TpSpc"), s.TpSpc},
-                                                        {N("GLHig"), s.GLHig},
-                                                        {N("KiriSpn"), s.KiriSpn}});
-    RewriteList(db, kTateTable, SpanRows(s.TateSpan, s.TateKiriCount));
-    RewriteList(db, kYokoTable, SpanRows(s.YokoSpan, s.YokoKiriCount));
+    platform::DbRecord initial;
+    common::SetStoredFields(initial, kInitialFields, s);
+    db.WriteSingleRow(kInitialTable, initial);
+    fio::RewriteRows(db, kTateTable, SpanRows(s.TateSpan, s.TateKiriCount));
+    fio::RewriteRows(db, kYokoTable, SpanRows(s.YokoSpan, s.YokoKiriCount));
 
     platform::DbRecord corner{{N("KjnPt"), int(s.KjnPt)}};
     for (int k = 1; k <= 3; ++k) {
@@ -429,30 +342,22 @@ void SaveRecord(platform::Database& db, const ShaftDrawingData& s)
                 names.append(stageColumns.value(6 * g + k).name);
             }
             if (!names.contains(QString())) {
-                SetMemberColumns(r, names, (s.*kStageMembers[g])[i]);
+                fio::WriteMember(r, names, (s.*kStageMembers[g])[i]);
             }
         }
         stages.append(r);
     }
-    RewriteList(db, kStageTable, stages);
+    fio::RewriteRows(db, kStageTable, stages);
 
-    platform::DbRecord deck{
-        {N("FkUmu"), s.FkUmu},       {N("FkKUType"), int(s.FkKUType)},   {N("FkSizeH"), s.FkSizeH},
-        {N("FkSizeV"), s.FkSizeV},   {N("FkSG_Hoko"), int(s.FkSG_Hoko)}, {N("FkCenter"), s.FkCenter},
-        {N("FkShiftH"), s.FkShiftH}, {N("FkShiftV"), s.FkShiftV}};
-    SetMemberColumns(deck, MemberColumns(N("FkSG"), true), s.FkSG);
-    SetMemberColumns(deck, MemberColumns(N("FkKUH"), true), s.FkKUH);
-    SetChannel(deck, N("FkKUC"), s.FkKUC);
-    SetMemberColumns(deck, MemberColumns(N("FkTUK"), true), s.FkTUK);
-    SetChannel(deck, N("FkTTZ"), s.FkTTZ);
-    SetAngle(deck, N("FkAG1"), s.FkAG1);
-    SetAngle(deck, N("FkAG2"), s.FkAG2);
-    deck.Set(N("FkKUNaga"), int(s.FkKUNaga));
-    deck.Set(N("FkKsKind"), int(s.FkKsKind));
-    deck.Set(N("FkKsW"), s.FkKsW);
-    deck.Set(N("FkKsCnT"), s.FkKsCnT);
-    deck.Set(N("FkKsIsT"), s.FkKsIsT);
-    deck.Set(N("FkKsIsKd"), int(s.FkKsIsKd));
+    platform::DbRecord deck;
+    common::SetStoredFields(deck, kDeckFields, s);
+    fio::WriteMember(deck, fio::MemberColumnNames(N("FkSG"), true), s.FkSG);
+    fio::WriteMember(deck, fio::MemberColumnNames(N("FkKUH"), true), s.FkKUH);
+    SetSizes(deck, N("FkKUC"), kChannelColumns, s.FkKUC);
+    fio::WriteMember(deck, fio::MemberColumnNames(N("FkTUK"), true), s.FkTUK);
+    SetSizes(deck, N("FkTTZ"), kChannelColumns, s.FkTTZ);
+    SetSizes(deck, N("FkAG1"), kAngleColumns, s.FkAG1);
+    SetSizes(deck, N("FkAG2"), kAngleColumns, s.FkAG2);
     db.WriteSingleRow(kDeckTable, deck);
 
     QList<platform::DbRecord> spacingRows;
@@ -466,8 +371,8 @@ void SaveRecord(platform::Database& db, const ShaftDrawingData& s)
         }
         plateRows.append(r);
     }
-    RewriteList(db, kSpacingTable, spacingRows);
-    RewriteList(db, kPlateTable, plateRows);
+    fio::RewriteRows(db, kSpacingTable, spacingRows);
+    fio::RewriteRows(db, kPlateTable, plateRows);
 }
 
 }  // namespace
@@ -488,7 +393,7 @@ QStringList LoadDataFile(const QString& path, const ProgramEnvironment& env, Pro
     LoadStages(db, s, notes);
     LoadDeck(db, s, notes);
     ReadOptionSettings(db, records.options, env.tables.Path(), notes);
-    LoadPlotPositions(db, records.plotPositions, notes);
+    fio::ReadPlotPositions(db, records.plotPositions, notes);
     LoadControl(db, records.control, notes);
     db.Close();
     return notes;
@@ -507,26 +412,13 @@ void SaveDataFile(const QString& path, const ProgramEnvironment& env, const Proj
         SaveRecord(db, records.data);
         WriteOptionSettings(path, env.dataFilePassword, &db, records.options);
 
-        QList<platform::DbRecord> plots;
-        for (const PlotPosition& p : records.plotPositions) {
-            plots.append(platform::DbRecord{{N("flg"), p.flg}, {N("XOgn"), p.XOgn}, {N("YOgn"), p.YOgn}});
-        }
-        RewriteList(db, kPlotTable, plots);
+        fio::WritePlotPositions(db, records.plotPositions);
 
-        const ControlData& c = records.control;
-        common::StampControlData(
-            db, {c.LastInputData, ProgramVersionNumber(), env.writer, isNewFile, QDateTime::currentDateTime()});
-        db.UpdateFirstRow(common::kControlTable, platform::DbRecord{{N("ImportFile"), c.ImportFile},
-                                                                    {N("InportDate"), DateToStore(c.InportDate)},
-                                                                    {N("ImpTitle"), c.ImpTitle},
-                                                                    {N("ImpType"), int(c.ImpType)},
-                                                                    {N("ImpKind"), int(c.ImpKind)},
-                                                                    {N("ImpKijun"), int(c.ImpKijun)},
-                                                                    {N("ImpDepth"), c.ImpDepth},
-                                                                    {N("ImpDansu"), int(c.ImpDansu)},
-                                                                    {N("ImpFErr"), int(c.ImpFErr)},
-                                                                    {N("ImpWErr"), int(c.ImpWErr)},
-                                                                    {N("CalcData"), DateToStore(c.CalcData)}});
+        common::StampControlData(db, {records.control.LastInputData, ProgramVersionNumber(), env.writer, isNewFile,
+                                      QDateTime::currentDateTime()});
+        platform::DbRecord import;
+        common::SetStoredFields(import, kImportFields, records.control);
+        db.UpdateFirstRow(common::kControlTable, import);
         transaction.Commit();
     }
     db.Close();

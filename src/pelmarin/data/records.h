@@ -4,6 +4,7 @@
 #include "common/data/blank_or_value.h"
 #include "common/data/change_flags.h"
 #include "drawing/core/drawing_options.h"
+#include "drawing/core/plot_position.h"
 #include "platform/vb/bounded_array.h"
 
 #include <QDateTime>
@@ -181,13 +182,7 @@ struct ControlData {
     bool operator==(const ControlData&) const = default;
 };
 
-struct PlotPosition {
-    bool flg = false;
-    double XOgn = 0;
-    double YOgn = 0;
-
-    bool operator==(const PlotPosition&) const = default;
-};
+using drawing::PlotPosition;
 
 // Parts: 1 frame, 2 title, 3 plan, 4 section A, 5 section B, 6 deck plan, 7 member table.
 using PlotPositions = BoundedArray<PlotPosition, 1, kPlotPartCount>;

@@ -8,20 +8,12 @@
 #include "pelmarin/data/validators.h"
 #include "platform/db/database.h"
 #include "platform/files/temp_files.h"
-#include "support/built_files.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "common/qstring_print.h"
+#include "support/program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace pelmarin::testing {
 
@@ -37,16 +29,12 @@ inline QString ExamplePath(const char* name)
     return suite_testing::ExampleCopy(QStringLiteral("%1.ksd").arg(QString::fromLatin1(name)));
 }
 
-class PelmarinFixture : public ::testing::Test {
+class PelmarinFixture : public ::testing::Test, protected suite_testing::ProgramFolder {
 protected:
+    PelmarinFixture() : ProgramFolder({kTableDatabaseFileName, kBlankTemplateFileName}) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        programFolder = dir.filePath(QStringLiteral("program"));
-        QDir().mkpath(programFolder);
-        for (const QString& name : {kTableDatabaseFileName, kBlankTemplateFileName}) {
-            suite_testing::CopyOfBuiltFile(BinPath(name), QDir(programFolder), name);
-        }
         env = std::make_unique<ProgramEnvironment>(programFolder);
         env->writer = QStringLiteral("測量設計  山田");
         temp = std::make_unique<platform::PrivateTempFolder>(dir.path());
@@ -54,11 +42,6 @@ protected:
         catalogue = CheckCatalogue::Read(env->tables);
     }
 
-    // A copy of a built data file (template or example) in the test's folder.
-    QString CopyOf(const QString& builtPath, const QString& name)
-    {
-        return suite_testing::CopyOfBuiltFile(builtPath, QDir(dir.path()), name);
-    }
     QString Example(const char* name) { return CopyOf(ExamplePath(name), QString::fromLatin1(name) + ".ksd"); }
 
     // Runs SQL on a data file (opened with the password).
@@ -74,8 +57,6 @@ protected:
         return CheckContext{record, values, env->ranges, catalogue};
     }
 
-    QTemporaryDir dir;
-    QString programFolder;
     std::unique_ptr<ProgramEnvironment> env;
     std::unique_ptr<platform::PrivateTempFolder> temp;
     std::unique_ptr<Project> project;

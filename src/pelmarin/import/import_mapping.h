@@ -1,0 +1,57 @@
+#pragma once
+
+// Taking an earth-retaining calculation into the shaft project: the import information, the copy of the
+// values into a new record, and the members the table database does not hold.
+
+#include "pelmarin/data/records.h"
+#include "pelmarin/data/table_database.h"
+#include "pelmarin/import/dovrane_results.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace pelmarin {
+
+class Project;
+
+// The member lists the look-ups search.
+struct ImportLists {
+    SheetPileList sheetPiles;
+    MemberList soldierPiles;
+    MemberList shoring;
+
+    // Reads the three lists; failures throw VbError.
+    static ImportLists Read(const TableDatabase& tables);
+};
+
+// The control record with its import information replaced by what the file gives (the rest kept).
+ControlData WithImportInformation(const ControlData& control, const DovraneResults& r, const QString& path,
+                                  const QDateTime& now);
+// The control record with every import value cleared.
+ControlData WithoutImportInformation(const ControlData& control);
+
+// "● インポートされた" + member + "部材は仮設立坑図では扱えません。|".
+QString FormatUnmatchedMember(const QString& member);
+
+struct ImportedProject {
+    ShaftDrawingData data;
+    QStringList unmatched;  // FormatUnmatchedMember lines, in order
+};
+
+// The project record with the calculation's values copied in; fields the calculation does not give keep
+// their values. Members are copied whether the lists hold them or not; those they do not are listed. The
+// lagging thickness is the thickest board of the calculation. A value that does not fit the record
+// throws VbError.
+ImportedProject MapDovraneResults(const ShaftDrawingData& current, const DovraneResults& r, const ImportLists& lists);
+
+// Replaces the project's record and import information at once, publishes the values and raises the
+// change flags of the initial data, the section levels, the members and the import information.
+void ApplyImport(Project& project, const ImportedProject& imported, const ControlData& control);
+
+// The summary texts of the import dialog; an unknown code gives "".
+QString ImportTypeLabel(int type);
+QString ImportKindLabel(int kind);
+QString ImportKijunLabel(int kijun);
+
+}  // namespace pelmarin

@@ -1,0 +1,465 @@
+#include "../data/pelmarin_fixture.h"
+
+#include "dovrane/data/input_tables.h"
+#include "dovrane/data/program_values.h"
+#include "dovrane/data/result_tables.h"
+#include "pelmarin/import/dovrane_results.h"
+#include "pelmarin/import/import_mapping.h"
+#include "platform/vb/vb_error.h"
+
+#include <QFile>
+
+#include <functional>
+
+namespace pelmarin {
+namespace {
+
+using suite_testing::BinPath;
+using testing::PelmarinFixture;
+
+MemberSpec H(int h, int b, int tw, int tf, int count = 1)
+{
+    return MemberSpec{QStringLiteral("H"), std::int16_t(h), std::int16_t(b), std::int16_t(tw),
+                      std::int16_t(tf),    std::int16_t(count), false};
+}
+
+dovrane::ResultMember Section(double h, double b, double wt, double ft, std::int16_t n = 1)
+{
+    return {h, b, wt, ft, n};
+}
+
+QString DovranePassword()
+{
+    return QString::fromLatin1(dovrane::kDefaultDataFilePassword);
+}
+
+// A braced sheet-pile result of two levels, members all in the table database.
+DovraneResults BracedSheetPile()
+{
+    DovraneResults r;
+    r.Title = QStringLiteral("山留 工事");
+    r.Type = 1;
+    r.KIND = 1;
+    r.KIJUN = 2;
+    r.Date = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+    r.Depth = 6.5;
+    r.Neire = 4.25;
+    r.Yaita = QStringLiteral("Ⅳ");
+    r.Ndan = 2;
+    r.NHrCs = 1;
+    r.NKrCs = 2;
+    r.NHiCs = 1;
+    r.levels = {{1.0, H(300, 300, 100, 150), H(300, 300, 100, 150), H(350, 350, 120, 190), H(250, 250, 90, 140)},
+                {3.5, H(350, 350, 120, 190), H(350, 350, 120, 190), H(300, 300, 100, 150), H(300, 300, 100, 150)}};
+    return r;
+}
+
+DovraneResults SoldierPile(double spacing, double flange, double lagging)
+{
+    DovraneResults r = BracedSheetPile();
+    r.KIND = 2;
+    r.Yaita.clear();
+    r.pile = H(300, int(flange), 100, 150);
+    r.Oyb = flange;
+    r.OySpn = spacing;
+    r.NYkYt = 1;
+    r.lagging = {{2.0, lagging}};
+    return r;
+}
+
+class ImportTest : public PelmarinFixture {
+protected:
+    void SetUp() override
+    {
+        PelmarinFixture::SetUp();
+        lists = ImportLists::Read(env->tables);
+    }
+
+    ImportedProject Map(const DovraneResults& r, const ShaftDrawingData& current)
+    {
+        return MapDovraneResults(current, r, lists);
+    }
+    ImportedProject Map(const DovraneResults& r) { return Map(r, ShaftDrawingData()); }
+
+    // An earth-retaining data file with the choices and, unless results is empty, the result tables.
+    QString DovraneFile(const std::optional<dovrane::CalcResultRecord>& results,
+                        const std::function<void(platform::Database&)>& edit = {})
+    {
+        const QString path =
+            CopyOf(BinPath(dovrane::kBlankTemplateFileName), QStringLiteral("calc%1.qd2").arg(++fileCount));
+        platform::Database db = platform::Database::Open(path, DovranePassword());
+        dovrane::InitialData initial;
+        initial.Title = QStringLiteral("山留 工事");
+        initial.Type = results ? results->calcMethod : 1;
+        initial.kind = results ? results->wallKind : 1;
+        initial.KIJUN = results ? results->designStandard : 6;
+        dovrane::WriteInitialData(db, initial);
+        if (results) {
+            dovrane::SaveCalcResults(db, *results);
+        }
+        if (edit) {
+            edit(db);
+        }
+        db.AddPassword(DovranePassword());
+        db.Close();
+        return path;
+    }
+
+    ImportLists lists;
+    int fileCount = 0;
+};
+
+// A braced soldier-pile calculation whose members the earth-retaining writer stores with half
+// millimetres: an H-300×150×6.5×9 strut and an H-175×175×7.5×11 pile.
+dovrane::CalcResultRecord HalfMillimetreResult()
+{
+    dovrane::CalcResultRecord r;
+    r.date = QDateTime(QDate(2026, 12, 14), QTime(10, 30));
+    r.calcMethod = 1;
+    r.wallKind = 2;
+    r.designStandard = 6;
+    r.depth = 5.0;
+    r.wallLength = 8.5;
+    r.pile = Section(175, 175, 7.5, 11);
+    r.pileSpacing = 1.2;
+    r.waleCases = 1;
+    r.strutCases = 1;
+    r.levels = {{1.5, 99, {Section(300, 150, 6.5, 9), std::nullopt}, {Section(300, 150, 6.5, 9), std::nullopt},
+                 std::nullopt, 12.5}};
+    r.lagging = {{2.5, 3.5}, {5.0, 4.5}};
+    return r;
+}
+
+TEST_F(ImportTest, MappingCopiesEachGroupOnlyUnderItsCondition)
+{
+    const ShaftDrawingData fresh;
+    ShaftDrawingData titled;
+    titled.TITL = QStringLiteral("既存の件名");
+    titled.Haba = 3;
+    titled.Naga = 4;
+    titled.Type = kShapeContinuous;
+
+    struct Case {
+        const char* name;
+        DovraneResults results;
+        ShaftDrawingData current;
+        std::function<void(const ShaftDrawingData&)> expect;
+    };
+    DovraneResults wide = SoldierPile(1.5, 300, 4.5);
+    wide.Breadth = 8;
+    wide.Length = 12.5;
+    DovraneResults oneStrutCase = BracedSheetPile();
+    oneStrutCase.NKrCs = 1;
+    DovraneResults selfSupporting = BracedSheetPile();
+    selfSupporting.Type = 2;
+    selfSupporting.Ndan = 0;
+    selfSupporting.levels.clear();
+    ShaftDrawingData staged;
+    staged.DanCount = 1;
+    staged.DanDepth[1] = 2.5;
+    staged.DanHr[1] = H(200, 200, 80, 120);
+    DovraneResults smw = SoldierPile(1.2, 175, 0);
+    smw.KIND = 3;
+    smw.lagging.clear();
+
+    const Case cases[] = {
+        {"empty title takes the calculation's", BracedSheetPile(), fresh,
+         [](const ShaftDrawingData& s) {
+             EXPECT_EQ(s.TITL, QStringLiteral("山留 工事"));
+             EXPECT_EQ(s.Type, kShapeShaft);
+             EXPECT_EQ(s.Yaita, kWallSheetPile);
+             EXPECT_EQ(s.Dpth, 6.5);
+             EXPECT_EQ(s.YtL, 4.25);
+             EXPECT_EQ(s.YtNm, QStringLiteral("Ⅳ"));
+             EXPECT_EQ(s.DanCount, 2);
+             EXPECT_EQ(s.DanDepth[2], BlankOrValue(3.5));
+             EXPECT_EQ(s.DanHr[1], H(300, 300, 100, 150));
+             EXPECT_EQ(s.DanKrY[1], H(350, 350, 120, 190));
+             EXPECT_EQ(s.DanHiTn[2], H(300, 300, 100, 150));
+             EXPECT_EQ(s.DanHiT[2], H(300, 300, 100, 150));
+             EXPECT_EQ(s.DanHiY[2], H(300, 300, 100, 150));
+         }},
+        {"a title, width and length stay; a continuous shape becomes the shaft", BracedSheetPile(), titled,
+         [](const ShaftDrawingData& s) {
+             EXPECT_EQ(s.TITL, QStringLiteral("既存の件名"));
+             EXPECT_EQ(s.Haba, 3);
+             EXPECT_EQ(s.Naga, 4);
+             EXPECT_EQ(s.Type, kShapeShaft);
+         }},
+        {"plan sides above 0 are taken", wide, titled,
+         [](const ShaftDrawingData& s) {
+             EXPECT_EQ(s.Haba, 8);
+             EXPECT_EQ(s.Naga, 12.5);
+             EXPECT_EQ(s.OY, H(300, 300, 100, 150));
+             EXPECT_EQ(s.OySpn, 1.5);
+             EXPECT_EQ(s.YkYtL, 1350);  // 1500 - 300 / 2
+             EXPECT_EQ(s.YkYtT, 45);
+         }},
+        {"one strut case leaves the horizontal struts", oneStrutCase, staged,
+         [](const ShaftDrawingData& s) {
+             EXPECT_EQ(s.DanKrT[1], H(300, 300, 100, 150));
+             EXPECT_EQ(s.DanKrY[1], MemberSpec{});
+         }},
+        {"a self-supporting result keeps the levels", selfSupporting, staged,
+         [&](const ShaftDrawingData& s) {
+             EXPECT_EQ(s.DanCount, 1);
+             EXPECT_EQ(s.DanDepth[1], BlankOrValue(2.5));
+             EXPECT_EQ(s.DanHr[1], staged.DanHr[1]);
+         }},
+        {"an SMW wall is stored as wall 3 without lagging", smw, fresh,
+         [](const ShaftDrawingData& s) {
+             EXPECT_EQ(s.Yaita, 3);
+             EXPECT_EQ(s.YkYtL, 0);
+             EXPECT_EQ(s.YkYtT, 0);
+             EXPECT_EQ(s.OySpn, 1.2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.expect(Map(c.results, c.current).data);
+    }
+}
+
+TEST_F(ImportTest, LaggingSizesRoundHalvesToEven)
+{
+    const struct {
+        double spacing, flange, thickness;
+        int length, t;
+    } cases[] = {
+        {1.5, 300, 4.5, 1350, 45},
+        {1.2, 175, 3.25, 1112, 32},  // 1112.5 and 32.5 go to the even neighbour
+        {1.0, 150, 3.35, 925, 34},
+    };
+    for (const auto& c : cases) {
+        const ShaftDrawingData s = Map(SoldierPile(c.spacing, c.flange, c.thickness)).data;
+        EXPECT_EQ(s.YkYtL, c.length) << c.spacing << " / " << c.flange;
+        EXPECT_EQ(s.YkYtT, c.t) << c.thickness;
+    }
+    // The thickest zone decides, wherever it lies.
+    DovraneResults zones = SoldierPile(1.5, 300, 3.0);
+    zones.lagging = {{0.5, 3.0}, {2.0, 5.5}, {4.0, 4.0}};
+    EXPECT_EQ(Map(zones).data.YkYtT, 55);
+
+    DovraneResults noLagging = SoldierPile(1.5, 300, 0);
+    noLagging.lagging.clear();
+    ShaftDrawingData current;
+    current.YkYtT = 60;
+    EXPECT_EQ(Map(noLagging, current).data.YkYtT, 60);
+
+    // A spacing whose lagging length does not fit the record refuses the import.
+    EXPECT_THROW(Map(SoldierPile(40, 300, 4.5)), platform::VbError);
+}
+
+TEST_F(ImportTest, UnmatchedMembersAreListedOncePerKindInOrder)
+{
+    const MemberSpec odd = H(333, 333, 111, 111);
+    struct Case {
+        const char* name;
+        std::function<void(DovraneResults&)> edit;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"all found", [](DovraneResults&) {}, {}},
+        {"sheet pile",
+         [](DovraneResults& r) { r.Yaita = QStringLiteral("Ⅸ"); },
+         {QStringLiteral("● インポートされた鋼矢板部材は仮設立坑図では扱えません。|")}},
+        {"wales at levels 1 and 3 give level 1's",
+         [&](DovraneResults& r) {
+             r.levels.append(r.levels[0]);
+             r.Ndan = 3;
+             r.levels[0].Hr = odd;
+             r.levels[2].Hr = odd;
+         },
+         {QStringLiteral("● インポートされた1段目腹起し部材は仮設立坑図では扱えません。|")}},
+        {"a vertical strut at level 2 hides every later strut",
+         [&](DovraneResults& r) {
+             r.levels[1].Kr1 = odd;
+             r.levels[1].Kr2 = odd;
+             r.levels[1].Hi = odd;
+         },
+         {QStringLiteral("● インポートされた2段目縦切梁部材は仮設立坑図では扱えません。|"),
+          QStringLiteral("● インポートされた2段目火打部材は仮設立坑図では扱えません。|")}},
+        {"pile first, then per level wale, horizontal strut, corner",
+         [&](DovraneResults& r) {
+             r.KIND = 2;
+             r.pile = odd;
+             r.levels[0].Kr2 = odd;
+             r.levels[1].Hr = odd;
+             r.levels[0].Hi = odd;
+         },
+         {QStringLiteral("● インポートされた親杭部材は仮設立坑図では扱えません。|"),
+          QStringLiteral("● インポートされた1段目横切梁部材は仮設立坑図では扱えません。|"),
+          QStringLiteral("● インポートされた1段目火打部材は仮設立坑図では扱えません。|"),
+          QStringLiteral("● インポートされた2段目腹起し部材は仮設立坑図では扱えません。|")}},
+        {"members not imported are not looked up",
+         [&](DovraneResults& r) {
+             r.NHiCs = 0;
+             r.NKrCs = 1;
+             r.levels[0].Hi = odd;
+             r.levels[0].Kr2 = odd;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        DovraneResults r = BracedSheetPile();
+        c.edit(r);
+        const ImportedProject imported = Map(r);
+        EXPECT_EQ(imported.unmatched, c.lines) << c.name;
+    }
+    // An unmatched member is stored all the same.
+    DovraneResults r = BracedSheetPile();
+    r.levels[0].Hr = odd;
+    EXPECT_EQ(Map(r).data.DanHr[1], odd);
+}
+
+TEST_F(ImportTest, HalfMillimetreMembersOfTheWriterAreFound)
+{
+    const std::optional<DovraneResults> r = ReadDovraneFile(DovraneFile(HalfMillimetreResult()), DovranePassword());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->pile, H(175, 175, 75, 110));
+    EXPECT_EQ(r->Oyb, 175);
+    ASSERT_EQ(r->levels.size(), 1);
+    EXPECT_EQ(r->levels[0].Kr1, H(300, 150, 65, 90));
+    EXPECT_EQ(r->levels[0].Kr2, MemberSpec{});  // one strut case: nothing stored
+    EXPECT_EQ(r->lagging, (QList<ImportedLagging>{{2.5, 3.5}, {5.0, 4.5}}));
+    EXPECT_EQ(r->KIJUN, 6);
+    EXPECT_EQ(r->Date, QDateTime(QDate(2026, 12, 14), QTime(10, 30)));
+
+    const ImportedProject imported = Map(*r);
+    EXPECT_EQ(imported.unmatched, QStringList{});
+    EXPECT_EQ(imported.data.YkYtT, 45);  // the thicker of 3.5 and 4.5 cm
+    EXPECT_EQ(imported.data.YkYtL, 1112);
+}
+
+TEST_F(ImportTest, FilesThatCannotBeImportedAreRefused)
+{
+    // No result tables: nothing, for the refusal message.
+    EXPECT_FALSE(ReadDovraneFile(DovraneFile(std::nullopt), DovranePassword()));
+
+    dovrane::CalcResultRecord nine = HalfMillimetreResult();
+    for (int i = 0; i < 8; ++i) {
+        nine.levels.append(nine.levels.first());
+    }
+    const struct {
+        const char* name;
+        QString path;
+        QString password;
+        int number;
+    } cases[] = {
+        {"wrong password", DovraneFile(HalfMillimetreResult()), QStringLiteral("wrong"), platform::kDbBadPassword},
+        {"nine levels", DovraneFile(nine), DovranePassword(), platform::kErrSubscript},
+        {"fewer level rows than announced",
+         DovraneFile(HalfMillimetreResult(),
+                     [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 計算結果１ SET NDan = 3")); }),
+         DovranePassword(), platform::kDbNoCurrentRecord},
+        {"level table missing",
+         DovraneFile(HalfMillimetreResult(),
+                     [](platform::Database& db) { db.Execute(QStringLiteral("DROP TABLE 計算結果２")); }),
+         DovranePassword(), platform::kDbTableNotFound},
+        {"a text where a number belongs",
+         DovraneFile(HalfMillimetreResult(),
+                     [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 計算結果１ SET Depth = 'x'")); }),
+         DovranePassword(), platform::kErrTypeMismatch},
+        {"a thickness beyond the record",
+         DovraneFile(HalfMillimetreResult(),
+                     [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 計算結果２ SET Kr1Wt = 1e9")); }),
+         DovranePassword(), platform::kErrOverflow},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadDovraneFile(c.path, c.password);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const platform::VbError& e) {
+            EXPECT_EQ(e.number(), c.number) << c.name << ": " << e.description().toStdString();
+        }
+    }
+    EXPECT_EQ(ImportErrorMessage(13, QStringLiteral("型が一致しません。")),
+              QStringLiteral("エラーが発生しました。インポートは行えません｡|データを確認して見て下さい。| |Error 13 : "
+                             "型が一致しません。"));
+}
+
+TEST_F(ImportTest, ImportChangesTheProjectAtOnceAndSurvivesSaving)
+{
+    project->OpenDataFile(Example("closed_sheet_pile"), false);
+    const ProjectRecords before = project->records;
+    const std::optional<DovraneResults> r = ReadDovraneFile(DovraneFile(HalfMillimetreResult()), DovranePassword());
+    ASSERT_TRUE(r);
+    const QDateTime now(QDate(2026, 12, 15), QTime(1, 2, 3));
+    const ControlData info = WithImportInformation(before.control, *r, QStringLiteral("/calc/a.qd2"), now);
+    ApplyImport(*project, Map(*r, before.data), info);
+
+    for (ChangeArea area : {kAreaInitialData, kAreaSectionLevels, kAreaMembers, kAreaImport}) {
+        EXPECT_TRUE(project->flags[area]) << area;
+    }
+    for (ChangeArea area : {kAreaPlanStruts, kAreaCornerStruts, kAreaDeck, kAreaOptions, kAreaPlotPositions}) {
+        EXPECT_FALSE(project->flags[area]) << area;
+    }
+    EXPECT_EQ(project->values.WallType, kWallSoldierPile);
+    EXPECT_EQ(project->values.ShaftDepth, 5.0);
+    EXPECT_EQ(project->values.StageCount, 1);
+    EXPECT_EQ(project->values.ShapeType, kShapeShaft);
+    EXPECT_EQ(project->records.data.TateSpan, before.data.TateSpan);
+    EXPECT_EQ(project->records.data.FkBanShu, before.data.FkBanShu);
+    EXPECT_EQ(project->records.options, before.options);
+
+    const QString saved = QDir(dir.path()).filePath(QStringLiteral("imported.ksd"));
+    project->SaveAs(saved);
+    const ControlData& c = project->records.control;
+    EXPECT_EQ(c.ImportFile, QStringLiteral("/calc/a.qd2"));
+    EXPECT_EQ(c.InportDate, now);
+    EXPECT_EQ(c.ImpTitle, QStringLiteral("山留 工事"));
+    EXPECT_EQ(c.ImpType, 1);
+    EXPECT_EQ(c.ImpKind, 2);
+    EXPECT_EQ(c.ImpKijun, 6);
+    EXPECT_EQ(c.ImpDepth, 5.0);
+    EXPECT_EQ(c.ImpDansu, 1);
+    EXPECT_EQ(c.CalcData, QDateTime(QDate(2026, 12, 14), QTime(10, 30)));
+    EXPECT_EQ(project->LastImportPath(), QStringLiteral("/calc/a.qd2"));
+    EXPECT_EQ(project->records.data.DanKrT[1], H(300, 150, 65, 90));
+
+    // Cleared information is saved as cleared.
+    project->records.control = WithoutImportInformation(project->records.control);
+    project->SaveAs(saved + QStringLiteral("2.ksd"));
+    EXPECT_FALSE(project->records.control.InportDate.isValid());
+    EXPECT_EQ(project->records.control.ImportFile, QString());
+}
+
+TEST_F(ImportTest, FileChoiceCompletesNamesAndStartsWhereTheLastImportWas)
+{
+    const QString base = QDir(dir.path()).filePath(QStringLiteral("calc"));
+    EXPECT_EQ(CompleteDovraneFileName(base), base + QStringLiteral(".qdd"));
+    QFile(base + QStringLiteral(".qdd")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(CompleteDovraneFileName(base), base + QStringLiteral(".qdd"));
+    QFile(base + QStringLiteral(".qd2")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(CompleteDovraneFileName(base), base + QStringLiteral(".qd2"));
+    EXPECT_EQ(CompleteDovraneFileName(base + QStringLiteral(".txt")), base + QStringLiteral(".txt"));
+
+    const struct {
+        QString last, project, setting, folder, name;
+    } cases[] = {
+        {QStringLiteral("/a/b/x.qd2"), QStringLiteral("/p/k.ksd"), QStringLiteral("/s"), QStringLiteral("/a/b"),
+         QStringLiteral("x.qd2")},
+        {QString(), QStringLiteral("/p/k.ksd"), QStringLiteral("/s"), QStringLiteral("/s"), QStringLiteral("k")},
+        {QString(), QStringLiteral("/p/k.ksd"), QString(), QStringLiteral("/prog"), QStringLiteral("k")},
+    };
+    for (const auto& c : cases) {
+        const DovraneFileChoiceStart start = DovraneFileChoiceStartOf(c.last, c.project, c.setting, QStringLiteral("/prog"));
+        EXPECT_EQ(start.folder, c.folder);
+        EXPECT_EQ(start.fileName, c.name);
+    }
+}
+
+TEST(ImportLabels, SummaryTexts)
+{
+    EXPECT_EQ(ImportTypeLabel(1), QStringLiteral("支保工タイプ"));
+    EXPECT_EQ(ImportTypeLabel(2), QStringLiteral("自立タイプ"));
+    EXPECT_EQ(ImportKindLabel(2), QStringLiteral("親杭横矢板"));
+    EXPECT_EQ(ImportKindLabel(3), QStringLiteral("ＳＭＷ"));
+    EXPECT_EQ(ImportKijunLabel(3), QStringLiteral("首都高高速道路公団"));
+    EXPECT_EQ(ImportKijunLabel(5), QStringLiteral("建設省（近畿地建）"));
+    EXPECT_EQ(ImportKijunLabel(6), QStringLiteral("日本下水道事業団"));
+    EXPECT_EQ(ImportKijunLabel(7), QString());
+}
+
+}  // namespace
+}  // namespace pelmarin

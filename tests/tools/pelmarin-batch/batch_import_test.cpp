@@ -1,0 +1,205 @@
+// The import across the two programs: the earth-retaining batch calculates an example and keeps its
+// results, the shaft-drawing batch takes them into a new project.
+#include "common/qstring_print.h"
+#include "platform/db/database.h"
+#include "support/batch_run.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using suite_testing::BatchRun;
+using suite_testing::BinPath;
+using suite_testing::RunBuilt;
+
+const QString kShaftPassword = QStringLiteral("728PKSZ");
+const QString kCalcPassword = QStringLiteral("417QDWK");
+
+class PelmarinBatchImport : public ::testing::Test {
+protected:
+    // The example calculated with its results kept, in the test's folder.
+    QString Calculated(const QString& example)
+    {
+        const QString input = suite_testing::CopyOfExample(example + QStringLiteral(".qd2"), QDir(dir.path()));
+        const QString out = dir.filePath(example + QStringLiteral("_results.qd2"));
+        const BatchRun run =
+            RunBuilt(QStringLiteral("dovrane-batch"), {QStringLiteral("calc"), input, QStringLiteral("--save-results"), out});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return out;
+    }
+
+    QString NewProject()
+    {
+        return suite_testing::CopyOfBuiltFile(BinPath(QStringLiteral("blank.ksdb")), QDir(dir.path()),
+                                              QStringLiteral("new.ksd"));
+    }
+
+    BatchRun Import(const QString& calc, const QString& project, const QString& out)
+    {
+        return RunBuilt(QStringLiteral("pelmarin-batch"),
+                        {QStringLiteral("import"), calc, project, QStringLiteral("--out"), out});
+    }
+
+    static platform::DbRecord FirstRow(const QString& path, const QString& password, const QString& table)
+    {
+        platform::Database db = platform::Database::Open(path, password);
+        const QList<platform::DbRecord> rows = db.ReadRows(table);
+        return rows.value(0);
+    }
+
+    static QList<platform::DbRecord> Rows(const QString& path, const QString& password, const QString& table)
+    {
+        platform::Database db = platform::Database::Open(path, password);
+        return db.ReadRows(table);
+    }
+
+    QTemporaryDir dir;
+};
+
+double Number(const platform::DbRecord& r, const char* column)
+{
+    return r.Value(QString::fromLatin1(column)).toDouble();
+}
+
+QString Text(const platform::DbRecord& r, const char* column)
+{
+    return r.Value(QString::fromLatin1(column)).toString();
+}
+
+TEST_F(PelmarinBatchImport, TheExamplesArriveInANewProject)
+{
+    const QString stop = QStringLiteral("部材は仮設立坑図では扱えません。");
+    const struct {
+        const char* example;
+        int wall;
+        const char* sheetPile;
+        int levels;  // -1: the template's levels stay
+        const char* pile;  // "h b tw tf", or "" for a sheet-pile wall
+        int laggingLength;
+        int laggingThickness;
+        QString unmatched;
+    } cases[] = {
+        {"braced_sheet_pile", 1, "Ⅳ", 2, "", 0, 0, QString()},
+        {"braced_soldier_pile", 2, "", 3, "300 300 100 150", 1350, 240, QString()},
+        {"self_supporting", 1, "Ⅱ", -1, "", 0, 0, QString()},
+        {"braced_smw", 3, "", 2, "390 300 100 160", 0, 0, QStringLiteral("● インポートされた親杭") + stop + "\n"},
+    };
+    const QString blank = NewProject();
+    const int templateLevels = int(Rows(blank, kShaftPassword, QStringLiteral("支保工段データ")).size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        const QString calc = Calculated(QString::fromLatin1(c.example));
+        const QString out = dir.filePath(QString::fromLatin1(c.example) + QStringLiteral(".ksd"));
+        const BatchRun run = Import(calc, NewProject(), out);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(run.out), c.unmatched);
+
+        const platform::DbRecord result = FirstRow(calc, kCalcPassword, QStringLiteral("計算結果１"));
+        const platform::DbRecord initial = FirstRow(out, kShaftPassword, QStringLiteral("初期データ"));
+        const platform::DbRecord wall = FirstRow(out, kShaftPassword, QStringLiteral("矢板データ"));
+        const platform::DbRecord calcInitial = FirstRow(calc, kCalcPassword, QStringLiteral("初期データ"));
+        EXPECT_EQ(Text(initial, "TITL"), Text(calcInitial, "Title").trimmed());
+        EXPECT_EQ(Number(initial, "Type"), 1);
+        EXPECT_EQ(Number(initial, "Yaita"), c.wall);
+        EXPECT_EQ(Number(initial, "Dpth"), Number(result, "Depth"));
+        EXPECT_EQ(Number(wall, "YtL"), Number(result, "Neire"));
+        if (*c.sheetPile) {
+            EXPECT_EQ(Text(wall, "YtNm"), QString::fromUtf8(c.sheetPile));
+        } else {
+            EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                          .arg(Number(wall, "OY_H"))
+                          .arg(Number(wall, "OY_B"))
+                          .arg(Number(wall, "OY_Wt"))
+                          .arg(Number(wall, "OY_FT")),
+                      QString::fromLatin1(c.pile));
+            EXPECT_EQ(Number(wall, "OySpn"), Number(result, "OySpn"));
+        }
+        EXPECT_EQ(Number(wall, "YkYtL"), c.laggingLength);
+        EXPECT_EQ(Number(wall, "YkYtT"), c.laggingThickness);
+
+        const QList<platform::DbRecord> levels = Rows(out, kShaftPassword, QStringLiteral("支保工段データ"));
+        ASSERT_EQ(levels.size(), c.levels < 0 ? templateLevels : c.levels);
+        if (c.levels > 0) {
+            const QList<platform::DbRecord> calcLevels = Rows(calc, kCalcPassword, QStringLiteral("計算結果２"));
+            for (int i = 0; i < c.levels; ++i) {
+                EXPECT_EQ(levels[i].Value(0).toDouble(), Number(calcLevels[i], "DanH")) << "level " << i + 1;
+            }
+        }
+
+        const platform::DbRecord control = FirstRow(out, kShaftPassword, QStringLiteral("制御データ"));
+        EXPECT_EQ(Text(control, "ImportFile"), calc);
+        EXPECT_EQ(Number(control, "ImpKind"), c.wall);
+        EXPECT_EQ(Number(control, "ImpDansu"), c.levels < 0 ? 0 : c.levels);
+        EXPECT_FALSE(Text(control, "InportDate").isEmpty());
+    }
+}
+
+QByteArray Digest(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(PelmarinBatchImport, RefusalsLeaveEveryFileAsItWas)
+{
+    const QString calc = Calculated(QStringLiteral("braced_sheet_pile"));
+    const QString project = NewProject();
+    const QString out = dir.filePath(QStringLiteral("out.ksd"));
+    const QString plain = suite_testing::CopyOfExample(QStringLiteral("braced_sheet_pile.qd2"), QDir(dir.path()));
+    const QString tooMany = dir.filePath(QStringLiteral("too_many.qd2"));
+    QFile::copy(calc, tooMany);
+    {
+        platform::Database db = platform::Database::Open(tooMany, kCalcPassword);
+        db.Execute(QStringLiteral("UPDATE 計算結果１ SET NDan = 9"));
+    }
+    const struct {
+        const char* name;
+        QStringList args;
+        int code;
+        QString message;
+    } cases[] = {
+        {"no results", {plain, project, QStringLiteral("--out"), out}, 4,
+         QStringLiteral("山留計算の計算結果が登録されていません。")},
+        {"nine levels", {tooMany, project, QStringLiteral("--out"), out}, 4,
+         QStringLiteral("エラーが発生しました。インポートは行えません｡")},
+        {"missing file", {dir.filePath(QStringLiteral("none")), project, QStringLiteral("--out"), out}, 2,
+         QStringLiteral("ファイルが見つかりません。")},
+        {"output over the project", {calc, project, QStringLiteral("--out"), project}, 2,
+         QStringLiteral("入力ファイルと同じです")},
+        {"output over the calculation", {calc, project, QStringLiteral("--out"), calc}, 2,
+         QStringLiteral("入力ファイルと同じです")},
+    };
+    const QByteArray calcBefore = Digest(calc);
+    const QByteArray projectBefore = Digest(project);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList args{QStringLiteral("import")};
+        args += c.args;
+        const BatchRun run = RunBuilt(QStringLiteral("pelmarin-batch"), args);
+        EXPECT_EQ(run.exitCode, c.code);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+        EXPECT_EQ(Digest(calc), calcBefore);
+        EXPECT_EQ(Digest(project), projectBefore);
+    }
+}
+
+TEST_F(PelmarinBatchImport, ANameWithoutExtensionFindsTheCalculation)
+{
+    const QString calc = Calculated(QStringLiteral("braced_sheet_pile"));
+    const QString base = dir.filePath(QStringLiteral("named"));
+    QFile::copy(calc, base + QStringLiteral(".qd2"));
+    const QString out = dir.filePath(QStringLiteral("named.ksd"));
+    const BatchRun run = Import(base, NewProject(), out);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Text(FirstRow(out, kShaftPassword, QStringLiteral("制御データ")), "ImportFile"),
+              base + QStringLiteral(".qd2"));
+}
+
+}  // namespace
