@@ -5,6 +5,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace common {
 
@@ -95,6 +96,16 @@ platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& wor
     platform::Database db = OpenProjectDatabase(workingPath, password, true, false);
     db.AddPassword(password);
     return db;
+}
+
+QString CopyTemplateAsNewDataFile(const QString& templatePath, const QString& folder, const QString& fileName)
+{
+    const QString target = QDir(folder).filePath(fileName);
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        throw platform::VbError{platform::kErrPathFileAccess, QStringLiteral("パス名が無効です。")};
+    }
+    platform::CopyFileAtomically(templatePath, target);
+    return target;
 }
 
 }  // namespace common

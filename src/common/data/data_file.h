@@ -93,6 +93,10 @@ struct ControlStamp {
 // WriteDate as ISO 8601 text). Failures throw VbError.
 void StampControlData(platform::Database& db, const ControlStamp& stamp);
 
+// Copies a template to the file name in the folder (the run's private folder), replacing a copy left
+// there; returns its path. A leftover that cannot be removed throws VbError 75, a failed copy VbError.
+QString CopyTemplateAsNewDataFile(const QString& templatePath, const QString& folder, const QString& fileName);
+
 // Copies the chosen file over the working copy and opens the copy (exclusive, read-write); a copy that
 // has no password receives it. The chosen file itself is only read. Failures throw VbError.
 platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath, const QString& password);

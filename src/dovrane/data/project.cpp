@@ -1,5 +1,6 @@
 #include "dovrane/data/project.h"
 
+#include "common/data/data_file.h"
 #include "dovrane/data/program_values.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/temp_files.h"
@@ -24,11 +25,7 @@ Project::~Project()
 
 QString Project::CreateNewDataFile(const QString& templatePath) const
 {
-    const QString target = QDir(tempFolder_.Path()).filePath(kNewDataFileName);
-    if (QFile::exists(target) && !QFile::remove(target)) {
-        throw platform::VbError{75, QStringLiteral("パス名が無効です。")};
-    }
-    platform::CopyFileAtomically(templatePath, target);
+    const QString target = common::CopyTemplateAsNewDataFile(templatePath, tempFolder_.Path(), kNewDataFileName);
     QFile check(target);
     if (!check.open(QIODevice::ReadOnly)) {
         throw platform::VbError{53, QStringLiteral("ファイルが見つかりません。")};

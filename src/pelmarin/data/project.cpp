@@ -45,11 +45,7 @@ Project::~Project()
 
 QString Project::CreateNewDataFile(const QString& templatePath) const
 {
-    const QString target = QDir(tempFolder_.Path()).filePath(kNewDataFileName);
-    if (QFile::exists(target) && !QFile::remove(target)) {
-        throw platform::VbError{75, QStringLiteral("パス名が無効です。")};
-    }
-    platform::CopyFileAtomically(templatePath, target);
+    const QString target = common::CopyTemplateAsNewDataFile(templatePath, tempFolder_.Path(), kNewDataFileName);
     platform::Database db = common::OpenProjectDatabase(target, env_.dataFilePassword, true, true);
     db.Close();
     return target;

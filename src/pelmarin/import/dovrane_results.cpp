@@ -65,8 +65,9 @@ public:
         }
         const QDateTime date = QDateTime::fromString(text, Qt::ISODate);
         if (!date.isValid()) {
-            throw platform::VbError(platform::kErrTypeMismatch,
-                                    QStringLiteral("「%1」の項目 %2 が日付ではありません。").arg(table_, QString(name)));
+            throw platform::VbError(
+                platform::kErrTypeMismatch,
+                QStringLiteral("「%1」の項目 %2 が日付ではありません。").arg(table_, QString(name)));
         }
         return date;
     }
@@ -130,7 +131,8 @@ std::int16_t ImportedWhole(double value, const QString& what)
 {
     const double rounded = platform::Round(value);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())) {
-        throw platform::VbError(platform::kErrOverflow, QStringLiteral("%1 の値 %2 は扱えません。").arg(what).arg(value));
+        throw platform::VbError(platform::kErrOverflow,
+                                QStringLiteral("%1 の値 %2 は扱えません。").arg(what).arg(value));
     }
     return static_cast<std::int16_t>(rounded);
 }
@@ -227,8 +229,8 @@ std::optional<DovraneResults> ReadDovraneFile(const QString& path, const QString
 QString ImportErrorMessage(int number, const QString& description)
 {
     return QStringLiteral("エラーが発生しました。インポートは行えません｡") +
-           QStringLiteral("|データを確認して見て下さい。| |Error ") + QString::number(number) +
-           QStringLiteral(" : ") + description;
+           QStringLiteral("|データを確認して見て下さい。| |Error ") + QString::number(number) + QStringLiteral(" : ") +
+           description;
 }
 
 QString CompleteDovraneFileName(const QString& name)
@@ -245,8 +247,8 @@ DovraneFileChoiceStart DovraneFileChoiceStartOf(const QString& lastImportPath, c
 {
     DovraneFileChoiceStart start;
     // The last imported file's name is offered whole; the project's without its own extension.
-    start.fileName = lastImportPath.isEmpty() ? QFileInfo(projectPath).completeBaseName()
-                                              : QFileInfo(lastImportPath).fileName();
+    start.fileName =
+        lastImportPath.isEmpty() ? QFileInfo(projectPath).completeBaseName() : QFileInfo(lastImportPath).fileName();
     if (!lastImportPath.isEmpty()) {
         start.folder = QFileInfo(lastImportPath).absolutePath();
     } else if (!defaultDovrPath.isEmpty()) {

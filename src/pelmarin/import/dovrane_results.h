@@ -67,7 +67,7 @@ struct DovraneResults {
     std::int16_t ErrFt = 0;
     std::int16_t ErrWn = 0;
 
-    QList<ImportedLevel> levels;      // 計算結果２, Ndan rows (braced only)
+    QList<ImportedLevel> levels;     // 計算結果２, Ndan rows (braced only)
     QList<ImportedLagging> lagging;  // 計算結果３, NYkYt rows (KIND 2 only)
 
     bool operator==(const DovraneResults&) const = default;

@@ -115,9 +115,9 @@ ImportedProject MapDovraneResults(const ShaftDrawingData& current, const Dovrane
         // The drawing shows one board for the whole wall: the thickest the calculation needs, so that no
         // zone is drawn thinner than designed. Without lagging rows the thickness stays.
         if (!r.lagging.isEmpty()) {
-            const auto thickest = std::max_element(
-                r.lagging.cbegin(), r.lagging.cend(),
-                [](const ImportedLagging& a, const ImportedLagging& b) { return a.t < b.t; });
+            const auto thickest =
+                std::max_element(r.lagging.cbegin(), r.lagging.cend(),
+                                 [](const ImportedLagging& a, const ImportedLagging& b) { return a.t < b.t; });
             s.YkYtT = ImportedWhole(thickest->t * 10, QStringLiteral("横矢板の厚さ (mm)"));
         }
         s.YkYtL = ImportedWhole(r.OySpn * 1000 - r.Oyb / 2, QStringLiteral("横矢板の長さ (mm)"));

@@ -19,8 +19,13 @@ using testing::PelmarinFixture;
 
 MemberSpec H(int h, int b, int tw, int tf, int count = 1)
 {
-    return MemberSpec{QStringLiteral("H"), std::int16_t(h), std::int16_t(b), std::int16_t(tw),
-                      std::int16_t(tf),    std::int16_t(count), false};
+    return MemberSpec{QStringLiteral("H"),
+                      std::int16_t(h),
+                      std::int16_t(b),
+                      std::int16_t(tw),
+                      std::int16_t(tf),
+                      std::int16_t(count),
+                      false};
 }
 
 dovrane::ResultMember Section(double h, double b, double wt, double ft, std::int16_t n = 1)
@@ -124,8 +129,12 @@ dovrane::CalcResultRecord HalfMillimetreResult()
     r.pileSpacing = 1.2;
     r.waleCases = 1;
     r.strutCases = 1;
-    r.levels = {{1.5, 99, {Section(300, 150, 6.5, 9), std::nullopt}, {Section(300, 150, 6.5, 9), std::nullopt},
-                 std::nullopt, 12.5}};
+    r.levels = {{1.5,
+                 99,
+                 {Section(300, 150, 6.5, 9), std::nullopt},
+                 {Section(300, 150, 6.5, 9), std::nullopt},
+                 std::nullopt,
+                 12.5}};
     r.lagging = {{2.5, 3.5}, {5.0, 4.5}};
     return r;
 }
@@ -443,7 +452,8 @@ TEST_F(ImportTest, FileChoiceCompletesNamesAndStartsWhereTheLastImportWas)
         {QString(), QStringLiteral("/p/k.ksd"), QString(), QStringLiteral("/prog"), QStringLiteral("k")},
     };
     for (const auto& c : cases) {
-        const DovraneFileChoiceStart start = DovraneFileChoiceStartOf(c.last, c.project, c.setting, QStringLiteral("/prog"));
+        const DovraneFileChoiceStart start =
+            DovraneFileChoiceStartOf(c.last, c.project, c.setting, QStringLiteral("/prog"));
         EXPECT_EQ(start.folder, c.folder);
         EXPECT_EQ(start.fileName, c.name);
     }

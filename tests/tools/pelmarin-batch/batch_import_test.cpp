@@ -27,8 +27,8 @@ protected:
     {
         const QString input = suite_testing::CopyOfExample(example + QStringLiteral(".qd2"), QDir(dir.path()));
         const QString out = dir.filePath(example + QStringLiteral("_results.qd2"));
-        const BatchRun run =
-            RunBuilt(QStringLiteral("dovrane-batch"), {QStringLiteral("calc"), input, QStringLiteral("--save-results"), out});
+        const BatchRun run = RunBuilt(QStringLiteral("dovrane-batch"),
+                                      {QStringLiteral("calc"), input, QStringLiteral("--save-results"), out});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return out;
     }
@@ -78,7 +78,7 @@ TEST_F(PelmarinBatchImport, TheExamplesArriveInANewProject)
         const char* example;
         int wall;
         const char* sheetPile;
-        int levels;  // -1: the template's levels stay
+        int levels;        // -1: the template's levels stay
         const char* pile;  // "h b tw tf", or "" for a sheet-pile wall
         int laggingLength;
         int laggingThickness;
@@ -164,15 +164,25 @@ TEST_F(PelmarinBatchImport, RefusalsLeaveEveryFileAsItWas)
         int code;
         QString message;
     } cases[] = {
-        {"no results", {plain, project, QStringLiteral("--out"), out}, 4,
+        {"no results",
+         {plain, project, QStringLiteral("--out"), out},
+         4,
          QStringLiteral("山留計算の計算結果が登録されていません。")},
-        {"nine levels", {tooMany, project, QStringLiteral("--out"), out}, 4,
+        {"nine levels",
+         {tooMany, project, QStringLiteral("--out"), out},
+         4,
          QStringLiteral("エラーが発生しました。インポートは行えません｡")},
-        {"missing file", {dir.filePath(QStringLiteral("none")), project, QStringLiteral("--out"), out}, 2,
+        {"missing file",
+         {dir.filePath(QStringLiteral("none")), project, QStringLiteral("--out"), out},
+         2,
          QStringLiteral("ファイルが見つかりません。")},
-        {"output over the project", {calc, project, QStringLiteral("--out"), project}, 2,
+        {"output over the project",
+         {calc, project, QStringLiteral("--out"), project},
+         2,
          QStringLiteral("入力ファイルと同じです")},
-        {"output over the calculation", {calc, project, QStringLiteral("--out"), calc}, 2,
+        {"output over the calculation",
+         {calc, project, QStringLiteral("--out"), calc},
+         2,
          QStringLiteral("入力ファイルと同じです")},
     };
     const QByteArray calcBefore = Digest(calc);
