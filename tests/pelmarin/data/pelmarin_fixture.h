@@ -24,6 +24,17 @@ inline QString Password()
     return QString::fromLatin1(kDefaultDataFilePassword);
 }
 
+inline MemberSpec Member(const char* kind, int h, int b, int tw, int tf, int count)
+{
+    return MemberSpec{QString::fromLatin1(kind),
+                      std::int16_t(h),
+                      std::int16_t(b),
+                      std::int16_t(tw),
+                      std::int16_t(tf),
+                      std::int16_t(count),
+                      false};
+}
+
 inline QString ExamplePath(const char* name)
 {
     return suite_testing::ExampleCopy(QStringLiteral("%1.ksd").arg(QString::fromLatin1(name)));

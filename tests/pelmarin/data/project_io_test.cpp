@@ -11,17 +11,6 @@
 namespace pelmarin::testing {
 namespace {
 
-MemberSpec Member(const char* kind, int h, int b, int tw, int tf, int count)
-{
-    return MemberSpec{QString::fromLatin1(kind),
-                      std::int16_t(h),
-                      std::int16_t(b),
-                      std::int16_t(tw),
-                      std::int16_t(tf),
-                      std::int16_t(count),
-                      false};
-}
-
 // Every stored field with a value of its own; nothing that the loader would mark empty.
 ProjectRecords Filled()
 {

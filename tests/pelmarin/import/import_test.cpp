@@ -19,13 +19,7 @@ using testing::PelmarinFixture;
 
 MemberSpec H(int h, int b, int tw, int tf, int count = 1)
 {
-    return MemberSpec{QStringLiteral("H"),
-                      std::int16_t(h),
-                      std::int16_t(b),
-                      std::int16_t(tw),
-                      std::int16_t(tf),
-                      std::int16_t(count),
-                      false};
+    return testing::Member("H", h, b, tw, tf, count);
 }
 
 dovrane::ResultMember Section(double h, double b, double wt, double ft, std::int16_t n = 1)
