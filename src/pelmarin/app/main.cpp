@@ -1,3 +1,4 @@
+#include "pelmarin/app/import_windows.h"
 #include "pelmarin/app/startup.h"
 
 #include <QApplication>
@@ -5,5 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return pelmarin::Main(QApplication::arguments());
+    pelmarin::DovraneImportWindows import;
+    pelmarin::ShellServices services;
+    services.import = &import;
+    return pelmarin::Main(QApplication::arguments(), services);
 }

@@ -1,8 +1,6 @@
 #include "../data/pelmarin_fixture.h"
+#include "dovrane_file.h"
 
-#include "dovrane/data/input_tables.h"
-#include "dovrane/data/program_values.h"
-#include "dovrane/data/result_tables.h"
 #include "pelmarin/import/dovrane_results.h"
 #include "pelmarin/import/import_mapping.h"
 #include "platform/vb/vb_error.h"
@@ -16,15 +14,11 @@ namespace {
 
 using suite_testing::BinPath;
 using testing::PelmarinFixture;
+using testing::Section;
 
 MemberSpec H(int h, int b, int tw, int tf, int count = 1)
 {
     return testing::Member("H", h, b, tw, tf, count);
-}
-
-dovrane::ResultMember Section(double h, double b, double wt, double ft, std::int16_t n = 1)
-{
-    return {h, b, wt, ft, n};
 }
 
 QString DovranePassword()
@@ -80,28 +74,11 @@ protected:
     }
     ImportedProject Map(const DovraneResults& r) { return Map(r, ShaftDrawingData()); }
 
-    // An earth-retaining data file with the choices and, unless results is empty, the result tables.
     QString DovraneFile(const std::optional<dovrane::CalcResultRecord>& results,
                         const std::function<void(platform::Database&)>& edit = {})
     {
-        const QString path =
-            CopyOf(BinPath(dovrane::kBlankTemplateFileName), QStringLiteral("calc%1.qd2").arg(++fileCount));
-        platform::Database db = platform::Database::Open(path, DovranePassword());
-        dovrane::InitialData initial;
-        initial.Title = QStringLiteral("山留 工事");
-        initial.Type = results ? results->calcMethod : 1;
-        initial.kind = results ? results->wallKind : 1;
-        initial.KIJUN = results ? results->designStandard : 6;
-        dovrane::WriteInitialData(db, initial);
-        if (results) {
-            dovrane::SaveCalcResults(db, *results);
-        }
-        if (edit) {
-            edit(db);
-        }
-        db.AddPassword(DovranePassword());
-        db.Close();
-        return path;
+        return testing::WriteDovraneFile(QDir(dir.path()).filePath(QStringLiteral("calc%1.qd2").arg(++fileCount)),
+                                         results, edit);
     }
 
     ImportLists lists;

@@ -1,0 +1,124 @@
+#include "pelmarin/app/import_windows.h"
+
+#include "common/core/shell_settings.h"
+#include "common/ui/prg_msg_box.h"
+#include "pelmarin/app/frm_import_form1.h"
+#include "pelmarin/app/frm_main.h"
+#include "pelmarin/data/project.h"
+#include "pelmarin/import/dovrane_results.h"
+#include "pelmarin/import/import_mapping.h"
+#include "platform/vb/vb_error.h"
+#include "platform/widgets/file_dialogs.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QThread>
+
+#include <optional>
+
+namespace pelmarin {
+
+namespace {
+
+// The summary is shown after a short pause, as the program always did.
+void PauseBeforeSummary()
+{
+    QThread::msleep(500);
+}
+
+void ShowImportError(frmMain& main, const platform::VbError& e)
+{
+    common::PrgMsgBox(ImportErrorMessage(e.number(), e.description()), common::kMsgOkCancel | common::kMsgCritical,
+                      main.ProgramTitle(), &main);
+}
+
+}  // namespace
+
+QString DovraneImportWindows::ChooseDovrFile(frmMain& main)
+{
+    const Project& project = main.CurrentProject();
+    const DovraneFileChoiceStart start = DovraneFileChoiceStartOf(
+        project.LastImportPath(), project.DataFilePath(),
+        common::GetAppSetting(main.Settings(), QStringLiteral("DefaultDovrPath"), QString()),
+        main.Environment().programFolder);
+    platform::FileDialogRequest request;
+    request.filter = QStringLiteral("山留計算２ﾌｧｲﾙ(*.qd2)|*.qd2|旧 山留計算ﾌｧｲﾙ(*.qdd)|*.qdd");
+    request.flags = 4100;
+    request.fileName = start.fileName;
+    request.initDir = start.folder;
+    const QString chosen = platform::ShowFileDialog(&main, request);
+    if (chosen.isEmpty()) {
+        return {};
+    }
+    const QString path = CompleteDovraneFileName(chosen);
+    if (!QFileInfo(path).isFile()) {
+        common::PrgMsgBox(QStringLiteral("ファイルが見つかりません。"), common::kMsgOkCancel | common::kMsgCritical,
+                          main.ProgramTitle(), &main);
+        return {};
+    }
+    main.CurrentProject().SetLastImportPath(path);
+    return path;
+}
+
+void DovraneImportWindows::Import(frmMain& main)
+{
+    const QString path = ChooseDovrFile(main);
+    if (path.isEmpty()) {
+        return;
+    }
+    Project& project = main.CurrentProject();
+    std::optional<DovraneResults> results;
+    ImportedProject imported;
+    ControlData information;
+    try {
+        results = ReadDovraneFile(path, DovraneFilePassword());
+        if (!results) {
+            common::PrgMsgBox(kNoResultsMessage, common::kMsgExclamation, kNoResultsTitle, &main);
+            return;
+        }
+        imported = MapDovraneResults(project.records.data, *results, ImportLists::Read(main.Environment().tables));
+        information =
+            WithImportInformation(project.records.control, *results, path, QDateTime::currentDateTime());
+    } catch (const platform::VbError& e) {
+        ShowImportError(main, e);
+        return;
+    }
+
+    frmImportForm1 summary(information, false, &main);
+    PauseBeforeSummary();
+    summary.exec();
+    if (!summary.Imported()) {
+        return;
+    }
+    // Open windows are closed as 全入力ｳｨﾝﾄﾞｳを閉じる does: pending edits are asked about, and ｷｬﾝｾﾙ
+    // (or a form that refuses its edits) stops the import.
+    main.CloseAllInputWindow(true);
+    if (!main.InputForms().empty()) {
+        return;
+    }
+    if (main.PlotMode()) {
+        main.mnuToolPlot_Click();
+    }
+    ApplyImport(project, imported, information);
+    main.EnableDataMenus();
+    main.DataMemuEnabled();
+    main.InputToolbarButtonEnabled();
+    if (!imported.unmatched.isEmpty()) {
+        common::PrgMsgBox(imported.unmatched.join(QString()), common::kMsgExclamation,
+                          QStringLiteral("山留計算結果ｲﾝﾎﾟｰﾄ"), &main);
+    }
+}
+
+void DovraneImportWindows::ShowImportInfo(frmMain& main)
+{
+    Project& project = main.CurrentProject();
+    frmImportForm1 information(project.records.control, true, &main);
+    PauseBeforeSummary();
+    information.exec();
+    if (information.Cleared()) {
+        project.records.control = WithoutImportInformation(project.records.control);
+        project.flags[kAreaImport] = true;
+    }
+}
+
+}  // namespace pelmarin
