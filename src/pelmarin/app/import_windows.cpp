@@ -37,10 +37,10 @@ void ShowImportError(frmMain& main, const platform::VbError& e)
 QString DovraneImportWindows::ChooseDovrFile(frmMain& main)
 {
     const Project& project = main.CurrentProject();
-    const DovraneFileChoiceStart start = DovraneFileChoiceStartOf(
-        project.LastImportPath(), project.DataFilePath(),
-        common::GetAppSetting(main.Settings(), QStringLiteral("DefaultDovrPath"), QString()),
-        main.Environment().programFolder);
+    const DovraneFileChoiceStart start =
+        DovraneFileChoiceStartOf(project.LastImportPath(), project.DataFilePath(),
+                                 common::GetAppSetting(main.Settings(), QStringLiteral("DefaultDovrPath"), QString()),
+                                 main.Environment().programFolder);
     platform::FileDialogRequest request;
     request.filter = QStringLiteral("山留計算２ﾌｧｲﾙ(*.qd2)|*.qd2|旧 山留計算ﾌｧｲﾙ(*.qdd)|*.qdd");
     request.flags = 4100;
@@ -77,8 +77,7 @@ void DovraneImportWindows::Import(frmMain& main)
             return;
         }
         imported = MapDovraneResults(project.records.data, *results, ImportLists::Read(main.Environment().tables));
-        information =
-            WithImportInformation(project.records.control, *results, path, QDateTime::currentDateTime());
+        information = WithImportInformation(project.records.control, *results, path, QDateTime::currentDateTime());
     } catch (const platform::VbError& e) {
         ShowImportError(main, e);
         return;

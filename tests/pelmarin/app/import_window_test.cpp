@@ -32,8 +32,12 @@ dovrane::CalcResultRecord BracedSoldierPile()
     r.pileSpacing = 1.5;
     r.waleCases = 1;
     r.strutCases = 1;
-    r.levels = {{1.5, 99, {Section(333, 333, 11, 11), std::nullopt}, {Section(300, 300, 10, 15), std::nullopt},
-                 std::nullopt, 20}};
+    r.levels = {{1.5,
+                 99,
+                 {Section(333, 333, 11, 11), std::nullopt},
+                 {Section(300, 300, 10, 15), std::nullopt},
+                 std::nullopt,
+                 20}};
     r.lagging = {{3.0, 4.0}};
     r.fatalCount = 1;
     return r;
@@ -79,8 +83,8 @@ TEST_F(ImportWindow, ImportCopiesTheCalculationAndListsWhatTheTableLacks)
     dialogAnswers << Calculation(QStringLiteral("calc.qd2"), BracedSoldierPile());
     QStringList shown;
     WhenSummaryShows([&](frmImportForm1& d) {
-        shown << d.windowTitle() << d.lblType->text() << d.lblKind->text() << d.lblKijun->text()
-              << d.lblDepth->text() << d.lblDansu->text() << d.lblFatalError->text() << d.lblWarningError->text();
+        shown << d.windowTitle() << d.lblType->text() << d.lblKind->text() << d.lblKijun->text() << d.lblDepth->text()
+              << d.lblDansu->text() << d.lblFatalError->text() << d.lblWarningError->text();
         EXPECT_FALSE(d.PicInfo1->isVisible());
         EXPECT_FALSE(d.cmdClear->isVisible());
         d.cmdImport->click();
@@ -92,8 +96,7 @@ TEST_F(ImportWindow, ImportCopiesTheCalculationAndListsWhatTheTableLacks)
                                   QStringLiteral("7.000 m"), QStringLiteral("1 段"), QStringLiteral("1"), QString()}));
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].filter, QStringLiteral("山留計算２ﾌｧｲﾙ(*.qd2)|*.qd2|旧 山留計算ﾌｧｲﾙ(*.qdd)|*.qdd"));
-    EXPECT_EQ(prompts, QStringList{QStringLiteral(
-                           "● インポートされた1段目腹起し部材は仮設立坑図では扱えません。|")});
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("● インポートされた1段目腹起し部材は仮設立坑図では扱えません。|")});
     const ShaftDrawingData& s = project->records.data;
     EXPECT_EQ(s.Yaita, kWallSoldierPile);
     EXPECT_EQ(s.DanCount, 1);

@@ -4,6 +4,10 @@
 
 #include "shell_fixture.h"
 
+#include "pelmarin/app/frm_import_form1.h"
+#include "pelmarin/app/import_windows.h"
+#include "support/batch_run.h"
+
 #include "drawing/ui/drawing_options_page.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/window_services.h"
@@ -15,6 +19,8 @@
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
+
+#include <functional>
 
 namespace pelmarin::testing {
 namespace {
@@ -83,6 +89,60 @@ TEST_F(Screenshot, OpenSaveAsChangeAnOptionAndClose)
     });
     EXPECT_TRUE(w.close());
     EXPECT_EQ(question, QStringLiteral("shown"));
+}
+
+// Dovrane calculates its SMW example and keeps the results; Pelmarin imports them into example 1: the
+// summary, the list of members its table lacks, the window after the import.
+TEST_F(Screenshot, ImportADovraneCalculation)
+{
+    const QString example = suite_testing::CopyOfExample(QStringLiteral("braced_smw.qd2"), QDir(dir.path()));
+    const QString results = dir.filePath(QStringLiteral("smw_results.qd2"));
+    ASSERT_EQ(suite_testing::RunBuilt(QStringLiteral("dovrane-batch"),
+                                      {QStringLiteral("calc"), example, QStringLiteral("--save-results"), results})
+                  .exitCode,
+              0);
+
+    frmMain& w = Main(Example("closed_sheet_pile"));
+    DovraneImportWindows import;
+    w.Services().import = &import;
+    w.setGeometry(20, 40, 1000, 680);
+    w.show();
+    platform::WaitWithEvents(0.5);
+
+    common::SetMsgBoxHookForTest({});
+    dialogAnswers = {results};
+    QStringList seen;
+    std::function<void()> answer = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            QTimer::singleShot(200, &w, answer);
+            return;
+        }
+        if (auto* summary = qobject_cast<frmImportForm1*>(box)) {
+            seen << summary->lblKind->text();
+            EXPECT_GT(Colours(Grab(*summary, QStringLiteral("pelmarin_import_1_summary.png"))), 3);
+            QTimer::singleShot(300, &w, answer);
+            summary->cmdImport->click();
+            return;
+        }
+        const QList<QLabel*> labels = box->findChildren<QLabel*>();
+        for (QLabel* label : labels) {
+            if (label->text().contains(QStringLiteral("親杭"))) {
+                seen << QStringLiteral("unmatched");
+            }
+        }
+        EXPECT_GT(Colours(Grab(*box, QStringLiteral("pelmarin_import_2_unmatched.png"))), 3);
+        for (QPushButton* b : box->findChildren<QPushButton*>()) {
+            b->click();
+        }
+    };
+    QTimer::singleShot(700, &w, answer);
+    w.Menu(QStringLiteral("mnuFileImport"))->trigger();
+    platform::WaitWithEvents(0.3);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("ＳＭＷ"), QStringLiteral("unmatched")}));
+    EXPECT_EQ(project->records.data.Yaita, 3);
+    EXPECT_EQ(project->records.data.DanCount, 2);
+    EXPECT_GT(Colours(Grab(w, QStringLiteral("pelmarin_import_3_imported.png"))), 5);
 }
 
 }  // namespace
