@@ -1,0 +1,3 @@
+#include "pelmarin/drawings/sheet.h"
+
+namespace pelmarin {}  // namespace pelmarin
