@@ -50,8 +50,8 @@ void HiddenLine(drawing::PlotSub& plot, double x, double y, double dx, double dy
 
 // The outline of a channel (web thickness tw) or an angle (tw = 0, leg thickness tf) of depth h and
 // width b.
-void DrawOpenSection(drawing::PlotSub& plot, double x, double y, double length, int kind, int code, double h,
-                     double b, double tw, double tf, bool channel, double angle)
+void DrawOpenSection(drawing::PlotSub& plot, double x, double y, double length, int kind, int code, double h, double b,
+                     double tw, double tf, bool channel, double angle)
 {
     const int ends = std::clamp(code / 100, 0, 3);
     double dx = 0;
@@ -60,7 +60,7 @@ void DrawOpenSection(drawing::PlotSub& plot, double x, double y, double length, 
     if (kind == 1) {
         drawing::PointList p;
         if (channel)
-            p = {{0, -h / 2},      {0, h / 2},       {b, h / 2},  {b, h / 2 - tf}, {tw, h / 2 - tf},
+            p = {{0, -h / 2},       {0, h / 2},       {b, h / 2},  {b, h / 2 - tf}, {tw, h / 2 - tf},
                  {tw, -h / 2 + tf}, {b, -h / 2 + tf}, {b, -h / 2}, {0, -h / 2}};
         else
             p = {{0, -h / 2}, {0, h / 2}, {b, h / 2}, {b, h / 2 - tf}, {tf, h / 2 - tf}, {tf, -h / 2}, {0, -h / 2}};
@@ -124,8 +124,8 @@ void DrawChannelOutline(drawing::PlotSub& plot, double x, double y, double lengt
                     std::max(c.FT * 0.1 * scale, 0.4), true, angle);
 }
 
-void DrawAngleOutline(drawing::PlotSub& plot, double x, double y, double length, int kind, int code,
-                      const AngleSpec& a, double angle, double scale)
+void DrawAngleOutline(drawing::PlotSub& plot, double x, double y, double length, int kind, int code, const AngleSpec& a,
+                      double angle, double scale)
 {
     if (a.H == 0 || a.H == kNoMember)
         return;

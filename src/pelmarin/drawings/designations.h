@@ -22,7 +22,7 @@ QString FormatAngleName(const AngleSpec& a, drawing::SectionSizes* sizes = nullp
 // across, tens the anchor along, hundreds the open ends. scale: paper mm per mm. Nothing for H 0 or -999.
 void DrawChannelOutline(drawing::PlotSub& plot, double x, double y, double length, int kind, int code,
                         const ChannelSpec& c, double angle, double scale);
-void DrawAngleOutline(drawing::PlotSub& plot, double x, double y, double length, int kind, int code,
-                      const AngleSpec& a, double angle, double scale);
+void DrawAngleOutline(drawing::PlotSub& plot, double x, double y, double length, int kind, int code, const AngleSpec& a,
+                      double angle, double scale);
 
 }  // namespace pelmarin

@@ -204,8 +204,8 @@ void MakeDrawing(const ShaftDrawingData& d, const OptionSettings& o, const PlotP
 void MakeDrawing(const Project& project, drawing::PlotSub& plot, const DrawingDisplay& display)
 {
     const DrawingCatalogue catalogue = LoadDrawingCatalogue(project.Environment().tables);
-    MakeDrawing(project.records.data, project.records.options, project.records.plotPositions, project.values,
-                catalogue, plot, display);
+    MakeDrawing(project.records.data, project.records.options, project.records.plotPositions, project.values, catalogue,
+                plot, display);
 }
 
 }  // namespace pelmarin

@@ -319,8 +319,7 @@ private:
         if (p_.CornerKinds[3]) {
             for (int k = 1; k <= p_.HStrutCount; ++k) {
                 if (d.YokoUmu[k - 1]) {
-                    CornerStrutSizes(a, plan_.Y[std::size_t(k)], hi[3].Szh, hi[3].SzV, 3, 2, s_.HStrut(1),
-                                     s_.Wale(1));
+                    CornerStrutSizes(a, plan_.Y[std::size_t(k)], hi[3].Szh, hi[3].SzV, 3, 2, s_.HStrut(1), s_.Wale(1));
                     break;
                 }
             }

@@ -240,8 +240,8 @@ PlanLayout ComputePlanLayout(const ShaftDrawingData& d, ShaftPlotParams& p)
     }
     if (p.IsSheetPile()) {
         if (p.IsShaft()) {
-            plan.corners = LayoutSheetPileCorners(d, p.PileWidthPaper, p.PileHeightPaper, p.Width, p.Length,
-                                                  p.ScaleFactor);
+            plan.corners =
+                LayoutSheetPileCorners(d, p.PileWidthPaper, p.PileHeightPaper, p.Width, p.Length, p.ScaleFactor);
         } else {
             for (PileCorner& c : plan.corners) {
                 c.startOrientation = 0;

@@ -16,10 +16,10 @@ struct ShaftPlotParams;
 // One corner of a sheet-pile wall (corners 1..4 = index 0..3: top left, top right, bottom right, bottom
 // left): the side that starts here and the side that ends here.
 struct PileCorner {
-    double startOffset = 0;   // offset of the first pile of the leaving side
-    double startAcross = 0;   // offset of the corner symbol across the side
-    int startOrientation = 1; // +1 / -1
-    double endOffset = 0;     // offset of the last pile of the arriving side
+    double startOffset = 0;    // offset of the first pile of the leaving side
+    double startAcross = 0;    // offset of the corner symbol across the side
+    int startOrientation = 1;  // +1 / -1
+    double endOffset = 0;      // offset of the last pile of the arriving side
     double endAcross = 0;
     int endOrientation = 1;
     double rotation = 0;  // of the corner symbol, degrees; negative = mirrored

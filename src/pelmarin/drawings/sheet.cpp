@@ -2,8 +2,8 @@
 
 namespace pelmarin {
 
-void Sheet::ViewTitle(double xc, double y, double half, double textDx, const QString& title, double size,
-                      double pitch, bool upperFirst, bool pen3) const
+void Sheet::ViewTitle(double xc, double y, double half, double textDx, const QString& title, double size, double pitch,
+                      bool upperFirst, bool pen3) const
 {
     plot.SetLayer(3);
     plot.SetMojiColorNmb(12);

@@ -49,9 +49,15 @@ void DrawCornerStrut(drawing::PlotSub& plot, double x, double y, double angle, b
     const double sn = std::sin(theta);
     const double o = d - (h1 / 2) / tn;
     const double t = -(e - (w2 / 2) * tn);
-    drawing::PointList p = {{w2 / 2, t + bc / (2 * cs)},  {o - bc / (2 * sn), -h1 / 2},  {w2 / 2, t - bc / (2 * cs)},
-                            {o + bc / (2 * sn), -h1 / 2}, {w2 / 2, t + twc / (2 * cs)}, {o - twc / (2 * sn), -h1 / 2},
-                            {w2 / 2, t - twc / (2 * cs)}, {o + twc / (2 * sn), -h1 / 2}, {0, -e},
+    drawing::PointList p = {{w2 / 2, t + bc / (2 * cs)},
+                            {o - bc / (2 * sn), -h1 / 2},
+                            {w2 / 2, t - bc / (2 * cs)},
+                            {o + bc / (2 * sn), -h1 / 2},
+                            {w2 / 2, t + twc / (2 * cs)},
+                            {o - twc / (2 * sn), -h1 / 2},
+                            {w2 / 2, t - twc / (2 * cs)},
+                            {o + twc / (2 * sn), -h1 / 2},
+                            {0, -e},
                             {d, 0}};
     plot.SetPenNmb(2);
     Stroke(plot, x, y, "1212000000", angle, p);
