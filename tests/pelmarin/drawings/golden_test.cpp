@@ -49,8 +49,7 @@ const GoldenCase kCases[] = {
     {"continuous_sheet_pile", "continuous_sheet_pile", NoChange},
     // C corners; corner struts at the vertical and horizontal struts of other sizes, measured from the
     // members' inner faces; the corner at the right end only.
-    {"closed_c_corners_inner_sizes",
-     "closed_sheet_pile",
+    {"closed_c_corners_inner_sizes", "closed_sheet_pile",
      [](ShaftDrawingData& d, OptionSettings&) {
          d.CnrTp = kCornerC;
          d.KjnPt = 2;
@@ -61,8 +60,7 @@ const GoldenCase kCases[] = {
          d.YokoUmu[0] = true;
      }},
     // Soldier piles along a trench with corner struts at every strut.
-    {"continuous_soldier_pile",
-     "continuous_sheet_pile",
+    {"continuous_soldier_pile", "continuous_sheet_pile",
      [](ShaftDrawingData& d, OptionSettings&) {
          d.Yaita = kWallSoldierPile;
          d.OY = MemberSpec{QStringLiteral("H"), 300, 300, 100, 150, 1, false};
@@ -126,8 +124,8 @@ TEST_F(GoldenTest, ExamplesExportAsTheirGoldenDxfAndAZepFile)
         EXPECT_EQ(lines[0], QStringLiteral("\"ZEP_OPEN\",\"仮設立坑\""));
         EXPECT_TRUE(lines.contains(QStringLiteral("\"ZEP_PICTURE\",\"%1\"").arg(project->values.ProjectTitle)));
         for (const char* layer : {"構造", "寸法", "タイトル", "矢板"})
-            EXPECT_TRUE(lines.filter(QStringLiteral("\"ZEP_LAYER\"")).join(QLatin1Char(' ')).contains(
-                QString::fromUtf8(layer)))
+            EXPECT_TRUE(
+                lines.filter(QStringLiteral("\"ZEP_LAYER\"")).join(QLatin1Char(' ')).contains(QString::fromUtf8(layer)))
                 << layer;
     }
 }
