@@ -1,3 +1,4 @@
+#include "pelmarin/app/plot_window_services.h"
 #include "pelmarin/app/startup.h"
 
 #include <QApplication>
@@ -5,5 +6,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return pelmarin::Main(QApplication::arguments());
+    pelmarin::PlotWindowServices drawingWindow;
+    return pelmarin::Main(QApplication::arguments(), drawingWindow.Register());
 }
