@@ -186,13 +186,7 @@ TEST(GpClipLine, BracedShaftToleranceIsFinerInOnlyInsideMode)
 // The braced-shaft engine on the strokes its plan and sections rely on.
 TEST(GpClipLine, BracedShaftEdgesToleranceAndStrokeOrder)
 {
-    const struct {
-        const char* name;
-        int mode;
-        std::vector<ClipWindow> windows;
-        double x0, y0, x1, y1;
-        std::vector<std::string> expected;
-    } cases[] = {
+    const ClipCase cases[] = {
         {"hidden along the left edge", 1, {kUnit}, 0, 2, 0, 8, {}},
         {"hidden along the top edge", 1, {kUnit}, 8, 10, 2, 10, {}},
         {"only inside ending on the edge", 2, {kUnit}, 2, 2, 10.000005, 2, {Shown("(2,2)", "(10.000005,2)")}},
@@ -209,7 +203,7 @@ TEST(GpClipLine, BracedShaftEdgesToleranceAndStrokeOrder)
     for (const auto& c : cases) {
         PlotSub plot = OneSegmentPlot(PlotVariant::BracedShaft());
         plot.SetPenStyle(2);
-        plot.ClipStat(c.mode);
+        plot.ClipStat(c.clipMode);
         for (const ClipWindow& w : c.windows)
             plot.ClipSet(kClipDefine, kClipNextFree, w.XMin, w.YMin, w.XMax, w.YMax);
         plot.GpClipLine(c.x0, c.y0, 1);
