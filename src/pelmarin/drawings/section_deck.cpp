@@ -359,7 +359,8 @@ void DrawDeckSupportsChannel(const DeckSection& s)
         if (s.cross && s.foundation && std::fabs(s.top - s.tp) > 0.0001)
             sheet.Line(s.xd2 + 1, y0, s.xo2 + 27, y0);
         GirderLabel(s, 11);
-        if (endSupport)
+        // The end supports show only where the girders cross the section.
+        if (endSupport && s.cross)
             RowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString());
     }
     if (!channelName.isEmpty()) {
@@ -368,11 +369,11 @@ void DrawDeckSupportsChannel(const DeckSection& s)
     }
     const QString angleName = FormatAngleName(angle);
     if (!angleName.isEmpty())
-        RowLabel(s, f.wallLeft - p.PileHeightPaper - 1, ya - 1, s.cross ? s.Row(10) : s.Row(10), QString(), angleName,
-                 true);
+        RowLabel(s, f.wallLeft - p.PileHeightPaper - 1, ya - 1, s.Row(10), QString(), angleName, true);
+    // The girder support is labelled at the right wall: the top connector at the left one.
     if (!connectorName.isEmpty())
-        RowLabel(s, f.innerRight - connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, s.Row(18),
-                 QStringLiteral("天端継材"), connectorName);
+        RowLabel(s, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, s.Row(18),
+                 QStringLiteral("天端継材"), connectorName, true);
     plot.SetLayer(1);
 
     if (s.foundation && (s.concrete || s.stone)) {

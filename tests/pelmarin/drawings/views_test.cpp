@@ -98,7 +98,7 @@ TEST_F(ViewsTest, DeepWallsAreCutBelowTheBottomUnlessTheOptionsKeepThemWhole)
     } const cases[] = {
         {10, 5, 50, false, -215, -235},
         {10, 5, 50, true, -300, -300},
-        {8, 1.5, 50, false, -190, -190},  // 30 mm below the bottom: drawn whole
+        {8, 1.5, 50, false, -190, -190},   // 30 mm below the bottom: drawn whole
         {8, 1.75, 50, false, -195, -195},  // exactly 35 mm: still whole
     };
     for (const Case& c : cases) {
@@ -330,8 +330,7 @@ TEST_F(ViewsTest, MemberTableCountsThePilesThePlanDraws)
         double width, length;
         QString count;
     } const soldiers[] = {
-        {6.0, 10.0, QStringLiteral("22")},
-        {6.0, 9.2, QStringLiteral("20")},  // a rule of whole spacings would say 22
+        {6.0, 10.0, QStringLiteral("22")}, {6.0, 9.2, QStringLiteral("20")},  // a rule of whole spacings would say 22
     };
     for (const Case& c : soldiers) {
         Data().Haba = c.width;
@@ -355,8 +354,8 @@ TEST_F(ViewsTest, MemberTableCountsThePilesThePlanDraws)
     ASSERT_FALSE(row.isEmpty());
     EXPECT_EQ(row.back(), QStringLiteral("80"));
     const QStringList ends = RowOf(*FindPart(plot, 7), QStringLiteral("Ⅳ"), 1);
-    EXPECT_EQ(ends, QStringList({QStringLiteral("Ⅳ"), QStringLiteral("型"), QStringLiteral("11.700"),
-                                 QStringLiteral("4")}));
+    EXPECT_EQ(ends,
+              QStringList({QStringLiteral("Ⅳ"), QStringLiteral("型"), QStringLiteral("11.700"), QStringLiteral("4")}));
 
     // A side that is not a whole number of piles: the U piles get no count.
     Data().Haba = 6.05;
