@@ -356,9 +356,8 @@ void DrawSectionA(const Sheet& sheet)
         plot.SetLayer(1);
         if (struts) {
             plot.SetPenNmb(2);
-            for (int k = 1; k <= p.VStrutCount; ++k)
-                DrawMemberOutline(plot, g.struts[static_cast<std::size_t>(k)], w.y, 0, 1, 10, sheet.VStrut(i), 270,
-                                  p.ScaleFactor);
+            for (std::size_t k = 1; k + 1 < g.struts.size(); ++k)
+                DrawMemberOutline(plot, g.struts[k], w.y, 0, 1, 10, sheet.VStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
             StrutLabel(sheet, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i));
@@ -420,9 +419,8 @@ void DrawSectionB(const Sheet& sheet)
         plot.SetLayer(1);
         if (hStruts) {
             plot.SetPenNmb(2);
-            for (int k = 1; k <= p.HStrutCount; ++k)
-                DrawMemberOutline(plot, g.struts[static_cast<std::size_t>(k)], w.y - dl, 0, 1, 10, sheet.HStrut(i), 270,
-                                  p.ScaleFactor);
+            for (std::size_t k = 1; k + 1 < g.struts.size(); ++k)
+                DrawMemberOutline(plot, g.struts[k], w.y - dl, 0, 1, 10, sheet.HStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
             StrutLabel(sheet, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i));

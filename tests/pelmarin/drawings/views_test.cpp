@@ -217,6 +217,41 @@ TEST_F(ViewsTest, PlatesNotLaidShowInTheSectionButNotInTheDeckPlan)
         EXPECT_EQ(after[i].first, texts[i].first);
 }
 
+TEST_F(ViewsTest, DeckInSectionLabelsEachKindOnceAndTheFoundationOnlyWhenThereIsOne)
+{
+    // Section A crosses the girders: plates of kind 1 in three bays and of kind 2 in the fourth.
+    LoadExample("closed_sheet_pile");
+    const auto count = [](const PlotSegment& s, const QString& text) {
+        int n = 0;
+        for (const auto& [t, p] : TextsOf(s))
+            n += t == text;
+        return n;
+    };
+    drawing::PlotSub plot = Draw();
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("覆工板")), 2);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("3000×1000×200")), 1);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("2000×1000×200")), 1);
+    // "200" stands alone only for the base stone: no foundation, no plate depth beside the wall.
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("200")), 1);
+
+    Data().FkKsKind = 2;
+    Data().FkKsW = 0.5;
+    Data().FkKsCnT = 0.1;
+    Data().FkKsIsT = 0.15;
+    plot = Draw();
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("200")), 2);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("150")), 1);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("コンクリート基礎")), 2);  // the deck's and the base's
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("500")), 1);               // the foundation's width
+
+    // Without a deck nothing of it is drawn.
+    Data().FkUmu = false;
+    plot = Draw();
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("覆工板")), 0);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("200")), 1);
+    EXPECT_EQ(FindPart(plot, 6), nullptr);
+}
+
 TEST_F(ViewsTest, DeckPlanColumnsOverhangsAndTitle)
 {
     LoadExample("closed_sheet_pile");
