@@ -312,6 +312,25 @@ TEST_F(ViewsTest, DeckPlanColumnsOverhangsAndTitle)
     }
 }
 
+TEST_F(ViewsTest, WithoutStagesTheSectionsShowNoMembersAndThereIsNoTable)
+{
+    for (const char* example : {"closed_sheet_pile", "continuous_sheet_pile"}) {
+        LoadExample(example);
+        Data().DanCount = 0;
+        Publish();
+        drawing::PlotSub plot = Draw();
+        EXPECT_EQ(FindPart(plot, 7), nullptr) << example;
+        const PlotSegment* b = FindPart(plot, 5);
+        ASSERT_NE(b, nullptr) << example;
+        EXPECT_FALSE(HasText(*b, QStringLiteral("腹起し"))) << example;
+        EXPECT_FALSE(HasText(*b, QStringLiteral("切梁"))) << example;
+        EXPECT_TRUE(HasText(
+            *b, QStringLiteral("L=") +
+                    (std::string(example) == "closed_sheet_pile" ? QStringLiteral("11700") : QStringLiteral("10000"))))
+            << example;
+    }
+}
+
 TEST(MemberTableGridTest, RowsGrowWithTheHeadingText)
 {
     struct Case {
