@@ -91,8 +91,8 @@ void frmInpHeimenHari::BuildControls()
     for (int i = 0; i < 2; ++i) {
         grids_[i] = new platform::FlexGrid(picPelmo_);
         grids_[i]->setObjectName(QStringLiteral("vfaHeiHari(%1)").arg(i));
-        LayoutTwoColumnGrid(*grids_[i], {QStringLiteral("№"), QStringLiteral("間隔"), QStringLiteral("位置")}, 8,
-                            600, 330);
+        LayoutTwoColumnGrid(*grids_[i], {QStringLiteral("№"), QStringLiteral("間隔"), QStringLiteral("位置")}, 8, 600,
+                            330);
         gridStack->addWidget(grids_[i]);
     }
     side->addLayout(gridStack);
@@ -154,6 +154,7 @@ void frmInpHeimenHari::BuildControls()
             ShowControlHint(0);
     });
     RaiseOnClick(drwHeiHari_);
+    RedrawOnResize(drwHeiHari_, [this] { DrawHeiHari(); });
 }
 
 void frmInpHeimenHari::ShowTab(int tab)
@@ -255,8 +256,15 @@ bool frmInpHeimenHari::CheckHeiHariJouken(int mode)
     int row = 0;
     int col = 0;
     const int item = CheckPlanStrutData(Checks(record), message, row, col);
-    if (item == 0)
+    if (item == 0) {
+        // The record's check asks only for a spacing of at least 0; the box's own range bounds it above.
+        QString range;
+        if (project_.values.ShapeType == kShapeContinuous && nmbKiriSpn_->NumberRangeError(range)) {
+            ShowCheckError(nmbKiriSpn_, range);
+            return true;
+        }
         return false;
+    }
     if (item == 14) {
         ShowCheckError(nmbKiriSpn_, message);
         return true;
@@ -288,9 +296,9 @@ void frmInpHeimenHari::CheckCells(int row, int col, int rowSel, int colSel, cons
     const common::GridSelection before = common::SelectionOf(*grid);
     if (value && !value->isEmpty()) {
         double v = 0;
-        grid->SetTextMatrix(row, col,
-                            common::LevelCellNumber(*value, v) ? platform::Format(v, QStringLiteral("0.000;-0.000"))
-                                                               : *value);
+        grid->SetTextMatrix(
+            row, col,
+            common::LevelCellNumber(*value, v) ? platform::Format(v, QStringLiteral("0.000;-0.000")) : *value);
     }
     common::FlexGridCells cells(*grid);
     const StrutBlockFault fault = CheckStrutBlock(cells, row, col, rowSel, colSel, LimitOf(grid));
@@ -382,13 +390,11 @@ void frmInpHeimenHari::DrawHeiHari()
     c.Line(QPointF(-hl - 2 * px, -hw), QPointF(-hl - 5 * px - 250, -hw), kDimension);
     c.Line(QPointF(-hl - 2 * px, hw), QPointF(-hl - 5 * px - 250, hw), kDimension);
     c.Line(QPointF(-hl - e, -hw), QPointF(-hl - e, hw), kDimension);
-    c.Text(QPointF(-hl - e, 0), platform::Format(v.ShaftWidth, QStringLiteral("0.000")), kDimensionText, 160, 90,
-           back);
+    c.Text(QPointF(-hl - e, 0), platform::Format(v.ShaftWidth, QStringLiteral("0.000")), kDimensionText, 160, 90, back);
     c.Line(QPointF(-hl, -hw - 2 * px), QPointF(-hl, -hw - 5 * px - 250), kDimension);
     c.Line(QPointF(hl, -hw - 2 * px), QPointF(hl, -hw - 5 * px - 250), kDimension);
     c.Line(QPointF(-hl, -hw - e), QPointF(hl, -hw - e), kDimension);
-    c.Text(QPointF(0, -hw - e), platform::Format(v.ShaftLength, QStringLiteral("0.000")), kDimensionText, 160, 0,
-           back);
+    c.Text(QPointF(0, -hw - e), platform::Format(v.ShaftLength, QStringLiteral("0.000")), kDimensionText, 160, 0, back);
 
     const int shown = ShownGrid();
     if (shown == 0)

@@ -81,8 +81,8 @@ void frmInpShoki::BuildControls()
     auto* pl = new QGridLayout(plan);
     auto* shapeFrame = new QGroupBox(QStringLiteral("形状"), plan);
     auto* shapeRow = new QHBoxLayout(shapeFrame);
-    QButtonGroup* shapes = NewOptionGroup(shapeFrame, QStringLiteral("optKasetsuType"), {"立坑ﾀｲﾌﾟ", "連続ﾀｲﾌﾟ"},
-                                          optKasetsuType_);
+    QButtonGroup* shapes =
+        NewOptionGroup(shapeFrame, QStringLiteral("optKasetsuType"), {"立坑ﾀｲﾌﾟ", "連続ﾀｲﾌﾟ"}, optKasetsuType_);
     for (QRadioButton* b : optKasetsuType_)
         shapeRow->addWidget(b);
     auto* wallFrame = new QGroupBox(QStringLiteral("矢板"), plan);
@@ -131,8 +131,7 @@ void frmInpShoki::BuildControls()
     auto* stoneRow = new QWidget;
     auto* stoneLayout = new QHBoxLayout(stoneRow);
     stoneLayout->setContentsMargins(0, 0, 0, 0);
-    QButtonGroup* stones =
-        NewOptionGroup(section, QStringLiteral("optKisoIshi"), {"砕石", "栗石"}, optKisoIshi_);
+    QButtonGroup* stones = NewOptionGroup(section, QStringLiteral("optKisoIshi"), {"砕石", "栗石"}, optKisoIshi_);
     for (QRadioButton* b : optKisoIshi_)
         stoneLayout->addWidget(b);
     addRow(QString(), stoneRow);
@@ -202,6 +201,8 @@ void frmInpShoki::BuildControls()
     });
     RaiseOnClick(drwHeimen_);
     RaiseOnClick(drwDanmen_);
+    RedrawOnResize(drwHeimen_, [this] { planThrottle_->DrawNow(); });
+    RedrawOnResize(drwDanmen_, [this] { sectionThrottle_->DrawNow(); });
     for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbKussakuHaba_, nmbKussakuCho_, nmbDepth_,
                                                             nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_,
                                                             optKasetsuType_[0], optKasetsuType_[1]})
