@@ -17,16 +17,13 @@ using Kind = platform::SketchPrimitive::Kind;
 
 class CornerStrutsTest : public FormsFixture {
 protected:
-    frmInpHiuchi* Corners(const char* item = "mnuDataHiuchiSize")
-    {
-        return OpenByMenu<frmInpHiuchi>(item, kHiuchiTag);
-    }
+    frmInpHiuchi* Corners(const char* item = "mnuDataHiuchiSize") { return OpenByMenu<frmInpHiuchi>(item, kHiuchiTag); }
     // The strut's centre line on a detail sketch: its ends (Sh', 0) and (0, Sv') in twips.
     static QLineF StrutCentre(const platform::SketchCanvas* c)
     {
         for (const platform::SketchPrimitive& p : c->Primitives())
-            if (p.kind == Kind::Line && p.penStyle == Qt::DashDotLine && p.points[0].y() == 0 &&
-                p.points[1].x() == 0 && p.points[0].x() > 0)
+            if (p.kind == Kind::Line && p.penStyle == Qt::DashDotLine && p.points[0].y() == 0 && p.points[1].x() == 0 &&
+                p.points[0].x() > 0)
                 return QLineF(p.points[0], p.points[1]);
         return {};
     }
@@ -108,8 +105,8 @@ TEST_F(CornerStrutsTest, DetailSketchesScaleToTheLargestSize)
         double sv;
     };
     const Case cases[] = {
-        {"nmbHiuchiH(1)", "2", 0, 0.5, 0.5},   // kind 1 (1 × 1) against the largest 2
-        {"nmbHiuchiV(1)", "0.5", 1, 1, 0.25},  // kind 2 itself holds the largest
+        {"nmbHiuchiH(1)", "2", 0, 0.5, 0.5},    // kind 1 (1 × 1) against the largest 2
+        {"nmbHiuchiV(1)", "0.5", 1, 1, 0.25},   // kind 2 itself holds the largest
         {"nmbHiuchiV(0)", "0.1", 0, 0.5, 0.2},  // never shorter than 0.2 of it
     };
     for (const Case& c : cases) {

@@ -70,8 +70,8 @@ TEST(PlanStrutCells, EqualPlacementTruncatesToTheMillimetre)
 
 TEST(PlanStrutCells, TypedPositionRewritesOnlyItsOwnSpacing)
 {
-    common::GridCellModel grid = StrutGrid({{"2.000", "2.000"}, {"3.000", "5.000"}, {"1.000", "6.000"},
-                                            {"1.000", "7.000"}});
+    common::GridCellModel grid =
+        StrutGrid({{"2.000", "2.000"}, {"3.000", "5.000"}, {"1.000", "6.000"}, {"1.000", "7.000"}});
     grid.SetText(3, 2, QStringLiteral("6.5"));
     const StrutBlockFault fault = CheckStrutBlock(grid, 3, 2, -1, -1, 10);
     EXPECT_FALSE(fault.found);
