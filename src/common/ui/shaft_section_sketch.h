@@ -27,10 +27,10 @@ struct ShaftSection {
 
 // Where the sketch put things, in twips (origin at the top centre of the canvas).
 struct ShaftSectionFrame {
-    double s = 0;   // twips per metre
-    double w = 0;   // half width
+    double s = 0;    // twips per metre
+    double w = 0;    // half width
     double gap = 0;  // two pixels
-    double y0 = 0;  // ground line
+    double y0 = 0;   // ground line
     double yTop = 0;
     double yBottom = 0;
     double yWallFoot = 0;

@@ -77,14 +77,8 @@ double GirderStart(double c, double across, double k, double g)
 
 DeckPlateEditor::DeckPlateEditor(common::InputFormBase& form, platform::FlexGrid& grid, platform::SketchCanvas& plan,
                                  DeckLayout layout, DeckKinds kinds, Hooks hooks)
-    : QObject(&form),
-      form_(form),
-      grid_(grid),
-      plan_(plan),
-      layout_(std::move(layout)),
-      kinds_(std::move(kinds)),
-      allowed_(AllowedIntervals(kinds_)),
-      hooks_(std::move(hooks)),
+    : QObject(&form), form_(form), grid_(grid), plan_(plan), layout_(std::move(layout)), kinds_(std::move(kinds)),
+      allowed_(AllowedIntervals(kinds_)), hooks_(std::move(hooks)),
       rects_(static_cast<std::size_t>(layout_.Bays() * layout_.Positions()))
 {
     common::GridCellEditor::Rules rules;
@@ -238,7 +232,7 @@ void DeckPlateEditor::FukkoTypeChange(int kind)
     const std::vector<int> widths = SpanWidths();
     if (selectedSpan_ <= static_cast<int>(widths.size()))
         ArrangeFukkoRow(layout_, kinds_, selectedSpan_, hooks_.deckLength(),
-                                 widths[static_cast<std::size_t>(selectedSpan_ - 1)], false);
+                        widths[static_cast<std::size_t>(selectedSpan_ - 1)], false);
     hooks_.changed();
 }
 
@@ -331,8 +325,7 @@ void DeckPlateEditor::ClearPlateRects()
     std::fill(rects_.begin(), rects_.end(), QRectF());
 }
 
-void DeckPlateEditor::DrawDeck(const DeckPlanFrame& f, double SH, double SV, bool girdersAlongY,
-                               double girderWidthMm)
+void DeckPlateEditor::DrawDeck(const DeckPlanFrame& f, double SH, double SV, bool girdersAlongY, double girderWidthMm)
 {
     platform::SketchCanvas& c = plan_;
     const double k = f.k;

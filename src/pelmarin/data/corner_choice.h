@@ -9,9 +9,9 @@
 namespace pelmarin {
 
 struct CornerChoice {
-    int candidate = 1;             // 1..8
-    std::array<int, 4> types{};    // 左上, 右上, 右下, 左下
-    std::int32_t length = 0;       // the candidate's sides in mm
+    int candidate = 1;           // 1..8
+    std::array<int, 4> types{};  // 左上, 右上, 右下, 左下
+    std::int32_t length = 0;     // the candidate's sides in mm
     std::int32_t width = 0;
 };
 

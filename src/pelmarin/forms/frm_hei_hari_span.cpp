@@ -69,7 +69,8 @@ frmHeiHariSpan::frmHeiHariSpan(frmInpHeimenHari& form, int grid)
     nmbKiribariSu_->SetErrorSkipControls(errorTip_, {cmdCancel_});
 
     common::FlexGridCells cells(*form_.vfaHeiHari(grid_));
-    nmbKiribariSu_->SetNumber(static_cast<double>(std::clamp(pelmarin::GetLastUsedGridRow(cells), 1, kMaxPlacedStruts)));
+    nmbKiribariSu_->SetNumber(
+        static_cast<double>(std::clamp(pelmarin::GetLastUsedGridRow(cells), 1, kMaxPlacedStruts)));
     platform::SyncUpDownFromNumberBox(nmbKiribariSu_, updKiribariSu_, 1);
     connect(updKiribariSu_, &platform::UpDown::Change, this, [this] {
         if (platform::UpDownSyncGuard())

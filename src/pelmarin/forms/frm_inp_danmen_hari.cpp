@@ -107,8 +107,9 @@ void frmInpDanmenHari::ShowControlHint()
     if (col == common::kLevelDepthCol)
         Host().SetStatusText(QStringLiteral("ＧＬからの深さを ｍ単位で入力して下さい。"));
     else if (col == common::kLevelIntervalCol)
-        Host().SetStatusText(vfaDanHari_->Row() == 1 ? QStringLiteral("ＧＬとの間隔を ｍ単位で入力して下さい。")
-                                                     : QStringLiteral("直上の梁位置からの間隔を ｍ単位で入力して下さい。"));
+        Host().SetStatusText(vfaDanHari_->Row() == 1
+                                 ? QStringLiteral("ＧＬとの間隔を ｍ単位で入力して下さい。")
+                                 : QStringLiteral("直上の梁位置からの間隔を ｍ単位で入力して下さい。"));
 }
 
 void frmInpDanmenHari::ReadDanHariData()
@@ -255,8 +256,7 @@ void frmInpDanmenHari::DrawDanHari()
         c.Rect(QPointF(x0 + w, layerTop), QPointF(x0 + Bw - w, yb), kOlive, kOlive, Qt::DiagCrossPattern);
     }
     if (d.KsCnT > 0)
-        c.Rect(QPointF(x0 + w, layerTop - snap(d.KsCnT * s)), QPointF(x0 + Bw - w, layerTop), kConcreteEdge,
-               kConcrete);
+        c.Rect(QPointF(x0 + w, layerTop - snap(d.KsCnT * s)), QPointF(x0 + Bw - w, layerTop), kConcreteEdge, kConcrete);
     c.Line(QPointF(0, y0), QPointF(x0, y0), kBrown);
     c.Line(QPointF(x0, y0), QPointF(x0, yt), kBrown);
     c.Line(QPointF(cw, y0), QPointF(x0 + Bw - p / 4, y0), kBrown);

@@ -91,8 +91,8 @@ void frmInpHeimenHari::BuildControls()
     for (int i = 0; i < 2; ++i) {
         grids_[i] = new platform::FlexGrid(picPelmo_);
         grids_[i]->setObjectName(QStringLiteral("vfaHeiHari(%1)").arg(i));
-        LayoutTwoColumnGrid(*grids_[i], {QStringLiteral("№"), QStringLiteral("間隔"), QStringLiteral("位置")}, 8,
-                            600, 330);
+        LayoutTwoColumnGrid(*grids_[i], {QStringLiteral("№"), QStringLiteral("間隔"), QStringLiteral("位置")}, 8, 600,
+                            330);
         gridStack->addWidget(grids_[i]);
     }
     side->addLayout(gridStack);
@@ -288,9 +288,9 @@ void frmInpHeimenHari::CheckCells(int row, int col, int rowSel, int colSel, cons
     const common::GridSelection before = common::SelectionOf(*grid);
     if (value && !value->isEmpty()) {
         double v = 0;
-        grid->SetTextMatrix(row, col,
-                            common::LevelCellNumber(*value, v) ? platform::Format(v, QStringLiteral("0.000;-0.000"))
-                                                               : *value);
+        grid->SetTextMatrix(
+            row, col,
+            common::LevelCellNumber(*value, v) ? platform::Format(v, QStringLiteral("0.000;-0.000")) : *value);
     }
     common::FlexGridCells cells(*grid);
     const StrutBlockFault fault = CheckStrutBlock(cells, row, col, rowSel, colSel, LimitOf(grid));
@@ -382,13 +382,11 @@ void frmInpHeimenHari::DrawHeiHari()
     c.Line(QPointF(-hl - 2 * px, -hw), QPointF(-hl - 5 * px - 250, -hw), kDimension);
     c.Line(QPointF(-hl - 2 * px, hw), QPointF(-hl - 5 * px - 250, hw), kDimension);
     c.Line(QPointF(-hl - e, -hw), QPointF(-hl - e, hw), kDimension);
-    c.Text(QPointF(-hl - e, 0), platform::Format(v.ShaftWidth, QStringLiteral("0.000")), kDimensionText, 160, 90,
-           back);
+    c.Text(QPointF(-hl - e, 0), platform::Format(v.ShaftWidth, QStringLiteral("0.000")), kDimensionText, 160, 90, back);
     c.Line(QPointF(-hl, -hw - 2 * px), QPointF(-hl, -hw - 5 * px - 250), kDimension);
     c.Line(QPointF(hl, -hw - 2 * px), QPointF(hl, -hw - 5 * px - 250), kDimension);
     c.Line(QPointF(-hl, -hw - e), QPointF(hl, -hw - e), kDimension);
-    c.Text(QPointF(0, -hw - e), platform::Format(v.ShaftLength, QStringLiteral("0.000")), kDimensionText, 160, 0,
-           back);
+    c.Text(QPointF(0, -hw - e), platform::Format(v.ShaftLength, QStringLiteral("0.000")), kDimensionText, 160, 0, back);
 
     const int shown = ShownGrid();
     if (shown == 0)

@@ -81,8 +81,8 @@ void frmInpHiuchi::BuildControls()
     fraKijunichi_ = new QGroupBox(QStringLiteral("火打ち寸法基準位置"), sizes);
     fraKijunichi_->setObjectName(QStringLiteral("fraKijunichi"));
     auto* kl = new QHBoxLayout(fraKijunichi_);
-    QButtonGroup* reference = NewOptionGroup(fraKijunichi_, QStringLiteral("optKijunIchi"),
-                                             {"梁部材の中心", "梁部材の内々"}, optKijunIchi_);
+    QButtonGroup* reference =
+        NewOptionGroup(fraKijunichi_, QStringLiteral("optKijunIchi"), {"梁部材の中心", "梁部材の内々"}, optKijunIchi_);
     optKijunIchi_[1]->setChecked(true);
     for (QRadioButton* b : optKijunIchi_)
         kl->addWidget(b);
@@ -494,11 +494,12 @@ void frmInpHiuchi::DrawHiuchiUmu()
     band(QPointF(x0, y0 + b / 2), QPointF(x0 + b, -y0 - b / 2), ends, 0, active[1]);
     band(QPointF(-x0 - b, y0 + b / 2), QPointF(-x0, -y0 - b / 2), ends, nv_ + 1, active[1]);
     for (int i = 1; i <= nv_; ++i)
-        band(QPointF(xs[static_cast<size_t>(i)] - b / 2, y0 + b / 2), QPointF(xs[static_cast<size_t>(i)] + b / 2, -y0 - b / 2),
-             active[2] ? kActive : kInactive, i, active[2]);
+        band(QPointF(xs[static_cast<size_t>(i)] - b / 2, y0 + b / 2),
+             QPointF(xs[static_cast<size_t>(i)] + b / 2, -y0 - b / 2), active[2] ? kActive : kInactive, i, active[2]);
     for (int i = 1; i <= nh_; ++i)
-        band(QPointF(x0 + b, ys[static_cast<size_t>(i - 1)] - b / 2), QPointF(-x0 - b, ys[static_cast<size_t>(i - 1)] + b / 2),
-             active[3] ? kActive : kInactive, nv_ + 1 + i, active[3]);
+        band(QPointF(x0 + b, ys[static_cast<size_t>(i - 1)] - b / 2),
+             QPointF(-x0 - b, ys[static_cast<size_t>(i - 1)] + b / 2), active[3] ? kActive : kInactive, nv_ + 1 + i,
+             active[3]);
 
     // Corner struts at the ends and the vertical struts, against both long wales.
     for (int j = 0; j <= nv_ + 1; ++j) {

@@ -81,8 +81,8 @@ void frmInpShoki::BuildControls()
     auto* pl = new QGridLayout(plan);
     auto* shapeFrame = new QGroupBox(QStringLiteral("形状"), plan);
     auto* shapeRow = new QHBoxLayout(shapeFrame);
-    QButtonGroup* shapes = NewOptionGroup(shapeFrame, QStringLiteral("optKasetsuType"), {"立坑ﾀｲﾌﾟ", "連続ﾀｲﾌﾟ"},
-                                          optKasetsuType_);
+    QButtonGroup* shapes =
+        NewOptionGroup(shapeFrame, QStringLiteral("optKasetsuType"), {"立坑ﾀｲﾌﾟ", "連続ﾀｲﾌﾟ"}, optKasetsuType_);
     for (QRadioButton* b : optKasetsuType_)
         shapeRow->addWidget(b);
     auto* wallFrame = new QGroupBox(QStringLiteral("矢板"), plan);
@@ -131,8 +131,7 @@ void frmInpShoki::BuildControls()
     auto* stoneRow = new QWidget;
     auto* stoneLayout = new QHBoxLayout(stoneRow);
     stoneLayout->setContentsMargins(0, 0, 0, 0);
-    QButtonGroup* stones =
-        NewOptionGroup(section, QStringLiteral("optKisoIshi"), {"砕石", "栗石"}, optKisoIshi_);
+    QButtonGroup* stones = NewOptionGroup(section, QStringLiteral("optKisoIshi"), {"砕石", "栗石"}, optKisoIshi_);
     for (QRadioButton* b : optKisoIshi_)
         stoneLayout->addWidget(b);
     addRow(QString(), stoneRow);

@@ -9,8 +9,7 @@
 
 namespace pelmarin {
 
-void LayoutTwoColumnGrid(platform::FlexGrid& grid, const QStringList& headers, int rows, int colTwips,
-                         int headerTwips)
+void LayoutTwoColumnGrid(platform::FlexGrid& grid, const QStringList& headers, int rows, int colTwips, int headerTwips)
 {
     grid.SetRows(rows + 1);
     grid.SetCols(3);

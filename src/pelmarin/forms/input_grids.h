@@ -17,8 +17,7 @@ namespace pelmarin {
 // Sets up rows 1..rows with their labels, the headers (the corner first), column widths in twips, the
 // header height, right-aligned body cells, column 1 an input column and column 2 a derived one, and fits the
 // grid to its cells.
-void LayoutTwoColumnGrid(platform::FlexGrid& grid, const QStringList& headers, int rows, int colTwips,
-                         int headerTwips);
+void LayoutTwoColumnGrid(platform::FlexGrid& grid, const QStringList& headers, int rows, int colTwips, int headerTwips);
 
 // Where Enter goes from a cell: the next input column, else column 1 of the next row; on the last row to
 // its last column, where it stays.

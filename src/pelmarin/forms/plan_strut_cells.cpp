@@ -32,7 +32,8 @@ StrutCellCheck StrutCellErrorText(const QString& text, double limit)
     if (v <= 0)
         return {3, QStringLiteral("数値の許容範囲を外れています。| V > 0 ")};
     if (v > limit)
-        return {8, QStringLiteral("数値の許容範囲を外れています。| V ≦ ") + platform::Format(limit, QStringLiteral("0.000"))};
+        return {8, QStringLiteral("数値の許容範囲を外れています。| V ≦ ") +
+                       platform::Format(limit, QStringLiteral("0.000"))};
     return {};
 }
 

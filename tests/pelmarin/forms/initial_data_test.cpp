@@ -91,19 +91,19 @@ TEST_F(InitialDataTest, PlanSketchFallbacksAndFill)
         bool blank;
     };
     const Case cases[] = {
-        {"", "", false, 3, 6, 0.8, false},       // neither: 3 × 6
-        {"", "8", false, 4, 8, 0.8, false},      // W = L / 2
-        {"5", "", false, 5, 10, 0.8, false},     // L = 2W
-        {"6", "10", true, 6, 10, 0.95, false},   // a continuous trench fills more
-        {"6", "41", false, 6, 41, 0.8, true},    // beyond 40 m nothing is drawn
+        {"", "", false, 3, 6, 0.8, false},      // neither: 3 × 6
+        {"", "8", false, 4, 8, 0.8, false},     // W = L / 2
+        {"5", "", false, 5, 10, 0.8, false},    // L = 2W
+        {"6", "10", true, 6, 10, 0.95, false},  // a continuous trench fills more
+        {"6", "41", false, 6, 41, 0.8, true},   // beyond 40 m nothing is drawn
         {"40.5", "10", false, 40.5, 10, 0.8, true},
     };
     OpenExample();
     frmInpShoki* form = Shoki();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " × " + c.length);
-        Press(Child<QRadioButton>(form, c.continuous ? QStringLiteral("optKasetsuType(1)")
-                                                     : QStringLiteral("optKasetsuType(0)")));
+        Press(Child<QRadioButton>(
+            form, c.continuous ? QStringLiteral("optKasetsuType(1)") : QStringLiteral("optKasetsuType(0)")));
         Type(Child(form, QStringLiteral("nmbKussakuHaba")), QString::fromLatin1(c.width));
         Type(Child(form, QStringLiteral("nmbKussakuCho")), QString::fromLatin1(c.length));
         form->DrawSketchesNow();
@@ -140,12 +140,8 @@ TEST_F(InitialDataTest, ChangesOfShapeWallOrSizeVoidTheSheetPileFit)
         bool fitKept;
     };
     const Case cases[] = {
-        {"optKasetsuType(1)", nullptr, false},
-        {"optYaitaType(1)", nullptr, false},
-        {"nmbKussakuHaba", "7", false},
-        {"nmbKussakuCho", "11", false},
-        {"txtTitle", "other", true},
-        {"nmbDepth", "9", true},
+        {"optKasetsuType(1)", nullptr, false}, {"optYaitaType(1)", nullptr, false}, {"nmbKussakuHaba", "7", false},
+        {"nmbKussakuCho", "11", false},        {"txtTitle", "other", true},         {"nmbDepth", "9", true},
     };
     OpenExample();
     for (const Case& c : cases) {
@@ -224,7 +220,7 @@ TEST_F(InitialDataTest, SpinnersFollowTheirBoxes)
     const Case cases[] = {
         {"nmbKisoCon", "updKisoCon", "0.237", 20},  // floor(23.7 / 5) × 5: base layers step 0.05 m
         {"nmbKussakuHaba", "updKussakuHaba", "7.25", 72},
-        {"nmbDepth", "updDepth", "99", 300},        // clamped to the spinner's maximum (30 m × 10)
+        {"nmbDepth", "updDepth", "99", 300},  // clamped to the spinner's maximum (30 m × 10)
     };
     OpenExample();
     frmInpShoki* form = Shoki();
