@@ -130,7 +130,8 @@ void frmInpBuzai::BuildControls()
     stbBuzai_->addTab(picShiho_, QStringLiteral("　　支　保　材　　"));
     SetBody(stbBuzai_);
     const int dpi = logicalDpiX();
-    setFixedSize(platform::TwipsToPixels(7155, dpi), platform::TwipsToPixels(5295, dpi));
+    // The window's size, or more where the fonts need it.
+    setFixedSize(QSize(platform::TwipsToPixels(7155, dpi), platform::TwipsToPixels(5295, dpi)).expandedTo(sizeHint()));
 
     common::GridCellEditor::Rules rules;
     rules.listEntries = [this](int col) { return col >= 2 ? ShoringNames() : QStringList(); };
@@ -454,7 +455,8 @@ void frmInpBuzai::ShowCornerPicker(int corner)
     int current = 0;
     const auto allowed = GetCornerTypeSet(corner);
     for (int r = 0; r < 4; ++r) {
-        auto* item = new QListWidgetItem(QIcon(CornerPicture(corner, allowed[static_cast<std::size_t>(r)], side)), QString());
+        auto* item =
+            new QListWidgetItem(QIcon(CornerPicture(corner, allowed[static_cast<std::size_t>(r)], side)), QString());
         item->setData(Qt::UserRole, allowed[static_cast<std::size_t>(r)]);
         item->setSizeHint(QSize(side + 4, side + 2));
         vfaCorner_->addItem(item);
@@ -510,9 +512,9 @@ void frmInpBuzai::cmdAutoSelect_Click()
         common::PrgMsgBox(QStringLiteral("矢板が選択されていません。"), common::kMsgExclamation, title, this);
         return;
     }
-    const CornerChoice choice = ChooseCornerTypes(platform::CLng(v.ShaftLength * 1000),
-                                                  platform::CLng(v.ShaftWidth * 1000), sheetPiles_(pile).w,
-                                                  sheetPiles_(pile).h);
+    const CornerChoice choice =
+        ChooseCornerTypes(platform::CLng(v.ShaftLength * 1000), platform::CLng(v.ShaftWidth * 1000),
+                          sheetPiles_(pile).w, sheetPiles_(pile).h);
     for (int corner = 0; corner < 4; ++corner)
         SetCornerType(corner, choice.types[static_cast<std::size_t>(corner)]);
     BuzaiDataChaned();
@@ -522,7 +524,8 @@ void frmInpBuzai::cmdAutoSelect_Click()
 
 frmInpBuzai::CellMember& frmInpBuzai::Cell(int row, int col)
 {
-    return cells_[static_cast<std::size_t>(std::clamp(row, 0, kMaxStages))][static_cast<std::size_t>(std::clamp(col, 0, 7))];
+    return cells_[static_cast<std::size_t>(std::clamp(row, 0, kMaxStages))]
+                 [static_cast<std::size_t>(std::clamp(col, 0, 7))];
 }
 
 void frmInpBuzai::GridInitialize()
@@ -550,7 +553,8 @@ void frmInpBuzai::GridInitialize()
     for (int col = 1; col <= 7; ++col)
         g.SetTextMatrix(0, col, headers[col - 1]);
     const int dpi = g.logicalDpiX();
-    const int gridTwips = platform::PixelsToTwips(picShiho_->width() > 0 ? picShiho_->width() : width());
+    // Every page of the tabs is as wide as the shown one.
+    const int gridTwips = platform::PixelsToTwips(stbBuzai_->currentWidget()->width());
     const int n = shaft ? 7 : 4;
     const int d_ = std::min(1200, static_cast<int>(std::floor((gridTwips - 300 - 60) / double(n))));
     g.verticalHeader()->setFixedWidth(platform::TwipsToPixels(300, dpi));
@@ -724,7 +728,8 @@ QString frmInpBuzai::ColumnHint(int col) const
     case 3: return (shaft ? QStringLiteral("縦") : QString()) + QStringLiteral("切梁部材を選択して下さい。") + tail;
     case 4: return QStringLiteral("横切梁部材を選択して下さい。") + tail;
     case 5: return QStringLiteral("端部の火打部材を選択して下さい。") + tail;
-    case 6: return (shaft ? QStringLiteral("縦切梁の") : QString()) + QStringLiteral("火打部材を選択して下さい。") + tail;
+    case 6:
+        return (shaft ? QStringLiteral("縦切梁の") : QString()) + QStringLiteral("火打部材を選択して下さい。") + tail;
     case 7: return QStringLiteral("横切梁の火打部材を選択して下さい。") + tail;
     default: return {};
     }
@@ -790,8 +795,8 @@ bool frmInpBuzai::AskSheetPileFit(const ShaftDrawingData& scratch)
     if (fit.result == 1) {
         const int answer = common::PrgMsgBox(
             QStringLiteral("現在の立坑寸法と矢板種類では、矢板が割り切れません。|割り切るためには立坑寸法を ") +
-                f(v.ShaftWidth) + QStringLiteral("×") + f(v.ShaftLength) + QStringLiteral(" ⇒ ") +
-                f(fit.fittedWidth) + QStringLiteral("×") + f(fit.fittedLength) +
+                f(v.ShaftWidth) + QStringLiteral("×") + f(v.ShaftLength) + QStringLiteral(" ⇒ ") + f(fit.fittedWidth) +
+                QStringLiteral("×") + f(fit.fittedLength) +
                 QStringLiteral("| としなければなりません。 立坑寸法を自動変更してよろしいですか。"),
             common::kMsgYesNoCancel | common::kMsgQuestion | common::kMsgDefaultButton2, Host().ProgramTitle(), this);
         if (answer == common::kMsgCancel)
@@ -820,11 +825,11 @@ bool frmInpBuzai::AskSheetPileFit(const ShaftDrawingData& scratch)
         }
         return false;
     }
-    const int answer = common::PrgMsgBox(
-        QStringLiteral("現在の立坑寸法と端部矢板種類では、矢板が割り切れません。|") +
-            QStringLiteral("割り切るためには端部矢板の組合せを変更しなければなりません。|") +
-            QStringLiteral("修正しますか。"),
-        common::kMsgYesNo | common::kMsgQuestion, Host().ProgramTitle(), this);
+    const int answer =
+        common::PrgMsgBox(QStringLiteral("現在の立坑寸法と端部矢板種類では、矢板が割り切れません。|") +
+                              QStringLiteral("割り切るためには端部矢板の組合せを変更しなければなりません。|") +
+                              QStringLiteral("修正しますか。"),
+                          common::kMsgYesNo | common::kMsgQuestion, Host().ProgramTitle(), this);
     if (answer == common::kMsgYes)
         return true;
     project_.records.data.ChkF = true;
@@ -951,6 +956,8 @@ void frmInpBuzai::ShowControlHint(QWidget* control)
 
 bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!vfaShiho_)
+        return ProjectInputForm::eventFilter(watched, event);
     if (watched == vfaCorner_ || watched == vfaCorner_->viewport()) {
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -1019,6 +1026,14 @@ bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
             Host().SetStatusText(QString());
     }
     return ProjectInputForm::eventFilter(watched, event);
+}
+
+// The grid takes the width of its page, known once the window is laid out.
+void frmInpBuzai::showEvent(QShowEvent* event)
+{
+    ProjectInputForm::showEvent(event);
+    GridInitialize();
+    DrawCornerSketch();
 }
 
 }  // namespace pelmarin

@@ -79,6 +79,7 @@ protected:
     }
     void ShowFocusHint() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // What a member cell holds besides its text: the member it stands for while the text is unchanged (the
@@ -108,29 +109,29 @@ private:
     MemberSpec CellSpec(int row, int col);
     void CommitCell(int row, int col, const QString& text, bool changed);
 
-    QTabWidget* stbBuzai_;
-    QStackedWidget* wallPages_;
-    QWidget* picYaita_;
-    QWidget* picOyagui_;
-    QWidget* picShiho_;
-    QComboBox* cboYaita_;
-    platform::NumberBox* nmbYaitaL_;
-    QGroupBox* Frame2_;
+    QTabWidget* stbBuzai_ = nullptr;
+    QStackedWidget* wallPages_ = nullptr;
+    QWidget* picYaita_ = nullptr;
+    QWidget* picOyagui_ = nullptr;
+    QWidget* picShiho_ = nullptr;
+    QComboBox* cboYaita_ = nullptr;
+    platform::NumberBox* nmbYaitaL_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
     std::array<QRadioButton*, 3> optCornerType_{};
-    QButtonGroup* cornerGroup_;
-    QPushButton* cmdAutoSelect_;
-    platform::SketchCanvas* drwYaita_;
+    QButtonGroup* cornerGroup_ = nullptr;
+    QPushButton* cmdAutoSelect_ = nullptr;
+    platform::SketchCanvas* drwYaita_ = nullptr;
     std::array<QToolButton*, 4> cmdCorner_{};
     std::array<QLabel*, 4> imgCorner_{};
-    QListWidget* vfaCorner_;
-    QComboBox* cboOyagui_;
-    platform::NumberBox* nmbOyaguiL_;
-    platform::NumberBox* nmbKuiSpan_;
-    platform::NumberBox* nmbYokoYaitL_;
-    platform::NumberBox* nmbYokoYaitB_;
-    platform::NumberBox* nmbYokoYaitT_;
-    platform::FlexGrid* vfaShiho_;
-    common::GridCellEditor* editor_;
+    QListWidget* vfaCorner_ = nullptr;
+    QComboBox* cboOyagui_ = nullptr;
+    platform::NumberBox* nmbOyaguiL_ = nullptr;
+    platform::NumberBox* nmbKuiSpan_ = nullptr;
+    platform::NumberBox* nmbYokoYaitL_ = nullptr;
+    platform::NumberBox* nmbYokoYaitB_ = nullptr;
+    platform::NumberBox* nmbYokoYaitT_ = nullptr;
+    platform::FlexGrid* vfaShiho_ = nullptr;
+    common::GridCellEditor* editor_ = nullptr;
     QList<common::SpinPair*> pairs_;
 
     SheetPileList sheetPiles_;

@@ -181,8 +181,8 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     auto* hl = new QGridLayout(picFkHaichi);
     auto* type = new QGroupBox(QStringLiteral("覆工形式"), picFkHaichi);
     auto* typeRow = new QHBoxLayout(type);
-    QButtonGroup* types = options(type, QStringLiteral("optFukkoType"), {"溝形桁受ﾀｲﾌﾟ", "H鋼桁受ﾀｲﾌﾟ"},
-                                  optFukkoType_.data(), typeRow);
+    QButtonGroup* types =
+        options(type, QStringLiteral("optFukkoType"), {"溝形桁受ﾀｲﾌﾟ", "H鋼桁受ﾀｲﾌﾟ"}, optFukkoType_.data(), typeRow);
     auto* size = new QGroupBox(QStringLiteral("覆工サイズ"), picFkHaichi);
     auto* sl = new QGridLayout(size);
     nmbFukkoSizeH_ = pair(size, sl, 0, QStringLiteral("横方向"), "FukkoSizeH", 100, 25, 0, 2000, true);
@@ -259,14 +259,15 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     ml->addWidget(lblKetanaga, 6, 0);
     ml->addWidget(fraKetanaga, 6, 1);
     deckControls_ << lblKetanaga;
-    channelOnly_ = {fraKetanaga, lblKetanaga, cboTenbaTugi_, lblTenbaTugi, cboTnbUkgt_, lblTnbUkgt,
-                    cboAngle1_,  lblAngle1,   cboAngle2_,    lblAngle2};
+    channelOnly_ = {fraKetanaga, lblKetanaga, cboTenbaTugi_, lblTenbaTugi, cboTnbUkgt_,
+                    lblTnbUkgt,  cboAngle1_,  lblAngle1,     cboAngle2_,   lblAngle2};
     pl->addWidget(fraFukkoShiho_);
 
     auto* kiso = new QGroupBox(QStringLiteral("覆工基礎"), picFkShiho);
     auto* kl = new QGridLayout(kiso);
     auto* kisoRow = new QHBoxLayout;
-    QButtonGroup* kisoGroup = options(kiso, QStringLiteral("optKiso"), {"なし", "桁下", "全面"}, optKiso_.data(), kisoRow);
+    QButtonGroup* kisoGroup =
+        options(kiso, QStringLiteral("optKiso"), {"なし", "桁下", "全面"}, optKiso_.data(), kisoRow);
     kl->addLayout(kisoRow, 0, 0, 1, 2);
     nmbFkKisoW_ = pair(kiso, kl, 1, QStringLiteral("基礎幅"), "FkKisoW", 10, 1, 0, 100, false);
     nmbFkKisoCon_ = pair(kiso, kl, 2, QStringLiteral("基礎ｺﾝ厚"), "FkKisoCon", 100, 5, 0, 100, false);
@@ -286,7 +287,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     deckControls_ << cmdArrangeInit_;
     const int dpi = logicalDpiX();
     setMinimumSize(platform::TwipsToPixels(6795, dpi), platform::TwipsToPixels(6615, dpi));
-    resize(minimumSize());
+    resize(minimumSize().expandedTo(sizeHint()));
     throttle_ = new common::RedrawThrottle(
         100, [this] { DrawPlan(); }, this);
 
@@ -533,9 +534,11 @@ void frmInpFukko::ReadFukkoData()
     const int spans = std::clamp<int>(d.FkKetaCount, 0, kMaxGirderSpacings);
     for (int i = 1; i <= kMaxGirderSpacings; ++i) {
         const bool shown = i <= spans && !d.FkKetaSpan[i].IsBlank();
-        vfaKetaSpan_->SetTextMatrix(i, 1, !shown                         ? QString()
-                                      : d.FkKetaSpan[i].IsNumeric() ? platform::Format(d.FkKetaSpan[i].Value(), kSpanFormat)
-                                                                    : d.FkKetaSpan[i].Text());
+        vfaKetaSpan_->SetTextMatrix(i, 1,
+                                    !shown ? QString()
+                                    : d.FkKetaSpan[i].IsNumeric()
+                                        ? platform::Format(d.FkKetaSpan[i].Value(), kSpanFormat)
+                                        : d.FkKetaSpan[i].Text());
         for (int j = 1; j <= kDeckPositions; ++j)
             layout_[i][j] = i <= spans ? d.FkBanShu[i][j] : std::uint8_t{0};
     }
@@ -599,9 +602,9 @@ void frmInpFukko::UpdateFukkoData(ShaftDrawingData& record, bool apply)
     for (int i = 1; i <= spans; ++i) {
         double v = 0;
         const QString text = vfaKetaSpan_->TextMatrix(i, 1).trimmed();
-        record.FkKetaSpan[i] = text.isEmpty()                              ? BlankOrValue::Blank()
+        record.FkKetaSpan[i] = text.isEmpty()                     ? BlankOrValue::Blank()
                                : common::LevelCellNumber(text, v) ? BlankOrValue(v)
-                                                                          : BlankOrValue(text);
+                                                                  : BlankOrValue(text);
         for (int j = 1; j <= kDeckPositions; ++j)
             record.FkBanShu[i][j] = layout_[i][j];
     }
@@ -714,6 +717,8 @@ void frmInpFukko::Centre()
     SetLoading(true);
     nmbFukkoShiftH_->SetNumber(platform::Format((nmbFukkoSizeH_->Value() - v.ShaftLength) / 2, kSpanFormat));
     nmbFukkoShiftV_->SetNumber(platform::Format((nmbFukkoSizeV_->Value() - v.ShaftWidth) / 2, kSpanFormat));
+    pairs_[2]->SyncFromBox();
+    pairs_[3]->SyncFromBox();
     SetLoading(!loaded);
 }
 
@@ -741,7 +746,7 @@ void frmInpFukko::DrawPlan()
     const double L = project_.values.ShaftLength;
     const double W = project_.values.ShaftWidth;
     const auto frame = drawing::FitDeckPlan(L, W, SH, SV, nmbFukkoShiftH_->Value(), nmbFukkoShiftV_->Value(),
-                                           c.WidthTwips(), c.HeightTwips());
+                                            c.WidthTwips(), c.HeightTwips());
     if (!frame)
         return;
     c.SetOrigin(frame->origin);
@@ -829,6 +834,8 @@ void frmInpFukko::ShowControlHint(QWidget* control)
 
 bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!deck_)
+        return ProjectInputForm::eventFilter(watched, event);
     // Enter moves on between the controls, but inside the span grid and its editor it is the grid's.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(event)->key();
