@@ -43,8 +43,7 @@ protected:
                 return;
             opened = true;
             for (QAction* a : menu->actions())
-                if (a->objectName().startsWith(QLatin1String("mnuPopupFukkoType(")) && a->isVisible() &&
-                    a->isEnabled())
+                if (a->objectName().startsWith(QLatin1String("mnuPopupFukkoType(")) && a->isVisible() && a->isEnabled())
                     enabled << a->text();
             if (QAction* a = menu->findChild<QAction*>(action); a && !action.isEmpty())
                 a->trigger();

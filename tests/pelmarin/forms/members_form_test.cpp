@@ -126,7 +126,8 @@ TEST_F(MembersFormTest, AutomaticChoiceThenTheShaftGrowsToWholePiles)
     Answer(common::kMsgYes);
     QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].prompt.contains(QStringLiteral("立坑寸法を 6.000×10.000 ⇒ 6.000×10.060| としなければなりません。")))
+    EXPECT_TRUE(
+        asked[0].prompt.contains(QStringLiteral("立坑寸法を 6.000×10.000 ⇒ 6.000×10.060| としなければなりません。")))
         << asked[0].prompt.toStdString();
     EXPECT_EQ(asked[0].style, common::kMsgYesNoCancel | common::kMsgQuestion | common::kMsgDefaultButton2);
     EXPECT_DOUBLE_EQ(project->records.data.Naga, 10.06);
@@ -275,8 +276,8 @@ TEST_F(MembersFormTest, TypedDigitsAndLettersChooseEntries)
         EXPECT_EQ(g->TextMatrix(1, 2), common::GetMemberName(c.entry, shoring, false));
     }
     const QChar last(u'A' + std::min(shoring.Count(), 35) - 10);
-    EXPECT_EQ(form->ColumnHint(2),
-              QStringLiteral("腹起し部材を選択して下さい。1～9, A～") + last + QStringLiteral("の番号でも入力できます。"));
+    EXPECT_EQ(form->ColumnHint(2), QStringLiteral("腹起し部材を選択して下さい。1～9, A～") + last +
+                                       QStringLiteral("の番号でも入力できます。"));
 }
 
 // Two entries of one short name stay apart, and a member of the record that the list does not hold is kept.
@@ -306,6 +307,30 @@ TEST_F(MembersFormTest, StoreKeepsThePickedEntryAndUnlistedMembers)
     common::GetMemberSpec(second, shoring, expected, 1);
     EXPECT_EQ(project->records.data.DanHr[1], expected);
     EXPECT_EQ(project->records.data.DanHr[2].H, 333) << "the imported wale stays";
+}
+
+}  // namespace
+}  // namespace pelmarin::testing
+
+namespace pelmarin::testing {
+namespace {
+
+// The initial data's shape reaches the open members and deck windows.
+TEST_F(MembersFormTest, ShapeChangeOfTheInitialDataResetsTheGridAndClosesTheDeck)
+{
+    OpenExample();
+    Open("mnuDataBuzaiShiho");
+    OpenByMenu<ProjectInputForm>("mnuDataFukkoHaichi", kFukkoTag);
+    auto* shoki = OpenByMenu<ProjectInputForm>("mnuDataShoki", kShokiTag);
+    ASSERT_NE(shoki, nullptr);
+    QTest::mouseClick(Child<QRadioButton>(shoki, QStringLiteral("optKasetsuType(1)")), Qt::LeftButton);
+    QTest::mouseClick(shoki->cmdOK(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(main->FindInputForm(kShokiTag), nullptr);
+    EXPECT_EQ(main->FindInputForm(kFukkoTag), nullptr) << "a continuous trench has no deck";
+    EXPECT_TRUE(form->vfaShiho()->isColumnHidden(3));
+    EXPECT_EQ(form->vfaShiho()->TextMatrix(0, 3), QStringLiteral("切梁"));
+    EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("optCornerType(2)"))->isChecked());
 }
 
 }  // namespace
