@@ -65,6 +65,7 @@ frmInpDanmenHari::frmInpDanmenHari(common::InputFormHost& host, Project& project
     editor_ = new common::GridCellEditor(*this, *vfaDanHari_, rules);
     editor_->TextEditor()->setObjectName(QStringLiteral("txtDanHari"));
     RaiseOnClick(drwDanHari_);
+    RedrawOnResize(drwDanHari_, [this] { DrawDanHari(); });
 
     ReadDanHariData();
     FinishLoad();

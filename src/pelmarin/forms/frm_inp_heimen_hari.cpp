@@ -154,6 +154,7 @@ void frmInpHeimenHari::BuildControls()
             ShowControlHint(0);
     });
     RaiseOnClick(drwHeiHari_);
+    RedrawOnResize(drwHeiHari_, [this] { DrawHeiHari(); });
 }
 
 void frmInpHeimenHari::ShowTab(int tab)
@@ -255,8 +256,15 @@ bool frmInpHeimenHari::CheckHeiHariJouken(int mode)
     int row = 0;
     int col = 0;
     const int item = CheckPlanStrutData(Checks(record), message, row, col);
-    if (item == 0)
+    if (item == 0) {
+        // The record's check asks only for a spacing of at least 0; the box's own range bounds it above.
+        QString range;
+        if (project_.values.ShapeType == kShapeContinuous && nmbKiriSpn_->NumberRangeError(range)) {
+            ShowCheckError(nmbKiriSpn_, range);
+            return true;
+        }
         return false;
+    }
     if (item == 14) {
         ShowCheckError(nmbKiriSpn_, message);
         return true;

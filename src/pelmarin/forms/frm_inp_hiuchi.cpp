@@ -162,6 +162,7 @@ void frmInpHiuchi::BuildControls()
     for (platform::SketchCanvas* sketch : drwHiuchi_)
         RaiseOnClick(sketch);
     RaiseOnClick(drwHiuchiUmu_);
+    RedrawOnResize(drwHiuchiUmu_, [this] { DrawHiuchiUmu(); });
 }
 
 // ---- tabs and hints -------------------------------------------------------------------------------------------

@@ -201,6 +201,8 @@ void frmInpShoki::BuildControls()
     });
     RaiseOnClick(drwHeimen_);
     RaiseOnClick(drwDanmen_);
+    RedrawOnResize(drwHeimen_, [this] { planThrottle_->DrawNow(); });
+    RedrawOnResize(drwDanmen_, [this] { sectionThrottle_->DrawNow(); });
     for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbKussakuHaba_, nmbKussakuCho_, nmbDepth_,
                                                             nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_,
                                                             optKasetsuType_[0], optKasetsuType_[1]})

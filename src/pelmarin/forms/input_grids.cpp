@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace pelmarin {
 
 void LayoutTwoColumnGrid(platform::FlexGrid& grid, const QStringList& headers, int rows, int colTwips, int headerTwips)
@@ -16,8 +18,15 @@ void LayoutTwoColumnGrid(platform::FlexGrid& grid, const QStringList& headers, i
     for (int c = 0; c < 3; ++c)
         grid.SetTextMatrix(0, c, headers.value(c));
     const int dpi = grid.logicalDpiX();
-    for (int c = 1; c < 3; ++c)
-        grid.setColumnWidth(c - 1, platform::TwipsToPixels(colTwips, dpi));
+    // Never narrower than a value or the header, whatever the screen's fonts.
+    const QFontMetrics body = grid.fontMetrics();
+    const QFontMetrics header = grid.horizontalHeader()->fontMetrics();
+    for (int c = 1; c < 3; ++c) {
+        const int text =
+            std::max(body.horizontalAdvance(QStringLiteral("00.000")), header.horizontalAdvance(headers.value(c))) +
+            2 * body.averageCharWidth();
+        grid.setColumnWidth(c - 1, std::max(platform::TwipsToPixels(colTwips, dpi), text));
+    }
     for (int r = 1; r <= rows; ++r) {
         grid.SetTextMatrix(r, 0, QString::number(r));
         grid.verticalHeaderItem(r - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

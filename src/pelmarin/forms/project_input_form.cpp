@@ -3,6 +3,9 @@
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/project.h"
+#include "platform/widgets/sketch_canvas.h"
+
+#include <QEvent>
 
 namespace pelmarin {
 
@@ -24,6 +27,23 @@ int AreaOf(const QString& tag)
         return kAreaDeck;
     return -1;
 }
+
+// Runs a drawing when its canvas changed size.
+class ResizeRedraw : public QObject {
+public:
+    ResizeRedraw(QObject* parent, std::function<void()> draw) : QObject(parent), draw_(std::move(draw)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            draw_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> draw_;
+};
 
 }  // namespace
 
@@ -98,6 +118,14 @@ void ProjectInputForm::RefreshDataMenus()
     if (auto* main = dynamic_cast<frmMain*>(&Host()))
         main->DataMemuEnabled();
     Host().InputToolbarButtonEnabled();
+}
+
+void ProjectInputForm::RedrawOnResize(platform::SketchCanvas* sketch, std::function<void()> draw)
+{
+    sketch->installEventFilter(new ResizeRedraw(this, [this, draw = std::move(draw)] {
+        if (Loaded())
+            draw();
+    }));
 }
 
 ProjectInputForm* ProjectInputForm::OpenProjectForm(const QString& tag) const

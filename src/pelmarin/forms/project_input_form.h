@@ -8,7 +8,12 @@
 #include "pelmarin/data/table_database.h"
 #include "pelmarin/data/validators.h"
 
+#include <functional>
 #include <vector>
+
+namespace platform {
+class SketchCanvas;
+}
 
 namespace pelmarin {
 
@@ -59,6 +64,8 @@ protected:
     void InputStored();
     // The main window's Data menu and input toolbar follow the published values.
     void RefreshDataMenus();
+    // A sketch drawn to its canvas's size is drawn again when the layout gives the canvas another size.
+    void RedrawOnResize(platform::SketchCanvas* sketch, std::function<void()> draw);
     // The open form of a key as this program's form; null when it is not open.
     ProjectInputForm* OpenProjectForm(const QString& tag) const;
 
