@@ -252,35 +252,6 @@ private:
         drawing::DrawLabelText(plot_, leaderX + o + 3 * p_.TextSize3 + 1, y - rise + 0.5, sizes, 0, p_.TextSize4, 0);
     }
 
-    // The sizes of one corner strut along the wale and along the strut, at the corner (x, y); position
-    // code 1..4 picks the quadrant the dimensions go into.
-    void CornerStrutSizes(double x, double y, double alongWale, double alongStrut, int kind, int code,
-                          const MemberSpec& first, const MemberSpec& second) const
-    {
-        static const struct {
-            double w, v, u, t;
-        } kCodes[4] = {{1.5, -1.5, -1, 1}, {-0.5, -1.5, 1, 1}, {1.5, -0.5, -1, -1}, {-0.5, -0.5, 1, -1}};
-        const auto& c = kCodes[std::clamp(code, 1, 4) - 1];
-        const double k = p_.MmPerMetre;
-        const double h1 = MemberDepth(first, p_.ScaleFactor);
-        const double h2 = kind == 1 ? MemberWidth(second, p_.ScaleFactor) : h1;
-        const double ys = y + c.u * h1 / 2;
-        const double xs = x + c.t * h2 / 2;
-        if (p_.CornerRefPoint != 1) {
-            x = xs;
-            y = ys;
-        }
-        const double xe = x + c.t * std::abs(alongWale) * k;
-        const double ye = y + c.u * std::abs(alongStrut) * k;
-        const double yr = ye + 8 * c.u;
-        s_.Line(xe, y + c.u, xe, yr);
-        Dim(x, yr - c.u, xe, yr - c.u);
-        s_.Value((xs + xe) / 2, yr + c.w, Mm(alongWale), 0);
-        s_.Line(x + c.t, ye, xe + 8 * c.t, ye);
-        Dim(xe + 7 * c.t, y, xe + 7 * c.t, ye);
-        s_.Value(xe + 8 * c.t + c.v, (ys + ye) / 2, Mm(alongStrut), 90);
-    }
-
     static bool SameSection(const MemberSpec& a, const MemberSpec& b)
     {
         return a.H == b.H && a.B == b.B && a.Tw == b.Tw && a.Tf == b.Tf;
@@ -293,7 +264,7 @@ private:
         const auto& hi = d.Hiuchi;
         if (!p_.IsShaft()) {
             if (p_.CornerKinds[2] && p_.StrutSpacing > 0)
-                CornerStrutSizes(plan_.X[0], -a, hi[2].Szh, hi[2].SzV, 2, 1, s_.Wale(1), s_.VStrut(1));
+                DrawCornerStrutDimensions(s_, plan_.X[0], -a, hi[2].Szh, hi[2].SzV, 2, 1, s_.Wale(1), s_.VStrut(1));
             return;
         }
         const bool alike = hi[1].Szh == hi[2].Szh && hi[2].Szh == hi[3].Szh && hi[1].SzV == hi[2].SzV &&
@@ -303,15 +274,16 @@ private:
         if (p_.CornerKinds[1]) {
             const bool right = d.TateUmu[9];
             code = right ? 4 : 2;
-            CornerStrutSizes(right ? L_ - a : a, -W_ + a, hi[1].Szh, hi[1].SzV, 1, code, s_.Wale(1), s_.Wale(1));
+            DrawCornerStrutDimensions(s_, right ? L_ - a : a, -W_ + a, hi[1].Szh, hi[1].SzV, 1, code, s_.Wale(1),
+                                      s_.Wale(1));
         }
         if (alike)
             return;
         if (p_.CornerKinds[2]) {
             for (int k = 1; k <= p_.VStrutCount; ++k) {
                 if (d.TateUmu[k]) {
-                    CornerStrutSizes(plan_.X[std::size_t(k)], -W_ + a, hi[2].Szh, hi[2].SzV, 2, code, s_.Wale(1),
-                                     s_.VStrut(1));
+                    DrawCornerStrutDimensions(s_, plan_.X[std::size_t(k)], -W_ + a, hi[2].Szh, hi[2].SzV, 2, code,
+                                              s_.Wale(1), s_.VStrut(1));
                     break;
                 }
             }
@@ -319,7 +291,8 @@ private:
         if (p_.CornerKinds[3]) {
             for (int k = 1; k <= p_.HStrutCount; ++k) {
                 if (d.YokoUmu[k - 1]) {
-                    CornerStrutSizes(a, plan_.Y[std::size_t(k)], hi[3].Szh, hi[3].SzV, 3, 2, s_.HStrut(1), s_.Wale(1));
+                    DrawCornerStrutDimensions(s_, a, plan_.Y[std::size_t(k)], hi[3].Szh, hi[3].SzV, 3, 2, s_.HStrut(1),
+                                              s_.Wale(1));
                     break;
                 }
             }
@@ -353,6 +326,34 @@ private:
 };
 
 }  // namespace
+
+void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double alongWale, double alongStrut, int kind,
+                               int code, const MemberSpec& first, const MemberSpec& second)
+{
+    static const struct {
+        double w, v, u, t;
+    } kCodes[4] = {{1.5, -1.5, -1, 1}, {-0.5, -1.5, 1, 1}, {1.5, -0.5, -1, -1}, {-0.5, -0.5, 1, -1}};
+    const ShaftPlotParams& p = sheet.p;
+    const auto& c = kCodes[std::clamp(code, 1, 4) - 1];
+    const double k = p.MmPerMetre;
+    const double h1 = MemberDepth(first, p.ScaleFactor);
+    const double h2 = kind == 1 ? MemberWidth(second, p.ScaleFactor) : h1;
+    const double ys = y + c.u * h1 / 2;
+    const double xs = x + c.t * h2 / 2;
+    if (p.CornerRefPoint != 1) {
+        x = xs;
+        y = ys;
+    }
+    const double xe = x + c.t * std::abs(alongWale) * k;
+    const double ye = y + c.u * std::abs(alongStrut) * k;
+    const double yr = ye + 8 * c.u;
+    sheet.Line(xe, y + c.u, xe, yr);
+    drawing::DrawDimensionLine(sheet.plot, x, yr - c.u, xe, yr - c.u, 0);
+    sheet.Value((xs + xe) / 2, yr + c.w, Mm(alongWale), 0);
+    sheet.Line(x + c.t, ye, xe + 8 * c.t, ye);
+    drawing::DrawDimensionLine(sheet.plot, xe + 7 * c.t, y, xe + 7 * c.t, ye, 0);
+    sheet.Value(xe + 8 * c.t + c.v, (ys + ye) / 2, Mm(alongStrut), 90);
+}
 
 void DrawPlanDimensions(const Sheet& sheet)
 {

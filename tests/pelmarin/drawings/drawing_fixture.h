@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <memory>
+#include <vector>
 
 namespace pelmarin::testing {
 
@@ -48,6 +49,39 @@ protected:
 
     std::unique_ptr<DrawingCatalogue> drawingCatalogue;
 };
+
+// One text of a segment: its string, size, angle, pitch and its stored place (after alignment).
+struct TextPrim {
+    QString text;
+    double size = 0;
+    double angle = 0;
+    double pitch = 0;
+    double x = 0;
+    double y = 0;
+};
+
+// The texts of the segment with this part id, in drawing order.
+inline std::vector<TextPrim> TextsOf(const drawing::PlotSub& plot, int id)
+{
+    std::vector<TextPrim> texts;
+    for (const drawing::PlotSegment& s : plot.Segments()) {
+        if (s.Id != id)
+            continue;
+        for (const drawing::PlotPrimitive& p : s.Prims) {
+            if (p.Kind == drawing::kPrimText)
+                texts.push_back({s.TextOf(p), p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3], p.Coords[4]});
+        }
+    }
+    return texts;
+}
+
+inline std::vector<QString> TextStrings(const drawing::PlotSub& plot, int id)
+{
+    std::vector<QString> strings;
+    for (const TextPrim& t : TextsOf(plot, id))
+        strings.push_back(t.text);
+    return strings;
+}
 
 // The segment with this part id, or nullptr.
 inline const drawing::PlotSegment* FindPart(const drawing::PlotSub& plot, int id)
