@@ -6,6 +6,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/qt_translations.h"
+#include "platform/widgets/modal_windows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,6 +23,7 @@ bool ProgramStart::Begin()
     QApplication::setApplicationName(identity_.name);
     QApplication::setWindowIcon(identity_.icon);
     platform::InstallJapaneseQtTexts(*qApp);
+    platform::KeepModalWindowsRestored();
     QString lockFolder;
     try {
         platform::EnsureSqlCipher();

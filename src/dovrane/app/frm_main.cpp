@@ -633,6 +633,11 @@ void frmMain::mnuToolCalculate_Click()
 {
     if (!project_.IsOpen())
         return;
+    // The stored values are SI and so are the limits that decide what may be calculated: the windows are
+    // checked in SI, so that old-unit limits (scaled by powers of ten, not by the conversion factor) never
+    // let a value through that the stored-table check or the batch tool refuses, nor refuse one they take.
+    if (!state_.siDisplay)
+        ToggleOldUnitDisplay();
     MenuToolbarEnabled(false);
     state_.checkRunning = true;
     const bool passed = (platform::IsShiftDown() && platform::IsCtrlDown()) || CheckAllInputForms();
@@ -641,8 +646,6 @@ void frmMain::mnuToolCalculate_Click()
         MenuToolbarEnabled(true);
         state_.checkRunning = false;
         CloseAllInputWindow(true);
-        if (!state_.siDisplay)
-            ToggleOldUnitDisplay();
         state_.checkRunning = true;
         platform::YieldToEvents();
         MenuToolbarEnabled(false);

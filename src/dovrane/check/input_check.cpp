@@ -140,6 +140,8 @@ InputFault CheckWall(const InputCheckSubject& s)
                              });
     if (!fault.Passed())
         return fault;
+    // The window asks about stepwise displacements with Kh typed in only for a combination made since it
+    // loaded or stored the row (KhQuestion): a stored combination was accepted when it was stored.
     if (v.WallKind == 3 && !(r.SMWSakkouKei && s.augerDiameters.contains(*r.SMWSakkouKei)))
         return {kWall, QStringLiteral("削孔径"), QStringLiteral("削孔径が選択されていません。")};
     return {};
@@ -312,6 +314,9 @@ InputFault CheckMembers(const InputCheckSubject& s)
                                                   &s.tables.members.Hi};
     const QString tabs[kMemberTabCount] = {WallTabCaption(v.WallKind).trimmed(), QStringLiteral("腹起し"),
                                            QStringLiteral("切梁"), QStringLiteral("火打ち")};
+    // The window cannot open without the member database: the check stops there, as it does in the window.
+    if (!s.membersFailure.isEmpty())
+        return {kMembers, QStringLiteral("部材テーブル"), s.membersFailure + QStringLiteral("|処理を継続できません。")};
     for (int t = 0; t < kMemberTabCount; ++t) {
         if (!used[t])
             continue;
@@ -322,7 +327,7 @@ InputFault CheckMembers(const InputCheckSubject& s)
         c.calcMethod = v.CalcMethod;
         c.lspOk = s.options.LspOk;
         c.lease = t != 0 && record.material == 2;
-        switch (CheckMemberRecord(record, AllowedSeries(c))) {
+        switch (CheckMemberTab(record, c, s.members)) {
         case MemberCheck::Passed: break;
         case MemberCheck::NoSeries: return {kMembers, tabs[t], QStringLiteral("選択する部材が有りません")};
         case MemberCheck::NoMembers: return {kMembers, tabs[t], QStringLiteral("選択された部材が有りません")};
@@ -347,6 +352,11 @@ InputCheckSubject InputCheckSubjectOf(Project& project, const QString& memberDat
             s.augerDiameters << row.Value(QStringLiteral("SakkouKei")).toInt();
     } catch (const platform::VbError&) {
         // The window then lists no diameter either.
+    }
+    try {
+        s.members = ReadMemberCatalogue(memberDatabasePath);
+    } catch (const platform::VbError& e) {
+        s.membersFailure = e.description();
     }
     return s;
 }

@@ -5,6 +5,7 @@
 // shell runs it after the windows' checks and the batch tool runs it instead of them, so that both refuse
 // the same projects with the same message.
 
+#include "dovrane/data/member_catalogue.h"
 #include "dovrane/data/option_settings.h"
 #include "dovrane/data/records.h"
 
@@ -29,14 +30,16 @@ struct InputCheckSubject {
     ProgramValues values;
     OptionSettings options;
     QList<int> augerDiameters;  // the member database's SMW削孔径 list
+    MemberCatalogue members;    // the lists the member window offers
+    QString membersFailure;     // why the member database could not be read; empty when it was
     QDate today;
 };
 
 class Project;
 
 // The subject of an open project, checked today: its stored tables, kept values and options, and the
-// auger diameters of the member database (none when it cannot be read). Reading the tables may throw
-// VbError.
+// auger diameters and member lists of the member database (none when it cannot be read). Reading the
+// tables may throw VbError.
 InputCheckSubject InputCheckSubjectOf(Project& project, const QString& memberDatabasePath);
 
 InputFault CheckProjectInput(const InputCheckSubject& subject);

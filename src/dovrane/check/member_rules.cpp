@@ -224,6 +224,21 @@ QString SelectionLimitMessage(int limit)
            QStringLiteral("以内で選択して下さい。");
 }
 
+QList<MemberEntry> MemberEntries(const MemberCatalogue& catalogue, const QString& table, const MemberTabContext& c)
+{
+    QList<MemberEntry> entries;
+    for (const MemberRow& row : catalogue.Rows(table))
+        entries << MemberEntry{c.IdBase() + row.id, c.SheetPiles() ? SheetPileText(row) : HBeamText(row, c.lease)};
+    return entries;
+}
+
+MemberCheck CheckMemberTab(const MemberTabRecord& record, const MemberTabContext& c, const MemberCatalogue& catalogue)
+{
+    MemberTabRecord shown = record;
+    shown.ids = IdsOf(KeepCategoryMembers(record.ids, MemberEntries(catalogue, CategoryTable(c), c)));
+    return CheckMemberRecord(shown, AllowedSeries(c));
+}
+
 MemberCheck CheckMemberRecord(const MemberTabRecord& record, const std::array<bool, 3>& allowed)
 {
     if (record.selType == 2)

@@ -96,7 +96,12 @@ MemberMove MoveMembers(const QList<MemberEntry>& source, const QList<MemberEntry
                        const QList<MemberEntry>& typeList, int limit);
 QString SelectionLimitMessage(int limit);
 
+// The rows of a table of the catalogue as the tab lists them.
+QList<MemberEntry> MemberEntries(const MemberCatalogue& catalogue, const QString& table, const MemberTabContext& c);
+
 enum class MemberCheck { Passed, NoSeries, NoMembers };
 MemberCheck CheckMemberRecord(const MemberTabRecord& record, const std::array<bool, 3>& allowed);
+// The check of a tab as its window shows it: of the chosen members only those its category lists count.
+MemberCheck CheckMemberTab(const MemberTabRecord& record, const MemberTabContext& c, const MemberCatalogue& catalogue);
 
 }  // namespace dovrane

@@ -5,6 +5,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <cmath>
+#include <vector>
 
 namespace dovrane {
 
@@ -148,42 +149,56 @@ void CreateResultTable3(platform::Database& db)
 
 namespace {
 
-// A result that is no number is never stored: the table would hold it as Null, a value nobody computed.
-void InsertFiniteRow(platform::Database& db, const QString& table, const platform::DbRecord& row)
+struct ResultRow {
+    const QString& table;
+    platform::DbRecord row;
+};
+
+// The rows the results are stored as: 計算結果１ always, 計算結果２ for the braced method, 計算結果３ for a
+// soldier-pile wall with lagging.
+std::vector<ResultRow> ResultRows(const CalcResultRecord& r)
 {
-    for (int i = 0; i < row.Count(); ++i) {
-        const QVariant value = row.Value(i);
-        if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble()))
-            throw platform::VbError(
-                platform::kErrOverflow,
-                QStringLiteral("計算結果「%1」の項目 %2 が数値になりません。").arg(table, row.Names()[i]));
-    }
-    db.InsertRow(table, row);
+    std::vector<ResultRow> rows{{kResultTable1, Table1Row(r)}};
+    if (r.calcMethod == 1)
+        for (const ResultLevel& level : r.levels)
+            rows.push_back({kResultTable2, Table2Row(r, level)});
+    if (r.wallKind == 2)
+        for (const ResultLagging& zone : r.lagging)
+            rows.push_back({kResultTable3, platform::DbRecord{{col::kLoc, zone.Loc}, {col::kT, zone.T}}});
+    return rows;
 }
 
 }  // namespace
 
+void CheckCalcResultsAreNumbers(const CalcResultRecord& r)
+{
+    for (const ResultRow& result : ResultRows(r))
+        for (int i = 0; i < result.row.Count(); ++i) {
+            const QVariant value = result.row.Value(i);
+            if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble()))
+                throw platform::VbError(platform::kErrOverflow,
+                                        QStringLiteral("計算結果「%1」の項目 %2 が数値になりません。")
+                                            .arg(result.table, result.row.Names()[i]));
+        }
+}
+
 void SaveCalcResults(platform::Database& db, const CalcResultRecord& r)
 {
+    // A result that is no number is never stored: the table would hold it as Null, a value nobody computed.
+    CheckCalcResultsAreNumbers(r);
     platform::Transaction transaction(db);
     CreateResultTable1(db);
     db.DeleteAllRows(kResultTable1);
-    InsertFiniteRow(db, kResultTable1, Table1Row(r));
-
     if (r.calcMethod == 1) {
         CreateResultTable2(db);
         db.DeleteAllRows(kResultTable2);
-        for (const ResultLevel& level : r.levels) {
-            InsertFiniteRow(db, kResultTable2, Table2Row(r, level));
-        }
     }
     if (r.wallKind == 2) {
         CreateResultTable3(db);
         db.DeleteAllRows(kResultTable3);
-        for (const ResultLagging& zone : r.lagging) {
-            InsertFiniteRow(db, kResultTable3, platform::DbRecord{{col::kLoc, zone.Loc}, {col::kT, zone.T}});
-        }
     }
+    for (const ResultRow& result : ResultRows(r))
+        db.InsertRow(result.table, result.row);
     transaction.Commit();
 }
 

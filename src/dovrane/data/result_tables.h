@@ -96,6 +96,8 @@ void CreateResultTable3(platform::Database& db);
 // throws VbError and leaves the tables as they were; the caller
 // raises the results-saved flag only after a save that returned.
 void SaveCalcResults(platform::Database& db, const CalcResultRecord& results);
+// Throws the VbError of SaveCalcResults when a result is no number: such a run has failed, saved or not.
+void CheckCalcResultsAreNumbers(const CalcResultRecord& results);
 
 // Deletes every table named 計算結果１, 計算結果２ or 計算結果３ (compared without regard to case) when a
 // database is open. Failures throw VbError.

@@ -203,21 +203,29 @@ void frmCalcStatus::FirstActivation()
         [this](const QString& text, std::int16_t percent) { Progress(text, percent); });
     running_ = false;
     finished_ = outcome.Completed;
+    QString errorText = outcome.ErrorText;
+    if (finished_) {
+        // Results that are no numbers, or that cannot be kept, make a failed run: nothing is shown as a
+        // result and nothing can be printed.
+        try {
+            const CalcResultRecord record =
+                MakeCalcResultRecord(input_, results_, messages_, QDateTime::currentDateTime());
+            CheckCalcResultsAreNumbers(record);
+            if (ResultsSaveEnabled(main_.Settings()))
+                project.SaveCalcResults(record);
+        } catch (const platform::VbError& e) {
+            messages_.AddCalcMessage(e.description(), kMsgFatal);
+            errorText = e.description();
+            finished_ = false;
+        }
+    }
     if (finished_) {
         CalcResultSummary(view).ShowResultSummary(input_, results_, results_.ChosenCandidate,
                                                   messages_.GetWarningCount(), messages_.GetFatalErrorCount());
         CalcResultSummary(view).PrintMessages(messages_.Messages());
-        if (ResultsSaveEnabled(main_.Settings())) {
-            try {
-                project.SaveCalcResults(
-                    MakeCalcResultRecord(input_, results_, messages_, QDateTime::currentDateTime()));
-            } catch (const platform::VbError& e) {
-                messages_.AddCalcMessage(e.description(), kMsgWarning);
-            }
-        }
     }
-    if (!outcome.ErrorText.isEmpty())
-        common::PrgMsgBox(outcome.ErrorText, common::kMsgCritical, kProgramTitle, this);
+    if (!errorText.isEmpty())
+        common::PrgMsgBox(errorText, common::kMsgCritical, kProgramTitle, this);
     // The report belongs to the run: a run whose report was cancelled or failed has not finished.
     bool reportCancelled = false;
     if (finished_ && report_ && !outcome.CalcCancelFlag && !outcome.CalcErrorFlag && !closing_) {

@@ -284,11 +284,7 @@ MemberTabContext frmInpBuzai::Context() const
 
 QList<MemberEntry> frmInpBuzai::Entries(const QString& table) const
 {
-    const MemberTabContext c = Context();
-    QList<MemberEntry> entries;
-    for (const MemberRow& row : catalogue_.Rows(table))
-        entries << MemberEntry{c.IdBase() + row.id, c.SheetPiles() ? SheetPileText(row) : HBeamText(row, c.lease)};
-    return entries;
+    return MemberEntries(catalogue_, table, Context());
 }
 
 int frmInpBuzai::HelpContextID() const
@@ -599,9 +595,11 @@ bool frmInpBuzai::CheckBuzaijouken(int mode)
     for (int t = 0; t < kMemberTabCount; ++t) {
         if (!used[t])
             continue;
+        const MemberTabRecord& record = records_[static_cast<std::size_t>(t)];
         MemberTabContext c = Context();
         c.tab = t;
-        const MemberCheck result = CheckMemberRecord(records_[static_cast<std::size_t>(t)], AllowedSeries(c));
+        c.lease = t != 0 && record.material == 2;
+        const MemberCheck result = CheckMemberTab(record, c, catalogue_);
         if (result == MemberCheck::Passed)
             continue;
         if (t != tab_)

@@ -13,6 +13,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/file_dialogs.h"
+#include "platform/widgets/window_services.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -85,6 +86,7 @@ frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
     Load();
+    platform::FixDialogSize(this);
 }
 
 void frmOptions::BuildGeneralTab()

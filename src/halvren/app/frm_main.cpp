@@ -435,25 +435,21 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
         if (!InputForms().empty())
             return false;
     }
-    try {
-        QString refusal;
-        if (CheckDataFileVersion(path, env_.dataFilePassword, refusal)) {
-            PrgMsgBox(refusal, kMsgCritical, ProgramTitle(), this);
-            return false;
-        }
-    } catch (const platform::VbError& e) {
-        ShowOpenFailure(path, e.number());
-        return false;
-    }
-
     // The file is loaded into a fresh working copy and a fresh record first, so that a failure leaves the
-    // open project, its working copy and its record as they were.
+    // open project, its working copy and its record as they were. Even its version is read from the copy,
+    // whose short private path the database engine takes whatever the length of the chosen one.
     QString working;
     Project loaded(env_);
     QStringList notes;
     try {
         working = tempFolder_.NewTempFile(QStringLiteral("&HV"));
         platform::CopyFileAtomically(path, working);
+        QString refusal;
+        if (CheckDataFileVersion(working, env_.dataFilePassword, refusal)) {
+            QFile::remove(working);
+            PrgMsgBox(refusal, kMsgCritical, ProgramTitle(), this);
+            return false;
+        }
         notes = loaded.LoadDataFile(working);
     } catch (const platform::VbError& e) {
         if (!working.isEmpty())

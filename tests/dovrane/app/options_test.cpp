@@ -25,15 +25,23 @@ TEST_F(OptionsTest, OpensThroughItsMenu)
     frmMain& w = Main();
     w.show();
     QString caption;
+    Qt::WindowFlags flags;
+    bool fixedSize = false;
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget(); }));
         auto* options = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
         ASSERT_NE(options, nullptr);
         caption = options->windowTitle();
+        flags = options->windowFlags();
+        fixedSize = options->minimumSize() == options->maximumSize();
         options->cmdCancel->click();
     });
     w.Menu(QStringLiteral("mnuToolOption"))->trigger();
     EXPECT_EQ(caption, QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    // A modal dialog: no minimise box, and a window manager offers no maximise for a fixed size.
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(fixedSize);
 }
 
 // With no file open only the user's settings can be changed; OK stores them.

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include <utility>
+
 namespace dovrane::testing {
 namespace {
 
@@ -147,6 +149,49 @@ TEST_F(RunWindowCommands, CancelDuringTheRunStoresNothing)
     runWatch.ended = nullptr;
     EXPECT_EQ(picture, 0);
     EXPECT_FALSE(finished);
+    EXPECT_FALSE(project->flags.ResultsSaved);
+    EXPECT_FALSE(w.IsPrintEnabled());
+    EXPECT_FALSE(w.State().previewAfterCalc);
+}
+
+// Results that cannot be kept make a failed run, never a warning under a finished one: the window says why,
+// shows no result view, and leaves nothing to preview or print.
+TEST_F(RunWindowCommands, AResultSaveThatFailsIsAFailedRun)
+{
+    frmMain& w = Main(Example(QStringLiteral("braced_sheet_pile.qd2")));
+    w.show();
+    bool spoiled = false;
+    runWatch.progress = [&](frmCalcStatus&, int) {
+        // A table of that name without the result fields: the rows cannot be written.
+        if (!std::exchange(spoiled, true))
+            project->Db().Execute(QStringLiteral("CREATE TABLE \"計算結果２\" (x INTEGER)"));
+    };
+    int picture = -1;
+    bool finished = true;
+    bool previewShown = true;
+    bool resultShown = true;
+    QString lastLine;
+    runWatch.ended = [&](frmCalcStatus& run) {
+        picture = run.ResultPictureId();
+        finished = run.Finished();
+        previewShown = run.cmdPreview()->isVisible();
+        resultShown = run.vprCalcStatus()->isVisible();
+        const int rows = run.vfaCalcStatus()->rowCount();
+        if (rows > 0)
+            lastLine = run.vfaCalcStatus()->item(rows - 1, 0)->text();
+        QTimer::singleShot(0, run.cmdCalcCancel(), &QPushButton::click);
+    };
+    w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
+    runWatch.progress = nullptr;
+    runWatch.ended = nullptr;
+    ASSERT_TRUE(spoiled);
+    EXPECT_EQ(picture, common::kPictureFatal);
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(previewShown);
+    EXPECT_FALSE(resultShown);
+    EXPECT_TRUE(lastLine.startsWith(QStringLiteral("致命的ｴﾗｰ ： "))) << lastLine.toStdString();
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_TRUE(lastLine.endsWith(prompts.last())) << "the message box names the same failure";
     EXPECT_FALSE(project->flags.ResultsSaved);
     EXPECT_FALSE(w.IsPrintEnabled());
     EXPECT_FALSE(w.State().previewAfterCalc);

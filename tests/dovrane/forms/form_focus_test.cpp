@@ -51,6 +51,35 @@ TEST_F(FormFocusTest, EachWindowOpensWithTheFocusOnAControlOfItsBody)
     EXPECT_EQ(title->text(), QStringLiteral("Kouji"));
 }
 
+// At start the program opens the file's initial conditions with the title box focused and its text selected:
+// Cut and Copy are offered at once and follow that box's selection from then on, as in any box focused later.
+TEST_F(FormFocusTest, EditCommandsFollowTheBoxFocusedAtStart)
+{
+    ShellServices services;
+    services.tools = &tools;
+    services.forms = &mixed;
+    main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
+    // As the program starts: the file opens before the main window shows.
+    main->Form_Load(Example(QStringLiteral("braced_sheet_pile.qd2")));
+    main->ShowMain();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QLineEdit* title = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        title = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return title && title->objectName() == QLatin1String("txtTitle");
+    }));
+    const auto enabled = [this](const char* name) { return main->Menu(QString::fromLatin1(name))->isEnabled(); };
+    ASSERT_TRUE(title->hasSelectedText());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return enabled("mnuEditCopy") && enabled("mnuEditCut"); }))
+        << "the selection at start offers Cut and Copy";
+    QTest::keyClick(title, Qt::Key_End);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !enabled("mnuEditCopy") && !enabled("mnuEditCut"); }))
+        << "no selection, nothing to cut or copy";
+    QTest::keyClick(title, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return enabled("mnuEditCopy"); }));
+}
+
 // Pressing an input-toolbar button, with other windows open, leaves the focus on a control of the window it
 // opens or raises (each press ran the button once more for every window opened before, and raising gave the
 // focus to the form itself, where typing went nowhere).

@@ -1,6 +1,7 @@
 #include "forms_fixture.h"
 
 #include "dovrane/data/input_tables.h"
+#include "dovrane/forms/frm_calc_status.h"
 #include "dovrane/forms/frm_inp_yaita.h"
 #include "platform/db/database.h"
 #include "platform/widgets/error_tip_box.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace dovrane::testing {
 namespace {
@@ -162,6 +164,37 @@ TEST_F(WallFormTest, OldUnitsShowKgfAndStoreSi)
     EXPECT_EQ(Stored().BB, before.BB);
     EXPECT_EQ(Stored().rz, 61.0);
     main->ToggleOldUnitDisplay();
+}
+
+// Old-unit limits are the SI ones scaled by powers of ten, not by the conversion factor: with a factor of 2 a
+// stress of 0.2 N/mm² shows as 0 against a limit of 1. 計算 checks the windows in SI, as the stored-table
+// check and the batch tool do, and leaves SI shown.
+TEST_F(WallFormTest, TheCheckBeforeACalculationReadsTheWindowsInSi)
+{
+    OpenExample();
+    project->options.SICnvrt = 2;
+    project->Db().Execute(QStringLiteral("UPDATE \"矢板諸元データ\" SET SgmU = 0.2"));
+    main->ToggleOldUnitDisplay();
+    ASSERT_FALSE(main->State().siDisplay);
+    bool wallChecked = false;
+    bool wallFailed = true;
+    bool siDuringCheck = false;
+    checkWatch.step = [&](frmMain& m, int position) {
+        if (InputWindow(position).tag != kYaitaTag)
+            return;
+        wallChecked = true;
+        wallFailed = m.State().checkFailed || m.State().checkCancelled;
+        siDuringCheck = m.State().siDisplay;
+    };
+    runWatch.ended = [](frmCalcStatus& run) { QTimer::singleShot(0, run.cmdCalcCancel(), &QPushButton::click); };
+    main->mnuToolCalculate_Click();
+    checkWatch.step = nullptr;
+    runWatch.ended = nullptr;
+    ASSERT_TRUE(wallChecked);
+    EXPECT_TRUE(siDuringCheck);
+    EXPECT_FALSE(wallFailed) << prompts.join(u'\n').toStdString();
+    EXPECT_TRUE(main->State().siDisplay);
+    EXPECT_FALSE(main->Menu(QStringLiteral("mnuToolOldUnit"))->isChecked());
 }
 
 }  // namespace

@@ -234,6 +234,24 @@ TEST_F(ShellTest, FailedOpenKeepsThePreviousProject)
     EXPECT_EQ(project->shaft, before) << "the later save wrote the kept record";
 }
 
+// The database engine takes no path of 505 bytes or more: the window reads such a file, its version too,
+// through the working copy as the batch tool does.
+TEST_F(ShellTest, AFileWhosePathIsLongerThanTheEngineTakesOpens)
+{
+    frmMain& w = Main();
+    QString folder = dir.path();
+    while (QFile::encodeName(folder).size() < 520)
+        folder += QStringLiteral("/ライナープレートの長いフォルダ名");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/oval.hvd");
+    ASSERT_TRUE(QFile::copy(Example(QStringLiteral("oval.hvd")), path));
+    ASSERT_GE(QFile::encodeName(path).size(), 505);
+    EXPECT_TRUE(w.OpenDataFile(path, false)) << prompts.join(u'\n').toStdString();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(u'\n').toStdString();
+    EXPECT_EQ(project->CurrentFilePath, path);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ライナープレート - oval"));
+}
+
 TEST_F(ShellTest, OpeningNamesTheStoredValuesTheRecordCouldNotTake)
 {
     frmMain& w = Main();

@@ -2,6 +2,7 @@
 #include "platform/widgets/file_dialogs.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/key_state.h"
+#include "platform/widgets/modal_windows.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/qt_translations.h"
 #include "platform/widgets/twips.h"
@@ -238,6 +239,26 @@ TEST(WindowServices, CloseCommandChangesKeepAModalDialogRunning)
     EXPECT_EQ(result, 7);
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(dialog.windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+// A window manager may minimise a modal dialog through a box it draws anyway; the dialog comes back at once,
+// while a window that is not modal stays minimised.
+TEST(WindowServices, AMinimisedModalDialogIsRestored)
+{
+    KeepModalWindowsRestored();
+    QWidget plain;
+    plain.show();
+    plain.setWindowState(Qt::WindowMinimized);
+    QDialog dialog;
+    bool restored = false;
+    QTimer::singleShot(0, &dialog, [&] { dialog.setWindowState(Qt::WindowMinimized); });
+    QTimer::singleShot(100, &dialog, [&] {
+        restored = dialog.isVisible() && !dialog.isMinimized();
+        dialog.done(0);
+    });
+    dialog.exec();
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(plain.isMinimized());
 }
 
 }  // namespace

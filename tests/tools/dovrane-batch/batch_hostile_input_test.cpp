@@ -229,6 +229,19 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
         // The check passes it and the program runs it; the run ends with fatal messages, a failed run.
         {"no passive resistance", Sql("UPDATE \"土層データ\" SET JfrictAng = 0, JAdhesive = 0 WHERE rowid = 3"),
          kRefusedProject, Stage::None, "致命的ｴﾗｰ ： 2段目切梁の釣合計算で土層が不足します。"},
+        // The member window lists only the members of its category: one the member database lacks, or one of
+        // another family, is no chosen member.
+        {"member not in the database", Sql("UPDATE \"部材データ\" SET DdSelNmb = '19999 '"), kRefusedProject,
+         Stage::Check, "部材選択の入力：鋼　矢　板\n選択された部材が有りません"},
+        {"member of another family", Sql("UPDATE \"部材データ\" SET DdSelNmb = '20014;abc '"), kRefusedProject,
+         Stage::Check, "部材選択の入力：鋼　矢　板\n選択された部材が有りません"},
+        {"lease strut that only the new-steel list has",
+         Sql("UPDATE \"部材データ\" SET KrBuzai = 2, KrSelNmb = '20003 '"), kRefusedProject, Stage::Check,
+         "部材選択の入力：切梁\n選択された部材が有りません"},
+        // The wall window asks about stepwise displacements with Kh typed in only when the user has just made
+        // that combination; stored, it was accepted when it was stored and is calculated without a question.
+        {"stepwise displacement with Kh typed in",
+         Sql("UPDATE \"矢板諸元データ\" SET ChikHeni = 1, KhKind = 1, Kh = 30000"), kOk, Stage::None, ""},
         // 0 reads as the first choice, as the window shows it: Kh is then typed in, and this file has none.
         {"subgrade kind 0", Sql("UPDATE \"矢板諸元データ\" SET KhKind = 0"), kRefusedProject, Stage::Check,
          "矢板諸元の入力：地盤反力係数 Kh\n数値が入力されていません。"},
@@ -266,6 +279,8 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
 
         const ShellVerdict shell = OpenAndCheckAsTheProgram(input);
         EXPECT_EQ(shell.stage, c.stage) << shell.text.toStdString();
+        EXPECT_FALSE(prompts.join(u'\n').contains(QStringLiteral("変位の逐次計算")))
+            << "the check never asks about what is stored";
         if (c.stage == Stage::Open) {
             const QString firstLine = QString::fromUtf8(c.message).section(u'\n', 0, 0);
             EXPECT_TRUE(shell.text.contains(firstLine)) << shell.text.toStdString();
