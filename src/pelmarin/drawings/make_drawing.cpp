@@ -44,10 +44,10 @@ double CutContinuousLength(double length, int wall, double pileWidthMm, double s
         std::int32_t n = lengthMm / w;
         if (n % 2 == 0)
             --n;
-        return n * w / 1000.0;
+        return std::max<std::int32_t>(n, 1) * w / 1000.0;
     }
     const std::int32_t s = platform::CLng(spacing * 1000);
-    return (lengthMm / s) * s / 1000.0;
+    return std::max<std::int32_t>(lengthMm / s, 1) * s / 1000.0;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model_dump.h"
 
+#include <QString>
+
 #include <cstdio>
 
 namespace drawing::testing {
@@ -50,6 +52,28 @@ PlotSub OneSegmentPlot(PlotVariant variant)
     plot.SetPenNmb(1);
     plot.SetLayer(1);
     return plot;
+}
+
+QByteArray DumpSheet(const PlotSub& plot, const std::set<int>& parts)
+{
+    QByteArray text;
+    for (int i = 1; i <= plot.SegmentCount(); ++i) {
+        const PlotSegment& s = plot.Segment(i);
+        if (!parts.empty() && !parts.count(s.Id))
+            continue;
+        text += QStringLiteral("segment %1 visible %2 selectable %3 shift (%4,%5) origin (%6,%7)\n")
+                    .arg(s.Id)
+                    .arg(s.Visible)
+                    .arg(s.Selectable)
+                    .arg(s.ShiftX)
+                    .arg(s.ShiftY)
+                    .arg(s.OriginX)
+                    .arg(s.OriginY)
+                    .toUtf8();
+        for (const std::string& line : DescribeSegment(plot, i))
+            text += QByteArray::fromStdString(line) + '\n';
+    }
+    return text;
 }
 
 }  // namespace drawing::testing

@@ -21,28 +21,6 @@ struct GoldenCase {
     std::set<int> parts;  // empty: all
 };
 
-QByteArray Dump(const drawing::PlotSub& plot, const std::set<int>& parts)
-{
-    QByteArray text;
-    for (int i = 1; i <= plot.SegmentCount(); ++i) {
-        const drawing::PlotSegment& s = plot.Segment(i);
-        if (!parts.empty() && !parts.count(s.Id))
-            continue;
-        text += QStringLiteral("segment %1 visible %2 selectable %3 shift (%4,%5) origin (%6,%7)\n")
-                    .arg(s.Id)
-                    .arg(s.Visible)
-                    .arg(s.Selectable)
-                    .arg(s.ShiftX)
-                    .arg(s.ShiftY)
-                    .arg(s.OriginX)
-                    .arg(s.OriginY)
-                    .toUtf8();
-        for (const std::string& line : drawing::testing::DescribeSegment(plot, i))
-            text += QByteArray::fromStdString(line) + '\n';
-    }
-    return text;
-}
-
 void Deck(ShaftInputData& d, int direction, int foundation)
 {
     d.FkSG_Hoko = static_cast<std::int16_t>(direction);
@@ -94,7 +72,7 @@ TEST_F(GoldenTest, SheetsMatchTheirDumps)
         LoadExample(QString::fromLatin1(c.example));
         c.change(project->shaft, project->options);
         const drawing::PlotSub plot = Draw();
-        const QByteArray dump = Dump(plot, c.parts);
+        const QByteArray dump = drawing::testing::DumpSheet(plot, c.parts);
         suite_testing::ExpectGolden(QStringLiteral("halvren/drawings/%1.txt").arg(QLatin1String(c.name)), dump);
 
         // The whole sheet of every fixture makes a DXF that ezdxf reads and audits.

@@ -21,26 +21,6 @@ struct GoldenCase {
     std::function<void(ShaftDrawingData&, OptionSettings&)> change;
 };
 
-QByteArray Dump(const drawing::PlotSub& plot)
-{
-    QByteArray text;
-    for (int i = 1; i <= plot.SegmentCount(); ++i) {
-        const drawing::PlotSegment& s = plot.Segment(i);
-        text += QStringLiteral("segment %1 visible %2 selectable %3 shift (%4,%5) origin (%6,%7)\n")
-                    .arg(s.Id)
-                    .arg(s.Visible)
-                    .arg(s.Selectable)
-                    .arg(s.ShiftX)
-                    .arg(s.ShiftY)
-                    .arg(s.OriginX)
-                    .arg(s.OriginY)
-                    .toUtf8();
-        for (const std::string& line : drawing::testing::DescribeSegment(plot, i))
-            text += QByteArray::fromStdString(line) + '\n';
-    }
-    return text;
-}
-
 void NoChange(ShaftDrawingData&, OptionSettings&) {}
 
 const GoldenCase kCases[] = {
@@ -82,7 +62,8 @@ TEST_F(GoldenTest, SheetsMatchTheirDumps)
         c.change(Data(), Options());
         Publish();
         const drawing::PlotSub plot = Draw();
-        suite_testing::ExpectGolden(QStringLiteral("pelmarin/drawings/%1.txt").arg(QLatin1String(c.name)), Dump(plot));
+        suite_testing::ExpectGolden(QStringLiteral("pelmarin/drawings/%1.txt").arg(QLatin1String(c.name)),
+                                    drawing::testing::DumpSheet(plot));
     }
 }
 

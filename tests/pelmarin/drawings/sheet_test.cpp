@@ -91,8 +91,9 @@ TEST_F(SheetTest, ContinuousTypeCutsTheDrawnLengthOnlyAndTheSameSheetComesTwice)
     } cases[] = {
         {kWallSheetPile, 9.9, 0, 9.2},    // 24 piles of 400 → 23: an odd count
         {kWallSheetPile, 20.0, 0, 19.6},  // 50 → 49
-        {kWallSoldierPile, 20.0, 1.5, 19.5},
-        {kWallSoldierPile, 20.0, 2.0, 20.0},
+        {kWallSoldierPile, 20.0, 1.5, 19.5}, {kWallSoldierPile, 20.0, 2.0, 20.0},
+        {kWallSheetPile, 0.3, 0, 0.4},  // never less than one pile
+        {kWallSoldierPile, 1.0, 1.5, 1.5},
     };
     for (const auto& c : cases) {
         Data().Yaita = static_cast<std::int16_t>(c.wall);
