@@ -62,10 +62,7 @@ frmInpHeimenHari::frmInpHeimenHari(common::InputFormHost& host, Project& project
     DrawHeiHari();
 }
 
-frmInpHeimenHari::~frmInpHeimenHari()
-{
-    gLastHeiHariTab = ShownGrid();
-}
+frmInpHeimenHari::~frmInpHeimenHari() = default;
 
 void frmInpHeimenHari::BuildControls()
 {
@@ -146,6 +143,7 @@ void frmInpHeimenHari::BuildControls()
     kiriSpnPair_ = new common::SpinPair(*this, nmbKiriSpn_, updKiriSpn_, 10, 1, [this] { DataChaned(); });
     connect(tabHeiHari_, &QTabBar::currentChanged, this, [this, gridStack](int tab) {
         gridStack->setCurrentIndex(tab);
+        gLastHeiHariTab = tab;
         DrawHeiHari();
     });
     connect(cmdEqual_, &QPushButton::clicked, this, &frmInpHeimenHari::cmdEqual_Click);

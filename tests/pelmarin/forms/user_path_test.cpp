@@ -42,8 +42,7 @@ TEST_F(UserPathTest, NewProjectByHand)
 
     // Three vertical struts at equal spacings, one horizontal strut typed.
     auto* struts = OpenByMenu<frmInpHeimenHari>("mnuDataHeiHari", kHeiHariTag);
-    QTest::mouseClick(struts->tabHeiHari(), Qt::LeftButton, Qt::NoModifier,
-                      struts->tabHeiHari()->tabRect(0).center());
+    QTest::mouseClick(struts->tabHeiHari(), Qt::LeftButton, Qt::NoModifier, struts->tabHeiHari()->tabRect(0).center());
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<frmHeiHariSpan*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -52,8 +51,7 @@ TEST_F(UserPathTest, NewProjectByHand)
     });
     QTest::mouseClick(struts->cmdEqual(), Qt::LeftButton);
     suite_testing::ExpectGridCells(*struts->vfaHeiHari(0), {"1,1=2.500", "3,2=7.500", "4,1="});
-    QTest::mouseClick(struts->tabHeiHari(), Qt::LeftButton, Qt::NoModifier,
-                      struts->tabHeiHari()->tabRect(1).center());
+    QTest::mouseClick(struts->tabHeiHari(), Qt::LeftButton, Qt::NoModifier, struts->tabHeiHari()->tabRect(1).center());
     PlayGridKeys(*struts->Editor(1), *struts->vfaHeiHari(1), 1, 2, {QStringLiteral("2.5"), int(Qt::Key_Return)});
     QTest::mouseClick(struts->cmdOK(), Qt::LeftButton);
     ASSERT_EQ(main->FindInputForm(kHeiHariTag), nullptr);
