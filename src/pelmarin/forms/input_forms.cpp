@@ -3,7 +3,9 @@
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/project.h"
+#include "pelmarin/forms/frm_inp_buzai.h"
 #include "pelmarin/forms/frm_inp_danmen_hari.h"
+#include "pelmarin/forms/frm_inp_fukko.h"
 #include "pelmarin/forms/frm_inp_heimen_hari.h"
 #include "pelmarin/forms/frm_inp_hiuchi.h"
 #include "pelmarin/forms/frm_inp_shoki.h"
@@ -21,6 +23,10 @@ ProjectInputForm* InputForms::Create(const QString& key, common::InputFormHost& 
         return new frmInpDanmenHari(host, project);
     if (key == kHiuchiTag)
         return new frmInpHiuchi(host, project);
+    if (key == kBuzaiTag)
+        return new frmInpBuzai(host, project);
+    if (key == kFukkoTag)
+        return new frmInpFukko(host, project);
     return nullptr;
 }
 
