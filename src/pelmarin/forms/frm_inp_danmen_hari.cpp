@@ -60,7 +60,7 @@ frmInpDanmenHari::frmInpDanmenHari(common::InputFormHost& host, Project& project
         SetCellColor();
     };
     rules.ended = [this] { DrawDanHari(); };
-    rules.hint = [this](int, int) { ShowControlHint(); };
+    rules.hint = [this](int row, int col) { ShowControlHint(row, col); };
     rules.enterTarget = [this](int row, int col) { return EnterTargetOf(*vfaDanHari_, row, col); };
     editor_ = new common::GridCellEditor(*this, *vfaDanHari_, rules);
     editor_->TextEditor()->setObjectName(QStringLiteral("txtDanHari"));
@@ -102,9 +102,12 @@ void frmInpDanmenHari::ShowFocusHint()
     ShowControlHint();
 }
 
-void frmInpDanmenHari::ShowControlHint()
+void frmInpDanmenHari::ShowControlHint(int row, int col)
 {
-    const int col = vfaDanHari_->Col();
+    if (row < 0) {
+        row = vfaDanHari_->Row();
+        col = vfaDanHari_->Col();
+    }
     if (col == common::kLevelDepthCol)
         Host().SetStatusText(QStringLiteral("ＧＬからの深さを ｍ単位で入力して下さい。"));
     else if (col == common::kLevelIntervalCol)

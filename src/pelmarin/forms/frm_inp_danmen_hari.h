@@ -47,7 +47,8 @@ protected:
 private:
     void ReadDanHariData();
     void RecalcSpacing();
-    void ShowControlHint();
+    // The hint of a cell (-1: the current one).
+    void ShowControlHint(int row = -1, int col = -1);
 
     platform::FlexGrid* vfaDanHari_;
     common::GridCellEditor* editor_;

@@ -19,6 +19,7 @@
 #include "platform/widgets/sketch_canvas.h"
 #include "platform/widgets/up_down.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,10 +63,7 @@ frmInpHeimenHari::frmInpHeimenHari(common::InputFormHost& host, Project& project
     DrawHeiHari();
 }
 
-frmInpHeimenHari::~frmInpHeimenHari()
-{
-    gLastHeiHariTab = ShownGrid();
-}
+frmInpHeimenHari::~frmInpHeimenHari() = default;
 
 void frmInpHeimenHari::BuildControls()
 {
@@ -136,7 +134,7 @@ void frmInpHeimenHari::BuildControls()
             SetCellColor(2, row - 1, row + 1, grid);
         };
         rules.ended = [this] { DrawHeiHari(); };
-        rules.hint = [this, i](int, int) { ShowControlHint(i); };
+        rules.hint = [this, i](int, int col) { ShowControlHint(i, col); };
         rules.enterTarget = [grid](int row, int col) { return EnterTargetOf(*grid, row, col); };
         rules.pressClearsError = true;
         rules.moveRefreshesPasteOnlyWhileTyping = true;
@@ -146,13 +144,11 @@ void frmInpHeimenHari::BuildControls()
     kiriSpnPair_ = new common::SpinPair(*this, nmbKiriSpn_, updKiriSpn_, 10, 1, [this] { DataChaned(); });
     connect(tabHeiHari_, &QTabBar::currentChanged, this, [this, gridStack](int tab) {
         gridStack->setCurrentIndex(tab);
+        gLastHeiHariTab = tab;
         DrawHeiHari();
     });
     connect(cmdEqual_, &QPushButton::clicked, this, &frmInpHeimenHari::cmdEqual_Click);
-    connect(nmbKiriSpn_, &QLineEdit::textChanged, this, [this] {
-        if (Loaded())
-            ShowControlHint(0);
-    });
+    nmbKiriSpn_->installEventFilter(this);
     RaiseOnClick(drwHeiHari_);
     RedrawOnResize(drwHeiHari_, [this] { DrawHeiHari(); });
 }
@@ -337,19 +333,31 @@ void frmInpHeimenHari::GridAfterAction()
 
 // ---- hints, placement and sketch ------------------------------------------------------------------------------
 
+bool frmInpHeimenHari::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == nmbKiriSpn_) {
+        if (event->type() == QEvent::FocusIn)
+            ShowControlHint(0);
+        else if (event->type() == QEvent::FocusOut)
+            Host().SetStatusText(QString());
+    }
+    return ProjectInputForm::eventFilter(watched, event);
+}
+
 void frmInpHeimenHari::ShowFocusHint()
 {
     ShowControlHint(ShownGrid());
 }
 
-void frmInpHeimenHari::ShowControlHint(int index)
+void frmInpHeimenHari::ShowControlHint(int index, int col)
 {
     if (project_.values.ShapeType == kShapeContinuous) {
         Host().SetStatusText(QStringLiteral("切梁の間隔を ｍ単位で入力して下さい。"));
         return;
     }
     const QString side = index == 1 ? QStringLiteral("上") : QStringLiteral("左");
-    const int col = grids_[index]->Col();
+    if (col < 0)
+        col = grids_[index]->Col();
     if (col == kStrutSpacingCol)
         Host().SetStatusText(side + QStringLiteral("側梁との間隔を ｍ単位で入力して下さい。"));
     else if (col == kStrutPositionCol)

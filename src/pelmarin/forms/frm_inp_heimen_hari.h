@@ -59,12 +59,14 @@ protected:
     bool CheckInput() override { return !CheckHeiHariJouken(2); }
     bool StoreInput() override;
     void ShowFocusHint() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void ReadHeiHariData();
     double LimitOf(const platform::FlexGrid* grid) const;
-    void ShowControlHint(int index);
+    // The hint of a grid's column (-1: its current one).
+    void ShowControlHint(int index, int col = -1);
 
     QWidget* picPelmo_;
     QWidget* picRenzoku_;

@@ -62,10 +62,7 @@ frmInpHiuchi::frmInpHiuchi(common::InputFormHost& host, Project& project) : Proj
     FinishLoad();
 }
 
-frmInpHiuchi::~frmInpHiuchi()
-{
-    gLastHiuchiTab = CurrentTab();
-}
+frmInpHiuchi::~frmInpHiuchi() = default;
 
 void frmInpHiuchi::BuildControls()
 {
@@ -187,6 +184,7 @@ QString frmInpHiuchi::MenuSuffix() const
 void frmInpHiuchi::TabChanged(int tab)
 {
     const bool presence = tab == 1;
+    gLastHiuchiTab = tab;
     Host().SetInputClipBordTimer(!presence);
     if (presence)
         DrawHiuchiUmu();

@@ -117,7 +117,14 @@ TEST(PlanStrutCells, ClearedSpacingLosesItsPosition)
 
 class PlanStrutsTest : public FormsFixture {
 protected:
-    frmInpHeimenHari* Struts() { return OpenByMenu<frmInpHeimenHari>("mnuDataHeiHari", kHeiHariTag); }
+    // The form opens on the tab it showed last; these tests start on the vertical struts.
+    frmInpHeimenHari* Struts()
+    {
+        auto* form = OpenByMenu<frmInpHeimenHari>("mnuDataHeiHari", kHeiHariTag);
+        if (form)
+            form->ShowTab(0);
+        return form;
+    }
     QString TipText(const frmInpHeimenHari* form) const
     {
         // The tip breaks lines where the message has "|".
@@ -144,6 +151,14 @@ TEST_F(PlanStrutsTest, OpensFromTheDataMenuWithBothGrids)
     };
     EXPECT_EQ(count(QColor(255, 0, 0)), 2);
     EXPECT_EQ(count(QColor(192, 160, 160)), 1);
+
+    // The next opening shows the tab shown last.
+    form->ShowTab(1);
+    QTest::mouseClick(form->cmdCancel(), Qt::LeftButton);
+    QApplication::processEvents();
+    form = OpenByMenu<frmInpHeimenHari>("mnuDataHeiHari", kHeiHariTag);
+    EXPECT_EQ(form->ShownGrid(), 1);
+    EXPECT_EQ(count(QColor(255, 0, 0)), 1);
 }
 
 TEST_F(PlanStrutsTest, CellEditingAndItsMessages)

@@ -2,6 +2,7 @@
 
 #include "common/ui/grid_cell_editor.h"
 #include "pelmarin/forms/frm_inp_danmen_hari.h"
+#include "pelmarin/forms/frm_inp_heimen_hari.h"
 #include "pelmarin/forms/frm_inp_hiuchi.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
@@ -123,6 +124,51 @@ TEST_F(SectionLevelsTest, SketchDrawsEachLevelAndKeepsDeepOnesOnTheCanvas)
             levels << p;
     ASSERT_EQ(levels.size(), 6) << "two outlines per level";
     EXPECT_DOUBLE_EQ((levels[4].points[0].y() + levels[4].points[1].y()) / 2, c->HeightTwips());
+}
+
+}  // namespace
+}  // namespace pelmarin::testing
+
+namespace pelmarin::testing {
+namespace {
+
+class GridHintsTest : public FormsFixture {};
+
+TEST_F(GridHintsTest, StatusHintFollowsTheCurrentCell)
+{
+    struct Case {
+        const char* tag;
+        int grid;  // the strut tab, or -1 for the level grid
+        int row;
+        int col;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"HeiHari", 0, 1, 1, "左側梁との間隔を ｍ単位で入力して下さい。"},
+        {"HeiHari", 1, 3, 2, "上端からの距離を ｍ単位で入力して下さい。"},
+        {"DanHari", -1, 2, 1, "ＧＬからの深さを ｍ単位で入力して下さい。"},
+        {"DanHari", -1, 1, 2, "ＧＬとの間隔を ｍ単位で入力して下さい。"},
+        {"DanHari", -1, 3, 2, "直上の梁位置からの間隔を ｍ単位で入力して下さい。"},
+    };
+    OpenExample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.row) + "," + std::to_string(c.col));
+        main->Menu(QStringLiteral("mnuData") + QString::fromLatin1(c.tag))->trigger();
+        platform::FlexGrid* grid = nullptr;
+        if (auto* struts = dynamic_cast<frmInpHeimenHari*>(main->FindInputForm(kHeiHariTag)); struts && c.grid >= 0) {
+            struts->ShowTab(c.grid);
+            grid = struts->vfaHeiHari(c.grid);
+        } else if (auto* levels = dynamic_cast<frmInpDanmenHari*>(main->FindInputForm(kDanHariTag))) {
+            grid = levels->vfaDanHari();
+        }
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
+        const QRect cell = grid->visualRect(grid->model()->index(c.row - 1, c.col - 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), QString::fromUtf8(c.hint));
+        main->CloseAllInputWindow(false);
+    }
 }
 
 }  // namespace
