@@ -108,6 +108,7 @@ struct DrawingModeToggle {
     // Open and close the drawing window; opening may throw platform::VbError.
     std::function<void()> open;
     std::function<void()> close;
+    common::UserDialogs* dialogs = nullptr;  // the keys held and the failure message (required)
     QWidget* messageParent = nullptr;
     QString messageTitle;
 };

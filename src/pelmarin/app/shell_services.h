@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace common {
+class UserDialogs;
+}
+
 namespace pelmarin {
 
 class frmMain;
@@ -59,6 +63,7 @@ struct ShellServices {
     InputWindows* forms = nullptr;
     DrawingWindow* drawing = nullptr;
     ImportWindows* import = nullptr;
+    common::UserDialogs* dialogs = nullptr;  // null: the real message boxes and dialogs
 };
 
 }  // namespace pelmarin

@@ -69,7 +69,7 @@ TEST_F(Screenshot, OpenSaveAsChangeAnOptionAndClose)
     EXPECT_TRUE(project->IsDataModified());
 
     // The real question box: grabbed, then answered いいえ.
-    common::SetMsgBoxHookForTest({});
+    realMessageBoxes = true;
     QString question;
     QTimer::singleShot(500, &w, [&question] {
         QWidget* box = QApplication::activeModalWidget();
