@@ -102,7 +102,7 @@ TEST(SelfStandingBalance, Standard5EmbedmentForcesAndDisplacement)
     const SectionForces& fo = f.r.Forces.at(0);
     EXPECT_NEAR(fo.MaxMomentDepth, 6.0, 0.001);
     EXPECT_NEAR(fo.MaxMoment, 144.0, 0.1);
-    EXPECT_NEAR(fo.MaxShear, std::round((27 * (z - 4) * (z - 4) - 3 * z * z) * 10) / 10, 0.15);
+    EXPECT_NEAR(fo.MaxShear, std::round((27 * (zo - 4) * (zo - 4) - 3 * zo * zo) * 10) / 10, 0.15);
     // The grid point at 6 m already stands there: no point is inserted, and it carries the moment.
     EXPECT_EQ(std::count_if(f.r.Diagram.begin(), f.r.Diagram.end(),
                             [](const DiagramPoint& p) { return std::fabs(p.Depth - 6) <= 0.0001; }),
