@@ -2,14 +2,13 @@
 
 // What every program's main-window tests share: a private program folder with copies of built files,
 // private settings and a private temporary folder; message boxes and file dialogs are answered by the
-// test and recorded.
+// test (the fixture is the window's dialogs) and recorded.
 
 #include "common/qstring_print.h"
-#include "common/ui/prg_msg_box.h"
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
-#include "platform/widgets/file_dialogs.h"
 #include "support/built_files.h"
+#include "support/recording_dialogs.h"
 
 #include <QDir>
 #include <QList>
@@ -23,7 +22,8 @@
 
 namespace suite_testing {
 
-class ShellFixtureBase : public ::testing::Test {
+// The fixture is the main window's dialogs: give it as the shell services' dialogs.
+class ShellFixtureBase : public ::testing::Test, public RecordingDialogs {
 protected:
     // programFiles: the built files the program finds beside itself; registryBase: its settings key.
     void SetUpShell(std::initializer_list<QString> programFiles, const QString& registryBase)
@@ -37,21 +37,14 @@ protected:
         platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
         settings = std::make_unique<platform::AppSettings>(registryBase);
         temp = std::make_unique<platform::PrivateTempFolder>(dir.path());
-        common::SetMsgBoxHookForTest([this](const common::MsgBoxRequest& r) {
-            prompts << r.prompt;
-            styles << r.style;
-            return answers.isEmpty() ? common::kMsgOk : answers.takeFirst();
-        });
-        platform::SetFileDialogHookForTest([this](const platform::FileDialogRequest& r) {
-            dialogs.append(r);
-            return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
-        });
     }
 
-    void TearDown() override
+    // The program's shell services with the fixture as their dialogs.
+    template <class Services>
+    Services Answering(Services services)
     {
-        common::SetMsgBoxHookForTest({});
-        platform::SetFileDialogHookForTest({});
+        services.dialogs = this;
+        return services;
     }
 
     // A fresh copy of a built example in the test's folder.
@@ -66,11 +59,6 @@ protected:
     QString programFolder;
     std::unique_ptr<platform::AppSettings> settings;
     std::unique_ptr<platform::PrivateTempFolder> temp;
-    QStringList prompts;  // every message box's text, in order
-    QList<int> styles;    // and its style
-    QList<int> answers;   // the buttons the message boxes get, in order (then OK)
-    QList<platform::FileDialogRequest> dialogs;
-    QStringList dialogAnswers;  // the paths the file dialogs give, in order (then cancelled)
 };
 
 }  // namespace suite_testing

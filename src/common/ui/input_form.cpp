@@ -2,9 +2,9 @@
 
 #include "common/ui/input_form_host.h"
 #include "common/ui/input_helpers.h"
+#include "common/ui/user_dialogs.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
-#include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/sketch_canvas.h"
 
@@ -276,7 +276,7 @@ void InputFormBase::OnOK()
 {
     BeforeOK();
     // Shift and Ctrl held store the values as they stand, without the check.
-    if (!(platform::IsShiftDown() && platform::IsCtrlDown())) {
+    if (!Host().Dialogs().ShiftCtrlDown()) {
         errorTip_->HideTip();
         if (!CheckInput())
             return;

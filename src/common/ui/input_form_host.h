@@ -9,6 +9,7 @@ class QMenu;
 namespace common {
 
 class InputFormBase;
+class UserDialogs;
 
 // What an input form asks of the main window that hosts it.
 class InputFormHost {
@@ -58,6 +59,8 @@ public:
     virtual void InputToolbarButtonEnabled() = 0;
     virtual void LeaveDrawingMode() = 0;
     virtual QString ProgramTitle() const = 0;
+    // The message boxes, file dialogs and key state of the program.
+    virtual UserDialogs& Dialogs() = 0;
 };
 
 }  // namespace common

@@ -3,7 +3,6 @@
 #include "common/core/msg_box_style.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/input_form.h"
-#include "common/ui/prg_msg_box.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/twips.h"
@@ -111,7 +110,8 @@ void SetVisible(QAction* action, bool on)
 
 }  // namespace
 
-MdiMainWindow::MdiMainWindow(const CommandTable& table, QWidget* parent) : QMainWindow(parent)
+MdiMainWindow::MdiMainWindow(const CommandTable& table, UserDialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs ? dialogs : &desktop_)
 {
     setObjectName(QStringLiteral("frmMain"));
     mdiArea_ = new QMdiArea(this);
@@ -315,8 +315,8 @@ void MdiMainWindow::ConnectToolbarTwins(const std::vector<std::pair<QString, QSt
 
 void MdiMainWindow::ShowHelpUnavailable(const QString& programName)
 {
-    PrgMsgBox(QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。"),
-              kMsgInformation, programName, this);
+    Dialogs().MsgBox(QStringLiteral("ﾍﾙﾌﾟの目次を表示できません。 このﾌﾟﾛｼﾞｪｸﾄに関連付けられたﾍﾙﾌﾟが存在しません。"),
+                     kMsgInformation, programName, this);
 }
 
 void MdiMainWindow::OpenSupportWeb(const QString& address)
@@ -329,7 +329,7 @@ void MdiMainWindow::OpenSupportWeb(const QString& address)
         problem = QStringLiteral("製品ｻﾎﾟｰﾄWeb（") + address.trimmed() +
                   QStringLiteral("）を表示できません。|Webページを表示するプログラムが見つかりません。");
     if (!problem.isEmpty())
-        PrgMsgBox(problem, kMsgInformation, ProgramTitle(), this);
+        Dialogs().MsgBox(problem, kMsgInformation, ProgramTitle(), this);
 }
 
 QAction* MdiMainWindow::Menu(const QString& name) const
@@ -648,8 +648,8 @@ void MdiMainWindow::ClearGridBlock(platform::FlexGrid& grid)
 {
     FlexGridCells cells(grid);
     if (GridClearCells(cells, SelectionOf(grid)) != GridRefusal::None)
-        PrgMsgBox(QString::fromUtf8(kGridClearRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (消去)"),
-                  this);
+        Dialogs().MsgBox(QString::fromUtf8(kGridClearRefusalText), kMsgCritical,
+                         ProgramTitle() + QStringLiteral(" (消去)"), this);
     if (InputFormBase* form = ActiveInputForm())
         form->GridAfterAction();
 }
@@ -711,8 +711,8 @@ void MdiMainWindow::EditPaste()
         GridSelection pasted = selection;
         const GridRefusal refusal = GridPaste(cells, selection, QApplication::clipboard()->text(), &pasted);
         if (refusal != GridRefusal::None) {
-            PrgMsgBox(GridPasteRefusalText(refusal), kMsgCritical, ProgramTitle() + QStringLiteral(" (貼り付け)"),
-                      this);
+            Dialogs().MsgBox(GridPasteRefusalText(refusal), kMsgCritical,
+                             ProgramTitle() + QStringLiteral(" (貼り付け)"), this);
             return;
         }
         // The form checks the whole block that was written, not only the cell the paste started from.
@@ -781,8 +781,8 @@ void MdiMainWindow::EditDelete()
         return;
     FlexGridCells cells(*grid);
     if (GridDeleteRows(cells, SelectionOf(*grid)) != GridRefusal::None) {
-        PrgMsgBox(QString::fromUtf8(kGridDeleteRefusalText), kMsgCritical, ProgramTitle() + QStringLiteral(" (削除)"),
-                  this);
+        Dialogs().MsgBox(QString::fromUtf8(kGridDeleteRefusalText), kMsgCritical,
+                         ProgramTitle() + QStringLiteral(" (削除)"), this);
         return;
     }
     if (InputFormBase* form = ActiveInputForm())
@@ -968,8 +968,8 @@ void MdiMainWindow::CloseAllInputWindow(bool ask)
 {
     bool goOn = true;
     if (ask && IsAnyFormPendingUpdate()) {
-        const int answer = PrgMsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
-                                     kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+        const int answer = Dialogs().MsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
+                                            kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
         if (answer == kMsgCancel)
             goOn = false;
         else if (answer == kMsgYes)
@@ -1112,7 +1112,7 @@ bool MdiMainWindow::ConfirmLeave(const QString& filePath, SaveReason reason, con
     if (isMinimized())
         showNormal();
     const int answer =
-        PrgMsgBox(SaveChangesPrompt(filePath, reason), kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+        Dialogs().MsgBox(SaveChangesPrompt(filePath, reason), kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
     if (answer == kMsgCancel)
         return false;
     return answer != kMsgYes || save();

@@ -5,6 +5,7 @@
 #include "common/core/shell_settings.h"
 #include "common/ui/command_table.h"
 #include "common/ui/input_form_host.h"
+#include "common/ui/user_dialogs.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -41,7 +42,9 @@ class InputFormBase;
 class MdiMainWindow : public QMainWindow, public InputFormHost {
     Q_OBJECT
 public:
-    MdiMainWindow(const CommandTable& table, QWidget* parent = nullptr);
+    // dialogs: the message boxes, file dialogs and key state of every window of the program; null for the
+    // real ones.
+    MdiMainWindow(const CommandTable& table, UserDialogs* dialogs = nullptr, QWidget* parent = nullptr);
     ~MdiMainWindow() override;
 
     // Commands by name and toolbar buttons by key; null when there is none.
@@ -143,6 +146,7 @@ public:
 
     // The program's title for message boxes.
     QString ProgramTitle() const override = 0;
+    UserDialogs& Dialogs() override { return *dialogs_; }
 
 protected:
     // The child windows (input forms, preview, drawing) call back into the program's window as they close:
@@ -193,6 +197,8 @@ private:
     void PlaceProgressBar();
     QMdiSubWindow* SubWindowOf(const InputFormBase* form) const;
 
+    DesktopDialogs desktop_;
+    UserDialogs* dialogs_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QMenu*> menus_;
     QMap<QString, QAction*> mainButtons_;

@@ -1,7 +1,5 @@
 #include "common/ui/prg_msg_box.h"
 
-#include "common/ui/frm_splash.h"
-
 #include "platform/widgets/twips.h"
 #include "platform/widgets/window_services.h"
 
@@ -16,8 +14,6 @@
 namespace common {
 
 namespace {
-std::function<int(const MsgBoxRequest&)> gMsgBoxHook;
-
 QStyle::StandardPixmap IconPixmap(MsgBoxIcon icon)
 {
     switch (icon) {
@@ -28,11 +24,6 @@ QStyle::StandardPixmap IconPixmap(MsgBoxIcon icon)
     }
 }
 }  // namespace
-
-void SetMsgBoxHookForTest(std::function<int(const MsgBoxRequest&)> hook)
-{
-    gMsgBoxHook = std::move(hook);
-}
 
 Prg_MsgBoxForm::Prg_MsgBoxForm(const QString& prompt, int style, const QString& title, QWidget* owner)
     : QDialog(owner), content_(DescribeMsgBox(prompt, style)), label_(new QLabel(this)), icon_(new QLabel(this))
@@ -119,17 +110,6 @@ void Prg_MsgBoxForm::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         QDialog::closeEvent(event);
-}
-
-int PrgMsgBox(const QString& prompt, int style, const QString& title, QWidget* owner)
-{
-    HideSplash();
-    if (gMsgBoxHook)
-        return gMsgBoxHook(MsgBoxRequest{prompt, style, title});
-    QApplication::beep();
-    Prg_MsgBoxForm form(prompt, style, title, owner);
-    form.exec();
-    return form.MsgBoxRetunValue();
 }
 
 }  // namespace common

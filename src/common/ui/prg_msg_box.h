@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -15,19 +14,8 @@ class QStyle;
 namespace common {
 
 // The program's modal message box: "|" breaks lines, the style picks buttons, icon, default button and
-// system modality as the system message box does, and the pressed button's code is returned.
-int PrgMsgBox(const QString& prompt, int style = kMsgOkOnly, const QString& title = QString(),
-              QWidget* owner = nullptr);
-
-struct MsgBoxRequest {
-    QString prompt;
-    int style = 0;
-    QString title;
-};
-
-// Tests answer message boxes without showing them; an empty function shows them again.
-void SetMsgBoxHookForTest(std::function<int(const MsgBoxRequest&)> hook);
-
+// system modality as the system message box does, and the pressed button's code is kept. Windows show it
+// through their host's common::UserDialogs.
 class Prg_MsgBoxForm : public QDialog {
     Q_OBJECT
 public:

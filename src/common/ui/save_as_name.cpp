@@ -1,5 +1,6 @@
 #include "common/ui/save_as_name.h"
 
+#include "common/ui/user_dialogs.h"
 #include "platform/files/paths.h"
 #include "platform/widgets/file_dialogs.h"
 
@@ -9,7 +10,7 @@
 
 namespace common {
 
-QString ChooseSaveAsName(QWidget* owner, const SaveAsRequest& request)
+QString ChooseSaveAsName(UserDialogs& dialogs, QWidget* owner, const SaveAsRequest& request)
 {
     platform::FileDialogRequest dialog;
     dialog.save = true;
@@ -30,7 +31,7 @@ QString ChooseSaveAsName(QWidget* owner, const SaveAsRequest& request)
     } else {
         dialog.initDir = QFileInfo(request.currentPath).path();
     }
-    QString name = platform::ShowFileDialog(owner, dialog);
+    QString name = dialogs.FileDialog(owner, dialog);
     if (!name.isEmpty() && !name.endsWith(QLatin1Char('.') + request.extension, Qt::CaseInsensitive))
         name += QLatin1Char('.') + request.extension;
     return name;

@@ -6,6 +6,8 @@ class QWidget;
 
 namespace common {
 
+class UserDialogs;
+
 // What Save As offers: the data-file filter and extension, the open file, and where a new file starts.
 struct SaveAsRequest {
     QString filter;         // "description|pattern"
@@ -19,6 +21,6 @@ struct SaveAsRequest {
 // Asks for the name to save under. The dialog starts in the default folder for a new file (the user's
 // documents when that is not set or missing) and in the file's own folder otherwise, and asks before it overwrites. A name without the extension (in any letter
 // case) gets it. Empty when the dialog was cancelled.
-QString ChooseSaveAsName(QWidget* owner, const SaveAsRequest& request);
+QString ChooseSaveAsName(UserDialogs& dialogs, QWidget* owner, const SaveAsRequest& request);
 
 }  // namespace common

@@ -4,7 +4,7 @@
 #include "common/core/shell_settings.h"
 #include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "common/ui/save_as_name.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_check_before_calc.h"
@@ -18,7 +18,6 @@
 #include "report/ui/frm_printer_setup.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/file_dialogs.h"
-#include "platform/widgets/key_state.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/window_services.h"
 
@@ -44,7 +43,6 @@ using common::kMsgExclamation;
 using common::kMsgOkOnly;
 using common::kMsgYes;
 using common::kMsgYesNoCancel;
-using common::PrgMsgBox;
 
 namespace {
 
@@ -73,7 +71,7 @@ const TabItem kTabItems[] = {
 
 frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::PrivateTempFolder& tempFolder,
                  QString programFolder, ShellServices services, QWidget* parent)
-    : report::MdiReportHost(DovraneCommandTable(), parent), project_(project), settings_(settings),
+    : report::MdiReportHost(DovraneCommandTable(), services.dialogs, parent), project_(project), settings_(settings),
       tempFolder_(tempFolder), programFolder_(std::move(programFolder)), services_(services)
 {
     ConnectCommands();
@@ -248,17 +246,17 @@ bool frmMain::FileNew()
         return false;
     const QString blank = NewFileTemplate(programFolder_);
     if (blank.isEmpty()) {
-        PrgMsgBox(QStringLiteral("BLANK.qddb が有りません。|") + QDir::toNativeSeparators(programFolder_) +
-                      QStringLiteral(" にBLANK.qddbをコピーして下さい。|今回は新規作成できません。"),
-                  kMsgCritical, ProgramTitle(), this);
+        Dialogs().MsgBox(QStringLiteral("BLANK.qddb が有りません。|") + QDir::toNativeSeparators(programFolder_) +
+                             QStringLiteral(" にBLANK.qddbをコピーして下さい。|今回は新規作成できません。"),
+                         kMsgCritical, ProgramTitle(), this);
         return false;
     }
     QString path;
     try {
         path = project_.CreateNewDataFile(blank);
     } catch (const platform::VbError& e) {
-        PrgMsgBox(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(e.number()), kMsgCritical, ProgramTitle(),
-                  this);
+        Dialogs().MsgBox(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(e.number()), kMsgCritical,
+                         ProgramTitle(), this);
         return false;
     }
     if (!OpenDataFile(path, true)) {
@@ -276,7 +274,7 @@ bool frmMain::FileOpen()
     request.filter = kFileFilter;
     request.initDir = DefaultPath().isEmpty() ? programFolder_ : DefaultPath();
     request.picked = [this](const QString& picked) { project_.PrepareOpen(picked); };
-    const QString path = platform::ShowFileDialog(this, request);
+    const QString path = Dialogs().FileDialog(this, request);
     return !path.isEmpty() && OpenDataFile(path, false);
 }
 
@@ -302,12 +300,12 @@ bool frmMain::OpenDataFile(const QString& path, bool isNew)
     try {
         const VersionVerdict verdict = project_.OpenDataFile(path, isNew, notes);
         if (verdict.check != kVersionAccepted) {
-            PrgMsgBox(verdict.message, kMsgCritical, ProgramTitle(), this);
+            Dialogs().MsgBox(verdict.message, kMsgCritical, ProgramTitle(), this);
             return false;
         }
         control = ReadControlData(project_.Db(), notes);
     } catch (const platform::VbError& e) {
-        PrgMsgBox(OpenFailureMessage(path, e.number()), kMsgCritical, ProgramTitle(), this);
+        Dialogs().MsgBox(OpenFailureMessage(path, e.number()), kMsgCritical, ProgramTitle(), this);
         return false;
     }
     EnablePrintCommands(false);
@@ -327,7 +325,7 @@ bool frmMain::OpenDataFile(const QString& path, bool isNew)
     state_.memberTab = 0;
     state_.previewAfterCalc = false;
     if (!notes.isEmpty())
-        PrgMsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
+        Dialogs().MsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
     state_.lastInputForm = control.lastInputData;
     if (control.lastInputData.isEmpty()) {
         OpenInputForm(kShokiTag);
@@ -358,8 +356,8 @@ bool frmMain::FileSave()
     try {
         project_.Save();
     } catch (const platform::VbError& e) {
-        PrgMsgBox(QDir::toNativeSeparators(project_.FilePath()) + QStringLiteral("||に保存できません。"), kMsgCritical,
-                  ProgramTitle(), this);
+        Dialogs().MsgBox(QDir::toNativeSeparators(project_.FilePath()) + QStringLiteral("||に保存できません。"),
+                         kMsgCritical, ProgramTitle(), this);
         qCWarning(lcShell) << "save failed:" << e.number() << e.description();
         return false;
     }
@@ -371,9 +369,9 @@ bool frmMain::FileSaveAs()
 {
     if (!CanCloseAllInputForms())
         return false;
-    const QString name =
-        common::ChooseSaveAsName(this, {kFileFilter, kDataFileExtension, project_.FilePath(), project_.IsUntitled(),
-                                        DefaultPath(), project_.values.ReportTitle});
+    const QString name = common::ChooseSaveAsName(Dialogs(), this,
+                                                  {kFileFilter, kDataFileExtension, project_.FilePath(),
+                                                   project_.IsUntitled(), DefaultPath(), project_.values.ReportTitle});
     if (name.isEmpty()) {
         state_.saveCancelled = true;
         return false;
@@ -383,8 +381,8 @@ bool frmMain::FileSaveAs()
         if (name.compare(project_.WorkingCopyPath(), Qt::CaseInsensitive) != 0)
             project_.SaveAs(name);
     } catch (const platform::VbError& e) {
-        PrgMsgBox(QDir::toNativeSeparators(name) + QStringLiteral("||に保存できません。"), kMsgCritical, ProgramTitle(),
-                  this);
+        Dialogs().MsgBox(QDir::toNativeSeparators(name) + QStringLiteral("||に保存できません。"), kMsgCritical,
+                         ProgramTitle(), this);
         qCWarning(lcShell) << "save as failed:" << e.number() << e.description();
         return false;
     }
@@ -625,7 +623,7 @@ bool frmMain::RefuseStoredInput(bool beyondWindowsOnly)
     if (refusal.isEmpty())
         return true;
     state_.checkRunning = false;
-    PrgMsgBox(refusal, kMsgExclamation, ProgramTitle(), this);
+    Dialogs().MsgBox(refusal, kMsgExclamation, ProgramTitle(), this);
     return false;
 }
 
@@ -640,7 +638,7 @@ void frmMain::mnuToolCalculate_Click()
         ToggleOldUnitDisplay();
     MenuToolbarEnabled(false);
     state_.checkRunning = true;
-    const bool passed = (platform::IsShiftDown() && platform::IsCtrlDown()) || CheckAllInputForms();
+    const bool passed = Dialogs().ShiftCtrlDown() || CheckAllInputForms();
     bool finished = false;
     if (passed) {
         MenuToolbarEnabled(true);
@@ -660,7 +658,8 @@ void frmMain::mnuToolCalculate_Click()
     state_.checkRunning = false;
     MenuToolbarEnabled(true);
     if (state_.printEnvironmentBroken) {
-        PrgMsgBox(QStringLiteral("印刷環境が壊れています。|印刷結果を破棄します。"), kMsgCritical, kProgramName, this);
+        Dialogs().MsgBox(QStringLiteral("印刷環境が壊れています。|印刷結果を破棄します。"), kMsgCritical, kProgramName,
+                         this);
         EnablePrintCommands(false);
     }
     // Only a finished run has a report to preview.

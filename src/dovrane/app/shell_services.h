@@ -5,6 +5,7 @@
 namespace common {
 class InputFormBase;
 class InputFormHost;
+class UserDialogs;
 }  // namespace common
 
 namespace dovrane {
@@ -58,6 +59,7 @@ struct ShellServices {
     ToolWindows* tools = nullptr;
     ReportWindows* report = nullptr;
     CheckWatch* checkWatch = nullptr;
+    common::UserDialogs* dialogs = nullptr;  // null: the real message boxes and dialogs
 };
 
 }  // namespace dovrane

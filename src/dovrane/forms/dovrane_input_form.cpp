@@ -2,7 +2,7 @@
 
 #include "common/core/msg_box_style.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/project.h"
 #include "platform/vb/vb_error.h"
@@ -43,7 +43,7 @@ bool DovraneInputForm::StoreRows(const std::function<void()>& write)
 
 void DovraneInputForm::ShowFileError(const platform::VbError& e)
 {
-    common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+    Host().Dialogs().MsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
 }
 
 void DovraneInputForm::InputStored()

@@ -2,7 +2,7 @@
 
 #include "common/core/shell_settings.h"
 #include "common/ui/calc_pictures.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/calc/project_calculation.h"
 #include "dovrane/calc/result_record.h"
@@ -62,7 +62,7 @@ public:
     void SetCalcProgress(const QString& text, int percent) override { window_.Progress(text, percent); }
     void ShowErrorMessage(const QString& title, const QString& message) override
     {
-        common::PrgMsgBox(message, common::kMsgCritical, title, &window_);
+        window_.main_.Dialogs().MsgBox(message, common::kMsgCritical, title, &window_);
     }
     void Yield() override { QApplication::processEvents(); }
     bool CancelRequested() const override { return window_.cancelRequested_; }
@@ -194,7 +194,7 @@ void frmCalcStatus::FirstActivation()
         project, main_.MemberDatabasePath(),
         [this](const QString& text) {
             const int answer =
-                common::PrgMsgBox(text, common::kMsgYesNoCancel | common::kMsgQuestion, kProgramTitle, this);
+                main_.Dialogs().MsgBox(text, common::kMsgYesNoCancel | common::kMsgQuestion, kProgramTitle, this);
             return answer == common::kMsgYes  ? QuestionAnswer::Yes
                    : answer == common::kMsgNo ? QuestionAnswer::No
                                               : QuestionAnswer::Cancel;
@@ -225,7 +225,7 @@ void frmCalcStatus::FirstActivation()
         CalcResultSummary(view).PrintMessages(messages_.Messages());
     }
     if (!errorText.isEmpty())
-        common::PrgMsgBox(errorText, common::kMsgCritical, kProgramTitle, this);
+        main_.Dialogs().MsgBox(errorText, common::kMsgCritical, kProgramTitle, this);
     // The report belongs to the run: a run whose report was cancelled or failed has not finished.
     bool reportCancelled = false;
     if (finished_ && report_ && !outcome.CalcCancelFlag && !outcome.CalcErrorFlag && !closing_) {

@@ -3,7 +3,7 @@
 #include "common/core/msg_box_style.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/input_helpers.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
@@ -101,7 +101,7 @@ frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project)
         // The dropped members are a change of the stored data: storing writes the list without them.
         DataChaned();
         if (!CheckRunning())
-            common::PrgMsgBox(note, common::kMsgOkOnly | common::kMsgInformation, kTitle, this);
+            Host().Dialogs().MsgBox(note, common::kMsgOkOnly | common::kMsgInformation, kTitle, this);
     }
 }
 
@@ -241,8 +241,8 @@ void frmInpBuzai::LoadMembers()
             records_[static_cast<std::size_t>(i)] = RecordFromGroup(*groups[i]);
     } catch (const platform::VbError& e) {
         failed_ = true;
-        common::PrgMsgBox(e.description() + QStringLiteral("|処理を継続できません。"),
-                          common::kMsgOkOnly | common::kMsgCritical, kTitle, this);
+        Host().Dialogs().MsgBox(e.description() + QStringLiteral("|処理を継続できません。"),
+                                common::kMsgOkOnly | common::kMsgCritical, kTitle, this);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
@@ -123,7 +123,7 @@ void frmInpKiribari::ShowKiribariData()
                      .arg(kStrutGridRows - 1)
                      .arg(kStrutGridRows);
     if (!notes.isEmpty())
-        common::PrgMsgBox(notes.join(QLatin1Char('|')), common::kMsgExclamation, Host().ProgramTitle(), this);
+        Host().Dialogs().MsgBox(notes.join(QLatin1Char('|')), common::kMsgExclamation, Host().ProgramTitle(), this);
 }
 
 void frmInpKiribari::Activated(bool on)

@@ -3,7 +3,7 @@
 #include "common/core/msg_box_style.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/input_helpers.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"

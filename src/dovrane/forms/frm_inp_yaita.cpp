@@ -2,7 +2,7 @@
 
 #include "common/core/msg_box_style.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/calc/min_embedment.h"
@@ -492,7 +492,7 @@ bool frmInpYaita::CheckYaitajouken(int mode)
     const QString question = KhQuestion(chkHeni_->isChecked(), optKh_->checkedId() == 0, lastStepwise_, lastDirect_);
     if (question.isEmpty() || !chkHeni_->isEnabled())
         return false;
-    if (common::PrgMsgBox(question, common::kMsgYesNo | common::kMsgQuestion, Host().ProgramTitle(), this) ==
+    if (Host().Dialogs().MsgBox(question, common::kMsgYesNo | common::kMsgQuestion, Host().ProgramTitle(), this) ==
         common::kMsgYes)
         return false;
     optKh_->button(0)->setFocus();

@@ -3,7 +3,7 @@
 #include "common/core/shell_settings.h"
 #include "common/ui/input_form.h"
 #include "common/ui/input_helpers.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/app/user_template.h"
@@ -144,7 +144,7 @@ void frmOptions::BuildGeneralTab()
 
     connect(cmdRefer, &QPushButton::clicked, this, [this] {
         const QString start = txtDefoultFolder->text().isEmpty() ? main_.ProgramFolder() : txtDefoultFolder->text();
-        const QString chosen = platform::ShowFolderDialog(this, start);
+        const QString chosen = main_.Dialogs().FolderDialog(this, start);
         if (!chosen.isEmpty())
             txtDefoultFolder->setText(QDir::toNativeSeparators(chosen));
     });
@@ -342,7 +342,7 @@ bool frmOptions::cmdApply_Click()
         const QString problem = platform::FolderAccessProblem(folder);
         if (!problem.isEmpty()) {
             tbsOptions->setCurrentIndex(0);
-            common::PrgMsgBox(problem, common::kMsgCritical, QStringLiteral("ﾌｫﾙﾀﾞ ｱｸｾｽ ｴﾗｰ"), this);
+            main_.Dialogs().MsgBox(problem, common::kMsgCritical, QStringLiteral("ﾌｫﾙﾀﾞ ｱｸｾｽ ｴﾗｰ"), this);
             txtDefoultFolder->setFocus();
             return false;
         }
@@ -403,7 +403,7 @@ void frmOptions::Store()
     try {
         WriteOptionSettings(QString(), &project.Db(), o);
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, kProgramName, this);
+        main_.Dialogs().MsgBox(e.description(), common::kMsgCritical, kProgramName, this);
     }
     if (changed) {
         main_.EnablePrintCommands(false);
@@ -438,12 +438,12 @@ void frmOptions::cmdSEtDefault_Click()
     switch (WriteUserTemplate(main_.ProgramFolder(), main_.CurrentProject().options)) {
     case TemplateWrite::Written: break;
     case TemplateWrite::NoSource:
-        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName,
-                          this);
+        main_.Dialogs().MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical,
+                               kProgramName, this);
         break;
     case TemplateWrite::Failed:
-        common::PrgMsgBox(QDir::toNativeSeparators(UserTemplatePath()) + QStringLiteral("||に保存できません。"),
-                          common::kMsgCritical, kProgramName, this);
+        main_.Dialogs().MsgBox(QDir::toNativeSeparators(UserTemplatePath()) + QStringLiteral("||に保存できません。"),
+                               common::kMsgCritical, kProgramName, this);
         break;
     }
 }

@@ -1,6 +1,6 @@
 #include "dovrane/forms/report_services.h"
 
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "dovrane/app/frm_main.h"
 #include "dovrane/app/user_template.h"
 #include "dovrane/data/project.h"

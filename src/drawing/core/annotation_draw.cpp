@@ -122,11 +122,11 @@ void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const Q
     plot.SetPenNmb(pen);
 }
 
-void DrawTriangleMark(PlotSub& plot, double x, double y, double a)
+void DrawTriangleMark(PlotSub& plot, double x, double y, double height)
 {
     plot.GpClipLine(x, y, 1);
-    plot.GpClipLine(x - std::fabs(a) / 2, y + a, 2);
-    plot.GpClipLine(x + std::fabs(a) / 2, y + a, 2);
+    plot.GpClipLine(x - std::fabs(height) / 2, y + height, 2);
+    plot.GpClipLine(x + std::fabs(height) / 2, y + height, 2);
     plot.GpClipLine(x, y, 2);
 }
 
@@ -238,19 +238,19 @@ void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind
 
 namespace drawing {
 
-void DrawFrame(PlotSub& plot, bool visible, double w, double h, double boxW, double boxH)
+void DrawFrame(PlotSub& plot, bool visible, double width, double height, double boxW, double boxH)
 {
     plot.GpAddSegment(1, visible, 0, 0, 0, 0, false);
     plot.SetPenNmb(1);
     plot.SetLayer(3);
     plot.GpClipLine(0, 0, 1);
-    plot.GpClipLine(0, h, 2);
-    plot.GpClipLine(w, h, 2);
-    plot.GpClipLine(w, 0, 2);
+    plot.GpClipLine(0, height, 2);
+    plot.GpClipLine(width, height, 2);
+    plot.GpClipLine(width, 0, 2);
     plot.GpClipLine(0, 0, 2);
-    plot.GpClipLine(w - boxW, 0, 1);
-    plot.GpClipLine(w - boxW, boxH, 2);
-    plot.GpClipLine(w, boxH, 2);
+    plot.GpClipLine(width - boxW, 0, 1);
+    plot.GpClipLine(width - boxW, boxH, 2);
+    plot.GpClipLine(width, boxH, 2);
     plot.SetLayer(1);
 }
 

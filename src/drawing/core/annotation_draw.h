@@ -32,8 +32,8 @@ double DrawLeaderLine(PlotSub& plot, double x, double y, double rise, double run
 void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, double angle, double size, int alignment);
 // Pen 5 with its letter at text height letterSize.
 void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter, double letterSize);
-// Apex at the point; a > 0 points down (▽), a < 0 up.
-void DrawTriangleMark(PlotSub& plot, double x, double y, double a);
+// Apex at the point; height > 0 points down (▽), height < 0 up.
+void DrawTriangleMark(PlotSub& plot, double x, double y, double height);
 void DrawDoubleSlash(PlotSub& plot, double x, double y, double size);
 void DrawDashedLine(PlotSub& plot, double x1, double y1, double x2, double y2);
 // Foundation stone in a square of the given size below and right of the point: kind 1 crushed stone,
@@ -61,8 +61,8 @@ void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind
 
 namespace drawing {
 
-// Part 1 of a drawing sheet: the border of the drawing area (w × h) and the title-block box of its lower
+// Part 1 of a drawing sheet: the border of the drawing area (width × height) and the title-block box of its lower
 // right corner, in pen 1 on layer 3; a segment that is never selectable.
-void DrawFrame(PlotSub& plot, bool visible, double w, double h, double boxW, double boxH);
+void DrawFrame(PlotSub& plot, bool visible, double width, double height, double boxW, double boxH);
 
 }  // namespace drawing

@@ -1,11 +1,10 @@
 #include "drawing/ui/drawing_mode_services.h"
 
 #include "common/ui/mdi_main_window.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "drawing/ui/export_commands.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
-#include "platform/widgets/key_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,6 +122,7 @@ ExportContext DrawingModeServices::MakeExportContext() const
 {
     ExportContext context;
     context.mainWindow = main_;
+    context.dialogs = &main_->Dialogs();
     context.programTitle = main_->ProgramTitle();
     context.plot = &plot_;
     context.profile = DrawingExportProfile();
@@ -191,7 +191,7 @@ void ShowState(const DrawingModeToggle& t, bool on)
 
 }  // namespace
 
-void ToggleDrawingMode(const DrawingModeToggle& t)
+void ToggleDrawingMode(const DrawingModeToggle& t, common::UserDialogs& dialogs)
 {
     if (*t.drawingMode) {
         *t.drawingMode = false;
@@ -203,7 +203,7 @@ void ToggleDrawingMode(const DrawingModeToggle& t)
         t.button->setChecked(false);
         return;
     }
-    const bool forced = platform::IsShiftDown() && platform::IsCtrlDown();
+    const bool forced = dialogs.ShiftCtrlDown();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString failure;
     try {
@@ -228,7 +228,7 @@ void ToggleDrawingMode(const DrawingModeToggle& t)
         ShowState(t, false);
     }
     t.button->setChecked(false);
-    common::PrgMsgBox(failure, common::kMsgCritical, t.messageTitle, t.messageParent);
+    dialogs.MsgBox(failure, common::kMsgCritical, t.messageTitle, t.messageParent);
 }
 
 }  // namespace drawing

@@ -111,6 +111,7 @@ struct DrawingModeToggle {
     QWidget* messageParent = nullptr;
     QString messageTitle;
 };
-void ToggleDrawingMode(const DrawingModeToggle& toggle);
+// dialogs: the keys held and the failure message.
+void ToggleDrawingMode(const DrawingModeToggle& toggle, common::UserDialogs& dialogs);
 
 }  // namespace drawing

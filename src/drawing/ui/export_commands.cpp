@@ -1,7 +1,7 @@
 #include "drawing/ui/export_commands.h"
 
 #include "common/core/msg_box_style.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "drawing/core/export_job.h"
 #include "drawing/core/plot_sub.h"
 #include "drawing/ui/frm_convert_progress.h"
@@ -35,7 +35,7 @@ bool RunExport(int kind, const ExportContext& context, ExportMemory& memory)
         request.initDir = context.defaultFolder;
     else if (!memory.done || context.profile.programFolderEveryExport)
         request.initDir = context.programFolder;
-    const QString path = platform::ShowFileDialog(context.mainWindow, request);
+    const QString path = context.dialogs->FileDialog(context.mainWindow, request);
     if (path.isEmpty())
         return false;
     memory.lastPath = path;
@@ -66,8 +66,8 @@ bool RunExport(int kind, const ExportContext& context, ExportMemory& memory)
     QApplication::restoreOverrideCursor();
     platform::YieldToEvents();
     if (!failure.isEmpty())
-        common::PrgMsgBox(QDir::toNativeSeparators(path) + QStringLiteral("||に出力できません。|") + failure,
-                          common::kMsgCritical, context.programTitle, context.mainWindow);
+        context.dialogs->MsgBox(QDir::toNativeSeparators(path) + QStringLiteral("||に出力できません。|") + failure,
+                                common::kMsgCritical, context.programTitle, context.mainWindow);
     return written;
 }
 

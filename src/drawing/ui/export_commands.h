@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace common {
+class UserDialogs;
+}
+
 namespace drawing {
 
 class PlotSub;
@@ -29,6 +33,7 @@ struct ExportMemory {
 // What an export command needs of its program.
 struct ExportContext {
     QWidget* mainWindow = nullptr;
+    common::UserDialogs* dialogs = nullptr;  // the file dialog and the failure message (required)
     QString programTitle;
     const PlotSub* plot = nullptr;
     ExportProfile profile;

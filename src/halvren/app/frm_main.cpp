@@ -3,7 +3,7 @@
 #include "common/core/save_prompt.h"
 #include "common/ui/frm_about.h"
 #include "common/ui/save_as_name.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "drawing/ui/drawing_mode_services.h"
 #include "drawing/ui/zoom_box.h"
 #include "halvren/app/command_table.h"
@@ -22,7 +22,6 @@
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/file_dialogs.h"
-#include "platform/widgets/key_state.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/window_services.h"
 
@@ -49,7 +48,6 @@ using common::kMsgNo;
 using common::kMsgOkOnly;
 using common::kMsgYes;
 using common::kMsgYesNoCancel;
-using common::PrgMsgBox;
 
 namespace {
 
@@ -71,8 +69,8 @@ void SetOn(QAction* action, bool on)
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
-    : common::MdiMainWindow(HalvrenCommandTable(), parent), env_(environment), project_(project), settings_(settings),
-      tempFolder_(tempFolder), services_(services)
+    : common::MdiMainWindow(HalvrenCommandTable(), services.dialogs, parent), env_(environment), project_(project),
+      settings_(settings), tempFolder_(tempFolder), services_(services)
 {
     const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
     cboZoom_ = zoom.box;
@@ -89,11 +87,6 @@ frmMain::~frmMain()
 QString frmMain::ProgramTitle() const
 {
     return kProgramTitle;
-}
-
-int frmMain::MsgBox(const QString& prompt, int style, const QString& title)
-{
-    return PrgMsgBox(prompt, style, title, this);
 }
 
 void frmMain::ConnectCommands()
@@ -353,9 +346,9 @@ bool frmMain::FileNew()
     const QString folder = env_.programFolder;
     const QString blank = QDir(folder).filePath(kBlankTemplateFileName);
     if (!QFileInfo::exists(blank)) {
-        PrgMsgBox(QStringLiteral("blank.hvdb が有りません。|") + QDir::toNativeSeparators(folder) +
-                      QStringLiteral(" にBLANK.hvdbをコピーして下さい。|今回は新規作成できません。"),
-                  kMsgCritical, ProgramTitle(), this);
+        Dialogs().MsgBox(QStringLiteral("blank.hvdb が有りません。|") + QDir::toNativeSeparators(folder) +
+                             QStringLiteral(" にBLANK.hvdbをコピーして下さい。|今回は新規作成できません。"),
+                         kMsgCritical, ProgramTitle(), this);
         return false;
     }
     QString trace = QStringLiteral("Try 存在チェック [") + blank + QLatin1Char(']');
@@ -384,8 +377,8 @@ bool frmMain::FileNew()
         }
     }
     if (error) {
-        PrgMsgBox(trace + QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(error), kMsgCritical,
-                  ProgramTitle(), this);
+        Dialogs().MsgBox(trace + QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(error), kMsgCritical,
+                         ProgramTitle(), this);
         return false;
     }
     if (!OpenDataFile(target, true))
@@ -404,7 +397,7 @@ bool frmMain::FileOpen()
     if (request.initDir.isEmpty() && !state_.openDialogUsed)
         request.initDir = env_.programFolder;
     request.picked = [this](const QString& picked) { platform::Database::PrepareKey(picked, env_.dataFilePassword); };
-    const QString path = platform::ShowFileDialog(this, request);
+    const QString path = Dialogs().FileDialog(this, request);
     if (path.isEmpty())
         return false;
     state_.openDialogUsed = true;
@@ -423,7 +416,7 @@ bool frmMain::OpenRecentFile(int index)
 
 void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
 {
-    PrgMsgBox(OpenFailureMessage(path, errorNumber), kMsgOkOnly, ProgramTitle(), this);
+    Dialogs().MsgBox(OpenFailureMessage(path, errorNumber), kMsgOkOnly, ProgramTitle(), this);
 }
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
@@ -447,7 +440,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
         QString refusal;
         if (CheckDataFileVersion(working, env_.dataFilePassword, refusal)) {
             QFile::remove(working);
-            PrgMsgBox(refusal, kMsgCritical, ProgramTitle(), this);
+            Dialogs().MsgBox(refusal, kMsgCritical, ProgramTitle(), this);
             return false;
         }
         notes = loaded.LoadDataFile(working);
@@ -507,7 +500,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     state_.preview.Reset();
     // Values the record could not take are named before any form shows them.
     if (!notes.isEmpty())
-        PrgMsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
+        Dialogs().MsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
     if (state_.lastPusFocusForm.isEmpty()) {
         OpenInputForm(kShokiTag);
     } else if (QAction* button = InputButton(state_.lastPusFocusForm)) {
@@ -523,8 +516,8 @@ bool frmMain::SaveInto(const QString& target)
         project_.SaveDataFile(project_.WorkingCopyPath);
         platform::CopyFileAtomically(project_.WorkingCopyPath, target);
     } catch (const std::exception&) {
-        PrgMsgBox(QDir::toNativeSeparators(target) + QStringLiteral("||に保存できません。"), kMsgCritical,
-                  ProgramTitle(), this);
+        Dialogs().MsgBox(QDir::toNativeSeparators(target) + QStringLiteral("||に保存できません。"), kMsgCritical,
+                         ProgramTitle(), this);
         return false;
     }
     return true;
@@ -538,9 +531,9 @@ bool frmMain::FileSave()
         return FileSaveAs();
     if (QFileInfo(project_.CurrentFilePath).exists() && !QFileInfo(project_.CurrentFilePath).isWritable()) {
         // A project opened from a file the user may only read is saved under another name.
-        if (PrgMsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
-                          QStringLiteral("’ は読み取り専用です。||名前を付けて保存しますか？"),
-                      common::kMsgYesNo | kMsgExclamation, ProgramTitle(), this) == kMsgYes)
+        if (Dialogs().MsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
+                                 QStringLiteral("’ は読み取り専用です。||名前を付けて保存しますか？"),
+                             common::kMsgYesNo | kMsgExclamation, ProgramTitle(), this) == kMsgYes)
             return FileSaveAs();
         state_.saveCancelled = true;
         return false;
@@ -556,9 +549,9 @@ bool frmMain::FileSaveAs()
 {
     if (!CanCloseAllInputForms())
         return false;
-    const QString name =
-        common::ChooseSaveAsName(this, {kSaveFileFilter, kDataFileExtension, project_.CurrentFilePath,
-                                        project_.IsNewFile, DefaultPath(), project_.current.ReportTitle});
+    const QString name = common::ChooseSaveAsName(Dialogs(), this,
+                                                  {kSaveFileFilter, kDataFileExtension, project_.CurrentFilePath,
+                                                   project_.IsNewFile, DefaultPath(), project_.current.ReportTitle});
     if (name.isEmpty()) {
         state_.saveCancelled = true;
         return false;
@@ -650,8 +643,8 @@ bool frmMain::CheckBeforeRun(int kind, bool forced)
 {
     int answer = kMsgYes;
     if (IsAnyFormPendingUpdate()) {
-        answer = PrgMsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
-                           kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
+        answer = Dialogs().MsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
+                                  kMsgYesNoCancel | kMsgExclamation, ProgramTitle(), this);
         if (answer == kMsgCancel)
             return false;
     }
@@ -707,8 +700,8 @@ void frmMain::mnuToolCalculate_Click()
     if (project_.CurrentFilePath.isEmpty())
         return;
     state_.checkSheetAfterCalc = false;
-    const bool shift = platform::IsShiftDown();
-    const bool forced = shift && platform::IsCtrlDown();
+    const bool shift = Dialogs().ShiftDown();
+    const bool forced = Dialogs().ShiftCtrlDown();
     if (shift && !forced)
         state_.checkSheetAfterCalc = true;
     EndDrawingSubModes();
@@ -765,7 +758,7 @@ void frmMain::mnuToolPlot_Click()
     };
     toggle.messageParent = this;
     toggle.messageTitle = ProgramTitle();
-    drawing::ToggleDrawingMode(toggle);
+    drawing::ToggleDrawingMode(toggle, Dialogs());
 }
 
 void frmMain::mnuToolOption_Click()

@@ -41,7 +41,8 @@ public:
     }
     void StepStatusProgress() override { common::MdiMainWindow::StepStatusProgress(); }
     void SetProgressValue(int value) override { common::MdiMainWindow::SetProgressValue(value); }
-    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    common::UserDialogs& Dialogs() override { return common::MdiMainWindow::Dialogs(); }
+    using report::ReportHost::MsgBox;
     void EnablePrintCommands(bool on) override { common::MdiMainWindow::EnablePrintCommands(on); }
     void PreviewClosed() override;
     report::PrinterDefaults& Printer() override { return state_.printer; }

@@ -1,7 +1,7 @@
 #include "halvren/app/frm_options.h"
 
 #include "common/ui/input_helpers.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "drawing/ui/drawing_options_page.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
@@ -16,7 +16,6 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/file_dialogs.h"
-#include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/up_down.h"
 #include "platform/widgets/window_services.h"
@@ -414,7 +413,7 @@ void frmOptions::HideTips()
 void frmOptions::PickFolder(QLineEdit* box)
 {
     const QString start = box->text().isEmpty() ? main_.Environment().programFolder : box->text();
-    const QString chosen = platform::ShowFolderDialog(this, start);
+    const QString chosen = main_.Dialogs().FolderDialog(this, start);
     if (!chosen.isEmpty())
         box->setText(QDir::toNativeSeparators(chosen));
 }
@@ -429,7 +428,7 @@ bool frmOptions::CheckOptionFolders()
         if (problem.isEmpty())
             continue;
         SelectTab(0);
-        common::PrgMsgBox(problem, common::kMsgCritical, kFolderErrorTitle, this);
+        main_.Dialogs().MsgBox(problem, common::kMsgCritical, kFolderErrorTitle, this);
         box->setFocus();
         return false;
     }
@@ -520,7 +519,7 @@ void frmOptions::cmdUpdate_Click()
 
 void frmOptions::cmdOK_Click()
 {
-    const bool unchecked = platform::IsShiftDown() && platform::IsCtrlDown();
+    const bool unchecked = main_.Dialogs().ShiftCtrlDown();
     if (!unchecked && (!CheckOptionFolders() || CheckOptionStatus(2)))
         return;
     StoreOptions(main_.CurrentProject().options);
@@ -551,8 +550,8 @@ void frmOptions::cmdSetDefault_Click()
     const QString path = QDir(main_.Environment().programFolder).filePath(kBlankTemplateFileName);
     const QFileInfo info(path);
     if (!info.exists() || info.isDir() || info.isHidden()) {
-        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName,
-                          this);
+        main_.Dialogs().MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical,
+                               kProgramName, this);
         return;
     }
     // The mode bits alone: the "user" flags describe this user's access, not the file.
@@ -571,7 +570,7 @@ void frmOptions::cmdSetDefault_Click()
         WriteOptionSettings(path, password, &db, main_.CurrentProject().options);
         db.Close();
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, kProgramName, this);
+        main_.Dialogs().MsgBox(e.description(), common::kMsgCritical, kProgramName, this);
     }
     setBackgroundRole(QPalette::Window);
     if (readOnly)

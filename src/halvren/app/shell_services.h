@@ -8,7 +8,8 @@ class QWidget;
 
 namespace common {
 class InputFormHost;
-}
+class UserDialogs;
+}  // namespace common
 
 namespace halvren {
 
@@ -64,6 +65,7 @@ struct ShellServices {
     CalcRunner* calc = nullptr;
     DrawingWindow* drawing = nullptr;
     ReportWindows* report = nullptr;
+    common::UserDialogs* dialogs = nullptr;  // null: the real message boxes and dialogs
 };
 
 }  // namespace halvren

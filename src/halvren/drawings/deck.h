@@ -29,7 +29,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                      double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame);
 
 // Replaces the hidden-line windows by windows over the deck plates (modes 1 to 4) and the main girders
-// (modes 2 and 4). Modes 1 and 2 keep to the right of the shaft's short axis.
-void SetDeckClipWindows(const Sheet& sheet, int mode, double x0, double y0);
+// (modes 2 and 4), for the part whose origin is at (originX, originY) on the sheet. Modes 1 and 2 keep to the
+// right of the shaft's short axis.
+void SetDeckClipWindows(const Sheet& sheet, int mode, double originX, double originY);
 
 }  // namespace halvren

@@ -316,7 +316,7 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     }
 }
 
-void SetDeckClipWindows(const Sheet& sheet, int mode, double x0, double y0)
+void SetDeckClipWindows(const Sheet& sheet, int mode, double originX, double originY)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -324,9 +324,9 @@ void SetDeckClipWindows(const Sheet& sheet, int mode, double x0, double y0)
     plot.ClipSet(drawing::kClipClear, 0);
     const drawing::DeckBays deck = DeckOf(sheet);
     const int n = deck.Count();
-    const double xd = x0 - sheet.v.DeckGapH * k;
-    const double yd = y0 + sheet.v.DeckGapV * k;
-    const double cut = mode <= 2 ? x0 + sheet.ShaftWidth() * k / 2 : xd;
+    const double xd = originX - sheet.v.DeckGapH * k;
+    const double yd = originY + sheet.v.DeckGapV * k;
+    const double cut = mode <= 2 ? originX + sheet.ShaftWidth() * k / 2 : xd;
     const auto add = [&](const drawing::ClipWindow& w) {
         if (w.XMax <= cut)
             return;

@@ -85,7 +85,8 @@ void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g)
     sheet.plot.SetLayer(1);
 }
 
-void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSize, int k, bool middle, double xMiddle)
+void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSize, int groupCount, bool middle,
+                    double xMiddle)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -95,15 +96,15 @@ void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSi
         plot.SetPenNmb(2);
         sheet.Line(g.E / 2, g.yB + D, w - g.E / 2, g.yB + D);
         plot.SetPenNmb(1);
-        for (int i = 1; i <= k; ++i)
+        for (int i = 1; i <= groupCount; ++i)
             drawing::DrawHatchPattern(plot, g.E / 2 + (i - 1) * D, g.yB + D, stoneSize, d.KsIsKd);
         if (middle) {
-            const int j = std::clamp(2 * static_cast<int>(std::floor((w - 2 * k * D) / D / 2)), 2, 6);
+            const int j = std::clamp(2 * static_cast<int>(std::floor((w - 2 * groupCount * D) / D / 2)), 2, 6);
             for (int i = 1; i <= j; ++i)
                 drawing::DrawHatchPattern(plot, xMiddle + (i - j / 2 - 1) * D, g.yB + D, stoneSize, d.KsIsKd);
         }
-        for (int i = 1; i <= k; ++i)
-            drawing::DrawHatchPattern(plot, w - g.E / 2 - (k - i + 1) * D, g.yB + D, stoneSize, d.KsIsKd);
+        for (int i = 1; i <= groupCount; ++i)
+            drawing::DrawHatchPattern(plot, w - g.E / 2 - (groupCount - i + 1) * D, g.yB + D, stoneSize, d.KsIsKd);
     }
     if (g.F > 0) {
         plot.SetPenNmb(2);

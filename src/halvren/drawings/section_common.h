@@ -33,9 +33,10 @@ void DrawLiningWalls(const Sheet& sheet, const SectionGeometry& g);
 double GroundRight(const Sheet& sheet, const SectionGeometry& g);
 double GroundLeft(const Sheet& sheet);
 void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g);
-// The stone layer with groups of k symbols at both walls (and a middle group around xMiddle when asked),
+// The stone layer with groups of groupCount symbols at both walls (and a middle group around xMiddle when asked),
 // then the concrete with its marks.
-void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSize, int k, bool middle, double xMiddle);
+void DrawFoundation(const Sheet& sheet, const SectionGeometry& g, double stoneSize, int groupCount, bool middle,
+                    double xMiddle);
 // Clears the windows, sets those over the foundation and the deck, and saves them as set 1.
 void SetSectionBaseWindows(const Sheet& sheet, const SectionGeometry& g);
 // The allocation rows of rings A and B as the sections lay them out: an oval ring starts at its first

@@ -23,38 +23,38 @@ QString StoneName(int kind)
     return kind == 1 ? QStringLiteral("砕石基礎") : QStringLiteral("栗石基礎");
 }
 
-std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n, int mode)
+std::vector<double> GetVerticalBeamPositions(double sideLength, double flangeWidth, int count, int mode)
 {
     std::vector<double> positions;
-    if (n < 1)
+    if (count < 1)
         return positions;
     double first = 0;
-    double length = a;
+    double length = sideLength;
     if (mode == 2) {
         first = flangeWidth / 2000;
-        length = a - flangeWidth / 1000;
+        length = sideLength - flangeWidth / 1000;
     }
     positions.push_back(first);
-    if (n == 1)
+    if (count == 1)
         return positions;
     // In millimetres, so that the leftover is counted in whole millimetres.
     const double lengthMm = length * 1000;
     double spacing = 0;
-    if (mode == 2 && n < 4 && std::llround(flangeWidth) % 2 != 0)
+    if (mode == 2 && count < 4 && std::llround(flangeWidth) % 2 != 0)
         spacing = lengthMm / 2;
     else
-        spacing = std::floor(QString::number(lengthMm / (n - 1), 'g', 15).toDouble());
-    std::vector<double> spacings(static_cast<std::size_t>(n - 1), spacing);
-    long long left = std::llround(lengthMm - spacing * (n - 1));
+        spacing = std::floor(QString::number(lengthMm / (count - 1), 'g', 15).toDouble());
+    std::vector<double> spacings(static_cast<std::size_t>(count - 1), spacing);
+    long long left = std::llround(lengthMm - spacing * (count - 1));
     int front = 0;
-    int back = n - 2;
+    int back = count - 2;
     for (bool fromFront = true; left > 0; fromFront = !fromFront, --left) {
         if (fromFront) {
             spacings[static_cast<std::size_t>(front)] += 1;
-            front = front + 1 > n - 2 ? 0 : front + 1;
+            front = front + 1 > count - 2 ? 0 : front + 1;
         } else {
             spacings[static_cast<std::size_t>(back)] += 1;
-            back = back - 1 < 0 ? n - 2 : back - 1;
+            back = back - 1 < 0 ? count - 2 : back - 1;
         }
     }
     double sum = 0;
@@ -63,16 +63,16 @@ std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n
     return positions;
 }
 
-void DrawTopWidthDimension(const Sheet& sheet, double x1, double x2, const SectionFrame& p, double valueMm)
+void DrawTopWidthDimension(const Sheet& sheet, double leftX, double rightX, const SectionFrame& frame, double valueMm)
 {
-    const double y = p.groundY;
-    sheet.Line(x1, y + 1, x1, y + 49);
-    sheet.Line(x2, y + 1, x2, y + 49);
-    DrawDimensionLine(sheet.plot, x1, y + 48, x2, y + 48);
-    sheet.Text((x1 + x2) / 2, y + 49, FormatNumber(valueMm, -1), sheet.v.TextSize4, 0, sheet.v.TextPitch4, 1);
+    const double y = frame.groundY;
+    sheet.Line(leftX, y + 1, leftX, y + 49);
+    sheet.Line(rightX, y + 1, rightX, y + 49);
+    DrawDimensionLine(sheet.plot, leftX, y + 48, rightX, y + 48);
+    sheet.Text((leftX + rightX) / 2, y + 49, FormatNumber(valueMm, -1), sheet.v.TextSize4, 0, sheet.v.TextPitch4, 1);
 }
 
-void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionFrame& p)
+void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame)
 {
     const ShaftInputData& d = sheet.d;
     const double k = sheet.v.PlotScale;
@@ -80,39 +80,39 @@ void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionF
     const double c = d.TpSpc;
     const bool symbols = sheet.o.SunpoType == 2;
     if (c < 0)
-        sheet.Line(xs - 1, p.groundY - c * k, x - 49, p.groundY - c * k);
+        sheet.Line(deckEndX - 1, frame.groundY - c * k, outerFaceX - 49, frame.groundY - c * k);
 
-    DrawDimensionLine(sheet.plot, x - 48, p.groundY, x - 48, p.bottomY);
-    sheet.Line(x - 49, p.bottomY, x - 1, p.bottomY);
-    sheet.Value(x - 49, (p.groundY + p.bottomY) / 2, symbols ? QStringLiteral("H") : FormatNumber(d.Dpth * 1000, -1),
-                90, 1);
+    DrawDimensionLine(sheet.plot, outerFaceX - 48, frame.groundY, outerFaceX - 48, frame.bottomY);
+    sheet.Line(outerFaceX - 49, frame.bottomY, outerFaceX - 1, frame.bottomY);
+    sheet.Value(outerFaceX - 49, (frame.groundY + frame.bottomY) / 2,
+                symbols ? QStringLiteral("H") : FormatNumber(d.Dpth * 1000, -1), 90, 1);
 
     double m = 9999;
     if (c > 0) {
-        const double yt = p.groundY - c * k;
-        sheet.Line(xs - 1, yt, x - 42, yt);
+        const double yt = frame.groundY - c * k;
+        sheet.Line(deckEndX - 1, yt, outerFaceX - 42, yt);
         if (c * k > 6) {
-            DrawDimensionLine(sheet.plot, x - 41, 0, x - 41, yt);
+            DrawDimensionLine(sheet.plot, outerFaceX - 41, 0, outerFaceX - 41, yt);
         } else {
-            sheet.Line(x - 41, p.groundY, x - 41, yt);
-            DrawDimensionLine(sheet.plot, x - 41, 0, x - 41, 7, 2);
+            sheet.Line(outerFaceX - 41, frame.groundY, outerFaceX - 41, yt);
+            DrawDimensionLine(sheet.plot, outerFaceX - 41, 0, outerFaceX - 41, 7, 2);
         }
         const QString text = FormatNumber(c * 1000, -1);
-        sheet.Value(x - 42, -c * k / 2, text, 90, 1);
+        sheet.Value(outerFaceX - 42, -c * k / 2, text, 90, 1);
         m = -c * k / 2 - text.size() * s4 / 2;
     }
 
     if (sheet.IsOval()) {
         const int n = std::clamp<int>(d.LevelCount, 0, kMaxLevels);
         std::vector<double> y(static_cast<std::size_t>(n + 3));
-        y[1] = p.groundY - c * k;
+        y[1] = frame.groundY - c * k;
         for (int j = 1; j <= n; ++j)
             y[j + 1] = y[1] - d.Depth[j].Value() * k;
         y[n + 2] = y[1] - (d.Dpth - c) * k;
         for (int i = 1; i <= n + 1; ++i) {
-            DrawDimensionLine(sheet.plot, x - 41, y[i], x - 41, y[i + 1]);
+            DrawDimensionLine(sheet.plot, outerFaceX - 41, y[i], outerFaceX - 41, y[i + 1]);
             if (i <= n)
-                sheet.Line(x - 42, y[i + 1], x - 1, y[i + 1]);
+                sheet.Line(outerFaceX - 42, y[i + 1], outerFaceX - 1, y[i + 1]);
             double span = 0;
             if (i == 1)
                 span = n >= 1 ? d.Depth[1].Value() : d.Dpth - c;
@@ -124,10 +124,10 @@ void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionF
             const double e = (y[i] + y[i + 1]) / 2;
             const double hl = text.size() * s4 / 2;
             if (m < e + hl) {
-                sheet.Value(x - 40, e, text, 90, 21);
+                sheet.Value(outerFaceX - 40, e, text, 90, 21);
                 m = 9999;
             } else {
-                sheet.Value(x - 42, e, text, 90, 1);
+                sheet.Value(outerFaceX - 42, e, text, 90, 1);
                 m = e - hl;
             }
         }
@@ -140,10 +140,10 @@ void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionF
         for (int j = 1; j <= std::clamp<int>(d.LevelCount, 0, kMaxLevels); ++j)
             onLevel = onLevel || d.Depth[j].Value() == d.PtTekkyo;
         if (!onLevel)
-            sheet.Line(x - 29, p.groundY - u - t, x - 1, p.groundY - u - t);
-        DrawDimensionLine(sheet.plot, x - 28, p.groundY - u, x - 28, p.groundY - u - t);
-        sheet.Text(x - 28 - s4 - 0.5, -u - t / 2, QStringLiteral("撤去長"), sheet.v.TextSize3, 90, 0, 1);
-        sheet.Text(x - 28, -u - t / 2, platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")), s4, 90, 0, 1);
+            sheet.Line(outerFaceX - 29, frame.groundY - u - t, outerFaceX - 1, frame.groundY - u - t);
+        DrawDimensionLine(sheet.plot, outerFaceX - 28, frame.groundY - u, outerFaceX - 28, frame.groundY - u - t);
+        sheet.Text(outerFaceX - 28 - s4 - 0.5, -u - t / 2, QStringLiteral("撤去長"), sheet.v.TextSize3, 90, 0, 1);
+        sheet.Text(outerFaceX - 28, -u - t / 2, platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")), s4, 90, 0, 1);
     }
 }
 
@@ -219,7 +219,7 @@ std::vector<ThicknessRun> ThicknessRuns(const ShaftInputData& d)
 
 }  // namespace
 
-void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionFrame& p)
+void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -229,31 +229,31 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
     const double c = d.TpSpc;
     const bool symbols = sheet.o.SunpoType == 2;
     const double L = sheet.DrawnLining();
-    const double yt = p.groundY - c * k;
+    const double yt = frame.groundY - c * k;
 
     if (c < 0) {
-        sheet.Line(xs + 1, yt, x + 60, yt);
+        sheet.Line(deckEndX + 1, yt, outerFaceX + 60, yt);
         if (std::fabs(c) * k < 5) {
-            DrawDimensionLine(plot, x + 39, yt, x + 39, yt + 8, 2);
-            DrawDimensionLine(plot, x + 39, p.groundY, x + 39, p.groundY - 8, 2);
-            sheet.Text(x + 38, yt + 2, FormatNumber(-c * 1000, -1), s4, 90, 0, 0);
+            DrawDimensionLine(plot, outerFaceX + 39, yt, outerFaceX + 39, yt + 8, 2);
+            DrawDimensionLine(plot, outerFaceX + 39, frame.groundY, outerFaceX + 39, frame.groundY - 8, 2);
+            sheet.Text(outerFaceX + 38, yt + 2, FormatNumber(-c * 1000, -1), s4, 90, 0, 0);
         } else {
-            DrawDimensionLine(plot, x + 39, p.groundY, x + 39, yt);
-            sheet.Text(x + 38, p.groundY - c * k / 2, FormatNumber(-c * 1000, -1), s4, 90, 0, 1);
+            DrawDimensionLine(plot, outerFaceX + 39, frame.groundY, outerFaceX + 39, yt);
+            sheet.Text(outerFaceX + 38, frame.groundY - c * k / 2, FormatNumber(-c * 1000, -1), s4, 90, 0, 1);
         }
     }
     const std::vector<ThicknessRun> runs = ThicknessRuns(d);
     if (c > 0) {
         if (c * k < 10)
-            DrawDimensionLine(plot, x + 59, p.groundY, x + 59, p.groundY + 8, 2);
+            DrawDimensionLine(plot, outerFaceX + 59, frame.groundY, outerFaceX + 59, frame.groundY + 8, 2);
         else
-            DrawDimensionLine(plot, x + 59, p.groundY, x + 59, yt);
-        sheet.Line(x + 60, yt, x + 1, yt);
-        sheet.Text(x + 58.5, p.groundY - c * k / 2, FormatNumber(c * 1000, -1), s4, 90, 0, 1);
+            DrawDimensionLine(plot, outerFaceX + 59, frame.groundY, outerFaceX + 59, yt);
+        sheet.Line(outerFaceX + 60, yt, outerFaceX + 1, yt);
+        sheet.Text(outerFaceX + 58.5, frame.groundY - c * k / 2, FormatNumber(c * 1000, -1), s4, 90, 0, 1);
     }
     const double yb = yt - L * k;
-    DrawDimensionLine(plot, x + 59, yt, x + 59, yb);
-    sheet.Line(x + 60, yb, x + 1, yb);
+    DrawDimensionLine(plot, outerFaceX + 59, yt, outerFaceX + 59, yb);
+    sheet.Line(outerFaceX + 60, yb, outerFaceX + 1, yb);
     QString height;
     if (symbols)
         height = QStringLiteral("n") + kRowPitch;
@@ -261,12 +261,12 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
         height = FormatNumber(L / 0.5, -1) + kRowPitch + u'=' + FormatNumber(L * 1000, -1);
     else
         height = FormatNumber(L * 1000, -1);
-    sheet.Text(x + 58.5, yt - L * k / 2, height, s4, 90, 0, 1);
+    sheet.Text(outerFaceX + 58.5, yt - L * k / 2, height, s4, 90, 0, 1);
 
     const double w = 0.9 * s4;
     const auto thicknessText = [](double t) { return QStringLiteral("(t=") + FormatNumber(t, 1) + u')'; };
     if (runs.size() == 1) {
-        sheet.Text(x + 60 + w, yt - L * k / 2, thicknessText(runs[0].thickness), w, 90, -0.32, 1);
+        sheet.Text(outerFaceX + 60 + w, yt - L * k / 2, thicknessText(runs[0].thickness), w, 90, -0.32, 1);
     } else if (runs.size() > 1) {
         double A = 0;
         double previousBottom = 0;
@@ -275,15 +275,15 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
             const double z = runs[j].bottom - (last && d.PtEndOmit ? 0.5 : 0.0);
             const double Z = z * k;
             if (Z - A > 0.0001) {
-                DrawDimensionLine(plot, x + 52, yt - A, x + 52, yt - Z);
+                DrawDimensionLine(plot, outerFaceX + 52, yt - A, outerFaceX + 52, yt - Z);
                 if (!last)
-                    sheet.Line(x + 53, yt - Z, x + 1, yt - Z);
+                    sheet.Line(outerFaceX + 53, yt - Z, outerFaceX + 1, yt - Z);
                 const double D = z - previousBottom;
                 const QString text = symbols
                                          ? QStringLiteral("n") + kRowPitch
                                          : FormatNumber(D / 0.5, -1) + kRowPitch + u'=' + FormatNumber(D * 1000, -1);
-                sheet.Text(x + 51.7, yt - (Z + A) / 2, text, s4, 90, 0, 1);
-                sheet.Text(x + 53 + w, yt - (Z + A) / 2, thicknessText(runs[j].thickness), w, 90, -0.32, 1);
+                sheet.Text(outerFaceX + 51.7, yt - (Z + A) / 2, text, s4, 90, 0, 1);
+                sheet.Text(outerFaceX + 53 + w, yt - (Z + A) / 2, thicknessText(runs[j].thickness), w, 90, -0.32, 1);
             }
             previousBottom = runs[j].bottom;
             A = Z;
@@ -297,12 +297,12 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
             const double z = d.PtLoc[j].Value() - (j == zones && d.PtEndOmit ? 0.5 : 0.0);
             if (z - A <= 0.0001)
                 continue;
-            DrawDimensionLine(plot, x + 45, yt - A * k, x + 45, yt - z * k);
+            DrawDimensionLine(plot, outerFaceX + 45, yt - A * k, outerFaceX + 45, yt - z * k);
             bool runEnd = false;
             for (const ThicknessRun& r : runs)
                 runEnd = runEnd || r.bottom == d.PtLoc[j].Value();
             if (!runEnd)
-                sheet.Line(x + 46, yt - z * k, x + 1, yt - z * k);
+                sheet.Line(outerFaceX + 46, yt - z * k, outerFaceX + 1, yt - z * k);
             const MemberSpec& m = d.Hky[j];
             const double pitch = d.Pich[j].Value();
             QString text;
@@ -313,12 +313,12 @@ void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionF
                        u'=' + FormatNumber((z - A) * 1000, -1);
             }
             const double ym = yt - (z + A) * k / 2;
-            sheet.Text(x + 44.5, ym, text, s4, 90, 0, 1);
+            sheet.Text(outerFaceX + 44.5, ym, text, s4, 90, 0, 1);
             if (m.H >= 1 && (z - A) * k >= 18) {
-                sheet.Text(x + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
+                sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
                 const QString name =
                     QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
-                drawing::DrawLabelText(plot, x + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, name, 90, s4, 0);
+                drawing::DrawLabelText(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, name, 90, s4, 0);
             }
             A = z;
         }

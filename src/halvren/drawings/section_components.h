@@ -12,19 +12,23 @@ struct SectionFrame {
     double bottomY = 0;
 };
 
-// Positions (m) of n vertical beams along a straight side of length a; B is the flange width in mm;
+// Positions (m) of count vertical beams along a straight side of sideLength (m); flangeWidth in mm;
 // mode 2 sets the outer faces on the ends.
-std::vector<double> GetVerticalBeamPositions(double a, double flangeWidth, int n, int mode);
+std::vector<double> GetVerticalBeamPositions(double sideLength, double flangeWidth, int count, int mode);
 
-void DrawTopWidthDimension(const Sheet& sheet, double x1, double x2, const SectionFrame& p, double valueMm);
-void DrawDepthDimensions(const Sheet& sheet, double x, double xs, const SectionFrame& p);
+// The shaft's width over the ground line from leftX to rightX (drawing mm), labelled valueMm.
+void DrawTopWidthDimension(const Sheet& sheet, double leftX, double rightX, const SectionFrame& frame, double valueMm);
+// The depth, lining-top and removal dimensions left of the wall whose outer face is at outerFaceX; the
+// ground line runs to deckEndX, the deck's end on that side (the wall where there is no deck).
+void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame);
 // The foundation's dimensions and labels beside the wall at wallX (drawing mm): concrete and stone the
 // thicknesses of the base concrete and the stone, foundationTop the top of the foundation, concreteLabelX
 // and stoneLabelX the x of the leaders of their labels; halfPlateDepth half the lining plate's depth.
 void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
                               double concrete, double stone, double foundationTop, double concreteLabelX,
                               double stoneLabelX);
-void DrawPlateDimensions(const Sheet& sheet, double x, double xs, const SectionFrame& p);
+// The lining-plate thickness runs right of the wall whose outer face is at outerFaceX; deckEndX as above.
+void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame);
 
 // Stone label text of a stone kind.
 QString StoneName(int kind);

@@ -2,7 +2,7 @@
 
 #include "common/ui/input_form.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
 #include "halvren/forms/shell_input_form.h"
@@ -21,9 +21,9 @@ bool AutoCalcInputsReady(common::InputFormHost& host, Project& project, QWidget*
             pending << form;
     int answer = common::kMsgYes;
     if (!pending.isEmpty()) {
-        answer =
-            common::PrgMsgBox(QStringLiteral("プレート計算に必要なデータが変更されています。 ||データを更新しますか？"),
-                              common::kMsgYesNoCancel | common::kMsgExclamation, host.ProgramTitle(), owner);
+        answer = host.Dialogs().MsgBox(
+            QStringLiteral("プレート計算に必要なデータが変更されています。 ||データを更新しますか？"),
+            common::kMsgYesNoCancel | common::kMsgExclamation, host.ProgramTitle(), owner);
         if (answer == common::kMsgCancel)
             return false;
     }

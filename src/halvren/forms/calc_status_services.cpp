@@ -1,6 +1,6 @@
 #include "halvren/forms/calc_status_services.h"
 
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/data/data_file.h"
 #include "halvren/data/project.h"

@@ -1,6 +1,6 @@
 #include "halvren/forms/calc_status_window.h"
 
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/calc/execute_calc.h"
@@ -61,7 +61,7 @@ public:
     }
     void ShowErrorMessage(const QString& title, const QString& message) override
     {
-        common::PrgMsgBox(message, common::kMsgCritical, title, &window_);
+        window_.main_.Dialogs().MsgBox(message, common::kMsgCritical, title, &window_);
     }
     void Yield() override { QApplication::processEvents(); }
     bool CancelRequested() const override { return window_.main_.State().calcCancelFlag; }
@@ -225,8 +225,8 @@ void frmCalcStatus::FirstActivation()
         ExecuteCalc(kCheckMode, project.shaft, project.options, catalogue, results_);
     } catch (const platform::VbError& e) {
         view.EndDoc();
-        common::PrgMsgBox(CalcReportErrorMessage(e.number(), e.description()), common::kMsgCritical,
-                          main_.ProgramTitle(), this);
+        main_.Dialogs().MsgBox(CalcReportErrorMessage(e.number(), e.description()), common::kMsgCritical,
+                               main_.ProgramTitle(), this);
         EndRun();
         cmdClose_Click();
         return;

@@ -7,7 +7,7 @@
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "common/ui/redraw_throttle.h"
 #include "common/ui/spin_pair.h"
 #include "common/core/member_lookup.h"
@@ -81,7 +81,7 @@ frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : Projec
         const int highest = project_.Tables().LoadDeckPlateTable(table);
         kinds = drawing::DeckKindsOf(table, highest);
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        Host().Dialogs().MsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
     }
     BuildControls(std::move(kinds));
     common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));

@@ -6,7 +6,7 @@
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "halvren/calc/plate_auto_design.h"
 #include "halvren/calc/ring_pattern.h"
 #include "common/core/member_lookup.h"
@@ -129,7 +129,7 @@ frmInpPlate::frmInpPlate(common::InputFormHost& host, Project& project) : Projec
         project_.Tables().ReadPlateTable(plates_);
         project_.Tables().LoadReinforcementMembers(members_);
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        Host().Dialogs().MsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
     }
     BuildControls();
     ShowPlateData();
@@ -800,7 +800,7 @@ void frmInpPlate::InitRingLayout()
         made = MakeRingPattern(project_.Tables(), project_.current.ShaftShape, project_.current.CurrentShortDiameter,
                                project_.current.CurrentLongDiameter, pattern);
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgExclamation, Host().ProgramTitle(), this);
+        Host().Dialogs().MsgBox(e.description(), common::kMsgExclamation, Host().ProgramTitle(), this);
     }
     for (int ring = 0; ring < 2; ++ring) {
         platform::FlexGrid* grid = vfaPlateSection_[static_cast<std::size_t>(ring)];

@@ -6,7 +6,7 @@
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "common/ui/sketch_symbols.h"
 #include "halvren/calc/execute_calc.h"
 #include "common/core/member_lookup.h"
@@ -237,7 +237,7 @@ void frmInpShiho::LoadMemberLists()
         project_.Tables().LoadVerticalBeamMembers(tbList_, kind);
         project_.Tables().LoadHBeamMembers(hList_, kind);
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        Host().Dialogs().MsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
     }
 }
 
@@ -570,7 +570,7 @@ void frmInpShiho::cmdAutoCalc_Click()
         WriteAutoCalcMembers(lent, results, outcome);
     } catch (const platform::VbError& e) {
         etbCalcMessage_->hide();
-        common::PrgMsgBox(e.description(), common::kMsgExclamation, kAutoCalcTitle, this);
+        Host().Dialogs().MsgBox(e.description(), common::kMsgExclamation, kAutoCalcTitle, this);
     }
     etbCalcMessage_->hide();
     vfaShiho_->setFocus();
@@ -595,9 +595,9 @@ bool frmInpShiho::ClearShihoForAutoCalc()
     bool entered = cboTateBuzai_->currentIndex() >= 0;
     for (int r = 1; r < kGridRows && !entered; ++r)
         entered = !vfaShiho_->TextMatrix(r, 3).isEmpty() || !vfaShiho_->TextMatrix(r, 4).isEmpty();
-    if (entered &&
-        common::PrgMsgBox(QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
-                          common::kMsgOkCancel | common::kMsgQuestion, kAutoCalcTitle, this) == common::kMsgCancel)
+    if (entered && Host().Dialogs().MsgBox(
+                       QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
+                       common::kMsgOkCancel | common::kMsgQuestion, kAutoCalcTitle, this) == common::kMsgCancel)
         return false;
     cboTateBuzai_->setCurrentIndex(-1);
     const QColor normal = vfaShiho_->palette().color(QPalette::Text);
@@ -660,8 +660,8 @@ void frmInpShiho::WriteAutoCalcMembers(const ShaftInputData& lent, const PlateCa
     // The chosen members are edits of the form: 更新 stores them and a save does not pass them by.
     ShihoDataChaned(true);
     if (!missing.isEmpty())
-        common::PrgMsgBox(QStringLiteral("決定できない個所が有りました。|") + missing.join(QStringLiteral("、")),
-                          common::kMsgExclamation, kAutoCalcTitle, this);
+        Host().Dialogs().MsgBox(QStringLiteral("決定できない個所が有りました。|") + missing.join(QStringLiteral("、")),
+                                common::kMsgExclamation, kAutoCalcTitle, this);
 }
 
 }  // namespace halvren

@@ -1,7 +1,7 @@
 #include "halvren/forms/frm_plate_auto_calc.h"
 
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "halvren/calc/plate_auto_design.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
@@ -107,10 +107,10 @@ bool frmPlateAutoCalc::ConfirmPlateInputs()
 
 bool frmPlateAutoCalc::ClearPlateKindGrid()
 {
-    if (plateForm_.HasZoneRows() &&
-        common::PrgMsgBox(QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
-                          common::kMsgOkCancel | common::kMsgQuestion, QStringLiteral("ﾌﾟﾚｰﾄ自動計算"),
-                          &plateForm_) == common::kMsgCancel)
+    if (plateForm_.HasZoneRows() && plateForm_.Host().Dialogs().MsgBox(
+                                        QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
+                                        common::kMsgOkCancel | common::kMsgQuestion, QStringLiteral("ﾌﾟﾚｰﾄ自動計算"),
+                                        &plateForm_) == common::kMsgCancel)
         return false;
     plateForm_.ClearZoneRows();
     return true;
@@ -132,8 +132,8 @@ void frmPlateAutoCalc::PlateAutoDesign()
     for (const AutoPlateZone& zone : outcome.zones)
         plateForm_.WritePlateZone(++j, zone);
     if (outcome.error)
-        common::PrgMsgBox(kAutoDesignFailedMessage, common::kMsgOkCancel | common::kMsgExclamation, kTitle,
-                          &plateForm_);
+        plateForm_.Host().Dialogs().MsgBox(kAutoDesignFailedMessage, common::kMsgOkCancel | common::kMsgExclamation,
+                                           kTitle, &plateForm_);
 }
 
 }  // namespace halvren

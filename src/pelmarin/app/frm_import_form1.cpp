@@ -1,6 +1,6 @@
 #include "pelmarin/app/frm_import_form1.h"
 
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "pelmarin/data/records.h"
 #include "pelmarin/import/import_mapping.h"
 #include "platform/vb/format.h"
@@ -41,7 +41,9 @@ QLabel* AddRow(QGridLayout* grid, const QString& caption)
 
 }  // namespace
 
-frmImportForm1::frmImportForm1(const ControlData& info, bool informationMode, QWidget* parent) : QDialog(parent)
+frmImportForm1::frmImportForm1(const ControlData& info, bool informationMode, common::UserDialogs& dialogs,
+                               QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("frmImportForm1"));
     setWindowTitle(QStringLiteral("山留計算結果のインポート"));
@@ -130,9 +132,9 @@ void frmImportForm1::cmdImport_Click()
 
 void frmImportForm1::cmdClear_Click()
 {
-    if (common::PrgMsgBox(QStringLiteral("インポート情報を消去します。|よろしいですか。"),
-                          common::kMsgOkCancel | common::kMsgQuestion, QStringLiteral("ｲﾝﾎﾟｰﾄ情報ｸﾘｱ"),
-                          this) != common::kMsgOk) {
+    if (dialogs_.MsgBox(QStringLiteral("インポート情報を消去します。|よろしいですか。"),
+                        common::kMsgOkCancel | common::kMsgQuestion, QStringLiteral("ｲﾝﾎﾟｰﾄ情報ｸﾘｱ"),
+                        this) != common::kMsgOk) {
         return;
     }
     cleared_ = true;

@@ -6,6 +6,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace common {
+class UserDialogs;
+}
+
 namespace pelmarin {
 
 struct ControlData;
@@ -15,7 +19,8 @@ struct ControlData;
 class frmImportForm1 : public QDialog {
     Q_OBJECT
 public:
-    frmImportForm1(const ControlData& information, bool informationMode, QWidget* parent = nullptr);
+    frmImportForm1(const ControlData& information, bool informationMode, common::UserDialogs& dialogs,
+                   QWidget* parent = nullptr);
 
     // ImportDialogFlag: set by ｲﾝﾎﾟｰﾄ.
     bool Imported() const { return imported_; }
@@ -45,6 +50,7 @@ public:
     QPushButton* cmdClear = nullptr;
 
 private:
+    common::UserDialogs& dialogs_;
     bool imported_ = false;
     bool cleared_ = false;
 };

@@ -5,7 +5,7 @@
 #include "common/data/data_file.h"
 #include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "common/ui/save_as_name.h"
 #include "drawing/ui/drawing_mode_services.h"
 #include "drawing/ui/zoom_box.h"
@@ -41,7 +41,6 @@ using common::kMsgInformation;
 using common::kMsgNo;
 using common::kMsgYes;
 using common::kMsgYesNoCancel;
-using common::PrgMsgBox;
 
 namespace {
 
@@ -59,8 +58,8 @@ void SetOn(QAction* action, bool on)
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
-    : common::MdiMainWindow(PelmarinCommandTable(), parent), env_(environment), project_(project), settings_(settings),
-      tempFolder_(tempFolder), services_(services)
+    : common::MdiMainWindow(PelmarinCommandTable(), services.dialogs, parent), env_(environment), project_(project),
+      settings_(settings), tempFolder_(tempFolder), services_(services)
 {
     const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
     cboZoom_ = zoom.box;
@@ -266,17 +265,17 @@ bool frmMain::FileNew()
     const QString folder = env_.programFolder;
     const QString blank = NewFileTemplate(env_.TemplatePath());
     if (!QFileInfo::exists(blank)) {
-        PrgMsgBox(QStringLiteral("BLANK.ksdb が有りません。|") + QDir::toNativeSeparators(folder) +
-                      QStringLiteral(" にBLANK.ksdbをコピーして下さい。|今回は新規作成できません。"),
-                  kMsgCritical, ProgramTitle(), this);
+        Dialogs().MsgBox(QStringLiteral("BLANK.ksdb が有りません。|") + QDir::toNativeSeparators(folder) +
+                             QStringLiteral(" にBLANK.ksdbをコピーして下さい。|今回は新規作成できません。"),
+                         kMsgCritical, ProgramTitle(), this);
         return false;
     }
     QString copy;
     try {
         copy = project_.CreateNewDataFile(blank);
     } catch (const platform::VbError& e) {
-        PrgMsgBox(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(e.number()), kMsgCritical, ProgramTitle(),
-                  this);
+        Dialogs().MsgBox(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(e.number()), kMsgCritical,
+                         ProgramTitle(), this);
         return false;
     }
     if (!OpenDataFile(copy, true))
@@ -294,7 +293,7 @@ bool frmMain::FileOpen()
     request.flags = 4;
     request.defaultExt = kDataFileExtension;
     request.initDir = DefaultPath().isEmpty() ? env_.programFolder : DefaultPath();
-    const QString path = platform::ShowFileDialog(this, request);
+    const QString path = Dialogs().FileDialog(this, request);
     if (path.isEmpty())
         return false;
     return OpenDataFile(path, false);
@@ -323,7 +322,8 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     try {
         notes = project_.OpenDataFile(path, asNew);
     } catch (const platform::VbError& e) {
-        PrgMsgBox(common::OpenFailureMessage(path, e.number(), kDataFileKind), kMsgCritical, ProgramTitle(), this);
+        Dialogs().MsgBox(common::OpenFailureMessage(path, e.number(), kDataFileKind), kMsgCritical, ProgramTitle(),
+                         this);
         return false;
     }
     lastDxfExportPath_.clear();
@@ -343,7 +343,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     if (!project_.IsNewFile())
         AddRecentFile(path);
     if (!notes.isEmpty())
-        PrgMsgBox(notes.join(QLatin1Char('|')), kMsgExclamation, ProgramTitle(), this);
+        Dialogs().MsgBox(notes.join(QLatin1Char('|')), kMsgExclamation, ProgramTitle(), this);
     const QString last = project_.records.control.LastInputData;
     if (last.isEmpty())
         OpenInputForm(kShokiTag, 0);
@@ -362,7 +362,8 @@ bool frmMain::FileSave()
     try {
         project_.Save();
     } catch (const platform::VbError& e) {
-        PrgMsgBox(QStringLiteral("保存できませんでした。|") + e.description(), kMsgCritical, ProgramTitle(), this);
+        Dialogs().MsgBox(QStringLiteral("保存できませんでした。|") + e.description(), kMsgCritical, ProgramTitle(),
+                         this);
         return false;
     }
     return true;
@@ -380,7 +381,7 @@ bool frmMain::FileSaveAs()
     request.untitled = project_.IsNewFile();
     request.defaultFolder = DefaultPath();
     request.projectTitle = project_.values.ProjectTitle.trimmed();
-    const QString name = common::ChooseSaveAsName(this, request);
+    const QString name = common::ChooseSaveAsName(Dialogs(), this, request);
     if (name.isEmpty()) {
         saveCancelled_ = true;
         return false;
@@ -389,10 +390,10 @@ bool frmMain::FileSaveAs()
     try {
         project_.SaveAs(name);
     } catch (const platform::VbError& e) {
-        PrgMsgBox(e.number() == 75 && e.description() == kSaveOverWorkCopyMessage
-                      ? e.description()
-                      : QStringLiteral("保存できませんでした。|") + e.description(),
-                  kMsgCritical, ProgramTitle(), this);
+        Dialogs().MsgBox(e.number() == 75 && e.description() == kSaveOverWorkCopyMessage
+                             ? e.description()
+                             : QStringLiteral("保存できませんでした。|") + e.description(),
+                         kMsgCritical, ProgramTitle(), this);
         return false;
     }
     SetCaption();
@@ -494,8 +495,8 @@ bool frmMain::PrepareDrawing()
 {
     int answer = kMsgYes;
     if (IsAnyFormPendingUpdate()) {
-        answer = PrgMsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
-                           kMsgYesNoCancel + kMsgExclamation, ProgramTitle(), this);
+        answer = Dialogs().MsgBox(QStringLiteral("データは変更されています。 ||データを更新しますか？"),
+                                  kMsgYesNoCancel + kMsgExclamation, ProgramTitle(), this);
         if (answer == kMsgCancel)
             return false;
     }
@@ -511,7 +512,7 @@ bool frmMain::PrepareDrawing()
     try {
         catalogue = CheckCatalogue::Read(env_.tables);
     } catch (const platform::VbError& e) {
-        PrgMsgBox(e.description(), kMsgCritical, ProgramTitle(), this);
+        Dialogs().MsgBox(e.description(), kMsgCritical, ProgramTitle(), this);
         return false;
     }
     const CheckFailure failure = CheckBeforeDrawing(
@@ -553,7 +554,7 @@ void frmMain::mnuToolPlot_Click()
     };
     toggle.messageParent = this;
     toggle.messageTitle = ProgramTitle();
-    drawing::ToggleDrawingMode(toggle);
+    drawing::ToggleDrawingMode(toggle, Dialogs());
 }
 
 void frmMain::ApplyZoomCombo()
@@ -587,8 +588,8 @@ void frmMain::ShowImportInfo()
         return;
     }
     QThread::msleep(500);
-    PrgMsgBox(QStringLiteral("山留計算のインポート情報はありません。"), kMsgInformation, QStringLiteral("ｲﾝﾎﾟｰﾄ情報"),
-              this);
+    Dialogs().MsgBox(QStringLiteral("山留計算のインポート情報はありません。"), kMsgInformation,
+                     QStringLiteral("ｲﾝﾎﾟｰﾄ情報"), this);
 }
 
 }  // namespace pelmarin

@@ -1,7 +1,7 @@
 #include "pelmarin/app/frm_options.h"
 
 #include "common/core/shell_settings.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "drawing/ui/drawing_options_page.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/option_settings.h"
@@ -122,7 +122,7 @@ QWidget* frmOptions::BuildGeneralPage()
         connect(box, &QLineEdit::textChanged, this, &frmOptions::SetSettingChanged);
         connect(cmdRefer[size_t(i)], &QPushButton::clicked, this, [this, box] {
             const QString start = box->text().isEmpty() ? main_.Environment().programFolder : box->text();
-            const QString chosen = platform::ShowFolderDialog(this, start);
+            const QString chosen = main_.Dialogs().FolderDialog(this, start);
             if (!chosen.isEmpty())
                 box->setText(QDir::toNativeSeparators(chosen));
         });
@@ -248,7 +248,7 @@ bool frmOptions::CheckOptionFolders()
         if (problem.isEmpty())
             continue;
         SelectTab(0);
-        common::PrgMsgBox(problem, common::kMsgCritical, QStringLiteral("ﾌｫﾙﾀﾞ ｱｸｾｽ ｴﾗｰ"), this);
+        main_.Dialogs().MsgBox(problem, common::kMsgCritical, QStringLiteral("ﾌｫﾙﾀﾞ ｱｸｾｽ ｴﾗｰ"), this);
         box->setFocus();
         return false;
     }
@@ -365,8 +365,8 @@ void frmOptions::cmdSetDefault_Click()
     }
     if (!written) {
         QFile::remove(staging);
-        common::PrgMsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical, kProgramName,
-                          this);
+        main_.Dialogs().MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical,
+                               kProgramName, this);
     }
 }
 

@@ -1,14 +1,13 @@
 #include "pelmarin/app/import_windows.h"
 
 #include "common/core/shell_settings.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "pelmarin/app/frm_import_form1.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/import/dovrane_results.h"
 #include "pelmarin/import/import_mapping.h"
 #include "platform/vb/vb_error.h"
-#include "platform/widgets/file_dialogs.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -28,8 +27,8 @@ void PauseBeforeSummary()
 
 void ShowImportError(frmMain& main, const platform::VbError& e)
 {
-    common::PrgMsgBox(ImportErrorMessage(e.number(), e.description()), common::kMsgOkCancel | common::kMsgCritical,
-                      main.ProgramTitle(), &main);
+    main.Dialogs().MsgBox(ImportErrorMessage(e.number(), e.description()), common::kMsgOkCancel | common::kMsgCritical,
+                          main.ProgramTitle(), &main);
 }
 
 }  // namespace
@@ -46,14 +45,14 @@ QString DovraneImportWindows::ChooseDovrFile(frmMain& main)
     request.flags = 4100;
     request.fileName = start.fileName;
     request.initDir = start.folder;
-    const QString chosen = platform::ShowFileDialog(&main, request);
+    const QString chosen = main.Dialogs().FileDialog(&main, request);
     if (chosen.isEmpty()) {
         return {};
     }
     const QString path = CompleteDovraneFileName(chosen);
     if (!QFileInfo(path).isFile()) {
-        common::PrgMsgBox(QStringLiteral("ファイルが見つかりません。"), common::kMsgOkCancel | common::kMsgCritical,
-                          main.ProgramTitle(), &main);
+        main.Dialogs().MsgBox(QStringLiteral("ファイルが見つかりません。"), common::kMsgOkCancel | common::kMsgCritical,
+                              main.ProgramTitle(), &main);
         return {};
     }
     main.CurrentProject().SetLastImportPath(path);
@@ -73,7 +72,7 @@ void DovraneImportWindows::Import(frmMain& main)
     try {
         results = ReadDovraneFile(path, DovraneFilePassword());
         if (!results) {
-            common::PrgMsgBox(kNoResultsMessage, common::kMsgExclamation, kNoResultsTitle, &main);
+            main.Dialogs().MsgBox(kNoResultsMessage, common::kMsgExclamation, kNoResultsTitle, &main);
             return;
         }
         imported = MapDovraneResults(project.records.data, *results, ImportLists::Read(main.Environment().tables));
@@ -83,7 +82,7 @@ void DovraneImportWindows::Import(frmMain& main)
         return;
     }
 
-    frmImportForm1 summary(information, false, &main);
+    frmImportForm1 summary(information, false, main.Dialogs(), &main);
     PauseBeforeSummary();
     summary.exec();
     if (!summary.Imported()) {
@@ -103,15 +102,15 @@ void DovraneImportWindows::Import(frmMain& main)
     main.DataMemuEnabled();
     main.InputToolbarButtonEnabled();
     if (!imported.unmatched.isEmpty()) {
-        common::PrgMsgBox(imported.unmatched.join(QString()), common::kMsgExclamation,
-                          QStringLiteral("山留計算結果ｲﾝﾎﾟｰﾄ"), &main);
+        main.Dialogs().MsgBox(imported.unmatched.join(QString()), common::kMsgExclamation,
+                              QStringLiteral("山留計算結果ｲﾝﾎﾟｰﾄ"), &main);
     }
 }
 
 void DovraneImportWindows::ShowImportInfo(frmMain& main)
 {
     Project& project = main.CurrentProject();
-    frmImportForm1 information(project.records.control, true, &main);
+    frmImportForm1 information(project.records.control, true, main.Dialogs(), &main);
     PauseBeforeSummary();
     information.exec();
     if (information.Cleared()) {

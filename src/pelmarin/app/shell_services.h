@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace common {
+class UserDialogs;
+}
+
 namespace pelmarin {
 
 class frmMain;
@@ -44,6 +48,7 @@ struct ShellServices {
     InputWindows* forms = nullptr;
     DrawingWindow* drawing = nullptr;
     ImportWindows* import = nullptr;
+    common::UserDialogs* dialogs = nullptr;  // null: the real message boxes and dialogs
 };
 
 }  // namespace pelmarin

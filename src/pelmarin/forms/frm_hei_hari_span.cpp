@@ -2,7 +2,7 @@
 
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/grid_routines.h"
@@ -98,9 +98,9 @@ bool frmHeiHariSpan::InitialDataReady()
     Project& project = form_.CurrentProject();
     common::InputFormBase* initial = host.FindInputForm(kShokiTag);
     if (initial && initial->IsPending()) {
-        const int answer =
-            common::PrgMsgBox(QStringLiteral("設置計算に必要なデータが変更されています。 ||データを更新しますか？"),
-                              common::kMsgYesNoCancel + common::kMsgExclamation, host.ProgramTitle(), this);
+        const int answer = form_.Host().Dialogs().MsgBox(
+            QStringLiteral("設置計算に必要なデータが変更されています。 ||データを更新しますか？"),
+            common::kMsgYesNoCancel + common::kMsgExclamation, host.ProgramTitle(), this);
         if (answer == common::kMsgCancel)
             return false;
         host.SetErrorShown(false);
@@ -139,9 +139,9 @@ void frmHeiHariSpan::cmdOK_Click()
         if (!InitialDataReady())
             return;
         if (pelmarin::GetLastUsedGridRow(cells) > 0 &&
-            common::PrgMsgBox(QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
-                              common::kMsgOkCancel + common::kMsgQuestion, QStringLiteral("切梁自動設置"),
-                              this) == common::kMsgCancel)
+            form_.Host().Dialogs().MsgBox(QStringLiteral("既にデータが入力されています。|消去しますがよろしいですか。"),
+                                          common::kMsgOkCancel + common::kMsgQuestion, QStringLiteral("切梁自動設置"),
+                                          this) == common::kMsgCancel)
             return;
         const common::GridSelection before = common::SelectionOf(grid);
         grid.SetRedraw(false);

@@ -4,7 +4,7 @@
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "common/ui/spin_pair.h"
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/data/corner_choice.h"
@@ -90,7 +90,7 @@ frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project) : Projec
         tables.LoadShoringSections(shoring_);
         catalogue_ = CheckCatalogue::Read(tables);
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        Host().Dialogs().MsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
     }
     BuildControls();
     ApplyRanges();
@@ -504,12 +504,13 @@ void frmInpBuzai::cmdAutoSelect_Click()
     const QString title = QStringLiteral("端部自動計算");
     const PublishedValues& v = project_.values;
     if (v.ShaftWidth <= 0 || v.ShaftLength <= 0) {
-        common::PrgMsgBox(QStringLiteral("立坑サイズが入力されていません。"), common::kMsgExclamation, title, this);
+        Host().Dialogs().MsgBox(QStringLiteral("立坑サイズが入力されていません。"), common::kMsgExclamation, title,
+                                this);
         return;
     }
     const int pile = cboYaita_->currentIndex() + 1;
     if (pile < 1 || pile > sheetPiles_.Count() || sheetPiles_(pile).w <= 0) {
-        common::PrgMsgBox(QStringLiteral("矢板が選択されていません。"), common::kMsgExclamation, title, this);
+        Host().Dialogs().MsgBox(QStringLiteral("矢板が選択されていません。"), common::kMsgExclamation, title, this);
         return;
     }
     const CornerChoice choice =
@@ -793,7 +794,7 @@ bool frmInpBuzai::AskSheetPileFit(const ShaftDrawingData& scratch)
     const PublishedValues& v = project_.values;
     const auto f = [](double x) { return platform::Format(x, QStringLiteral("0.000")); };
     if (fit.result == 1) {
-        const int answer = common::PrgMsgBox(
+        const int answer = Host().Dialogs().MsgBox(
             QStringLiteral("現在の立坑寸法と矢板種類では、矢板が割り切れません。|割り切るためには立坑寸法を ") +
                 f(v.ShaftWidth) + QStringLiteral("×") + f(v.ShaftLength) + QStringLiteral(" ⇒ ") + f(fit.fittedWidth) +
                 QStringLiteral("×") + f(fit.fittedLength) +
@@ -826,10 +827,10 @@ bool frmInpBuzai::AskSheetPileFit(const ShaftDrawingData& scratch)
         return false;
     }
     const int answer =
-        common::PrgMsgBox(QStringLiteral("現在の立坑寸法と端部矢板種類では、矢板が割り切れません。|") +
-                              QStringLiteral("割り切るためには端部矢板の組合せを変更しなければなりません。|") +
-                              QStringLiteral("修正しますか。"),
-                          common::kMsgYesNo | common::kMsgQuestion, Host().ProgramTitle(), this);
+        Host().Dialogs().MsgBox(QStringLiteral("現在の立坑寸法と端部矢板種類では、矢板が割り切れません。|") +
+                                    QStringLiteral("割り切るためには端部矢板の組合せを変更しなければなりません。|") +
+                                    QStringLiteral("修正しますか。"),
+                                common::kMsgYesNo | common::kMsgQuestion, Host().ProgramTitle(), this);
     if (answer == common::kMsgYes)
         return true;
     project_.records.data.ChkF = true;

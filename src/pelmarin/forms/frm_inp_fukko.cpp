@@ -8,7 +8,7 @@
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 #include "common/ui/redraw_throttle.h"
 #include "common/ui/spin_pair.h"
 #include "pelmarin/app/command_table.h"
@@ -84,7 +84,7 @@ frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : Projec
         catalogue_ = CheckCatalogue::Read(tables);
         kinds = drawing::DeckKindsOf(catalogue_.deckPlates, catalogue_.deckPlates.Count());
     } catch (const platform::VbError& e) {
-        common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
+        Host().Dialogs().MsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
     }
     BuildControls(std::move(kinds));
     ApplyRanges();

@@ -12,11 +12,6 @@
 
 namespace platform {
 
-namespace {
-std::function<QString(const FileDialogRequest&)> gFileHook;
-std::function<QString(const QString&)> gFolderHook;
-}  // namespace
-
 QStringList ConvertFileFilter(const QString& filter)
 {
     QStringList result;
@@ -94,12 +89,6 @@ public:
 
 QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request)
 {
-    if (gFileHook) {
-        const QString path = gFileHook(request);
-        if (request.picked && !path.isEmpty())
-            request.picked(path);
-        return path;
-    }
     QFileDialog dialog(owner, request.title);
     if (request.picked)
         QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog, request.picked);
@@ -130,8 +119,6 @@ QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request)
 
 QString ShowFolderDialog(QWidget* owner, const QString& start, const QString& title)
 {
-    if (gFolderHook)
-        return gFolderHook(start);
     return QFileDialog::getExistingDirectory(owner, title, start);
 }
 
@@ -145,15 +132,6 @@ QString FolderAccessProblem(const QString& folder)
     if (!info.isWritable())
         return QStringLiteral("フォルダ %1 に書き込めません。").arg(folder);
     return {};
-}
-
-void SetFileDialogHookForTest(std::function<QString(const FileDialogRequest&)> hook)
-{
-    gFileHook = std::move(hook);
-}
-void SetFolderDialogHookForTest(std::function<QString(const QString&)> hook)
-{
-    gFolderHook = std::move(hook);
 }
 
 }  // namespace platform

@@ -32,6 +32,7 @@ QStringList ConvertFileFilter(const QString& filter);
 QString FileSizeText(qint64 bytes);
 QString FileTypeText(const QString& path);
 
+// The real dialogs; windows reach them through their host's common::UserDialogs.
 // Shows the file dialog; an empty result means that it was cancelled.
 QString ShowFileDialog(QWidget* owner, const FileDialogRequest& request);
 // Shows the folder dialog starting at start; "" when cancelled.
@@ -39,9 +40,5 @@ QString ShowFolderDialog(QWidget* owner, const QString& start, const QString& ti
 
 // Why a folder cannot be used for files: it is missing, no folder or not writable; "" when it can.
 QString FolderAccessProblem(const QString& folder);
-
-// Tests answer the dialogs without showing them; an empty function returns to the real dialogs.
-void SetFileDialogHookForTest(std::function<QString(const FileDialogRequest&)> hook);
-void SetFolderDialogHookForTest(std::function<QString(const QString& start)> hook);
 
 }  // namespace platform

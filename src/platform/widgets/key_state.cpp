@@ -4,26 +4,17 @@
 
 namespace platform {
 
-namespace {
-std::optional<Qt::KeyboardModifiers> gTestModifiers;
-
-Qt::KeyboardModifiers Modifiers()
+Qt::KeyboardModifiers HeldKeys()
 {
-    return gTestModifiers ? *gTestModifiers : QGuiApplication::queryKeyboardModifiers();
+    return QGuiApplication::queryKeyboardModifiers();
 }
-}  // namespace
-
 bool IsShiftDown()
 {
-    return Modifiers().testFlag(Qt::ShiftModifier);
+    return HeldKeys().testFlag(Qt::ShiftModifier);
 }
 bool IsCtrlDown()
 {
-    return Modifiers().testFlag(Qt::ControlModifier);
-}
-void SetKeyStateForTest(std::optional<Qt::KeyboardModifiers> modifiers)
-{
-    gTestModifiers = modifiers;
+    return HeldKeys().testFlag(Qt::ControlModifier);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "report/ui/frm_page_setup.h"
 
 #include "platform/widgets/error_tip_box.h"
-#include "platform/widgets/key_state.h"
+#include "common/ui/user_dialogs.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/up_down.h"
 #include "platform/widgets/window_services.h"
@@ -491,7 +491,7 @@ bool frmPageSetup::CheckPageSetupStatus(int mode)
 
 void frmPageSetup::cmdOK_Click()
 {
-    const bool forced = platform::IsShiftDown() && platform::IsCtrlDown();
+    const bool forced = host_.Dialogs().ShiftCtrlDown();
     if (!forced && CheckPageSetupStatus(2))
         return;
     ReadPageSetupForm(record_);

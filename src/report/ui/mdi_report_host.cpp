@@ -1,12 +1,12 @@
 #include "report/ui/mdi_report_host.h"
 
-#include "common/ui/prg_msg_box.h"
+#include "common/ui/user_dialogs.h"
 
 namespace report {
 
-int MdiReportHost::MsgBox(const QString& prompt, int style, const QString& title)
+int ReportHost::MsgBox(const QString& prompt, int style, const QString& title)
 {
-    return common::PrgMsgBox(prompt, style, title, this);
+    return Dialogs().MsgBox(prompt, style, title, MainWindow());
 }
 
 }  // namespace report

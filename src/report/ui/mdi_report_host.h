@@ -22,7 +22,8 @@ public:
     }
     void StepStatusProgress() override { common::MdiMainWindow::StepStatusProgress(); }
     void SetProgressValue(int value) override { common::MdiMainWindow::SetProgressValue(value); }
-    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    common::UserDialogs& Dialogs() override { return common::MdiMainWindow::Dialogs(); }
+    using ReportHost::MsgBox;
     void EnablePrintCommands(bool on) override { common::MdiMainWindow::EnablePrintCommands(on); }
     PrinterDefaults& Printer() override { return printer_; }
     PreviewMemory& Preview() override { return preview_; }

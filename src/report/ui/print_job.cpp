@@ -1,6 +1,7 @@
 #include "report/ui/print_job.h"
 
 #include "platform/files/paths.h"
+#include "common/ui/user_dialogs.h"
 #include "platform/widgets/file_dialogs.h"
 #include "report/ui/report_host.h"
 
@@ -21,7 +22,7 @@ QString AskPdfFile(ReportHost& host, const QString& jobName)
     request.flags = platform::kFileDialogOverwritePrompt;
     request.defaultExt = QStringLiteral("pdf");
     request.fileName = platform::SafeFileName(jobName, QStringLiteral("report"));
-    QString path = platform::ShowFileDialog(host.MainWindow(), request);
+    QString path = host.Dialogs().FileDialog(host.MainWindow(), request);
     if (!path.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
     return path;

@@ -1,5 +1,6 @@
 #include "report/ui/report_export.h"
 
+#include "common/ui/user_dialogs.h"
 #include "platform/widgets/file_dialogs.h"
 #include "platform/widgets/window_services.h"
 #include "report/core/pdf_export.h"
@@ -90,7 +91,7 @@ void ExportReport(ReportHost& host, frmPrintOut& preview, int kind, QString& rem
     request.flags = 4098;
     request.defaultExt = k.extension;
     request.title = k.typeName + QStringLiteral("ﾌｧｲﾙへｴｸｽﾎﾟｰﾄ");
-    const QString chosen = platform::ShowFileDialog(host.MainWindow(), request);
+    const QString chosen = host.Dialogs().FileDialog(host.MainWindow(), request);
     if (chosen.isEmpty())
         return;
     const QString path = WithExportExtension(chosen, kind);

@@ -7,6 +7,9 @@
 
 class QWidget;
 
+namespace common {
+class UserDialogs;
+}
 namespace platform {
 class AppSettings;
 }
@@ -37,8 +40,11 @@ public:
     virtual void StepStatusProgress() = 0;
     virtual void SetProgressValue(int value) = 0;
 
-    // The program's message box (common::MsgBoxStyle bits); "|" breaks lines. Returns the pressed button.
-    virtual int MsgBox(const QString& prompt, int style, const QString& title) = 0;
+    // The program's message boxes, file dialogs and key state.
+    virtual common::UserDialogs& Dialogs() = 0;
+    // The program's message box over the main window (common::MsgBoxStyle bits); "|" breaks lines.
+    // Returns the pressed button.
+    int MsgBox(const QString& prompt, int style, const QString& title);
 
     // Report present or gone: preview, print and the exports follow it; off closes the preview.
     virtual void EnablePrintCommands(bool on) = 0;

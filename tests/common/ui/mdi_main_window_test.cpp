@@ -1,7 +1,7 @@
 #include "common/ui/mdi_main_window.h"
 
 #include "common/ui/input_form.h"
-#include "common/ui/prg_msg_box.h"
+#include "support/recording_dialogs.h"
 #include "common/ui/program_icon.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
@@ -96,7 +96,7 @@ CommandTable TestTable()
 
 class TestWindow : public MdiMainWindow {
 public:
-    TestWindow() : MdiMainWindow(TestTable()) {}
+    explicit TestWindow(UserDialogs& dialogs) : MdiMainWindow(TestTable(), &dialogs) {}
     QString ProgramTitle() const override { return QStringLiteral("ライナープレート"); }
     using MdiMainWindow::OpenSupportWeb;
     QStringList closed;
@@ -164,7 +164,6 @@ protected:
         window.activateWindow();
         QApplication::processEvents();
     }
-    void TearDown() override { SetMsgBoxHookForTest({}); }
 
     bool Enabled(const char* name) const { return window.Menu(QString::fromLatin1(name))->isEnabled(); }
     TestForm* Open(const char* tag)
@@ -174,17 +173,19 @@ protected:
         QApplication::processEvents();
         return form;
     }
-    // Answers every message box with `answer` and remembers the prompts.
-    void Answer(int answer)
+    // Answers every message box with `answer`.
+    void Answer(int answer) { dialogs.unanswered = answer; }
+    // The prompts so far, each with its caption.
+    QStringList Prompts() const
     {
-        SetMsgBoxHookForTest([this, answer](const MsgBoxRequest& r) {
-            prompts << r.prompt + QStringLiteral(" / ") + r.title;
-            return answer;
-        });
+        QStringList shown;
+        for (int i = 0; i < dialogs.prompts.size(); ++i)
+            shown << dialogs.prompts[i] + QStringLiteral(" / ") + dialogs.titles[i];
+        return shown;
     }
 
-    TestWindow window;
-    QStringList prompts;
+    suite_testing::RecordingDialogs dialogs;
+    TestWindow window{dialogs};
 };
 
 TEST_F(MainWindowTest, MenuToolbarEnabledRestoresTheExactStates)
@@ -307,8 +308,8 @@ TEST_F(MainWindowTest, SupportWebWithoutAnAddressSaysSo)
 {
     Answer(kMsgOk);
     window.OpenSupportWeb(QStringLiteral("  "));
-    ASSERT_EQ(prompts.size(), 1);
-    EXPECT_EQ(prompts[0], QStringLiteral("製品ｻﾎﾟｰﾄWebのアドレスが設定されていません。 / ライナープレート"));
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_EQ(Prompts()[0], QStringLiteral("製品ｻﾎﾟｰﾄWebのアドレスが設定されていません。 / ライナープレート"));
 }
 
 TEST_F(MainWindowTest, CommitRequestRefusesInvalidEdits)
@@ -374,8 +375,8 @@ TEST_F(MainWindowTest, CloseAllAsksAboutPendingEdits)
     Answer(kMsgCancel);
     window.CloseAllInputWindow(true);
     EXPECT_EQ(window.InputForms().size(), 1u);
-    ASSERT_EQ(prompts.size(), 1);
-    EXPECT_EQ(prompts[0], QStringLiteral("データは変更されています。 ||データを更新しますか？ / ライナープレート"));
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_EQ(Prompts()[0], QStringLiteral("データは変更されています。 ||データを更新しますか？ / ライナープレート"));
 
     Answer(kMsgYes);
     window.CloseAllInputWindow(true);
@@ -449,8 +450,8 @@ TEST_F(MainWindowTest, GridCommandsChangeCellsAndTellTheForm)
     grid.Select(10, 1, 10, 1);
     QApplication::clipboard()->setText(QStringLiteral("x\ry\r"));
     window.EditPaste();
-    ASSERT_EQ(prompts.size(), 1);
-    EXPECT_EQ(prompts[0],
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_EQ(Prompts()[0],
               QStringLiteral("貼り付け領域が範囲を超えます。貼り付けできません。 / ライナープレート (貼り付け)"));
 
     grid.Select(3, 1, 4, 1);

@@ -1,6 +1,8 @@
 #include "common/ui/prg_msg_box.h"
 #include "common/ui/frm_splash.h"
+#include "common/ui/user_dialogs.h"
 #include "platform/widgets/window_services.h"
+#include "support/recording_dialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,7 +29,8 @@ int RunBox(const QString& prompt, int style, const std::function<void(Prg_MsgBox
         if (auto* form = qobject_cast<Prg_MsgBoxForm*>(QApplication::activeModalWidget()))
             form->done(0);
     });
-    return PrgMsgBox(prompt, style, QStringLiteral("ライナープレート"));
+    DesktopDialogs desktop;
+    return desktop.MsgBox(prompt, style, QStringLiteral("ライナープレート"), nullptr);
 }
 
 void Key(QWidget& target, int key)
@@ -87,31 +90,23 @@ TEST(PrgMsgBox, LaysOutLinesAndCentresButtons)
     EXPECT_GE(form.Command1(0)->y(), form.Label1()->geometry().bottom());
 }
 
-TEST(PrgMsgBox, TestHookAnswersWithoutShowing)
-{
-    MsgBoxRequest seen;
-    SetMsgBoxHookForTest([&](const MsgBoxRequest& r) {
-        seen = r;
-        return kMsgNo;
-    });
-    EXPECT_EQ(PrgMsgBox(QStringLiteral("x|y"), 36, QStringLiteral("t")), kMsgNo);
-    SetMsgBoxHookForTest({});
-    EXPECT_EQ(seen.prompt, QStringLiteral("x|y"));
-    EXPECT_EQ(seen.style, 36);
-}
-
 TEST(PrgMsgBox, AMessageDuringStartUpIsNotHiddenBehindTheSplash)
 {
     frmSplash splash(QStringLiteral("Halvren"), QStringLiteral("ライナープレート"), 2, 0, 0);
     splash.show();
-    bool splashUp = true;
-    SetMsgBoxHookForTest([&](const MsgBoxRequest&) {
-        splashUp = splash.isVisible();
-        return kMsgOk;
-    });
-    PrgMsgBox(QStringLiteral("ファイルが見つかりません。"), kMsgCritical, QStringLiteral("ライナープレート"));
-    SetMsgBoxHookForTest({});
-    EXPECT_FALSE(splashUp);
+    struct : suite_testing::RecordingDialogs {
+        const QWidget* splash = nullptr;
+        bool splashUp = true;
+        int AnswerMsgBox(const QString& prompt, int style, const QString& title, QWidget* owner) override
+        {
+            splashUp = splash->isVisible();
+            return RecordingDialogs::AnswerMsgBox(prompt, style, title, owner);
+        }
+    } dialogs;
+    dialogs.splash = &splash;
+    dialogs.MsgBox(QStringLiteral("ファイルが見つかりません。"), kMsgCritical, QStringLiteral("ライナープレート"),
+                   nullptr);
+    EXPECT_FALSE(dialogs.splashUp);
 }
 
 TEST(PrgMsgBox, ALongCaptionIsNotCut)

@@ -78,7 +78,7 @@ TEST_F(Screenshot, StructureAndWallWindowsWithTheirPictures)
     ShellServices services;
     services.tools = &tools;
     services.forms = &realForms;
-    main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
+    main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, Answering(services));
     main->Form_Load(Example(QStringLiteral("braced_sheet_pile.qd2")));
     frmMain& w = *main;
     w.setGeometry(w.screen()->availableGeometry().adjusted(0, 40, 0, 0));

@@ -98,7 +98,7 @@ protected:
         if (withForms)
             services.forms = &forms;
         services.checkWatch = &checkWatch;
-        main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
+        main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, Answering(services));
         main->Form_Load(commandLine);
         return *main;
     }

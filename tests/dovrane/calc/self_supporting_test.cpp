@@ -92,18 +92,17 @@ TEST(SelfStandingBalance, Standard5EmbedmentForcesAndDisplacement)
     const double zo = 4 * c / (c - 1);
     EXPECT_NEAR(s.BalanceDepth, zo, 0.0006);
     // Below Zo the back-side passive 54z less the front-side active 6(z − 4) takes up R = 27(Zo − 4)² − 3Zo².
-    const double z = s.BalanceDepth;
     const double rest = 27 * (zo - 4) * (zo - 4) - 3 * zo * zo;
-    const double zd = (-1 + std::sqrt(1 + 4 * (rest / 24 + z * z + z))) / 2;
+    const double zd = (-1 + std::sqrt(1 + 4 * (rest / 24 + zo * zo + zo))) / 2;
     EXPECT_NEAR(s.ComputedSupportDepth, zd, 0.002);
-    EXPECT_NEAR(s.RequiredEmbedment, 5.014, 1e-9);  // 1.2 × (8.178 − 4)
-    EXPECT_NEAR(f.r.Embedment.WallLength, 4 + s.RequiredEmbedment, 1e-9);
+    EXPECT_NEAR(s.RequiredEmbedment, 5.014, 1e-9);       // 1.2 × (8.178 − 4)
+    EXPECT_NEAR(f.r.Embedment.WallLength, 9.014, 1e-9);  // the excavation's 4 m and the embedment
 
     // The cantilever: shear 3y² − 27(y − 4)² changes sign at 6 m, where M = 216 − 72.
     const SectionForces& fo = f.r.Forces.at(0);
     EXPECT_NEAR(fo.MaxMomentDepth, 6.0, 0.001);
     EXPECT_NEAR(fo.MaxMoment, 144.0, 0.1);
-    EXPECT_NEAR(fo.MaxShear, std::round((27 * (z - 4) * (z - 4) - 3 * z * z) * 10) / 10, 0.15);
+    EXPECT_NEAR(fo.MaxShear, std::round((27 * (zo - 4) * (zo - 4) - 3 * zo * zo) * 10) / 10, 0.15);
     // The grid point at 6 m already stands there: no point is inserted, and it carries the moment.
     EXPECT_EQ(std::count_if(f.r.Diagram.begin(), f.r.Diagram.end(),
                             [](const DiagramPoint& p) { return std::fabs(p.Depth - 6) <= 0.0001; }),
@@ -299,8 +298,8 @@ TEST(SelfStandingSelection, SmwStressesAreThoseOfOneCore)
     const StressCheckResult& s = f.r.StressChecks[0];
     EXPECT_DOUBLE_EQ(s.M, 150);  // per metre of wall
     EXPECT_DOUBLE_EQ(s.Q, 80);
-    EXPECT_DOUBLE_EQ(s.Sigma, 90);                                    // 150 × 0.6 × 1000 / 1000
-    EXPECT_DOUBLE_EQ(s.Tau, std::round(48 * 10 / 27.0 * 100) / 100);  // 80 × 0.6 on (300 − 30) × 10 / 100
+    EXPECT_DOUBLE_EQ(s.Sigma, 90);   // 150 × 0.6 × 1000 / 1000
+    EXPECT_DOUBLE_EQ(s.Tau, 17.78);  // 80 × 0.6 on (300 − 30) × 10 / 100 = 17.777…
     EXPECT_EQ(s.SigmaA, 210);
     EXPECT_EQ(s.TauA, 120);
 }

@@ -38,7 +38,7 @@ class FormsFixture : public ShellFixture {
 protected:
     void TearDown() override
     {
-        platform::SetKeyStateForTest(std::nullopt);
+        heldKeys = Qt::NoModifier;
         ShellFixture::TearDown();
     }
 
@@ -48,7 +48,7 @@ protected:
         services.tools = &tools;
         services.forms = &mixed;
         services.checkWatch = &checkWatch;
-        main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
+        main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, Answering(services));
         main->Form_Load();
         main->resize(1200, 900);
         main->show();

@@ -153,9 +153,9 @@ TEST_F(InitialFormTest, EdgeCasesOfTheFormPattern)
     EXPECT_FALSE(main->CanCloseAllInputForms());
 
     // Shift+Ctrl OK stores without the check and closes.
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     Press(form->cmdOK());
-    platform::SetKeyStateForTest(std::nullopt);
+    heldKeys = Qt::NoModifier;
     EXPECT_FALSE(IsOpen(kShokiTag));
     EXPECT_EQ(Stored().InpDate, QStringLiteral("2026/13/01"));
     EXPECT_EQ(Stored().Type, before.Type);

@@ -437,9 +437,9 @@ TEST_F(SoilFormTest, CloseRequestsAndThePreCalculationCheck)
     EXPECT_EQ(Tip(), QStringLiteral("数値の許容範囲を外れています。\n V ≦ 45"));
     EXPECT_FALSE(main->CanCloseAllInputForms());
 
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     Press(form->cmdOK());
-    platform::SetKeyStateForTest(std::nullopt);
+    heldKeys = Qt::NoModifier;
     EXPECT_FALSE(IsOpen(kDosouTag));
     EXPECT_EQ(Stored()[1].SfrictAng, 50.0);
 

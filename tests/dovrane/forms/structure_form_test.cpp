@@ -101,9 +101,9 @@ TEST_F(StructureFormTest, EmptyBoxesKeepTheirFieldButTheMinimumEmbedmentBecomesN
     EXPECT_TRUE(Box(form, "nmbMinNeire")->isVisible());
     Type(Box(form, "nmbMinNeire"), QString());
     Type(Box(form, "nmbWaterDepth"), QString());
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     Press(form->cmdOK());
-    platform::SetKeyStateForTest(std::nullopt);
+    heldKeys = Qt::NoModifier;
     const StructureData stored = Stored();
     EXPECT_FALSE(stored.MinNeire.has_value());
     EXPECT_EQ(stored.SuiiH, 2.0);

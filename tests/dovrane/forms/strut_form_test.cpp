@@ -361,9 +361,9 @@ TEST_F(StrutFormTest, HiddenCheckBeforeTheCalculationAndUncheckedOk)
     EXPECT_EQ(grid->Col(), 3);
 
     Play(3, 1, {QStringLiteral("9"), Qt::Key_Return});
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     Press(form->cmdOK());
-    platform::SetKeyStateForTest(std::nullopt);
+    heldKeys = Qt::NoModifier;
     EXPECT_FALSE(IsOpen(kKiribariTag));
     const QList<StrutPositionRow> rows = Stored();
     ASSERT_EQ(rows.size(), 3);

@@ -1,4 +1,3 @@
-#include "common/ui/prg_msg_box.h"
 #include "drawing/core/export_job.h"
 #include "drawing/core/sample_model.h"
 #include "drawing/ui/export_commands.h"
@@ -39,6 +38,7 @@ protected:
         main.show();
         plot = SampleModel();
         context.mainWindow = &main;
+        context.dialogs = &main.dialogs;
         context.programTitle = QStringLiteral("テスト");
         context.plot = &plot;
         context.profile = ExportProfile::LiningPlate();
@@ -47,22 +47,9 @@ protected:
         context.zepPageTitle = QStringLiteral("題");
         context.area = QSizeF(390, 277);
         context.watch = &watch;
-        platform::SetFileDialogHookForTest([this](const platform::FileDialogRequest& r) {
-            requests.append(r);
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        });
-        common::SetMsgBoxHookForTest([this](const common::MsgBoxRequest& r) {
-            prompts << r.prompt;
-            return common::kMsgOk;
-        });
     }
 
-    void TearDown() override
-    {
-        platform::SetFileDialogHookForTest({});
-        common::SetMsgBoxHookForTest({});
-        opened = nullptr;
-    }
+    void TearDown() override { opened = nullptr; }
 
     QTemporaryDir dir;
     TestMain main;
@@ -77,9 +64,9 @@ protected:
         }
     } watch;
     std::function<void(frmConvertProgress&)>& opened = watch.opened;
-    QList<platform::FileDialogRequest> requests;
-    QStringList answers;
-    QStringList prompts;
+    QList<platform::FileDialogRequest>& requests = main.dialogs.dialogs;
+    QStringList& answers = main.dialogs.dialogAnswers;
+    QStringList& prompts = main.dialogs.prompts;
 };
 
 TEST_F(ExportCommands, StartFoldersAndProposedNamesFollowTheLastExportOfEachKind)

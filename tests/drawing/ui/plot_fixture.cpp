@@ -52,7 +52,7 @@ common::CommandTable DrawingCommandTable()
     return t;
 }
 
-TestMain::TestMain() : common::MdiMainWindow(DrawingCommandTable())
+TestMain::TestMain() : common::MdiMainWindow(DrawingCommandTable(), &dialogs)
 {
     zoomBox = new QComboBox(this);
     zoomBox->setEditable(true);

@@ -9,6 +9,7 @@
 #include "drawing/ui/drawing_control.h"
 #include "drawing/ui/frm_plot.h"
 #include "drawing/ui/plot_host.h"
+#include "support/recording_dialogs.h"
 
 #include <QComboBox>
 #include <QMdiArea>
@@ -31,6 +32,7 @@ public:
     QString ProgramTitle() const override { return QStringLiteral("テスト"); }
     QComboBox* zoomBox = nullptr;
     QAction* zoomBoxAction = nullptr;
+    suite_testing::RecordingDialogs dialogs;
 };
 
 class TestHost : public PlotHost {

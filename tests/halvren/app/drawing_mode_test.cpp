@@ -29,7 +29,7 @@ class DrawingModeTest : public ShellFixture {
 protected:
     frmMain& DrawingMain()
     {
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, plotWindows.Register());
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(plotWindows.Register()));
         main->Form_Load();
         main->resize(1100, 760);
         main->show();

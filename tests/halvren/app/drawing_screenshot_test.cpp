@@ -33,7 +33,7 @@ bool IsDark(QRgb pixel)
 TEST_F(DrawingScreenshot, TheDrawingWindowShowsTheSheetWithItsFrame)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    main = std::make_unique<frmMain>(*env, *project, *settings, *temp, plotWindows.Register());
+    main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(plotWindows.Register()));
     frmMain& w = *main;
     w.Form_Load();
     w.setGeometry(20, 40, 1200, 700);

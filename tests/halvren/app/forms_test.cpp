@@ -110,7 +110,7 @@ protected:
         services.forms = &factory;
         services.calc = &runner;
         services.drawing = &drawing;
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(services));
         main->Form_Load();
         main->show();
         QApplication::processEvents();
@@ -118,7 +118,7 @@ protected:
     }
     void TearDown() override
     {
-        platform::SetKeyStateForTest(std::nullopt);
+        heldKeys = Qt::NoModifier;
         ShellFixture::TearDown();
     }
     Factory factory;
@@ -199,7 +199,7 @@ TEST_F(FormsTest, CalculationRunsBehindTheModalFence)
     EXPECT_TRUE(w.State().calcCancelFlag);
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFileOpen"))->isEnabled()) << "commands restored";
 
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     w.mnuToolCalculate_Click();
     EXPECT_EQ(runner.runs, 1) << "Shift and Ctrl force the run";
     EXPECT_FALSE(runner.openEnabledDuringRun);
@@ -213,7 +213,7 @@ TEST_F(FormsTest, DrawingModeAndTheZoomBox)
 {
     frmMain& w = MainWithServices();
     ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     w.Menu(QStringLiteral("mnuToolPlot"))->trigger();
     ASSERT_TRUE(w.State().drawingMode);
     EXPECT_TRUE(w.InputForms().empty()) << "drawing closes the input forms";

@@ -35,7 +35,7 @@ protected:
 
     frmMain& Main(const QString& commandLine = QString())
     {
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp);
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(ShellServices{}));
         main->Form_Load(commandLine);
         return *main;
     }

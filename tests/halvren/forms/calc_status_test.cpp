@@ -305,15 +305,16 @@ private:
 };
 
 // 計算開始 with Shift held; the run window closes when it is done.
-void CalculateWithShift(frmMain& w, bool& finished, suite_testing::TestRunWatch<frmCalcStatus>& runWatch)
+void CalculateWithShift(frmMain& w, bool& finished, suite_testing::TestRunWatch<frmCalcStatus>& runWatch,
+                        Qt::KeyboardModifiers& heldKeys)
 {
     runWatch.ended = [&finished](frmCalcStatus& window) {
         finished = window.ReportFinished();
         window.cmdClose_Click();
     };
-    platform::SetKeyStateForTest(Qt::ShiftModifier);
+    heldKeys = Qt::ShiftModifier;
     w.mnuToolCalculate_Click();
-    platform::SetKeyStateForTest(std::nullopt);
+    heldKeys = Qt::NoModifier;
 }
 
 TEST_F(RunWindow, ShiftWritesTheCheckSheetIntoThePrivateFolderAndOpensIt)
@@ -321,7 +322,7 @@ TEST_F(RunWindow, ShiftWritesTheCheckSheetIntoThePrivateFolderAndOpensIt)
     frmMain& w = Open(QStringLiteral("oval.hvd"));
     const TempRootForTest root(dir.path());
     FileOpener opener;
-    CalculateWithShift(w, finished, runWatch);
+    CalculateWithShift(w, finished, runWatch, heldKeys);
     ASSERT_TRUE(finished) << prompts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
 
@@ -346,7 +347,7 @@ TEST_F(RunWindow, ACheckSheetThatCannotBeWrittenIsToldInOneMessageAndTheRunEndsN
         QDir(platform::UserTempFolder())
             .filePath(platform::SafeFileName(w.CurrentProject().current.ReportTitle) + QStringLiteral(".xlsx"));
     ASSERT_TRUE(QDir().mkpath(target));
-    CalculateWithShift(w, finished, runWatch);
+    CalculateWithShift(w, finished, runWatch, heldKeys);
     EXPECT_TRUE(finished);
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("チェックシートを出力できませんでした。|")))

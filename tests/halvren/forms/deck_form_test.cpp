@@ -312,9 +312,9 @@ TEST_F(DeckFormTest, StoredZeroOffsetReadsBackAsZeroAndAnIntervalLaysOutItsBay)
     // An empty offset fails the check; OK with Shift and Ctrl stores it as it stands.
     QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
     EXPECT_EQ(Tip(), QStringLiteral("数値が入力されていません。"));
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
-    platform::SetKeyStateForTest(std::nullopt);
+    heldKeys = Qt::NoModifier;
     ASSERT_EQ(w.FindInputForm(kFukkoTag), nullptr);
     EXPECT_EQ(project->shaft.FkShiftH, 1e-30);
     const QString path = project->CurrentFilePath;

@@ -23,7 +23,7 @@ class InputFormsFixture : public ShellFixture {
 protected:
     void TearDown() override
     {
-        platform::SetKeyStateForTest(std::nullopt);
+        heldKeys = Qt::NoModifier;
         ShellFixture::TearDown();
     }
 
@@ -31,7 +31,7 @@ protected:
     {
         ShellServices services;
         services.forms = &forms;
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(services));
         main->Form_Load();
         main->resize(1200, 900);
         main->show();

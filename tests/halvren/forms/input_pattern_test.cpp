@@ -84,9 +84,9 @@ TEST_F(InputPatternTest, EdgeCasesOfTheFormPattern)
     EXPECT_FALSE(main->ErrorShown()) << "the stored loads are valid";
 
     // Shift+Ctrl OK stores the invalid depth without a message and closes only that form.
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     Press(form->cmdOK());
-    platform::SetKeyStateForTest(std::nullopt);
+    heldKeys = Qt::NoModifier;
     EXPECT_FALSE(IsOpen(kShokiTag));
     EXPECT_TRUE(IsOpen(kKajuTag));
     EXPECT_EQ(project->shaft.Dpth, 40);

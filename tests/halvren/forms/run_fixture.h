@@ -14,7 +14,7 @@ protected:
     frmMain& Open(const QString& example)
     {
         services.watch = &runWatch;
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services.Register());
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(services.Register()));
         main->Form_Load();
         main->resize(1100, 800);
         main->show();

@@ -21,6 +21,7 @@ protected:
     {
         ShellServices services = plotWindows.Register();
         services.forms = &forms;
+        services.dialogs = this;
         main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
         main->Form_Load();
         main->resize(1100, 760);

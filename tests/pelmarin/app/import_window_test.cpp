@@ -209,7 +209,8 @@ TEST(ImportSummary, SheetPileResultsGreyTheWidths)
     info.ImpKind = 1;
     info.ImpKijun = 6;
     info.ImpDepth = 3;
-    frmImportForm1 sheet(info, false);
+    suite_testing::RecordingDialogs dialogs;
+    frmImportForm1 sheet(info, false, dialogs);
     EXPECT_EQ(sheet.lblHaba->backgroundRole(), QPalette::Button);
     EXPECT_EQ(sheet.lblHaba->text(), QString());
     EXPECT_EQ(sheet.lblKijun->text(), QStringLiteral("日本下水道事業団"));
@@ -217,7 +218,7 @@ TEST(ImportSummary, SheetPileResultsGreyTheWidths)
 
     info.ImpBreadth = 8;
     info.ImpLength = 12.5;
-    frmImportForm1 plan(info, false);
+    frmImportForm1 plan(info, false, dialogs);
     EXPECT_EQ(plan.lblHaba->backgroundRole(), QPalette::Base);
     EXPECT_EQ(plan.lblNaga->text(), QStringLiteral("12.500 m"));
 }

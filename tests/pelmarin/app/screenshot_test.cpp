@@ -75,7 +75,7 @@ TEST_F(Screenshot, OpenSaveAsChangeAnOptionAndClose)
     EXPECT_TRUE(project->IsDataModified());
 
     // The real question box: grabbed, then answered いいえ.
-    common::SetMsgBoxHookForTest({});
+    realMessageBoxes = true;
     QString question;
     QTimer::singleShot(500, &w, [&question] {
         QWidget* box = QApplication::activeModalWidget();
@@ -109,7 +109,7 @@ TEST_F(Screenshot, ImportADovraneCalculation)
     w.show();
     platform::WaitWithEvents(0.5);
 
-    common::SetMsgBoxHookForTest({});
+    realMessageBoxes = true;
     dialogAnswers = {results};
     QStringList seen;
     std::function<void()> answer = [&] {

@@ -5,7 +5,6 @@
 // the input forms are a recorder of what the shell asks for.
 
 #include "common/qstring_print.h"
-#include "common/ui/prg_msg_box.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/app/frm_options.h"
 #include "pelmarin/data/option_settings.h"
@@ -14,7 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
-#include "platform/widgets/file_dialogs.h"
+#include "support/recording_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +43,7 @@ public:
     QList<int> shown;
 };
 
-class Shell : public ::testing::Test {
+class Shell : public ::testing::Test, public suite_testing::RecordingDialogs {
 protected:
     void SetUp() override
     {
@@ -59,22 +58,9 @@ protected:
         env = std::make_unique<ProgramEnvironment>(programFolder);
         temp = std::make_unique<platform::PrivateTempFolder>(dir.path());
         project = std::make_unique<Project>(*env, *temp);
-        common::SetMsgBoxHookForTest([this](const common::MsgBoxRequest& r) {
-            prompts << r.prompt;
-            return answers.isEmpty() ? common::kMsgOk : answers.takeFirst();
-        });
-        platform::SetFileDialogHookForTest([this](const platform::FileDialogRequest& r) {
-            dialogs.append(r);
-            return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
-        });
     }
 
-    void TearDown() override
-    {
-        main.reset();
-        common::SetMsgBoxHookForTest({});
-        platform::SetFileDialogHookForTest({});
-    }
+    void TearDown() override { main.reset(); }
 
     static bool Copy(const QString& from, const QString& to)
     {
@@ -88,6 +74,7 @@ protected:
     {
         ShellServices services;
         services.forms = &forms;
+        services.dialogs = this;
         main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
         main->Form_Load(commandLine);
         return *main;
@@ -112,10 +99,6 @@ protected:
     std::unique_ptr<Project> project;
     std::unique_ptr<frmMain> main;
     RecordingForms forms;
-    QStringList prompts;
-    QList<int> answers;
-    QList<platform::FileDialogRequest> dialogs;
-    QStringList dialogAnswers;
 };
 
 }  // namespace pelmarin::testing

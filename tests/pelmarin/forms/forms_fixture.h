@@ -6,7 +6,6 @@
 #include "pelmarin/app/shell_fixture.h"
 #include "pelmarin/forms/input_forms.h"
 #include "pelmarin/forms/project_input_form.h"
-#include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
 #include "support/form_typing.h"
 
@@ -21,7 +20,7 @@ class FormsFixture : public Shell {
 protected:
     void TearDown() override
     {
-        platform::SetKeyStateForTest(std::nullopt);
+        heldKeys = Qt::NoModifier;
         Shell::TearDown();
     }
 
@@ -30,6 +29,7 @@ protected:
     {
         ShellServices services;
         services.forms = &inputForms;
+        services.dialogs = this;
         main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
         main->Form_Load();
         main->resize(1200, 900);

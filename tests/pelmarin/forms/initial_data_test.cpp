@@ -180,9 +180,9 @@ TEST_F(InitialDataTest, FormPattern)
     EXPECT_EQ(project->records.data.Dpth, stored.Dpth);
 
     // OK with Shift and Ctrl held stores what fails the check.
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     Press(form->cmdOK());
-    platform::SetKeyStateForTest(std::nullopt);
+    heldKeys = Qt::NoModifier;
     EXPECT_FALSE(IsOpen(kShokiTag));
     EXPECT_EQ(project->records.data.Dpth, 31);
 

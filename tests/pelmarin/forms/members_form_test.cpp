@@ -2,7 +2,6 @@
 
 #include "common/core/member_lookup.h"
 #include "common/ui/grid_cell_editor.h"
-#include "common/ui/prg_msg_box.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/forms/frm_inp_buzai.h"
 #include "platform/widgets/error_tip_box.h"
@@ -21,24 +20,19 @@ namespace {
 
 class MembersFormTest : public FormsFixture {
 protected:
-    void TearDown() override
-    {
-        common::SetMsgBoxHookForTest({});
-        FormsFixture::TearDown();
-    }
     frmInpBuzai* Open(const char* item = "mnuDataBuzaiYamadome")
     {
         form = OpenByMenu<frmInpBuzai>(item, kBuzaiTag);
         QApplication::processEvents();
         return form;
     }
-    // Answers every message box with `answer` and records what was asked.
-    void Answer(int answer)
+    // Answers every message box with `answer`; prompts, styles and titles record what was asked.
+    void Answer(int answer) { unanswered = answer; }
+    void ClearAsked()
     {
-        common::SetMsgBoxHookForTest([this, answer](const common::MsgBoxRequest& r) {
-            asked.push_back(r);
-            return answer;
-        });
+        prompts.clear();
+        styles.clear();
+        titles.clear();
     }
     std::array<int, 4> Corners() const
     {
@@ -53,7 +47,6 @@ protected:
     }
 
     frmInpBuzai* form = nullptr;
-    std::vector<common::MsgBoxRequest> asked;
 };
 
 TEST_F(MembersFormTest, OpensFromTheDataMenuOnTheWallOrTheShoringTab)
@@ -99,13 +92,13 @@ TEST_F(MembersFormTest, AutomaticCornerChoiceNeedsASizeAndAPile)
         Open();
         if (c.clearPile)
             Child<QComboBox>(form, QStringLiteral("cboYaita"))->setCurrentIndex(-1);
-        asked.clear();
+        ClearAsked();
         Answer(common::kMsgOk);
         form->cmdAutoSelect_Click();
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].prompt, QString::fromUtf8(c.message));
-        EXPECT_EQ(asked[0].title, QStringLiteral("端部自動計算"));
-        EXPECT_EQ(asked[0].style, common::kMsgExclamation);
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_EQ(prompts[0], QString::fromUtf8(c.message));
+        EXPECT_EQ(titles[0], QStringLiteral("端部自動計算"));
+        EXPECT_EQ(styles[0], common::kMsgExclamation);
         EXPECT_EQ(Corners(), (std::array<int, 4>{6, 6, 8, 8})) << "nothing changes";
         main->CloseAllInputWindow(false);
     }
@@ -125,11 +118,10 @@ TEST_F(MembersFormTest, AutomaticChoiceThenTheShaftGrowsToWholePiles)
     EXPECT_TRUE(form->cmdUpdate()->isEnabled());
     Answer(common::kMsgYes);
     QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(
-        asked[0].prompt.contains(QStringLiteral("立坑寸法を 6.000×10.000 ⇒ 6.000×10.060| としなければなりません。")))
-        << asked[0].prompt.toStdString();
-    EXPECT_EQ(asked[0].style, common::kMsgYesNoCancel | common::kMsgQuestion | common::kMsgDefaultButton2);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains(QStringLiteral("立坑寸法を 6.000×10.000 ⇒ 6.000×10.060| としなければなりません。")))
+        << prompts[0].toStdString();
+    EXPECT_EQ(styles[0], common::kMsgYesNoCancel | common::kMsgQuestion | common::kMsgDefaultButton2);
     EXPECT_DOUBLE_EQ(project->records.data.Naga, 10.06);
     EXPECT_DOUBLE_EQ(project->values.ShaftLength, 10.06);
     EXPECT_DOUBLE_EQ(project->values.ShaftWidth, 6.0);
@@ -146,22 +138,22 @@ TEST_F(MembersFormTest, WholePileQuestionAnswers)
         OpenExample("closed_sheet_pile", "UPDATE \"初期データ\" SET Naga = 10.0;");
         Open();
         Type(Child(form, QStringLiteral("nmbYaitaL")), QStringLiteral("5"));
-        asked.clear();
+        ClearAsked();
         Answer(answer);
         EXPECT_EQ(form->CheckBuzaiJouken(2), answer == common::kMsgCancel);
-        ASSERT_EQ(asked.size(), 1u);
+        ASSERT_EQ(prompts.size(), 1);
         EXPECT_TRUE(Tip().isEmpty());
         EXPECT_DOUBLE_EQ(project->values.ShaftLength, 10.0) << "the size changes only with Yes";
         EXPECT_EQ(project->records.data.ChkF, answer == common::kMsgNo);
         if (answer == common::kMsgNo) {
             // Asked no more, until the corners change.
-            asked.clear();
+            ClearAsked();
             EXPECT_FALSE(form->CheckBuzaiJouken(2));
-            EXPECT_TRUE(asked.empty());
+            EXPECT_TRUE(prompts.isEmpty());
             QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("cmdAutoSelect")), Qt::LeftButton);
             QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optCornerType(1)")), Qt::LeftButton);
             EXPECT_FALSE(form->CheckBuzaiJouken(2));
-            EXPECT_EQ(asked.size(), 1u) << "C corners: asked again";
+            EXPECT_EQ(prompts.size(), 1) << "C corners: asked again";
         }
         main->CloseAllInputWindow(false);
     }

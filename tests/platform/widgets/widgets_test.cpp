@@ -107,7 +107,7 @@ TEST(UpDownPairing, BothDirections)
     EXPECT_EQ(box.Number(), QStringLiteral("2"));
 }
 
-TEST(FileDialogs, FilterSyntaxAndHook)
+TEST(FileDialogs, FilterSyntaxAndFolderAccess)
 {
     // A description that shows its patterns is not given them twice.
     EXPECT_EQ(ConvertFileFilter(QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd")),
@@ -116,18 +116,6 @@ TEST(FileDialogs, FilterSyntaxAndHook)
               (QStringList{QStringLiteral("PDFﾌｧｲﾙ (*.pdf)"), QStringLiteral("x (*.a *.b)")}));
     EXPECT_EQ(ConvertFileFilter(QStringLiteral("a|*.x;*.y|b|*.*")),
               (QStringList{QStringLiteral("a (*.x *.y)"), QStringLiteral("b (*.*)")}));
-    FileDialogRequest seen;
-    SetFileDialogHookForTest([&](const FileDialogRequest& r) {
-        seen = r;
-        return QStringLiteral("/tmp/a.hvd");
-    });
-    FileDialogRequest request;
-    request.save = true;
-    request.fileName = QStringLiteral("NewData");
-    EXPECT_EQ(ShowFileDialog(nullptr, request), QStringLiteral("/tmp/a.hvd"));
-    EXPECT_EQ(seen.fileName, QStringLiteral("NewData"));
-    SetFileDialogHookForTest({});
-
     QTemporaryDir dir;
     EXPECT_TRUE(FolderAccessProblem(dir.path()).isEmpty());
     EXPECT_FALSE(FolderAccessProblem(dir.filePath(QStringLiteral("missing"))).isEmpty());
@@ -187,14 +175,8 @@ TEST(FlexGrid, HeaderCellsAndSelection)
     EXPECT_EQ(grid.ColWidth(1), 0);
 }
 
-TEST(KeyStateAndTwips, TestOverrides)
+TEST(Twips, FifteenTwipsAPixel)
 {
-    SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_TRUE(IsShiftDown());
-    EXPECT_TRUE(IsCtrlDown());
-    SetKeyStateForTest(Qt::NoModifier);
-    EXPECT_FALSE(IsShiftDown());
-    SetKeyStateForTest(std::nullopt);
     EXPECT_EQ(TwipsToPixels(330), 22);
     EXPECT_EQ(TwipsToPixels(11000), 733);
     EXPECT_EQ(PixelsToTwips(22), 330);

@@ -130,9 +130,9 @@ TEST(frmPageSetup, AMarginOutOfRangeKeepsTheDialogOpenWithTheTipOnItsTab)
     EXPECT_EQ(d.record.PRTopMgn, 24);
 
     // Shift and Ctrl store without the check.
-    platform::SetKeyStateForTest(Qt::ShiftModifier | Qt::ControlModifier);
+    d.host.heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
     d.form->cmdOK_Click();
-    platform::SetKeyStateForTest(std::nullopt);
+    d.host.heldKeys = Qt::NoModifier;
     EXPECT_EQ(d.record.PRTopMgn, 4);
 }
 

@@ -61,7 +61,6 @@ protected:
     {
         SetPrintToFileForTest(QString());
         frmPrinterSetup::SetSystemDialogHookForTest({});
-        platform::SetFileDialogHookForTest({});
     }
 
     FakeHost host;
@@ -99,10 +98,10 @@ TEST_F(Printing, ARangeEndingBeforeItStartsIsRefusedInTheDialog)
 {
     SetPrintToFileForTest(QString());
     int asked = 0;
-    platform::SetFileDialogHookForTest([&](const platform::FileDialogRequest&) {
+    host.fileDialog = [&](const platform::FileDialogRequest&) {
         ++asked;
         return QString();
-    });
+    };
     frmPrintstart dialog(host, preview);
     dialog.show();
     QApplication::processEvents();
@@ -215,10 +214,10 @@ TEST_F(Printing, ThePdfPrinterAsksForItsFileAndAPrintThatCannotStartSaysSo)
     SetPrintToFileForTest(QString());
     QStringList answers;
     QList<platform::FileDialogRequest> asked;
-    platform::SetFileDialogHookForTest([&](const platform::FileDialogRequest& r) {
+    host.fileDialog = [&](const platform::FileDialogRequest& r) {
         asked << r;
         return answers.isEmpty() ? QString() : answers.takeFirst();
-    });
+    };
     const QString chosen = host.dir.filePath(QStringLiteral("report"));
     const QString unwritable = host.dir.filePath(QStringLiteral("missing/report.pdf"));
     answers = {chosen, QString(), unwritable};

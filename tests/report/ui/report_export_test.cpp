@@ -41,14 +41,12 @@ TEST(ExportReport, ExtensionIsAppendedUnlessAlreadyThereInAnyCase)
 class Exporting : public ::testing::Test {
 protected:
     void SetUp() override { WriteSampleReport(preview, 4); }
-    void TearDown() override { platform::SetFileDialogHookForTest({}); }
-
     void Answer(const QString& path)
     {
-        platform::SetFileDialogHookForTest([this, path](const platform::FileDialogRequest& r) {
+        host.fileDialog = [this, path](const platform::FileDialogRequest& r) {
             requests.push_back(r);
             return path;
-        });
+        };
     }
 
     FakeHost host;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/user_dialogs.h"
 #include "platform/settings/app_settings.h"
 #include "report/ui/frm_print_out.h"
 #include "report/ui/report_host.h"
@@ -8,13 +9,14 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace report::test {
 
-// A main window stand-in that records what the report windows ask of it.
-class FakeHost : public ReportHost {
+// A main window stand-in that records what the report windows ask of it; it answers the dialogs too.
+class FakeHost : public ReportHost, public common::UserDialogs {
 public:
     FakeHost()
     {
@@ -30,7 +32,8 @@ public:
     void ShowStatusProgress(const QString& text, int maximum) override { progress.push_back({text, maximum}); }
     void StepStatusProgress() override { ++steps; }
     void SetProgressValue(int value) override { progressValue = value; }
-    int MsgBox(const QString& prompt, int style, const QString& title) override
+    common::UserDialogs& Dialogs() override { return *this; }
+    int AnswerMsgBox(const QString& prompt, int style, const QString& title, QWidget*) override
     {
         messages.push_back({prompt, style, title});
         if (answers.empty())
@@ -39,6 +42,12 @@ public:
         answers.pop_front();
         return a;
     }
+    QString FileDialog(QWidget*, const platform::FileDialogRequest& request) override
+    {
+        return fileDialog ? fileDialog(request) : QString();
+    }
+    QString FolderDialog(QWidget*, const QString&) override { return {}; }
+    Qt::KeyboardModifiers HeldKeys() override { return heldKeys; }
     void EnablePrintCommands(bool on) override { printEnabled.push_back(on); }
     void PreviewClosed() override { ++previewClosed; }
     PrinterDefaults& Printer() override { return printer; }
@@ -67,6 +76,9 @@ public:
     int previewClosed = 0;
     PrinterDefaults printer;
     PreviewMemory memory;
+    // Answers the file dialogs (cancelled when unset).
+    std::function<QString(const platform::FileDialogRequest&)> fileDialog;
+    Qt::KeyboardModifiers heldKeys = Qt::NoModifier;
 };
 
 // Writes a report of the given pages into the preview: page i holds the heading "第i章" and a few lines,

@@ -116,7 +116,7 @@ protected:
         main.reset();
         project =
             std::make_unique<Project>(QString::fromLatin1(kDefaultDataFilePassword), QStringLiteral("山田"), *temp);
-        main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, services);
+        main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, Answering(services));
         main->Form_Load(path);
         if (!project->IsOpen())
             return {Stage::Open, prompts.join(u'\n')};
