@@ -1,3 +1,4 @@
+#include "pelmarin/app/plot_window_services.h"
 #include "pelmarin/app/startup.h"
 #include "pelmarin/forms/input_forms.h"
 
@@ -7,7 +8,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     pelmarin::InputForms inputForms;
+    pelmarin::PlotWindowServices drawingWindow;
     pelmarin::ShellServices services;
     services.forms = &inputForms;
-    return pelmarin::Main(QApplication::arguments(), services);
+    return pelmarin::Main(QApplication::arguments(), drawingWindow.Register(services));
 }
