@@ -41,8 +41,8 @@ TEST(PelmarinBatchDraw, WritesTheFilesAskedFor)
         const QString dxf = dir.filePath(QStringLiteral("%1.dxf").arg(QLatin1String(name)));
         const QString zep = dir.filePath(QStringLiteral("%1.jpm").arg(QLatin1String(name)));
         const QString png = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)));
-        const DrawRun r = Draw({Example(name), QStringLiteral("--dxf"), dxf, QStringLiteral("--zep"), zep,
-                                QStringLiteral("--png"), png});
+        const DrawRun r = Draw(
+            {Example(name), QStringLiteral("--dxf"), dxf, QStringLiteral("--zep"), zep, QStringLiteral("--png"), png});
         EXPECT_EQ(r.code, 0) << name << ": " << r.out.toStdString() << r.err.toStdString();
         for (const QString& file : {dxf, zep, png})
             EXPECT_GT(QFileInfo(file).size(), 1000) << file.toStdString();
@@ -52,8 +52,8 @@ TEST(PelmarinBatchDraw, WritesTheFilesAskedFor)
 TEST(PelmarinBatchDraw, AFailingInputIsCode4AndWritesNothing)
 {
     QTemporaryDir dir;
-    const QString copy = suite_testing::CopyOfBuiltFile(Example("closed_sheet_pile"), QDir(dir.path()),
-                                                        QStringLiteral("damaged.ksd"));
+    const QString copy =
+        suite_testing::CopyOfBuiltFile(Example("closed_sheet_pile"), QDir(dir.path()), QStringLiteral("damaged.ksd"));
     {
         platform::Database db = platform::Database::Open(copy, QStringLiteral("728PKSZ"));
         db.ExecuteScript(QStringLiteral("UPDATE 矢板データ SET CnrRD = 5;"));
