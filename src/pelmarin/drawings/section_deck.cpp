@@ -115,6 +115,11 @@ void DrawDeckPlates(const DeckSection& s)
         const DeckPlateOnLine& plate = plates[i];
         const double width =
             s.cross && static_cast<int>(i) < deck.Count() ? deck.Span(static_cast<int>(i) + 1) * s.k : plate.size * s.k;
+        // A bay without plates leaves its place empty.
+        if (plate.code % 100 == 0) {
+            x += width;
+            continue;
+        }
         plot.SetLayer(1);
         if (plate.code > 100) {
             plot.SetPenNmb(1);
@@ -127,24 +132,22 @@ void DrawDeckPlates(const DeckSection& s)
         plot.SetPenNmb(1);
         plot.SetPenStyle(drawing::kStyleSolid);
         const int kind = plate.code % 100;
-        if (kind != 0) {
-            plot.SetLayer(2);
-            const double start = x + (s.cross ? 0.5 : 0.7) * width;
-            if (kind != lastKind) {
-                if (std::fabs(start - lastStart) < 40)
-                    rise += 7;
-                const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(kind);
-                const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
-                const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
-                const double o = drawing::DrawLeaderLine(plot, start, 0, rise, run, 0, 75);
-                sheet.Text(start + o, rise + 0.8, QStringLiteral("覆工板"), p.TextSize3, 0, 0.2, 0);
-                drawing::DrawLabelText(plot, start + o + 3 * p.TextSize3 + 2, rise + 0.8, text, 0, p.TextSize4, 0);
-                corner = start + o - 1;
-                lastStart = start;
-                lastKind = kind;
-            } else if (mixed) {
-                DrawDimensionLine(plot, corner, rise, x + width / 2, 0, 1);
-            }
+        plot.SetLayer(2);
+        const double start = x + (s.cross ? 0.5 : 0.7) * width;
+        if (kind != lastKind) {
+            if (std::fabs(start - lastStart) < 40)
+                rise += 7;
+            const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(kind);
+            const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
+            const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
+            const double o = drawing::DrawLeaderLine(plot, start, 0, rise, run, 0, 75);
+            sheet.Text(start + o, rise + 0.8, QStringLiteral("覆工板"), p.TextSize3, 0, 0.2, 0);
+            drawing::DrawLabelText(plot, start + o + 3 * p.TextSize3 + 2, rise + 0.8, text, 0, p.TextSize4, 0);
+            corner = start + o - 1;
+            lastStart = start;
+            lastKind = kind;
+        } else if (mixed) {
+            DrawDimensionLine(plot, corner, rise, x + width / 2, 0, 1);
         }
         x += width;
     }

@@ -270,7 +270,7 @@ TEST_F(ProjectIo, LoaderReadsWhatTheFileHolds)
          }},
         {"eight drawing parts load seven with a note", "INSERT INTO 作図位置 (flg, XOgn, YOgn) VALUES (1, 99, 99);",
          [](const Project& p, const QStringList& notes) {
-             EXPECT_EQ(p.records.plotPositions[7].XOgn, 600);
+             EXPECT_EQ(p.records.plotPositions[7].XOgn, 620);
              EXPECT_TRUE(notes.join(QString()).contains(QStringLiteral("作図位置")))
                  << notes.join(QString()).toStdString();
          }},

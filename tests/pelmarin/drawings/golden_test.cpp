@@ -94,9 +94,9 @@ TEST_F(GoldenTest, ExamplesExportAsTheirGoldenDxfAndAZepFile)
         const char* example;
         std::vector<const char*> texts;
     } cases[] = {
-        {"closed_sheet_pile", {"平", "図", "鋼矢板 Ⅳ 型", "L=11700"}},
-        {"closed_soldier_pile", {"平", "図", "横矢板", "1400×150×40"}},
-        {"continuous_sheet_pile", {"平", "図", "鋼矢板 Ⅲ 型"}},
+        {"closed_sheet_pile", {"平", "図", "覆", "表", "鋼矢板 Ⅳ 型", "L=11700", "腹起し", "コンクリート基礎"}},
+        {"closed_soldier_pile", {"平", "図", "表", "横矢板", "1400×150×40", "腹起し"}},
+        {"continuous_sheet_pile", {"平", "図", "表", "鋼矢板 Ⅲ 型", "切梁"}},
     };
     for (const auto& [example, expectedTexts] : cases) {
         SCOPED_TRACE(example);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -310,6 +311,31 @@ TEST_F(ViewsTest, DeckPlanColumnsOverhangsAndTitle)
         }
         EXPECT_NEAR(title - 1, std::max(65.0, highest + Options().drawing.MjhSunpo), 1e-9) << shift;
     }
+}
+
+TEST_F(ViewsTest, DeckPlanDimensionsTheFirstBayOnlyWhenItDiffersFromTheLast)
+{
+    LoadExample("closed_sheet_pile");
+    const auto leftTexts = [&] {
+        drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+        const auto sheet = SheetFor(plot);
+        const double xd1 = -sheet->p.DeckShiftH * sheet->p.MmPerMetre;
+        plot = Draw();
+        QStringList texts;
+        for (const auto& [t, p] : TextsOf(*FindPart(plot, 6))) {
+            if (p.Coords[1] == 90 && p.Coords[3] < xd1 - 20)
+                texts << t;
+        }
+        return texts;
+    };
+    EXPECT_TRUE(leftTexts().isEmpty());
+    // A first bay of 1 m takes the plates with their lengths along the girders.
+    Data().FkKetaSpan[1] = BlankOrValue(1.0);
+    const std::uint8_t firstBay[] = {2, 2, 1, 0, 0, 0, 0};
+    for (int j = 1; j <= 7; ++j)
+        Data().FkBanShu[1][j] = firstBay[j - 1];
+    EXPECT_EQ(leftTexts(), QStringList({QStringLiteral("2000"), QStringLiteral("2000"), QStringLiteral("3000"),
+                                        QStringLiteral("7000")}));
 }
 
 TEST_F(ViewsTest, WithoutStagesTheSectionsShowNoMembersAndThereIsNoTable)
