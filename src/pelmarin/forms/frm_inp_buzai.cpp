@@ -131,7 +131,8 @@ void frmInpBuzai::BuildControls()
     SetBody(stbBuzai_);
     const int dpi = logicalDpiX();
     // The window's size, or more where the fonts need it.
-    setFixedSize(QSize(platform::TwipsToPixels(7155, dpi), platform::TwipsToPixels(5295, dpi)).expandedTo(sizeHint()));
+    setMinimumSize(
+        QSize(platform::TwipsToPixels(7155, dpi), platform::TwipsToPixels(5295, dpi)).expandedTo(sizeHint()));
 
     common::GridCellEditor::Rules rules;
     rules.listEntries = [this](int col) { return col >= 2 ? ShoringNames() : QStringList(); };
