@@ -6,7 +6,7 @@
 #include "support/grid_typing.h"
 
 #include "common/core/member_lookup.h"
-#include "common/ui/prg_msg_box.h"
+#include "common/core/msg_box_style.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/forms/frm_inp_buzai.h"
 #include "pelmarin/forms/frm_inp_danmen_hari.h"
@@ -29,11 +29,6 @@ namespace {
 
 class NewProjectTest : public FormsFixture {
 protected:
-    void TearDown() override
-    {
-        common::SetMsgBoxHookForTest({});
-        FormsFixture::TearDown();
-    }
     template <class W = platform::NumberBox>
     static W* C(QWidget* form, const char* name)
     {
@@ -126,11 +121,7 @@ TEST_F(NewProjectTest, TheClosedSheetPileExampleTypedIntoTheWindowsDrawsAsTheExa
     frmMain& w = *main;
     ASSERT_TRUE(w.FileNew());
     w.CloseAllInputWindow(false);
-    std::vector<common::MsgBoxRequest> asked;
-    common::SetMsgBoxHookForTest([&asked](const common::MsgBoxRequest& r) {
-        asked.push_back(r);
-        return common::kMsgYes;
-    });
+    unanswered = common::kMsgYes;
 
     auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
     ASSERT_NE(initial, nullptr);
@@ -182,9 +173,9 @@ TEST_F(NewProjectTest, TheClosedSheetPileExampleTypedIntoTheWindowsDrawsAsTheExa
     const std::array<int, 4> h300{300, 300, 100, 150};
     const std::array<int, 4> h350{350, 350, 120, 190};
     PickMembers(members, {{h300, h300, h300, h300}, {h350, h350, h350, h300}});
-    asked.clear();
+    prompts.clear();
     Ok(members, kBuzaiTag);
-    ASSERT_EQ(asked.size(), 1u) << "the whole-pile question";
+    ASSERT_EQ(prompts.size(), 1) << "the whole-pile question";
     EXPECT_DOUBLE_EQ(project->values.ShaftLength, 10.06);
 
     auto* deck = OpenByMenu<frmInpFukko>("mnuDataFukkoHaichi", kFukkoTag);
