@@ -2,6 +2,7 @@
 
 #include "common/core/msg_box_style.h"
 #include "common/ui/flex_grid_cells.h"
+#include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
 #include "common/ui/prg_msg_box.h"
 #include "platform/widgets/error_tip_box.h"
@@ -311,6 +312,34 @@ void MdiMainWindow::ConnectToolbarTwins(const std::vector<std::pair<QString, QSt
                     emit action->triggered(action->isChecked());
                 }
             });
+}
+
+void MdiMainWindow::ConnectShellCommands(const ShellCommands& commands)
+{
+    On(QStringLiteral("mnuFileNew"), [run = commands.fileNew] { run(); });
+    On(QStringLiteral("mnuFileOpen"), [run = commands.fileOpen] { run(); });
+    On(QStringLiteral("mnuFileSave"), [run = commands.fileSave] { run(); });
+    On(QStringLiteral("mnuFileSaveAs"), [run = commands.fileSaveAs] { run(); });
+    for (int i = 0; i < kRecentFileCount; ++i)
+        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [run = commands.openRecent, i] { run(i); });
+    On(QStringLiteral("mnuFileExit"), [this] { close(); });
+
+    On(QStringLiteral("mnuWindowCascade"), [this] { mdiArea_->cascadeSubWindows(); });
+    On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
+
+    const ProgramIdentity program = commands.program;
+    // There is no help viewer on this platform: a context goes to the contents, which say so.
+    for (const char* item : {"mnuHelpThisWindow", "mnuHelpTopic"})
+        On(QString::fromLatin1(item), [this, name = program.name] {
+            EndDrawingSubModes();
+            ShowHelpUnavailable(name);
+        });
+    On(QStringLiteral("mnuHelpWebInfo"), [this, address = commands.supportWebAddress] { OpenSupportWeb(address()); });
+    On(QStringLiteral("mnuHelpAbout"), [this, program] {
+        EndDrawingSubModes();
+        frmAbout about(program.name, program.title, program.major, program.minor, program.revision, this);
+        about.exec();
+    });
 }
 
 void MdiMainWindow::ShowHelpUnavailable(const QString& programName)
@@ -1116,6 +1145,16 @@ bool MdiMainWindow::ConfirmLeave(const QString& filePath, SaveReason reason, con
     if (answer == kMsgCancel)
         return false;
     return answer != kMsgYes || save();
+}
+
+void MdiMainWindow::ShowNotesAndReopen(const QStringList& notes, const QString& lastForm, const QString& firstForm)
+{
+    if (!notes.isEmpty())
+        PrgMsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
+    if (lastForm.isEmpty())
+        OpenInputFormByTag(firstForm);
+    else if (QAction* button = InputButton(lastForm); button && button->isEnabled())
+        OpenInputFormByTag(lastForm);
 }
 
 bool MdiMainWindow::CloseCommandRefuses(const QCloseEvent* event) const

@@ -5,6 +5,7 @@
 #include "common/core/shell_settings.h"
 #include "common/ui/command_table.h"
 #include "common/ui/input_form_host.h"
+#include "common/ui/program_start.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -138,6 +139,10 @@ public:
     // restored first; Yes runs save, which returns true when the file is saved. False when the file must
     // stay open (Cancel, or a save that did not happen).
     bool ConfirmLeave(const QString& filePath, SaveReason reason, const std::function<bool()>& save);
+    // The end of a successful open: the load notes (values the record could not take) before any form
+    // shows the record, then the input form that was active when the file was saved, when its button is
+    // enabled, or the first form when none was.
+    void ShowNotesAndReopen(const QStringList& notes, const QString& lastForm, const QString& firstForm);
     // A close from the window system while the close command is disabled (the preview is up) is refused.
     bool CloseCommandRefuses(const QCloseEvent* event) const;
 
@@ -173,6 +178,20 @@ protected:
     void ApplyPrintEnabled();
     // Whether disabling the print commands waits a moment after closing the preview.
     virtual bool WaitAfterPrintDisable() const { return true; }
+
+    // The routines behind the commands every program's main window has. ConnectShellCommands connects them
+    // and the rest of those commands: 終了, the Window menu, and the Help menu on the program's identity
+    // and its support page (the address read when the item is chosen). Drawing sub-modes end first.
+    struct ShellCommands {
+        std::function<bool()> fileNew;
+        std::function<bool()> fileOpen;
+        std::function<bool()> fileSave;
+        std::function<bool()> fileSaveAs;
+        std::function<bool(int index)> openRecent;
+        ProgramIdentity program;
+        std::function<QString()> supportWebAddress;
+    };
+    void ConnectShellCommands(const ShellCommands& commands);
 
     // Runs the handler when the named menu item is chosen.
     void On(const QString& name, const std::function<void()>& handler);

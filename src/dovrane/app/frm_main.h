@@ -86,7 +86,6 @@ private:
     void AddRecentFile(const QString& path);
     QString DefaultPath() const;
     void UnloadSteps();
-    void ShowAbout();
     // Asks before the open project is left when it differs from its file; false when it must stay.
     bool ConfirmLeaveProject(const std::function<bool()>& save);
 

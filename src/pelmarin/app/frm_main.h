@@ -52,6 +52,7 @@ public:
 
     // Input forms and the menus that follow the record.
     void OpenInputForm(const QString& key, int tab = -1);
+    void OpenInputFormByTag(const QString& key) override { OpenInputForm(key, -1); }
     void InputToolbarButtonEnabled() override;
     void DataMemuEnabled();
     void EnableDataMenus();
