@@ -8,9 +8,7 @@
 #include "platform/files/atomic_file.h"
 #include "platform/fonts/font_registry.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImage>
 
 namespace {
 
@@ -20,23 +18,6 @@ const char* const kDrawUsage = "使い方: halvren-batch draw ファイル [--dx
 
 // Pixels per sheet millimetre of the PNG picture.
 constexpr double kPngPixelsPerMm = 4.0;
-
-QByteArray SheetPng(const drawing::PlotSub& plot, const OptionSettings& options)
-{
-    const PaperSize& paper = options.DrawingPaper;
-    drawing::ShowSettings show;
-    show.leftMargin = paper.LeftMargin;
-    show.topMargin = paper.TopMargin;
-    show.areaWidth = paper.Width - paper.LeftMargin - paper.RightMargin;
-    show.areaHeight = paper.Height - paper.TopMargin - paper.BottomMargin;
-    show.colour = true;
-    const QImage image = drawing::RenderToImage(plot, show, paper.Width, paper.Height, kPngPixelsPerMm);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 }  // namespace
 
@@ -72,6 +53,6 @@ int RunDrawCommand(const QStringList& args)
     if (!zep.isEmpty())
         plot.MakeZEPFile(zep, profile.zepTitle, project.current.ReportTitle, 1, profile.zepLayerNames);
     if (!png.isEmpty())
-        platform::WriteFileAtomically(png, SheetPng(plot, project.options));
+        platform::WriteFileAtomically(png, drawing::SheetPng(plot, project.options.DrawingPaper, kPngPixelsPerMm));
     return 0;
 }

@@ -86,7 +86,9 @@ void GridCellEditor::StartEdit(int row, int col, const QString& startText)
         const QStringList entries = rules_.listEntries(col);
         list_->clear();
         list_->addItems(entries);
-        const int at = static_cast<int>(entries.indexOf(cellText));
+        int at = rules_.listEntryOfCell ? rules_.listEntryOfCell(row, col) : -1;
+        if (at < 0 || at >= entries.size() || entries[at] != cellText)
+            at = static_cast<int>(entries.indexOf(cellText));
         list_->setCurrentIndex(at >= 0 ? at : 0);
         const int h = list_->sizeHint().height();
         list_->setGeometry(cell.left(), cell.center().y() - h / 2, cell.width(), h);
@@ -139,6 +141,10 @@ int GridCellEditor::ListEntryOfStart(const QString& startText) const
         if (startText.size() == 1 && c >= QLatin1Char('1') && c <= QLatin1Char('9'))
             return c.unicode() - '0' <= list_->count() ? c.unicode() - '0' : 0;
         return std::max(byInitial(), 0);
+    }
+    case Rules::ListStart::NumberOrLetterElseKept: {
+        const int index = ListIndexOfKey(startText, list_->count());
+        return index > 0 ? index : std::max(byInitial(), 0);
     }
     case Rules::ListStart::NumberOrLetter: break;
     }

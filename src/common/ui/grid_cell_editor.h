@@ -35,6 +35,9 @@ public:
         std::function<void()> ended;
         // The status hint of the current cell.
         std::function<void(int row, int col)> hint;
+        // The entry (from 0) a list cell holds, where entries of the same text differ; -1: the entry of its
+        // text.
+        std::function<int(int row, int col)> listEntryOfCell;
         // Where Enter goes from a cell; empty: the next column marked 1, then column 1 of the next row.
         std::function<QPoint(int row, int col)> enterTarget;
         // How the character that opened a list editor chooses its entry.
@@ -46,6 +49,9 @@ public:
             // "1"–"9" the entry it numbers, else the first entry that begins with it; the cell's entry stays
             // chosen when neither applies.
             NumberElseKept,
+            // "1"–"9" entries 1 to 9 and letters entries 10 to 35 where the list is that long, else the
+            // first entry that begins with the character; the cell's entry stays chosen when none does.
+            NumberOrLetterElseKept,
         };
         ListStart listStart = ListStart::NumberOrLetter;
         // A single click with the left button opens the editor on the clicked cell (otherwise a double click).

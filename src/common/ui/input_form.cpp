@@ -6,6 +6,7 @@
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/sketch_canvas.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -138,6 +139,14 @@ void InputFormBase::AddButtonRowCommand(QPushButton* button)
 void InputFormBase::SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls)
 {
     box->SetErrorSkipControls(errorTip_, controls);
+}
+
+void InputFormBase::RaiseOnClick(platform::SketchCanvas* sketch)
+{
+    connect(sketch, &platform::SketchCanvas::Clicked, this, [this] {
+        if (QWidget* window = parentWidget())
+            window->raise();
+    });
 }
 
 void InputFormBase::SetBody(QWidget* body)

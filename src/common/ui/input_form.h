@@ -11,6 +11,7 @@ class QPushButton;
 namespace platform {
 class ErrorTipBox;
 class NumberBox;
+class SketchCanvas;
 }  // namespace platform
 
 namespace common {
@@ -118,6 +119,8 @@ protected:
     // The box shows its range error in the form's tip when the user leaves it, except towards controls.
     void SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls);
 
+    // A click on one of the form's sketches brings the form to the front.
+    void RaiseOnClick(platform::SketchCanvas* sketch);
     // The body of the form goes above the button row.
     void SetBody(QWidget* body);
     // A command of the form's own at the left end of the button row.

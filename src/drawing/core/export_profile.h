@@ -14,6 +14,9 @@ struct ExportProfile {
     QString zepFilter;
     QString dxfExtension = QStringLiteral("dxf");
     QString dxfFilter = QStringLiteral("DXF出力ﾌｧｲﾙ(*.dxf)|*.dxf|すべてのﾌｧｲﾙ(*.*)|*.*");
+    // Without a last file or a default folder the save dialog starts in the program folder: on every
+    // export, or only on the first one of a run.
+    bool programFolderEveryExport = false;
 
     static ExportProfile LiningPlate()
     {
@@ -25,11 +28,13 @@ struct ExportProfile {
     }
     static ExportProfile BracedShaft()
     {
-        return {{"Kouzo", "Sunpo", "Title", "Yaita"},
-                {"構造", "寸法", "タイトル", "矢板"},
-                QStringLiteral("仮設立坑"),
-                QStringLiteral("jpm"),
-                QStringLiteral("『ゼプ』互換ﾌｧｲﾙ(*.jpm)|*.jpm")};
+        ExportProfile p{{"Kouzo", "Sunpo", "Title", "Yaita"},
+                        {"構造", "寸法", "タイトル", "矢板"},
+                        QStringLiteral("仮設立坑"),
+                        QStringLiteral("jpm"),
+                        QStringLiteral("『ゼプ』互換ﾌｧｲﾙ(*.jpm)|*.jpm")};
+        p.programFolderEveryExport = true;
+        return p;
     }
 };
 

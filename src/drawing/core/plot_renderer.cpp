@@ -5,6 +5,7 @@
 #include "platform/text/width.h"
 #include "platform/vb/numbers.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainterPath>
 
@@ -254,6 +255,22 @@ QImage RenderToImage(const PlotSub& plot, const ShowSettings& settings, double p
     painter.scale(pixelsPerMm / kBrt, pixelsPerMm / kBrt);
     PlotRenderer(painter).Show(plot, settings);
     return image;
+}
+
+QByteArray SheetPng(const PlotSub& plot, const common::PaperSize& paper, double pixelsPerMm)
+{
+    ShowSettings show;
+    show.leftMargin = paper.LeftMargin;
+    show.topMargin = paper.TopMargin;
+    show.areaWidth = paper.Width - paper.LeftMargin - paper.RightMargin;
+    show.areaHeight = paper.Height - paper.TopMargin - paper.BottomMargin;
+    show.colour = true;
+    const QImage image = RenderToImage(plot, show, paper.Width, paper.Height, pixelsPerMm);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 }  // namespace drawing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/paper_size.h"
 #include "drawing/core/plot_sub.h"
 
 #include <QColor>
@@ -82,5 +83,8 @@ private:
 // The whole paper (paperWidth x paperHeight mm) drawn on a white image at the given resolution.
 QImage RenderToImage(const PlotSub& plot, const ShowSettings& settings, double paperWidth, double paperHeight,
                      double pixelsPerMm);
+
+// The whole sheet in colour on its paper (the drawing area placed by the margins) as PNG bytes.
+QByteArray SheetPng(const PlotSub& plot, const common::PaperSize& paper, double pixelsPerMm);
 
 }  // namespace drawing

@@ -21,6 +21,15 @@ void ResetViewAttributes(PlotSub& plot);
 void ViewTitle(PlotSub& plot, double x, double y, double halfLength, const QString& title, double textSize,
                double pitch, bool upperFirst = false);
 
+// The sheet's title block text: half the width of the title in text height `size` (its pitch shrinks as
+// the title grows), and the title drawn on its underline centred on x = 0 with "S=1:N" below it in
+// pen 7, layer 3, text colour 9. The scale text is right-aligned under the title's end, or centred when
+// centreUnderShortTitle and the title is no wider than it.
+double TitlePitch(int characters, double size);
+double TitleHalfWidth(const QString& title, double size);
+void DrawSheetTitle(PlotSub& plot, const QString& title, double size, int scaleN, double scaleSize,
+                    bool centreUnderShortTitle);
+
 // Adds the segment of a part (its id) at its stored place: shown, and its origin on the sheet.
 void AddPartSegment(PlotSub& plot, int part, bool shown, double xOrigin, double yOrigin, double shiftX, double shiftY);
 

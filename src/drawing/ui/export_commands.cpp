@@ -33,7 +33,7 @@ bool RunExport(int kind, const ExportContext& context, ExportMemory& memory)
         request.initDir = QFileInfo(memory.lastPath).path();
     else if (!context.defaultFolder.isEmpty())
         request.initDir = context.defaultFolder;
-    else if (!memory.done)
+    else if (!memory.done || context.profile.programFolderEveryExport)
         request.initDir = context.programFolder;
     const QString path = platform::ShowFileDialog(context.mainWindow, request);
     if (path.isEmpty())

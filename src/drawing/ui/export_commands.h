@@ -33,7 +33,7 @@ struct ExportContext {
     const PlotSub* plot = nullptr;
     ExportProfile profile;
     QString dataFilePath;   // the open data file: its name is proposed
-    QString programFolder;  // start folder of the first export of a run
+    QString programFolder;  // start folder when neither a last file nor a default folder is known
     QString defaultFolder;  // the setting DefaultDXFPath or DefaultZEPPath
     QString zepPageTitle;   // the project title
     QSizeF area;            // the drawing area (mm), the DXF extents

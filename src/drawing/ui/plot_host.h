@@ -33,6 +33,23 @@ struct PartPlace {
     double YOgn = 0.0;
 };
 
+// A part's place read from and written to a program's 1-based position table (rows with flg, XOgn and
+// YOgn); kinds outside the table read as hidden at the origin and are not written.
+template <class Positions>
+PartPlace PartPlaceIn(const Positions& positions, int kind)
+{
+    if (!Positions::InRange(kind))
+        return {};
+    const auto& p = positions[kind];
+    return {static_cast<bool>(p.flg), p.XOgn, p.YOgn};
+}
+template <class Positions>
+void SetPartPlaceIn(Positions& positions, int kind, const PartPlace& place)
+{
+    if (Positions::InRange(kind))
+        positions[kind] = {place.flg, place.XOgn, place.YOgn};
+}
+
 // The paper of the drawing options and the drawing area on it (mm).
 struct SheetLayout {
     double paperWidth = 0.0;

@@ -4,6 +4,7 @@
 #include "common/ui/save_as_name.h"
 #include "common/ui/prg_msg_box.h"
 #include "drawing/ui/drawing_mode_services.h"
+#include "drawing/ui/zoom_box.h"
 #include "halvren/app/command_table.h"
 #include "halvren/app/frm_options.h"
 #include "halvren/app/shell_settings.h"
@@ -73,18 +74,9 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     : report::MdiReportHost(HalvrenCommandTable(), parent), env_(environment), project_(project), settings_(settings),
       tempFolder_(tempFolder), services_(services)
 {
-    cboZoom_ = new QComboBox(this);
-    cboZoom_->setObjectName(QStringLiteral("cboZoom"));
-    cboZoom_->setEditable(true);
-    // A typed zoom is applied, not added to the list (an added entry would carry no value).
-    cboZoom_->setInsertPolicy(QComboBox::NoInsert);
-    for (const ZoomEntry& entry : kZoomEntries)
-        cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
-    cboZoomAction_ = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
-    cboZoomAction_->setObjectName(QStringLiteral("cboZoomWidget"));
-    cboZoomAction_->setVisible(false);
-    connect(cboZoom_, &QComboBox::activated, this, [this](int) { ApplyZoomCombo(); });
-    connect(cboZoom_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyZoomCombo(); });
+    const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
+    cboZoom_ = zoom.box;
+    cboZoomAction_ = zoom.action;
     ConnectCommands();
     setWindowTitle(ProgramTitle());
 }
@@ -811,12 +803,7 @@ void frmMain::ApplyZoomCombo()
 {
     if (!services_.drawing)
         return;
-    const int index = cboZoom_->findText(cboZoom_->currentText());
-    // The number typed, as Val reads it ("130%" is 130).
-    const double typed = platform::Val(cboZoom_->currentText());
-    const int value =
-        index >= 0 ? cboZoom_->itemData(index).toInt() : (typed >= 1 && typed <= 999999 ? platform::CLng(typed) : 0);
-    if (!services_.drawing->ZoomSpecify(value))
+    if (!services_.drawing->ZoomSpecify(drawing::ZoomBoxValue(*cboZoom_)))
         cboZoom_->setFocus();
 }
 

@@ -89,18 +89,12 @@ QAction* PlotWindowServices::ZoomBoxAction()
 
 drawing::PartPlace PlotWindowServices::PartPosition(int kind) const
 {
-    const PlotPositions& positions = frm_->CurrentProject().plotPositions;
-    if (!PlotPositions::InRange(kind))
-        return {};
-    const PlotPosition& p = positions[kind];
-    return {p.flg, p.XOgn, p.YOgn};
+    return drawing::PartPlaceIn(frm_->CurrentProject().plotPositions, kind);
 }
 
 void PlotWindowServices::SetPartPosition(int kind, const drawing::PartPlace& place)
 {
-    PlotPositions& positions = frm_->CurrentProject().plotPositions;
-    if (PlotPositions::InRange(kind))
-        positions[kind] = {place.flg, place.XOgn, place.YOgn};
+    drawing::SetPartPlaceIn(frm_->CurrentProject().plotPositions, kind, place);
 }
 
 void PlotWindowServices::PositionsModified()

@@ -2,6 +2,7 @@
 
 #include "common/core/grid_ops.h"
 #include "common/core/level_grid.h"
+#include "drawing/ui/deck_plate_editor.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
@@ -46,7 +47,6 @@ namespace {
 constexpr int kSpanRows = 11;
 constexpr double kStandIn = 1e-30;  // an offset that was stored, even as 0
 const QColor kBad = QColor::fromRgb(common::kGridCellErrorRgb);
-const QColor kDisabledBad(119, 0, 0);
 const QString kSpanFormat = QStringLiteral("0.000");
 
 int Mm(double metres)
@@ -73,18 +73,17 @@ QString BoxText(double value, bool shown)
 frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kFukkoTag)
 {
     setWindowTitle(QStringLiteral("覆工データ"));
+    drawing::DeckKinds kinds;
     try {
         project_.Tables().LoadDeckGirderMembers(girders_);
         project_.Tables().LoadDeckBeamMembers(beams_);
         DeckPlateTable table;
         const int highest = project_.Tables().LoadDeckPlateTable(table);
-        for (int k = 1; k <= highest && table.InRange(k); ++k)
-            if (table(k).RowNumber != 0)
-                kinds_.Add(k, table(k).Length, table(k).Breadth, table(k).Thickness);
+        kinds = drawing::DeckKindsOf(table, highest);
     } catch (const platform::VbError& e) {
         common::PrgMsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
     }
-    BuildControls();
+    BuildControls(std::move(kinds));
     common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));
     // Leaving a box for the controls that switch it off raises no range tip.
     for (platform::NumberBox* box : {nmbFukkoSizeH_, nmbFukkoSizeV_})
@@ -96,19 +95,19 @@ frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : Projec
         SetErrorSkipControls(box, {chkFukkoUmu_, cmdOK(), optKiso_[0]});
     FillFukkoMemberCombos();
     ShowFukkoData();
-    SetUpKetaSpanGrid();
+    deck_->SetUpKetaSpanGrid();
     SetFukkoEnabled();
     SetFukkoShiftEnabled();
     SetKetaShitaEnabled();
     SetFkKisoEnabled();
-    SetUpFukkoTypes();
+    deck_->SetUpFukkoTypes(Host().PopupMenu(QStringLiteral("mnuPopupFukko")));
     SetEnterMovesFocus(true);
     FinishLoad();
 }
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
-void frmInpFukko::BuildControls()
+void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
 {
     auto* body = new QWidget(this);
     auto* layout = new QGridLayout(body);
@@ -185,18 +184,18 @@ void frmInpFukko::BuildControls()
 
     auto* kiso = new QGroupBox(QStringLiteral("覆工基礎"), body);
     auto* kl = FrameGrid(kiso);
-    auto* kinds = new QHBoxLayout;
+    auto* kisoKinds = new QHBoxLayout;
     auto* kisoGroup = new QButtonGroup(this);
     const QStringList kisoNames{QStringLiteral("なし"), QStringLiteral("桁下"), QStringLiteral("全面")};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(kisoNames[i], kiso);
         o->setObjectName(QStringLiteral("optKiso%1").arg(i));
         kisoGroup->addButton(o, i);
-        kinds->addWidget(o);
+        kisoKinds->addWidget(o);
         optKiso_[static_cast<std::size_t>(i)] = o;
         frameControls_ << o;
     }
-    kl->addLayout(kinds, 0, 0, 1, 3);
+    kl->addLayout(kisoKinds, 0, 0, 1, 3);
     nmbFkKisoW_ = box(kiso, "nmbFkKisoW", "updFkKisoW", 10, kl, 1, QStringLiteral("基礎幅"));
     nmbFkKisoCon_ = box(kiso, "nmbFkKisoCon", "updFkKisoCon", 100, kl, 2, QStringLiteral("基礎ｺﾝ厚"));
     nmbFkKisoIshi_ = box(kiso, "nmbFkKisoIshi", "updFkKisoIshi", 100, kl, 3, QStringLiteral("基礎石厚"));
@@ -234,32 +233,14 @@ void frmInpFukko::BuildControls()
     throttle_ = new common::RedrawThrottle(
         100, [this] { DrawPlan(); }, this);
 
-    common::GridCellEditor::Rules rules;
-    rules.listEntries = [this](int col) {
-        QStringList entries;
-        if (col == 1)
-            for (int mm : allowed_)
-                entries << platform::Format(mm / 1000.0, kSpanFormat);
-        return entries;
-    };
-    rules.commit = [this](int row, int col, const QString& text, bool changed) {
-        vfaKetaSpan_->SetTextMatrix(row, col, text);
-        SetCellColor();
-        if (changed)
-            FukkoDataChaned();
-        ArrangeAllFukko();
-        DrawFukkou();
-    };
-    rules.hint = [this](int, int) { ShowControlHint(vfaKetaSpan_); };
-    rules.listStart = common::GridCellEditor::Rules::ListStart::Initial;
-    rules.enterTarget = [](int row, int) { return row >= kSpanRows - 1 ? QPoint(1, 1) : QPoint(1, row + 1); };
-    rules.ended = [this] {
-        if (vfaKetaSpan_->Row() == 1 && editor_->EditRow() == kSpanRows - 1)
-            chkFukkoUmu_->setFocus();
-    };
-    editor_ = new common::GridCellEditor(*this, *vfaKetaSpan_, rules);
-    editor_->TextEditor()->setObjectName(QStringLiteral("txtKetaSpan"));
-    editor_->ListEditor()->setObjectName(QStringLiteral("cboKetaSpan"));
+    drawing::DeckPlateEditor::Hooks hooks;
+    hooks.deckLength = [this] { return Mm((GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_)->Value()); };
+    hooks.changed = [this] { FukkoDataChaned(); };
+    hooks.redraw = [this] { DrawFukkou(); };
+    hooks.drawNow = [this] { throttle_->DrawNow(); };
+    hooks.hint = [this] { ShowControlHint(vfaKetaSpan_); };
+    hooks.wrapFocus = chkFukkoUmu_;
+    deck_ = new drawing::DeckPlateEditor(*this, *vfaKetaSpan_, *drwFukko_, Layout(), std::move(kinds), hooks);
 
     connect(chkFukkoUmu_, &QCheckBox::clicked, this, [this] {
         ClearErrorTips();
@@ -274,7 +255,7 @@ void frmInpFukko::BuildControls()
         connect(b, &QLineEdit::textChanged, this, [this] {
             if (!Loaded())
                 return;
-            ArrangeAllFukko();
+            deck_->ArrangeAllFukko();
             DrawFukkou();
         });
     connect(chkAdjustCenter_, &QCheckBox::clicked, this, [this] {
@@ -299,7 +280,7 @@ void frmInpFukko::BuildControls()
     });
     connect(hokoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        ArrangeAllFukko();
+        deck_->ArrangeAllFukko();
         DrawFukkou();
         FukkoDataChaned();
     });
@@ -319,62 +300,6 @@ void frmInpFukko::BuildControls()
     for (QWidget* w :
          {static_cast<QWidget*>(cboShugete_), static_cast<QWidget*>(cboUkegeta_), static_cast<QWidget*>(vfaKetaSpan_)})
         w->installEventFilter(this);
-}
-
-void frmInpFukko::SetUpKetaSpanGrid()
-{
-    platform::FlexGrid* g = vfaKetaSpan_;
-    const int dpi = g->logicalDpiX();
-    g->SetRows(kSpanRows);
-    g->SetCols(2);
-    g->SetTextMatrix(0, 0, QStringLiteral("No"));
-    g->SetTextMatrix(0, 1, QStringLiteral("間隔(m)"));
-    g->SetColData(1, 1);
-    for (int r = 1; r < kSpanRows; ++r) {
-        g->SetTextMatrix(r, 0, QString::number(r));
-        if (!g->item(r - 1, 0))
-            g->SetTextMatrix(r, 1, QString());
-        g->item(r - 1, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->verticalHeaderItem(r - 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    g->setColumnWidth(0, std::max(platform::TwipsToPixels(900, dpi),
-                                  g->fontMetrics().horizontalAdvance(QStringLiteral("間隔(m)")) + 12));
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setFixedSize(g->verticalHeader()->sizeHint().width() + g->horizontalHeader()->length() + 2 * g->frameWidth(),
-                    g->horizontalHeader()->sizeHint().height() + g->verticalHeader()->length() + 2 * g->frameWidth() +
-                        platform::TwipsToPixels(40, dpi));
-}
-
-QAction* frmInpFukko::KindItem(QMenu* popup, int kind) const
-{
-    return popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(%1)").arg(kind - 1));
-}
-
-// The menu has six kind items; a table with more kinds gets an item for each of them, so that every kind the
-// layout may use can also be chosen.
-void frmInpFukko::SetUpFukkoTypes()
-{
-    allowed_ = drawing::AllowedIntervals(kinds_);
-    QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
-    if (!popup)
-        return;
-    for (int k = 1; k <= kinds_.Highest(); ++k) {
-        QAction* item = KindItem(popup, k);
-        if (!item) {
-            item = popup->addAction(QString());
-            item->setObjectName(QStringLiteral("mnuPopupFukkoType(%1)").arg(k - 1));
-        }
-        const drawing::DeckPlateKind& p = kinds_.Kind(k);
-        item->setText(QStringLiteral("%1*%2*%3").arg(p.length).arg(p.breadth).arg(p.thickness));
-        item->setData(k);
-        item->setVisible(kinds_.Exists(k));
-        item->setEnabled(true);
-        item->setCheckable(true);
-    }
 }
 
 void frmInpFukko::FillFukkoMemberCombos()
@@ -492,24 +417,13 @@ bool frmInpFukko::CheckFukkoJouken(int mode)
     case 45: control = nmbFkKisoCon_; break;
     case 46: control = nmbFkKisoIshi_; break;
     case 47: control = optFkKIsoIshi_[0]; break;
-    case 48: {
-        row = std::clamp(row, 1, kSpanRows - 1);
-        editor_->SetErrorCell(row, 1);
-        vfaKetaSpan_->Select(row, 1, row, 1);
-        if (QTableWidgetItem* cell = vfaKetaSpan_->item(row - 1, 0))
-            cell->setForeground(kBad);
-        ShowCheckError(vfaKetaSpan_->viewport(), message,
-                       vfaKetaSpan_->visualRect(vfaKetaSpan_->model()->index(row - 1, 0)), vfaKetaSpan_);
+    case 48:
+        ShowCheckError(vfaKetaSpan_->viewport(), message, deck_->MarkSpanCellError(row), vfaKetaSpan_);
         return true;
-    }
-    case 49: {
+    case 49:
         DrawPlan();
-        const QRectF r = PlateRect(row, col);
-        const QPointF tl = r.topLeft() + drwFukko_->Origin();
-        const double tpp = drwFukko_->TwipsPerPixel();
-        ShowCheckError(drwFukko_, message, QRectF(tl / tpp, r.size() / tpp).toRect());
+        ShowCheckError(drwFukko_, message, deck_->PlatePixels(row, col));
         return true;
-    }
     default: control = nmbFukkoSizeH_; break;
     }
     ShowCheckError(control, message);
@@ -528,7 +442,7 @@ void frmInpFukko::SetFukkoEnabled()
 {
     const bool on = chkFukkoUmu_->isChecked();
     common::SetControlsEnabled(on, frameControls_);
-    EnableKetaSpanGrid(on);
+    deck_->EnableKetaSpanGrid(on);
     if (on) {
         SetFukkoShiftEnabled();
         SetKetaShitaEnabled();
@@ -559,39 +473,12 @@ void frmInpFukko::SetFkKisoEnabled()
                                      optFkKIsoIshi_[0], optFkKIsoIshi_[1]});
 }
 
-void frmInpFukko::EnableKetaSpanGrid(bool enabled)
-{
-    QPalette p = vfaKetaSpan_->palette();
-    p.setColor(QPalette::Base, enabled ? palette().color(QPalette::Base) : palette().color(QPalette::Dark));
-    vfaKetaSpan_->setPalette(p);
-    // A disabled grid shows its bad intervals in dark red.
-    const QColor from = enabled ? kDisabledBad : kBad;
-    for (int r = 1; r < kSpanRows; ++r)
-        if (QTableWidgetItem* item = vfaKetaSpan_->item(r - 1, 0); item && item->foreground().color() == from)
-            item->setForeground(enabled ? kBad : kDisabledBad);
-    vfaKetaSpan_->setEnabled(enabled);
-    QPalette plan = drwFukko_->palette();
-    plan.setColor(QPalette::Window, enabled ? palette().color(QPalette::Button) : palette().color(QPalette::Dark));
-    drwFukko_->setPalette(plan);
-}
-
 // ---- intervals and plates -----------------------------------------------------------------------------------
-
-void frmInpFukko::SetCellColor()
-{
-    const QColor normal = palette().color(QPalette::Text);
-    for (int r = 1; r < kSpanRows; ++r)
-        if (QTableWidgetItem* item = vfaKetaSpan_->item(r - 1, 0)) {
-            const QColor c = drawing::CheckKetaSpanCell(vfaKetaSpan_->TextMatrix(r, 1), kinds_).code ? kBad : normal;
-            if (item->foreground().color() != c)
-                item->setForeground(c);
-        }
-}
 
 void frmInpFukko::GridAfterAction()
 {
-    SetCellColor();
-    ArrangeAllFukko();
+    deck_->SetCellColor();
+    deck_->ArrangeAllFukko();
     DrawFukkou();
     FukkoDataChaned();
 }
@@ -601,53 +488,14 @@ bool frmInpFukko::GirdersAlongY() const
     return !optShugeteHokou_[1]->isChecked();
 }
 
-std::vector<int> frmInpFukko::SpanWidths() const
+int frmInpFukko::SelectedSpan() const
 {
-    std::vector<int> widths;
-    const int n = common::GetLastUsedGridRow(common::FlexGridCells(*vfaKetaSpan_));
-    for (int i = 1; i <= n; ++i) {
-        double v = 0;
-        widths.push_back(common::LevelCellNumber(vfaKetaSpan_->TextMatrix(i, 1), v) ? Mm(v) : 0);
-    }
-    return widths;
+    return deck_->SelectedSpan();
 }
 
-void frmInpFukko::ArrangeAllFukko()
+int frmInpFukko::SelectedPos() const
 {
-    const platform::NumberBox* along = GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_;
-    drawing::ArrangeAllFukko(Layout(), kinds_, Mm(along->Value()), SpanWidths());
-}
-
-void frmInpFukko::cmdArrangeInit_Click()
-{
-    for (auto& bay : layout_)
-        bay.Fill(0);
-    ArrangeAllFukko();
-    DrawFukkou();
-    FukkoDataChaned();
-}
-
-void frmInpFukko::FukkoOnOff(bool on)
-{
-    if (selectedSpan_ < 1 || selectedPos_ < 1)
-        return;
-    std::uint8_t& cell = layout_[selectedSpan_][selectedPos_];
-    cell = drawing::FukkoSwitched(cell, on);
-    FukkoDataChaned();
-}
-
-void frmInpFukko::FukkoTypeChange(int kind)
-{
-    if (selectedSpan_ < 1 || selectedPos_ < 1)
-        return;
-    std::uint8_t& cell = layout_[selectedSpan_][selectedPos_];
-    cell = drawing::FukkoOfKind(cell, kind);
-    const platform::NumberBox* along = GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_;
-    const std::vector<int> widths = SpanWidths();
-    if (selectedSpan_ <= static_cast<int>(widths.size()))
-        drawing::ArrangeFukkoRow(Layout(), kinds_, selectedSpan_, Mm(along->Value()),
-                                 widths[static_cast<std::size_t>(selectedSpan_ - 1)], false);
-    FukkoDataChaned();
+    return deck_->SelectedPos();
 }
 
 // ---- plan ------------------------------------------------------------------------------------------------------
@@ -670,18 +518,10 @@ void frmInpFukko::DrawFukkou()
     throttle_->Request();
 }
 
-QRectF frmInpFukko::PlateRect(int bay, int position) const
-{
-    if (bay < 1 || bay > kMaxSpans || position < 1 || position > kDeckSlots)
-        return {};
-    return rects_[static_cast<std::size_t>(bay)][static_cast<std::size_t>(position)];
-}
-
 void frmInpFukko::DrawPlan()
 {
     platform::SketchCanvas& c = *drwFukko_;
-    for (auto& bay : rects_)
-        bay.fill(QRectF());
+    deck_->ClearPlateRects();
     c.Clear();
     if (!chkFukkoUmu_->isChecked())
         return;
@@ -694,42 +534,16 @@ void frmInpFukko::DrawPlan()
         return;
     if (chkAdjustCenter_->isChecked())
         Centre();
-    const double sh = nmbFukkoShiftH_->Value();
-    const double sv = nmbFukkoShiftV_->Value();
-    const double left = std::max(L / 2, L / 2 + sh);
-    const double right = std::max(L / 2, W - L / 2 - sh);
-    const double up = std::max(D / 2, D / 2 + sv);
-    const double down = std::max(D / 2, H - D / 2 - sv);
-    const double cw = c.WidthTwips();
-    const double ch = c.HeightTwips();
-    const double k = 0.9 * std::min(cw / (left + right), ch / (up + down));
-    c.SetOrigin(QPointF(left * k + (cw - (left + right) * k) / 2, up * k + (ch - (up + down) * k) / 2));
-    const double u = c.LineGap();
-    const double x0 = -(L / 2 + sh) * k;
-    const double y0 = -(D / 2 + sv) * k;
-    // The decked area, dash-dot.
-    const QColor grey(160, 160, 160);
-    const QPointF corners[4] = {{x0, y0}, {x0 + W * k, y0}, {x0 + W * k, y0 + H * k}, {x0, y0 + H * k}};
-    for (int i = 0; i < 4; ++i)
-        c.Line(corners[i], corners[(i + 1) % 4], grey, 1, Qt::DashDotLine);
-
+    const auto frame = drawing::FitDeckPlan(L, D, W, H, nmbFukkoShiftH_->Value(), nmbFukkoShiftV_->Value(),
+                                            c.WidthTwips(), c.HeightTwips());
+    if (!frame)
+        return;
+    const double k = frame->k;
+    c.SetOrigin(frame->origin);
     const bool alongY = GirdersAlongY();
-    const std::vector<int> widths = SpanWidths();
-    const int n = static_cast<int>(widths.size());
-    if (n > 0) {
-        const int girder = FindMemberByName(cboShugete_->currentText(), girders_, true);
-        const double b = (girder >= 1 ? girders_(girder).b / 1000.0 : 0.25) * k;
-        const double across = alongY ? W : H;
-        double p = 0;
-        for (int i = 0; i <= n; ++i) {
-            if (i > 0)
-                p += widths[static_cast<std::size_t>(i - 1)] / 1000.0;
-            const double start = i == 0 ? 0 : std::abs(p - across) < 1e-5 ? across * k - b : p * k - b / 2;
-            const QPointF a = alongY ? QPointF(x0 + start, y0) : QPointF(x0, y0 + start);
-            const QPointF e = alongY ? QPointF(x0 + start + b, y0 + H * k) : QPointF(x0 + W * k, y0 + start + b);
-            c.Rect(a, e, QColor(144, 0, 0), QColor(192, 176, 176));
-        }
-    }
+    const int girder = FindMemberByName(cboShugete_->currentText(), girders_, true);
+    deck_->DrawDeck(*frame, W, H, alongY, girder >= 1 ? girders_(girder).b : 0);
+    const double u = c.LineGap();
     const QColor teal(0, 128, 128);
     const double a = (L - D) * k / 2;
     for (double r : {D * k / 2, D * k / 2 - u}) {
@@ -742,90 +556,13 @@ void frmInpFukko::DrawPlan()
         c.Line(QPointF(-a, -r), QPointF(a, -r), teal);
         c.Line(QPointF(-a, r), QPointF(a, r), teal);
     }
-    if (n < 1)
-        return;
-    // The label size that fits every kind used.
-    double fs = 0.1;
-    bool found = false;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= kDeckSlots && layout_[i][j] != 0; ++j) {
-            const drawing::DeckPlateKind& p = kinds_.Kind(drawing::GetFukkoType(Layout(), kinds_, i, j));
-            const QString label = QStringLiteral("%1*%2").arg(p.length).arg(p.breadth);
-            for (int size = 16; size >= 1; --size) {
-                const QSizeF t = c.TextSize(label, size * 20);
-                if (t.width() <= 0.8 * p.length / 1000.0 * k && t.height() < 0.8 * p.breadth / 1000.0 * k) {
-                    fs = found ? std::min(fs, double(size)) : double(size);
-                    found = true;
-                    break;
-                }
-            }
-        }
-    double o = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int w = widths[static_cast<std::size_t>(i - 1)];
-        if (w > 0 && drawing::CheckKetaSpanCell(vfaKetaSpan_->TextMatrix(i, 1), kinds_).code == 0) {
-            double along = 0;
-            for (int j = 1; j <= kDeckSlots && layout_[i][j] != 0; ++j) {
-                const drawing::DeckPlateKind& p = kinds_.Kind(drawing::GetFukkoType(Layout(), kinds_, i, j));
-                const bool breadthAcross = std::abs(w / 1000.0 - p.breadth / 1000.0) < 1e-4;
-                const double acrossM = (breadthAcross ? p.breadth : p.length) / 1000.0;
-                const double runM = (breadthAcross ? p.length : p.breadth) / 1000.0;
-                QRectF r = alongY ? QRectF(x0 + o * k, y0 + along * k, acrossM * k, runM * k)
-                                  : QRectF(x0 + along * k, y0 + o * k, runM * k, acrossM * k);
-                const bool installed = layout_[i][j] < drawing::kDeckPlateOff;
-                if (installed) {
-                    c.Rect(r.topLeft(), r.bottomRight(), Qt::black, Qt::black, Qt::DiagCrossPattern);
-                } else {
-                    const QColor g(128, 128, 128);
-                    c.Rect(r.topLeft(), r.bottomRight(), g, QColor(), Qt::NoBrush);
-                    c.Line(r.topLeft(), r.bottomRight(), g, 1, Qt::DotLine);
-                    c.Line(r.topRight(), r.bottomLeft(), g, 1, Qt::DotLine);
-                }
-                rects_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = r;
-                const QString label = QStringLiteral("%1*%2").arg(p.length).arg(p.breadth);
-                c.Text(r.center(), label, installed ? palette().color(QPalette::WindowText) : QColor(96, 96, 96),
-                       fs * 19, r.height() > r.width() ? 90 : 0, installed ? QColor(Qt::white) : QColor(224, 224, 224));
-                along += runM;
-            }
-        }
-        o += w / 1000.0;
-    }
+    deck_->DrawPlates(*frame, alongY, palette().color(QPalette::WindowText));
 }
 
 void frmInpFukko::SelectFukkoPlate(QPointF at, QPoint globalPosition)
 {
     ClearErrorTips();
-    for (int i = 1; i <= kMaxSpans; ++i)
-        for (int j = 1; j <= kDeckSlots && layout_[i][j] != 0; ++j) {
-            const QRectF r = PlateRect(i, j);
-            if (r.isNull() || at.x() < r.left() || at.x() > r.right() || at.y() < r.top() || at.y() > r.bottom())
-                continue;
-            selectedSpan_ = i;
-            selectedPos_ = j;
-            QMenu* popup = Host().PopupMenu(QStringLiteral("mnuPopupFukko"));
-            if (!popup)
-                return;
-            const std::vector<int> widths = SpanWidths();
-            const int w = i <= static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i - 1)] : 0;
-            const int kind = drawing::GetFukkoType(Layout(), kinds_, i, j);
-            for (int k = 1; k <= kinds_.Highest(); ++k)
-                if (QAction* item = KindItem(popup, k)) {
-                    item->setEnabled(kinds_.Fits(k, w));
-                    item->setChecked(k == kind);
-                }
-            const auto check = [popup](const char* name, bool on) {
-                if (QAction* item = popup->findChild<QAction*>(QString::fromLatin1(name))) {
-                    item->setCheckable(true);
-                    item->setChecked(on);
-                }
-            };
-            check("mnuPopupFukkoOn", layout_[i][j] < drawing::kDeckPlateOff);
-            check("mnuPopupFukkoOff", layout_[i][j] > drawing::kDeckPlateOff);
-            drwFukko_->Rect(r.topLeft(), r.bottomRight(), QColor(0, 255, 255), QColor(), Qt::NoBrush, 2);
-            popup->exec(globalPosition);
-            throttle_->DrawNow();
-            return;
-        }
+    deck_->ShowPlatePopup(at, globalPosition, Host().PopupMenu(QStringLiteral("mnuPopupFukko")));
 }
 
 // ---- events -----------------------------------------------------------------------------------------------------
@@ -864,9 +601,7 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
     // Enter moves on between the controls, but inside the interval grid and its editor it is the grid's.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* w = qobject_cast<QWidget*>(watched);
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && w &&
-            (w == vfaKetaSpan_ || vfaKetaSpan_->isAncestorOf(w)))
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && deck_->OwnsKey(watched))
             return QWidget::eventFilter(watched, event);
     }
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {

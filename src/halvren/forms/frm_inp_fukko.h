@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/core/deck_layout.h"
+#include "drawing/ui/deck_plate_editor.h"
 #include "halvren/data/table_database.h"
 #include "halvren/forms/project_input_form.h"
 
@@ -41,10 +42,10 @@ public:
 
     void GridAfterAction() override;
     void Activated(bool on) override;
-    void FukkoOnOff(bool on) override;
-    void FukkoTypeChange(int kind) override;
-    void SetCellColor();
-    void cmdArrangeInit_Click();
+    void FukkoOnOff(bool on) override { deck_->FukkoOnOff(on); }
+    void FukkoTypeChange(int kind) override { deck_->FukkoTypeChange(kind); }
+    void SetCellColor() { deck_->SetCellColor(); }
+    void cmdArrangeInit_Click() { deck_->cmdArrangeInit_Click(); }
     void DrawFukkou();
     // A press on the plan at a point in its twips; opens the deck popup on a plate.
     void SelectFukkoPlate(QPointF at, QPoint globalPosition);
@@ -52,13 +53,13 @@ public:
     void UpdateFukkoData(ShaftInputData& record, bool apply);
 
     platform::FlexGrid* vfaKetaSpan() const { return vfaKetaSpan_; }
-    common::GridCellEditor* CellEditor() const { return editor_; }
+    common::GridCellEditor* CellEditor() const { return deck_->CellEditor(); }
     platform::SketchCanvas* drwFukko() const { return drwFukko_; }
     const FukkoKinds& FukkoLayout() const { return layout_; }
     // The rectangle a plate was last drawn at on the plan (twips); null when it was not drawn.
-    QRectF PlateRect(int bay, int position) const;
-    int SelectedSpan() const { return selectedSpan_; }
-    int SelectedPos() const { return selectedPos_; }
+    QRectF PlateRect(int bay, int position) const { return deck_->PlateRect(bay, position); }
+    int SelectedSpan() const;
+    int SelectedPos() const;
 
 protected:
     bool CheckInput() override { return !CheckFukkoJouken(2); }
@@ -72,11 +73,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void BuildControls();
-    void SetUpKetaSpanGrid();
-    void SetUpFukkoTypes();
-    // The main window's deck pop-up item of a kind (numbered from 1).
-    QAction* KindItem(QMenu* popup, int kind) const;
+    void BuildControls(drawing::DeckKinds kinds);
     void FillFukkoMemberCombos();
     void ShowFukkoData();
     bool CheckFukkoJouken(int mode);
@@ -85,11 +82,8 @@ private:
     void SetFukkoShiftEnabled();
     void SetKetaShitaEnabled();
     void SetFkKisoEnabled();
-    void EnableKetaSpanGrid(bool enabled);
-    void ArrangeAllFukko();
     drawing::DeckLayout Layout() { return drawing::DeckLayoutOf(layout_, kMaxSpans, kDeckSlots); }
     void ShowControlHint(QWidget* control);
-    std::vector<int> SpanWidths() const;
     bool GirdersAlongY() const;
     void Centre();
     void DrawPlan();
@@ -111,19 +105,14 @@ private:
     QList<common::SpinPair*> pairs_;
     QList<QWidget*> frameControls_;
     platform::FlexGrid* vfaKetaSpan_;
-    common::GridCellEditor* editor_;
+    drawing::DeckPlateEditor* deck_;
     platform::SketchCanvas* drwFukko_;
     QPushButton* cmdArrangeInit_;
     common::RedrawThrottle* throttle_;
 
     MemberList girders_;
     MemberList beams_;
-    drawing::DeckKinds kinds_;
-    std::vector<int> allowed_;
     FukkoKinds layout_{};
-    std::array<std::array<QRectF, kDeckSlots + 1>, kMaxSpans + 1> rects_{};
-    int selectedSpan_ = 0;
-    int selectedPos_ = 0;
     std::array<double, 2> savedShift_{};
 };
 

@@ -182,10 +182,7 @@ void frmInpShiho::BuildControls()
         }
     });
     cboTateBuzai_->installEventFilter(this);
-    connect(drwShihokou_, &platform::SketchCanvas::Clicked, this, [this] {
-        if (auto* window = parentWidget())
-            window->raise();
-    });
+    RaiseOnClick(drwShihokou_);
 }
 
 bool frmInpShiho::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,7 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/input_helpers.h"
 #include "common/ui/redraw_throttle.h"
-#include "common/ui/sketch_symbols.h"
+#include "common/ui/shaft_section_sketch.h"
 #include "common/ui/spin_pair.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
@@ -40,11 +40,6 @@ namespace {
 const QColor kTeal(0, 128, 128);
 const QColor kGrey(144, 144, 144);
 const QColor kDarkRed(144, 0, 0);
-const QColor kBrown(160, 96, 0);
-const QColor kOlive(96, 96, 0);
-const QColor kConcrete(224, 224, 224);
-const QColor kConcreteEdge(64, 64, 64);
-const QColor kGlMark(0, 238, 0);
 const QColor kLabel(64, 64, 64);
 const QColor kLabelBad(192, 0, 0);
 
@@ -312,10 +307,7 @@ void frmInpShoki::BuildControls()
         CloseChokeiList(true);
     });
     for (platform::SketchCanvas* sketch : {drwHeimen_, drwDanmen_})
-        connect(sketch, &platform::SketchCanvas::Clicked, this, [this] {
-            if (auto* window = parentWidget())
-                window->raise();
-        });
+        RaiseOnClick(sketch);
     for (QWidget* control : std::initializer_list<QWidget*>{
              txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_, optTbIChi_[0],
              optTbIChi_[1], optHalvType_[0], optHalvType_[1], nmbChokei_})
@@ -741,52 +733,29 @@ void frmInpShoki::DrawSection()
     if (H <= 0)
         H = 2 * W;
     const double top = nmbTopSpace_->Value();
-    const double stone = nmbKisoIshi_->Value();
-    const double concrete = nmbKisoCon_->Value();
     const double P = RoundUpHalf(project_.current, H, top) + top;
     const int n = std::max(2, static_cast<int>(platform::CInt(nmbTateHonsu_->Value())));
     const double B = SketchSize(project_.shaft.TB.B);
 
-    c.Clear();
-    const double g = c.LineGap();
-    const double cw = c.WidthTwips();
-    const double ch = c.HeightTwips();
-    c.SetOrigin(QPointF(cw / 2, 0));
-    const double s = std::min(0.85 * ch / P, 0.9 * cw / W);
-    const double w = W / 2 * s;
-    const double y0 = 0.7 * (ch - P * s);
-    const double yTop = y0 + top * s;
-    const double yPlate = y0 + P * s;
-    const double yb = y0 + H * s;
-    double layerTop = yb;
-    if (stone > 0) {
-        layerTop = yb - stone * s;
-        c.Rect(QPointF(-(w - g), layerTop), QPointF(w - g, yb), kOlive, kOlive, Qt::DiagCrossPattern);
-    }
-    if (concrete > 0 && layerTop - concrete * s > 0)
-        c.Rect(QPointF(-(w - g), layerTop - concrete * s), QPointF(w - g, layerTop), kConcreteEdge, kConcrete);
-    c.Line(QPointF(-cw / 2, y0), QPointF(-w, y0), kBrown);
-    c.Line(QPointF(-w, y0), QPointF(-w, yTop), kBrown);
-    c.Line(QPointF(-(w - g), yb), QPointF(w - g, yb), kBrown);
-    c.Line(QPointF(cw / 2, y0), QPointF(w - g / 2, y0), kBrown);
-    c.Line(QPointF(w - g / 2, y0), QPointF(w - g / 2, yTop), kBrown);
-    common::DrawFixedSymbol(c, QPointF(-w - 2 * g - 10.5 * g, y0 + g / 2), 0.7 * g, kBrown);
-    common::DrawFixedSymbol(c, QPointF(-5.25 * g, yb), 0.7 * g, kBrown);
-    common::DrawFixedSymbol(c, QPointF(w + 2 * g, y0 + g / 2), 0.7 * g, kBrown);
-    if (!circle) {
-        const double half = (L - D) / 2 * s;
-        const double bw = B * s;
+    common::ShaftSection section;
+    section.width = W;
+    section.depth = H;
+    section.fitDepth = P;
+    section.topSpace = top;
+    section.stone = nmbKisoIshi_->Value();
+    section.concrete = nmbKisoCon_->Value();
+    section.groundLevel = !nmbGLHeight_->IsEmpty();
+    section.wallColour = kTeal;
+    common::DrawShaftSection(c, section, [&](const common::ShaftSectionFrame& f) {
+        if (circle)
+            return;
+        const double half = (L - D) / 2 * f.s;
+        const double bw = B * f.s;
         for (int i = 0; i < n; ++i) {
             const double x = -half + i * 2 * half / (n - 1);
-            c.Rect(QPointF(x - bw / 2, yTop), QPointF(x + bw / 2, yPlate), kDarkRed);
+            c.Rect(QPointF(x - bw / 2, f.yTop), QPointF(x + bw / 2, f.yWallFoot), kDarkRed);
         }
-    }
-    const QColor background = c.palette().color(QPalette::Window);
-    c.Rect(QPointF(-w, yTop), QPointF(-w + 1.5 * g, yPlate), kTeal, background);
-    c.Rect(QPointF(w - 1.5 * g, yTop), QPointF(w, yPlate), kTeal, background);
-    if (!nmbGLHeight_->IsEmpty())
-        c.Polygon({QPointF(-w - 2 * g, y0 - g), QPointF(-w - 3 * g, y0 - 3 * g), QPointF(-w - g, y0 - 3 * g)}, kGlMark,
-                  kGlMark);
+    });
 }
 
 }  // namespace halvren

@@ -6,6 +6,8 @@
 #include "common/ui/input_form.h"
 #include "common/ui/prg_msg_box.h"
 #include "common/ui/save_as_name.h"
+#include "drawing/ui/drawing_mode_services.h"
+#include "drawing/ui/zoom_box.h"
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/app/frm_options.h"
 #include "pelmarin/data/program_values.h"
@@ -59,17 +61,9 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
     : common::MdiMainWindow(PelmarinCommandTable(), parent), env_(environment), project_(project), settings_(settings),
       tempFolder_(tempFolder), services_(services)
 {
-    cboZoom_ = new QComboBox(this);
-    cboZoom_->setObjectName(QStringLiteral("cboZoom"));
-    cboZoom_->setEditable(true);
-    cboZoom_->setInsertPolicy(QComboBox::NoInsert);
-    for (const ZoomEntry& entry : kZoomEntries)
-        cboZoom_->addItem(QString::fromUtf8(entry.text), entry.value);
-    cboZoomAction_ = tbToolBar()->insertWidget(MainButton(QStringLiteral("cboZoom")), cboZoom_);
-    cboZoomAction_->setObjectName(QStringLiteral("cboZoomWidget"));
-    cboZoomAction_->setVisible(false);
-    connect(cboZoom_, &QComboBox::activated, this, [this](int) { ApplyZoomCombo(); });
-    connect(cboZoom_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplyZoomCombo(); });
+    const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
+    cboZoom_ = zoom.box;
+    cboZoomAction_ = zoom.action;
     ConnectCommands();
     setWindowTitle(ProgramTitle());
 }
@@ -320,6 +314,8 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
         PrgMsgBox(common::OpenFailureMessage(path, e.number(), kDataFileKind), kMsgCritical, ProgramTitle(), this);
         return false;
     }
+    lastDxfExportPath_.clear();
+    lastZepExportPath_.clear();
     EnablePrintCommands(false);
     SetCaption();
     SetOn(MainButton(QStringLiteral("AllClose")), true);
@@ -476,20 +472,6 @@ void frmMain::DrawingCopy()
         services_.drawing->PlotCopy();
 }
 
-void frmMain::SetPlotCommands(bool on)
-{
-    for (const char* key : {"PlotSpc1", "ZoomOff", "ZoomIn", "ZoomOut", "ZoomRange", "PlotSpc2", "ZEP", "DXF"})
-        if (QAction* b = MainButton(QString::fromLatin1(key))) {
-            b->setVisible(on);
-            b->setEnabled(on);
-        }
-    cboZoomAction_->setVisible(on);
-    for (const char* item : {"mnuViewZoomOff", "mnuViewZoomIn", "mnuViewZoomOut", "mnuViewZoomRange", "mnuFileZEP",
-                             "mnuFileDXF", "mnuFilePrint"})
-        SetOn(Menu(QString::fromLatin1(item)), on);
-    SetOn(MainButton(QStringLiteral("Print")), on);
-}
-
 bool frmMain::PrepareDrawing()
 {
     int answer = kMsgYes;
@@ -536,58 +518,32 @@ bool frmMain::PrepareDrawing()
 
 void frmMain::mnuToolPlot_Click()
 {
-    QAction* plot = MainButton(QStringLiteral("Plot"));
-    QAction* item = Menu(QStringLiteral("mnuToolPlot"));
-    if (plotMode_) {
-        plotMode_ = false;
+    drawing::DrawingModeToggle toggle;
+    toggle.item = Menu(QStringLiteral("mnuToolPlot"));
+    toggle.button = MainButton(QStringLiteral("Plot"));
+    toggle.drawingMode = &plotMode_;
+    toggle.fileOpen = project_.IsOpen();
+    toggle.checkBeforeDrawing = [this](bool) { return PrepareDrawing(); };
+    toggle.beforeOpening = [this] { CloseAllInputWindow(false); };
+    toggle.open = [this] {
+        if (services_.drawing)
+            services_.drawing->Open(*this);
+    };
+    toggle.close = [this] {
         if (services_.drawing)
             services_.drawing->Close();
-        if (item)
-            item->setText(QStringLiteral("作図開始(&P)"));
-        if (plot) {
-            plot->setToolTip(QStringLiteral("作図開始"));
-            plot->setChecked(false);
-        }
-        SetPlotCommands(false);
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ready = PrepareDrawing();
-    QApplication::restoreOverrideCursor();
-    if (plot)
-        plot->setChecked(false);
-    if (!ready)
-        return;
-    CloseAllInputWindow(false);
-    if (item)
-        item->setText(QStringLiteral("作図終了(&P)"));
-    if (plot) {
-        plot->setToolTip(QStringLiteral("作図終了"));
-        plot->setChecked(true);
-    }
-    plotMode_ = true;
-    SetPlotCommands(true);
-    if (services_.drawing) {
-        try {
-            services_.drawing->Open(*this);
-        } catch (const platform::VbError& e) {
-            PrgMsgBox(e.description(), kMsgCritical, ProgramTitle(), this);
-            mnuToolPlot_Click();
-        }
-    }
+    };
+    toggle.messageParent = this;
+    toggle.messageTitle = ProgramTitle();
+    drawing::ToggleDrawingMode(toggle);
 }
 
 void frmMain::ApplyZoomCombo()
 {
     if (!plotMode_ || !services_.drawing)
         return;
-    const int index = cboZoom_->currentIndex();
-    bool ok = false;
-    int value = cboZoom_->currentText().remove(QLatin1Char('%')).trimmed().toInt(&ok);
-    if (index >= 0 && cboZoom_->itemText(index) == cboZoom_->currentText())
-        value = cboZoom_->itemData(index).toInt(&ok);
-    if (ok)
-        services_.drawing->ZoomSpecify(value);
+    if (!services_.drawing->ZoomSpecify(drawing::ZoomBoxValue(*cboZoom_)))
+        cboZoom_->setFocus();
 }
 
 // ---- options and help -----------------------------------------------------------------------------------------

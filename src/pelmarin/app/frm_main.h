@@ -37,7 +37,10 @@ public:
     platform::AppSettings& Settings() { return settings_; }
     ShellServices& Services() { return services_; }
     QComboBox* cboZoom() const { return cboZoom_; }
+    QAction* cboZoomAction() const { return cboZoomAction_; }
     bool PlotMode() const { return plotMode_; }
+    // The last file of each export in this run, forgotten when a file is opened.
+    QString& LastExportPath(bool dxf) { return dxf ? lastDxfExportPath_ : lastZepExportPath_; }
     const QString& LastPusFocusForm() const { return mstrLastPusFocusForm; }
 
     // File commands; each returns true when it did its work.
@@ -87,7 +90,6 @@ protected:
 private:
     void ConnectCommands();
     void SetCaption();
-    void SetPlotCommands(bool on);
     void AddRecentFile(const QString& path);
     QString DefaultPath() const;
 
@@ -103,6 +105,8 @@ private:
     bool saveCancelled_ = false;
     bool lowColorDisplay_ = false;
     QString mstrLastPusFocusForm;
+    QString lastDxfExportPath_;
+    QString lastZepExportPath_;
 };
 
 }  // namespace pelmarin

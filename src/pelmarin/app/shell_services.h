@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/ui/drawing_mode_window.h"
 #include "pelmarin/data/validators.h"
 
 #include <QString>
@@ -24,27 +25,11 @@ public:
 };
 
 // The drawing window of drawing mode.
-class DrawingWindow {
+class DrawingWindow : public virtual drawing::DrawingModeWindow {
 public:
-    virtual ~DrawingWindow() = default;
     // Shows the window, builds the drawing and shows it; a drawing that cannot be built throws
     // platform::VbError.
     virtual void Open(frmMain& main) = 0;
-    virtual void Close() = 0;
-    virtual bool IsActive() const = 0;
-    virtual void AllModeOff(bool moveMode) = 0;
-    virtual void ZoomOff() = 0;
-    virtual void ZoomInOut(int direction) = 0;
-    virtual void ZoomStart() = 0;
-    // False when the value is refused.
-    virtual bool ZoomSpecify(int value) = 0;
-    virtual void PlotDragMoveUndo() = 0;
-    virtual void PlotCopy() = 0;
-    virtual void PrintDrawing() = 0;
-    virtual void ExportZep() = 0;
-    virtual void ExportDxf() = 0;
-    virtual void FitToClient() = 0;
-    virtual void Redraw() = 0;
 };
 
 // The import of a Dovrane file and its summary window.

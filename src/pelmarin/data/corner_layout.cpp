@@ -71,26 +71,17 @@ std::optional<CornerEnds> CornerOffsets(int corner, int cornerKind, int cornerTy
     return std::nullopt;
 }
 
-SheetPileFit CheckSheetPileFit(const ShaftDrawingData& record, const PublishedValues& values,
-                               const SheetPileList& sheetPiles)
+std::optional<std::array<std::int32_t, 2>> FittedSides(int cornerKind, const std::array<int, 4>& cornerTypes,
+                                                       std::int32_t L, std::int32_t W, std::int32_t w, std::int32_t h)
 {
-    SheetPileFit fit;
-    const int index = FindSheetPileIndex(record.YtNm, sheetPiles);
-    if (index < 1 || values.ShaftWidth <= 0 || values.ShaftLength <= 0 || sheetPiles(index).w <= 0) {
-        return fit;
-    }
-    const std::int32_t w = sheetPiles(index).w;
-    const std::int32_t h = sheetPiles(index).h;
     std::array<CornerEnds, 4> ends{};
     for (int c = 0; c < 4; ++c) {
-        const auto e = CornerOffsets(c, record.CnrTp, CornerType(record, c), w, h);
+        const auto e = CornerOffsets(c, cornerKind, cornerTypes[std::size_t(c)], w, h);
         if (!e) {
-            return fit;
+            return std::nullopt;
         }
         ends[std::size_t(c)] = *e;
     }
-    const std::int32_t L = platform::CLng(1000 * values.ShaftLength);
-    const std::int32_t W = platform::CLng(1000 * values.ShaftWidth);
     std::array<std::int32_t, 4> sides{};
     for (int j = 0; j < 4; ++j) {
         const PileEnd& start = ends[std::size_t(j)].start;
@@ -98,12 +89,12 @@ SheetPileFit CheckSheetPileFit(const ShaftDrawingData& record, const PublishedVa
         const std::int32_t side = (j % 2 == 0) ? L : W;
         std::int32_t n = CeilDiv(side - start.offset - end.offset, w);
         const bool odd = n % 2 != 0;
-        if (record.CnrTp == kCornerT) {
+        if (cornerKind == kCornerT) {
             const bool same = start.orientation == end.orientation;
             if ((!same && odd) || (same && !odd)) {
                 ++n;
             }
-        } else if (record.CnrTp == kCornerNone && !odd) {
+        } else if (cornerKind == kCornerNone && !odd) {
             ++n;
         }
         sides[std::size_t(j)] = n * w + start.offset + end.offset;
@@ -116,8 +107,28 @@ SheetPileFit CheckSheetPileFit(const ShaftDrawingData& record, const PublishedVa
         sides[1] += w;
         sides[3] += w;
     }
-    fit.fittedLength = sides[0] / 1000.0;
-    fit.fittedWidth = sides[1] / 1000.0;
+    return std::array<std::int32_t, 2>{sides[0], sides[1]};
+}
+
+SheetPileFit CheckSheetPileFit(const ShaftDrawingData& record, const PublishedValues& values,
+                               const SheetPileList& sheetPiles)
+{
+    SheetPileFit fit;
+    const int index = FindSheetPileIndex(record.YtNm, sheetPiles);
+    if (index < 1 || values.ShaftWidth <= 0 || values.ShaftLength <= 0 || sheetPiles(index).w <= 0) {
+        return fit;
+    }
+    std::array<int, 4> types{};
+    for (int c = 0; c < 4; ++c) {
+        types[std::size_t(c)] = CornerType(record, c);
+    }
+    const auto sides = FittedSides(record.CnrTp, types, platform::CLng(1000 * values.ShaftLength),
+                                   platform::CLng(1000 * values.ShaftWidth), sheetPiles(index).w, sheetPiles(index).h);
+    if (!sides) {
+        return fit;
+    }
+    fit.fittedLength = (*sides)[0] / 1000.0;
+    fit.fittedWidth = (*sides)[1] / 1000.0;
     if (fit.fittedLength > 2 * values.ShaftLength || fit.fittedWidth > 2 * values.ShaftWidth) {
         fit.result = 2;
     } else if (std::abs(fit.fittedLength - values.ShaftLength) > 0.00001 ||

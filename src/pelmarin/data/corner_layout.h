@@ -43,6 +43,12 @@ struct CornerEnds {
 // corner's.
 std::optional<CornerEnds> CornerOffsets(int corner, int cornerKind, int cornerType, int w, int h);
 
+// The two sides (length, width; mm) that a shaft of L × W mm takes when every side is a whole number of
+// piles of width w and height h, given the end pile kind and the corner types 左上..左下. Nothing when a T
+// corner's type is not one of the corner's.
+std::optional<std::array<std::int32_t, 2>> FittedSides(int cornerKind, const std::array<int, 4>& cornerTypes,
+                                                       std::int32_t L, std::int32_t W, std::int32_t w, std::int32_t h);
+
 struct SheetPileFit {
     int result = 3;  // 0 fits, 1 the sides change, 2 more than double, 3 cannot be computed
     double fittedLength = 0;

@@ -183,6 +183,35 @@ TEST(GpClipLine, BracedShaftToleranceIsFinerInOnlyInsideMode)
     EXPECT_THAT(DescribeSegment(braced), ElementsAre("line pen 1 style 0 layer 1 (2,2)-(10,2)"));
 }
 
+// The braced-shaft engine on the strokes its plan and sections rely on.
+TEST(GpClipLine, BracedShaftEdgesToleranceAndStrokeOrder)
+{
+    const ClipCase cases[] = {
+        {"hidden along the left edge", 1, {kUnit}, 0, 2, 0, 8, {}},
+        {"hidden along the top edge", 1, {kUnit}, 8, 10, 2, 10, {}},
+        {"only inside ending on the edge", 2, {kUnit}, 2, 2, 10.000005, 2, {Shown("(2,2)", "(10.000005,2)")}},
+        {"leftwards across two windows",
+         1,
+         {kUnit, {20, 0, 30, 10}},
+         35,
+         5,
+         -5,
+         5,
+         {Shown("(35,5)", "(30,5)"), Hidden("(30,5)", "(20,5)"), Shown("(20,5)", "(10,5)"), Hidden("(10,5)", "(0,5)"),
+          Shown("(0,5)", "(-5,5)")}},
+    };
+    for (const auto& c : cases) {
+        PlotSub plot = OneSegmentPlot(PlotVariant::BracedShaft());
+        plot.SetPenStyle(2);
+        plot.ClipStat(c.clipMode);
+        for (const ClipWindow& w : c.windows)
+            plot.ClipSet(kClipDefine, kClipNextFree, w.XMin, w.YMin, w.XMax, w.YMax);
+        plot.GpClipLine(c.x0, c.y0, 1);
+        plot.GpClipLine(c.x1, c.y1, 2);
+        EXPECT_EQ(DescribeSegment(plot), c.expected) << c.name;
+    }
+}
+
 TEST(GpClipLine, BracedShaftOutlinesWindowsWhenDebugging)
 {
     PlotSub braced(PlotVariant::BracedShaft());

@@ -91,6 +91,12 @@ TEST(UpDownPairing, BothDirections)
     SyncUpDownFromNumberBox(&box, &upDown, 10);
     EXPECT_EQ(upDown.Value(), 500) << "clamped to Max";
 
+    upDown.SetIncrement(5);
+    box.SetNumber(QStringLiteral("2.345"));
+    SyncUpDownFromNumberBox(&box, &upDown, 100);
+    EXPECT_EQ(upDown.Value(), 230) << "floor(234.5 / 5) × 5";
+    upDown.SetIncrement(1);
+
     const QStringList sizes{QStringLiteral("1.5"), QStringLiteral("2"), QStringLiteral("2.5")};
     box.SetNumber(QStringLiteral("2.5"));
     SyncUpDownFromNumberBox(&box, &upDown, 1, sizes);

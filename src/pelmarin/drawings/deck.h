@@ -1,0 +1,43 @@
+#pragma once
+
+// The deck covering of the braced shaft as the sections and the deck plan draw it.
+
+#include "drawing/core/deck_geometry.h"
+#include "pelmarin/drawings/sheet.h"
+
+#include <vector>
+
+namespace pelmarin {
+
+// The section frame (paper mm, y up, ground level 0): x of the wall lines and the inner faces, the
+// excavation bottom, the cut and the drawn toe of the wall.
+struct SectionFrame {
+    double wallLeft = 0;    // F(1,1): the first wall's line
+    double wallRight = 0;   // F(1,2)
+    double innerLeft = 0;   // F(1,3): the first wall's inner face
+    double innerRight = 0;  // F(1,4)
+    double bottom = 0;      // F(2,2)
+    double toe = 0;         // F(2,3): where the drawn wall ends
+    double cut = 0;         // F(2,4): where a cut wall's upper piece ends (the toe when not cut)
+    bool IsCut() const { return cut != toe; }
+};
+
+// The deck's plate layout, the spacings of its bays and the plate sizes of the drawing.
+drawing::DeckBays DeckOf(const Sheet& sheet);
+
+// The girders cross section 1 (A) or 2 (B), rather than run along it.
+bool GirdersCross(const Sheet& sheet, int section);
+
+// The plates the cut of a section passes through, in order from the deck's start.
+std::vector<drawing::DeckPlateOnLine> GetDeckPlatesAtCut(const Sheet& sheet, int section);
+
+// The deck in a section: plates, girders, supports and foundations, with their labels and dimensions.
+// Paper mm: xo1, xo2 the outer wall faces, xd1, xd2 the deck ends, top the wall-top depth, tp the deck
+// plate's thickness. Nothing without a deck.
+void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
+                     double tp, const SectionFrame& frame);
+
+// Replaces the hidden-line windows by the areas of the laid plates in the deck plan.
+void SetDeckClipWindows(const Sheet& sheet);
+
+}  // namespace pelmarin

@@ -1,0 +1,363 @@
+#include "drawing/core/annotation_format.h"
+#include "pelmarin/drawings/plan_view.h"
+#include "platform/vb/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelmarin {
+
+namespace {
+
+// The rows of the plan's dimensions: the gap between the excavation line and the extension lines and
+// the offsets of the outer, middle and inner rows.
+struct Rows {
+    double g = 0;
+    double A = 0;
+    double B = 0;
+    double E = 0;
+};
+
+QString Mm(double metres)
+{
+    return drawing::FormatNumber(metres * 1000, -1);
+}
+
+QString Number(double value)
+{
+    return drawing::FormatNumber(value, -1);
+}
+
+class PlanDimensions {
+public:
+    explicit PlanDimensions(const Sheet& sheet)
+        : s_(sheet), p_(sheet.p), plan_(sheet.plan), plot_(sheet.plot), L_(sheet.plan.L), W_(sheet.plan.W),
+          ph_(sheet.p.PileHeightPaper)
+    {
+        rows_.g = 2 * ph_ + 1;
+        rows_.A = 50 - rows_.g;
+        rows_.B = p_.IsShaft() && !p_.IsSheetPile() && p_.HStrutCount >= 1 ? rows_.A : rows_.A - 7;
+        rows_.E = rows_.B - 7;
+        if (p_.StageCount > 0)
+            wh_ = MemberDepth(sheet.Wale(1), p_.ScaleFactor);
+    }
+
+    void Draw()
+    {
+        plot_.SetLayer(2);
+        WidthDimensions();
+        LengthDimensions();
+        if (p_.IsSheetPile())
+            SheetPileLabel();
+        else
+            SoldierPileDimensions();
+        if (p_.StageCount > 0)
+            CornerStrutDimensions();
+        CutMarks();
+        plot_.SetLayer(1);
+    }
+
+private:
+    void Dim(double x1, double y1, double x2, double y2, int mode = 0) const
+    {
+        drawing::DrawDimensionLine(plot_, x1, y1, x2, y2, mode);
+    }
+
+    void WidthDimensions() const
+    {
+        const double x0 = p_.IsShaft() ? -rows_.g : -1.0;
+        const double B = rows_.B;
+        const double E = rows_.E;
+        const double A = rows_.A;
+        plot_.SetPenStyle(0);
+        s_.Line(x0, 0, x0 - B, 0);
+        Dim(x0 - (B - 1), 0, x0 - (B - 1), -W_);
+        s_.Value(x0 - B, -W_ / 2, Mm(p_.Width), 90);
+        s_.Line(x0 - B, -W_, x0, -W_);
+        if (p_.HStrutCount > 0) {
+            const std::vector<double>& y = plan_.Y;
+            for (int i = 1; i <= p_.HStrutCount + 1; ++i) {
+                const double y1 = y[std::size_t(i - 1)];
+                const double y2 = y[std::size_t(i)];
+                if (i > 1)
+                    s_.Line(x0, y1, x0 - E, y1);
+                Dim(x0 - (E - 1), y1, x0 - (E - 1), y2);
+                s_.Value(x0 - E, (y1 + y2) / 2, Mm(p_.HSpans[std::size_t(i - 1)]), 90);
+            }
+        }
+        if (p_.IsSheetPile()) {
+            Dim(x0 - (B - 1), ph_, x0 - (B - 1), ph_ + 15, 2);
+            s_.Value(x0 - B, ph_ + 7.5, Number(p_.PileHeightMm), 90);
+            s_.Line(x0, ph_, x0 - A, ph_);
+            Dim(x0 - (A - 1), ph_, x0 - (A - 1), -W_ - ph_);
+            s_.Value(x0 - A, -W_ / 2, Number(p_.Width * 1000 + 2 * p_.PileHeightMm), 90);
+            Dim(x0 - (B - 1), -W_ - ph_, x0 - (B - 1), -W_ - ph_ - 15, 2);
+            s_.Value(x0 - B, -W_ - ph_ - 7.5, Number(p_.PileHeightMm), 90);
+            s_.Line(x0 - A, -W_ - ph_, x0, -W_ - ph_);
+        }
+    }
+
+    void LengthDimensions() const
+    {
+        const double y0 = rows_.g;
+        const double A = rows_.A;
+        const double B = rows_.B;
+        const double E = rows_.E;
+        if (!p_.IsShaft()) {
+            if (p_.StrutSpacing <= 0 || p_.StageCount == 0)
+                return;
+            const QString text = Mm(p_.StrutSpacing);
+            const double bay = p_.StrutSpacing * p_.MmPerMetre;
+            const double end = plan_.X[0];
+            Dim(0, A - 1, end, A - 1, 1);
+            s_.Value(end / 2, A, text, 0);
+            double x = end;
+            for (int k = 1; k <= p_.VStrutCount + 1; ++k) {
+                const bool last = k == p_.VStrutCount + 1;
+                const double next = x + (last ? end : bay);
+                s_.Line(x, rows_.g, x, A);
+                Dim(x, A - 1, next, A - 1, last ? 2 : 0);
+                s_.Value((x + next) / 2, A, text, 0);
+                x = next;
+            }
+            return;
+        }
+        s_.Line(0, y0, 0, y0 + B);
+        Dim(0, y0 + B - 1, L_, y0 + B - 1);
+        s_.Value(L_ / 2, y0 + B, Mm(p_.Length), 0);
+        s_.Line(L_, y0 + B, L_, y0);
+        if (p_.VStrutCount > 0) {
+            const std::vector<double>& x = plan_.X;
+            for (int i = 1; i <= p_.VStrutCount + 1; ++i) {
+                const double x1 = x[std::size_t(i - 1)];
+                const double x2 = x[std::size_t(i)];
+                if (i > 1)
+                    s_.Line(x1, y0, x1, y0 + E);
+                Dim(x1, y0 + E - 1, x2, y0 + E - 1);
+                s_.Value((x1 + x2) / 2, y0 + E, Mm(p_.VSpans[std::size_t(i - 1)]), 0);
+            }
+        }
+        if (p_.IsSheetPile()) {
+            Dim(-ph_, y0 + B - 1, -ph_ - 15, y0 + B - 1, 2);
+            s_.Value(-ph_ - 7.5, y0 + B, Number(p_.PileHeightMm), 0);
+            s_.Line(-ph_, y0, -ph_, y0 + A);
+            Dim(-ph_, y0 + A - 1, L_ + ph_, y0 + A - 1);
+            s_.Line(L_ + ph_, y0 + A, L_ + ph_, y0);
+            s_.Value(L_ / 2, y0 + A, Number(p_.Length * 1000 + 2 * p_.PileHeightMm), 0);
+            Dim(L_ + ph_, y0 + B - 1, L_ + ph_ + 15, y0 + B - 1, 2);
+            s_.Value(L_ + ph_ + 7.5, y0 + B, Number(p_.PileHeightMm), 0);
+        }
+    }
+
+    double PileLengthMm() const { return (p_.Depth + s_.d.YtL - p_.TopSpace) * 1000; }
+
+    void SheetPileLabel() const
+    {
+        const double pw = p_.PileWidthPaper;
+        const PileCorners& c = plan_.corners;
+        double x = 0;
+        if (!p_.IsShaft()) {
+            x = L_ - platform::Int(L_ / (6 * pw)) * 2 * pw - pw / 2;
+        } else if (p_.VStrutCount > 0) {
+            x = c[3].endOffset + pw / 2 + (c[3].endOrientation < 0 ? pw : 0.0);
+        } else {
+            x = L_ - c[2].startOffset - pw / 2 - (c[2].startOrientation == -1 ? pw : 0.0);
+        }
+        const double y = -W_ - 2 * ph_;
+        const QString text = QStringLiteral("鋼矢板 ") + s_.d.YtNm + QStringLiteral(" 型");
+        const double n = text.size();
+        const double run = n * p_.TextSize3 + 2;
+        const double o = drawing::DrawLeaderLine(plot_, x, y, 10, run, -180, 60);
+        s_.Text(x + o, y - 10 + 0.5, text, p_.TextSize3, 0, 0, 0);
+        s_.Text(x + o + run / 2, y - 10 - 0.5, QStringLiteral("L=") + Number(PileLengthMm()), p_.TextSize4, 0,
+                p_.TextPitch4, 21);
+    }
+
+    // A chain of bays along one line: draw(start, end) for each, an extension at each start.
+    void SoldierPileDimensions() const
+    {
+        const ShaftDrawingData& d = s_.d;
+        const SoldierPileBays& bays = plan_.soldier;
+        const double u = d.OySpn * p_.MmPerMetre;
+        const double b = d.OY.B * p_.ScaleFactor;
+        const double H = d.OY.H * p_.ScaleFactor;
+        const double v = std::max(d.OY.Tf * 0.1 * p_.ScaleFactor, 1.7);
+        const double g = rows_.g;
+        const double B = rows_.B;
+        const double E = rows_.E;
+        const double N = p_.ScaleN;
+        const auto paperMm = [N](double length) { return Number(platform::Round(length * N)); };
+        double leaderX = 0;
+        if (p_.IsShaft()) {
+            const bool vertical = p_.VStrutCount > 0;
+            const double yd = g + (vertical ? E - 8 : E - 1);
+            const double ye = g + (vertical ? E - 7 : E);
+            Dim(0, yd, -12, yd, 2);
+            s_.Value(-1, yd + 0.5, Number(d.OY.B / 2.0), 0, 2);
+            std::vector<double> chain = {bays.qL};
+            for (int i = 0; i < bays.nL; ++i)
+                chain.push_back(u);
+            chain.push_back(L_ - bays.qL - bays.nL * u - b);
+            double x = b / 2;
+            for (double bay : chain) {
+                s_.Line(x, g, x, ye);
+                Dim(x, yd, x + bay, yd);
+                s_.Value(x + bay / 2, yd + 1, paperMm(bay), 0);
+                x += bay;
+            }
+            Dim(L_, yd, L_ + 12, yd, 2);
+            s_.Value(L_ + 1, yd + 1, Number(d.OY.B / 2.0), 0, 0);
+
+            const bool horizontal = p_.HStrutCount > 0;
+            const double xL = -H;
+            const double xe = horizontal ? xL - E + 7 : xL - E;
+            const double xd = horizontal ? xL - E + 8 : xL - (E - 1);
+            std::vector<double> side = {bays.qW};
+            for (int i = 1; i < bays.nW; ++i)
+                side.push_back(u);
+            side.push_back(W_ - bays.qW - (bays.nW - 1) * u);
+            double y = 0;
+            for (double bay : side) {
+                s_.Line(xL - g, y, xe, y);
+                Dim(xd, y, xd, y - bay);
+                s_.Value(xd - 1, y - bay / 2, paperMm(bay), 90);
+                y -= bay;
+            }
+            const double inset = bays.qL + std::max(2 * b, 0.2 * u);
+            leaderX = vertical ? b / 2 + inset : L_ - b / 2 - inset;
+        } else {
+            const double yd = -W_ - (B - 1);
+            const QString text = Mm(d.OySpn);
+            Dim(0, yd, bays.qL, yd, 1);
+            s_.Value(bays.qL / 2, yd + 0.5, text, 0);
+            double x = bays.qL;
+            for (int i = 0; i <= bays.nL; ++i) {
+                const bool last = i == bays.nL;
+                const double next = x + (last ? bays.qL : u);
+                s_.Line(x, -W_ - g, x, -W_ - B);
+                Dim(x, yd, next, yd, last ? 0 : 2);
+                s_.Value((x + next) / 2, yd + 0.5, text, 0);
+                x = next;
+            }
+            leaderX = L_ - bays.qL - 1.5 * u;
+        }
+        if (bays.nL < 1)
+            return;
+        const double y = -W_ - v - d.YkYtT * p_.ScaleFactor / 2 - 0.3;
+        const double rise = 10 + H;
+        const QString sizes = drawing::JoinNumbers({double(d.YkYtL), double(d.YkYtB), double(d.YkYtT)});
+        const double run = sizes.size() * p_.TextSize4 * 0.8 + 3 * p_.TextSize3 + 4;
+        const double o = drawing::DrawLeaderLine(plot_, leaderX, y, rise, run, -180, 60);
+        s_.Text(leaderX + o, y - rise + 0.5, QStringLiteral("横矢板"), p_.TextSize3, 0, 0, 0);
+        drawing::DrawLabelText(plot_, leaderX + o + 3 * p_.TextSize3 + 1, y - rise + 0.5, sizes, 0, p_.TextSize4, 0);
+    }
+
+    static bool SameSection(const MemberSpec& a, const MemberSpec& b)
+    {
+        return a.H == b.H && a.B == b.B && a.Tw == b.Tw && a.Tf == b.Tf;
+    }
+
+    void CornerStrutDimensions() const
+    {
+        const ShaftDrawingData& d = s_.d;
+        const double a = wh_ / 2;
+        const auto& hi = d.Hiuchi;
+        if (!p_.IsShaft()) {
+            if (p_.CornerKinds[2] && p_.StrutSpacing > 0)
+                DrawCornerStrutDimensions(s_, plan_.X[0], -a, hi[2].Szh, hi[2].SzV, 2, 1, s_.Wale(1), s_.VStrut(1));
+            return;
+        }
+        const bool alike = hi[1].Szh == hi[2].Szh && hi[2].Szh == hi[3].Szh && hi[1].SzV == hi[2].SzV &&
+                           hi[2].SzV == hi[3].SzV && SameSection(s_.EndCornerStrut(1), s_.VCornerStrut(1)) &&
+                           SameSection(s_.EndCornerStrut(1), s_.HCornerStrut(1));
+        int code = 4;
+        if (p_.CornerKinds[1]) {
+            const bool right = d.TateUmu[9];
+            code = right ? 4 : 2;
+            DrawCornerStrutDimensions(s_, right ? L_ - a : a, -W_ + a, hi[1].Szh, hi[1].SzV, 1, code, s_.Wale(1),
+                                      s_.Wale(1));
+        }
+        if (alike)
+            return;
+        if (p_.CornerKinds[2]) {
+            for (int k = 1; k <= p_.VStrutCount; ++k) {
+                if (d.TateUmu[k]) {
+                    DrawCornerStrutDimensions(s_, plan_.X[std::size_t(k)], -W_ + a, hi[2].Szh, hi[2].SzV, 2, code,
+                                              s_.Wale(1), s_.VStrut(1));
+                    break;
+                }
+            }
+        }
+        if (p_.CornerKinds[3]) {
+            for (int k = 1; k <= p_.HStrutCount; ++k) {
+                if (d.YokoUmu[k - 1]) {
+                    DrawCornerStrutDimensions(s_, a, plan_.Y[std::size_t(k)], hi[3].Szh, hi[3].SzV, 3, 2, s_.HStrut(1),
+                                              s_.Wale(1));
+                    break;
+                }
+            }
+        }
+    }
+
+    void CutMarks() const
+    {
+        const double a = 2 * ph_;
+        const double size = p_.TextSize2;
+        if (p_.IsShaft()) {
+            const double yA = -p_.CutPosA * p_.MmPerMetre;
+            drawing::DrawSectionCutMark(plot_, -a - 5, yA, -360, QStringLiteral("Ａ"), size);
+            drawing::DrawSectionCutMark(plot_, L_ + a + 5, yA, 0, QStringLiteral("Ａ"), size);
+        }
+        const double xB = p_.CutPosB * p_.MmPerMetre;
+        const QString letter = p_.IsShaft() ? QStringLiteral("Ｂ") : QStringLiteral("Ａ");
+        drawing::DrawSectionCutMark(plot_, xB, a + 5, -270, letter, size);
+        drawing::DrawSectionCutMark(plot_, xB, -W_ - a - 5, 270, letter, size);
+    }
+
+    const Sheet& s_;
+    const ShaftPlotParams& p_;
+    const PlanLayout& plan_;
+    drawing::PlotSub& plot_;
+    double L_;
+    double W_;
+    double ph_;
+    double wh_ = 0;
+    Rows rows_;
+};
+
+}  // namespace
+
+void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double alongWale, double alongStrut, int kind,
+                               int code, const MemberSpec& first, const MemberSpec& second)
+{
+    static const struct {
+        double w, v, u, t;
+    } kCodes[4] = {{1.5, -1.5, -1, 1}, {-0.5, -1.5, 1, 1}, {1.5, -0.5, -1, -1}, {-0.5, -0.5, 1, -1}};
+    const ShaftPlotParams& p = sheet.p;
+    const auto& c = kCodes[std::clamp(code, 1, 4) - 1];
+    const double k = p.MmPerMetre;
+    const double h1 = MemberDepth(first, p.ScaleFactor);
+    const double h2 = kind == 1 ? MemberWidth(second, p.ScaleFactor) : h1;
+    const double ys = y + c.u * h1 / 2;
+    const double xs = x + c.t * h2 / 2;
+    if (p.CornerRefPoint != 1) {
+        x = xs;
+        y = ys;
+    }
+    const double xe = x + c.t * std::abs(alongWale) * k;
+    const double ye = y + c.u * std::abs(alongStrut) * k;
+    const double yr = ye + 8 * c.u;
+    sheet.Line(xe, y + c.u, xe, yr);
+    drawing::DrawDimensionLine(sheet.plot, x, yr - c.u, xe, yr - c.u, 0);
+    sheet.Value((xs + xe) / 2, yr + c.w, Mm(alongWale), 0);
+    sheet.Line(x + c.t, ye, xe + 8 * c.t, ye);
+    drawing::DrawDimensionLine(sheet.plot, xe + 7 * c.t, y, xe + 7 * c.t, ye, 0);
+    sheet.Value(xe + 8 * c.t + c.v, (ys + ye) / 2, Mm(alongStrut), 90);
+}
+
+void DrawPlanDimensions(const Sheet& sheet)
+{
+    PlanDimensions(sheet).Draw();
+}
+
+}  // namespace pelmarin

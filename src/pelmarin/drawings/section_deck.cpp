@@ -1,0 +1,482 @@
+#include "pelmarin/drawings/deck.h"
+#include "pelmarin/drawings/designations.h"
+#include "pelmarin/drawings/section_views.h"
+#include "pelmarin/drawings/symbols.h"
+
+#include "platform/vb/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace pelmarin {
+
+using drawing::DeckPlateOnLine;
+using drawing::DrawDimensionLine;
+using drawing::FormatNumber;
+
+drawing::DeckBays DeckOf(const Sheet& sheet)
+{
+    const ShaftDrawingData& d = sheet.d;
+    std::vector<double> spans;
+    for (int i = 1; i <= std::clamp(sheet.p.GirderSpacingCount, 0, kMaxGirderSpacings); ++i)
+        spans.push_back(d.FkKetaSpan[i].Value());
+    return {drawing::DeckLayoutOf(d.FkBanShu, kMaxGirderSpacings, kDeckPositions), std::move(spans),
+            sheet.catalogue.deckPlates};
+}
+
+bool GirdersCross(const Sheet& sheet, int section)
+{
+    return (section == 1) == (sheet.p.GirderDirection == 1);
+}
+
+std::vector<DeckPlateOnLine> GetDeckPlatesAtCut(const Sheet& sheet, int section)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const double cut = section == 1 ? p.CutPosA : p.CutPosB;
+    const double offset = section == 1 ? p.DeckShiftV : p.DeckShiftH;
+    return drawing::GetDeckPlatesOnLine(DeckOf(sheet), GirdersCross(sheet, section), offset, cut, sheet.d.FkSizeH);
+}
+
+namespace {
+
+// What the supports of one section need beside the sheet.
+struct DeckSection {
+    const Sheet& sheet;
+    int section = 1;
+    bool cross = false;
+    double xo1 = 0, xo2 = 0, xd1 = 0, xd2 = 0;
+    double tp = 0;
+    double top = 0;
+    const SectionFrame& frame;
+    double k = 0;
+    double sf = 0;
+    double girderH = 0;
+    // The deck foundation: kind 3, or kind 2 with a width; with its concrete and stone.
+    bool foundation = false;
+    bool concrete = false;
+    bool stone = false;
+
+    // Text rows above the ground, raised by 7 for each foundation layer.
+    double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
+};
+
+// A member label on a row above the ground: a leader from the member up to the row, the word in text size
+// 3 and the designation in text size 4 behind it. left: the leader goes up to the left and the texts end
+// at its run (right-aligned).
+void RowLabel(const DeckSection& s, double x, double y, double row, const QString& word, const QString& name,
+              bool left = false)
+{
+    const ShaftPlotParams& p = s.sheet.p;
+    drawing::PlotSub& plot = s.sheet.plot;
+    const double words = word.size() * p.TextSize3;
+    const double gap = word.isEmpty() || name.isEmpty() ? 0 : 1;
+    const double run = name.size() * 0.8 * p.TextSize4 + words + gap + 2;
+    const double rise = row - 1 - y;
+    if (left) {
+        const double o = drawing::DrawLeaderLine(plot, x, y, rise, run, -360, 75);
+        drawing::DrawLabelText(plot, x - o, row, name, 0, p.TextSize4, 2);
+        s.sheet.Text(x - o - name.size() * 0.8 * p.TextSize4 - gap, row, word, p.TextSize3, 0, 0, 2);
+        return;
+    }
+    const double o = drawing::DrawLeaderLine(plot, x, y, rise, run, 0, 75);
+    s.sheet.Text(x + o, row, word, p.TextSize3, 0, 0, 0);
+    drawing::DrawLabelText(plot, x + o + words + gap, row, name, 0, p.TextSize4, 0);
+}
+
+// A thickness dimension at xo2 + 26: a line from y down by h, a dot at y, a level line at the bottom out to
+// xEnd and the value (mm) beside it.
+void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm)
+{
+    const double x = s.xo2 + 26;
+    s.sheet.Line(x, y, x, y - h);
+    s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
+    s.sheet.Line(s.xo2 + 27, y - h, xEnd, y - h);
+    s.sheet.Text(s.xo2 + 27, y - h / 2, FormatNumber(valueMm, -1), s.sheet.p.TextSize4, 90, s.sheet.p.TextPitch4, 21);
+}
+
+// The plates the cut passes through, with their labels.
+void DrawDeckPlates(const DeckSection& s)
+{
+    const Sheet& sheet = s.sheet;
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    const std::vector<DeckPlateOnLine> plates = GetDeckPlatesAtCut(sheet, s.section);
+    const drawing::DeckBays deck = DeckOf(sheet);
+    bool mixed = false;
+    for (std::size_t i = 1; i < plates.size(); ++i)
+        mixed = mixed || plates[i].code % 100 != plates[0].code % 100;
+    double x = s.xd1;
+    double rise = 24;
+    double lastStart = -1e9;
+    int lastKind = -1;
+    double corner = 0;
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const DeckPlateOnLine& plate = plates[i];
+        const double width =
+            s.cross && static_cast<int>(i) < deck.Count() ? deck.Span(static_cast<int>(i) + 1) * s.k : plate.size * s.k;
+        plot.SetLayer(1);
+        if (plate.code > 100) {
+            plot.SetPenNmb(1);
+            plot.SetPenStyle(drawing::kStylePhantom);
+        } else {
+            plot.SetPenNmb(2);
+            plot.SetPenStyle(drawing::kStyleSolid);
+        }
+        drawing::DrawRectSymbol(plot, x, 0, width, 0.2 * s.k, 100, 0);
+        plot.SetPenNmb(1);
+        plot.SetPenStyle(drawing::kStyleSolid);
+        const int kind = plate.code % 100;
+        if (kind != 0) {
+            plot.SetLayer(2);
+            const double start = x + (s.cross ? 0.5 : 0.7) * width;
+            if (kind != lastKind) {
+                if (std::fabs(start - lastStart) < 40)
+                    rise += 7;
+                const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(kind);
+                const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
+                const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
+                const double o = drawing::DrawLeaderLine(plot, start, 0, rise, run, 0, 75);
+                sheet.Text(start + o, rise + 0.8, QStringLiteral("覆工板"), p.TextSize3, 0, 0.2, 0);
+                drawing::DrawLabelText(plot, start + o + 3 * p.TextSize3 + 2, rise + 0.8, text, 0, p.TextSize4, 0);
+                corner = start + o - 1;
+                lastStart = start;
+                lastKind = kind;
+            } else if (mixed) {
+                DrawDimensionLine(plot, corner, rise, x + width / 2, 0, 1);
+            }
+        }
+        x += width;
+    }
+    plot.SetLayer(1);
+}
+
+// The foundation blocks under the end supports from y down: concrete above stone, on the sides where the
+// deck reaches beyond the wall. Returns the depth below y of the foundation's bottom.
+double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double rightX, double rightEnd)
+{
+    const Sheet& sheet = s.sheet;
+    const ShaftPlotParams& p = sheet.p;
+    const ShaftDrawingData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const bool strip = d.FkKsKind == 3;
+    const bool openSides = strip || s.cross;
+    const int leftCode = openSides ? 20 : 0;
+    const int rightCode = openSides ? 10 : 0;
+    const double blockW = d.FkKsW * s.k;
+    // The blocks: over the whole overhang, or FkKsW wide centred under the end supports.
+    const double lx = strip ? s.xd1 : leftX - blockW / 2;
+    const double lw = strip ? s.xo1 - s.xd1 : blockW;
+    const double rx = strip ? s.xo2 : rightX - blockW / 2;
+    const double rw = strip ? s.xd2 - s.xo2 : blockW;
+    const bool left = s.xd1 < s.xo1 && lw > 0;
+    const bool right = s.xd2 > s.xo2 && rw > 0;
+    // One layer of blocks `t` thick from `top` down: the left block labelled on a row above the ground,
+    // the right one dimensioned beside the wall.
+    const auto layer = [&](double top, double t, const std::function<void(double, double)>& symbols,
+                           const QString& label, double row, double run, double pitch, double valueMm) {
+        if (left) {
+            plot.SetPenNmb(2);
+            drawing::DrawRectSymbol(plot, lx, top, lw, t, leftCode, 0);
+            plot.SetPenNmb(1);
+            symbols(lx, lw);
+            plot.SetLayer(2);
+            const double x = lx + lw / 2;
+            const double o = drawing::DrawLeaderLine(plot, x, top - t / 2, row - 1 - (top - t / 2), run, -360, 60);
+            sheet.Text(x - o, row, label, p.TextSize3, 0, pitch, 2);
+            plot.SetLayer(1);
+        }
+        if (right) {
+            plot.SetPenNmb(2);
+            drawing::DrawRectSymbol(plot, rx, top, rw, t, rightCode, 0);
+            plot.SetPenNmb(1);
+            symbols(rx, rw);
+            plot.SetLayer(2);
+            ThicknessDimension(s, top, t, std::max(rightEnd, rx + rw) + 1, valueMm);
+            plot.SetLayer(1);
+        }
+    };
+    double depth = 0;
+    if (d.FkKsCnT > 0) {
+        const double tc = d.FkKsCnT * s.k;
+        const auto marks = [&](double x0, double width) {
+            const int count = std::max(2, static_cast<int>(platform::CInt(platform::Fix(width * 0.1 - 0.001))));
+            for (int v = 1; v <= count; ++v)
+                drawing::DrawDoubleSlash(plot, x0 + v * width / (count + 1), y, tc);
+        };
+        layer(y, tc, marks, QStringLiteral("コンクリート基礎"), 18, 33, 0, d.FkKsCnT * 1000);
+        depth += tc;
+    }
+    if (d.FkKsIsT != 0) {
+        const double ts = std::fabs(d.FkKsIsT) * s.k;
+        const double yt = y - depth;
+        // None on a block no wider than its thickness, one centred when two do not fit, else up to two
+        // from each end.
+        const auto stones = [&](double x0, double width) {
+            if (width <= ts)
+                return;
+            const int fit = static_cast<int>(platform::Int(width / ts));
+            if (fit < 2) {
+                drawing::DrawHatchPattern(plot, x0 + (width - ts) / 2, yt, ts, d.FkKsIsKd);
+                return;
+            }
+            const int each = std::min(2, fit / 2);
+            for (int j = 1; j <= each; ++j) {
+                drawing::DrawHatchPattern(plot, x0 + (j - 1) * ts, yt, ts, d.FkKsIsKd);
+                drawing::DrawHatchPattern(plot, x0 + width - j * ts, yt, ts, d.FkKsIsKd);
+            }
+        };
+        layer(yt, ts, stones, StoneName(d.FkKsIsKd), 11, 25, 1.5, std::fabs(d.FkKsIsT) * 1000);
+        depth += ts;
+    }
+    if (right && depth > 0) {
+        plot.SetLayer(2);
+        DrawDimensionLine(plot, s.xo2 + 26, y - depth, s.xo2 + 26, y - depth - 8, 2);
+        if (s.cross && d.FkKsKind == 2) {
+            const double yf = y - depth - 15;
+            const double x1 = rx;
+            const double x2 = rx + rw;
+            sheet.Line(x1, y - depth - 1, x1, yf - 1);
+            sheet.Line(x2, y - depth - 1, x2, yf - 1);
+            if (rw > 7) {
+                DrawDimensionLine(plot, x1, yf, x2, yf);
+            } else {
+                DrawDimensionLine(plot, x1, yf, x1 - 7, yf, 2);
+                DrawDimensionLine(plot, x2, yf, x2 + 7, yf, 2);
+            }
+            sheet.Text((x1 + x2) / 2, yf + 1, FormatNumber(d.FkKsW * 1000, -1), p.TextSize4, 0, p.TextPitch4, 1);
+        }
+        plot.SetLayer(1);
+    }
+    return depth;
+}
+
+// The girders of the deck: a cross-section at every spacing boundary when they cross the section (the
+// end ones the end member when given), else one side view over the deck.
+void DrawGirders(const DeckSection& s, const MemberSpec& end)
+{
+    const Sheet& sheet = s.sheet;
+    drawing::PlotSub& plot = sheet.plot;
+    const drawing::DeckBays deck = DeckOf(sheet);
+    const int n = deck.Count();
+    plot.SetPenNmb(2);
+    if (s.cross) {
+        for (int u = 1; u <= n + 1; ++u) {
+            const bool first = u == 1;
+            const bool last = u == n + 1;
+            const MemberSpec& m = first || last ? end : sheet.d.FkSG;
+            DrawMemberOutline(plot, s.xd1 + deck.SpanSum(u - 1) * s.k, -s.tp, 0, 1,
+                              first  ? 2
+                              : last ? 1
+                                     : 0,
+                              m, 270, s.sf);
+        }
+    } else {
+        DrawMemberOutline(plot, s.xd1, -s.tp, s.xd2 - s.xd1, 2, 1, sheet.d.FkSG, 0, s.sf);
+    }
+    plot.SetPenNmb(1);
+}
+
+// The "主桁" label: at the second girder when the girders cross, else in the middle of the right
+// overhang.
+void GirderLabel(const DeckSection& s, double row)
+{
+    const Sheet& sheet = s.sheet;
+    const QString name = FormatSectionName(sheet.d.FkSG, true);
+    if (name.isEmpty())
+        return;
+    const drawing::DeckBays deck = DeckOf(sheet);
+    const double x =
+        s.cross ? s.xd1 + deck.SpanSum(std::min(1, deck.Count())) * s.k : std::min((s.xo2 + s.xd2) / 2, s.xd2 - 1);
+    RowLabel(s, x, -s.tp - s.girderH / 2, row, QStringLiteral("主桁"), name);
+}
+
+void DrawDeckSupportsChannel(const DeckSection& s)
+{
+    const Sheet& sheet = s.sheet;
+    const ShaftDrawingData& d = sheet.d;
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    const SectionFrame& f = s.frame;
+    const double y0 = -s.tp;
+    const bool endSupport = HasMember(d.FkTUK);
+    drawing::SectionSizes endSizes;
+    FormatSectionName(d.FkTUK, false, &endSizes);
+    const double endH = endSupport ? endSizes.H * s.sf : 0;
+    const double endB = endSupport ? endSizes.B * s.sf : 0;
+    DrawGirders(s, d.FkTUK);
+
+    // The channel girder support below the girders.
+    drawing::SectionSizes channel;
+    const QString channelName = FormatChannelName(d.FkKUC, &channel);
+    const double yc = -(s.tp + s.girderH);
+    const double ch = channelName.isEmpty() ? 0 : channel.H * s.sf;
+    const double cb = channelName.isEmpty() ? 0 : channel.B * s.sf;
+    double supportEnd = s.xd2;
+    plot.SetPenNmb(2);
+    if (s.cross) {
+        if (p.DeckSupportLength == 2) {
+            plot.ClipSet(drawing::kClipSave, 1);
+            plot.ClipSet(drawing::kClipClear, 0);
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, f.wallLeft - p.PileHeightPaper, f.toe,
+                         f.wallLeft + p.PileHeightPaper, 0);
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, f.wallRight - p.PileHeightPaper, f.toe,
+                         f.wallRight + p.PileHeightPaper, 0);
+            const int mode = plot.ClipStat(1);
+            DrawChannelOutline(plot, s.xd1, yc, s.xd2 - s.xd1, 2, 1, d.FkKUC, 0, s.sf);
+            plot.ClipStat(mode);
+            plot.ClipSet(drawing::kClipRestore, 1);
+        } else {
+            DrawChannelOutline(plot, f.innerLeft, yc, f.innerRight - f.innerLeft, 2, 1, d.FkKUC, 0, s.sf);
+            supportEnd = f.innerRight;
+        }
+    } else {
+        DrawChannelOutline(plot, f.innerLeft, yc, 0, 1, 1, d.FkKUC, 0, s.sf);
+        DrawChannelOutline(plot, f.innerRight, yc, 0, 1, 1, d.FkKUC, -360, s.sf);
+        supportEnd = f.innerRight;
+    }
+    // The angles outside the walls: angle 1 at the support when the girders run along, angle 2 with the
+    // top connector when they cross.
+    const AngleSpec& angle = s.cross ? d.FkAG2 : d.FkAG1;
+    const double ya = s.cross ? y0 : yc;
+    DrawAngleOutline(plot, f.wallLeft - p.PileHeightPaper, ya, 0, 1, 1, angle, -360, s.sf);
+    DrawAngleOutline(plot, f.wallRight + p.PileHeightPaper, ya, 0, 1, 1, angle, 0, s.sf);
+    drawing::SectionSizes connector;
+    const QString connectorName = s.cross ? FormatChannelName(d.FkTTZ, &connector) : QString();
+    if (!connectorName.isEmpty()) {
+        DrawChannelOutline(plot, f.innerLeft, y0, 0, 1, 1, d.FkTTZ, 0, s.sf);
+        DrawChannelOutline(plot, f.innerRight, y0, 0, 1, 1, d.FkTTZ, -360, s.sf);
+    }
+    plot.SetPenNmb(1);
+
+    plot.SetLayer(2);
+    if (s.foundation && (s.concrete || s.stone) && endSupport && (s.cross || d.FkKsKind == 3)) {
+        const double beyond = std::max(0.0, supportEnd - s.xd2);
+        const double half = d.FkKsKind == 2 ? (d.FkKsW * s.k - endB) / 2 : 0;
+        ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H);
+    }
+    if (s.xd2 > s.xo2) {
+        if (s.cross && s.foundation && std::fabs(s.top - s.tp) > 0.0001)
+            sheet.Line(s.xd2 + 1, y0, s.xo2 + 27, y0);
+        GirderLabel(s, 11);
+        // The end supports show only where the girders cross the section.
+        if (endSupport && s.cross)
+            RowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString());
+    }
+    if (!channelName.isEmpty()) {
+        const double x = s.cross ? supportEnd - 1.5 : f.innerRight - cb / 2;
+        RowLabel(s, x, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
+    }
+    const QString angleName = FormatAngleName(angle);
+    if (!angleName.isEmpty())
+        RowLabel(s, f.wallLeft - p.PileHeightPaper - 1, ya - 1, s.Row(10), QString(), angleName, true);
+    // The girder support is labelled at the right wall: the top connector at the left one.
+    if (!connectorName.isEmpty())
+        RowLabel(s, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, s.Row(18),
+                 QStringLiteral("天端継材"), connectorName, true);
+    plot.SetLayer(1);
+
+    if (s.foundation && (s.concrete || s.stone)) {
+        const drawing::DeckBays deck = DeckOf(sheet);
+        const double lastGirder = s.xd1 + deck.SpanSum(deck.Count()) * s.k;
+        DrawDeckFoundations(s, y0 - endH, s.xd1 + endB / 2, lastGirder - endB / 2, s.xd2);
+    }
+}
+
+void DrawDeckSupportsH(const DeckSection& s)
+{
+    const Sheet& sheet = s.sheet;
+    const ShaftDrawingData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    DrawGirders(s, d.FkSG);
+    drawing::SectionSizes support;
+    const QString supportName = FormatSectionName(d.FkKUH, true, &support);
+    const double hs = supportName.isEmpty() ? 0 : support.H * s.sf;
+    const double bs = supportName.isEmpty() ? 0 : support.B * s.sf;
+    const double ys = -(s.tp + s.girderH);
+    plot.SetPenNmb(2);
+    if (s.cross) {
+        plot.ClipSet(drawing::kClipSave, 1);
+        plot.ClipSet(drawing::kClipClear, 0);
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, s.xo1, s.frame.toe - 1000,
+                     std::max(s.xd2, s.xo2) + 1000, 1000);
+        const int mode = plot.ClipStat(1);
+        DrawMemberOutline(plot, s.xd1, ys, s.xd2 - s.xd1, 2, 1, d.FkKUH, 0, s.sf);
+        plot.ClipStat(mode);
+        plot.ClipSet(drawing::kClipRestore, 1);
+    } else {
+        if (s.xd1 >= s.xo1)
+            DrawMemberOutline(plot, s.xd1, ys, 0, 1, 2, d.FkKUH, 270, s.sf);
+        if (s.xd2 >= s.xo2)
+            DrawMemberOutline(plot, s.xd2, ys, 0, 1, 1, d.FkKUH, 270, s.sf);
+    }
+    plot.SetPenNmb(1);
+    plot.SetLayer(2);
+    if (s.xd2 > s.xo2)
+        GirderLabel(s, 18);
+    if (!supportName.isEmpty()) {
+        const double x = s.cross ? s.xd2 - 1.5 : s.xd2 - bs / 2;
+        RowLabel(s, x, ys - hs / 2, 11, QStringLiteral("桁受"), supportName);
+    }
+    plot.SetLayer(1);
+    if (s.foundation && (s.concrete || s.stone)) {
+        const drawing::DeckBays deck = DeckOf(sheet);
+        const double lastGirder = s.xd1 + deck.SpanSum(deck.Count()) * s.k;
+        const double gb = MemberWidth(d.FkSG, s.sf);
+        DrawDeckFoundations(s, ys - hs, s.xd1 + gb / 2, lastGirder - gb / 2, s.xd2);
+    }
+}
+
+}  // namespace
+
+void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
+                     double tp, const SectionFrame& frame)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const ShaftDrawingData& d = sheet.d;
+    if (!p.DeckOn)
+        return;
+    drawing::PlotSub& plot = sheet.plot;
+    const DeckSection s{sheet,
+                        section,
+                        GirdersCross(sheet, section),
+                        xo1,
+                        xo2,
+                        xd1,
+                        xd2,
+                        tp,
+                        top,
+                        frame,
+                        p.MmPerMetre,
+                        p.ScaleFactor,
+                        MemberDepth(d.FkSG, p.ScaleFactor),
+                        d.FkKsKind == 3 || (d.FkKsKind == 2 && d.FkKsW > 0),
+                        d.FkKsCnT > 0,
+                        d.FkKsIsT != 0};
+    const int mode = plot.ClipStat(0);
+    DrawDeckPlates(s);
+
+    // The plate thickness beside the right wall, where the channel supports carry end members on a
+    // foundation across the girders.
+    if (s.foundation && (s.concrete || s.stone) && p.DeckSupportType == 1 && HasMember(d.FkTUK) && s.cross) {
+        const double x = xo2 + 26;
+        const double y = -0.2 * s.k;
+        plot.SetLayer(2);
+        DrawDimensionLine(plot, x, 0, x, 7, 2);
+        sheet.Line(x, 0, x, y);
+        plot.GpCircle(x, y, 0.32, 0, 360);
+        sheet.Line(xo2 + 27, y, std::max(xo2, xd2) + 1, y);
+        sheet.Text(xo2 + 25, y, QStringLiteral("200"), p.TextSize4, 90, p.TextPitch4, 0);
+        plot.SetLayer(1);
+    }
+    if (p.DeckSupportType == 1)
+        DrawDeckSupportsChannel(s);
+    else if (p.DeckSupportType == 2)
+        DrawDeckSupportsH(s);
+    plot.ClipStat(mode);
+    plot.SetLayer(1);
+    plot.SetPenNmb(1);
+    plot.SetPenStyle(drawing::kStyleSolid);
+}
+
+}  // namespace pelmarin

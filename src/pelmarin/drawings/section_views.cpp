@@ -1,0 +1,575 @@
+#include "pelmarin/drawings/deck.h"
+#include "pelmarin/drawings/designations.h"
+#include "pelmarin/drawings/section_views.h"
+#include "pelmarin/drawings/symbols.h"
+
+#include "platform/vb/numbers.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pelmarin {
+
+using drawing::DrawDimensionLine;
+using drawing::FormatNumber;
+
+namespace {
+
+// What both sections share, in the section's own frame.
+struct SectionGeometry {
+    int section = 1;
+    double k = 0;     // paper mm per m
+    double span = 0;  // S'
+    double depth = 0;
+    double top = 0;  // T'
+    double ph = 0;
+    double xo1 = 0, xo2 = 0;
+    double xd1 = 0, xd2 = 0;
+    double tp = 0;
+    bool deck = false;
+    SectionFrame frame;
+    std::vector<double> struts;  // P: 0, every crossing strut, S'
+};
+
+SectionGeometry SectionBasics(const Sheet& sheet, int section)
+{
+    const ShaftPlotParams& p = sheet.p;
+    SectionGeometry g;
+    g.section = section;
+    g.k = p.MmPerMetre;
+    g.span = (section == 1 ? p.Length : p.Width) * g.k;
+    g.depth = p.Depth * g.k;
+    g.top = p.TopSpace * g.k;
+    g.ph = p.PileHeightPaper;
+    g.frame = SectionFrameOf(sheet, g.span);
+    g.xo1 = -2 * g.ph;
+    g.xo2 = g.span + 2 * g.ph;
+    g.deck = section == 1 ? p.DeckSupportType != 0 : p.DeckOn;
+    if (p.DeckOn) {
+        g.xd1 = -(section == 1 ? p.DeckShiftH : p.DeckShiftV) * g.k;
+        g.xd2 = g.xd1 + (section == 1 ? p.DeckSizeH : p.DeckSizeV) * g.k;
+        g.tp = sheet.catalogue.deckPlates.Get(1).thickness * g.k;
+    } else {
+        g.xd1 = g.xo1;
+        g.xd2 = g.xo2;
+    }
+    const std::vector<double>& spans = section == 1 ? p.VSpans : p.HSpans;
+    const int count = section == 1 ? p.VStrutCount : p.HStrutCount;
+    g.struts.push_back(0);
+    if (p.IsShaft()) {
+        for (int i = 0; i < count && i < static_cast<int>(spans.size()); ++i)
+            g.struts.push_back(g.struts.back() + spans[static_cast<std::size_t>(i)] * g.k);
+    }
+    g.struts.push_back(g.span);
+    return g;
+}
+
+// The wall at x: its centre line, the upper piece down to the toe or the cut, and for a cut wall the
+// lower piece between break lines (with soldier piles the lagging boards too).
+void DrawSectionWall(const Sheet& sheet, const SectionGeometry& g, double x, bool first)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const ShaftDrawingData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const SectionFrame& f = g.frame;
+    const bool cut = f.IsCut();
+    plot.SetPenStyle(drawing::kStyleCentre);
+    plot.ClipStat(0);
+    sheet.Line(x, -g.top, x, f.toe - 2);
+    plot.ClipStat(1);
+    plot.SetPenStyle(drawing::kStyleSolid);
+    plot.SetPenNmb(2);
+    const double upper = -g.top - (cut ? f.cut : f.toe);
+    if (p.IsSheetPile())
+        drawing::DrawRectSymbol(plot, x, -g.top, upper, 2 * g.ph, cut ? 21 : 1, 270);
+    else
+        DrawMemberOutline(plot, x, -g.top, upper, 2, cut ? 200 : 0, d.OY, 270, p.ScaleFactor);
+    if (cut) {
+        const double lower = f.cut - f.toe - 1;
+        if (p.IsSheetPile())
+            drawing::DrawRectSymbol(plot, x, f.cut - 1, lower, 2 * g.ph, 11, 270);
+        else
+            DrawMemberOutline(plot, x, f.cut - 1, lower, 2, 100, d.OY, 270, p.ScaleFactor);
+        DrawBreakLine(plot, x, f.cut, 4 * g.ph, g.ph, 2, 0, 0.3, 0.7);
+        DrawBreakLine(plot, x, f.cut - 1, 4 * g.ph, g.ph, 2, 0, -0.3, 1.3);
+        if (!p.IsSheetPile() && d.YkYtB > 0) {
+            drawing::SectionSizes pile;
+            FormatSectionName(d.OY, false, &pile);
+            const double t = std::max(pile.Tf * p.ScaleFactor, 1.7);
+            const double thick = d.YkYtT * p.ScaleFactor;
+            const double board = d.YkYtB * p.ScaleFactor;
+            const int boards = LaggingBoardCount(p.Depth, p.TopSpace, d.YkYtB);
+            const double xb = first ? -t - thick / 2 - 0.3 : g.span + t + thick / 2 + 0.3;
+            for (int i = 0; i < boards; ++i)
+                drawing::DrawRectSymbol(plot, xb, -g.top - i * board, board, std::max(thick, 0.8), 1, 270);
+        }
+    }
+    plot.SetPenNmb(1);
+}
+
+// Ground line, ground faces, ground symbols and the GL level mark.
+void DrawSectionGround(const Sheet& sheet, const SectionGeometry& g)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    plot.ClipStat(0);
+    plot.SetPenNmb(2);
+    sheet.Line(g.xo2 + (g.deck ? 60 : 55), 0, g.deck ? g.xd2 : g.xo2, 0);
+    sheet.Line(g.deck ? g.xd1 : g.xo1, 0, g.xo1 - 75, 0);
+    plot.SetPenNmb(1);
+    if (g.top > 0 && !g.deck) {
+        sheet.Line(g.xo2, 0, g.xo2, -g.top);
+        sheet.Line(g.xo1, 0, g.xo1, -g.top);
+    }
+    drawing::DrawGroundSymbol(plot, g.xo1 - 70, 0);
+    drawing::DrawGroundSymbol(plot, g.xo2 + (g.deck ? 35 : 30), 0);
+    if (p.GLHeight != kNoGroundLevel) {
+        plot.SetLayer(2);
+        drawing::DrawTriangleMark(plot, g.xo1 - 65, 0, 2.5);
+        const QString text = p.DimStyle == 2 ? QStringLiteral("GL") : FormatNumber(p.GLHeight, 3);
+        sheet.Text(g.xo1 - 62, 0.5, text, p.TextSize4, 0, p.TextPitch4, 0);
+        plot.SetLayer(1);
+    }
+}
+
+// Excavation bottom, base stone and base concrete; returns the top of the concrete (yc).
+struct BaseLayers {
+    double ts = 0;
+    double tc = 0;
+    double yc = 0;
+};
+
+BaseLayers DrawSectionBase(const Sheet& sheet, const SectionGeometry& g)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const ShaftDrawingData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double S = g.span;
+    BaseLayers b;
+    plot.SetPenNmb(2);
+    sheet.Line(0, -g.depth, S, -g.depth);
+    plot.SetPenNmb(1);
+    drawing::DrawGroundSymbol(plot, 0.2 * S, -g.depth);
+    if (p.BaseStoneT != 0) {
+        b.ts = std::fabs(p.BaseStoneT) * g.k;
+        const double ys = -g.depth + b.ts;
+        const double size = p.BaseStoneT < 0 ? -b.ts : b.ts;
+        plot.SetPenNmb(2);
+        sheet.Line(0, ys, S, ys);
+        plot.SetPenNmb(1);
+        const int ne = std::clamp(static_cast<int>(platform::Int(S / b.ts / 3)), 1, 4);
+        for (int i = 1; i <= ne; ++i)
+            drawing::DrawHatchPattern(plot, (i - 1) * b.ts, ys, size, d.KsIsKd);
+        const int nm = std::clamp(static_cast<int>(platform::Int((S - 2 * ne * b.ts) / b.ts / 3)) * 2, 2, 6);
+        if (S > (4 * ne + nm) * b.ts) {
+            for (int i = 1; i <= nm; ++i)
+                drawing::DrawHatchPattern(plot, S / 2 + (i - nm / 2 - 1) * b.ts, ys, size, d.KsIsKd);
+        }
+        for (int i = 1; i <= ne; ++i)
+            drawing::DrawHatchPattern(plot, S - (ne - i + 1) * b.ts, ys, size, d.KsIsKd);
+    }
+    b.yc = -g.depth + b.ts;
+    if (std::fabs(p.BaseConcreteT) > 0.0001) {
+        b.tc = std::fabs(p.BaseConcreteT) * g.k;
+        b.yc += b.tc;
+        plot.SetPenNmb(2);
+        sheet.Line(0, b.yc, S, b.yc);
+        plot.SetPenNmb(1);
+        const int marks = static_cast<int>(platform::Int(S * 0.1 - 0.001));
+        for (int i = 1; i <= marks; ++i)
+            drawing::DrawDoubleSlash(plot, 10.0 * i - 5, b.yc, b.tc);
+    }
+    return b;
+}
+
+// A member label: a leader from (x, y) rising `rise` (negative: falling) at the slope, then the group
+// word in text size 3 and the designation in text size 4 on the run. Returns the leader's offset.
+double MemberLabel(const Sheet& sheet, double x, double y, double rise, double slope, const QString& word,
+                   const QString& name)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const double words = word.size();
+    const double run = name.size() * 0.8 * p.TextSize4 + words * p.TextSize3 + 3;
+    const double o = drawing::DrawLeaderLine(sheet.plot, x, y, std::fabs(rise), run, rise < 0 ? -180 : 0, slope);
+    const double yr = y + rise + 0.5;
+    sheet.Text(x + o, yr, word, p.TextSize3, 0, 0, 0);
+    drawing::DrawLabelText(sheet.plot, x + o + words * p.TextSize3 + 1, yr, name, 0, p.TextSize4, 0);
+    return o;
+}
+
+// The crossing strut's label of a stage at x: below the wale.
+void StrutLabel(const Sheet& sheet, double x, double y, double waleB, bool doubleWale, const MemberSpec& strut)
+{
+    const QString name = FormatSectionName(strut, true);
+    if (name.isEmpty())
+        return;
+    const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
+    const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
+    MemberLabel(sheet, x, start, -drop, 75, QStringLiteral("切梁"), name);
+}
+
+// The parts after the stages: the deck, the dimensions, the wall label and the title.
+void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, const QString& title)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    plot.SetLayer(1);
+    DrawSectionDeck(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    plot.SetLayer(2);
+    const double value = (g.section == 1 ? p.Length : p.Width) * 1000 + 2 * p.PileHeightMm;
+    DrawSectionOverallDimension(sheet, g.frame.wallLeft, g.frame.wallRight, value);
+    DrawSectionDepthDimensions(sheet, g.xo1, g.xd1, g.frame, g.top);
+    const double labelX = g.xo1 + 0.8 * (g.xo2 - g.xo1);
+    DrawSectionBaseLevels(sheet, g.xo1, g.frame, base.tc, base.ts, base.yc, base.tc > 0 ? labelX : 0,
+                          base.ts > 0 ? labelX : 0);
+    DrawSectionWallLabel(sheet, g.ph, p.Depth + sheet.d.YtL - p.TopSpace, g.frame);
+    const double xc = (g.frame.wallLeft + g.frame.wallRight) / 2;
+    sheet.ViewTitle(xc, 65, 30, -26, title, p.TextSize1, 2.5, true, true);
+}
+
+// Everything up to the stages; the segment is open afterwards with clip mode 0.
+SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
+{
+    drawing::PlotSub& plot = sheet.plot;
+    sheet.AddPartSegment(section == 1 ? 4 : 5, 0, 0);
+    sheet.ResetAttributes();
+    plot.ClipSet(drawing::kClipClear, 0);
+    const SectionGeometry g = SectionBasics(sheet, section);
+    if (sheet.p.DeckOn && !GirdersCross(sheet, section)) {
+        const double hg = MemberDepth(sheet.d.FkSG, sheet.p.ScaleFactor);
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, g.xd1, -g.tp, g.xd2, 0);
+        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, g.xd1, -g.tp - hg, g.xd2, -g.tp);
+    }
+    plot.SetLayer(1);
+    DrawSectionWall(sheet, g, g.frame.wallLeft, true);
+    DrawSectionWall(sheet, g, g.frame.wallRight, false);
+    DrawSectionGround(sheet, g);
+    base = DrawSectionBase(sheet, g);
+    return g;
+}
+
+// A stage's wale: the sizes on paper, its count and its designation with the count.
+struct StageWale {
+    double y = 0;
+    double H = 0;
+    double B = 0;
+    bool twin = false;
+    QString name;
+};
+
+StageWale WaleOf(const Sheet& sheet, int stage)
+{
+    StageWale w;
+    drawing::SectionSizes s;
+    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
+    w.y = -sheet.p.StageDepths[static_cast<std::size_t>(stage - 1)] * sheet.p.MmPerMetre;
+    w.H = w.name.isEmpty() ? 0 : s.H * sheet.p.ScaleFactor;
+    w.B = w.name.isEmpty() ? 0 : s.B * sheet.p.ScaleFactor;
+    w.twin = s.count >= 2;
+    return w;
+}
+
+}  // namespace
+
+SectionFrame SectionFrameOf(const Sheet& sheet, double span)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const double k = p.MmPerMetre;
+    const double ph = p.PileHeightPaper;
+    SectionFrame f;
+    f.wallLeft = -ph;
+    f.wallRight = span + ph;
+    f.innerLeft = 0;
+    f.innerRight = span;
+    f.bottom = -p.Depth * k;
+    f.toe = -(p.Depth + sheet.d.YtL) * k;
+    f.cut = f.toe;
+    if (f.bottom - f.toe > 35 && !sheet.o.YaitaNoCut) {
+        f.cut = f.bottom - 15;
+        f.toe = f.cut - 20;
+    }
+    return f;
+}
+
+int LaggingBoardCount(double depth, double topSpace, int boardWidth)
+{
+    if (boardWidth <= 0)
+        return 0;
+    return platform::CInt(platform::Fix((depth - topSpace) * 1000 / boardWidth - 0.001) + 1);
+}
+
+void DrawSectionA(const Sheet& sheet)
+{
+    const ShaftPlotParams& p = sheet.p;
+    if (!p.IsShaft())
+        return;
+    drawing::PlotSub& plot = sheet.plot;
+    BaseLayers base;
+    const SectionGeometry g = StartSection(sheet, 1, base);
+    const double S = g.span;
+    const double s3 = p.TextSize3;
+    const double s4 = p.TextSize4;
+    const bool struts = p.VStrutCount > 0;
+    for (int i = 1; i <= p.StageCount; ++i) {
+        const StageWale w = WaleOf(sheet, i);
+        const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
+        plot.SetPenNmb(2);
+        DrawMemberOutline(plot, 0, w.y - dl, 0, 1, 0, sheet.Wale(i), 0, p.ScaleFactor);
+        DrawMemberOutline(plot, S, w.y - dl, 0, 1, 0, sheet.Wale(i), 180, p.ScaleFactor);
+        const double start = p.BothDirections ? 0 : w.H;
+        DrawMemberOutline(plot, start, w.y, p.BothDirections ? S : S - 2 * w.H, 3, 0, sheet.Wale(i), 0, p.ScaleFactor);
+        plot.SetPenNmb(1);
+        plot.SetLayer(2);
+        if (!w.name.isEmpty()) {
+            const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
+            double xl = 0.75 * w.H;
+            double slope = 75;
+            double yl = 0;
+            double yr = 0;
+            if (i == 1 && p.DeckOn) {
+                if (p.BothDirections) {
+                    xl = 0.9 * w.H;
+                    slope = 60;
+                } else {
+                    xl = 0.3 * w.H;
+                }
+                if (w.twin && p.BothDirections) {
+                    yl = w.y - 1.5 * w.B;
+                } else {
+                    yl = w.y - dl;
+                    if (struts && run + 5 > std::fabs(g.struts[1]) - xl)
+                        slope -= p.BothDirections ? 5 : 3;
+                    if (w.twin)
+                        yl += 0.5 * w.B;
+                }
+                yr = w.y - w.B * (w.twin ? 1.5 : 0.5) - (w.twin ? 5 : 7);
+            } else {
+                yl = w.y + (w.twin ? 0.5 * w.B : 0) - dl;
+                yr = yl + dl + 0.5 * w.B + 5;
+            }
+            const double o = MemberLabel(sheet, xl, yl, yr - yl, slope, QStringLiteral("腹起し"), w.name);
+            DrawDimensionLine(plot, w.B + 5, w.y, xl + o - 1, yr, 2);
+        }
+        plot.SetLayer(1);
+        if (struts) {
+            plot.SetPenNmb(2);
+            for (std::size_t k = 1; k + 1 < g.struts.size(); ++k)
+                DrawMemberOutline(plot, g.struts[k], w.y, 0, 1, 10, sheet.VStrut(i), 270, p.ScaleFactor);
+            plot.SetPenNmb(1);
+            plot.SetLayer(2);
+            StrutLabel(sheet, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i));
+            plot.SetLayer(1);
+        }
+    }
+    FinishSection(sheet, g, base, QStringLiteral("Ａ－Ａ断面図"));
+}
+
+void DrawSectionB(const Sheet& sheet)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    BaseLayers base;
+    const SectionGeometry g = StartSection(sheet, 2, base);
+    const double S = g.span;
+    const double s3 = p.TextSize3;
+    const double s4 = p.TextSize4;
+    const bool shaft = p.IsShaft();
+    const bool hStruts = shaft && p.HStrutCount > 0;
+    for (int i = 1; i <= p.StageCount; ++i) {
+        const StageWale w = WaleOf(sheet, i);
+        const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
+        const MemberSpec& along = shaft ? sheet.Wale(i) : sheet.VStrut(i);
+        plot.SetPenNmb(2);
+        DrawMemberOutline(plot, 0, w.y, 0, 1, 0, sheet.Wale(i), 0, p.ScaleFactor);
+        DrawMemberOutline(plot, S, w.y, 0, 1, 0, sheet.Wale(i), 180, p.ScaleFactor);
+        const double start = p.BothDirections ? 0 : w.H;
+        DrawMemberOutline(plot, start, w.y - dl, p.BothDirections ? S : S - 2 * w.H, shaft ? 3 : 2, 0, along, 0,
+                          p.ScaleFactor);
+        plot.SetPenNmb(1);
+        plot.SetLayer(2);
+        if (!w.name.isEmpty()) {
+            const double xl = 0.6 * w.H;
+            const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
+            const bool down = i == 1 && p.DeckOn && (w.twin || !p.BothDirections);
+            double rise = 0;
+            if (down) {
+                rise = -w.B - 5 + 0.3 * dl;
+                if (p.BothDirections)
+                    rise -= w.B;
+                if (hStruts && run + 5 > std::fabs(g.struts[1]) - xl)
+                    rise -= 7;
+            } else {
+                rise = 0.5 * w.B + (p.BothDirections ? 3 : 5);
+            }
+            double ys = w.y;
+            double slope = 75;
+            if (p.BothDirections && w.twin) {
+                ys = w.y - 0.5 * w.B;
+                slope = 60;
+            } else if (!p.BothDirections && w.twin) {
+                ys = w.y + 0.5 * w.B * (rise < 0 ? -1 : 1);
+            }
+            const double o = MemberLabel(sheet, xl, ys, rise, slope, QStringLiteral("腹起し"), w.name);
+            if (shaft)
+                DrawDimensionLine(plot, w.B + 5, ys - dl, xl + o - 1, ys + rise, 2);
+        }
+        plot.SetLayer(1);
+        if (hStruts) {
+            plot.SetPenNmb(2);
+            for (std::size_t k = 1; k + 1 < g.struts.size(); ++k)
+                DrawMemberOutline(plot, g.struts[k], w.y - dl, 0, 1, 10, sheet.HStrut(i), 270, p.ScaleFactor);
+            plot.SetPenNmb(1);
+            plot.SetLayer(2);
+            StrutLabel(sheet, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i));
+            plot.SetLayer(1);
+        } else if (!shaft && p.StrutSpacing > 0) {
+            const QString name = FormatSectionName(sheet.VStrut(i), true);
+            const double run = name.size() * 0.8 * s4 + 2 * s3 + 3;
+            const double drop = w.twin ? w.B + 5 - 0.2 * w.B : 0.5 * w.B + 7 - 0.2 * w.B;
+            const double reach = std::cos(qDegreesToRadians(75.0)) * drop;
+            double x = S / 2;
+            if (x + reach + 1 + run > S - w.H)
+                x = S - w.H - run - reach - 1;
+            x = std::max(x, w.H + 1);
+            plot.SetLayer(2);
+            StrutLabel(sheet, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+            plot.SetLayer(1);
+        }
+    }
+    const bool bFirst = shaft && sheet.PartVisible(4);
+    FinishSection(sheet, g, base, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"));
+}
+
+void DrawSectionOverallDimension(const Sheet& sheet, double x1, double x2, double valueMm)
+{
+    sheet.Line(x1, 1, x1, 49);
+    sheet.Line(x2, 1, x2, 49);
+    DrawDimensionLine(sheet.plot, x1, 48, x2, 48);
+    sheet.Text((x1 + x2) / 2, 49, FormatNumber(valueMm, -1), sheet.p.TextSize4, 0, 0, 1);
+}
+
+void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, const SectionFrame& frame, double top)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    const double s4 = p.TextSize4;
+    const double bottom = frame.bottom;
+    DrawDimensionLine(plot, a - 48, 0, a - 48, bottom);
+    sheet.Line(a - 49, bottom, a - 1, bottom);
+    sheet.Text(a - 49, bottom / 2, p.DimStyle == 2 ? QStringLiteral("H") : FormatNumber(p.Depth * 1000, -1), s4, 90,
+               p.TextPitch4, 1);
+    if (top > 0) {
+        const double x = a - 34;
+        sheet.Line(deckStart - 1, -top, a - 35, -top);
+        if (top > 6) {
+            DrawDimensionLine(plot, x, 0, x, -top);
+        } else {
+            sheet.Line(x, 0, x, -top);
+            DrawDimensionLine(plot, x, 0, x, 7, 2);
+            DrawDimensionLine(plot, x, -top, x, -top - 7, 2);
+        }
+        sheet.Text(a - 35, -top / 2, FormatNumber(p.TopSpace * 1000, -1), s4, 90, 0, 1);
+    }
+    std::vector<double> levels{0};
+    for (int i = 0; i < p.StageCount && i < static_cast<int>(p.StageDepths.size()); ++i)
+        levels.push_back(-p.StageDepths[static_cast<std::size_t>(i)] * p.MmPerMetre);
+    levels.push_back(bottom);
+    double limit = std::numeric_limits<double>::max();
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        const double y1 = levels[i - 1];
+        const double y2 = levels[i];
+        DrawDimensionLine(plot, a - 41, y1, a - 41, y2);
+        if (i + 1 < levels.size())
+            sheet.Line(a - 42, y2, a - 1, y2);
+        const QString text =
+            p.DimStyle == 2 ? QStringLiteral("h%1").arg(i) : FormatNumber(std::fabs(y1 - y2) / p.MmPerMetre * 1000, -1);
+        const double mid = (y1 + y2) / 2;
+        const double n = text.size();
+        if (limit < mid + n * s4 / 2) {
+            sheet.Text(a - 40, mid, text, s4, 90, 0, 21);
+            limit = std::numeric_limits<double>::max();
+        } else {
+            sheet.Text(a - 42, mid, text, s4, 90, 0, 1);
+            limit = mid - n * s4 / 4;
+        }
+    }
+}
+
+void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
+                           double concreteLabelX, double stoneLabelX)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const ShaftDrawingData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double s3 = p.TextSize3;
+    const double s4 = p.TextSize4;
+    const double x = a - 35;
+    const double xa = a - 34;
+    const double bottom = frame.bottom;
+    const double ys = bottom + ts;
+    if (tc > 0) {
+        sheet.Line(x, yc, a - 1, yc);
+        DrawDimensionLine(plot, xa, yc, xa, yc + 8, 2);
+        if (ts > 0) {
+            sheet.Line(xa, yc, xa, bottom);
+            plot.GpCircle(xa, yc - tc, 0.32, 0, 360);
+        } else {
+            DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
+        }
+        sheet.Text(x, yc - tc / 2, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), s4, 90, p.TextPitch4, 1);
+    }
+    if (ts > 0) {
+        sheet.Line(x, ys, a - 1, ys);
+        if (tc <= 0)
+            DrawDimensionLine(plot, xa, ys, xa, ys + 8, 2);
+        DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
+        sheet.Text(x + (tc > 0 ? s4 + 2 : 0), bottom + ts / 2, FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1), s4, 90,
+                   p.TextPitch4, 1);
+    }
+    if (p.GLHeight != kNoGroundLevel && p.DimStyle != 2) {
+        const double b = p.GLHeight - p.Depth;
+        drawing::DrawTriangleMark(plot, a - 21, yc, 2.5);
+        sheet.Text(a - 18, yc + 0.5, FormatNumber(b + std::fabs(p.BaseStoneT) + p.BaseConcreteT, 3), s4, 0,
+                   p.TextPitch4, 0);
+        if (tc > 0 || ts > 0) {
+            drawing::DrawTriangleMark(plot, a - 21, bottom, -2.5);
+            sheet.Text(a - 18, bottom - s4 - 0.7, FormatNumber(b, 3), s4, 0, p.TextPitch4, 0);
+        }
+    }
+    if (tc > 0.0001) {
+        const double o =
+            drawing::DrawLeaderLine(plot, concreteLabelX, bottom + ts + tc / 2, ts + tc / 2 + 15, 30, 180, 60);
+        sheet.Text(concreteLabelX - o - 27, bottom - 14.5, QStringLiteral("コンクリート基礎"), s3, 0, 0, 0);
+    }
+    if (ts > 0.0001) {
+        const double o = drawing::DrawLeaderLine(plot, stoneLabelX, bottom + ts / 2, 23 + ts / 2, 28, 180, 60);
+        sheet.Text(stoneLabelX - o - 25, bottom - 22.5, StoneName(d.KsIsKd), s3, 0, 2.5, 0);
+    }
+}
+
+void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const ShaftDrawingData& d = sheet.d;
+    const QString text = p.IsSheetPile() ? QStringLiteral("鋼矢板 ") + d.YtNm + QStringLiteral(" 型")
+                                         : FormatSectionName(d.OY, true).replace(QLatin1Char('*'), QChar(0x00D7));
+    const double x = frame.wallRight + ph;
+    double y = (frame.bottom + frame.cut) / 2;
+    if (std::fabs(y - frame.cut) < 3)
+        y = frame.cut - 3;
+    const double n = text.size();
+    DrawDimensionLine(sheet.plot, x, y, x + n * p.TextSize3 + 10, y, 2);
+    sheet.Text(x + 8, y + 0.5, text, p.TextSize3, 0, 0, 0);
+    sheet.Text(x + 8 + n * p.TextSize3 / 2, y - 0.5, QStringLiteral("L=") + FormatNumber(pileLength * 1000, -1),
+               p.TextSize4, 0, p.TextPitch4, 21);
+}
+
+QString StoneName(int kind)
+{
+    return kind == 1 ? QStringLiteral("砕石基礎") : QStringLiteral("栗石基礎");
+}
+
+}  // namespace pelmarin

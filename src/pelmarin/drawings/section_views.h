@@ -1,0 +1,33 @@
+#pragma once
+
+// The routines the two sections share, in the section frame (paper mm, y up, ground level 0, the first
+// wall's inner face at x = 0).
+
+#include "pelmarin/drawings/deck.h"
+
+#include <QString>
+
+namespace pelmarin {
+
+// The frame of a section `span` wide on paper: a wall reaching more than 35 mm below the bottom is cut
+// 15 mm below it and drawn 20 mm further, unless the options keep it whole.
+SectionFrame SectionFrameOf(const Sheet& sheet, double span);
+
+// Lagging boards of boardWidth mm stacked from the wall top down over the excavation (m).
+int LaggingBoardCount(double depth, double topSpace, int boardWidth);
+
+// The overall width between the wall lines x1 and x2, above the ground.
+void DrawSectionOverallDimension(const Sheet& sheet, double x1, double x2, double valueMm);
+// Depth, top clearance and the stage chain left of the outer face a; deckStart where the top-clearance
+// line begins; top the wall-top depth T'.
+void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, const SectionFrame& frame, double top);
+// The base concrete (tc thick, top at yc) and stone (ts) left of a, their levels and labels.
+void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
+                           double concreteLabelX, double stoneLabelX);
+// The wall's designation and length beside the second wall.
+void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame);
+
+// "砕石基礎" for kind 1, else "栗石基礎".
+QString StoneName(int kind);
+
+}  // namespace pelmarin

@@ -1,0 +1,148 @@
+#pragma once
+
+// What every view of the braced-shaft sheet reads: the drawing parameters the driver derives from the
+// project, the layout of the plan that later views take their positions from, and the model they draw
+// into. Built once per drawing by MakeSheetContext and passed to the views as a const reference.
+
+#include "drawing/core/annotation_draw.h"
+#include "drawing/core/deck_plate_sizes.h"
+#include "drawing/core/plot_sub.h"
+#include "drawing/core/sheet_view.h"
+#include "pelmarin/data/records.h"
+#include "pelmarin/data/table_database.h"
+#include "pelmarin/drawings/plan_layout.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace pelmarin {
+
+// The catalogue rows the drawing reads, loaded once per drawing.
+struct DrawingCatalogue {
+    SheetPileList sheetPiles;
+    drawing::DeckPlateSizes deckPlates;
+};
+
+// The drawing parameters (paper mm, y up, unless named). Field names follow the drawing's own terms.
+struct ShaftPlotParams {
+    double PlotAreaW = 0;
+    double PlotAreaH = 0;
+    double TextSize1 = 0;
+    double TextSize2 = 0;
+    double TextSize3 = 0;
+    double TextSize4 = 0;
+    double TextPitch4 = 0;
+    int DimStyle = 0;
+    int ScaleN = 0;          // N of the scale 1:N
+    double MmPerMetre = 0;   // paper mm per m
+    double ScaleFactor = 0;  // paper mm per mm
+
+    bool DeckOn = false;
+    int DeckSupportType = 0;
+    int DeckSupportLength = 0;
+    // For the continuous type VStrutCount is the count the regular strut spacing leaves (see PlanLayout).
+    int VStrutCount = 0;
+    int HStrutCount = 0;
+    double StrutSpacing = 0;
+    int StageCount = 0;
+    int GirderDirection = 0;
+    double DeckSizeH = 0;
+    double DeckSizeV = 0;
+    double DeckShiftH = 0;
+    double DeckShiftV = 0;
+    double GLHeight = kNoGroundLevel;
+    double BaseConcreteT = 0;
+    double BaseStoneT = 0;
+    bool BothDirections = false;
+    int GirderSpacingCount = 0;
+    int CornerRefPoint = 0;
+    double PileWidthMm = 0;
+    double PileHeightMm = 0;
+    double PileWidthPaper = 0;
+    double PileHeightPaper = 0;
+    // Where the plan's two section cuts lie (m from the top wall and from the left wall); -1 when none.
+    double CutPosA = -1;
+    double CutPosB = -1;
+
+    // The key values as drawn. Length is the continuous type's length cut to whole piles; the project
+    // keeps its own.
+    int Shape = kShapeShaft;
+    int Wall = kWallSheetPile;
+    double Depth = 0;
+    double TopSpace = 0;
+    double Width = 0;
+    double Length = 0;
+
+    // The span lists completed by the span up to the far wall (m): VStrutCount + 1 and HStrutCount + 1
+    // entries (shaft type), and the stage depths with the excavation depth after the last stage.
+    std::vector<double> VSpans;
+    std::vector<double> HSpans;
+    std::vector<double> StageDepths;
+    // Corner-strut kinds used and placed: 1 at the end walls, 2 at vertical struts, 3 at horizontal struts.
+    BoundedArray<bool, 1, 3> CornerKinds;
+
+    bool IsShaft() const { return Shape == kShapeShaft; }
+    bool IsSheetPile() const { return Wall == kWallSheetPile; }
+};
+
+// Everything a view reads and the model it draws into.
+struct Sheet {
+    drawing::PlotSub& plot;
+    const ShaftDrawingData& d;
+    const OptionSettings& o;
+    const PlotPositions& positions;
+    const DrawingCatalogue& catalogue;
+    ShaftPlotParams p;
+    PlanLayout plan;
+
+    bool PartVisible(int part) const { return positions[part].flg; }
+    void AddPartSegment(int part, double shiftX, double shiftY) const
+    {
+        const PlotPosition& pos = positions[part];
+        drawing::AddPartSegment(plot, part, pos.flg, pos.XOgn, pos.YOgn, shiftX, shiftY);
+    }
+
+    // The members of a stage (1-based): wale, vertical strut, horizontal strut, end corner strut, corner
+    // strut at a vertical strut, corner strut at a horizontal strut.
+    const MemberSpec& Wale(int stage) const { return d.DanHr[stage]; }
+    const MemberSpec& VStrut(int stage) const { return d.DanKrT[stage]; }
+    const MemberSpec& HStrut(int stage) const { return d.DanKrY[stage]; }
+    const MemberSpec& EndCornerStrut(int stage) const { return d.DanHiTn[stage]; }
+    const MemberSpec& VCornerStrut(int stage) const { return d.DanHiT[stage]; }
+    const MemberSpec& HCornerStrut(int stage) const { return d.DanHiY[stage]; }
+
+    // The view conventions at the start and the end of every view: text colour 11, pen 1, layer 1, solid.
+    void ResetAttributes() const { drawing::ResetViewAttributes(plot); }
+    void Text(double x, double y, const QString& text, double size, double angle, double pitch, int alignment) const
+    {
+        drawing::WriteText(plot, x, y, text, size, angle, pitch, alignment);
+    }
+    void Line(double x1, double y1, double x2, double y2) const { drawing::DrawStroke(plot, x1, y1, x2, y2); }
+    // A view title on layer 3 in text colour 12: two strokes from xc - half to xc + half at y and y - 1
+    // (upperFirst: the one at y first), then, in pen 3 when asked, the title left-aligned at
+    // (xc + textDx, y + 1); then back to the view conventions.
+    void ViewTitle(double xc, double y, double half, double textDx, const QString& title, double size, double pitch,
+                   bool upperFirst, bool pen3) const;
+    // A dimension value: text height 4 with its pitch.
+    void Value(double x, double y, const QString& text, double angle, int alignment = 1) const
+    {
+        Text(x, y, text, p.TextSize4, angle, p.TextPitch4, alignment);
+    }
+};
+
+// Member sizes on paper (0 for an empty member, H = -999).
+double MemberDepth(const MemberSpec& m, double scale);
+double MemberWidth(const MemberSpec& m, double scale);
+bool HasMember(const MemberSpec& m);
+
+// The views, in the order the sheet adds them. Part kinds (segment ids): 2 title, 3 plan, 4 section A,
+// 5 section B, 6 deck plan, 7 member table.
+void DrawTitle(const Sheet& sheet, const QString& title);
+void DrawPlan(const Sheet& sheet);
+void DrawSectionA(const Sheet& sheet);
+void DrawSectionB(const Sheet& sheet);
+void DrawDeckPlan(const Sheet& sheet);
+void DrawMemberTable(const Sheet& sheet);
+
+}  // namespace pelmarin

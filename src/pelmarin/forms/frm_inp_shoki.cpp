@@ -1,0 +1,505 @@
+#include "pelmarin/forms/frm_inp_shoki.h"
+
+#include "common/ui/input_form_host.h"
+#include "common/ui/redraw_throttle.h"
+#include "common/ui/shaft_section_sketch.h"
+#include "common/ui/spin_pair.h"
+#include "pelmarin/app/command_table.h"
+#include "pelmarin/data/project.h"
+#include "pelmarin/data/validators.h"
+#include "pelmarin/forms/form_controls.h"
+#include "platform/vb/numbers.h"
+#include "platform/widgets/number_box.h"
+#include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/up_down.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace pelmarin {
+
+namespace {
+
+const QColor kDarkRed(144, 0, 0);
+constexpr int kRedrawIntervalMs = 500;
+
+// A member height of the sketches: mm to m, 0.25 m where none is chosen.
+double SketchSize(int mm)
+{
+    return mm > 0 ? mm / 1000.0 : 0.25;
+}
+
+}  // namespace
+
+frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kShokiTag)
+{
+    setWindowTitle(QStringLiteral("初期データの入力"));
+    BuildControls();
+    SetEnterMovesFocus(true);
+    ApplyRanges();
+    for (platform::NumberBox* box : {nmbKisoCon_, nmbKisoIshi_})
+        box->SetMinErrorMessage(QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|使用しない場合は空白とします。"));
+    for (common::SpinPair* pair : pairs_)
+        pair->SetRangeFromBox();
+    for (platform::NumberBox* box :
+         {nmbKussakuHaba_, nmbKussakuCho_, nmbDepth_, nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_})
+        SetErrorSkipControls(box, {cmdOK()});
+    ReadShokiData();
+    FinishLoad();
+    DrawSketchesNow();
+}
+
+void frmInpShoki::BuildControls()
+{
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(new QLabel(QStringLiteral("工事件名")));
+    txtTitle_ = new QLineEdit(body);
+    txtTitle_->setObjectName(QStringLiteral("txtTitle"));
+    txtTitle_->setMaxLength(50);
+    titleRow->addWidget(txtTitle_, 1);
+    layout->addLayout(titleRow);
+
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns, 1);
+
+    // 平面条件
+    auto* plan = new QGroupBox(QStringLiteral("平面条件"), body);
+    plan->setObjectName(QStringLiteral("fraHeimen"));
+    auto* pl = new QGridLayout(plan);
+    auto* shapeFrame = new QGroupBox(QStringLiteral("形状"), plan);
+    auto* shapeRow = new QHBoxLayout(shapeFrame);
+    QButtonGroup* shapes =
+        NewOptionGroup(shapeFrame, QStringLiteral("optKasetsuType"), {"立坑ﾀｲﾌﾟ", "連続ﾀｲﾌﾟ"}, optKasetsuType_);
+    for (QRadioButton* b : optKasetsuType_)
+        shapeRow->addWidget(b);
+    auto* wallFrame = new QGroupBox(QStringLiteral("矢板"), plan);
+    auto* wallRow = new QHBoxLayout(wallFrame);
+    QButtonGroup* walls =
+        NewOptionGroup(wallFrame, QStringLiteral("optYaitaType"), {"鋼矢板", "親杭横矢板"}, optYaitaType_);
+    for (QRadioButton* b : optYaitaType_)
+        wallRow->addWidget(b);
+    pl->addWidget(shapeFrame, 0, 0, 1, 2);
+    pl->addWidget(wallFrame, 1, 0, 1, 2);
+    nmbKussakuHaba_ = NewNumberBox(plan, QStringLiteral("nmbKussakuHaba"));
+    updKussakuHaba_ = NewUpDown(plan, QStringLiteral("updKussakuHaba"));
+    pl->addWidget(new QLabel(QStringLiteral("掘削幅")), 2, 0);
+    pl->addWidget(BoxRow(nmbKussakuHaba_, updKussakuHaba_), 2, 1);
+    lblKussakuCho_ = new QLabel(QStringLiteral("掘削長"), plan);
+    lblKussakuCho_->setObjectName(QStringLiteral("lblKussakuCho"));
+    nmbKussakuCho_ = NewNumberBox(plan, QStringLiteral("nmbKussakuCho"));
+    updKussakuCho_ = NewUpDown(plan, QStringLiteral("updKussakuCho"));
+    pl->addWidget(lblKussakuCho_, 3, 0);
+    pl->addWidget(BoxRow(nmbKussakuCho_, updKussakuCho_), 3, 1);
+    pl->setRowStretch(4, 1);
+    drwHeimen_ = new platform::SketchCanvas(plan);
+    drwHeimen_->setObjectName(QStringLiteral("drwHeimen"));
+    drwHeimen_->setMinimumSize(172, 154);
+    pl->addWidget(drwHeimen_, 0, 2, 5, 1);
+    columns->addWidget(plan);
+
+    // 断面条件
+    auto* section = new QGroupBox(QStringLiteral("断面条件"), body);
+    section->setObjectName(QStringLiteral("fraDanmen"));
+    auto* sl = new QGridLayout(section);
+    int r = 0;
+    const auto addRow = [&](const QString& label, QWidget* field) {
+        sl->addWidget(new QLabel(label), r, 0);
+        sl->addWidget(field, r++, 1);
+    };
+    nmbDepth_ = NewNumberBox(section, QStringLiteral("nmbDepth"));
+    updDepth_ = NewUpDown(section, QStringLiteral("updDepth"));
+    addRow(QStringLiteral("掘削深さ"), BoxRow(nmbDepth_, updDepth_));
+    nmbKisoCon_ = NewNumberBox(section, QStringLiteral("nmbKisoCon"));
+    updKisoCon_ = NewUpDown(section, QStringLiteral("updKisoCon"));
+    addRow(QStringLiteral("基礎ｺﾝ厚"), BoxRow(nmbKisoCon_, updKisoCon_));
+    nmbKisoIshi_ = NewNumberBox(section, QStringLiteral("nmbKisoIshi"));
+    updKisoIshi_ = NewUpDown(section, QStringLiteral("updKisoIshi"));
+    addRow(QStringLiteral("基礎石厚"), BoxRow(nmbKisoIshi_, updKisoIshi_));
+    auto* stoneRow = new QWidget;
+    auto* stoneLayout = new QHBoxLayout(stoneRow);
+    stoneLayout->setContentsMargins(0, 0, 0, 0);
+    QButtonGroup* stones = NewOptionGroup(section, QStringLiteral("optKisoIshi"), {"砕石", "栗石"}, optKisoIshi_);
+    for (QRadioButton* b : optKisoIshi_)
+        stoneLayout->addWidget(b);
+    addRow(QString(), stoneRow);
+    nmbTopSpace_ = NewNumberBox(section, QStringLiteral("nmbTopSpace"));
+    addRow(QStringLiteral("天端離れ"), BoxRow(nmbTopSpace_, nullptr));
+    nmbGLHeight_ = NewNumberBox(section, QStringLiteral("nmbGLHeight"));
+    addRow(QStringLiteral("GL地盤高"), BoxRow(nmbGLHeight_, nullptr));
+    sl->setRowStretch(r, 1);
+    drwDanmen_ = new platform::SketchCanvas(section);
+    drwDanmen_->setObjectName(QStringLiteral("drwDanmen"));
+    drwDanmen_->setMinimumSize(172, 132);
+    sl->addWidget(drwDanmen_, 0, 2, r + 1, 1);
+    columns->addWidget(section);
+    SetBody(body);
+
+    // Change handlers: each does nothing while the form loads.
+    planThrottle_ = new common::RedrawThrottle(
+        kRedrawIntervalMs, [this] { DrawPlan(); }, this);
+    sectionThrottle_ = new common::RedrawThrottle(
+        kRedrawIntervalMs, [this] { DrawSection(); }, this);
+    const auto pair = [&](platform::NumberBox* box, platform::UpDown* up, int scale, int increment, bool plan) {
+        pairs_.push_back(new common::SpinPair(*this, box, up, scale, increment, [this, plan] {
+            DataChaned();
+            if (plan)
+                DrawHeimenZu();
+            else
+                DrawDanmenZu();
+        }));
+    };
+    pair(nmbKussakuHaba_, updKussakuHaba_, 10, 1, true);
+    pair(nmbKussakuCho_, updKussakuCho_, 10, 1, true);
+    pair(nmbDepth_, updDepth_, 10, 1, false);
+    pair(nmbKisoCon_, updKisoCon_, 100, 5, false);
+    pair(nmbKisoIshi_, updKisoIshi_, 100, 5, false);
+    connect(txtTitle_, &QLineEdit::textChanged, this, [this] { DataChaned(); });
+    for (platform::NumberBox* box : {nmbTopSpace_, nmbGLHeight_})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!Loaded())
+                return;
+            DataChaned();
+            DrawDanmenZu();
+        });
+    connect(shapes, &QButtonGroup::idClicked, this, [this] {
+        if (!Loaded())
+            return;
+        ClearErrorTips();
+        SetLengthCaption();
+        // A continuous trench is drawn over a length; 15 m unless one is given.
+        if (optKasetsuType_[1]->isChecked() && nmbKussakuCho_->IsEmpty())
+            nmbKussakuCho_->SetNumber(15.0);
+        DataChaned();
+        DrawHeimenZu();
+    });
+    connect(walls, &QButtonGroup::idClicked, this, [this] {
+        if (!Loaded())
+            return;
+        ClearErrorTips();
+        DataChaned();
+        DrawHeimenZu();
+    });
+    connect(stones, &QButtonGroup::idClicked, this, [this] {
+        if (!Loaded())
+            return;
+        ClearErrorTips();
+        Host().SetStatusText(QString());
+        DataChaned();
+    });
+    RaiseOnClick(drwHeimen_);
+    RaiseOnClick(drwDanmen_);
+    RedrawOnResize(drwHeimen_, [this] { planThrottle_->DrawNow(); });
+    RedrawOnResize(drwDanmen_, [this] { sectionThrottle_->DrawNow(); });
+    for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbKussakuHaba_, nmbKussakuCho_, nmbDepth_,
+                                                            nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_,
+                                                            optKasetsuType_[0], optKasetsuType_[1]})
+        control->installEventFilter(this);
+}
+
+bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control && event->type() == QEvent::FocusIn) {
+        if (control == txtTitle_)
+            txtTitle_->selectAll();
+        ShowControlHint(control);
+    } else if (control && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(control)) {
+        Host().SetStatusText(QString());
+    }
+    return ProjectInputForm::eventFilter(watched, event);
+}
+
+void frmInpShoki::ShowFocusHint()
+{
+    if (QWidget* control = FocusedControl())
+        ShowControlHint(control);
+}
+
+void frmInpShoki::ShowControlHint(QWidget* control)
+{
+    QString hint;
+    if (control == txtTitle_)
+        hint = QStringLiteral("件名を60文字以内で入力して下さい。");
+    else if (control == nmbKussakuHaba_)
+        hint = QStringLiteral("掘削幅を入力して下さい。寸法位置は腹起し外側の寸法です。");
+    else if (control == nmbKussakuCho_)
+        hint = optKasetsuType_[0]->isChecked()
+                   ? QStringLiteral("立坑の掘削長を入力して下さい。寸法位置は腹起し外側の寸法です。")
+                   : QStringLiteral("作図したい掘削長を入力して下さい。");
+    else if (control == nmbDepth_)
+        hint = QStringLiteral("GLからの掘削深さを入力して下さい。");
+    else if (control == nmbKisoCon_)
+        hint = QStringLiteral("掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。使用しない場合は空白とします。");
+    else if (control == nmbKisoIshi_)
+        hint = QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。使用しない場合は空白とします。");
+    else if (control == nmbTopSpace_)
+        hint = QStringLiteral("地盤面と立坑矢板天端との離れを入力して下さい。");
+    else if (control == nmbGLHeight_)
+        hint = QStringLiteral("作図にGLの高さを表示するときは入力して下さい。");
+    else if (control != optKasetsuType_[0] && control != optKasetsuType_[1])
+        return;
+    Host().SetStatusText(hint);
+}
+
+void frmInpShoki::SetLengthCaption()
+{
+    lblKussakuCho_->setText(optKasetsuType_[0]->isChecked() ? QStringLiteral("掘削長") : QStringLiteral("作図掘削長"));
+}
+
+void frmInpShoki::ReadShokiData()
+{
+    const ShaftDrawingData& d = project_.records.data;
+    const auto show = [](platform::NumberBox* box, double value, bool empty) {
+        if (empty)
+            box->SetNumber(QString());
+        else
+            box->SetNumber(value);
+    };
+    txtTitle_->setText(d.TITL);
+    optKasetsuType_[d.Type == kShapeContinuous ? 1 : 0]->setChecked(true);
+    optYaitaType_[d.Yaita == kWallSoldierPile ? 1 : 0]->setChecked(true);
+    optKisoIshi_[d.KsIsKd == 2 ? 1 : 0]->setChecked(true);
+    show(nmbKussakuHaba_, d.Haba, d.Haba == 0);
+    show(nmbKussakuCho_, d.Naga, d.Naga == 0);
+    show(nmbDepth_, d.Dpth, d.Dpth == 0);
+    show(nmbKisoCon_, d.KsCnT, d.KsCnT == 0);
+    show(nmbKisoIshi_, d.KsIsT, d.KsIsT == 0);
+    show(nmbTopSpace_, d.TpSpc, d.TpSpc == 0);
+    show(nmbGLHeight_, d.GLHig, d.GLHig == kNoGroundLevel);
+    for (common::SpinPair* pair : pairs_)
+        pair->SyncFromBox();
+    SetLengthCaption();
+}
+
+bool frmInpShoki::StoreInput()
+{
+    UpdateShokiData(project_.records.data, true);
+    return true;
+}
+
+void frmInpShoki::UpdateShokiData(ShaftDrawingData& record, bool apply)
+{
+    record.TITL = txtTitle_->text();
+    record.Type = static_cast<std::int16_t>(optKasetsuType_[1]->isChecked() ? kShapeContinuous : kShapeShaft);
+    record.Yaita = static_cast<std::int16_t>(optYaitaType_[1]->isChecked() ? kWallSoldierPile : kWallSheetPile);
+    record.KsIsKd = static_cast<std::int16_t>(optKisoIshi_[1]->isChecked() ? 2 : 1);
+    record.Haba = nmbKussakuHaba_->Value();
+    record.Naga = nmbKussakuCho_->Value();
+    record.Dpth = nmbDepth_->Value();
+    record.KsCnT = nmbKisoCon_->Value();
+    record.KsIsT = nmbKisoIshi_->Value();
+    record.TpSpc = nmbTopSpace_->Value();
+    record.GLHig = nmbGLHeight_->IsEmpty() ? kNoGroundLevel : nmbGLHeight_->Value();
+    MarkEmptyBoxes(record);
+    if (!apply)
+        return;
+
+    PublishedValues& v = project_.values;
+    const bool shapeChanged = v.ShapeType != record.Type;
+    const bool wallChanged = v.WallType != record.Yaita;
+    const bool sizeChanged = v.ShaftWidth != record.Haba || v.ShaftLength != record.Naga;
+    v.ShapeType = record.Type;
+    v.WallType = record.Yaita;
+    v.ProjectTitle = record.TITL.trimmed();
+    v.ShaftDepth = record.Dpth;
+    v.ShaftTopSpace = record.TpSpc;
+    v.ShaftWidth = record.Haba;
+    v.ShaftLength = record.Naga;
+    Host().EnablePrintCommands(false);
+    RefreshDataMenus();
+    if (ProjectInputForm* struts = OpenProjectForm(kHeiHariTag)) {
+        if (shapeChanged)
+            struts->SetUpByKasetsuType();
+        if (wallChanged)
+            struts->SetUpByYaitaKind();
+    }
+    if (shapeChanged)
+        if (ProjectInputForm* corners = OpenProjectForm(kHiuchiTag)) {
+            corners->SetUpByTypeAndHeiHari();
+            corners->SetUpByHiuchiCheckBox(-1);
+        }
+    // The sheet-pile fit was worked out for the old shaft: any change of shape, wall or size voids it,
+    // whether the members form is open or not.
+    if (shapeChanged || wallChanged || sizeChanged)
+        record.ChkF = false;
+    if (shapeChanged || wallChanged) {
+        if (ProjectInputForm* members = OpenProjectForm(kBuzaiTag))
+            members->SetUpByShokiData();
+        if (ProjectInputForm* deck = OpenProjectForm(kFukkoTag))
+            deck->DrawFukkou();
+    }
+    Host().InputToolbarButtonEnabled();
+}
+
+bool frmInpShoki::CheckShokiJouken(int mode)
+{
+    (void)mode;
+    ShaftDrawingData record;
+    UpdateShokiData(record, false);
+    ClearErrorTips();
+    QString message;
+    const int item = CheckInitialData(Checks(record), message, true);
+    if (item == 0)
+        return false;
+    QWidget* control = nullptr;
+    switch (item) {
+    case 2: control = optKasetsuType_[0]; break;
+    case 3: control = optYaitaType_[0]; break;
+    case 4: control = nmbKussakuHaba_; break;
+    case 5: control = nmbKussakuCho_; break;
+    case 6: control = nmbDepth_; break;
+    case 7: control = nmbKisoCon_; break;
+    case 8: control = nmbKisoIshi_; break;
+    case 9: control = optKisoIshi_[0]; break;
+    case 10: control = nmbTopSpace_; break;
+    default: control = nmbGLHeight_; break;
+    }
+    ShowCheckError(control, message);
+    return true;
+}
+
+// ---- sketches -------------------------------------------------------------------------------------------------
+
+void frmInpShoki::DrawHeimenZu()
+{
+    planThrottle_->Request();
+}
+
+void frmInpShoki::DrawDanmenZu()
+{
+    sectionThrottle_->Request();
+}
+
+void frmInpShoki::DrawSketchesNow()
+{
+    planThrottle_->DrawNow();
+    sectionThrottle_->DrawNow();
+}
+
+void frmInpShoki::DrawPlan()
+{
+    platform::SketchCanvas& c = *drwHeimen_;
+    double W = nmbKussakuHaba_->Value();
+    double L = nmbKussakuCho_->Value();
+    if (W <= 0 && L <= 0) {
+        W = 3;
+        L = 6;
+    } else if (W <= 0) {
+        W = L / 2;
+    } else if (L <= 0) {
+        L = 2 * W;
+    }
+    const bool shaft = optKasetsuType_[0]->isChecked();
+    const double fill = shaft ? 0.8 : 0.95;
+    const double cw = c.WidthTwips();
+    const double ch = c.HeightTwips();
+    const double s = std::min(ch * fill / W, cw * fill / L);
+    c.Clear();
+    c.SetOrigin(QPointF(cw / 2, ch / 2));
+    DrawDanmenZu();
+    if (W > 40 || L > 40)
+        return;
+    const ShaftDrawingData& stored = project_.records.data;
+    const double a = L * s / 2;
+    const double h = W * s / 2;
+    const double t = SketchSize(stored.DanHr[1].H) * s;
+    c.Rect(QPointF(-a, -h), QPointF(a, -h + t), kDarkRed, QColor(), Qt::NoBrush);
+    c.Rect(QPointF(-a, h), QPointF(a, h - t), kDarkRed, QColor(), Qt::NoBrush);
+    const double x0 = shaft ? a : 2 * a / 3;
+    const double u = SketchSize(stored.DanKrT[1].H) * s;
+    c.Rect(QPointF(-x0, -(h - t)), QPointF(-x0 + u, h - t), kDarkRed, QColor(), Qt::NoBrush);
+    c.Rect(QPointF(x0 - u, -(h - t)), QPointF(x0, h - t), kDarkRed, QColor(), Qt::NoBrush);
+    for (int side = 1; side <= (shaft ? 4 : 2); ++side)
+        DrawPlanWall(side, a, h, s, W, L);
+}
+
+// One side of the wall outside the wale line: 1 top, 2 bottom, 3 left, 4 right.
+void frmInpShoki::DrawPlanWall(int side, double a, double h, double s, double W, double L)
+{
+    platform::SketchCanvas& c = *drwHeimen_;
+    const bool longSide = side <= 2;
+    const bool shaft = optKasetsuType_[0]->isChecked();
+    // A point at distance along the side (from its start) and out from the wall line (outwards).
+    const double line = longSide ? h : a;
+    const double direction = (side == 1 || side == 3) ? -1 : 1;
+    const auto at = [&](double along, double out) {
+        const double across = direction * (line + out);
+        return longSide ? QPointF(along, across) : QPointF(across, along);
+    };
+    if (!optYaitaType_[1]->isChecked()) {
+        const double half = longSide ? a : h;
+        const double cc = 0.4 * s;
+        const double g = 0.35 * cc / 3;
+        const double rise = 2 * cc / 3;
+        const int n = static_cast<int>(platform::Int(half / cc));
+        for (int i = 0; i < n; ++i) {
+            const double p = -half + 2 * cc * i;
+            c.Polygon({at(p, 0), at(p + g, rise), at(p + cc, rise), at(p + cc + g, 0), at(p + 2 * cc, 0)}, kDarkRed);
+        }
+        return;
+    }
+    const double f = 1.5 * s;
+    const double cc = 0.25 * s;
+    const double e = cc / 2;
+    const double S = longSide ? L * s : W * s;
+    const int count = static_cast<int>(platform::Int((S - 1) / f));
+    const bool g = longSide && !shaft;
+    QList<double> positions{e};
+    if (count > 0) {
+        double m = g ? (S - (count + 1) * f) / 2 : (S - (count - 1) * f) / 2;
+        if (g && e >= m)
+            m = (S - count * f) / 2;
+        positions << m;
+        for (int i = 1; i < (g ? count + 1 : count); ++i)
+            positions << m + i * f;
+    }
+    positions << S - e;
+    if (!(longSide && shaft)) {
+        positions.removeFirst();
+        positions.removeLast();
+    }
+    const double start = longSide ? -a : -h;
+    for (double q : positions) {
+        const double x = start + q;
+        // Flanges parallel to the side at the wall line and c outside it, the web between.
+        c.Line(at(x - e, 0), at(x + e, 0), kDarkRed);
+        c.Line(at(x - e, cc), at(x + e, cc), kDarkRed);
+        c.Line(at(x, 0), at(x, cc), kDarkRed);
+    }
+}
+
+void frmInpShoki::DrawSection()
+{
+    double W = nmbKussakuHaba_->Value();
+    if (W <= 0)
+        W = 3;
+    double H = nmbDepth_->Value();
+    if (H <= 0)
+        H = 2 * W;
+    common::ShaftSection section;
+    section.width = W;
+    section.depth = H;
+    section.fitDepth = H;
+    section.topSpace = nmbTopSpace_->Value();
+    section.stone = nmbKisoIshi_->Value();
+    section.concrete = nmbKisoCon_->Value();
+    section.groundLevel = !nmbGLHeight_->IsEmpty();
+    section.wallExtraGaps = 5;
+    section.wallColour = kDarkRed;
+    common::DrawShaftSection(*drwDanmen_, section);
+}
+
+}  // namespace pelmarin

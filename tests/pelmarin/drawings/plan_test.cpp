@@ -1,0 +1,206 @@
+// The plan: where its struts, piles and cuts fall, its dimension rows, title and break lines.
+
+#include "drawing/core/model_dump.h"
+#include "drawing_fixture.h"
+#include "pelmarin/drawings/plan_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace pelmarin::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class PlanTest : public DrawingFixture {
+protected:
+    // The parameters and the plan layout as the driver computes them.
+    PlanLayout Layout(ShaftPlotParams& p)
+    {
+        p = ComputePlotParams(Data(), Options(), project->values, Catalogue());
+        return ComputePlanLayout(Data(), p);
+    }
+
+    void SoldierShaft(double length, double width, double spacing)
+    {
+        LoadExample("closed_soldier_pile");
+        Data().Naga = length;
+        Data().Haba = width;
+        Data().OY = MemberSpec{QStringLiteral("H"), 300, 300, 100, 150, 1, false};
+        Data().OySpn = spacing;
+        Data().YkYtL = 1400;
+        Options().drawing.ScaleMain = 50;
+        Publish();
+    }
+};
+
+TEST_F(PlanTest, SoldierPilesStandInEqualBaysWithEqualEndBays)
+{
+    SoldierShaft(10, 6, 1.5);
+    ShaftPlotParams p;
+    const PlanLayout plan = Layout(p);
+    // Top row at 1:50: piles at 3, 25, 55, ..., 175, 197.
+    EXPECT_EQ(plan.soldier.nL, 5);
+    EXPECT_DOUBLE_EQ(plan.soldier.qL, 22);
+    EXPECT_EQ(plan.soldier.nW, 3);
+    EXPECT_DOUBLE_EQ(plan.soldier.qW, 30);
+
+    const drawing::PlotSub plot = Draw();
+    const std::vector<QString> texts = TextStrings(plot, 3);
+    const auto first = std::find(texts.begin(), texts.end(), QStringLiteral("150"));
+    ASSERT_GE(texts.end() - first, 9);
+    EXPECT_THAT(std::vector<QString>(first, first + 9),
+                ElementsAre("150", "1100", "1500", "1500", "1500", "1500", "1500", "1100", "150"));
+}
+
+TEST_F(PlanTest, PileCountsFollowTheDrawnBays)
+{
+    const struct {
+        double length;
+        double width;
+        int piles;
+    } cases[] = {{10, 6, 22}, {9.2, 6, 20}};
+    for (const auto& c : cases) {
+        SoldierShaft(c.length, c.width, 1.5);
+        ShaftPlotParams p;
+        const PlanLayout plan = Layout(p);
+        EXPECT_EQ(SoldierPileCount(p, plan.soldier), c.piles) << c.length;
+    }
+}
+
+TEST_F(PlanTest, ContinuousStrutsLeaveEndBaysForTheirTexts)
+{
+    const struct {
+        int wall;
+        std::vector<double> x;  // the struts
+    } cases[] = {
+        {kWallSoldierPile, {25, 55, 85, 115, 145, 175}},
+        {kWallSheetPile, {23, 53, 83, 113, 143, 173}},  // the length first cut to 19.6 m
+    };
+    for (const auto& c : cases) {
+        LoadExample("continuous_sheet_pile");
+        Data().Yaita = static_cast<std::int16_t>(c.wall);
+        Data().YtNm = QStringLiteral("Ⅳ");
+        Data().OY = MemberSpec{QStringLiteral("H"), 300, 300, 100, 150, 1, false};
+        Data().OySpn = 2.0;
+        Data().YkYtB = 150;
+        Data().Naga = 20;
+        Data().KiriSpn = 3;
+        Data().Hiuchi[2].Szh = 1.0;
+        Options().drawing.ScaleMain = 100;
+        Options().drawing.MjhSunpo = 2.5;
+        Publish();
+        ShaftPlotParams p;
+        const PlanLayout plan = Layout(p);
+        EXPECT_EQ(p.VStrutCount, 5);
+        EXPECT_EQ(DrawnVerticalStruts(p), 6);
+        ASSERT_EQ(plan.X.size(), 7u);
+        for (std::size_t i = 0; i < c.x.size(); ++i)
+            EXPECT_NEAR(plan.X[i + 1], c.x[i], 1e-9) << i;
+    }
+}
+
+TEST_F(PlanTest, LongTrenchCountsCornerStrutsAtEveryDrawnStrut)
+{
+    LoadExample("continuous_sheet_pile");
+    Data().Yaita = kWallSoldierPile;
+    Data().OY = MemberSpec{QStringLiteral("H"), 300, 300, 100, 150, 1, false};
+    Data().OySpn = 2.0;
+    Data().YkYtB = 150;
+    Data().Naga = 40;
+    Data().KiriSpn = 2;
+    Data().Hiuchi[2] = CornerStrutKind{true, 0.5, 0.5};
+    Options().drawing.ScaleMain = 100;
+    Options().drawing.MjhSunpo = 2.5;
+    Publish();
+    ShaftPlotParams p;
+    Layout(p);
+    ASSERT_TRUE(p.CornerKinds[2]);
+    EXPECT_EQ(p.VStrutCount, 18);
+    EXPECT_EQ(DrawnCornerStruts(Data(), p, 2), 4 * 19);
+    EXPECT_NO_THROW(Draw());
+}
+
+TEST_F(PlanTest, CutsCrossTheFirstBayFromTheTopAndTheLastBayAtTheRight)
+{
+    LoadExample("closed_sheet_pile");
+    Data().Haba = 6;
+    Data().Naga = 10;
+    Data().TateKiriCount = 2;
+    Data().TateSpan[1] = 3.0;
+    Data().TateSpan[2] = 3.0;
+    Data().YokoKiriCount = 0;
+    Publish();
+    ShaftPlotParams p;
+    Layout(p);
+    EXPECT_DOUBLE_EQ(p.CutPosA, 3.0);
+    EXPECT_DOUBLE_EQ(p.CutPosB, 8.0);
+}
+
+TEST_F(PlanTest, DimensionRowsTitleAndBreakLinesSitWhereTheSheetPutsThem)
+{
+    LoadExample("closed_sheet_pile");
+    drawing::PlotSub plot = Draw();
+    ShaftPlotParams p;
+    const PlanLayout plan = Layout(p);
+    const std::vector<TextPrim> texts = TextsOf(plot, 3);
+    const auto text = [&](const QString& s) {
+        const auto it = std::find_if(texts.begin(), texts.end(), [&](const TextPrim& t) { return t.text == s; });
+        return it == texts.end() ? TextPrim{} : *it;
+    };
+    // The outer rows lie 50 from the excavation whatever the pile height: g + A = 50.
+    const TextPrim width = text(QStringLiteral("6340"));  // 6000 + 2 × 170
+    EXPECT_DOUBLE_EQ(width.x, -50);
+    EXPECT_DOUBLE_EQ(width.angle, 90);
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("10400")).y, 50);
+    const TextPrim title = text(QStringLiteral("平面図"));
+    EXPECT_DOUBLE_EQ(title.x, plan.L / 2 - 16);
+    EXPECT_DOUBLE_EQ(title.y, 66);
+
+    LoadExample("continuous_sheet_pile");
+    plot = Draw();
+    const PlanLayout trench = Layout(p);
+    double low = 1e9;
+    double high = -1e9;
+    for (const drawing::PlotPrimitive& prim : FindPart(plot, 3)->Prims) {
+        if (prim.Kind == drawing::kPrimLine && prim.PenNmb == 1 && prim.Layer == 1 && prim.PenStyle == 0 &&
+            prim.Coords[0] == 0 && prim.Coords[2] == 0) {
+            low = std::min({low, prim.Coords[1], prim.Coords[3]});
+            high = std::max({high, prim.Coords[1], prim.Coords[3]});
+        }
+    }
+    EXPECT_NEAR(high - low, trench.W + 2 * p.PileHeightPaper + 14, 1e-9);
+}
+
+TEST_F(PlanTest, CornerStrutDimensionsGoIntoTheQuadrantOfTheirCode)
+{
+    LoadExample("closed_sheet_pile");
+    const struct {
+        int code;
+        double t;  // +1 right, -1 left
+        double u;  // +1 up, -1 down
+    } cases[] = {{1, 1, -1}, {2, 1, 1}, {3, -1, -1}, {4, -1, 1}};
+    for (const auto& c : cases) {
+        drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+        const auto sheet = SheetFor(plot);
+        plot.GpAddSegment(3, true, 0, 0, 0, 0, true);
+        DrawCornerStrutDimensions(*sheet, 100, -100, 1.5, 1.0, 1, c.code, sheet->Wale(1), sheet->Wale(1));
+        const std::vector<TextPrim> texts = TextsOf(plot, 3);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text, QStringLiteral("1500"));
+        EXPECT_EQ(texts[1].text, QStringLiteral("1000"));
+        EXPECT_EQ(texts[1].angle, 90);
+        // Along the wale: centred beside the point on the code's side, beyond the strut size.
+        const double middle = texts[0].x + (4 * texts[0].size + 3 * texts[0].pitch) / 2;
+        EXPECT_GT(c.t * (middle - 100), 5) << c.code;
+        EXPECT_GT(c.u * (texts[0].y + 100), 10) << c.code;
+        // Along the strut: beyond the wale size on the code's side.
+        EXPECT_GT(c.t * (texts[1].x - 100), 15) << c.code;
+    }
+}
+
+}  // namespace
+}  // namespace pelmarin::testing

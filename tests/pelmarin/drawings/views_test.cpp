@@ -1,0 +1,460 @@
+#include "drawing_fixture.h"
+#include "pelmarin/drawings/deck.h"
+#include "pelmarin/drawings/member_table.h"
+#include "pelmarin/drawings/section_views.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace pelmarin::testing {
+namespace {
+
+using drawing::PlotPrimitive;
+using drawing::PlotSegment;
+
+// The texts of a segment with their primitives.
+std::vector<std::pair<QString, PlotPrimitive>> TextsOf(const PlotSegment& s)
+{
+    std::vector<std::pair<QString, PlotPrimitive>> texts;
+    for (const PlotPrimitive& p : s.Prims) {
+        if (p.Kind == drawing::kPrimText)
+            texts.emplace_back(s.TextOf(p), p);
+    }
+    return texts;
+}
+
+bool HasText(const PlotSegment& s, const QString& text)
+{
+    for (const auto& [t, p] : TextsOf(s)) {
+        if (t == text)
+            return true;
+    }
+    return false;
+}
+
+// The level texts standing on the same base line as the text `anchor` (its occurrence-th one), left to
+// right.
+QStringList RowOf(const PlotSegment& s, const QString& anchor, int occurrence = 0)
+{
+    const auto texts = TextsOf(s);
+    double y = 0;
+    bool found = false;
+    for (const auto& [t, p] : texts) {
+        if (t == anchor && occurrence-- == 0) {
+            y = p.Coords[4];
+            found = true;
+            break;
+        }
+    }
+    QStringList row;
+    if (!found)
+        return row;
+    std::vector<std::pair<double, QString>> cells;
+    for (const auto& [t, p] : texts) {
+        if (std::fabs(p.Coords[4] - y) < 1e-6 && p.Coords[1] == 0)
+            cells.emplace_back(p.Coords[3], t);
+    }
+    std::sort(cells.begin(), cells.end());
+    for (const auto& c : cells)
+        row << c.second;
+    return row;
+}
+
+int CountLines(const PlotSegment& s, const std::function<bool(const PlotPrimitive&)>& match)
+{
+    int n = 0;
+    for (const PlotPrimitive& p : s.Prims)
+        n += p.Kind == drawing::kPrimLine && match(p);
+    return n;
+}
+
+bool Near(double a, double b)
+{
+    return std::fabs(a - b) < 1e-6;
+}
+
+// A line between the two points, either way round.
+bool HasLine(const PlotSegment& s, double x1, double y1, double x2, double y2)
+{
+    return CountLines(s, [&](const PlotPrimitive& p) {
+               const auto& c = p.Coords;
+               return (Near(c[0], x1) && Near(c[1], y1) && Near(c[2], x2) && Near(c[3], y2)) ||
+                      (Near(c[0], x2) && Near(c[1], y2) && Near(c[2], x1) && Near(c[3], y1));
+           }) > 0;
+}
+
+class ViewsTest : public DrawingFixture {};
+
+TEST_F(ViewsTest, DeepWallsAreCutBelowTheBottomUnlessTheOptionsKeepThemWhole)
+{
+    LoadExample("closed_sheet_pile");
+    struct Case {
+        double depth, embed;
+        int scale;
+        bool keepWhole;
+        double cut, toe;
+    } const cases[] = {
+        {10, 5, 50, false, -215, -235},
+        {10, 5, 50, true, -300, -300},
+        {8, 1.5, 50, false, -190, -190},   // 30 mm below the bottom: drawn whole
+        {8, 1.75, 50, false, -195, -195},  // exactly 35 mm: still whole
+    };
+    for (const Case& c : cases) {
+        Data().Dpth = c.depth;
+        Data().YtL = c.embed;
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
+        Options().YaitaNoCut = c.keepWhole;
+        Publish();
+        drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+        const auto sheet = SheetFor(plot);
+        const SectionFrame f = SectionFrameOf(*sheet, 100);
+        EXPECT_NEAR(f.cut, c.cut, 1e-9) << c.depth << " " << c.embed << " " << c.keepWhole;
+        EXPECT_NEAR(f.toe, c.toe, 1e-9) << c.depth << " " << c.embed << " " << c.keepWhole;
+        EXPECT_NEAR(f.bottom, -c.depth * 1000 / c.scale, 1e-9);
+    }
+}
+
+TEST(LaggingBoardsTest, BoardsCoverTheExcavatedWall)
+{
+    struct Case {
+        double depth, top;
+        int board, count;
+    } const cases[] = {
+        {10, 0.5, 300, 32},
+        {6, 0, 300, 20},  // boards that fill the height exactly take no extra board
+        {6, 0.2, 150, 39},
+        {6, 0.2, 0, 0},  // a board width the checks would refuse: nothing, no division
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LaggingBoardCount(c.depth, c.top, c.board), c.count) << c.depth << " " << c.board;
+}
+
+TEST_F(ViewsTest, SectionsNameTheirCutsAndLabelTheWall)
+{
+    LoadExample("closed_sheet_pile");
+    drawing::PlotSub plot = Draw();
+    const PlotSegment* a = FindPart(plot, 4);
+    const PlotSegment* b = FindPart(plot, 5);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(HasText(*a, QStringLiteral("Ａ－Ａ断面図")));
+    EXPECT_TRUE(HasText(*b, QStringLiteral("Ｂ－Ｂ断面図")));
+    // Overall sizes between the wall lines: the excavation plus two pile heights (Ⅳ: h 170).
+    EXPECT_TRUE(HasText(*a, QStringLiteral("10400")));
+    EXPECT_TRUE(HasText(*b, QStringLiteral("6340")));
+    for (const PlotSegment* s : {a, b}) {
+        EXPECT_TRUE(HasText(*s, QStringLiteral("鋼矢板 Ⅳ 型")));
+        EXPECT_TRUE(HasText(*s, QStringLiteral("L=11700")));  // 8 + 4 - 0.3 m
+    }
+
+    // With section A hidden, section B is the only cut and takes its letter.
+    project->records.plotPositions[4].flg = false;
+    plot = Draw();
+    EXPECT_TRUE(HasText(*FindPart(plot, 5), QStringLiteral("Ａ－Ａ断面図")));
+
+    LoadExample("continuous_sheet_pile");
+    plot = Draw();
+    EXPECT_EQ(FindPart(plot, 4), nullptr);
+    ASSERT_NE(FindPart(plot, 5), nullptr);
+    EXPECT_TRUE(HasText(*FindPart(plot, 5), QStringLiteral("Ａ－Ａ断面図")));
+    EXPECT_FALSE(HasText(*FindPart(plot, 5), QStringLiteral("Ｂ－Ｂ断面図")));
+}
+
+TEST_F(ViewsTest, SoldierPileSectionsShowLaggingOnlyOnACutWall)
+{
+    LoadExample("closed_soldier_pile");
+    const auto boardLines = [&](bool deep) {
+        Data().YtL = deep ? 6.0 : 1.0;
+        Options().YaitaNoCut = false;
+        Publish();
+        drawing::PlotSub plot = Draw();
+        const PlotSegment* b = FindPart(plot, 5);
+        EXPECT_NE(b, nullptr);
+        return b == nullptr ? 0 : b->PrimCount();
+    };
+    // A cut wall adds the lower piece, two break lines and the boards of both walls.
+    EXPECT_GT(boardLines(true), boardLines(false) + 2 * LaggingBoardCount(6.0, 0.2, 150));
+}
+
+TEST_F(ViewsTest, PlatesNotLaidShowInTheSectionButNotInTheDeckPlan)
+{
+    LoadExample("closed_sheet_pile");
+    drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+    const auto sheet = SheetFor(plot);
+    // Girders along y: section A crosses them; the cut lies 1.5 m below the top wall, 2.0 m below the
+    // deck's edge, in every bay's third plate.
+    const std::vector<drawing::DeckPlateOnLine> cut = GetDeckPlatesAtCut(*sheet, 1);
+    ASSERT_EQ(cut.size(), 4u);
+    const double k = sheet->p.MmPerMetre;
+    const double xd1 = -sheet->p.DeckShiftH * k;
+    const double yt = sheet->p.DeckShiftV * k;
+    const auto phantom = [](const PlotSegment& s) {
+        return CountLines(s, [](const PlotPrimitive& p) { return p.PenStyle == drawing::kStylePhantom; });
+    };
+    // The plate of bay 2 at position 3: its diagonal in the deck plan.
+    const auto diagonal = [&](const PlotSegment& s) {
+        return HasLine(s, xd1 + 3 * k, yt - 2 * k, xd1 + 6 * k, yt - 3 * k) ||
+               HasLine(s, xd1 + 3 * k, yt - 3 * k, xd1 + 6 * k, yt - 2 * k);
+    };
+
+    plot = Draw();
+    ASSERT_NE(FindPart(plot, 4), nullptr);
+    ASSERT_NE(FindPart(plot, 6), nullptr);
+    EXPECT_EQ(phantom(*FindPart(plot, 4)), 0);
+    EXPECT_TRUE(diagonal(*FindPart(plot, 6)));
+    const auto texts = TextsOf(*FindPart(plot, 6));
+
+    Data().FkBanShu[2][3] = 101;
+    plot = Draw();
+    EXPECT_GT(phantom(*FindPart(plot, 4)), 0);
+    EXPECT_FALSE(diagonal(*FindPart(plot, 6)));
+    // The chains still count the plate.
+    const auto after = TextsOf(*FindPart(plot, 6));
+    ASSERT_EQ(after.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(after[i].first, texts[i].first);
+}
+
+TEST_F(ViewsTest, DeckInSectionLabelsEachKindOnceAndTheFoundationOnlyWhenThereIsOne)
+{
+    // Section A crosses the girders: plates of kind 1 in three bays and of kind 2 in the fourth.
+    LoadExample("closed_sheet_pile");
+    const auto count = [](const PlotSegment& s, const QString& text) {
+        int n = 0;
+        for (const auto& [t, p] : TextsOf(s))
+            n += t == text;
+        return n;
+    };
+    drawing::PlotSub plot = Draw();
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("覆工板")), 2);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("3000×1000×200")), 1);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("2000×1000×200")), 1);
+    // "200" stands alone only for the base stone: no foundation, no plate depth beside the wall.
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("200")), 1);
+
+    Data().FkKsKind = 2;
+    Data().FkKsW = 0.5;
+    Data().FkKsCnT = 0.1;
+    Data().FkKsIsT = 0.15;
+    plot = Draw();
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("200")), 2);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("150")), 1);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("コンクリート基礎")), 2);  // the deck's and the base's
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("500")), 1);               // the foundation's width
+
+    // Without a deck nothing of it is drawn.
+    Data().FkUmu = false;
+    plot = Draw();
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("覆工板")), 0);
+    EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("200")), 1);
+    EXPECT_EQ(FindPart(plot, 6), nullptr);
+}
+
+TEST_F(ViewsTest, DeckPlanColumnsOverhangsAndTitle)
+{
+    LoadExample("closed_sheet_pile");
+    struct Case {
+        int direction;
+        int bays;
+        bool total;  // the deck size across y on the outer column
+    } const cases[] = {{1, 4, true}, {2, 4, true}, {2, 2, false}};
+    for (const Case& c : cases) {
+        Data().FkSG_Hoko = static_cast<std::int16_t>(c.direction);
+        Data().FkKetaCount = static_cast<std::int16_t>(c.bays);
+        drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+        const auto sheet = SheetFor(plot);
+        const double k = sheet->p.MmPerMetre;
+        const double x0 = std::max((-sheet->p.DeckShiftH + sheet->p.DeckSizeH) * k,
+                                   sheet->p.Length * k + 2 * sheet->p.PileHeightPaper) +
+                          1;
+        plot = Draw();
+        const PlotSegment* s = FindPart(plot, 6);
+        ASSERT_NE(s, nullptr);
+        const auto onColumn = [&](double x) {
+            return CountLines(*s, [&](const PlotPrimitive& p) {
+                return Near(p.Coords[0], x) && Near(p.Coords[2], x) && !Near(p.Coords[1], p.Coords[3]);
+            });
+        };
+        EXPECT_EQ(onColumn(x0 + 39) > 0, c.total) << c.direction << " " << c.bays;
+        EXPECT_GT(onColumn(x0 + 32), 0) << c.direction << " " << c.bays;
+        EXPECT_GT(onColumn(x0 + 25), 0) << c.direction << " " << c.bays;
+    }
+
+    // Overhangs of (11 - 10.06) / 2 and (7 - 6) / 2 m; none when the deck covers the shaft exactly.
+    LoadExample("closed_sheet_pile");
+    drawing::PlotSub plot = Draw();
+    EXPECT_TRUE(HasText(*FindPart(plot, 6), QStringLiteral("470")));
+    EXPECT_TRUE(HasText(*FindPart(plot, 6), QStringLiteral("500")));
+    Data().FkSizeH = 10.06;
+    Data().FkSizeV = 6.0;
+    plot = Draw();
+    for (const QString& t : {QStringLiteral("470"), QStringLiteral("500"), QStringLiteral("0")})
+        EXPECT_FALSE(HasText(*FindPart(plot, 6), t)) << t.toStdString();
+    EXPECT_TRUE(HasText(*FindPart(plot, 6), QStringLiteral("10060")));
+
+    // The title keeps above the highest dimension row, and at 65 at least.
+    for (const double shift : {0.0, 4.0}) {
+        Data().FkCenter = false;
+        Data().FkShiftH = 0;
+        Data().FkShiftV = shift;
+        plot = Draw();
+        double title = 0;
+        double highest = -1e9;
+        for (const auto& [t, p] : TextsOf(*FindPart(plot, 6))) {
+            if (t == QStringLiteral("覆工平面図"))
+                title = p.Coords[4];
+            else if (p.Coords[1] == 0)
+                highest = std::max(highest, p.Coords[4]);
+        }
+        EXPECT_NEAR(title - 1, std::max(65.0, highest + Options().drawing.MjhSunpo), 1e-9) << shift;
+    }
+}
+
+TEST_F(ViewsTest, WithoutStagesTheSectionsShowNoMembersAndThereIsNoTable)
+{
+    for (const char* example : {"closed_sheet_pile", "continuous_sheet_pile"}) {
+        LoadExample(example);
+        Data().DanCount = 0;
+        Publish();
+        drawing::PlotSub plot = Draw();
+        EXPECT_EQ(FindPart(plot, 7), nullptr) << example;
+        const PlotSegment* b = FindPart(plot, 5);
+        ASSERT_NE(b, nullptr) << example;
+        EXPECT_FALSE(HasText(*b, QStringLiteral("腹起し"))) << example;
+        EXPECT_FALSE(HasText(*b, QStringLiteral("切梁"))) << example;
+        EXPECT_TRUE(HasText(
+            *b, QStringLiteral("L=") +
+                    (std::string(example) == "closed_sheet_pile" ? QStringLiteral("11700") : QStringLiteral("10000"))))
+            << example;
+    }
+}
+
+TEST(MemberTableGridTest, RowsGrowWithTheHeadingText)
+{
+    struct Case {
+        double textSize3;
+        double rowHeight;
+    } const cases[] = {{2.5, 6}, {3.75, 6}, {4.0, 7}, {5.0, 8}};
+    for (const Case& c : cases) {
+        ShaftPlotParams p;
+        p.TextSize3 = c.textSize3;
+        p.TextSize4 = 2.5;
+        p.StageCount = 2;
+        const MemberTableGrid g = ComputeMemberTableGrid(p, 2, 3);
+        EXPECT_DOUBLE_EQ(g.rowHeight, c.rowHeight) << c.textSize3;
+        EXPECT_DOUBLE_EQ(g.height, c.rowHeight * (2 * 3 + 2 + 1)) << c.textSize3;
+    }
+    // One stage: the stage column collapses; the continuous type has no length and count columns.
+    ShaftPlotParams p;
+    p.TextSize3 = 2.5;
+    p.TextSize4 = 2.5;
+    p.StageCount = 1;
+    MemberTableGrid g = ComputeMemberTableGrid(p, 2, 2);
+    EXPECT_EQ(g.c2, 25);
+    EXPECT_EQ(g.c3, g.c2);
+    EXPECT_EQ(g.c7, 10);
+    p.Shape = kShapeContinuous;
+    g = ComputeMemberTableGrid(p, 0, 1);
+    EXPECT_EQ(g.c5, g.c4);
+    EXPECT_EQ(g.c6, g.c4);
+}
+
+TEST(CornerStrutLengthTest, CentreLineSizesLoseThePartsInsideTheMembers)
+{
+    struct Case {
+        double h, v;
+        int ref;
+        double depthH, depthV, length;
+    } const cases[] = {
+        {1.0, 1.0, 1, 300, 300, 0.990},
+        {1.0, 1.0, 2, 300, 300, 1.414},
+        {1.0, 2.0, 1, 300, 400, 1.621},  // each member's depth counts at its own end
+        {2.0, 1.0, 1, 300, 400, 1.677},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(CornerStrutLength(c.h, c.v, c.ref, c.depthH, c.depthV), c.length) << c.h << " " << c.v;
+}
+
+TEST_F(ViewsTest, MemberTableCountsThePilesThePlanDraws)
+{
+    LoadExample("closed_soldier_pile");
+    struct Case {
+        double width, length;
+        QString count;
+    } const soldiers[] = {
+        {6.0, 10.0, QStringLiteral("22")}, {6.0, 9.2, QStringLiteral("20")},  // a rule of whole spacings would say 22
+    };
+    for (const Case& c : soldiers) {
+        Data().Haba = c.width;
+        Data().Naga = c.length;
+        Publish();
+        drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+        const auto sheet = SheetFor(plot);
+        ASSERT_EQ(QString::number(SoldierPileCount(sheet->p, sheet->plan.soldier)), c.count);
+        plot = Draw();
+        const QStringList row = RowOf(*FindPart(plot, 7), QStringLiteral("親  杭"));
+        ASSERT_FALSE(row.isEmpty());
+        EXPECT_EQ(row.back(), c.count) << row.join(QLatin1Char('|')).toStdString();
+    }
+
+    LoadExample("closed_sheet_pile");
+    Data().CnrTp = kCornerC;
+    Data().Haba = 6.06;
+    Publish();
+    drawing::PlotSub plot = Draw();
+    const QStringList row = RowOf(*FindPart(plot, 7), QStringLiteral("W400"));
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(row.back(), QStringLiteral("80"));
+    const QStringList ends = RowOf(*FindPart(plot, 7), QStringLiteral("Ⅳ"), 1);
+    EXPECT_EQ(ends,
+              QStringList({QStringLiteral("Ⅳ"), QStringLiteral("型"), QStringLiteral("11.700"), QStringLiteral("4")}));
+
+    // A side that is not a whole number of piles: the U piles get no count.
+    Data().Haba = 6.05;
+    Publish();
+    plot = Draw();
+    EXPECT_EQ(RowOf(*FindPart(plot, 7), QStringLiteral("W400")).back(), QStringLiteral("11.700"));
+}
+
+TEST_F(ViewsTest, MemberTableRowsFollowThePlan)
+{
+    LoadExample("closed_sheet_pile");
+    drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+    auto sheet = SheetFor(plot);
+    std::vector<MemberTableGroup> groups = MemberTableGroups(*sheet);
+    QStringList names;
+    for (const MemberTableGroup& g : groups)
+        names << g.name;
+    EXPECT_EQ(names, QStringList({QStringLiteral("腹起し"), QStringLiteral("縦切梁"), QStringLiteral("横切梁"),
+                                  QStringLiteral("火打")}));
+    // Two stages, each with the long and the short wale; two vertical struts and one horizontal one per
+    // stage; end corner struts at both end walls, two at each.
+    ASSERT_EQ(groups[0].rows.size(), 4u);
+    EXPECT_DOUBLE_EQ(groups[0].rows[0].length, 10.06);
+    EXPECT_DOUBLE_EQ(groups[0].rows[1].length, 6.0);  // struts both ways: the wale runs the whole width
+    EXPECT_EQ(groups[1].rows[0].count, 2);
+    EXPECT_DOUBLE_EQ(groups[1].rows[1].length, 6.0 - 0.7);
+    EXPECT_EQ(groups[2].rows[0].count, 1);
+    EXPECT_EQ(groups[3].rows[0].count, 4);
+    EXPECT_DOUBLE_EQ(groups[3].rows[0].length, 0.990);
+
+    // The continuous type: one strut more than its strut count, one at each end of every bay.
+    LoadExample("continuous_sheet_pile");
+    sheet = SheetFor(plot);
+    groups = MemberTableGroups(*sheet);
+    ASSERT_GE(groups.size(), 2u);
+    EXPECT_EQ(groups[1].name, QStringLiteral("切梁"));
+    EXPECT_EQ(groups[1].rows[0].count, sheet->p.VStrutCount + 1);
+    EXPECT_EQ(groups[0].rows.size(), 2u);  // one wale row per stage
+
+    // One stage: no stage texts.
+    LoadExample("closed_soldier_pile");
+    plot = Draw();
+    for (const auto& [t, p] : TextsOf(*FindPart(plot, 7)))
+        EXPECT_FALSE(t.startsWith(QStringLiteral("第"))) << t.toStdString();
+}
+
+}  // namespace
+}  // namespace pelmarin::testing

@@ -1,0 +1,142 @@
+#include "forms_fixture.h"
+
+#include "pelmarin/forms/frm_inp_hiuchi.h"
+#include "pelmarin/forms/frm_inp_shoki.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/sketch_canvas.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace pelmarin::testing {
+namespace {
+
+using Kind = platform::SketchPrimitive::Kind;
+
+class CornerStrutsTest : public FormsFixture {
+protected:
+    frmInpHiuchi* Corners(const char* item = "mnuDataHiuchiSize") { return OpenByMenu<frmInpHiuchi>(item, kHiuchiTag); }
+    // The strut's centre line on a detail sketch: its ends (Sh', 0) and (0, Sv') in twips.
+    static QLineF StrutCentre(const platform::SketchCanvas* c)
+    {
+        for (const platform::SketchPrimitive& p : c->Primitives())
+            if (p.kind == Kind::Line && p.penStyle == Qt::DashDotLine && p.points[0].y() == 0 && p.points[1].x() == 0 &&
+                p.points[0].x() > 0)
+                return QLineF(p.points[0], p.points[1]);
+        return {};
+    }
+};
+
+TEST_F(CornerStrutsTest, OpensOnTheTabOfTheMenuItem)
+{
+    OpenExample();
+    frmInpHiuchi* form = Corners("mnuDataHiuchiUmu");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("火打ちデータの入力"));
+    EXPECT_EQ(form->CurrentTab(), 1);
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuDataHiuchiUmu"))->isChecked());
+    main->Menu(QStringLiteral("mnuDataHiuchiSize"))->trigger();
+    EXPECT_EQ(form->CurrentTab(), 0);
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuDataHiuchiSize"))->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("optKijunIchi(0)"))->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(form, QStringLiteral("chkHiuchi(0)"))->isChecked());
+    EXPECT_EQ(Child(form, QStringLiteral("nmbHiuchiH(0)"))->Number(), QStringLiteral("1.000"));
+    EXPECT_FALSE(Child(form, QStringLiteral("nmbHiuchiH(1)"))->isEnabled()) << "kind 2 is not ticked";
+}
+
+TEST_F(CornerStrutsTest, ClicksOnTheBeamsToggleTheirFlags)
+{
+    // The example has two vertical struts and one horizontal strut: nv = 2.
+    struct Case {
+        int index;
+        bool tate;
+        int flag;  // TateUmu index, or YokoUmu index
+    };
+    const Case cases[] = {{0, true, 0}, {1, true, 1}, {2, true, 2}, {3, true, 9}, {4, false, 0}};
+    OpenExample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        const ShaftDrawingData before = project->records.data;
+        frmInpHiuchi* form = Corners("mnuDataHiuchiUmu");
+        form->imgHiuchi_Click(c.index);
+        EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+        QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+        ASSERT_EQ(main->FindInputForm(kHiuchiTag), nullptr);
+        const ShaftDrawingData& after = project->records.data;
+        for (int i = 0; i <= 9; ++i)
+            EXPECT_EQ(after.TateUmu[i], before.TateUmu[i] != (c.tate && i == c.flag)) << "TateUmu " << i;
+        for (int i = 0; i <= 7; ++i)
+            EXPECT_EQ(after.YokoUmu[i], before.YokoUmu[i] != (!c.tate && i == c.flag)) << "YokoUmu " << i;
+    }
+}
+
+TEST_F(CornerStrutsTest, MouseClickOnTheRightEndAndTwiceOnAStrut)
+{
+    OpenExample();
+    frmInpHiuchi* form = Corners("mnuDataHiuchiUmu");
+    // Only the end wales are clickable while only the end kind is used.
+    ASSERT_EQ(form->ClickAreas().size(), 2u);
+    const auto& [index, area] = form->ClickAreas()[1];
+    EXPECT_EQ(index, 3);
+    platform::SketchCanvas* plan = form->drwHiuchiUmu();
+    const QPointF centre = area.center() + plan->Origin();
+    const QPoint pixel((centre / plan->TwipsPerPixel()).toPoint());
+    EXPECT_TRUE(form->TateFlag(9));
+    QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, pixel);
+    EXPECT_FALSE(form->TateFlag(9));
+    // A second click, later than a double click.
+    QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, pixel, QApplication::doubleClickInterval() + 100);
+    EXPECT_TRUE(form->TateFlag(9)) << "a second click puts it back";
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+}
+
+TEST_F(CornerStrutsTest, DetailSketchesScaleToTheLargestSize)
+{
+    OpenExample();
+    frmInpHiuchi* form = Corners();
+    QTest::mouseClick(Child<QCheckBox>(form, QStringLiteral("chkHiuchi(1)")), Qt::LeftButton);
+    struct Case {
+        const char* box;
+        const char* text;
+        int sketch;
+        double sh;  // in 70 px units
+        double sv;
+    };
+    const Case cases[] = {
+        {"nmbHiuchiH(1)", "2", 0, 0.5, 0.5},    // kind 1 (1 × 1) against the largest 2
+        {"nmbHiuchiV(1)", "0.5", 1, 1, 0.25},   // kind 2 itself holds the largest
+        {"nmbHiuchiV(0)", "0.1", 0, 0.5, 0.2},  // never shorter than 0.2 of it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Type(Child(form, QString::fromLatin1(c.box)), QString::fromLatin1(c.text));
+        const platform::SketchCanvas* sketch = form->drwHiuchi(c.sketch);
+        const double unit = 70 * std::ceil(sketch->TwipsPerPixel());
+        const QLineF centre = StrutCentre(sketch);
+        EXPECT_NEAR(centre.p1().x(), c.sh * unit, 1e-6);
+        EXPECT_NEAR(centre.p2().y(), c.sv * unit, 1e-6);
+    }
+    // A used kind without a size shows the crossed box.
+    Type(Child(form, QStringLiteral("nmbHiuchiH(0)")), QString());
+    EXPECT_TRUE(StrutCentre(form->drwHiuchi(0)).isNull());
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    EXPECT_EQ(form->ErrorTip()->Target(), Child(form, QStringLiteral("nmbHiuchiH(0)")));
+}
+
+TEST_F(CornerStrutsTest, ShapeChangeToContinuousNarrowsTheForm)
+{
+    OpenExample();
+    frmInpHiuchi* form = Corners();
+    auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
+    QTest::mouseClick(Child<QRadioButton>(initial, QStringLiteral("optKasetsuType(1)")), Qt::LeftButton);
+    QTest::mouseClick(initial->cmdUpdate(), Qt::LeftButton);
+    EXPECT_FALSE(Child<QGroupBox>(form, QStringLiteral("fraHiuchi(0)"))->isVisibleTo(form));
+    EXPECT_FALSE(Child<QGroupBox>(form, QStringLiteral("fraHiuchi(2)"))->isVisibleTo(form));
+    EXPECT_EQ(Child<QCheckBox>(form, QStringLiteral("chkHiuchi(1)"))->text(), QStringLiteral("火打サイズ"));
+    EXPECT_FALSE(form->stbHiuchi()->isTabEnabled(1));
+}
+
+}  // namespace
+}  // namespace pelmarin::testing

@@ -1,0 +1,158 @@
+#include "forms_fixture.h"
+
+#include "common/ui/grid_cell_editor.h"
+#include "pelmarin/forms/frm_inp_fukko.h"
+#include "platform/widgets/flex_grid.h"
+#include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/up_down.h"
+
+#include <QCheckBox>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
+
+namespace pelmarin::testing {
+namespace {
+
+class DeckFormTest : public FormsFixture {
+protected:
+    frmInpFukko& Open(const char* example = "closed_sheet_pile", const char* sql = nullptr)
+    {
+        OpenExample(example, sql);
+        form = OpenByMenu<frmInpFukko>("mnuDataFukkoHaichi", kFukkoTag);
+        EXPECT_NE(form, nullptr);
+        QApplication::processEvents();
+        return *form;
+    }
+    platform::NumberBox* Box(const char* name) const { return Child(form, QString::fromLatin1(name)); }
+    QPoint PixelOf(QPointF twips) const
+    {
+        platform::SketchCanvas* c = form->drwFukko();
+        return ((twips + c->Origin()) / c->TwipsPerPixel()).toPoint();
+    }
+    // Clicks the plan at a point; a pop-up that opens is answered by the action named, or closed. Returns
+    // the enabled kind items of the pop-up (empty when none opened).
+    QStringList ClickPlan(QPointF twips, const QString& action = QString())
+    {
+        QStringList enabled;
+        bool opened = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            opened = true;
+            for (QAction* a : menu->actions())
+                if (a->objectName().startsWith(QLatin1String("mnuPopupFukkoType(")) && a->isVisible() && a->isEnabled())
+                    enabled << a->text();
+            if (QAction* a = menu->findChild<QAction*>(action); a && !action.isEmpty())
+                a->trigger();
+            menu->close();
+        });
+        QTest::mouseClick(form->drwFukko(), Qt::LeftButton, {}, PixelOf(twips));
+        QTest::qWait(100);
+        if (opened && enabled.isEmpty())
+            enabled << QString();
+        return enabled;
+    }
+
+    frmInpFukko* form = nullptr;
+};
+
+TEST_F(DeckFormTest, OpensFromTheDataMenuWithTheStoredDeck)
+{
+    Open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("覆工データ"));
+    EXPECT_EQ(Box("nmbFukkoSizeH")->Number(), QStringLiteral("11.000"));
+    EXPECT_EQ(Box("nmbFukkoSizeV")->Number(), QStringLiteral("7.000"));
+    EXPECT_EQ(form->vfaKetaSpan()->TextMatrix(4, 1), QStringLiteral("2.000"));
+    EXPECT_EQ(form->FukkoLayout()[4][7], 2);
+    EXPECT_EQ(form->FukkoLayout()[1][8], 0);
+    EXPECT_EQ(form->MenuSuffix(), QStringLiteral("FukkoHaichi"));
+    const int dpi = form->logicalDpiX();
+    EXPECT_EQ(form->minimumSize(), QSize(platform::TwipsToPixels(6795, dpi), platform::TwipsToPixels(6615, dpi)));
+    EXPECT_FALSE(form->cmdUpdate()->isEnabled());
+    EXPECT_EQ(form->WallThickness(), 340) << "twice the height of sheet pile Ⅳ";
+}
+
+TEST_F(DeckFormTest, ShiftOfZeroIsKeptAsZero)
+{
+    Open();
+    QTest::mouseClick(Child<QCheckBox>(form, QStringLiteral("chkAdjustCenter")), Qt::LeftButton);
+    Type(Box("nmbFukkoShiftH"), QStringLiteral("0"));
+    Type(Box("nmbFukkoShiftV"), QStringLiteral("0.5"));
+    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(main->FindInputForm(kFukkoTag), nullptr);
+    EXPECT_DOUBLE_EQ(project->records.data.FkShiftH, 1e-30);
+    form = OpenByMenu<frmInpFukko>("mnuDataFukkoHaichi", kFukkoTag);
+    EXPECT_EQ(Box("nmbFukkoShiftH")->Number(), QStringLiteral("0.000"));
+    EXPECT_EQ(Box("nmbFukkoShiftV")->Number(), QStringLiteral("0.500"));
+}
+
+TEST_F(DeckFormTest, CentringAndSpinnerSteps)
+{
+    Open();
+    // The example centres its 11 × 7 m deck on the 10.06 × 6 m shaft.
+    form->DrawFukkouNow();
+    EXPECT_EQ(Box("nmbFukkoShiftH")->Number(), QStringLiteral("0.470"));
+    EXPECT_EQ(Box("nmbFukkoShiftV")->Number(), QStringLiteral("0.500"));
+    EXPECT_FALSE(Box("nmbFukkoShiftH")->isEnabled());
+    Type(Box("nmbFukkoSizeV"), QStringLiteral("8"));
+    form->DrawFukkouNow();
+    EXPECT_EQ(Box("nmbFukkoShiftV")->Number(), QStringLiteral("1.000"));
+    auto* up = Child<platform::UpDown>(form, QStringLiteral("updFukkoSizeH"));
+    up->StepUp();
+    EXPECT_DOUBLE_EQ(Box("nmbFukkoSizeH")->Value(), 11.25);
+    QTest::mouseClick(Child<QCheckBox>(form, QStringLiteral("chkAdjustCenter")), Qt::LeftButton);
+    Child<platform::UpDown>(form, QStringLiteral("updFukkoShiftH"))->StepUp();
+    EXPECT_DOUBLE_EQ(Box("nmbFukkoShiftH")->Value(), 0.5) << "0.470 steps to the next 0.05";
+}
+
+TEST_F(DeckFormTest, EnterInTheLastSpanReturnsToTheFirstAndTheDeckCheckBox)
+{
+    Open();
+    platform::FlexGrid* g = form->vfaKetaSpan();
+    g->setFocus();
+    g->Select(10, 1, 10, 1);
+    form->CellEditor()->StartEdit(10, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QCheckBox>(form, QStringLiteral("chkFukkoUmu")));
+}
+
+TEST_F(DeckFormTest, PlatePopupOffersTheKindsThatFitAndSwitchesThePlate)
+{
+    Open();
+    form->DrawFukkouNow();
+    // Span 1 is 3 m: only the 3000 × 1000 plate fits it.
+    const QStringList kinds = ClickPlan(form->PlateRect(1, 2).center(), QStringLiteral("mnuPopupFukkoOff"));
+    EXPECT_EQ(kinds, QStringList{QStringLiteral("3000*1000*200")});
+    EXPECT_EQ(form->FukkoLayout()[1][2], 101);
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+    // A size change lays the span again and keeps the plate switched off.
+    Type(Box("nmbFukkoSizeV"), QStringLiteral("6"));
+    EXPECT_EQ(form->FukkoLayout()[1][2], 101);
+    EXPECT_EQ(form->FukkoLayout()[1][7], 0) << "a smaller deck clears the positions beyond it";
+    form->DrawFukkouNow();
+    EXPECT_TRUE(ClickPlan(QPointF(-1e6, -1e6)).isEmpty()) << "no plate there, no pop-up";
+    QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("cmdArrangeInit")), Qt::LeftButton);
+    EXPECT_EQ(form->FukkoLayout()[1][2], 1) << "覆工板配置初期化 lays every plate anew";
+    form->UpdateFukkoData(project->records.data, true);
+    EXPECT_EQ(project->records.data.FkKetaCount, 4);
+    EXPECT_EQ(project->records.data.FkBanShu[4][6], 2);
+    EXPECT_EQ(project->records.data.FkBanShu[4][7], 0);
+}
+
+TEST_F(DeckFormTest, WallThicknessOfTheSoldierPileWall)
+{
+    Open("closed_soldier_pile");
+    EXPECT_EQ(form->WallThickness(), project->records.data.OY.H > 0 ? project->records.data.OY.H : 250);
+    project->records.data.OY.H = 0;
+    form->GetYaitaAtsusa();
+    EXPECT_EQ(form->WallThickness(), 250);
+}
+
+}  // namespace
+}  // namespace pelmarin::testing

@@ -1,0 +1,337 @@
+#include "forms_fixture.h"
+
+#include "common/core/member_lookup.h"
+#include "common/ui/grid_cell_editor.h"
+#include "common/ui/prg_msg_box.h"
+#include "pelmarin/data/member_names.h"
+#include "pelmarin/forms/frm_inp_buzai.h"
+#include "platform/widgets/error_tip_box.h"
+#include "platform/widgets/flex_grid.h"
+#include "platform/widgets/twips.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <vector>
+
+namespace pelmarin::testing {
+namespace {
+
+class MembersFormTest : public FormsFixture {
+protected:
+    void TearDown() override
+    {
+        common::SetMsgBoxHookForTest({});
+        FormsFixture::TearDown();
+    }
+    frmInpBuzai* Open(const char* item = "mnuDataBuzaiYamadome")
+    {
+        form = OpenByMenu<frmInpBuzai>(item, kBuzaiTag);
+        QApplication::processEvents();
+        return form;
+    }
+    // Answers every message box with `answer` and records what was asked.
+    void Answer(int answer)
+    {
+        common::SetMsgBoxHookForTest([this, answer](const common::MsgBoxRequest& r) {
+            asked.push_back(r);
+            return answer;
+        });
+    }
+    std::array<int, 4> Corners() const
+    {
+        return {form->CornerTypeOf(0), form->CornerTypeOf(1), form->CornerTypeOf(2), form->CornerTypeOf(3)};
+    }
+    QString Tip() const { return form->ErrorTip()->isVisible() ? form->ErrorTip()->Text() : QString(); }
+    MemberList Shoring() const
+    {
+        MemberList list;
+        project->Environment().tables.LoadShoringSections(list);
+        return list;
+    }
+
+    frmInpBuzai* form = nullptr;
+    std::vector<common::MsgBoxRequest> asked;
+};
+
+TEST_F(MembersFormTest, OpensFromTheDataMenuOnTheWallOrTheShoringTab)
+{
+    OpenExample();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("部材データの入力"));
+    EXPECT_EQ(Child<QComboBox>(form, QStringLiteral("cboYaita"))->currentText(), QStringLiteral("Ⅳ"));
+    EXPECT_EQ(Child(form, QStringLiteral("nmbYaitaL"))->Number(), QStringLiteral("4.000"));
+    EXPECT_EQ(Corners(), (std::array<int, 4>{6, 6, 8, 8}));
+    EXPECT_EQ(form->CurrentTab(), 0);
+    EXPECT_EQ(form->MenuSuffix(), QStringLiteral("BuzaiYamadome"));
+    EXPECT_FALSE(form->cmdUpdate()->isEnabled());
+    main->Menu(QStringLiteral("mnuDataBuzaiShiho"))->trigger();
+    EXPECT_EQ(form->CurrentTab(), 1);
+    EXPECT_EQ(form->vfaShiho()->TextMatrix(2, 2), QStringLiteral("H-350"));
+}
+
+TEST_F(MembersFormTest, ACornerTypeNotAllowedAtItsCornerReadsBackAsNone)
+{
+    // 右上 takes 2, 3, 6 or 7.
+    OpenExample("closed_sheet_pile", "UPDATE \"矢板データ\" SET CnrRU = 1;");
+    Open();
+    EXPECT_EQ(Corners(), (std::array<int, 4>{6, 0, 8, 8}));
+    form->UpdateBuzaiData(project->records.data, false);
+    EXPECT_EQ(project->records.data.CnrRU, 0);
+}
+
+TEST_F(MembersFormTest, AutomaticCornerChoiceNeedsASizeAndAPile)
+{
+    struct Case {
+        const char* sql;
+        bool clearPile;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"UPDATE \"初期データ\" SET Haba = 0;", false, "立坑サイズが入力されていません。"},
+        {nullptr, true, "矢板が選択されていません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        OpenExample("closed_sheet_pile", c.sql);
+        Open();
+        if (c.clearPile)
+            Child<QComboBox>(form, QStringLiteral("cboYaita"))->setCurrentIndex(-1);
+        asked.clear();
+        Answer(common::kMsgOk);
+        form->cmdAutoSelect_Click();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].prompt, QString::fromUtf8(c.message));
+        EXPECT_EQ(asked[0].title, QStringLiteral("端部自動計算"));
+        EXPECT_EQ(asked[0].style, common::kMsgExclamation);
+        EXPECT_EQ(Corners(), (std::array<int, 4>{6, 6, 8, 8})) << "nothing changes";
+        main->CloseAllInputWindow(false);
+    }
+}
+
+// A 10 × 6 m shaft of sheet piles Ⅳ: the choice makes the length whole piles, and the engineer lets the
+// shaft grow to it.
+TEST_F(MembersFormTest, AutomaticChoiceThenTheShaftGrowsToWholePiles)
+{
+    OpenExample("closed_sheet_pile",
+                "UPDATE \"初期データ\" SET Naga = 10.0; UPDATE \"矢板データ\" SET CnrLU = 1, CnrRU = 2, CnrRD = 3, "
+                "CnrLD = 4;");
+    Open();
+    EXPECT_EQ(Corners(), (std::array<int, 4>{1, 2, 3, 4}));
+    QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("cmdAutoSelect")), Qt::LeftButton);
+    EXPECT_EQ(Corners(), (std::array<int, 4>{6, 6, 8, 8}));
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+    Answer(common::kMsgYes);
+    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(
+        asked[0].prompt.contains(QStringLiteral("立坑寸法を 6.000×10.000 ⇒ 6.000×10.060| としなければなりません。")))
+        << asked[0].prompt.toStdString();
+    EXPECT_EQ(asked[0].style, common::kMsgYesNoCancel | common::kMsgQuestion | common::kMsgDefaultButton2);
+    EXPECT_DOUBLE_EQ(project->records.data.Naga, 10.06);
+    EXPECT_DOUBLE_EQ(project->values.ShaftLength, 10.06);
+    EXPECT_DOUBLE_EQ(project->values.ShaftWidth, 6.0);
+    EXPECT_EQ(project->records.data.CnrLU, 6);
+    QApplication::processEvents();
+    EXPECT_EQ(main->FindInputForm(kBuzaiTag), nullptr);
+}
+
+TEST_F(MembersFormTest, WholePileQuestionAnswers)
+{
+    // 10 × 6 m with the corners 6 6 8 8: the sides must grow to 10.060.
+    for (const int answer : {common::kMsgCancel, common::kMsgNo}) {
+        SCOPED_TRACE(answer);
+        OpenExample("closed_sheet_pile", "UPDATE \"初期データ\" SET Naga = 10.0;");
+        Open();
+        Type(Child(form, QStringLiteral("nmbYaitaL")), QStringLiteral("5"));
+        asked.clear();
+        Answer(answer);
+        EXPECT_EQ(form->CheckBuzaiJouken(2), answer == common::kMsgCancel);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(Tip().isEmpty());
+        EXPECT_DOUBLE_EQ(project->values.ShaftLength, 10.0) << "the size changes only with Yes";
+        EXPECT_EQ(project->records.data.ChkF, answer == common::kMsgNo);
+        if (answer == common::kMsgNo) {
+            // Asked no more, until the corners change.
+            asked.clear();
+            EXPECT_FALSE(form->CheckBuzaiJouken(2));
+            EXPECT_TRUE(asked.empty());
+            QTest::mouseClick(Child<QPushButton>(form, QStringLiteral("cmdAutoSelect")), Qt::LeftButton);
+            QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optCornerType(1)")), Qt::LeftButton);
+            EXPECT_FALSE(form->CheckBuzaiJouken(2));
+            EXPECT_EQ(asked.size(), 1u) << "C corners: asked again";
+        }
+        main->CloseAllInputWindow(false);
+    }
+}
+
+TEST_F(MembersFormTest, CornerPickerOpensClosesAndTakesAType)
+{
+    OpenExample();
+    Open();
+    QToolButton* corner = form->cmdCorner(1);
+    QListWidget* picker = form->vfaCorner();
+    ASSERT_TRUE(corner->isVisible());
+    QTest::mouseClick(corner, Qt::LeftButton);
+    ASSERT_TRUE(picker->isVisible());
+    ASSERT_EQ(picker->count(), 4);
+    EXPECT_EQ(picker->currentItem()->data(Qt::UserRole).toInt(), 6) << "the corner's type is current";
+    // A second click closes it, and a click right after it lost the focus does not open it again.
+    QTest::mouseClick(corner, Qt::LeftButton);
+    EXPECT_FALSE(picker->isVisible());
+    QTest::mouseClick(corner, Qt::LeftButton);
+    EXPECT_FALSE(picker->isVisible());
+    QTest::qWait(350);
+    QTest::mouseClick(corner, Qt::LeftButton);
+    ASSERT_TRUE(picker->isVisible());
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(form->CornerTypeOf(1), 7) << "an arrow takes the choice at once";
+    QTest::keyClick(picker, Qt::Key_Up);
+    QTest::keyClick(picker, Qt::Key_Up);
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(form->CornerTypeOf(1), 3);
+    EXPECT_EQ(QApplication::focusWidget(), corner);
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+}
+
+TEST_F(MembersFormTest, CornerControlsFollowTheEndPileKind)
+{
+    OpenExample();
+    Open();
+    QPushButton* autoSelect = Child<QPushButton>(form, QStringLiteral("cmdAutoSelect"));
+    EXPECT_TRUE(autoSelect->isEnabled());
+    QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optCornerType(1)")), Qt::LeftButton);
+    EXPECT_FALSE(autoSelect->isEnabled());
+    EXPECT_FALSE(form->cmdCorner(0)->isVisible());
+    OpenExample("continuous_sheet_pile");
+    Open();
+    EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("optCornerType(2)"))->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(form, QStringLiteral("optCornerType(0)"))->isEnabled());
+    EXPECT_FALSE(form->cmdCorner(0)->isVisible());
+}
+
+TEST_F(MembersFormTest, GridColumnsFollowTheShapeAndTheGroups)
+{
+    struct Case {
+        const char* example;
+        std::vector<int> shown;
+        std::vector<int> greyed;
+        const char* strut;
+    };
+    const Case cases[] = {
+        // One horizontal strut; only end corner struts.
+        {"closed_sheet_pile", {1, 2, 3, 4, 5, 6, 7}, {6, 7}, "縦切梁"},
+        {"continuous_sheet_pile", {1, 2, 3, 6}, {}, "切梁"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        OpenExample(c.example);
+        Open("mnuDataBuzaiShiho");
+        platform::FlexGrid* g = form->vfaShiho();
+        std::vector<int> shown;
+        std::vector<int> greyed;
+        for (int col = 1; col <= 7; ++col) {
+            if (g->isColumnHidden(col - 1))
+                continue;
+            shown.push_back(col);
+            if (col >= 2 && g->ColData(col) == -1)
+                greyed.push_back(col);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(greyed, c.greyed);
+        EXPECT_EQ(g->TextMatrix(0, 3), QString::fromUtf8(c.strut));
+        const int n = static_cast<int>(c.shown.size());
+        const int freeTwips = platform::PixelsToTwips(g->parentWidget()->width()) - 360;
+        EXPECT_NEAR(g->columnWidth(1), platform::TwipsToPixels(std::min(1200, freeTwips / n), g->logicalDpiX()), 1);
+        for (int col : c.greyed) {
+            EXPECT_EQ(g->item(0, col - 1)->background().color(), QColor(224, 224, 208)) << "13689056 in odd rows";
+            EXPECT_EQ(g->item(1, col - 1)->background().color(), QColor(208, 208, 192)) << "12636368 in even rows";
+            EXPECT_EQ(g->item(0, col - 1)->foreground().color(), QColor(192, 192, 192));
+            EXPECT_EQ(g->item(1, col - 1)->foreground().color(), QColor(176, 176, 176));
+        }
+        main->CloseAllInputWindow(false);
+    }
+}
+
+TEST_F(MembersFormTest, TypedDigitsAndLettersChooseEntries)
+{
+    OpenExample();
+    Open("mnuDataBuzaiShiho");
+    platform::FlexGrid* g = form->vfaShiho();
+    MemberList shoring = Shoring();
+    ASSERT_GE(shoring.Count(), 12);
+    struct Case {
+        Qt::Key key;
+        int entry;
+    };
+    for (const Case& c : {Case{Qt::Key_3, 3}, Case{Qt::Key_B, 11}}) {
+        g->setFocus();
+        g->Select(1, 2, 1, 2);
+        QTest::keyClick(g, c.key);
+        ASSERT_TRUE(form->CellEditor()->Editing());
+        QTest::keyClick(form->CellEditor()->ListEditor(), Qt::Key_Return);
+        EXPECT_EQ(g->TextMatrix(1, 2), common::GetMemberName(c.entry, shoring, false));
+    }
+    const QChar last(u'A' + std::min(shoring.Count(), 35) - 10);
+    EXPECT_EQ(form->ColumnHint(2), QStringLiteral("腹起し部材を選択して下さい。1～9, A～") + last +
+                                       QStringLiteral("の番号でも入力できます。"));
+}
+
+// Two entries of one short name stay apart, and a member of the record that the list does not hold is kept.
+TEST_F(MembersFormTest, StoreKeepsThePickedEntryAndUnlistedMembers)
+{
+    MemberList shoring = Shoring();
+    int first = 0;
+    int second = 0;
+    for (int i = 1; i <= shoring.Count() && !second; ++i)
+        for (int j = 1; j < i && !second; ++j)
+            if (common::GetMemberName(i, shoring, false) == common::GetMemberName(j, shoring, false)) {
+                first = j;
+                second = i;
+            }
+    ASSERT_GT(second, 0) << "the list has two entries of one short name";
+    OpenExample("closed_sheet_pile", "UPDATE \"支保工段データ\" SET HR_H = 333 WHERE rowid = 2;");
+    Open("mnuDataBuzaiShiho");
+    platform::FlexGrid* g = form->vfaShiho();
+    EXPECT_EQ(g->TextMatrix(2, 2), QStringLiteral("H-333*"));
+    g->setFocus();
+    g->Select(1, 2, 1, 2);
+    form->CellEditor()->StartEdit(1, 2);
+    form->CellEditor()->ListEditor()->setCurrentIndex(second - 1);
+    QTest::keyClick(form->CellEditor()->ListEditor(), Qt::Key_Return);
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    MemberSpec expected;
+    common::GetMemberSpec(second, shoring, expected, 1);
+    EXPECT_EQ(project->records.data.DanHr[1], expected);
+    EXPECT_EQ(project->records.data.DanHr[2].H, 333) << "the imported wale stays";
+}
+
+}  // namespace
+}  // namespace pelmarin::testing
+
+namespace pelmarin::testing {
+namespace {
+
+// The initial data's shape reaches the open members and deck windows.
+TEST_F(MembersFormTest, ShapeChangeOfTheInitialDataResetsTheGridAndClosesTheDeck)
+{
+    OpenExample();
+    Open("mnuDataBuzaiShiho");
+    OpenByMenu<ProjectInputForm>("mnuDataFukkoHaichi", kFukkoTag);
+    auto* shoki = OpenByMenu<ProjectInputForm>("mnuDataShoki", kShokiTag);
+    ASSERT_NE(shoki, nullptr);
+    QTest::mouseClick(Child<QRadioButton>(shoki, QStringLiteral("optKasetsuType(1)")), Qt::LeftButton);
+    QTest::mouseClick(shoki->cmdOK(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(main->FindInputForm(kShokiTag), nullptr);
+    EXPECT_EQ(main->FindInputForm(kFukkoTag), nullptr) << "a continuous trench has no deck";
+    EXPECT_TRUE(form->vfaShiho()->isColumnHidden(3));
+    EXPECT_EQ(form->vfaShiho()->TextMatrix(0, 3), QStringLiteral("切梁"));
+    EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("optCornerType(2)"))->isChecked());
+}
+
+}  // namespace
+}  // namespace pelmarin::testing

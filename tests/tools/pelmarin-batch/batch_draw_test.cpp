@@ -1,0 +1,75 @@
+// pelmarin-batch draw: the examples' sheets as DXF, ZEP-compatible file and PNG; a failing input is refused
+// before anything is written.
+
+#include "platform/db/database.h"
+#include "support/built_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using suite_testing::BinPath;
+
+struct DrawRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+DrawRun Draw(const QStringList& args)
+{
+    QProcess p;
+    p.start(BinPath(QStringLiteral("pelmarin-batch")), QStringList{QStringLiteral("draw")} + args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString Example(const char* name)
+{
+    return suite_testing::ExampleCopy(QStringLiteral("%1.ksd").arg(QString::fromLatin1(name)));
+}
+
+TEST(PelmarinBatchDraw, WritesTheFilesAskedFor)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"closed_sheet_pile", "closed_soldier_pile", "continuous_sheet_pile"}) {
+        const QString dxf = dir.filePath(QStringLiteral("%1.dxf").arg(QLatin1String(name)));
+        const QString zep = dir.filePath(QStringLiteral("%1.jpm").arg(QLatin1String(name)));
+        const QString png = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)));
+        const DrawRun r = Draw(
+            {Example(name), QStringLiteral("--dxf"), dxf, QStringLiteral("--zep"), zep, QStringLiteral("--png"), png});
+        EXPECT_EQ(r.code, 0) << name << ": " << r.out.toStdString() << r.err.toStdString();
+        for (const QString& file : {dxf, zep, png})
+            EXPECT_GT(QFileInfo(file).size(), 1000) << file.toStdString();
+    }
+}
+
+TEST(PelmarinBatchDraw, AFailingInputIsCode4AndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString copy =
+        suite_testing::CopyOfBuiltFile(Example("closed_sheet_pile"), QDir(dir.path()), QStringLiteral("damaged.ksd"));
+    {
+        platform::Database db = platform::Database::Open(copy, QStringLiteral("728PKSZ"));
+        db.ExecuteScript(QStringLiteral("UPDATE 矢板データ SET CnrRD = 5;"));
+    }
+    const QString dxf = dir.filePath(QStringLiteral("out.dxf"));
+    const DrawRun r = Draw({copy, QStringLiteral("--dxf"), dxf});
+    EXPECT_EQ(r.code, 4);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("右下端部のタイプが不正です。"))) << r.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dxf));
+}
+
+TEST(PelmarinBatchDraw, WrongArgumentsShowTheUsage)
+{
+    const DrawRun r = Draw({Example("closed_sheet_pile"), QStringLiteral("--pdf"), QStringLiteral("x.pdf")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("pelmarin-batch draw"))) << r.err.toStdString();
+}
+
+}  // namespace
