@@ -1,6 +1,7 @@
 #include "common/ui/mdi_main_window.h"
 
 #include "common/core/msg_box_style.h"
+#include "common/core/shell_settings.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
@@ -314,30 +315,32 @@ void MdiMainWindow::ConnectToolbarTwins(const std::vector<std::pair<QString, QSt
             });
 }
 
-void MdiMainWindow::ConnectShellCommands(const ShellCommands& commands)
+void MdiMainWindow::ConnectShellCommands(const ProgramIdentity& program, const platform::AppSettings& settings,
+                                         const QString& supportWebSetting)
 {
-    On(QStringLiteral("mnuFileNew"), [run = commands.fileNew] { run(); });
-    On(QStringLiteral("mnuFileOpen"), [run = commands.fileOpen] { run(); });
-    On(QStringLiteral("mnuFileSave"), [run = commands.fileSave] { run(); });
-    On(QStringLiteral("mnuFileSaveAs"), [run = commands.fileSaveAs] { run(); });
+    program_ = program;
+    On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
+    On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
+    On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
+    On(QStringLiteral("mnuFileSaveAs"), [this] { FileSaveAs(); });
     for (int i = 0; i < kRecentFileCount; ++i)
-        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [run = commands.openRecent, i] { run(i); });
+        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [this, i] { OpenRecentFile(i); });
     On(QStringLiteral("mnuFileExit"), [this] { close(); });
 
     On(QStringLiteral("mnuWindowCascade"), [this] { mdiArea_->cascadeSubWindows(); });
     On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
 
-    const ProgramIdentity program = commands.program;
     // There is no help viewer on this platform: a context goes to the contents, which say so.
     for (const char* item : {"mnuHelpThisWindow", "mnuHelpTopic"})
-        On(QString::fromLatin1(item), [this, name = program.name] {
+        On(QString::fromLatin1(item), [this] {
             EndDrawingSubModes();
-            ShowHelpUnavailable(name);
+            ShowHelpUnavailable(program_.name);
         });
-    On(QStringLiteral("mnuHelpWebInfo"), [this, address = commands.supportWebAddress] { OpenSupportWeb(address()); });
-    On(QStringLiteral("mnuHelpAbout"), [this, program] {
+    On(QStringLiteral("mnuHelpWebInfo"),
+       [this, &settings, supportWebSetting] { OpenSupportWeb(GetAppSetting(settings, supportWebSetting, QString())); });
+    On(QStringLiteral("mnuHelpAbout"), [this] {
         EndDrawingSubModes();
-        frmAbout about(program.name, program.title, program.major, program.minor, program.revision, this);
+        frmAbout about(program_.name, program_.title, program_.major, program_.minor, program_.revision, this);
         about.exec();
     });
 }

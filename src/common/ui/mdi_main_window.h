@@ -147,7 +147,14 @@ public:
     bool CloseCommandRefuses(const QCloseEvent* event) const;
 
     // The program's title for message boxes.
-    QString ProgramTitle() const override = 0;
+    QString ProgramTitle() const override { return program_.title; }
+
+    // The program's file commands, run by the File menu; each returns true when it did its work.
+    virtual bool FileNew() { return false; }
+    virtual bool FileOpen() { return false; }
+    virtual bool FileSave() { return false; }
+    virtual bool FileSaveAs() { return false; }
+    virtual bool OpenRecentFile(int index) { return (void)index, false; }
 
 protected:
     // The child windows (input forms, preview, drawing) call back into the program's window as they close:
@@ -179,19 +186,12 @@ protected:
     // Whether disabling the print commands waits a moment after closing the preview.
     virtual bool WaitAfterPrintDisable() const { return true; }
 
-    // The routines behind the commands every program's main window has. ConnectShellCommands connects them
-    // and the rest of those commands: 終了, the Window menu, and the Help menu on the program's identity
-    // and its support page (the address read when the item is chosen). Drawing sub-modes end first.
-    struct ShellCommands {
-        std::function<bool()> fileNew;
-        std::function<bool()> fileOpen;
-        std::function<bool()> fileSave;
-        std::function<bool()> fileSaveAs;
-        std::function<bool(int index)> openRecent;
-        ProgramIdentity program;
-        std::function<QString()> supportWebAddress;
-    };
-    void ConnectShellCommands(const ShellCommands& commands);
+    // Connects the commands every program's main window has: the file commands and the recent files to the
+    // program's routines, 終了, the Window menu, and the Help menu on the program's identity and the
+    // support page of the settings (read when the item is chosen; supportWebSetting names it). Drawing
+    // sub-modes end first. The identity gives the program's title from then on.
+    void ConnectShellCommands(const ProgramIdentity& program, const platform::AppSettings& settings,
+                              const QString& supportWebSetting);
 
     // Runs the handler when the named menu item is chosen.
     void On(const QString& name, const std::function<void()>& handler);
@@ -212,6 +212,7 @@ private:
     void PlaceProgressBar();
     QMdiSubWindow* SubWindowOf(const InputFormBase* form) const;
 
+    ProgramIdentity program_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QMenu*> menus_;
     QMap<QString, QAction*> mainButtons_;

@@ -84,11 +84,6 @@ frmMain::~frmMain()
     DeleteChildWindows();
 }
 
-QString frmMain::ProgramTitle() const
-{
-    return kProgramTitle;
-}
-
 QString frmMain::MemberDatabasePath() const
 {
     return QDir(programFolder_).filePath(kMemberDatabaseFileName);
@@ -101,14 +96,8 @@ QString frmMain::DefaultPath() const
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands(
-        {[this] { return FileNew(); },
-         [this] { return FileOpen(); },
-         [this] { return FileSave(); },
-         [this] { return FileSaveAs(); },
-         [this](int index) { return OpenRecentFile(index); },
-         {kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-         [this] { return common::GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString()); }});
+    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
+                         settings_, QStringLiteral("SupportWebAddress"));
     for (int kind : {1, 2})
         On(kind == 1 ? QStringLiteral("mnuFileExportPDF") : QStringLiteral("mnuFileExportWord"), [this, kind] {
             if (services_.report)

@@ -86,20 +86,10 @@ frmMain::~frmMain()
     DeleteChildWindows();
 }
 
-QString frmMain::ProgramTitle() const
-{
-    return kProgramTitle;
-}
-
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands({[this] { return FileNew(); },
-                          [this] { return FileOpen(); },
-                          [this] { return FileSave(); },
-                          [this] { return FileSaveAs(); },
-                          [this](int index) { return OpenRecentFile(index); },
-                          {kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-                          [this] { return GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString()); }});
+    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
+                         settings_, QStringLiteral("SupportWebAddress"));
     On(QStringLiteral("mnuFileExportPDF"), [this] {
         if (services_.report)
             services_.report->ExportReport(*this, 1);

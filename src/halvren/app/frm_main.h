@@ -28,7 +28,6 @@ public:
             platform::PrivateTempFolder& tempFolder, ShellServices services = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    QString ProgramTitle() const override;
     platform::AppSettings& Settings() override { return settings_; }
     void PreviewClosed() override;
 
@@ -50,11 +49,11 @@ public:
     // File commands. Each returns true when it did its work.
     bool ConfirmCloseFile();
     bool OpenDataFile(const QString& path, bool asNew);
-    bool FileNew();
-    bool FileOpen();
-    bool FileSave();
-    bool FileSaveAs();
-    bool OpenRecentFile(int index);
+    bool FileNew() override;
+    bool FileOpen() override;
+    bool FileSave() override;
+    bool FileSaveAs() override;
+    bool OpenRecentFile(int index) override;
     bool IsDataModified() const;
 
     // Input forms of the program.

@@ -73,21 +73,10 @@ frmMain::~frmMain()
     DeleteChildWindows();
 }
 
-QString frmMain::ProgramTitle() const
-{
-    return kProgramTitle;
-}
-
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands(
-        {[this] { return FileNew(); },
-         [this] { return FileOpen(); },
-         [this] { return FileSave(); },
-         [this] { return FileSaveAs(); },
-         [this](int index) { return OpenRecentFile(index); },
-         {kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-         [this] { return common::GetAppSetting(settings_, QStringLiteral("SupportWeb"), QString()); }});
+    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
+                         settings_, QStringLiteral("SupportWeb"));
     On(QStringLiteral("mnuFileImport"), [this] {
         if (services_.import)
             services_.import->Import(*this);
