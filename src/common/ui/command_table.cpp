@@ -187,6 +187,61 @@ void AddMainButtons(std::vector<ToolButtonSpec>& buttons)
                                   });
 }
 
+void AddDrawingExportItems(std::vector<MenuItemSpec>& menus)
+{
+    menus.insert(menus.end(), {
+                                  Off("mnuFileZEP", "mnuFile", "『ゼプ』互換ファイル出力(&J)..."),
+                                  Off("mnuFileDXF", "mnuFile", "DXFファイル出力(&D)..."),
+                                  Bar("mnuFileBar3", "mnuFile"),
+                              });
+}
+
+void AddZoomItems(std::vector<MenuItemSpec>& menus)
+{
+    menus.insert(menus.end(), {
+                                  Off("mnuViewZoomOff", "mnuView", "全体表示(&A)"),
+                                  Off("mnuViewZoomIn", "mnuView", "画面表示拡大(&I)"),
+                                  Off("mnuViewZoomOut", "mnuView", "画面表示縮小(&O)"),
+                                  Off("mnuViewZoomRange", "mnuView", "指定範囲の拡大(&R)"),
+                                  Bar("mnuViewBar1", "mnuView"),
+                              });
+}
+
+MenuItemSpec GridItem()
+{
+    return Item("mnuViewGrid", "mnuView", "グリッド(&G)", {}, true, true, true);
+}
+
+void AddDeckPopup(std::vector<MenuItemSpec>& menus, const char* firstKind)
+{
+    menus.insert(menus.end(), {
+                                  Item("mnuPopupFukko", "", "覆工ポップアップ"),
+                                  Item("mnuPopupFukkoOn", "mnuPopupFukko", "この覆工板を設置する"),
+                                  Item("mnuPopupFukkoOff", "mnuPopupFukko", "この覆工板を設置しない"),
+                                  Bar("mnuPopupFukkoBar1", "mnuPopupFukko"),
+                              });
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = "mnuPopupFukkoType(" + QByteArray::number(i) + ')';
+        menus.push_back(Item(name.constData(), "mnuPopupFukko", i == 0 ? firstKind : "", {}, false, false));
+    }
+}
+
+void AddDrawingButtons(std::vector<ToolButtonSpec>& buttons, bool plotEnabled)
+{
+    buttons.insert(buttons.end(), {
+                                      Button("Plot", "作図開始", "作図", plotEnabled, true),
+                                      Spacer("PlotSpc1", false),
+                                      Button("ZoomOff", "全体表示", "全体", false, false, false),
+                                      Button("ZoomIn", "画面表示拡大", "拡大", false, false, false),
+                                      Button("ZoomOut", "画面表示縮小", "縮小", false, false, false),
+                                      Button("ZoomRange", "範囲指定で画面表示拡大", "範囲", false, false, false),
+                                      Spacer("cboZoom", false),
+                                      Spacer("PlotSpc2", false),
+                                      Button("ZEP", "『ゼプ』互換ファイル出力", "ゼプ", false, false, false),
+                                      Button("DXF", "DXFファイル出力", "DXF", false, false, false),
+                                  });
+}
+
 void AddInputButton(std::vector<ToolButtonSpec>& buttons, const char* key, const char* tooltip, const char* text)
 {
     buttons.push_back(Button(key, tooltip, text));

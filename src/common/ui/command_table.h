@@ -64,6 +64,15 @@ void AddWindowAndHelpMenus(std::vector<MenuItemSpec>& menus);
 void AddGridPopup(std::vector<MenuItemSpec>& menus);  // the input grids' pop-up menu "mnuPopup"
 // The main toolbar from 新規作成 to 計算開始.
 void AddMainButtons(std::vector<ToolButtonSpec>& buttons);
+// The blocks of the drawing programs: the drawing exports of the File menu with their separator; the
+// zoom items of the View menu with their separator; the grid item; the deck-layout pop-up "mnuPopupFukko"
+// with six kind items, the first captioned firstKind; the drawing buttons of the main toolbar (作図 and,
+// shown in drawing mode, the zooms, the zoom box's place "cboZoom" and the exports).
+void AddDrawingExportItems(std::vector<MenuItemSpec>& menus);
+void AddZoomItems(std::vector<MenuItemSpec>& menus);
+MenuItemSpec GridItem();
+void AddDeckPopup(std::vector<MenuItemSpec>& menus, const char* firstKind);
+void AddDrawingButtons(std::vector<ToolButtonSpec>& buttons, bool plotEnabled);
 // An input-toolbar button and its pressed twin (key + "2").
 void AddInputButton(std::vector<ToolButtonSpec>& buttons, const char* key, const char* tooltip, const char* text);
 

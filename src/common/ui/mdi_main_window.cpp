@@ -1,7 +1,9 @@
 #include "common/ui/mdi_main_window.h"
 
 #include "common/core/msg_box_style.h"
+#include "common/core/shell_settings.h"
 #include "common/ui/flex_grid_cells.h"
+#include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
@@ -311,6 +313,36 @@ void MdiMainWindow::ConnectToolbarTwins(const std::vector<std::pair<QString, QSt
                     emit action->triggered(action->isChecked());
                 }
             });
+}
+
+void MdiMainWindow::ConnectShellCommands(const ProgramIdentity& program, const platform::AppSettings& settings,
+                                         const QString& supportWebSetting)
+{
+    program_ = program;
+    On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
+    On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
+    On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
+    On(QStringLiteral("mnuFileSaveAs"), [this] { FileSaveAs(); });
+    for (int i = 0; i < kRecentFileCount; ++i)
+        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [this, i] { OpenRecentFile(i); });
+    On(QStringLiteral("mnuFileExit"), [this] { close(); });
+
+    On(QStringLiteral("mnuWindowCascade"), [this] { mdiArea_->cascadeSubWindows(); });
+    On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
+
+    // There is no help viewer on this platform: a context goes to the contents, which say so.
+    for (const char* item : {"mnuHelpThisWindow", "mnuHelpTopic"})
+        On(QString::fromLatin1(item), [this] {
+            EndDrawingSubModes();
+            ShowHelpUnavailable(program_.name);
+        });
+    On(QStringLiteral("mnuHelpWebInfo"),
+       [this, &settings, supportWebSetting] { OpenSupportWeb(GetAppSetting(settings, supportWebSetting, QString())); });
+    On(QStringLiteral("mnuHelpAbout"), [this] {
+        EndDrawingSubModes();
+        frmAbout about(program_.name, program_.title, program_.major, program_.minor, program_.revision, this);
+        about.exec();
+    });
 }
 
 void MdiMainWindow::ShowHelpUnavailable(const QString& programName)
@@ -1116,6 +1148,16 @@ bool MdiMainWindow::ConfirmLeave(const QString& filePath, SaveReason reason, con
     if (answer == kMsgCancel)
         return false;
     return answer != kMsgYes || save();
+}
+
+void MdiMainWindow::ShowNotesAndReopen(const QStringList& notes, const QString& lastForm, const QString& firstForm)
+{
+    if (!notes.isEmpty())
+        Dialogs().MsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
+    if (lastForm.isEmpty())
+        OpenInputFormByTag(firstForm);
+    else if (QAction* button = InputButton(lastForm); button && button->isEnabled())
+        OpenInputFormByTag(lastForm);
 }
 
 bool MdiMainWindow::CloseCommandRefuses(const QCloseEvent* event) const

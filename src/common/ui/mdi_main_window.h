@@ -6,6 +6,7 @@
 #include "common/ui/command_table.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
+#include "common/ui/program_start.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -141,12 +142,23 @@ public:
     // restored first; Yes runs save, which returns true when the file is saved. False when the file must
     // stay open (Cancel, or a save that did not happen).
     bool ConfirmLeave(const QString& filePath, SaveReason reason, const std::function<bool()>& save);
+    // The end of a successful open: the load notes (values the record could not take) before any form
+    // shows the record, then the input form that was active when the file was saved, when its button is
+    // enabled, or the first form when none was.
+    void ShowNotesAndReopen(const QStringList& notes, const QString& lastForm, const QString& firstForm);
     // A close from the window system while the close command is disabled (the preview is up) is refused.
     bool CloseCommandRefuses(const QCloseEvent* event) const;
 
     // The program's title for message boxes.
-    QString ProgramTitle() const override = 0;
+    QString ProgramTitle() const override { return program_.title; }
     UserDialogs& Dialogs() override { return *dialogs_; }
+
+    // The program's file commands, run by the File menu; each returns true when it did its work.
+    virtual bool FileNew() { return false; }
+    virtual bool FileOpen() { return false; }
+    virtual bool FileSave() { return false; }
+    virtual bool FileSaveAs() { return false; }
+    virtual bool OpenRecentFile(int index) { return (void)index, false; }
 
 protected:
     // The child windows (input forms, preview, drawing) call back into the program's window as they close:
@@ -178,6 +190,13 @@ protected:
     // Whether disabling the print commands waits a moment after closing the preview.
     virtual bool WaitAfterPrintDisable() const { return true; }
 
+    // Connects the commands every program's main window has: the file commands and the recent files to the
+    // program's routines, 終了, the Window menu, and the Help menu on the program's identity and the
+    // support page of the settings (read when the item is chosen; supportWebSetting names it). Drawing
+    // sub-modes end first. The identity gives the program's title from then on.
+    void ConnectShellCommands(const ProgramIdentity& program, const platform::AppSettings& settings,
+                              const QString& supportWebSetting);
+
     // Runs the handler when the named menu item is chosen.
     void On(const QString& name, const std::function<void()>& handler);
     // Main-toolbar buttons that repeat a menu item: (button key, item name).
@@ -199,6 +218,7 @@ private:
 
     DesktopDialogs desktop_;
     UserDialogs* dialogs_;
+    ProgramIdentity program_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QMenu*> menus_;
     QMap<QString, QAction*> mainButtons_;

@@ -13,7 +13,7 @@ const QColor kSky(214, 234, 248);
 const QColor kSteel(40, 80, 170);
 const QColor kStrut(230, 150, 20);
 
-// Both pictures are drawn on a 64 × 64 square.
+// The pictures are drawn on a 64 × 64 square.
 void DrawRetainingWall(QPainter& p)
 {
     p.fillRect(QRectF(0, 0, 64, 64), kSky);
@@ -54,6 +54,42 @@ void DrawLinedShaft(QPainter& p)
     p.drawEllipse(QRectF(shaft.left(), 8, shaft.width(), 12));
 }
 
+void DrawBracedShaft(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 64, 64), kSoil);
+    const QRectF shaft(8, 12, 48, 40);
+    p.fillRect(shaft, QColor(60, 60, 60));
+    // The sheet-pile sides: a zigzag along each side of the plan.
+    QPainterPath wall;
+    const auto zigzag = [&wall](QPointF from, QPointF to, QPointF out) {
+        const int steps = 8;
+        wall.moveTo(from);
+        for (int i = 1; i <= steps; ++i) {
+            const QPointF on = from + (to - from) * (double(i) / steps);
+            wall.lineTo(i % 2 ? on + out : on);
+        }
+    };
+    zigzag(shaft.topLeft(), shaft.topRight(), QPointF(0, -3));
+    zigzag(shaft.topRight(), shaft.bottomRight(), QPointF(3, 0));
+    zigzag(shaft.bottomRight(), shaft.bottomLeft(), QPointF(0, 3));
+    zigzag(shaft.bottomLeft(), shaft.topLeft(), QPointF(-3, 0));
+    p.setPen(QPen(kSteel, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wall);
+    // Wales along the sides, struts across both ways, a brace in each corner.
+    const QRectF wales = shaft.adjusted(3, 3, -3, -3);
+    p.setPen(QPen(kStrut.darker(130), 3));
+    p.drawRect(wales);
+    p.setPen(QPen(kStrut, 3));
+    p.drawLine(QPointF(wales.center().x(), wales.top()), QPointF(wales.center().x(), wales.bottom()));
+    p.drawLine(QPointF(wales.left(), wales.center().y()), QPointF(wales.right(), wales.center().y()));
+    const double leg = 9;
+    p.drawLine(wales.topLeft() + QPointF(leg, 0), wales.topLeft() + QPointF(0, leg));
+    p.drawLine(wales.topRight() + QPointF(-leg, 0), wales.topRight() + QPointF(0, leg));
+    p.drawLine(wales.bottomLeft() + QPointF(leg, 0), wales.bottomLeft() + QPointF(0, -leg));
+    p.drawLine(wales.bottomRight() + QPointF(-leg, 0), wales.bottomRight() + QPointF(0, -leg));
+}
+
 }  // namespace
 
 QIcon ProgramIcon(ProgramPicture picture)
@@ -65,10 +101,11 @@ QIcon ProgramIcon(ProgramPicture picture)
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing, size >= 32);
         p.scale(size / 64.0, size / 64.0);
-        if (picture == ProgramPicture::RetainingWall)
-            DrawRetainingWall(p);
-        else
-            DrawLinedShaft(p);
+        switch (picture) {
+        case ProgramPicture::RetainingWall: DrawRetainingWall(p); break;
+        case ProgramPicture::BracedShaft: DrawBracedShaft(p); break;
+        case ProgramPicture::LinedShaft: DrawLinedShaft(p); break;
+        }
         p.end();
         icon.addPixmap(pixmap);
     }

@@ -9,6 +9,7 @@ namespace common {
 enum class ProgramPicture {
     LinedShaft,     // a shaft lined with corrugated ring plates, in the ground
     RetainingWall,  // a sheet-pile wall with two levels of struts beside an excavation
+    BracedShaft,    // a rectangular shaft seen from above: sheet-pile sides, wales, struts and corner braces
 };
 
 QIcon ProgramIcon(ProgramPicture picture);

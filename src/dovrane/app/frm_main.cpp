@@ -2,7 +2,6 @@
 
 #include "common/core/save_prompt.h"
 #include "common/core/shell_settings.h"
-#include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
 #include "common/ui/user_dialogs.h"
 #include "common/ui/save_as_name.h"
@@ -83,11 +82,6 @@ frmMain::~frmMain()
     DeleteChildWindows();
 }
 
-QString frmMain::ProgramTitle() const
-{
-    return kProgramTitle;
-}
-
 QString frmMain::MemberDatabasePath() const
 {
     return QDir(programFolder_).filePath(kMemberDatabaseFileName);
@@ -100,10 +94,8 @@ QString frmMain::DefaultPath() const
 
 void frmMain::ConnectCommands()
 {
-    On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
-    On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
-    On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
-    On(QStringLiteral("mnuFileSaveAs"), [this] { FileSaveAs(); });
+    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
+                         settings_, QStringLiteral("SupportWebAddress"));
     for (int kind : {1, 2})
         On(kind == 1 ? QStringLiteral("mnuFileExportPDF") : QStringLiteral("mnuFileExportWord"), [this, kind] {
             if (services_.report)
@@ -119,9 +111,6 @@ void frmMain::ConnectCommands()
         if (services_.report)
             services_.report->ShowPrintDialog(*this);
     });
-    for (int i = 0; i < common::kRecentFileCount; ++i)
-        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [this, i] { OpenRecentFile(i); });
-    On(QStringLiteral("mnuFileExit"), [this] { close(); });
 
     for (int position = 0; position < kInputWindowCount; ++position) {
         const QString& tag = InputWindow(position).tag;
@@ -136,13 +125,6 @@ void frmMain::ConnectCommands()
         if (services_.tools)
             services_.tools->ShowOptions(*this);
     });
-    On(QStringLiteral("mnuWindowCascade"), [this] { MdiArea()->cascadeSubWindows(); });
-    On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
-    On(QStringLiteral("mnuHelpThisWindow"), [this] { ShowHelpUnavailable(kProgramName); });
-    On(QStringLiteral("mnuHelpTopic"), [this] { ShowHelpUnavailable(kProgramName); });
-    On(QStringLiteral("mnuHelpWebInfo"),
-       [this] { OpenSupportWeb(common::GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString())); });
-    On(QStringLiteral("mnuHelpAbout"), [this] { ShowAbout(); });
 
     ConnectToolbarTwins({
         {QStringLiteral("New"), QStringLiteral("mnuFileNew")},
@@ -219,12 +201,6 @@ void frmMain::UnloadSteps()
     for (const QString& path : {workingCopy, state_.calcAnimationPath})
         if (!path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path))
             qCWarning(lcShell) << "a temporary file could not be deleted:" << path;
-}
-
-void frmMain::ShowAbout()
-{
-    common::frmAbout about(kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, this);
-    about.exec();
 }
 
 // ---- data-file commands -------------------------------------------------------------------------------------
@@ -324,15 +300,8 @@ bool frmMain::OpenDataFile(const QString& path, bool isNew)
     state_.soilTab = 0;
     state_.memberTab = 0;
     state_.previewAfterCalc = false;
-    if (!notes.isEmpty())
-        Dialogs().MsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
     state_.lastInputForm = control.lastInputData;
-    if (control.lastInputData.isEmpty()) {
-        OpenInputForm(kShokiTag);
-    } else if (QAction* button = InputButton(control.lastInputData)) {
-        if (button->isEnabled())
-            OpenInputForm(control.lastInputData);
-    }
+    ShowNotesAndReopen(notes, control.lastInputData, kShokiTag);
     return true;
 }
 

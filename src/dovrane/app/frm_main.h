@@ -25,8 +25,6 @@ public:
             QString programFolder, ShellServices services = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    QString ProgramTitle() const override;
-
     Project& CurrentProject() { return project_; }
     ShellState& State() { return state_; }
     platform::AppSettings& Settings() override { return settings_; }
@@ -41,11 +39,11 @@ public:
     // Data-file commands; each returns true when it did its work.
     bool AskSaveChanges();
     bool OpenDataFile(const QString& path, bool isNew);
-    bool FileNew();
-    bool FileOpen();
-    bool FileSave();
-    bool FileSaveAs();
-    bool OpenRecentFile(int index);
+    bool FileNew() override;
+    bool FileOpen() override;
+    bool FileSave() override;
+    bool FileSaveAs() override;
+    bool OpenRecentFile(int index) override;
 
     // Input windows.
     void OpenInputForm(const QString& tag, int tab = -1);
@@ -86,7 +84,6 @@ private:
     void AddRecentFile(const QString& path);
     QString DefaultPath() const;
     void UnloadSteps();
-    void ShowAbout();
     // Asks before the open project is left when it differs from its file; false when it must stay.
     bool ConfirmLeaveProject(const std::function<bool()>& save);
 

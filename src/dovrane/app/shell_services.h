@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ui/report_windows.h"
+
 #include <QString>
 
 namespace common {
@@ -33,18 +35,7 @@ public:
     virtual void ShowOptions(frmMain& main) = 0;
 };
 
-// The report preview, page setup, printing and the report exports.
-class ReportWindows {
-public:
-    virtual ~ReportWindows() = default;
-    virtual void ShowPreview(frmMain& main) = 0;
-    virtual void ClosePreview() = 0;
-    virtual void PrintAll(const QString& jobName) = 0;
-    virtual void ShowPrintDialog(frmMain& main) = 0;
-    virtual void ShowPageSetup(frmMain& main) = 0;
-    // kind 1 PDF, 2 word-processor document.
-    virtual void ExportReport(frmMain& main, int kind) = 0;
-};
+using ReportWindows = report::ReportWindows<frmMain>;
 
 // Who watches the check before a calculation, after each input window's turn (nobody in the program; tests
 // look at the main window there).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/user_template.h"
+
 #include <QString>
 
 namespace dovrane {
@@ -13,7 +15,7 @@ QString UserTemplatePath();
 // when neither exists.
 QString NewFileTemplate(const QString& programFolder);
 
-enum class TemplateWrite { Written, NoSource, Failed };
+using common::TemplateWrite;
 // The options as the defaults of new files: the template New copies goes to the user's own template with
 // the options written into it; the old one stays until the new one is complete.
 TemplateWrite WriteUserTemplate(const QString& programFolder, const OptionSettings& options);

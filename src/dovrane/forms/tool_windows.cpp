@@ -2,7 +2,7 @@
 
 #include "dovrane/app/frm_main.h"
 #include "dovrane/forms/frm_calc_status.h"
-#include "dovrane/forms/frm_options.h"
+#include "dovrane/app/frm_options.h"
 #include "dovrane/forms/report_services.h"
 
 namespace dovrane {

@@ -8,11 +8,7 @@ common::CommandTable HalvrenCommandTable()
 {
     common::CommandTable t;
     AddFileMenuHead(t.menus);
-    t.menus.insert(t.menus.end(), {
-                                      Off("mnuFileZEP", "mnuFile", "『ゼプ』互換ファイル出力(&J)..."),
-                                      Off("mnuFileDXF", "mnuFile", "DXFファイル出力(&D)..."),
-                                      Bar("mnuFileBar3", "mnuFile"),
-                                  });
+    AddDrawingExportItems(t.menus);
     AddFileMenuTail(t.menus);
     AddEditMenu(t.menus);
     t.menus.insert(t.menus.end(), {
@@ -21,16 +17,13 @@ common::CommandTable HalvrenCommandTable()
                                       Hidden("mnuEditExchangeRing", "mnuEdit", "ﾘﾝｸﾞ交換(&G)"),
                                       Hidden("mnuEditCalcPlateWari", "mnuEdit", "プレート再計算(&K)"),
                                       Hidden("mnuEditPlatePreview", "mnuEdit", "ﾌﾟﾚｰﾄ割ﾌﾟﾚﾋﾞｭｰ(&R)"),
-
-                                      Item("mnuView", "", "表示(&V)"),
-                                      Off("mnuViewZoomOff", "mnuView", "全体表示(&A)"),
-                                      Off("mnuViewZoomIn", "mnuView", "画面表示拡大(&I)"),
-                                      Off("mnuViewZoomOut", "mnuView", "画面表示縮小(&O)"),
-                                      Off("mnuViewZoomRange", "mnuView", "指定範囲の拡大(&R)"),
-                                      Bar("mnuViewBar1", "mnuView"),
+                                  });
+    t.menus.push_back(Item("mnuView", "", "表示(&V)"));
+    AddZoomItems(t.menus);
+    t.menus.insert(t.menus.end(), {
                                       Item("mnuViewOldUnit", "mnuView", "旧単位表示(&H)", {}, false, true, true),
                                       Bar("mnuViewBar2", "mnuView"),
-                                      Item("mnuViewGrid", "mnuView", "グリッド(&G)", {}, true, true, true),
+                                      GridItem(),
 
                                       Item("mnuData", "", "ﾃﾞｰﾀ(&D)"),
                                       DataItem("mnuDataShoki", "mnuData", "初期データ(&I)"),
@@ -49,34 +42,11 @@ common::CommandTable HalvrenCommandTable()
                                   });
     AddWindowAndHelpMenus(t.menus);
     AddGridPopup(t.menus);
-    t.menus.insert(t.menus.end(), {
-                                      Item("mnuPopupFukko", "", "覆工ポップアップ"),
-                                      Item("mnuPopupFukkoOn", "mnuPopupFukko", "この覆工板を設置する"),
-                                      Item("mnuPopupFukkoOff", "mnuPopupFukko", "この覆工板を設置しない"),
-                                      Bar("mnuPopupFukkoBar1", "mnuPopupFukko"),
-                                      Item("mnuPopupFukkoType(0)", "mnuPopupFukko", "3000*1000*200", {}, false, false),
-                                      Item("mnuPopupFukkoType(1)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(2)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(3)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(4)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(5)", "mnuPopupFukko", "", {}, false, false),
-                                  });
+    AddDeckPopup(t.menus, "3000*1000*200");
     t.popupMenus = {QStringLiteral("mnuPopup"), QStringLiteral("mnuPopupFukko")};
 
     AddMainButtons(t.mainToolbar);
-    t.mainToolbar.insert(t.mainToolbar.end(),
-                         {
-                             Button("Plot", "作図開始", "作図", true, true),
-                             Spacer("PlotSpc1", false),
-                             Button("ZoomOff", "全体表示", "全体", false, false, false),
-                             Button("ZoomIn", "画面表示拡大", "拡大", false, false, false),
-                             Button("ZoomOut", "画面表示縮小", "縮小", false, false, false),
-                             Button("ZoomRange", "範囲指定で画面表示拡大", "範囲", false, false, false),
-                             Spacer("cboZoom", false),
-                             Spacer("PlotSpc2", false),
-                             Button("ZEP", "『ゼプ』互換ファイル出力", "ゼプ", false, false, false),
-                             Button("DXF", "DXFファイル出力", "DXF", false, false, false),
-                         });
+    AddDrawingButtons(t.mainToolbar, true);
     AddInputButton(t.inputToolbar, "Shoki", "件名､形状､サイズ、深さ等入力・修正", "初期");
     AddInputButton(t.inputToolbar, "Kaju", "安定計算時の土質、土圧係数、上載荷重等の入力・修正", "荷重");
     AddInputButton(t.inputToolbar, "Plate", "プレート、補強材の入力・修正", "ﾌﾟﾚｰﾄ");

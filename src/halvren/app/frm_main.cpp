@@ -1,7 +1,6 @@
 #include "halvren/app/frm_main.h"
 
 #include "common/core/save_prompt.h"
-#include "common/ui/frm_about.h"
 #include "common/ui/save_as_name.h"
 #include "common/ui/user_dialogs.h"
 #include "drawing/ui/drawing_mode_services.h"
@@ -12,7 +11,7 @@
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
-#include "halvren/forms/shell_input_form.h"
+#include "halvren/app/shell_input_form.h"
 #include "halvren/data/data_file.h"
 #include "platform/db/database.h"
 #include "platform/files/atomic_file.h"
@@ -24,6 +23,7 @@
 #include "platform/widgets/file_dialogs.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/window_services.h"
+#include "report/ui/frm_printer_setup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +69,7 @@ void SetOn(QAction* action, bool on)
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
-    : common::MdiMainWindow(HalvrenCommandTable(), services.dialogs, parent), env_(environment), project_(project),
+    : report::MdiReportHost(HalvrenCommandTable(), services.dialogs, parent), env_(environment), project_(project),
       settings_(settings), tempFolder_(tempFolder), services_(services)
 {
     const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
@@ -84,17 +84,10 @@ frmMain::~frmMain()
     DeleteChildWindows();
 }
 
-QString frmMain::ProgramTitle() const
-{
-    return kProgramTitle;
-}
-
 void frmMain::ConnectCommands()
 {
-    On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
-    On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
-    On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
-    On(QStringLiteral("mnuFileSaveAs"), [this] { FileSaveAs(); });
+    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
+                         settings_, QStringLiteral("SupportWebAddress"));
     On(QStringLiteral("mnuFileExportPDF"), [this] {
         if (services_.report)
             services_.report->ExportReport(*this, 1);
@@ -118,7 +111,7 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuFilePrinterSetup"), [this] {
         EndDrawingSubModes();
         if (services_.report)
-            services_.report->ShowPrinterSetup(*this);
+            report::frmPrinterSetup(*this).PrinterSetup(true);
     });
     On(QStringLiteral("mnuFilePrintPageSetup"), [this] {
         if (services_.report)
@@ -134,9 +127,6 @@ void frmMain::ConnectCommands()
         if (services_.report)
             services_.report->ShowPrintDialog(*this);
     });
-    for (int i = 0; i < common::kRecentFileCount; ++i)
-        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [this, i] { OpenRecentFile(i); });
-    On(QStringLiteral("mnuFileExit"), [this] { close(); });
 
     const auto onForm = [this](const char* item, const QString& tag, void (ShellInputForm::*command)()) {
         On(QString::fromLatin1(item), [this, tag, command] {
@@ -176,21 +166,6 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuToolCalculate"), [this] { mnuToolCalculate_Click(); });
     On(QStringLiteral("mnuToolPlot"), [this] { mnuToolPlot_Click(); });
     On(QStringLiteral("mnuToolOption"), [this] { mnuToolOption_Click(); });
-
-    On(QStringLiteral("mnuWindowCascade"), [this] {
-        state_.arrangingWindows = true;
-        MdiArea()->cascadeSubWindows();
-        state_.arrangingWindows = false;
-    });
-    On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
-
-    On(QStringLiteral("mnuHelpThisWindow"), [this] { ContextHelp(); });
-    On(QStringLiteral("mnuHelpTopic"), [this] { HelpTopics(); });
-    On(QStringLiteral("mnuHelpWebInfo"), [this] { ShowWebInfo(); });
-    On(QStringLiteral("mnuHelpAbout"), [this] {
-        EndDrawingSubModes();
-        ShowAbout();
-    });
 
     On(QStringLiteral("mnuPopupFukkoOn"), [this] {
         if (ShellInputForm* form = FormByTag(kFukkoTag))
@@ -497,16 +472,8 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
 
     state_.lastPusFocusForm = project_.control.LastInputData;
     state_.lastPlateTab = 0;
-    state_.preview.Reset();
-    // Values the record could not take are named before any form shows them.
-    if (!notes.isEmpty())
-        Dialogs().MsgBox(notes.join(QLatin1Char('|')), kMsgOkOnly | kMsgExclamation, ProgramTitle(), this);
-    if (state_.lastPusFocusForm.isEmpty()) {
-        OpenInputForm(kShokiTag);
-    } else if (QAction* button = InputButton(state_.lastPusFocusForm)) {
-        if (button->isEnabled())
-            OpenInputForm(state_.lastPusFocusForm);
-    }
+    Preview().Reset();
+    ShowNotesAndReopen(notes, state_.lastPusFocusForm, kShokiTag);
     return true;
 }
 
@@ -822,29 +789,6 @@ void frmMain::ApplyZoomCombo()
         return;
     if (!services_.drawing->ZoomSpecify(drawing::ZoomBoxValue(*cboZoom_)))
         cboZoom_->setFocus();
-}
-
-void frmMain::ContextHelp()
-{
-    EndDrawingSubModes();
-    // There is no help viewer on this platform: a context goes to the contents, which say so.
-    HelpTopics();
-}
-
-void frmMain::HelpTopics()
-{
-    ShowHelpUnavailable(kProgramName);
-}
-
-void frmMain::ShowWebInfo()
-{
-    OpenSupportWeb(GetAppSetting(settings_, QStringLiteral("SupportWebAddress"), QString()));
-}
-
-void frmMain::ShowAbout()
-{
-    common::frmAbout about(kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, this);
-    about.exec();
 }
 
 // ---- drawing window hand-over ----------------------------------------------------------------------------------

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/ui/mdi_main_window.h"
 #include "halvren/app/shell_services.h"
 #include "halvren/app/shell_state.h"
-#include "report/ui/report_host.h"
+#include "report/ui/mdi_report_host.h"
 
 #include <functional>
 
@@ -22,31 +21,15 @@ class ShellInputForm;
 
 // The main window of the program: every command of the menus and toolbars, the data-file commands on the
 // working copy, the input forms, and the hand-over to the run, drawing and report windows.
-class frmMain : public common::MdiMainWindow, public report::ReportHost {
+class frmMain : public report::MdiReportHost {
     Q_OBJECT
 public:
     frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
             platform::PrivateTempFolder& tempFolder, ShellServices services = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    QString ProgramTitle() const override;
-
-    // What the report windows need of the main window.
-    QWidget* MainWindow() override { return this; }
     platform::AppSettings& Settings() override { return settings_; }
-    void SetStatusText(const QString& text) override { common::MdiMainWindow::SetStatusText(text); }
-    void ShowStatusProgress(const QString& text, int maximum) override
-    {
-        common::MdiMainWindow::ShowStatusProgress(text, maximum);
-    }
-    void StepStatusProgress() override { common::MdiMainWindow::StepStatusProgress(); }
-    void SetProgressValue(int value) override { common::MdiMainWindow::SetProgressValue(value); }
-    common::UserDialogs& Dialogs() override { return common::MdiMainWindow::Dialogs(); }
-    using report::ReportHost::MsgBox;
-    void EnablePrintCommands(bool on) override { common::MdiMainWindow::EnablePrintCommands(on); }
     void PreviewClosed() override;
-    report::PrinterDefaults& Printer() override { return state_.printer; }
-    report::PreviewMemory& Preview() override { return state_.preview; }
 
     // The load step: placement, caption, recent files, grid mark, range table, the file on the command line.
     void Form_Load(const QString& commandLine = QString());
@@ -66,11 +49,11 @@ public:
     // File commands. Each returns true when it did its work.
     bool ConfirmCloseFile();
     bool OpenDataFile(const QString& path, bool asNew);
-    bool FileNew();
-    bool FileOpen();
-    bool FileSave();
-    bool FileSaveAs();
-    bool OpenRecentFile(int index);
+    bool FileNew() override;
+    bool FileOpen() override;
+    bool FileSave() override;
+    bool FileSaveAs() override;
+    bool OpenRecentFile(int index) override;
     bool IsDataModified() const;
 
     // Input forms of the program.
@@ -88,8 +71,6 @@ public:
     void SetUnitMenuToolbar();
     void ToggleUnitDisplay();
     void ApplyZoomCombo();
-    void ContextHelp();
-    void HelpTopics();
 
     // The file a run's temporary files and the working copy are deleted with at exit.
     void DeleteTemporaryFiles();
@@ -118,8 +99,6 @@ private:
     QString DefaultPath() const;
     QString NewDataPath() const;
     ShellInputForm* FormByTag(const QString& tag) const;
-    void ShowAbout();
-    void ShowWebInfo();
     void SaveOnUnload();
 
     ProgramEnvironment& env_;

@@ -1,8 +1,12 @@
 #include "halvren/app/frm_options.h"
 
+#include "common/ui/dialog_checks.h"
+#include "common/ui/folder_boxes.h"
 #include "common/ui/input_helpers.h"
+#include "common/ui/options_dialog.h"
 #include "common/ui/user_dialogs.h"
 #include "drawing/ui/drawing_options_page.h"
+#include "drawing/ui/grid_settings_frame.h"
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/data_file.h"
@@ -45,8 +49,6 @@ namespace halvren {
 
 namespace {
 
-const QString kFolderErrorTitle = QStringLiteral("ﾌｫﾙﾀﾞ ｱｸｾｽ ｴﾗｰ");
-
 bool SettingIsTrue(const QString& value)
 {
     // A text that reads as a non-zero number counts as True, as a Boolean conversion would.
@@ -64,51 +66,14 @@ using drawing::WholeNumber;
 
 }  // namespace
 
-frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
+frmOptions::frmOptions(frmMain& main, QWidget* parent)
+    : common::OptionsDialog(main.CurrentProject().flags[kAreaOptions], parent), main_(main)
 {
-    setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
-    tbsOptions = new QTabBar(this);
-    tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
-    tbsOptions->addTab(QStringLiteral(" 全般 "));
-    tbsOptions->addTab(QStringLiteral("計算"));
-    tbsOptions->addTab(QStringLiteral("作図"));
-    pages = new QStackedWidget(this);
-    pages->addWidget(BuildGeneralPage());
-    pages->addWidget(BuildCalcPage());
-    pages->addWidget(BuildDrawingPage());
-    connect(tbsOptions, &QTabBar::currentChanged, this, &frmOptions::SelectTab);
-
-    cmdSetDefault = new QPushButton(QStringLiteral("現在の設定を既定値とする"), this);
-    cmdSetDefault->setObjectName(QStringLiteral("cmdSetDefault"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdUpdate = new QPushButton(QStringLiteral("更新(&U)"), this);
-    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    for (QPushButton* b : {cmdSetDefault, cmdOK, cmdCancel, cmdUpdate})
-        b->setAutoDefault(false);
-    connect(cmdSetDefault, &QPushButton::clicked, this, &frmOptions::cmdSetDefault_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmOptions::cmdUpdate_Click);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tbsOptions);
-    layout->addWidget(pages, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSetDefault);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdUpdate);
-    layout->addLayout(buttons);
-    errorTip = new platform::ErrorTipBox(this);
-
+    BuildDialog({{QStringLiteral(" 全般 "), BuildGeneralPage()},
+                 {QStringLiteral("計算"), BuildCalcPage()},
+                 {QStringLiteral("作図"), BuildDrawingPage()}});
+    SetEnterMovesFocus(true);
     LoadValues();
     platform::FixDialogSize(this);
 }
@@ -120,78 +85,31 @@ QWidget* frmOptions::BuildGeneralPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("picOptions_0"));
     auto* grid = new QGridLayout(page);
-    auto folderRow = [&](int row, const QString& caption, QLineEdit*& box, QPushButton*& refer, const char* boxName,
-                         const char* referName) {
-        auto* label = new QLabel(caption, page);
-        box = new QLineEdit(page);
-        box->setObjectName(QString::fromLatin1(boxName));
-        label->setBuddy(box);
-        refer = new QPushButton(QStringLiteral("参照(&B)"), page);
-        refer->setObjectName(QString::fromLatin1(referName));
-        refer->setAutoDefault(false);
-        grid->addWidget(label, row * 2, 0, 1, 2);
-        grid->addWidget(box, row * 2 + 1, 0);
-        grid->addWidget(refer, row * 2 + 1, 1);
-        connect(box, &QLineEdit::textChanged, this, &frmOptions::SetSettingChanged);
-        connect(refer, &QPushButton::clicked, this, [this, b = box] { PickFolder(b); });
-    };
-    folderRow(0, QStringLiteral("標準データ用フォルダ名(&F)"), txtDefoultFolder, cmdRefer, "txtDefoultFolder",
-              "cmdRefer");
-    folderRow(1, QStringLiteral("標準 ゼプ互換ファイル出力先フォルダ名(&J)"), txtDefoultZEPFolder, cmdReferZEP,
-              "txtDefoultZEPFolder", "cmdReferZEP");
-    folderRow(2, QStringLiteral("標準 DXFファイル出力先フォルダ名(&D)"), txtDefoultDXFFolder, cmdReferDXF,
-              "txtDefoultDXFFolder", "cmdReferDXF");
+    folders_ = new common::FolderBoxes(
+        page, *grid,
+        {{"DefaultPath", "標準データ用フォルダ名(&F)", "txtDefoultFolder", "cmdRefer"},
+         {"DefaultZEPPath", "標準 ゼプ互換ファイル出力先フォルダ名(&J)", "txtDefoultZEPFolder", "cmdReferZEP"},
+         {"DefaultDXFPath", "標準 DXFファイル出力先フォルダ名(&D)", "txtDefoultDXFFolder", "cmdReferDXF"}},
+        main_.Environment().programFolder, main_.Dialogs());
+    txtDefoultFolder = folders_->Boxes()[0];
+    txtDefoultZEPFolder = folders_->Boxes()[1];
+    txtDefoultDXFFolder = folders_->Boxes()[2];
+    cmdRefer = folders_->ReferButtons()[0];
+    cmdReferZEP = folders_->ReferButtons()[1];
+    cmdReferDXF = folders_->ReferButtons()[2];
+    connect(folders_, &common::FolderBoxes::Changed, this, &frmOptions::SetSettingChanged);
     txtDefoultFolder->installEventFilter(this);
 
-    auto* gridFrame = new QGroupBox(QStringLiteral("画面作図時のグリッドの設定"), page);
-    fraGrid = gridFrame;
-    fraGrid->setObjectName(QStringLiteral("fraGrid"));
-    auto* g = new QGridLayout(gridFrame);
-    chkGrid = new QCheckBox(QStringLiteral("デフォルトは表示"), gridFrame);
-    chkGrid->setObjectName(QStringLiteral("chkGrid"));
-    g->addWidget(chkGrid, 0, 0, 1, 4);
-    nmbGridW = drawing::AddOptionNumber(gridFrame, QStringLiteral("nmbGridW"), QStringLiteral("1"),
-                                        QStringLiteral("100"), QStringLiteral("0"), false);
-    nmbGridH = drawing::AddOptionNumber(gridFrame, QStringLiteral("nmbGridH"), QStringLiteral("1"),
-                                        QStringLiteral("100"), QStringLiteral("0"), false);
-    updGridW = new platform::UpDown(gridFrame);
-    updGridH = new platform::UpDown(gridFrame);
-    int col = 0;
-    for (auto [caption, box, upDown] : {std::tuple{QStringLiteral("幅(&W)"), nmbGridW, updGridW},
-                                        std::tuple{QStringLiteral("高(&H)"), nmbGridH, updGridH}}) {
-        upDown->SetRange(1, 100);
-        auto* label = new QLabel(caption, gridFrame);
-        label->setBuddy(box);
-        g->addWidget(label, 1, col);
-        g->addWidget(box, 1, col + 1);
-        g->addWidget(upDown, 1, col + 2);
-        g->addWidget(new QLabel(QStringLiteral("mm"), gridFrame), 1, col + 3);
-        col += 4;
-        connect(upDown, &platform::UpDown::Change, this, [this, box = box, upDown = upDown] {
-            if (!platform::UpDownSyncGuard())
-                platform::SyncNumberBoxFromUpDown(box, upDown, 1);
-        });
-        connect(box, &QLineEdit::textChanged, this, [this, box = box, upDown = upDown] {
-            if (!box->ProgramWriting())
-                platform::SyncUpDownFromNumberBox(box, upDown, 1);
-            HideTips();
-            SetSettingChanged();
-        });
-    }
-    sldrGridShade = new QSlider(Qt::Horizontal, gridFrame);
-    sldrGridShade->setObjectName(QStringLiteral("sldrGridShade"));
-    sldrGridShade->setRange(1, 5);
-    sldrGridShade->setPageStep(1);
-    g->addWidget(new QLabel(QStringLiteral("グリッド線の濃さ"), gridFrame), 2, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("薄"), gridFrame), 2, 2);
-    g->addWidget(sldrGridShade, 2, 3, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("濃"), gridFrame), 2, 7);
-    grid->addWidget(gridFrame, 6, 0, 1, 2);
-    connect(chkGrid, &QCheckBox::toggled, this, [this] {
-        EnableGridBoxes();
-        SetSettingChanged();
-    });
-    connect(sldrGridShade, &QSlider::valueChanged, this, [this] {
+    gridFrame_ = new drawing::GridSettingsFrame(page);
+    fraGrid = gridFrame_;
+    chkGrid = gridFrame_->chkGrid;
+    nmbGridW = gridFrame_->nmbGridW;
+    updGridW = gridFrame_->updGridW;
+    nmbGridH = gridFrame_->nmbGridH;
+    updGridH = gridFrame_->updGridH;
+    sldrGridShade = gridFrame_->sldrGridShade;
+    grid->addWidget(gridFrame_, 6, 0, 1, 2);
+    connect(gridFrame_, &drawing::GridSettingsFrame::Changed, this, [this] {
         HideTips();
         SetSettingChanged();
     });
@@ -290,21 +208,13 @@ void frmOptions::LoadValues()
 {
     Project& project = main_.CurrentProject();
     platform::AppSettings& settings = main_.Settings();
-    optionsChangedHere_ = false;
-    optionsModifiedAtOpen_ = project.flags[kAreaOptions];
-    optionsLoading_ = true;
+    BeginLoad();
     projectOpen_ = !project.CurrentFilePath.isEmpty();
 
-    txtDefoultFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultPath"), QString()));
-    txtDefoultZEPFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultZEPPath"), QString()));
-    txtDefoultDXFFolder->setText(GetAppSetting(settings, QStringLiteral("DefaultDXFPath"), QString()));
+    folders_->Load(settings);
     chkAutoPreview->setChecked(
         SettingIsTrue(GetAppSetting(settings, QStringLiteral("AutoPreview"), QStringLiteral("FALSE"))));
-    chkGrid->setChecked(IsGridModeOn(GetAppSetting(settings, QStringLiteral("GridMode"), QStringLiteral("True"))));
-    nmbGridW->SetNumber(GetAppSetting(settings, QStringLiteral("GridW"), QStringLiteral("10")));
-    nmbGridH->SetNumber(GetAppSetting(settings, QStringLiteral("GridH"), QStringLiteral("10")));
-    sldrGridShade->setValue(static_cast<int>(platform::Val(
-        GetAppSetting(settings, QStringLiteral("GridShade"), GridShadeDefault(main_.LowColorDisplay())))));
+    gridFrame_->Load(settings, main_.LowColorDisplay());
 
     const OptionSettings& o = project.options;
     chkTeigen->setChecked(o.SgaDown);
@@ -329,12 +239,9 @@ void frmOptions::LoadValues()
     cmbSIConvert->setEditText(NumberText(o.SICnvrt));
 
     ApplyProjectEnabled();
-    EnableGridBoxes();
     EnableBothUnitBoxes();
     drawingPage_->SyncTextHeights();
-    cmdUpdate->setEnabled(false);
-    optionsLoading_ = false;
-    SelectTab(0);
+    EndLoad();
 }
 
 void frmOptions::ApplyProjectEnabled()
@@ -366,14 +273,6 @@ void frmOptions::ApplyProjectEnabled()
             w->setEnabled(false);
 }
 
-void frmOptions::EnableGridBoxes()
-{
-    const bool on = chkGrid->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(nmbGridW), static_cast<QWidget*>(updGridW),
-                       static_cast<QWidget*>(nmbGridH), static_cast<QWidget*>(updGridH)})
-        w->setEnabled(on);
-}
-
 void frmOptions::EnableBothUnitBoxes()
 {
     const bool on = chkBothUnit->isChecked() && projectOpen_;
@@ -381,73 +280,23 @@ void frmOptions::EnableBothUnitBoxes()
         box->setEnabled(on);
 }
 
-void frmOptions::SelectTab(int index)
-{
-    if (tbsOptions->currentIndex() != index) {
-        tbsOptions->setCurrentIndex(index);
-        return;
-    }
-    pages->setCurrentIndex(index);
-}
-
-void frmOptions::SetOptionsChanged()
-{
-    if (optionsLoading_)
-        return;
-    main_.CurrentProject().flags[kAreaOptions] = true;
-    optionsChangedHere_ = true;
-    cmdUpdate->setEnabled(true);
-}
-
-void frmOptions::SetSettingChanged()
-{
-    if (!optionsLoading_)
-        cmdUpdate->setEnabled(true);
-}
-
 void frmOptions::HideTips()
 {
     errorTip->HideTip();
 }
 
-void frmOptions::PickFolder(QLineEdit* box)
-{
-    const QString start = box->text().isEmpty() ? main_.Environment().programFolder : box->text();
-    const QString chosen = main_.Dialogs().FolderDialog(this, start);
-    if (!chosen.isEmpty())
-        box->setText(QDir::toNativeSeparators(chosen));
-}
-
 bool frmOptions::CheckOptionFolders()
 {
-    for (QLineEdit* box : {txtDefoultFolder, txtDefoultZEPFolder, txtDefoultDXFFolder}) {
-        const QString folder = box->text().trimmed();
-        if (folder.isEmpty())
-            continue;
-        const QString problem = platform::FolderAccessProblem(folder);
-        if (problem.isEmpty())
-            continue;
-        SelectTab(0);
-        main_.Dialogs().MsgBox(problem, common::kMsgCritical, kFolderErrorTitle, this);
-        box->setFocus();
-        return false;
-    }
-    return true;
+    return folders_->Check(this, [this] { SelectTab(0); });
 }
 
 void frmOptions::StoreOptions(OptionSettings& record)
 {
     platform::AppSettings& settings = main_.Settings();
-    SaveAppSetting(settings, QStringLiteral("DefaultPath"), txtDefoultFolder->text().trimmed());
-    SaveAppSetting(settings, QStringLiteral("DefaultZEPPath"), txtDefoultZEPFolder->text().trimmed());
-    SaveAppSetting(settings, QStringLiteral("DefaultDXFPath"), txtDefoultDXFFolder->text().trimmed());
-    SaveAppSetting(settings, QStringLiteral("GridMode"),
-                   chkGrid->isChecked() ? QStringLiteral("True") : QStringLiteral("Flase"));
+    folders_->Store(settings);
+    gridFrame_->Store(settings);
     if (QAction* grid = main_.Menu(QStringLiteral("mnuViewGrid")))
-        grid->setChecked(chkGrid->isChecked());
-    SaveAppSetting(settings, QStringLiteral("GridW"), nmbGridW->text().trimmed());
-    SaveAppSetting(settings, QStringLiteral("GridH"), nmbGridH->text().trimmed());
-    SaveAppSetting(settings, QStringLiteral("GridShade"), QString::number(sldrGridShade->value()));
+        grid->setChecked(gridFrame_->GridOn());
     SaveAppSetting(settings, QStringLiteral("AutoPreview"),
                    chkAutoPreview->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
 
@@ -494,17 +343,9 @@ bool frmOptions::CheckOptionStatus(int mode)
     default: return false;
     }
     SelectTab(2);
-    if (message == kRangeMessage) {
-        if (auto* box = qobject_cast<platform::NumberBox*>(control))
-            box->NumberRangeError(message);
-        else
-            message = QStringLiteral("種別が選択されていません。");
-    }
-    if (!control->isEnabled())
-        return false;
     (void)mode;
-    errorTip->DispErrorTipBox(message, control);
-    control->setFocus();
+    if (!common::ShowCheckErrorAt(*errorTip, control, message, kRangeMessage))
+        return false;
     main_.SetErrorShown(true);
     return true;
 }
@@ -528,20 +369,11 @@ void frmOptions::cmdOK_Click()
         main_.mnuToolPlot_Click();
 }
 
-void frmOptions::cmdCancel_Click()
+void frmOptions::Closed(bool optionsChangedHere)
 {
-    if (!optionsModifiedAtOpen_)
-        main_.CurrentProject().flags[kAreaOptions] = false;
-    optionsChangedHere_ = false;
-    reject();
-}
-
-void frmOptions::done(int result)
-{
-    if (main_.State().drawingMode && optionsChangedHere_)
+    if (main_.State().drawingMode && optionsChangedHere)
         main_.mnuToolPlot_Click();
     main_.SetStatusText(QString());
-    QDialog::done(result);
 }
 
 void frmOptions::cmdSetDefault_Click()
@@ -575,27 +407,6 @@ void frmOptions::cmdSetDefault_Click()
     setBackgroundRole(QPalette::Window);
     if (readOnly)
         QFile::setPermissions(path, permissions);
-}
-
-void frmOptions::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-        (event->modifiers() & Qt::ControlModifier)) {
-        const int count = tbsOptions->count();
-        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        SelectTab((tbsOptions->currentIndex() + (back ? count - 1 : 1)) % count);
-        tbsOptions->setFocus();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        common::MoveFocusNext(this);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event)

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "common/ui/options_dialog.h"
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
-
-#include <QDialog>
 
 #include <array>
 
@@ -15,18 +14,20 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QStackedWidget;
-class QTabBar;
 
 namespace platform {
-class ErrorTipBox;
 class NumberBox;
 class UpDown;
 }  // namespace platform
 
+namespace common {
+class FolderBoxes;
+}
+
 namespace drawing {
 class DrawingOptionsPage;
-}
+class GridSettingsFrame;
+}  // namespace drawing
 
 namespace halvren {
 
@@ -34,25 +35,21 @@ class frmMain;
 
 // The options dialog: the project's options and the per-user settings in one place, and the current
 // options as defaults of new projects.
-class frmOptions : public QDialog {
+class frmOptions : public common::OptionsDialog {
     Q_OBJECT
 public:
     frmOptions(frmMain& main, QWidget* parent = nullptr);
     ~frmOptions() override;
 
-    void cmdUpdate_Click();
+    void cmdUpdate_Click() override;
     // True when an option fails and its error tip has been shown.
     bool CheckOptionStatus(int mode);
     void StoreOptions(OptionSettings& record);
     bool CheckOptionFolders();
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void cmdSetDefault_Click();
-    void SelectTab(int index);
+    void cmdOK_Click() override;
+    void cmdSetDefault_Click() override;
 
     // Controls, by their names.
-    QTabBar* tbsOptions = nullptr;
-    QStackedWidget* pages = nullptr;
     QLineEdit* txtDefoultFolder = nullptr;
     QLineEdit* txtDefoultZEPFolder = nullptr;
     QLineEdit* txtDefoultDXFFolder = nullptr;
@@ -82,35 +79,24 @@ public:
     std::array<QRadioButton*, 2> optHalvLine{};
     std::array<QRadioButton*, 3> optSectionZu{};
     QCheckBox* chkKiribariLPt5 = nullptr;
-    QPushButton* cmdSetDefault = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    platform::ErrorTipBox* errorTip = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int result) override;
+    void Closed(bool optionsChangedHere) override;
 
 private:
     QWidget* BuildGeneralPage();
     QWidget* BuildCalcPage();
     QWidget* BuildDrawingPage();
     void LoadValues();
-    void SetOptionsChanged();
-    void SetSettingChanged();
     void HideTips();
-    void PickFolder(QLineEdit* box);
     void ApplyProjectEnabled();
-    void EnableGridBoxes();
     void EnableBothUnitBoxes();
 
     frmMain& main_;
+    common::FolderBoxes* folders_ = nullptr;
+    drawing::GridSettingsFrame* gridFrame_ = nullptr;
     drawing::DrawingOptionsPage* drawingPage_ = nullptr;
-    bool optionsLoading_ = true;
-    bool optionsChangedHere_ = false;
-    bool optionsModifiedAtOpen_ = false;
     bool projectOpen_ = false;
 };
 

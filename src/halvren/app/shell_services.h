@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/ui/drawing_mode_window.h"
+#include "report/ui/report_windows.h"
 
 #include <QString>
 
@@ -44,21 +45,7 @@ public:
     virtual void Open(frmMain& main) = 0;
 };
 
-// The report preview, page setup, printing and the report exports.
-class ReportWindows {
-public:
-    virtual ~ReportWindows() = default;
-    virtual void ShowPreview(frmMain& main) = 0;
-    virtual void ClosePreview() = 0;
-    virtual void HidePreview() = 0;
-    // The whole report at once, without a dialog.
-    virtual void PrintAll(const QString& jobName) = 0;
-    virtual void ShowPrintDialog(frmMain& main) = 0;
-    virtual void ShowPageSetup(frmMain& main) = 0;
-    virtual void ShowPrinterSetup(frmMain& main) = 0;
-    // kind 1 PDF, 2 word-processor document.
-    virtual void ExportReport(frmMain& main, int kind) = 0;
-};
+using ReportWindows = report::ReportWindows<frmMain>;
 
 struct ShellServices {
     InputFormFactory* forms = nullptr;

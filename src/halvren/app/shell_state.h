@@ -1,8 +1,6 @@
 #pragma once
 
 #include "common/core/recent_files.h"
-#include "report/ui/printer_defaults.h"
-#include "report/ui/report_host.h"
 
 #include <QString>
 
@@ -13,15 +11,12 @@ struct ShellState {
     common::RecentFileList mruList;
     // The executable's name holds "_DEV": developer build.
     bool developerBuild = false;
-    report::PrinterDefaults printer;
-    report::PreviewMemory preview;
     bool saveCancelled = false;
     bool drawingMode = false;
     bool openDialogUsed = false;
     bool previewAfterCalc = false;
     bool calcCancelFlag = false;
     bool checkSheetAfterCalc = false;
-    bool arrangingWindows = false;
     int lastPlateTab = 0;
     QString lastPusFocusForm;
     QString lastPdfExportPath;

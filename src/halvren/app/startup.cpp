@@ -33,7 +33,7 @@ int Main(const QStringList& arguments, ShellServices services)
     frmMain main(environment, project, settings, tempFolder, services);
     main.State().developerBuild =
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().contains(QLatin1String("_DEV"));
-    main.State().printer = report::CaptureDefaultPrinter();
+    main.Printer() = report::CaptureDefaultPrinter();
     // The whole rest of the command line names the data file, blanks included.
     main.Form_Load(arguments.mid(1).join(QLatin1Char(' ')));
     const QScreen* screen = QGuiApplication::primaryScreen();

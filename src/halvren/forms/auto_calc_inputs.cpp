@@ -5,7 +5,7 @@
 #include "common/ui/user_dialogs.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
-#include "halvren/forms/shell_input_form.h"
+#include "halvren/app/shell_input_form.h"
 #include "platform/widgets/window_services.h"
 
 #include <QList>

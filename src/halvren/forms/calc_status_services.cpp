@@ -5,7 +5,7 @@
 #include "halvren/data/data_file.h"
 #include "halvren/data/project.h"
 #include "halvren/data/validators.h"
-#include "halvren/forms/calc_status_window.h"
+#include "halvren/forms/frm_calc_status.h"
 #include "halvren/report/calc_report.h"
 #include "report/ui/frm_page_setup.h"
 #include "report/ui/frm_print_out.h"
@@ -106,11 +106,6 @@ void CalcStatusServices::ShowPageSetup(frmMain& main)
     };
     report::frmPageSetup dialog(main, values, program, &main);
     dialog.exec();
-}
-
-void CalcStatusServices::ShowPrinterSetup(frmMain& main)
-{
-    report::frmPrinterSetup(main).PrinterSetup(true);
 }
 
 void CalcStatusServices::ExportReport(frmMain& main, int kind)

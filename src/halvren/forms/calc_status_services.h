@@ -29,7 +29,6 @@ public:
     void PrintAll(const QString& jobName) override;
     void ShowPrintDialog(frmMain& main) override;
     void ShowPageSetup(frmMain& main) override;
-    void ShowPrinterSetup(frmMain& main) override;
     void ExportReport(frmMain& main, int kind) override;
 
     // Who watches the run windows (nobody in the program).

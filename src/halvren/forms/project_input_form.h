@@ -2,7 +2,7 @@
 
 #include "common/ui/input_form_host.h"
 #include "halvren/data/project.h"
-#include "halvren/forms/shell_input_form.h"
+#include "halvren/app/shell_input_form.h"
 
 class QWidget;
 

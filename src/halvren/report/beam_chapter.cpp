@@ -266,7 +266,7 @@ void PrintVerticalBeamChapter(ChapterContext& c)
                7);
         c.Line(Utf("\\;＝ ") + Fmt(lower.Span, "0.000") + Utf(" / 6 × (2 × ") + Fmt(pk, "0.00") + Utf(" ＋ ") +
                    Fmt(pj, "0.00") + Utf(") ＝ ") + Fmt(lower.ReactionAbove, "0.00") + Utf(" kN") +
-                   c.OU(lower.ReactionAbove, QStringLiteral("0.000"), Utf(" tf"), 1),
+                   c.Old(lower.ReactionAbove, QStringLiteral("0.000"), Utf(" tf"), 1),
                9);
         c.Line(A + Utf("点よりχ(m)の位置の最大曲げモーメントは"), 5);
         c.Line(
@@ -297,7 +297,7 @@ void PrintVerticalBeamChapter(ChapterContext& c)
                    Utf("\\U3%U"),
                7);
         c.Line(Utf("\\;＝ ") + Fmt(lower.SpanMoment, "0.00") + Utf(" kN･m") +
-                   c.OU(lower.SpanMoment, QStringLiteral("0.000"), Utf(" tf･m"), 1) + Utf("\\P999"),
+                   c.Old(lower.SpanMoment, QStringLiteral("0.000"), Utf(" tf･m"), 1) + Utf("\\P999"),
                7);
     }
     c.Adv(0);

@@ -59,7 +59,7 @@ void ChapterContext::Page() const
     report::ReserveLines(w, 999);
 }
 
-QString ChapterContext::OU(double value, const QString& format, const QString& unit, int power) const
+QString ChapterContext::Old(double value, const QString& format, const QString& unit, int power) const
 {
     return report::FormatOldUnitValue(w, value, format, unit, power, true, true, false);
 }

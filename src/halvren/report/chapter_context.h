@@ -46,7 +46,7 @@ struct ChapterContext {
     void Adv(double lines) const;
     void Page() const;
     // The old-unit value in brackets after an SI value (empty unless both units are shown).
-    QString OU(double value, const QString& format, const QString& unit, int power) const;
+    QString Old(double value, const QString& format, const QString& unit, int power) const;
 };
 
 using report::DrawTableOutline;

@@ -172,7 +172,7 @@ void PrintCoverAndConditions(ChapterContext& c)
     c.Adv(0);
     c.Line(Utf("(3) 土  質　条  件      \\_03") + (c.water ? Utf("湿潤単位体積重量") : Utf("　　単位体積重量")) +
                Utf(" γ\\Lt%l\\;＝") + Fmt(d.Gamma, "##0.0  ") + Utf("kN/m\\U3%U") +
-               c.OU(d.Gamma, QStringLiteral(".00"), Utf(" tf/m\\U3%U"), 1),
+               c.Old(d.Gamma, QStringLiteral(".00"), Utf(" tf/m\\U3%U"), 1),
            5);
     c.Line(Utf(" 　　　　　　　　　　　　   \\_06静止土圧係数  Ｋ\\;＝") + Fmt(d.DoatK, "##0.00"), 5);
     c.Adv(0);
@@ -191,39 +191,39 @@ void PrintCoverAndConditions(ChapterContext& c)
                    Fmt(d.SuiiH, "##0.000 m"),
                5);
         c.Line(Utf("                  　    水の単位体積重量 γ\\Lw%L\\;＝ 10.0  kN/m\\U3%U") +
-                   c.OU(10, QStringLiteral(".00"), Utf(" tf/m\\U3%U"), 1) + Utf("\\Z08(水圧計算用)%Z"),
+                   c.Old(10, QStringLiteral(".00"), Utf(" tf/m\\U3%U"), 1) + Utf("\\Z08(水圧計算用)%Z"),
                5);
         c.Line(Utf("                        　　  〃　  　　 γ\\Lw%L'\\;＝") + Fmt(d.SuiGm, "##0.0  ") +
-                   Utf("kN/m\\U3%U") + c.OU(d.SuiGm, QStringLiteral("0.00"), Utf(" tf/m\\U3%U"), 1) +
+                   Utf("kN/m\\U3%U") + c.Old(d.SuiGm, QStringLiteral("0.00"), Utf(" tf/m\\U3%U"), 1) +
                    (o.BothUnit ? Utf("\\Z08(水中単位重量算出用)%Z") : Utf("\\Z08(土の水中単位体積重量算出用)%Z")),
                5);
         c.Adv(0);
     }
     report::ReserveLines(c.w, 2);
     c.Line(NextItemLabel(c.itemCounter) + Utf(" 上  載　荷  重   　　　　　           ω\\;＝") + Fmt(d.JosiW, "##0.0") +
-               Utf("  kN/m\\U2%U") + c.OU(d.JosiW, QStringLiteral(".00"), Utf(" tf/m\\U2%U"), 1),
+               Utf("  kN/m\\U2%U") + c.Old(d.JosiW, QStringLiteral(".00"), Utf(" tf/m\\U2%U"), 1),
            5);
     c.Adv(0);
     if (oval && d.OndoN > 0) {
         report::ReserveLines(c.w, 2);
         c.Line(NextItemLabel(c.itemCounter) + Utf(" 温度変化による切梁軸力   　　　      ΔＮ\\;＝") +
-                   Fmt(d.OndoN, "  ##0") + Utf("  kN") + c.OU(d.OndoN, QStringLiteral(".0"), Utf(" tf"), 1),
+                   Fmt(d.OndoN, "  ##0") + Utf("  kN") + c.Old(d.OndoN, QStringLiteral(".0"), Utf(" tf"), 1),
                5);
         c.Adv(0);
     }
     report::ReserveLines(c.w, c.concreteSupport ? 5 : 4);
     c.Line(NextItemLabel(c.itemCounter) + Utf(" 許 容 応 力 度        　　ﾗｲﾅｰﾌﾟﾚｰﾄ σ\\Lpa%L\\;＝ ") +
                Fmt(c.PlateAllowable, "##0.0") + Utf(" N/mm\\U2%U") +
-               c.OU(c.PlateAllowable, QStringLiteral("###0"), Utf(" kgf/cm\\U2%U"), -1),
+               c.Old(c.PlateAllowable, QStringLiteral("###0"), Utf(" kgf/cm\\U2%U"), -1),
            5);
     if (oval) {
         c.Line(Utf("　　　　                     ") + (o.SgaDown ? Utf("鋼材(上限)") : Utf("鋼      材")) +
                    Utf(" σ\\Lsa%l\\;＝ ") + Fmt(c.SteelAllowable, "##0.0") + Utf(" N/mm\\U2%U") +
-                   c.OU(c.SteelAllowable, QStringLiteral("###0"), Utf(" kgf/cm\\U2%U"), -1),
+                   c.Old(c.SteelAllowable, QStringLiteral("###0"), Utf(" kgf/cm\\U2%U"), -1),
                5);
         if (c.concreteSupport) {
             c.Line(Utf("　　　                       基礎ｺﾝｸﾘｰﾄ σ\\Lca%L\\;＝ ") + Fmt(d.sgca, "##0.0") +
-                       Utf(" N/mm\\U2%U") + c.OU(d.sgca, QStringLiteral("###0"), Utf(" kgf/cm\\U2%U"), -1),
+                       Utf(" N/mm\\U2%U") + c.Old(d.sgca, QStringLiteral("###0"), Utf(" kgf/cm\\U2%U"), -1),
                    5);
         }
         report::ReserveLines(c.w, 2);
@@ -234,7 +234,7 @@ void PrintCoverAndConditions(ChapterContext& c)
     const QString mantissa = Fmt(200000.0 / std::pow(10.0, exponent), "0.0");
     c.Line(NextItemLabel(c.itemCounter) + Utf(" ヤ ン グ 係 数    　    　　　　　    Ｅ \\;＝ ") + mantissa +
                Utf("×10\\U") + QString::number(exponent) + Utf("%U N/mm\\U2%U") +
-               c.OU(2.1, QStringLiteral("0.0"), Utf("×10\\U 6%U kgf/cm\\U2%U"), 0),
+               c.Old(2.1, QStringLiteral("0.0"), Utf("×10\\U 6%U kgf/cm\\U2%U"), 0),
            5);
     c.Adv(0);
 

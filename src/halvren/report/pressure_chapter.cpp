@@ -170,7 +170,7 @@ void PrintPressureChapter(ChapterContext& c)
                9);
         c.Adv(0.5);
         c.Line(Utf("\\;＝ ") + Fmt(zone1.Pressure, "0.00") + Utf(" kN/m\\U2%U") +
-                   c.OU(zone1.Pressure, QStringLiteral("0.000"), Utf(" tf/m\\U2%U"), 1),
+                   c.Old(zone1.Pressure, QStringLiteral("0.000"), Utf(" tf/m\\U2%U"), 1),
                9);
         lastLegend = Utf("Ｈ \\;： 深　　　　　度　 (m) ");
     } else {
@@ -208,7 +208,7 @@ void PrintPressureChapter(ChapterContext& c)
     if (d.PlateZoneCount == 1 && c.water) {
         c.Line(Utf("最大側圧  ") + ph + Utf("\\_07\\Lmax%L ＝ ") + Fmt(zone1.EarthPressure, "0.00") + Utf(" ＋ ") +
                    Fmt(zone1.WaterPressure, "0.00") + Utf(" ＝ ") + Fmt(zone1.Pressure, "0.00") + Utf(" kN/m\\U2%U") +
-                   c.OU(zone1.Pressure, QStringLiteral("0.000"), Utf(" tf/m\\U2%U"), 1),
+                   c.Old(zone1.Pressure, QStringLiteral("0.000"), Utf(" tf/m\\U2%U"), 1),
                10);
     }
 }

@@ -14,7 +14,7 @@ bool Reinforced(const ChapterContext& c)
 
 QString OU1(const ChapterContext& c, double value, const char* unit)
 {
-    return c.OU(value, QStringLiteral("0.000"), Utf(unit), 1);
+    return c.Old(value, QStringLiteral("0.000"), Utf(unit), 1);
 }
 
 void PrintRingLegend(ChapterContext& c)

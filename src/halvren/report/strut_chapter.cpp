@@ -38,7 +38,7 @@ void PrintStrutChapter(ChapterContext& c)
     c.Line(Utf("許容圧縮応力度σ\\Lsa%lは、道路橋示方書より"), 5);
     c.Adv(0.5);
     c.Line(Ell("ℓ/ｉ\\Ly%l\\:≦18     σ\\Lsa%L＝ ") + Fmt(sa / 1.5, "0") + Utf(" × 1.5 ＝ ") + Fmt(sa, "0") +
-               Utf(" N/mm\\U2%U") + c.OU(sa, QStringLiteral("0"), Utf(" kgf/cm\\U2%U"), -1),
+               Utf(" N/mm\\U2%U") + c.Old(sa, QStringLiteral("0"), Utf(" kgf/cm\\U2%U"), -1),
            11);
     c.Adv(0.6);
     c.Line(Ell("18＜ℓ/ｉ\\Ly%l\\;≦92     σ\\Lsa%L＝｛") + Fmt(sa / 1.5, "0") + Ell(" － 0.82(ℓ/ｉ\\Ly%L － 18)｝× 1.5"),
@@ -82,7 +82,7 @@ void PrintConcreteChapter(ChapterContext& c)
     c.Line(Utf("基礎コンクリートは切梁と同様に両端ピン支持された圧縮部材として設計する。"), 5);
     c.Line(Utf("コンクリートの受ける軸力は縦梁の最大支点反力とし、縦梁間のコンクリートで支持する。\\n"), 5);
     c.Line(Utf("Ｎ\\Lc%L＝ Ｒ\\L") + r.MaxReactionAt + Utf("A%L ＝ ") + Fmt(nc, "0.00") + Utf(" kN") +
-               c.OU(nc, QStringLiteral("0.000"), Utf(" tf"), 1) + Utf("\\n"),
+               c.Old(nc, QStringLiteral("0.000"), Utf(" tf"), 1) + Utf("\\n"),
            7);
     c.Line(Ell("Ａ\\Lc%L＝ ｔ・ℓ・λ ＝ ") + Fmt(d.KsCnT * 100, "0.0") + Utf(" × ") + Fmt(r.BeamSpacing * 100, "0.00") +
                Utf(" × ") + Fmt(d.Lambda, "0.000") + Utf(" ＝ ") + Fmt(r.ConcreteArea, "0.00") + Utf(" cm\\U2%U\\n"),

@@ -306,7 +306,7 @@ void PrintWaleChapter(ChapterContext& c)
         c.Line(Utf("許容曲げ圧縮応力度σ\\La%lは、道路橋示方書より"), 5);
         c.Adv(0.5);
         c.Line(Ell("ℓ/b\\:≦4.5    σ\\La%L＝ ") + Fmt(sa / 1.5, "0") + Utf(" × 1.5 ＝ ") + Fmt(sa, "0") +
-                   Utf(" N/mm\\U2%U") + c.OU(sa, QStringLiteral("0"), Utf(" kgf/cm\\U2%U"), -1),
+                   Utf(" N/mm\\U2%U") + c.Old(sa, QStringLiteral("0"), Utf(" kgf/cm\\U2%U"), -1),
                12);
         c.Adv(0.5);
         c.Line(Ell("4.5＜ℓ/b\\;＜30     σ\\La%L＝｛") + Fmt(sa / 1.5, "0") + Ell(" － 2.4(ℓ/b － 4.5)｝× 1.5"), 7);

@@ -10,22 +10,14 @@ common::CommandTable PelmarinCommandTable()
 {
     common::CommandTable t;
     AddFileMenuHead(t.menus);
-    t.menus.insert(t.menus.end(), {
-                                      Off("mnuFileImport", "mnuFile", "山留計算からのｲﾝﾎﾟｰﾄ(&I)..."),
-                                      Off("mnuFileZEP", "mnuFile", "『ゼプ』互換ファイル出力(&J)..."),
-                                      Off("mnuFileDXF", "mnuFile", "DXFファイル出力(&D)..."),
-                                      Bar("mnuFileBar3", "mnuFile"),
-                                  });
+    t.menus.push_back(Off("mnuFileImport", "mnuFile", "山留計算からのｲﾝﾎﾟｰﾄ(&I)..."));
+    AddDrawingExportItems(t.menus);
     AddFileMenuTail(t.menus);
     AddEditMenu(t.menus);
+    t.menus.push_back(Item("mnuView", "", "表示(&V)"));
+    AddZoomItems(t.menus);
     t.menus.insert(t.menus.end(), {
-                                      Item("mnuView", "", "表示(&V)"),
-                                      Off("mnuViewZoomOff", "mnuView", "全体表示(&A)"),
-                                      Off("mnuViewZoomIn", "mnuView", "画面表示拡大(&I)"),
-                                      Off("mnuViewZoomOut", "mnuView", "画面表示縮小(&O)"),
-                                      Off("mnuViewZoomRange", "mnuView", "指定範囲の拡大(&R)"),
-                                      Bar("mnuViewBar1", "mnuView"),
-                                      Item("mnuViewGrid", "mnuView", "グリッド(&G)", {}, true, true, true),
+                                      GridItem(),
 
                                       Item("mnuData", "", "ﾃﾞｰﾀ(&D)"),
                                       DataItem("mnuDataShoki", "mnuData", "初期データ(&I)"),
@@ -52,34 +44,11 @@ common::CommandTable PelmarinCommandTable()
     });
     t.menus.insert(topic + 1, Item("mnuHelpImportInfo", "mnuHelp", "ｲﾝﾎﾟｰﾄ情報(&I)..."));
     AddGridPopup(t.menus);
-    t.menus.insert(t.menus.end(), {
-                                      Item("mnuPopupFukko", "", "覆工ポップアップ"),
-                                      Item("mnuPopupFukkoOn", "mnuPopupFukko", "この覆工板を設置する"),
-                                      Item("mnuPopupFukkoOff", "mnuPopupFukko", "この覆工板を設置しない"),
-                                      Bar("mnuPopupFukkoBar1", "mnuPopupFukko"),
-                                      Item("mnuPopupFukkoType(0)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(1)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(2)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(3)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(4)", "mnuPopupFukko", "", {}, false, false),
-                                      Item("mnuPopupFukkoType(5)", "mnuPopupFukko", "", {}, false, false),
-                                  });
+    AddDeckPopup(t.menus, "");
     t.popupMenus = {QStringLiteral("mnuPopup"), QStringLiteral("mnuPopupFukko")};
 
     AddMainButtons(t.mainToolbar);
-    t.mainToolbar.insert(t.mainToolbar.end(),
-                         {
-                             Button("Plot", "作図開始", "作図", false, true),
-                             Spacer("PlotSpc1", false),
-                             Button("ZoomOff", "全体表示", "全体", false, false, false),
-                             Button("ZoomIn", "画面表示拡大", "拡大", false, false, false),
-                             Button("ZoomOut", "画面表示縮小", "縮小", false, false, false),
-                             Button("ZoomRange", "範囲指定で画面表示拡大", "範囲", false, false, false),
-                             Spacer("cboZoom", false),
-                             Spacer("PlotSpc2", false),
-                             Button("ZEP", "『ゼプ』互換ファイル出力", "ゼプ", false, false, false),
-                             Button("DXF", "DXFファイル出力", "DXF", false, false, false),
-                         });
+    AddDrawingButtons(t.mainToolbar, false);
     // No report: its exports, page setup and the unit and calculation buttons are not this program's; the
     // preview and printer set-up items stay hidden.
     const QStringList absent = {QStringLiteral("mnuFileExportPDF"), QStringLiteral("mnuFileExportWord"),

@@ -3,7 +3,6 @@
 #include "common/core/save_prompt.h"
 #include "common/core/shell_settings.h"
 #include "common/data/data_file.h"
-#include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
 #include "common/ui/user_dialogs.h"
 #include "common/ui/save_as_name.h"
@@ -73,17 +72,10 @@ frmMain::~frmMain()
     DeleteChildWindows();
 }
 
-QString frmMain::ProgramTitle() const
-{
-    return kProgramTitle;
-}
-
 void frmMain::ConnectCommands()
 {
-    On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
-    On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
-    On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
-    On(QStringLiteral("mnuFileSaveAs"), [this] { FileSaveAs(); });
+    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
+                         settings_, QStringLiteral("SupportWeb"));
     On(QStringLiteral("mnuFileImport"), [this] {
         if (services_.import)
             services_.import->Import(*this);
@@ -107,9 +99,6 @@ void frmMain::ConnectCommands()
         if (plotMode_ && DrawingWindowActive())
             services_.drawing->PrintDrawing();
     });
-    for (int i = 0; i < common::kRecentFileCount; ++i)
-        On(QStringLiteral("mnuFileMRU(%1)").arg(i), [this, i] { OpenRecentFile(i); });
-    On(QStringLiteral("mnuFileExit"), [this] { close(); });
 
     onDrawing("mnuViewZoomOff", [](DrawingWindow& d) { d.ZoomOff(); });
     onDrawing("mnuViewZoomIn", [](DrawingWindow& d) { d.ZoomInOut(1); });
@@ -133,19 +122,7 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuToolPlot"), [this] { mnuToolPlot_Click(); });
     On(QStringLiteral("mnuToolOption"), [this] { mnuToolOption_Click(); });
 
-    On(QStringLiteral("mnuWindowCascade"), [this] { MdiArea()->cascadeSubWindows(); });
-    On(QStringLiteral("mnuWindowAllClose"), [this] { CloseAllInputWindow(true); });
-
-    On(QStringLiteral("mnuHelpThisWindow"), [this] { ShowHelpUnavailable(kProgramName); });
-    On(QStringLiteral("mnuHelpTopic"), [this] { ShowHelpUnavailable(kProgramName); });
     On(QStringLiteral("mnuHelpImportInfo"), [this] { ShowImportInfo(); });
-    On(QStringLiteral("mnuHelpWebInfo"),
-       [this] { OpenSupportWeb(common::GetAppSetting(settings_, QStringLiteral("SupportWeb"), QString())); });
-    On(QStringLiteral("mnuHelpAbout"), [this] {
-        EndDrawingSubModes();
-        common::frmAbout about(kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, this);
-        about.exec();
-    });
 
     ConnectToolbarTwins({
         {"New", "mnuFileNew"},
@@ -342,13 +319,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     InputToolbarButtonEnabled();
     if (!project_.IsNewFile())
         AddRecentFile(path);
-    if (!notes.isEmpty())
-        Dialogs().MsgBox(notes.join(QLatin1Char('|')), kMsgExclamation, ProgramTitle(), this);
-    const QString last = project_.records.control.LastInputData;
-    if (last.isEmpty())
-        OpenInputForm(kShokiTag, 0);
-    else if (QAction* button = InputButton(last); button && button->isEnabled())
-        InputButtonClicked(last);
+    ShowNotesAndReopen(notes, project_.records.control.LastInputData, kShokiTag);
     return true;
 }
 

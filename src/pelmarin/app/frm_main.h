@@ -27,8 +27,6 @@ public:
             platform::PrivateTempFolder& tempFolder, ShellServices services = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    QString ProgramTitle() const override;
-
     // The load step: placement, recent files, grid mark, the file on the command line.
     void Form_Load(const QString& commandLine = QString());
 
@@ -46,15 +44,16 @@ public:
     // File commands; each returns true when it did its work.
     bool AskSaveChanges();
     bool OpenDataFile(const QString& path, bool asNew);
-    bool FileNew();
-    bool FileOpen();
-    bool FileSave();
-    bool FileSaveAs();
-    bool OpenRecentFile(int index);
+    bool FileNew() override;
+    bool FileOpen() override;
+    bool FileSave() override;
+    bool FileSaveAs() override;
+    bool OpenRecentFile(int index) override;
     bool SaveCancelled() const { return saveCancelled_; }
 
     // Input forms and the menus that follow the record.
     void OpenInputForm(const QString& key, int tab = -1);
+    void OpenInputFormByTag(const QString& key) override { OpenInputForm(key, -1); }
     void InputToolbarButtonEnabled() override;
     void DataMemuEnabled();
     void EnableDataMenus();

@@ -1,8 +1,13 @@
 #include "pelmarin/app/frm_options.h"
 
 #include "common/core/shell_settings.h"
+#include "common/core/user_template.h"
+#include "common/ui/dialog_checks.h"
+#include "common/ui/folder_boxes.h"
+#include "common/ui/options_dialog.h"
 #include "common/ui/user_dialogs.h"
 #include "drawing/ui/drawing_options_page.h"
+#include "drawing/ui/grid_settings_frame.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/option_settings.h"
 #include "pelmarin/data/program_values.h"
@@ -33,71 +38,24 @@
 
 namespace pelmarin {
 
-namespace {
-
-const char* const kFolderSettings[4] = {"DefaultPath", "DefaultDovrPath", "DefaultZEPPath", "DefaultDXFPath"};
-const char* const kFolderCaptions[4] = {"標準データ用フォルダ名(&F)", "標準 山留計算データ用フォルダ名(&Y)",
-                                        "標準 ゼプ互換ファイル出力先フォルダ名(&J)",
-                                        "標準 DXFファイル出力先フォルダ名(&D)"};
-
-QString Setting(frmMain& main, const char* name, const QString& fallback)
-{
-    return common::GetAppSetting(main.Settings(), QString::fromLatin1(name), fallback);
-}
-
-}  // namespace
-
 QString UserTemplatePath()
 {
-    return QDir(platform::AppSettings::Root()).filePath(kProgramName + QLatin1Char('/') + kBlankTemplateFileName);
+    return common::UserTemplatePath(kProgramName, kBlankTemplateFileName);
 }
 
 QString NewFileTemplate(const QString& programTemplate)
 {
-    const QString own = UserTemplatePath();
-    return QFileInfo(own).isFile() ? own : programTemplate;
+    return common::NewFileTemplate(UserTemplatePath(), programTemplate);
 }
 
-frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(main)
+frmOptions::frmOptions(frmMain& main, QWidget* parent)
+    : common::OptionsDialog(main.CurrentProject().flags[kAreaOptions], parent), main_(main)
 {
-    setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
-    setModal(true);
-    tbsOptions = new QTabBar(this);
-    tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
-    tbsOptions->addTab(QStringLiteral(" 全般 "));
-    tbsOptions->addTab(QStringLiteral("作図"));
-    pages = new QStackedWidget(this);
-    pages->addWidget(BuildGeneralPage());
-    pages->addWidget(BuildDrawingPage());
-    connect(tbsOptions, &QTabBar::currentChanged, this, &frmOptions::SelectTab);
-
-    cmdSetDefault = new QPushButton(QStringLiteral("現在の設定を既定値とする(&S)"), this);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cmdUpdate = new QPushButton(QStringLiteral("更新(&U)"), this);
-    const std::pair<QPushButton*, const char*> buttons[] = {
-        {cmdSetDefault, "cmdSetDefault"}, {cmdOK, "cmdOK"}, {cmdCancel, "cmdCancel"}, {cmdUpdate, "cmdUpdate"}};
-    for (const auto& [b, name] : buttons) {
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-    }
-    connect(cmdSetDefault, &QPushButton::clicked, this, &frmOptions::cmdSetDefault_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmOptions::cmdUpdate_Click);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tbsOptions);
-    layout->addWidget(pages, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(cmdSetDefault);
-    row->addStretch(1);
-    row->addWidget(cmdOK);
-    row->addWidget(cmdCancel);
-    row->addWidget(cmdUpdate);
-    layout->addLayout(row);
-    errorTip = new platform::ErrorTipBox(this);
+    common::OptionButtonSpec buttons;
+    buttons.setDefaultCaption = QStringLiteral("現在の設定を既定値とする(&S)");
+    buttons.okCaption = QStringLiteral("OK");
+    BuildDialog({{QStringLiteral(" 全般 "), BuildGeneralPage()}, {QStringLiteral("作図"), BuildDrawingPage()}},
+                buttons);
     LoadValues();
 }
 
@@ -108,53 +66,23 @@ QWidget* frmOptions::BuildGeneralPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("picOptions_0"));
     auto* grid = new QGridLayout(page);
-    for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(kFolderCaptions[i]), page);
-        txtFolders[size_t(i)] = new QLineEdit(page);
-        txtFolders[size_t(i)]->setObjectName(QStringLiteral("txtFolder_%1").arg(i));
-        label->setBuddy(txtFolders[size_t(i)]);
-        cmdRefer[size_t(i)] = new QPushButton(QStringLiteral("参照(&B)"), page);
-        cmdRefer[size_t(i)]->setAutoDefault(false);
-        grid->addWidget(label, 2 * i, 0, 1, 2);
-        grid->addWidget(txtFolders[size_t(i)], 2 * i + 1, 0);
-        grid->addWidget(cmdRefer[size_t(i)], 2 * i + 1, 1);
-        QLineEdit* box = txtFolders[size_t(i)];
-        connect(box, &QLineEdit::textChanged, this, &frmOptions::SetSettingChanged);
-        connect(cmdRefer[size_t(i)], &QPushButton::clicked, this, [this, box] {
-            const QString start = box->text().isEmpty() ? main_.Environment().programFolder : box->text();
-            const QString chosen = main_.Dialogs().FolderDialog(this, start);
-            if (!chosen.isEmpty())
-                box->setText(QDir::toNativeSeparators(chosen));
-        });
-    }
-    auto* frame = new QGroupBox(QStringLiteral("画面作図時のグリッドの設定"), page);
-    auto* g = new QGridLayout(frame);
-    chkGrid = new QCheckBox(QStringLiteral("デフォルトは表示"), frame);
-    chkGrid->setObjectName(QStringLiteral("chkGrid"));
-    nmbGridW = drawing::AddOptionNumber(frame, QStringLiteral("nmbGridW"), QStringLiteral("1"), QStringLiteral("100"),
-                                        QStringLiteral("0"), false);
-    nmbGridH = drawing::AddOptionNumber(frame, QStringLiteral("nmbGridH"), QStringLiteral("1"), QStringLiteral("100"),
-                                        QStringLiteral("0"), false);
-    sldrGridShade = new QSlider(Qt::Horizontal, frame);
-    sldrGridShade->setObjectName(QStringLiteral("sldrGridShade"));
-    sldrGridShade->setRange(1, 5);
-    g->addWidget(chkGrid, 0, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("幅(&W)"), frame), 1, 0);
-    g->addWidget(nmbGridW, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("高(&H)"), frame), 1, 2);
-    g->addWidget(nmbGridH, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("グリッド線の濃さ"), frame), 2, 0);
-    g->addWidget(sldrGridShade, 2, 1, 1, 3);
-    grid->addWidget(frame, 8, 0, 1, 2);
+    folders_ = new common::FolderBoxes(page, *grid,
+                                       {{"DefaultPath", "標準データ用フォルダ名(&F)", "txtFolder_0"},
+                                        {"DefaultDovrPath", "標準 山留計算データ用フォルダ名(&Y)", "txtFolder_1"},
+                                        {"DefaultZEPPath", "標準 ゼプ互換ファイル出力先フォルダ名(&J)", "txtFolder_2"},
+                                        {"DefaultDXFPath", "標準 DXFファイル出力先フォルダ名(&D)", "txtFolder_3"}},
+                                       main_.Environment().programFolder, main_.Dialogs());
+    std::copy(folders_->Boxes().begin(), folders_->Boxes().end(), txtFolders.begin());
+    std::copy(folders_->ReferButtons().begin(), folders_->ReferButtons().end(), cmdRefer.begin());
+    connect(folders_, &common::FolderBoxes::Changed, this, &frmOptions::ChangedSetting);
+    gridFrame_ = new drawing::GridSettingsFrame(page);
+    chkGrid = gridFrame_->chkGrid;
+    nmbGridW = gridFrame_->nmbGridW;
+    nmbGridH = gridFrame_->nmbGridH;
+    sldrGridShade = gridFrame_->sldrGridShade;
+    grid->addWidget(gridFrame_, 8, 0, 1, 2);
     grid->setRowStretch(9, 1);
-    connect(chkGrid, &QCheckBox::toggled, this, [this](bool on) {
-        nmbGridW->setEnabled(on);
-        nmbGridH->setEnabled(on);
-        SetSettingChanged();
-    });
-    for (platform::NumberBox* box : {nmbGridW, nmbGridH})
-        connect(box, &QLineEdit::textChanged, this, &frmOptions::SetSettingChanged);
-    connect(sldrGridShade, &QSlider::valueChanged, this, &frmOptions::SetSettingChanged);
+    connect(gridFrame_, &drawing::GridSettingsFrame::Changed, this, &frmOptions::ChangedSetting);
     return page;
 }
 
@@ -182,18 +110,10 @@ QWidget* frmOptions::BuildDrawingPage()
 void frmOptions::LoadValues()
 {
     Project& project = main_.CurrentProject();
-    loading_ = true;
-    modifiedAtOpen_ = project.flags[kAreaOptions];
+    BeginLoad();
     projectOpen_ = project.IsOpen();
-    for (int i = 0; i < 4; ++i)
-        txtFolders[size_t(i)]->setText(Setting(main_, kFolderSettings[i], QString()));
-    chkGrid->setChecked(common::IsGridModeOn(Setting(main_, "GridMode", QStringLiteral("True"))));
-    nmbGridW->SetNumber(Setting(main_, "GridW", QStringLiteral("10")));
-    nmbGridH->SetNumber(Setting(main_, "GridH", QStringLiteral("10")));
-    nmbGridW->setEnabled(chkGrid->isChecked());
-    nmbGridH->setEnabled(chkGrid->isChecked());
-    sldrGridShade->setValue(
-        int(platform::Val(Setting(main_, "GridShade", common::GridShadeDefault(main_.LowColorDisplay())))));
+    folders_->Load(main_.Settings());
+    gridFrame_->Load(main_.Settings(), main_.LowColorDisplay());
 
     const OptionSettings& o = project.records.options;
     common::PaperSizeList papers;
@@ -209,64 +129,28 @@ void frmOptions::LoadValues()
     // Without a project only the user's settings can be changed.
     drawingPage->setEnabled(projectOpen_);
     cmdSetDefault->setEnabled(projectOpen_);
-    cmdUpdate->setEnabled(false);
-    loading_ = false;
-    SelectTab(0);
+    EndLoad();
 }
 
-void frmOptions::SelectTab(int index)
+void frmOptions::ChangedSetting()
 {
-    if (tbsOptions->currentIndex() != index) {
-        tbsOptions->setCurrentIndex(index);
-        return;
-    }
-    pages->setCurrentIndex(index);
-}
-
-void frmOptions::SetOptionsChanged()
-{
-    if (loading_)
-        return;
-    main_.CurrentProject().flags[kAreaOptions] = true;
-    changedHere_ = true;
-    cmdUpdate->setEnabled(true);
-}
-
-void frmOptions::SetSettingChanged()
-{
-    if (!loading_) {
+    if (!Loading())
         errorTip->HideTip();
-        cmdUpdate->setEnabled(true);
-    }
+    SetSettingChanged();
 }
 
 bool frmOptions::CheckOptionFolders()
 {
-    for (QLineEdit* box : txtFolders) {
-        const QString folder = box->text().trimmed();
-        const QString problem = folder.isEmpty() ? QString() : platform::FolderAccessProblem(folder);
-        if (problem.isEmpty())
-            continue;
-        SelectTab(0);
-        main_.Dialogs().MsgBox(problem, common::kMsgCritical, QStringLiteral("ﾌｫﾙﾀﾞ ｱｸｾｽ ｴﾗｰ"), this);
-        box->setFocus();
-        return false;
-    }
-    return true;
+    return folders_->Check(this, [this] { SelectTab(0); });
 }
 
 OptionSettings frmOptions::CollectValues()
 {
     platform::AppSettings& settings = main_.Settings();
-    for (int i = 0; i < 4; ++i)
-        common::SaveAppSetting(settings, QString::fromLatin1(kFolderSettings[i]),
-                               txtFolders[size_t(i)]->text().trimmed());
-    common::SaveAppSetting(settings, QStringLiteral("GridMode"), common::GridModeText(chkGrid->isChecked()));
+    folders_->Store(settings);
+    gridFrame_->Store(settings);
     if (QAction* grid = main_.Menu(QStringLiteral("mnuViewGrid")))
-        grid->setChecked(chkGrid->isChecked());
-    common::SaveAppSetting(settings, QStringLiteral("GridW"), nmbGridW->text().trimmed());
-    common::SaveAppSetting(settings, QStringLiteral("GridH"), nmbGridH->text().trimmed());
-    common::SaveAppSetting(settings, QStringLiteral("GridShade"), QString::number(sldrGridShade->value()));
+        grid->setChecked(gridFrame_->GridOn());
 
     OptionSettings record = main_.CurrentProject().records.options;
     record.Color = drawing::ChosenIndex(optColor) != 2;
@@ -296,16 +180,8 @@ bool frmOptions::CheckOptionStatus(int mode)
     default: return false;
     }
     SelectTab(1);
-    if (message == kRangeMessage) {
-        if (auto* box = qobject_cast<platform::NumberBox*>(control))
-            box->NumberRangeError(message);
-        else
-            message = QStringLiteral("種別が選択されていません。");
-    }
-    if (!control->isEnabled())
+    if (!common::ShowCheckErrorAt(*errorTip, control, message, kRangeMessage))
         return false;
-    errorTip->DispErrorTipBox(message, control);
-    control->setFocus();
     main_.SetErrorShown(true);
     return true;
 }
@@ -326,64 +202,22 @@ void frmOptions::cmdOK_Click()
     accept();
 }
 
-void frmOptions::cmdCancel_Click()
+void frmOptions::Closed(bool optionsChangedHere)
 {
-    if (!modifiedAtOpen_)
-        main_.CurrentProject().flags[kAreaOptions] = false;
-    changedHere_ = false;
-    reject();
-}
-
-void frmOptions::done(int result)
-{
-    main_.OptionsClosed(changedHere_);
-    QDialog::done(result);
+    main_.OptionsClosed(optionsChangedHere);
 }
 
 void frmOptions::cmdSetDefault_Click()
 {
     cmdUpdate_Click();
-    const QString source = NewFileTemplate(main_.Environment().TemplatePath());
-    const QString target = UserTemplatePath();
-    const QString staging = target + QStringLiteral(".new");
-    bool written = QFileInfo(source).isFile();
-    if (written) {
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(staging);
-        written = QFile::copy(source, staging);
-    }
-    if (written) {
-        QFile::setPermissions(staging, QFile::ReadOwner | QFile::WriteOwner);
-        try {
+    const common::TemplateWrite written = common::WriteUserTemplate(
+        NewFileTemplate(main_.Environment().TemplatePath()), UserTemplatePath(), [this](const QString& staging) {
             WriteOptionSettings(staging, main_.Environment().dataFilePassword, nullptr,
                                 main_.CurrentProject().records.options);
-            QFile::remove(target);
-            written = QFile::rename(staging, target);
-        } catch (const platform::VbError&) {
-            written = false;
-        }
-    }
-    if (!written) {
-        QFile::remove(staging);
+        });
+    if (written != common::TemplateWrite::Written)
         main_.Dialogs().MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical,
                                kProgramName, this);
-    }
-}
-
-void frmOptions::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-        (event->modifiers() & Qt::ControlModifier)) {
-        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        const int count = tbsOptions->count();
-        SelectTab((tbsOptions->currentIndex() + (back ? count - 1 : 1)) % count);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace pelmarin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/ui/options_dialog.h"
 
 #include <array>
 
@@ -9,18 +9,20 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QStackedWidget;
-class QTabBar;
 
 namespace platform {
-class ErrorTipBox;
 class NumberBox;
 class UpDown;
 }  // namespace platform
 
+namespace common {
+class FolderBoxes;
+}
+
 namespace drawing {
 class DrawingOptionsPage;
-}
+class GridSettingsFrame;
+}  // namespace drawing
 
 namespace pelmarin {
 
@@ -29,23 +31,19 @@ struct OptionSettings;
 
 // The options dialog (ｵﾌﾟｼｮﾝ): the user's folders and screen grid (全般) and the project's drawing options
 // (作図), and the drawing options as the defaults of new projects.
-class frmOptions : public QDialog {
+class frmOptions : public common::OptionsDialog {
     Q_OBJECT
 public:
     frmOptions(frmMain& main, QWidget* parent = nullptr);
     ~frmOptions() override;
 
-    void cmdUpdate_Click();
+    void cmdUpdate_Click() override;
     // True when an option fails and its error tip has been shown.
     bool CheckOptionStatus(int mode);
     bool CheckOptionFolders();
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void cmdSetDefault_Click();
-    void SelectTab(int index);
+    void cmdOK_Click() override;
+    void cmdSetDefault_Click() override;
 
-    QTabBar* tbsOptions = nullptr;
-    QStackedWidget* pages = nullptr;
     // DefaultPath, DefaultDovrPath, DefaultZEPPath, DefaultDXFPath
     std::array<QLineEdit*, 4> txtFolders{};
     std::array<QPushButton*, 4> cmdRefer{};
@@ -56,15 +54,9 @@ public:
     std::array<QRadioButton*, 2> optColor{};
     QCheckBox* chkYaitaNoCut = nullptr;
     drawing::DrawingOptionsPage* drawingPage = nullptr;
-    QPushButton* cmdSetDefault = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    platform::ErrorTipBox* errorTip = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void done(int result) override;
+    void Closed(bool optionsChangedHere) override;
 
 private:
     QWidget* BuildGeneralPage();
@@ -72,13 +64,12 @@ private:
     void LoadValues();
     // Writes the user's settings and returns the drawing options of the controls.
     OptionSettings CollectValues();
-    void SetOptionsChanged();
-    void SetSettingChanged();
+    // A per-user setting changed: the error tips go.
+    void ChangedSetting();
 
     frmMain& main_;
-    bool loading_ = true;
-    bool changedHere_ = false;
-    bool modifiedAtOpen_ = false;
+    common::FolderBoxes* folders_ = nullptr;
+    drawing::GridSettingsFrame* gridFrame_ = nullptr;
     bool projectOpen_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "pelmarin/app/startup.h"
 
+#include "common/ui/program_icon.h"
 #include "common/ui/program_start.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/program_values.h"
@@ -14,7 +15,13 @@ namespace pelmarin {
 
 int Main(const QStringList& arguments, ShellServices services)
 {
-    common::ProgramStart start({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}});
+    common::ProgramStart start({kProgramName,
+                                kProgramTitle,
+                                kProgramMajor,
+                                kProgramMinor,
+                                kProgramRevision,
+                                {},
+                                common::ProgramIcon(common::ProgramPicture::BracedShaft)});
     if (!start.Begin())
         return start.ExitCode();
     ProgramEnvironment environment = ProgramEnvironment::ForProgram();

@@ -1,5 +1,6 @@
 #include "report/ui/frm_page_setup.h"
 
+#include "common/ui/dialog_checks.h"
 #include "platform/widgets/error_tip_box.h"
 #include "common/ui/user_dialogs.h"
 #include "platform/widgets/number_box.h"
@@ -476,17 +477,7 @@ bool frmPageSetup::CheckPageSetupStatus(int mode)
     if (!control)
         return false;
     tabs_->setCurrentIndex(tab);
-    if (message == QLatin1String("NmbRng")) {
-        if (auto* box = qobject_cast<platform::NumberBox*>(control))
-            box->NumberRangeError(message);
-        else
-            message = QStringLiteral("種別が選択されていません。");
-    }
-    if (!control->isEnabled())
-        return false;
-    errorTip_->DispErrorTipBox(message, control);
-    control->setFocus();
-    return true;
+    return common::ShowCheckErrorAt(*errorTip_, control, message, QStringLiteral("NmbRng"));
 }
 
 void frmPageSetup::cmdOK_Click()

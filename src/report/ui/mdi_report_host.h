@@ -14,7 +14,7 @@ public:
     using common::MdiMainWindow::MdiMainWindow;
 
     QWidget* MainWindow() override { return this; }
-    QString ProgramTitle() const override = 0;
+    QString ProgramTitle() const override { return common::MdiMainWindow::ProgramTitle(); }
     void SetStatusText(const QString& text) override { common::MdiMainWindow::SetStatusText(text); }
     void ShowStatusProgress(const QString& text, int maximum) override
     {

@@ -298,8 +298,12 @@ TEST(ProgramIcon, EachProgramHasItsOwnPicture)
 {
     const QImage wall = ProgramIcon(ProgramPicture::RetainingWall).pixmap(32, 32).toImage();
     const QImage shaft = ProgramIcon(ProgramPicture::LinedShaft).pixmap(32, 32).toImage();
+    const QImage braced = ProgramIcon(ProgramPicture::BracedShaft).pixmap(32, 32).toImage();
     ASSERT_EQ(wall.size(), QSize(32, 32));
+    ASSERT_EQ(braced.size(), QSize(32, 32));
     EXPECT_NE(wall, shaft);
+    EXPECT_NE(braced, shaft);
+    EXPECT_NE(braced, wall);
     for (const int size : {16, 48})
         EXPECT_EQ(ProgramIcon(ProgramPicture::RetainingWall).pixmap(size, size).width(), size);
 }

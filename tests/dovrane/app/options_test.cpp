@@ -2,7 +2,7 @@
 
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/user_template.h"
-#include "dovrane/forms/frm_options.h"
+#include "dovrane/app/frm_options.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/member_catalogue.h"
 #include "dovrane/forms/frm_inp_buzai.h"
-#include "dovrane/forms/frm_options.h"
+#include "dovrane/app/frm_options.h"
 #include "platform/db/database.h"
 #include "platform/widgets/error_tip_box.h"
 

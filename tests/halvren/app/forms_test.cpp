@@ -1,6 +1,6 @@
 #include "shell_fixture.h"
 
-#include "halvren/forms/shell_input_form.h"
+#include "halvren/app/shell_input_form.h"
 #include "platform/widgets/key_state.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "halvren/forms/calc_status_result.h"
 #include "halvren/forms/calc_status_services.h"
-#include "halvren/forms/calc_status_window.h"
+#include "halvren/forms/frm_calc_status.h"
 
 #include "halvren/forms/run_fixture.h"
 #include "platform/canvas/canvas.h"

@@ -4,7 +4,7 @@
 
 #include "halvren/app/shell_fixture.h"
 #include "halvren/forms/calc_status_services.h"
-#include "halvren/forms/calc_status_window.h"
+#include "halvren/forms/frm_calc_status.h"
 #include "support/watches.h"
 
 namespace halvren::testing {

@@ -2,7 +2,7 @@
 // path (which refuses input to windows blocked by a modal one), never by calling a handler.
 
 #include "halvren/forms/calc_status_services.h"
-#include "halvren/forms/calc_status_window.h"
+#include "halvren/forms/frm_calc_status.h"
 
 #include "halvren/forms/run_fixture.h"
 #include "platform/widgets/window_services.h"

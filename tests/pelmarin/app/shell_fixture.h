@@ -1,34 +1,19 @@
 #pragma once
 
-// A main window on a private program folder (table database and template copied from the build), private
-// settings and a private temporary folder; message boxes and file dialogs are answered by the test, and
+// The shared main-window fixture with the program's table database and template and a project on them;
 // the input forms are a recorder of what the shell asks for.
 
-#include "common/qstring_print.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/app/frm_options.h"
 #include "pelmarin/data/option_settings.h"
 #include "pelmarin/data/program_values.h"
 #include "pelmarin/data/project.h"
 #include "platform/db/database.h"
-#include "platform/files/temp_files.h"
-#include "platform/settings/app_settings.h"
-#include "support/recording_dialogs.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "support/shell_fixture.h"
 
 #include <memory>
 
 namespace pelmarin::testing {
-
-inline QString BinPath(const QString& name)
-{
-    return QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(name);
-}
 
 // Records which input form the shell asks for; no form is created.
 class RecordingForms : public InputWindows {
@@ -43,31 +28,19 @@ public:
     QList<int> shown;
 };
 
-class Shell : public ::testing::Test, public suite_testing::RecordingDialogs {
+class Shell : public suite_testing::ShellFixtureBase {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        programFolder = dir.filePath(QStringLiteral("program"));
-        QDir().mkpath(programFolder);
-        QDir().mkpath(dir.filePath(QStringLiteral("settings")));
-        for (const QString& name : {kTableDatabaseFileName, kBlankTemplateFileName})
-            ASSERT_TRUE(Copy(BinPath(name), QDir(programFolder).filePath(name)));
-        platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
-        settings = std::make_unique<platform::AppSettings>(kRegistryBase);
+        SetUpShell({kTableDatabaseFileName, kBlankTemplateFileName}, kRegistryBase);
         env = std::make_unique<ProgramEnvironment>(programFolder);
-        temp = std::make_unique<platform::PrivateTempFolder>(dir.path());
         project = std::make_unique<Project>(*env, *temp);
     }
 
-    void TearDown() override { main.reset(); }
-
-    static bool Copy(const QString& from, const QString& to)
+    void TearDown() override
     {
-        QFile::remove(to);
-        const bool ok = QFile::copy(from, to);
-        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-        return ok;
+        main.reset();
+        ShellFixtureBase::TearDown();
     }
 
     frmMain& Main(const QString& commandLine = QString())
@@ -80,10 +53,10 @@ protected:
         return *main;
     }
 
+    // A fresh copy of an example in the test's folder, changed by the SQL when there is one.
     QString Example(const char* name, const char* sql = nullptr)
     {
-        const QString path = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".ksd"));
-        EXPECT_TRUE(Copy(BinPath(QStringLiteral("examples/%1.ksd").arg(QString::fromLatin1(name))), path));
+        const QString path = ShellFixtureBase::Example(QString::fromLatin1(name) + QStringLiteral(".ksd"));
         if (sql) {
             platform::Database db = platform::Database::Open(path, QString::fromLatin1(kDefaultDataFilePassword));
             db.ExecuteScript(QString::fromUtf8(sql));
@@ -91,11 +64,7 @@ protected:
         return path;
     }
 
-    QTemporaryDir dir;
-    QString programFolder;
-    std::unique_ptr<platform::AppSettings> settings;
     std::unique_ptr<ProgramEnvironment> env;
-    std::unique_ptr<platform::PrivateTempFolder> temp;
     std::unique_ptr<Project> project;
     std::unique_ptr<frmMain> main;
     RecordingForms forms;

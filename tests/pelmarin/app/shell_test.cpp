@@ -1,10 +1,13 @@
 #include "shell_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace pelmarin::testing {
 namespace {
@@ -196,6 +199,55 @@ TEST_F(Shell, NewProjectSavedAsTakesItsTitleAndTheOptionsWork)
     }
     EXPECT_TRUE(project->flags[kAreaOptions]);
     EXPECT_TRUE(project->records.options.YaitaNoCut);
+}
+
+// The recent files as the user meets them: newest first in the File menu, kept across a restart, and opened
+// from the menu in the real event loop (Alt+F, then a click on the item). A file gone since is named and
+// the open project stays.
+TEST_F(Shell, RecentFilesOpenFromTheFileMenu)
+{
+    const QString first = Example("closed_sheet_pile");
+    const QString second = Example("closed_soldier_pile");
+    const QString base = dir.path();
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("DefaultPath"), base);
+    {
+        frmMain& m = Main();
+        ASSERT_TRUE(m.OpenDataFile(first, false));
+        ASSERT_TRUE(m.OpenDataFile(second, false));
+        m.show();
+        ASSERT_TRUE(m.close());
+    }
+    frmMain& m = Main();
+    const auto caption = [&m](int i) { return m.Menu(QStringLiteral("mnuFileMRU(%1)").arg(i))->text(); };
+    EXPECT_EQ(caption(0), QStringLiteral("&1 closed_soldier_pile.ksd"));
+    EXPECT_EQ(caption(1), QStringLiteral("&2 closed_sheet_pile.ksd"));
+    EXPECT_FALSE(m.Menu(QStringLiteral("mnuFileMRU(2)"))->isVisible());
+
+    m.show();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    const auto chooseRecent = [&m](int i) {
+        QTest::keyClick(m.windowHandle(), Qt::Key_F, Qt::AltModifier);
+        QMenu* file = m.SubMenu(QStringLiteral("mnuFile"));
+        if (!QTest::qWaitFor([file] { return file->isVisible(); }))
+            return false;
+        QAction* item = m.Menu(QStringLiteral("mnuFileMRU(%1)").arg(i));
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+        return QTest::qWaitFor([file] { return !file->isVisible(); });
+    };
+    ASSERT_TRUE(chooseRecent(1));
+    EXPECT_EQ(project->DataFilePath(), first);
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile.ksd - 仮設立坑図"));
+    EXPECT_EQ(caption(0), QStringLiteral("&1 closed_sheet_pile.ksd"));
+    EXPECT_EQ(caption(1), QStringLiteral("&2 closed_soldier_pile.ksd"));
+
+    QFile::remove(second);
+    prompts.clear();
+    ASSERT_TRUE(chooseRecent(1));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains(QStringLiteral("closed_soldier_pile"))) << prompts[0].toStdString();
+    EXPECT_EQ(project->DataFilePath(), first);
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile.ksd - 仮設立坑図"));
 }
 
 }  // namespace

@@ -1,28 +1,18 @@
 #include "platform/db/database.h"
-#include "support/built_files.h"
+#include "support/batch_run.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using suite_testing::BinPath;
+using suite_testing::BatchRun;
 
-struct CheckRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CheckRun Check(const QString& file)
+BatchRun Check(const QString& file)
 {
-    QProcess p;
-    p.start(BinPath(QStringLiteral("pelmarin-batch")), {QStringLiteral("check"), file});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return suite_testing::RunBuilt(QStringLiteral("pelmarin-batch"), {QStringLiteral("check"), file});
 }
 
 QString Example(const char* name)
@@ -33,8 +23,8 @@ QString Example(const char* name)
 TEST(PelmarinBatchCheck, TheExamplesPass)
 {
     for (const char* name : {"closed_sheet_pile", "closed_soldier_pile", "continuous_sheet_pile"}) {
-        const CheckRun r = Check(Example(name));
-        EXPECT_EQ(r.code, 0) << name << ": " << r.out.toStdString() << r.err.toStdString();
+        const BatchRun r = Check(Example(name));
+        EXPECT_EQ(r.exitCode, 0) << name << ": " << r.out.toStdString() << r.err.toStdString();
     }
 }
 
@@ -60,9 +50,9 @@ TEST(PelmarinBatchCheck, ADamagedCopyNamesTheFirstFailure)
             platform::Database db = platform::Database::Open(copy, QStringLiteral("728PKSZ"));
             db.ExecuteScript(QString::fromUtf8(c.sql));
         }
-        const CheckRun r = Check(copy);
-        EXPECT_EQ(r.code, 4);
-        EXPECT_EQ(r.out, QString::fromUtf8(c.line));
+        const BatchRun r = Check(copy);
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_EQ(QString::fromUtf8(r.out), QString::fromUtf8(c.line));
     }
 }
 
@@ -74,15 +64,15 @@ TEST(PelmarinBatchCheck, AFileItCannotReadIsCode2)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(2048, '\x7f'));
     f.close();
-    CheckRun r = Check(junk);
-    EXPECT_EQ(r.code, 2);
+    BatchRun r = Check(junk);
+    EXPECT_EQ(r.exitCode, 2);
     // An encrypted file and a damaged one look alike to the engine: either message names the file.
     EXPECT_TRUE(r.err.startsWith(junk + QLatin1Char('\n'))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("は仮設立坑図データとして読み込めません。")) ||
                 r.err.contains(QStringLiteral("を開くことができません。")))
         << r.err.toStdString();
     r = Check(dir.filePath(QStringLiteral("missing.ksd")));
-    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("を開くことができません。"))) << r.err.toStdString();
 }
 

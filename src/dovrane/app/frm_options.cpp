@@ -1,8 +1,10 @@
-#include "dovrane/forms/frm_options.h"
+#include "dovrane/app/frm_options.h"
 
 #include "common/core/shell_settings.h"
 #include "common/ui/input_form.h"
+#include "common/ui/dialog_checks.h"
 #include "common/ui/input_helpers.h"
+#include "common/ui/option_buttons.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/frm_main.h"
@@ -59,27 +61,22 @@ frmOptions::frmOptions(frmMain& main, QWidget* parent) : QDialog(parent), main_(
     BuildCalcTab();
     BuildMemberTab();
 
-    cmdSEtDefault = new QPushButton(QStringLiteral("現在の設定を既定値とする"), this);
-    cmdSEtDefault->setObjectName(QStringLiteral("cmdSEtDefault"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdApply = new QPushButton(QStringLiteral("更新(&U)"), this);
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
     ErrorTipBox = new platform::ErrorTipBox(this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSEtDefault);
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdOK, cmdCancel, cmdApply})
-        buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tbsOptions);
-    layout->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
-    connect(cmdSEtDefault, &QPushButton::clicked, this, [this] { cmdSEtDefault_Click(); });
+    common::OptionButtonSpec spec;
+    spec.setDefaultName = "cmdSEtDefault";
+    spec.updateName = "cmdApply";
+    spec.autoDefault = true;
+    spec.setDefault = [this] { cmdSEtDefault_Click(); };
+    spec.ok = [this] { cmdOK_Click(); };
+    spec.cancel = [this] { cmdCancel_Click(); };
+    spec.update = [this] { cmdApply_Click(); };
+    const common::OptionButtons buttons = common::AddOptionButtons(*this, *layout, spec);
+    cmdSEtDefault = buttons.setDefault;
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
+    cmdApply = buttons.update;
 
     // Every control clears the status text when it takes the focus; two show a hint.
     for (QWidget* w : findChildren<QWidget*>())
@@ -337,16 +334,9 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 
 bool frmOptions::cmdApply_Click()
 {
-    const QString folder = txtDefoultFolder->text().trimmed();
-    if (!folder.isEmpty()) {
-        const QString problem = platform::FolderAccessProblem(folder);
-        if (!problem.isEmpty()) {
-            tbsOptions->setCurrentIndex(0);
-            main_.Dialogs().MsgBox(problem, common::kMsgCritical, QStringLiteral("ﾌｫﾙﾀﾞ ｱｸｾｽ ｴﾗｰ"), this);
-            txtDefoultFolder->setFocus();
-            return false;
-        }
-    }
+    if (!common::CheckFolderBoxes(main_.Dialogs(), this, {txtDefoultFolder},
+                                  [this] { tbsOptions->setCurrentIndex(0); }))
+        return false;
     ErrorTipBox->HideTip();
     Store();
     cmdApply->setEnabled(false);

@@ -1,4 +1,4 @@
-#include "halvren/forms/calc_status_window.h"
+#include "halvren/forms/frm_calc_status.h"
 
 #include "common/ui/user_dialogs.h"
 #include "halvren/app/frm_main.h"
