@@ -73,11 +73,6 @@ frmInpDanmenHari::frmInpDanmenHari(common::InputFormHost& host, Project& project
     DrawDanHari();
 }
 
-frmInpDanmenHari::~frmInpDanmenHari()
-{
-    Host().SetStatusText(QString());
-}
-
 void frmInpDanmenHari::DataChaned(bool enable)
 {
     if (!Loaded())

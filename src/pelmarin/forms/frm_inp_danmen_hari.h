@@ -19,7 +19,6 @@ class frmInpDanmenHari : public ProjectInputForm {
     Q_OBJECT
 public:
     frmInpDanmenHari(common::InputFormHost& host, Project& project);
-    ~frmInpDanmenHari() override;
 
     bool CheckDanHariJouken(int mode);
     void UpdateDanHariData(ShaftDrawingData& record, bool apply);
