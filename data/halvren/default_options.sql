@@ -22,7 +22,7 @@ VALUES (
   0, 0, 0, 9.80665, 0, 0, 0,
   0, 0, 0, 0);
 
--- Parts: 1 frame, 2 drawing title, 3 plan, 4 section A, 5 second section, 6 section diagram,
+-- Drawing parts by kind: 1 frame, 2 drawing title, 3 plan, 4 section A, 5 second section, 6 section diagram,
 -- 7 deck plan, 8 member table; origins in sheet mm on the A1 sheet, placed so that the sheet of either
 -- example holds every part at the template's scales, clear of each other and of the title block.
 INSERT INTO "作図位置" (flg, XOgn, YOgn) VALUES

@@ -8,7 +8,7 @@ INSERT INTO "オプション設定" (
   MjhMainTitle, MjhSubTitle, MjhBuzai, MjhSunpo)
 VALUES (1, 'A1', 594, 841, 25, 20, 20, 20, 40, 150, 100, 1, 0, 1, 70, 50, 35, 25);
 
--- Parts: 1 frame, 2 drawing title, 3 plan, 4 section A, 5 section B, 6 deck plan, 7 member table;
+-- Drawing parts by kind: 1 frame, 2 drawing title, 3 plan, 4 section A, 5 section B, 6 deck plan, 7 member table;
 -- origins in sheet mm on the A1 sheet: the plan views along the top with the member table, the sections
 -- below them with room for a 12 m wall at 1:100 under ground level.
 INSERT INTO "作図位置" (flg, XOgn, YOgn) VALUES

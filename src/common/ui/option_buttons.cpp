@@ -7,22 +7,22 @@
 
 namespace common {
 
-OptionButtons AddOptionButtons(QDialog& dialog, QVBoxLayout& layout, const OptionButtonSpec& spec)
+OptionButtons AddOptionButtons(QDialog& dialog, QVBoxLayout& layout, const OptionButtonRoles& roles)
 {
     const auto make = [&](const QString& caption, const char* name, const std::function<void()>& handler) {
         auto* button = new QPushButton(caption, &dialog);
         button->setObjectName(QString::fromLatin1(name));
-        if (!spec.autoDefault)
+        if (!roles.autoDefault)
             button->setAutoDefault(false);
         if (handler)
             QObject::connect(button, &QPushButton::clicked, &dialog, [handler] { handler(); });
         return button;
     };
     OptionButtons b;
-    b.setDefault = make(spec.setDefaultCaption, spec.setDefaultName, spec.setDefault);
-    b.ok = make(spec.okCaption, "cmdOK", spec.ok);
-    b.cancel = make(QStringLiteral("ｷｬﾝｾﾙ"), "cmdCancel", spec.cancel);
-    b.update = make(QStringLiteral("更新(&U)"), spec.updateName, spec.update);
+    b.setDefault = make(roles.setDefaultCaption, roles.setDefaultName, roles.setDefault);
+    b.ok = make(roles.okCaption, "cmdOK", roles.ok);
+    b.cancel = make(QStringLiteral("ｷｬﾝｾﾙ"), "cmdCancel", roles.cancel);
+    b.update = make(QStringLiteral("更新(&U)"), roles.updateName, roles.update);
     auto* row = new QHBoxLayout;
     row->addWidget(b.setDefault);
     row->addStretch(1);

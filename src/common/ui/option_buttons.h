@@ -21,7 +21,7 @@ struct OptionButtons {
 
 // What differs between the programs: the object names and captions the dialog's own names give, whether
 // the buttons take Enter when focused, and the handlers of the clicks.
-struct OptionButtonSpec {
+struct OptionButtonRoles {
     const char* setDefaultName = "cmdSetDefault";
     const char* updateName = "cmdUpdate";
     QString setDefaultCaption = QStringLiteral("現在の設定を既定値とする");
@@ -34,6 +34,6 @@ struct OptionButtonSpec {
 };
 
 // Adds the row to the dialog's layout and connects the handlers.
-OptionButtons AddOptionButtons(QDialog& dialog, QVBoxLayout& layout, const OptionButtonSpec& spec);
+OptionButtons AddOptionButtons(QDialog& dialog, QVBoxLayout& layout, const OptionButtonRoles& roles);
 
 }  // namespace common

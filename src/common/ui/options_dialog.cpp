@@ -20,7 +20,7 @@ OptionsDialog::OptionsDialog(bool& optionsChanged, QWidget* parent) : QDialog(pa
 
 OptionsDialog::~OptionsDialog() = default;
 
-void OptionsDialog::BuildDialog(const std::vector<std::pair<QString, QWidget*>>& tabs, OptionButtonSpec buttons)
+void OptionsDialog::BuildDialog(const std::vector<std::pair<QString, QWidget*>>& tabs, OptionButtonRoles buttons)
 {
     tbsOptions = new QTabBar(this);
     tbsOptions->setObjectName(QStringLiteral("tbsOptions"));

@@ -48,7 +48,7 @@ protected:
     OptionsDialog(bool& optionsChanged, QWidget* parent);
 
     // Lays the dialog out: the tabs with their pages, then the button row (its handlers are the dialog's).
-    void BuildDialog(const std::vector<std::pair<QString, QWidget*>>& tabs, OptionButtonSpec buttons = {});
+    void BuildDialog(const std::vector<std::pair<QString, QWidget*>>& tabs, OptionButtonRoles buttons = {});
     // Change handlers do nothing between these two; the flags of the visit start afresh.
     void BeginLoad();
     void EndLoad();

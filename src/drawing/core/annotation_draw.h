@@ -61,7 +61,7 @@ void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind
 
 namespace drawing {
 
-// Part 1 of a drawing sheet: the border of the drawing area (width × height) and the title-block box of its lower
+// Drawing part 1 of a sheet: the border of the drawing area (width × height) and the title-block box of its lower
 // right corner, in pen 1 on layer 3; a segment that is never selectable.
 void DrawFrame(PlotSub& plot, bool visible, double width, double height, double boxW, double boxH);
 

@@ -51,7 +51,7 @@ QString NewFileTemplate(const QString& programTemplate)
 frmOptions::frmOptions(frmMain& main, QWidget* parent)
     : common::OptionsDialog(main.CurrentProject().flags[kAreaOptions], parent), main_(main)
 {
-    common::OptionButtonSpec buttons;
+    common::OptionButtonRoles buttons;
     buttons.setDefaultCaption = QStringLiteral("現在の設定を既定値とする(&S)");
     buttons.okCaption = QStringLiteral("OK");
     BuildDialog({{QStringLiteral(" 全般 "), BuildGeneralPage()}, {QStringLiteral("作図"), BuildDrawingPage()}},

@@ -130,28 +130,28 @@ QString FlagText(const BoundedArray<bool, 0, Hi>& flags)
 }
 
 // The size columns of a channel or an angle: prefix + suffix, whole numbers.
-template <class Spec>
+template <class Sizes>
 struct SizeColumn {
     const char* suffix;
-    std::int16_t Spec::*field;
+    std::int16_t Sizes::*field;
 };
 
 const SizeColumn<ChannelSpec> kChannelColumns[] = {
     {"_H", &ChannelSpec::H}, {"_B", &ChannelSpec::B}, {"_WT", &ChannelSpec::WT}, {"_FT", &ChannelSpec::FT}};
 const SizeColumn<AngleSpec> kAngleColumns[] = {{"_H", &AngleSpec::H}, {"_B", &AngleSpec::B}, {"_T", &AngleSpec::T}};
 
-template <class Spec, std::size_t N>
-void ReadSizes(const fio::StoredRow& row, const QString& prefix, const SizeColumn<Spec> (&columns)[N], Spec& out)
+template <class Sizes, std::size_t N>
+void ReadSizes(const fio::StoredRow& row, const QString& prefix, const SizeColumn<Sizes> (&columns)[N], Sizes& out)
 {
-    for (const SizeColumn<Spec>& c : columns) {
+    for (const SizeColumn<Sizes>& c : columns) {
         fio::Read(row, prefix + QLatin1StringView(c.suffix), out.*c.field);
     }
 }
 
-template <class Spec, std::size_t N>
-void SetSizes(platform::DbRecord& row, const QString& prefix, const SizeColumn<Spec> (&columns)[N], const Spec& in)
+template <class Sizes, std::size_t N>
+void SetSizes(platform::DbRecord& row, const QString& prefix, const SizeColumn<Sizes> (&columns)[N], const Sizes& in)
 {
-    for (const SizeColumn<Spec>& c : columns) {
+    for (const SizeColumn<Sizes>& c : columns) {
         row.Set(prefix + QLatin1StringView(c.suffix), int(in.*c.field));
     }
 }

@@ -20,7 +20,7 @@ MemberSection Row(int h, int b, double wt, double ft, const char* type, int coun
     return m;
 }
 
-MemberSpec Spec(int h, int b, int tw, int tf, int count)
+MemberSpec Member(int h, int b, int tw, int tf, int count)
 {
     MemberSpec s;
     s.Kind = QStringLiteral("H");
@@ -56,13 +56,13 @@ TEST_P(FindMemberIndexTest, FindsTheFirstMatchingRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindMemberIndexTest,
-    ::testing::Values(IndexCase{"sizes only", Spec(300, 300, 100, 150, 2), {}, 1},
-                      IndexCase{"count compared", Spec(300, 300, 100, 150, 2), {false, true}, 4},
-                      IndexCase{"single is not double", Spec(300, 300, 100, 150, 1), {false, true}, 1},
-                      IndexCase{"6.5 mm web is 65 tenths", Spec(150, 75, 65, 100, 1), {false, true}, 3},
-                      IndexCase{"none without the rule", Spec(-999, 0, 0, 0, 0), {}, -1},
-                      IndexCase{"none is the first entry", Spec(-999, 0, 0, 0, 0), {true, true}, 0},
-                      IndexCase{"not in the list", Spec(400, 400, 130, 210, 1), {true, true}, -1}));
+    ::testing::Values(IndexCase{"sizes only", Member(300, 300, 100, 150, 2), {}, 1},
+                      IndexCase{"count compared", Member(300, 300, 100, 150, 2), {false, true}, 4},
+                      IndexCase{"single is not double", Member(300, 300, 100, 150, 1), {false, true}, 1},
+                      IndexCase{"6.5 mm web is 65 tenths", Member(150, 75, 65, 100, 1), {false, true}, 3},
+                      IndexCase{"none without the rule", Member(-999, 0, 0, 0, 0), {}, -1},
+                      IndexCase{"none is the first entry", Member(-999, 0, 0, 0, 0), {true, true}, 0},
+                      IndexCase{"not in the list", Member(400, 400, 130, 210, 1), {true, true}, -1}));
 
 TEST(MemberNames, DoubledMembersCarryTheirCount)
 {
