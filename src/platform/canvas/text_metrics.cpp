@@ -24,17 +24,29 @@ const FontMetricsTw& MetricsFor(const FontSpec& font)
     }
     QFont qf = MakeTwipsFont(font.name, font.size, font.bold, font.italic, font.underline, font.strikeOut);
     QFontMetricsF fm(qf);
-    cache.emplace_back(font,
-                       std::make_unique<FontMetricsTw>(FontMetricsTw{qf, fm, fm.ascent(), fm.ascent() + fm.descent()}));
+    cache.emplace_back(
+        font, std::make_unique<FontMetricsTw>(FontMetricsTw{qf, fm, fm.ascent(), fm.ascent() + fm.descent(), {}}));
     last = cache.size() - 1;
     return *cache[last].second;
+}
+
+double FontMetricsTw::Advance(const QString& text) const
+{
+    if (const auto it = advances.constFind(text); it != advances.constEnd())
+        return it.value();
+    // Bounded: a long report does not keep every text it ever measured.
+    if (advances.size() >= 8192)
+        advances.clear();
+    const double width = metrics.horizontalAdvance(text);
+    advances.insert(text, width);
+    return width;
 }
 
 double MeasureText(const FontSpec& font, const QString& text)
 {
     if (text.isEmpty())
         return 0;
-    return MetricsFor(font).metrics.horizontalAdvance(ExpandSymbolChars(text));
+    return MetricsFor(font).Advance(ExpandSymbolChars(text));
 }
 
 }  // namespace platform
