@@ -9,6 +9,7 @@
 #include "platform/settings/app_settings.h"
 #include "support/recording_dialogs.h"
 #include "support/report_fonts_application.h"
+#include "support/settings_root.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,7 +51,6 @@ struct ShellFolder {
             Copy(bin.filePath(name), QDir(programFolder).filePath(name));
         file = dir.filePath(QFileInfo(example).fileName());
         Copy(bin.filePath(example), file);
-        platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
         settings = std::make_unique<platform::AppSettings>(registryBase);
     }
 
@@ -75,6 +75,7 @@ struct ShellFolder {
     }
 
     QTemporaryDir dir;
+    suite_testing::SettingsRoot settingsRoot{dir.filePath(QStringLiteral("settings"))};
     QString programFolder = dir.filePath(QStringLiteral("program"));
     QString file;
     std::unique_ptr<platform::AppSettings> settings;
