@@ -8,14 +8,7 @@ namespace halvren {
 SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
 {
     SheetValues v;
-    const PaperSize& paper = o.DrawingPaper;
-    v.PlotAreaW = paper.Width - paper.LeftMargin - paper.RightMargin;
-    v.PlotAreaH = paper.Height - paper.TopMargin - paper.BottomMargin;
-    v.TextSize1 = o.MjhMainTitle;
-    v.TextSize2 = o.MjhSubTitle;
-    v.TextSize3 = o.MjhBuzai;
-    v.TextSize4 = o.MjhSunpo;
-    v.TextPitch4 = -0.2 * v.TextSize4;
+    static_cast<drawing::SheetMetrics&>(v) = drawing::SheetMetricsOf(o);
     v.PlotScale = platform::CheckedDivide(1000, o.ScaleMain);
     v.MemberScale = platform::CheckedDivide(1, o.ScaleMain);
     v.SubPlotScale = platform::CheckedDivide(1000, o.ScaleSub);

@@ -211,6 +211,45 @@ void StrutLabel(const Sheet& sheet, double x, double y, double waleB, bool doubl
     MemberLabel(sheet, x, start, -drop, 75, QStringLiteral("切梁"), name);
 }
 
+// A stage's wale: the sizes on paper, its count and its designation with the count.
+struct StageWale {
+    double y = 0;
+    double H = 0;
+    double B = 0;
+    bool twin = false;
+    QString name;
+};
+
+StageWale WaleOf(const Sheet& sheet, int stage)
+{
+    StageWale w;
+    drawing::SectionSizes s;
+    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
+    w.y = -sheet.p.StageDepths[static_cast<std::size_t>(stage - 1)] * sheet.p.MmPerMetre;
+    w.H = w.name.isEmpty() ? 0 : s.H * sheet.p.ScaleFactor;
+    w.B = w.name.isEmpty() ? 0 : s.B * sheet.p.ScaleFactor;
+    w.twin = s.count >= 2;
+    return w;
+}
+
+// Where the strut label of a stage at x starts its text on its row.
+double StrutLabelTextStart(double x, const StageWale& w)
+{
+    const double drop = w.twin ? w.B + 5 - 0.2 * w.B : 0.5 * w.B + 7 - 0.2 * w.B;
+    return x + drop / std::tan(qDegreesToRadians(75.0)) + 1;
+}
+
+// Whether a wale label led from (xl, yl) down to the row yr would run into the label of the first strut
+// at x (its text with a gap of one text height).
+bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double yr, double slope, double run, double x,
+                                const StageWale& w, int stage)
+{
+    if (FormatSectionName(sheet.VStrut(stage), true).isEmpty())
+        return false;
+    const double o = std::fabs(yr - yl) / std::tan(qDegreesToRadians(slope)) + 1;
+    return xl + o + run + sheet.p.TextSize3 > StrutLabelTextStart(x, w);
+}
+
 // The parts after the stages: the deck, the dimensions, the wall label and the title.
 void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, const QString& title)
 {
@@ -249,27 +288,6 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     DrawSectionGround(sheet, g);
     base = DrawSectionBase(sheet, g);
     return g;
-}
-
-// A stage's wale: the sizes on paper, its count and its designation with the count.
-struct StageWale {
-    double y = 0;
-    double H = 0;
-    double B = 0;
-    bool twin = false;
-    QString name;
-};
-
-StageWale WaleOf(const Sheet& sheet, int stage)
-{
-    StageWale w;
-    drawing::SectionSizes s;
-    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
-    w.y = -sheet.p.StageDepths[static_cast<std::size_t>(stage - 1)] * sheet.p.MmPerMetre;
-    w.H = w.name.isEmpty() ? 0 : s.H * sheet.p.ScaleFactor;
-    w.B = w.name.isEmpty() ? 0 : s.B * sheet.p.ScaleFactor;
-    w.twin = s.count >= 2;
-    return w;
 }
 
 }  // namespace
@@ -346,6 +364,10 @@ void DrawSectionA(const Sheet& sheet)
                         yl += 0.5 * w.B;
                 }
                 yr = w.y - w.B * (w.twin ? 1.5 : 0.5) - (w.twin ? 5 : 7);
+                // That row is the first strut's label row: a wale label reaching the strut's label goes
+                // one row lower, below the strut's leader, as section B does.
+                if (struts && WaleLabelReachesStrutLabel(sheet, xl, yl, yr, slope, run, g.struts[1], w, i))
+                    yr -= 7;
             } else {
                 yl = w.y + (w.twin ? 0.5 * w.B : 0) - dl;
                 yr = yl + dl + 0.5 * w.B + 5;

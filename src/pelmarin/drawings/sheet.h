@@ -25,14 +25,7 @@ struct DrawingCatalogue {
 };
 
 // The drawing parameters (paper mm, y up, unless named). Field names follow the drawing's own terms.
-struct ShaftPlotParams {
-    double PlotAreaW = 0;
-    double PlotAreaH = 0;
-    double TextSize1 = 0;
-    double TextSize2 = 0;
-    double TextSize3 = 0;
-    double TextSize4 = 0;
-    double TextPitch4 = 0;
+struct ShaftPlotParams : drawing::SheetMetrics {
     int DimStyle = 0;
     int ScaleN = 0;          // N of the scale 1:N
     double MmPerMetre = 0;   // paper mm per m
@@ -87,8 +80,7 @@ struct ShaftPlotParams {
 };
 
 // Everything a view reads and the model it draws into.
-struct Sheet {
-    drawing::PlotSub& plot;
+struct Sheet : drawing::SheetPen {
     const ShaftDrawingData& d;
     const OptionSettings& o;
     const PlotPositions& positions;
@@ -99,8 +91,7 @@ struct Sheet {
     bool PartVisible(int part) const { return positions[part].flg; }
     void AddPartSegment(int part, double shiftX, double shiftY) const
     {
-        const PlotPosition& pos = positions[part];
-        drawing::AddPartSegment(plot, part, pos.flg, pos.XOgn, pos.YOgn, shiftX, shiftY);
+        drawing::AddPartSegment(plot, part, positions[part], shiftX, shiftY);
     }
 
     // The members of a stage (1-based): wale, vertical strut, horizontal strut, end corner strut, corner
@@ -112,13 +103,6 @@ struct Sheet {
     const MemberSpec& VCornerStrut(int stage) const { return d.DanHiT[stage]; }
     const MemberSpec& HCornerStrut(int stage) const { return d.DanHiY[stage]; }
 
-    // The view conventions at the start and the end of every view: text colour 11, pen 1, layer 1, solid.
-    void ResetAttributes() const { drawing::ResetViewAttributes(plot); }
-    void Text(double x, double y, const QString& text, double size, double angle, double pitch, int alignment) const
-    {
-        drawing::WriteText(plot, x, y, text, size, angle, pitch, alignment);
-    }
-    void Line(double x1, double y1, double x2, double y2) const { drawing::DrawStroke(plot, x1, y1, x2, y2); }
     // A view title on layer 3 in text colour 12: two strokes from xc - half to xc + half at y and y - 1
     // (upperFirst: the one at y first), then, in pen 3 when asked, the title left-aligned at
     // (xc + textDx, y + 1); then back to the view conventions.
