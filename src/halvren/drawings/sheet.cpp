@@ -43,19 +43,4 @@ SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
     return v;
 }
 
-bool HasMember(const MemberSpec& m)
-{
-    return m.H != -999 && m.H != 0;
-}
-
-double MemberDepth(const MemberSpec& m, double scale)
-{
-    return m.H == -999 ? 0.0 : m.H * scale;
-}
-
-double MemberWidth(const MemberSpec& m, double scale)
-{
-    return m.H == -999 ? 0.0 : m.B * scale;
-}
-
 }  // namespace halvren

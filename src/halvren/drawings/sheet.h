@@ -71,10 +71,9 @@ struct Sheet : drawing::SheetPen {
     }
 };
 
-// Member sizes in drawing mm at the member scale (0 for a member with H = -999).
-double MemberDepth(const MemberSpec& m, double scale);
-double MemberWidth(const MemberSpec& m, double scale);
-bool HasMember(const MemberSpec& m);
+using drawing::HasMember;
+using drawing::MemberDepth;
+using drawing::MemberWidth;
 
 // Views, in the order the sheet adds them.
 void DrawTitle(const Sheet& sheet, const QString& title);

@@ -520,6 +520,30 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
     }
 }
 
+namespace {
+
+// Whether a dimension value (text height 4) fits along a dimension of this length with 0.5 mm to spare
+// at each end.
+bool FitsAlong(const Sheet& sheet, const QString& text, double length)
+{
+    const double n = text.size();
+    return n * sheet.p.TextSize4 + (n - 1) * sheet.p.TextPitch4 + 1 <= length;
+}
+
+// The thickness of a base layer between upper and lower, written upwards at x: centred on the layer when
+// it fits, otherwise beside the arrow outside it, above the layer (aboveWhenThin) or below it.
+void LayerValue(const Sheet& sheet, double x, double upper, double lower, const QString& text, bool aboveWhenThin)
+{
+    if (FitsAlong(sheet, text, upper - lower))
+        sheet.Value(x, (upper + lower) / 2, text, 90, 1);
+    else if (aboveWhenThin)
+        sheet.Value(x, upper + 1, text, 90, 0);
+    else
+        sheet.Value(x, lower - 1, text, 90, 2);
+}
+
+}  // namespace
+
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
                            double concreteLabelX, double stoneLabelX)
 {
@@ -541,15 +565,16 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         } else {
             DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         }
-        sheet.Text(x, yc - tc / 2, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), s4, 90, p.TextPitch4, 1);
+        LayerValue(sheet, x, yc, yc - tc, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true);
     }
     if (ts > 0) {
         sheet.Line(x, ys, a - 1, ys);
         if (tc <= 0)
             DrawDimensionLine(plot, xa, ys, xa, ys + 8, 2);
         DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
-        sheet.Text(x + (tc > 0 ? s4 + 2 : 0), bottom + ts / 2, FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1), s4, 90,
-                   p.TextPitch4, 1);
+        const QString text = FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1);
+        const double xs = tc > 0 && FitsAlong(sheet, text, ts) ? x + s4 + 2 : x;
+        LayerValue(sheet, xs, ys, bottom, text, false);
     }
     if (p.GLHeight != kNoGroundLevel && p.DimStyle != 2) {
         const double b = p.GLHeight - p.Depth;

@@ -17,19 +17,4 @@ void Sheet::ViewTitle(double xc, double y, double half, double textDx, const QSt
     ResetAttributes();
 }
 
-bool HasMember(const MemberSpec& m)
-{
-    return m.H != kNoMember && m.H != 0;
-}
-
-double MemberDepth(const MemberSpec& m, double scale)
-{
-    return m.H == kNoMember ? 0.0 : m.H * scale;
-}
-
-double MemberWidth(const MemberSpec& m, double scale)
-{
-    return m.H == kNoMember ? 0.0 : m.B * scale;
-}
-
 }  // namespace pelmarin

@@ -115,10 +115,9 @@ struct Sheet : drawing::SheetPen {
     }
 };
 
-// Member sizes on paper (0 for an empty member, H = -999).
-double MemberDepth(const MemberSpec& m, double scale);
-double MemberWidth(const MemberSpec& m, double scale);
-bool HasMember(const MemberSpec& m);
+using drawing::HasMember;
+using drawing::MemberDepth;
+using drawing::MemberWidth;
 
 // The views, in the order the sheet adds them. Part kinds (segment ids): 2 title, 3 plan, 4 section A,
 // 5 section B, 6 deck plan, 7 member table.

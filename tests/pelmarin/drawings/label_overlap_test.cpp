@@ -34,8 +34,8 @@ QRectF TextBox(const TextPrim& t)
 bool IsLabel(const QString& text)
 {
     static const QRegularExpression designation(QStringLiteral("×|^鋼矢板 "));
-    static const QStringList words = {QStringLiteral("腹起し"), QStringLiteral("切梁"), QStringLiteral("火打"),
-                                      QStringLiteral("横矢板"), QStringLiteral("覆工板"), QStringLiteral("主桁"),
+    static const QStringList words = {QStringLiteral("腹起し"), QStringLiteral("切梁"),    QStringLiteral("火打"),
+                                      QStringLiteral("横矢板"), QStringLiteral("覆工板"),  QStringLiteral("主桁"),
                                       QStringLiteral("桁受"),   QStringLiteral("天端継材")};
     return designation.match(text).hasMatch() || words.contains(text);
 }
