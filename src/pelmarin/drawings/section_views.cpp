@@ -415,7 +415,10 @@ void DrawSectionB(const Sheet& sheet)
         if (!w.name.isEmpty()) {
             const double xl = 0.6 * w.H;
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
-            const bool down = i == 1 && p.DeckOn && (w.twin || !p.BothDirections);
+            // An upward label of the first stage must stay clear of the deck's girders above it.
+            const double deckUnderside = -g.tp - MemberDepth(sheet.d.FkSG, p.ScaleFactor);
+            const bool upHitsDeck = w.y + 0.5 * w.B + 3 + 0.5 + s3 > deckUnderside;
+            const bool down = i == 1 && p.DeckOn && (w.twin || !p.BothDirections || upHitsDeck);
             double rise = 0;
             if (down) {
                 rise = -w.B - 5 + 0.3 * dl;
@@ -520,30 +523,6 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
     }
 }
 
-namespace {
-
-// Whether a dimension value (text height 4) fits along a dimension of this length with 0.5 mm to spare
-// at each end.
-bool FitsAlong(const Sheet& sheet, const QString& text, double length)
-{
-    const double n = text.size();
-    return n * sheet.p.TextSize4 + (n - 1) * sheet.p.TextPitch4 + 1 <= length;
-}
-
-// The thickness of a base layer between upper and lower, written upwards at x: centred on the layer when
-// it fits, otherwise beside the arrow outside it, above the layer (aboveWhenThin) or below it.
-void LayerValue(const Sheet& sheet, double x, double upper, double lower, const QString& text, bool aboveWhenThin)
-{
-    if (FitsAlong(sheet, text, upper - lower))
-        sheet.Value(x, (upper + lower) / 2, text, 90, 1);
-    else if (aboveWhenThin)
-        sheet.Value(x, upper + 1, text, 90, 0);
-    else
-        sheet.Value(x, lower - 1, text, 90, 2);
-}
-
-}  // namespace
-
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
                            double concreteLabelX, double stoneLabelX)
 {
@@ -565,7 +544,8 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         } else {
             DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         }
-        LayerValue(sheet, x, yc, yc - tc, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true);
+        // A layer too thin for its value has it written beside the arrow outside: above the concrete.
+        sheet.PieceValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false);
     }
     if (ts > 0) {
         sheet.Line(x, ys, a - 1, ys);
@@ -573,8 +553,8 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
             DrawDimensionLine(plot, xa, ys, xa, ys + 8, 2);
         DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         const QString text = FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1);
-        const double xs = tc > 0 && FitsAlong(sheet, text, ts) ? x + s4 + 2 : x;
-        LayerValue(sheet, xs, ys, bottom, text, false);
+        const double xs = tc > 0 && sheet.ValueFits(text, ts) ? x + s4 + 2 : x;
+        sheet.PieceValue(ys, bottom, xs, text, true, false, true);
     }
     if (p.GLHeight != kNoGroundLevel && p.DimStyle != 2) {
         const double b = p.GLHeight - p.Depth;

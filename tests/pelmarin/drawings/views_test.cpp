@@ -216,6 +216,30 @@ TEST_F(ViewsTest, BaseLayerThicknessesTooThinForTheirTextsAreWrittenOutsideTheLa
     }
 }
 
+TEST_F(ViewsTest, WaleLabelsStayBelowTheDeck)
+{
+    // A first stage close under the deck (1 m at 1:100 in the soldier-pile example) turns its wale label
+    // downwards in both sections rather than writing it into the girders.
+    for (const char* example : {"closed_sheet_pile", "closed_soldier_pile"}) {
+        LoadExample(example);
+        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+        const auto sheet = SheetFor(scratch);
+        const double underside = -sheet->catalogue.deckPlates.Get(1).thickness * sheet->p.MmPerMetre -
+                                 MemberDepth(sheet->d.FkSG, sheet->p.ScaleFactor);
+        const drawing::PlotSub plot = Draw();
+        for (const int part : {4, 5}) {
+            int labels = 0;
+            for (const TextPrim& t : testing::TextsOf(plot, part)) {
+                if (t.text != QStringLiteral("腹起し"))
+                    continue;
+                ++labels;
+                EXPECT_LT(t.y + t.size, underside) << example << " part " << part;
+            }
+            EXPECT_GT(labels, 0) << example << " part " << part;
+        }
+    }
+}
+
 TEST(LaggingBoardsTest, BoardsCoverTheExcavatedWall)
 {
     struct Case {
@@ -409,6 +433,47 @@ TEST_F(ViewsTest, DeckPlanColumnsOverhangsAndTitle)
                 highest = std::max(highest, p.Coords[4]);
         }
         EXPECT_NEAR(title - 1, std::max(65.0, highest + Options().drawing.MjhSunpo), 1e-9) << shift;
+    }
+}
+
+TEST_F(ViewsTest, DeckOverhangsTooShortForTheirValuesHaveThemOutsideTheDeck)
+{
+    // The example's deck overhangs the shaft by 0.47 m left and right and 0.5 m at the top and bottom.
+    // At 1:50 the values (6.5 mm long) fit their pieces; at 1:100 they stand beyond the deck's edges:
+    // left of its left edge, right of its right one, above its top and below its bottom.
+    for (const int scale : {50, 100}) {
+        LoadExample("closed_sheet_pile");
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(scale);
+        Publish();
+        const drawing::PlotSub plot = Draw();
+        const double k = 1000.0 / scale;
+        const double xd1 = -0.47 * k;
+        const double xd2 = xd1 + 11 * k;
+        const double yt = 0.5 * k;
+        const double yb = yt - 7 * k;
+        std::vector<TextPrim> across, along;
+        for (const TextPrim& t : testing::TextsOf(plot, 6)) {
+            if (t.text == QStringLiteral("470"))
+                across.push_back(t);
+            else if (t.text == QStringLiteral("500"))
+                along.push_back(t);
+        }
+        ASSERT_EQ(across.size(), 2u) << scale;
+        ASSERT_EQ(along.size(), 2u) << scale;
+        std::sort(across.begin(), across.end(), [](const TextPrim& a, const TextPrim& b) { return a.x < b.x; });
+        std::sort(along.begin(), along.end(), [](const TextPrim& a, const TextPrim& b) { return a.y > b.y; });
+        const double length = 3 * across[0].size + 2 * across[0].pitch;
+        if (scale == 50) {
+            EXPECT_GT(across[0].x, xd1);
+            EXPECT_LT(across[1].x + length, xd2);
+            EXPECT_LT(along[0].y + length, yt);
+            EXPECT_GT(along[1].y, yb);
+        } else {
+            EXPECT_LT(across[0].x + length, xd1);
+            EXPECT_GT(across[1].x, xd2);
+            EXPECT_GT(along[0].y, yt);
+            EXPECT_LT(along[1].y + length, yb);
+        }
     }
 }
 
