@@ -496,7 +496,12 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
             DrawDimensionLine(plot, x, 0, x, 7, 2);
             DrawDimensionLine(plot, x, -top, x, -top - 7, 2);
         }
-        sheet.Text(a - 35, -top / 2, FormatNumber(p.TopSpace * 1000, -1), s4, 90, 0, 1);
+        // Too low for its value: the value stands above the ground, beside the upper arrow.
+        const QString text = FormatNumber(p.TopSpace * 1000, -1);
+        if (text.size() * s4 + 1 <= top)
+            sheet.Text(a - 35, -top / 2, text, s4, 90, 0, 1);
+        else
+            sheet.Text(a - 35, 1, text, s4, 90, 0, 0);
     }
     std::vector<double> levels{0};
     for (int i = 0; i < p.StageCount && i < static_cast<int>(p.StageDepths.size()); ++i)

@@ -240,6 +240,43 @@ TEST_F(ViewsTest, WaleLabelsStayBelowTheDeck)
     }
 }
 
+TEST_F(ViewsTest, TopClearanceTooLowForItsValueHasItAboveTheGround)
+{
+    // The example's 0.3 m clearance above the wall tops; its value "300" is 7.5 mm long.
+    struct Case {
+        int scale;
+        double clearance;
+        const char* text;
+        bool above;
+    } const cases[] = {
+        {100, 0.3, "300", true},
+        {50, 0.3, "300", true},
+        {20, 0.3, "300", false},
+        {50, 0.9, "900", false},
+    };
+    for (const Case& c : cases) {
+        LoadExample("closed_sheet_pile");
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
+        Data().TpSpc = c.clearance;
+        Publish();
+        const drawing::PlotSub plot = Draw();
+        const double top = -c.clearance * 1000 / c.scale;
+        int found = 0;
+        for (const TextPrim& t : testing::TextsOf(plot, 4)) {
+            if (t.text != QString::fromUtf8(c.text) || t.angle != 90)
+                continue;
+            ++found;
+            if (c.above) {
+                EXPECT_GT(t.y, 0) << c.scale << " " << c.clearance;
+            } else {
+                EXPECT_GE(t.y, top) << c.scale << " " << c.clearance;
+                EXPECT_LE(t.y + 3 * t.size, 0) << c.scale << " " << c.clearance;
+            }
+        }
+        EXPECT_EQ(found, 1) << c.scale << " " << c.clearance;
+    }
+}
+
 TEST(LaggingBoardsTest, BoardsCoverTheExcavatedWall)
 {
     struct Case {
