@@ -5,6 +5,7 @@
 #include "common/core/shell_settings.h"
 #include "common/ui/command_table.h"
 #include "common/ui/input_form_host.h"
+#include "common/ui/main_drawing_mode.h"
 #include "common/ui/user_dialogs.h"
 #include "common/ui/program_start.h"
 
@@ -136,6 +137,10 @@ public:
     void RestoreShell(const platform::AppSettings& settings, const MainPlacement& defaults, RecentFileList& mru,
                       const QString& baseFolder);
     void ShowMain();
+    // The load step of the program: its settings, and the data file named on the command line.
+    virtual void Form_Load(const QString& commandLine = QString()) { (void)commandLine; }
+    // A display of 8 bits per pixel or fewer (chooses the grid-shade default and the animations).
+    bool LowColorDisplay() const { return lowColorDisplay_; }
     bool SavePlacement(platform::AppSettings& settings);
 
     // The question before the open file is left ("ﾌｧｲﾙ ‘…’ … 変更を保存しますか？"): a minimised window is
@@ -148,6 +153,14 @@ public:
     void ShowNotesAndReopen(const QStringList& notes, const QString& lastForm, const QString& firstForm);
     // A close from the window system while the close command is disabled (the preview is up) is refused.
     bool CloseCommandRefuses(const QCloseEvent* event) const;
+
+    // A drawing program's drawing mode; the drawing hooks reach it.
+    void SetDrawingMode(MainDrawingMode* mode) { drawingMode_ = mode; }
+
+    // Runs the handler when the named menu item is chosen.
+    void On(const QString& name, const std::function<void()>& handler);
+    // Main-toolbar buttons that repeat a menu item: (button key, item name).
+    void ConnectToolbarTwins(const std::vector<std::pair<QString, QString>>& twins);
 
     // The program's title for message boxes.
     QString ProgramTitle() const override { return program_.title; }
@@ -166,19 +179,15 @@ protected:
     void DeleteChildWindows();
 
     // Program hooks.
-    virtual bool DrawingMode() const { return false; }
-    virtual bool DrawingWindowActive() const { return false; }
-    virtual void EndDrawingSubModes() {}
-    void LeaveDrawingMode() override {}
-    virtual void DrawingUndo() {}
-    virtual void DrawingCopy() {}
+    bool DrawingMode() const { return drawingMode_ && drawingMode_->IsOn(); }
+    bool DrawingWindowActive() const { return DrawingMode() && drawingMode_->WindowActive(); }
+    void EndDrawingSubModes();
+    void LeaveDrawingMode() override;
     virtual void ClosePreview() {}
     virtual void RememberLastInputForm(const QString& key) { (void)key; }
     void InputToolbarButtonEnabled() override {}
     // An input-toolbar button (or its pressed twin) was clicked; key without the twin's "2".
     virtual void InputButtonClicked(const QString& key) { (void)key; }
-    // Called when the re-layout timer fires.
-    virtual void ResizeSettled() {}
     // Called when a form closes; changed = it stored changes.
     virtual void InputFormClosed(InputFormBase* form, bool changed) { (void)form, (void)changed; }
 
@@ -194,13 +203,9 @@ protected:
     // program's routines, 終了, the Window menu, and the Help menu on the program's identity and the
     // support page of the settings (read when the item is chosen; supportWebSetting names it). Drawing
     // sub-modes end first. The identity gives the program's title from then on.
-    void ConnectShellCommands(const ProgramIdentity& program, const platform::AppSettings& settings,
+    void ConnectShellCommands(const ProgramDescription& program, const platform::AppSettings& settings,
                               const QString& supportWebSetting);
 
-    // Runs the handler when the named menu item is chosen.
-    void On(const QString& name, const std::function<void()>& handler);
-    // Main-toolbar buttons that repeat a menu item: (button key, item name).
-    void ConnectToolbarTwins(const std::vector<std::pair<QString, QString>>& twins);
     // The help commands of a program without a help viewer, and the support page of the settings.
     void ShowHelpUnavailable(const QString& programName);
     void OpenSupportWeb(const QString& address);
@@ -218,7 +223,8 @@ private:
 
     DesktopDialogs desktop_;
     UserDialogs* dialogs_;
-    ProgramIdentity program_;
+    MainDrawingMode* drawingMode_ = nullptr;
+    ProgramDescription program_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QMenu*> menus_;
     QMap<QString, QAction*> mainButtons_;
@@ -243,6 +249,7 @@ private:
     bool printEnabled_ = false;
     bool errorShown_ = false;
     bool unloading_ = false;
+    bool lowColorDisplay_ = false;
 };
 
 }  // namespace common

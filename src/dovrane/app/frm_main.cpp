@@ -94,8 +94,7 @@ QString frmMain::DefaultPath() const
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-                         settings_, QStringLiteral("SupportWebAddress"));
+    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWebAddress"));
     for (int kind : {1, 2})
         On(kind == 1 ? QStringLiteral("mnuFileExportPDF") : QStringLiteral("mnuFileExportWord"), [this, kind] {
             if (services_.report)
@@ -627,7 +626,7 @@ void frmMain::mnuToolCalculate_Click()
     state_.checkRunning = false;
     MenuToolbarEnabled(true);
     if (state_.printEnvironmentBroken) {
-        Dialogs().MsgBox(QStringLiteral("印刷環境が壊れています。|印刷結果を破棄します。"), kMsgCritical, kProgramName,
+        Dialogs().MsgBox(QStringLiteral("印刷環境が壊れています。|印刷結果を破棄します。"), kMsgCritical, kProgram.name,
                          this);
         EnablePrintCommands(false);
     }

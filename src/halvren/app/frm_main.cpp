@@ -3,8 +3,6 @@
 #include "common/core/save_prompt.h"
 #include "common/ui/save_as_name.h"
 #include "common/ui/user_dialogs.h"
-#include "drawing/ui/drawing_mode_services.h"
-#include "drawing/ui/zoom_box.h"
 #include "halvren/app/command_table.h"
 #include "halvren/app/frm_options.h"
 #include "halvren/app/shell_settings.h"
@@ -70,11 +68,9 @@ void SetOn(QAction* action, bool on)
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
     : report::MdiReportHost(HalvrenCommandTable(), services.dialogs, parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services)
+      settings_(settings), tempFolder_(tempFolder), services_(services), drawingMode_(*this, state_.drawingMode)
 {
-    const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
-    cboZoom_ = zoom.box;
-    cboZoomAction_ = zoom.action;
+    drawingMode_.SetWindow(services_.drawing, [this] { services_.drawing->Open(*this); });
     ConnectCommands();
     setWindowTitle(ProgramTitle());
 }
@@ -86,8 +82,7 @@ frmMain::~frmMain()
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-                         settings_, QStringLiteral("SupportWebAddress"));
+    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWebAddress"));
     On(QStringLiteral("mnuFileExportPDF"), [this] {
         if (services_.report)
             services_.report->ExportReport(*this, 1);
@@ -95,18 +90,6 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuFileExportWord"), [this] {
         if (services_.report)
             services_.report->ExportReport(*this, 2);
-    });
-    On(QStringLiteral("mnuFileZEP"), [this] {
-        if (!state_.drawingMode || !services_.drawing)
-            return;
-        EndDrawingSubModes();
-        services_.drawing->ExportZep();
-    });
-    On(QStringLiteral("mnuFileDXF"), [this] {
-        if (!state_.drawingMode || !services_.drawing)
-            return;
-        EndDrawingSubModes();
-        services_.drawing->ExportDxf();
     });
     On(QStringLiteral("mnuFilePrinterSetup"), [this] {
         EndDrawingSubModes();
@@ -119,7 +102,7 @@ void frmMain::ConnectCommands()
     });
     On(QStringLiteral("mnuFilePrintPreview"), [this] { mnuFilePrintPreview_Click(); });
     On(QStringLiteral("mnuFilePrint"), [this] {
-        if (state_.drawingMode && DrawingWindowActive()) {
+        if (DrawingWindowActive()) {
             services_.drawing->PrintDrawing();
             return;
         }
@@ -140,21 +123,8 @@ void frmMain::ConnectCommands()
     onForm("mnuEditCalcPlateWari", kPlateTag, &ShellInputForm::cmdCalcRing_Click);
     onForm("mnuEditPlatePreview", kPlateTag, &ShellInputForm::TogglePlatePreview);
 
-    const auto onDrawing = [this](const char* item, const std::function<void(DrawingWindow&)>& command) {
-        On(QString::fromLatin1(item), [this, command] {
-            if (services_.drawing && state_.drawingMode)
-                command(*services_.drawing);
-        });
-    };
-    onDrawing("mnuViewZoomOff", [](DrawingWindow& d) { d.ZoomOff(); });
-    onDrawing("mnuViewZoomIn", [](DrawingWindow& d) { d.ZoomInOut(1); });
-    onDrawing("mnuViewZoomOut", [](DrawingWindow& d) { d.ZoomInOut(-1); });
-    onDrawing("mnuViewZoomRange", [](DrawingWindow& d) { d.ZoomStart(); });
+    drawingMode_.ConnectCommands();
     On(QStringLiteral("mnuViewOldUnit"), [this] { ToggleUnitDisplay(); });
-    On(QStringLiteral("mnuViewGrid"), [this] {
-        if (state_.drawingMode && services_.drawing)
-            services_.drawing->Redraw();
-    });
 
     On(QStringLiteral("mnuDataShoki"), [this] { OpenInputForm(kShokiTag); });
     On(QStringLiteral("mnuDataKaju"), [this] { OpenInputForm(kKajuTag); });
@@ -192,26 +162,14 @@ void frmMain::ConnectCommands()
         {"UnitChange", "mnuViewOldUnit"},
         {"AllClose", "mnuWindowAllClose"},
         {"Calc", "mnuToolCalculate"},
-        {"Plot", "mnuToolPlot"},
-        {"ZoomOff", "mnuViewZoomOff"},
-        {"ZoomIn", "mnuViewZoomIn"},
-        {"ZoomOut", "mnuViewZoomOut"},
-        {"ZoomRange", "mnuViewZoomRange"},
-        {"ZEP", "mnuFileZEP"},
-        {"DXF", "mnuFileDXF"},
     });
     if (QAction* print = MainButton(QStringLiteral("Print")))
         connect(print, &QAction::triggered, this, [this] {
-            if (state_.drawingMode && DrawingWindowActive())
+            if (DrawingWindowActive())
                 services_.drawing->PrintDrawing();
             else if (services_.report)
                 services_.report->PrintAll(project_.current.ReportTitle + QStringLiteral("  (全ﾍﾟｰｼﾞ)"));
         });
-    connect(tbToolBar(), &QToolBar::actionTriggered, this, [this](QAction*) {
-        if (state_.drawingMode)
-            if (QAction* plot = MainButton(QStringLiteral("Plot")))
-                plot->setChecked(true);
-    });
 }
 
 void frmMain::InputButtonClicked(const QString& key)
@@ -396,8 +354,7 @@ void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
 {
-    if (state_.drawingMode)
-        mnuToolPlot_Click();
+    drawingMode_.Leave();
     if (!InputForms().empty()) {
         CloseAllInputWindow(true);
         if (!InputForms().empty())
@@ -550,8 +507,7 @@ void frmMain::OpenInputForm(const QString& tag, int plateTab)
 {
     if (project_.CurrentFilePath.isEmpty())
         return;
-    if (state_.drawingMode && services_.drawing)
-        services_.drawing->AllModeOff(true);
+    EndDrawingSubModes();
     if (ShellInputForm* open = FormByTag(tag)) {
         if (plateTab >= 0)
             open->SelectTab(plateTab);
@@ -572,8 +528,8 @@ void frmMain::InputFormClosed(common::InputFormBase* form, bool changed)
 {
     if (form->Tag() == kPlateTag)
         state_.lastPlateTab = form->CurrentTab();
-    if (state_.drawingMode && changed)
-        mnuToolPlot_Click();
+    if (changed)
+        drawingMode_.Leave();
 }
 
 void frmMain::RememberLastInputForm(const QString& key)
@@ -685,8 +641,7 @@ void frmMain::mnuToolCalculate_Click()
         MenuToolbarEnabled(false);
         state_.calcCancelFlag = false;
         EnablePrintCommands(false);
-        if (state_.drawingMode)
-            mnuToolPlot_Click();
+        drawingMode_.Leave();
         if (services_.report)
             services_.report->HidePreview();
         platform::YieldToEvents();
@@ -704,28 +659,12 @@ void frmMain::mnuToolCalculate_Click()
 
 void frmMain::mnuToolPlot_Click()
 {
-    drawing::DrawingModeToggle toggle;
-    toggle.item = Menu(QStringLiteral("mnuToolPlot"));
-    toggle.button = MainButton(QStringLiteral("Plot"));
-    toggle.drawingMode = &state_.drawingMode;
-    toggle.fileOpen = !project_.CurrentFilePath.isEmpty();
-    toggle.checkBeforeDrawing = [this](bool forced) { return CheckBeforeRun(2, forced); };
-    toggle.beforeOpening = [this] {
-        CloseAllInputWindow(false);
-        if (!project_.SiUnitDisplay)
-            ToggleUnitDisplay();
-    };
-    toggle.open = [this] {
-        if (services_.drawing)
-            services_.drawing->Open(*this);
-    };
-    toggle.close = [this] {
-        if (services_.drawing)
-            services_.drawing->Close();
-    };
-    toggle.messageParent = this;
-    toggle.messageTitle = ProgramTitle();
-    drawing::ToggleDrawingMode(toggle, Dialogs());
+    drawingMode_.Toggle(
+        !project_.CurrentFilePath.isEmpty(), [this](bool forced) { return CheckBeforeRun(2, forced); },
+        [this] {
+            if (!project_.SiUnitDisplay)
+                ToggleUnitDisplay();
+        });
 }
 
 void frmMain::mnuToolOption_Click()
@@ -783,44 +722,7 @@ void frmMain::ToggleUnitDisplay()
         button->setChecked(!si);
 }
 
-void frmMain::ApplyZoomCombo()
-{
-    if (!services_.drawing)
-        return;
-    if (!services_.drawing->ZoomSpecify(drawing::ZoomBoxValue(*cboZoom_)))
-        cboZoom_->setFocus();
-}
-
 // ---- drawing window hand-over ----------------------------------------------------------------------------------
-
-bool frmMain::DrawingWindowActive() const
-{
-    return services_.drawing && services_.drawing->IsActive();
-}
-
-void frmMain::EndDrawingSubModes()
-{
-    if (state_.drawingMode && services_.drawing)
-        services_.drawing->AllModeOff(true);
-}
-
-void frmMain::LeaveDrawingMode()
-{
-    if (state_.drawingMode)
-        mnuToolPlot_Click();
-}
-
-void frmMain::DrawingUndo()
-{
-    if (services_.drawing)
-        services_.drawing->PlotDragMoveUndo();
-}
-
-void frmMain::DrawingCopy()
-{
-    if (services_.drawing)
-        services_.drawing->PlotCopy();
-}
 
 void frmMain::ClosePreview()
 {
@@ -828,17 +730,10 @@ void frmMain::ClosePreview()
         services_.report->ClosePreview();
 }
 
-void frmMain::ResizeSettled()
-{
-    if (state_.drawingMode && services_.drawing)
-        services_.drawing->Redraw();
-}
-
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     common::MdiMainWindow::resizeEvent(event);
-    if (state_.drawingMode && services_.drawing)
-        services_.drawing->FitToClient();
+    drawingMode_.FitToClient();
 }
 
 }  // namespace halvren

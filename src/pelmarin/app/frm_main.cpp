@@ -6,8 +6,6 @@
 #include "common/ui/input_form.h"
 #include "common/ui/user_dialogs.h"
 #include "common/ui/save_as_name.h"
-#include "drawing/ui/drawing_mode_services.h"
-#include "drawing/ui/zoom_box.h"
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/app/frm_options.h"
 #include "pelmarin/data/program_values.h"
@@ -58,11 +56,9 @@ void SetOn(QAction* action, bool on)
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
     : common::MdiMainWindow(PelmarinCommandTable(), services.dialogs, parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services)
+      settings_(settings), tempFolder_(tempFolder), services_(services), drawingMode_(*this, plotMode_)
 {
-    const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
-    cboZoom_ = zoom.box;
-    cboZoomAction_ = zoom.action;
+    drawingMode_.SetWindow(services_.drawing, [this] { services_.drawing->Open(*this); });
     ConnectCommands();
     setWindowTitle(ProgramTitle());
 }
@@ -74,37 +70,16 @@ frmMain::~frmMain()
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-                         settings_, QStringLiteral("SupportWeb"));
+    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWeb"));
     On(QStringLiteral("mnuFileImport"), [this] {
         if (services_.import)
             services_.import->Import(*this);
     });
-    const auto onDrawing = [this](const char* item, const std::function<void(DrawingWindow&)>& command) {
-        On(QString::fromLatin1(item), [this, command] {
-            if (services_.drawing && plotMode_) {
-                command(*services_.drawing);
-            }
-        });
-    };
-    onDrawing("mnuFileZEP", [this](DrawingWindow& d) {
-        EndDrawingSubModes();
-        d.ExportZep();
-    });
-    onDrawing("mnuFileDXF", [this](DrawingWindow& d) {
-        EndDrawingSubModes();
-        d.ExportDxf();
-    });
+    drawingMode_.ConnectCommands();
     On(QStringLiteral("mnuFilePrint"), [this] {
-        if (plotMode_ && DrawingWindowActive())
+        if (DrawingWindowActive())
             services_.drawing->PrintDrawing();
     });
-
-    onDrawing("mnuViewZoomOff", [](DrawingWindow& d) { d.ZoomOff(); });
-    onDrawing("mnuViewZoomIn", [](DrawingWindow& d) { d.ZoomInOut(1); });
-    onDrawing("mnuViewZoomOut", [](DrawingWindow& d) { d.ZoomInOut(-1); });
-    onDrawing("mnuViewZoomRange", [](DrawingWindow& d) { d.ZoomStart(); });
-    onDrawing("mnuViewGrid", [](DrawingWindow& d) { d.Redraw(); });
 
     const std::pair<const char*, std::pair<const QString*, int>> dataItems[] = {
         {"mnuDataShoki", {&kShokiTag, -1}},     {"mnuDataHeiHari", {&kHeiHariTag, -1}},
@@ -129,23 +104,12 @@ void frmMain::ConnectCommands()
         {"Open", "mnuFileOpen"},
         {"Save", "mnuFileSave"},
         {"AllClose", "mnuWindowAllClose"},
-        {"Plot", "mnuToolPlot"},
-        {"ZoomOff", "mnuViewZoomOff"},
-        {"ZoomIn", "mnuViewZoomIn"},
-        {"ZoomOut", "mnuViewZoomOut"},
-        {"ZoomRange", "mnuViewZoomRange"},
-        {"ZEP", "mnuFileZEP"},
-        {"DXF", "mnuFileDXF"},
     });
     if (QAction* print = MainButton(QStringLiteral("Print")))
         connect(print, &QAction::triggered, this, [this] {
             if (plotMode_ && services_.drawing)
                 services_.drawing->PrintDrawing();
         });
-    connect(tbToolBar(), &QToolBar::actionTriggered, this, [this](QAction*) {
-        if (QAction* plot = MainButton(QStringLiteral("Plot")))
-            plot->setChecked(plotMode_);
-    });
 }
 
 void frmMain::InputButtonClicked(const QString& key)
@@ -180,8 +144,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (plotMode_)
-        mnuToolPlot_Click();
+    drawingMode_.Leave();
     CloseAllInputWindow(false);
     SavePlacement(settings_);
     common::SaveRecentFiles(settings_, mruList_);
@@ -195,15 +158,9 @@ void frmMain::resizeEvent(QResizeEvent* event)
         return;
     const QSize client = MdiArea()->size();
     if (platform::PixelsToTwips(client.height()) < 1500 || platform::PixelsToTwips(client.width()) < 1500)
-        mnuToolPlot_Click();
-    else if (services_.drawing)
-        services_.drawing->FitToClient();
-}
-
-void frmMain::ResizeSettled()
-{
-    if (plotMode_ && services_.drawing)
-        services_.drawing->Redraw();
+        drawingMode_.Leave();
+    else
+        drawingMode_.FitToClient();
 }
 
 // ---- data-file commands ---------------------------------------------------------------------------------------
@@ -288,8 +245,7 @@ bool frmMain::OpenRecentFile(int index)
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
 {
-    if (plotMode_)
-        mnuToolPlot_Click();
+    drawingMode_.Leave();
     if (!InputForms().empty()) {
         CloseAllInputWindow(true);
         if (!InputForms().empty())
@@ -378,8 +334,7 @@ bool frmMain::FileSaveAs()
 
 void frmMain::OpenInputForm(const QString& key, int tab)
 {
-    if (plotMode_)
-        EndDrawingSubModes();
+    EndDrawingSubModes();
     if (services_.forms && project_.IsOpen())
         services_.forms->Open(*this, key, tab);
 }
@@ -427,40 +382,11 @@ void frmMain::InputToolbarButtonEnabled()
 
 void frmMain::InputFormClosed(common::InputFormBase*, bool changed)
 {
-    if (plotMode_ && changed)
-        mnuToolPlot_Click();
+    if (changed)
+        drawingMode_.Leave();
 }
 
 // ---- drawing mode ---------------------------------------------------------------------------------------------
-
-bool frmMain::DrawingWindowActive() const
-{
-    return plotMode_ && services_.drawing && services_.drawing->IsActive();
-}
-
-void frmMain::EndDrawingSubModes()
-{
-    if (plotMode_ && services_.drawing)
-        services_.drawing->AllModeOff(true);
-}
-
-void frmMain::LeaveDrawingMode()
-{
-    if (plotMode_)
-        mnuToolPlot_Click();
-}
-
-void frmMain::DrawingUndo()
-{
-    if (services_.drawing)
-        services_.drawing->PlotDragMoveUndo();
-}
-
-void frmMain::DrawingCopy()
-{
-    if (services_.drawing)
-        services_.drawing->PlotCopy();
-}
 
 bool frmMain::PrepareDrawing()
 {
@@ -508,32 +434,7 @@ bool frmMain::PrepareDrawing()
 
 void frmMain::mnuToolPlot_Click()
 {
-    drawing::DrawingModeToggle toggle;
-    toggle.item = Menu(QStringLiteral("mnuToolPlot"));
-    toggle.button = MainButton(QStringLiteral("Plot"));
-    toggle.drawingMode = &plotMode_;
-    toggle.fileOpen = project_.IsOpen();
-    toggle.checkBeforeDrawing = [this](bool) { return PrepareDrawing(); };
-    toggle.beforeOpening = [this] { CloseAllInputWindow(false); };
-    toggle.open = [this] {
-        if (services_.drawing)
-            services_.drawing->Open(*this);
-    };
-    toggle.close = [this] {
-        if (services_.drawing)
-            services_.drawing->Close();
-    };
-    toggle.messageParent = this;
-    toggle.messageTitle = ProgramTitle();
-    drawing::ToggleDrawingMode(toggle, Dialogs());
-}
-
-void frmMain::ApplyZoomCombo()
-{
-    if (!plotMode_ || !services_.drawing)
-        return;
-    if (!services_.drawing->ZoomSpecify(drawing::ZoomBoxValue(*cboZoom_)))
-        cboZoom_->setFocus();
+    drawingMode_.Toggle(project_.IsOpen(), [this](bool) { return PrepareDrawing(); });
 }
 
 // ---- options and help -----------------------------------------------------------------------------------------
@@ -547,8 +448,8 @@ void frmMain::mnuToolOption_Click()
 
 void frmMain::OptionsClosed(bool optionsChanged)
 {
-    if (plotMode_ && optionsChanged)
-        mnuToolPlot_Click();
+    if (optionsChanged)
+        drawingMode_.Leave();
     SetStatusText(QString());
 }
 
