@@ -325,6 +325,7 @@ void MdiMainWindow::ConnectShellCommands(const ProgramDescription& program, cons
                                          const QString& supportWebSetting)
 {
     program_ = program;
+    setWindowTitle(program.title);
     On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
     On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
     On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
@@ -1191,6 +1192,24 @@ void MdiMainWindow::RefreshRecentFileMenu(const RecentFileList& list, const QStr
     SetVisible(Menu(QStringLiteral("mnuFileBar6")), any);
 }
 
+bool MdiMainWindow::CloseWindowsBeforeOpen()
+{
+    LeaveDrawingMode();
+    if (!inputForms_.empty()) {
+        CloseAllInputWindow(true);
+        if (!inputForms_.empty())
+            return false;
+    }
+    return true;
+}
+
+void MdiMainWindow::OpenCommandLineFile(const QString& commandLine)
+{
+    const QString path = SafeCommandLinePath(commandLine);
+    if (!path.isEmpty())
+        OpenDataFile(path, false);
+}
+
 void MdiMainWindow::EndDrawingSubModes()
 {
     if (DrawingMode())
@@ -1201,6 +1220,12 @@ void MdiMainWindow::LeaveDrawingMode()
 {
     if (DrawingMode())
         drawingMode_->Leave();
+}
+
+void SetCommandEnabled(QAction* action, bool on)
+{
+    if (action)
+        action->setEnabled(on);
 }
 
 void MdiMainWindow::resizeEvent(QResizeEvent* event)

@@ -37,6 +37,9 @@ namespace common {
 
 class InputFormBase;
 
+// Enables or disables a command when there is one.
+void SetCommandEnabled(QAction* action, bool on);
+
 // The MDI main window that the three programs share: menus, pop-ups and toolbars built from the program's
 // command table, the status bar with its progress bar, the edit poll and re-layout timers, the Edit
 // commands over text fields and grids, and the management of the input forms. Each program derives its
@@ -166,7 +169,14 @@ public:
     QString ProgramTitle() const override { return program_.title; }
     UserDialogs& Dialogs() override { return *dialogs_; }
 
+    // Before another file opens: drawing mode ends and every input window closes (pending edits asked
+    // about); false when one stays open.
+    bool CloseWindowsBeforeOpen();
+    // The data file named by the command line (see SafeCommandLinePath), opened as the program opens files.
+    void OpenCommandLineFile(const QString& commandLine);
+
     // The program's file commands, run by the File menu; each returns true when it did its work.
+    virtual bool OpenDataFile(const QString& path, bool asNew) { return (void)path, (void)asNew, false; }
     virtual bool FileNew() { return false; }
     virtual bool FileOpen() { return false; }
     virtual bool FileSave() { return false; }
@@ -202,7 +212,7 @@ protected:
     // Connects the commands every program's main window has: the file commands and the recent files to the
     // program's routines, 終了, the Window menu, and the Help menu on the program's identity and the
     // support page of the settings (read when the item is chosen; supportWebSetting names it). Drawing
-    // sub-modes end first. The identity gives the program's title from then on.
+    // sub-modes end first. The identity gives the program's title from then on, the caption too.
     void ConnectShellCommands(const ProgramDescription& program, const platform::AppSettings& settings,
                               const QString& supportWebSetting);
 

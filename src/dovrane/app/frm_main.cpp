@@ -74,7 +74,6 @@ frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::Pr
       tempFolder_(tempFolder), programFolder_(std::move(programFolder)), services_(services)
 {
     ConnectCommands();
-    setWindowTitle(ProgramTitle());
 }
 
 frmMain::~frmMain()
@@ -162,9 +161,7 @@ void frmMain::Form_Load(const QString& commandLine)
     project_.PrepareOpen(NewFileTemplate(programFolder_));
     for (const QString& recent : state_.mruList)
         project_.PrepareOpen(recent);
-    const QString path = common::SafeCommandLinePath(commandLine);
-    if (!path.isEmpty())
-        OpenDataFile(path, false);
+    OpenCommandLineFile(commandLine);
 }
 
 bool frmMain::ConfirmLeaveProject(const std::function<bool()>& save)
@@ -265,11 +262,8 @@ bool frmMain::OpenRecentFile(int index)
 
 bool frmMain::OpenDataFile(const QString& path, bool isNew)
 {
-    if (!InputForms().empty()) {
-        CloseAllInputWindow(true);
-        if (!InputForms().empty())
-            return false;
-    }
+    if (!CloseWindowsBeforeOpen())
+        return false;
     QStringList notes;
     ControlData control;
     try {

@@ -38,7 +38,7 @@ public:
 
     // Data-file commands; each returns true when it did its work.
     bool AskSaveChanges();
-    bool OpenDataFile(const QString& path, bool isNew);
+    bool OpenDataFile(const QString& path, bool isNew) override;
     bool FileNew() override;
     bool FileOpen() override;
     bool FileSave() override;

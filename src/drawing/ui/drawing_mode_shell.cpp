@@ -13,18 +13,14 @@
 
 namespace drawing {
 
-DrawingModeShell::DrawingModeShell(common::MdiMainWindow& main, bool& on) : main_(main), on_(on)
+DrawingModeShell::DrawingModeShell(common::MdiMainWindow& main, bool& on, DrawingModeWindow* window,
+                                   std::function<void()> open)
+    : main_(main), on_(on), window_(window), open_(std::move(open))
 {
     const drawing::ZoomBox zoom = AddZoomBox(main, [this] { ApplyZoom(); });
     zoomBox_ = zoom.box;
     zoomBoxAction_ = zoom.action;
     main.SetDrawingMode(this);
-}
-
-void DrawingModeShell::SetWindow(DrawingModeWindow* window, std::function<void()> open)
-{
-    window_ = window;
-    open_ = std::move(open);
 }
 
 void DrawingModeShell::RunOnWindow(const std::function<void(DrawingModeWindow&)>& command)

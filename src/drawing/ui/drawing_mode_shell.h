@@ -20,11 +20,10 @@ class DrawingModeWindow;
 // program keeps the state (on) and says how its drawing opens and what is checked before.
 class DrawingModeShell : public common::MainDrawingMode {
 public:
-    DrawingModeShell(common::MdiMainWindow& main, bool& on);
-
-    // The program's drawing window and how it opens on the open project; without one the drawing
+    // window: the program's drawing window, opened on the open project by open; without one the drawing
     // commands do nothing.
-    void SetWindow(DrawingModeWindow* window, std::function<void()> open);
+    DrawingModeShell(common::MdiMainWindow& main, bool& on, DrawingModeWindow* window, std::function<void()> open);
+
     DrawingModeWindow* Window() const { return window_; }
     common::MdiMainWindow& Main() const { return main_; }
     QComboBox* ZoomBox() const { return zoomBox_; }

@@ -16,8 +16,7 @@ namespace drawing {
 
 DrawingOptionsDialog::DrawingOptionsDialog(bool& optionsChanged, common::MdiMainWindow& main, QWidget* parent)
     : common::OptionsDialog(optionsChanged, parent), host_(main)
-{
-}
+{}
 
 DrawingOptionsDialog::~DrawingOptionsDialog() = default;
 
@@ -70,11 +69,10 @@ void DrawingOptionsDialog::cmdUpdate_Click()
 bool DrawingOptionsDialog::ShowDrawingCheckFailure(std::span<const int> items, int item, int drawingTab,
                                                    const QString& message, const QString& rangeMessage)
 {
-    std::vector<QWidget*> controls = {drawingPage->lstYoshi, drawingPage->nmbTitleBox[0],
-                                      drawingPage->nmbTitleBox[1]};
+    std::vector<QWidget*> controls = {drawingPage->lstYoshi, drawingPage->nmbTitleBox[0], drawingPage->nmbTitleBox[1]};
     controls.insert(controls.end(), drawingPage->nmbScale.begin(), drawingPage->nmbScale.end());
-    controls.insert(controls.end(), {drawingPage->nmbMhMainTitle, drawingPage->nmbMhSubTitle,
-                                     drawingPage->nmbMhBuzai, drawingPage->nmbMhSunpo});
+    controls.insert(controls.end(), {drawingPage->nmbMhMainTitle, drawingPage->nmbMhSubTitle, drawingPage->nmbMhBuzai,
+                                     drawingPage->nmbMhSunpo});
     QWidget* control = nullptr;
     for (size_t i = 0; i < items.size() && i < controls.size(); ++i)
         if (items[i] == item)

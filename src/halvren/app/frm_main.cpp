@@ -46,6 +46,7 @@ using common::kMsgNo;
 using common::kMsgOkOnly;
 using common::kMsgYes;
 using common::kMsgYesNoCancel;
+using common::SetCommandEnabled;
 
 namespace {
 
@@ -57,22 +58,15 @@ QString BaseName(const QString& path)
     return QFileInfo(path).completeBaseName();
 }
 
-void SetOn(QAction* action, bool on)
-{
-    if (action)
-        action->setEnabled(on);
-}
-
 }  // namespace
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
     : report::MdiReportHost(HalvrenCommandTable(), services.dialogs, parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services), drawingMode_(*this, state_.drawingMode)
+      settings_(settings), tempFolder_(tempFolder), services_(services),
+      drawingMode_(*this, state_.drawingMode, services.drawing, [this] { services_.drawing->Open(*this); })
 {
-    drawingMode_.SetWindow(services_.drawing, [this] { services_.drawing->Open(*this); });
     ConnectCommands();
-    setWindowTitle(ProgramTitle());
 }
 
 frmMain::~frmMain()
@@ -195,9 +189,7 @@ void frmMain::Form_Load(const QString& commandLine)
     platform::Database::PrepareKey(QDir(env_.programFolder).filePath(kBlankTemplateFileName), env_.dataFilePassword);
     for (const QString& recent : state_.mruList)
         platform::Database::PrepareKey(recent, env_.dataFilePassword);
-    const QString path = common::SafeCommandLinePath(commandLine);
-    if (!path.isEmpty())
-        OpenDataFile(path, false);
+    OpenCommandLineFile(commandLine);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -354,12 +346,8 @@ void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
 {
-    drawingMode_.Leave();
-    if (!InputForms().empty()) {
-        CloseAllInputWindow(true);
-        if (!InputForms().empty())
-            return false;
-    }
+    if (!CloseWindowsBeforeOpen())
+        return false;
     // The file is loaded into a fresh working copy and a fresh record first, so that a failure leaves the
     // open project, its working copy and its record as they were. Even its version is read from the copy,
     // whose short private path the database engine takes whatever the length of the chosen one.
@@ -404,24 +392,24 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     project_.IsNewFile = asNew;
     project_.ClearModifiedFlags();
     SetCaption();
-    SetOn(MainButton(QStringLiteral("AllClose")), true);
-    SetOn(Menu(QStringLiteral("mnuWindowAllClose")), true);
+    SetCommandEnabled(MainButton(QStringLiteral("AllClose")), true);
+    SetCommandEnabled(Menu(QStringLiteral("mnuWindowAllClose")), true);
 
     project_.CopyCurrentValues();
     state_.lastDxfExportPath.clear();
     state_.lastZepExportPath.clear();
     const bool shapeSet = project_.current.ShaftShape != 0;
     for (const char* key : {"Save", "Calc", "Plot"})
-        SetOn(MainButton(QString::fromLatin1(key)), shapeSet);
+        SetCommandEnabled(MainButton(QString::fromLatin1(key)), shapeSet);
     for (const char* item :
          {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuToolPlot", "mnuFilePrintPageSetup"})
-        SetOn(Menu(QString::fromLatin1(item)), shapeSet);
-    SetOn(MainButton(QStringLiteral("Print")), false);
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), shapeSet);
+    SetCommandEnabled(MainButton(QStringLiteral("Print")), false);
 
     project_.CopyOptionGlobals();
     project_.SiUnitDisplay = true;
     SetUnitMenuToolbar();
-    SetOn(Menu(QStringLiteral("mnuDataShoki")), true);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataShoki")), true);
     EnableDataMenus();
     InputToolbarButtonEnabled();
     if (!project_.IsNewFile)
@@ -547,7 +535,7 @@ void frmMain::EnableDataMenus()
             buttons[i]->setEnabled(enabled);
     for (const char* item :
          {"mnuDataKaju", "mnuDataPlate", "mnuDataPlateKind", "mnuDataPlateSection", "mnuDataShiho", "mnuDataFukko"})
-        SetOn(Menu(QString::fromLatin1(item)), enabled);
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), enabled);
 }
 
 void frmMain::InputToolbarButtonEnabled()
@@ -558,8 +546,8 @@ void frmMain::InputToolbarButtonEnabled()
     if (circular)
         if (common::InputFormBase* bracing = FindInputForm(kShihoTag))
             UnloadInputForm(bracing);
-    SetOn(InputButton(kShihoTag), !circular);
-    SetOn(Menu(QStringLiteral("mnuDataShiho")), !circular);
+    SetCommandEnabled(InputButton(kShihoTag), !circular);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataShiho")), !circular);
 }
 
 bool frmMain::CheckBeforeRun(int kind, bool forced)

@@ -46,7 +46,7 @@ public:
 
     // File commands. Each returns true when it did its work.
     bool ConfirmCloseFile();
-    bool OpenDataFile(const QString& path, bool asNew);
+    bool OpenDataFile(const QString& path, bool asNew) override;
     bool FileNew() override;
     bool FileOpen() override;
     bool FileSave() override;

@@ -38,6 +38,7 @@ using common::kMsgInformation;
 using common::kMsgNo;
 using common::kMsgYes;
 using common::kMsgYesNoCancel;
+using common::SetCommandEnabled;
 
 namespace {
 
@@ -45,22 +46,15 @@ const QString kDataFileFilter = QStringLiteral("仮設立坑図ﾃﾞｰﾀﾌ�
 const QString kSaveFileFilter = QStringLiteral("仮設立坑図ﾃﾞｰﾀﾌｧｲﾙ (*.ksd)|*.ksd");
 const common::MainPlacement kMainPlacementDefault{QRect(500, 10, 11000, 8400), 0};
 
-void SetOn(QAction* action, bool on)
-{
-    if (action)
-        action->setEnabled(on);
-}
-
 }  // namespace
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
     : common::MdiMainWindow(PelmarinCommandTable(), services.dialogs, parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services), drawingMode_(*this, plotMode_)
+      settings_(settings), tempFolder_(tempFolder), services_(services),
+      drawingMode_(*this, plotMode_, services.drawing, [this] { services_.drawing->Open(*this); })
 {
-    drawingMode_.SetWindow(services_.drawing, [this] { services_.drawing->Open(*this); });
     ConnectCommands();
-    setWindowTitle(ProgramTitle());
 }
 
 frmMain::~frmMain()
@@ -129,9 +123,7 @@ void frmMain::Form_Load(const QString& commandLine)
         grid->setChecked(
             common::IsGridModeOn(common::GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
-    const QString path = common::SafeCommandLinePath(commandLine);
-    if (!path.isEmpty())
-        OpenDataFile(path, false);
+    OpenCommandLineFile(commandLine);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -245,12 +237,8 @@ bool frmMain::OpenRecentFile(int index)
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
 {
-    drawingMode_.Leave();
-    if (!InputForms().empty()) {
-        CloseAllInputWindow(true);
-        if (!InputForms().empty())
-            return false;
-    }
+    if (!CloseWindowsBeforeOpen())
+        return false;
     QStringList notes;
     try {
         notes = project_.OpenDataFile(path, asNew);
@@ -263,13 +251,13 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     lastZepExportPath_.clear();
     EnablePrintCommands(false);
     SetCaption();
-    SetOn(MainButton(QStringLiteral("AllClose")), true);
-    SetOn(Menu(QStringLiteral("mnuWindowAllClose")), true);
+    SetCommandEnabled(MainButton(QStringLiteral("AllClose")), true);
+    SetCommandEnabled(Menu(QStringLiteral("mnuWindowAllClose")), true);
     for (const char* key : {"Save", "Plot"})
-        SetOn(MainButton(QString::fromLatin1(key)), true);
+        SetCommandEnabled(MainButton(QString::fromLatin1(key)), true);
     for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuFileImport", "mnuToolPlot", "mnuDataShoki"})
-        SetOn(Menu(QString::fromLatin1(item)), true);
-    SetOn(MainButton(QStringLiteral("Print")), false);
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), true);
+    SetCommandEnabled(MainButton(QStringLiteral("Print")), false);
     EnableDataMenus();
     DataMemuEnabled();
     InputToolbarButtonEnabled();
@@ -351,17 +339,17 @@ void frmMain::EnableDataMenus()
     for (const char* item :
          {"mnuDataHeiHari", "mnuDataDanHari", "mnuDataHiuchi", "mnuDataHiuchiSize", "mnuDataHiuchiUmu", "mnuDataBuzai",
           "mnuDataBuzaiYamadome", "mnuDataBuzaiShiho", "mnuDataFukko", "mnuDataFukkoHaichi", "mnuDataFukkoShiho"})
-        SetOn(Menu(QString::fromLatin1(item)), open);
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), open);
     for (const QString& key : {kHeiHariTag, kDanHariTag, kHiuchiTag, kBuzaiTag, kFukkoTag})
-        SetOn(InputButton(key), open);
+        SetCommandEnabled(InputButton(key), open);
 }
 
 void frmMain::DataMemuEnabled()
 {
     const bool deck = project_.values.ShapeType != kShapeContinuous;
-    SetOn(Menu(QStringLiteral("mnuDataHiuchiUmu")), deck);
-    SetOn(Menu(QStringLiteral("mnuDataFukko")), deck);
-    SetOn(Menu(QStringLiteral("mnuDataHiuchi")), project_.values.StageCount > 0);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataHiuchiUmu")), deck);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataFukko")), deck);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataHiuchi")), project_.values.StageCount > 0);
 }
 
 void frmMain::InputToolbarButtonEnabled()
@@ -370,14 +358,14 @@ void frmMain::InputToolbarButtonEnabled()
     if (!deck)
         if (common::InputFormBase* form = FindInputForm(kFukkoTag))
             UnloadInputForm(form);
-    SetOn(InputButton(kFukkoTag), deck);
-    SetOn(Menu(QStringLiteral("mnuDataFukko")), deck);
+    SetCommandEnabled(InputButton(kFukkoTag), deck);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataFukko")), deck);
     const bool stages = project_.values.StageCount > 0;
     if (!stages)
         if (common::InputFormBase* form = FindInputForm(kHiuchiTag))
             UnloadInputForm(form);
-    SetOn(InputButton(kHiuchiTag), stages);
-    SetOn(Menu(QStringLiteral("mnuDataHiuchi")), stages);
+    SetCommandEnabled(InputButton(kHiuchiTag), stages);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataHiuchi")), stages);
 }
 
 void frmMain::InputFormClosed(common::InputFormBase*, bool changed)

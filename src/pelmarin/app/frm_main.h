@@ -45,7 +45,7 @@ public:
 
     // File commands; each returns true when it did its work.
     bool AskSaveChanges();
-    bool OpenDataFile(const QString& path, bool asNew);
+    bool OpenDataFile(const QString& path, bool asNew) override;
     bool FileNew() override;
     bool FileOpen() override;
     bool FileSave() override;
