@@ -143,12 +143,8 @@ TEST_F(DrawingModeShellTest, ADrawingThatCannotBeBuiltLeavesDrawingModeOffAndSay
 TEST_F(DrawingModeShellTest, TheDrawingCommandsReachTheWindowOnlyInDrawingMode)
 {
     const std::pair<const char*, QStringList> commands[] = {
-        {"mnuViewZoomOff", {"zoom off"}},
-        {"mnuViewZoomIn", {"zoom in"}},
-        {"mnuViewZoomOut", {"zoom out"}},
-        {"mnuViewZoomRange", {"zoom range"}},
-        {"mnuViewGrid", {"redraw"}},
-        {"mnuFileZEP", {"modes off", "zep"}},
+        {"mnuViewZoomOff", {"zoom off"}},     {"mnuViewZoomIn", {"zoom in"}}, {"mnuViewZoomOut", {"zoom out"}},
+        {"mnuViewZoomRange", {"zoom range"}}, {"mnuViewGrid", {"redraw"}},    {"mnuFileZEP", {"modes off", "zep"}},
         {"mnuFileDXF", {"modes off", "dxf"}},
     };
     for (const auto& [item, expected] : commands) {
