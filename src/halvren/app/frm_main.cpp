@@ -62,8 +62,8 @@ QString BaseName(const QString& path)
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
-    : report::MdiReportHost(HalvrenCommandTable(), services.dialogs, parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services),
+    : report::MdiReportHost(HalvrenCommandTable(), services.dialogs, services.printers, parent), env_(environment),
+      project_(project), settings_(settings), tempFolder_(tempFolder), services_(services),
       drawingMode_(*this, state_.drawingMode, services.drawing, [this] { services_.drawing->Open(*this); })
 {
     ConnectCommands();

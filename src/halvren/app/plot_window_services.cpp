@@ -4,7 +4,7 @@
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/project.h"
-#include "report/ui/printer_defaults.h"
+#include "report/ui/print_devices.h"
 
 #include <QPrinter>
 
@@ -72,7 +72,7 @@ bool PlotWindowServices::PartBoxEnabled(int kind) const
 
 std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter()
 {
-    return report::MakePrinter(frm_->Printer());
+    return frm_->Printers().MakePrinter(frm_->Printer());
 }
 
 }  // namespace halvren
