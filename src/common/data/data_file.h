@@ -3,6 +3,7 @@
 // What every program's data file shares: the column types, the keyed open, the schema upgrade by
 // column, the version stored in 制御データ and its window, the control stamp and the working copy.
 
+#include "common/core/program_description.h"
 #include "platform/db/database.h"
 
 #include <QDateTime>
@@ -59,6 +60,10 @@ QString OpenFailureMessage(const QString& path, int errorNumber, const QString& 
 constexpr std::int32_t VersionNumber(int major, int minor, int revision)
 {
     return 10000 * major + 100 * minor + revision;
+}
+inline std::int32_t VersionNumber(const ProgramDescription& program)
+{
+    return VersionNumber(program.major, program.minor, program.revision);
 }
 
 // The versions a program opens: from `oldest` up to every revision of its own minor version.

@@ -249,4 +249,14 @@ void AddInputButton(std::vector<ToolButtonSpec>& buttons, const char* key, const
     buttons.push_back(Button(twin.constData(), tooltip, text, true, true, false));
 }
 
+void AddDrawingProgramTail(CommandTable& table, const char* firstDeckKind, bool plotEnabled)
+{
+    AddWindowAndHelpMenus(table.menus);
+    AddGridPopup(table.menus);
+    AddDeckPopup(table.menus, firstDeckKind);
+    table.popupMenus = {QStringLiteral("mnuPopup"), QStringLiteral("mnuPopupFukko")};
+    AddMainButtons(table.mainToolbar);
+    AddDrawingButtons(table.mainToolbar, plotEnabled);
+}
+
 }  // namespace common::commands

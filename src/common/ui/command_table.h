@@ -73,6 +73,9 @@ void AddZoomItems(std::vector<MenuItemSpec>& menus);
 MenuItemSpec GridItem();
 void AddDeckPopup(std::vector<MenuItemSpec>& menus, const char* firstKind);
 void AddDrawingButtons(std::vector<ToolButtonSpec>& buttons, bool plotEnabled);
+// The end of a drawing program's table after its Tool menu: the Window and Help menus, the grid and
+// deck-layout pop-ups, and the main toolbar with the drawing buttons.
+void AddDrawingProgramTail(CommandTable& table, const char* firstDeckKind, bool plotEnabled);
 // An input-toolbar button and its pressed twin (key + "2").
 void AddInputButton(std::vector<ToolButtonSpec>& buttons, const char* key, const char* tooltip, const char* text);
 

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
@@ -147,12 +149,16 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, UserDialogs* dialogs, QW
     progress_->setTextVisible(false);
     progress_->hide();
 
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    lowColorDisplay_ = screen && screen->depth() <= 8;
+
     timer1_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, &MdiMainWindow::PollEditState);
     tmrResize_.setInterval(200);
     tmrResize_.setSingleShot(true);
     connect(&tmrResize_, &QTimer::timeout, this, [this] {
-        ResizeSettled();
+        if (DrawingMode())
+            drawingMode_->Redraw();
         platform::YieldToEvents();
     });
 
@@ -315,10 +321,11 @@ void MdiMainWindow::ConnectToolbarTwins(const std::vector<std::pair<QString, QSt
             });
 }
 
-void MdiMainWindow::ConnectShellCommands(const ProgramIdentity& program, const platform::AppSettings& settings,
+void MdiMainWindow::ConnectShellCommands(const ProgramDescription& program, const platform::AppSettings& settings,
                                          const QString& supportWebSetting)
 {
     program_ = program;
+    setWindowTitle(program.title);
     On(QStringLiteral("mnuFileNew"), [this] { FileNew(); });
     On(QStringLiteral("mnuFileOpen"), [this] { FileOpen(); });
     On(QStringLiteral("mnuFileSave"), [this] { FileSave(); });
@@ -689,7 +696,7 @@ void MdiMainWindow::ClearGridBlock(platform::FlexGrid& grid)
 void MdiMainWindow::EditUndo()
 {
     if (DrawingMode() && DrawingWindowActive()) {
-        DrawingUndo();
+        drawingMode_->Undo();
         return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(FocusedEditControl()))
@@ -714,7 +721,7 @@ void MdiMainWindow::EditCopy()
 {
     QWidget* focused = FocusedEditControl();
     if (DrawingMode() && DrawingWindowActive()) {
-        DrawingCopy();
+        drawingMode_->Copy();
         return;
     }
     if (!focused)
@@ -1183,6 +1190,42 @@ void MdiMainWindow::RefreshRecentFileMenu(const RecentFileList& list, const QStr
         }
     }
     SetVisible(Menu(QStringLiteral("mnuFileBar6")), any);
+}
+
+bool MdiMainWindow::CloseWindowsBeforeOpen()
+{
+    LeaveDrawingMode();
+    if (!inputForms_.empty()) {
+        CloseAllInputWindow(true);
+        if (!inputForms_.empty())
+            return false;
+    }
+    return true;
+}
+
+void MdiMainWindow::OpenCommandLineFile(const QString& commandLine)
+{
+    const QString path = SafeCommandLinePath(commandLine);
+    if (!path.isEmpty())
+        OpenDataFile(path, false);
+}
+
+void MdiMainWindow::EndDrawingSubModes()
+{
+    if (DrawingMode())
+        drawingMode_->EndSubModes();
+}
+
+void MdiMainWindow::LeaveDrawingMode()
+{
+    if (DrawingMode())
+        drawingMode_->Leave();
+}
+
+void SetCommandEnabled(QAction* action, bool on)
+{
+    if (action)
+        action->setEnabled(on);
 }
 
 void MdiMainWindow::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,7 @@
 #include "common/core/shell_settings.h"
 #include "common/ui/command_table.h"
 #include "common/ui/input_form_host.h"
+#include "common/ui/main_drawing_mode.h"
 #include "common/ui/user_dialogs.h"
 #include "common/ui/program_start.h"
 
@@ -35,6 +36,9 @@ class FlexGrid;
 namespace common {
 
 class InputFormBase;
+
+// Enables or disables a command when there is one.
+void SetCommandEnabled(QAction* action, bool on);
 
 // The MDI main window that the three programs share: menus, pop-ups and toolbars built from the program's
 // command table, the status bar with its progress bar, the edit poll and re-layout timers, the Edit
@@ -136,6 +140,10 @@ public:
     void RestoreShell(const platform::AppSettings& settings, const MainPlacement& defaults, RecentFileList& mru,
                       const QString& baseFolder);
     void ShowMain();
+    // The load step of the program: its settings, and the data file named on the command line.
+    virtual void Form_Load(const QString& commandLine = QString()) { (void)commandLine; }
+    // A display of 8 bits per pixel or fewer (chooses the grid-shade default and the animations).
+    bool LowColorDisplay() const { return lowColorDisplay_; }
     bool SavePlacement(platform::AppSettings& settings);
 
     // The question before the open file is left ("ﾌｧｲﾙ ‘…’ … 変更を保存しますか？"): a minimised window is
@@ -149,11 +157,26 @@ public:
     // A close from the window system while the close command is disabled (the preview is up) is refused.
     bool CloseCommandRefuses(const QCloseEvent* event) const;
 
+    // A drawing program's drawing mode; the drawing hooks reach it.
+    void SetDrawingMode(MainDrawingMode* mode) { drawingMode_ = mode; }
+
+    // Runs the handler when the named menu item is chosen.
+    void On(const QString& name, const std::function<void()>& handler);
+    // Main-toolbar buttons that repeat a menu item: (button key, item name).
+    void ConnectToolbarTwins(const std::vector<std::pair<QString, QString>>& twins);
+
     // The program's title for message boxes.
     QString ProgramTitle() const override { return program_.title; }
     UserDialogs& Dialogs() override { return *dialogs_; }
 
+    // Before another file opens: drawing mode ends and every input window closes (pending edits asked
+    // about); false when one stays open.
+    bool CloseWindowsBeforeOpen();
+    // The data file named by the command line (see SafeCommandLinePath), opened as the program opens files.
+    void OpenCommandLineFile(const QString& commandLine);
+
     // The program's file commands, run by the File menu; each returns true when it did its work.
+    virtual bool OpenDataFile(const QString& path, bool asNew) { return (void)path, (void)asNew, false; }
     virtual bool FileNew() { return false; }
     virtual bool FileOpen() { return false; }
     virtual bool FileSave() { return false; }
@@ -166,19 +189,15 @@ protected:
     void DeleteChildWindows();
 
     // Program hooks.
-    virtual bool DrawingMode() const { return false; }
-    virtual bool DrawingWindowActive() const { return false; }
-    virtual void EndDrawingSubModes() {}
-    void LeaveDrawingMode() override {}
-    virtual void DrawingUndo() {}
-    virtual void DrawingCopy() {}
+    bool DrawingMode() const { return drawingMode_ && drawingMode_->IsOn(); }
+    bool DrawingWindowActive() const { return DrawingMode() && drawingMode_->WindowActive(); }
+    void EndDrawingSubModes();
+    void LeaveDrawingMode() override;
     virtual void ClosePreview() {}
     virtual void RememberLastInputForm(const QString& key) { (void)key; }
     void InputToolbarButtonEnabled() override {}
     // An input-toolbar button (or its pressed twin) was clicked; key without the twin's "2".
     virtual void InputButtonClicked(const QString& key) { (void)key; }
-    // Called when the re-layout timer fires.
-    virtual void ResizeSettled() {}
     // Called when a form closes; changed = it stored changes.
     virtual void InputFormClosed(InputFormBase* form, bool changed) { (void)form, (void)changed; }
 
@@ -193,14 +212,10 @@ protected:
     // Connects the commands every program's main window has: the file commands and the recent files to the
     // program's routines, 終了, the Window menu, and the Help menu on the program's identity and the
     // support page of the settings (read when the item is chosen; supportWebSetting names it). Drawing
-    // sub-modes end first. The identity gives the program's title from then on.
-    void ConnectShellCommands(const ProgramIdentity& program, const platform::AppSettings& settings,
+    // sub-modes end first. The identity gives the program's title from then on, the caption too.
+    void ConnectShellCommands(const ProgramDescription& program, const platform::AppSettings& settings,
                               const QString& supportWebSetting);
 
-    // Runs the handler when the named menu item is chosen.
-    void On(const QString& name, const std::function<void()>& handler);
-    // Main-toolbar buttons that repeat a menu item: (button key, item name).
-    void ConnectToolbarTwins(const std::vector<std::pair<QString, QString>>& twins);
     // The help commands of a program without a help viewer, and the support page of the settings.
     void ShowHelpUnavailable(const QString& programName);
     void OpenSupportWeb(const QString& address);
@@ -218,7 +233,8 @@ private:
 
     DesktopDialogs desktop_;
     UserDialogs* dialogs_;
-    ProgramIdentity program_;
+    MainDrawingMode* drawingMode_ = nullptr;
+    ProgramDescription program_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QMenu*> menus_;
     QMap<QString, QAction*> mainButtons_;
@@ -243,6 +259,7 @@ private:
     bool printEnabled_ = false;
     bool errorShown_ = false;
     bool unloading_ = false;
+    bool lowColorDisplay_ = false;
 };
 
 }  // namespace common

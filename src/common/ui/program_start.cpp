@@ -1,5 +1,7 @@
 #include "common/ui/program_start.h"
 
+#include "common/ui/mdi_main_window.h"
+
 #include "platform/db/database.h"
 #include "platform/files/temp_files.h"
 #include "platform/fonts/font_registry.h"
@@ -63,6 +65,14 @@ void ProgramStart::EndSplash()
 {
     WaitSplashTime(startMsecs_);
     splash_.reset();
+}
+
+int ProgramStart::Run(MdiMainWindow& main, const QStringList& arguments)
+{
+    main.Form_Load(arguments.mid(1).join(QLatin1Char(' ')));
+    EndSplash();
+    main.ShowMain();
+    return QApplication::exec();
 }
 
 }  // namespace common

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "common/core/program_description.h"
 #include "common/core/single_instance.h"
 #include "common/ui/frm_splash.h"
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace common {
 
+class MdiMainWindow;
+
 // What a program shows of itself at start: its name, its display title and its version.
-struct ProgramIdentity {
-    QString name;
-    QString title;
-    int major = 0;
-    int minor = 0;
-    int revision = 0;
+struct ProgramIdentity : ProgramDescription {
     // A line under the version on the splash (for instance the calculation method); empty for none.
     QString splashNote;
     // Carried by every window and dialog of the program.
@@ -37,6 +36,10 @@ public:
     int ExitCode() const { return exitCode_; }
     // Waits until the splash has been up two seconds since the question and takes it down.
     void EndSplash();
+    // The rest of the start on the program's main window: its load step with the file named by the whole
+    // rest of the command line (blanks included), the splash down, the window shown; the event loop until
+    // the program ends. Returns the exit code.
+    int Run(MdiMainWindow& main, const QStringList& arguments);
 
 private:
     ProgramIdentity identity_;

@@ -74,7 +74,6 @@ frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::Pr
       settings_(settings), tempFolder_(tempFolder), programFolder_(std::move(programFolder)), services_(services)
 {
     ConnectCommands();
-    setWindowTitle(ProgramTitle());
 }
 
 frmMain::~frmMain()
@@ -94,8 +93,7 @@ QString frmMain::DefaultPath() const
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-                         settings_, QStringLiteral("SupportWebAddress"));
+    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWebAddress"));
     for (int kind : {1, 2})
         On(kind == 1 ? QStringLiteral("mnuFileExportPDF") : QStringLiteral("mnuFileExportWord"), [this, kind] {
             if (services_.report)
@@ -163,9 +161,7 @@ void frmMain::Form_Load(const QString& commandLine)
     project_.PrepareOpen(NewFileTemplate(programFolder_));
     for (const QString& recent : state_.mruList)
         project_.PrepareOpen(recent);
-    const QString path = common::SafeCommandLinePath(commandLine);
-    if (!path.isEmpty())
-        OpenDataFile(path, false);
+    OpenCommandLineFile(commandLine);
 }
 
 bool frmMain::ConfirmLeaveProject(const std::function<bool()>& save)
@@ -266,11 +262,8 @@ bool frmMain::OpenRecentFile(int index)
 
 bool frmMain::OpenDataFile(const QString& path, bool isNew)
 {
-    if (!InputForms().empty()) {
-        CloseAllInputWindow(true);
-        if (!InputForms().empty())
-            return false;
-    }
+    if (!CloseWindowsBeforeOpen())
+        return false;
     QStringList notes;
     ControlData control;
     try {
@@ -627,7 +620,7 @@ void frmMain::mnuToolCalculate_Click()
     state_.checkRunning = false;
     MenuToolbarEnabled(true);
     if (state_.printEnvironmentBroken) {
-        Dialogs().MsgBox(QStringLiteral("印刷環境が壊れています。|印刷結果を破棄します。"), kMsgCritical, kProgramName,
+        Dialogs().MsgBox(QStringLiteral("印刷環境が壊れています。|印刷結果を破棄します。"), kMsgCritical, kProgram.name,
                          this);
         EnablePrintCommands(false);
     }

@@ -34,11 +34,11 @@ public:
     bool ReportAvailable() const { return services_.report != nullptr; }
 
     // The load step: placement, caption, recent files, change flags, the file on the command line.
-    void Form_Load(const QString& commandLine = QString());
+    void Form_Load(const QString& commandLine = QString()) override;
 
     // Data-file commands; each returns true when it did its work.
     bool AskSaveChanges();
-    bool OpenDataFile(const QString& path, bool isNew);
+    bool OpenDataFile(const QString& path, bool isNew) override;
     bool FileNew() override;
     bool FileOpen() override;
     bool FileSave() override;

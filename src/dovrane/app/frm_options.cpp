@@ -393,7 +393,7 @@ void frmOptions::Store()
     try {
         WriteOptionSettings(QString(), &project.Db(), o);
     } catch (const platform::VbError& e) {
-        main_.Dialogs().MsgBox(e.description(), common::kMsgCritical, kProgramName, this);
+        main_.Dialogs().MsgBox(e.description(), common::kMsgCritical, kProgram.name, this);
     }
     if (changed) {
         main_.EnablePrintCommands(false);
@@ -429,11 +429,11 @@ void frmOptions::cmdSEtDefault_Click()
     case TemplateWrite::Written: break;
     case TemplateWrite::NoSource:
         main_.Dialogs().MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical,
-                               kProgramName, this);
+                               kProgram.name, this);
         break;
     case TemplateWrite::Failed:
         main_.Dialogs().MsgBox(QDir::toNativeSeparators(UserTemplatePath()) + QStringLiteral("||に保存できません。"),
-                               common::kMsgCritical, kProgramName, this);
+                               common::kMsgCritical, kProgram.name, this);
         break;
     }
 }

@@ -10,15 +10,14 @@
 #include "platform/widgets/key_state.h"
 #include "report/ui/printer_defaults.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace dovrane {
 
 int Main(const QStringList& arguments, ShellServices services)
 {
-    common::ProgramStart start({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision,
-                                QStringLiteral("（慣用法）"),
-                                common::ProgramIcon(common::ProgramPicture::RetainingWall)});
+    common::ProgramStart start(
+        {kProgram, QStringLiteral("（慣用法）"), common::ProgramIcon(common::ProgramPicture::RetainingWall)});
     const bool trace = platform::IsCtrlDown();
     if (!start.Begin())
         return start.ExitCode();
@@ -30,11 +29,7 @@ int Main(const QStringList& arguments, ShellServices services)
     frmMain main(project, settings, tempFolder, QCoreApplication::applicationDirPath(), services);
     main.State().traceMode = trace;
     main.Printer() = report::CaptureDefaultPrinter();
-    // The whole rest of the command line names the data file, blanks included.
-    main.Form_Load(arguments.mid(1).join(QLatin1Char(' ')));
-    start.EndSplash();
-    main.ShowMain();
-    return QApplication::exec();
+    return start.Run(main, arguments);
 }
 
 }  // namespace dovrane

@@ -9,7 +9,7 @@ namespace dovrane {
 
 QString UserTemplatePath()
 {
-    return common::UserTemplatePath(kProgramName, kBlankTemplateFileName);
+    return common::UserTemplatePath(kProgram.name, kBlankTemplateFileName);
 }
 
 QString NewFileTemplate(const QString& programFolder)

@@ -10,20 +10,18 @@ class AppSettings;
 
 namespace dovrane {
 
-inline constexpr int kProgramMajor = 2;
-inline constexpr int kProgramMinor = 4;
-inline constexpr int kProgramRevision = 9;
+inline const common::ProgramDescription kProgram{QStringLiteral("Dovrane"), QStringLiteral("山留計算"), 2, 4, 9};
+// The caption, as the run window's messages name the program.
+inline const QString& kProgramTitle = kProgram.title;
 
-constexpr std::int32_t ProgramVersionNumber()
+inline std::int32_t ProgramVersionNumber()
 {
-    return common::VersionNumber(kProgramMajor, kProgramMinor, kProgramRevision);
+    return common::VersionNumber(kProgram);
 }
 
 // Files from version 2.0.0 (200 in the old numbering) up to every revision of 2.4 open.
-inline constexpr common::VersionWindow kVersionWindow = common::VersionWindow::Of(200, kProgramMajor, kProgramMinor);
+inline const common::VersionWindow kVersionWindow = common::VersionWindow::Of(200, kProgram.major, kProgram.minor);
 
-inline const QString kProgramName = QStringLiteral("Dovrane");
-inline const QString kProgramTitle = QStringLiteral("山留計算");
 inline const QString kMemberDatabaseFileName = QStringLiteral("DovrBuzai.db");
 inline const QString kBlankTemplateFileName = QStringLiteral("blank.qddb");
 inline const QString kNewDataFileName = QStringLiteral("NewData.qd2");

@@ -1,14 +1,13 @@
 #include "drawing/ui/drawing_mode_services.h"
 
+#include "common/core/shell_settings.h"
 #include "common/ui/mdi_main_window.h"
-#include "common/ui/user_dialogs.h"
 #include "drawing/ui/export_commands.h"
 #include "platform/vb/numbers.h"
-#include "platform/vb/vb_error.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QMdiSubWindow>
 
 namespace drawing {
@@ -25,9 +24,10 @@ DrawingModeServices::~DrawingModeServices()
 
 // ---- drawing mode ----------------------------------------------------------------------------------------
 
-void DrawingModeServices::OpenOn(common::MdiMainWindow& main)
+void DrawingModeServices::OpenOn(DrawingModeShell& shell)
 {
-    main_ = &main;
+    shell_ = &shell;
+    common::MdiMainWindow& main = shell.Main();
     Close();
     auto* window = new frmPlot(*this, WindowProfile());
     QMdiSubWindow* sub = main.MdiArea()->addSubWindow(window, Qt::FramelessWindowHint);
@@ -36,7 +36,7 @@ void DrawingModeServices::OpenOn(common::MdiMainWindow& main)
     window_ = window;
     sub->show();
     window->FormResize();
-    area_ = DrawingArea(DrawingPaper());
+    area_ = DrawingArea(Source().paper);
     BuildSheet(plot_);
     window->RedrawPlot(true, true, true);
     window->PictureShow();
@@ -51,10 +51,25 @@ void DrawingModeServices::Close()
 
 bool DrawingModeServices::IsActive() const
 {
-    if (!window_ || !main_)
+    if (!window_ || !shell_)
         return false;
-    const QMdiSubWindow* active = main_->MdiArea()->activeSubWindow();
-    return active == subWindow_ || (active == nullptr && NoInputWindowOpen());
+    const QMdiSubWindow* active = shell_->Main().MdiArea()->activeSubWindow();
+    return active == subWindow_ || (active == nullptr && shell_->Main().InputForms().empty());
+}
+
+common::MdiMainWindow& DrawingModeServices::MainWindow()
+{
+    return shell_->Main();
+}
+
+QComboBox* DrawingModeServices::ZoomBox()
+{
+    return shell_->ZoomBox();
+}
+
+QAction* DrawingModeServices::ZoomBoxAction()
+{
+    return shell_->ZoomBoxAction();
 }
 
 void DrawingModeServices::AllModeOff(bool movF)
@@ -121,21 +136,23 @@ void DrawingModeServices::Redraw()
 ExportContext DrawingModeServices::MakeExportContext() const
 {
     ExportContext context;
-    context.mainWindow = main_;
-    context.dialogs = &main_->Dialogs();
-    context.programTitle = main_->ProgramTitle();
+    common::MdiMainWindow& main = shell_->Main();
+    context.mainWindow = &main;
+    context.dialogs = &main.Dialogs();
+    context.programTitle = main.ProgramTitle();
     context.plot = &plot_;
     context.profile = DrawingExportProfile();
-    context.dataFilePath = DataFilePath();
-    context.programFolder = ProgramFolder();
-    context.zepPageTitle = ProjectTitle();
+    const DrawingSource source = Source();
+    context.dataFilePath = source.dataFilePath;
+    context.programFolder = source.programFolder;
+    context.zepPageTitle = source.projectTitle;
     context.area = area_;
     return context;
 }
 
 void DrawingModeServices::Export(bool dxf)
 {
-    if (!main_)
+    if (!shell_)
         return;
     ExportContext context = MakeExportContext();
     context.defaultFolder =
@@ -165,9 +182,35 @@ void DrawingModeServices::ExportZep()
 
 SheetLayout DrawingModeServices::Sheet() const
 {
-    const common::PaperSize paper = DrawingPaper();
+    const common::PaperSize paper = Source().paper;
     const QSizeF area = DrawingArea(paper);
     return {paper.Width, paper.Height, paper.LeftMargin, paper.TopMargin, area.width(), area.height()};
+}
+
+QString DrawingModeServices::Setting(const QString& name, const QString& fallback) const
+{
+    return common::GetAppSetting(*Source().settings, name, fallback);
+}
+
+bool DrawingModeServices::LowColorDisplay() const
+{
+    return shell_->Main().LowColorDisplay();
+}
+
+int DrawingModeServices::GridShade() const
+{
+    return platform::CInt(
+        platform::Val(Setting(QStringLiteral("GridShade"), common::GridShadeDefault(LowColorDisplay()))));
+}
+
+bool DrawingModeServices::ColourPrinting() const
+{
+    return Source().colourPrinting;
+}
+
+std::unique_ptr<QPrinter> DrawingModeServices::MakePrinter()
+{
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
 QSizeF DrawingModeServices::GridSteps() const
@@ -176,59 +219,6 @@ QSizeF DrawingModeServices::GridSteps() const
         return platform::Val(Setting(QString::fromLatin1(name), QStringLiteral("10")));
     };
     return {step("GridW"), step("GridH")};
-}
-
-// ---- 作図開始 / 作図終了 -------------------------------------------------------------------------------------
-
-namespace {
-
-void ShowState(const DrawingModeToggle& t, bool on)
-{
-    t.item->setText(on ? QStringLiteral("作図終了(&P)") : QStringLiteral("作図開始(&P)"));
-    t.button->setToolTip(on ? QStringLiteral("作図終了") : QStringLiteral("作図開始"));
-    t.button->setChecked(on);
-}
-
-}  // namespace
-
-void ToggleDrawingMode(const DrawingModeToggle& t, common::UserDialogs& dialogs)
-{
-    if (*t.drawingMode) {
-        *t.drawingMode = false;
-        t.close();
-        ShowState(t, false);
-        return;
-    }
-    if (!t.fileOpen) {
-        t.button->setChecked(false);
-        return;
-    }
-    const bool forced = dialogs.ShiftCtrlDown();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString failure;
-    try {
-        if (t.checkBeforeDrawing(forced)) {
-            t.beforeOpening();
-            ShowState(t, true);
-            *t.drawingMode = true;
-            t.open();
-        } else {
-            t.button->setChecked(false);
-        }
-    } catch (const platform::VbError& e) {
-        failure = e.description();
-    }
-    QApplication::restoreOverrideCursor();
-    if (failure.isEmpty())
-        return;
-    // A catalogue or sheet that cannot be read: drawing mode does not start, and says why.
-    if (*t.drawingMode) {
-        *t.drawingMode = false;
-        t.close();
-        ShowState(t, false);
-    }
-    t.button->setChecked(false);
-    dialogs.MsgBox(failure, common::kMsgCritical, t.messageTitle, t.messageParent);
 }
 
 }  // namespace drawing

@@ -40,13 +40,7 @@ common::CommandTable HalvrenCommandTable()
                                       Bar("mnuToolBar1", "mnuTool"),
                                       Item("mnuToolOption", "mnuTool", "ｵﾌﾟｼｮﾝ(&O)..."),
                                   });
-    AddWindowAndHelpMenus(t.menus);
-    AddGridPopup(t.menus);
-    AddDeckPopup(t.menus, "3000*1000*200");
-    t.popupMenus = {QStringLiteral("mnuPopup"), QStringLiteral("mnuPopupFukko")};
-
-    AddMainButtons(t.mainToolbar);
-    AddDrawingButtons(t.mainToolbar, true);
+    AddDrawingProgramTail(t, "3000*1000*200", true);
     AddInputButton(t.inputToolbar, "Shoki", "件名､形状､サイズ、深さ等入力・修正", "初期");
     AddInputButton(t.inputToolbar, "Kaju", "安定計算時の土質、土圧係数、上載荷重等の入力・修正", "荷重");
     AddInputButton(t.inputToolbar, "Plate", "プレート、補強材の入力・修正", "ﾌﾟﾚｰﾄ");

@@ -3,8 +3,6 @@
 #include "common/core/save_prompt.h"
 #include "common/ui/save_as_name.h"
 #include "common/ui/user_dialogs.h"
-#include "drawing/ui/drawing_mode_services.h"
-#include "drawing/ui/zoom_box.h"
 #include "halvren/app/command_table.h"
 #include "halvren/app/frm_options.h"
 #include "halvren/app/shell_settings.h"
@@ -48,6 +46,7 @@ using common::kMsgNo;
 using common::kMsgOkOnly;
 using common::kMsgYes;
 using common::kMsgYesNoCancel;
+using common::SetCommandEnabled;
 
 namespace {
 
@@ -59,24 +58,15 @@ QString BaseName(const QString& path)
     return QFileInfo(path).completeBaseName();
 }
 
-void SetOn(QAction* action, bool on)
-{
-    if (action)
-        action->setEnabled(on);
-}
-
 }  // namespace
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
     : report::MdiReportHost(HalvrenCommandTable(), services.dialogs, services.printers, parent), env_(environment),
-      project_(project), settings_(settings), tempFolder_(tempFolder), services_(services)
+      project_(project), settings_(settings), tempFolder_(tempFolder), services_(services),
+      drawingMode_(*this, state_.drawingMode, services.drawing, [this] { services_.drawing->Open(*this); })
 {
-    const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
-    cboZoom_ = zoom.box;
-    cboZoomAction_ = zoom.action;
     ConnectCommands();
-    setWindowTitle(ProgramTitle());
 }
 
 frmMain::~frmMain()
@@ -86,8 +76,7 @@ frmMain::~frmMain()
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-                         settings_, QStringLiteral("SupportWebAddress"));
+    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWebAddress"));
     On(QStringLiteral("mnuFileExportPDF"), [this] {
         if (services_.report)
             services_.report->ExportReport(*this, 1);
@@ -95,18 +84,6 @@ void frmMain::ConnectCommands()
     On(QStringLiteral("mnuFileExportWord"), [this] {
         if (services_.report)
             services_.report->ExportReport(*this, 2);
-    });
-    On(QStringLiteral("mnuFileZEP"), [this] {
-        if (!state_.drawingMode || !services_.drawing)
-            return;
-        EndDrawingSubModes();
-        services_.drawing->ExportZep();
-    });
-    On(QStringLiteral("mnuFileDXF"), [this] {
-        if (!state_.drawingMode || !services_.drawing)
-            return;
-        EndDrawingSubModes();
-        services_.drawing->ExportDxf();
     });
     On(QStringLiteral("mnuFilePrinterSetup"), [this] {
         EndDrawingSubModes();
@@ -119,7 +96,7 @@ void frmMain::ConnectCommands()
     });
     On(QStringLiteral("mnuFilePrintPreview"), [this] { mnuFilePrintPreview_Click(); });
     On(QStringLiteral("mnuFilePrint"), [this] {
-        if (state_.drawingMode && DrawingWindowActive()) {
+        if (DrawingWindowActive()) {
             services_.drawing->PrintDrawing();
             return;
         }
@@ -140,21 +117,8 @@ void frmMain::ConnectCommands()
     onForm("mnuEditCalcPlateWari", kPlateTag, &ShellInputForm::cmdCalcRing_Click);
     onForm("mnuEditPlatePreview", kPlateTag, &ShellInputForm::TogglePlatePreview);
 
-    const auto onDrawing = [this](const char* item, const std::function<void(DrawingWindow&)>& command) {
-        On(QString::fromLatin1(item), [this, command] {
-            if (services_.drawing && state_.drawingMode)
-                command(*services_.drawing);
-        });
-    };
-    onDrawing("mnuViewZoomOff", [](DrawingWindow& d) { d.ZoomOff(); });
-    onDrawing("mnuViewZoomIn", [](DrawingWindow& d) { d.ZoomInOut(1); });
-    onDrawing("mnuViewZoomOut", [](DrawingWindow& d) { d.ZoomInOut(-1); });
-    onDrawing("mnuViewZoomRange", [](DrawingWindow& d) { d.ZoomStart(); });
+    drawingMode_.ConnectCommands();
     On(QStringLiteral("mnuViewOldUnit"), [this] { ToggleUnitDisplay(); });
-    On(QStringLiteral("mnuViewGrid"), [this] {
-        if (state_.drawingMode && services_.drawing)
-            services_.drawing->Redraw();
-    });
 
     On(QStringLiteral("mnuDataShoki"), [this] { OpenInputForm(kShokiTag); });
     On(QStringLiteral("mnuDataKaju"), [this] { OpenInputForm(kKajuTag); });
@@ -192,26 +156,14 @@ void frmMain::ConnectCommands()
         {"UnitChange", "mnuViewOldUnit"},
         {"AllClose", "mnuWindowAllClose"},
         {"Calc", "mnuToolCalculate"},
-        {"Plot", "mnuToolPlot"},
-        {"ZoomOff", "mnuViewZoomOff"},
-        {"ZoomIn", "mnuViewZoomIn"},
-        {"ZoomOut", "mnuViewZoomOut"},
-        {"ZoomRange", "mnuViewZoomRange"},
-        {"ZEP", "mnuFileZEP"},
-        {"DXF", "mnuFileDXF"},
     });
     if (QAction* print = MainButton(QStringLiteral("Print")))
         connect(print, &QAction::triggered, this, [this] {
-            if (state_.drawingMode && DrawingWindowActive())
+            if (DrawingWindowActive())
                 services_.drawing->PrintDrawing();
             else if (services_.report)
                 services_.report->PrintAll(project_.current.ReportTitle + QStringLiteral("  (全ﾍﾟｰｼﾞ)"));
         });
-    connect(tbToolBar(), &QToolBar::actionTriggered, this, [this](QAction*) {
-        if (state_.drawingMode)
-            if (QAction* plot = MainButton(QStringLiteral("Plot")))
-                plot->setChecked(true);
-    });
 }
 
 void frmMain::InputButtonClicked(const QString& key)
@@ -237,9 +189,7 @@ void frmMain::Form_Load(const QString& commandLine)
     platform::Database::PrepareKey(QDir(env_.programFolder).filePath(kBlankTemplateFileName), env_.dataFilePassword);
     for (const QString& recent : state_.mruList)
         platform::Database::PrepareKey(recent, env_.dataFilePassword);
-    const QString path = common::SafeCommandLinePath(commandLine);
-    if (!path.isEmpty())
-        OpenDataFile(path, false);
+    OpenCommandLineFile(commandLine);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -396,13 +346,8 @@ void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
 {
-    if (state_.drawingMode)
-        mnuToolPlot_Click();
-    if (!InputForms().empty()) {
-        CloseAllInputWindow(true);
-        if (!InputForms().empty())
-            return false;
-    }
+    if (!CloseWindowsBeforeOpen())
+        return false;
     // The file is loaded into a fresh working copy and a fresh record first, so that a failure leaves the
     // open project, its working copy and its record as they were. Even its version is read from the copy,
     // whose short private path the database engine takes whatever the length of the chosen one.
@@ -447,24 +392,24 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     project_.IsNewFile = asNew;
     project_.ClearModifiedFlags();
     SetCaption();
-    SetOn(MainButton(QStringLiteral("AllClose")), true);
-    SetOn(Menu(QStringLiteral("mnuWindowAllClose")), true);
+    SetCommandEnabled(MainButton(QStringLiteral("AllClose")), true);
+    SetCommandEnabled(Menu(QStringLiteral("mnuWindowAllClose")), true);
 
     project_.CopyCurrentValues();
     state_.lastDxfExportPath.clear();
     state_.lastZepExportPath.clear();
     const bool shapeSet = project_.current.ShaftShape != 0;
     for (const char* key : {"Save", "Calc", "Plot"})
-        SetOn(MainButton(QString::fromLatin1(key)), shapeSet);
+        SetCommandEnabled(MainButton(QString::fromLatin1(key)), shapeSet);
     for (const char* item :
          {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuToolPlot", "mnuFilePrintPageSetup"})
-        SetOn(Menu(QString::fromLatin1(item)), shapeSet);
-    SetOn(MainButton(QStringLiteral("Print")), false);
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), shapeSet);
+    SetCommandEnabled(MainButton(QStringLiteral("Print")), false);
 
     project_.CopyOptionGlobals();
     project_.SiUnitDisplay = true;
     SetUnitMenuToolbar();
-    SetOn(Menu(QStringLiteral("mnuDataShoki")), true);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataShoki")), true);
     EnableDataMenus();
     InputToolbarButtonEnabled();
     if (!project_.IsNewFile)
@@ -550,8 +495,7 @@ void frmMain::OpenInputForm(const QString& tag, int plateTab)
 {
     if (project_.CurrentFilePath.isEmpty())
         return;
-    if (state_.drawingMode && services_.drawing)
-        services_.drawing->AllModeOff(true);
+    EndDrawingSubModes();
     if (ShellInputForm* open = FormByTag(tag)) {
         if (plateTab >= 0)
             open->SelectTab(plateTab);
@@ -572,8 +516,8 @@ void frmMain::InputFormClosed(common::InputFormBase* form, bool changed)
 {
     if (form->Tag() == kPlateTag)
         state_.lastPlateTab = form->CurrentTab();
-    if (state_.drawingMode && changed)
-        mnuToolPlot_Click();
+    if (changed)
+        drawingMode_.Leave();
 }
 
 void frmMain::RememberLastInputForm(const QString& key)
@@ -591,7 +535,7 @@ void frmMain::EnableDataMenus()
             buttons[i]->setEnabled(enabled);
     for (const char* item :
          {"mnuDataKaju", "mnuDataPlate", "mnuDataPlateKind", "mnuDataPlateSection", "mnuDataShiho", "mnuDataFukko"})
-        SetOn(Menu(QString::fromLatin1(item)), enabled);
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), enabled);
 }
 
 void frmMain::InputToolbarButtonEnabled()
@@ -602,8 +546,8 @@ void frmMain::InputToolbarButtonEnabled()
     if (circular)
         if (common::InputFormBase* bracing = FindInputForm(kShihoTag))
             UnloadInputForm(bracing);
-    SetOn(InputButton(kShihoTag), !circular);
-    SetOn(Menu(QStringLiteral("mnuDataShiho")), !circular);
+    SetCommandEnabled(InputButton(kShihoTag), !circular);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataShiho")), !circular);
 }
 
 bool frmMain::CheckBeforeRun(int kind, bool forced)
@@ -685,8 +629,7 @@ void frmMain::mnuToolCalculate_Click()
         MenuToolbarEnabled(false);
         state_.calcCancelFlag = false;
         EnablePrintCommands(false);
-        if (state_.drawingMode)
-            mnuToolPlot_Click();
+        drawingMode_.Leave();
         if (services_.report)
             services_.report->HidePreview();
         platform::YieldToEvents();
@@ -704,28 +647,12 @@ void frmMain::mnuToolCalculate_Click()
 
 void frmMain::mnuToolPlot_Click()
 {
-    drawing::DrawingModeToggle toggle;
-    toggle.item = Menu(QStringLiteral("mnuToolPlot"));
-    toggle.button = MainButton(QStringLiteral("Plot"));
-    toggle.drawingMode = &state_.drawingMode;
-    toggle.fileOpen = !project_.CurrentFilePath.isEmpty();
-    toggle.checkBeforeDrawing = [this](bool forced) { return CheckBeforeRun(2, forced); };
-    toggle.beforeOpening = [this] {
-        CloseAllInputWindow(false);
-        if (!project_.SiUnitDisplay)
-            ToggleUnitDisplay();
-    };
-    toggle.open = [this] {
-        if (services_.drawing)
-            services_.drawing->Open(*this);
-    };
-    toggle.close = [this] {
-        if (services_.drawing)
-            services_.drawing->Close();
-    };
-    toggle.messageParent = this;
-    toggle.messageTitle = ProgramTitle();
-    drawing::ToggleDrawingMode(toggle, Dialogs());
+    drawingMode_.Toggle(
+        !project_.CurrentFilePath.isEmpty(), [this](bool forced) { return CheckBeforeRun(2, forced); },
+        [this] {
+            if (!project_.SiUnitDisplay)
+                ToggleUnitDisplay();
+        });
 }
 
 void frmMain::mnuToolOption_Click()
@@ -783,44 +710,7 @@ void frmMain::ToggleUnitDisplay()
         button->setChecked(!si);
 }
 
-void frmMain::ApplyZoomCombo()
-{
-    if (!services_.drawing)
-        return;
-    if (!services_.drawing->ZoomSpecify(drawing::ZoomBoxValue(*cboZoom_)))
-        cboZoom_->setFocus();
-}
-
 // ---- drawing window hand-over ----------------------------------------------------------------------------------
-
-bool frmMain::DrawingWindowActive() const
-{
-    return services_.drawing && services_.drawing->IsActive();
-}
-
-void frmMain::EndDrawingSubModes()
-{
-    if (state_.drawingMode && services_.drawing)
-        services_.drawing->AllModeOff(true);
-}
-
-void frmMain::LeaveDrawingMode()
-{
-    if (state_.drawingMode)
-        mnuToolPlot_Click();
-}
-
-void frmMain::DrawingUndo()
-{
-    if (services_.drawing)
-        services_.drawing->PlotDragMoveUndo();
-}
-
-void frmMain::DrawingCopy()
-{
-    if (services_.drawing)
-        services_.drawing->PlotCopy();
-}
 
 void frmMain::ClosePreview()
 {
@@ -828,17 +718,10 @@ void frmMain::ClosePreview()
         services_.report->ClosePreview();
 }
 
-void frmMain::ResizeSettled()
-{
-    if (state_.drawingMode && services_.drawing)
-        services_.drawing->Redraw();
-}
-
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     common::MdiMainWindow::resizeEvent(event);
-    if (state_.drawingMode && services_.drawing)
-        services_.drawing->FitToClient();
+    drawingMode_.FitToClient();
 }
 
 }  // namespace halvren

@@ -2,6 +2,7 @@
 
 #include "halvren/app/shell_services.h"
 #include "halvren/app/shell_state.h"
+#include "drawing/ui/drawing_mode_shell.h"
 #include "report/ui/mdi_report_host.h"
 
 #include <functional>
@@ -32,23 +33,20 @@ public:
     void PreviewClosed() override;
 
     // The load step: placement, caption, recent files, grid mark, range table, the file on the command line.
-    void Form_Load(const QString& commandLine = QString());
+    void Form_Load(const QString& commandLine = QString()) override;
 
     Project& CurrentProject() { return project_; }
     ShellState& State() { return state_; }
     const ShellState& State() const { return state_; }
     ShellServices& Services() { return services_; }
     ProgramEnvironment& Environment() { return env_; }
-    QComboBox* cboZoom() const { return cboZoom_; }
-    // The toolbar place of the zoom box, shown by the drawing window with its buttons.
-    QAction* cboZoomAction() const { return cboZoomAction_; }
-    // A display of 8 bits per pixel or fewer (chooses the grid-shade default).
-    bool LowColorDisplay() const { return lowColorDisplay_; }
-    void SetLowColorDisplay(bool low) { lowColorDisplay_ = low; }
+    drawing::DrawingModeShell& DrawingShell() { return drawingMode_; }
+    QComboBox* cboZoom() const { return drawingMode_.ZoomBox(); }
+    QAction* cboZoomAction() const { return drawingMode_.ZoomBoxAction(); }
 
     // File commands. Each returns true when it did its work.
     bool ConfirmCloseFile();
-    bool OpenDataFile(const QString& path, bool asNew);
+    bool OpenDataFile(const QString& path, bool asNew) override;
     bool FileNew() override;
     bool FileOpen() override;
     bool FileSave() override;
@@ -70,21 +68,14 @@ public:
     void mnuFilePrintPreview_Click();
     void SetUnitMenuToolbar();
     void ToggleUnitDisplay();
-    void ApplyZoomCombo();
+    void ApplyZoomCombo() { drawingMode_.ApplyZoom(); }
 
     // The file a run's temporary files and the working copy are deleted with at exit.
     void DeleteTemporaryFiles();
 
 protected:
-    bool DrawingMode() const override { return state_.drawingMode; }
-    bool DrawingWindowActive() const override;
-    void EndDrawingSubModes() override;
-    void LeaveDrawingMode() override;
-    void DrawingUndo() override;
-    void DrawingCopy() override;
     void ClosePreview() override;
     void RememberLastInputForm(const QString& key) override;
-    void ResizeSettled() override;
     void InputButtonClicked(const QString& key) override;
     void InputFormClosed(common::InputFormBase* form, bool changed) override;
     void closeEvent(QCloseEvent* event) override;
@@ -107,9 +98,7 @@ private:
     platform::PrivateTempFolder& tempFolder_;
     ShellServices services_;
     ShellState state_;
-    QComboBox* cboZoom_ = nullptr;
-    QAction* cboZoomAction_ = nullptr;
-    bool lowColorDisplay_ = false;
+    drawing::DrawingModeShell drawingMode_;
 };
 
 }  // namespace halvren

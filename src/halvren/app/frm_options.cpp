@@ -67,7 +67,7 @@ using drawing::WholeNumber;
 }  // namespace
 
 frmOptions::frmOptions(frmMain& main, QWidget* parent)
-    : common::OptionsDialog(main.CurrentProject().flags[kAreaOptions], parent), main_(main)
+    : drawing::DrawingOptionsDialog(main.CurrentProject().flags[kAreaOptions], main, parent), main_(main)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     BuildDialog({{QStringLiteral(" 全般 "), BuildGeneralPage()},
@@ -85,12 +85,12 @@ QWidget* frmOptions::BuildGeneralPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("picOptions_0"));
     auto* grid = new QGridLayout(page);
-    folders_ = new common::FolderBoxes(
+    AddFolderAndGridBoxes(
         page, *grid,
         {{"DefaultPath", "標準データ用フォルダ名(&F)", "txtDefoultFolder", "cmdRefer"},
          {"DefaultZEPPath", "標準 ゼプ互換ファイル出力先フォルダ名(&J)", "txtDefoultZEPFolder", "cmdReferZEP"},
          {"DefaultDXFPath", "標準 DXFファイル出力先フォルダ名(&D)", "txtDefoultDXFFolder", "cmdReferDXF"}},
-        main_.Environment().programFolder, main_.Dialogs());
+        main_.Environment().programFolder, 6);
     txtDefoultFolder = folders_->Boxes()[0];
     txtDefoultZEPFolder = folders_->Boxes()[1];
     txtDefoultDXFFolder = folders_->Boxes()[2];
@@ -100,15 +100,9 @@ QWidget* frmOptions::BuildGeneralPage()
     connect(folders_, &common::FolderBoxes::Changed, this, &frmOptions::SetSettingChanged);
     txtDefoultFolder->installEventFilter(this);
 
-    gridFrame_ = new drawing::GridSettingsFrame(page);
     fraGrid = gridFrame_;
-    chkGrid = gridFrame_->chkGrid;
-    nmbGridW = gridFrame_->nmbGridW;
     updGridW = gridFrame_->updGridW;
-    nmbGridH = gridFrame_->nmbGridH;
     updGridH = gridFrame_->updGridH;
-    sldrGridShade = gridFrame_->sldrGridShade;
-    grid->addWidget(gridFrame_, 6, 0, 1, 2);
     connect(gridFrame_, &drawing::GridSettingsFrame::Changed, this, [this] {
         HideTips();
         SetSettingChanged();
@@ -176,7 +170,7 @@ QWidget* frmOptions::BuildDrawingPage()
 {
     auto* page =
         new drawing::DrawingOptionsPage({QStringLiteral("構造図   １："), QStringLiteral("ｾｸｼｮﾝ構成図  １：")});
-    drawingPage_ = page;
+    drawingPage = page;
     connect(page, &drawing::DrawingOptionsPage::Changed, this, [this](bool edited) {
         if (edited)
             HideTips();
@@ -225,13 +219,7 @@ void frmOptions::LoadValues()
     chkItalicOn->setChecked(o.ItalicOn);
     chkSmallOn->setChecked(o.SmallOn);
     chkResultOff->setChecked(o.ResultOff);
-    PaperSizeList papers;
-    try {
-        project.Tables().LoadPaperSizes(papers);
-    } catch (const platform::VbError&) {
-        papers = PaperSizeList();
-    }
-    drawingPage_->Load(o, papers);
+    LoadDrawingOptions(o, [&project](PaperSizeList& papers) { project.Tables().LoadPaperSizes(papers); });
     nmbScale[1]->SetNumber(platform::CStr(o.ScaleSub));
     Choose(optFkHeimen, o.FukkoDraw);
     Choose(optHalvLine, o.PlateDrawType);
@@ -240,7 +228,7 @@ void frmOptions::LoadValues()
 
     ApplyProjectEnabled();
     EnableBothUnitBoxes();
-    drawingPage_->SyncTextHeights();
+    drawingPage->SyncTextHeights();
     EndLoad();
 }
 
@@ -285,24 +273,16 @@ void frmOptions::HideTips()
     errorTip->HideTip();
 }
 
-bool frmOptions::CheckOptionFolders()
-{
-    return folders_->Check(this, [this] { SelectTab(0); });
-}
-
 void frmOptions::StoreOptions(OptionSettings& record)
 {
     platform::AppSettings& settings = main_.Settings();
-    folders_->Store(settings);
-    gridFrame_->Store(settings);
-    if (QAction* grid = main_.Menu(QStringLiteral("mnuViewGrid")))
-        grid->setChecked(gridFrame_->GridOn());
+    StoreSettings(settings);
     SaveAppSetting(settings, QStringLiteral("AutoPreview"),
                    chkAutoPreview->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
 
     record.SgaDown = chkTeigen->isChecked();
     record.CalPltOnly = chkPlateOnly->isChecked();
-    drawingPage_->Store(record);
+    drawingPage->Store(record);
     record.ScaleSub = WholeNumber(nmbScale[1]);
     record.FukkoDraw = static_cast<std::int16_t>(ChosenIndex(optFkHeimen));
     record.PlateDrawType = static_cast<std::int16_t>(ChosenIndex(optHalvLine));
@@ -327,35 +307,14 @@ bool frmOptions::CheckOptionStatus(int mode)
     HideTips();
     QString message;
     const int item = CheckOptionsData(main_.Environment(), checked, message, true);
-    if (item == 0)
-        return false;
-    QWidget* control = nullptr;
-    switch (item) {
-    case 31: control = lstYoshi; break;
-    case 32: control = drawingPage_->nmbTitleBox[0]; break;
-    case 33: control = drawingPage_->nmbTitleBox[1]; break;
-    case 34: control = nmbScale[0]; break;
-    case 35: control = nmbScale[1]; break;
-    case 41: control = drawingPage_->nmbMhMainTitle; break;
-    case 42: control = drawingPage_->nmbMhSubTitle; break;
-    case 43: control = drawingPage_->nmbMhBuzai; break;
-    case 44: control = drawingPage_->nmbMhSunpo; break;
-    default: return false;
-    }
-    SelectTab(2);
+    static constexpr int kDrawingItems[] = {31, 32, 33, 34, 35, 41, 42, 43, 44};
     (void)mode;
-    if (!common::ShowCheckErrorAt(*errorTip, control, message, kRangeMessage))
-        return false;
-    main_.SetErrorShown(true);
-    return true;
+    return ShowDrawingCheckFailure(kDrawingItems, item, 2, message, kRangeMessage);
 }
 
-void frmOptions::cmdUpdate_Click()
+void frmOptions::StoreProjectOptions()
 {
-    if (!CheckOptionFolders() || CheckOptionStatus(2))
-        return;
     StoreOptions(main_.CurrentProject().options);
-    cmdUpdate->setEnabled(false);
 }
 
 void frmOptions::cmdOK_Click()
@@ -383,7 +342,7 @@ void frmOptions::cmdSetDefault_Click()
     const QFileInfo info(path);
     if (!info.exists() || info.isDir() || info.isHidden()) {
         main_.Dialogs().MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical,
-                               kProgramName, this);
+                               kProgram.name, this);
         return;
     }
     // The mode bits alone: the "user" flags describe this user's access, not the file.
@@ -402,7 +361,7 @@ void frmOptions::cmdSetDefault_Click()
         WriteOptionSettings(path, password, &db, main_.CurrentProject().options);
         db.Close();
     } catch (const platform::VbError& e) {
-        main_.Dialogs().MsgBox(e.description(), common::kMsgCritical, kProgramName, this);
+        main_.Dialogs().MsgBox(e.description(), common::kMsgCritical, kProgram.name, this);
     }
     setBackgroundRole(QPalette::Window);
     if (readOnly)

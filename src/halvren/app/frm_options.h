@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/options_dialog.h"
+#include "drawing/ui/drawing_options_dialog.h"
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
 
@@ -8,26 +8,15 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 
 namespace platform {
 class NumberBox;
 class UpDown;
 }  // namespace platform
-
-namespace common {
-class FolderBoxes;
-}
-
-namespace drawing {
-class DrawingOptionsPage;
-class GridSettingsFrame;
-}  // namespace drawing
 
 namespace halvren {
 
@@ -35,17 +24,14 @@ class frmMain;
 
 // The options dialog: the project's options and the per-user settings in one place, and the current
 // options as defaults of new projects.
-class frmOptions : public common::OptionsDialog {
+class frmOptions : public drawing::DrawingOptionsDialog {
     Q_OBJECT
 public:
     frmOptions(frmMain& main, QWidget* parent = nullptr);
     ~frmOptions() override;
 
-    void cmdUpdate_Click() override;
-    // True when an option fails and its error tip has been shown.
-    bool CheckOptionStatus(int mode);
+    bool CheckOptionStatus(int mode) override;
     void StoreOptions(OptionSettings& record);
-    bool CheckOptionFolders();
     void cmdOK_Click() override;
     void cmdSetDefault_Click() override;
 
@@ -57,12 +43,8 @@ public:
     QPushButton* cmdReferZEP = nullptr;
     QPushButton* cmdReferDXF = nullptr;
     QWidget* fraGrid = nullptr;
-    QCheckBox* chkGrid = nullptr;
-    platform::NumberBox* nmbGridW = nullptr;
     platform::UpDown* updGridW = nullptr;
-    platform::NumberBox* nmbGridH = nullptr;
     platform::UpDown* updGridH = nullptr;
-    QSlider* sldrGridShade = nullptr;
     QComboBox* cmbSIConvert = nullptr;
     QCheckBox* chkBothUnit = nullptr;
     QCheckBox* chkItalicOn = nullptr;
@@ -83,6 +65,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Closed(bool optionsChangedHere) override;
+    void StoreProjectOptions() override;
 
 private:
     QWidget* BuildGeneralPage();
@@ -94,9 +77,6 @@ private:
     void EnableBothUnitBoxes();
 
     frmMain& main_;
-    common::FolderBoxes* folders_ = nullptr;
-    drawing::GridSettingsFrame* gridFrame_ = nullptr;
-    drawing::DrawingOptionsPage* drawingPage_ = nullptr;
     bool projectOpen_ = false;
 };
 

@@ -4,18 +4,11 @@
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/project.h"
-#include "platform/vb/numbers.h"
 #include "report/ui/print_devices.h"
 
 #include <QPrinter>
 
 namespace halvren {
-
-ShellServices PlotWindowServices::Register(ShellServices services)
-{
-    services.drawing = this;
-    return services;
-}
 
 drawing::PlotWindowProfile PlotWindowServices::Profile()
 {
@@ -32,59 +25,24 @@ drawing::PlotWindowProfile PlotWindowServices::Profile()
 void PlotWindowServices::Open(frmMain& main)
 {
     frm_ = &main;
-    OpenOn(main);
+    OpenOn(main.DrawingShell());
 }
 
 void PlotWindowServices::BuildSheet(drawing::PlotSub& plot)
 {
-    const int shade = platform::CInt(platform::Val(
-        GetAppSetting(frm_->Settings(), QStringLiteral("GridShade"), GridShadeDefault(frm_->LowColorDisplay()))));
-    BuildDrawingSheet(frm_->CurrentProject(), plot, frm_->LowColorDisplay(), shade);
+    BuildDrawingSheet(frm_->CurrentProject(), plot, LowColorDisplay(), GridShade());
 }
 
-common::PaperSize PlotWindowServices::DrawingPaper() const
+drawing::DrawingSource PlotWindowServices::Source() const
 {
-    return frm_->CurrentProject().options.DrawingPaper;
-}
-
-QString PlotWindowServices::Setting(const QString& name, const QString& fallback) const
-{
-    return GetAppSetting(frm_->Settings(), name, fallback);
+    const Project& project = frm_->CurrentProject();
+    return {&frm_->Settings(),           frm_->Environment().programFolder, project.CurrentFilePath,
+            project.current.ReportTitle, project.options.DrawingPaper,      project.options.page.Color};
 }
 
 QString& PlotWindowServices::LastExportPath(bool dxf)
 {
     return dxf ? frm_->State().lastDxfExportPath : frm_->State().lastZepExportPath;
-}
-
-QString PlotWindowServices::DataFilePath() const
-{
-    return frm_->CurrentProject().CurrentFilePath;
-}
-
-QString PlotWindowServices::ProgramFolder() const
-{
-    return frm_->Environment().programFolder;
-}
-
-QString PlotWindowServices::ProjectTitle() const
-{
-    return frm_->CurrentProject().current.ReportTitle;
-}
-
-bool PlotWindowServices::NoInputWindowOpen() const
-{
-    return frm_->InputForms().empty();
-}
-
-QComboBox* PlotWindowServices::ZoomBox()
-{
-    return frm_->cboZoom();
-}
-
-QAction* PlotWindowServices::ZoomBoxAction()
-{
-    return frm_->cboZoomAction();
 }
 
 drawing::PartPlace PlotWindowServices::PartPosition(int kind) const
@@ -110,11 +68,6 @@ bool PlotWindowServices::PartBoxEnabled(int kind) const
     if (kind == 8)
         return project.current.ShaftShape == 1;
     return true;
-}
-
-bool PlotWindowServices::ColourPrinting() const
-{
-    return frm_->CurrentProject().options.page.Color;
 }
 
 std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter()

@@ -10,19 +10,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QScreen>
 
 namespace halvren {
 
 int Main(const QStringList& arguments, ShellServices services)
 {
-    common::ProgramStart start({kProgramName,
-                                kProgramTitle,
-                                kProgramMajor,
-                                kProgramMinor,
-                                kProgramRevision,
-                                {},
-                                common::ProgramIcon(common::ProgramPicture::LinedShaft)});
+    common::ProgramStart start({kProgram, {}, common::ProgramIcon(common::ProgramPicture::LinedShaft)});
     if (!start.Begin())
         return start.ExitCode();
     ProgramEnvironment environment = ProgramEnvironment::ForProgram();
@@ -34,15 +27,8 @@ int Main(const QStringList& arguments, ShellServices services)
     main.State().developerBuild =
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().contains(QLatin1String("_DEV"));
     main.Printer() = report::CaptureDefaultPrinter();
-    // The whole rest of the command line names the data file, blanks included.
-    main.Form_Load(arguments.mid(1).join(QLatin1Char(' ')));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    main.SetLowColorDisplay(screen && screen->depth() <= 8);
     BuildFontList(environment.FontList);
-
-    start.EndSplash();
-    main.ShowMain();
-    return QApplication::exec();
+    return start.Run(main, arguments);
 }
 
 }  // namespace halvren

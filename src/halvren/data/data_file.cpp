@@ -25,7 +25,7 @@ bool CheckDataFileVersion(const QString& path, const QString& password, QString&
         message = notes.first() + QStringLiteral("|このバージョンで扱うことはできません。");
         return true;
     }
-    switch (common::JudgeVersion(v, common::VersionWindow::Of(10500, kProgramMajor, kProgramMinor))) {
+    switch (common::JudgeVersion(v, common::VersionWindow::Of(10500, kProgram.major, kProgram.minor))) {
     case common::VersionVerdict::Newer:
         message = QStringLiteral(
             "このデータは、上位バージョンにより保存されています。|"

@@ -11,18 +11,13 @@
 
 namespace halvren {
 
-inline constexpr int kProgramMajor = 1;
-inline constexpr int kProgramMinor = 6;
-inline constexpr int kProgramRevision = 21;
-
-// 10000 × major + 100 × minor + revision.
-constexpr std::int32_t ProgramVersionNumber()
+inline const common::ProgramDescription kProgram{QStringLiteral("Halvren"), QStringLiteral("ライナープレート"), 1, 6,
+                                                 21};
+inline std::int32_t ProgramVersionNumber()
 {
-    return common::VersionNumber(kProgramMajor, kProgramMinor, kProgramRevision);
+    return common::VersionNumber(kProgram);
 }
 
-inline const QString kProgramName = QStringLiteral("Halvren");
-inline const QString kProgramTitle = QStringLiteral("ライナープレート");
 inline const QString kTableDatabaseFileName = QStringLiteral("HalvTable.db");
 inline const QString kBlankTemplateFileName = QStringLiteral("blank.hvdb");
 inline const QString kDataFileExtension = QStringLiteral("hvd");

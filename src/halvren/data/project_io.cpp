@@ -1,4 +1,5 @@
 #include "halvren/data/data_file.h"
+#include "common/data/field_name.h"
 #include "common/data/record_fields.h"
 #include "halvren/data/field_io.h"
 #include "halvren/data/project.h"
@@ -14,6 +15,8 @@ namespace halvren {
 namespace fio = field_io;
 using common::field_io::CappedCount;
 
+using common::FieldName;
+
 namespace {
 
 const QString kInitialTable = QStringLiteral("初期データ");
@@ -26,11 +29,6 @@ const QString kLevelTable = QStringLiteral("支保工段データ");
 const QString kDeckTable = QStringLiteral("覆工データ");
 const QString kSpanTable = QStringLiteral("覆工主桁間隔");
 const QString kDeckPlateTable = QStringLiteral("覆工板種別");
-
-QString N(const char* name)
-{
-    return QString::fromLatin1(name);
-}
 
 void MarkBlankWhenZero(ShaftInputData& s, double value, int row)
 {
@@ -108,15 +106,15 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
         s.PlateZoneCount = static_cast<std::int16_t>(count);
         for (int n = 1; n <= count; ++n) {
             const fio::StoredRow& r = rows[n - 1];
-            fio::Read(r, N("PtLoc"), s.PtLoc[n]);
-            fio::Read(r, N("Pich"), s.Pich[n]);
-            fio::Read(r, N("ptt"), s.ptt[n]);
+            fio::Read(r, FieldName("PtLoc"), s.PtLoc[n]);
+            fio::Read(r, FieldName("Pich"), s.Pich[n]);
+            fio::Read(r, FieldName("ptt"), s.ptt[n]);
             MemberSpec& m = s.Hky[n];
-            fio::Read(r, N("Hky_tp"), m.Kind);
-            fio::Read(r, N("Hky_H"), m.H);
-            fio::Read(r, N("Hky_b"), m.B);
-            fio::Read(r, N("Hky_wt"), m.Tw);
-            fio::Read(r, N("Hky_ft"), m.Tf);
+            fio::Read(r, FieldName("Hky_tp"), m.Kind);
+            fio::Read(r, FieldName("Hky_H"), m.H);
+            fio::Read(r, FieldName("Hky_b"), m.B);
+            fio::Read(r, FieldName("Hky_wt"), m.Tw);
+            fio::Read(r, FieldName("Hky_ft"), m.Tf);
             m.Count = 1;
         }
     }
@@ -126,14 +124,14 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
         const int count = CappedCount(rows, kMaxRingPlates, kRingTables[ring], notes);
         s.RingLayoutCount[ring] = static_cast<std::int16_t>(count);
         for (int j = 1; j <= count; ++j) {
-            fio::ReadByte(rows[j - 1], N("Straight"), s.RingLayout[ring][j].Straight);
-            fio::ReadByte(rows[j - 1], N("Curve"), s.RingLayout[ring][j].Curve);
+            fio::ReadByte(rows[j - 1], FieldName("Straight"), s.RingLayout[ring][j].Straight);
+            fio::ReadByte(rows[j - 1], FieldName("Curve"), s.RingLayout[ring][j].Curve);
         }
     }
 
     if (const fio::StoredRow r = fio::FirstRow(db, kBracingTable, notes); !r.IsEmpty()) {
-        fio::ReadMember(r, N("TB"), s.TB);
-        fio::Read(r, N("HKBzKd"), s.HKBzKd);
+        fio::ReadMember(r, FieldName("TB"), s.TB);
+        fio::Read(r, FieldName("HKBzKd"), s.HKBzKd);
     }
 
     {
@@ -142,16 +140,16 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
         s.LevelCount = static_cast<std::int16_t>(count);
         for (int n = 1; n <= count; ++n) {
             const fio::StoredRow& r = rows[n - 1];
-            fio::Read(r, N("Depth"), s.Depth[n]);
-            fio::ReadMember(r, N("HR"), s.HR[n]);
-            fio::ReadMember(r, N("KR"), s.KR[n]);
+            fio::Read(r, FieldName("Depth"), s.Depth[n]);
+            fio::ReadMember(r, FieldName("HR"), s.HR[n]);
+            fio::ReadMember(r, FieldName("KR"), s.KR[n]);
         }
     }
 
     if (const fio::StoredRow r = fio::FirstRow(db, kDeckTable, notes); !r.IsEmpty()) {
         common::ReadStoredFields(r, kDeckFields, s);
-        fio::ReadMember(r, N("FkSG"), s.FkSG);
-        fio::ReadMember(r, N("FkUG"), s.FkUG);
+        fio::ReadMember(r, FieldName("FkSG"), s.FkSG);
+        fio::ReadMember(r, FieldName("FkUG"), s.FkUG);
         MarkBlankWhenZero(s, s.FkKsCnT, 45);
         MarkBlankWhenZero(s, s.FkKsIsT, 46);
     }
@@ -161,7 +159,7 @@ void LoadShaft(platform::Database& db, ShaftInputData& s, const TableDatabase& t
         const int count = CappedCount(rows, kMaxSpans, kSpanTable, notes);
         s.SpanCount = static_cast<std::int16_t>(count);
         for (int n = 1; n <= count; ++n) {
-            fio::Read(rows[n - 1], N("Span"), s.Span[n]);
+            fio::Read(rows[n - 1], FieldName("Span"), s.Span[n]);
         }
     }
 
@@ -190,27 +188,27 @@ void SaveShaft(platform::Database& db, const ShaftInputData& s)
         db.WriteSingleRow(table, row);
     }
     platform::DbRecord bracing;
-    fio::WriteMember(bracing, N("TB"), s.TB, true);
-    bracing.Set(N("HKBzKd"), int(s.HKBzKd));
+    fio::WriteMember(bracing, FieldName("TB"), s.TB, true);
+    bracing.Set(FieldName("HKBzKd"), int(s.HKBzKd));
     db.WriteSingleRow(kBracingTable, bracing);
 
     platform::DbRecord deck;
     common::SetStoredFields(deck, kDeckFields, s);
-    fio::WriteMember(deck, N("FkSG"), s.FkSG, true);
-    fio::WriteMember(deck, N("FkUG"), s.FkUG, true);
+    fio::WriteMember(deck, FieldName("FkSG"), s.FkSG, true);
+    fio::WriteMember(deck, FieldName("FkUG"), s.FkUG, true);
     db.WriteSingleRow(kDeckTable, deck);
 
     QList<platform::DbRecord> zones;
     for (int n = 1; n <= std::clamp<int>(s.PlateZoneCount, 0, kMaxPlateZones); ++n) {
         const MemberSpec& m = s.Hky[n];
-        zones.append(Row({{N("PtLoc"), s.PtLoc[n].Value()},
-                          {N("ptt"), s.ptt[n]},
-                          {N("Hky_tp"), m.Kind},
-                          {N("Hky_H"), int(m.H)},
-                          {N("Hky_b"), int(m.B)},
-                          {N("Hky_wt"), int(m.Tw)},
-                          {N("Hky_ft"), int(m.Tf)},
-                          {N("Pich"), s.Pich[n].Value()}}));
+        zones.append(Row({{FieldName("PtLoc"), s.PtLoc[n].Value()},
+                          {FieldName("ptt"), s.ptt[n]},
+                          {FieldName("Hky_tp"), m.Kind},
+                          {FieldName("Hky_H"), int(m.H)},
+                          {FieldName("Hky_b"), int(m.B)},
+                          {FieldName("Hky_wt"), int(m.Tw)},
+                          {FieldName("Hky_ft"), int(m.Tf)},
+                          {FieldName("Pich"), s.Pich[n].Value()}}));
     }
     fio::RewriteRows(db, kZoneTable, zones);
 
@@ -218,16 +216,16 @@ void SaveShaft(platform::Database& db, const ShaftInputData& s)
         QList<platform::DbRecord> plates;
         for (int j = 1; j <= std::clamp<int>(s.RingLayoutCount[ring], 0, kMaxRingPlates); ++j) {
             const PlatePitches& p = s.RingLayout[ring][j];
-            plates.append(Row({{N("Straight"), int(p.Straight)}, {N("Curve"), int(p.Curve)}}));
+            plates.append(Row({{FieldName("Straight"), int(p.Straight)}, {FieldName("Curve"), int(p.Curve)}}));
         }
         fio::RewriteRows(db, kRingTables[ring], plates);
     }
 
     QList<platform::DbRecord> levels;
     for (int n = 1; n <= std::clamp<int>(s.LevelCount, 0, kMaxLevels); ++n) {
-        platform::DbRecord r = Row({{N("Depth"), s.Depth[n].Value()}});
-        fio::WriteMember(r, N("HR"), s.HR[n], true);
-        fio::WriteMember(r, N("KR"), s.KR[n], true);
+        platform::DbRecord r = Row({{FieldName("Depth"), s.Depth[n].Value()}});
+        fio::WriteMember(r, FieldName("HR"), s.HR[n], true);
+        fio::WriteMember(r, FieldName("KR"), s.KR[n], true);
         levels.append(r);
     }
     fio::RewriteRows(db, kLevelTable, levels);
@@ -237,7 +235,7 @@ void SaveShaft(platform::Database& db, const ShaftInputData& s)
     QList<platform::DbRecord> plateRows;
     const QList<platform::DbColumn> slotColumns = db.Columns(kDeckPlateTable);
     for (int n = 1; n <= spans; ++n) {
-        spanRows.append(Row({{N("Span"), s.Span[n].Value()}}));
+        spanRows.append(Row({{FieldName("Span"), s.Span[n].Value()}}));
         platform::DbRecord r;
         for (int slot = 1; slot <= kDeckSlots && slot <= slotColumns.size(); ++slot) {
             r.Set(slotColumns[slot - 1].name, int(s.DeckPlates[n][slot]));
@@ -263,8 +261,8 @@ QStringList Project::LoadDataFile(const QString& path)
     fio::ReadPlotPositions(db, plotPositions, notes);
 
     if (const fio::StoredRow r = fio::FirstRow(db, common::kControlTable, notes); !r.IsEmpty()) {
-        fio::Read(r, N("LastInputData"), control.LastInputData);
-        fio::Read(r, N("Version"), control.Version);
+        fio::Read(r, FieldName("LastInputData"), control.LastInputData);
+        fio::Read(r, FieldName("Version"), control.Version);
     }
     db.Close();
     return notes;

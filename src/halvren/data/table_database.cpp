@@ -46,7 +46,7 @@ int FindPlateIndex(double thickness, const PlateList& plates)
 
 TableDatabase::TableDatabase(QString programFolder, QString userFolder)
     : common::CatalogueLocation(kTableDatabaseFileName, std::move(programFolder),
-                                userFolder.isEmpty() ? platform::UserDataFolder(kProgramName) : std::move(userFolder))
+                                userFolder.isEmpty() ? platform::UserDataFolder(kProgram.name) : std::move(userFolder))
 {}
 
 void TableDatabase::ReadAllowableStress(double& hbeam, double& plate, double& concrete) const

@@ -38,17 +38,11 @@ common::CommandTable PelmarinCommandTable()
                                       Bar("mnuToolBar1", "mnuTool"),
                                       Item("mnuToolOption", "mnuTool", "ｵﾌﾟｼｮﾝ(&O)..."),
                                   });
-    AddWindowAndHelpMenus(t.menus);
+    AddDrawingProgramTail(t, "", false);
     const auto topic = std::find_if(t.menus.begin(), t.menus.end(), [](const common::MenuItemSpec& m) {
         return m.name == QLatin1String("mnuHelpTopic");
     });
     t.menus.insert(topic + 1, Item("mnuHelpImportInfo", "mnuHelp", "ｲﾝﾎﾟｰﾄ情報(&I)..."));
-    AddGridPopup(t.menus);
-    AddDeckPopup(t.menus, "");
-    t.popupMenus = {QStringLiteral("mnuPopup"), QStringLiteral("mnuPopupFukko")};
-
-    AddMainButtons(t.mainToolbar);
-    AddDrawingButtons(t.mainToolbar, false);
     // No report: its exports, page setup and the unit and calculation buttons are not this program's; the
     // preview and printer set-up items stay hidden.
     const QStringList absent = {QStringLiteral("mnuFileExportPDF"), QStringLiteral("mnuFileExportWord"),

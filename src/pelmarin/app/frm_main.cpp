@@ -6,8 +6,6 @@
 #include "common/ui/input_form.h"
 #include "common/ui/user_dialogs.h"
 #include "common/ui/save_as_name.h"
-#include "drawing/ui/drawing_mode_services.h"
-#include "drawing/ui/zoom_box.h"
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/app/frm_options.h"
 #include "pelmarin/data/program_values.h"
@@ -40,6 +38,7 @@ using common::kMsgInformation;
 using common::kMsgNo;
 using common::kMsgYes;
 using common::kMsgYesNoCancel;
+using common::SetCommandEnabled;
 
 namespace {
 
@@ -47,24 +46,15 @@ const QString kDataFileFilter = QStringLiteral("仮設立坑図ﾃﾞｰﾀﾌ�
 const QString kSaveFileFilter = QStringLiteral("仮設立坑図ﾃﾞｰﾀﾌｧｲﾙ (*.ksd)|*.ksd");
 const common::MainPlacement kMainPlacementDefault{QRect(500, 10, 11000, 8400), 0};
 
-void SetOn(QAction* action, bool on)
-{
-    if (action)
-        action->setEnabled(on);
-}
-
 }  // namespace
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
     : common::MdiMainWindow(PelmarinCommandTable(), services.dialogs, parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services)
+      settings_(settings), tempFolder_(tempFolder), services_(services),
+      drawingMode_(*this, plotMode_, services.drawing, [this] { services_.drawing->Open(*this); })
 {
-    const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
-    cboZoom_ = zoom.box;
-    cboZoomAction_ = zoom.action;
     ConnectCommands();
-    setWindowTitle(ProgramTitle());
 }
 
 frmMain::~frmMain()
@@ -74,37 +64,16 @@ frmMain::~frmMain()
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands({kProgramName, kProgramTitle, kProgramMajor, kProgramMinor, kProgramRevision, {}, {}},
-                         settings_, QStringLiteral("SupportWeb"));
+    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWeb"));
     On(QStringLiteral("mnuFileImport"), [this] {
         if (services_.import)
             services_.import->Import(*this);
     });
-    const auto onDrawing = [this](const char* item, const std::function<void(DrawingWindow&)>& command) {
-        On(QString::fromLatin1(item), [this, command] {
-            if (services_.drawing && plotMode_) {
-                command(*services_.drawing);
-            }
-        });
-    };
-    onDrawing("mnuFileZEP", [this](DrawingWindow& d) {
-        EndDrawingSubModes();
-        d.ExportZep();
-    });
-    onDrawing("mnuFileDXF", [this](DrawingWindow& d) {
-        EndDrawingSubModes();
-        d.ExportDxf();
-    });
+    drawingMode_.ConnectCommands();
     On(QStringLiteral("mnuFilePrint"), [this] {
-        if (plotMode_ && DrawingWindowActive())
+        if (DrawingWindowActive())
             services_.drawing->PrintDrawing();
     });
-
-    onDrawing("mnuViewZoomOff", [](DrawingWindow& d) { d.ZoomOff(); });
-    onDrawing("mnuViewZoomIn", [](DrawingWindow& d) { d.ZoomInOut(1); });
-    onDrawing("mnuViewZoomOut", [](DrawingWindow& d) { d.ZoomInOut(-1); });
-    onDrawing("mnuViewZoomRange", [](DrawingWindow& d) { d.ZoomStart(); });
-    onDrawing("mnuViewGrid", [](DrawingWindow& d) { d.Redraw(); });
 
     const std::pair<const char*, std::pair<const QString*, int>> dataItems[] = {
         {"mnuDataShoki", {&kShokiTag, -1}},     {"mnuDataHeiHari", {&kHeiHariTag, -1}},
@@ -129,23 +98,12 @@ void frmMain::ConnectCommands()
         {"Open", "mnuFileOpen"},
         {"Save", "mnuFileSave"},
         {"AllClose", "mnuWindowAllClose"},
-        {"Plot", "mnuToolPlot"},
-        {"ZoomOff", "mnuViewZoomOff"},
-        {"ZoomIn", "mnuViewZoomIn"},
-        {"ZoomOut", "mnuViewZoomOut"},
-        {"ZoomRange", "mnuViewZoomRange"},
-        {"ZEP", "mnuFileZEP"},
-        {"DXF", "mnuFileDXF"},
     });
     if (QAction* print = MainButton(QStringLiteral("Print")))
         connect(print, &QAction::triggered, this, [this] {
             if (plotMode_ && services_.drawing)
                 services_.drawing->PrintDrawing();
         });
-    connect(tbToolBar(), &QToolBar::actionTriggered, this, [this](QAction*) {
-        if (QAction* plot = MainButton(QStringLiteral("Plot")))
-            plot->setChecked(plotMode_);
-    });
 }
 
 void frmMain::InputButtonClicked(const QString& key)
@@ -165,9 +123,7 @@ void frmMain::Form_Load(const QString& commandLine)
         grid->setChecked(
             common::IsGridModeOn(common::GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
-    const QString path = common::SafeCommandLinePath(commandLine);
-    if (!path.isEmpty())
-        OpenDataFile(path, false);
+    OpenCommandLineFile(commandLine);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -180,8 +136,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (plotMode_)
-        mnuToolPlot_Click();
+    drawingMode_.Leave();
     CloseAllInputWindow(false);
     SavePlacement(settings_);
     common::SaveRecentFiles(settings_, mruList_);
@@ -195,15 +150,9 @@ void frmMain::resizeEvent(QResizeEvent* event)
         return;
     const QSize client = MdiArea()->size();
     if (platform::PixelsToTwips(client.height()) < 1500 || platform::PixelsToTwips(client.width()) < 1500)
-        mnuToolPlot_Click();
-    else if (services_.drawing)
-        services_.drawing->FitToClient();
-}
-
-void frmMain::ResizeSettled()
-{
-    if (plotMode_ && services_.drawing)
-        services_.drawing->Redraw();
+        drawingMode_.Leave();
+    else
+        drawingMode_.FitToClient();
 }
 
 // ---- data-file commands ---------------------------------------------------------------------------------------
@@ -288,13 +237,8 @@ bool frmMain::OpenRecentFile(int index)
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
 {
-    if (plotMode_)
-        mnuToolPlot_Click();
-    if (!InputForms().empty()) {
-        CloseAllInputWindow(true);
-        if (!InputForms().empty())
-            return false;
-    }
+    if (!CloseWindowsBeforeOpen())
+        return false;
     QStringList notes;
     try {
         notes = project_.OpenDataFile(path, asNew);
@@ -307,13 +251,13 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     lastZepExportPath_.clear();
     EnablePrintCommands(false);
     SetCaption();
-    SetOn(MainButton(QStringLiteral("AllClose")), true);
-    SetOn(Menu(QStringLiteral("mnuWindowAllClose")), true);
+    SetCommandEnabled(MainButton(QStringLiteral("AllClose")), true);
+    SetCommandEnabled(Menu(QStringLiteral("mnuWindowAllClose")), true);
     for (const char* key : {"Save", "Plot"})
-        SetOn(MainButton(QString::fromLatin1(key)), true);
+        SetCommandEnabled(MainButton(QString::fromLatin1(key)), true);
     for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuFileImport", "mnuToolPlot", "mnuDataShoki"})
-        SetOn(Menu(QString::fromLatin1(item)), true);
-    SetOn(MainButton(QStringLiteral("Print")), false);
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), true);
+    SetCommandEnabled(MainButton(QStringLiteral("Print")), false);
     EnableDataMenus();
     DataMemuEnabled();
     InputToolbarButtonEnabled();
@@ -378,8 +322,7 @@ bool frmMain::FileSaveAs()
 
 void frmMain::OpenInputForm(const QString& key, int tab)
 {
-    if (plotMode_)
-        EndDrawingSubModes();
+    EndDrawingSubModes();
     if (services_.forms && project_.IsOpen())
         services_.forms->Open(*this, key, tab);
 }
@@ -396,17 +339,17 @@ void frmMain::EnableDataMenus()
     for (const char* item :
          {"mnuDataHeiHari", "mnuDataDanHari", "mnuDataHiuchi", "mnuDataHiuchiSize", "mnuDataHiuchiUmu", "mnuDataBuzai",
           "mnuDataBuzaiYamadome", "mnuDataBuzaiShiho", "mnuDataFukko", "mnuDataFukkoHaichi", "mnuDataFukkoShiho"})
-        SetOn(Menu(QString::fromLatin1(item)), open);
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), open);
     for (const QString& key : {kHeiHariTag, kDanHariTag, kHiuchiTag, kBuzaiTag, kFukkoTag})
-        SetOn(InputButton(key), open);
+        SetCommandEnabled(InputButton(key), open);
 }
 
 void frmMain::DataMemuEnabled()
 {
     const bool deck = project_.values.ShapeType != kShapeContinuous;
-    SetOn(Menu(QStringLiteral("mnuDataHiuchiUmu")), deck);
-    SetOn(Menu(QStringLiteral("mnuDataFukko")), deck);
-    SetOn(Menu(QStringLiteral("mnuDataHiuchi")), project_.values.StageCount > 0);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataHiuchiUmu")), deck);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataFukko")), deck);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataHiuchi")), project_.values.StageCount > 0);
 }
 
 void frmMain::InputToolbarButtonEnabled()
@@ -415,52 +358,23 @@ void frmMain::InputToolbarButtonEnabled()
     if (!deck)
         if (common::InputFormBase* form = FindInputForm(kFukkoTag))
             UnloadInputForm(form);
-    SetOn(InputButton(kFukkoTag), deck);
-    SetOn(Menu(QStringLiteral("mnuDataFukko")), deck);
+    SetCommandEnabled(InputButton(kFukkoTag), deck);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataFukko")), deck);
     const bool stages = project_.values.StageCount > 0;
     if (!stages)
         if (common::InputFormBase* form = FindInputForm(kHiuchiTag))
             UnloadInputForm(form);
-    SetOn(InputButton(kHiuchiTag), stages);
-    SetOn(Menu(QStringLiteral("mnuDataHiuchi")), stages);
+    SetCommandEnabled(InputButton(kHiuchiTag), stages);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataHiuchi")), stages);
 }
 
 void frmMain::InputFormClosed(common::InputFormBase*, bool changed)
 {
-    if (plotMode_ && changed)
-        mnuToolPlot_Click();
+    if (changed)
+        drawingMode_.Leave();
 }
 
 // ---- drawing mode ---------------------------------------------------------------------------------------------
-
-bool frmMain::DrawingWindowActive() const
-{
-    return plotMode_ && services_.drawing && services_.drawing->IsActive();
-}
-
-void frmMain::EndDrawingSubModes()
-{
-    if (plotMode_ && services_.drawing)
-        services_.drawing->AllModeOff(true);
-}
-
-void frmMain::LeaveDrawingMode()
-{
-    if (plotMode_)
-        mnuToolPlot_Click();
-}
-
-void frmMain::DrawingUndo()
-{
-    if (services_.drawing)
-        services_.drawing->PlotDragMoveUndo();
-}
-
-void frmMain::DrawingCopy()
-{
-    if (services_.drawing)
-        services_.drawing->PlotCopy();
-}
 
 bool frmMain::PrepareDrawing()
 {
@@ -508,32 +422,7 @@ bool frmMain::PrepareDrawing()
 
 void frmMain::mnuToolPlot_Click()
 {
-    drawing::DrawingModeToggle toggle;
-    toggle.item = Menu(QStringLiteral("mnuToolPlot"));
-    toggle.button = MainButton(QStringLiteral("Plot"));
-    toggle.drawingMode = &plotMode_;
-    toggle.fileOpen = project_.IsOpen();
-    toggle.checkBeforeDrawing = [this](bool) { return PrepareDrawing(); };
-    toggle.beforeOpening = [this] { CloseAllInputWindow(false); };
-    toggle.open = [this] {
-        if (services_.drawing)
-            services_.drawing->Open(*this);
-    };
-    toggle.close = [this] {
-        if (services_.drawing)
-            services_.drawing->Close();
-    };
-    toggle.messageParent = this;
-    toggle.messageTitle = ProgramTitle();
-    drawing::ToggleDrawingMode(toggle, Dialogs());
-}
-
-void frmMain::ApplyZoomCombo()
-{
-    if (!plotMode_ || !services_.drawing)
-        return;
-    if (!services_.drawing->ZoomSpecify(drawing::ZoomBoxValue(*cboZoom_)))
-        cboZoom_->setFocus();
+    drawingMode_.Toggle(project_.IsOpen(), [this](bool) { return PrepareDrawing(); });
 }
 
 // ---- options and help -----------------------------------------------------------------------------------------
@@ -547,8 +436,8 @@ void frmMain::mnuToolOption_Click()
 
 void frmMain::OptionsClosed(bool optionsChanged)
 {
-    if (plotMode_ && optionsChanged)
-        mnuToolPlot_Click();
+    if (optionsChanged)
+        drawingMode_.Leave();
     SetStatusText(QString());
 }
 

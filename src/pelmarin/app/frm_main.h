@@ -2,6 +2,7 @@
 
 #include "common/core/recent_files.h"
 #include "common/ui/mdi_main_window.h"
+#include "drawing/ui/drawing_mode_shell.h"
 #include "pelmarin/app/shell_services.h"
 
 #include <QString>
@@ -28,14 +29,15 @@ public:
     ~frmMain() override;
 
     // The load step: placement, recent files, grid mark, the file on the command line.
-    void Form_Load(const QString& commandLine = QString());
+    void Form_Load(const QString& commandLine = QString()) override;
 
     Project& CurrentProject() { return project_; }
     ProgramEnvironment& Environment() { return env_; }
     platform::AppSettings& Settings() { return settings_; }
     ShellServices& Services() { return services_; }
-    QComboBox* cboZoom() const { return cboZoom_; }
-    QAction* cboZoomAction() const { return cboZoomAction_; }
+    drawing::DrawingModeShell& DrawingShell() { return drawingMode_; }
+    QComboBox* cboZoom() const { return drawingMode_.ZoomBox(); }
+    QAction* cboZoomAction() const { return drawingMode_.ZoomBoxAction(); }
     bool PlotMode() const { return plotMode_; }
     // The last file of each export in this run, forgotten when a file is opened.
     QString& LastExportPath(bool dxf) { return dxf ? lastDxfExportPath_ : lastZepExportPath_; }
@@ -43,7 +45,7 @@ public:
 
     // File commands; each returns true when it did its work.
     bool AskSaveChanges();
-    bool OpenDataFile(const QString& path, bool asNew);
+    bool OpenDataFile(const QString& path, bool asNew) override;
     bool FileNew() override;
     bool FileOpen() override;
     bool FileSave() override;
@@ -62,24 +64,14 @@ public:
     bool PrepareDrawing();
     void mnuToolPlot_Click();
     void mnuToolOption_Click();
-    void ApplyZoomCombo();
+    void ApplyZoomCombo() { drawingMode_.ApplyZoom(); }
     void ShowImportInfo();
 
     // The options dialog was closed; optionsChanged: the drawing options changed during the visit.
     void OptionsClosed(bool optionsChanged);
-    // A display of 8 bits per pixel or fewer (chooses the grid-shade default).
-    bool LowColorDisplay() const { return lowColorDisplay_; }
-    void SetLowColorDisplay(bool low) { lowColorDisplay_ = low; }
 
 protected:
-    bool DrawingMode() const override { return plotMode_; }
-    bool DrawingWindowActive() const override;
-    void EndDrawingSubModes() override;
-    void LeaveDrawingMode() override;
-    void DrawingUndo() override;
-    void DrawingCopy() override;
     void RememberLastInputForm(const QString& key) override;
-    void ResizeSettled() override;
     void InputButtonClicked(const QString& key) override;
     void InputFormClosed(common::InputFormBase* form, bool changed) override;
     void closeEvent(QCloseEvent* event) override;
@@ -97,11 +89,9 @@ private:
     platform::PrivateTempFolder& tempFolder_;
     ShellServices services_;
     common::RecentFileList mruList_;
-    QComboBox* cboZoom_ = nullptr;
-    QAction* cboZoomAction_ = nullptr;
     bool plotMode_ = false;
+    drawing::DrawingModeShell drawingMode_;
     bool saveCancelled_ = false;
-    bool lowColorDisplay_ = false;
     QString mstrLastPusFocusForm;
     QString lastDxfExportPath_;
     QString lastZepExportPath_;

@@ -40,7 +40,7 @@ namespace pelmarin {
 
 QString UserTemplatePath()
 {
-    return common::UserTemplatePath(kProgramName, kBlankTemplateFileName);
+    return common::UserTemplatePath(kProgram.name, kBlankTemplateFileName);
 }
 
 QString NewFileTemplate(const QString& programTemplate)
@@ -49,7 +49,7 @@ QString NewFileTemplate(const QString& programTemplate)
 }
 
 frmOptions::frmOptions(frmMain& main, QWidget* parent)
-    : common::OptionsDialog(main.CurrentProject().flags[kAreaOptions], parent), main_(main)
+    : drawing::DrawingOptionsDialog(main.CurrentProject().flags[kAreaOptions], main, parent), main_(main)
 {
     common::OptionButtonRoles buttons;
     buttons.setDefaultCaption = QStringLiteral("現在の設定を既定値とする(&S)");
@@ -66,21 +66,15 @@ QWidget* frmOptions::BuildGeneralPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("picOptions_0"));
     auto* grid = new QGridLayout(page);
-    folders_ = new common::FolderBoxes(page, *grid,
-                                       {{"DefaultPath", "標準データ用フォルダ名(&F)", "txtFolder_0"},
-                                        {"DefaultDovrPath", "標準 山留計算データ用フォルダ名(&Y)", "txtFolder_1"},
-                                        {"DefaultZEPPath", "標準 ゼプ互換ファイル出力先フォルダ名(&J)", "txtFolder_2"},
-                                        {"DefaultDXFPath", "標準 DXFファイル出力先フォルダ名(&D)", "txtFolder_3"}},
-                                       main_.Environment().programFolder, main_.Dialogs());
+    AddFolderAndGridBoxes(page, *grid,
+                          {{"DefaultPath", "標準データ用フォルダ名(&F)", "txtFolder_0"},
+                           {"DefaultDovrPath", "標準 山留計算データ用フォルダ名(&Y)", "txtFolder_1"},
+                           {"DefaultZEPPath", "標準 ゼプ互換ファイル出力先フォルダ名(&J)", "txtFolder_2"},
+                           {"DefaultDXFPath", "標準 DXFファイル出力先フォルダ名(&D)", "txtFolder_3"}},
+                          main_.Environment().programFolder, 8);
     std::copy(folders_->Boxes().begin(), folders_->Boxes().end(), txtFolders.begin());
     std::copy(folders_->ReferButtons().begin(), folders_->ReferButtons().end(), cmdRefer.begin());
     connect(folders_, &common::FolderBoxes::Changed, this, &frmOptions::ChangedSetting);
-    gridFrame_ = new drawing::GridSettingsFrame(page);
-    chkGrid = gridFrame_->chkGrid;
-    nmbGridW = gridFrame_->nmbGridW;
-    nmbGridH = gridFrame_->nmbGridH;
-    sldrGridShade = gridFrame_->sldrGridShade;
-    grid->addWidget(gridFrame_, 8, 0, 1, 2);
     grid->setRowStretch(9, 1);
     connect(gridFrame_, &drawing::GridSettingsFrame::Changed, this, &frmOptions::ChangedSetting);
     return page;
@@ -116,13 +110,8 @@ void frmOptions::LoadValues()
     gridFrame_->Load(main_.Settings(), main_.LowColorDisplay());
 
     const OptionSettings& o = project.records.options;
-    common::PaperSizeList papers;
-    try {
-        main_.Environment().tables.LoadPaperSizes(papers);
-    } catch (const platform::VbError&) {
-        papers = common::PaperSizeList();
-    }
-    drawingPage->Load(o.drawing, papers);
+    LoadDrawingOptions(o.drawing,
+                       [this](common::PaperSizeList& papers) { main_.Environment().tables.LoadPaperSizes(papers); });
     drawing::Choose(optColor, o.Color ? 1 : 2);
     chkYaitaNoCut->setChecked(o.YaitaNoCut);
     drawingPage->SyncTextHeights();
@@ -139,18 +128,9 @@ void frmOptions::ChangedSetting()
     SetSettingChanged();
 }
 
-bool frmOptions::CheckOptionFolders()
-{
-    return folders_->Check(this, [this] { SelectTab(0); });
-}
-
 OptionSettings frmOptions::CollectValues()
 {
-    platform::AppSettings& settings = main_.Settings();
-    folders_->Store(settings);
-    gridFrame_->Store(settings);
-    if (QAction* grid = main_.Menu(QStringLiteral("mnuViewGrid")))
-        grid->setChecked(gridFrame_->GridOn());
+    StoreSettings(main_.Settings());
 
     OptionSettings record = main_.CurrentProject().records.options;
     record.Color = drawing::ChosenIndex(optColor) != 2;
@@ -167,38 +147,20 @@ bool frmOptions::CheckOptionStatus(int mode)
     errorTip->HideTip();
     QString message;
     const int item = CheckOptionSettings(checked, message, true);
-    QWidget* control = nullptr;
-    switch (item) {
-    case 2: control = drawingPage->lstYoshi; break;
-    case 3: control = drawingPage->nmbTitleBox[0]; break;
-    case 4: control = drawingPage->nmbTitleBox[1]; break;
-    case 5: control = drawingPage->nmbScale[0]; break;
-    case 9: control = drawingPage->nmbMhMainTitle; break;
-    case 10: control = drawingPage->nmbMhSubTitle; break;
-    case 11: control = drawingPage->nmbMhBuzai; break;
-    case 12: control = drawingPage->nmbMhSunpo; break;
-    default: return false;
-    }
-    SelectTab(1);
-    if (!common::ShowCheckErrorAt(*errorTip, control, message, kRangeMessage))
-        return false;
-    main_.SetErrorShown(true);
-    return true;
+    static constexpr int kDrawingItems[] = {2, 3, 4, 5, 9, 10, 11, 12};
+    return ShowDrawingCheckFailure(kDrawingItems, item, 1, message, kRangeMessage);
 }
 
-void frmOptions::cmdUpdate_Click()
+void frmOptions::StoreProjectOptions()
 {
-    if (!CheckOptionFolders() || CheckOptionStatus(2))
-        return;
     main_.CurrentProject().records.options = CollectValues();
-    cmdUpdate->setEnabled(false);
 }
 
 void frmOptions::cmdOK_Click()
 {
     if (!CheckOptionFolders() || CheckOptionStatus(2))
         return;
-    main_.CurrentProject().records.options = CollectValues();
+    StoreProjectOptions();
     accept();
 }
 
@@ -217,7 +179,7 @@ void frmOptions::cmdSetDefault_Click()
         });
     if (written != common::TemplateWrite::Written)
         main_.Dialogs().MsgBox(QStringLiteral("環境が壊れています。実行できません。"), common::kMsgCritical,
-                               kProgramName, this);
+                               kProgram.name, this);
 }
 
 }  // namespace pelmarin

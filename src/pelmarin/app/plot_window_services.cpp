@@ -1,20 +1,10 @@
 #include "pelmarin/app/plot_window_services.h"
 
-#include "common/core/shell_settings.h"
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/drawings/make_drawing.h"
-#include "platform/vb/numbers.h"
-
-#include <QPrinter>
 
 namespace pelmarin {
-
-ShellServices PlotWindowServices::Register(ShellServices services)
-{
-    services.drawing = this;
-    return services;
-}
 
 drawing::PlotWindowProfile PlotWindowServices::Profile()
 {
@@ -40,61 +30,25 @@ bool PlotWindowServices::PartBoxEnabledFor(const Project& project, int kind)
 void PlotWindowServices::Open(frmMain& main)
 {
     frm_ = &main;
-    OpenOn(main);
+    OpenOn(main.DrawingShell());
 }
 
 void PlotWindowServices::BuildSheet(drawing::PlotSub& plot)
 {
-    DrawingDisplay display;
-    display.lowColour = frm_->LowColorDisplay();
-    display.gridShade = platform::CInt(platform::Val(common::GetAppSetting(
-        frm_->Settings(), QStringLiteral("GridShade"), common::GridShadeDefault(display.lowColour))));
-    MakeDrawing(frm_->CurrentProject(), plot, display);
+    MakeDrawing(frm_->CurrentProject(), plot, DrawingDisplay{LowColorDisplay(), GridShade()});
 }
 
-common::PaperSize PlotWindowServices::DrawingPaper() const
+drawing::DrawingSource PlotWindowServices::Source() const
 {
-    return frm_->CurrentProject().records.options.drawing.DrawingPaper;
-}
-
-QString PlotWindowServices::Setting(const QString& name, const QString& fallback) const
-{
-    return common::GetAppSetting(frm_->Settings(), name, fallback);
+    const Project& project = frm_->CurrentProject();
+    const OptionSettings& options = project.records.options;
+    return {&frm_->Settings(),           frm_->Environment().programFolder, project.DataFilePath(),
+            project.values.ProjectTitle, options.drawing.DrawingPaper,      options.Color};
 }
 
 QString& PlotWindowServices::LastExportPath(bool dxf)
 {
     return frm_->LastExportPath(dxf);
-}
-
-QString PlotWindowServices::DataFilePath() const
-{
-    return frm_->CurrentProject().DataFilePath();
-}
-
-QString PlotWindowServices::ProgramFolder() const
-{
-    return frm_->Environment().programFolder;
-}
-
-QString PlotWindowServices::ProjectTitle() const
-{
-    return frm_->CurrentProject().values.ProjectTitle;
-}
-
-bool PlotWindowServices::NoInputWindowOpen() const
-{
-    return frm_->InputForms().empty();
-}
-
-QComboBox* PlotWindowServices::ZoomBox()
-{
-    return frm_->cboZoom();
-}
-
-QAction* PlotWindowServices::ZoomBoxAction()
-{
-    return frm_->cboZoomAction();
 }
 
 drawing::PartPlace PlotWindowServices::PartPosition(int kind) const
@@ -115,16 +69,6 @@ void PlotWindowServices::PositionsModified()
 bool PlotWindowServices::PartBoxEnabled(int kind) const
 {
     return PartBoxEnabledFor(frm_->CurrentProject(), kind);
-}
-
-bool PlotWindowServices::ColourPrinting() const
-{
-    return frm_->CurrentProject().records.options.Color;
-}
-
-std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter()
-{
-    return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
 }  // namespace pelmarin

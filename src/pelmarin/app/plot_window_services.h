@@ -11,7 +11,11 @@ class Project;
 // and settings.
 class PlotWindowServices : public DrawingWindow, public drawing::DrawingModeServices {
 public:
-    ShellServices Register(ShellServices services = {});
+    ShellServices Register(ShellServices services = {})
+    {
+        services.drawing = this;
+        return services;
+    }
 
     static drawing::PlotWindowProfile Profile();
     // Whether the box of a part kind may be used: section A only for the closed shaft, the deck plan
@@ -22,26 +26,17 @@ public:
     void Open(frmMain& main) override;
 
     // drawing::PlotHost
-    QComboBox* ZoomBox() override;
-    QAction* ZoomBoxAction() override;
     drawing::PartPlace PartPosition(int kind) const override;
     void SetPartPosition(int kind, const drawing::PartPlace& place) override;
     void PositionsModified() override;
     bool PartBoxEnabled(int kind) const override;
-    bool ColourPrinting() const override;
-    std::unique_ptr<QPrinter> MakePrinter() override;
 
 protected:
     drawing::PlotWindowProfile WindowProfile() const override { return Profile(); }
     void BuildSheet(drawing::PlotSub& plot) override;
-    common::PaperSize DrawingPaper() const override;
     drawing::ExportProfile DrawingExportProfile() const override { return drawing::ExportProfile::BracedShaft(); }
-    QString Setting(const QString& name, const QString& fallback) const override;
+    drawing::DrawingSource Source() const override;
     QString& LastExportPath(bool dxf) override;
-    QString DataFilePath() const override;
-    QString ProgramFolder() const override;
-    QString ProjectTitle() const override;
-    bool NoInputWindowOpen() const override;
 
 private:
     frmMain* frm_ = nullptr;

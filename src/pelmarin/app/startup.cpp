@@ -8,20 +8,11 @@
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
 
-#include <QApplication>
-#include <QScreen>
-
 namespace pelmarin {
 
 int Main(const QStringList& arguments, ShellServices services)
 {
-    common::ProgramStart start({kProgramName,
-                                kProgramTitle,
-                                kProgramMajor,
-                                kProgramMinor,
-                                kProgramRevision,
-                                {},
-                                common::ProgramIcon(common::ProgramPicture::BracedShaft)});
+    common::ProgramStart start({kProgram, {}, common::ProgramIcon(common::ProgramPicture::BracedShaft)});
     if (!start.Begin())
         return start.ExitCode();
     ProgramEnvironment environment = ProgramEnvironment::ForProgram();
@@ -29,13 +20,7 @@ int Main(const QStringList& arguments, ShellServices services)
     platform::PrivateTempFolder tempFolder;
     Project project(environment, tempFolder);
     frmMain main(environment, project, settings, tempFolder, services);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    main.SetLowColorDisplay(screen && screen->depth() <= 8);
-    // The whole rest of the command line names the data file, blanks included.
-    main.Form_Load(arguments.mid(1).join(QLatin1Char(' ')));
-    start.EndSplash();
-    main.ShowMain();
-    return QApplication::exec();
+    return start.Run(main, arguments);
 }
 
 }  // namespace pelmarin

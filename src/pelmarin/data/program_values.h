@@ -8,17 +8,12 @@
 
 namespace pelmarin {
 
-inline constexpr int kProgramMajor = 2;
-inline constexpr int kProgramMinor = 0;
-inline constexpr int kProgramRevision = 1;
-
-constexpr std::int32_t ProgramVersionNumber()
+inline const common::ProgramDescription kProgram{QStringLiteral("Pelmarin"), QStringLiteral("仮設立坑図"), 2, 0, 1};
+inline std::int32_t ProgramVersionNumber()
 {
-    return common::VersionNumber(kProgramMajor, kProgramMinor, kProgramRevision);
+    return common::VersionNumber(kProgram);
 }
 
-inline const QString kProgramName = QStringLiteral("Pelmarin");
-inline const QString kProgramTitle = QStringLiteral("仮設立坑図");
 inline const QString kTableDatabaseFileName = QStringLiteral("PelmarinTable.db");
 inline const QString kBlankTemplateFileName = QStringLiteral("blank.ksdb");
 inline const QString kNewDataFileName = QStringLiteral("NewData.ksd");

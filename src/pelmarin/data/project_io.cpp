@@ -1,4 +1,5 @@
 #include "common/data/data_file.h"
+#include "common/data/field_name.h"
 #include "common/data/field_io.h"
 #include "common/data/record_fields.h"
 #include "pelmarin/data/option_settings.h"
@@ -14,6 +15,8 @@ namespace pelmarin {
 
 namespace fio = common::field_io;
 
+using common::FieldName;
+
 namespace {
 
 const QString kInitialTable = QStringLiteral("初期データ");
@@ -25,11 +28,6 @@ const QString kStageTable = QStringLiteral("支保工段データ");
 const QString kDeckTable = QStringLiteral("覆工データ");
 const QString kSpacingTable = QStringLiteral("覆工主桁間隔");
 const QString kPlateTable = QStringLiteral("覆工板種別");
-
-QString N(const char* name)
-{
-    return QString::fromLatin1(name);
-}
 
 // The six members of a stage row in column order after Depth.
 BoundedArray<MemberSpec, 1, kMaxStages> ShaftDrawingData::*const kStageMembers[6] = {
@@ -177,7 +175,7 @@ void LoadStruts(platform::Database& db, const QString& table, std::int16_t& coun
     const QList<fio::StoredRow> rows = fio::RowsOf(db, table, notes);
     count = static_cast<std::int16_t>(fio::CappedCount(rows, kMaxStruts, table, notes));
     for (int j = 1; j <= count; ++j) {
-        ReadPosition(rows[j - 1], N("Span"), spans[j], false);
+        ReadPosition(rows[j - 1], FieldName("Span"), spans[j], false);
     }
 }
 
@@ -187,23 +185,23 @@ void LoadCornerStruts(platform::Database& db, ShaftDrawingData& s, QStringList& 
     if (r.IsEmpty()) {
         return;
     }
-    fio::Read(r, N("KjnPt"), s.KjnPt);
+    fio::Read(r, FieldName("KjnPt"), s.KjnPt);
     for (int k = 1; k <= 3; ++k) {
-        fio::Read(r, N("Umu") + QString::number(k), s.Hiuchi[k].Umu);
-        fio::Read(r, N("Szh") + QString::number(k), s.Hiuchi[k].Szh);
-        fio::Read(r, N("SzV") + QString::number(k), s.Hiuchi[k].SzV);
+        fio::Read(r, FieldName("Umu") + QString::number(k), s.Hiuchi[k].Umu);
+        fio::Read(r, FieldName("Szh") + QString::number(k), s.Hiuchi[k].Szh);
+        fio::Read(r, FieldName("SzV") + QString::number(k), s.Hiuchi[k].SzV);
         MarkEmptyWhenZero(s, s.Hiuchi[k].Szh, 15 + 3 * k);
         MarkEmptyWhenZero(s, s.Hiuchi[k].SzV, 16 + 3 * k);
     }
-    ReadFlagText(r, N("TateUmu"), s.TateUmu);
-    ReadFlagText(r, N("YokoUmu"), s.YokoUmu);
+    ReadFlagText(r, FieldName("TateUmu"), s.TateUmu);
+    ReadFlagText(r, FieldName("YokoUmu"), s.YokoUmu);
 }
 
 platform::DbRecord WallRow(const ShaftDrawingData& s)
 {
     platform::DbRecord row;
     common::SetStoredFields(row, kWallFields, s);
-    fio::WriteMember(row, fio::MemberColumnNames(N("OY"), true), s.OY);
+    fio::WriteMember(row, fio::MemberColumnNames(FieldName("OY"), true), s.OY);
     return row;
 }
 
@@ -215,11 +213,11 @@ void LoadWall(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
     const fio::StoredRow r = fio::FirstRow(db, kWallTable, notes);
     if (r.IsEmpty()) {
         // The working copy always holds the row the forms edit.
-        db.InsertRow(kWallTable, platform::DbRecord{{N("YtNm"), QString()}});
+        db.InsertRow(kWallTable, platform::DbRecord{{FieldName("YtNm"), QString()}});
         return;
     }
     common::ReadStoredFields(r, kWallFields, s);
-    fio::ReadMember(r, fio::MemberColumnNames(N("OY"), true), s.OY);
+    fio::ReadMember(r, fio::MemberColumnNames(FieldName("OY"), true), s.OY);
 }
 
 void LoadStages(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
@@ -228,7 +226,7 @@ void LoadStages(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
     s.DanCount = static_cast<std::int16_t>(fio::CappedCount(rows, kMaxStages, kStageTable, notes));
     for (int i = 1; i <= s.DanCount; ++i) {
         const fio::StoredRow& r = rows[i - 1];
-        ReadPosition(r, N("Depth"), s.DanDepth[i], true);
+        ReadPosition(r, FieldName("Depth"), s.DanDepth[i], true);
         // The member columns are addressed by their place after Depth.
         const QStringList names = r.Record().Names();
         for (int g = 0; g < 6; ++g) {
@@ -244,14 +242,14 @@ void LoadDeck(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 {
     if (const fio::StoredRow r = fio::FirstRow(db, kDeckTable, notes); !r.IsEmpty()) {
         common::ReadStoredFields(r, kDeckFields, s);
-        for (auto [prefix, member] :
-             {std::pair{N("FkSG"), &s.FkSG}, std::pair{N("FkKUH"), &s.FkKUH}, std::pair{N("FkTUK"), &s.FkTUK}}) {
+        for (auto [prefix, member] : {std::pair{FieldName("FkSG"), &s.FkSG}, std::pair{FieldName("FkKUH"), &s.FkKUH},
+                                      std::pair{FieldName("FkTUK"), &s.FkTUK}}) {
             fio::ReadMember(r, fio::MemberColumnNames(prefix, false), *member);
         }
-        ReadSizes(r, N("FkKUC"), kChannelColumns, s.FkKUC);
-        ReadSizes(r, N("FkTTZ"), kChannelColumns, s.FkTTZ);
-        ReadSizes(r, N("FkAG1"), kAngleColumns, s.FkAG1);
-        ReadSizes(r, N("FkAG2"), kAngleColumns, s.FkAG2);
+        ReadSizes(r, FieldName("FkKUC"), kChannelColumns, s.FkKUC);
+        ReadSizes(r, FieldName("FkTTZ"), kChannelColumns, s.FkTTZ);
+        ReadSizes(r, FieldName("FkAG1"), kAngleColumns, s.FkAG1);
+        ReadSizes(r, FieldName("FkAG2"), kAngleColumns, s.FkAG2);
         MarkEmptyWhenZero(s, s.FkKsCnT, 54);
         MarkEmptyWhenZero(s, s.FkKsIsT, 55);
     }
@@ -259,7 +257,7 @@ void LoadDeck(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
     const QList<fio::StoredRow> spacings = fio::RowsOf(db, kSpacingTable, notes);
     s.FkKetaCount = static_cast<std::int16_t>(fio::CappedCount(spacings, kMaxGirderSpacings, kSpacingTable, notes));
     for (int n = 1; n <= s.FkKetaCount; ++n) {
-        ReadPosition(spacings[n - 1], N("Span"), s.FkKetaSpan[n], true);
+        ReadPosition(spacings[n - 1], FieldName("Span"), s.FkKetaSpan[n], true);
     }
     const QList<fio::StoredRow> plates = fio::RowsOf(db, kPlateTable, notes);
     if (!plates.isEmpty() && plates.first().Record().Count() > kDeckPositions) {
@@ -282,8 +280,8 @@ void LoadControl(platform::Database& db, ControlData& c, QStringList& notes)
     if (r.IsEmpty()) {
         return;
     }
-    fio::Read(r, N("LastInputData"), c.LastInputData);
-    fio::Read(r, N("Version"), c.Version);
+    fio::Read(r, FieldName("LastInputData"), c.LastInputData);
+    fio::Read(r, FieldName("Version"), c.Version);
     common::ReadStoredFields(r, kImportFields, c);
 }
 
@@ -299,7 +297,7 @@ void UpgradeDataFileSchema(platform::Database& db)
                                                          {"WriteDate", FieldType::Date},
                                                          {"Note", FieldType::Memo}};
     for (const auto& [name, type] : columns) {
-        common::EnsureTableField(db, common::kControlTable, N(name), type, common::OtherType::Replace);
+        common::EnsureTableField(db, common::kControlTable, FieldName(name), type, common::OtherType::Replace);
     }
 }
 
@@ -307,7 +305,7 @@ QList<platform::DbRecord> SpanRows(const BoundedArray<BlankOrValue, 1, kMaxStrut
 {
     QList<platform::DbRecord> rows;
     for (int j = 1; j <= std::clamp(count, 0, kMaxStruts); ++j) {
-        rows.append(platform::DbRecord{{N("Span"), PositionToStore(spans[j], false)}});
+        rows.append(platform::DbRecord{{FieldName("Span"), PositionToStore(spans[j], false)}});
     }
     return rows;
 }
@@ -320,14 +318,14 @@ void SaveRecord(platform::Database& db, const ShaftDrawingData& s)
     fio::RewriteRows(db, kTateTable, SpanRows(s.TateSpan, s.TateKiriCount));
     fio::RewriteRows(db, kYokoTable, SpanRows(s.YokoSpan, s.YokoKiriCount));
 
-    platform::DbRecord corner{{N("KjnPt"), int(s.KjnPt)}};
+    platform::DbRecord corner{{FieldName("KjnPt"), int(s.KjnPt)}};
     for (int k = 1; k <= 3; ++k) {
-        corner.Set(N("Umu") + QString::number(k), s.Hiuchi[k].Umu);
-        corner.Set(N("Szh") + QString::number(k), s.Hiuchi[k].Szh);
-        corner.Set(N("SzV") + QString::number(k), s.Hiuchi[k].SzV);
+        corner.Set(FieldName("Umu") + QString::number(k), s.Hiuchi[k].Umu);
+        corner.Set(FieldName("Szh") + QString::number(k), s.Hiuchi[k].Szh);
+        corner.Set(FieldName("SzV") + QString::number(k), s.Hiuchi[k].SzV);
     }
-    corner.Set(N("TateUmu"), FlagText(s.TateUmu));
-    corner.Set(N("YokoUmu"), FlagText(s.YokoUmu));
+    corner.Set(FieldName("TateUmu"), FlagText(s.TateUmu));
+    corner.Set(FieldName("YokoUmu"), FlagText(s.YokoUmu));
     db.WriteSingleRow(kCornerTable, corner);
 
     db.WriteSingleRow(kWallTable, WallRow(s));
@@ -351,20 +349,20 @@ void SaveRecord(platform::Database& db, const ShaftDrawingData& s)
 
     platform::DbRecord deck;
     common::SetStoredFields(deck, kDeckFields, s);
-    fio::WriteMember(deck, fio::MemberColumnNames(N("FkSG"), true), s.FkSG);
-    fio::WriteMember(deck, fio::MemberColumnNames(N("FkKUH"), true), s.FkKUH);
-    SetSizes(deck, N("FkKUC"), kChannelColumns, s.FkKUC);
-    fio::WriteMember(deck, fio::MemberColumnNames(N("FkTUK"), true), s.FkTUK);
-    SetSizes(deck, N("FkTTZ"), kChannelColumns, s.FkTTZ);
-    SetSizes(deck, N("FkAG1"), kAngleColumns, s.FkAG1);
-    SetSizes(deck, N("FkAG2"), kAngleColumns, s.FkAG2);
+    fio::WriteMember(deck, fio::MemberColumnNames(FieldName("FkSG"), true), s.FkSG);
+    fio::WriteMember(deck, fio::MemberColumnNames(FieldName("FkKUH"), true), s.FkKUH);
+    SetSizes(deck, FieldName("FkKUC"), kChannelColumns, s.FkKUC);
+    fio::WriteMember(deck, fio::MemberColumnNames(FieldName("FkTUK"), true), s.FkTUK);
+    SetSizes(deck, FieldName("FkTTZ"), kChannelColumns, s.FkTTZ);
+    SetSizes(deck, FieldName("FkAG1"), kAngleColumns, s.FkAG1);
+    SetSizes(deck, FieldName("FkAG2"), kAngleColumns, s.FkAG2);
     db.WriteSingleRow(kDeckTable, deck);
 
     QList<platform::DbRecord> spacingRows;
     QList<platform::DbRecord> plateRows;
     const QList<platform::DbColumn> plateColumns = db.Columns(kPlateTable);
     for (int n = 1; n <= std::clamp<int>(s.FkKetaCount, 0, kMaxGirderSpacings); ++n) {
-        spacingRows.append(platform::DbRecord{{N("Span"), PositionToStore(s.FkKetaSpan[n], true)}});
+        spacingRows.append(platform::DbRecord{{FieldName("Span"), PositionToStore(s.FkKetaSpan[n], true)}});
         platform::DbRecord r;
         for (int k = 0; k < kDeckPositions && k < plateColumns.size(); ++k) {
             r.Set(plateColumns[k].name, int(s.FkBanShu[n][k + 1]));
