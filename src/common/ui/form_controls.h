@@ -17,7 +17,8 @@ class UpDown;
 namespace common {
 
 // A number box named for its range row ("nmbKussakuHaba" → row "KussakuHaba").
-platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name, const QString& format = QStringLiteral("0.000"));
+platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name,
+                                  const QString& format = QStringLiteral("0.000"));
 platform::UpDown* NewUpDown(QWidget* parent, const QString& name);
 // A box with what belongs beside it (its spinner, a list button, or nothing) and a unit label on one line.
 QWidget* BoxRow(QWidget* box, QWidget* beside, const QString& unit = QString());

@@ -10,12 +10,6 @@
 
 class QButtonGroup;
 class QRadioButton;
-class QWidget;
-
-namespace platform {
-class NumberBox;
-class UpDown;
-}  // namespace platform
 
 namespace pelmarin {
 
