@@ -4,6 +4,16 @@
 
 namespace common {
 
+void VisitOpenCells(GridCells& grid, const GridSelection& block,
+                    const std::function<void(int row, int col, const QString& text)>& visit)
+{
+    grid.SetRedraw(false);
+    for (int r = block.Top(); r <= block.Bottom(); ++r)
+        for (int c = block.Left(); c <= block.Right(); ++c)
+            if (!grid.IsLocked(c))
+                visit(r, c, grid.Text(r, c));
+}
+
 GridCellModel::GridCellModel(int rows, int cols)
     : rows_(rows), cols_(cols), cells_(static_cast<size_t>(rows * cols)), colData_(static_cast<size_t>(cols), 1),
       colWidth_(static_cast<size_t>(cols), 1)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace common {
@@ -54,6 +55,12 @@ struct GridSelection {
     int rowSel = 1;
     int colSel = 1;
 
+    // The block of an after-edit check, whose other corner is -1 when the block is the one cell.
+    static GridSelection Block(int row, int col, int rowSel, int colSel)
+    {
+        return {row, col, rowSel == -1 ? row : rowSel, colSel == -1 ? col : colSel};
+    }
+
     int Top() const { return row < rowSel ? row : rowSel; }
     int Bottom() const { return row < rowSel ? rowSel : row; }
     int Left() const { return col < colSel ? col : colSel; }
@@ -67,6 +74,11 @@ enum class GridRefusal {
     BeyondGrid,        // the block would pass the last row or column
     NoUnlockedColumn,  // every column of the selection is locked
 };
+
+// Visits the cells of a block outside locked columns, row by row, with the grid's drawing suspended; the caller
+// turns it on again.
+void VisitOpenCells(GridCells& grid, const GridSelection& block,
+                    const std::function<void(int row, int col, const QString& text)>& visit);
 
 // The grid's Clip text of a block: cells joined by tabs, rows by carriage returns.
 QString GridClip(const GridCells& grid, const GridSelection& block);

@@ -49,14 +49,11 @@ QString LevelNotNumericText()
 
 LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, int colSel, const LevelBlockRules& rules)
 {
-    if (rowSel == -1)
-        rowSel = row;
-    if (colSel == -1)
-        colSel = col;
-    const int top = std::min(row, rowSel);
-    const int bottom = std::max(row, rowSel);
-    const int left = std::min(col, colSel);
-    const int right = std::max(col, colSel);
+    const GridSelection block = GridSelection::Block(row, col, rowSel, colSel);
+    const int top = block.Top();
+    const int bottom = block.Bottom();
+    const int left = block.Left();
+    const int right = block.Right();
 
     LevelBlockFault first;
     bool notNumeric = false;
@@ -76,26 +73,21 @@ LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, i
             fail(r, c, LevelBeyondLimitText(rules.limit), false);
     };
 
-    grid.SetRedraw(false);
-    for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) {
-            if (grid.IsLocked(c))
-                continue;
-            const QString text = grid.Text(r, c);
-            if (c > rules.lastNumericCol) {
-                if (rules.otherColumn)
-                    if (const QString message = rules.otherColumn(r, c, text); !message.isEmpty())
-                        fail(r, c, message, false);
-                continue;
-            }
-            double v = 0;
-            if (!LevelCellNumber(text, v)) {
-                fail(r, c, LevelNotNumericText(), true);
-                continue;
-            }
-            grid.SetText(r, c, platform::Format(v, kLevelCellFormat));
-            checkNumber(r, c, v);
+    VisitOpenCells(grid, block, [&](int r, int c, const QString& text) {
+        if (c > rules.lastNumericCol) {
+            if (rules.otherColumn)
+                if (const QString message = rules.otherColumn(r, c, text); !message.isEmpty())
+                    fail(r, c, message, false);
+            return;
         }
+        double v = 0;
+        if (!LevelCellNumber(text, v)) {
+            fail(r, c, LevelNotNumericText(), true);
+            return;
+        }
+        grid.SetText(r, c, platform::Format(v, kLevelCellFormat));
+        checkNumber(r, c, v);
+    });
 
     if (!notNumeric) {
         const auto depthAbove = [&grid](int r) {

@@ -8,6 +8,7 @@
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/sketch_canvas.h"
 
+#include <QButtonGroup>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -86,6 +87,32 @@ void InputFormBase::DataChaned()
     SetAreaChanged(true);
     changed_ = true;
     cmdUpdate_->setEnabled(true);
+}
+
+void InputFormBase::OnOptionEdit(QButtonGroup* group, const std::function<void()>& before,
+                                 const std::function<void()>& after)
+{
+    connect(group, &QButtonGroup::idClicked, this, [this, before, after] {
+        if (!Loaded())
+            return;
+        ClearErrorTips();
+        if (before)
+            before();
+        DataChaned();
+        if (after)
+            after();
+    });
+}
+
+void InputFormBase::OnTextEdit(QLineEdit* box, const std::function<void()>& after)
+{
+    connect(box, &QLineEdit::textChanged, this, [this, after] {
+        if (!Loaded())
+            return;
+        DataChaned();
+        if (after)
+            after();
+    });
 }
 
 void InputFormBase::ClearErrorTips()

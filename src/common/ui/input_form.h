@@ -5,7 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class QButtonGroup;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 
 namespace platform {
@@ -118,6 +122,12 @@ protected:
 
     // The box shows its range error in the form's tip when the user leaves it, except towards controls.
     void SetErrorSkipControls(platform::NumberBox* box, const QList<QWidget*>& controls);
+
+    // A click in an option group is an edit once the form has loaded: the tips go, before runs, the change is
+    // marked and after runs (a redraw).
+    void OnOptionEdit(QButtonGroup* group, const std::function<void()>& before, const std::function<void()>& after);
+    // Typing in a box without a spinner: the change is marked and after runs.
+    void OnTextEdit(QLineEdit* box, const std::function<void()>& after);
 
     // A click on one of the form's sketches brings the form to the front.
     void RaiseOnClick(platform::SketchCanvas* sketch);

@@ -11,13 +11,24 @@ namespace common {
 
 namespace {
 
-const QColor kBrown(160, 96, 0);
 const QColor kOlive(96, 96, 0);
 const QColor kConcrete(224, 224, 224);
 const QColor kConcreteEdge(64, 64, 64);
 const QColor kGlMark(0, 238, 0);
 
 }  // namespace
+
+void DrawBaseLayers(platform::SketchCanvas& c, double left, double right, double bottom, double stone, double concrete,
+                    bool clipTop)
+{
+    double layerTop = bottom;
+    if (stone > 0) {
+        layerTop = bottom - stone;
+        c.Rect(QPointF(left, layerTop), QPointF(right, bottom), kOlive, kOlive, Qt::DiagCrossPattern);
+    }
+    if (concrete > 0 && (!clipTop || layerTop - concrete > 0))
+        c.Rect(QPointF(left, layerTop - concrete), QPointF(right, layerTop), kConcreteEdge, kConcrete);
+}
 
 ShaftSectionFrame DrawShaftSection(platform::SketchCanvas& c, const ShaftSection& in,
                                    const std::function<void(const ShaftSectionFrame&)>& beforeWalls)
@@ -38,22 +49,16 @@ ShaftSectionFrame DrawShaftSection(platform::SketchCanvas& c, const ShaftSection
     const double w = f.w;
     const double y0 = f.y0;
     const double yb = f.yBottom;
-    double layerTop = yb;
-    if (in.stone > 0) {
-        layerTop = yb - in.stone * f.s;
-        c.Rect(QPointF(-(w - g), layerTop), QPointF(w - g, yb), kOlive, kOlive, Qt::DiagCrossPattern);
-    }
-    if (in.concrete > 0 && layerTop - in.concrete * f.s > 0)
-        c.Rect(QPointF(-(w - g), layerTop - in.concrete * f.s), QPointF(w - g, layerTop), kConcreteEdge, kConcrete);
-    c.Line(QPointF(-cw / 2, y0), QPointF(-w, y0), kBrown);
-    c.Line(QPointF(-w, y0), QPointF(-w, f.yTop), kBrown);
-    c.Line(QPointF(-(w - g), yb), QPointF(w - g, yb), kBrown);
-    c.Line(QPointF(cw / 2, y0), QPointF(w - g / 2, y0), kBrown);
-    c.Line(QPointF(w - g / 2, y0), QPointF(w - g / 2, f.yTop), kBrown);
+    DrawBaseLayers(c, -(w - g), w - g, yb, in.stone * f.s, in.concrete * f.s, true);
+    c.Line(QPointF(-cw / 2, y0), QPointF(-w, y0), kSketchGround);
+    c.Line(QPointF(-w, y0), QPointF(-w, f.yTop), kSketchGround);
+    c.Line(QPointF(-(w - g), yb), QPointF(w - g, yb), kSketchGround);
+    c.Line(QPointF(cw / 2, y0), QPointF(w - g / 2, y0), kSketchGround);
+    c.Line(QPointF(w - g / 2, y0), QPointF(w - g / 2, f.yTop), kSketchGround);
     const double q = 0.7 * g;
-    DrawFixedSymbol(c, QPointF(-w - 2 * g - 15 * q, y0 + g / 2), q, kBrown);
-    DrawFixedSymbol(c, QPointF(-7.5 * q, yb), q, kBrown);
-    DrawFixedSymbol(c, QPointF(w + 2 * g, y0 + g / 2), q, kBrown);
+    DrawFixedSymbol(c, QPointF(-w - 2 * g - 15 * q, y0 + g / 2), q, kSketchGround);
+    DrawFixedSymbol(c, QPointF(-7.5 * q, yb), q, kSketchGround);
+    DrawFixedSymbol(c, QPointF(w + 2 * g, y0 + g / 2), q, kSketchGround);
     if (beforeWalls)
         beforeWalls(f);
     const QColor background = c.palette().color(QPalette::Window);

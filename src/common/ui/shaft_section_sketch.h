@@ -36,6 +36,20 @@ struct ShaftSectionFrame {
     double yWallFoot = 0;
 };
 
+// A member size of the sketches: mm to m, 0.25 m where none is chosen.
+inline double SketchMemberSize(int mm)
+{
+    return mm > 0 ? mm / 1000.0 : 0.25;
+}
+
+// The ground lines and symbols of the section sketches.
+inline const QColor kSketchGround(160, 96, 0);
+
+// Base stone (hatched) up from bottom and base concrete on it, between left and right, heights in twips.
+// Concrete that would reach above the canvas is left out when clipTop is set.
+void DrawBaseLayers(platform::SketchCanvas& c, double left, double right, double bottom, double stone, double concrete,
+                    bool clipTop);
+
 // beforeWalls draws what the walls are to cover (vertical beams of a lining).
 ShaftSectionFrame DrawShaftSection(platform::SketchCanvas& c, const ShaftSection& in,
                                    const std::function<void(const ShaftSectionFrame&)>& beforeWalls = {});

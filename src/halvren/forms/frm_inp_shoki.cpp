@@ -1,5 +1,6 @@
 #include "halvren/forms/frm_inp_shoki.h"
 
+#include "common/ui/form_controls.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/input_helpers.h"
 #include "common/ui/redraw_throttle.h"
@@ -43,42 +44,6 @@ const QColor kDarkRed(144, 0, 0);
 const QColor kLabel(64, 64, 64);
 const QColor kLabelBad(192, 0, 0);
 
-platform::NumberBox* Box(QWidget* parent, const char* name, const QString& format = QStringLiteral("0.000"))
-{
-    auto* box = new platform::NumberBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->SetFormat(format);
-    box->setFixedWidth(80);
-    return box;
-}
-
-platform::UpDown* Spinner(QWidget* parent, const char* name)
-{
-    auto* up = new platform::UpDown(parent);
-    up->setObjectName(QString::fromLatin1(name));
-    return up;
-}
-
-// A box with its spinner side by side.
-QWidget* Paired(QWidget* box, QWidget* spinner)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(box);
-    if (spinner)
-        layout->addWidget(spinner);
-    layout->addStretch(1);
-    return row;
-}
-
-// The member size of the sketches: mm to m, 0.25 m where none is chosen.
-double SketchSize(int mm)
-{
-    return mm > 0 ? mm / 1000.0 : 0.25;
-}
-
 }  // namespace
 
 frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kShokiTag)
@@ -89,7 +54,7 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
     common::ApplyNumberRanges(this, RangeRows(project_.Environment().ranges));
     nmbHaridashi_->SetMinErrorMessage(
         QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|張出しがない場合は空白として下さい。"));
-    for (platform::NumberBox* box : {nmbKisoCon_, nmbKisoIshi_})
+    for (platform::NumberBox* box : {section_.nmbKisoCon, section_.nmbKisoIshi})
         box->SetMinErrorMessage(
             QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|使用しない場合は空白として下さい。"));
     for (common::SpinPair* pair : pairs_)
@@ -97,7 +62,8 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
     // Leaving a box for the controls that change its range or switch it off raises no range tip.
     QWidget* oval = optHalvType_[0];
     QWidget* circle = optHalvType_[1];
-    for (platform::NumberBox* box : {nmbDepth_, nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_})
+    for (platform::NumberBox* box :
+         {section_.nmbDepth, section_.nmbKisoCon, section_.nmbKisoIshi, section_.nmbTopSpace, section_.nmbGLHeight})
         SetErrorSkipControls(box, {cmdOK()});
     SetErrorSkipControls(nmbTankei_, {cmdOK(), oval, circle});
     SetErrorSkipControls(nmbChokei_, {cmdOK(), cmdChokei_, circle, vfaChokei_});
@@ -116,12 +82,7 @@ void frmInpShoki::BuildControls()
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
 
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QLabel(QStringLiteral("工事件名")));
-    txtTitle_ = new QLineEdit(body);
-    txtTitle_->setObjectName(QStringLiteral("txtTitle"));
-    txtTitle_->setMaxLength(50);
-    titleRow->addWidget(txtTitle_, 1);
+    QHBoxLayout* titleRow = common::NewTitleRow(body, txtTitle_);
     grid->addLayout(titleRow, 0, 0, 1, 2);
 
     // 平面条件
@@ -142,28 +103,28 @@ void frmInpShoki::BuildControls()
     pl->addLayout(shapeRow, r++, 1, 1, 2);
     lblTankei_ = new QLabel(QStringLiteral("短径"), plan);
     lblTankei_->setObjectName(QStringLiteral("lblTankei"));
-    nmbTankei_ = Box(plan, "nmbTankei");
-    updTankei_ = Spinner(plan, "updTankei");
+    nmbTankei_ = common::NewNumberBox(plan, QStringLiteral("nmbTankei"));
+    updTankei_ = common::NewUpDown(plan, QStringLiteral("updTankei"));
     pl->addWidget(lblTankei_, r, 0);
-    pl->addWidget(Paired(nmbTankei_, updTankei_), r, 1);
+    pl->addWidget(common::BoxRow(nmbTankei_, updTankei_), r, 1);
     pl->addWidget(new QLabel(QStringLiteral("m")), r++, 2);
-    nmbChokei_ = Box(plan, "nmbChokei");
+    nmbChokei_ = common::NewNumberBox(plan, QStringLiteral("nmbChokei"));
     cmdChokei_ = new QToolButton(plan);
     cmdChokei_->setArrowType(Qt::DownArrow);
     cmdChokei_->setObjectName(QStringLiteral("cmdChokei"));
     cmdChokei_->setFocusPolicy(Qt::NoFocus);
     pl->addWidget(new QLabel(QStringLiteral("長径")), r, 0);
-    pl->addWidget(Paired(nmbChokei_, cmdChokei_), r, 1);
+    pl->addWidget(common::BoxRow(nmbChokei_, cmdChokei_), r, 1);
     pl->addWidget(new QLabel(QStringLiteral("m")), r++, 2);
-    nmbHaridashi_ = Box(plan, "nmbHaridashi");
-    updHaridashi_ = Spinner(plan, "updHaridashi");
+    nmbHaridashi_ = common::NewNumberBox(plan, QStringLiteral("nmbHaridashi"));
+    updHaridashi_ = common::NewUpDown(plan, QStringLiteral("updHaridashi"));
     pl->addWidget(new QLabel(QStringLiteral("張出し長")), r, 0);
-    pl->addWidget(Paired(nmbHaridashi_, updHaridashi_), r, 1);
+    pl->addWidget(common::BoxRow(nmbHaridashi_, updHaridashi_), r, 1);
     pl->addWidget(new QLabel(QStringLiteral("m")), r++, 2);
-    nmbTateHonsu_ = Box(plan, "nmbTateHonsu", QStringLiteral("0"));
-    updTatehonsu_ = Spinner(plan, "updTatehonsu");
+    nmbTateHonsu_ = common::NewNumberBox(plan, QStringLiteral("nmbTateHonsu"), QStringLiteral("0"));
+    updTatehonsu_ = common::NewUpDown(plan, QStringLiteral("updTatehonsu"));
     pl->addWidget(new QLabel(QStringLiteral("縦梁本数")), r, 0);
-    pl->addWidget(Paired(nmbTateHonsu_, updTatehonsu_), r, 1);
+    pl->addWidget(common::BoxRow(nmbTateHonsu_, updTatehonsu_), r, 1);
     pl->addWidget(new QLabel(QStringLiteral("本")), r++, 2);
     pl->addWidget(new QLabel(QStringLiteral("縦梁位置")), r, 0);
     auto* positions = new QButtonGroup(this);
@@ -198,34 +159,20 @@ void frmInpShoki::BuildControls()
             sl->addWidget(new QLabel(unit), r, 2);
         ++r;
     };
-    nmbDepth_ = Box(section, "nmbDepth");
-    updDepth_ = Spinner(section, "updDepth");
-    addRow(QStringLiteral("掘削深さ"), Paired(nmbDepth_, updDepth_), QStringLiteral("m"));
-    nmbKisoCon_ = Box(section, "nmbKisoCon");
-    updKisoCon_ = Spinner(section, "updKisoCon");
-    addRow(QStringLiteral("基礎ｺﾝ厚"), Paired(nmbKisoCon_, updKisoCon_), QStringLiteral("m"));
-    nmbKisoIshi_ = Box(section, "nmbKisoIshi");
-    updKisoIshi_ = Spinner(section, "updKisoIshi");
-    addRow(QStringLiteral("基礎石厚"), Paired(nmbKisoIshi_, updKisoIshi_), QStringLiteral("m"));
-    auto* stones = new QButtonGroup(this);
+    section_ = common::NewSectionConditionControls(section, QStringLiteral("optKisoIshi%1"));
+    addRow(QStringLiteral("掘削深さ"), common::BoxRow(section_.nmbDepth, section_.updDepth), QStringLiteral("m"));
+    addRow(QStringLiteral("基礎ｺﾝ厚"), common::BoxRow(section_.nmbKisoCon, section_.updKisoCon), QStringLiteral("m"));
+    addRow(QStringLiteral("基礎石厚"), common::BoxRow(section_.nmbKisoIshi, section_.updKisoIshi), QStringLiteral("m"));
     auto* stoneRow = new QWidget;
     auto* stoneLayout = new QHBoxLayout(stoneRow);
     stoneLayout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 2; ++i) {
-        optKisoIshi_[i] = new QRadioButton(i == 0 ? QStringLiteral("砕石") : QStringLiteral("栗石"), section);
-        optKisoIshi_[i]->setObjectName(QStringLiteral("optKisoIshi%1").arg(i));
-        stones->addButton(optKisoIshi_[i], i);
-        stoneLayout->addWidget(optKisoIshi_[i]);
-    }
+    for (QRadioButton* b : section_.optKisoIshi)
+        stoneLayout->addWidget(b);
     addRow(QString(), stoneRow, QString());
-    nmbTopSpace_ = Box(section, "nmbTopSpace");
-    addRow(QStringLiteral("天端離れ"), Paired(nmbTopSpace_, nullptr), QStringLiteral("m"));
-    nmbGLHeight_ = Box(section, "nmbGLHeight");
-    addRow(QStringLiteral("GL地盤高"), Paired(nmbGLHeight_, nullptr), QStringLiteral("m"));
-    drwDanmen_ = new platform::SketchCanvas(section);
-    drwDanmen_->setObjectName(QStringLiteral("drwDanmen"));
-    drwDanmen_->setMinimumSize(220, 180);
-    sl->addWidget(drwDanmen_, r++, 0, 1, 3);
+    addRow(QStringLiteral("天端離れ"), common::BoxRow(section_.nmbTopSpace, nullptr), QStringLiteral("m"));
+    addRow(QStringLiteral("GL地盤高"), common::BoxRow(section_.nmbGLHeight, nullptr), QStringLiteral("m"));
+    section_.drwDanmen->setMinimumSize(220, 180);
+    sl->addWidget(section_.drwDanmen, r++, 0, 1, 3);
     grid->addWidget(section, 1, 1);
     SetBody(body);
 
@@ -258,45 +205,17 @@ void frmInpShoki::BuildControls()
         DrawHeimenZu();
     });
     pair(nmbTateHonsu_, updTatehonsu_, 1, 1, [this] { DrawHeimenZu(); });
-    pair(nmbDepth_, updDepth_, 10, 5, [this] { DrawDanmenZu(); });
-    pair(nmbKisoCon_, updKisoCon_, 100, 5, [this] { DrawDanmenZu(); });
-    pair(nmbKisoIshi_, updKisoIshi_, 100, 5, [this] { DrawDanmenZu(); });
+    pair(section_.nmbDepth, section_.updDepth, 10, 5, [this] { DrawDanmenZu(); });
+    pair(section_.nmbKisoCon, section_.updKisoCon, 100, 5, [this] { DrawDanmenZu(); });
+    pair(section_.nmbKisoIshi, section_.updKisoIshi, 100, 5, [this] { DrawDanmenZu(); });
     connect(txtTitle_, &QLineEdit::textChanged, this, [this] { DataChaned(); });
-    connect(nmbChokei_, &QLineEdit::textChanged, this, [this] {
-        if (!Loaded())
-            return;
-        DataChaned();
-        DrawHeimenZu();
-    });
-    for (platform::NumberBox* box : {nmbTopSpace_, nmbGLHeight_})
-        connect(box, &QLineEdit::textChanged, this, [this] {
-            if (!Loaded())
-                return;
-            DataChaned();
-            DrawDanmenZu();
-        });
-    connect(shapes, &QButtonGroup::idClicked, this, [this] {
-        if (!Loaded())
-            return;
-        ClearErrorTips();
-        SetUpByHalvType();
-        DataChaned();
-        DrawHeimenZu();
-    });
-    connect(positions, &QButtonGroup::idClicked, this, [this] {
-        if (!Loaded())
-            return;
-        ClearErrorTips();
-        DataChaned();
-        DrawHeimenZu();
-    });
-    connect(stones, &QButtonGroup::idClicked, this, [this] {
-        if (!Loaded())
-            return;
-        ClearErrorTips();
-        Host().SetStatusText(QString());
-        DataChaned();
-    });
+    OnTextEdit(nmbChokei_, [this] { DrawHeimenZu(); });
+    for (platform::NumberBox* box : {section_.nmbTopSpace, section_.nmbGLHeight})
+        OnTextEdit(box, [this] { DrawDanmenZu(); });
+    OnOptionEdit(
+        shapes, [this] { SetUpByHalvType(); }, [this] { DrawHeimenZu(); });
+    OnOptionEdit(positions, {}, [this] { DrawHeimenZu(); });
+    OnOptionEdit(section_.stones, [this] { Host().SetStatusText(QString()); }, {});
     connect(cmdChokei_, &QToolButton::clicked, this, &frmInpShoki::cmdChokei_Click);
     connect(vfaChokei_, &QListWidget::itemEntered, this,
             [this](QListWidgetItem* item) { vfaChokei_->setCurrentItem(item); });
@@ -306,11 +225,12 @@ void frmInpShoki::BuildControls()
             nmbChokei_->SetNumber(item->text());
         CloseChokeiList(true);
     });
-    for (platform::SketchCanvas* sketch : {drwHeimen_, drwDanmen_})
+    for (platform::SketchCanvas* sketch : {drwHeimen_, section_.drwDanmen})
         RaiseOnClick(sketch);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             txtTitle_, nmbDepth_, nmbHaridashi_, nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_, optTbIChi_[0],
-             optTbIChi_[1], optHalvType_[0], optHalvType_[1], nmbChokei_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtTitle_, section_.nmbDepth, nmbHaridashi_, section_.nmbKisoCon,
+                                         section_.nmbKisoIshi, section_.nmbTopSpace, section_.nmbGLHeight,
+                                         optTbIChi_[0], optTbIChi_[1], optHalvType_[0], optHalvType_[1], nmbChokei_})
         control->installEventFilter(this);
 }
 
@@ -388,19 +308,19 @@ void frmInpShoki::ShowControlHint(QWidget* control)
     QString hint;
     if (control == txtTitle_)
         hint = QStringLiteral("件名を60文字以内で入力して下さい。");
-    else if (control == nmbDepth_)
+    else if (control == section_.nmbDepth)
         hint = QStringLiteral("GLからの掘削深さを入力して下さい。");
     else if (control == nmbHaridashi_)
         hint = QStringLiteral("腹起しの片側張り出し長を入力して下さい。張り出しが無い場合は空白とします。");
-    else if (control == nmbKisoCon_)
+    else if (control == section_.nmbKisoCon)
         hint = QStringLiteral(
             "掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。荷重ﾃﾞｰﾀで最下段の支持をｺﾝｸﾘｰﾄで行うを選択した場合は"
             "計算で使用されます。使用しない場合は空白として下さい。");
-    else if (control == nmbKisoIshi_)
+    else if (control == section_.nmbKisoIshi)
         hint = QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。基礎石がない場合は空白とします。");
-    else if (control == nmbTopSpace_)
+    else if (control == section_.nmbTopSpace)
         hint = QStringLiteral("地盤面とライナープレート天端との離れを入力して下さい。離れが無い場合は空白とします。");
-    else if (control == nmbGLHeight_)
+    else if (control == section_.nmbGLHeight)
         hint = QStringLiteral("作図にGLの高さを表示するときは入力して下さい。表示しないい場合は空白とします。");
     else if (control == optTbIChi_[0] || control == optTbIChi_[1])
         hint = QStringLiteral(
@@ -426,12 +346,12 @@ void frmInpShoki::ShowShokiData()
     show(nmbHaridashi_, d.HariL, d.HariL <= 0);
     nmbTateHonsu_->SetNumber(std::max<double>(2, d.NTBr));
     optTbIChi_[d.TBIch == 2 ? 1 : 0]->setChecked(true);
-    show(nmbDepth_, d.Dpth, d.Dpth == 0);
-    show(nmbKisoCon_, d.KsCnT, d.KsCnT == 0);
-    show(nmbKisoIshi_, d.KsIsT, d.KsIsT == 0);
-    optKisoIshi_[d.KsIsKd == 2 ? 1 : 0]->setChecked(true);
-    show(nmbTopSpace_, d.TpSpc, d.TpSpc == 0);
-    show(nmbGLHeight_, d.GLHig, d.GLHig == -999);
+    show(section_.nmbDepth, d.Dpth, d.Dpth == 0);
+    show(section_.nmbKisoCon, d.KsCnT, d.KsCnT == 0);
+    show(section_.nmbKisoIshi, d.KsIsT, d.KsIsT == 0);
+    section_.optKisoIshi[d.KsIsKd == 2 ? 1 : 0]->setChecked(true);
+    show(section_.nmbTopSpace, d.TpSpc, d.TpSpc == 0);
+    show(section_.nmbGLHeight, d.GLHig, d.GLHig == -999);
     for (common::SpinPair* pair : pairs_)
         if (pair != tankeiPair_)
             pair->SyncFromBox();
@@ -546,12 +466,7 @@ bool frmInpShoki::CheckShokiJouken(int mode)
     case 4: control = nmbChokei_; break;
     case 5: control = nmbHaridashi_; break;
     case 6: control = nmbTateHonsu_; break;
-    case 8: control = nmbDepth_; break;
-    case 9: control = nmbKisoCon_; break;
-    case 10: control = nmbKisoIshi_; break;
-    case 11: control = optKisoIshi_[0]; break;
-    case 12: control = nmbTopSpace_; break;
-    default: control = nmbGLHeight_; break;
+    default: control = section_.Entry(item - 8); break;
     }
     ShowCheckError(control, message);
     return true;
@@ -566,12 +481,12 @@ void frmInpShoki::UpdateShokiData(ShaftInputData& record, bool apply)
     record.HariL = nmbHaridashi_->Value();
     record.NTBr = static_cast<std::int16_t>(platform::CInt(nmbTateHonsu_->Value()));
     record.TBIch = optTbIChi_[1]->isChecked() ? 2 : 1;
-    record.Dpth = nmbDepth_->Value();
-    record.KsCnT = nmbKisoCon_->Value();
-    record.KsIsT = nmbKisoIshi_->Value();
-    record.KsIsKd = optKisoIshi_[1]->isChecked() ? 2 : 1;
-    record.TpSpc = nmbTopSpace_->Value();
-    record.GLHig = nmbGLHeight_->IsEmpty() ? -999 : nmbGLHeight_->Value();
+    record.Dpth = section_.nmbDepth->Value();
+    record.KsCnT = section_.nmbKisoCon->Value();
+    record.KsIsT = section_.nmbKisoIshi->Value();
+    record.KsIsKd = section_.optKisoIshi[1]->isChecked() ? 2 : 1;
+    record.TpSpc = section_.nmbTopSpace->Value();
+    record.GLHig = section_.nmbGLHeight->IsEmpty() ? -999 : section_.nmbGLHeight->Value();
     MarkEmptyBoxes(record);
     if (!apply)
         return;
@@ -650,9 +565,9 @@ void frmInpShoki::DrawOvalPlan()
     const double overhang = nmbHaridashi_->Value() > 0 ? nmbHaridashi_->Value() : 0;
     const bool outer = optTbIChi_[1]->isChecked();
     const ShaftInputData& stored = project_.shaft;
-    const double B = SketchSize(stored.TB.B);
-    const double waleH = SketchSize(stored.HR[1].H);
-    const double strutH = SketchSize(stored.KR[1].H);
+    const double B = common::SketchMemberSize(stored.TB.B);
+    const double waleH = common::SketchMemberSize(stored.HR[1].H);
+    const double strutH = common::SketchMemberSize(stored.KR[1].H);
     const bool label = nmbChokei_->Value() > 0 && stored.TB.B >= 1;
 
     c.Clear();
@@ -713,7 +628,7 @@ void frmInpShoki::DrawOvalPlan()
 
 void frmInpShoki::DrawSection()
 {
-    platform::SketchCanvas& c = *drwDanmen_;
+    platform::SketchCanvas& c = *section_.drwDanmen;
     const bool circle = optHalvType_[1]->isChecked();
     double D = nmbTankei_->Value();
     double L = nmbChokei_->Value();
@@ -729,22 +644,22 @@ void frmInpShoki::DrawSection()
         L = 2 * D;
     }
     const double W = circle ? D : L;
-    double H = nmbDepth_->Value();
+    double H = section_.nmbDepth->Value();
     if (H <= 0)
         H = 2 * W;
-    const double top = nmbTopSpace_->Value();
+    const double top = section_.nmbTopSpace->Value();
     const double P = RoundUpHalf(project_.current, H, top) + top;
     const int n = std::max(2, static_cast<int>(platform::CInt(nmbTateHonsu_->Value())));
-    const double B = SketchSize(project_.shaft.TB.B);
+    const double B = common::SketchMemberSize(project_.shaft.TB.B);
 
     common::ShaftSection section;
     section.width = W;
     section.depth = H;
     section.fitDepth = P;
     section.topSpace = top;
-    section.stone = nmbKisoIshi_->Value();
-    section.concrete = nmbKisoCon_->Value();
-    section.groundLevel = !nmbGLHeight_->IsEmpty();
+    section.stone = section_.nmbKisoIshi->Value();
+    section.concrete = section_.nmbKisoCon->Value();
+    section.groundLevel = !section_.nmbGLHeight->IsEmpty();
     section.wallColour = kTeal;
     common::DrawShaftSection(c, section, [&](const common::ShaftSectionFrame& f) {
         if (circle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/section_conditions.h"
 #include "halvren/forms/project_input_form.h"
 
 #include <memory>
@@ -40,7 +41,7 @@ public:
 
     // Controls by their names, for the shell's tests.
     platform::SketchCanvas* drwHeimen() const { return drwHeimen_; }
-    platform::SketchCanvas* drwDanmen() const { return drwDanmen_; }
+    platform::SketchCanvas* drwDanmen() const { return section_.drwDanmen; }
     QLabel* lblTatebariSpan() const { return lblTatebariSpan_; }
     QListWidget* vfaChokei() const { return vfaChokei_; }
     void cmdChokei_Click();
@@ -86,17 +87,8 @@ private:
     platform::UpDown* updTatehonsu_;
     QRadioButton* optTbIChi_[2];
     QLabel* lblTatebariSpan_;
-    platform::NumberBox* nmbDepth_;
-    platform::UpDown* updDepth_;
-    platform::NumberBox* nmbKisoCon_;
-    platform::UpDown* updKisoCon_;
-    platform::NumberBox* nmbKisoIshi_;
-    platform::UpDown* updKisoIshi_;
-    QRadioButton* optKisoIshi_[2];
-    platform::NumberBox* nmbTopSpace_;
-    platform::NumberBox* nmbGLHeight_;
+    common::SectionConditionControls section_;
     platform::SketchCanvas* drwHeimen_;
-    platform::SketchCanvas* drwDanmen_;
 
     common::SpinPair* tankeiPair_ = nullptr;
     std::vector<common::SpinPair*> pairs_;

@@ -1,5 +1,6 @@
 #include "halvren/forms/frm_plate_auto_calc.h"
 
+#include "common/ui/form_controls.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "halvren/calc/plate_auto_design.h"
@@ -54,14 +55,7 @@ frmPlateAutoCalc::frmPlateAutoCalc(frmInpPlate& plateForm, Project& project)
     cboHokyoZai_ = new QComboBox(this);
     cboHokyoZai_->setObjectName(QStringLiteral("cboHokyoZai"));
     layout->addWidget(cboHokyoZai_, 2, 1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    cmdOK_ = new QPushButton(QStringLiteral("計算開始"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
+    QHBoxLayout* buttons = common::NewDialogButtons(this, QStringLiteral("計算開始"), cmdOK_, cmdCancel_);
     layout->addLayout(buttons, 3, 0, 1, 3);
 
     // The window keeps its own copies of the lists, in the plate form's order.

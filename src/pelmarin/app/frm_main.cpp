@@ -389,7 +389,7 @@ bool frmMain::PrepareDrawing()
     if (answer == kMsgYes)
         for (common::InputFormBase* form : InputForms()) {
             if (form->cmdUpdate() && form->cmdUpdate()->isEnabled())
-                form->cmdUpdate_Click();
+                form->Form_QueryUnload(common::kUnloadApply);
             if (ErrorShown())
                 return false;
         }

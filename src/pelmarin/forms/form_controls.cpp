@@ -4,43 +4,13 @@
 #include "platform/widgets/up_down.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
 
 namespace pelmarin {
 
-platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name)
-{
-    auto* box = new platform::NumberBox(parent);
-    box->setObjectName(name);
-    box->SetFormat(QStringLiteral("0.000"));
-    box->setFixedWidth(80);
-    return box;
-}
-
-platform::UpDown* NewUpDown(QWidget* parent, const QString& name)
-{
-    auto* up = new platform::UpDown(parent);
-    up->setObjectName(name);
-    return up;
-}
-
 QWidget* BoxRow(platform::NumberBox* box, platform::UpDown* spinner, const QString& unit)
 {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(box);
-    if (spinner)
-        layout->addWidget(spinner);
-    if (!unit.isEmpty()) {
-        layout->addSpacing(4);
-        layout->addWidget(new QLabel(unit));
-    }
-    layout->addStretch(1);
-    return row;
+    return common::BoxRow(box, spinner, unit);
 }
 
 QButtonGroup* NewOptionGroup(QWidget* parent, const QString& name, std::initializer_list<const char*> captions,

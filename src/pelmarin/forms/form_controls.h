@@ -2,26 +2,22 @@
 
 // Controls of the input forms as every form of this program makes them.
 
+#include "common/ui/form_controls.h"
+
 #include <QString>
 
 #include <initializer_list>
 
 class QButtonGroup;
 class QRadioButton;
-class QWidget;
-
-namespace platform {
-class NumberBox;
-class UpDown;
-}  // namespace platform
 
 namespace pelmarin {
 
-// A number box named for its range row ("nmbKussakuHaba" → row "KussakuHaba"), shown as "0.000".
-platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name);
-platform::UpDown* NewUpDown(QWidget* parent, const QString& name);
-// A box with its spinner (or nothing) and a unit label on one line.
+using common::NewNumberBox;
+using common::NewUpDown;
+// A box with its spinner (or nothing) and its unit, metres unless said.
 QWidget* BoxRow(platform::NumberBox* box, platform::UpDown* spinner, const QString& unit = QStringLiteral("m"));
+
 // An option group: buttons name + "(0)", name + "(1)", … with their positions as ids; the first is chosen.
 QButtonGroup* NewOptionGroup(QWidget* parent, const QString& name, std::initializer_list<const char*> captions,
                              QRadioButton** buttons);

@@ -1,5 +1,6 @@
 #include "pelmarin/forms/frm_hei_hari_span.h"
 
+#include "common/ui/form_controls.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
@@ -55,14 +56,7 @@ frmHeiHariSpan::frmHeiHariSpan(frmInpHeimenHari& form, int grid)
     row->addWidget(updKiribariSu_);
     row->addStretch(1);
     layout->addLayout(row);
-    auto* buttons = new QHBoxLayout;
-    cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
+    QHBoxLayout* buttons = common::NewDialogButtons(this, QStringLiteral("&OK"), cmdOK_, cmdCancel_);
     layout->addLayout(buttons);
     errorTip_ = new platform::ErrorTipBox(this);
     errorTip_->setObjectName(QStringLiteral("ErrorTipBox1"));

@@ -5,6 +5,7 @@
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
+#include "common/ui/shaft_section_sketch.h"
 #include "common/ui/sketch_symbols.h"
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/data/grid_routines.h"
@@ -25,10 +26,6 @@ namespace pelmarin {
 
 namespace {
 
-const QColor kBrown(160, 96, 0);
-const QColor kOlive(96, 96, 0);
-const QColor kConcrete(224, 224, 224);
-const QColor kConcreteEdge(64, 64, 64);
 const QColor kWall(128, 0, 0);
 const QColor kLevel(144, 0, 0);
 constexpr double kMaxCellValue = 9999;
@@ -249,22 +246,17 @@ void frmInpDanmenHari::DrawDanHari()
     const double yt = std::floor(y0 + v.ShaftTopSpace * s);
     const double yf = std::floor(y0 + T * s);
 
-    double layerTop = yb;
-    if (d.KsIsT > 0) {
-        layerTop = yb - snap(d.KsIsT * s);
-        c.Rect(QPointF(x0 + w, layerTop), QPointF(x0 + Bw - w, yb), kOlive, kOlive, Qt::DiagCrossPattern);
-    }
-    if (d.KsCnT > 0)
-        c.Rect(QPointF(x0 + w, layerTop - snap(d.KsCnT * s)), QPointF(x0 + Bw - w, layerTop), kConcreteEdge, kConcrete);
-    c.Line(QPointF(0, y0), QPointF(x0, y0), kBrown);
-    c.Line(QPointF(x0, y0), QPointF(x0, yt), kBrown);
-    c.Line(QPointF(cw, y0), QPointF(x0 + Bw - p / 4, y0), kBrown);
-    c.Line(QPointF(x0 + Bw - p / 4, y0), QPointF(x0 + Bw - p / 4, yt), kBrown);
-    c.Line(QPointF(x0 + w, yb), QPointF(x0 + Bw - w, yb), kBrown);
+    common::DrawBaseLayers(c, x0 + w, x0 + Bw - w, yb, d.KsIsT > 0 ? snap(d.KsIsT * s) : 0,
+                           d.KsCnT > 0 ? snap(d.KsCnT * s) : 0, false);
+    c.Line(QPointF(0, y0), QPointF(x0, y0), common::kSketchGround);
+    c.Line(QPointF(x0, y0), QPointF(x0, yt), common::kSketchGround);
+    c.Line(QPointF(cw, y0), QPointF(x0 + Bw - p / 4, y0), common::kSketchGround);
+    c.Line(QPointF(x0 + Bw - p / 4, y0), QPointF(x0 + Bw - p / 4, yt), common::kSketchGround);
+    c.Line(QPointF(x0 + w, yb), QPointF(x0 + Bw - w, yb), common::kSketchGround);
     const double q = 0.9 * p;
-    common::DrawFixedSymbol(c, QPointF(x0 + 50, yb), q, kBrown);
-    common::DrawFixedSymbol(c, QPointF(x0 - 50 - 15 * q, y0), q, kBrown);
-    common::DrawFixedSymbol(c, QPointF(x0 + Bw + w + 30, y0), q, kBrown);
+    common::DrawFixedSymbol(c, QPointF(x0 + 50, yb), q, common::kSketchGround);
+    common::DrawFixedSymbol(c, QPointF(x0 - 50 - 15 * q, y0), q, common::kSketchGround);
+    common::DrawFixedSymbol(c, QPointF(x0 + Bw + w + 30, y0), q, common::kSketchGround);
     c.Rect(QPointF(x0, yt), QPointF(x0 + w + 1, yf), kWall, QColor(), Qt::NoBrush);
     c.Rect(QPointF(x0 + Bw - w, yt), QPointF(x0 + Bw, yf), kWall, QColor(), Qt::NoBrush);
 

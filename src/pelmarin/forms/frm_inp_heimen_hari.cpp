@@ -85,15 +85,23 @@ void frmInpHeimenHari::BuildControls()
     tabHeiHari_->setTabToolTip(0, QStringLiteral("縦切梁の間隔を入力"));
     tabHeiHari_->setTabToolTip(1, QStringLiteral("横切梁の間隔を入力"));
     side->addWidget(tabHeiHari_);
-    auto* gridStack = new QStackedLayout;
+    auto* gridPages = new QWidget(picPelmo_);
+    auto* gridStack = new QStackedLayout(gridPages);
     for (int i = 0; i < 2; ++i) {
-        grids_[i] = new platform::FlexGrid(picPelmo_);
+        grids_[i] = new platform::FlexGrid(gridPages);
         grids_[i]->setObjectName(QStringLiteral("vfaHeiHari(%1)").arg(i));
         LayoutTwoColumnGrid(*grids_[i], {QStringLiteral("№"), QStringLiteral("間隔"), QStringLiteral("位置")}, 8, 600,
                             330);
         gridStack->addWidget(grids_[i]);
     }
-    side->addLayout(gridStack);
+    // The grids stand centred under the tab strip; their page takes their fitted size, as a stack would take
+    // their hints.
+    gridPages->setFixedSize(grids_[0]->size().expandedTo(grids_[1]->size()));
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(gridPages);
+    centred->addStretch(1);
+    side->addLayout(centred);
     side->addStretch(1);
     pl->addLayout(side);
     stack->addWidget(picPelmo_);

@@ -139,13 +139,7 @@ void frmInpHiuchi::BuildControls()
             DataChaned();
         });
     }
-    connect(reference, &QButtonGroup::idClicked, this, [this] {
-        if (!Loaded())
-            return;
-        ClearErrorTips();
-        DataChaned();
-        DrawHiuchiKinds(0);
-    });
+    OnOptionEdit(reference, {}, [this] { DrawHiuchiKinds(0); });
     connect(stbHiuchi_, &QTabWidget::currentChanged, this, &frmInpHiuchi::TabChanged);
     connect(drwHiuchiUmu_, &platform::SketchCanvas::Pressed, this, [this](QPointF at, Qt::MouseButton button) {
         if (button != Qt::LeftButton)
@@ -159,6 +153,7 @@ void frmInpHiuchi::BuildControls()
     for (platform::SketchCanvas* sketch : drwHiuchi_)
         RaiseOnClick(sketch);
     RaiseOnClick(drwHiuchiUmu_);
+    drwHiuchiUmu_->installEventFilter(this);
     RedrawOnResize(drwHiuchiUmu_, [this] { DrawHiuchiUmu(); });
 }
 
@@ -215,6 +210,9 @@ void frmInpHiuchi::ShowControlHint(QWidget* control)
 
 bool frmInpHiuchi::eventFilter(QObject* watched, QEvent* event)
 {
+    // The second press of a double click is no further click on the beam: it would undo the first.
+    if (watched == drwHiuchiUmu_ && event->type() == QEvent::MouseButtonDblClick)
+        return true;
     auto* control = qobject_cast<QWidget*>(watched);
     if (control && qobject_cast<platform::NumberBox*>(control)) {
         if (event->type() == QEvent::FocusIn)

@@ -1,5 +1,6 @@
 #include "pelmarin/forms/frm_inp_shoki.h"
 
+#include "common/ui/form_controls.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/redraw_throttle.h"
 #include "common/ui/shaft_section_sketch.h"
@@ -33,12 +34,6 @@ namespace {
 const QColor kDarkRed(144, 0, 0);
 constexpr int kRedrawIntervalMs = 500;
 
-// A member height of the sketches: mm to m, 0.25 m where none is chosen.
-double SketchSize(int mm)
-{
-    return mm > 0 ? mm / 1000.0 : 0.25;
-}
-
 }  // namespace
 
 frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : ProjectInputForm(host, project, kShokiTag)
@@ -47,12 +42,12 @@ frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project) : Projec
     BuildControls();
     SetEnterMovesFocus(true);
     ApplyRanges();
-    for (platform::NumberBox* box : {nmbKisoCon_, nmbKisoIshi_})
+    for (platform::NumberBox* box : {section_.nmbKisoCon, section_.nmbKisoIshi})
         box->SetMinErrorMessage(QStringLiteral("データが許容値未満です。|ｖ ≧ 0.001|使用しない場合は空白とします。"));
     for (common::SpinPair* pair : pairs_)
         pair->SetRangeFromBox();
-    for (platform::NumberBox* box :
-         {nmbKussakuHaba_, nmbKussakuCho_, nmbDepth_, nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_})
+    for (platform::NumberBox* box : {nmbKussakuHaba_, nmbKussakuCho_, section_.nmbDepth, section_.nmbKisoCon,
+                                     section_.nmbKisoIshi, section_.nmbTopSpace, section_.nmbGLHeight})
         SetErrorSkipControls(box, {cmdOK()});
     ReadShokiData();
     FinishLoad();
@@ -64,12 +59,7 @@ void frmInpShoki::BuildControls()
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
 
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QLabel(QStringLiteral("工事件名")));
-    txtTitle_ = new QLineEdit(body);
-    txtTitle_->setObjectName(QStringLiteral("txtTitle"));
-    txtTitle_->setMaxLength(50);
-    titleRow->addWidget(txtTitle_, 1);
+    QHBoxLayout* titleRow = common::NewTitleRow(body, txtTitle_);
     layout->addLayout(titleRow);
 
     auto* columns = new QHBoxLayout;
@@ -119,31 +109,21 @@ void frmInpShoki::BuildControls()
         sl->addWidget(new QLabel(label), r, 0);
         sl->addWidget(field, r++, 1);
     };
-    nmbDepth_ = NewNumberBox(section, QStringLiteral("nmbDepth"));
-    updDepth_ = NewUpDown(section, QStringLiteral("updDepth"));
-    addRow(QStringLiteral("掘削深さ"), BoxRow(nmbDepth_, updDepth_));
-    nmbKisoCon_ = NewNumberBox(section, QStringLiteral("nmbKisoCon"));
-    updKisoCon_ = NewUpDown(section, QStringLiteral("updKisoCon"));
-    addRow(QStringLiteral("基礎ｺﾝ厚"), BoxRow(nmbKisoCon_, updKisoCon_));
-    nmbKisoIshi_ = NewNumberBox(section, QStringLiteral("nmbKisoIshi"));
-    updKisoIshi_ = NewUpDown(section, QStringLiteral("updKisoIshi"));
-    addRow(QStringLiteral("基礎石厚"), BoxRow(nmbKisoIshi_, updKisoIshi_));
+    section_ = common::NewSectionConditionControls(section, QStringLiteral("optKisoIshi(%1)"));
+    addRow(QStringLiteral("掘削深さ"), BoxRow(section_.nmbDepth, section_.updDepth));
+    addRow(QStringLiteral("基礎ｺﾝ厚"), BoxRow(section_.nmbKisoCon, section_.updKisoCon));
+    addRow(QStringLiteral("基礎石厚"), BoxRow(section_.nmbKisoIshi, section_.updKisoIshi));
     auto* stoneRow = new QWidget;
     auto* stoneLayout = new QHBoxLayout(stoneRow);
     stoneLayout->setContentsMargins(0, 0, 0, 0);
-    QButtonGroup* stones = NewOptionGroup(section, QStringLiteral("optKisoIshi"), {"砕石", "栗石"}, optKisoIshi_);
-    for (QRadioButton* b : optKisoIshi_)
+    for (QRadioButton* b : section_.optKisoIshi)
         stoneLayout->addWidget(b);
     addRow(QString(), stoneRow);
-    nmbTopSpace_ = NewNumberBox(section, QStringLiteral("nmbTopSpace"));
-    addRow(QStringLiteral("天端離れ"), BoxRow(nmbTopSpace_, nullptr));
-    nmbGLHeight_ = NewNumberBox(section, QStringLiteral("nmbGLHeight"));
-    addRow(QStringLiteral("GL地盤高"), BoxRow(nmbGLHeight_, nullptr));
+    addRow(QStringLiteral("天端離れ"), BoxRow(section_.nmbTopSpace, nullptr));
+    addRow(QStringLiteral("GL地盤高"), BoxRow(section_.nmbGLHeight, nullptr));
     sl->setRowStretch(r, 1);
-    drwDanmen_ = new platform::SketchCanvas(section);
-    drwDanmen_->setObjectName(QStringLiteral("drwDanmen"));
-    drwDanmen_->setMinimumSize(172, 132);
-    sl->addWidget(drwDanmen_, 0, 2, r + 1, 1);
+    section_.drwDanmen->setMinimumSize(172, 132);
+    sl->addWidget(section_.drwDanmen, 0, 2, r + 1, 1);
     columns->addWidget(section);
     SetBody(body);
 
@@ -163,49 +143,30 @@ void frmInpShoki::BuildControls()
     };
     pair(nmbKussakuHaba_, updKussakuHaba_, 10, 1, true);
     pair(nmbKussakuCho_, updKussakuCho_, 10, 1, true);
-    pair(nmbDepth_, updDepth_, 10, 1, false);
-    pair(nmbKisoCon_, updKisoCon_, 100, 5, false);
-    pair(nmbKisoIshi_, updKisoIshi_, 100, 5, false);
+    pair(section_.nmbDepth, section_.updDepth, 10, 1, false);
+    pair(section_.nmbKisoCon, section_.updKisoCon, 100, 5, false);
+    pair(section_.nmbKisoIshi, section_.updKisoIshi, 100, 5, false);
     connect(txtTitle_, &QLineEdit::textChanged, this, [this] { DataChaned(); });
-    for (platform::NumberBox* box : {nmbTopSpace_, nmbGLHeight_})
-        connect(box, &QLineEdit::textChanged, this, [this] {
-            if (!Loaded())
-                return;
-            DataChaned();
-            DrawDanmenZu();
-        });
-    connect(shapes, &QButtonGroup::idClicked, this, [this] {
-        if (!Loaded())
-            return;
-        ClearErrorTips();
-        SetLengthCaption();
-        // A continuous trench is drawn over a length; 15 m unless one is given.
-        if (optKasetsuType_[1]->isChecked() && nmbKussakuCho_->IsEmpty())
-            nmbKussakuCho_->SetNumber(15.0);
-        DataChaned();
-        DrawHeimenZu();
-    });
-    connect(walls, &QButtonGroup::idClicked, this, [this] {
-        if (!Loaded())
-            return;
-        ClearErrorTips();
-        DataChaned();
-        DrawHeimenZu();
-    });
-    connect(stones, &QButtonGroup::idClicked, this, [this] {
-        if (!Loaded())
-            return;
-        ClearErrorTips();
-        Host().SetStatusText(QString());
-        DataChaned();
-    });
+    for (platform::NumberBox* box : {section_.nmbTopSpace, section_.nmbGLHeight})
+        OnTextEdit(box, [this] { DrawDanmenZu(); });
+    OnOptionEdit(
+        shapes,
+        [this] {
+            SetLengthCaption();
+            // A continuous trench is drawn over a length; 15 m unless one is given.
+            if (optKasetsuType_[1]->isChecked() && nmbKussakuCho_->IsEmpty())
+                nmbKussakuCho_->SetNumber(15.0);
+        },
+        [this] { DrawHeimenZu(); });
+    OnOptionEdit(walls, {}, [this] { DrawHeimenZu(); });
+    OnOptionEdit(section_.stones, [this] { Host().SetStatusText(QString()); }, {});
     RaiseOnClick(drwHeimen_);
-    RaiseOnClick(drwDanmen_);
+    RaiseOnClick(section_.drwDanmen);
     RedrawOnResize(drwHeimen_, [this] { planThrottle_->DrawNow(); });
-    RedrawOnResize(drwDanmen_, [this] { sectionThrottle_->DrawNow(); });
-    for (QWidget* control : std::initializer_list<QWidget*>{txtTitle_, nmbKussakuHaba_, nmbKussakuCho_, nmbDepth_,
-                                                            nmbKisoCon_, nmbKisoIshi_, nmbTopSpace_, nmbGLHeight_,
-                                                            optKasetsuType_[0], optKasetsuType_[1]})
+    RedrawOnResize(section_.drwDanmen, [this] { sectionThrottle_->DrawNow(); });
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             txtTitle_, nmbKussakuHaba_, nmbKussakuCho_, section_.nmbDepth, section_.nmbKisoCon, section_.nmbKisoIshi,
+             section_.nmbTopSpace, section_.nmbGLHeight, optKasetsuType_[0], optKasetsuType_[1]})
         control->installEventFilter(this);
 }
 
@@ -239,15 +200,15 @@ void frmInpShoki::ShowControlHint(QWidget* control)
         hint = optKasetsuType_[0]->isChecked()
                    ? QStringLiteral("立坑の掘削長を入力して下さい。寸法位置は腹起し外側の寸法です。")
                    : QStringLiteral("作図したい掘削長を入力して下さい。");
-    else if (control == nmbDepth_)
+    else if (control == section_.nmbDepth)
         hint = QStringLiteral("GLからの掘削深さを入力して下さい。");
-    else if (control == nmbKisoCon_)
+    else if (control == section_.nmbKisoCon)
         hint = QStringLiteral("掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。使用しない場合は空白とします。");
-    else if (control == nmbKisoIshi_)
+    else if (control == section_.nmbKisoIshi)
         hint = QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。使用しない場合は空白とします。");
-    else if (control == nmbTopSpace_)
+    else if (control == section_.nmbTopSpace)
         hint = QStringLiteral("地盤面と立坑矢板天端との離れを入力して下さい。");
-    else if (control == nmbGLHeight_)
+    else if (control == section_.nmbGLHeight)
         hint = QStringLiteral("作図にGLの高さを表示するときは入力して下さい。");
     else if (control != optKasetsuType_[0] && control != optKasetsuType_[1])
         return;
@@ -271,14 +232,14 @@ void frmInpShoki::ReadShokiData()
     txtTitle_->setText(d.TITL);
     optKasetsuType_[d.Type == kShapeContinuous ? 1 : 0]->setChecked(true);
     optYaitaType_[d.Yaita == kWallSoldierPile ? 1 : 0]->setChecked(true);
-    optKisoIshi_[d.KsIsKd == 2 ? 1 : 0]->setChecked(true);
+    section_.optKisoIshi[d.KsIsKd == 2 ? 1 : 0]->setChecked(true);
     show(nmbKussakuHaba_, d.Haba, d.Haba == 0);
     show(nmbKussakuCho_, d.Naga, d.Naga == 0);
-    show(nmbDepth_, d.Dpth, d.Dpth == 0);
-    show(nmbKisoCon_, d.KsCnT, d.KsCnT == 0);
-    show(nmbKisoIshi_, d.KsIsT, d.KsIsT == 0);
-    show(nmbTopSpace_, d.TpSpc, d.TpSpc == 0);
-    show(nmbGLHeight_, d.GLHig, d.GLHig == kNoGroundLevel);
+    show(section_.nmbDepth, d.Dpth, d.Dpth == 0);
+    show(section_.nmbKisoCon, d.KsCnT, d.KsCnT == 0);
+    show(section_.nmbKisoIshi, d.KsIsT, d.KsIsT == 0);
+    show(section_.nmbTopSpace, d.TpSpc, d.TpSpc == 0);
+    show(section_.nmbGLHeight, d.GLHig, d.GLHig == kNoGroundLevel);
     for (common::SpinPair* pair : pairs_)
         pair->SyncFromBox();
     SetLengthCaption();
@@ -295,14 +256,14 @@ void frmInpShoki::UpdateShokiData(ShaftDrawingData& record, bool apply)
     record.TITL = txtTitle_->text();
     record.Type = static_cast<std::int16_t>(optKasetsuType_[1]->isChecked() ? kShapeContinuous : kShapeShaft);
     record.Yaita = static_cast<std::int16_t>(optYaitaType_[1]->isChecked() ? kWallSoldierPile : kWallSheetPile);
-    record.KsIsKd = static_cast<std::int16_t>(optKisoIshi_[1]->isChecked() ? 2 : 1);
+    record.KsIsKd = static_cast<std::int16_t>(section_.optKisoIshi[1]->isChecked() ? 2 : 1);
     record.Haba = nmbKussakuHaba_->Value();
     record.Naga = nmbKussakuCho_->Value();
-    record.Dpth = nmbDepth_->Value();
-    record.KsCnT = nmbKisoCon_->Value();
-    record.KsIsT = nmbKisoIshi_->Value();
-    record.TpSpc = nmbTopSpace_->Value();
-    record.GLHig = nmbGLHeight_->IsEmpty() ? kNoGroundLevel : nmbGLHeight_->Value();
+    record.Dpth = section_.nmbDepth->Value();
+    record.KsCnT = section_.nmbKisoCon->Value();
+    record.KsIsT = section_.nmbKisoIshi->Value();
+    record.TpSpc = section_.nmbTopSpace->Value();
+    record.GLHig = section_.nmbGLHeight->IsEmpty() ? kNoGroundLevel : section_.nmbGLHeight->Value();
     MarkEmptyBoxes(record);
     if (!apply)
         return;
@@ -360,12 +321,7 @@ bool frmInpShoki::CheckShokiJouken(int mode)
     case 3: control = optYaitaType_[0]; break;
     case 4: control = nmbKussakuHaba_; break;
     case 5: control = nmbKussakuCho_; break;
-    case 6: control = nmbDepth_; break;
-    case 7: control = nmbKisoCon_; break;
-    case 8: control = nmbKisoIshi_; break;
-    case 9: control = optKisoIshi_[0]; break;
-    case 10: control = nmbTopSpace_; break;
-    default: control = nmbGLHeight_; break;
+    default: control = section_.Entry(item - 6); break;
     }
     ShowCheckError(control, message);
     return true;
@@ -415,11 +371,11 @@ void frmInpShoki::DrawPlan()
     const ShaftDrawingData& stored = project_.records.data;
     const double a = L * s / 2;
     const double h = W * s / 2;
-    const double t = SketchSize(stored.DanHr[1].H) * s;
+    const double t = common::SketchMemberSize(stored.DanHr[1].H) * s;
     c.Rect(QPointF(-a, -h), QPointF(a, -h + t), kDarkRed, QColor(), Qt::NoBrush);
     c.Rect(QPointF(-a, h), QPointF(a, h - t), kDarkRed, QColor(), Qt::NoBrush);
     const double x0 = shaft ? a : 2 * a / 3;
-    const double u = SketchSize(stored.DanKrT[1].H) * s;
+    const double u = common::SketchMemberSize(stored.DanKrT[1].H) * s;
     c.Rect(QPointF(-x0, -(h - t)), QPointF(-x0 + u, h - t), kDarkRed, QColor(), Qt::NoBrush);
     c.Rect(QPointF(x0 - u, -(h - t)), QPointF(x0, h - t), kDarkRed, QColor(), Qt::NoBrush);
     for (int side = 1; side <= (shaft ? 4 : 2); ++side)
@@ -486,20 +442,20 @@ void frmInpShoki::DrawSection()
     double W = nmbKussakuHaba_->Value();
     if (W <= 0)
         W = 3;
-    double H = nmbDepth_->Value();
+    double H = section_.nmbDepth->Value();
     if (H <= 0)
         H = 2 * W;
     common::ShaftSection section;
     section.width = W;
     section.depth = H;
     section.fitDepth = H;
-    section.topSpace = nmbTopSpace_->Value();
-    section.stone = nmbKisoIshi_->Value();
-    section.concrete = nmbKisoCon_->Value();
-    section.groundLevel = !nmbGLHeight_->IsEmpty();
+    section.topSpace = section_.nmbTopSpace->Value();
+    section.stone = section_.nmbKisoIshi->Value();
+    section.concrete = section_.nmbKisoCon->Value();
+    section.groundLevel = !section_.nmbGLHeight->IsEmpty();
     section.wallExtraGaps = 5;
     section.wallColour = kDarkRed;
-    common::DrawShaftSection(*drwDanmen_, section);
+    common::DrawShaftSection(*section_.drwDanmen, section);
 }
 
 }  // namespace pelmarin

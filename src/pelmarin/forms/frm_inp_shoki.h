@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/section_conditions.h"
 #include "pelmarin/forms/project_input_form.h"
 
 #include <vector>
@@ -39,7 +40,7 @@ public:
     void UpdateShokiData(ShaftDrawingData& record, bool apply);
 
     platform::SketchCanvas* drwHeimen() const { return drwHeimen_; }
-    platform::SketchCanvas* drwDanmen() const { return drwDanmen_; }
+    platform::SketchCanvas* drwDanmen() const { return section_.drwDanmen; }
 
 protected:
     bool CheckInput() override { return !CheckShokiJouken(2); }
@@ -64,17 +65,8 @@ private:
     QLabel* lblKussakuCho_;
     platform::NumberBox* nmbKussakuCho_;
     platform::UpDown* updKussakuCho_;
-    platform::NumberBox* nmbDepth_;
-    platform::UpDown* updDepth_;
-    platform::NumberBox* nmbKisoCon_;
-    platform::UpDown* updKisoCon_;
-    platform::NumberBox* nmbKisoIshi_;
-    platform::UpDown* updKisoIshi_;
-    QRadioButton* optKisoIshi_[2];
-    platform::NumberBox* nmbTopSpace_;
-    platform::NumberBox* nmbGLHeight_;
+    common::SectionConditionControls section_;
     platform::SketchCanvas* drwHeimen_;
-    platform::SketchCanvas* drwDanmen_;
 
     std::vector<common::SpinPair*> pairs_;
     common::RedrawThrottle* planThrottle_ = nullptr;

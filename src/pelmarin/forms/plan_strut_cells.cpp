@@ -39,14 +39,11 @@ StrutCellCheck StrutCellErrorText(const QString& text, double limit)
 
 StrutBlockFault CheckStrutBlock(common::GridCells& grid, int row, int col, int rowSel, int colSel, double limit)
 {
-    if (rowSel == -1)
-        rowSel = row;
-    if (colSel == -1)
-        colSel = col;
-    const int top = std::min(row, rowSel);
-    const int bottom = std::max(row, rowSel);
-    const int left = std::min(col, colSel);
-    const int right = std::max(col, colSel);
+    const common::GridSelection block = common::GridSelection::Block(row, col, rowSel, colSel);
+    const int top = block.Top();
+    const int bottom = block.Bottom();
+    const int left = block.Left();
+    const int right = block.Right();
 
     StrutBlockFault first;
     const auto fail = [&first](int r, int c, const QString& message) {
@@ -55,21 +52,16 @@ StrutBlockFault CheckStrutBlock(common::GridCells& grid, int row, int col, int r
         first = {true, r, c, message};
     };
     int lastCode = 0;
-    grid.SetRedraw(false);
-    for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) {
-            if (grid.IsLocked(c))
-                continue;
-            const QString text = grid.Text(r, c);
-            double v = 0;
-            if (common::LevelCellNumber(text, v))
-                grid.SetText(r, c, platform::Format(v, kCellFormat));
-            const StrutCellCheck check = StrutCellErrorText(text, limit);
-            if (check.code != 0) {
-                fail(r, c, check.message);
-                lastCode = check.code;
-            }
+    common::VisitOpenCells(grid, block, [&](int r, int c, const QString& text) {
+        double v = 0;
+        if (common::LevelCellNumber(text, v))
+            grid.SetText(r, c, platform::Format(v, kCellFormat));
+        const StrutCellCheck check = StrutCellErrorText(text, limit);
+        if (check.code != 0) {
+            fail(r, c, check.message);
+            lastCode = check.code;
         }
+    });
 
     if (lastCode != 4) {
         // A typed position gives its row's spacing.

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace pelmarin::testing {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(CornerStrutsTest, ClicksOnTheBeamsToggleTheirFlags)
     }
 }
 
-TEST_F(CornerStrutsTest, MouseClickOnTheRightEndAndTwiceOnAStrut)
+TEST_F(CornerStrutsTest, ClicksAndDoubleClicksOnTheRightEnd)
 {
     OpenExample();
     frmInpHiuchi* form = Corners("mnuDataHiuchiUmu");
@@ -90,6 +91,16 @@ TEST_F(CornerStrutsTest, MouseClickOnTheRightEndAndTwiceOnAStrut)
     QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, pixel, QApplication::doubleClickInterval() + 100);
     EXPECT_TRUE(form->TateFlag(9)) << "a second click puts it back";
     EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+
+    // A double click is one click on the beam. It goes through the window, so that the application itself
+    // turns the second press into a double click.
+    QWindow* window = plan->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = window->mapFromGlobal(plan->mapToGlobal(pixel));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at, QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(form->TateFlag(9));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at, QApplication::doubleClickInterval() + 100);
+    EXPECT_TRUE(form->TateFlag(9)) << "the next double click puts it back";
 }
 
 TEST_F(CornerStrutsTest, DetailSketchesScaleToTheLargestSize)

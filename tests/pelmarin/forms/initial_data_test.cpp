@@ -209,6 +209,39 @@ TEST_F(InitialDataTest, FormPattern)
     }
 }
 
+TEST_F(InitialDataTest, StartingTheDrawingAppliesTheOpenFormFirst)
+{
+    struct Case {
+        const char* depth;
+        int answer;         // to "データは変更されています。 ||データを更新しますか？"
+        bool prepared;      // the drawing may start
+        double storedDpth;  // 0: the example's depth stays
+        bool tip;
+    };
+    const Case cases[] = {
+        {"9", common::kMsgYes, true, 9, false},
+        {"31", common::kMsgYes, false, 0, true},  // outside the range: shown at the box, the drawing waits
+        {"9", common::kMsgNo, true, 0, false},    // the stored values are drawn
+        {"9", common::kMsgCancel, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth + std::to_string(c.answer));
+        OpenExample();
+        const double exampleDepth = project->records.data.Dpth;
+        frmInpShoki* form = Shoki();
+        Type(Child(form, QStringLiteral("nmbDepth")), QString::fromLatin1(c.depth));
+        prompts.clear();
+        answers = {c.answer};
+        EXPECT_EQ(main->PrepareDrawing(), c.prepared);
+        EXPECT_EQ(prompts.value(0), QStringLiteral("データは変更されています。 ||データを更新しますか？"));
+        EXPECT_EQ(project->records.data.Dpth, c.storedDpth ? c.storedDpth : exampleDepth);
+        EXPECT_TRUE(IsOpen(kShokiTag)) << "the form stays open";
+        EXPECT_EQ(form->cmdUpdate()->isEnabled(), c.storedDpth == 0);
+        EXPECT_EQ(form->ErrorTip()->isVisible(), c.tip);
+        EXPECT_EQ(main->ErrorShown(), c.tip);
+    }
+}
+
 TEST_F(InitialDataTest, SpinnersFollowTheirBoxes)
 {
     struct Case {

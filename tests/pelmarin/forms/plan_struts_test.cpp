@@ -151,6 +151,12 @@ TEST_F(PlanStrutsTest, OpensFromTheDataMenuWithBothGrids)
     };
     EXPECT_EQ(count(QColor(255, 0, 0)), 2);
     EXPECT_EQ(count(QColor(192, 160, 160)), 1);
+    // The grid stands centred under the tab strip.
+    auto* tabs = form->findChild<QTabBar*>(QStringLiteral("tabHeiHari"));
+    ASSERT_NE(tabs, nullptr);
+    const int stripCentre = tabs->mapTo(form, tabs->rect().center()).x();
+    QWidget* grid = form->vfaHeiHari(0);
+    EXPECT_LE(std::abs(grid->mapTo(form, grid->rect().center()).x() - stripCentre), 1);
 
     // The next opening shows the tab shown last.
     form->ShowTab(1);
