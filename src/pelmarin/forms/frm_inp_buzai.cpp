@@ -46,8 +46,6 @@ namespace pelmarin {
 
 namespace {
 
-// The tab shown when the window last closed.
-int gBuzaiTab = 0;
 const QString kNotInList = QStringLiteral("入力項目は選択りストに|有りません。 ");
 // A member read from the record that the shoring list does not hold shows its designation with this mark.
 const QString kUnlistedMark = QStringLiteral("*");
@@ -99,14 +97,11 @@ frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project) : Projec
     FillPileLists();
     ReadBuzaiData();
     SetUpByShokiData();
-    SelectTab(gBuzaiTab >= 0 && gBuzaiTab <= 1 ? gBuzaiTab : 0);
+    SelectTab(Host().LastTab(kBuzaiTag));
     FinishLoad();
 }
 
-frmInpBuzai::~frmInpBuzai()
-{
-    gBuzaiTab = stbBuzai_->currentIndex();
-}
+frmInpBuzai::~frmInpBuzai() = default;
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
