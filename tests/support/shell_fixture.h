@@ -9,6 +9,7 @@
 #include "platform/settings/app_settings.h"
 #include "support/built_files.h"
 #include "support/recording_dialogs.h"
+#include "support/settings_root.h"
 
 #include <QDir>
 #include <QList>
@@ -19,6 +20,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace suite_testing {
 
@@ -34,7 +36,7 @@ protected:
         QDir().mkpath(dir.filePath(QStringLiteral("settings")));
         for (const QString& name : programFiles)
             CopyOfBuiltFile(BinPath(name), QDir(programFolder), name);
-        platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
+        settingsRoot.emplace(dir.filePath(QStringLiteral("settings")));
         settings = std::make_unique<platform::AppSettings>(registryBase);
         temp = std::make_unique<platform::PrivateTempFolder>(dir.path());
     }
@@ -56,6 +58,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::optional<SettingsRoot> settingsRoot;  // the test's own settings, in dir
     QString programFolder;
     std::unique_ptr<platform::AppSettings> settings;
     std::unique_ptr<platform::PrivateTempFolder> temp;

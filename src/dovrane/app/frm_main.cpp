@@ -70,8 +70,8 @@ const TabItem kTabItems[] = {
 
 frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::PrivateTempFolder& tempFolder,
                  QString programFolder, ShellServices services, QWidget* parent)
-    : report::MdiReportHost(DovraneCommandTable(), services.dialogs, parent), project_(project), settings_(settings),
-      tempFolder_(tempFolder), programFolder_(std::move(programFolder)), services_(services)
+    : report::MdiReportHost(DovraneCommandTable(), services.dialogs, services.printers, parent), project_(project),
+      settings_(settings), tempFolder_(tempFolder), programFolder_(std::move(programFolder)), services_(services)
 {
     ConnectCommands();
     setWindowTitle(ProgramTitle());

@@ -9,6 +9,9 @@ class InputFormBase;
 class InputFormHost;
 class UserDialogs;
 }  // namespace common
+namespace report {
+class PrintDevices;
+}
 
 namespace dovrane {
 
@@ -50,7 +53,8 @@ struct ShellServices {
     ToolWindows* tools = nullptr;
     ReportWindows* report = nullptr;
     CheckWatch* checkWatch = nullptr;
-    common::UserDialogs* dialogs = nullptr;  // null: the real message boxes and dialogs
+    common::UserDialogs* dialogs = nullptr;    // null: the real message boxes and dialogs
+    report::PrintDevices* printers = nullptr;  // null: the system's printers and printer dialog
 };
 
 }  // namespace dovrane

@@ -69,8 +69,8 @@ void SetOn(QAction* action, bool on)
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
-    : report::MdiReportHost(HalvrenCommandTable(), services.dialogs, parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services)
+    : report::MdiReportHost(HalvrenCommandTable(), services.dialogs, services.printers, parent), env_(environment),
+      project_(project), settings_(settings), tempFolder_(tempFolder), services_(services)
 {
     const drawing::ZoomBox zoom = drawing::AddZoomBox(*this, [this] { ApplyZoomCombo(); });
     cboZoom_ = zoom.box;

@@ -5,7 +5,7 @@
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/project.h"
 #include "platform/vb/numbers.h"
-#include "report/ui/printer_defaults.h"
+#include "report/ui/print_devices.h"
 
 #include <QPrinter>
 
@@ -119,7 +119,7 @@ bool PlotWindowServices::ColourPrinting() const
 
 std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter()
 {
-    return report::MakePrinter(frm_->Printer());
+    return frm_->Printers().MakePrinter(frm_->Printer());
 }
 
 }  // namespace halvren

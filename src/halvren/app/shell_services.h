@@ -11,6 +11,9 @@ namespace common {
 class InputFormHost;
 class UserDialogs;
 }  // namespace common
+namespace report {
+class PrintDevices;
+}
 
 namespace halvren {
 
@@ -52,7 +55,8 @@ struct ShellServices {
     CalcRunner* calc = nullptr;
     DrawingWindow* drawing = nullptr;
     ReportWindows* report = nullptr;
-    common::UserDialogs* dialogs = nullptr;  // null: the real message boxes and dialogs
+    common::UserDialogs* dialogs = nullptr;    // null: the real message boxes and dialogs
+    report::PrintDevices* printers = nullptr;  // null: the system's printers and printer dialog
 };
 
 }  // namespace halvren

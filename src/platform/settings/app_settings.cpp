@@ -15,12 +15,6 @@ namespace platform {
 
 namespace {
 
-QString& RootOverride()
-{
-    static QString root;
-    return root;
-}
-
 // "Software\Vessor Products\Halvren\2.0\" → <root>/Vessor Products/Halvren/2.0.ini
 QString SettingsFileFor(const QString& registryKey)
 {
@@ -69,14 +63,7 @@ AppSettings::~AppSettings() = default;
 
 QString AppSettings::Root()
 {
-    if (!RootOverride().isEmpty())
-        return RootOverride();
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-}
-
-void AppSettings::SetRootForTesting(const QString& folder)
-{
-    RootOverride() = folder;
 }
 
 QString AppSettings::FilePath() const

@@ -41,9 +41,8 @@ public:
 
     QString FilePath() const;
 
-    // Where all settings files live: the user's config folder unless a test points it elsewhere.
+    // Where all settings files live: the user's config folder ($XDG_CONFIG_HOME, else ~/.config).
     static QString Root();
-    static void SetRootForTesting(const QString& folder);
 
 private:
     bool Sync();

@@ -1,6 +1,7 @@
 #include "report/ui/frm_printer_setup.h"
 
 #include "platform/widgets/window_services.h"
+#include "report/ui/print_devices.h"
 #include "report/ui/report_host.h"
 
 #include <QComboBox>
@@ -17,12 +18,6 @@
 namespace report {
 
 namespace {
-
-std::function<bool(QPrinter&)>& Hook()
-{
-    static std::function<bool(QPrinter&)> hook;
-    return hook;
-}
 
 // The papers offered when the printer names none (the PDF printer).
 constexpr QPageSize::PageSizeId kCommonPapers[] = {QPageSize::A3, QPageSize::A4,     QPageSize::A5,   QPageSize::B4,
@@ -107,26 +102,19 @@ private:
 
 }  // namespace
 
-void frmPrinterSetup::SetSystemDialogHookForTest(std::function<bool(QPrinter&)> hook)
+bool ShowPrinterChoiceDialog(QPrinter& printer, QWidget* owner)
 {
-    Hook() = std::move(hook);
+    PrinterChoiceDialog dialog(printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 frmPrinterSetup::frmPrinterSetup(ReportHost& host) : host_(host) {}
 
-bool frmPrinterSetup::ShowSystemDialog(QPrinter& printer)
-{
-    if (Hook())
-        return Hook()(printer);
-    PrinterChoiceDialog dialog(printer, host_.MainWindow());
-    return dialog.exec() == QDialog::Accepted;
-}
-
 bool frmPrinterSetup::PrinterSetup(bool storeAndInvalidate)
 {
-    auto printer = MakePrinter(host_.Printer());
+    auto printer = host_.Printers().MakePrinter(host_.Printer());
     for (;;) {
-        if (!ShowSystemDialog(*printer))
+        if (!host_.Printers().ChoosePrinter(*printer, host_.MainWindow()))
             return false;
         const PrinterDefaults chosen = ReadPrinterDefaults(*printer);
         QString question;

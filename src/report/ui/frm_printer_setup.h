@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QPrinter>
-#include <functional>
+
+class QWidget;
 
 namespace report {
 
@@ -17,13 +18,11 @@ public:
     // next calculation lays it out for the new printer.
     bool PrinterSetup(bool storeAndInvalidate);
 
-    // Tests answer the system dialog: the function edits the printer and returns false for Cancel.
-    static void SetSystemDialogHookForTest(std::function<bool(QPrinter&)> hook);
-
 private:
-    bool ShowSystemDialog(QPrinter& printer);
-
     ReportHost& host_;
 };
+
+// The dialog itself, over owner: printer, paper and orientation go into the printer; false for Cancel.
+bool ShowPrinterChoiceDialog(QPrinter& printer, QWidget* owner);
 
 }  // namespace report

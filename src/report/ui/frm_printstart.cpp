@@ -4,6 +4,7 @@
 #include "report/ui/frm_print_out.h"
 #include "report/ui/frm_printer_setup.h"
 #include "report/ui/preview_logic.h"
+#include "report/ui/print_devices.h"
 #include "report/ui/print_job.h"
 #include "report/ui/report_host.h"
 
@@ -154,7 +155,7 @@ void frmPrintstart::PlaceBesideMain()
 
 void frmPrintstart::EnablePrintOptions()
 {
-    auto probe = MakePrinter(host_.Printer());
+    auto probe = host_.Printers().MakePrinter(host_.Printer());
     lblPrinterName_->setText(PrinterDisplayName(*probe));
     probe->setCopyCount(2);
     const bool copies = probe->supportsMultipleCopies() && probe->copyCount() == 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/mdi_main_window.h"
+#include "report/ui/print_devices.h"
 #include "report/ui/report_host.h"
 
 namespace report {
@@ -11,7 +12,11 @@ namespace report {
 class MdiReportHost : public common::MdiMainWindow, public ReportHost {
     Q_OBJECT
 public:
-    using common::MdiMainWindow::MdiMainWindow;
+    // printers: where every print of the program goes and its printer dialog; null for the system's.
+    MdiReportHost(const common::CommandTable& table, common::UserDialogs* dialogs = nullptr,
+                  PrintDevices* printers = nullptr, QWidget* parent = nullptr)
+        : common::MdiMainWindow(table, dialogs, parent), printers_(printers ? printers : &system_)
+    {}
 
     QWidget* MainWindow() override { return this; }
     QString ProgramTitle() const override { return common::MdiMainWindow::ProgramTitle(); }
@@ -27,8 +32,11 @@ public:
     void EnablePrintCommands(bool on) override { common::MdiMainWindow::EnablePrintCommands(on); }
     PrinterDefaults& Printer() override { return printer_; }
     PreviewMemory& Preview() override { return preview_; }
+    PrintDevices& Printers() override { return *printers_; }
 
 private:
+    SystemPrintDevices system_;
+    PrintDevices* printers_;
     PrinterDefaults printer_;
     PreviewMemory preview_;
 };

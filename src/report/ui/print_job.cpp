@@ -3,6 +3,7 @@
 #include "platform/files/paths.h"
 #include "common/ui/user_dialogs.h"
 #include "platform/widgets/file_dialogs.h"
+#include "report/ui/print_devices.h"
 #include "report/ui/report_host.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ QString AskPdfFile(ReportHost& host, const QString& jobName)
 
 bool PrintPages(ReportHost& host, const platform::CanvasDocument& doc, const PrintRange& range)
 {
-    auto printer = MakePrinter(host.Printer());
+    auto printer = host.Printers().MakePrinter(host.Printer());
     if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
         const QString path = AskPdfFile(host, range.jobName);
         if (path.isEmpty())

@@ -11,12 +11,6 @@ namespace report {
 
 namespace {
 
-QString& TestOutput()
-{
-    static QString path;
-    return path;
-}
-
 QPageSize PageSizeOf(int paperSize)
 {
     const QPageSize::PageSizeId id = QPageSize::id(paperSize);
@@ -40,20 +34,11 @@ QString PdfPrinterName()
     return QStringLiteral("PDF");
 }
 
-void SetPrintToFileForTest(const QString& pdfPath)
-{
-    TestOutput() = pdfPath;
-}
-QString PrintToFileForTest()
-{
-    return TestOutput();
-}
-
 PrinterDefaults CaptureDefaultPrinter()
 {
     PrinterDefaults d;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!TestOutput().isEmpty() || info.isNull()) {
+    if (info.isNull()) {
         d.deviceName = PdfPrinterName();
         return d;
     }
@@ -75,12 +60,15 @@ void PaperSizeTwips(int paperSize, int orientation, double& widthTw, double& hei
 
 void ApplyPrinterDefaults(QPrinter& printer, const PrinterDefaults& d)
 {
-    if (TestOutput().isEmpty()) {
-        if (PrintsToPdf(d))
-            printer.setOutputFormat(QPrinter::PdfFormat);
-        else if (!d.deviceName.isEmpty())
-            printer.setPrinterName(d.deviceName);
-    }
+    if (PrintsToPdf(d))
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else if (!d.deviceName.isEmpty())
+        printer.setPrinterName(d.deviceName);
+    ApplyPaper(printer, d);
+}
+
+void ApplyPaper(QPrinter& printer, const PrinterDefaults& d)
+{
     printer.setPageSize(PageSizeOf(d.paperSize));
     printer.setPageOrientation(d.orientation == kOrientationLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (d.paperBin > 0)
@@ -90,10 +78,6 @@ void ApplyPrinterDefaults(QPrinter& printer, const PrinterDefaults& d)
 std::unique_ptr<QPrinter> MakePrinter(const PrinterDefaults& defaults)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!TestOutput().isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(TestOutput());
-    }
     ApplyPrinterDefaults(*printer, defaults);
     return printer;
 }

@@ -37,9 +37,12 @@ PrinterDefaults CaptureDefaultPrinter();
 // The page size in twips of a paper code and orientation (A4 portrait for an unknown code).
 void PaperSizeTwips(int paperSize, int orientation, double& widthTw, double& heightTw);
 
-// A printer set up from the defaults; each setting the printer refuses is skipped.
+// A printer of the system set up from the defaults; each setting the printer refuses is skipped. The
+// windows make theirs through their host's PrintDevices.
 std::unique_ptr<QPrinter> MakePrinter(const PrinterDefaults& defaults);
 void ApplyPrinterDefaults(QPrinter& printer, const PrinterDefaults& defaults);
+// The paper, orientation and paper bin of the defaults on a printer whose device stays as it is.
+void ApplyPaper(QPrinter& printer, const PrinterDefaults& defaults);
 PrinterDefaults ReadPrinterDefaults(const QPrinter& printer);
 // The name the printer reports for itself.
 QString PrinterDisplayName(const QPrinter& printer);
@@ -58,10 +61,5 @@ bool PrintDocument(const platform::CanvasDocument& doc, QPrinter& printer, const
 
 // What a print is sent to: the PDF printer's file or the printer's name.
 QString PrintTarget(const QPrinter& printer);
-
-// Tests send every printer made here to a PDF file instead of a device; an empty path returns to the
-// real printers. devicesForTest lists the printers a test pretends to have.
-void SetPrintToFileForTest(const QString& pdfPath);
-QString PrintToFileForTest();
 
 }  // namespace report

@@ -16,6 +16,8 @@ class AppSettings;
 
 namespace report {
 
+class PrintDevices;
+
 // Where the last showing of the preview stood; kept while one data file is open.
 struct PreviewMemory {
     int PreviewLastPage = 0;
@@ -54,6 +56,8 @@ public:
 
     // The printer reports are built for; changed by the printer dialog.
     virtual PrinterDefaults& Printer() = 0;
+    // The printers and the printer dialog that prints and Printer() go through.
+    virtual PrintDevices& Printers() = 0;
     virtual PreviewMemory& Preview() = 0;
 };
 

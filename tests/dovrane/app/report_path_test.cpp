@@ -54,7 +54,6 @@ protected:
     void TearDown() override
     {
         runWatch.ended = nullptr;
-        report::SetPrintToFileForTest(QString());
         ShellFixture::TearDown();
     }
 
@@ -150,14 +149,14 @@ TEST_F(ReportPath, PrintingAndTheExportsGiveTheReportOfThePreview)
     report.PreviewWindow()->Toolbar1_ButtonClick(QStringLiteral("Exit"));
 
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
-    report::SetPrintToFileForTest(printed);
+    printers.printToFile = printed;
     w.Printer().deviceName = report::PdfPrinterName();
     w.MainButton(QStringLiteral("Print"))->trigger();
     EXPECT_EQ(PdfPages(printed), pages);
 
     // 印刷 through its dialog: 印刷開始 with the whole report chosen.
     const QString throughDialog = dir.filePath(QStringLiteral("dialog.pdf"));
-    report::SetPrintToFileForTest(throughDialog);
+    printers.printToFile = throughDialog;
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<report::frmPrintstart*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);

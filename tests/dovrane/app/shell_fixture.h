@@ -9,6 +9,7 @@
 #include "dovrane/data/project.h"
 #include "dovrane/forms/report_services.h"
 #include "dovrane/forms/tool_windows.h"
+#include "support/pdf_print_devices.h"
 #include "support/shell_fixture.h"
 #include "support/watches.h"
 
@@ -98,6 +99,7 @@ protected:
         if (withForms)
             services.forms = &forms;
         services.checkWatch = &checkWatch;
+        services.printers = &printers;
         main = std::make_unique<frmMain>(*project, *settings, *temp, programFolder, Answering(services));
         main->Form_Load(commandLine);
         return *main;
@@ -110,6 +112,7 @@ protected:
     FakeForms forms;
     suite_testing::TestRunWatch<frmCalcStatus> runWatch;
     TestCheckWatch checkWatch;
+    suite_testing::PdfPrintDevices printers;  // the system's until a test names a file
     std::unique_ptr<frmMain> main;
 };
 

@@ -4,6 +4,7 @@
 #include "dovrane/data/input_tables.h"
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
+#include "support/settings_root.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -304,8 +305,8 @@ TEST_F(DovraneFixture, ProgramValuesAtOpen)
 
 TEST_F(DovraneFixture, PasswordAndResultSaveSettings)
 {
-    platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
     {
+        const suite_testing::SettingsRoot root(dir.filePath(QStringLiteral("settings")));
         platform::AppSettings settings(kRegistryBase);
         EXPECT_EQ(DataFilePassword(settings), Password());
         EXPECT_TRUE(ResultsSaveEnabled(settings));
@@ -320,7 +321,6 @@ TEST_F(DovraneFixture, PasswordAndResultSaveSettings)
                                      QStringLiteral("123ABCD")));
         EXPECT_EQ(DataFilePassword(platform::AppSettings(kRegistryBase)), QStringLiteral("123ABCD"));
     }
-    platform::AppSettings::SetRootForTesting({});
 }
 
 TEST(ChangeFlagsTest, EveryAreaAndTwoMarkers)

@@ -5,11 +5,13 @@
 #include "drawing/ui/frm_plot.h"
 #include "halvren/app/plot_window_services.h"
 #include "platform/widgets/window_services.h"
+#include "support/pdf_print_devices.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -29,7 +31,9 @@ class DrawingModeTest : public ShellFixture {
 protected:
     frmMain& DrawingMain()
     {
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(plotWindows.Register()));
+        ShellServices services = Answering(plotWindows.Register());
+        services.printers = &printers;
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
         main->Form_Load();
         main->resize(1100, 760);
         main->show();
@@ -49,6 +53,7 @@ protected:
     }
 
     PlotWindowServices plotWindows;
+    suite_testing::PdfPrintDevices printers;  // the system's until a test names a file
 };
 
 TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
@@ -120,6 +125,18 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
     EXPECT_FALSE(w.cboZoomAction()->isVisible());
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFileDXF"))->isEnabled());
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+}
+
+// 印刷 in drawing mode prints the sheet on the main window's printer, not the report.
+TEST_F(DrawingModeTest, PrintInDrawingModeGoesToTheMainWindowsPrinter)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    ASSERT_TRUE(StartDrawingFromTheMenu(w));
+    printers.printToFile = dir.filePath(QStringLiteral("sheet.pdf"));
+    w.Menu(QStringLiteral("mnuFilePrint"))->trigger();
+    EXPECT_GT(QFileInfo(printers.printToFile).size(), 0);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DrawingModeTest, APartOfTheSheetIsDraggedWhereItIsDrawn)

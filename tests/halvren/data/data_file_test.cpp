@@ -4,11 +4,14 @@
 #include "platform/files/unprivileged.h"
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
+#include "support/settings_root.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -357,7 +360,7 @@ TEST(ExampleFiles, OpenInTheCipherShellWithThePassword)
 
 TEST_F(DataFixture, PasswordIsASettingWithTheProgramDefault)
 {
-    platform::AppSettings::SetRootForTesting(dir.filePath(QStringLiteral("settings")));
+    std::optional<suite_testing::SettingsRoot> root(std::in_place, dir.filePath(QStringLiteral("settings")));
     EXPECT_EQ(ProgramEnvironment::ForProgram().dataFilePassword, Password());
     {
         platform::AppSettings settings(kRegistryBase);
@@ -366,7 +369,7 @@ TEST_F(DataFixture, PasswordIsASettingWithTheProgramDefault)
     }
     ProgramEnvironment other = ProgramEnvironment::ForProgram();
     EXPECT_EQ(other.dataFilePassword, QStringLiteral("other-key"));
-    platform::AppSettings::SetRootForTesting(QString());
+    root.reset();
 
     // A file saved under that setting opens with it and not with the default.
     other.tableDatabase = env->tableDatabase;

@@ -1,9 +1,13 @@
 #include "platform/settings/app_settings.h"
 
+#include "support/settings_root.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace platform;
 
@@ -16,11 +20,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root_.isValid());
-        AppSettings::SetRootForTesting(root_.path());
+        settingsRoot_.emplace(root_.path());
     }
-    void TearDown() override { AppSettings::SetRootForTesting({}); }
+    void TearDown() override { settingsRoot_.reset(); }
 
     QTemporaryDir root_;
+    std::optional<suite_testing::SettingsRoot> settingsRoot_;
 };
 
 TEST_F(AppSettingsTest, MissingValuesGiveTheirDefaultsAndNothingIsWritten)

@@ -52,15 +52,10 @@ protected:
     void SetUp() override
     {
         pdf = host.dir.filePath(QStringLiteral("out.pdf"));
-        SetPrintToFileForTest(pdf);
+        host.printers.printToFile = pdf;
         host.printer.deviceName = PdfPrinterName();
         WriteSampleReport(preview, 6, QStringLiteral("A"));
         preview.CalcTimePrinter = host.printer;
-    }
-    void TearDown() override
-    {
-        SetPrintToFileForTest(QString());
-        frmPrinterSetup::SetSystemDialogHookForTest({});
     }
 
     FakeHost host;
@@ -96,7 +91,7 @@ TEST_F(Printing, PageRangeBuildsTheJobNameAndPrintsThosePagesAsThePreviewShowsTh
 // range named, before any file is asked for; the dialog stays open for a correction.
 TEST_F(Printing, ARangeEndingBeforeItStartsIsRefusedInTheDialog)
 {
-    SetPrintToFileForTest(QString());
+    host.printers.printToFile.clear();
     int asked = 0;
     host.fileDialog = [&](const platform::FileDialogRequest&) {
         ++asked;
@@ -153,11 +148,11 @@ TEST_F(Printing, CurrentPageAndWholeReportPrintWithoutADialog)
 TEST_F(Printing, LandscapeAsksTheA4QuestionAndNoShowsTheDialogAgain)
 {
     int shown = 0;
-    frmPrinterSetup::SetSystemDialogHookForTest([&](QPrinter& printer) {
+    host.printers.choosePrinter = [&](QPrinter& printer) {
         ++shown;
         printer.setPageOrientation(shown == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
         return true;
-    });
+    };
     host.answers = {common::kMsgNo};
     frmPrinterSetup setup(host);
     EXPECT_TRUE(setup.PrinterSetup(true));
@@ -174,10 +169,10 @@ TEST_F(Printing, LandscapeAsksTheA4QuestionAndNoShowsTheDialogAgain)
 
 TEST_F(Printing, PrinterSetupKeepsTheOldPrinterOnCancelAndStoresAnAcceptedPaper)
 {
-    frmPrinterSetup::SetSystemDialogHookForTest([](QPrinter& printer) {
+    host.printers.choosePrinter = [](QPrinter& printer) {
         printer.setPageSize(QPageSize(QPageSize::A3));
         return true;
-    });
+    };
     host.answers = {common::kMsgCancel};
     EXPECT_FALSE(frmPrinterSetup(host).PrinterSetup(true));
     EXPECT_EQ(host.printer.paperSize, kPaperA4);
@@ -188,16 +183,16 @@ TEST_F(Printing, PrinterSetupKeepsTheOldPrinterOnCancelAndStoresAnAcceptedPaper)
     EXPECT_EQ(host.printer.paperSize, 8);  // A3
     EXPECT_TRUE(host.printEnabled.empty());
 
-    frmPrinterSetup::SetSystemDialogHookForTest([](QPrinter&) { return false; });
+    host.printers.choosePrinter = [](QPrinter&) { return false; };
     EXPECT_FALSE(frmPrinterSetup(host).PrinterSetup(true));
 }
 
 TEST_F(Printing, ChangingThePaperFromThePrintDialogSaysItCountsFromTheNextCalculation)
 {
-    frmPrinterSetup::SetSystemDialogHookForTest([](QPrinter& printer) {
+    host.printers.choosePrinter = [](QPrinter& printer) {
         printer.setPageOrientation(QPageLayout::Landscape);
         return true;
-    });
+    };
     host.answers = {common::kMsgYes, common::kMsgOk};
     frmPrintstart dialog(host, preview);
     dialog.cmdSet_Click();
@@ -211,7 +206,7 @@ TEST_F(Printing, ChangingThePaperFromThePrintDialogSaysItCountsFromTheNextCalcul
 
 TEST_F(Printing, ThePdfPrinterAsksForItsFileAndAPrintThatCannotStartSaysSo)
 {
-    SetPrintToFileForTest(QString());
+    host.printers.printToFile.clear();
     QStringList answers;
     QList<platform::FileDialogRequest> asked;
     host.fileDialog = [&](const platform::FileDialogRequest& r) {

@@ -4,6 +4,8 @@
 #include "platform/settings/app_settings.h"
 #include "report/ui/frm_print_out.h"
 #include "report/ui/report_host.h"
+#include "support/pdf_print_devices.h"
+#include "support/settings_root.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -20,7 +22,6 @@ class FakeHost : public ReportHost, public common::UserDialogs {
 public:
     FakeHost()
     {
-        platform::AppSettings::SetRootForTesting(dir.path());
         settings = std::make_unique<platform::AppSettings>(QStringLiteral("Software\\Test\\Report\\1.0\\"));
         main.resize(1000, 760);
     }
@@ -52,6 +53,7 @@ public:
     void PreviewClosed() override { ++previewClosed; }
     PrinterDefaults& Printer() override { return printer; }
     PreviewMemory& Preview() override { return memory; }
+    PrintDevices& Printers() override { return printers; }
 
     struct Message {
         QString prompt;
@@ -64,6 +66,7 @@ public:
     };
 
     QTemporaryDir dir;
+    suite_testing::SettingsRoot settingsRoot{dir.path()};
     std::unique_ptr<platform::AppSettings> settings;
     QMainWindow main;
     QString status;
@@ -76,6 +79,8 @@ public:
     int previewClosed = 0;
     PrinterDefaults printer;
     PreviewMemory memory;
+    // Prints and the printer dialog (the system's until the test says otherwise).
+    suite_testing::PdfPrintDevices printers;
     // Answers the file dialogs (cancelled when unset).
     std::function<QString(const platform::FileDialogRequest&)> fileDialog;
     Qt::KeyboardModifiers heldKeys = Qt::NoModifier;

@@ -1,0 +1,17 @@
+#include "report/ui/print_devices.h"
+
+#include "report/ui/frm_printer_setup.h"
+
+namespace report {
+
+std::unique_ptr<QPrinter> SystemPrintDevices::MakePrinter(const PrinterDefaults& defaults)
+{
+    return report::MakePrinter(defaults);
+}
+
+bool SystemPrintDevices::ChoosePrinter(QPrinter& printer, QWidget* owner)
+{
+    return ShowPrinterChoiceDialog(printer, owner);
+}
+
+}  // namespace report

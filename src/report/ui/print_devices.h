@@ -1,0 +1,33 @@
+#pragma once
+
+#include "report/ui/printer_defaults.h"
+
+#include <QPrinter>
+
+#include <memory>
+
+class QWidget;
+
+namespace report {
+
+// Where prints go and how the printer is chosen. The program gives one of these to its main window and the
+// report and drawing windows reach it through their host (Printers()); a test gives its own, which writes
+// PDF files and answers the printer dialog itself.
+class PrintDevices {
+public:
+    virtual ~PrintDevices() = default;
+
+    // A printer set up from the defaults; each setting the printer refuses is skipped.
+    virtual std::unique_ptr<QPrinter> MakePrinter(const PrinterDefaults& defaults) = 0;
+    // The printer dialog over owner: it edits the printer's choice; false for Cancel.
+    virtual bool ChoosePrinter(QPrinter& printer, QWidget* owner) = 0;
+};
+
+// The system's printers and the printer dialog on the screen.
+class SystemPrintDevices : public PrintDevices {
+public:
+    std::unique_ptr<QPrinter> MakePrinter(const PrinterDefaults& defaults) override;
+    bool ChoosePrinter(QPrinter& printer, QWidget* owner) override;
+};
+
+}  // namespace report
