@@ -257,6 +257,12 @@ void DeckPlateEditor::ArrangeAllFukko()
     drawing::ArrangeAllFukko(layout_, kinds_, hooks_.deckLength(), SpanWidths());
 }
 
+void DeckPlateEditor::RelayPlates()
+{
+    ArrangeAllFukko();
+    RequestPlan();
+}
+
 void DeckPlateEditor::cmdArrangeInit_Click()
 {
     for (int i = 1; i <= layout_.Bays(); ++i)

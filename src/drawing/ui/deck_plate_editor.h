@@ -120,6 +120,8 @@ public:
 
     // Lays the plates of every span again, keeping those that still fit.
     void ArrangeAllFukko();
+    // The same after the deck's size, shift or girder direction changed, with the plan redrawn.
+    void RelayPlates();
     // Clears every position and lays the plates anew (覆工板配置初期化).
     void cmdArrangeInit_Click();
     // The pop-up's commands on the selected plate.

@@ -240,8 +240,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         connect(b, &QLineEdit::textChanged, this, [this] {
             if (!Loaded())
                 return;
-            deck_->ArrangeAllFukko();
-            DrawFukkou();
+            deck_->RelayPlates();
         });
     connect(chkAdjustCenter_, &QCheckBox::clicked, this, [this] {
         ClearErrorTips();
@@ -265,8 +264,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     });
     connect(hokoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        deck_->ArrangeAllFukko();
-        DrawFukkou();
+        deck_->RelayPlates();
         FukkoDataChaned();
     });
     connect(kisoGroup, &QButtonGroup::idClicked, this, [this] {

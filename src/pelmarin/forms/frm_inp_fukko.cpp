@@ -130,10 +130,8 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         grid->addWidget(l, row, 0);
         grid->addWidget(BoxRow(b, u), row, 1);
         pairs_ << new common::SpinPair(*this, b, u, scale, step, [this, relay] {
-            if (relay) {
-                deck_->ArrangeAllFukko();
-                DrawFukkou();
-            }
+            if (relay)
+                deck_->RelayPlates();
             FukkoDataChaned();
         });
         pairs_.back()->SetBeforeSpin([this] { ClearErrorTips(); });
@@ -306,8 +304,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
                 nmbFukkoShiftV_->SetNumber(platform::Format(savedShift_[1], kSpanFormat));
             SetLoading(!loaded);
         }
-        deck_->ArrangeAllFukko();
-        DrawFukkou();
+        deck_->RelayPlates();
         FukkoDataChaned();
     });
     connect(types, &QButtonGroup::idClicked, this, [this] {
@@ -317,8 +314,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     });
     connect(hokoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        deck_->ArrangeAllFukko();
-        DrawFukkou();
+        deck_->RelayPlates();
         FukkoDataChaned();
     });
     connect(nagaGroup, &QButtonGroup::idClicked, this, [this] {
@@ -813,10 +809,8 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
                 Host().SetStatusText(QString());
                 if (w == cboShugete_)
                     DrawFukkou();
-                if (w == nmbFukkoShiftV_) {
-                    deck_->ArrangeAllFukko();
-                    DrawFukkou();
-                }
+                if (w == nmbFukkoShiftV_)
+                    deck_->RelayPlates();
             }
         }
     }
