@@ -117,7 +117,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         pair->addWidget(u);
         grid->addLayout(pair, row, 1);
         grid->addWidget(new QLabel(QStringLiteral("m"), parent), row, 2);
-        pairs_ << new common::SpinPair(*this, b, u, scale, 1, [this] { FukkoDataChaned(); });
+        pairs_ << new common::SpinPair(*this, b, u, scale, 1, [this] { DataChaned(); });
         frameControls_ << l << b << u;
         b->installEventFilter(this);
         return b;
@@ -221,7 +221,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     setMinimumSize(platform::TwipsToPixels(6255, dpi), platform::TwipsToPixels(6510, dpi));
     drawing::DeckPlateEditor::Hooks hooks;
     hooks.deckLength = [this] { return drawing::DeckMm((GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_)->Value()); };
-    hooks.changed = [this] { FukkoDataChaned(); };
+    hooks.changed = [this] { DataChaned(); };
     hooks.drawPlan = [this] { DrawPlan(); };
     hooks.hint = [this] { ShowControlHint(vfaKetaSpan_); };
     hooks.wrapFocus = chkFukkoUmu_;
@@ -234,7 +234,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
             drwFukko_->Clear();
         else
             DrawFukkou();
-        FukkoDataChaned();
+        DataChaned();
     });
     for (platform::NumberBox* b : {nmbFukkoSizeH_, nmbFukkoSizeV_, nmbFukkoShiftH_, nmbFukkoShiftV_})
         connect(b, &QLineEdit::textChanged, this, [this] {
@@ -255,27 +255,27 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
                 nmbFukkoShiftV_->SetNumber(platform::Format(savedShift_[1], kSpanFormat));
         }
         DrawFukkou();
-        FukkoDataChaned();
+        DataChaned();
     });
-    connect(cboShugete_, &QComboBox::activated, this, [this] { FukkoDataChaned(); });
+    connect(cboShugete_, &QComboBox::activated, this, [this] { DataChaned(); });
     connect(cboUkegeta_, &QComboBox::activated, this, [this] {
         SetKetaShitaEnabled();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(hokoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         deck_->RelayPlates();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(kisoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         SetFkKisoEnabled();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(stoneGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         Host().SetStatusText(QString());
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(cmdArrangeInit_, &QPushButton::clicked, this, &frmInpFukko::cmdArrangeInit_Click);
     for (QWidget* w :
@@ -404,12 +404,6 @@ bool frmInpFukko::CheckFukkoJouken(int mode)
     }
     ShowCheckError(control, message);
     return true;
-}
-
-void frmInpFukko::FukkoDataChaned()
-{
-    if (Loaded())
-        DataChaned();
 }
 
 // ---- enabling ----------------------------------------------------------------------------------------------

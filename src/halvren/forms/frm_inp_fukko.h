@@ -72,7 +72,6 @@ private:
     void FillFukkoMemberCombos();
     void ShowFukkoData();
     bool CheckFukkoJouken(int mode);
-    void FukkoDataChaned();
     void SetFukkoEnabled();
     void SetFukkoShiftEnabled();
     void SetKetaShitaEnabled();

@@ -132,7 +132,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         pairs_ << new common::SpinPair(*this, b, u, scale, step, [this, relay] {
             if (relay)
                 deck_->RelayPlates();
-            FukkoDataChaned();
+            DataChaned();
         });
         pairs_.back()->SetBeforeSpin([this] { ClearErrorTips(); });
         deckControls_ << l << b << u;
@@ -272,7 +272,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     resize(minimumSize().expandedTo(sizeHint()));
     drawing::DeckPlateEditor::Hooks hooks;
     hooks.deckLength = [this] { return DeckLengthMm(); };
-    hooks.changed = [this] { FukkoDataChaned(); };
+    hooks.changed = [this] { DataChaned(); };
     hooks.drawPlan = [this] { DrawPlan(); };
     hooks.hint = [this] { ShowControlHint(vfaKetaSpan_); };
     hooks.wrapFocus = chkFukkoUmu_;
@@ -287,7 +287,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         } else {
             DrawFukkou();
         }
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(chkAdjustCenter_, &QCheckBox::clicked, this, [this] {
         ClearErrorTips();
@@ -305,46 +305,46 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
             SetLoading(!loaded);
         }
         deck_->RelayPlates();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(types, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         SetUpByFukkoType();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(hokoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         deck_->RelayPlates();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(nagaGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(kisoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         SetUpKisoBoxes();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(stones, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        FukkoDataChaned();
+        DataChaned();
     });
-    connect(cboShugete_, &QComboBox::activated, this, [this] { FukkoDataChaned(); });
+    connect(cboShugete_, &QComboBox::activated, this, [this] { DataChaned(); });
     connect(cboKetauke_, &QComboBox::activated, this, [this] {
         SetUpByKetauke();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(cboTnbUkgt_, &QComboBox::activated, this, [this] {
         SetUpKisoByTnbUkgt();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(cboTenbaTugi_, &QComboBox::activated, this, [this] {
         SetUpAngle2();
-        FukkoDataChaned();
+        DataChaned();
     });
     for (QComboBox* c : {cboAngle1_, cboAngle2_})
-        connect(c, &QComboBox::activated, this, [this] { FukkoDataChaned(); });
+        connect(c, &QComboBox::activated, this, [this] { DataChaned(); });
     connect(stbFukko_, &QTabWidget::currentChanged, this, [this](int tab) {
         Host().SetStatusText(QString());
         if (tab == 0 && chkFukkoUmu_->isChecked())
@@ -627,12 +627,6 @@ bool frmInpFukko::CheckFukkoJouken(int mode)
     }
     ShowCheckError(control, message);
     return true;
-}
-
-void frmInpFukko::FukkoDataChaned()
-{
-    if (Loaded())
-        DataChaned();
 }
 
 // ---- plates -------------------------------------------------------------------------------------------------

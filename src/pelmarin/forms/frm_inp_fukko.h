@@ -86,7 +86,6 @@ private:
     void FillKetaukeList();
     void ReadFukkoData();
     bool CheckFukkoJouken(int mode);
-    void FukkoDataChaned();
     void SetUpByFukkoType();
     void SetUpByFukkoUmu();
     void SetUpByKetauke();

@@ -325,6 +325,9 @@ TEST_F(MembersFormTest, StoreKeepsThePickedEntryAndUnlistedMembers)
     MemberSpec expected;
     common::GetMemberSpec(second, shoring, expected, 1);
     EXPECT_EQ(project->records.data.DanHr[1], expected);
+    MemberSpec firstOfName;
+    common::GetMemberSpec(first, shoring, firstOfName, 1);
+    EXPECT_NE(project->records.data.DanHr[1], firstOfName) << "not the first entry of that short name";
     EXPECT_EQ(project->records.data.DanHr[2].H, 333) << "the imported wale stays";
 }
 
