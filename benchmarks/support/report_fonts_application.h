@@ -1,6 +1,8 @@
 #pragma once
 
-// Benchmarks that measure text need a GUI application (offscreen) with the report fonts registered.
+// Benchmarks that measure text need an application (offscreen) with the report fonts registered: a GUI
+// application, or a widgets one for benchmarks that show windows. It is never destroyed: at exit Qt's
+// thread data is gone before a static would be.
 
 #include "platform/fonts/font_registry.h"
 
@@ -8,18 +10,19 @@
 
 namespace benchmarks {
 
-inline void EnsureReportFontsApplication()
+template <class Application = QGuiApplication>
+Application& EnsureReportFontsApplication()
 {
     static int argc = 1;
     static char name[] = "benchmark";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
+    static Application* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QGuiApplication(argc, argv);
+        auto* a = new Application(argc, argv);
         platform::RegisterReportFonts();
         return a;
     }();
-    (void)app;
+    return *app;
 }
 
 }  // namespace benchmarks

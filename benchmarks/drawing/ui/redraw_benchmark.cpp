@@ -2,7 +2,8 @@
 #include "drawing/core/plot_sub.h"
 #include "drawing/core/sample_model.h"
 #include "drawing/ui/drawing_control.h"
-#include "platform/fonts/font_registry.h"
+
+#include "support/report_fonts_application.h"
 
 #include <QApplication>
 
@@ -14,17 +15,7 @@ using namespace drawing;
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "drawing_ui_benchmark";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit Qt's thread data is gone before a static would be.
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        platform::RegisterReportFonts();
-        return a;
-    }();
-    return *app;
+    return benchmarks::EnsureReportFontsApplication<QApplication>();
 }
 
 // A 20,000-primitive sheet on A3 in a 1200 x 800 control, redrawn in full as after a part move.

@@ -50,6 +50,24 @@ void DrawCellText(PlotSub& plot, int rows, const QString& text, double top, doub
 // the anchor. scale is drawing mm per mm of member.
 void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind, int code, const QString& kindLetter,
                       int h, int b, int tw, int tf, int count, double angle, double scale);
+// Sizes of a member record (H, B in mm; H = -999 an empty member) on paper: 0 for an empty member.
+// HasMember is false for an empty member and for one without a depth.
+template <class Member>
+double MemberDepth(const Member& m, double scale)
+{
+    return m.H == -999 ? 0.0 : m.H * scale;
+}
+template <class Member>
+double MemberWidth(const Member& m, double scale)
+{
+    return m.H == -999 ? 0.0 : m.B * scale;
+}
+template <class Member>
+bool HasMember(const Member& m)
+{
+    return m.H != -999 && m.H != 0;
+}
+
 template <class Member>
 void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind, int code, const Member& m,
                       double angle, double scale)

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QPainterPath>
 
 #include <cmath>
@@ -120,7 +122,8 @@ void PlotRenderer::ShowSegment(const PlotSegment& segment, double left, double b
     painter_.save();
     painter_.setBrush(Qt::NoBrush);
     lastPen_ = lastStyle_ = -1;
-    fontSet_ = false;
+    // The painter's font goes back with its state at the end of the segment.
+    font_ = nullptr;
     const double ox = left + segment.OriginX;
     const double oy = bottom - segment.OriginY;
     const bool cull = !visible_.isNull();
@@ -203,11 +206,9 @@ void PlotRenderer::DrawText(const PlotSegment& segment, const PlotPrimitive& pri
     font.setPixelSize(std::max(1, static_cast<int>(size * kBrt)));
     font.setBold(prim.FillStyle != 0);
     font.setItalic(prim.FillColorNmb != 0);
-    if (!fontSet_ || font != lastFont_) {
+    if (!font_ || font != font_->font) {
+        font_ = &GlyphFontFor(font);
         painter_.setFont(font);
-        lastFont_ = font;
-        lastAscent_ = QFontMetricsF(font, painter_.device()).ascent();
-        fontSet_ = true;
     }
     painter_.setPen(QPen(colour));
     lastPen_ = lastStyle_ = -1;
@@ -217,17 +218,51 @@ void PlotRenderer::DrawText(const PlotSegment& segment, const PlotPrimitive& pri
     const QTransform frame = painter_.worldTransform();
     for (const TextCell& cell : TextCells(segment, prim, ox, oy)) {
         if (angle == 0.0) {
-            painter_.drawText(cell.topLeft + QPointF(0.0, lastAscent_), cell.character);
+            DrawCharacter(cell.topLeft + QPointF(0.0, font_->ascent), cell.character);
             continue;
         }
         QTransform turned = frame;
         turned.translate(cell.topLeft.x(), cell.topLeft.y());
         turned.rotate(-angle);
         painter_.setWorldTransform(turned);
-        painter_.drawText(QPointF(0.0, lastAscent_), cell.character);
+        DrawCharacter(QPointF(0.0, font_->ascent), cell.character);
     }
     if (angle != 0.0)
         painter_.setWorldTransform(frame);
+}
+
+PlotRenderer::GlyphFont& PlotRenderer::GlyphFontFor(const QFont& font)
+{
+    for (const auto& known : fonts_) {
+        if (known->font == font)
+            return *known;
+    }
+    auto made = std::make_unique<GlyphFont>();
+    made->font = font;
+    made->ascent = QFontMetricsF(font, painter_.device()).ascent();
+    fonts_.push_back(std::move(made));
+    return *fonts_.back();
+}
+
+// A character is laid out once per font, with the font fallback the painter's text drawing uses, and
+// from then on drawn from its glyphs.
+void PlotRenderer::DrawCharacter(QPointF baseline, const QString& character)
+{
+    if (character.size() != 1) {
+        painter_.drawText(baseline, character);
+        return;
+    }
+    auto it = font_->glyphs.constFind(character[0].unicode());
+    if (it == font_->glyphs.constEnd()) {
+        QTextLayout layout(character, font_->font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        it = font_->glyphs.insert(character[0].unicode(), {layout.glyphRuns(), line.ascent()});
+    }
+    const QPointF topLeft = baseline - QPointF(0.0, it->ascent);
+    for (const QGlyphRun& run : it->runs)
+        painter_.drawGlyphRun(topLeft, run);
 }
 
 ShowSettings ShowSettingsFor(const PlotSub& plot, double gridX, double gridY, bool colour)

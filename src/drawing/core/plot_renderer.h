@@ -4,11 +4,14 @@
 #include "drawing/core/plot_sub.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QLineF>
 #include <QPointF>
+#include <QGlyphRun>
 
+#include <memory>
 #include <vector>
 
 namespace drawing {
@@ -66,15 +69,28 @@ private:
     void DrawText(const PlotSegment& segment, const PlotPrimitive& prim, double ox, double oy, const QColor& colour);
     bool Outside(double x1, double y1, double x2, double y2) const;
     void FlushLines();
+    void DrawCharacter(QPointF baseline, const QString& character);
+
+    // A character's glyphs, from its own font or a fallback, placed below the top of its line.
+    struct CharacterGlyphs {
+        QList<QGlyphRun> runs;
+        double ascent = 0.0;
+    };
+    // A font's characters as drawn: a character is drawn from its glyphs without shaping it again.
+    struct GlyphFont {
+        QFont font;
+        double ascent = 0.0;
+        QHash<char16_t, CharacterGlyphs> glyphs;
+    };
+    GlyphFont& GlyphFontFor(const QFont& font);
 
     QPainter& painter_;
     QRectF visible_;
     // What was last sent to the painter: pens and fonts are set only when they change.
     int lastPen_ = -1;
     int lastStyle_ = -1;
-    QFont lastFont_;
-    bool fontSet_ = false;
-    double lastAscent_ = 0.0;
+    GlyphFont* font_ = nullptr;
+    std::vector<std::unique_ptr<GlyphFont>> fonts_;
     // The lines since the last circle or text, in order; each run in one pen is drawn with one call.
     std::vector<PenLine> lines_;
     std::vector<QLineF> run_;

@@ -55,9 +55,39 @@ void DrawSheetTitle(PlotSub& plot, const QString& title, double size, int scaleN
     ResetViewAttributes(plot);
 }
 
-void AddPartSegment(PlotSub& plot, int part, bool shown, double xOrigin, double yOrigin, double shiftX, double shiftY)
+SheetMetrics SheetMetricsOf(const DrawingOptionValues& o)
 {
-    plot.GpAddSegment(part, shown, shiftX, shiftY, xOrigin, yOrigin, true);
+    SheetMetrics m;
+    const common::PaperSize& paper = o.DrawingPaper;
+    m.PlotAreaW = paper.Width - paper.LeftMargin - paper.RightMargin;
+    m.PlotAreaH = paper.Height - paper.TopMargin - paper.BottomMargin;
+    m.TextSize1 = o.MjhMainTitle;
+    m.TextSize2 = o.MjhSubTitle;
+    m.TextSize3 = o.MjhBuzai;
+    m.TextSize4 = o.MjhSunpo;
+    m.TextPitch4 = -0.2 * m.TextSize4;
+    return m;
+}
+
+void OpenSheet(PlotSub& plot, const DrawingDisplay& display, const DrawingOptionValues& o, const SheetMetrics& m)
+{
+    const int gridShade = display.gridShade.value_or(display.lowColour ? 3 : 1);
+    plot.GpOpen(false, display.lowColour ? 1 : 0, gridShade, false, 1.0);
+    DrawFrame(plot, o.FrameLine, m.PlotAreaW, m.PlotAreaH, o.StampW, o.StampH);
+}
+
+void DrawTitlePart(PlotSub& plot, const PlotPosition& position, const QString& title, double size, int scaleN,
+                   double scaleSize, bool centreUnderShortTitle)
+{
+    if (title.isEmpty())
+        return;
+    AddPartSegment(plot, 2, position, TitleHalfWidth(title, size), 0);
+    DrawSheetTitle(plot, title, size, scaleN, scaleSize, centreUnderShortTitle);
+}
+
+void AddPartSegment(PlotSub& plot, int part, const PlotPosition& position, double shiftX, double shiftY)
+{
+    plot.GpAddSegment(part, position.flg, shiftX, shiftY, position.XOgn, position.YOgn, true);
 }
 
 }  // namespace drawing

@@ -3,18 +3,63 @@
 // What every view of a drawing sheet does alike: its attributes, its title, its place on the sheet and
 // its chains of dimensions. Lengths are drawing mm.
 
+#include "drawing/core/annotation_draw.h"
+#include "drawing/core/drawing_options.h"
+#include "drawing/core/plot_position.h"
 #include "drawing/core/plot_sub.h"
 
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace drawing {
 
+// The paper area inside the margins and the text heights of a sheet (drawing mm), as its drawing options
+// give them; TextPitch4 is the character pitch of dimension texts.
+struct SheetMetrics {
+    double PlotAreaW = 0;
+    double PlotAreaH = 0;
+    double TextSize1 = 0;
+    double TextSize2 = 0;
+    double TextSize3 = 0;
+    double TextSize4 = 0;
+    double TextPitch4 = 0;
+};
+SheetMetrics SheetMetricsOf(const DrawingOptionValues& o);
+
+// The screen the drawing is made for: the low-colour flag of start-up and the stored setting "GridShade"
+// (absent: 3 on a low-colour display, else 1).
+struct DrawingDisplay {
+    bool lowColour = false;
+    std::optional<int> gridShade;
+};
+
+// Opens the drawing for the display and adds the sheet's frame (part 1) around the paper area.
+void OpenSheet(PlotSub& plot, const DrawingDisplay& display, const DrawingOptionValues& o, const SheetMetrics& m);
+
+// The title part (part 2) at its stored place: the title with the scale under it (DrawSheetTitle);
+// nothing, not even the segment, for an empty title.
+void DrawTitlePart(PlotSub& plot, const PlotPosition& position, const QString& title, double size, int scaleN,
+                   double scaleSize, bool centreUnderShortTitle);
+
 // The view conventions: text colour 11, pen 1, layer 1 and solid lines, at the start and the end of
 // every view.
 void ResetViewAttributes(PlotSub& plot);
+
+// What every view of a sheet draws with: the model and its plain strokes and texts.
+struct SheetPen {
+    PlotSub& plot;
+
+    // The view conventions at the start and the end of every view.
+    void ResetAttributes() const { ResetViewAttributes(plot); }
+    void Text(double x, double y, const QString& text, double size, double angle, double pitch, int alignment) const
+    {
+        WriteText(plot, x, y, text, size, angle, pitch, alignment);
+    }
+    void Line(double x1, double y1, double x2, double y2) const { DrawStroke(plot, x1, y1, x2, y2); }
+};
 
 // The double-underlined view title centred on x, its upper line at y, in text height textSize; then back
 // to the view conventions. upperFirst strokes the upper line first.
@@ -30,8 +75,8 @@ double TitleHalfWidth(const QString& title, double size);
 void DrawSheetTitle(PlotSub& plot, const QString& title, double size, int scaleN, double scaleSize,
                     bool centreUnderShortTitle);
 
-// Adds the segment of a part (its id) at its stored place: shown, and its origin on the sheet.
-void AddPartSegment(PlotSub& plot, int part, bool shown, double xOrigin, double yOrigin, double shiftX, double shiftY);
+// Adds the selectable segment of a part (its id) at its stored place: shown when its flag is set.
+void AddPartSegment(PlotSub& plot, int part, const PlotPosition& position, double shiftX, double shiftY);
 
 // A chain of sizes (m, at k drawing mm per m) from `from` along one direction (+1 or -1), stopping at
 // `stop`: draw(start, end, size in m) for each piece, the last one cut at stop, and mark(position)

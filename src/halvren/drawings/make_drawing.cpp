@@ -20,12 +20,10 @@ void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, con
                  const DrawingCatalogue& catalogue, drawing::PlotSub& plot, const DrawingDisplay& display)
 {
     const Sheet sheet{plot, shaft, options, positions, catalogue, ComputeSheetValues(shaft, options)};
-    const int gridShade = display.gridShade.value_or(display.lowColour ? 3 : 1);
-    plot.GpOpen(false, display.lowColour ? 1 : 0, gridShade, false, 1.0);
+    drawing::OpenSheet(plot, display, options, sheet.v);
     QString title = shaft.TITL;
     while (title.endsWith(QLatin1Char(' ')))
         title.chop(1);
-    drawing::DrawFrame(plot, options.FrameLine, sheet.v.PlotAreaW, sheet.v.PlotAreaH, options.StampW, options.StampH);
     DrawTitle(sheet, title);
     DrawPlan(sheet);
     DrawSectionA(sheet);

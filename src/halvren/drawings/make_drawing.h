@@ -5,16 +5,9 @@
 #include "halvren/data/records.h"
 #include "halvren/drawings/sheet.h"
 
-#include <optional>
-
 namespace halvren {
 
-// The screen the drawing is made for: the low-colour flag of start-up and the stored setting "GridShade"
-// (absent: 3 on a low-colour display, else 1).
-struct DrawingDisplay {
-    bool lowColour = false;
-    std::optional<int> gridShade;
-};
+using drawing::DrawingDisplay;
 
 DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables);
 

@@ -8,14 +8,7 @@ namespace halvren {
 SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
 {
     SheetValues v;
-    const PaperSize& paper = o.DrawingPaper;
-    v.PlotAreaW = paper.Width - paper.LeftMargin - paper.RightMargin;
-    v.PlotAreaH = paper.Height - paper.TopMargin - paper.BottomMargin;
-    v.TextSize1 = o.MjhMainTitle;
-    v.TextSize2 = o.MjhSubTitle;
-    v.TextSize3 = o.MjhBuzai;
-    v.TextSize4 = o.MjhSunpo;
-    v.TextPitch4 = -0.2 * v.TextSize4;
+    static_cast<drawing::SheetMetrics&>(v) = drawing::SheetMetricsOf(o);
     v.PlotScale = platform::CheckedDivide(1000, o.ScaleMain);
     v.MemberScale = platform::CheckedDivide(1, o.ScaleMain);
     v.SubPlotScale = platform::CheckedDivide(1000, o.ScaleSub);
@@ -48,21 +41,6 @@ SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
     v.PlateDepth = 0.0525 * v.PlotScale;
     v.StraightLength = d.Type == 1 ? d.Chki - d.Tnki : 0;
     return v;
-}
-
-bool HasMember(const MemberSpec& m)
-{
-    return m.H != -999 && m.H != 0;
-}
-
-double MemberDepth(const MemberSpec& m, double scale)
-{
-    return m.H == -999 ? 0.0 : m.H * scale;
-}
-
-double MemberWidth(const MemberSpec& m, double scale)
-{
-    return m.H == -999 ? 0.0 : m.B * scale;
 }
 
 }  // namespace halvren

@@ -20,17 +20,10 @@ struct DrawingCatalogue {
 };
 
 // Sheet values shared by every view of one drawing (drawing mm unless named).
-struct SheetValues {
-    double PlotAreaW = 0;
-    double PlotAreaH = 0;
+struct SheetValues : drawing::SheetMetrics {
     double PlotScale = 0;     // drawing mm per m
     double MemberScale = 0;   // drawing mm per mm of a member
     double SubPlotScale = 0;  // drawing mm per m of the section diagram
-    double TextSize1 = 0;
-    double TextSize2 = 0;
-    double TextSize3 = 0;
-    double TextSize4 = 0;
-    double TextPitch4 = 0;
     double PlateDepth = 0;
     double StraightLength = 0;      // m
     double DeckGapH = 0;            // m
@@ -43,8 +36,7 @@ struct SheetValues {
 SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o);
 
 // Everything a view reads and the model it draws into.
-struct Sheet {
-    drawing::PlotSub& plot;
+struct Sheet : drawing::SheetPen {
     const ShaftInputData& d;
     const OptionSettings& o;
     const PlotPositions& positions;
@@ -55,8 +47,7 @@ struct Sheet {
     bool PartVisible(int part) const { return positions[part].flg; }
     void AddPartSegment(int part, double shiftX, double shiftY) const
     {
-        const PlotPosition& p = positions[part];
-        drawing::AddPartSegment(plot, part, p.flg, p.XOgn, p.YOgn, shiftX, shiftY);
+        drawing::AddPartSegment(plot, part, positions[part], shiftX, shiftY);
     }
     bool IsOval() const { return d.Type == 1; }
     // Wales exist for an oval shaft with more than two vertical beams or an overhang.
@@ -66,13 +57,6 @@ struct Sheet {
     // The lining length drawn: the vertical-beam length less the left-out half metre.
     double DrawnLining() const { return v.VerticalBeamLength - (d.PtEndOmit ? 0.5 : 0.0); }
 
-    // The view conventions at the start and the end of every view.
-    void ResetAttributes() const { drawing::ResetViewAttributes(plot); }
-    void Text(double x, double y, const QString& text, double size, double angle, double pitch, int alignment) const
-    {
-        drawing::WriteText(plot, x, y, text, size, angle, pitch, alignment);
-    }
-    void Line(double x1, double y1, double x2, double y2) const { drawing::DrawStroke(plot, x1, y1, x2, y2); }
     // A dimension value: text height 4, its pitch.
     void Value(double x, double y, const QString& text, double angle, int alignment) const
     {
@@ -87,10 +71,9 @@ struct Sheet {
     }
 };
 
-// Member sizes in drawing mm at the member scale (0 for a member with H = -999).
-double MemberDepth(const MemberSpec& m, double scale);
-double MemberWidth(const MemberSpec& m, double scale);
-bool HasMember(const MemberSpec& m);
+using drawing::HasMember;
+using drawing::MemberDepth;
+using drawing::MemberWidth;
 
 // Views, in the order the sheet adds them.
 void DrawTitle(const Sheet& sheet, const QString& title);

@@ -95,14 +95,7 @@ ShaftPlotParams ComputePlotParams(const ShaftDrawingData& d, const OptionSetting
 {
     ShaftPlotParams p;
     const drawing::DrawingOptionValues& opt = o.drawing;
-    const common::PaperSize& paper = opt.DrawingPaper;
-    p.PlotAreaW = paper.Width - paper.LeftMargin - paper.RightMargin;
-    p.PlotAreaH = paper.Height - paper.TopMargin - paper.BottomMargin;
-    p.TextSize1 = opt.MjhMainTitle;
-    p.TextSize2 = opt.MjhSubTitle;
-    p.TextSize3 = opt.MjhBuzai;
-    p.TextSize4 = opt.MjhSunpo;
-    p.TextPitch4 = -0.2 * p.TextSize4;
+    static_cast<drawing::SheetMetrics&>(p) = drawing::SheetMetricsOf(opt);
     p.DimStyle = opt.SunpoType;
     p.ScaleN = opt.ScaleMain;
     p.MmPerMetre = platform::CheckedDivide(1000, opt.ScaleMain);
@@ -188,10 +181,7 @@ void MakeDrawing(const ShaftDrawingData& d, const OptionSettings& o, const PlotP
     PlanLayout plan = ComputePlanLayout(d, p);
     const Sheet sheet{plot, d, o, positions, catalogue, std::move(p), std::move(plan)};
 
-    const int gridShade = display.gridShade.value_or(display.lowColour ? 3 : 1);
-    plot.GpOpen(false, display.lowColour ? 1 : 0, gridShade, false, 1.0);
-    drawing::DrawFrame(plot, o.drawing.FrameLine, sheet.p.PlotAreaW, sheet.p.PlotAreaH, o.drawing.StampW,
-                       o.drawing.StampH);
+    drawing::OpenSheet(plot, display, o.drawing, sheet.p);
     DrawTitle(sheet, values.ProjectTitle);
     DrawPlan(sheet);
     DrawSectionA(sheet);

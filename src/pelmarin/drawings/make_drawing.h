@@ -7,16 +7,9 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace pelmarin {
 
-// The screen the drawing is made for: the low-colour flag of start-up and the stored setting "GridShade"
-// (absent: 3 on a low-colour display, else 1).
-struct DrawingDisplay {
-    bool lowColour = false;
-    std::optional<int> gridShade;
-};
+using drawing::DrawingDisplay;
 
 // Reads the sheet piles and deck plates; failures throw platform::VbError.
 DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables);

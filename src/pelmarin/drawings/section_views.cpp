@@ -211,6 +211,45 @@ void StrutLabel(const Sheet& sheet, double x, double y, double waleB, bool doubl
     MemberLabel(sheet, x, start, -drop, 75, QStringLiteral("切梁"), name);
 }
 
+// A stage's wale: the sizes on paper, its count and its designation with the count.
+struct StageWale {
+    double y = 0;
+    double H = 0;
+    double B = 0;
+    bool twin = false;
+    QString name;
+};
+
+StageWale WaleOf(const Sheet& sheet, int stage)
+{
+    StageWale w;
+    drawing::SectionSizes s;
+    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
+    w.y = -sheet.p.StageDepths[static_cast<std::size_t>(stage - 1)] * sheet.p.MmPerMetre;
+    w.H = w.name.isEmpty() ? 0 : s.H * sheet.p.ScaleFactor;
+    w.B = w.name.isEmpty() ? 0 : s.B * sheet.p.ScaleFactor;
+    w.twin = s.count >= 2;
+    return w;
+}
+
+// Where the strut label of a stage at x starts its text on its row.
+double StrutLabelTextStart(double x, const StageWale& w)
+{
+    const double drop = w.twin ? w.B + 5 - 0.2 * w.B : 0.5 * w.B + 7 - 0.2 * w.B;
+    return x + drop / std::tan(qDegreesToRadians(75.0)) + 1;
+}
+
+// Whether a wale label led from (xl, yl) down to the row yr would run into the label of the first strut
+// at x (its text with a gap of one text height).
+bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double yr, double slope, double run, double x,
+                                const StageWale& w, int stage)
+{
+    if (FormatSectionName(sheet.VStrut(stage), true).isEmpty())
+        return false;
+    const double o = std::fabs(yr - yl) / std::tan(qDegreesToRadians(slope)) + 1;
+    return xl + o + run + sheet.p.TextSize3 > StrutLabelTextStart(x, w);
+}
+
 // The parts after the stages: the deck, the dimensions, the wall label and the title.
 void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, const QString& title)
 {
@@ -249,27 +288,6 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     DrawSectionGround(sheet, g);
     base = DrawSectionBase(sheet, g);
     return g;
-}
-
-// A stage's wale: the sizes on paper, its count and its designation with the count.
-struct StageWale {
-    double y = 0;
-    double H = 0;
-    double B = 0;
-    bool twin = false;
-    QString name;
-};
-
-StageWale WaleOf(const Sheet& sheet, int stage)
-{
-    StageWale w;
-    drawing::SectionSizes s;
-    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
-    w.y = -sheet.p.StageDepths[static_cast<std::size_t>(stage - 1)] * sheet.p.MmPerMetre;
-    w.H = w.name.isEmpty() ? 0 : s.H * sheet.p.ScaleFactor;
-    w.B = w.name.isEmpty() ? 0 : s.B * sheet.p.ScaleFactor;
-    w.twin = s.count >= 2;
-    return w;
 }
 
 }  // namespace
@@ -346,6 +364,10 @@ void DrawSectionA(const Sheet& sheet)
                         yl += 0.5 * w.B;
                 }
                 yr = w.y - w.B * (w.twin ? 1.5 : 0.5) - (w.twin ? 5 : 7);
+                // That row is the first strut's label row: a wale label reaching the strut's label goes
+                // one row lower, below the strut's leader, as section B does.
+                if (struts && WaleLabelReachesStrutLabel(sheet, xl, yl, yr, slope, run, g.struts[1], w, i))
+                    yr -= 7;
             } else {
                 yl = w.y + (w.twin ? 0.5 * w.B : 0) - dl;
                 yr = yl + dl + 0.5 * w.B + 5;
@@ -393,7 +415,10 @@ void DrawSectionB(const Sheet& sheet)
         if (!w.name.isEmpty()) {
             const double xl = 0.6 * w.H;
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
-            const bool down = i == 1 && p.DeckOn && (w.twin || !p.BothDirections);
+            // An upward label of the first stage must stay clear of the deck's girders above it.
+            const double deckUnderside = -g.tp - MemberDepth(sheet.d.FkSG, p.ScaleFactor);
+            const bool upHitsDeck = w.y + 0.5 * w.B + 3 + 0.5 + s3 > deckUnderside;
+            const bool down = i == 1 && p.DeckOn && (w.twin || !p.BothDirections || upHitsDeck);
             double rise = 0;
             if (down) {
                 rise = -w.B - 5 + 0.3 * dl;
@@ -471,7 +496,12 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
             DrawDimensionLine(plot, x, 0, x, 7, 2);
             DrawDimensionLine(plot, x, -top, x, -top - 7, 2);
         }
-        sheet.Text(a - 35, -top / 2, FormatNumber(p.TopSpace * 1000, -1), s4, 90, 0, 1);
+        // Too low for its value: the value stands above the ground, beside the upper arrow.
+        const QString text = FormatNumber(p.TopSpace * 1000, -1);
+        if (text.size() * s4 + 1 <= top)
+            sheet.Text(a - 35, -top / 2, text, s4, 90, 0, 1);
+        else
+            sheet.Text(a - 35, 1, text, s4, 90, 0, 0);
     }
     std::vector<double> levels{0};
     for (int i = 0; i < p.StageCount && i < static_cast<int>(p.StageDepths.size()); ++i)
@@ -519,15 +549,17 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         } else {
             DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         }
-        sheet.Text(x, yc - tc / 2, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), s4, 90, p.TextPitch4, 1);
+        // A layer too thin for its value has it written beside the arrow outside: above the concrete.
+        sheet.PieceValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false);
     }
     if (ts > 0) {
         sheet.Line(x, ys, a - 1, ys);
         if (tc <= 0)
             DrawDimensionLine(plot, xa, ys, xa, ys + 8, 2);
         DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
-        sheet.Text(x + (tc > 0 ? s4 + 2 : 0), bottom + ts / 2, FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1), s4, 90,
-                   p.TextPitch4, 1);
+        const QString text = FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1);
+        const double xs = tc > 0 && sheet.ValueFits(text, ts) ? x + s4 + 2 : x;
+        sheet.PieceValue(ys, bottom, xs, text, true, false, true);
     }
     if (p.GLHeight != kNoGroundLevel && p.DimStyle != 2) {
         const double b = p.GLHeight - p.Depth;

@@ -1,5 +1,7 @@
 #include "pelmarin/drawings/sheet.h"
 
+#include <cmath>
+
 namespace pelmarin {
 
 void Sheet::ViewTitle(double xc, double y, double half, double textDx, const QString& title, double size, double pitch,
@@ -17,19 +19,27 @@ void Sheet::ViewTitle(double xc, double y, double half, double textDx, const QSt
     ResetAttributes();
 }
 
-bool HasMember(const MemberSpec& m)
+bool Sheet::ValueFits(const QString& text, double length) const
 {
-    return m.H != kNoMember && m.H != 0;
+    const double n = text.size();
+    return n * p.TextSize4 + (n - 1) * p.TextPitch4 + 1 <= std::fabs(length);
 }
 
-double MemberDepth(const MemberSpec& m, double scale)
+void Sheet::PieceValue(double a, double b, double at, const QString& text, bool column, bool first, bool last) const
 {
-    return m.H == kNoMember ? 0.0 : m.H * scale;
-}
-
-double MemberWidth(const MemberSpec& m, double scale)
-{
-    return m.H == kNoMember ? 0.0 : m.B * scale;
+    const double angle = column ? 90 : 0;
+    const auto place = [&](double along, int alignment) {
+        if (column)
+            Value(at, along, text, angle, alignment);
+        else
+            Value(along, at, text, angle, alignment);
+    };
+    if (ValueFits(text, b - a) || (!first && !last))
+        place((a + b) / 2, 1);
+    else if (first)
+        place(column ? a + 1 : a - 1, column ? 0 : 2);
+    else
+        place(column ? b - 1 : b + 1, column ? 2 : 0);
 }
 
 }  // namespace pelmarin

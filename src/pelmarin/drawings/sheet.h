@@ -25,14 +25,7 @@ struct DrawingCatalogue {
 };
 
 // The drawing parameters (paper mm, y up, unless named). Field names follow the drawing's own terms.
-struct ShaftPlotParams {
-    double PlotAreaW = 0;
-    double PlotAreaH = 0;
-    double TextSize1 = 0;
-    double TextSize2 = 0;
-    double TextSize3 = 0;
-    double TextSize4 = 0;
-    double TextPitch4 = 0;
+struct ShaftPlotParams : drawing::SheetMetrics {
     int DimStyle = 0;
     int ScaleN = 0;          // N of the scale 1:N
     double MmPerMetre = 0;   // paper mm per m
@@ -87,8 +80,7 @@ struct ShaftPlotParams {
 };
 
 // Everything a view reads and the model it draws into.
-struct Sheet {
-    drawing::PlotSub& plot;
+struct Sheet : drawing::SheetPen {
     const ShaftDrawingData& d;
     const OptionSettings& o;
     const PlotPositions& positions;
@@ -99,8 +91,7 @@ struct Sheet {
     bool PartVisible(int part) const { return positions[part].flg; }
     void AddPartSegment(int part, double shiftX, double shiftY) const
     {
-        const PlotPosition& pos = positions[part];
-        drawing::AddPartSegment(plot, part, pos.flg, pos.XOgn, pos.YOgn, shiftX, shiftY);
+        drawing::AddPartSegment(plot, part, positions[part], shiftX, shiftY);
     }
 
     // The members of a stage (1-based): wale, vertical strut, horizontal strut, end corner strut, corner
@@ -112,13 +103,6 @@ struct Sheet {
     const MemberSpec& VCornerStrut(int stage) const { return d.DanHiT[stage]; }
     const MemberSpec& HCornerStrut(int stage) const { return d.DanHiY[stage]; }
 
-    // The view conventions at the start and the end of every view: text colour 11, pen 1, layer 1, solid.
-    void ResetAttributes() const { drawing::ResetViewAttributes(plot); }
-    void Text(double x, double y, const QString& text, double size, double angle, double pitch, int alignment) const
-    {
-        drawing::WriteText(plot, x, y, text, size, angle, pitch, alignment);
-    }
-    void Line(double x1, double y1, double x2, double y2) const { drawing::DrawStroke(plot, x1, y1, x2, y2); }
     // A view title on layer 3 in text colour 12: two strokes from xc - half to xc + half at y and y - 1
     // (upperFirst: the one at y first), then, in pen 3 when asked, the title left-aligned at
     // (xc + textDx, y + 1); then back to the view conventions.
@@ -129,12 +113,18 @@ struct Sheet {
     {
         Text(x, y, text, p.TextSize4, angle, p.TextPitch4, alignment);
     }
+    // Whether a dimension value fits along a piece of this length with 0.5 mm to spare at each end.
+    bool ValueFits(const QString& text, double length) const;
+    // The value of one piece of a dimension chain: on a row (at = the text's base line, the piece from x
+    // a to b > a) or up a column (at = the text's x, the piece from y a down to b). Centred on the piece
+    // when it fits; otherwise, for the first piece of the chain, outside before a (left, or above), for
+    // the last outside after b (right, or below), so that it crosses no extension line.
+    void PieceValue(double a, double b, double at, const QString& text, bool column, bool first, bool last) const;
 };
 
-// Member sizes on paper (0 for an empty member, H = -999).
-double MemberDepth(const MemberSpec& m, double scale);
-double MemberWidth(const MemberSpec& m, double scale);
-bool HasMember(const MemberSpec& m);
+using drawing::HasMember;
+using drawing::MemberDepth;
+using drawing::MemberWidth;
 
 // The views, in the order the sheet adds them. Part kinds (segment ids): 2 title, 3 plan, 4 section A,
 // 5 section B, 6 deck plan, 7 member table.

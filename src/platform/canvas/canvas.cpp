@@ -177,7 +177,7 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
     if (state_.textAngle != 0) {
         // Turned text is a single run; the caller moves the position along its direction.
         const QString flat = QString(text).replace(u'\n', u' ');
-        const double w = m.metrics.horizontalAdvance(flat);
+        const double w = m.Advance(flat);
         if (!flat.isEmpty()) {
             Push(TextItem{{state_.currentX, state_.currentY},
                           m.ascent,
@@ -221,7 +221,7 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                     if (fit == left) {
                         // The rest is measured whole, as it is drawn.
                         const QString tail = segment.mid(pos);
-                        const double whole = m.metrics.horizontalAdvance(tail);
+                        const double whole = m.Advance(tail);
                         if (whole <= avail + 0.5) {
                             EmitRun(tail, whole);
                             break;
@@ -240,7 +240,7 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                         fit = space + 1;
                     }
                     const QString head = segment.mid(pos, fit);
-                    EmitRun(head, m.metrics.horizontalAdvance(head));
+                    EmitRun(head, m.Advance(head));
                     pos += fit;
                     NewLine();
                 }
@@ -393,7 +393,7 @@ void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringLis
             QString rest = segment;
             do {
                 qsizetype fit = rest.size();
-                while (fit > 1 && m.metrics.horizontalAdvance(rest.left(fit)) > room)
+                while (fit > 1 && m.Advance(rest.left(fit)) > room)
                     --fit;
                 lines[c].append(rest.left(fit));
                 rest = rest.mid(fit);

@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas_types.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 
 namespace platform {
@@ -13,6 +14,11 @@ struct FontMetricsTw {
     QFontMetricsF metrics;
     double ascent;
     double height;
+
+    // The advance of a text, remembered: a report measures the same labels and numbers again and again.
+    double Advance(const QString& text) const;
+
+    mutable QHash<QString, double> advances;
 };
 
 const FontMetricsTw& MetricsFor(const FontSpec& font);

@@ -1,6 +1,9 @@
 #include "drawing/core/plot_renderer.h"
 #include "sample_model.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace drawing {
@@ -142,6 +145,70 @@ TEST(PlotRenderer, TextIsDrawnInItsCells)
         }
     EXPECT_GT(inside, 100);
     EXPECT_EQ(outside, 0);
+}
+
+// Characters are drawn from the font's glyphs without shaping each again; the picture must stay what the
+// painter's own text drawing makes, upright and turned, bold and italic, and for characters the font
+// lacks (drawn from a fallback font).
+TEST(PlotRenderer, TextLooksAsThePainterDrawsIt)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QString font;
+        double angle;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"upright", QStringLiteral("断面A-A"), QStringLiteral("ＭＳ ゴシック"), 0, false, false},
+        {"turned", QStringLiteral("H-300*300"), QStringLiteral("ＭＳ ゴシック"), 90, false, false},
+        {"slanted", QStringLiteral("立坑ｶﾞ"), QStringLiteral("ＭＳ 明朝"), 30, false, false},
+        {"bold italic", QStringLiteral("AbC12"), QStringLiteral("IPAGothic"), 0, true, true},
+        {"repeated", QStringLiteral("ああああ"), QStringLiteral("IPAGothic"), 0, false, false},
+        {"not in the font", QStringLiteral("A\u00B5\uD55C"), QStringLiteral("IPAGothic"), 0, false, false},
+        {"pair", QStringLiteral("X\U0001D49CY"), QStringLiteral("IPAGothic"), 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotSub plot;
+        plot.GpOpen(false, 1, 0);
+        plot.GpAddSegment(3, true, 0, 0, 0, 0, true);
+        plot.SetMojiColorNmb(12);
+        plot.GPMoji(10, 30, c.text, 6, c.angle, 1, 0, c.font, c.bold, c.italic);
+        const QImage drawn = RenderToImage(plot, SmallSheet(true), 100, 80, 4);
+
+        QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.scale(4.0 / kBrt, 4.0 / kBrt);
+            const PlotSegment& seg = plot.Segment(1);
+            const PlotPrimitive& prim = seg.Prims[0];
+            QFont font(seg.FontOf(prim));
+            font.setPixelSize(static_cast<int>(6 * kBrt));
+            font.setBold(c.bold);
+            font.setItalic(c.italic);
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgb(ColorTable(12)));
+            const double ascent = QFontMetricsF(font, painter.device()).ascent();
+            const QTransform frame = painter.worldTransform();
+            for (const TextCell& cell : TextCells(seg, prim, 10, 75)) {
+                if (c.angle == 0) {
+                    painter.drawText(cell.topLeft + QPointF(0.0, ascent), cell.character);
+                    continue;
+                }
+                QTransform turned = frame;
+                turned.translate(cell.topLeft.x(), cell.topLeft.y());
+                turned.rotate(-c.angle);
+                painter.setWorldTransform(turned);
+                painter.drawText(QPointF(0.0, ascent), cell.character);
+                painter.setWorldTransform(frame);
+            }
+        }
+        EXPECT_LT(CountPixels(drawn, qRgb(255, 255, 255)), drawn.width() * drawn.height());
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST(TextCells, HalfWidthLettersBecomeFullWidthCellsSizePlusPitchApart)

@@ -117,6 +117,166 @@ TEST_F(ViewsTest, DeepWallsAreCutBelowTheBottomUnlessTheOptionsKeepThemWhole)
     }
 }
 
+// Where the webs of the wale cross-sections at the first wall of a section stand, on average: the
+// centre of the cross-section (single or double) whatever its count.
+double WaleCrossSectionCentre(const PlotSegment& s, double waleH, double top, double bottom)
+{
+    double sum = 0;
+    int n = 0;
+    for (const PlotPrimitive& p : s.Prims) {
+        const auto& c = p.Coords;
+        const bool web = p.Kind == drawing::kPrimLine && p.Layer == 1 && p.PenNmb == 2 && Near(c[1], c[3]) &&
+                         std::min(c[0], c[2]) > 0.1 && std::max(c[0], c[2]) < waleH - 0.1;
+        if (web && c[1] < top && c[1] > bottom) {
+            sum += c[1];
+            ++n;
+        }
+    }
+    return n == 0 ? 0 : sum / n;
+}
+
+TEST_F(ViewsTest, EndWallWalesSitBelowTheLongWallWalesByTheirWidthWhenStrutsRunBothWays)
+{
+    // Stage 1 of the example: H-300×300 at 1.5 m, 1:100 (y -15, B' 3). Section A lowers the end-wall
+    // wales by one flange width, by two for a double wale, and not at all without struts both ways;
+    // section B keeps its wale cross-sections at the stage level.
+    struct Case {
+        int count;
+        bool bothWays;
+        double centreA;
+    } const cases[] = {
+        {1, true, -18},
+        {2, true, -21},
+        {1, false, -15},
+        {2, false, -15},
+    };
+    for (const Case& c : cases) {
+        LoadExample("closed_sheet_pile");
+        Data().DanHr[1].Count = static_cast<std::int16_t>(c.count);
+        if (!c.bothWays)
+            Data().YokoKiriCount = 0;
+        Publish();
+        const drawing::PlotSub plot = Draw();
+        ASSERT_NE(FindPart(plot, 4), nullptr);
+        ASSERT_NE(FindPart(plot, 5), nullptr);
+        EXPECT_NEAR(WaleCrossSectionCentre(*FindPart(plot, 4), 3, -10, -25), c.centreA, 1e-9)
+            << c.count << " " << c.bothWays;
+        EXPECT_NEAR(WaleCrossSectionCentre(*FindPart(plot, 5), 3, -10, -25), -15, 1e-9) << c.count << " " << c.bothWays;
+    }
+}
+
+TEST_F(ViewsTest, BaseLayerThicknessesTooThinForTheirTextsAreWrittenOutsideTheLayers)
+{
+    // Section A of the example, 8 m deep: the values stand upwards beside the thickness arrows, inside
+    // their layer when it is longer than the text (3 characters: 6.5 mm) by 1 mm, else the concrete's
+    // above the concrete and the stone's below the excavation bottom.
+    enum Where { kInside, kAbove, kBelow };
+    struct Case {
+        int scale;
+        double concrete, stone;
+        const char *concreteText, *stoneText;
+        Where concreteAt, stoneAt;
+    } const cases[] = {
+        {100, 0.1, 0.2, "100", "200", kAbove, kBelow},
+        {50, 0.4, 0.6, "400", "600", kInside, kInside},
+        {50, 0.1, 0.6, "100", "600", kAbove, kInside},
+        {20, 0.4, 0.1, "400", "100", kInside, kBelow},
+    };
+    for (const Case& c : cases) {
+        LoadExample("closed_sheet_pile");
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
+        Data().KsCnT = c.concrete;
+        Data().KsIsT = c.stone;
+        Publish();
+        const drawing::PlotSub plot = Draw();
+        const double k = 1000.0 / c.scale;
+        const double bottom = -8 * k;
+        const double ys = bottom + c.stone * k;
+        const double yc = ys + c.concrete * k;
+        const auto check = [&](const char* text, Where where, double lower, double upper) {
+            int found = 0;
+            for (const TextPrim& t : testing::TextsOf(plot, 4)) {
+                if (t.text != QString::fromUtf8(text) || t.angle != 90)
+                    continue;
+                ++found;
+                const double length = 3 * t.size + 2 * t.pitch;
+                if (where == kInside) {
+                    EXPECT_GE(t.y, lower - 1e-9) << c.scale << " " << text;
+                    EXPECT_LE(t.y + length, upper + 1e-9) << c.scale << " " << text;
+                } else if (where == kAbove) {
+                    EXPECT_GT(t.y, yc) << c.scale << " " << text;
+                } else {
+                    EXPECT_LT(t.y + length, bottom) << c.scale << " " << text;
+                }
+            }
+            EXPECT_EQ(found, 1) << c.scale << " " << text;
+        };
+        check(c.concreteText, c.concreteAt, ys, yc);
+        check(c.stoneText, c.stoneAt, bottom, ys);
+    }
+}
+
+TEST_F(ViewsTest, WaleLabelsStayBelowTheDeck)
+{
+    // A first stage close under the deck (1 m at 1:100 in the soldier-pile example) turns its wale label
+    // downwards in both sections rather than writing it into the girders.
+    for (const char* example : {"closed_sheet_pile", "closed_soldier_pile"}) {
+        LoadExample(example);
+        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+        const auto sheet = SheetFor(scratch);
+        const double underside = -sheet->catalogue.deckPlates.Get(1).thickness * sheet->p.MmPerMetre -
+                                 MemberDepth(sheet->d.FkSG, sheet->p.ScaleFactor);
+        const drawing::PlotSub plot = Draw();
+        for (const int part : {4, 5}) {
+            int labels = 0;
+            for (const TextPrim& t : testing::TextsOf(plot, part)) {
+                if (t.text != QStringLiteral("腹起し"))
+                    continue;
+                ++labels;
+                EXPECT_LT(t.y + t.size, underside) << example << " part " << part;
+            }
+            EXPECT_GT(labels, 0) << example << " part " << part;
+        }
+    }
+}
+
+TEST_F(ViewsTest, TopClearanceTooLowForItsValueHasItAboveTheGround)
+{
+    // The example's 0.3 m clearance above the wall tops; its value "300" is 7.5 mm long.
+    struct Case {
+        int scale;
+        double clearance;
+        const char* text;
+        bool above;
+    } const cases[] = {
+        {100, 0.3, "300", true},
+        {50, 0.3, "300", true},
+        {20, 0.3, "300", false},
+        {50, 0.9, "900", false},
+    };
+    for (const Case& c : cases) {
+        LoadExample("closed_sheet_pile");
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
+        Data().TpSpc = c.clearance;
+        Publish();
+        const drawing::PlotSub plot = Draw();
+        const double top = -c.clearance * 1000 / c.scale;
+        int found = 0;
+        for (const TextPrim& t : testing::TextsOf(plot, 4)) {
+            if (t.text != QString::fromUtf8(c.text) || t.angle != 90)
+                continue;
+            ++found;
+            if (c.above) {
+                EXPECT_GT(t.y, 0) << c.scale << " " << c.clearance;
+            } else {
+                EXPECT_GE(t.y, top) << c.scale << " " << c.clearance;
+                EXPECT_LE(t.y + 3 * t.size, 0) << c.scale << " " << c.clearance;
+            }
+        }
+        EXPECT_EQ(found, 1) << c.scale << " " << c.clearance;
+    }
+}
+
 TEST(LaggingBoardsTest, BoardsCoverTheExcavatedWall)
 {
     struct Case {
@@ -310,6 +470,47 @@ TEST_F(ViewsTest, DeckPlanColumnsOverhangsAndTitle)
                 highest = std::max(highest, p.Coords[4]);
         }
         EXPECT_NEAR(title - 1, std::max(65.0, highest + Options().drawing.MjhSunpo), 1e-9) << shift;
+    }
+}
+
+TEST_F(ViewsTest, DeckOverhangsTooShortForTheirValuesHaveThemOutsideTheDeck)
+{
+    // The example's deck overhangs the shaft by 0.47 m left and right and 0.5 m at the top and bottom.
+    // At 1:50 the values (6.5 mm long) fit their pieces; at 1:100 they stand beyond the deck's edges:
+    // left of its left edge, right of its right one, above its top and below its bottom.
+    for (const int scale : {50, 100}) {
+        LoadExample("closed_sheet_pile");
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(scale);
+        Publish();
+        const drawing::PlotSub plot = Draw();
+        const double k = 1000.0 / scale;
+        const double xd1 = -0.47 * k;
+        const double xd2 = xd1 + 11 * k;
+        const double yt = 0.5 * k;
+        const double yb = yt - 7 * k;
+        std::vector<TextPrim> across, along;
+        for (const TextPrim& t : testing::TextsOf(plot, 6)) {
+            if (t.text == QStringLiteral("470"))
+                across.push_back(t);
+            else if (t.text == QStringLiteral("500"))
+                along.push_back(t);
+        }
+        ASSERT_EQ(across.size(), 2u) << scale;
+        ASSERT_EQ(along.size(), 2u) << scale;
+        std::sort(across.begin(), across.end(), [](const TextPrim& a, const TextPrim& b) { return a.x < b.x; });
+        std::sort(along.begin(), along.end(), [](const TextPrim& a, const TextPrim& b) { return a.y > b.y; });
+        const double length = 3 * across[0].size + 2 * across[0].pitch;
+        if (scale == 50) {
+            EXPECT_GT(across[0].x, xd1);
+            EXPECT_LT(across[1].x + length, xd2);
+            EXPECT_LT(along[0].y + length, yt);
+            EXPECT_GT(along[1].y, yb);
+        } else {
+            EXPECT_LT(across[0].x + length, xd1);
+            EXPECT_GT(across[1].x, xd2);
+            EXPECT_GT(along[0].y, yt);
+            EXPECT_LT(along[1].y + length, yb);
+        }
     }
 }
 
