@@ -1,5 +1,5 @@
-// The sheet of the closed sheet-pile example: built alone, and built and written as DXF with the catalogue
-// read as the drawing window does.
+// The sheet of each example: built alone, written as DXF alone, and both, with the catalogue read as the
+// drawing window does.
 
 #include "drawing/core/export_profile.h"
 #include "pelmarin/data/program_values.h"
@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace pelmarin {
 namespace {
@@ -30,34 +34,46 @@ void EnsureApplication()
 }
 
 struct Example {
-    Example()
+    explicit Example(const char* name)
     {
         const QDir bin(QStringLiteral(SUITE_BIN_DIR));
         QFile::copy(bin.filePath(kTableDatabaseFileName), dir.filePath(kTableDatabaseFileName));
-        QFile::copy(bin.filePath(QStringLiteral("examples/closed_sheet_pile.ksd")), file);
+        QFile::copy(bin.filePath(QStringLiteral("examples/%1.ksd").arg(QLatin1String(name))), file);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         project.OpenDataFile(file, false);
         catalogue = LoadDrawingCatalogue(env.tables);
     }
 
     QTemporaryDir dir;
-    QString file = dir.filePath(QStringLiteral("closed_sheet_pile.ksd"));
+    QString file = dir.filePath(QStringLiteral("example.ksd"));
     ProgramEnvironment env{dir.path()};
     platform::PrivateTempFolder temp{dir.path()};
     Project project{env, temp};
     DrawingCatalogue catalogue;
 };
 
-Example& TheExample()
+Example& TheExample(const char* name)
 {
     EnsureApplication();
-    static Example e;
-    return e;
+    static std::map<std::string, std::unique_ptr<Example>> examples;
+    std::unique_ptr<Example>& e = examples[name];
+    if (!e)
+        e = std::make_unique<Example>(name);
+    return *e;
 }
 
-void BM_MakeDrawing(benchmark::State& state)
+void WriteDxf(Example& e, drawing::PlotSub& plot)
 {
-    Example& e = TheExample();
+    static const drawing::ExportProfile profile = drawing::ExportProfile::BracedShaft();
+    const common::PaperSize& paper = e.project.records.options.drawing.DrawingPaper;
+    plot.MakeDXFFile(e.dir.filePath(QStringLiteral("example.dxf")), profile.dxfLayerNames,
+                     paper.Width - paper.LeftMargin - paper.RightMargin,
+                     paper.Height - paper.TopMargin - paper.BottomMargin);
+}
+
+void BM_MakeDrawing(benchmark::State& state, const char* name)
+{
+    Example& e = TheExample(name);
     const ProjectRecords& r = e.project.records;
     for (auto _ : state) {
         drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
@@ -65,22 +81,34 @@ void BM_MakeDrawing(benchmark::State& state)
         benchmark::DoNotOptimize(plot.TotalPrimitiveCount());
     }
 }
-BENCHMARK(BM_MakeDrawing)->Unit(benchmark::kMillisecond);
 
-void BM_MakeDrawingAndDxf(benchmark::State& state)
+void BM_Dxf(benchmark::State& state, const char* name)
 {
-    Example& e = TheExample();
-    const drawing::ExportProfile profile = drawing::ExportProfile::BracedShaft();
-    const QString path = e.dir.filePath(QStringLiteral("closed_sheet_pile.dxf"));
-    const common::PaperSize& paper = e.project.records.options.drawing.DrawingPaper;
+    Example& e = TheExample(name);
+    drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+    MakeDrawing(e.project, plot);
+    for (auto _ : state)
+        WriteDxf(e, plot);
+}
+
+void BM_MakeDrawingAndDxf(benchmark::State& state, const char* name)
+{
+    Example& e = TheExample(name);
     for (auto _ : state) {
         drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
         MakeDrawing(e.project, plot);
-        plot.MakeDXFFile(path, profile.dxfLayerNames, paper.Width - paper.LeftMargin - paper.RightMargin,
-                         paper.Height - paper.TopMargin - paper.BottomMargin);
+        WriteDxf(e, plot);
     }
 }
-BENCHMARK(BM_MakeDrawingAndDxf)->Unit(benchmark::kMillisecond);
+
+#define PELMARIN_DRAWING_EXAMPLE(example)                                                \
+    BENCHMARK_CAPTURE(BM_MakeDrawing, example, #example)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(BM_Dxf, example, #example)->Unit(benchmark::kMillisecond);         \
+    BENCHMARK_CAPTURE(BM_MakeDrawingAndDxf, example, #example)->Unit(benchmark::kMillisecond)
+
+PELMARIN_DRAWING_EXAMPLE(closed_sheet_pile);
+PELMARIN_DRAWING_EXAMPLE(closed_soldier_pile);
+PELMARIN_DRAWING_EXAMPLE(continuous_sheet_pile);
 
 }  // namespace
 }  // namespace pelmarin

@@ -51,6 +51,8 @@ public:
     virtual InputFormBase* FindInputForm(const QString& tag) const = 0;
     // Opens (or brings up) the form of a key.
     virtual void OpenInputFormByTag(const QString& tag) { (void)tag; }
+    // The tab a form of this key showed when it last closed in this window; 0 before it ever closed.
+    virtual int LastTab(const QString& tag) const = 0;
     // Closes a form without asking; its edits are dropped.
     virtual void UnloadInputForm(InputFormBase* form) = 0;
     // The stored input changed: the report no longer matches it.

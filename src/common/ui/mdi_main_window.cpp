@@ -1058,6 +1058,7 @@ void MdiMainWindow::ChildFormUnload(InputFormBase* form)
     if (QAction* item = Menu(QStringLiteral("mnuData") + suffix))
         item->setChecked(false);
     inputForms_.erase(std::remove(inputForms_.begin(), inputForms_.end(), form), inputForms_.end());
+    lastTabs_[form->Tag()] = form->CurrentTab();
     if (activeForm_ == form) {
         form->Activated(false);
         activeForm_ = nullptr;

@@ -108,6 +108,7 @@ public:
     // Input forms.
     const std::vector<InputFormBase*>& InputForms() const { return inputForms_; }
     InputFormBase* FindInputForm(const QString& tag) const override;
+    int LastTab(const QString& tag) const override { return lastTabs_.value(tag, 0); }
     InputFormBase* ActiveInputForm() const;
     // Opens a form (the shell takes it over) or, when one of that name is open, restores and focuses that
     // one and deletes the new one. Returns the open form.
@@ -239,6 +240,7 @@ private:
     QMap<QString, QMenu*> menus_;
     QMap<QString, QAction*> mainButtons_;
     QMap<QString, QAction*> inputButtons_;
+    QMap<QString, int> lastTabs_;
     QStringList topLevelMenus_;
     QToolBar* mainToolbar_ = nullptr;
     QToolBar* inputToolbar_ = nullptr;

@@ -6,6 +6,8 @@
 #include "common/ui/grid_cell_editor.h"
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form.h"
+#include "common/ui/input_form_host.h"
+#include "common/ui/redraw_throttle.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 #include "platform/widgets/flex_grid.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -30,17 +33,22 @@ const QColor kBad = QColor::fromRgb(common::kGridCellErrorRgb);
 const QColor kDisabledBad(119, 0, 0);
 const QString kSpanFormat = QStringLiteral("0.000");
 
-int Mm(double metres)
-{
-    return static_cast<int>(std::clamp(platform::Round(metres * 1000), -1e9, 1e9));
-}
-
 QString PlateLabel(const DeckPlateKind& p)
 {
     return QStringLiteral("%1*%2").arg(p.length).arg(p.breadth);
 }
 
 }  // namespace
+
+int DeckMm(double metres)
+{
+    return static_cast<int>(std::clamp(platform::Round(metres * 1000), -1e9, 1e9));
+}
+
+QString DeckBoxText(double value, bool shown)
+{
+    return shown ? platform::Format(value, kSpanFormat) : QString();
+}
 
 DeckKinds DeckKindsOf(const common::DeckPlateTable& table, int highest)
 {
@@ -95,7 +103,7 @@ DeckPlateEditor::DeckPlateEditor(common::InputFormBase& form, platform::FlexGrid
         if (changed)
             hooks_.changed();
         ArrangeAllFukko();
-        hooks_.redraw();
+        RequestPlan();
     };
     rules.hint = [this](int, int) { hooks_.hint(); };
     rules.listStart = common::GridCellEditor::Rules::ListStart::Initial;
@@ -107,6 +115,28 @@ DeckPlateEditor::DeckPlateEditor(common::InputFormBase& form, platform::FlexGrid
     editor_ = new common::GridCellEditor(form, grid, rules);
     editor_->TextEditor()->setObjectName(QStringLiteral("txtKetaSpan"));
     editor_->ListEditor()->setObjectName(QStringLiteral("cboKetaSpan"));
+    throttle_ = new common::RedrawThrottle(
+        100, [this] { hooks_.drawPlan(); }, this);
+    form.installEventFilter(this);
+    connect(&plan, &platform::SketchCanvas::Pressed, this,
+            [this](QPointF at, Qt::MouseButton, QPoint global) { ShowPlatePopup(at, global); });
+}
+
+bool DeckPlateEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_ && (event->type() == QEvent::Show || (event->type() == QEvent::Resize && form_.Loaded())))
+        throttle_->DrawNow();
+    return QObject::eventFilter(watched, event);
+}
+
+void DeckPlateEditor::RequestPlan()
+{
+    throttle_->Request();
+}
+
+void DeckPlateEditor::DrawPlanNow()
+{
+    throttle_->DrawNow();
 }
 
 // ---- span grid --------------------------------------------------------------------------------------------
@@ -181,10 +211,32 @@ QRect DeckPlateEditor::MarkSpanCellError(int row)
     return grid_.visualRect(grid_.model()->index(row - 1, 0));
 }
 
-bool DeckPlateEditor::OwnsKey(QObject* watched) const
+bool DeckPlateEditor::OwnsEnter(QObject* watched, QEvent* event) const
 {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
     auto* w = qobject_cast<QWidget*>(watched);
-    return w && (w == &grid_ || grid_.isAncestorOf(w));
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) && w && (w == &grid_ || grid_.isAncestorOf(w));
+}
+
+void DeckPlateEditor::ShowSpanCheckError(int row, const QString& message)
+{
+    form_.Host().ShowErrorTip(2, &form_, grid_.viewport(), message, MarkSpanCellError(row), &grid_);
+}
+
+void DeckPlateEditor::ShowPlateCheckError(int span, int position, const QString& message)
+{
+    DrawPlanNow();
+    form_.Host().ShowErrorTip(2, &form_, &plan_, message, PlatePixels(span, position));
+}
+
+void DeckPlateEditor::SpansEdited()
+{
+    SetCellColor();
+    ArrangeAllFukko();
+    RequestPlan();
+    hooks_.changed();
 }
 
 std::vector<int> DeckPlateEditor::SpanWidths() const
@@ -193,7 +245,7 @@ std::vector<int> DeckPlateEditor::SpanWidths() const
     const int n = common::GetLastUsedGridRow(common::FlexGridCells(grid_));
     for (int i = 1; i <= n; ++i) {
         double v = 0;
-        widths.push_back(common::LevelCellNumber(grid_.TextMatrix(i, 1), v) ? Mm(v) : 0);
+        widths.push_back(common::LevelCellNumber(grid_.TextMatrix(i, 1), v) ? DeckMm(v) : 0);
     }
     return widths;
 }
@@ -205,12 +257,18 @@ void DeckPlateEditor::ArrangeAllFukko()
     drawing::ArrangeAllFukko(layout_, kinds_, hooks_.deckLength(), SpanWidths());
 }
 
+void DeckPlateEditor::RelayPlates()
+{
+    ArrangeAllFukko();
+    RequestPlan();
+}
+
 void DeckPlateEditor::cmdArrangeInit_Click()
 {
     for (int i = 1; i <= layout_.Bays(); ++i)
         std::fill_n(layout_.Row(i), layout_.Positions(), std::uint8_t{0});
     ArrangeAllFukko();
-    hooks_.redraw();
+    RequestPlan();
     hooks_.changed();
 }
 
@@ -264,6 +322,12 @@ void DeckPlateEditor::SetUpFukkoTypes(QMenu* popup)
     }
 }
 
+void DeckPlateEditor::ShowPlatePopup(QPointF at, QPoint globalPosition)
+{
+    form_.ClearErrorTips();
+    ShowPlatePopup(at, globalPosition, form_.Host().PopupMenu(QStringLiteral("mnuPopupFukko")));
+}
+
 bool DeckPlateEditor::ShowPlatePopup(QPointF at, QPoint globalPosition, QMenu* popup)
 {
     for (int i = 1; i <= layout_.Bays(); ++i)
@@ -293,7 +357,7 @@ bool DeckPlateEditor::ShowPlatePopup(QPointF at, QPoint globalPosition, QMenu* p
             check("mnuPopupFukkoOff", layout_(i, j) > kDeckPlateOff);
             plan_.Rect(r.topLeft(), r.bottomRight(), QColor(0, 255, 255), QColor(), Qt::NoBrush, 2);
             popup->exec(globalPosition);
-            hooks_.drawNow();
+            DrawPlanNow();
             return true;
         }
     return false;

@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -31,9 +32,15 @@ class SketchCanvas;
 namespace common {
 class GridCellEditor;
 class InputFormBase;
+class RedrawThrottle;
 }  // namespace common
 
 namespace drawing {
+
+// Metres as whole mm, held within ±1e9.
+int DeckMm(double metres);
+// A size or shift box's text: three decimals, or empty where no value is shown.
+QString DeckBoxText(double value, bool shown);
 
 // The plate kinds of a deck-plate table (rows whose FkID no row has stay empty slots).
 DeckKinds DeckKindsOf(const common::DeckPlateTable& table, int highest);
@@ -66,15 +73,16 @@ public:
         std::function<int()> deckLength;
         // The form's change routine.
         std::function<void()> changed;
-        // Asks for a redraw of the plan (throttled) and redraws it at once.
-        std::function<void()> redraw;
-        std::function<void()> drawNow;
+        // Paints the plan: the shaft, then the deck through DrawDeck and DrawPlates.
+        std::function<void()> drawPlan;
         // The status hint of the span grid.
         std::function<void()> hint;
         // Enter in the last span returns to the first and gives the focus to this control.
         QWidget* wrapFocus = nullptr;
     };
 
+    // The plan is painted at once when the form shows or, once loaded, is resized; a press on a plate opens
+    // the main window's deck pop-up.
     DeckPlateEditor(common::InputFormBase& form, platform::FlexGrid& grid, platform::SketchCanvas& plan,
                     DeckLayout layout, DeckKinds kinds, Hooks hooks);
 
@@ -94,13 +102,26 @@ public:
     // A failed span cell of the form's check: selected, red, and held until the cursor moves; returns where
     // its tip goes in the grid's viewport.
     QRect MarkSpanCellError(int row);
-    // Whether Enter belongs to the span grid (the grid or its cell editor has it).
-    bool OwnsKey(QObject* watched) const;
+    // Whether the event is an Enter that belongs to the span grid (the grid or its cell editor has it), so
+    // that it does not move the focus on.
+    bool OwnsEnter(QObject* watched, QEvent* event) const;
+    // A failed check shown where it lies: a span cell of the grid, or a plate (span, position) on the plan
+    // painted at once.
+    void ShowSpanCheckError(int row, const QString& message);
+    void ShowPlateCheckError(int span, int position, const QString& message);
+    // After the grid was edited: colours, the plates laid again, the plan and the change routine.
+    void SpansEdited();
+
+    // The plan's redraw, throttled while a spinner is held; and at once.
+    void RequestPlan();
+    void DrawPlanNow();
     // The spans 1..n in mm, n the last row holding a value (0 for a cell that is not a number).
     std::vector<int> SpanWidths() const;
 
     // Lays the plates of every span again, keeping those that still fit.
     void ArrangeAllFukko();
+    // The same after the deck's size, shift or girder direction changed, with the plan redrawn.
+    void RelayPlates();
     // Clears every position and lays the plates anew (覆工板配置初期化).
     void cmdArrangeInit_Click();
     // The pop-up's commands on the selected plate.
@@ -113,6 +134,8 @@ public:
     // pop-up with the kinds that fit its span; the plan is redrawn when the pop-up closes. False when no
     // plate lies there.
     bool ShowPlatePopup(QPointF at, QPoint globalPosition, QMenu* popup);
+    // The same with the main window's deck pop-up, after clearing the form's error tips.
+    void ShowPlatePopup(QPointF at, QPoint globalPosition);
     int SelectedSpan() const { return selectedSpan_; }
     int SelectedPos() const { return selectedPos_; }
 
@@ -128,6 +151,9 @@ public:
     // The same place in pixels of the plan.
     QRect PlatePixels(int bay, int position) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static QAction* KindItem(QMenu* popup, int kind);
     QRectF& RectOf(int bay, int position);
@@ -140,6 +166,7 @@ private:
     std::vector<int> allowed_;
     Hooks hooks_;
     common::GridCellEditor* editor_;
+    common::RedrawThrottle* throttle_;
     std::vector<QRectF> rects_;
     int selectedSpan_ = 0;
     int selectedPos_ = 0;

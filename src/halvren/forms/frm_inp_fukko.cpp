@@ -8,7 +8,6 @@
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
-#include "common/ui/redraw_throttle.h"
 #include "common/ui/spin_pair.h"
 #include "common/core/member_lookup.h"
 #include "halvren/data/project.h"
@@ -27,11 +26,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -49,11 +48,6 @@ constexpr double kStandIn = 1e-30;  // an offset that was stored, even as 0
 const QColor kBad = QColor::fromRgb(common::kGridCellErrorRgb);
 const QString kSpanFormat = QStringLiteral("0.000");
 
-int Mm(double metres)
-{
-    return static_cast<int>(std::clamp(platform::Round(metres * 1000), -1e9, 1e9));
-}
-
 // The frames stand close: the whole form should fit a maximised main window on a 768-pixel screen.
 QGridLayout* FrameGrid(QGroupBox* frame)
 {
@@ -61,11 +55,6 @@ QGridLayout* FrameGrid(QGroupBox* frame)
     grid->setContentsMargins(8, 2, 8, 4);
     grid->setVerticalSpacing(2);
     return grid;
-}
-
-QString BoxText(double value, bool shown)
-{
-    return shown ? platform::Format(value, kSpanFormat) : QString();
 }
 
 }  // namespace
@@ -128,7 +117,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         pair->addWidget(u);
         grid->addLayout(pair, row, 1);
         grid->addWidget(new QLabel(QStringLiteral("m"), parent), row, 2);
-        pairs_ << new common::SpinPair(*this, b, u, scale, 1, [this] { FukkoDataChaned(); });
+        pairs_ << new common::SpinPair(*this, b, u, scale, 1, [this] { DataChaned(); });
         frameControls_ << l << b << u;
         b->installEventFilter(this);
         return b;
@@ -230,14 +219,10 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     AddButtonRowCommand(cmdArrangeInit_);
     const int dpi = logicalDpiX();
     setMinimumSize(platform::TwipsToPixels(6255, dpi), platform::TwipsToPixels(6510, dpi));
-    throttle_ = new common::RedrawThrottle(
-        100, [this] { DrawPlan(); }, this);
-
     drawing::DeckPlateEditor::Hooks hooks;
-    hooks.deckLength = [this] { return Mm((GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_)->Value()); };
-    hooks.changed = [this] { FukkoDataChaned(); };
-    hooks.redraw = [this] { DrawFukkou(); };
-    hooks.drawNow = [this] { throttle_->DrawNow(); };
+    hooks.deckLength = [this] { return drawing::DeckMm((GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_)->Value()); };
+    hooks.changed = [this] { DataChaned(); };
+    hooks.drawPlan = [this] { DrawPlan(); };
     hooks.hint = [this] { ShowControlHint(vfaKetaSpan_); };
     hooks.wrapFocus = chkFukkoUmu_;
     deck_ = new drawing::DeckPlateEditor(*this, *vfaKetaSpan_, *drwFukko_, Layout(), std::move(kinds), hooks);
@@ -249,14 +234,13 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
             drwFukko_->Clear();
         else
             DrawFukkou();
-        FukkoDataChaned();
+        DataChaned();
     });
     for (platform::NumberBox* b : {nmbFukkoSizeH_, nmbFukkoSizeV_, nmbFukkoShiftH_, nmbFukkoShiftV_})
         connect(b, &QLineEdit::textChanged, this, [this] {
             if (!Loaded())
                 return;
-            deck_->ArrangeAllFukko();
-            DrawFukkou();
+            deck_->RelayPlates();
         });
     connect(chkAdjustCenter_, &QCheckBox::clicked, this, [this] {
         ClearErrorTips();
@@ -271,32 +255,29 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
                 nmbFukkoShiftV_->SetNumber(platform::Format(savedShift_[1], kSpanFormat));
         }
         DrawFukkou();
-        FukkoDataChaned();
+        DataChaned();
     });
-    connect(cboShugete_, &QComboBox::activated, this, [this] { FukkoDataChaned(); });
+    connect(cboShugete_, &QComboBox::activated, this, [this] { DataChaned(); });
     connect(cboUkegeta_, &QComboBox::activated, this, [this] {
         SetKetaShitaEnabled();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(hokoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        deck_->ArrangeAllFukko();
-        DrawFukkou();
-        FukkoDataChaned();
+        deck_->RelayPlates();
+        DataChaned();
     });
     connect(kisoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         SetFkKisoEnabled();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(stoneGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         Host().SetStatusText(QString());
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(cmdArrangeInit_, &QPushButton::clicked, this, &frmInpFukko::cmdArrangeInit_Click);
-    connect(drwFukko_, &platform::SketchCanvas::Pressed, this,
-            [this](QPointF at, Qt::MouseButton, QPoint global) { SelectFukkoPlate(at, global); });
     for (QWidget* w :
          {static_cast<QWidget*>(cboShugete_), static_cast<QWidget*>(cboUkegeta_), static_cast<QWidget*>(vfaKetaSpan_)})
         w->installEventFilter(this);
@@ -324,10 +305,10 @@ void frmInpFukko::ShowFukkoData()
     const ShaftInputData& d = project_.shaft;
     chkFukkoUmu_->setChecked(d.FkUmu);
     chkAdjustCenter_->setChecked(d.FkCenter);
-    nmbFukkoSizeH_->SetNumber(BoxText(d.FkSizeH, d.FkSizeH > 0));
-    nmbFukkoSizeV_->SetNumber(BoxText(d.FkSizeV, d.FkSizeV > 0));
-    nmbFukkoShiftH_->SetNumber(BoxText(d.FkShiftH, d.FkShiftH != 0));
-    nmbFukkoShiftV_->SetNumber(BoxText(d.FkShiftV, d.FkShiftV != 0));
+    nmbFukkoSizeH_->SetNumber(drawing::DeckBoxText(d.FkSizeH, d.FkSizeH > 0));
+    nmbFukkoSizeV_->SetNumber(drawing::DeckBoxText(d.FkSizeV, d.FkSizeV > 0));
+    nmbFukkoShiftH_->SetNumber(drawing::DeckBoxText(d.FkShiftH, d.FkShiftH != 0));
+    nmbFukkoShiftV_->SetNumber(drawing::DeckBoxText(d.FkShiftV, d.FkShiftV != 0));
     savedShift_ = {d.FkShiftH, d.FkShiftV};
     const int girder = FindMemberIndex(d.FkSG, girders_);
     cboShugete_->setCurrentIndex(girder >= 1 ? girder - 1 : -1);
@@ -336,9 +317,9 @@ void frmInpFukko::ShowFukkoData()
     optShugeteHokou_[d.FkSG_Hoko == 2 ? 1 : 0]->setChecked(true);
     optKiso_[static_cast<std::size_t>(d.FkKsKind >= 1 && d.FkKsKind <= 3 ? d.FkKsKind - 1 : 0)]->setChecked(true);
     optFkKIsoIshi_[d.FkKsIsKd == 2 ? 1 : 0]->setChecked(true);
-    nmbFkKisoW_->SetNumber(BoxText(d.FkKsW, d.FkKsW > 0));
-    nmbFkKisoCon_->SetNumber(BoxText(d.FkKsCnT, d.FkKsCnT > 0));
-    nmbFkKisoIshi_->SetNumber(BoxText(d.FkKsIsT, d.FkKsIsT > 0));
+    nmbFkKisoW_->SetNumber(drawing::DeckBoxText(d.FkKsW, d.FkKsW > 0));
+    nmbFkKisoCon_->SetNumber(drawing::DeckBoxText(d.FkKsCnT, d.FkKsCnT > 0));
+    nmbFkKisoIshi_->SetNumber(drawing::DeckBoxText(d.FkKsIsT, d.FkKsIsT > 0));
     vfaKetaSpan_->SetRows(kSpanRows);
     vfaKetaSpan_->SetCols(2);
     const int spans = std::clamp<int>(d.SpanCount, 0, kMaxSpans);
@@ -417,23 +398,12 @@ bool frmInpFukko::CheckFukkoJouken(int mode)
     case 45: control = nmbFkKisoCon_; break;
     case 46: control = nmbFkKisoIshi_; break;
     case 47: control = optFkKIsoIshi_[0]; break;
-    case 48:
-        ShowCheckError(vfaKetaSpan_->viewport(), message, deck_->MarkSpanCellError(row), vfaKetaSpan_);
-        return true;
-    case 49:
-        DrawPlan();
-        ShowCheckError(drwFukko_, message, deck_->PlatePixels(row, col));
-        return true;
+    case 48: deck_->ShowSpanCheckError(row, message); return true;
+    case 49: deck_->ShowPlateCheckError(row, col, message); return true;
     default: control = nmbFukkoSizeH_; break;
     }
     ShowCheckError(control, message);
     return true;
-}
-
-void frmInpFukko::FukkoDataChaned()
-{
-    if (Loaded())
-        DataChaned();
 }
 
 // ---- enabling ----------------------------------------------------------------------------------------------
@@ -477,10 +447,7 @@ void frmInpFukko::SetFkKisoEnabled()
 
 void frmInpFukko::GridAfterAction()
 {
-    deck_->SetCellColor();
-    deck_->ArrangeAllFukko();
-    DrawFukkou();
-    FukkoDataChaned();
+    deck_->SpansEdited();
 }
 
 bool frmInpFukko::GirdersAlongY() const
@@ -515,7 +482,7 @@ void frmInpFukko::Centre()
 
 void frmInpFukko::DrawFukkou()
 {
-    throttle_->Request();
+    deck_->RequestPlan();
 }
 
 void frmInpFukko::DrawPlan()
@@ -559,12 +526,6 @@ void frmInpFukko::DrawPlan()
     deck_->DrawPlates(*frame, alongY, palette().color(QPalette::WindowText));
 }
 
-void frmInpFukko::SelectFukkoPlate(QPointF at, QPoint globalPosition)
-{
-    ClearErrorTips();
-    deck_->ShowPlatePopup(at, globalPosition, Host().PopupMenu(QStringLiteral("mnuPopupFukko")));
-}
-
 // ---- events -----------------------------------------------------------------------------------------------------
 
 void frmInpFukko::ShowControlHint(QWidget* control)
@@ -599,11 +560,8 @@ void frmInpFukko::ShowControlHint(QWidget* control)
 bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter moves on between the controls, but inside the interval grid and its editor it is the grid's.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && deck_->OwnsKey(watched))
-            return QWidget::eventFilter(watched, event);
-    }
+    if (deck_->OwnsEnter(watched, event))
+        return QWidget::eventFilter(watched, event);
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
         // The focus arrives with a check's tip as well, so the tip stays.
         if (event->type() == QEvent::FocusIn) {
@@ -621,20 +579,7 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
 void frmInpFukko::Activated(bool on)
 {
     if (on)
-        throttle_->DrawNow();
-}
-
-void frmInpFukko::showEvent(QShowEvent* event)
-{
-    ProjectInputForm::showEvent(event);
-    throttle_->DrawNow();
-}
-
-void frmInpFukko::resizeEvent(QResizeEvent* event)
-{
-    ProjectInputForm::resizeEvent(event);
-    if (Loaded())
-        throttle_->DrawNow();
+        deck_->DrawPlanNow();
 }
 
 }  // namespace halvren

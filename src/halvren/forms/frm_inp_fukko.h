@@ -18,7 +18,6 @@ class QRadioButton;
 
 namespace common {
 class GridCellEditor;
-class RedrawThrottle;
 class SpinPair;
 }  // namespace common
 
@@ -47,8 +46,6 @@ public:
     void SetCellColor() { deck_->SetCellColor(); }
     void cmdArrangeInit_Click() { deck_->cmdArrangeInit_Click(); }
     void DrawFukkou();
-    // A press on the plan at a point in its twips; opens the deck popup on a plate.
-    void SelectFukkoPlate(QPointF at, QPoint globalPosition);
 
     void UpdateFukkoData(ShaftInputData& record, bool apply);
 
@@ -69,15 +66,12 @@ protected:
         return true;
     }
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildControls(drawing::DeckKinds kinds);
     void FillFukkoMemberCombos();
     void ShowFukkoData();
     bool CheckFukkoJouken(int mode);
-    void FukkoDataChaned();
     void SetFukkoEnabled();
     void SetFukkoShiftEnabled();
     void SetKetaShitaEnabled();
@@ -108,7 +102,6 @@ private:
     drawing::DeckPlateEditor* deck_;
     platform::SketchCanvas* drwFukko_;
     QPushButton* cmdArrangeInit_;
-    common::RedrawThrottle* throttle_;
 
     MemberList girders_;
     MemberList beams_;

@@ -46,8 +46,6 @@ namespace pelmarin {
 
 namespace {
 
-// The tab shown when the window last closed.
-int gBuzaiTab = 0;
 const QString kNotInList = QStringLiteral("入力項目は選択りストに|有りません。 ");
 // A member read from the record that the shoring list does not hold shows its designation with this mark.
 const QString kUnlistedMark = QStringLiteral("*");
@@ -99,14 +97,11 @@ frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project) : Projec
     FillPileLists();
     ReadBuzaiData();
     SetUpByShokiData();
-    SelectTab(gBuzaiTab >= 0 && gBuzaiTab <= 1 ? gBuzaiTab : 0);
+    SelectTab(Host().LastTab(kBuzaiTag));
     FinishLoad();
 }
 
-frmInpBuzai::~frmInpBuzai()
-{
-    gBuzaiTab = stbBuzai_->currentIndex();
-}
+frmInpBuzai::~frmInpBuzai() = default;
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
@@ -173,7 +168,7 @@ QWidget* frmInpBuzai::BuildSheetPilePage()
     platform::UpDown* upd = NewUpDown(page, QStringLiteral("updYaitaL"));
     top->addWidget(new QLabel(QStringLiteral("根入長"), page), 0, 2);
     top->addWidget(BoxRow(nmbYaitaL_, upd), 0, 3);
-    pairs_ << new common::SpinPair(*this, nmbYaitaL_, upd, 10, 1, [this] { BuzaiDataChaned(); });
+    pairs_ << new common::SpinPair(*this, nmbYaitaL_, upd, 10, 1, [this] { DataChaned(); });
     pl->addLayout(top);
 
     Frame2_ = new QGroupBox(page);
@@ -223,11 +218,11 @@ QWidget* frmInpBuzai::BuildSheetPilePage()
     connect(vfaCorner_, &QListWidget::itemEntered, this,
             [this](QListWidgetItem* item) { vfaCorner_->setCurrentItem(item); });
 
-    connect(cboYaita_, &QComboBox::activated, this, [this] { BuzaiDataChaned(); });
+    connect(cboYaita_, &QComboBox::activated, this, [this] { DataChaned(); });
     connect(cornerGroup_, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         DrawCornerSketch();
-        BuzaiDataChaned();
+        DataChaned();
     });
     connect(cmdAutoSelect_, &QPushButton::clicked, this, &frmInpBuzai::cmdAutoSelect_Click);
     connect(drwYaita_, &platform::SketchCanvas::Pressed, this, [this](QPointF, Qt::MouseButton button, QPoint) {
@@ -259,7 +254,7 @@ QWidget* frmInpBuzai::BuildSoldierPilePage()
         u->SetIncrement(step);
         grid->addWidget(new QLabel(label, parent), row, 0);
         grid->addWidget(BoxRow(b, u, unit), row, 1);
-        pairs_ << new common::SpinPair(*this, b, u, scale, step, [this] { BuzaiDataChaned(); });
+        pairs_ << new common::SpinPair(*this, b, u, scale, step, [this] { DataChaned(); });
         b->installEventFilter(this);
         return b;
     };
@@ -276,7 +271,7 @@ QWidget* frmInpBuzai::BuildSoldierPilePage()
     nmbYokoYaitT_ = pair(lagging, ll, 2, QStringLiteral("厚さ"), "YokoYaitT", 1, 5, mm, QStringLiteral("0"));
     pl->addWidget(lagging);
     pl->addStretch(1);
-    connect(cboOyagui_, &QComboBox::activated, this, [this] { BuzaiDataChaned(); });
+    connect(cboOyagui_, &QComboBox::activated, this, [this] { DataChaned(); });
     cboOyagui_->installEventFilter(this);
     return page;
 }
@@ -492,7 +487,7 @@ void frmInpBuzai::TakeCornerChoice()
     if (!item || pickerCorner_ < 0)
         return;
     SetCornerType(pickerCorner_, item->data(Qt::UserRole).toInt());
-    BuzaiDataChaned();
+    DataChaned();
 }
 
 // ---- automatic corner choice --------------------------------------------------------------------------------
@@ -519,7 +514,7 @@ void frmInpBuzai::cmdAutoSelect_Click()
                           sheetPiles_(pile).w, sheetPiles_(pile).h);
     for (int corner = 0; corner < 4; ++corner)
         SetCornerType(corner, choice.types[static_cast<std::size_t>(corner)]);
-    BuzaiDataChaned();
+    DataChaned();
 }
 
 // ---- member grid --------------------------------------------------------------------------------------------
@@ -667,7 +662,7 @@ void frmInpBuzai::CommitCell(int row, int col, const QString& text, bool changed
         else
             cell.spec = CellSpec(row, col);
         vfaShiho_->SetTextMatrix(row, col, text);
-        BuzaiDataChaned();
+        DataChaned();
     }
     CheckAfterCellEdit(row, col, -1, -1);
     SetCellColor();
@@ -702,7 +697,7 @@ void frmInpBuzai::CheckAfterCellEdit(int row, int col, int rowSel, int colSel)
 void frmInpBuzai::GridAfterAction()
 {
     SetCellColor();
-    BuzaiDataChaned();
+    DataChaned();
 }
 
 MemberSpec frmInpBuzai::CellSpec(int row, int col)
@@ -881,12 +876,6 @@ void frmInpBuzai::UpdateBuzaiData(ShaftDrawingData& record, bool apply)
     InputStored();
     if (ProjectInputForm* deck = OpenProjectForm(kFukkoTag))
         deck->DrawFukkou();
-}
-
-void frmInpBuzai::BuzaiDataChaned()
-{
-    if (Loaded())
-        DataChaned();
 }
 
 // ---- tabs, hints and events ---------------------------------------------------------------------------------

@@ -101,7 +101,6 @@ private:
     void HideCornerPicker();
     void TakeCornerChoice();
     void ShowControlHint(QWidget* control);
-    void BuzaiDataChaned();
     // Shows the whole-pile question after a passing check; true when the check fails by the answer.
     bool AskSheetPileFit(const ShaftDrawingData& scratch);
     QStringList ShoringNames();

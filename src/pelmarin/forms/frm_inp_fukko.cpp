@@ -9,7 +9,6 @@
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
-#include "common/ui/redraw_throttle.h"
 #include "common/ui/spin_pair.h"
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/data/member_names.h"
@@ -29,10 +28,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -50,18 +49,6 @@ constexpr double kStandIn = 1e-30;  // a shift that was stored, even as 0
 const QString kSpanFormat = QStringLiteral("0.000");
 const QString kNotUsed = QStringLiteral("使用しない");
 const QColor kWale(160, 128, 0);
-// The tab shown when the window last closed.
-int gFukkoTab = 0;
-
-int Mm(double metres)
-{
-    return static_cast<int>(std::clamp(platform::Round(metres * 1000), -1e9, 1e9));
-}
-
-QString BoxText(double value, bool shown)
-{
-    return shown ? platform::Format(value, kSpanFormat) : QString();
-}
 
 // A combo index from a list index of a list shown after "使用しない" (0 none, -1 not found).
 int IndexAfterNone(int listIndex)
@@ -118,15 +105,12 @@ frmInpFukko::frmInpFukko(common::InputFormHost& host, Project& project) : Projec
                 FukkoTypeChange(item->data().toInt());
         });
     GetYaitaAtsusa();
-    SelectTab(gFukkoTab >= 0 && gFukkoTab <= 1 ? gFukkoTab : 0);
+    SelectTab(Host().LastTab(kFukkoTag));
     SetEnterMovesFocus(true);
     FinishLoad();
 }
 
-frmInpFukko::~frmInpFukko()
-{
-    gFukkoTab = stbFukko_->currentIndex();
-}
+frmInpFukko::~frmInpFukko() = default;
 
 // ---- layout -----------------------------------------------------------------------------------------------
 
@@ -146,11 +130,9 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         grid->addWidget(l, row, 0);
         grid->addWidget(BoxRow(b, u), row, 1);
         pairs_ << new common::SpinPair(*this, b, u, scale, step, [this, relay] {
-            if (relay) {
-                deck_->ArrangeAllFukko();
-                DrawFukkou();
-            }
-            FukkoDataChaned();
+            if (relay)
+                deck_->RelayPlates();
+            DataChaned();
         });
         pairs_.back()->SetBeforeSpin([this] { ClearErrorTips(); });
         deckControls_ << l << b << u;
@@ -288,14 +270,10 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     const int dpi = logicalDpiX();
     setMinimumSize(platform::TwipsToPixels(6795, dpi), platform::TwipsToPixels(6615, dpi));
     resize(minimumSize().expandedTo(sizeHint()));
-    throttle_ = new common::RedrawThrottle(
-        100, [this] { DrawPlan(); }, this);
-
     drawing::DeckPlateEditor::Hooks hooks;
     hooks.deckLength = [this] { return DeckLengthMm(); };
-    hooks.changed = [this] { FukkoDataChaned(); };
-    hooks.redraw = [this] { DrawFukkou(); };
-    hooks.drawNow = [this] { DrawFukkouNow(); };
+    hooks.changed = [this] { DataChaned(); };
+    hooks.drawPlan = [this] { DrawPlan(); };
     hooks.hint = [this] { ShowControlHint(vfaKetaSpan_); };
     hooks.wrapFocus = chkFukkoUmu_;
     deck_ = new drawing::DeckPlateEditor(*this, *vfaKetaSpan_, *drwFukko_, Layout(), std::move(kinds), hooks);
@@ -309,7 +287,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         } else {
             DrawFukkou();
         }
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(chkAdjustCenter_, &QCheckBox::clicked, this, [this] {
         ClearErrorTips();
@@ -326,49 +304,47 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
                 nmbFukkoShiftV_->SetNumber(platform::Format(savedShift_[1], kSpanFormat));
             SetLoading(!loaded);
         }
-        deck_->ArrangeAllFukko();
-        DrawFukkou();
-        FukkoDataChaned();
+        deck_->RelayPlates();
+        DataChaned();
     });
     connect(types, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         SetUpByFukkoType();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(hokoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        deck_->ArrangeAllFukko();
-        DrawFukkou();
-        FukkoDataChaned();
+        deck_->RelayPlates();
+        DataChaned();
     });
     connect(nagaGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(kisoGroup, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
         SetUpKisoBoxes();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(stones, &QButtonGroup::idClicked, this, [this] {
         ClearErrorTips();
-        FukkoDataChaned();
+        DataChaned();
     });
-    connect(cboShugete_, &QComboBox::activated, this, [this] { FukkoDataChaned(); });
+    connect(cboShugete_, &QComboBox::activated, this, [this] { DataChaned(); });
     connect(cboKetauke_, &QComboBox::activated, this, [this] {
         SetUpByKetauke();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(cboTnbUkgt_, &QComboBox::activated, this, [this] {
         SetUpKisoByTnbUkgt();
-        FukkoDataChaned();
+        DataChaned();
     });
     connect(cboTenbaTugi_, &QComboBox::activated, this, [this] {
         SetUpAngle2();
-        FukkoDataChaned();
+        DataChaned();
     });
     for (QComboBox* c : {cboAngle1_, cboAngle2_})
-        connect(c, &QComboBox::activated, this, [this] { FukkoDataChaned(); });
+        connect(c, &QComboBox::activated, this, [this] { DataChaned(); });
     connect(stbFukko_, &QTabWidget::currentChanged, this, [this](int tab) {
         Host().SetStatusText(QString());
         if (tab == 0 && chkFukkoUmu_->isChecked())
@@ -378,8 +354,6 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
         Host().InputToolbarButtonUpDown(Tag(), true, MenuSuffix());
     });
     connect(cmdArrangeInit_, &QPushButton::clicked, this, &frmInpFukko::cmdArrangeInit_Click);
-    connect(drwFukko_, &platform::SketchCanvas::Pressed, this,
-            [this](QPointF at, Qt::MouseButton, QPoint global) { ShowPlatePopup(at, global); });
     for (QWidget* w : {static_cast<QWidget*>(chkFukkoUmu_), static_cast<QWidget*>(chkAdjustCenter_),
                        static_cast<QWidget*>(vfaKetaSpan_), static_cast<QWidget*>(drwFukko_)})
         w->installEventFilter(this);
@@ -510,11 +484,11 @@ void frmInpFukko::ReadFukkoData()
     chkFukkoUmu_->setChecked(d.FkUmu);
     optFukkoType_[d.FkKUType == 2 ? 1 : 0]->setChecked(true);
     optShugeteHokou_[d.FkSG_Hoko == 2 ? 1 : 0]->setChecked(true);
-    nmbFukkoSizeH_->SetNumber(BoxText(d.FkSizeH, d.FkSizeH > 0));
-    nmbFukkoSizeV_->SetNumber(BoxText(d.FkSizeV, d.FkSizeV > 0));
+    nmbFukkoSizeH_->SetNumber(drawing::DeckBoxText(d.FkSizeH, d.FkSizeH > 0));
+    nmbFukkoSizeV_->SetNumber(drawing::DeckBoxText(d.FkSizeV, d.FkSizeV > 0));
     chkAdjustCenter_->setChecked(d.FkCenter);
-    nmbFukkoShiftH_->SetNumber(BoxText(d.FkShiftH, d.FkShiftH != 0));
-    nmbFukkoShiftV_->SetNumber(BoxText(d.FkShiftV, d.FkShiftV != 0));
+    nmbFukkoShiftH_->SetNumber(drawing::DeckBoxText(d.FkShiftH, d.FkShiftH != 0));
+    nmbFukkoShiftV_->SetNumber(drawing::DeckBoxText(d.FkShiftV, d.FkShiftV != 0));
     savedShift_ = {d.FkShiftH, d.FkShiftV};
     const int girder = common::FindMemberIndex(d.FkSG, girders_, kMemberMatch);
     cboShugete_->setCurrentIndex(girder >= 1 ? girder - 1 : -1);
@@ -527,9 +501,9 @@ void frmInpFukko::ReadFukkoData()
     cboAngle2_->setCurrentIndex(IndexAfterNone(FindAngleIndex(d.FkAG2, angles_)));
     optKKetaNaga_[d.FkKUNaga == 2 ? 1 : 0]->setChecked(true);
     optKiso_[static_cast<std::size_t>(OptionIndex(d.FkKsKind, 3))]->setChecked(true);
-    nmbFkKisoW_->SetNumber(BoxText(d.FkKsW, d.FkKsW > 0));
-    nmbFkKisoCon_->SetNumber(BoxText(d.FkKsCnT, d.FkKsCnT > 0));
-    nmbFkKisoIshi_->SetNumber(BoxText(d.FkKsIsT, d.FkKsIsT > 0));
+    nmbFkKisoW_->SetNumber(drawing::DeckBoxText(d.FkKsW, d.FkKsW > 0));
+    nmbFkKisoCon_->SetNumber(drawing::DeckBoxText(d.FkKsCnT, d.FkKsCnT > 0));
+    nmbFkKisoIshi_->SetNumber(drawing::DeckBoxText(d.FkKsIsT, d.FkKsIsT > 0));
     optFkKIsoIshi_[d.FkKsIsKd == 2 ? 1 : 0]->setChecked(true);
     const int spans = std::clamp<int>(d.FkKetaCount, 0, kMaxGirderSpacings);
     for (int i = 1; i <= kMaxGirderSpacings; ++i) {
@@ -647,33 +621,19 @@ bool frmInpFukko::CheckFukkoJouken(int mode)
     case 54: control = nmbFkKisoCon_; break;
     case 55: control = nmbFkKisoIshi_; break;
     case 56: control = optFkKIsoIshi_[0]; break;
-    case 57:
-        ShowCheckError(vfaKetaSpan_->viewport(), message, deck_->MarkSpanCellError(row), vfaKetaSpan_);
-        return true;
-    case 58:
-        DrawFukkouNow();
-        ShowCheckError(drwFukko_, message, deck_->PlatePixels(row, col));
-        return true;
+    case 57: deck_->ShowSpanCheckError(row, message); return true;
+    case 58: deck_->ShowPlateCheckError(row, col, message); return true;
     default: control = nmbFukkoSizeH_; break;
     }
     ShowCheckError(control, message);
     return true;
 }
 
-void frmInpFukko::FukkoDataChaned()
-{
-    if (Loaded())
-        DataChaned();
-}
-
 // ---- plates -------------------------------------------------------------------------------------------------
 
 void frmInpFukko::GridAfterAction()
 {
-    deck_->SetCellColor();
-    deck_->ArrangeAllFukko();
-    DrawFukkou();
-    FukkoDataChaned();
+    deck_->SpansEdited();
 }
 
 bool frmInpFukko::GirdersAlongY() const
@@ -683,13 +643,7 @@ bool frmInpFukko::GirdersAlongY() const
 
 int frmInpFukko::DeckLengthMm() const
 {
-    return Mm((GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_)->Value());
-}
-
-void frmInpFukko::ShowPlatePopup(QPointF at, QPoint globalPosition)
-{
-    ClearErrorTips();
-    deck_->ShowPlatePopup(at, globalPosition, Host().PopupMenu(QStringLiteral("mnuPopupFukko")));
+    return drawing::DeckMm((GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_)->Value());
 }
 
 // ---- plan ---------------------------------------------------------------------------------------------------
@@ -724,12 +678,12 @@ void frmInpFukko::Centre()
 
 void frmInpFukko::DrawFukkou()
 {
-    throttle_->Request();
+    deck_->RequestPlan();
 }
 
 void frmInpFukko::DrawFukkouNow()
 {
-    throttle_->DrawNow();
+    deck_->DrawPlanNow();
 }
 
 void frmInpFukko::DrawPlan()
@@ -837,11 +791,8 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
     if (!deck_)
         return ProjectInputForm::eventFilter(watched, event);
     // Enter moves on between the controls, but inside the span grid and its editor it is the grid's.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && deck_->OwnsKey(watched))
-            return QWidget::eventFilter(watched, event);
-    }
+    if (deck_->OwnsEnter(watched, event))
+        return QWidget::eventFilter(watched, event);
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
         if (event->type() == QEvent::FocusIn) {
             ShowControlHint(w);
@@ -852,10 +803,8 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
                 Host().SetStatusText(QString());
                 if (w == cboShugete_)
                     DrawFukkou();
-                if (w == nmbFukkoShiftV_) {
-                    deck_->ArrangeAllFukko();
-                    DrawFukkou();
-                }
+                if (w == nmbFukkoShiftV_)
+                    deck_->RelayPlates();
             }
         }
     }
@@ -865,19 +814,6 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
 void frmInpFukko::Activated(bool on)
 {
     if (on)
-        DrawFukkouNow();
-}
-
-void frmInpFukko::showEvent(QShowEvent* event)
-{
-    ProjectInputForm::showEvent(event);
-    DrawFukkouNow();
-}
-
-void frmInpFukko::resizeEvent(QResizeEvent* event)
-{
-    ProjectInputForm::resizeEvent(event);
-    if (Loaded())
         DrawFukkouNow();
 }
 

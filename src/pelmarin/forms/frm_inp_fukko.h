@@ -20,7 +20,6 @@ class QTabWidget;
 
 namespace common {
 class GridCellEditor;
-class RedrawThrottle;
 class SpinPair;
 }  // namespace common
 
@@ -70,8 +69,6 @@ public:
     platform::SketchCanvas* drwFukko() const { return drwFukko_; }
     const FukkoLayoutMatrix& FukkoLayout() const { return layout_; }
     QRectF PlateRect(int bay, int position) const { return deck_->PlateRect(bay, position); }
-    // A press on the plan at a point in its twips; opens the deck pop-up on a plate.
-    void ShowPlatePopup(QPointF at, QPoint globalPosition);
 
 protected:
     bool CheckInput() override { return !CheckFukkoJouken(2); }
@@ -82,8 +79,6 @@ protected:
     }
     void ShowFocusHint() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildControls(drawing::DeckKinds kinds);
@@ -91,7 +86,6 @@ private:
     void FillKetaukeList();
     void ReadFukkoData();
     bool CheckFukkoJouken(int mode);
-    void FukkoDataChaned();
     void SetUpByFukkoType();
     void SetUpByFukkoUmu();
     void SetUpByKetauke();
@@ -135,7 +129,6 @@ private:
     platform::FlexGrid* vfaKetaSpan_ = nullptr;
     platform::SketchCanvas* drwFukko_ = nullptr;
     QPushButton* cmdArrangeInit_ = nullptr;
-    common::RedrawThrottle* throttle_ = nullptr;
     drawing::DeckPlateEditor* deck_ = nullptr;
 
     MemberList girders_;

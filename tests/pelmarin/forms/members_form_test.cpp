@@ -65,6 +65,33 @@ TEST_F(MembersFormTest, OpensFromTheDataMenuOnTheWallOrTheShoringTab)
     EXPECT_EQ(form->vfaShiho()->TextMatrix(2, 2), QStringLiteral("H-350"));
 }
 
+// The toolbar key reopens the members and deck windows on the tab they last showed; each main window
+// remembers its own.
+TEST_F(MembersFormTest, ToolbarKeyReopensOnTheLastTabOfItsMainWindow)
+{
+    const std::pair<const QString*, const char*> windows[] = {{&kBuzaiTag, "mnuDataBuzaiShiho"},
+                                                              {&kFukkoTag, "mnuDataFukkoShiho"}};
+    auto tabAfterKey = [this](const QString& tag) {
+        main->InputButton(tag)->trigger();
+        common::InputFormBase* open = main->FindInputForm(tag);
+        return open ? open->CurrentTab() : -1;
+    };
+    OpenExample();
+    for (const auto& [tag, secondTab] : windows) {
+        SCOPED_TRACE(tag->toStdString());
+        EXPECT_EQ(tabAfterKey(*tag), 0);
+        main->Menu(QString::fromLatin1(secondTab))->trigger();
+        main->CloseAllInputWindow(false);
+        EXPECT_EQ(tabAfterKey(*tag), 1);
+        main->CloseAllInputWindow(false);
+    }
+    const std::unique_ptr<frmMain> first = std::move(main);
+    OpenExample();
+    for (const auto& [tag, secondTab] : windows)
+        EXPECT_EQ(tabAfterKey(*tag), 0) << tag->toStdString() << ": another main window";
+    EXPECT_EQ(first->LastTab(kBuzaiTag), 1);
+}
+
 TEST_F(MembersFormTest, ACornerTypeNotAllowedAtItsCornerReadsBackAsNone)
 {
     // 右上 takes 2, 3, 6 or 7.
@@ -298,6 +325,9 @@ TEST_F(MembersFormTest, StoreKeepsThePickedEntryAndUnlistedMembers)
     MemberSpec expected;
     common::GetMemberSpec(second, shoring, expected, 1);
     EXPECT_EQ(project->records.data.DanHr[1], expected);
+    MemberSpec firstOfName;
+    common::GetMemberSpec(first, shoring, firstOfName, 1);
+    EXPECT_NE(project->records.data.DanHr[1], firstOfName) << "not the first entry of that short name";
     EXPECT_EQ(project->records.data.DanHr[2].H, 333) << "the imported wale stays";
 }
 

@@ -59,6 +59,29 @@ protected:
         ASSERT_EQ(main->FindInputForm(tag), nullptr)
             << tag.toStdString() << ": " << form->ErrorTip()->Text().toStdString();
     }
+    // A new project on the template, with no window open.
+    frmMain& NewProject()
+    {
+        OpenExample();
+        EXPECT_TRUE(main->FileNew());
+        main->CloseAllInputWindow(false);
+        return *main;
+    }
+    // Types the initial data: the title, the shape, wall and stone buttons, and each box by name ("" leaves
+    // it empty).
+    void TypeInitialData(const QString& title, const char* shape, const char* wall, const char* stones,
+                         std::initializer_list<std::pair<const char*, const char*>> boxes)
+    {
+        auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
+        ASSERT_NE(initial, nullptr);
+        Type(C<QLineEdit>(initial, "txtTitle"), title);
+        Click(initial, shape);
+        Click(initial, wall);
+        for (const auto& [name, text] : boxes)
+            Type(C(initial, name), QString::fromUtf8(text));
+        Click(initial, stones);
+        Ok(initial, kShokiTag);
+    }
     // Saves the typed project under a new name and draws it beside the shipped example.
     void ExpectDrawnAsExample(const char* example)
     {
@@ -117,26 +140,18 @@ protected:
 
 TEST_F(NewProjectTest, TheClosedSheetPileExampleTypedIntoTheWindowsDrawsAsTheExample)
 {
-    OpenExample();
-    frmMain& w = *main;
-    ASSERT_TRUE(w.FileNew());
-    w.CloseAllInputWindow(false);
+    frmMain& w = NewProject();
     unanswered = common::kMsgYes;
 
-    auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
-    ASSERT_NE(initial, nullptr);
-    Type(C<QLineEdit>(initial, "txtTitle"), QStringLiteral("○○下水道築造工事 発進立坑"));
-    Click(initial, "optKasetsuType(0)");
-    Click(initial, "optYaitaType(0)");
-    Type(C(initial, "nmbKussakuHaba"), QStringLiteral("6"));
-    Type(C(initial, "nmbKussakuCho"), QStringLiteral("10"));
-    Type(C(initial, "nmbDepth"), QStringLiteral("8"));
-    Type(C(initial, "nmbKisoCon"), QStringLiteral("0.1"));
-    Type(C(initial, "nmbKisoIshi"), QStringLiteral("0.2"));
-    Click(initial, "optKisoIshi(0)");
-    Type(C(initial, "nmbTopSpace"), QStringLiteral("0.3"));
-    Type(C(initial, "nmbGLHeight"), QString());
-    Ok(initial, kShokiTag);
+    TypeInitialData(QStringLiteral("○○下水道築造工事 発進立坑"), "optKasetsuType(0)", "optYaitaType(0)",
+                    "optKisoIshi(0)",
+                    {{"nmbKussakuHaba", "6"},
+                     {"nmbKussakuCho", "10"},
+                     {"nmbDepth", "8"},
+                     {"nmbKisoCon", "0.1"},
+                     {"nmbKisoIshi", "0.2"},
+                     {"nmbTopSpace", "0.3"},
+                     {"nmbGLHeight", ""}});
 
     auto* struts = OpenByMenu<frmInpHeimenHari>("mnuDataHeiHari", kHeiHariTag);
     ASSERT_NE(struts, nullptr);
@@ -207,25 +222,16 @@ TEST_F(NewProjectTest, TheClosedSheetPileExampleTypedIntoTheWindowsDrawsAsTheExa
 
 TEST_F(NewProjectTest, TheClosedSoldierPileExampleTypedIntoTheWindowsDrawsAsTheExample)
 {
-    OpenExample();
-    frmMain& w = *main;
-    ASSERT_TRUE(w.FileNew());
-    w.CloseAllInputWindow(false);
+    frmMain& w = NewProject();
 
-    auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
-    ASSERT_NE(initial, nullptr);
-    Type(C<QLineEdit>(initial, "txtTitle"), QStringLiteral("△△雨水管渠工事 到達立坑"));
-    Click(initial, "optKasetsuType(0)");
-    Click(initial, "optYaitaType(1)");
-    Type(C(initial, "nmbKussakuHaba"), QStringLiteral("5"));
-    Type(C(initial, "nmbKussakuCho"), QStringLiteral("8"));
-    Type(C(initial, "nmbDepth"), QStringLiteral("6"));
-    Type(C(initial, "nmbKisoCon"), QStringLiteral("0.1"));
-    Type(C(initial, "nmbKisoIshi"), QStringLiteral("0.15"));
-    Click(initial, "optKisoIshi(1)");
-    Type(C(initial, "nmbTopSpace"), QStringLiteral("0.2"));
-    Type(C(initial, "nmbGLHeight"), QStringLiteral("12.5"));
-    Ok(initial, kShokiTag);
+    TypeInitialData(QStringLiteral("△△雨水管渠工事 到達立坑"), "optKasetsuType(0)", "optYaitaType(1)", "optKisoIshi(1)",
+                    {{"nmbKussakuHaba", "5"},
+                     {"nmbKussakuCho", "8"},
+                     {"nmbDepth", "6"},
+                     {"nmbKisoCon", "0.1"},
+                     {"nmbKisoIshi", "0.15"},
+                     {"nmbTopSpace", "0.2"},
+                     {"nmbGLHeight", "12.5"}});
 
     auto* struts = OpenByMenu<frmInpHeimenHari>("mnuDataHeiHari", kHeiHariTag);
     ASSERT_NE(struts, nullptr);
@@ -285,6 +291,61 @@ TEST_F(NewProjectTest, TheClosedSoldierPileExampleTypedIntoTheWindowsDrawsAsTheE
     Ok(deck, kFukkoTag);
 
     ExpectDrawnAsExample("closed_soldier_pile");
+}
+
+TEST_F(NewProjectTest, TheContinuousExampleTypedIntoTheWindowsDrawsAsTheExample)
+{
+    frmMain& w = NewProject();
+
+    TypeInitialData(QStringLiteral("□□共同溝工事 開削区間"), "optKasetsuType(1)", "optYaitaType(0)", "optKisoIshi(0)",
+                    {{"nmbKussakuHaba", "4"},
+                     {"nmbKussakuCho", "20"},
+                     {"nmbDepth", "5"},
+                     {"nmbKisoCon", ""},
+                     {"nmbKisoIshi", "0.1"},
+                     {"nmbTopSpace", "0"},
+                     {"nmbGLHeight", ""}});
+    EXPECT_EQ(project->values.ShapeType, kShapeContinuous);
+
+    auto* struts = OpenByMenu<frmInpHeimenHari>("mnuDataHeiHari", kHeiHariTag);
+    ASSERT_NE(struts, nullptr);
+    Type(C(struts, "nmbKiriSpn"), QStringLiteral("3"));
+    Ok(struts, kHeiHariTag);
+
+    auto* levels = OpenByMenu<frmInpDanmenHari>("mnuDataDanHari", kDanHariTag);
+    ASSERT_NE(levels, nullptr);
+    suite_testing::TypeGridRows(*levels->Editor(), *levels->vfaDanHari(), 1,
+                                {{QStringLiteral("1")}, {QStringLiteral("3")}});
+    Ok(levels, kDanHariTag);
+
+    auto* corners = OpenByMenu<frmInpHiuchi>("mnuDataHiuchiSize", kHiuchiTag);
+    ASSERT_NE(corners, nullptr);
+    Click(corners, "optKijunIchi(0)");
+    Check(corners, "chkHiuchi(0)", false);
+    Check(corners, "chkHiuchi(1)", true);
+    Type(C(corners, "nmbHiuchiH(1)"), QStringLiteral("0.5"));
+    Type(C(corners, "nmbHiuchiV(1)"), QStringLiteral("0.5"));
+    Ok(corners, kHiuchiTag);
+
+    auto* members = OpenByMenu<frmInpBuzai>("mnuDataBuzaiYamadome", kBuzaiTag);
+    ASSERT_NE(members, nullptr);
+    EXPECT_TRUE(C<QAbstractButton>(members, "optCornerType(2)")->isChecked()) << "a trench has no corners";
+    EXPECT_FALSE(C<QAbstractButton>(members, "cmdAutoSelect")->isEnabled());
+    Choose(members, "cboYaita", QStringLiteral("Ⅲ"));
+    Type(C(members, "nmbYaitaL"), QStringLiteral("5"));
+    w.Menu(QStringLiteral("mnuDataBuzaiShiho"))->trigger();
+    const std::array<int, 4> h300{300, 300, 100, 150};
+    const std::array<int, 4> h250{250, 250, 90, 140};
+    const std::array<int, 4> none{0, 0, 0, 0};
+    PickMembers(members, {{h300, h300, none, none, h250}, {h300, h300, none, none, h250}});
+    prompts.clear();
+    Ok(members, kBuzaiTag);
+    EXPECT_TRUE(prompts.empty()) << "a trench is not fitted to whole piles";
+
+    EXPECT_FALSE(w.Menu(QStringLiteral("mnuDataFukko"))->isEnabled()) << "a trench has no deck";
+    EXPECT_FALSE(w.InputButton(kFukkoTag)->isEnabled());
+
+    ExpectDrawnAsExample("continuous_sheet_pile");
 }
 
 }  // namespace
