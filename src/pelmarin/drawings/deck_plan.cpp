@@ -269,7 +269,7 @@ void DrawDeckPlan(const Sheet& sheet)
             sizes, from, -1, stop, k,
             [&](double y1, double y2, double v) {
                 DrawDimensionLine(plot, x, y1, x, y2);
-                sheet.PieceValue(y1, y2, textX, value(v), true, y1 == from, y2 == stop);
+                sheet.SpanValue(y1, y2, textX, value(v), true, y1 == from, y2 == stop);
             },
             [&](double y) { sheet.Line(ext0, y, ext1, y); });
     };
@@ -279,7 +279,7 @@ void DrawDeckPlan(const Sheet& sheet)
             sizes, from, 1, stop, k,
             [&](double x1, double x2, double v) {
                 DrawDimensionLine(plot, x1, y, x2, y);
-                sheet.PieceValue(x1, x2, y + 1, value(v), false, x1 == from, x2 == stop);
+                sheet.SpanValue(x1, x2, y + 1, value(v), false, x1 == from, x2 == stop);
             },
             [&](double x) { sheet.Line(x, ext0, x, ext1); });
     };
@@ -303,7 +303,7 @@ void DrawDeckPlan(const Sheet& sheet)
             const double y1 = cuts[i] * k;
             const double y2 = cuts[i - 1] * k;
             DrawDimensionLine(plot, x0 + 25, y1, x0 + 25, y2);
-            sheet.PieceValue(y1, y2, x0 + 24, value(cuts[i] - cuts[i - 1]), true, i + 1 == cuts.size(), i == 1);
+            sheet.SpanValue(y1, y2, x0 + 24, value(cuts[i] - cuts[i - 1]), true, i + 1 == cuts.size(), i == 1);
             if (i > 1)
                 sheet.Line(x0, y2, x0 + 26, y2);
         }
@@ -354,7 +354,7 @@ void DrawDeckPlan(const Sheet& sheet)
             const double x1 = cuts[i - 1] * k;
             const double x2 = cuts[i] * k;
             DrawDimensionLine(plot, x1, y0 - 1, x2, y0 - 1);
-            sheet.PieceValue(x1, x2, y0, value(cuts[i] - cuts[i - 1]), false, i == 1, i + 1 == cuts.size());
+            sheet.SpanValue(x1, x2, y0, value(cuts[i] - cuts[i - 1]), false, i == 1, i + 1 == cuts.size());
             if (i + 1 < cuts.size())
                 sheet.Line(x2, f.yt + 1, x2, y0);
         }

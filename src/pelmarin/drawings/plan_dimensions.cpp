@@ -351,7 +351,7 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     drawing::DrawDimensionLine(sheet.plot, x, yr - c.u, xe, yr - c.u, 0);
     // A size along the wale too short for its value has it beyond the far end, away from the members
     // and below the other size's value.
-    sheet.PieceValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, Mm(alongWale), false, c.t<0, c.t> 0);
+    sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, Mm(alongWale), false, c.t<0, c.t> 0);
     sheet.Line(x + c.t, ye, xe + 8 * c.t, ye);
     drawing::DrawDimensionLine(sheet.plot, xe + 7 * c.t, y, xe + 7 * c.t, ye, 0);
     sheet.Value(xe + 8 * c.t + c.v, (ys + ye) / 2, Mm(alongStrut), 90);

@@ -25,7 +25,7 @@ bool Sheet::ValueFits(const QString& text, double length) const
     return n * p.TextSize4 + (n - 1) * p.TextPitch4 + 1 <= std::fabs(length);
 }
 
-void Sheet::PieceValue(double a, double b, double at, const QString& text, bool column, bool first, bool last) const
+void Sheet::SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last) const
 {
     const double angle = column ? 90 : 0;
     const auto place = [&](double along, int alignment) {

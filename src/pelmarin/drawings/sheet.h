@@ -113,13 +113,13 @@ struct Sheet : drawing::SheetPen {
     {
         Text(x, y, text, p.TextSize4, angle, p.TextPitch4, alignment);
     }
-    // Whether a dimension value fits along a piece of this length with 0.5 mm to spare at each end.
+    // Whether a dimension value fits along a span of this length with 0.5 mm to spare at each end.
     bool ValueFits(const QString& text, double length) const;
-    // The value of one piece of a dimension chain: on a row (at = the text's base line, the piece from x
-    // a to b > a) or up a column (at = the text's x, the piece from y a down to b). Centred on the piece
-    // when it fits; otherwise, for the first piece of the chain, outside before a (left, or above), for
+    // The value of one span of a dimension chain: on a row (at = the text's base line, the span from x
+    // a to b > a) or up a column (at = the text's x, the span from y a down to b). Centred on the span
+    // when it fits; otherwise, for the first span of the chain, outside before a (left, or above), for
     // the last outside after b (right, or below), so that it crosses no extension line.
-    void PieceValue(double a, double b, double at, const QString& text, bool column, bool first, bool last) const;
+    void SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last) const;
 };
 
 using drawing::HasMember;
