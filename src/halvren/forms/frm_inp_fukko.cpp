@@ -559,6 +559,9 @@ void frmInpFukko::ShowControlHint(QWidget* control)
 
 bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
 {
+    // The base filters the form's own events from its constructor on, before the editor exists.
+    if (!deck_)
+        return ProjectInputForm::eventFilter(watched, event);
     // Enter moves on between the controls, but inside the interval grid and its editor it is the grid's.
     if (deck_->OwnsEnter(watched, event))
         return QWidget::eventFilter(watched, event);

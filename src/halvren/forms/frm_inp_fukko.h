@@ -99,7 +99,7 @@ private:
     QList<common::SpinPair*> pairs_;
     QList<QWidget*> frameControls_;
     platform::FlexGrid* vfaKetaSpan_;
-    drawing::DeckPlateEditor* deck_;
+    drawing::DeckPlateEditor* deck_ = nullptr;
     platform::SketchCanvas* drwFukko_;
     QPushButton* cmdArrangeInit_;
 
