@@ -11,8 +11,6 @@ class AppSettings;
 namespace dovrane {
 
 inline const common::ProgramDescription kProgram{QStringLiteral("Dovrane"), QStringLiteral("山留計算"), 2, 4, 9};
-// The caption, as the run window's messages name the program.
-inline const QString& kProgramTitle = kProgram.title;
 
 inline std::int32_t ProgramVersionNumber()
 {

@@ -194,7 +194,7 @@ void frmCalcStatus::FirstActivation()
         project, main_.MemberDatabasePath(),
         [this](const QString& text) {
             const int answer =
-                main_.Dialogs().MsgBox(text, common::kMsgYesNoCancel | common::kMsgQuestion, kProgramTitle, this);
+                main_.Dialogs().MsgBox(text, common::kMsgYesNoCancel | common::kMsgQuestion, kProgram.title, this);
             return answer == common::kMsgYes  ? QuestionAnswer::Yes
                    : answer == common::kMsgNo ? QuestionAnswer::No
                                               : QuestionAnswer::Cancel;
@@ -225,7 +225,7 @@ void frmCalcStatus::FirstActivation()
         CalcResultSummary(view).PrintMessages(messages_.Messages());
     }
     if (!errorText.isEmpty())
-        main_.Dialogs().MsgBox(errorText, common::kMsgCritical, kProgramTitle, this);
+        main_.Dialogs().MsgBox(errorText, common::kMsgCritical, kProgram.title, this);
     // The report belongs to the run: a run whose report was cancelled or failed has not finished.
     bool reportCancelled = false;
     if (finished_ && report_ && !outcome.CalcCancelFlag && !outcome.CalcErrorFlag && !closing_) {
