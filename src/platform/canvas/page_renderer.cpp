@@ -62,11 +62,14 @@ QBrush MakeBrush(const BrushSpec& spec)
 struct ItemPainter {
     QPainter& p;
     double deviceUnitsPerTwip;
+    const TakeText& takeText;
 
     QPen Pen(const PenSpec& spec) const { return MakePen(spec, deviceUnitsPerTwip); }
 
     void operator()(const TextItem& t) const
     {
+        if (takeText && takeText(t))
+            return;
         p.setFont(MetricsFor(t.font).font);
         p.setPen(QColor::fromRgb(t.color));
         if (t.angle == 0) {
@@ -116,7 +119,8 @@ struct ItemPainter {
 
 }  // namespace
 
-void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, double scale, QPointF offset)
+void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, double scale, QPointF offset,
+                const TakeText& takeText)
 {
     if (pageIndex < 0 || pageIndex >= static_cast<int>(doc.pages.size()))
         return;
@@ -126,7 +130,7 @@ void RenderPage(const CanvasDocument& doc, int pageIndex, QPainter& painter, dou
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    ItemPainter draw{painter, std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12())};
+    ItemPainter draw{painter, std::hypot(painter.deviceTransform().m11(), painter.deviceTransform().m12()), takeText};
     for (const DisplayItem& item : doc.pages[static_cast<size_t>(pageIndex)].items)
         std::visit(draw, item);
     painter.restore();

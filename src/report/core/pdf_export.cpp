@@ -6,6 +6,7 @@
 #include "platform/canvas/page_renderer.h"
 #include "platform/files/atomic_file.h"
 #include "platform/vb/vb_error.h"
+#include "report/core/pdf_text_layer.h"
 #include "report/core/report_outline.h"
 
 #include <QBuffer>
@@ -19,6 +20,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <map>
+#include <set>
 #include <memory>
 
 namespace report {
@@ -89,20 +91,35 @@ int AddChildren(QPDF& pdf, QPDFObjectHandle parent, const OutlineNode& node, con
     return total;
 }
 
-// The PDF writer embeds only the glyphs a font uses but names the font as if whole; readers expect a
-// subset's name to carry a six-letter tag.
-void TagFontSubsets(QPDF& pdf)
-{
-    std::map<std::string, std::string> tagged;
-    auto tag = [&tagged](const std::string& name) {
-        auto it = tagged.find(name);
-        if (it != tagged.end())
+// The fonts of a PDF carry only the glyphs it uses; readers expect such a subset's name to start with a
+// six-letter tag, a different one for each font in the order they are named.
+class SubsetTags {
+public:
+    std::string operator()(const std::string& name)
+    {
+        auto it = tagged_.find(name);
+        if (it != tagged_.end())
             return it->second;
+        return tagged_[name] = Fresh(name);
+    }
+
+    // A tag of its own, for a subset of a font that may be embedded again under the same name.
+    std::string Fresh(const std::string& name)
+    {
         std::string prefix = "/";
-        for (size_t n = tagged.size(), i = 0; i < 6; ++i, n /= 26)
+        for (size_t n = next_++, i = 0; i < 6; ++i, n /= 26)
             prefix += static_cast<char>('A' + n % 26);
-        return tagged[name] = prefix + "+" + name.substr(1);
-    };
+        return prefix + "+" + name.substr(1);
+    }
+
+private:
+    std::map<std::string, std::string> tagged_;
+    size_t next_ = 0;
+};
+
+// The PDF writer embeds only the glyphs a font uses but names the font as if whole.
+void TagFontSubsets(QPDF& pdf, SubsetTags& tag)
+{
     for (QPDFObjectHandle& object : pdf.getAllObjects()) {
         if (!object.isDictionary())
             continue;
@@ -120,14 +137,18 @@ void TagFontSubsets(QPDF& pdf)
     }
 }
 
-QByteArray AddOutline(const QByteArray& bytes, const platform::CanvasDocument& doc)
+// Adds the outline and the text layer, when there is one, to the painted pages.
+QByteArray AddOutline(const QByteArray& bytes, const platform::CanvasDocument& doc, PdfTextLayer* text)
 {
     QPDF pdf;
     pdf.processMemoryFile("report", bytes.constData(), static_cast<size_t>(bytes.size()));
-    TagFontSubsets(pdf);
+    SubsetTags tags;
+    TagFontSubsets(pdf, tags);
     std::vector<QPDFObjectHandle> pages;
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
         pages.push_back(page.getObjectHandle());
+    if (text && text->HasText())
+        text->WriteTo(pdf, pages, [&tags](const std::string& name) { return tags.Fresh(name); });
     if (!pages.empty() && !doc.tags.empty()) {
         QPDFObjectHandle outlines = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
         outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
@@ -148,12 +169,17 @@ QByteArray AddOutline(const QByteArray& bytes, const platform::CanvasDocument& d
     return QByteArray(reinterpret_cast<const char*>(out->getBuffer()), static_cast<qsizetype>(out->getSize()));
 }
 
-}  // namespace
-
-QByteArray RenderPdf(const platform::CanvasDocument& doc, const QString& title)
-{
+struct PaintedPdf {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
+    std::unique_ptr<PdfTextLayer> text;
+};
+
+// ownText: the text goes to a layer of its own instead of through the painter, but for text that a fill
+// drawn later covers.
+PaintedPdf PaintPdf(const platform::CanvasDocument& doc, const QString& title, bool ownText)
+{
+    PaintedPdf out;
+    QBuffer buffer(&out.bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
@@ -162,17 +188,34 @@ QByteArray RenderPdf(const platform::CanvasDocument& doc, const QString& title)
         writer.setResolution(1440);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Vessor report engine"));
+        if (ownText)
+            out.text = std::make_unique<PdfTextLayer>(&writer);
         QPainter painter;
         if (!painter.begin(&writer))
-            return QByteArray();
+            return {};
         for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i) {
             if (i > 0)
                 writer.newPage();
-            platform::RenderPage(doc, i, painter, 1.0);
+            platform::TakeText take;
+            std::set<const platform::TextItem*> underFills;
+            if (out.text) {
+                underFills = TextsUnderLaterFills(doc.pages[static_cast<size_t>(i)]);
+                take = [&out, &underFills, i](const platform::TextItem& t) {
+                    return !underFills.count(&t) && out.text->Take(i, t);
+                };
+            }
+            platform::RenderPage(doc, i, painter, 1.0, QPointF(), take);
         }
         painter.end();
     }
-    return bytes;
+    return out;
+}
+
+}  // namespace
+
+QByteArray RenderPdf(const platform::CanvasDocument& doc, const QString& title)
+{
+    return PaintPdf(doc, title, false).bytes;
 }
 
 ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path, const QString& title)
@@ -182,9 +225,18 @@ ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path,
         return ExportFailed(caption, path, kNoPagesToExport);
     QByteArray bytes;
     try {
-        bytes = AddOutline(RenderPdf(doc, title), doc);
+        PaintedPdf painted = PaintPdf(doc, title, true);
+        bytes = AddOutline(painted.bytes, doc, painted.text.get());
     } catch (const std::exception&) {
         bytes.clear();
+    }
+    // Should our own text fail, the painter's text is still a whole PDF.
+    if (bytes.isEmpty()) {
+        try {
+            bytes = AddOutline(RenderPdf(doc, title), doc, nullptr);
+        } catch (const std::exception&) {
+            bytes.clear();
+        }
     }
     if (bytes.isEmpty())
         return ExportFailed(caption, path);

@@ -1,17 +1,21 @@
 #include "report/core/docx_export.h"
+#include "platform/canvas/text_metrics.h"
 #include "report/core/pdf_export.h"
+#include "report/core/pdf_text_layer.h"
 #include "report/core/report_outline.h"
 #include "report_fixture.h"
 #include "sample_report.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace report {
@@ -228,6 +232,172 @@ TEST(ExportPdf, DashedPensKeepTheirDashLengthsInPointsForHairlinesAndWidePens)
             for (size_t i = 0; i < c.points.size(); ++i)
                 EXPECT_NEAR(arrays[0][i], c.points[i], 1e-6) << static_cast<int>(c.style) << " width " << width;
         }
+    }
+}
+
+platform::TextItem Text(QPointF topLeft, const QString& text, const platform::FontSpec& font, int angle = 0,
+                        QRgb color = qRgb(0, 0, 0))
+{
+    const platform::FontMetricsTw& m = platform::MetricsFor(font);
+    platform::TextItem t;
+    t.topLeft = topLeft;
+    t.ascent = m.ascent;
+    t.width = platform::MeasureText(font, text);
+    t.height = m.height;
+    t.text = text;
+    t.font = font;
+    t.angle = angle;
+    t.color = color;
+    return t;
+}
+
+platform::FontSpec Font(const char* name, double size, bool bold = false, bool italic = false, bool underline = false,
+                        bool strikeOut = false)
+{
+    return {QString::fromUtf8(name), size, bold, italic, underline, strikeOut};
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QImage PageImage(const QString& pdf, int page, int dpi)
+{
+    const QString prefix = pdf + QStringLiteral(".p%1").arg(page);
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+          QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels whose colour differs by more than anti-aliasing would make it.
+double DifferingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            differing += d > 128;
+        }
+    }
+    return double(differing) / (double(a.width()) * a.height());
+}
+
+TEST(ExportPdf, TextLooksAndReadsAsThePainterWroteItInEveryStyle)
+{
+    platform::CanvasDocument doc;
+    doc.pages.emplace_back();
+    auto& items = doc.pages[0].items;
+    items.push_back(Text({1440, 1440}, QStringLiteral("設計計算書　Ａ１ (1) 形状 ＝3.000 m"), Font("ＭＳ 明朝", 10)));
+    items.push_back(Text({1440, 2000}, QStringLiteral("ライナープレート 太字"), Font("ＭＳ ゴシック", 14, true)));
+    items.push_back(Text({1440, 2800}, QStringLiteral("斜体の文字 Italic"), Font("ＭＳ Ｐ明朝", 12, false, true)));
+    items.push_back(Text({1440, 3600}, QStringLiteral("太字の斜体 Bold"), Font("ＭＳ Ｐゴシック", 12, true, true)));
+    items.push_back(Text({1440, 4400}, QStringLiteral("下線と取消線 under"),
+                         Font("ＭＳ ゴシック", 11, false, false, true, true), 0, qRgb(0, 128, 128)));
+    items.push_back(Text({2000, 11000}, QStringLiteral("縦に回した文字"), Font("ＭＳ 明朝", 12), 900));
+    items.push_back(Text({4000, 9000}, QStringLiteral("斜めの文字 30°"),
+                         Font("ＭＳ Ｐゴシック", 12, false, false, true), 300, qRgb(200, 0, 0)));
+    items.push_back(Text({1440, 5200}, QStringLiteral("雪だるま☃と記号"), Font("ＭＳ Ｐ明朝", 12)));
+    items.push_back(Text({1440, 6000}, QString(), Font("ＭＳ 明朝", 10)));
+
+    QTemporaryDir dir;
+    const QString own = dir.filePath(QStringLiteral("own.pdf"));
+    ASSERT_TRUE(ExportPdf(doc, own).ok);
+    const QString painted = WriteFile(dir, QStringLiteral("painted.pdf"), RenderPdf(doc, QString()));
+
+    EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), own}).code, 0);
+    // In drawing order and without the breaks: where a reader breaks slanted text hangs on fractions of a point.
+    const auto text = [](const QString& pdf) {
+        return Tool(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+            .out;
+    };
+    EXPECT_EQ(text(own).remove(QRegularExpression(QStringLiteral("\\s"))),
+              text(painted).remove(QRegularExpression(QStringLiteral("\\s"))));
+    EXPECT_TRUE(text(own).contains(QStringLiteral("雪だるま☃と記号"))) << text(own).toStdString();
+
+    const QStringList rows = Tool(QStringLiteral("pdffonts"), {own}).out.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_GE(rows.size(), 4);
+    for (const QString& row : rows) {
+        EXPECT_TRUE(row.contains(QStringLiteral("CID TrueType"))) << row.toStdString();
+        EXPECT_TRUE(row.contains(QStringLiteral(" yes yes yes "))) << row.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{6}\\+")).match(row).hasMatch()) << row.toStdString();
+    }
+
+    const QImage a = PageImage(own, 1, 150), b = PageImage(painted, 1, 150);
+    EXPECT_LT(DifferingShare(a, b), 0.0005);
+}
+
+TEST(ExportPdf, TextUnderAFillDrawnAfterItStaysHidden)
+{
+    platform::CanvasDocument doc;
+    doc.pages.resize(2);
+    doc.pages[0].items.push_back(Text({1440, 1440}, QStringLiteral("隠れる文字"), Font("ＭＳ ゴシック", 20)));
+    platform::RectItem cover{QRectF(1300, 1300, 4000, 800), {}, {}};
+    cover.pen.style = platform::PenStyle::None;
+    cover.brush = {platform::BrushStyle::Solid, {}, qRgb(255, 0, 0)};
+    doc.pages[0].items.push_back(cover);
+    doc.pages[0].items.push_back(Text({1440, 3000}, QStringLiteral("見える文字"), Font("ＭＳ ゴシック", 20)));
+    doc.pages[1].items.push_back(Text({1440, 1440}, QStringLiteral("次の頁"), Font("ＭＳ ゴシック", 20)));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cover.pdf"));
+    ASSERT_TRUE(ExportPdf(doc, path).ok);
+    const QImage page = PageImage(path, 1, 72);
+    ASSERT_FALSE(page.isNull());
+    // 72 dpi: 20 twips a pixel; a pixel's margin inside the cover.
+    for (int y = 1300 / 20 + 1; y < 2100 / 20 - 1; ++y) {
+        for (int x = 1300 / 20 + 1; x < 5300 / 20 - 1; ++x)
+            ASSERT_EQ(page.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+    }
+    const QString text =
+        Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})
+            .out;
+    EXPECT_TRUE(text.contains(QStringLiteral("見える文字"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("次の頁"))) << text.toStdString();
+}
+
+TEST(TextsUnderLaterFills, OnlyAFillOrPictureAfterATextThatCoversItsBoxCounts)
+{
+    using platform::BrushStyle;
+    const platform::TextItem text = Text({1000, 1000}, QStringLiteral("文字"), Font("ＭＳ 明朝", 10));
+    const platform::TextItem other = Text({1000, 3000}, QStringLiteral("別の文字"), Font("ＭＳ 明朝", 10));
+    const platform::TextItem turned = Text({1000, 1000}, QStringLiteral("文字文字文字"), Font("ＭＳ 明朝", 10), 900);
+    auto rect = [](QRectF r, BrushStyle brush) { return platform::RectItem{r, {}, {brush, {}, qRgb(0, 0, 0)}}; };
+    const QRectF over(1050, 1050, 100, 100), above(1050, 600, 100, 100);
+    const struct {
+        const char* what;
+        std::vector<platform::DisplayItem> items;
+        std::set<size_t> covered;  // indexes of the items
+    } cases[] = {
+        {"solid fill after", {text, rect(over, BrushStyle::Solid)}, {0}},
+        {"hatched fill after", {text, rect(over, BrushStyle::Hatch)}, {0}},
+        {"fill before", {rect(over, BrushStyle::Solid), text}, {}},
+        {"frame without fill after", {text, rect(over, BrushStyle::Transparent)}, {}},
+        {"fill after elsewhere", {text, rect(QRectF(5000, 5000, 100, 100), BrushStyle::Solid)}, {}},
+        {"fill with no width", {text, rect(QRectF(1050, 1050, 0, 100), BrushStyle::Solid)}, {}},
+        {"picture after", {text, platform::PictureItem{over, QImage()}}, {0}},
+        {"line after", {text, platform::LineItem{QPointF(1000, 1100), QPointF(2000, 1100), {}}}, {}},
+        {"only the text under it", {other, text, rect(over, BrushStyle::Solid)}, {1}},
+        {"fill above an upright text", {text, rect(above, BrushStyle::Solid)}, {}},
+        {"fill above a text turned upwards", {turned, rect(above, BrushStyle::Solid)}, {0}},
+    };
+    for (const auto& c : cases) {
+        platform::CanvasPage page;
+        page.items = c.items;
+        std::set<const platform::TextItem*> expected;
+        for (size_t i : c.covered)
+            expected.insert(&std::get<platform::TextItem>(page.items[i]));
+        EXPECT_EQ(TextsUnderLaterFills(page), expected) << c.what;
     }
 }
 
