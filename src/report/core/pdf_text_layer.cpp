@@ -8,7 +8,6 @@
 
 #include <QGlyphRun>
 #include <QTextLayout>
-#include <charconv>
 #include <cmath>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -45,22 +44,39 @@ Filled FillOf(const platform::DisplayItem& item)
     return {};
 }
 
-// PDF numbers: a thousandth of a twip is far below what a page shows.
-// Turned text needs its sines and cosines finer: they multiply the page's width.
+// PDF numbers with up to `places` decimals (3: a thousandth of a twip is far below what a page shows).
 void Num(QByteArray& out, double v, int places = 3)
 {
-    if (std::abs(v) < 0.5 * std::pow(10.0, -places))
-        v = 0;
-    char buf[40];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places);
-    if (ec != std::errc())
+    static constexpr qint64 kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const qint64 scale = kScale[places];
+    const double scaled = std::round(v * static_cast<double>(scale));
+    if (!std::isfinite(scaled) || std::abs(scaled) > 9e15)
         throw std::runtime_error("number out of range");
-    char* last = end;
-    while (last > buf && last[-1] == '0')
-        --last;
-    if (last > buf && last[-1] == '.')
-        --last;
-    out.append(buf, last - buf);
+    qint64 n = static_cast<qint64>(scaled);
+    if (n < 0) {
+        out.append('-');
+        n = -n;
+    }
+    char digits[24];
+    int len = 0;
+    qint64 whole = n / scale, fraction = n % scale;
+    int fractionDigits = places;
+    while (fractionDigits > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --fractionDigits;
+    }
+    do {
+        digits[len++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    while (len > 0)
+        out.append(digits[--len]);
+    if (fractionDigits > 0) {
+        out.append('.');
+        for (int i = fractionDigits - 1; i >= 0; --i)
+            digits[i] = static_cast<char>('0' + fraction % 10), fraction /= 10;
+        out.append(digits, fractionDigits);
+    }
     out.append(' ');
 }
 
@@ -87,8 +103,9 @@ void Colour(QByteArray& out, QRgb rgb, const char* op)
 
 QPDFObjectHandle FlateStream(QPDF& pdf, const QByteArray& data)
 {
-    // qCompress puts the length in front of the zlib stream.
-    const QByteArray packed = qCompress(data).mid(4);
+    // qCompress puts the length in front of the zlib stream. The fastest level: the stream is written
+    // once and read once, and the next level buys a few percent for twice the time.
+    const QByteArray packed = qCompress(data, 1).mid(4);
     QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf);
     stream.replaceStreamData(packed.toStdString(), QPDFObjectHandle::newName("/FlateDecode"),
                              QPDFObjectHandle::newNull());
@@ -99,10 +116,11 @@ QByteArray ToUnicodeCMap(const std::map<quint32, QString>& text, const std::set<
 {
     QByteArray entries;
     int count = 0;
-    QByteArray out = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-                     "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-                     "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                     "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    QByteArray out =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
     auto flush = [&] {
         if (count == 0)
             return;
@@ -200,7 +218,7 @@ bool PdfTextLayer::Take(int page, const platform::TextItem& item)
     // The painter puts the baseline the item's ascent below its top; the layout puts it its own ascent.
     const double shift = item.ascent - line.ascent();
     std::vector<Run> runs;
-    for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
+    for (const QGlyphRun& glyphRun : line.glyphRuns()) {
         const QRawFont raw = glyphRun.rawFont();
         const int face = FaceOf(raw);
         if (face < 0)
@@ -380,8 +398,8 @@ void PdfTextLayer::WriteTo(QPDF& pdf, const std::vector<QPDFObjectHandle>& pages
 {
     const Widths widths = [this](int face, quint32 glyph) {
         const Face& f = faces_[static_cast<size_t>(face)];
-        const double exact = TrueTypeAdvance(f.tables.at("hhea"), f.tables.at("hmtx"), glyph) * 1000.0 /
-                             f.metrics.unitsPerEm;
+        const double exact =
+            TrueTypeAdvance(f.tables.at("hhea"), f.tables.at("hmtx"), glyph) * 1000.0 / f.metrics.unitsPerEm;
         // As the widths array writes it.
         return std::round(exact * 1000) / 1000;
     };
@@ -404,8 +422,8 @@ void PdfTextLayer::WriteTo(QPDF& pdf, const std::vector<QPDFObjectHandle>& pages
         QPDFObjectHandle fontFile = FlateStream(pdf, file);
         fontFile.getDict().replaceKey("/Length1", QPDFObjectHandle::newInteger(file.size()));
 
-        QByteArray descriptor = "<< /Type /FontDescriptor /FontName " + QByteArray::fromStdString(name) +
-                                " /Flags 4 /FontBBox [ ";
+        QByteArray descriptor =
+            "<< /Type /FontDescriptor /FontName " + QByteArray::fromStdString(name) + " /Flags 4 /FontBBox [ ";
         for (int v : {m.xMin, m.yMin, m.xMax, m.yMax})
             Num(descriptor, v * unit);
         descriptor.append("] /ItalicAngle ");
@@ -443,8 +461,8 @@ void PdfTextLayer::WriteTo(QPDF& pdf, const std::vector<QPDFObjectHandle>& pages
         cid.replaceKey("/W", QPDFObjectHandle::parse(w.toStdString()));
         cid.replaceKey("/FontDescriptor", fd);
 
-        QPDFObjectHandle type0 = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-            "<< /Type /Font /Subtype /Type0 /BaseFont " + name + " /Encoding /Identity-H >>"));
+        QPDFObjectHandle type0 = pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type0 /BaseFont " + name + " /Encoding /Identity-H >>"));
         QPDFObjectHandle descendants = QPDFObjectHandle::newArray();
         descendants.appendItem(cid);
         type0.replaceKey("/DescendantFonts", descendants);

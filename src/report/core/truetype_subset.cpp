@@ -1,5 +1,6 @@
 #include "report/core/truetype_subset.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -49,14 +50,15 @@ void Append32(QByteArray& b, quint32 v)
 
 quint32 CheckSum(const QByteArray& b)
 {
+    const auto* p = reinterpret_cast<const uchar*>(b.constData());
+    const qsizetype whole = b.size() & ~qsizetype(3);
     quint32 sum = 0;
-    for (qsizetype i = 0; i < b.size(); i += 4) {
-        quint32 word = 0;
-        for (qsizetype k = 0; k < 4; ++k)
-            word = (word << 8) | (i + k < b.size() ? static_cast<uchar>(b[i + k]) : 0u);
-        sum += word;
-    }
-    return sum;
+    for (qsizetype i = 0; i < whole; i += 4)
+        sum += (quint32(p[i]) << 24) | (quint32(p[i + 1]) << 16) | (quint32(p[i + 2]) << 8) | p[i + 3];
+    quint32 last = 0;
+    for (qsizetype i = whole; i < whole + 4; ++i)
+        last = (last << 8) | (i < b.size() ? p[i] : 0u);
+    return sum + (whole < b.size() ? last : 0u);
 }
 
 // Glyph offsets into glyf, numGlyphs + 1 of them; empty when loca does not fit the glyf table.
@@ -97,6 +99,60 @@ void AddComponents(const QByteArray& glyf, const std::vector<quint32>& loca, qui
         if (part + 1 < loca.size() && keep.insert(part).second)
             AddComponents(glyf, loca, part, keep);
     }
+}
+
+// The glyph without its hinting instructions: a PDF reader scales outlines itself, and the instructions are
+// as large as the outlines. A glyph it cannot read goes as it is.
+QByteArray WithoutInstructions(const QByteArray& glyph)
+{
+    const int contours = S16(glyph, 0);
+    if (glyph.size() < 10)
+        return glyph;
+    if (contours >= 0) {
+        const qsizetype at = 10 + 2 * qsizetype(contours);
+        const qsizetype length = U16(glyph, at);
+        if (at + 2 + length > glyph.size() || length == 0)
+            return glyph;
+        return glyph.left(at) + QByteArray(2, '\0') + glyph.mid(at + 2 + length);
+    }
+    constexpr quint32 kWords = 0x0001, kScale = 0x0008, kMore = 0x0020, kXYScale = 0x0040, kTwoByTwo = 0x0080,
+                      kInstructions = 0x0100;
+    QByteArray out = glyph;
+    qsizetype at = 10;
+    quint32 flags = kMore;
+    while (flags & kMore) {
+        if (at + 4 > out.size())
+            return glyph;
+        flags = U16(out, at);
+        Put16(out, at, flags & ~kInstructions);
+        at += 4 + ((flags & kWords) ? 4 : 2);
+        if (flags & kScale)
+            at += 2;
+        else if (flags & kXYScale)
+            at += 4;
+        else if (flags & kTwoByTwo)
+            at += 8;
+    }
+    return at <= out.size() ? out.left(at) : glyph;
+}
+
+// The horizontal metrics with those of the glyphs left out set to zero: they compress to nothing.
+QByteArray KeptMetrics(const QByteArray& hhea, const QByteArray& hmtx, quint32 numGlyphs, const std::set<quint32>& keep)
+{
+    const quint32 longMetrics = U16(hhea, 34);
+    if (longMetrics == 0 || longMetrics > numGlyphs ||
+        hmtx.size() < 4 * qsizetype(longMetrics) + 2 * qsizetype(numGlyphs - longMetrics))
+        return {};
+    QByteArray out(hmtx.size(), '\0');
+    for (quint32 g : keep) {
+        if (g < longMetrics) {
+            Put32(out, 4 * g, U32(hmtx, 4 * g));
+        } else if (g < numGlyphs) {
+            const qsizetype at = 4 * qsizetype(longMetrics) + 2 * qsizetype(g - longMetrics);
+            Put16(out, at, U16(hmtx, at));
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -196,7 +252,7 @@ QByteArray SubsetTrueType(const FontTables& tables, const std::set<quint32>& gly
     for (quint32 g = 0; g < numGlyphs; ++g) {
         newLoca[g] = static_cast<quint32>(newGlyf.size());
         if (keep.count(g)) {
-            newGlyf.append(glyf.constData() + loca[g], loca[g + 1] - loca[g]);
+            newGlyf.append(WithoutInstructions(glyf.mid(loca[g], loca[g + 1] - loca[g])));
             while (newGlyf.size() % 4)
                 newGlyf.append('\0');
         }
@@ -219,6 +275,8 @@ QByteArray SubsetTrueType(const FontTables& tables, const std::set<quint32>& gly
         QByteArray data;
         if (qstrcmp(tag, "glyf") == 0)
             data = newGlyf;
+        else if (qstrcmp(tag, "hmtx") == 0)
+            data = KeptMetrics(tables("hhea"), tables("hmtx"), numGlyphs, keep);
         else if (qstrcmp(tag, "loca") == 0)
             data = newLocaTable;
         else if (qstrcmp(tag, "head") == 0)
@@ -228,7 +286,8 @@ QByteArray SubsetTrueType(const FontTables& tables, const std::set<quint32>& gly
         if (!data.isEmpty())
             out.emplace_back(tag, data);
     }
-    if (out.size() < 6 || tables("hhea").isEmpty() || tables("hmtx").isEmpty())
+    if (out.size() < 6 ||
+        std::none_of(out.begin(), out.end(), [](const auto& t) { return qstrcmp(t.first, "hmtx") == 0; }))
         return {};
 
     const quint32 count = static_cast<quint32>(out.size());

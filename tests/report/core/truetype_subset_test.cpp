@@ -45,10 +45,11 @@ quint32 FileCheckSum(const QByteArray& file)
     return sum;
 }
 
-// Five glyphs: 0 and 1 simple, 2 built from 3, 3 simple, 4 simple; short loca.
+// Five glyphs: 0 and 1 simple, 2 built from 3, 3 simple with hinting instructions, 4 simple; short loca.
 struct TinyFace {
     std::map<std::string, QByteArray> tables;
     std::vector<QByteArray> glyphs;
+    std::vector<QByteArray> subsetGlyphs;  // as a subset keeps them: without instructions
 
     TinyFace()
     {
@@ -61,10 +62,23 @@ struct TinyFace {
         QByteArray composite;
         Write16(composite, 0xffff);  // numberOfContours -1
         composite.append(QByteArray(8, '\0'));
-        Write16(composite, 0x0001 | 0x0008);  // word arguments, a scale, no more parts
+        Write16(composite, 0x0001 | 0x0008 | 0x0100);  // word arguments, a scale, instructions follow
         Write16(composite, 3);
         composite.append(QByteArray(4 + 2, '\0'));
-        glyphs = {simple('a'), simple('b'), composite, simple('c'), simple('d')};
+        QByteArray compositeKept = composite;
+        compositeKept[10] = 0;
+        Write16(composite, 2);
+        composite.append("ii");
+        QByteArray hinted;
+        Write16(hinted, 1);
+        hinted.append(QByteArray(8, 'c'));
+        Write16(hinted, 0);  // end point of the contour
+        Write16(hinted, 4);
+        hinted.append("iiii");
+        hinted.append("fxyz");
+        QByteArray hintedKept = hinted.left(12) + QByteArray(2, '\0') + "fxyz";
+        glyphs = {simple('a'), simple('b'), composite, hinted, simple('d')};
+        subsetGlyphs = {simple('a'), {}, compositeKept, hintedKept, {}};
         QByteArray glyf, loca;
         for (const QByteArray& g : glyphs) {
             Write16(loca, static_cast<quint32>(glyf.size() / 2));
@@ -78,12 +92,14 @@ struct TinyFace {
         Write16(maxp, 0x5000);
         Write16(maxp, 5);
         QByteArray hhea(36, '\0');
-        hhea[35] = 5;
+        hhea[35] = 3;  // glyphs 3 and 4 repeat the last advance
         QByteArray hmtx;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 3; ++i) {
             Write16(hmtx, 500 + i);
-            Write16(hmtx, 0);
+            Write16(hmtx, 10 + i);
         }
+        Write16(hmtx, 13);
+        Write16(hmtx, 14);
         QByteArray os2(96, '\0');
         tables = {{"head", head}, {"maxp", maxp}, {"hhea", hhea}, {"hmtx", hmtx},
                   {"glyf", glyf}, {"loca", loca}, {"OS/2", os2},  {"cmap", QByteArray(20, 'x')}};
@@ -110,14 +126,15 @@ TEST(SubsetTrueType, KeepsGlyphIdsAndTheOutlinesOfTheGlyphsUsedTheirPartsAndGlyp
     const QByteArray& glyf = tables.at("glyf");
     ASSERT_EQ(loca.size(), 12);
     EXPECT_EQ(Read16(tables.at("maxp"), 4), 5u);
-    const bool kept[] = {true, false, true, true, false};
     for (int g = 0; g < 5; ++g) {
         const qsizetype from = Read16(loca, 2 * g) * 2, to = Read16(loca, 2 * g + 2) * 2;
-        if (kept[g])
-            EXPECT_EQ(glyf.mid(from, to - from), face.glyphs[size_t(g)]) << "glyph " << g;
-        else
-            EXPECT_EQ(to, from) << "glyph " << g;
+        QByteArray expected = face.subsetGlyphs[size_t(g)];
+        while (expected.size() % 4)
+            expected.append('\0');
+        EXPECT_EQ(glyf.mid(from, to - from), expected) << "glyph " << g;
     }
+    // The metrics of the glyphs left out are zero, the others as they were.
+    EXPECT_EQ(tables.at("hmtx"), QByteArray::fromHex("01f4000a0000000001f6000c000d0000"));
 }
 
 TEST(SubsetTrueType, DamagedTablesGiveNoFile)
@@ -132,6 +149,7 @@ TEST(SubsetTrueType, DamagedTablesGiveNoFile)
         {"loca going backwards", "loca", QByteArray::fromHex("000000080004000800080008")},
         {"no glyf", "glyf", QByteArray()},
         {"head cut short", "head", QByteArray(20, '\0')},
+        {"metrics cut short", "hmtx", QByteArray(8, '\0')},
     };
     for (const auto& c : cases) {
         TinyFace face;
