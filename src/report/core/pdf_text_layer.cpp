@@ -179,6 +179,18 @@ const QByteArray& PdfTextLayer::Face::Table(const char* tag)
 
 int PdfTextLayer::FaceOf(const QRawFont& font)
 {
+    // The same face at another size is another raw font.
+    for (const auto& [raw, index] : rawFaces_) {
+        if (raw == font)
+            return index;
+    }
+    const int index = FaceOfFace(font);
+    rawFaces_.emplace_back(font, index);
+    return index;
+}
+
+int PdfTextLayer::FaceOfFace(const QRawFont& font)
+{
     const QString key = font.familyName() + u'\n' + font.styleName();
     if (const auto it = faceIndex_.find(key); it != faceIndex_.end())
         return faces_[static_cast<size_t>(it->second)].embeddable ? it->second : -1;
@@ -195,12 +207,17 @@ int PdfTextLayer::FaceOf(const QRawFont& font)
     return faces_.back().embeddable ? index : -1;
 }
 
-bool PdfTextLayer::Take(int page, const platform::TextItem& item)
+const PdfTextLayer::Shaped& PdfTextLayer::Shape(const platform::TextItem& item)
 {
-    if (item.text.isEmpty())
-        return true;
-    const QFont& font = platform::MetricsFor(item.font).font;
-    QTextLayout layout(item.text, font, device_);
+    const platform::FontSpec& spec = item.font;
+    QString key = item.text + QChar(0x1f) + spec.name + QChar(0x1f);
+    key.append(reinterpret_cast<const QChar*>(&spec.size), sizeof spec.size / sizeof(QChar));
+    key.append(QChar(u'0' + (spec.bold | spec.italic << 1 | spec.underline << 2 | spec.strikeOut << 3)));
+    if (const auto it = shaped_.constFind(key); it != shaped_.constEnd())
+        return it.value();
+    Shaped& shaped = shaped_[key];
+
+    QTextLayout layout(item.text, platform::MetricsFor(spec).font, device_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -209,48 +226,72 @@ bool PdfTextLayer::Take(int page, const platform::TextItem& item)
     QTextLine line = layout.createLine();
     if (!line.isValid()) {
         layout.endLayout();
-        return false;
+        shaped.embeddable = false;
+        return shaped;
     }
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
-
-    const QTransform place = PlaceOf(item);
-    // The painter puts the baseline the item's ascent below its top; the layout puts it its own ascent.
-    const double shift = item.ascent - line.ascent();
-    std::vector<Run> runs;
+    shaped.advance = line.horizontalAdvance();
     for (const QGlyphRun& glyphRun : line.glyphRuns()) {
         const QRawFont raw = glyphRun.rawFont();
         const int face = FaceOf(raw);
-        if (face < 0)
-            return false;
+        if (face < 0) {
+            shaped.embeddable = false;
+            return shaped;
+        }
         const TrueTypeMetrics& metrics = faces_[static_cast<size_t>(face)].metrics;
         Run run;
         run.face = face;
         run.size = raw.pixelSize();
-        run.place = place;
-        run.color = item.color;
         run.syntheticBold = raw.weight() >= QFont::Bold && !metrics.bold;
         run.syntheticItalic = raw.style() != QFont::StyleNormal && !metrics.italic;
         run.boldShift = 0.5 * raw.lineThickness();
         const QList<quint32> glyphs = glyphRun.glyphIndexes();
         const QList<QPointF> positions = glyphRun.positions();
         run.glyphs.assign(glyphs.begin(), glyphs.end());
+        // From the baseline: the painter puts it the item's ascent below its top.
         for (const QPointF& p : positions)
-            run.positions.emplace_back(p.x(), p.y() + shift);
-        runs.push_back(std::move(run));
+            run.positions.emplace_back(p.x(), p.y() - line.ascent());
+        shaped.runs.push_back(std::move(run));
     }
-    if (runs.empty())
-        return true;
+    for (const Run& run : shaped.runs) {
+        Face& face = faces_[static_cast<size_t>(run.face)];
+        face.glyphs.insert(run.glyphs.begin(), run.glyphs.end());
+        MapText(face, run, item.text, layout);
+    }
+    return shaped;
+}
 
+bool PdfTextLayer::Take(int page, const platform::TextItem& item)
+{
+    if (item.text.isEmpty())
+        return true;
+    // Reports repeat their labels, units and numbers: each is laid out once.
+    const Shaped& shaped = Shape(item);
+    if (!shaped.embeddable)
+        return false;
+    if (shaped.runs.empty())
+        return true;
+    std::vector<Run>& pageRuns = pages_[page];
+    const QTransform place = PlaceOf(item);
+    for (const Run& from : shaped.runs) {
+        Run& run = pageRuns.emplace_back(from);
+        run.place = place;
+        run.color = item.color;
+        for (QPointF& p : run.positions)
+            p.ry() += item.ascent;
+    }
+
+    const QFont& font = platform::MetricsFor(item.font).font;
     if (font.underline() || font.strikeOut()) {
         // Where the painter draws them: the underline rounded down from the font's position but kept within
         // the descent, the strike-out a third of the ascent up; both from whole device units.
         const QFontMetricsF& fm = platform::MetricsFor(item.font).metrics;
         const double originX = item.angle == 0 ? item.topLeft.x() : 0;
         const double x1 = std::floor(originX) - originX;
-        const double x2 = std::floor(originX + line.horizontalAdvance()) - originX;
+        const double x2 = std::floor(originX + shaped.advance) - originX;
         const double baseline = item.ascent;
-        Run& last = runs.back();
+        Run& last = pageRuns.back();
         last.ruleWidth = fm.lineWidth();
         if (font.underline()) {
             double offset = std::ceil(fm.underlinePos()) + 0.5;
@@ -261,14 +302,6 @@ bool PdfTextLayer::Take(int page, const platform::TextItem& item)
         if (font.strikeOut())
             last.rules.emplace_back(x1, baseline - fm.ascent() / 3.0, x2, baseline - fm.ascent() / 3.0);
     }
-
-    for (const Run& run : runs) {
-        Face& face = faces_[static_cast<size_t>(run.face)];
-        face.glyphs.insert(run.glyphs.begin(), run.glyphs.end());
-        MapText(face, run, item.text, layout);
-    }
-    std::vector<Run>& pageRuns = pages_[page];
-    pageRuns.insert(pageRuns.end(), std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
     return true;
 }
 
@@ -440,8 +473,6 @@ void PdfTextLayer::WriteTo(QPDF& pdf, const std::vector<QPDFObjectHandle>& pages
         QPDFObjectHandle fd = pdf.makeIndirectObject(QPDFObjectHandle::parse(descriptor.toStdString()));
         fd.replaceKey("/FontFile2", fontFile);
 
-        face.Table("hhea");
-        face.Table("hmtx");
         QByteArray w = "[ ";
         quint32 next = UINT32_MAX;
         for (quint32 g : face.glyphs) {

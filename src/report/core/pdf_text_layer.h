@@ -3,6 +3,7 @@
 #include "platform/canvas/display_list.h"
 #include "report/core/truetype_subset.h"
 
+#include <QHash>
 #include <QRawFont>
 #include <QString>
 #include <QTransform>
@@ -67,7 +68,16 @@ private:
         double ruleWidth = 0;
     };
 
+    // An item's text as laid out in its font, its glyphs' places from the baseline.
+    struct Shaped {
+        bool embeddable = true;
+        std::vector<Run> runs;
+        double advance = 0;
+    };
+
+    const Shaped& Shape(const platform::TextItem& item);
     int FaceOf(const QRawFont& font);
+    int FaceOfFace(const QRawFont& font);
     void MapText(Face& face, const Run& run, const QString& text, const QTextLayout& layout);
     // The advance of a glyph of a face in thousandths of the font size, as the font's widths give it.
     using Widths = std::function<double(int face, quint32 glyph)>;
@@ -77,7 +87,9 @@ private:
     const QPaintDevice* device_;
     std::vector<Face> faces_;
     std::map<QString, int> faceIndex_;
+    std::vector<std::pair<QRawFont, int>> rawFaces_;
     std::map<int, std::vector<Run>> pages_;
+    QHash<QString, Shaped> shaped_;
 };
 
 }  // namespace report

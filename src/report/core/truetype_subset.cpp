@@ -249,22 +249,24 @@ QByteArray SubsetTrueType(const FontTables& tables, const std::set<quint32>& gly
 
     QByteArray newGlyf;
     std::vector<quint32> newLoca(numGlyphs + 1, 0);
+    auto kept = keep.begin();
     for (quint32 g = 0; g < numGlyphs; ++g) {
         newLoca[g] = static_cast<quint32>(newGlyf.size());
-        if (keep.count(g)) {
+        if (kept != keep.end() && *kept == g) {
             newGlyf.append(WithoutInstructions(glyf.mid(loca[g], loca[g + 1] - loca[g])));
             while (newGlyf.size() % 4)
                 newGlyf.append('\0');
+            ++kept;
         }
     }
     newLoca[numGlyphs] = static_cast<quint32>(newGlyf.size());
     const bool longLoca = newGlyf.size() > 0x1fffe;
-    QByteArray newLocaTable;
-    for (quint32 offset : newLoca) {
+    QByteArray newLocaTable(qsizetype(newLoca.size()) * (longLoca ? 4 : 2), '\0');
+    for (size_t g = 0; g < newLoca.size(); ++g) {
         if (longLoca)
-            Append32(newLocaTable, offset);
+            Put32(newLocaTable, qsizetype(g) * 4, newLoca[g]);
         else
-            Append16(newLocaTable, offset / 2);
+            Put16(newLocaTable, qsizetype(g) * 2, newLoca[g] / 2);
     }
     Put32(head, 8, 0);
     Put16(head, 50, longLoca ? 1 : 0);
