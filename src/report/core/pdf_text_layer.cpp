@@ -184,12 +184,12 @@ int PdfTextLayer::FaceOf(const QRawFont& font)
         if (raw == font)
             return index;
     }
-    const int index = FaceOfFace(font);
+    const int index = FaceByName(font);
     rawFaces_.emplace_back(font, index);
     return index;
 }
 
-int PdfTextLayer::FaceOfFace(const QRawFont& font)
+int PdfTextLayer::FaceByName(const QRawFont& font)
 {
     const QString key = font.familyName() + u'\n' + font.styleName();
     if (const auto it = faceIndex_.find(key); it != faceIndex_.end())
@@ -429,12 +429,23 @@ QByteArray PdfTextLayer::PageContent(const std::vector<Run>& runs, double pageHe
 void PdfTextLayer::WriteTo(QPDF& pdf, const std::vector<QPDFObjectHandle>& pages,
                            const std::function<std::string(const std::string&)>& subsetName)
 {
-    const Widths widths = [this](int face, quint32 glyph) {
-        const Face& f = faces_[static_cast<size_t>(face)];
-        const double exact =
-            TrueTypeAdvance(f.tables.at("hhea"), f.tables.at("hmtx"), glyph) * 1000.0 / f.metrics.unitsPerEm;
-        // As the widths array writes it.
-        return std::round(exact * 1000) / 1000;
+    // In thousandths of the size, rounded as the widths array writes them.
+    std::vector<std::map<quint32, double>> advances(faces_.size());
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        Face& face = faces_[i];
+        if (!face.embeddable)
+            continue;
+        const QByteArray& hhea = face.Table("hhea");
+        const QByteArray& hmtx = face.Table("hmtx");
+        for (quint32 g : face.glyphs) {
+            const double exact = TrueTypeAdvance(hhea, hmtx, g) * 1000.0 / face.metrics.unitsPerEm;
+            advances[i].emplace_hint(advances[i].end(), g, std::round(exact * 1000) / 1000);
+        }
+    }
+    const Widths widths = [&advances](int face, quint32 glyph) {
+        const auto& of = advances[static_cast<size_t>(face)];
+        const auto it = of.find(glyph);
+        return it == of.end() ? 0.0 : it->second;
     };
     std::vector<QPDFObjectHandle> fonts(faces_.size());
     for (size_t i = 0; i < faces_.size(); ++i) {

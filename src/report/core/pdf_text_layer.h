@@ -77,7 +77,7 @@ private:
 
     const Shaped& Shape(const platform::TextItem& item);
     int FaceOf(const QRawFont& font);
-    int FaceOfFace(const QRawFont& font);
+    int FaceByName(const QRawFont& font);
     void MapText(Face& face, const Run& run, const QString& text, const QTextLayout& layout);
     // The advance of a glyph of a face in thousandths of the font size, as the font's widths give it.
     using Widths = std::function<double(int face, quint32 glyph)>;
