@@ -366,6 +366,25 @@ TEST(ExportPdf, TextUnderAFillDrawnAfterItStaysHidden)
     EXPECT_TRUE(text.contains(QStringLiteral("次の頁"))) << text.toStdString();
 }
 
+TEST(ExportPdf, TextItsOwnLayerCannotWriteGoesThroughThePainterWithTheRest)
+{
+    platform::CanvasDocument doc;
+    doc.pages.resize(1);
+    doc.pages[0].items.push_back(Text({1440, 1440}, QStringLiteral("普通の文字"), Font("ＭＳ ゴシック", 12)));
+    // A place no PDF number reaches: the text layer gives up and the painter writes the whole page.
+    doc.pages[0].items.push_back(Text({1e300, 2000}, QStringLiteral("遠すぎる文字"), Font("ＭＳ ゴシック", 12)));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("far.pdf"));
+    const ExportResult result = ExportPdf(doc, path);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    const QString text =
+        Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})
+            .out;
+    EXPECT_TRUE(text.contains(QStringLiteral("普通の文字"))) << text.toStdString();
+    EXPECT_EQ(Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).code, 0);
+}
+
 TEST(TextsUnderLaterFills, OnlyAFillOrPictureAfterATextThatCoversItsBoxCounts)
 {
     using platform::BrushStyle;
