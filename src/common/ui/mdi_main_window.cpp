@@ -517,8 +517,8 @@ void MdiMainWindow::EnablePrintCommands(bool on)
     printEnabled_ = on;
     ApplyPrintEnabled();
     if (!on) {
-        ClosePreview();
-        if (WaitAfterPrintDisable())
+        // The pause lets a closed preview settle; with none to close it would only delay the user.
+        if (ClosePreview() && WaitAfterPrintDisable())
             platform::WaitWithEvents(0.3);
     }
     platform::YieldToEvents();

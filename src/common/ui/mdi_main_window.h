@@ -194,7 +194,8 @@ protected:
     bool DrawingWindowActive() const { return DrawingMode() && drawingMode_->WindowActive(); }
     void EndDrawingSubModes();
     void LeaveDrawingMode() override;
-    virtual void ClosePreview() {}
+    // True when a preview was there to close.
+    virtual bool ClosePreview() { return false; }
     virtual void RememberLastInputForm(const QString& key) { (void)key; }
     void InputToolbarButtonEnabled() override {}
     // An input-toolbar button (or its pressed twin) was clicked; key without the twin's "2".
@@ -207,7 +208,7 @@ protected:
 
     // Print command names and buttons that follow PrintEnabled.
     void ApplyPrintEnabled();
-    // Whether disabling the print commands waits a moment after closing the preview.
+    // Whether disabling the print commands waits a moment after closing a preview.
     virtual bool WaitAfterPrintDisable() const { return true; }
 
     // Connects the commands every program's main window has: the file commands and the recent files to the

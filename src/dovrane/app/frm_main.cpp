@@ -648,10 +648,9 @@ void frmMain::PreviewClosed()
     SetStatusText(QString());
 }
 
-void frmMain::ClosePreview()
+bool frmMain::ClosePreview()
 {
-    if (services_.report)
-        services_.report->ClosePreview();
+    return services_.report && services_.report->ClosePreview();
 }
 
 }  // namespace dovrane

@@ -72,7 +72,7 @@ public:
 
 protected:
     bool WaitAfterPrintDisable() const override { return false; }
-    void ClosePreview() override;
+    bool ClosePreview() override;
     void RememberLastInputForm(const QString& key) override;
     void InputFormClosed(common::InputFormBase* form, bool changed) override;
     void InputButtonClicked(const QString& key) override;

@@ -37,9 +37,9 @@ void ReportServices::ShowPreview(frmMain& main)
 {
     preview_.ShowPreview(main, *main.MdiArea());
 }
-void ReportServices::ClosePreview()
+bool ReportServices::ClosePreview()
 {
-    preview_.ClosePreview();
+    return preview_.ClosePreview();
 }
 void ReportServices::PrintAll(const QString& jobName)
 {

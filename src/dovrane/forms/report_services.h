@@ -16,7 +16,7 @@ struct CalcResults;
 class ReportServices : public ReportWindows {
 public:
     void ShowPreview(frmMain& main) override;
-    void ClosePreview() override;
+    bool ClosePreview() override;
     void PrintAll(const QString& jobName) override;
     void ShowPrintDialog(frmMain& main) override;
     void ShowPageSetup(frmMain& main) override;

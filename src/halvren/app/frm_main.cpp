@@ -712,10 +712,9 @@ void frmMain::ToggleUnitDisplay()
 
 // ---- drawing window hand-over ----------------------------------------------------------------------------------
 
-void frmMain::ClosePreview()
+bool frmMain::ClosePreview()
 {
-    if (services_.report)
-        services_.report->ClosePreview();
+    return services_.report && services_.report->ClosePreview();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)

@@ -74,7 +74,7 @@ public:
     void DeleteTemporaryFiles();
 
 protected:
-    void ClosePreview() override;
+    bool ClosePreview() override;
     void RememberLastInputForm(const QString& key) override;
     void InputButtonClicked(const QString& key) override;
     void InputFormClosed(common::InputFormBase* form, bool changed) override;

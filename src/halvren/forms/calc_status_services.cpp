@@ -61,9 +61,9 @@ void CalcStatusServices::ShowPreview(frmMain& main)
 {
     preview_.ShowPreview(main, *main.MdiArea());
 }
-void CalcStatusServices::ClosePreview()
+bool CalcStatusServices::ClosePreview()
 {
-    preview_.ClosePreview();
+    return preview_.ClosePreview();
 }
 void CalcStatusServices::HidePreview()
 {

@@ -24,7 +24,7 @@ public:
     bool ShowCalcWindow(frmMain& main, bool checkSheet) override;
     // ReportWindows
     void ShowPreview(frmMain& main) override;
-    void ClosePreview() override;
+    bool ClosePreview() override;
     void HidePreview() override;
     void PrintAll(const QString& jobName) override;
     void ShowPrintDialog(frmMain& main) override;

@@ -85,11 +85,12 @@ void PreviewServices::ShowPreview(ReportHost& host, QMdiArea& area)
     preview_->FirstActivation();
 }
 
-void PreviewServices::ClosePreview()
+bool PreviewServices::ClosePreview()
 {
     // A preview closed while shown (a setting changed from its menus) gives the main window back its state.
-    const bool shown = previewWindow_ && previewWindow_->isVisible();
-    if (previewWindow_)
+    const bool loaded = !previewWindow_.isNull();
+    const bool shown = loaded && previewWindow_->isVisible();
+    if (loaded)
         delete previewWindow_.data();
     if (shown && host_) {
         host_->PreviewClosed();
@@ -98,6 +99,7 @@ void PreviewServices::ClosePreview()
     previewWindow_.clear();
     preview_.clear();
     writer_.reset();
+    return loaded;
 }
 
 void PreviewServices::HidePreview()

@@ -40,7 +40,8 @@ public:
     bool Publish(const PrinterDefaults& printer);
 
     void ShowPreview(ReportHost& host, QMdiArea& area);
-    void ClosePreview();
+    // True when a preview was there to close.
+    bool ClosePreview();
     void HidePreview();
     // The whole report at once, without a dialog.
     void PrintAll(const QString& jobName);

@@ -11,7 +11,8 @@ class ReportWindows {
 public:
     virtual ~ReportWindows() = default;
     virtual void ShowPreview(MainWindow& main) = 0;
-    virtual void ClosePreview() = 0;
+    // True when a preview was there to close.
+    virtual bool ClosePreview() = 0;
     // Hides the preview before a new run; a program whose run replaces the preview leaves it.
     virtual void HidePreview() {}
     // The whole report at once, without a dialog.
