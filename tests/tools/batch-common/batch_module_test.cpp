@@ -50,8 +50,9 @@ private:
         const std::filesystem::path to = QDir(dir_.path()).filePath(name).toStdString();
         std::error_code error;
         std::filesystem::create_hard_link(from, to, error);
-        if (error)
+        if (error) {
             ASSERT_TRUE(std::filesystem::copy_file(from, to)) << name.toStdString();
+        }
     }
 
     QTemporaryDir dir_;
