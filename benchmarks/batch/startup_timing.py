@@ -86,6 +86,9 @@ def main():
             for _ in range(runs):
                 for b, build in enumerate(builds):
                     name, argv, expected, quiet = build[i]
+                    # An older build to compare with may not have every program yet.
+                    if b > 0 and not os.path.exists(argv[0]):
+                        continue
                     elapsed, cpu, problem = run_once(argv, expected, quiet)
                     if problem:
                         print(problem, file=sys.stderr)
@@ -93,7 +96,8 @@ def main():
                     walls[b].append(elapsed)
                     cpus[b].append(cpu)
             print("%-40s" % builds[0][i][0] +
-                  "".join("%14.1f / %7.1f" % (statistics.median(w), statistics.median(c)) for w, c in zip(walls, cpus)))
+                  "".join("%14.1f / %7.1f" % (statistics.median(w), statistics.median(c)) if w else "%24s" % "-"
+                          for w, c in zip(walls, cpus)))
     return 1 if failed else 0
 
 
