@@ -26,6 +26,22 @@ function(suite_program name)
   _suite_register_layered(${name})
 endfunction()
 
+# suite_module(NAME SOURCES ... LIBS ...): a module a program loads at run time, written beside the
+# programs as NAME.so. It keeps its own copy of the static libraries it links: their symbols stay inside
+# it, so that neither the module nor the program that loads it reaches the other's copy. Only what is
+# marked for export (visibility "default") is seen from outside.
+function(suite_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${SUITE_BIN_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_compile_options(${name} PRIVATE ${SUITE_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL)
+  _suite_register_layered(${name})
+endfunction()
+
 # suite_test(NAME [WIDGETS] SOURCES ... LIBS ... [DEPENDS targets...])
 # One GoogleTest executable is one ctest entry. Every test runs inside a Qt application object on the
 # offscreen platform (a QApplication with WIDGETS, else a QGuiApplication).

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Whole-process wall time of the batch tools as a user starts them: usage text, calc, report.
+"""Whole-process wall time of the batch tools as a user starts them: usage text, calc, check, report, draw.
 
     startup_timing.py [--runs N] BIN_DIR [OTHER_BIN_DIR]
 
@@ -20,18 +20,27 @@ def commands(bin_dir, out_dir):
     examples = os.path.join(bin_dir, "examples")
     halvren = os.path.join(bin_dir, "halvren-batch")
     dovrane = os.path.join(bin_dir, "dovrane-batch")
+    pelmarin = os.path.join(bin_dir, "pelmarin-batch")
     # (name, argv, expected exit code, error output must be empty)
     return [
         ("halvren-batch (usage)", [halvren], 1, False),
         ("dovrane-batch (usage)", [dovrane], 1, False),
+        ("pelmarin-batch (usage)", [pelmarin], 1, False),
         ("halvren-batch calc oval", [halvren, "calc", os.path.join(examples, "oval.hvd")], 0, True),
         ("dovrane-batch calc braced_sheet_pile",
          [dovrane, "calc", os.path.join(examples, "braced_sheet_pile.qd2")], 0, True),
+        ("pelmarin-batch check closed_sheet_pile",
+         [pelmarin, "check", os.path.join(examples, "closed_sheet_pile.ksd")], 0, True),
         ("halvren-batch report oval",
          [halvren, "report", os.path.join(examples, "oval.hvd"), "--pdf", os.path.join(out_dir, "h.pdf")], 0, True),
         ("dovrane-batch report braced_sheet_pile",
          [dovrane, "report", os.path.join(examples, "braced_sheet_pile.qd2"), "--pdf",
           os.path.join(out_dir, "d.pdf")], 0, True),
+        ("halvren-batch checksheet oval",
+         [halvren, "checksheet", os.path.join(examples, "oval.hvd"), "--xlsx", os.path.join(out_dir, "h.xlsx")], 0, True),
+        ("pelmarin-batch draw closed_sheet_pile",
+         [pelmarin, "draw", os.path.join(examples, "closed_sheet_pile.ksd"), "--dxf", os.path.join(out_dir, "p.dxf")],
+         0, True),
     ]
 
 
@@ -77,6 +86,9 @@ def main():
             for _ in range(runs):
                 for b, build in enumerate(builds):
                     name, argv, expected, quiet = build[i]
+                    # An older build to compare with may not have every program yet.
+                    if b > 0 and not os.path.exists(argv[0]):
+                        continue
                     elapsed, cpu, problem = run_once(argv, expected, quiet)
                     if problem:
                         print(problem, file=sys.stderr)
@@ -84,7 +96,8 @@ def main():
                     walls[b].append(elapsed)
                     cpus[b].append(cpu)
             print("%-40s" % builds[0][i][0] +
-                  "".join("%14.1f / %7.1f" % (statistics.median(w), statistics.median(c)) for w, c in zip(walls, cpus)))
+                  "".join("%14.1f / %7.1f" % (statistics.median(w), statistics.median(c)) if w else "%24s" % "-"
+                          for w, c in zip(walls, cpus)))
     return 1 if failed else 0
 
 

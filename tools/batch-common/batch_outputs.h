@@ -1,23 +1,10 @@
 #pragma once
 
+#include "batch_arguments.h"
 #include "report/core/docx_export.h"
 #include "report/core/report_run.h"
 
-#include <QHash>
 #include <QString>
-#include <QStringList>
-
-// Prints a message on the error output, one line per "|".
-void PrintBatchError(const QString& text);
-
-// Reads "FILE --option OUT ..." where each option is one of `options`, given at most once, the first one
-// required when `firstRequired`. Prints `usage` and returns false on anything else.
-bool ParseBatchOutputs(const QStringList& args, const QStringList& options, bool firstRequired, const char* usage,
-                       QHash<QString, QString>& outputs);
-
-// An output never replaces the project, nor another output of the same run, by any name or link. Prints why
-// and returns false.
-bool CheckBatchOutputs(const QString& input, const QHash<QString, QString>& outputs);
 
 namespace platform {
 struct CanvasDocument;

@@ -4,6 +4,7 @@
 
 #include "halvren/data/data_file.h"
 #include "halvren/data/validators.h"
+#include "platform/db/database.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/paths.h"
 #include "platform/vb/format.h"
@@ -13,6 +14,13 @@
 #include <QFileInfo>
 
 #include <cstdio>
+
+void PrepareBatchKey(int argc, char** argv)
+{
+    if (argc > 2)
+        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]),
+                                       QString::fromLatin1(halvren::kDefaultDataFilePassword));
+}
 
 int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environment, halvren::Project& project,
                      platform::PrivateTempFolder& work)

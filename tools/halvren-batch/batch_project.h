@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch_outputs.h"
+#include "batch_arguments.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
@@ -16,6 +16,10 @@
 // take every stored value, is refused. Returns 0, or the exit code 2 after printing why.
 int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environment, halvren::Project& project,
                      platform::PrivateTempFolder& work);
+
+// Starts deriving the key of the data file a command names (argv[2]) while the run gets ready: it takes the
+// longest part of opening it.
+void PrepareBatchKey(int argc, char** argv);
 
 // A project opened, checked as the shell checks it before a calculation, and calculated.
 struct BatchCalculation {

@@ -19,6 +19,15 @@ QString RangeMessage(const ProgramEnvironment& environment, int item)
 
 }  // namespace
 
+bool ReportBatchValidation(const Project& project, int item, const QString& message)
+{
+    if (item == 0)
+        return true;
+    const QString text = message == kRangeMessage ? RangeMessage(project.Environment(), item) : message;
+    PrintBatchError(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    return false;
+}
+
 bool ValidateBatchProject(Project& project, int kind)
 {
     QString message;
@@ -33,12 +42,5 @@ bool ValidateBatchProject(Project& project, int kind)
         item = CheckBracingData(project, project.shaft, message, row, col, false);
     if (item == 0 && kind == 2)
         item = CheckDeckData(project, project.shaft, message, row, col, true);
-    if (item == 0 && kind == 2)
-        item = CheckOptionsData(project.Environment(), project.options, message, true);
-    if (item == 0)
-        return true;
-    if (message == kRangeMessage)
-        message = RangeMessage(project.Environment(), item);
-    PrintBatchError(QString(message).replace(QLatin1Char('|'), QLatin1Char('\n')));
-    return false;
+    return ReportBatchValidation(project, item, message);
 }

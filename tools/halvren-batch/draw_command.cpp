@@ -4,6 +4,7 @@
 #include "batch_validate.h"
 #include "drawing/core/export_profile.h"
 #include "drawing/core/plot_renderer.h"
+#include "halvren/data/validators.h"
 #include "halvren/drawings/make_drawing.h"
 #include "platform/files/atomic_file.h"
 #include "platform/fonts/font_registry.h"
@@ -18,6 +19,14 @@ const char* const kDrawUsage = "使い方: halvren-batch draw ファイル [--dx
 
 // Pixels per sheet millimetre of the PNG picture.
 constexpr double kPngPixelsPerMm = 4.0;
+
+// The last check before a drawing, after ValidateBatchProject's.
+bool ValidateBatchOptions(Project& project)
+{
+    QString message;
+    return ReportBatchValidation(project, CheckOptionsData(project.Environment(), project.options, message, true),
+                                 message);
+}
 
 }  // namespace
 
@@ -39,7 +48,7 @@ int RunDrawCommand(const QStringList& args)
     platform::PrivateTempFolder work;
     if (const int code = OpenBatchProject(args[0], environment, project, work))
         return code;
-    if (!ValidateBatchProject(project, 2))
+    if (!ValidateBatchProject(project, 2) || !ValidateBatchOptions(project))
         return 4;
 
     drawing::PlotSub plot(drawing::PlotVariant::LiningPlate());

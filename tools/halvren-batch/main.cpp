@@ -1,21 +1,15 @@
-// Runs the main jobs of Halvren without a window: calc, report and draw (the usage text lists their options).
-#include "batch_application.h"
+// Runs the main jobs of Halvren without a window: calc here, report, draw and checksheet through the module
+// (the usage text lists their options).
+#include "batch_module.h"
 #include "batch_project.h"
+#include "batch_usage.h"
 #include "calc_json.h"
-#include "checksheet_command.h"
-#include "draw_command.h"
-#include "report_command.h"
 #include "halvren/calc/execute_calc.h"
 #include "halvren/data/data_file.h"
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
-#include "platform/db/database.h"
-#include "platform/vb/vb_error.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -23,12 +17,6 @@
 namespace {
 
 using namespace halvren;
-
-const char* const kUsage =
-    "使い方: halvren-batch calc ファイル [--mode -1]\n"
-    "        halvren-batch report ファイル --pdf 出力 [--docx 出力] [--dump 出力]\n"
-    "        halvren-batch draw ファイル [--dxf 出力] [--zep 出力] [--png 出力]\n"
-    "        halvren-batch checksheet ファイル --xlsx 出力\n";
 
 void PrintError(const QString& text)
 {
@@ -64,7 +52,7 @@ int RunCalc(const QString& file, std::int16_t mode)
 int RunCalcCommand(const QStringList& args)
 {
     if (args.isEmpty()) {
-        std::fputs(kUsage, stderr);
+        std::fputs(kBatchUsage, stderr);
         return 1;
     }
     std::int16_t mode = kCheckMode;
@@ -74,7 +62,7 @@ int RunCalcCommand(const QStringList& args)
             mode = args[i + 1] == QLatin1String("-1") ? kSelectionMode : kCheckMode;
             ++i;
         } else {
-            std::fputs(kUsage, stderr);
+            std::fputs(kBatchUsage, stderr);
             return 1;
         }
     }
@@ -85,34 +73,13 @@ int RunCalcCommand(const QStringList& args)
 
 int main(int argc, char* argv[])
 {
-    const struct {
-        const char* name;
-        int (*run)(const QStringList&);
-        bool paints;
-    } commands[] = {
-        {"calc", RunCalcCommand, false},
-        {"report", RunReportCommand, true},
-        {"draw", RunDrawCommand, true},
-        {"checksheet", RunCheckSheetCommand, false},
-    };
-    bool paints = false;
-    for (const auto& command : commands)
-        paints = paints || (argc > 1 && std::strcmp(argv[1], command.name) == 0 && command.paints);
-    // The file's key takes the longest part of opening it: it is derived while the program starts.
-    if (argc > 2)
-        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(kDefaultDataFilePassword));
-    const auto app = MakeBatchApplication(argc, argv, paints);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (const auto& command : commands) {
-        if (args.isEmpty() || args[0] != QLatin1String(command.name))
-            continue;
-        try {
-            return command.run(args.mid(1));
-        } catch (const platform::VbError& e) {
-            PrintError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
-            return 3;
-        }
+    // The commands that paint or write documents run in the module, which starts its own application.
+    for (const char* name : {"report", "draw", "checksheet"}) {
+        if (argc > 1 && std::strcmp(argv[1], name) == 0)
+            return RunBatchModule(BATCH_MODULE_FILE, argc, argv);
     }
-    std::fputs(kUsage, stderr);
-    return 1;
+    PrepareBatchKey(argc, argv);
+    const QCoreApplication app(argc, argv);
+    const BatchCommand commands[] = {{"calc", RunCalcCommand}};
+    return RunBatchCommand(commands, QCoreApplication::arguments().mid(1), kBatchUsage);
 }

@@ -1,5 +1,6 @@
 #include "report_command.h"
 
+#include "batch_outputs.h"
 #include "batch_project.h"
 #include "halvren/report/calc_report.h"
 #include "platform/canvas/canvas.h"

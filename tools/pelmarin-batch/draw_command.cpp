@@ -1,6 +1,6 @@
 #include "draw_command.h"
 
-#include "batch_outputs.h"
+#include "batch_arguments.h"
 #include "batch_project.h"
 #include "drawing/core/export_profile.h"
 #include "drawing/core/plot_renderer.h"

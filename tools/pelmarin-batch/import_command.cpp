@@ -1,6 +1,6 @@
 #include "import_command.h"
 
-#include "batch_outputs.h"
+#include "batch_arguments.h"
 #include "batch_project.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/import/dovrane_results.h"

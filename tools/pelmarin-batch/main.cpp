@@ -1,14 +1,16 @@
 // Runs the jobs of Pelmarin without a window: "check FILE" opens the file as the program does and runs the
-// checks that come before a drawing, in the same order; "draw FILE" also writes the drawing; "import QD2
-// KSD --out OUT" takes an earth-retaining calculation into the project and saves it under a new name.
-#include "batch_application.h"
-#include "batch_outputs.h"
+// checks that come before a drawing, in the same order; "draw FILE" also writes the drawing (through the
+// module); "import QD2 KSD --out OUT" takes an earth-retaining calculation into the project and saves it
+// under a new name.
+#include "batch_arguments.h"
+#include "batch_module.h"
 #include "batch_project.h"
-#include "draw_command.h"
+#include "batch_usage.h"
 #include "import_command.h"
 #include "pelmarin/data/program_values.h"
 #include "platform/files/temp_files.h"
-#include "platform/vb/vb_error.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -17,15 +19,10 @@ namespace {
 
 using namespace pelmarin;
 
-const char* const kUsage =
-    "使い方: pelmarin-batch check ファイル\n"
-    "        pelmarin-batch draw ファイル [--dxf 出力] [--zep 出力] [--png 出力]\n"
-    "        pelmarin-batch import 山留計算ファイル 仮設立坑図ファイル --out 出力\n";
-
 int RunCheckCommand(const QStringList& args)
 {
     if (args.size() != 1) {
-        std::fputs(kUsage, stderr);
+        std::fputs(kBatchUsage, stderr);
         return 1;
     }
     ProgramEnvironment env(QCoreApplication::applicationDirPath());
@@ -41,30 +38,13 @@ int RunCheckCommand(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    const struct {
-        const char* name;
-        int (*run)(const QStringList&);
-        bool paints;
-    } commands[] = {
-        {"check", RunCheckCommand, false},
-        {"draw", RunDrawCommand, true},
-        {"import", RunImportCommand, false},
+    // The drawing runs in the module, which starts its own application.
+    if (argc > 1 && std::strcmp(argv[1], "draw") == 0)
+        return RunBatchModule(BATCH_MODULE_FILE, argc, argv);
+    const QCoreApplication app(argc, argv);
+    const BatchCommand commands[] = {
+        {"check", RunCheckCommand},
+        {"import", RunImportCommand},
     };
-    bool paints = false;
-    for (const auto& command : commands)
-        paints = paints || (argc > 1 && std::strcmp(argv[1], command.name) == 0 && command.paints);
-    const auto app = MakeBatchApplication(argc, argv, paints);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (const auto& command : commands) {
-        if (args.isEmpty() || args[0] != QLatin1String(command.name))
-            continue;
-        try {
-            return command.run(args.mid(1));
-        } catch (const platform::VbError& e) {
-            PrintBatchError(QStringLiteral("エラー %1: %2").arg(e.number()).arg(e.description()));
-            return 3;
-        }
-    }
-    std::fputs(kUsage, stderr);
-    return 1;
+    return RunBatchCommand(commands, QCoreApplication::arguments().mid(1), kBatchUsage);
 }

@@ -1,7 +1,6 @@
 #include "halvren/data/program_values.h"
 
 #include "platform/files/program_files.h"
-#include "platform/fonts/font_registry.h"
 #include "platform/settings/app_settings.h"
 
 namespace halvren {
@@ -21,11 +20,6 @@ ProgramEnvironment ProgramEnvironment::ForProgram()
                                            QString::fromLatin1(kDefaultCheckSheetPassword));
     env.writer = platform::RegisteredOrganization() + QStringLiteral("  ") + platform::RegisteredUserName();
     return env;
-}
-
-void BuildFontList(QStringList& fontList)
-{
-    fontList = platform::BuildFontList();
 }
 
 int FindFontIndex(const QStringList& fontList, const QString& name)

@@ -4,7 +4,6 @@
 
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
-#include "report/core/page_setup_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -688,67 +687,6 @@ int CheckDeckData(const Project& project, const ShaftInputData& record, QString&
         return 45;
     }
     return 0;
-}
-
-namespace {
-
-bool Outside(double value, double min, double max)
-{
-    return value < min || value > max;
-}
-
-void EnsureFontList(ProgramEnvironment& environment)
-{
-    if (environment.FontList.isEmpty()) {
-        BuildFontList(environment.FontList);
-    }
-}
-
-}  // namespace
-
-int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& options, QString& message, bool checkAll)
-{
-    message.clear();
-    EnsureFontList(environment);
-    if (!checkAll) {
-        return 0;
-    }
-    if (options.DrawingPaper.Height <= 0 || options.DrawingPaper.Width <= 0) {
-        message = QStringLiteral("図面用紙が選択されていません。");
-        return 31;
-    }
-    struct Bound {
-        int item;
-        double value;
-        double min;
-        double max;
-    };
-    const Bound bounds[] = {
-        {32, double(options.StampH), 0, 200},     {33, double(options.StampW), 0, 200},
-        {34, double(options.ScaleMain), 1, 1000}, {35, double(options.ScaleSub), 1, 1000},
-        {41, options.MjhMainTitle, 0.1, 30},      {42, options.MjhSubTitle, 0.1, 30},
-        {43, options.MjhBuzai, 0.1, 30},          {44, options.MjhSunpo, 0.1, 30},
-    };
-    for (const Bound& b : bounds) {
-        if (Outside(b.value, b.min, b.max)) {
-            message = kRangeMessage;
-            return b.item;
-        }
-    }
-    return 0;
-}
-
-int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message, bool checkAll)
-{
-    EnsureFontList(environment);
-    return report::CheckPageSetup(options.page, environment.FontList, kFirstPageSetupItem, checkAll, message);
-}
-
-report::PageSetupValues PageSetupForReport(ProgramEnvironment& environment, const OptionSettings& options,
-                                           QStringList& notes)
-{
-    EnsureFontList(environment);
-    return report::PageSetupForReport(options.page, environment.FontList, kFirstPageSetupItem, notes);
 }
 
 }  // namespace halvren

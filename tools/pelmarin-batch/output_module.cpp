@@ -1,0 +1,13 @@
+// The command of pelmarin-batch that paints: draw.
+#include "batch_application.h"
+#include "batch_arguments.h"
+#include "batch_module.h"
+#include "batch_usage.h"
+#include "draw_command.h"
+
+int RunBatchModuleCommand(int argc, char** argv)
+{
+    const auto app = MakeBatchApplication(argc, argv, true);
+    const BatchCommand commands[] = {{"draw", RunDrawCommand}};
+    return RunBatchCommand(commands, QCoreApplication::arguments().mid(1), kBatchUsage);
+}
