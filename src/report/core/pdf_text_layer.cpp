@@ -9,6 +9,8 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -211,7 +213,9 @@ const PdfTextLayer::Shaped& PdfTextLayer::Shape(const platform::TextItem& item)
 {
     const platform::FontSpec& spec = item.font;
     QString key = item.text + QChar(0x1f) + spec.name + QChar(0x1f);
-    key.append(reinterpret_cast<const QChar*>(&spec.size), sizeof spec.size / sizeof(QChar));
+    char16_t size[sizeof spec.size / sizeof(char16_t)];
+    std::memcpy(size, &spec.size, sizeof size);
+    key.append(QStringView(size, std::size(size)));
     key.append(QChar(u'0' + (spec.bold | spec.italic << 1 | spec.underline << 2 | spec.strikeOut << 3)));
     if (const auto it = shaped_.constFind(key); it != shaped_.constEnd())
         return it.value();

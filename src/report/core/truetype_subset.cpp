@@ -76,28 +76,33 @@ std::vector<quint32> ReadLoca(const QByteArray& loca, bool longFormat, quint32 n
     return offsets;
 }
 
-// A composite glyph names its parts; they must come along.
+// A composite glyph names its parts, and a part may be composite too; they must all come along.
 void AddComponents(const QByteArray& glyf, const std::vector<quint32>& loca, quint32 glyph, std::set<quint32>& keep)
 {
-    const qsizetype start = loca[glyph];
-    const qsizetype end = loca[glyph + 1];
-    if (end - start < 10 || S16(glyf, start) >= 0)
-        return;
     constexpr quint32 kWords = 0x0001, kScale = 0x0008, kMore = 0x0020, kXYScale = 0x0040, kTwoByTwo = 0x0080;
-    qsizetype at = start + 10;
-    quint32 flags = kMore;
-    while ((flags & kMore) && at + 4 <= end) {
-        flags = U16(glyf, at);
-        const quint32 part = U16(glyf, at + 2);
-        at += 4 + ((flags & kWords) ? 4 : 2);
-        if (flags & kScale)
-            at += 2;
-        else if (flags & kXYScale)
-            at += 4;
-        else if (flags & kTwoByTwo)
-            at += 8;
-        if (part + 1 < loca.size() && keep.insert(part).second)
-            AddComponents(glyf, loca, part, keep);
+    std::vector<quint32> pending{glyph};
+    while (!pending.empty()) {
+        const quint32 g = pending.back();
+        pending.pop_back();
+        const qsizetype start = loca[g];
+        const qsizetype end = loca[g + 1];
+        if (end - start < 10 || S16(glyf, start) >= 0)
+            continue;
+        qsizetype at = start + 10;
+        quint32 flags = kMore;
+        while ((flags & kMore) && at + 4 <= end) {
+            flags = U16(glyf, at);
+            const quint32 part = U16(glyf, at + 2);
+            at += 4 + ((flags & kWords) ? 4 : 2);
+            if (flags & kScale)
+                at += 2;
+            else if (flags & kXYScale)
+                at += 4;
+            else if (flags & kTwoByTwo)
+                at += 8;
+            if (part + 1 < loca.size() && keep.insert(part).second)
+                pending.push_back(part);
+        }
     }
 }
 

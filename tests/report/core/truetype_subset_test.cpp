@@ -45,13 +45,14 @@ quint32 FileCheckSum(const QByteArray& file)
     return sum;
 }
 
-// Five glyphs: 0 and 1 simple, 2 built from 3, 3 simple with hinting instructions, 4 simple; short loca.
+// Five glyphs: 0 and 1 simple, 2 built from 3, 3 simple with hinting instructions, 4 simple or (nested)
+// built from 2; short loca.
 struct TinyFace {
     std::map<std::string, QByteArray> tables;
     std::vector<QByteArray> glyphs;
     std::vector<QByteArray> subsetGlyphs;  // as a subset keeps them: without instructions
 
-    TinyFace()
+    explicit TinyFace(bool nested = false)
     {
         auto simple = [](char fill) {
             QByteArray g;
@@ -77,7 +78,13 @@ struct TinyFace {
         hinted.append("iiii");
         hinted.append("fxyz");
         QByteArray hintedKept = hinted.left(12) + QByteArray(2, '\0') + "fxyz";
-        glyphs = {simple('a'), simple('b'), composite, hinted, simple('d')};
+        QByteArray outer;
+        Write16(outer, 0xffff);
+        outer.append(QByteArray(8, '\0'));
+        Write16(outer, 0x0001);  // word arguments, the last part
+        Write16(outer, 2);
+        outer.append(QByteArray(4, '\0'));
+        glyphs = {simple('a'), simple('b'), composite, hinted, nested ? outer : simple('d')};
         subsetGlyphs = {simple('a'), {}, compositeKept, hintedKept, {}};
         QByteArray glyf, loca;
         for (const QByteArray& g : glyphs) {
@@ -135,6 +142,17 @@ TEST(SubsetTrueType, KeepsGlyphIdsAndTheOutlinesOfTheGlyphsUsedTheirPartsAndGlyp
     }
     // The metrics of the glyphs left out are zero, the others as they were.
     EXPECT_EQ(tables.at("hmtx"), QByteArray::fromHex("01f4000a0000000001f6000c000d0000"));
+}
+
+TEST(SubsetTrueType, KeepsThePartsOfPartsOfAGlyph)
+{
+    const TinyFace face(true);
+    const auto tables = TablesOf(SubsetTrueType(face.Reader(), {4}));
+    ASSERT_EQ(tables.count("loca"), 1u);
+    const QByteArray& loca = tables.at("loca");
+    const bool kept[] = {true, false, true, true, true};
+    for (int g = 0; g < 5; ++g)
+        EXPECT_EQ(Read16(loca, 2 * g + 2) > Read16(loca, 2 * g), kept[g]) << "glyph " << g;
 }
 
 TEST(SubsetTrueType, DamagedTablesGiveNoFile)
