@@ -76,10 +76,33 @@ std::vector<quint32> ReadLoca(const QByteArray& loca, bool longFormat, quint32 n
     return offsets;
 }
 
+// Walks the parts of the composite glyph in data[start, end), calling part(offset of its flags, flags, glyph
+// id); gives the offset after the last part, or -1 when the glyph ends before it.
+template <typename Part>
+qsizetype ForEachPart(const QByteArray& data, qsizetype start, qsizetype end, Part part)
+{
+    constexpr quint32 kWords = 0x0001, kScale = 0x0008, kMore = 0x0020, kXYScale = 0x0040, kTwoByTwo = 0x0080;
+    qsizetype at = start + 10;
+    quint32 flags = kMore;
+    while (flags & kMore) {
+        if (at + 4 > end)
+            return -1;
+        flags = U16(data, at);
+        part(at, flags, U16(data, at + 2));
+        at += 4 + ((flags & kWords) ? 4 : 2);
+        if (flags & kScale)
+            at += 2;
+        else if (flags & kXYScale)
+            at += 4;
+        else if (flags & kTwoByTwo)
+            at += 8;
+    }
+    return at <= end ? at : -1;
+}
+
 // A composite glyph names its parts, and a part may be composite too; they must all come along.
 void AddComponents(const QByteArray& glyf, const std::vector<quint32>& loca, quint32 glyph, std::set<quint32>& keep)
 {
-    constexpr quint32 kWords = 0x0001, kScale = 0x0008, kMore = 0x0020, kXYScale = 0x0040, kTwoByTwo = 0x0080;
     std::vector<quint32> pending{glyph};
     while (!pending.empty()) {
         const quint32 g = pending.back();
@@ -88,21 +111,10 @@ void AddComponents(const QByteArray& glyf, const std::vector<quint32>& loca, qui
         const qsizetype end = loca[g + 1];
         if (end - start < 10 || S16(glyf, start) >= 0)
             continue;
-        qsizetype at = start + 10;
-        quint32 flags = kMore;
-        while ((flags & kMore) && at + 4 <= end) {
-            flags = U16(glyf, at);
-            const quint32 part = U16(glyf, at + 2);
-            at += 4 + ((flags & kWords) ? 4 : 2);
-            if (flags & kScale)
-                at += 2;
-            else if (flags & kXYScale)
-                at += 4;
-            else if (flags & kTwoByTwo)
-                at += 8;
+        ForEachPart(glyf, start, end, [&](qsizetype, quint32, quint32 part) {
             if (part + 1 < loca.size() && keep.insert(part).second)
                 pending.push_back(part);
-        }
+        });
     }
 }
 
@@ -120,25 +132,12 @@ QByteArray WithoutInstructions(const QByteArray& glyph)
             return glyph;
         return glyph.left(at) + QByteArray(2, '\0') + glyph.mid(at + 2 + length);
     }
-    constexpr quint32 kWords = 0x0001, kScale = 0x0008, kMore = 0x0020, kXYScale = 0x0040, kTwoByTwo = 0x0080,
-                      kInstructions = 0x0100;
+    constexpr quint32 kInstructions = 0x0100;
     QByteArray out = glyph;
-    qsizetype at = 10;
-    quint32 flags = kMore;
-    while (flags & kMore) {
-        if (at + 4 > out.size())
-            return glyph;
-        flags = U16(out, at);
+    const qsizetype end = ForEachPart(glyph, 0, glyph.size(), [&out](qsizetype at, quint32 flags, quint32) {
         Put16(out, at, flags & ~kInstructions);
-        at += 4 + ((flags & kWords) ? 4 : 2);
-        if (flags & kScale)
-            at += 2;
-        else if (flags & kXYScale)
-            at += 4;
-        else if (flags & kTwoByTwo)
-            at += 8;
-    }
-    return at <= out.size() ? out.left(at) : glyph;
+    });
+    return end < 0 ? glyph : out.left(end);
 }
 
 // The horizontal metrics with those of the glyphs left out set to zero: they compress to nothing.
