@@ -64,13 +64,21 @@ const QHash<QString, QString>& AliasTable()
 
 }  // namespace
 
+QStringList ReportFontFiles()
+{
+    QStringList files;
+    for (const char* path : kFontFiles) {
+        if (QFile::exists(QString::fromLatin1(path)))
+            files.append(QString::fromLatin1(path));
+    }
+    return files;
+}
+
 bool RegisterReportFonts()
 {
     static const bool ok = [] {
-        for (const char* path : kFontFiles) {
-            if (QFile::exists(QString::fromLatin1(path)))
-                QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-        }
+        for (const QString& path : ReportFontFiles())
+            QFontDatabase::addApplicationFont(path);
         const QStringList families = QFontDatabase::families();
         for (const char* f : {kMincho, kGothic, kPMincho, kPGothic}) {
             if (!families.contains(QString::fromLatin1(f)))

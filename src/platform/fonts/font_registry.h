@@ -10,6 +10,9 @@ namespace platform {
 // Needs a Qt GUI application object.
 bool RegisterReportFonts();
 
+// The files of the report fonts that this machine has.
+QStringList ReportFontFiles();
+
 // The family a font name of the reports and options is drawn with: the Windows names of the suite
 // map to the IPA faces (fixed-pitch names to IPAGothic/IPAMincho, P-names and Latin faces to the
 // proportional IPA faces). A name that is neither an alias nor an installed family falls back to

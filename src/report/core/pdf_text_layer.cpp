@@ -4,6 +4,7 @@
 #include "report/core/pdf_text_layer.h"
 
 #include "platform/canvas/text_metrics.h"
+#include "report/core/font_file.h"
 #include "report/core/truetype_subset.h"
 
 #include <QGlyphRun>
@@ -175,7 +176,7 @@ const QByteArray& PdfTextLayer::Face::Table(const char* tag)
 {
     auto it = tables.find(tag);
     if (it == tables.end())
-        it = tables.emplace(tag, font.fontTable(tag)).first;
+        it = tables.emplace(tag, file ? file->Table(tag) : font.fontTable(tag)).first;
     return it->second;
 }
 
@@ -198,6 +199,7 @@ int PdfTextLayer::FaceByName(const QRawFont& font)
         return faces_[static_cast<size_t>(it->second)].embeddable ? it->second : -1;
     Face face;
     face.font = font;
+    face.file = ReportFontFileOf(font.fontTable("head"), font.fontTable("name"));
     face.embeddable = CanEmbedTrueType([&face](const char* tag) { return face.Table(tag); });
     if (face.embeddable)
         face.metrics = ReadTrueTypeMetrics([&face](const char* tag) { return face.Table(tag); });

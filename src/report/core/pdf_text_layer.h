@@ -20,6 +20,8 @@ class QPDFObjectHandle;
 
 namespace report {
 
+class MappedFontFile;
+
 // The text items of the page whose box a fill or a picture drawn after them covers in part: they have to
 // be painted in turn with everything else, or they would show through.
 std::set<const platform::TextItem*> TextsUnderLaterFills(const platform::CanvasPage& page);
@@ -46,6 +48,8 @@ public:
 private:
     struct Face {
         QRawFont font;
+        // The face's file when it is a report font: its tables are then read in place, not copied whole.
+        const MappedFontFile* file = nullptr;
         bool embeddable = false;
         TrueTypeMetrics metrics;
         std::map<std::string, QByteArray> tables;
