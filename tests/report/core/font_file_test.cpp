@@ -34,9 +34,10 @@ TEST(ReportFontFile, AFaceFromElsewhereHasNoFile)
 TEST(MappedFontFile, OpensOnlyATrueTypeFaceWithASoundTableDirectory)
 {
     QTemporaryDir dir;
-    // One table "abcd" of 4 bytes after the 12-byte header and its 16-byte record.
-    const QByteArray header = QByteArray::fromHex("00010000" "0001" "0010" "0000" "0000");
-    const QByteArray record = QByteArray::fromHex("61626364" "00000000" "0000001c" "00000004");
+    // One table "abcd" of 4 bytes after the 12-byte header (version, one table) and its 16-byte record
+    // (tag, checksum, offset 28, length 4).
+    const QByteArray header = QByteArray::fromHex("000100000001001000000000");
+    const QByteArray record = QByteArray::fromHex("61626364000000000000001c00000004");
     const struct {
         const char* what;
         QByteArray content;
