@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -27,6 +28,9 @@ namespace {
 
 QImage Grab(QWidget& window, const QString& name)
 {
+    // A window just shown may not be on the X server's screen yet, still less painted there.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    platform::WaitWithEvents(0.2);
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
     const QImage shot =
         window.screen()->grabWindow(0, origin.x(), origin.y(), window.width(), window.height()).toImage();
