@@ -10,38 +10,19 @@
 #include "platform/widgets/sketch_canvas.h"
 #include "platform/widgets/window_services.h"
 #include "report/ui/preview_view.h"
+#include "support/screen_grab.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QSet>
 #include <QTimer>
 
 namespace dovrane::testing {
 namespace {
 
-class Screenshot : public ShellFixture {
-protected:
-    static QImage Grab(QWidget& window, const QString& name)
-    {
-        const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-        const QImage shot =
-            window.screen()->grabWindow(0, origin.x(), origin.y(), window.width(), window.height()).toImage();
-        const QString folder = QStringLiteral(SUITE_TEST_DATA_DIR) + QStringLiteral("/artefacts");
-        QDir().mkpath(folder);
-        EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name));
-        return shot;
-    }
-    static int Colours(const QImage& shot)
-    {
-        QSet<QRgb> colours;
-        for (int y = 0; y < shot.height(); y += 3)
-            for (int x = 0; x < shot.width(); x += 3)
-                colours.insert(shot.pixel(x, y));
-        return colours.size();
-    }
-};
+using Screenshot = ShellFixture;
+using suite_testing::Colours;
+using suite_testing::GrabFromScreen;
 
 TEST_F(Screenshot, MainWindowWithTheBracedExampleAndTheRunWindow)
 {
@@ -51,13 +32,13 @@ TEST_F(Screenshot, MainWindowWithTheBracedExampleAndTheRunWindow)
     w.show();
     platform::WaitWithEvents(0.5);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("braced_sheet_pile - 山留計算"));
-    EXPECT_GT(Colours(Grab(w, QStringLiteral("dovrane_main_window.png"))), 5);
+    EXPECT_GT(Colours(GrabFromScreen(w, QStringLiteral("dovrane_main_window.png"))), 5);
 
     bool grabbed = false;
     runWatch.ended = [&](frmCalcStatus& run) {
         platform::WaitWithEvents(0.5);
         EXPECT_TRUE(run.vprCalcStatus()->isVisible());
-        EXPECT_GT(Colours(Grab(run, QStringLiteral("dovrane_run_window.png"))), 5);
+        EXPECT_GT(Colours(GrabFromScreen(run, QStringLiteral("dovrane_run_window.png"))), 5);
         grabbed = true;
         QTimer::singleShot(0, run.cmdCalcCancel(), &QPushButton::click);
     };
@@ -110,7 +91,7 @@ TEST_F(Screenshot, StructureAndWallWindowsWithTheirPictures)
         const QString picture = QStringLiteral("picSaikaJouken%1").arg(QString::fromLatin1(kind).right(1).toInt() - 1);
         shown(structure, picture.toLatin1().constData());
     }
-    Grab(*structure->parentWidget(), QStringLiteral("dovrane_structure_window_%1dpi.png").arg(dpi));
+    GrabFromScreen(*structure->parentWidget(), QStringLiteral("dovrane_structure_window_%1dpi.png").arg(dpi));
     w.CloseAllInputWindow(false);
 
     w.Menu(QStringLiteral("mnuData") + kYaitaTag)->trigger();
@@ -118,12 +99,12 @@ TEST_F(Screenshot, StructureAndWallWindowsWithTheirPictures)
     QWidget* wall = w.FindInputForm(kYaitaTag);
     ASSERT_NE(wall, nullptr);
     shown(wall, "Picture10");
-    Grab(*wall->parentWidget(), QStringLiteral("dovrane_wall_window_%1dpi.png").arg(dpi));
+    GrabFromScreen(*wall->parentWidget(), QStringLiteral("dovrane_wall_window_%1dpi.png").arg(dpi));
     w.Menu(QStringLiteral("mnuToolOldUnit"))->trigger();
     platform::WaitWithEvents(0.3);
     shown(wall, "Picture11");
     EXPECT_FALSE(wall->findChild<platform::SketchCanvas*>(QStringLiteral("Picture10"))->isVisible());
-    Grab(*wall->parentWidget(), QStringLiteral("dovrane_wall_window_old_units_%1dpi.png").arg(dpi));
+    GrabFromScreen(*wall->parentWidget(), QStringLiteral("dovrane_wall_window_old_units_%1dpi.png").arg(dpi));
 }
 
 }  // namespace

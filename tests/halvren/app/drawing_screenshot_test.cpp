@@ -10,11 +10,10 @@
 #include "halvren/app/plot_window_services.h"
 #include "platform/fonts/font_registry.h"
 #include "platform/widgets/window_services.h"
+#include "support/screen_grab.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
-#include <QSet>
 #include <QTimer>
 
 namespace halvren::testing {
@@ -46,17 +45,8 @@ TEST_F(DrawingScreenshot, TheDrawingWindowShowsTheSheetWithItsFrame)
     platform::WaitWithEvents(0.5);
 
     drawing::DrawingControl& control = *plotWindows.Window()->drwMainPlot();
-    const QPoint origin = w.mapToGlobal(QPoint(0, 0));
-    const QImage shot = w.screen()->grabWindow(0, origin.x(), origin.y(), w.width(), w.height()).toImage();
-    const QString folder = QStringLiteral(SUITE_TEST_DATA_DIR) + QStringLiteral("/artefacts");
-    QDir().mkpath(folder);
-    ASSERT_TRUE(shot.save(folder + QStringLiteral("/drawing_window.png")));
-
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 5);
+    const QImage shot = suite_testing::GrabFromScreen(w, QStringLiteral("drawing_window.png"));
+    EXPECT_GT(suite_testing::Colours(shot), 5);
 
     EXPECT_TRUE(w.MainButton(QStringLiteral("ZoomRange"))->isVisible());
     // The frame: corners of the drawing area, and points along its top and left edges.

@@ -7,6 +7,7 @@
 #include "pelmarin/app/frm_import_form1.h"
 #include "pelmarin/app/import_windows.h"
 #include "support/batch_run.h"
+#include "support/screen_grab.h"
 
 #include "drawing/ui/drawing_options_page.h"
 #include "platform/widgets/number_box.h"
@@ -16,9 +17,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QSet>
-#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -26,28 +24,8 @@
 namespace pelmarin::testing {
 namespace {
 
-QImage Grab(QWidget& window, const QString& name)
-{
-    // A window just shown may not be on the X server's screen yet, still less painted there.
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    platform::WaitWithEvents(0.2);
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    const QImage shot =
-        window.screen()->grabWindow(0, origin.x(), origin.y(), window.width(), window.height()).toImage();
-    const QString folder = QStringLiteral(SUITE_TEST_DATA_DIR) + QStringLiteral("/artefacts");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name));
-    return shot;
-}
-
-int Colours(const QImage& shot)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    return colours.size();
-}
+using suite_testing::Colours;
+using suite_testing::GrabFromScreen;
 
 using Screenshot = Shell;
 
@@ -59,21 +37,21 @@ TEST_F(Screenshot, OpenSaveAsChangeAnOptionAndClose)
     w.show();
     platform::WaitWithEvents(0.5);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("closed_sheet_pile.ksd - 仮設立坑図"));
-    EXPECT_GT(Colours(Grab(w, QStringLiteral("pelmarin_1_opened.png"))), 5);
+    EXPECT_GT(Colours(GrabFromScreen(w, QStringLiteral("pelmarin_1_opened.png"))), 5);
 
     const QString target = dir.filePath(QStringLiteral("発進立坑.ksd"));
     dialogAnswers = {target};
     w.Menu(QStringLiteral("mnuFileSaveAs"))->trigger();
     platform::WaitWithEvents(0.3);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("発進立坑.ksd - 仮設立坑図"));
-    EXPECT_GT(Colours(Grab(w, QStringLiteral("pelmarin_2_saved_as.png"))), 5);
+    EXPECT_GT(Colours(GrabFromScreen(w, QStringLiteral("pelmarin_2_saved_as.png"))), 5);
 
     frmOptions options(w);
     options.show();
     options.SelectTab(1);
     options.drawingPage->nmbScale[0]->SetNumber(200.0);
     platform::WaitWithEvents(0.3);
-    EXPECT_GT(Colours(Grab(options, QStringLiteral("pelmarin_3_options.png"))), 5);
+    EXPECT_GT(Colours(GrabFromScreen(options, QStringLiteral("pelmarin_3_options.png"))), 5);
     options.cmdOK_Click();
     EXPECT_EQ(project->records.options.drawing.ScaleMain, 200);
     EXPECT_TRUE(project->IsDataModified());
@@ -84,7 +62,7 @@ TEST_F(Screenshot, OpenSaveAsChangeAnOptionAndClose)
     QTimer::singleShot(500, &w, [&question] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
-        EXPECT_GT(Colours(Grab(*box, QStringLiteral("pelmarin_4_save_question.png"))), 3);
+        EXPECT_GT(Colours(GrabFromScreen(*box, QStringLiteral("pelmarin_4_save_question.png"))), 3);
         for (QPushButton* b : box->findChildren<QPushButton*>())
             if (b->text().contains(QStringLiteral("いいえ"))) {
                 question = box->findChildren<QLabel*>().isEmpty() ? QString() : QStringLiteral("shown");
@@ -124,7 +102,7 @@ TEST_F(Screenshot, ImportADovraneCalculation)
         }
         if (auto* summary = qobject_cast<frmImportForm1*>(box)) {
             seen << summary->lblKind->text();
-            EXPECT_GT(Colours(Grab(*summary, QStringLiteral("pelmarin_import_1_summary.png"))), 3);
+            EXPECT_GT(Colours(GrabFromScreen(*summary, QStringLiteral("pelmarin_import_1_summary.png"))), 3);
             QTimer::singleShot(300, &w, answer);
             summary->cmdImport->click();
             return;
@@ -135,7 +113,7 @@ TEST_F(Screenshot, ImportADovraneCalculation)
                 seen << QStringLiteral("unmatched");
             }
         }
-        EXPECT_GT(Colours(Grab(*box, QStringLiteral("pelmarin_import_2_unmatched.png"))), 3);
+        EXPECT_GT(Colours(GrabFromScreen(*box, QStringLiteral("pelmarin_import_2_unmatched.png"))), 3);
         for (QPushButton* b : box->findChildren<QPushButton*>()) {
             b->click();
         }
@@ -146,7 +124,7 @@ TEST_F(Screenshot, ImportADovraneCalculation)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("ＳＭＷ"), QStringLiteral("unmatched")}));
     EXPECT_EQ(project->records.data.Yaita, 3);
     EXPECT_EQ(project->records.data.DanCount, 2);
-    EXPECT_GT(Colours(Grab(w, QStringLiteral("pelmarin_import_3_imported.png"))), 5);
+    EXPECT_GT(Colours(GrabFromScreen(w, QStringLiteral("pelmarin_import_3_imported.png"))), 5);
 }
 
 }  // namespace
