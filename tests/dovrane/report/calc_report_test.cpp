@@ -14,6 +14,15 @@
 namespace dovrane {
 namespace {
 
+// A stage's support record with its reaction and the depth its share ends at; no members chosen.
+StageSupportMembers Support(double reaction, double shareEndDepth)
+{
+    StageSupportMembers members;
+    members.Reaction = reaction;
+    members.ShareEndDepth = shareEndDepth;
+    return members;
+}
+
 // Records of a finished braced run, built in the test: a sheet-pile wall, two strut levels, two layers.
 struct Records {
     CalcInput in;
@@ -96,7 +105,7 @@ struct Records {
             x.K = 0.5;
             x.Intensity = 54;
             r.Extremes.push_back(x);
-            r.SupportMembers.push_back(StageSupportMembers{70.5 + j, s.StrutDepth + 2});
+            r.SupportMembers.push_back(Support(70.5 + j, s.StrutDepth + 2));
         }
         r.ReactionPass = r.StagePressures.back();
         r.Embedment.DesignPressureScale = 0.5;
@@ -854,7 +863,7 @@ TEST(DovraneCalcReport, StrutSharesStandSideBySideAndJumpsShowBothValues)
     records.r.ReactionPass.Diagram = {Point(0, 0, 0, 8),      Point(1.0, 10, 10, 128),
                                       Point(2.0, 20, 30, 4),  Point(3.5, 35, 35, 128 | 16),
                                       Point(4.0, 36, 36, 64), Point(6.0, 40, 40, 16)};
-    records.r.SupportMembers = {StageSupportMembers{55.5, 3.5}, StageSupportMembers{66.25, 6.0}};
+    records.r.SupportMembers = {Support(55.5, 3.5), Support(66.25, 6.0)};
     records.in.Structure.Depth = 4.0;
     Written r{records};
     ASSERT_TRUE(r.ok);
@@ -1100,7 +1109,9 @@ TEST(DovraneCalcReport, TheSteelListNamesTheMembersOfEveryLevel)
     const QString dump = r.Dump();
     for (const char* text :
          {"《 腹起し 》", "《 切  梁 》", "《 火打ち 》", "()内はCASE２計算結果による部材", "鋼矢板 III 型",
-          "\"   H-350×350×12×19\"", "\" 2H-300×300×10×15\"", "\" (H-300×300×10×15)\"", "\" (????????)\"",
+          "\"   H-350×350×12×19\"", "\" 2H-300×300×10×15\"", "\" (H-300×300×10×15)\"",
+          "\" (????????"
+          ")\"",
           "\" 2H-200×200×8×12\"", "\"GL-6.000\"", "\"2500\"", "\"6000\"", "\"3000\""}) {
         EXPECT_TRUE(dump.contains(QString::fromUtf8(text))) << text;
     }
