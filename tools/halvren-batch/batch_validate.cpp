@@ -23,8 +23,7 @@ bool ReportBatchValidation(const Project& project, int item, const QString& mess
 {
     if (item == 0)
         return true;
-    const QString text = message == kRangeMessage ? RangeMessage(project.Environment(), item) : message;
-    PrintBatchError(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    PrintBatchError(message == kRangeMessage ? RangeMessage(project.Environment(), item) : message);
     return false;
 }
 

@@ -2,23 +2,12 @@
 
 #include "platform/fonts/font_registry.h"
 
+#include <QtEndian>
+
 #include <memory>
 #include <vector>
 
 namespace report {
-namespace {
-
-quint32 Tag(const char* tag)
-{
-    return quint32(uchar(tag[0])) << 24 | quint32(uchar(tag[1])) << 16 | quint32(uchar(tag[2])) << 8 | uchar(tag[3]);
-}
-
-quint32 U32(const uchar* p)
-{
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
-}
-
-}  // namespace
 
 MappedFontFile::MappedFontFile(const QString& path) : file_(path)
 {
@@ -28,25 +17,25 @@ MappedFontFile::MappedFontFile(const QString& path) : file_(path)
     const uchar* data = size >= 12 ? file_.map(0, size) : nullptr;
     if (!data)
         return;
-    const quint32 version = U32(data);
-    if (version != 0x00010000 && version != Tag("true"))
+    const quint32 version = qFromBigEndian<quint32>(data);
+    if (version != 0x00010000 && version != qFromBigEndian<quint32>("true"))
         return;
-    const quint32 count = quint32(data[4]) << 8 | data[5];
+    const quint32 count = qFromBigEndian<quint16>(data + 4);
     if (12 + qint64(count) * 16 > size)
         return;
     for (quint32 i = 0; i < count; ++i) {
         const uchar* record = data + 12 + i * 16;
-        const Extent extent{U32(record + 8), U32(record + 12)};
+        const Extent extent{qFromBigEndian<quint32>(record + 8), qFromBigEndian<quint32>(record + 12)};
         if (qint64(extent.offset) + extent.length > size)
             return;
-        tables_[U32(record)] = extent;
+        tables_[qFromBigEndian<quint32>(record)] = extent;
     }
     data_ = data;
 }
 
 QByteArray MappedFontFile::Table(const char* tag) const
 {
-    const auto it = data_ ? tables_.find(Tag(tag)) : tables_.end();
+    const auto it = data_ ? tables_.find(qFromBigEndian<quint32>(tag)) : tables_.end();
     if (it == tables_.end())
         return {};
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data_ + it->second.offset),

@@ -224,19 +224,16 @@ ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path,
     if (doc.pages.empty())
         return ExportFailed(caption, path, kNoPagesToExport);
     QByteArray bytes;
-    try {
-        PaintedPdf painted = PaintPdf(doc, title, true);
-        bytes = AddOutline(painted.bytes, doc, painted.text.get());
-    } catch (const std::exception&) {
-        bytes.clear();
-    }
-    // Should our own text fail, the painter's text is still a whole PDF.
-    if (bytes.isEmpty()) {
+    // Should our own text fail, the painter's text still makes a whole PDF.
+    for (const bool ownText : {true, false}) {
         try {
-            bytes = AddOutline(RenderPdf(doc, title), doc, nullptr);
+            PaintedPdf painted = PaintPdf(doc, title, ownText);
+            bytes = AddOutline(painted.bytes, doc, painted.text.get());
         } catch (const std::exception&) {
             bytes.clear();
         }
+        if (!bytes.isEmpty())
+            break;
     }
     if (bytes.isEmpty())
         return ExportFailed(caption, path);

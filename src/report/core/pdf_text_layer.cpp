@@ -4,6 +4,7 @@
 #include "report/core/pdf_text_layer.h"
 
 #include "platform/canvas/text_metrics.h"
+#include "platform/vb/format.h"
 #include "report/core/font_file.h"
 #include "report/core/truetype_subset.h"
 
@@ -47,39 +48,16 @@ Filled FillOf(const platform::DisplayItem& item)
     return {};
 }
 
-// PDF numbers with up to `places` decimals (3: a thousandth of a twip is far below what a page shows).
+// PDF numbers rounded to `places` decimals (3: a thousandth of a twip is far below what a page shows),
+// written without trailing zeros.
 void Num(QByteArray& out, double v, int places = 3)
 {
-    static constexpr qint64 kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    const qint64 scale = kScale[places];
-    const double scaled = std::round(v * static_cast<double>(scale));
-    if (!std::isfinite(scaled) || std::abs(scaled) > 9e15)
+    const double scale = std::pow(10.0, places);
+    const double scaled = std::round(v * scale);
+    // Far beyond any page, and beyond what readers take as a number: the layer gives up.
+    if (!(std::abs(scaled) <= 9e15))
         throw std::runtime_error("number out of range");
-    qint64 n = static_cast<qint64>(scaled);
-    if (n < 0) {
-        out.append('-');
-        n = -n;
-    }
-    char digits[24];
-    int len = 0;
-    qint64 whole = n / scale, fraction = n % scale;
-    int fractionDigits = places;
-    while (fractionDigits > 0 && fraction % 10 == 0) {
-        fraction /= 10;
-        --fractionDigits;
-    }
-    do {
-        digits[len++] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole > 0);
-    while (len > 0)
-        out.append(digits[--len]);
-    if (fractionDigits > 0) {
-        out.append('.');
-        for (int i = fractionDigits - 1; i >= 0; --i)
-            digits[i] = static_cast<char>('0' + fraction % 10), fraction /= 10;
-        out.append(digits, fractionDigits);
-    }
+    platform::AppendPlain(out, scaled / scale);
     out.append(' ');
 }
 
