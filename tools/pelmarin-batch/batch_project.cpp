@@ -1,5 +1,7 @@
 #include "batch_project.h"
 
+#include "batch_arguments.h"
+
 #include "common/data/data_file.h"
 #include "pelmarin/data/program_values.h"
 #include "platform/vb/format.h"
@@ -51,9 +53,13 @@ int OpenBatchProject(const QString& file, Project& project, CheckCatalogue& cata
 int CheckBatchProject(const Project& project, const CheckCatalogue& catalogue)
 {
     const ProgramEnvironment& env = project.Environment();
-    const CheckFailure f = CheckBeforeDrawing(CheckContext{project.records.data, project.values, env.ranges, catalogue},
-                                              project.records.options);
+    const CheckContext context{project.records.data, project.values, env.ranges, catalogue};
+    const CheckFailure f = CheckBeforeDrawing(context, project.records.options);
     if (f.item == 0) {
+        const QString warning = SheetPileFitWarning(context);
+        if (!warning.isEmpty()) {
+            PrintBatchError(warning);
+        }
         return 0;
     }
     const QString message = f.message == kRangeMessage ? RangeText(env, f) : f.message;

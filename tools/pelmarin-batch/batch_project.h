@@ -13,5 +13,6 @@ void PrintBatchLine(FILE* stream, const QString& text);
 int OpenBatchProject(const QString& file, pelmarin::Project& project, pelmarin::CheckCatalogue& catalogue);
 
 // Runs the checks that come before a drawing, in the program's order. Prints the first failure on the
-// standard output (form, item, row, column, message, tab-separated) and returns 4; 0 when all pass.
+// standard output (form, item, row, column, message, tab-separated) and returns 4; 0 when all pass,
+// after printing on the error output what the drawing would warn of.
 int CheckBatchProject(const pelmarin::Project& project, const pelmarin::CheckCatalogue& catalogue);

@@ -400,10 +400,14 @@ bool frmMain::PrepareDrawing()
         Dialogs().MsgBox(e.description(), kMsgCritical, ProgramTitle(), this);
         return false;
     }
-    const CheckFailure failure = CheckBeforeDrawing(
-        CheckContext{project_.records.data, project_.values, env_.ranges, catalogue}, project_.records.options);
-    if (failure.item == 0)
+    const CheckContext context{project_.records.data, project_.values, env_.ranges, catalogue};
+    const CheckFailure failure = CheckBeforeDrawing(context, project_.records.options);
+    if (failure.item == 0) {
+        const QString warning = SheetPileFitWarning(context);
+        if (!warning.isEmpty())
+            Dialogs().MsgBox(warning, kMsgExclamation, ProgramTitle(), this);
         return true;
+    }
     if (failure.area == CheckArea::Options) {
         auto* options = new frmOptions(*this, this);
         options->setAttribute(Qt::WA_DeleteOnClose);

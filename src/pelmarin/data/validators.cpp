@@ -21,7 +21,8 @@ bool OneOf(int value, std::initializer_list<int> allowed)
     return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
 }
 
-// Lengths compared in whole millimetres, so that sums of decimal inputs compare as the user reads them.
+// Lengths compared in whole millimetres, so that sums of decimal inputs compare as the user reads them:
+// compared as binary fractions, spans of 2.1 and 0.9 m would not make the 3.0 m they add up to.
 std::int32_t Mm(double metres)
 {
     return platform::CLng(metres * 1000);
@@ -87,6 +88,17 @@ const StageGroup kStageGroups[] = {
     {4, &ShaftDrawingData::DanKrY, "横切梁", "横切梁"},   {5, &ShaftDrawingData::DanHiTn, "端部火打", "端部火打"},
     {6, &ShaftDrawingData::DanHiT, "縦切梁火打", "火打"}, {7, &ShaftDrawingData::DanHiY, "横切梁火打", "横切梁火打"},
 };
+
+// Whether the drawing shows a stage's vertical strut m, so that it must be a valid member: in the
+// shaft type with vertical struts; in the continuous type with a strut spacing (plan, section and table)
+// and whenever one is given at all, since the section shows it along the trench.
+bool StrutDrawn(const ShaftDrawingData& s, bool continuous, const MemberSpec& m)
+{
+    if (!continuous) {
+        return s.TateKiriCount > 0;
+    }
+    return s.KiriSpn > 0 || (m.H != kNoMember && m.H != 0);
+}
 
 int CheckSheetPileWall(const CheckContext& c, QString& message, int& row)
 {
@@ -455,12 +467,12 @@ int CheckMemberData(const CheckContext& c, QString& message, int& row, int& col)
     const auto placed = GetBeamGroupsPresent(s, c.values, true);
     for (int stage = 1; stage <= Count(s.DanCount, kMaxStages); ++stage) {
         for (const StageGroup& g : kStageGroups) {
-            const bool present = g.col == 2 || (g.col == 3 && s.TateKiriCount > 0) ||
+            const MemberSpec& m = (s.*g.members)[stage];
+            const bool present = g.col == 2 || (g.col == 3 && StrutDrawn(s, continuous, m)) ||
                                  (g.col == 4 && s.YokoKiriCount > 0) || (g.col >= 5 && placed[g.col - 4]);
             if (!present) {
                 continue;
             }
-            const MemberSpec& m = (s.*g.members)[stage];
             const QString name = QString::fromUtf8(continuous ? g.continuousName : g.name);
             row = stage;
             col = g.col;
@@ -637,6 +649,29 @@ CheckFailure CheckBeforeDrawing(const CheckContext& c, const OptionSettings& opt
         f.area = f.item != 0 ? CheckArea::Options : CheckArea::InitialData;
     }
     return f;
+}
+
+QString SheetPileFitWarning(const CheckContext& c)
+{
+    const PublishedValues& v = c.values;
+    if (v.ShapeType != kShapeShaft || v.WallType != kWallSheetPile) {
+        return {};
+    }
+    const SheetPileFit fit = CheckSheetPileFit(c.record, v, c.catalogue.sheetPiles);
+    if (fit.result != 1 && fit.result != 2) {
+        return {};
+    }
+    const auto size = [](double width, double length) {
+        return platform::Format(width, QStringLiteral("0.000")) + QStringLiteral("×") +
+               platform::Format(length, QStringLiteral("0.000"));
+    };
+    const QString remedy =
+        fit.result == 1 ? QStringLiteral("割り切るためには立坑寸法を ") + size(fit.fittedWidth, fit.fittedLength) +
+                              QStringLiteral(" としなければなりません。")
+                        : QStringLiteral("割り切るためには端部矢板の組合せを変更しなければなりません。");
+    return QStringLiteral("立坑寸法 ") + size(v.ShaftWidth, v.ShaftLength) +
+           QStringLiteral(" は矢板幅の整数倍ではありません。|") + remedy +
+           QStringLiteral("|部材表のＵ型矢板の本数は空欄になります。");
 }
 
 QString CheckAreaForm(CheckArea area)

@@ -35,7 +35,8 @@ std::vector<double> CompletedSpans(const BoundedArray<BlankOrValue, 1, kMaxStrut
 }
 
 // The continuous type's length cut to whole piles along it (m), worked in whole millimetres: sheet
-// piles to an odd count of piles, soldier piles to whole spacings.
+// piles to an odd count of piles, soldier piles to whole spacings. The soldier-pile rule works on the spacing
+// in mm too: the length in mm over the spacing in m would cut to thousandths of a spacing.
 double CutContinuousLength(double length, int wall, double pileWidthMm, double spacing)
 {
     const std::int32_t lengthMm = platform::CLng(length * 1000);

@@ -250,7 +250,10 @@ void DrawMemberTable(const Sheet& sheet)
 
     if (soldier) {
         const double y = top - a + 1;
-        sheet.Text((t.c1 + t.c3) / 2, y, QStringLiteral("親  杭"), s3, 0, 0.4, 1);
+        // The word keeps its spacing where its cell has room; a narrow cell closes it up.
+        const QString word = QStringLiteral("親  杭");
+        const double room = (t.c3 - t.c1 - 1 - TextLength(word, s3, 0)) / (word.size() - 1);
+        sheet.Text((t.c1 + t.c3) / 2, y, word, s3, 0, std::min(0.4, room), 1);
         drawing::DrawLabelText(plot, t.c3 + 2, y, FormatSectionName(d.OY, true), 0, s4, 0);
         const int piles = SoldierPileCount(p, sheet.plan.soldier);
         values(y, pileLength, piles > 0 ? piles : -1);
@@ -264,8 +267,10 @@ void DrawMemberTable(const Sheet& sheet)
     const int piles = SheetPileCount(d, p);
     for (int r = 1; r <= wallRows; ++r) {
         const double y = top - a + 1;
-        sheet.Text((groupEnd + t.c3) / 2, top - a / 2, r == 1 ? QStringLiteral("Ｕ型") : QStringLiteral("端部"), s3, 0,
-                   0.4, 11);
+        // A single stage with one wall row leaves no stage column for the kind: the designation says it.
+        const QString kind = r == 1 ? QStringLiteral("Ｕ型") : QStringLiteral("端部");
+        if (TextLength(kind, s3, 0.4) < t.c3 - groupEnd)
+            sheet.Text((groupEnd + t.c3) / 2, top - a / 2, kind, s3, 0, 0.4, 11);
         double x = t.c3 + 2;
         const auto piece = [&](const QString& text, double gap) {
             sheet.Text(x, y, text, s4, 0, p.TextPitch4, 0);

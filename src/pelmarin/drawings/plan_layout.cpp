@@ -291,6 +291,9 @@ int DrawnCornerStruts(const ShaftDrawingData& d, const ShaftPlotParams& p, int k
     }
 }
 
+// The piles the plan draws. Counting by the spacing alone (each side's length over the spacing) does not
+// follow the end bays the plan lays out and can list more piles than the sheet shows (22 where 20 are
+// drawn); the table must agree with the plan.
 int SoldierPileCount(const ShaftPlotParams& p, const SoldierPileBays& bays)
 {
     const int count = p.IsShaft() ? 2 * (bays.nL + 3) + 2 * bays.nW : 2 * (bays.nL + 1);

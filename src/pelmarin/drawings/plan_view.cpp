@@ -118,6 +118,8 @@ void DrawPlanCornerStruts(const Sheet& sheet, const PlanFrame& fr)
                            sheet.VCornerStrut(1), d.Hiuchi[2]);
         return;
     }
+    // End-wall corner struts only with kind 1: the end walls' flags would otherwise draw struts with
+    // the sizes and member of a kind the input does not use.
     if (p.CornerKinds[1] && d.TateUmu[0])
         CornerStrutsAt(sheet, fr, a, {1, 4}, true, sheet.Wale(1), sheet.EndCornerStrut(1), d.Hiuchi[1]);
     if (p.CornerKinds[2]) {
@@ -193,6 +195,8 @@ public:
         b_ = d.OY.B * p.ScaleFactor;
         t_ = std::max(d.OY.Tf * 0.1 * p.ScaleFactor, 0.4);
         boardLength_ = d.YkYtL * p.ScaleFactor;
+        // The boards at their own thickness on paper: the thickness taken in m, as the rule reads, would
+        // always give the 0.8 mm floor.
         boardThickness_ = std::max(d.YkYtT * p.ScaleFactor, 0.8);
         e_ = d.OySpn * p.MmPerMetre;
         g_ = (d.OySpn * 1000 - d.YkYtL) * 0.5 * p.ScaleFactor;

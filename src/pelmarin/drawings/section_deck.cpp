@@ -1,3 +1,4 @@
+#include "drawing/core/text_placement.h"
 #include "pelmarin/drawings/deck.h"
 #include "pelmarin/drawings/designations.h"
 #include "pelmarin/drawings/section_views.h"
@@ -40,6 +41,13 @@ std::vector<DeckPlateOnLine> GetDeckPlatesAtCut(const Sheet& sheet, int section)
 
 namespace {
 
+// Foundations show in a section where it cuts them: the whole overhang (kind 3) in both, the strips
+// under the end girders (kind 2) only across the girders.
+bool DeckFoundationInSection(const ShaftDrawingData& d, bool girdersCross)
+{
+    return d.FkKsKind == 3 || (girdersCross && d.FkKsKind == 2 && d.FkKsW > 0);
+}
+
 // What the supports of one section need beside the sheet.
 struct DeckSection {
     const Sheet& sheet;
@@ -52,7 +60,7 @@ struct DeckSection {
     double k = 0;
     double sf = 0;
     double girderH = 0;
-    // The deck foundation: kind 3, or kind 2 with a width; with its concrete and stone.
+    // The deck foundation as this section shows it, with its concrete and stone.
     bool foundation = false;
     bool concrete = false;
     bool stone = false;
@@ -84,6 +92,32 @@ void RowLabel(const DeckSection& s, double x, double y, double row, const QStrin
     drawing::DrawLabelText(plot, x + o + words + gap, row, name, 0, p.TextSize4, 0);
 }
 
+// The value of a thickness from y down by h, written up the column right of xo2 + 27: centred beside
+// the thickness where it fits and is clear of the texts already written, else just above or below it,
+// else likewise one column further out, as the base levels stagger theirs.
+void ThicknessValue(const DeckSection& s, double y, double h, const QString& text)
+{
+    const ShaftPlotParams& p = s.sheet.p;
+    const bool fits = s.sheet.ValueFits(text, h);
+    for (int column = 0; column < 3; ++column) {
+        const double x = s.xo2 + 27 + column * (p.TextSize4 + 2);
+        const struct {
+            bool allowed;
+            double y;
+            int alignment;
+        } places[] = {{fits || column > 0, y - h / 2, 21}, {true, y + 1, 20}, {true, y - h - 1, 22}};
+        for (const auto& place : places) {
+            const QRectF box =
+                drawing::TextBox(s.sheet.plot, x, place.y, text, p.TextSize4, 90, p.TextPitch4, place.alignment);
+            if (place.allowed && drawing::TextPlaceFree(s.sheet.plot, box)) {
+                s.sheet.Text(x, place.y, text, p.TextSize4, 90, p.TextPitch4, place.alignment);
+                return;
+            }
+        }
+    }
+    s.sheet.Text(s.xo2 + 27, y - h / 2, text, p.TextSize4, 90, p.TextPitch4, 21);
+}
+
 // A thickness dimension at xo2 + 26: a line from y down by h, a dot at y, a level line at the bottom out to
 // xEnd and the value (mm) beside it.
 void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm)
@@ -92,7 +126,7 @@ void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, d
     s.sheet.Line(x, y, x, y - h);
     s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
     s.sheet.Line(s.xo2 + 27, y - h, xEnd, y - h);
-    s.sheet.Text(s.xo2 + 27, y - h / 2, FormatNumber(valueMm, -1), s.sheet.p.TextSize4, 90, s.sheet.p.TextPitch4, 21);
+    ThicknessValue(s, y, h, FormatNumber(valueMm, -1));
 }
 
 // The plates the cut passes through, with their labels.
@@ -247,7 +281,13 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
                 DrawDimensionLine(plot, x1, yf, x1 - 7, yf, 2);
                 DrawDimensionLine(plot, x2, yf, x2 + 7, yf, 2);
             }
-            sheet.Text((x1 + x2) / 2, yf + 1, FormatNumber(d.FkKsW * 1000, -1), p.TextSize4, 0, p.TextPitch4, 1);
+            // Centred over the block, or moved on to the right where the block straddles a wall.
+            const QString width = FormatNumber(d.FkKsW * 1000, -1);
+            const QRectF box = drawing::TextBox(plot, (x1 + x2) / 2, yf + 1, width, p.TextSize4, 0, p.TextPitch4, 1);
+            const std::optional<double> start =
+                drawing::NearestClearStart(plot, box.left(), box.top(), box.bottom(), box.width(),
+                                           SectionTextBarriers(s.frame, p.PileHeightPaper), 1);
+            sheet.Text(start.value_or(box.left()), yf + 1, width, p.TextSize4, 0, p.TextPitch4, 0);
         }
         plot.SetLayer(1);
     }
@@ -453,7 +493,7 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
                         p.MmPerMetre,
                         p.ScaleFactor,
                         MemberDepth(d.FkSG, p.ScaleFactor),
-                        d.FkKsKind == 3 || (d.FkKsKind == 2 && d.FkKsW > 0),
+                        DeckFoundationInSection(d, GirdersCross(sheet, section)),
                         d.FkKsCnT > 0,
                         d.FkKsIsT != 0};
     const int mode = plot.ClipStat(0);
@@ -469,7 +509,10 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
         sheet.Line(x, 0, x, y);
         plot.GpCircle(x, y, 0.32, 0, 360);
         sheet.Line(xo2 + 27, y, std::max(xo2, xd2) + 1, y);
-        sheet.Text(xo2 + 25, y, QStringLiteral("200"), p.TextSize4, 90, p.TextPitch4, 0);
+        // The value starts at the plates' underside unless the ground line would strike it: then above it.
+        const QString value = QStringLiteral("200");
+        const double length = value.size() * p.TextSize4 + (value.size() - 1) * p.TextPitch4;
+        sheet.Text(xo2 + 25, y + length > 0 ? 0.5 : y, value, p.TextSize4, 90, p.TextPitch4, 0);
         plot.SetLayer(1);
     }
     if (p.DeckSupportType == 1)

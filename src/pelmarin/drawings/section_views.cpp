@@ -1,3 +1,4 @@
+#include "drawing/core/text_placement.h"
 #include "pelmarin/drawings/deck.h"
 #include "pelmarin/drawings/designations.h"
 #include "pelmarin/drawings/section_views.h"
@@ -185,30 +186,124 @@ BaseLayers DrawSectionBase(const Sheet& sheet, const SectionGeometry& g)
     return b;
 }
 
-// A member label: a leader from (x, y) rising `rise` (negative: falling) at the slope, then the group
-// word in text size 3 and the designation in text size 4 on the run. Returns the leader's offset.
-double MemberLabel(const Sheet& sheet, double x, double y, double rise, double slope, const QString& word,
-                   const QString& name)
+// A leader label of a section: the word in text size 3 (with its pitch) and, behind it, the designation
+// in text size 4 ("*" written "×"), on the run of a leader from (x, y).
+struct SectionLabel {
+    QString word;
+    double wordPitch = 0;
+    QString name;
+    double slope = 75;
+    // The label's own leader: the rises it may take (its own first), the side its run goes to (1 right,
+    // -1 left), the run's length and where the texts start from the foot of the leader (after it on the
+    // right, before it on the left).
+    std::vector<double> rises;
+    int side = 1;
+    double run = 0;
+    double lead = 1;
+};
+
+// Where a label's leader meets its run, and the rise it took.
+struct LabelFoot {
+    double x = 0;
+    double rise = 0;
+};
+
+// Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
+// already written: then at the first other rise where they are clear, else with the leader turned to
+// the other side, else slid on along the row (its own side first) to the nearest clear place, the run
+// drawn on under them.
+LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, double y, const SectionLabel& l)
 {
     const ShaftPlotParams& p = sheet.p;
-    const double words = word.size();
-    const double run = name.size() * 0.8 * p.TextSize4 + words * p.TextSize3 + 3;
-    const double o = drawing::DrawLeaderLine(sheet.plot, x, y, std::fabs(rise), run, rise < 0 ? -180 : 0, slope);
+    const double s3 = p.TextSize3;
+    const double s4 = p.TextSize4;
+    const double words = l.word.size();
+    const double wordLength = words * s3 + (words - 1) * l.wordPitch;
+    const double length = l.name.isEmpty() ? wordLength : wordLength + 1 + l.name.size() * 0.8 * s4 + 0.2 * s4;
+    const double height = l.name.isEmpty() ? s3 : std::max(s3, s4);
+    const std::vector<QRectF> barriers = SectionTextBarriers(f, p.PileHeightPaper);
+    const auto along = [&](double rise) {
+        return std::fabs(rise) > 0.0001 ? std::fabs(rise) / std::tan(qDegreesToRadians(l.slope)) : 0;
+    };
+    // Where the texts start when the run goes to this side.
+    const auto natural = [&](double rise, int side) {
+        const double foot = x + side * along(rise);
+        if (side == l.side)
+            return side > 0 ? foot + l.lead : foot - l.lead;
+        return side > 0 ? foot + 1 : foot - 1 - length;
+    };
+    const auto clearStart = [&](double rise, int side, int direction) {
+        const double yr = y + rise + 0.5;
+        return drawing::NearestClearStart(sheet.plot, natural(rise, side), yr, yr + height, length, barriers,
+                                          direction);
+    };
+    double rise = l.rises.front();
+    int side = l.side;
+    double start = natural(rise, side);
+    // At the first rise where the texts are clear as they stand; slid, at the first rise unless another
+    // slides them clearly less.
+    const auto take = [&](int s, bool slid) {
+        bool found = false;
+        for (double r : l.rises) {
+            const std::optional<double> c = clearStart(r, s, slid ? s : 0);
+            if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9))
+                continue;
+            if (!found || std::fabs(*c - natural(r, s)) < std::fabs(start - natural(rise, side)) - 2) {
+                rise = r;
+                side = s;
+                start = *c;
+                found = true;
+            }
+            if (!slid)
+                break;
+        }
+        return found;
+    };
+    if (!take(l.side, false) && !take(-l.side, false) && !take(l.side, true) && !take(-l.side, true)) {
+        rise = l.rises.front();
+        side = l.side;
+        start = natural(rise, side);
+    }
+    // The run of the other side reaches 1 beyond the texts, as the label's own does.
+    const double run = side == l.side ? l.run : length + 2;
+    const double extra = std::fabs(start - natural(rise, side));
+    const double turn = side > 0 ? (rise < 0 ? -180 : 0) : (rise < 0 ? 180 : -360);
+    drawing::DrawLeaderLine(sheet.plot, x, y, std::fabs(rise), run + extra, turn, l.slope);
     const double yr = y + rise + 0.5;
-    sheet.Text(x + o, yr, word, p.TextSize3, 0, 0, 0);
-    drawing::DrawLabelText(sheet.plot, x + o + words * p.TextSize3 + 1, yr, name, 0, p.TextSize4, 0);
-    return o;
+    sheet.Text(start, yr, l.word, s3, 0, l.wordPitch, 0);
+    if (!l.name.isEmpty())
+        drawing::DrawLabelText(sheet.plot, start + wordLength + 1, yr, l.name, 0, s4, 0);
+    return {x + side * along(rise), rise};
 }
 
-// The crossing strut's label of a stage at x: below the wale.
-void StrutLabel(const Sheet& sheet, double x, double y, double waleB, bool doubleWale, const MemberSpec& strut)
+// A member label: the group word and the designation on a leader to the right, 1 after its foot.
+LabelFoot MemberLabel(const Sheet& sheet, const SectionFrame& f, double x, double y, const std::vector<double>& rises,
+                      double slope, const QString& word, const QString& name)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const double run = name.size() * 0.8 * p.TextSize4 + word.size() * p.TextSize3 + 3;
+    return DrawSectionLabel(sheet, f, x, y, SectionLabel{word, 0, name, slope, rises, 1, run, 1});
+}
+
+// The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
+// above it) and further away.
+std::vector<double> WaleRises(double rise, double nearest)
+{
+    if (rise < 0)
+        return {rise, rise - 3.5};
+    return {rise, std::max(rise - 3.5, nearest), rise + 3.5};
+}
+
+// The crossing strut's label of a stage at x: below the wale, lower still where that row is taken.
+void StrutLabel(const Sheet& sheet, const SectionFrame& f, double x, double y, double waleB, bool doubleWale,
+                const MemberSpec& strut)
 {
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
     const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
     const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
-    MemberLabel(sheet, x, start, -drop, 75, QStringLiteral("切梁"), name);
+    MemberLabel(sheet, f, x, start, {-drop, -drop - 3.5, -drop - 7}, 75, QStringLiteral("切梁"), name);
 }
 
 // A stage's wale: the sizes on paper, its count and its designation with the count.
@@ -312,6 +407,16 @@ SectionFrame SectionFrameOf(const Sheet& sheet, double span)
     return f;
 }
 
+std::vector<QRectF> SectionTextBarriers(const SectionFrame& f, double ph)
+{
+    constexpr double kFar = 1e4;
+    const double left = f.wallLeft - ph;
+    const double right = f.wallRight + ph;
+    return {QRectF(QPointF(left, -kFar), QPointF(f.innerLeft, kFar)),
+            QRectF(QPointF(f.innerRight, -kFar), QPointF(right, kFar)),
+            QRectF(QPointF(left - 75, -3), QPointF(left, 0)), QRectF(QPointF(right, -3), QPointF(right + 60, 0))};
+}
+
 int LaggingBoardCount(double depth, double topSpace, int boardWidth)
 {
     if (boardWidth <= 0)
@@ -372,8 +477,10 @@ void DrawSectionA(const Sheet& sheet)
                 yl = w.y + (w.twin ? 0.5 * w.B : 0) - dl;
                 yr = yl + dl + 0.5 * w.B + 5;
             }
-            const double o = MemberLabel(sheet, xl, yl, yr - yl, slope, QStringLiteral("腹起し"), w.name);
-            DrawDimensionLine(plot, w.B + 5, w.y, xl + o - 1, yr, 2);
+            const double rise = yr - yl;
+            const LabelFoot foot = MemberLabel(sheet, g.frame, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5), slope,
+                                               QStringLiteral("腹起し"), w.name);
+            DrawDimensionLine(plot, w.B + 5, w.y, foot.x, yl + foot.rise, 2);
         }
         plot.SetLayer(1);
         if (struts) {
@@ -382,7 +489,7 @@ void DrawSectionA(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y, 0, 1, 10, sheet.VStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i));
+            StrutLabel(sheet, g.frame, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i));
             plot.SetLayer(1);
         }
     }
@@ -437,9 +544,10 @@ void DrawSectionB(const Sheet& sheet)
             } else if (!p.BothDirections && w.twin) {
                 ys = w.y + 0.5 * w.B * (rise < 0 ? -1 : 1);
             }
-            const double o = MemberLabel(sheet, xl, ys, rise, slope, QStringLiteral("腹起し"), w.name);
+            const LabelFoot foot = MemberLabel(sheet, g.frame, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
+                                               QStringLiteral("腹起し"), w.name);
             if (shaft)
-                DrawDimensionLine(plot, w.B + 5, ys - dl, xl + o - 1, ys + rise, 2);
+                DrawDimensionLine(plot, w.B + 5, ys - dl, foot.x, ys + foot.rise, 2);
         }
         plot.SetLayer(1);
         if (hStruts) {
@@ -448,7 +556,7 @@ void DrawSectionB(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y - dl, 0, 1, 10, sheet.HStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i));
+            StrutLabel(sheet, g.frame, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i));
             plot.SetLayer(1);
         } else if (!shaft && p.StrutSpacing > 0) {
             const QString name = FormatSectionName(sheet.VStrut(i), true);
@@ -460,7 +568,7 @@ void DrawSectionB(const Sheet& sheet)
                 x = S - w.H - run - reach - 1;
             x = std::max(x, w.H + 1);
             plot.SetLayer(2);
-            StrutLabel(sheet, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+            StrutLabel(sheet, g.frame, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
             plot.SetLayer(1);
         }
     }
@@ -518,6 +626,12 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
             p.DimStyle == 2 ? QStringLiteral("h%1").arg(i) : FormatNumber(std::fabs(y1 - y2) / p.MmPerMetre * 1000, -1);
         const double mid = (y1 + y2) / 2;
         const double n = text.size();
+        // The span from the ground too short for its value has it above the ground, clear of the
+        // extension line at the first level.
+        if (i == 1 && n * s4 > y1 - y2 + 1e-9) {
+            sheet.Text(a - 42, y1 + 1, text, s4, 90, 0, 0);
+            continue;
+        }
         if (limit < mid + n * s4 / 2) {
             sheet.Text(a - 40, mid, text, s4, 90, 0, 21);
             limit = std::numeric_limits<double>::max();
@@ -534,7 +648,6 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
     const ShaftPlotParams& p = sheet.p;
     const ShaftDrawingData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
-    const double s3 = p.TextSize3;
     const double s4 = p.TextSize4;
     const double x = a - 35;
     const double xa = a - 34;
@@ -571,15 +684,13 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
             sheet.Text(a - 18, bottom - s4 - 0.7, FormatNumber(b, 3), s4, 0, p.TextPitch4, 0);
         }
     }
-    if (tc > 0.0001) {
-        const double o =
-            drawing::DrawLeaderLine(plot, concreteLabelX, bottom + ts + tc / 2, ts + tc / 2 + 15, 30, 180, 60);
-        sheet.Text(concreteLabelX - o - 27, bottom - 14.5, QStringLiteral("コンクリート基礎"), s3, 0, 0, 0);
-    }
-    if (ts > 0.0001) {
-        const double o = drawing::DrawLeaderLine(plot, stoneLabelX, bottom + ts / 2, 23 + ts / 2, 28, 180, 60);
-        sheet.Text(stoneLabelX - o - 25, bottom - 22.5, StoneName(d.KsIsKd), s3, 0, 2.5, 0);
-    }
+    if (tc > 0.0001)
+        DrawSectionLabel(
+            sheet, frame, concreteLabelX, bottom + ts + tc / 2,
+            SectionLabel{QStringLiteral("コンクリート基礎"), 0, QString(), 60, {-(ts + tc / 2 + 15)}, -1, 30, 28});
+    if (ts > 0.0001)
+        DrawSectionLabel(sheet, frame, stoneLabelX, bottom + ts / 2,
+                         SectionLabel{StoneName(d.KsIsKd), 2.5, QString(), 60, {-(23 + ts / 2)}, -1, 28, 26});
 }
 
 void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame)

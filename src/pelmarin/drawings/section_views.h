@@ -5,13 +5,20 @@
 
 #include "pelmarin/drawings/deck.h"
 
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 namespace pelmarin {
 
 // The frame of a section `span` wide on paper: a wall reaching more than 35 mm below the bottom is cut
 // 15 mm below it and drawn 20 mm further, unless the options keep it whole.
 SectionFrame SectionFrameOf(const Sheet& sheet, double span);
+
+// What a text of a section may not cover: the two walls (ph the pile height on paper), and the ground
+// line with its symbols outside them.
+std::vector<QRectF> SectionTextBarriers(const SectionFrame& frame, double ph);
 
 // Lagging boards of boardWidth mm stacked from the wall top down over the excavation (m).
 int LaggingBoardCount(double depth, double topSpace, int boardWidth);

@@ -72,6 +72,26 @@ TEST_F(DrawingMode, TheDrawingWindowShowsTheSheetWithSixPartBoxes)
     EXPECT_FALSE(w.MainButton(QStringLiteral("DXF"))->isVisible());
 }
 
+TEST_F(DrawingMode, SidesThatAreNotWholePilesAreWarnedOfAndTheSheetIsDrawn)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example("closed_sheet_pile", "UPDATE 初期データ SET Naga = 10.04;"), false));
+    prompts.clear();
+    ASSERT_TRUE(StartDrawing(w));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。|")))
+        << prompts[0].toStdString();
+    EXPECT_EQ(styles[0], common::kMsgExclamation);
+    EXPECT_TRUE(w.PlotMode());
+    w.mnuToolPlot_Click();
+
+    // Whole piles start the drawing without a word.
+    ASSERT_TRUE(w.OpenDataFile(Example("closed_sheet_pile"), false));
+    prompts.clear();
+    ASSERT_TRUE(StartDrawing(w));
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DrawingMode, SectionAAndDeckPlanBoxesFollowTheShapeAndTheDeck)
 {
     const struct {

@@ -112,6 +112,25 @@ TEST_F(Validators, FirstFailureNamesItsItemCellAndMessage)
         {"a plain corner strut missing in the continuous type", "continuous_sheet_pile",
          [](ShaftDrawingData& s) { s.DanHiT[2] = MemberSpec{}; }, CheckArea::Members, 36, 2, 6,
          QStringLiteral("火打部材が入力されていません。")},
+        // The continuous type draws its struts in every view: they are checked as the closed type's are.
+        {"a continuous strut of no height", "continuous_sheet_pile", [](ShaftDrawingData& s) { s.DanKrT[1].H = 0; },
+         CheckArea::Members, 36, 1, 3, QStringLiteral("切梁部材が入力されていません。")},
+        {"a continuous strut typed but not listed", "continuous_sheet_pile",
+         [](ShaftDrawingData& s) { s.DanKrT[2].H = -1; }, CheckArea::Members, 36, 2, 3,
+         QStringLiteral("切梁の入力項目は選択リストに|有りません。")},
+        {"a continuous strut given without a spacing is still drawn along the trench", "continuous_sheet_pile",
+         [](ShaftDrawingData& s) {
+             s.KiriSpn = 0;
+             s.DanKrT[1].Tw = 0;
+         },
+         CheckArea::Members, 36, 1, 3, QStringLiteral("切梁部材が入力されていません。")},
+        {"no continuous strut and no spacing: nothing to check", "continuous_sheet_pile",
+         [](ShaftDrawingData& s) {
+             s.KiriSpn = 0;
+             for (int stage = 1; stage <= 2; ++stage)
+                 s.DanKrT[stage].H = kNoMember;
+         },
+         CheckArea::InitialData, 0, 0, 0, QString()},
         {"no plate laid", "closed_sheet_pile",
          [](ShaftDrawingData& s) {
              for (int n = 1; n <= s.FkKetaCount; ++n) {
@@ -165,6 +184,40 @@ TEST_F(Validators, FirstFailureNamesItsItemCellAndMessage)
             EXPECT_EQ(f.row, c.row);
             EXPECT_EQ(f.col, c.col);
         }
+    }
+}
+
+TEST_F(Validators, SidesThatAreNotWholePilesAreWarnedOfBeforeADrawing)
+{
+    struct Case {
+        const char* name;
+        const char* example;
+        std::function<void(ShaftDrawingData&)> change;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"whole piles", "closed_sheet_pile", [](ShaftDrawingData&) {}, QString()},
+        {"a length off by 20 mm", "closed_sheet_pile", [](ShaftDrawingData& s) { s.Naga = 10.04; },
+         QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。|"
+                        "割り切るためには立坑寸法を 6.000×10.060 としなければなりません。|"
+                        "部材表のＵ型矢板の本数は空欄になります。")},
+        {"soldier piles are not counted in sheet-pile widths", "closed_soldier_pile",
+         [](ShaftDrawingData& s) { s.Naga = 8.07; }, QString()},
+        {"the continuous type has no closing sides", "continuous_sheet_pile",
+         [](ShaftDrawingData& s) { s.Naga = 20.07; }, QString()},
+        {"a pile that is not listed is the checks' to refuse", "closed_sheet_pile",
+         [](ShaftDrawingData& s) {
+             s.Naga = 10.04;
+             s.YtNm = QStringLiteral("Ⅸ");
+         },
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShaftDrawingData s = Load(c.example);
+        c.change(s);
+        const PublishedValues values = PublishedValues::Of(s);
+        EXPECT_EQ(SheetPileFitWarning(Context(s, values)), c.warning);
     }
 }
 

@@ -33,6 +33,7 @@ TEST_F(SheetTest, TitlePitchShrinksAsTheTitleGrows)
 {
     LoadExample("closed_sheet_pile");
     Options().drawing.MjhMainTitle = 10;
+    project->records.plotPositions[2].XOgn = 300;  // room for the longest title
     const struct {
         int characters;
         double pitch;
@@ -46,6 +47,30 @@ TEST_F(SheetTest, TitlePitchShrinksAsTheTitleGrows)
         const double half = (10.0 * c.characters + c.pitch * (c.characters - 1)) / 2;
         EXPECT_DOUBLE_EQ(FindPart(plot, 2)->ShiftX, half) << c.characters;
         EXPECT_DOUBLE_EQ(texts[0].x, 0) << c.characters;  // -half + the shift
+    }
+}
+
+TEST_F(SheetTest, ATitleThatWouldRunPastTheFrameStandsFurtherLeft)
+{
+    LoadExample("closed_sheet_pile");
+    const double area = Options().drawing.DrawingPaper.Width - Options().drawing.DrawingPaper.LeftMargin -
+                        Options().drawing.DrawingPaper.RightMargin;
+    const double origin = project->records.plotPositions[2].XOgn;
+    const struct {
+        int characters;
+        double left;  // where the title starts on the sheet
+    } cases[] = {
+        {20, origin},               // 140 mm from the origin: it fits
+        {21, area - 2 - 21 * 7.0},  // 147 mm: its underline ends 1 mm inside the frame
+        {30, area - 2 - 30 * 7.0},
+    };
+    for (const auto& c : cases) {
+        SetTitle(QString(c.characters, QChar(0x5751)));
+        const drawing::PlotSub plot = Draw();
+        const std::vector<TextPrim> texts = TextsOf(plot, 2);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_NEAR(texts[0].x + FindPart(plot, 2)->OriginX, c.left, 1e-9) << c.characters;
+        EXPECT_DOUBLE_EQ(texts[0].pitch, 0) << c.characters;
     }
 }
 

@@ -413,6 +413,49 @@ TEST_F(ViewsTest, DeckInSectionLabelsEachKindOnceAndTheFoundationOnlyWhenThereIs
     EXPECT_EQ(FindPart(plot, 6), nullptr);
 }
 
+TEST_F(ViewsTest, DeckFoundationsShowOnlyInTheSectionsThatCutThem)
+{
+    // Strips under the end girders (kind 2) lie across the girders: the section along them passes between
+    // the strips. Over the whole overhang (kind 3) the foundation shows in both. The foundation's concrete
+    // (130) and stone (170) thicknesses are written only beside blocks that are drawn.
+    struct Case {
+        const char* example;  // channel supports with girders crossing A; H supports with girders crossing B
+        int kind;
+        int crossing;
+        int along;
+        bool inAlong;
+    };
+    const Case cases[] = {
+        {"closed_sheet_pile", 2, 4, 5, false},
+        {"closed_sheet_pile", 3, 4, 5, true},
+        {"closed_soldier_pile", 2, 5, 4, false},
+        {"closed_soldier_pile", 3, 5, 4, true},
+    };
+    const auto count = [](const PlotSegment& s, const QString& text) {
+        int n = 0;
+        for (const auto& [t, p] : TextsOf(s))
+            n += t == text;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " kind " + std::to_string(c.kind));
+        LoadExample(c.example);
+        Data().FkKsKind = c.kind;
+        Data().FkKsW = 0.6;
+        Data().FkKsCnT = 0.13;
+        Data().FkKsIsT = 0.17;
+        const drawing::PlotSub plot = Draw();
+        const PlotSegment& crossing = *FindPart(plot, c.crossing);
+        const PlotSegment& along = *FindPart(plot, c.along);
+        EXPECT_EQ(count(crossing, QStringLiteral("130")), 1);
+        EXPECT_EQ(count(crossing, QStringLiteral("170")), 1);
+        EXPECT_EQ(count(crossing, QStringLiteral("コンクリート基礎")), 2);  // the deck's and the base's
+        EXPECT_EQ(count(along, QStringLiteral("130")), c.inAlong ? 1 : 0);
+        EXPECT_EQ(count(along, QStringLiteral("170")), c.inAlong ? 1 : 0);
+        EXPECT_EQ(count(along, QStringLiteral("コンクリート基礎")), c.inAlong ? 2 : 1);
+    }
+}
+
 TEST_F(ViewsTest, DeckPlanColumnsOverhangsAndTitle)
 {
     LoadExample("closed_sheet_pile");

@@ -34,6 +34,15 @@ QString Example(const char* name)
     return suite_testing::ExampleCopy(QStringLiteral("%1.ksd").arg(QString::fromLatin1(name)));
 }
 
+// A copy of the closed sheet-pile example in the folder, changed by the SQL.
+QString ChangedExample(const QTemporaryDir& dir, const QString& name, const QString& sql)
+{
+    const QString copy = suite_testing::CopyOfBuiltFile(Example("closed_sheet_pile"), QDir(dir.path()), name);
+    platform::Database db = platform::Database::Open(copy, QStringLiteral("728PKSZ"));
+    db.ExecuteScript(sql);
+    return copy;
+}
+
 TEST(PelmarinBatchDraw, WritesTheFilesAskedFor)
 {
     QTemporaryDir dir;
@@ -53,16 +62,38 @@ TEST(PelmarinBatchDraw, AFailingInputIsCode4AndWritesNothing)
 {
     QTemporaryDir dir;
     const QString copy =
-        suite_testing::CopyOfBuiltFile(Example("closed_sheet_pile"), QDir(dir.path()), QStringLiteral("damaged.ksd"));
-    {
-        platform::Database db = platform::Database::Open(copy, QStringLiteral("728PKSZ"));
-        db.ExecuteScript(QStringLiteral("UPDATE 矢板データ SET CnrRD = 5;"));
-    }
+        ChangedExample(dir, QStringLiteral("damaged.ksd"), QStringLiteral("UPDATE 矢板データ SET CnrRD = 5;"));
     const QString dxf = dir.filePath(QStringLiteral("out.dxf"));
     const DrawRun r = Draw({copy, QStringLiteral("--dxf"), dxf});
     EXPECT_EQ(r.code, 4);
     EXPECT_TRUE(r.out.contains(QStringLiteral("右下端部のタイプが不正です。"))) << r.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dxf));
+}
+
+TEST(PelmarinBatchDraw, SidesThatAreNotWholePilesAreWarnedOfButDrawn)
+{
+    QTemporaryDir dir;
+    const QString copy =
+        ChangedExample(dir, QStringLiteral("short.ksd"), QStringLiteral("UPDATE 初期データ SET Naga = 10.04;"));
+    const QString warning = QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。\n");
+    const QString png = dir.filePath(QStringLiteral("out.png"));
+    const DrawRun drawn = Draw({copy, QStringLiteral("--png"), png});
+    EXPECT_EQ(drawn.code, 0) << drawn.err.toStdString();
+    EXPECT_TRUE(drawn.err.startsWith(warning)) << drawn.err.toStdString();
+    EXPECT_TRUE(drawn.out.isEmpty()) << drawn.out.toStdString();
+    EXPECT_GT(QFileInfo(png).size(), 1000);
+
+    QProcess check;
+    check.start(BinPath(QStringLiteral("pelmarin-batch")), {QStringLiteral("check"), copy});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(check.readAllStandardError()).startsWith(warning));
+    EXPECT_TRUE(check.readAllStandardOutput().isEmpty());
+
+    // Whole piles draw without a word.
+    const DrawRun whole = Draw({Example("closed_sheet_pile"), QStringLiteral("--png"), png});
+    EXPECT_EQ(whole.code, 0);
+    EXPECT_TRUE(whole.err.isEmpty()) << whole.err.toStdString();
 }
 
 TEST(PelmarinBatchDraw, WrongArgumentsShowTheUsage)

@@ -1,0 +1,165 @@
+// The sheet as a checking engineer reads it, on the examples and on projects of the kinds that strain the
+// layout (deep, large at 1:200, small at 1:50, soldier piles under a deck, a deck not centred): no two
+// texts share any part of their boxes, no text lies across a wall, and nothing leaves the drawing area.
+
+#include "drawing_fixture.h"
+#include "drawing/core/text_placement.h"
+#include "pelmarin/drawings/section_views.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <sstream>
+
+namespace pelmarin::testing {
+namespace {
+
+struct CorpusProject {
+    const char* name;
+    bool example;  // built from examples/, else from the test corpus
+};
+
+const CorpusProject kProjects[] = {
+    {"closed_sheet_pile", true},     {"closed_soldier_pile", true}, {"continuous_sheet_pile", true},
+    {"deep_five_levels", false},     {"large_plan_1to200", false},  {"small_1to50", false},
+    {"soldier_channel_deck", false}, {"deck_off_centre", false},
+};
+
+const char* PartName(int part)
+{
+    static const char* const kNames[] = {"", "枠", "タイトル", "平面図", "断面A", "断面B", "覆工平面図", "部材表"};
+    return part >= 1 && part <= 7 ? kNames[part] : "?";
+}
+
+// A text of the sheet with its part and the box it covers, in the part's own frame and on the sheet.
+struct SheetText {
+    int part = 0;
+    QString text;
+    QRectF local;
+    QRectF sheet;
+};
+
+std::vector<SheetText> SheetTexts(const drawing::PlotSub& plot)
+{
+    std::vector<SheetText> texts;
+    for (const drawing::PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible())
+            continue;
+        for (const drawing::PlotPrimitive& p : s.Prims) {
+            if (p.Kind != drawing::kPrimText)
+                continue;
+            const QString text = s.TextOf(p);
+            if (text.trimmed().isEmpty())
+                continue;
+            const QRectF local = drawing::TextBox(s, p);
+            texts.push_back({s.Id, text, local, local.translated(s.OriginX, s.OriginY)});
+        }
+    }
+    return texts;
+}
+
+std::string Where(const SheetText& t)
+{
+    std::ostringstream o;
+    o << "\"" << t.text.toStdString() << "\" at (" << t.sheet.left() << ", " << t.sheet.bottom() << ")";
+    return o.str();
+}
+
+// The bands the walls take in a part's own frame: in the sections the two walls from their top to the
+// drawn toe, in the plan and the deck plan the ring of piles around the excavation (the long sides only
+// in the continuous type).
+std::vector<QRectF> WallBands(const Sheet& sheet, int part)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const double ph = p.PileHeightPaper;
+    std::vector<QRectF> bands;
+    if (part == 4 || part == 5) {
+        const double span = (part == 4 ? p.Length : p.Width) * p.MmPerMetre;
+        const SectionFrame f = SectionFrameOf(sheet, span);
+        const double top = -p.TopSpace * p.MmPerMetre;
+        for (double x : {f.wallLeft, f.wallRight})
+            bands.push_back(QRectF(QPointF(x - ph, f.toe), QPointF(x + ph, top)));
+    } else if (part == 3 || part == 6) {
+        const double L = sheet.plan.L;
+        const double W = sheet.plan.W;
+        // Sheet piles stand outside the excavation line, soldier piles on it with the boards outside.
+        const double in = p.IsSheetPile() ? 0 : -ph;
+        const double out = p.IsSheetPile() ? 2 * ph : ph + 1.2;
+        bands.push_back(QRectF(QPointF(-out, in), QPointF(L + out, out)));
+        bands.push_back(QRectF(QPointF(-out, -W - out), QPointF(L + out, -W - in)));
+        if (p.IsShaft()) {
+            bands.push_back(QRectF(QPointF(-out, -W - out), QPointF(-in, out)));
+            bands.push_back(QRectF(QPointF(L + in, -W - out), QPointF(L + out, out)));
+        }
+    }
+    return bands;
+}
+
+class CorpusLayoutTest : public DrawingFixture {
+protected:
+    void Load(const CorpusProject& c)
+    {
+        if (c.example) {
+            LoadExample(c.name);
+            return;
+        }
+        const QString built =
+            QDir(QStringLiteral(SUITE_TEST_DATA_DIR)).filePath(QStringLiteral("pelmarin/corpus/%1.ksd").arg(c.name));
+        project->OpenDataFile(CopyOf(built, QString::fromLatin1(c.name) + ".ksd"), false);
+    }
+};
+
+TEST_F(CorpusLayoutTest, EveryTextStandsClearOfTheOthersAndOfTheWallsInsideTheDrawingArea)
+{
+    for (const CorpusProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        Load(c);
+        const drawing::PlotSub plot = Draw();
+        const std::vector<SheetText> texts = SheetTexts(plot);
+        ASSERT_FALSE(texts.empty());
+
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(drawing::BoxesOverlap(texts[i].sheet, texts[j].sheet))
+                    << c.name << ": " << PartName(texts[i].part) << " " << Where(texts[i]) << " and "
+                    << PartName(texts[j].part) << " " << Where(texts[j]);
+
+        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+        const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
+        for (int part = 3; part <= 6; ++part) {
+            const std::vector<QRectF> walls = WallBands(*sheet, part);
+            for (const SheetText& t : texts) {
+                if (t.part != part)
+                    continue;
+                for (const QRectF& wall : walls)
+                    EXPECT_FALSE(drawing::BoxesOverlap(t.local, wall))
+                        << c.name << ": " << PartName(part) << " " << Where(t) << " lies across a wall";
+            }
+        }
+
+        const common::PaperSize& paper = Options().drawing.DrawingPaper;
+        const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
+                          paper.Height - paper.TopMargin - paper.BottomMargin);
+        std::vector<std::pair<int, QRectF>> parts;
+        for (const drawing::PlotSegment& s : plot.Segments()) {
+            if (!s.IsVisible() || s.Prims.empty())
+                continue;
+            const QRectF box(QPointF(s.MinX + s.OriginX, s.MinY + s.OriginY),
+                             QPointF(s.MaxX + s.OriginX, s.MaxY + s.OriginY));
+            EXPECT_TRUE(area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
+                << c.name << ": " << PartName(s.Id) << " reaches (" << box.left() << ", " << box.top() << ") – ("
+                << box.right() << ", " << box.bottom() << ") beyond the drawing area";
+            if (s.Id >= 3)
+                parts.emplace_back(s.Id, box);
+        }
+        // The views stand apart from each other.
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(drawing::BoxesOverlap(parts[i].second, parts[j].second))
+                    << c.name << ": " << PartName(parts[i].first) << " and " << PartName(parts[j].first) << " overlap";
+    }
+}
+
+}  // namespace
+}  // namespace pelmarin::testing
