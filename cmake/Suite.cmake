@@ -65,9 +65,21 @@ function(suite_test name)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
-    TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}" TIMEOUT 600)
+endfunction()
+set(SUITE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+
+# suite_test_entry(NAME ENTRY FILTER LABEL): the tests of NAME's program that match the GoogleTest FILTER
+# run as a ctest entry of their own, ENTRY labelled LABEL, and no longer in NAME's entry. For a slow part
+# that waits on another program: it runs beside the rest, and `ctest -LE LABEL` leaves it out.
+function(suite_test_entry name entry filter label)
+  add_test(NAME ${entry} COMMAND ${name} --gtest_filter=${filter})
+  set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}" TIMEOUT 600 LABELS ${label})
+  get_property(moved GLOBAL PROPERTY SUITE_TEST_MOVED_${name})
+  list(APPEND moved ${filter})
+  set_property(GLOBAL PROPERTY SUITE_TEST_MOVED_${name} ${moved})
+  list(JOIN moved ":" excluded)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT};GTEST_FILTER=-${excluded}")
 endfunction()
 
 # suite_benchmark(NAME SOURCES ... LIBS ...): built with the project, run by hand.
