@@ -65,9 +65,21 @@ function(suite_test name)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
-    TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}" TIMEOUT 600)
+endfunction()
+set(SUITE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+
+# suite_test_entry(NAME ENTRY FILTER LABEL): the tests of NAME's program that match the GoogleTest FILTER
+# run as a ctest entry of their own, ENTRY labelled LABEL, and no longer in NAME's entry. For a slow part
+# that waits on another program: it runs beside the rest, and `ctest -LE LABEL` leaves it out.
+function(suite_test_entry name entry filter label)
+  add_test(NAME ${entry} COMMAND ${name} --gtest_filter=${filter})
+  set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}" TIMEOUT 600 LABELS ${label})
+  get_property(moved GLOBAL PROPERTY SUITE_TEST_MOVED_${name})
+  list(APPEND moved ${filter})
+  set_property(GLOBAL PROPERTY SUITE_TEST_MOVED_${name} ${moved})
+  list(JOIN moved ":" excluded)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT};GTEST_FILTER=-${excluded}")
 endfunction()
 
 # suite_benchmark(NAME SOURCES ... LIBS ...): built with the project, run by hand.
@@ -140,70 +152,12 @@ function(suite_check_core_targets)
 endfunction()
 
 # --- Layer order -------------------------------------------------------------------------------------
-# Every library and program sits in a layer by the folder that defines it:
-#   platform (src/platform) < common (src/common) < report, drawing (src/report, src/drawing)
-#   < the program families (src/<program>, tools/<program>-batch).
-# A target links its own area and the layers below it, never a layer above nor a neighbour of its own
-# rank: report and drawing do not link each other, and one program family never links another. The
-# tools' shared libraries (tools/batch-common, tools/mkdatafile) sit between report/drawing and the
-# families.
-# SUITE_LAYER_EXCEPTIONS lists the links across families that are allowed, as "from>to".
-set(SUITE_LAYER_EXCEPTIONS
-  # Pelmarin imports the results of Dovrane's data files: its import reading links Dovrane's data
-  # library and nothing else of Dovrane's.
-  "pelmarin_import>dovrane_data")
+# The table and the judgement live in Layers.cmake, shared with the include check (scripts/check-layers).
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 function(_suite_register_layered name)
   set_property(GLOBAL APPEND PROPERTY SUITE_LAYERED_TARGETS ${name})
   set_property(TARGET ${name} PROPERTY SUITE_DEFINED_IN ${CMAKE_CURRENT_SOURCE_DIR})
-endfunction()
-
-# suite_layer_of(FOLDER RANK_OUT AREA_OUT): the layer of a folder relative to the project root; rank
-# -1 when the folder is outside the layered tree (tests, benchmarks).
-function(suite_layer_of folder rank_out area_out)
-  set(rank -1)
-  set(area "")
-  if(folder MATCHES "^src/(platform|common|report|drawing)(/|$)")
-    set(area ${CMAKE_MATCH_1})
-    if(area STREQUAL "platform")
-      set(rank 0)
-    elseif(area STREQUAL "common")
-      set(rank 10)
-    else()
-      set(rank 20)
-    endif()
-  elseif(folder MATCHES "^src/([^/]+)(/|$)")
-    set(area ${CMAKE_MATCH_1})
-    set(rank 30)
-  elseif(folder MATCHES "^tools/([a-z]+)-batch(/|$)")
-    set(area ${CMAKE_MATCH_1})
-    set(rank 30)
-  elseif(folder MATCHES "^tools/([^/]+)(/|$)")
-    set(area tools)
-    set(rank 25)
-  endif()
-  set(${rank_out} ${rank} PARENT_SCOPE)
-  set(${area_out} ${area} PARENT_SCOPE)
-endfunction()
-
-# suite_layer_breach(FROM FROM_FOLDER TO TO_FOLDER OUT): OUT is empty when FROM may link TO, else a
-# message saying why not.
-function(suite_layer_breach from from_folder to to_folder out)
-  set(${out} "" PARENT_SCOPE)
-  suite_layer_of("${from_folder}" from_rank from_area)
-  suite_layer_of("${to_folder}" to_rank to_area)
-  if(from_rank LESS 0 OR to_rank LESS 0 OR from_area STREQUAL to_area OR to_rank LESS from_rank)
-    return()
-  endif()
-  if("${from}>${to}" IN_LIST SUITE_LAYER_EXCEPTIONS)
-    return()
-  endif()
-  if(to_rank GREATER from_rank)
-    set(why "a lower layer (${from_area}) reaches up to ${to_area}")
-  else()
-    set(why "${from_area} and ${to_area} are neighbours of one layer and stay apart")
-  endif()
-  set(${out} "${from} (${from_folder}) links ${to} (${to_folder}): ${why}" PARENT_SCOPE)
 endfunction()
 
 # Checks every direct link of every library and program; the layers below a target follow the same
@@ -227,9 +181,9 @@ function(suite_check_layers)
         continue()
       endif()
       file(RELATIVE_PATH l_folder ${PROJECT_SOURCE_DIR} ${l_dir})
-      suite_layer_breach(${t} "${t_folder}" ${l} "${l_folder}" why)
+      suite_layer_breach("${t_folder}" "${l_folder}" why)
       if(why)
-        list(APPEND breaches "${why}")
+        list(APPEND breaches "${t} (${t_folder}) links ${l} (${l_folder}): ${why}")
       endif()
     endforeach()
   endforeach()

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -352,11 +354,21 @@ struct Printed {
     }
 };
 
+// Each file's report is written once for all the tests that read it: writing one takes seconds.
+const Printed& PrintedOnce(const QString& file)
+{
+    static std::map<QString, std::unique_ptr<Printed>> printed;
+    std::unique_ptr<Printed>& p = printed[QFileInfo(file).fileName()];
+    if (!p)
+        p = std::make_unique<Printed>(file);
+    return *p;
+}
+
 TEST(DovraneBatchReport, BracedExamplesPrintTheirRecordsAsTheCalculationLeftThem)
 {
     for (const char* name :
          {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2", "braced_stability.qd2"}) {
-        const Printed printed(ExampleCopy(QString::fromLatin1(name)));
+        const Printed& printed = PrintedOnce(ExampleCopy(QString::fromLatin1(name)));
         ASSERT_TRUE(printed.ok) << name;
         const QJsonObject& results = printed.results;
         const QStringList& texts = printed.texts;
@@ -542,7 +554,7 @@ TEST(DovraneBatchReport, SelfSupportingReportsPrintTheirRecordsAsTheCalculationL
     const QString files[] = {ExampleCopy(QStringLiteral("self_supporting.qd2")),
                              QStringLiteral(SUITE_TEST_DATA_DIR "/dovrane-batch/self_supporting_balance.qd2")};
     for (const QString& file : files) {
-        const Printed printed(file);
+        const Printed& printed = PrintedOnce(file);
         ASSERT_TRUE(printed.ok) << printed.name;
         const std::string& name = printed.name;
         const QJsonObject& results = printed.results;
@@ -852,7 +864,7 @@ bool AnyLine(const QStringList& lines, const std::function<bool(const QString&)>
 TEST(DovraneBatchReport, EveryFailedCheckHasItsLineInTheReport)
 {
     for (const QString& file : AllExamples()) {
-        const Printed printed(file);
+        const Printed& printed = PrintedOnce(file);
         const std::string& name = printed.name;
         ASSERT_TRUE(printed.ok) << name;
         QStringList lines;
@@ -919,7 +931,7 @@ TEST(DovraneBatchReport, EveryFailedCheckHasItsLineInTheReport)
 TEST(DovraneBatchReport, BoxesClearOfTextAndHeadingsKeptWithTheirBodies)
 {
     for (const QString& file : AllExamples()) {
-        const Printed printed(file);
+        const Printed& printed = PrintedOnce(file);
         const std::string& name = printed.name;
         ASSERT_TRUE(printed.ok) << name;
         EXPECT_EQ(BoxesCuttingText(printed.pages).join(u'|').toStdString(), "") << name;
