@@ -33,7 +33,7 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
     const QString copy = work.Path() + QStringLiteral("/work.hvd");
     try {
         // Read through its copy, whose short private path the engine takes whatever the length of the file's.
-        platform::CopyFileAtomically(file, copy);
+        platform::CopyFileAtomically(file, copy, platform::DiskSync::Skip);
         QString message;
         if (halvren::CheckDataFileVersion(copy, environment.dataFilePassword, message)) {
             PrintBatchError(message);
