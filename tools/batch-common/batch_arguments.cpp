@@ -1,5 +1,6 @@
 #include "batch_arguments.h"
 
+#include "platform/db/database.h"
 #include "platform/files/paths.h"
 #include "platform/vb/vb_error.h"
 
@@ -9,6 +10,12 @@ void PrintBatchError(const QString& text)
 {
     std::fputs(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')).toUtf8().constData(), stderr);
     std::fputs("\n", stderr);
+}
+
+void PrepareBatchKey(int argc, char** argv, const QString& password)
+{
+    if (argc > 2)
+        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]), password);
 }
 
 bool ParseBatchOutputs(const QStringList& args, const QStringList& options, bool firstRequired, const char* usage,

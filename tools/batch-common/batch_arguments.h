@@ -18,6 +18,11 @@ bool ParseBatchOutputs(const QStringList& args, const QStringList& options, bool
 // and returns false.
 bool CheckBatchOutputs(const QString& input, const QHash<QString, QString>& outputs);
 
+// Starts deriving the key of the data file a command names (argv[2]) while the run gets ready: it takes the
+// longest part of opening it. A module derives with its own copy of the database library: it starts its
+// own derivation.
+void PrepareBatchKey(int argc, char** argv, const QString& password);
+
 // A command of a batch tool: its name on the command line and what runs it with the arguments after it.
 struct BatchCommand {
     const char* name;

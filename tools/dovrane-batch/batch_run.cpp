@@ -3,7 +3,6 @@
 #include "calc_json.h"
 #include "dovrane/check/input_check.h"
 #include "dovrane/data/data_file.h"
-#include "platform/db/database.h"
 #include "platform/vb/vb_error.h"
 
 #include <QCoreApplication>
@@ -20,13 +19,6 @@ QString MemberDatabasePath()
 }
 
 }  // namespace
-
-void PrepareBatchKey(int argc, char** argv)
-{
-    if (argc > 2)
-        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]),
-                                       DataFilePassword(platform::AppSettings(kRegistryBase)));
-}
 
 int OpenAndCheck(const QString& file, BatchRun& run)
 {

@@ -16,10 +16,6 @@ inline constexpr char kBatchUsage[] =
     "使い方: dovrane-batch calc ファイル [--save-results 出力]\n"
     "        dovrane-batch report ファイル --pdf 出力 [--docx 出力] [--dump 出力]\n";
 
-// Starts deriving the key of the data file a command names (argv[2]) while the run gets ready: it takes the
-// longest part of opening it. Reads the settings: the application object must exist.
-void PrepareBatchKey(int argc, char** argv);
-
 // A project opened and calculated as the program does it.
 struct BatchRun {
     platform::AppSettings settings{kRegistryBase};

@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     if (argc > 1 && std::strcmp(argv[1], "report") == 0)
         return RunBatchModule(BATCH_MODULE_FILE, argc, argv);
     const QCoreApplication app(argc, argv);
-    PrepareBatchKey(argc, argv);
+    PrepareBatchKey(argc, argv, DataFilePassword(platform::AppSettings(kRegistryBase)));
     const BatchCommand commands[] = {{"calc", RunCalcCommand}};
     return RunBatchCommand(commands, QCoreApplication::arguments().mid(1), kBatchUsage);
 }

@@ -47,8 +47,7 @@ int RunReport(const QStringList& args)
 int RunBatchModuleCommand(int argc, char** argv)
 {
     const auto app = MakeBatchApplication(argc, argv, true);
-    // The module's copy of the database library derives its own key.
-    PrepareBatchKey(argc, argv);
+    PrepareBatchKey(argc, argv, DataFilePassword(platform::AppSettings(kRegistryBase)));
     const BatchCommand commands[] = {{"report", RunReport}};
     return RunBatchCommand(commands, QCoreApplication::arguments().mid(1), kBatchUsage);
 }

@@ -4,7 +4,6 @@
 
 #include "halvren/data/data_file.h"
 #include "halvren/data/validators.h"
-#include "platform/db/database.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/paths.h"
 #include "platform/vb/format.h"
@@ -14,13 +13,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-
-void PrepareBatchKey(int argc, char** argv)
-{
-    if (argc > 2)
-        platform::Database::PrepareKey(QString::fromLocal8Bit(argv[2]),
-                                       QString::fromLatin1(halvren::kDefaultDataFilePassword));
-}
 
 int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environment, halvren::Project& project,
                      platform::PrivateTempFolder& work)
@@ -33,7 +25,7 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
     const QString copy = work.Path() + QStringLiteral("/work.hvd");
     try {
         // Read through its copy, whose short private path the engine takes whatever the length of the file's.
-        platform::CopyFileAtomically(file, copy);
+        platform::CopyFileAtomically(file, copy, platform::DiskSync::Skip);
         QString message;
         if (halvren::CheckDataFileVersion(copy, environment.dataFilePassword, message)) {
             PrintBatchError(message);

@@ -17,10 +17,6 @@
 int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environment, halvren::Project& project,
                      platform::PrivateTempFolder& work);
 
-// Starts deriving the key of the data file a command names (argv[2]) while the run gets ready: it takes the
-// longest part of opening it.
-void PrepareBatchKey(int argc, char** argv);
-
 // A project opened, checked as the shell checks it before a calculation, and calculated.
 struct BatchCalculation {
     halvren::ProgramEnvironment environment{QCoreApplication::applicationDirPath()};

@@ -41,7 +41,9 @@ int RunDrawCommand(const QStringList& args)
     const QString dxf = outputs.value(QStringLiteral("--dxf"));
     const QString zep = outputs.value(QStringLiteral("--zep"));
     const QString png = outputs.value(QStringLiteral("--png"));
-    platform::RegisterReportFonts();
+    // Only the picture measures and paints text; DXF and ZEP-compatible files name their fonts.
+    if (!png.isEmpty())
+        platform::RegisterReportFonts();
 
     ProgramEnvironment environment(QCoreApplication::applicationDirPath());
     Project project(environment);

@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
         if (argc > 1 && std::strcmp(argv[1], name) == 0)
             return RunBatchModule(BATCH_MODULE_FILE, argc, argv);
     }
-    PrepareBatchKey(argc, argv);
+    PrepareBatchKey(argc, argv, QString::fromLatin1(halvren::kDefaultDataFilePassword));
     const QCoreApplication app(argc, argv);
     const BatchCommand commands[] = {{"calc", RunCalcCommand}};
     return RunBatchCommand(commands, QCoreApplication::arguments().mid(1), kBatchUsage);

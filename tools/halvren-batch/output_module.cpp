@@ -12,8 +12,7 @@
 
 int RunBatchModuleCommand(int argc, char** argv)
 {
-    // The module's copy of the database library derives its own key.
-    PrepareBatchKey(argc, argv);
+    PrepareBatchKey(argc, argv, QString::fromLatin1(halvren::kDefaultDataFilePassword));
     const bool paints = argc > 1 && std::strcmp(argv[1], "checksheet") != 0;
     const auto app = MakeBatchApplication(argc, argv, paints);
     const BatchCommand commands[] = {

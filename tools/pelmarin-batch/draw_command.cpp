@@ -30,7 +30,9 @@ int RunDrawCommand(const QStringList& args)
         return 1;
     if (!CheckBatchOutputs(args[0], outputs))
         return 1;
-    platform::RegisterReportFonts();
+    // Only the picture measures and paints text; DXF and ZEP-compatible files name their fonts.
+    if (!outputs.value(QStringLiteral("--png")).isEmpty())
+        platform::RegisterReportFonts();
 
     ProgramEnvironment env(QCoreApplication::applicationDirPath());
     platform::PrivateTempFolder work;

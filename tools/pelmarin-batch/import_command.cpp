@@ -5,6 +5,7 @@
 #include "pelmarin/data/project.h"
 #include "pelmarin/import/dovrane_results.h"
 #include "pelmarin/import/import_mapping.h"
+#include "platform/db/database.h"
 #include "platform/files/temp_files.h"
 #include "platform/vb/vb_error.h"
 
@@ -43,6 +44,9 @@ int RunImportCommand(const QStringList& args)
     }
 
     ProgramEnvironment env(QCoreApplication::applicationDirPath());
+    // The two keys are derived side by side while the catalogue is read.
+    platform::Database::PrepareKey(projectFile, env.dataFilePassword);
+    platform::Database::PrepareKey(source, DovraneFilePassword());
     platform::PrivateTempFolder work;
     Project project(env, work);
     CheckCatalogue catalogue;

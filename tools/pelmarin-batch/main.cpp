@@ -41,6 +41,9 @@ int main(int argc, char** argv)
     // The drawing runs in the module, which starts its own application.
     if (argc > 1 && std::strcmp(argv[1], "draw") == 0)
         return RunBatchModule(BATCH_MODULE_FILE, argc, argv);
+    // The import names two files and starts both keys itself.
+    if (argc > 1 && std::strcmp(argv[1], "check") == 0)
+        PrepareBatchKey(argc, argv, QString::fromLatin1(pelmarin::kDefaultDataFilePassword));
     const QCoreApplication app(argc, argv);
     const BatchCommand commands[] = {
         {"check", RunCheckCommand},

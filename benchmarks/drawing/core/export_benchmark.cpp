@@ -8,8 +8,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +28,16 @@ QString TargetPath(const char* name)
     return dir + "/" + name;
 }
 
+// What an export does on the disk beyond writing: a saved drawing must survive a crash, so the file is
+// synced before it is renamed over the target and the folder after. Named in the output beside each
+// figure, so that a ratio compares an export with a baseline that waits for the disk as much.
+constexpr const char* kSyncsFileAndFolder = "syncs file and folder";
+constexpr const char* kNoSync = "no sync";
+
 // The whole export: text, CP932 encoding and the file written beside the target and renamed.
 void BM_MakeDXFFile(benchmark::State& state)
 {
+    state.SetLabel(kSyncsFileAndFolder);
     const PlotSub plot = drawing::testing::LargeModel(static_cast<int>(state.range(0)));
     const QString path = TargetPath("large.dxf");
     ExportJob job;
@@ -75,10 +86,18 @@ void BM_WriteDxfText(benchmark::State& state)
 }
 BENCHMARK(BM_WriteDxfText)->Unit(benchmark::kMillisecond);
 
-// What the whole export is measured against: the very bytes the writer produced, made again from their
-// lines with std::to_chars for every number and written with one fwrite.
-void BM_DxfBaselineToCharsAndFwrite(benchmark::State& state)
+void SyncFolderOf(const std::string& path)
 {
+    const int fd = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// What the whole export is measured against: the very bytes the writer produced, made again from their
+// lines with std::to_chars for every number and written with one fwrite; `sync` as the export syncs.
+void BM_DxfBaselineToCharsAndFwrite(benchmark::State& state, bool sync)
+{
+    state.SetLabel(sync ? kSyncsFileAndFolder : kNoSync);
     const QByteArray written = DxfText(static_cast<int>(state.range(0)));
     struct Line {
         QByteArray text;
@@ -112,12 +131,27 @@ void BM_DxfBaselineToCharsAndFwrite(benchmark::State& state)
         }
         std::FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(out.data(), 1, out.size(), f);
+        if (sync) {
+            std::fflush(f);
+            ::fsync(::fileno(f));
+        }
         std::fclose(f);
+        if (sync)
+            SyncFolderOf(path);
     }
     if (QByteArray::fromStdString(out) != written)
         state.SkipWithError("the baseline did not make the same bytes");
     state.SetBytesProcessed(state.iterations() * written.size());
 }
-BENCHMARK(BM_DxfBaselineToCharsAndFwrite)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DxfBaselineToCharsAndFwrite, no_sync, false)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DxfBaselineToCharsAndFwrite, synced, true)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

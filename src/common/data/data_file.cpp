@@ -92,7 +92,7 @@ void StampControlData(platform::Database& db, const ControlStamp& stamp)
 
 platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath, const QString& password)
 {
-    platform::CopyFileAtomically(chosenPath, workingPath);
+    platform::CopyFileAtomically(chosenPath, workingPath, platform::DiskSync::Skip);
     platform::Database db = OpenProjectDatabase(workingPath, password, true, false);
     db.AddPassword(password);
     return db;
@@ -104,7 +104,7 @@ QString CopyTemplateAsNewDataFile(const QString& templatePath, const QString& fo
     if (QFile::exists(target) && !QFile::remove(target)) {
         throw platform::VbError{platform::kErrPathFileAccess, QStringLiteral("パス名が無効です。")};
     }
-    platform::CopyFileAtomically(templatePath, target);
+    platform::CopyFileAtomically(templatePath, target, platform::DiskSync::Skip);
     return target;
 }
 

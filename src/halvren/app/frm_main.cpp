@@ -356,7 +356,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     QStringList notes;
     try {
         working = tempFolder_.NewTempFile(QStringLiteral("&HV"));
-        platform::CopyFileAtomically(path, working);
+        platform::CopyFileAtomically(path, working, platform::DiskSync::Skip);
         QString refusal;
         if (CheckDataFileVersion(working, env_.dataFilePassword, refusal)) {
             QFile::remove(working);

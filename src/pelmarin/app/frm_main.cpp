@@ -11,6 +11,7 @@
 #include "pelmarin/data/program_values.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/data/validators.h"
+#include "platform/db/database.h"
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
 #include "platform/vb/vb_error.h"
@@ -123,6 +124,10 @@ void frmMain::Form_Load(const QString& commandLine)
         grid->setChecked(
             common::IsGridModeOn(common::GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
+    // Keys of the files most likely opened next are derived while the window waits for the user.
+    platform::Database::PrepareKey(NewFileTemplate(env_.TemplatePath()), env_.dataFilePassword);
+    for (const QString& recent : mruList_)
+        platform::Database::PrepareKey(recent, env_.dataFilePassword);
     OpenCommandLineFile(commandLine);
 }
 
@@ -219,6 +224,7 @@ bool frmMain::FileOpen()
     request.flags = 4;
     request.defaultExt = kDataFileExtension;
     request.initDir = DefaultPath().isEmpty() ? env_.programFolder : DefaultPath();
+    request.picked = [this](const QString& picked) { platform::Database::PrepareKey(picked, env_.dataFilePassword); };
     const QString path = Dialogs().FileDialog(this, request);
     if (path.isEmpty())
         return false;

@@ -7,6 +7,7 @@
 #include "pelmarin/data/project.h"
 #include "pelmarin/import/dovrane_results.h"
 #include "pelmarin/import/import_mapping.h"
+#include "platform/db/database.h"
 #include "platform/vb/vb_error.h"
 
 #include <QDateTime>
@@ -45,6 +46,9 @@ QString DovraneImportWindows::ChooseDovrFile(frmMain& main)
     request.flags = 4100;
     request.fileName = start.fileName;
     request.initDir = start.folder;
+    request.picked = [](const QString& picked) {
+        platform::Database::PrepareKey(CompleteDovraneFileName(picked), DovraneFilePassword());
+    };
     const QString chosen = main.Dialogs().FileDialog(&main, request);
     if (chosen.isEmpty()) {
         return {};

@@ -85,7 +85,7 @@ void Project::WriteTo(const QString& target)
     // become the working copy.
     const QString staging = tempFolder_.NewTempFile(kWorkCopyPrefix, QStringLiteral(".ksd"));
     try {
-        platform::CopyFileAtomically(workCopyPath_, staging);
+        platform::CopyFileAtomically(workCopyPath_, staging, platform::DiskSync::Skip);
         SaveDataFile(staging, env_, records, newFileFlag_);
         platform::CopyFileAtomically(staging, target);
     } catch (...) {

@@ -92,7 +92,7 @@ bool WriteThroughNode(const QString& path, const std::function<bool(QIODevice&)>
 
 }  // namespace
 
-bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write)
+bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write, DiskSync sync)
 {
     const QFileInfo info(target);
     const QString canonical = info.isSymLink() ? info.canonicalFilePath() : QString();
@@ -136,13 +136,14 @@ bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& w
         return false;
     if (!out.flush() || out.error() != QFileDevice::NoError)
         RaiseForErrno(errno ? errno : EIO, finalPath);
-    if (::fsync(fd) != 0)
+    if (sync == DiskSync::Wait && ::fsync(fd) != 0)
         RaiseForErrno(errno, finalPath);
     out.close();
     if (::rename(pattern.constData(), QFile::encodeName(finalPath).constData()) != 0)
         RaiseForErrno(errno, finalPath);
     pending.Release();
-    SyncFolder(folder);
+    if (sync == DiskSync::Wait)
+        SyncFolder(folder);
     return true;
 }
 
@@ -155,12 +156,12 @@ void WriteFileAtomically(const QString& target, const QByteArray& content)
     });
 }
 
-void CopyFileAtomically(const QString& source, const QString& target)
+void CopyFileAtomically(const QString& source, const QString& target, DiskSync sync)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw VbError(kErrFileNotFound, VbErrorText(kErrFileNotFound) + u'|' + QDir::toNativeSeparators(source));
-    ReplaceFile(target, [&in, &target](QIODevice& out) {
+    const auto copy = [&in, &target](QIODevice& out) {
         QByteArray block;
         while (!(block = in.read(1 << 20)).isEmpty())
             if (out.write(block) != block.size())
@@ -168,7 +169,8 @@ void CopyFileAtomically(const QString& source, const QString& target)
         if (in.error() != QFileDevice::NoError)
             RaiseForErrno(EIO, target);
         return true;
-    });
+    };
+    ReplaceFile(target, copy, sync);
 }
 
 }  // namespace platform

@@ -9,17 +9,22 @@ class QIODevice;
 
 namespace platform {
 
+// Whether a replacement waits until the file and its folder are on the disk. A file that must survive a
+// crash (the user's saves and exports) waits; a working copy in the session's private folder, which a
+// crash loses anyway, need not.
+enum class DiskSync { Wait, Skip };
+
 // Replaces a file so that the user always has either the old or the new one: the content goes to a new
-// file beside the target, is flushed to disk, takes the target's permissions and is renamed over it.
+// file beside the target, is flushed to disk (as `sync` says), takes the target's permissions and is renamed over it.
 // A failure raises VbError (70 not writable, 76 no folder, 61 disk full, 57 other) and leaves the target
 // as it was. `write` returns false to abandon the replacement (the target stays; nothing is raised).
 // A symbolic link is followed: the file it points to is replaced. A character device or a pipe is written
 // through (no rename, nothing to restore); any other node that is no regular file raises 75.
-bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write);
+bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write, DiskSync sync = DiskSync::Wait);
 
 void WriteFileAtomically(const QString& target, const QByteArray& content);
 
 // Copies `source` over `target` in the same way; a missing source raises 53.
-void CopyFileAtomically(const QString& source, const QString& target);
+void CopyFileAtomically(const QString& source, const QString& target, DiskSync sync = DiskSync::Wait);
 
 }  // namespace platform

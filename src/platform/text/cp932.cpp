@@ -1,10 +1,8 @@
 #include "platform/text/cp932.h"
 
 #include <array>
-#include <cerrno>
-#include <iconv.h>
-#include <memory>
-#include <stdexcept>
+#include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -12,61 +10,27 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Both directions for the whole BMP, filled once from glibc's "CP932" converter.
-struct Tables {
-    std::array<std::uint16_t, 0x10000> encode{};  // 0 = no form (U+0000 is handled apart)
-    std::array<std::uint16_t, 0x10000> decode{};  // by code; 0 = not a character
-
-    Tables()
-    {
-        iconv_t toCp = iconv_open("CP932", "UTF-16LE");
-        iconv_t fromCp = iconv_open("UTF-16LE", "CP932");
-        if (toCp == reinterpret_cast<iconv_t>(-1) || fromCp == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("iconv lacks the CP932 converter");
-        for (std::uint32_t u = 1; u < 0x10000; ++u) {
-            if (u >= 0xD800 && u <= 0xDFFF)
-                continue;
-            char in[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
-            char out[4];
-            char* inPtr = in;
-            char* outPtr = out;
-            std::size_t inLeft = 2, outLeft = sizeof out;
-            iconv(toCp, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(toCp, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-                continue;
-            std::size_t n = sizeof out - outLeft;
-            auto b0 = static_cast<unsigned char>(out[0]);
-            if (n == 1)
-                encode[u] = b0;
-            else if (n == 2)
-                encode[u] = static_cast<std::uint16_t>(b0 << 8 | static_cast<unsigned char>(out[1]));
-        }
-        for (std::uint32_t code = 1; code < 0x10000; ++code) {
-            if (code >= 0x100 && (code & 0xFF) < 0x40)
-                continue;
-            char in[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-            char* inPtr = code < 0x100 ? in + 1 : in;
-            std::size_t inLeft = code < 0x100 ? 1 : 2;
-            char out[8];
-            char* outPtr = out;
-            std::size_t outLeft = sizeof out;
-            iconv(fromCp, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(fromCp, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-                sizeof out - outLeft != 2)
-                continue;
-            decode[code] = static_cast<std::uint16_t>(static_cast<unsigned char>(out[0]) |
-                                                      static_cast<unsigned char>(out[1]) << 8);
-        }
-        iconv_close(toCp);
-        iconv_close(fromCp);
-    }
+struct CodePair {
+    std::uint16_t from;
+    std::uint16_t to;
 };
 
-const Tables& Cp932Tables()
+#include "cp932_tables.inc"
+
+// A table over the whole BMP from the pairs it holds; 0 where there is none.
+template <std::size_t N>
+constexpr std::array<std::uint16_t, 0x10000> TableOf(const CodePair (&pairs)[N])
 {
-    static const Tables tables;
-    return tables;
+    std::array<std::uint16_t, 0x10000> table{};
+    for (const CodePair& pair : pairs)
+        table[pair.from] = pair.to;
+    return table;
 }
+
+// Both directions, made by the compiler from glibc's converter's answers (make_cp932_tables): no run
+// converts a character to build them, and the pages of a table are read only when a character needs them.
+constexpr std::array<std::uint16_t, 0x10000> kEncode = TableOf(kEncodePairs);  // 0 = no form (U+0000 apart)
+constexpr std::array<std::uint16_t, 0x10000> kDecode = TableOf(kDecodePairs);  // by code; 0 = not a character
 
 char32_t Normalised(char32_t c)
 {
@@ -123,7 +87,7 @@ int Cp932Code(char32_t character)
         return 0;
     if (character > 0xFFFF)
         return -1;
-    std::uint16_t code = Cp932Tables().encode[Normalised(character)];
+    std::uint16_t code = kEncode[Normalised(character)];
     return code == 0 ? -1 : code;
 }
 
@@ -148,7 +112,6 @@ QByteArray ToCp932(const QString& text, Cp932Report* report)
 
 QString FromCp932(const QByteArray& bytes, Cp932Report* report)
 {
-    const Tables& tables = Cp932Tables();
     QString out;
     out.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -159,8 +122,7 @@ QString FromCp932(const QByteArray& bytes, Cp932Report* report)
         }
         if (IsLeadByte(b)) {
             if (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
-                std::uint16_t u =
-                    tables.decode[static_cast<std::size_t>(b << 8 | static_cast<unsigned char>(bytes[i + 1]))];
+                std::uint16_t u = kDecode[static_cast<std::size_t>(b << 8 | static_cast<unsigned char>(bytes[i + 1]))];
                 if (u == 0)
                     Note(report, i);
                 out.append(QChar(u == 0 ? static_cast<char16_t>(kReplacement) : u));
@@ -171,7 +133,7 @@ QString FromCp932(const QByteArray& bytes, Cp932Report* report)
             }
             continue;
         }
-        std::uint16_t u = tables.decode[b];
+        std::uint16_t u = kDecode[b];
         if (u == 0)
             Note(report, i);
         out.append(QChar(u == 0 ? static_cast<char16_t>(kReplacement) : u));

@@ -223,14 +223,18 @@ TEST_F(AtomicFileTest, ASymbolicLinkKeepsPointingAtTheReplacedFile)
     EXPECT_EQ(ReadAll(real), QByteArray("new"));
 }
 
+// A working copy skips the wait for the disk and is replaced all the same.
 TEST_F(AtomicFileTest, CopiesOverTheTargetOrRaises53ForAMissingSource)
 {
-    Write(Path("work"), QByteArray(3 << 20, 'w'));
-    Write(Path("user.hvd"), "old");
-    CopyFileAtomically(Path("work"), Path("user.hvd"));
-    EXPECT_EQ(ReadAll(Path("user.hvd")).size(), 3 << 20);
-    EXPECT_EQ(VbErrorNumberOf([&] { CopyFileAtomically(Path("none"), Path("user.hvd")); }), kErrFileNotFound);
-    EXPECT_EQ(ReadAll(Path("user.hvd")).size(), 3 << 20);
+    for (const DiskSync sync : {DiskSync::Wait, DiskSync::Skip}) {
+        Write(Path("work"), QByteArray(3 << 20, 'w'));
+        Write(Path("user.hvd"), "old");
+        CopyFileAtomically(Path("work"), Path("user.hvd"), sync);
+        EXPECT_EQ(ReadAll(Path("user.hvd")), QByteArray(3 << 20, 'w'));
+        EXPECT_EQ(VbErrorNumberOf([&] { CopyFileAtomically(Path("none"), Path("user.hvd"), sync); }), kErrFileNotFound);
+        EXPECT_EQ(ReadAll(Path("user.hvd")).size(), 3 << 20);
+        EXPECT_EQ(Entries(), (QStringList{QStringLiteral("user.hvd"), QStringLiteral("work")}));
+    }
 }
 
 }  // namespace

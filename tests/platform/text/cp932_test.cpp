@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 using namespace platform;
 
 namespace {
@@ -79,6 +81,52 @@ TEST(Cp932, DamagedBytesDecodeToReplacementCharacters)
     EXPECT_EQ(text, QStringLiteral("A\uFFFD \uFFFDＡ\uFFFD"));
     EXPECT_EQ(report.replaced, 3);
     EXPECT_EQ(report.firstIndex, 1);
+}
+
+// What glibc's converter makes of `in`: the bytes written, empty when it refuses.
+QByteArray Converted(iconv_t converter, QByteArray in)
+{
+    char out[8];
+    char* inPtr = in.data();
+    char* outPtr = out;
+    std::size_t inLeft = static_cast<std::size_t>(in.size());
+    std::size_t outLeft = sizeof out;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+        return {};
+    return QByteArray(out, static_cast<qsizetype>(sizeof out - outLeft));
+}
+
+// The tables are compiled in; they must say for every character and every code what the converter says.
+TEST(Cp932, EveryCharacterAndCodeIsTheSystemConvertersAnswer)
+{
+    iconv_t toCp = iconv_open("CP932", "UTF-16LE");
+    iconv_t fromCp = iconv_open("UTF-16LE", "CP932");
+    ASSERT_NE(toCp, reinterpret_cast<iconv_t>(-1));
+    ASSERT_NE(fromCp, reinterpret_cast<iconv_t>(-1));
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        const char16_t unit = static_cast<char16_t>(u);
+        if (QChar::isSurrogate(u) || NormaliseForCp932(QString(QChar(unit))) != QString(QChar(unit)))
+            continue;
+        const QByteArray expected = Converted(toCp, QByteArray{} + char(unit & 0xFF) + char(unit >> 8));
+        const auto byte = [&expected](int i) { return static_cast<unsigned char>(expected[i]); };
+        const int code = expected.size() == 1 ? byte(0) : expected.size() == 2 ? byte(0) << 8 | byte(1) : -1;
+        ASSERT_EQ(Cp932Code(u), code) << std::hex << int(u);
+    }
+    for (int code = 1; code < 0x10000; ++code) {
+        const auto lead = static_cast<char>(code >> 8);
+        const auto last = static_cast<char>(code & 0xFF);
+        const QByteArray bytes = code < 0x100 ? QByteArray(1, last) : QByteArray{} + lead + last;
+        const QByteArray expected = Converted(fromCp, bytes);
+        // One UTF-16 unit, or none for a code that is no character.
+        const auto byte = [&expected](int i) { return static_cast<unsigned char>(expected[i]); };
+        const QString text = QChar(expected.size() == 2 ? char16_t(byte(0) | byte(1) << 8) : u'\uFFFD');
+        // A lead byte alone, or with a byte that cannot follow it, is not one character.
+        if (FromCp932(bytes).size() == 1)
+            ASSERT_EQ(FromCp932(bytes), text) << std::hex << code;
+    }
+    iconv_close(toCp);
+    iconv_close(fromCp);
 }
 
 struct LengthCase {
