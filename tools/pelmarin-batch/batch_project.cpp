@@ -1,5 +1,6 @@
 #include "batch_project.h"
 
+#include "batch_arguments.h"
 #include "common/data/data_file.h"
 #include "pelmarin/data/program_values.h"
 #include "platform/vb/format.h"
@@ -41,8 +42,7 @@ int OpenBatchProject(const QString& file, Project& project, CheckCatalogue& cata
             return 2;
         }
     } catch (const platform::VbError& e) {
-        PrintBatchLine(stderr, common::OpenFailureMessage(file, e.number(), kDataFileKind)
-                                   .replace(QStringLiteral("||"), QStringLiteral("\n")));
+        PrintBatchError(common::OpenFailureMessage(file, e.number(), kDataFileKind) + u'|' + e.description());
         return 2;
     }
     return 0;

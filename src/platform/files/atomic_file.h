@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QIODevice;
 
@@ -19,7 +21,12 @@ bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& w
 
 void WriteFileAtomically(const QString& target, const QByteArray& content);
 
-// Copies `source` over `target` in the same way; a missing source raises 53.
+// Writes several files so that either all of them are replaced or none: each content goes beside its
+// target first, and only when all are written are they renamed into place.
+void WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files);
+
+// Copies `source` over `target` in the same way; a missing source raises 53, a source that is no regular
+// file (a pipe, a device, a folder) 75 without opening it.
 void CopyFileAtomically(const QString& source, const QString& target);
 
 }  // namespace platform
