@@ -224,6 +224,7 @@ TEST_F(PelmarinBatchImport, AKilledImportLeavesNothingBehindAndADeviceTakesThePr
         QFile pending(left);
         ASSERT_TRUE(pending.open(QIODevice::WriteOnly));
         pending.write("half a project");
+        pending.flush();
         ASSERT_TRUE(pending.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
     }
     BatchRun r = Import(calc, NewProject(), out);
