@@ -42,12 +42,15 @@ function(suite_module name)
   _suite_register_layered(${name})
 endfunction()
 
-# suite_test(NAME [WIDGETS] SOURCES ... LIBS ... [DEPENDS targets...])
+# suite_test(NAME [WIDGETS|PROGRAM] SOURCES ... LIBS ... [DEPENDS targets...])
 # One GoogleTest executable is one ctest entry. Every test runs inside a Qt application object on the
-# offscreen platform (a QApplication with WIDGETS, else a QGuiApplication).
+# offscreen platform (a QApplication with WIDGETS, the programs' own common::ProgramApplication with
+# PROGRAM, else a QGuiApplication).
 function(suite_test name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
-  if(ARG_WIDGETS)
+  cmake_parse_arguments(ARG "WIDGETS;PROGRAM" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(ARG_PROGRAM)
+    set(test_main suite_test_main_program)
+  elseif(ARG_WIDGETS)
     set(test_main suite_test_main_widgets)
   else()
     set(test_main suite_test_main_gui)

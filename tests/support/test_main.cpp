@@ -7,7 +7,11 @@
 
 #include <cstdio>
 
-#ifdef SUITE_TEST_WIDGETS
+#if defined(SUITE_TEST_PROGRAM_APPLICATION)
+// The programs' own application object, with its guard round every event handler.
+#include "common/ui/program_application.h"
+using TestApplication = common::ProgramApplication;
+#elif defined(SUITE_TEST_WIDGETS)
 #include <QApplication>
 using TestApplication = QApplication;
 #else

@@ -43,8 +43,7 @@ int OpenBatchProject(const QString& file, Project& project, CheckCatalogue& cata
             return 2;
         }
     } catch (const platform::VbError& e) {
-        PrintBatchLine(stderr, common::OpenFailureMessage(file, e.number(), kDataFileKind)
-                                   .replace(QStringLiteral("||"), QStringLiteral("\n")));
+        PrintBatchError(common::OpenFailureMessage(file, e.number(), kDataFileKind) + u'|' + e.description());
         return 2;
     }
     return 0;

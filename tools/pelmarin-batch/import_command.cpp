@@ -72,7 +72,7 @@ int RunImportCommand(const QStringList& args)
         PrintBatchLine(stdout, QString(line).remove(QLatin1Char('|')));
     }
     try {
-        project.SaveAs(out);
+        project.WriteCopyTo(out);
     } catch (const platform::VbError& e) {
         PrintBatchError(
             QStringLiteral("%1 に保存できません。|Error %2 : %3").arg(out).arg(e.number()).arg(e.description()));

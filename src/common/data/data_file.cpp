@@ -98,6 +98,14 @@ platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& wor
     return db;
 }
 
+platform::VbError NamingChosenFile(const platform::VbError& e, const QString& workingPath, const QString& chosenPath)
+{
+    QString description = e.description();
+    description.replace(QDir::toNativeSeparators(workingPath), QDir::toNativeSeparators(chosenPath));
+    description.replace(workingPath, chosenPath);
+    return platform::VbError(e.number(), description);
+}
+
 QString CopyTemplateAsNewDataFile(const QString& templatePath, const QString& folder, const QString& fileName)
 {
     const QString target = QDir(folder).filePath(fileName);

@@ -5,6 +5,7 @@
 
 #include "common/core/program_description.h"
 #include "platform/db/database.h"
+#include "platform/vb/vb_error.h"
 
 #include <QDateTime>
 #include <QString>
@@ -105,5 +106,9 @@ QString CopyTemplateAsNewDataFile(const QString& templatePath, const QString& fo
 // Copies the chosen file over the working copy and opens the copy (exclusive, read-write); a copy that
 // has no password receives it. The chosen file itself is only read. Failures throw VbError.
 platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath, const QString& password);
+
+// The error of reading a working copy as the user sees it: naming the file they chose, never the private
+// copy it was read from.
+platform::VbError NamingChosenFile(const platform::VbError& e, const QString& workingPath, const QString& chosenPath);
 
 }  // namespace common

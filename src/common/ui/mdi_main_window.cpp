@@ -1,10 +1,13 @@
 #include "common/ui/mdi_main_window.h"
 
+#include "common/ui/program_application.h"
+
 #include "common/core/msg_box_style.h"
 #include "common/core/shell_settings.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/frm_about.h"
 #include "common/ui/input_form.h"
+#include "common/ui/program_application.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/twips.h"
@@ -127,6 +130,7 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, UserDialogs* dialogs, QW
     setCentralWidget(mdiArea_);
     BuildCommands(table);
     ConnectEditCommands();
+    SetUnhandledErrorReporter([this](const QString& message) { ShowUnhandledError(message); });
 
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbStatusBar"));
@@ -178,6 +182,7 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, UserDialogs* dialogs, QW
 
 MdiMainWindow::~MdiMainWindow()
 {
+    SetUnhandledErrorReporter({});
     unloading_ = true;
     mdiArea_->disconnect(this);
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
@@ -1221,6 +1226,15 @@ void MdiMainWindow::LeaveDrawingMode()
 {
     if (DrawingMode())
         drawingMode_->Leave();
+}
+
+void MdiMainWindow::ShowUnhandledError(const QString& message)
+{
+    // What failed was cut short: its wait cursor and a drawing it was showing are not left behind.
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    LeaveDrawingMode();
+    Dialogs().MsgBox(message, kMsgCritical, ProgramTitle(), this);
 }
 
 void SetCommandEnabled(QAction* action, bool on)

@@ -194,6 +194,9 @@ protected:
     bool DrawingWindowActive() const { return DrawingMode() && drawingMode_->WindowActive(); }
     void EndDrawingSubModes();
     void LeaveDrawingMode() override;
+    // An error that escaped an event handler of the program (common::ProgramApplication): the user is
+    // told, and drawing mode ends.
+    void ShowUnhandledError(const QString& message);
     // True when a preview was there to close.
     virtual bool ClosePreview() { return false; }
     virtual void RememberLastInputForm(const QString& key) { (void)key; }

@@ -1,13 +1,12 @@
+#include "common/ui/program_application.h"
 #include "dovrane/app/startup.h"
 #include "dovrane/forms/input_forms.h"
 #include "dovrane/forms/report_services.h"
 #include "dovrane/forms/tool_windows.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    common::ProgramApplication app(argc, argv);
     dovrane::InputForms forms;
     dovrane::ReportServices report;
     dovrane::ToolWindowServices tools(&report);

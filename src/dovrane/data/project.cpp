@@ -6,7 +6,6 @@
 #include "platform/files/temp_files.h"
 #include "platform/vb/vb_error.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace dovrane {
@@ -32,19 +31,6 @@ QString Project::CreateNewDataFile(const QString& templatePath) const
     }
     return target;
 }
-
-namespace {
-
-// A failure names the file the user chose, never the private copy it was read from.
-platform::VbError NamingChosenFile(const platform::VbError& e, const QString& working, const QString& chosen)
-{
-    QString description = e.description();
-    description.replace(QDir::toNativeSeparators(working), QDir::toNativeSeparators(chosen));
-    description.replace(working, chosen);
-    return platform::VbError(e.number(), description);
-}
-
-}  // namespace
 
 VersionVerdict Project::OpenDataFile(const QString& path, bool isNew, QStringList& notes)
 {
@@ -73,7 +59,7 @@ VersionVerdict Project::OpenDataFile(const QString& path, bool isNew, QStringLis
     } catch (const platform::VbError& e) {
         db.Close();
         QFile::remove(working);
-        throw NamingChosenFile(e, working, path);
+        throw common::NamingChosenFile(e, working, path);
     } catch (...) {
         db.Close();
         QFile::remove(working);

@@ -355,4 +355,12 @@ void PlotSub::MakeDXFFile(const QString& fIlename, const QStringList& layerName,
     SaveExport(fIlename, text, !complete);
 }
 
+QByteArray PlotSub::DXFBytes(const QStringList& layerName, double xmax, double ymax) const
+{
+    ExportJob job;
+    ExportText text;
+    WriteDxf(segments_, TotalPrimitiveCount(), layerName, xmax, ymax, job, text);
+    return text.Bytes();
+}
+
 }  // namespace drawing

@@ -7,6 +7,7 @@
 #include "drawing/core/plot_variant.h"
 #include "drawing/core/transform.h"
 
+#include <QByteArray>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -109,6 +110,9 @@ public:
         ExportJob job;
         MakeZEPFile(fileName, title, pageTitle, maxPic, layerName, job);
     }
+    // The bytes of the two files, headless: for a run that writes them together with its other outputs.
+    QByteArray DXFBytes(const QStringList& layerName, double xmax, double ymax) const;
+    QByteArray ZEPBytes(const QString& title, const QString& pageTitle, int maxPic, const QStringList& layerName) const;
 
 private:
     PlotSegment& CurrentSegment();

@@ -197,4 +197,13 @@ void PlotSub::MakeZEPFile(const QString& fileName, const QString& title, const Q
     SaveExport(fileName, text, !complete);
 }
 
+QByteArray PlotSub::ZEPBytes(const QString& title, const QString& pageTitle, int maxPic,
+                             const QStringList& layerName) const
+{
+    ExportJob job;
+    ExportText text;
+    WriteZep(segments_, TotalPrimitiveCount(), title, pageTitle, maxPic, layerName, job, text);
+    return text.Bytes();
+}
+
 }  // namespace drawing

@@ -26,6 +26,8 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace drawing {
 
 namespace {
@@ -550,7 +552,11 @@ void frmPlot::ShowPartCoordDialog(QPointF page)
 
 void frmPlot::RedrawPlot(bool show, bool withArea, bool colour)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct WaitCursor {
+        WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    };
+    std::optional<WaitCursor> wait(std::in_place);
     const QAction* gridMenu = host_.MainWindow().Menu(QStringLiteral("mnuViewGrid"));
     const QSizeF grid = gridMenu && gridMenu->isChecked() ? host_.GridSteps() : QSizeF(0.0, 0.0);
     const SheetLayout sheet = host_.Sheet();
@@ -567,11 +573,14 @@ void frmPlot::RedrawPlot(bool show, bool withArea, bool colour)
         settings.topMargin = sheet.topMargin;
         settings.windowTextColour = palette().color(QPalette::WindowText);
         control_->Show(plot, settings);
+        // Drawn here, so that a picture that cannot be drawn fails in the command that asked for it
+        // rather than in a later paint.
+        control_->ViewImage();
     } else {
         control_->SetDrawArea();
     }
     UpdateZoomBox();
-    QApplication::restoreOverrideCursor();
+    wait.reset();
     platform::YieldToEvents();
 }
 

@@ -3,6 +3,8 @@
 #include "halvren/data/program_values.h"
 #include "halvren/data/validators.h"
 
+#include "common/core/paper_size.h"
+
 #include "platform/fonts/font_registry.h"
 
 namespace halvren {
@@ -35,8 +37,8 @@ int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& opti
     if (!checkAll) {
         return 0;
     }
-    if (options.DrawingPaper.Height <= 0 || options.DrawingPaper.Width <= 0) {
-        message = QStringLiteral("図面用紙が選択されていません。");
+    message = common::PaperRefusal(options.DrawingPaper);
+    if (!message.isEmpty()) {
         return 31;
     }
     struct Bound {

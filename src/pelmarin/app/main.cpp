@@ -1,13 +1,12 @@
+#include "common/ui/program_application.h"
 #include "pelmarin/app/import_windows.h"
 #include "pelmarin/app/plot_window_services.h"
 #include "pelmarin/app/startup.h"
 #include "pelmarin/forms/input_forms.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    common::ProgramApplication app(argc, argv);
     pelmarin::InputForms inputForms;
     pelmarin::PlotWindowServices drawingWindow;
     pelmarin::DovraneImportWindows import;

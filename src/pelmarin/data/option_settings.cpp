@@ -1,5 +1,6 @@
 #include "pelmarin/data/option_settings.h"
 
+#include "common/core/paper_size.h"
 #include "common/data/data_file.h"
 #include "common/data/field_io.h"
 #include "pelmarin/data/validators.h"
@@ -40,9 +41,11 @@ int CheckOptionSettings(const OptionSettings& options, QString& message, bool ch
 {
     const drawing::DrawingOptionValues& o = options.drawing;
     message.clear();
-    if (checkPaper && (o.DrawingPaper.Height <= 0 || o.DrawingPaper.Width <= 0)) {
-        message = QStringLiteral("図面用紙が選択されていません。");
-        return 2;
+    if (checkPaper) {
+        message = common::PaperRefusal(o.DrawingPaper);
+        if (!message.isEmpty()) {
+            return 2;
+        }
     }
     const std::pair<int, bool> items[] = {
         {3, o.StampH >= 0 && o.StampH <= 200},

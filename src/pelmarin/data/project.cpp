@@ -60,6 +60,9 @@ QStringList Project::OpenDataFile(const QString& path, bool asNew)
     try {
         common::OpenWorkingCopy(path, working, env_.dataFilePassword).Close();
         notes = LoadDataFile(working, env_, loaded);
+    } catch (const platform::VbError& e) {
+        QFile::remove(working);
+        throw common::NamingChosenFile(e, working, path);
     } catch (...) {
         QFile::remove(working);
         throw;

@@ -91,6 +91,9 @@ public:
     // Saves under a new name. A new project takes the name (its NewData.ksd is deleted); an existing one
     // is opened again from the saved file. The working copy's own name is refused (VbError 75).
     void SaveAs(const QString& target);
+    // Writes the records into a copy at target as a save does, the project staying on its own file (what
+    // the batch writes: a device or a pipe at target is written through).
+    void WriteCopyTo(const QString& target) { WriteTo(target); }
 
 private:
     void WriteTo(const QString& target);

@@ -23,9 +23,11 @@ bool OneOf(int value, std::initializer_list<int> allowed)
 
 // Lengths compared in whole millimetres, so that sums of decimal inputs compare as the user reads them:
 // compared as binary fractions, spans of 2.1 and 0.9 m would not make the 3.0 m they add up to.
-std::int32_t Mm(double metres)
+// A stored length far beyond any shaft keeps comparing as too long instead of overflowing.
+std::int64_t Mm(double metres)
 {
-    return platform::CLng(metres * 1000);
+    constexpr double kFarMetres = 1e9;
+    return static_cast<std::int64_t>(platform::Round(std::clamp(metres, -kFarMetres, kFarMetres) * 1000));
 }
 
 int Count(int count, int upper)
@@ -52,7 +54,7 @@ bool ChannelGiven(const ChannelSpec& m)
 int CheckStrutRow(const BoundedArray<BlankOrValue, 1, kMaxStruts>& spans, int count, double limit,
                   const QString& sideName, int item, QString& message, int& row, int& col)
 {
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (int j = 1; j <= Count(count, kMaxStruts); ++j) {
         row = j;
         const BlankOrValue& v = spans[j];
@@ -193,7 +195,7 @@ bool PlateExists(const common::DeckPlateTable& plates, int kind)
     return kind >= 1 && kind <= plates.Count() && plates(kind).RowNumber != 0;
 }
 
-bool PlateFits(const common::DeckPlateSpec& p, std::int32_t spacingMm)
+bool PlateFits(const common::DeckPlateSpec& p, std::int64_t spacingMm)
 {
     return p.Length == spacingMm || p.Breadth == spacingMm;
 }
@@ -209,7 +211,7 @@ int CheckGirderSpacings(const CheckContext& c, QString& message, int& row, int& 
         message = QStringLiteral("主桁間隔が入力されていません。");
         return 57;
     }
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (int n = 1; n <= spacings; ++n) {
         row = n;
         const BlankOrValue& v = s.FkKetaSpan[n];
@@ -221,7 +223,7 @@ int CheckGirderSpacings(const CheckContext& c, QString& message, int& row, int& 
             message = kOutOfRangeHead + QStringLiteral(" V ＞ 0 ");
             return 57;
         }
-        const std::int32_t mm = Mm(v.Value());
+        const std::int64_t mm = Mm(v.Value());
         const bool fits = std::any_of(plates.begin(), plates.end(), [&](const common::DeckPlateSpec& p) {
             return p.RowNumber != 0 && PlateFits(p, mm);
         });
@@ -331,6 +333,10 @@ int CheckInitialData(const CheckContext& c, QString& message, bool checkEmpty)
 {
     const ShaftDrawingData& s = c.record;
     message.clear();
+    if (s.TITL.size() > kTitleLength) {
+        message = QStringLiteral("工事件名は%1文字以内で入力して下さい。").arg(kTitleLength);
+        return 1;
+    }
     if (!OneOf(s.Type, {1, 2})) {
         message = QStringLiteral("形状が選択されていません。");
         return 2;
@@ -370,6 +376,11 @@ int CheckPlanStrutData(const CheckContext& c, QString& message, int& row, int& c
     if (c.values.ShapeType == kShapeContinuous) {
         if (s.KiriSpn < 0) {
             message = kOutOfRangeHead + QStringLiteral(" Ｌ ＞ 0 ");
+            return 14;
+        }
+        // 0 draws no struts; any other spacing keeps to its range.
+        if (s.KiriSpn != 0 && IsOutOfRange(c.ranges, s, 14, s.KiriSpn, true)) {
+            message = kRangeMessage;
             return 14;
         }
         return 0;
@@ -584,6 +595,12 @@ int CheckDeckData(const CheckContext& c, QString& message, int& row, int& col, b
                                  "[なし］か［全面］にして下さい。");
             return 52;
         }
+        if (const int item = range(53, s.FkKsW)) {
+            return item;
+        }
+    }
+    // The drawing also places the deck's dimensions by a width left from an earlier 桁下.
+    if (s.FkKsKind != 2 && s.FkKsW != 0) {
         if (const int item = range(53, s.FkKsW)) {
             return item;
         }

@@ -15,6 +15,10 @@ namespace pelmarin {
 
 inline const QString kRangeMessage = QStringLiteral("NmbRng");
 
+// The longest project title the initial-data window takes (its box's limit); a longer stored one is
+// refused as item 1 rather than drawn far beyond the sheet.
+inline constexpr int kTitleLength = 50;
+
 // What every check reads: the record, the values published beside it, the range table and the
 // catalogue lists.
 struct CheckContext {

@@ -19,9 +19,9 @@ ShaftPlotParams ComputePlotParams(const ShaftDrawingData& d, const OptionSetting
                                   const DrawingCatalogue& catalogue);
 
 // Why the record cannot be drawn (a zero scale, pile width or pile spacing that the checks would have
-// refused), or empty when it can.
-QString DrawingRefusal(const ShaftDrawingData& d, const OptionSettings& o, const PublishedValues& values,
-                       const DrawingCatalogue& catalogue);
+// refused, a member kind that is no kind, a part placed far off the sheet), or empty when it can.
+QString DrawingRefusal(const ShaftDrawingData& d, const OptionSettings& o, const PlotPositions& positions,
+                       const PublishedValues& values, const DrawingCatalogue& catalogue);
 
 // Builds the whole sheet into plot: segments whose ids are the part kinds. Nothing of the project
 // changes. A record that cannot be drawn, or a catalogue failure, throws platform::VbError with the

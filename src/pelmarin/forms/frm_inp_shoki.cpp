@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelmarin {
@@ -229,6 +230,8 @@ void frmInpShoki::ReadShokiData()
         else
             box->SetNumber(value);
     };
+    // A longer stored title is shown whole, so that the check can point at it instead of cutting it.
+    txtTitle_->setMaxLength(std::max<int>(kTitleLength, int(d.TITL.size())));
     txtTitle_->setText(d.TITL);
     optKasetsuType_[d.Type == kShapeContinuous ? 1 : 0]->setChecked(true);
     optYaitaType_[d.Yaita == kWallSoldierPile ? 1 : 0]->setChecked(true);
@@ -317,6 +320,7 @@ bool frmInpShoki::CheckShokiJouken(int mode)
         return false;
     QWidget* control = nullptr;
     switch (item) {
+    case 1: control = txtTitle_; break;
     case 2: control = optKasetsuType_[0]; break;
     case 3: control = optYaitaType_[0]; break;
     case 4: control = nmbKussakuHaba_; break;

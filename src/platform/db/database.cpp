@@ -90,6 +90,9 @@ Attempt TryOpen(const QString& path, int openFlags, const QByteArray* key, bool 
 // The first bytes of a file: a plain database's header, or an encrypted one's salt.
 QByteArray ReadFileHeader(const QString& path)
 {
+    // A pipe has no header to read: opening it would wait for a writer for ever.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(db_detail::kCipherSaltSize) : QByteArray();
 }

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,7 +94,33 @@ bool WriteThroughNode(const QString& path, const std::function<bool(QIODevice&)>
 
 }  // namespace
 
-bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write, DiskSync sync)
+namespace {
+
+// A replacement written beside its target and not yet renamed over it; its file is removed unless the
+// rename took place. A device or a pipe has no file beside it: it is written through when committed.
+struct StagedFile {
+    QString finalPath;
+    QByteArray pending;
+    std::unique_ptr<PendingFile> guard;
+    std::function<bool(QIODevice&)> throughNode;
+    DiskSync sync = DiskSync::Wait;
+
+    bool Commit()
+    {
+        if (throughNode)
+            return WriteThroughNode(finalPath, throughNode);
+        if (::rename(pending.constData(), QFile::encodeName(finalPath).constData()) != 0)
+            RaiseForErrno(errno, finalPath);
+        guard->Release();
+        if (sync == DiskSync::Wait)
+            SyncFolder(QFile::encodeName(QFileInfo(finalPath).absolutePath()));
+        return true;
+    }
+};
+
+// Writes the content beside the target; nothing when write abandons it.
+std::optional<StagedFile> Stage(const QString& target, const std::function<bool(QIODevice&)>& write,
+                                DiskSync sync)
 {
     const QFileInfo info(target);
     const QString canonical = info.isSymLink() ? info.canonicalFilePath() : QString();
@@ -101,7 +129,7 @@ bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& w
     struct stat node {};
     if (::stat(QFile::encodeName(finalPath).constData(), &node) == 0 && !S_ISREG(node.st_mode)) {
         if (S_ISCHR(node.st_mode) || S_ISFIFO(node.st_mode))
-            return WriteThroughNode(finalPath, write);
+            return StagedFile{finalPath, {}, nullptr, write, sync};
         throw VbError(kErrPathFileAccess,
                       QStringLiteral("通常のファイルではありません。|") + QDir::toNativeSeparators(finalPath));
     }
@@ -116,7 +144,7 @@ bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& w
     if (fd < 0)
         RaiseForErrno(errno, finalPath);
     ClaimFile(fd);
-    PendingFile pending(pattern);
+    auto pending = std::make_unique<PendingFile>(pattern);
 
     struct stat existing {};
     if (::stat(QFile::encodeName(finalPath).constData(), &existing) == 0) {
@@ -133,35 +161,57 @@ bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& w
         RaiseForErrno(EIO, finalPath);
     }
     if (!write(out))
-        return false;
+        return std::nullopt;
     if (!out.flush() || out.error() != QFileDevice::NoError)
         RaiseForErrno(errno ? errno : EIO, finalPath);
     if (sync == DiskSync::Wait && ::fsync(fd) != 0)
         RaiseForErrno(errno, finalPath);
     out.close();
-    if (::rename(pattern.constData(), QFile::encodeName(finalPath).constData()) != 0)
-        RaiseForErrno(errno, finalPath);
-    pending.Release();
-    if (sync == DiskSync::Wait)
-        SyncFolder(folder);
-    return true;
+    return StagedFile{finalPath, pattern, std::move(pending), {}, sync};
+}
+
+std::function<bool(QIODevice&)> Writing(const QByteArray& content, const QString& target)
+{
+    return [&content, target](QIODevice& out) {
+        if (out.write(content) != content.size())
+            RaiseForErrno(errno ? errno : EIO, target);
+        return true;
+    };
+}
+
+}  // namespace
+
+bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write, DiskSync sync)
+{
+    std::optional<StagedFile> staged = Stage(target, write, sync);
+    return staged && staged->Commit();
 }
 
 void WriteFileAtomically(const QString& target, const QByteArray& content)
 {
-    ReplaceFile(target, [&content, &target](QIODevice& out) {
-        if (out.write(content) != content.size())
-            RaiseForErrno(errno ? errno : EIO, target);
-        return true;
-    });
+    ReplaceFile(target, Writing(content, target));
+}
+
+void WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    std::vector<StagedFile> staged;
+    for (const auto& [target, content] : files)
+        staged.push_back(*Stage(target, Writing(content, target), DiskSync::Wait));
+    for (StagedFile& file : staged)
+        file.Commit();
 }
 
 void CopyFileAtomically(const QString& source, const QString& target, DiskSync sync)
 {
+    // A pipe or a device has no end to copy up to: opening a pipe alone would wait for a writer for ever.
+    struct stat node {};
+    if (::stat(QFile::encodeName(source).constData(), &node) == 0 && !S_ISREG(node.st_mode))
+        throw VbError(kErrPathFileAccess,
+                      QStringLiteral("通常のファイルではありません。|") + QDir::toNativeSeparators(source));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw VbError(kErrFileNotFound, VbErrorText(kErrFileNotFound) + u'|' + QDir::toNativeSeparators(source));
-    const auto copy = [&in, &target](QIODevice& out) {
+    ReplaceFile(target, [&in, &target](QIODevice& out) {
         QByteArray block;
         while (!(block = in.read(1 << 20)).isEmpty())
             if (out.write(block) != block.size())
@@ -169,8 +219,7 @@ void CopyFileAtomically(const QString& source, const QString& target, DiskSync s
         if (in.error() != QFileDevice::NoError)
             RaiseForErrno(EIO, target);
         return true;
-    };
-    ReplaceFile(target, copy, sync);
+    }, sync);
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QIODevice;
 
@@ -20,11 +22,17 @@ enum class DiskSync { Wait, Skip };
 // as it was. `write` returns false to abandon the replacement (the target stays; nothing is raised).
 // A symbolic link is followed: the file it points to is replaced. A character device or a pipe is written
 // through (no rename, nothing to restore); any other node that is no regular file raises 75.
-bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write, DiskSync sync = DiskSync::Wait);
+bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write,
+                 DiskSync sync = DiskSync::Wait);
 
 void WriteFileAtomically(const QString& target, const QByteArray& content);
 
-// Copies `source` over `target` in the same way; a missing source raises 53.
+// Writes several files so that either all of them are replaced or none: each content goes beside its
+// target first, and only when all are written are they renamed into place.
+void WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files);
+
+// Copies `source` over `target` in the same way; a missing source raises 53, a source that is no regular
+// file (a pipe, a device, a folder) 75 without opening it.
 void CopyFileAtomically(const QString& source, const QString& target, DiskSync sync = DiskSync::Wait);
 
 }  // namespace platform

@@ -17,17 +17,7 @@ namespace {
 
 class DrawingMode : public Shell {
 protected:
-    frmMain& DrawingMain()
-    {
-        ShellServices services = plotWindows.Register();
-        services.forms = &forms;
-        services.dialogs = this;
-        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
-        main->Form_Load();
-        main->resize(1100, 760);
-        main->show();
-        return *main;
-    }
+    frmMain& DrawingMain() { return MainWithDrawingWindow(plotWindows); }
 
     // 作図開始; true once the picture is shown.
     bool StartDrawing(frmMain& w)

@@ -53,6 +53,20 @@ protected:
         return *main;
     }
 
+    // The main window with the drawing window, shown as the program shows it.
+    frmMain& MainWithDrawingWindow(DrawingWindow& drawingWindow)
+    {
+        ShellServices services;
+        services.drawing = &drawingWindow;
+        services.forms = &forms;
+        services.dialogs = this;
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
+        main->Form_Load();
+        main->resize(1100, 760);
+        main->show();
+        return *main;
+    }
+
     // A fresh copy of an example in the test's folder, changed by the SQL when there is one.
     QString Example(const char* name, const char* sql = nullptr)
     {

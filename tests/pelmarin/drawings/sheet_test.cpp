@@ -179,23 +179,28 @@ TEST_F(SheetTest, WithoutStagesThePlanHasNoMembers)
     EXPECT_GT(wall, 0);
 }
 
-TEST_F(SheetTest, RecordsThatWouldDivideByZeroAreRefusedWithAMessage)
+TEST_F(SheetTest, RecordsThatCannotBeDrawnAreRefusedWithAMessage)
 {
     const struct {
         const char* name;
         const char* example;
-        std::function<void(ShaftDrawingData&, OptionSettings&)> change;
+        std::function<void(ProjectRecords&)> change;
     } cases[] = {
-        {"scale", "closed_sheet_pile", [](ShaftDrawingData&, OptionSettings& o) { o.drawing.ScaleMain = 0; }},
-        {"unknown sheet pile", "closed_sheet_pile", [](ShaftDrawingData& d, OptionSettings&) { d.YtNm = "XX"; }},
-        {"pile spacing", "closed_soldier_pile", [](ShaftDrawingData& d, OptionSettings&) { d.OySpn = 0; }},
-        {"lagging width", "closed_soldier_pile", [](ShaftDrawingData& d, OptionSettings&) { d.YkYtB = 0; }},
+        {"scale", "closed_sheet_pile", [](ProjectRecords& r) { r.options.drawing.ScaleMain = 0; }},
+        {"unknown sheet pile", "closed_sheet_pile", [](ProjectRecords& r) { r.data.YtNm = "XX"; }},
+        {"pile spacing", "closed_soldier_pile", [](ProjectRecords& r) { r.data.OySpn = 0; }},
+        {"lagging width", "closed_soldier_pile", [](ProjectRecords& r) { r.data.YkYtB = 0; }},
+        {"member kind of many letters", "closed_sheet_pile",
+         [](ProjectRecords& r) { r.data.DanKrT[2].Kind = QString(5000, u'H'); }},
+        {"part beyond ten metres", "closed_sheet_pile", [](ProjectRecords& r) { r.plotPositions[3].YOgn = 10000.5; }},
+        {"part far to the left", "closed_soldier_pile", [](ProjectRecords& r) { r.plotPositions[7].XOgn = -1e12; }},
     };
     for (const auto& c : cases) {
         LoadExample(c.example);
-        c.change(Data(), Options());
+        c.change(project->records);
         Publish();
-        const QString refusal = DrawingRefusal(Data(), Options(), project->values, Catalogue());
+        const QString refusal =
+            DrawingRefusal(Data(), Options(), project->records.plotPositions, project->values, Catalogue());
         EXPECT_TRUE(refusal.contains(QStringLiteral("作図できません"))) << c.name;
         try {
             Draw();

@@ -50,6 +50,26 @@ TEST_F(InitialDataTest, OpensFromTheDataMenuWithTheRecord)
     EXPECT_FALSE(project->flags[kAreaInitialData]);
 }
 
+// A stored title longer than the box takes is shown whole and refused at the box, never cut short.
+TEST_F(InitialDataTest, AStoredTitleBeyondFiftyCharactersIsShownWholeAndRefused)
+{
+    const QString title = QString(60, u'題');
+    OpenExample("closed_sheet_pile", "UPDATE 初期データ SET TITL = replace(hex(zeroblob(60)), '00', '題');");
+    frmInpShoki* form = Shoki();
+    auto* box = Child<QLineEdit>(form, QStringLiteral("txtTitle"));
+    EXPECT_EQ(box->text(), title);
+    Press(form->cmdOK());
+    EXPECT_TRUE(IsOpen(kShokiTag));
+    EXPECT_TRUE(form->ErrorTip()->isVisible());
+    EXPECT_TRUE(form->ErrorTip()->Text().contains(QStringLiteral("工事件名は50文字以内で入力して下さい。")))
+        << form->ErrorTip()->Text().toStdString();
+    EXPECT_EQ(project->records.data.TITL, title);
+    box->setText(title.left(50));
+    Press(form->cmdOK());
+    EXPECT_FALSE(IsOpen(kShokiTag));
+    EXPECT_EQ(project->records.data.TITL, title.left(50));
+}
+
 TEST_F(InitialDataTest, ContinuousTypeGetsADrawnLength)
 {
     OpenExample();

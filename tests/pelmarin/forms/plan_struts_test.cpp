@@ -306,6 +306,9 @@ TEST_F(PlanStrutsTest, ContinuousTypeShowsTheStrutSpacing)
     Type(Child(form, QStringLiteral("nmbKiriSpn")), QStringLiteral("11"));
     QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
     EXPECT_TRUE(form->ErrorTip()->isVisible()) << "beyond 10 m";
+    Type(Child(form, QStringLiteral("nmbKiriSpn")), QStringLiteral("0.3"));
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    EXPECT_TRUE(form->ErrorTip()->isVisible()) << "below half a metre";
     Type(Child(form, QStringLiteral("nmbKiriSpn")), QStringLiteral("4.5"));
     QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
     EXPECT_EQ(project->records.data.KiriSpn, 4.5);

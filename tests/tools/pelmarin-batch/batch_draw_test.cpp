@@ -103,4 +103,26 @@ TEST(PelmarinBatchDraw, WrongArgumentsShowTheUsage)
     EXPECT_TRUE(r.err.contains(QStringLiteral("pelmarin-batch draw"))) << r.err.toStdString();
 }
 
+// One output that cannot be written: none is, and every target keeps what it held.
+TEST(PelmarinBatchDraw, AnOutputThatCannotBeWrittenLeavesTheOthersAsTheyWere)
+{
+    QTemporaryDir dir;
+    const QString dxf = dir.filePath(QStringLiteral("sheet.dxf"));
+    {
+        QFile old(dxf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the drawing of yesterday");
+    }
+    const QString zep = dir.filePath(QStringLiteral("sheet.jpm"));
+    const DrawRun r = Draw({Example("closed_sheet_pile"), QStringLiteral("--dxf"), dxf, QStringLiteral("--zep"), zep,
+                            QStringLiteral("--png"), dir.filePath(QStringLiteral("no-such-folder/sheet.png"))});
+    EXPECT_NE(r.code, 0);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("no-such-folder"))) << r.err.toStdString();
+    QFile old(dxf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the drawing of yesterday"));
+    EXPECT_FALSE(QFile::exists(zep));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.dxf")});
+}
+
 }  // namespace

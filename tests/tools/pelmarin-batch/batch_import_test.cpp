@@ -5,6 +5,7 @@
 #include "support/batch_run.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -210,6 +211,32 @@ TEST_F(PelmarinBatchImport, ANameWithoutExtensionFindsTheCalculation)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(Text(FirstRow(out, kShaftPassword, QStringLiteral("制御データ")), "ImportFile"),
               base + QStringLiteral(".qd2"));
+}
+
+// What a killed import left beside its output is cleared by the next import onto it; an output that is a
+// device is written through and named as the user named it.
+TEST_F(PelmarinBatchImport, AKilledImportLeavesNothingBehindAndADeviceTakesTheProject)
+{
+    const QString calc = Calculated(QStringLiteral("braced_sheet_pile"));
+    const QString out = dir.filePath(QStringLiteral("imported.ksd"));
+    const QString left = dir.filePath(QStringLiteral(".imported.ksd.Ab12Cd"));
+    {
+        QFile pending(left);
+        ASSERT_TRUE(pending.open(QIODevice::WriteOnly));
+        pending.write("half a project");
+        pending.flush();
+        ASSERT_TRUE(pending.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    }
+    BatchRun r = Import(calc, NewProject(), out);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".imported.ksd.*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+
+    r = Import(calc, NewProject(), QStringLiteral("/dev/null"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("session-"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("&ks"))) << r.err.toStdString();
 }
 
 }  // namespace
