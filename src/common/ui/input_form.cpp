@@ -72,11 +72,15 @@ void InputFormBase::FinishLoad()
 void InputFormBase::FocusFirstControl()
 {
     QWidget* body = layout()->itemAt(0)->widget();
-    if (!body || focusWidget())
-        return;
-    for (QWidget* w = body->nextInFocusChain(); w != body; w = w->nextInFocusChain()) {
+    if (body && !focusWidget())
+        FocusFirstControlIn(body);
+}
+
+void InputFormBase::FocusFirstControlIn(QWidget* area)
+{
+    for (QWidget* w = area->nextInFocusChain(); w != area; w = w->nextInFocusChain()) {
         auto* option = qobject_cast<QRadioButton*>(w);
-        if (body->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden() &&
+        if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(area) &&
             !(option && option->autoExclusive() && !option->isChecked())) {
             w->setFocus();
             return;

@@ -144,6 +144,8 @@ protected:
     void SetLoading(bool loading) { loaded_ = !loading; }
     // Enter moves the focus to the next control (forms that see keys before their controls).
     void SetEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
+    // The first control of an area (a tab page just shown) that takes typing gets the focus.
+    void FocusFirstControlIn(QWidget* area);
     // Shows a check failure at control in the interactive mode; the range marker becomes the box's own text.
     void ShowCheckError(QWidget* control, const QString& message, const QRect& area = QRect(),
                         QWidget* focusTarget = nullptr);

@@ -388,10 +388,14 @@ TEST_F(MemberGridTest, TwoStagesTypedWithTheKeyboardOnly)
     ASSERT_NE(form, nullptr);
     platform::FlexGrid& g = *form->vfaShiho();
     ASSERT_EQ(g.Rows() - 1, 2);
-    QList<QVariant> keys;
-    for (int cell = 0; cell < 8; ++cell)
-        keys << QStringLiteral("2") << int(Qt::Key_Return);
-    suite_testing::PlayGridKeys(*form->CellEditor(), g, 1, 2, keys);
+    // The keys go where the keyboard is: the grid, from the moment the window opened on its tab.
+    ASSERT_EQ(QApplication::focusWidget(), &g);
+    g.Select(1, 1, 1, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    for (int cell = 0; cell < 8; ++cell) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
     MemberList shoring;
     project->Environment().tables.LoadShoringSections(shoring);
     const QString second = common::GetMemberName(2, shoring, false);
