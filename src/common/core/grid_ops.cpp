@@ -186,18 +186,23 @@ GridRefusal GridDeleteRows(GridCells& grid, const GridSelection& selection)
     return GridRefusal::None;
 }
 
-void GridInsertRows(GridCells& grid, const GridSelection& selection)
+GridRefusal GridInsertRows(GridCells& grid, const GridSelection& selection)
 {
+    if (!HasUnlockedColumn(grid, selection.Left(), selection.Right()))
+        return GridRefusal::NoUnlockedColumn;
     const int r1 = selection.Top();
     const int r2 = selection.Bottom();
     const int n = r2 - r1 + 1;
     RedrawSuspended suspended(grid);
     for (int c = selection.Left(); c <= selection.Right(); ++c) {
+        if (grid.IsLocked(c))
+            continue;
         for (int i = grid.Rows() - 1; i >= r2 + 1; --i)
             grid.SetText(i, c, grid.Text(i - n, c));
         for (int i = r1; i <= r2; ++i)
             grid.SetText(i, c, QString());
     }
+    return GridRefusal::None;
 }
 
 void GridCopyDown(GridCells& grid, const GridSelection& selection)

@@ -91,7 +91,9 @@ GridRefusal GridPaste(GridCells& grid, const GridSelection& selection, const QSt
                       GridSelection* pasted = nullptr);
 GridRefusal GridClearCells(GridCells& grid, const GridSelection& selection);
 GridRefusal GridDeleteRows(GridCells& grid, const GridSelection& selection);
-void GridInsertRows(GridCells& grid, const GridSelection& selection);
+// Inserts as many empty rows as the selection spans at the selection; text pushed past the last row is lost.
+// Locked columns keep their text (they hold stored or computed values of their rows).
+GridRefusal GridInsertRows(GridCells& grid, const GridSelection& selection);
 void GridCopyDown(GridCells& grid, const GridSelection& selection);
 
 int GetLastUsedGridRow(const GridCells& grid);
@@ -100,10 +102,11 @@ int GetLastUsedGridCol(const GridCells& grid);
 // visible column.
 GridSelection GridSelectAllBlock(const GridCells& grid);
 
-// The refusal texts of the paste, clear and delete commands.
+// The refusal texts of the paste, clear, delete and insert commands.
 QString GridPasteRefusalText(GridRefusal refusal);
 inline const char* const kGridClearRefusalText = "指定位置の消去はできません。";
 inline const char* const kGridDeleteRefusalText = "指定位置の削除はできません。";
+inline const char* const kGridInsertRefusalText = "指定位置の挿入はできません。";
 
 // The character a key press types into a grid cell; 0 for keys that type nothing. Shift is bit 0 of shift.
 int KeyCodeToChar(int keyCode, int shift);

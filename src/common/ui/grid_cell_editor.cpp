@@ -236,14 +236,20 @@ void GridCellEditor::MoveAfterEdit(int endKey)
             row = to.y();
             break;
         }
-        int next = col + 1;
-        while (next < grid_.Cols() && grid_.ColData(next) != 1)
-            ++next;
-        if (next < grid_.Cols())
+        // The next input column of the row, else the first input column of the next row: a protected
+        // column is no stop.
+        const auto nextInput = [this](int from) {
+            while (from < grid_.Cols() && grid_.ColData(from) <= 0)
+                ++from;
+            return from;
+        };
+        const int next = nextInput(col + 1);
+        const int first = nextInput(1);
+        if (next < grid_.Cols()) {
             col = next;
-        else if (row < lastRow) {
+        } else if (row < lastRow && first < grid_.Cols()) {
             ++row;
-            col = 1;
+            col = first;
         }
         break;
     }
@@ -283,8 +289,14 @@ void GridCellEditor::OnSelectionChanged()
 {
     if (errorPending_ && !editing_) {
         errorPending_ = false;
-        grid_.Select(errorRow_, errorCol_, errorRow_, errorCol_);
-        return;
+        // A selection that takes in the failed cell (its row chosen by the row label) stays.
+        const GridSelection now = SelectionOf(grid_);
+        const bool holdsIt =
+            errorRow_ >= now.Top() && errorRow_ <= now.Bottom() && errorCol_ >= now.Left() && errorCol_ <= now.Right();
+        if (!holdsIt) {
+            grid_.Select(errorRow_, errorCol_, errorRow_, errorCol_);
+            return;
+        }
     }
     FlexGridCells cells(grid_);
     const GridSelection s = SelectionOf(grid_);

@@ -38,7 +38,8 @@ public:
         // The entry (from 0) a list cell holds, where entries of the same text differ; -1: the entry of its
         // text.
         std::function<int(int row, int col)> listEntryOfCell;
-        // Where Enter goes from a cell; empty: the next column marked 1, then column 1 of the next row.
+        // Where Enter goes from a cell; empty: the next input column (marked above 0), then the first input
+        // column of the next row.
         std::function<QPoint(int row, int col)> enterTarget;
         // How the character that opened a list editor chooses its entry.
         enum class ListStart {

@@ -1,5 +1,6 @@
 #include "common/ui/input_form.h"
 
+#include "common/ui/grid_cell_editor.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/input_helpers.h"
 #include "common/ui/user_dialogs.h"
@@ -8,8 +9,10 @@
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/sketch_canvas.h"
 
-#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace common {
@@ -68,11 +72,15 @@ void InputFormBase::FinishLoad()
 void InputFormBase::FocusFirstControl()
 {
     QWidget* body = layout()->itemAt(0)->widget();
-    if (!body || focusWidget())
-        return;
-    for (QWidget* w = body->nextInFocusChain(); w != body; w = w->nextInFocusChain()) {
+    if (body && !focusWidget())
+        FocusFirstControlIn(body);
+}
+
+void InputFormBase::FocusFirstControlIn(QWidget* area)
+{
+    for (QWidget* w = area->nextInFocusChain(); w != area; w = w->nextInFocusChain()) {
         auto* option = qobject_cast<QRadioButton*>(w);
-        if (body->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden() &&
+        if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(area) &&
             !(option && option->autoExclusive() && !option->isChecked())) {
             w->setFocus();
             return;
@@ -120,6 +128,35 @@ void InputFormBase::ClearErrorTips()
     errorTip_->HideTip();
 }
 
+void InputFormBase::EndErrorTipForChange()
+{
+    ClearErrorTips();
+    for (GridCellEditor* editor : findChildren<GridCellEditor*>())
+        editor->ClearErrorPending();
+}
+
+bool InputFormBase::BeginsChange(QObject* watched, const QEvent* event) const
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || !isAncestorOf(control))
+        return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        static const QList<int> kNoChange = {Qt::Key_Shift,   Qt::Key_Control, Qt::Key_Alt,
+                                             Qt::Key_AltGr,   Qt::Key_Meta,    Qt::Key_CapsLock,
+                                             Qt::Key_NumLock, Qt::Key_Tab,     Qt::Key_Backtab};
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return !enterMovesFocus_ || qobject_cast<QPushButton*>(control);
+        return !kNoChange.contains(key) && !GridCellEditor::IsInputModeKey(key);
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        return qobject_cast<QComboBox*>(control) || qobject_cast<QTabBar*>(control) ||
+               (button && button->isCheckable());
+    }
+    return false;
+}
+
 void InputFormBase::ShowCheckError(QWidget* control, const QString& message, const QRect& area, QWidget* focusTarget)
 {
     QString text = message;
@@ -131,6 +168,8 @@ void InputFormBase::ShowCheckError(QWidget* control, const QString& message, con
 
 bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
 {
+    if (errorTip_->isVisible() && BeginsChange(watched, event))
+        ClearErrorTips();
     if (watched == parentWidget() && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
         FocusAfterBarePress();

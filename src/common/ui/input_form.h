@@ -90,6 +90,9 @@ public:
     // The change routine of every edit: raises the area's flag and the form's own, enables 更新(&U).
     void DataChaned();
     void ClearErrorTips();
+    // The user is about to change the form's values through an Edit command of the main window: the error
+    // tip goes and the grids stop holding the cursor on a failed cell. A tip the change itself shows stays.
+    void EndErrorTipForChange();
 
     // Whether Esc presses キャンセル; a cell editor or a drop-down list that is open takes Esc itself.
     void SetCancelIsEscape(bool on) { cancelIsEscape_ = on; }
@@ -141,6 +144,8 @@ protected:
     void SetLoading(bool loading) { loaded_ = !loading; }
     // Enter moves the focus to the next control (forms that see keys before their controls).
     void SetEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
+    // The first control of an area (a tab page just shown) that takes typing gets the focus.
+    void FocusFirstControlIn(QWidget* area);
     // Shows a check failure at control in the interactive mode; the range marker becomes the box's own text.
     void ShowCheckError(QWidget* control, const QString& message, const QRect& area = QRect(),
                         QWidget* focusTarget = nullptr);
@@ -151,6 +156,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a key or a press on one of the form's controls begins a change, which ends the error tip: a
+    // key typed (moving on with Tab, or Enter where it moves on, is no change), a list opened, a box ticked,
+    // an option or a tab chosen.
+    bool BeginsChange(QObject* watched, const QEvent* event) const;
     void FocusFirstControl();
     void OnOK();
     void OnCancel();

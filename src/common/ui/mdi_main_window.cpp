@@ -281,20 +281,33 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
 
 void MdiMainWindow::ConnectEditCommands()
 {
-    const std::pair<const char*, void (MdiMainWindow::*)()> commands[] = {
-        {"Undo", &MdiMainWindow::EditUndo},           {"Cut", &MdiMainWindow::EditCut},
-        {"Copy", &MdiMainWindow::EditCopy},           {"Paste", &MdiMainWindow::EditPaste},
-        {"Clear", &MdiMainWindow::EditClear},         {"UnderCopy", &MdiMainWindow::EditUnderCopy},
-        {"Insert", &MdiMainWindow::EditInsert},       {"Delete", &MdiMainWindow::EditDelete},
-        {"SelectAll", &MdiMainWindow::EditSelectAll},
+    struct EditCommand {
+        const char* suffix;
+        void (MdiMainWindow::*handler)();
+        bool changes;  // the command changes the form's values
     };
-    for (const auto& [suffix, handler] : commands) {
-        const QString name = QString::fromLatin1(suffix);
+    const EditCommand commands[] = {
+        {"Undo", &MdiMainWindow::EditUndo, true},
+        {"Cut", &MdiMainWindow::EditCut, true},
+        {"Copy", &MdiMainWindow::EditCopy, false},
+        {"Paste", &MdiMainWindow::EditPaste, true},
+        {"Clear", &MdiMainWindow::EditClear, true},
+        {"UnderCopy", &MdiMainWindow::EditUnderCopy, true},
+        {"Insert", &MdiMainWindow::EditInsert, true},
+        {"Delete", &MdiMainWindow::EditDelete, true},
+        {"SelectAll", &MdiMainWindow::EditSelectAll, false},
+    };
+    for (const EditCommand& command : commands) {
+        const QString name = QString::fromLatin1(command.suffix);
         const QString popupName = name == QLatin1String("SelectAll") ? QStringLiteral("Selectall") : name;
         for (QAction* action :
              {Menu(QStringLiteral("mnuEdit") + name), Menu(QStringLiteral("mnuPopup") + popupName), MainButton(name)})
             if (action)
-                connect(action, &QAction::triggered, this, handler);
+                connect(action, &QAction::triggered, this, [this, command] {
+                    if (InputFormBase* form = ActiveInputForm(); form && command.changes)
+                        form->EndErrorTipForChange();
+                    (this->*command.handler)();
+                });
     }
     if (QMenu* popup = menus_.value(QStringLiteral("mnuPopup")))
         connect(popup, &QMenu::aboutToShow, this, [this] { SetPasteEnabled(true); });
@@ -813,7 +826,11 @@ void MdiMainWindow::EditInsert()
     if (!grid)
         return;
     FlexGridCells cells(*grid);
-    GridInsertRows(cells, SelectionOf(*grid));
+    if (GridInsertRows(cells, SelectionOf(*grid)) != GridRefusal::None) {
+        Dialogs().MsgBox(QString::fromUtf8(kGridInsertRefusalText), kMsgCritical,
+                         ProgramTitle() + QStringLiteral(" (挿入)"), this);
+        return;
+    }
     if (InputFormBase* form = ActiveInputForm())
         form->GridAfterAction();
 }

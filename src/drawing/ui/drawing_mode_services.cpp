@@ -6,8 +6,8 @@
 #include "platform/vb/numbers.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMdiArea>
-#include <QPrinter>
 #include <QMdiSubWindow>
 
 namespace drawing {
@@ -208,9 +208,11 @@ bool DrawingModeServices::ColourPrinting() const
     return Source().colourPrinting;
 }
 
-std::unique_ptr<QPrinter> DrawingModeServices::MakePrinter()
+QString DrawingModeServices::PrintJobName() const
 {
-    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const DrawingSource source = Source();
+    const QString name = QFileInfo(source.dataFilePath).completeBaseName();
+    return name.isEmpty() ? source.projectTitle : name;
 }
 
 QSizeF DrawingModeServices::GridSteps() const

@@ -77,7 +77,6 @@ public:
     SheetLayout Sheet() const override;
     QSizeF GridSteps() const override;
     bool ColourPrinting() const override;
-    std::unique_ptr<QPrinter> MakePrinter() override;
 
 protected:
     // The program's hooks.
@@ -88,6 +87,8 @@ protected:
     // Where the last export of the kind went; the exports read and update it.
     virtual QString& LastExportPath(bool dxf) = 0;
 
+    // The name a print of the sheet goes by: the data file's, else the project title.
+    QString PrintJobName() const;
     // The grid shade of the settings (its default follows the display).
     int GridShade() const;
     bool LowColorDisplay() const;

@@ -592,24 +592,27 @@ void frmPlot::PlotCopy()
 void frmPlot::PlotPrint()
 {
     const bool colour = host_.ColourPrinting();
-    if (!colour)
-        RedrawPlot(true, false, false);
-    std::unique_ptr<QPrinter> printer = host_.MakePrinter();
     const QSizeF paper = control_->PageSizeMm();
     const bool landscape = paper.width() > paper.height();
     const QSizeF portrait = landscape ? paper.transposed() : paper;
-    printer->setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-    printer->setFullPage(true);
-    QPainter painter;
-    if (painter.begin(printer.get())) {
-        const double perUnit = printer->resolution() / 25.4 / kBrt;
-        painter.scale(perUnit, perUnit);
-        control_->RenderPage(painter, control_->Settings().colour);
-        painter.end();
-    }
-    if (!colour)
-        RedrawPlot(true, false, true);
+    host_.PrintSheet([&](QPrinter& printer) {
+        printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                                          landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+        printer.setFullPage(true);
+        if (!colour)
+            RedrawPlot(true, false, false);
+        QPainter painter;
+        const bool begun = painter.begin(&printer);
+        if (begun) {
+            const double perUnit = printer.resolution() / 25.4 / kBrt;
+            painter.scale(perUnit, perUnit);
+            control_->RenderPage(painter, control_->Settings().colour);
+            painter.end();
+        }
+        if (!colour)
+            RedrawPlot(true, false, true);
+        return begun;
+    });
 }
 
 // ---- main-window commands ----------------------------------------------------------------------------------

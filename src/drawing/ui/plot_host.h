@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -93,7 +93,9 @@ public:
     virtual bool ColourPrinting() const = 0;
     // The grid steps of the settings (GridW, GridH); the grid menu says whether it is shown.
     virtual QSizeF GridSteps() const = 0;
-    virtual std::unique_ptr<QPrinter> MakePrinter() = 0;
+    // Prints the sheet on the program's current printer: paint sets the page up on the printer and paints it
+    // (false when it could not begin). A printer that cannot start is the program's to deal with.
+    virtual void PrintSheet(const std::function<bool(QPrinter&)>& paint) = 0;
 };
 
 }  // namespace drawing

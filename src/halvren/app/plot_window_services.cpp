@@ -4,9 +4,7 @@
 #include "halvren/app/frm_main.h"
 #include "halvren/app/shell_settings.h"
 #include "halvren/data/project.h"
-#include "report/ui/print_devices.h"
-
-#include <QPrinter>
+#include "report/ui/print_job.h"
 
 namespace halvren {
 
@@ -70,9 +68,9 @@ bool PlotWindowServices::PartBoxEnabled(int kind) const
     return true;
 }
 
-std::unique_ptr<QPrinter> PlotWindowServices::MakePrinter()
+void PlotWindowServices::PrintSheet(const std::function<bool(QPrinter&)>& paint)
 {
-    return frm_->Printers().MakePrinter(frm_->Printer());
+    report::PrintStraight(frm_->Printers(), frm_->Dialogs(), frm_, frm_->Printer(), PrintJobName(), paint);
 }
 
 }  // namespace halvren

@@ -24,7 +24,7 @@ public:
     void SetPartPosition(int kind, const drawing::PartPlace& place) override;
     void PositionsModified() override;
     bool PartBoxEnabled(int kind) const override;
-    std::unique_ptr<QPrinter> MakePrinter() override;
+    void PrintSheet(const std::function<bool(QPrinter&)>& paint) override;
 
 protected:
     drawing::PlotWindowProfile WindowProfile() const override { return Profile(); }

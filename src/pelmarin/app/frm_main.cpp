@@ -52,7 +52,7 @@ const common::MainPlacement kMainPlacementDefault{QRect(500, 10, 11000, 8400), 0
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
                  platform::PrivateTempFolder& tempFolder, ShellServices services, QWidget* parent)
     : common::MdiMainWindow(PelmarinCommandTable(), services.dialogs, parent), env_(environment), project_(project),
-      settings_(settings), tempFolder_(tempFolder), services_(services),
+      settings_(settings), tempFolder_(tempFolder), services_(services), printers_(services.printers),
       drawingMode_(*this, plotMode_, services.drawing, [this] { services_.drawing->Open(*this); })
 {
     ConnectCommands();

@@ -4,6 +4,7 @@
 #include "common/ui/mdi_main_window.h"
 #include "drawing/ui/drawing_mode_shell.h"
 #include "pelmarin/app/shell_services.h"
+#include "report/ui/print_devices.h"
 
 #include <QString>
 
@@ -35,6 +36,8 @@ public:
     ProgramEnvironment& Environment() { return env_; }
     platform::AppSettings& Settings() { return settings_; }
     ShellServices& Services() { return services_; }
+    // Where the drawing prints go and the printer they go to now (the default printer at start).
+    report::ProgramPrinters& Printers() { return printers_; }
     drawing::DrawingModeShell& DrawingShell() { return drawingMode_; }
     QComboBox* cboZoom() const { return drawingMode_.ZoomBox(); }
     QAction* cboZoomAction() const { return drawingMode_.ZoomBoxAction(); }
@@ -88,6 +91,7 @@ private:
     platform::AppSettings& settings_;
     platform::PrivateTempFolder& tempFolder_;
     ShellServices services_;
+    report::ProgramPrinters printers_;
     common::RecentFileList mruList_;
     bool plotMode_ = false;
     drawing::DrawingModeShell drawingMode_;

@@ -92,12 +92,9 @@ void DovraneImportWindows::Import(frmMain& main)
     if (!summary.Imported()) {
         return;
     }
-    // Open windows are closed as 全入力ｳｨﾝﾄﾞｳを閉じる does: pending edits are asked about, and ｷｬﾝｾﾙ
-    // (or a form that refuses its edits) stops the import.
-    main.CloseAllInputWindow(true);
-    if (!main.InputForms().empty()) {
-        return;
-    }
+    // The user chose ｲﾝﾎﾟｰﾄ knowing it replaces the project's values: the open windows close without a
+    // question and their pending edits go.
+    main.CloseAllInputWindow(false);
     if (main.PlotMode()) {
         main.mnuToolPlot_Click();
     }

@@ -3,6 +3,7 @@
 #include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/drawings/make_drawing.h"
+#include "report/ui/print_job.h"
 
 namespace pelmarin {
 
@@ -69,6 +70,12 @@ void PlotWindowServices::PositionsModified()
 bool PlotWindowServices::PartBoxEnabled(int kind) const
 {
     return PartBoxEnabledFor(frm_->CurrentProject(), kind);
+}
+
+void PlotWindowServices::PrintSheet(const std::function<bool(QPrinter&)>& paint)
+{
+    report::PrintStraight(frm_->Printers().Devices(), frm_->Dialogs(), frm_, frm_->Printers().Current(), PrintJobName(),
+                          paint);
 }
 
 }  // namespace pelmarin

@@ -8,6 +8,9 @@
 namespace common {
 class UserDialogs;
 }
+namespace report {
+class PrintDevices;
+}
 
 namespace pelmarin {
 
@@ -48,7 +51,8 @@ struct ShellServices {
     InputWindows* forms = nullptr;
     DrawingWindow* drawing = nullptr;
     ImportWindows* import = nullptr;
-    common::UserDialogs* dialogs = nullptr;  // null: the real message boxes and dialogs
+    common::UserDialogs* dialogs = nullptr;    // null: the real message boxes and dialogs
+    report::PrintDevices* printers = nullptr;  // null: the system's printers and printer dialog
 };
 
 }  // namespace pelmarin

@@ -7,6 +7,7 @@
 #include "pelmarin/data/project.h"
 #include "platform/files/temp_files.h"
 #include "platform/settings/app_settings.h"
+#include "report/ui/printer_defaults.h"
 
 namespace pelmarin {
 
@@ -20,6 +21,7 @@ int Main(const QStringList& arguments, ShellServices services)
     platform::PrivateTempFolder tempFolder;
     Project project(environment, tempFolder);
     frmMain main(environment, project, settings, tempFolder, services);
+    main.Printers().Current() = report::CaptureDefaultPrinter();
     return start.Run(main, arguments);
 }
 

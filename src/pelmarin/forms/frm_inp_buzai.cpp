@@ -151,6 +151,9 @@ void frmInpBuzai::BuildControls()
         picShiho_->setEnabled(tab == 1);
         Host().SetInputClipBordTimer(tab == 0);
         Host().InputToolbarButtonUpDown(Tag(), true, MenuSuffix());
+        // The keyboard goes on in the page shown: the focus would stay behind on the page just disabled.
+        if (Loaded())
+            FocusFirstControlIn(tab == 1 ? picShiho_ : wallPages_);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/error_tip_box.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@ ErrorTipBox::ErrorTipBox(QWidget* form) : QFrame(form), label_(new QLabel(this))
 {
     setObjectName(QStringLiteral("ErrorTipBox"));
     setFrameShape(QFrame::Box);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(255, 255, 225));
@@ -25,7 +27,7 @@ ErrorTipBox::ErrorTipBox(QWidget* form) : QFrame(form), label_(new QLabel(this))
 void ErrorTipBox::DispErrorTipBox(const QString& text, QWidget* target, const QRect& area, int timeMs)
 {
     timeout_.stop();
-    target_ = target;
+    Follow(target);
     area_ = area;
     label_->setText(QString(text).replace(QLatin1Char('|'), QLatin1Char('\n')));
     adjustSize();
@@ -49,7 +51,23 @@ void ErrorTipBox::HideTip()
 {
     timeout_.stop();
     hide();
-    target_ = nullptr;
+    Follow(nullptr);
+}
+
+void ErrorTipBox::Follow(QWidget* target)
+{
+    if (target_)
+        target_->removeEventFilter(this);
+    target_ = target;
+    if (target_)
+        target_->installEventFilter(this);
+}
+
+bool ErrorTipBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == target_ && event->type() == QEvent::Hide)
+        HideTip();
+    return QFrame::eventFilter(watched, event);
 }
 
 QString ErrorTipBox::Text() const

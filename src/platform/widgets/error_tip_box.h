@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 
@@ -9,7 +10,8 @@ class QLabel;
 namespace platform {
 
 // The error tip of a form: a small note pointing at the field (or grid cell) whose input failed. "|" breaks
-// lines as in message boxes.
+// lines as in message boxes. It goes when its field is hidden (another tab shown), and clicks pass through it
+// to the controls it covers.
 class ErrorTipBox : public QFrame {
     Q_OBJECT
 public:
@@ -24,9 +26,14 @@ public:
     // The rectangle inside the target that the tip points at (null: all of it).
     QRect Area() const { return area_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Follow(QWidget* target);
+
     QLabel* label_;
-    QWidget* target_ = nullptr;
+    QPointer<QWidget> target_;
     QRect area_;
     QTimer timeout_;
 };

@@ -15,7 +15,7 @@ public:
     // printers: where every print of the program goes and its printer dialog; null for the system's.
     MdiReportHost(const common::CommandTable& table, common::UserDialogs* dialogs = nullptr,
                   PrintDevices* printers = nullptr, QWidget* parent = nullptr)
-        : common::MdiMainWindow(table, dialogs, parent), printers_(printers ? printers : &system_)
+        : common::MdiMainWindow(table, dialogs, parent), printers_(printers)
     {}
 
     QWidget* MainWindow() override { return this; }
@@ -30,14 +30,12 @@ public:
     common::UserDialogs& Dialogs() override { return common::MdiMainWindow::Dialogs(); }
     using ReportHost::MsgBox;
     void EnablePrintCommands(bool on) override { common::MdiMainWindow::EnablePrintCommands(on); }
-    PrinterDefaults& Printer() override { return printer_; }
+    PrinterDefaults& Printer() override { return printers_.Current(); }
     PreviewMemory& Preview() override { return preview_; }
-    PrintDevices& Printers() override { return *printers_; }
+    PrintDevices& Printers() override { return printers_.Devices(); }
 
 private:
-    SystemPrintDevices system_;
-    PrintDevices* printers_;
-    PrinterDefaults printer_;
+    ProgramPrinters printers_;
     PreviewMemory preview_;
 };
 

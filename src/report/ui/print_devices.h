@@ -30,4 +30,21 @@ public:
     bool ChoosePrinter(QPrinter& printer, QWidget* owner) override;
 };
 
+// The printers of a program: where its prints go (the system's unless the program was given its own) and the
+// printer they go to now.
+class ProgramPrinters {
+public:
+    explicit ProgramPrinters(PrintDevices* devices = nullptr) : devices_(devices ? devices : &system_) {}
+    ProgramPrinters(const ProgramPrinters&) = delete;
+    ProgramPrinters& operator=(const ProgramPrinters&) = delete;
+
+    PrintDevices& Devices() { return *devices_; }
+    PrinterDefaults& Current() { return current_; }
+
+private:
+    SystemPrintDevices system_;
+    PrintDevices* devices_;
+    PrinterDefaults current_;
+};
+
 }  // namespace report

@@ -163,14 +163,18 @@ TEST(GridDeleteRows, MovesLaterRowsUpInSelectedUnlockedColumns)
     EXPECT_EQ(GridDeleteRows(grid, {1, 2, 1, 2}), GridRefusal::NoUnlockedColumn);
 }
 
-TEST(GridInsertRows, MovesRowsDownAndDropsTheLast)
+TEST(GridInsertRows, MovesOpenColumnsDownAndKeepsLockedOnes)
 {
     GridCellModel grid = NumberedGrid(9, 3);
     grid.SetColData(2, -1);
-    GridInsertRows(grid, {4, 2, 3, 1});
+    ASSERT_EQ(GridInsertRows(grid, {4, 2, 3, 1}), GridRefusal::None);
     EXPECT_EQ(Column(grid, 1), QStringLiteral("1.1,2.1,,,3.1,4.1,5.1,6.1,7.1"));
-    EXPECT_EQ(Column(grid, 2), QStringLiteral("1.2,2.2,,,3.2,4.2,5.2,6.2,7.2")) << "locked columns move too";
-    EXPECT_EQ(Column(grid, 3), QStringLiteral("1.3,2.3,3.3,4.3,5.3,6.3,7.3,8.3,9.3"));
+    EXPECT_EQ(Column(grid, 2), QStringLiteral("1.2,2.2,3.2,4.2,5.2,6.2,7.2,8.2,9.2")) << "locked";
+    EXPECT_EQ(Column(grid, 3), QStringLiteral("1.3,2.3,3.3,4.3,5.3,6.3,7.3,8.3,9.3")) << "outside";
+    // Only locked columns selected: refused, nothing moves.
+    EXPECT_EQ(GridInsertRows(grid, {1, 2, 2, 2}), GridRefusal::NoUnlockedColumn);
+    EXPECT_EQ(Column(grid, 2), QStringLiteral("1.2,2.2,3.2,4.2,5.2,6.2,7.2,8.2,9.2"));
+    EXPECT_EQ(QString::fromUtf8(kGridInsertRefusalText), QStringLiteral("指定位置の挿入はできません。"));
 }
 
 TEST(GridCopyDown, CopiesTheAnchorRowIntoTheNext)

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +19,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -170,6 +174,19 @@ protected:
     {
         auto* form = new TestForm(window, QString::fromLatin1(tag));
         window.DataFormOpen(form);
+        QApplication::processEvents();
+        return form;
+    }
+    // A form whose grid cell (r, c) reads "r.c", column 2 locked, the grid focused.
+    TestForm* OpenWithNumberedGrid()
+    {
+        TestForm* form = Open("Shoki");
+        platform::FlexGrid& grid = *form->grid;
+        grid.SetColData(2, -1);
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 3; ++c)
+                grid.SetTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+        grid.setFocus();
         QApplication::processEvents();
         return form;
     }
@@ -429,14 +446,8 @@ TEST_F(MainWindowTest, EditPollFollowsTheFocusedTextBox)
 
 TEST_F(MainWindowTest, GridCommandsChangeCellsAndTellTheForm)
 {
-    TestForm* form = Open("Shoki");
+    TestForm* form = OpenWithNumberedGrid();
     platform::FlexGrid& grid = *form->grid;
-    grid.SetColData(2, -1);
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 3; ++c)
-            grid.SetTextMatrix(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
-    grid.setFocus();
-    QApplication::processEvents();
     window.SetGridEditMenus(true);
     EXPECT_EQ(window.Menu(QStringLiteral("mnuEditClear"))->text(), QStringLiteral("消去"));
     EXPECT_TRUE(window.Menu(QStringLiteral("mnuEditInsert"))->isVisible());
@@ -530,6 +541,116 @@ TEST_F(MainWindowTest, RecentFileMenuAndStatusBar)
     window.ShowStatusProgress(QString(), 0);
     EXPECT_FALSE(window.pgbInStatusBar()->isVisible());
     EXPECT_EQ(window.StatusText(), QString());
+}
+
+TEST_F(MainWindowTest, InsertKeepsLockedColumnsAndRefusesThemAlone)
+{
+    TestForm* form = OpenWithNumberedGrid();
+    platform::FlexGrid& grid = *form->grid;
+    grid.Select(2, 1, 2, 3);
+    window.Menu(QStringLiteral("mnuEditInsert"))->trigger();
+    EXPECT_EQ(grid.TextMatrix(2, 1), QString());
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("2.1"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("2.2")) << "locked column";
+    EXPECT_EQ(form->afterActions, 1);
+    grid.Select(4, 2, 5, 2);
+    window.Menu(QStringLiteral("mnuEditInsert"))->trigger();
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("指定位置の挿入はできません。 / ライナープレート (挿入)")});
+    EXPECT_EQ(grid.TextMatrix(4, 2), QStringLiteral("4.2"));
+    EXPECT_EQ(form->afterActions, 1) << "refused: the form is not told";
+}
+
+// A form of every kind of control; a failed paste check shows its own tip.
+class TipForm : public TestForm {
+public:
+    explicit TipForm(InputFormHost& host) : TestForm(host, QStringLiteral("Shoki"))
+    {
+        auto* layout = static_cast<QVBoxLayout*>(text->parentWidget()->layout());
+        list = new QComboBox;
+        list->addItems({QStringLiteral("H-300"), QStringLiteral("H-350")});
+        check = new QCheckBox(QStringLiteral("覆工板を使用する"));
+        tabs = new QTabWidget;
+        onTab = new QLineEdit;
+        tabs->addTab(onTab, QStringLiteral("火打サイズ"));
+        tabs->addTab(new QWidget, QStringLiteral("火打有無"));
+        for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(check), static_cast<QWidget*>(tabs)})
+            layout->addWidget(w);
+        resize(400, 500);
+    }
+    void CheckAfterCellEdit(int row, int col, int rowSel, int colSel) override
+    {
+        TestForm::CheckAfterCellEdit(row, col, rowSel, colSel);
+        Host().ShowErrorTip(2, this, grid->viewport(), QStringLiteral("貼り付けた値が不正です。"));
+    }
+    QComboBox* list;
+    QCheckBox* check;
+    QTabWidget* tabs;
+    QLineEdit* onTab;
+};
+
+// The error tip stays while the user reads it and goes with the next change; a tip that the change itself
+// shows stays, and the tip never takes the clicks meant for the controls under it.
+TEST_F(MainWindowTest, ErrorTipGoesWithTheNextChange)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* form = new TipForm(window);
+    window.DataFormOpen(form);
+    QApplication::processEvents();
+    window.SetGridEditMenus(true);
+    const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); };
+    struct Case {
+        const char* action;
+        QWidget* tipAt;
+        std::function<void()> act;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"a key typed in a text box", form->text, [&] { QTest::keyClick(form->text, Qt::Key_5); }, false},
+        {"Tab moving on", form->text, [&] { QTest::keyClick(form->text, Qt::Key_Tab); }, true},
+        {"Shift alone", form->text, [&] { QTest::keyClick(form->text, Qt::Key_Shift); }, true},
+        {"a list opened", form->list,
+         [&] {
+             click(form->list);
+             form->list->hidePopup();
+         },
+         false},
+        {"a box ticked", form->list, [&] { click(form->check); }, false},
+        {"a key on the grid", form->text, [&] { QTest::keyClick(form->grid, Qt::Key_Down); }, false},
+        {"the grid cleared by 削除", form->grid->viewport(),
+         [&] { window.Menu(QStringLiteral("mnuEditClear"))->trigger(); }, false},
+        {"a paste whose check fails", form->grid->viewport(),
+         [&] {
+             QApplication::clipboard()->setText(QStringLiteral("x\r"));
+             window.SetPasteEnabled(true);
+             window.Menu(QStringLiteral("mnuEditPaste"))->trigger();
+             EXPECT_EQ(form->checked, QStringLiteral("1,1,1,1"));
+         },
+         true},
+        {"another tab clicked", form->onTab,
+         [&] {
+             QTabBar* bar = form->tabs->tabBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+         },
+         false},
+        {"another tab chosen by the program", form->onTab, [&] { form->tabs->setCurrentIndex(1); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        form->tabs->setCurrentIndex(0);
+        form->grid->setFocus();
+        form->grid->Select(1, 1, 1, 1);
+        window.ShowErrorTip(2, form, c.tipAt, QStringLiteral("数値が入力されていません。"));
+        ASSERT_TRUE(form->ErrorTip()->isVisible());
+        c.act();
+        QApplication::processEvents();
+        EXPECT_EQ(form->ErrorTip()->isVisible(), c.stays);
+    }
+    window.ShowErrorTip(2, form, form->text, QStringLiteral("数値が入力されていません。"));
+    const QPoint middle = form->ErrorTip()->geometry().center();
+    EXPECT_NE(form->childAt(middle), form->ErrorTip());
 }
 
 }  // namespace

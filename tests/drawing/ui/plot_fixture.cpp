@@ -68,12 +68,12 @@ TestHost::TestHost(TestMain& main) : main_(main)
     positions[7] = {true, 250, 150};
 }
 
-std::unique_ptr<QPrinter> TestHost::MakePrinter()
+void TestHost::PrintSheet(const std::function<bool(QPrinter&)>& paint)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(printFile);
-    return printer;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFile);
+    paint(printer);
 }
 
 void TestHost::BuildSheet()

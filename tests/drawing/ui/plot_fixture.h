@@ -54,7 +54,7 @@ public:
     bool PartBoxEnabled(int kind) const override { return kind != 7; }
     bool ColourPrinting() const override { return colourPrinting; }
     QSizeF GridSteps() const override { return {10.0, 10.0}; }
-    std::unique_ptr<QPrinter> MakePrinter() override;
+    void PrintSheet(const std::function<bool(QPrinter&)>& paint) override;
 
     // Rebuilds the sheet from the positions.
     void BuildSheet();

@@ -5,6 +5,7 @@
 #include "drawing/ui/frm_plot.h"
 #include "halvren/app/plot_window_services.h"
 #include "platform/widgets/window_services.h"
+#include "report/ui/printer_defaults.h"
 #include "support/pdf_print_devices.h"
 
 #include <QAction>
@@ -137,6 +138,29 @@ TEST_F(DrawingModeTest, PrintInDrawingModeGoesToTheMainWindowsPrinter)
     w.Menu(QStringLiteral("mnuFilePrint"))->trigger();
     EXPECT_GT(QFileInfo(printers.printToFile).size(), 0);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
+}
+
+// Without a printer set up, 印刷 says so and offers the printer dialog, then the PDF file.
+TEST_F(DrawingModeTest, PrintWithoutAPrinterOffersThePrinterDialogAndAPdfFile)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    ASSERT_TRUE(StartDrawingFromTheMenu(w));
+    w.Printer().deviceName = report::PdfPrinterName();
+    int shown = 0;
+    printers.choosePrinter = [&shown](QPrinter&) {
+        ++shown;
+        return true;
+    };
+    answers = {common::kMsgOk};
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    dialogAnswers = {pdf};
+    w.Menu(QStringLiteral("mnuFilePrint"))->trigger();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("印刷するﾌﾟﾘﾝﾀが設定されていません。")))
+        << prompts[0].toStdString();
+    EXPECT_EQ(shown, 1);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 TEST_F(DrawingModeTest, APartOfTheSheetIsDraggedWhereItIsDrawn)

@@ -6,18 +6,22 @@
 #include "drawing/ui/frm_plot.h"
 #include "pelmarin/app/plot_window_services.h"
 #include "platform/widgets/window_services.h"
+#include "report/ui/printer_defaults.h"
 #include "shell_fixture.h"
+#include "support/pdf_print_devices.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace pelmarin::testing {
 namespace {
 
 class DrawingMode : public Shell {
 protected:
-    frmMain& DrawingMain() { return MainWithDrawingWindow(plotWindows); }
+    frmMain& DrawingMain() { return MainWithDrawingWindow(plotWindows, &printers); }
 
     // 作図開始; true once the picture is shown.
     bool StartDrawing(frmMain& w)
@@ -32,6 +36,7 @@ protected:
     }
 
     PlotWindowServices plotWindows;
+    suite_testing::PdfPrintDevices printers;  // the system's until a test names a file
 };
 
 TEST_F(DrawingMode, TheDrawingWindowShowsTheSheetWithSixPartBoxes)
@@ -80,6 +85,97 @@ TEST_F(DrawingMode, SidesThatAreNotWholePilesAreWarnedOfAndTheSheetIsDrawn)
     prompts.clear();
     ASSERT_TRUE(StartDrawing(w));
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
+}
+
+// 印刷 in drawing mode prints the sheet straight on the current printer; where the print cannot start there,
+// the user is told and chooses a printer, or the PDF printer and its file.
+TEST_F(DrawingMode, PrintGoesToThePrinterOrAsksWhereItShouldGo)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example("closed_sheet_pile"), false));
+    ASSERT_TRUE(StartDrawing(w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QString printed = dir.filePath(QStringLiteral("printer.pdf"));
+    const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+    const QString refusing = dir.filePath(QStringLiteral("no folder/printer.pdf"));
+    const QString choose =
+        QStringLiteral("| |OK を押すと印刷するﾌﾟﾘﾝﾀを選べます。ﾌﾟﾘﾝﾀ名 PDF を選ぶと PDF ﾌｧｲﾙに出力します。");
+    const QString noPrinter = QStringLiteral("印刷するﾌﾟﾘﾝﾀが設定されていません。") + choose;
+    enum class Via { Menu, Toolbar, CtrlP };
+    enum class Dialog { None, Cancelled, Kept };
+    const struct {
+        const char* name;
+        Via via;
+        QString printer;  // the file the current printer writes; "" the PDF printer without a file
+        QList<int> answers;
+        Dialog printerDialog;
+        QString file;  // the answer of the PDF file dialog
+        QStringList prompts;
+        QString written;
+    } cases[] = {
+        {"a printer that prints", Via::Menu, printed, {}, Dialog::None, {}, {}, printed},
+        {"no printer: OK, PDF, a file", Via::CtrlP, {}, {common::kMsgOk}, Dialog::Kept, chosen, {noPrinter}, chosen},
+        {"no printer: ｷｬﾝｾﾙ", Via::Toolbar, {}, {common::kMsgCancel}, Dialog::None, {}, {noPrinter}, {}},
+        {"no printer: the printer dialog cancelled",
+         Via::Menu,
+         {},
+         {common::kMsgOk},
+         Dialog::Cancelled,
+         {},
+         {noPrinter},
+         {}},
+        {"no printer: no file", Via::Menu, {}, {common::kMsgOk}, Dialog::Kept, {}, {noPrinter}, {}},
+        {"a printer that refuses, then a file",
+         Via::Toolbar,
+         refusing,
+         {common::kMsgOk},
+         Dialog::Kept,
+         chosen,
+         {refusing + QStringLiteral(" に出力できません。") + choose},
+         chosen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(printed);
+        QFile::remove(chosen);
+        prompts.clear();
+        dialogs.clear();
+        answers = c.answers;
+        dialogAnswers = QStringList{c.file};
+        w.Printers().Current().deviceName = report::PdfPrinterName();
+        printers.printToFile = c.printer;
+        int shown = 0;
+        printers.choosePrinter = [&](QPrinter&) {
+            ++shown;
+            return c.printerDialog == Dialog::Kept;
+        };
+        switch (c.via) {
+        case Via::Menu: w.Menu(QStringLiteral("mnuFilePrint"))->trigger(); break;
+        case Via::Toolbar: w.MainButton(QStringLiteral("Print"))->trigger(); break;
+        case Via::CtrlP: QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier); break;
+        }
+        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_EQ(shown, c.printerDialog == Dialog::None ? 0 : 1);
+        for (const QString& file : {printed, chosen})
+            EXPECT_EQ(QFileInfo::exists(file), file == c.written) << file.toStdString();
+        if (c.written.isEmpty())
+            continue;
+        // One page of the sheet's paper.
+        QFile pdf(c.written);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(pdf.readAll());
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(text);
+        ASSERT_TRUE(box.hasMatch());
+        const QSizeF paper = plotWindows.Window()->drwMainPlot()->PageSizeMm();
+        EXPECT_NEAR(box.captured(1).toDouble(), paper.width() / 25.4 * 72, 1.0);
+        EXPECT_NEAR(box.captured(2).toDouble(), paper.height() / 25.4 * 72, 1.0);
+        if (!c.file.isEmpty()) {
+            ASSERT_EQ(dialogs.size(), 1);
+            EXPECT_EQ(dialogs[0].title, QStringLiteral("印刷"));
+        }
+    }
 }
 
 TEST_F(DrawingMode, SectionAAndDeckPlanBoxesFollowTheShapeAndTheDeck)

@@ -3,13 +3,18 @@
 #include "shell_fixture.h"
 
 #include "../import/dovrane_file.h"
+#include "common/ui/input_form.h"
+#include "pelmarin/app/command_table.h"
 #include "pelmarin/app/frm_import_form1.h"
 #include "pelmarin/app/import_windows.h"
+#include "pelmarin/forms/input_forms.h"
 #include "pelmarin/import/dovrane_results.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -140,6 +145,35 @@ TEST_F(ImportWindow, RefusalsAndCancelChangeNothing)
         EXPECT_EQ(project->records, before);
         EXPECT_FALSE(project->flags.IsDataModified());
     }
+}
+
+// ｲﾝﾎﾟｰﾄ replaces the project's values: the open windows close without a question and their pending edits
+// give way to the import.
+TEST_F(ImportWindow, ImportClosesWindowsWithPendingEditsWithoutAsking)
+{
+    frmMain& m = Open();
+    InputForms realForms;
+    m.Services().forms = &realForms;
+    m.show();
+    m.Menu(QStringLiteral("mnuDataShoki"))->trigger();
+    common::InputFormBase* form = m.FindInputForm(kShokiTag);
+    ASSERT_NE(form, nullptr);
+    auto* title = form->findChild<QLineEdit*>(QStringLiteral("txtTitle"));
+    ASSERT_NE(title, nullptr);
+    title->setFocus();
+    QTest::keyClicks(title, QStringLiteral("x"));
+    ASSERT_TRUE(form->IsPending());
+    unanswered = common::kMsgCancel;  // a question would stop the import
+
+    dialogAnswers << Calculation(QStringLiteral("calc.qd2"), BracedSoldierPile());
+    WhenSummaryShows([](frmImportForm1& d) { d.cmdImport->click(); });
+    import.Import(m);
+
+    EXPECT_TRUE(m.InputForms().empty());
+    for (const QString& prompt : prompts)
+        EXPECT_FALSE(prompt.startsWith(QStringLiteral("データは変更されています。"))) << prompt.toStdString();
+    EXPECT_EQ(project->records.data.Yaita, kWallSoldierPile);
+    EXPECT_EQ(project->records.data.DanCount, 1);
 }
 
 TEST_F(ImportWindow, ANameWithoutExtensionTakesTheQd2First)

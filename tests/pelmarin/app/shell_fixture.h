@@ -54,10 +54,11 @@ protected:
     }
 
     // The main window with the drawing window, shown as the program shows it.
-    frmMain& MainWithDrawingWindow(DrawingWindow& drawingWindow)
+    frmMain& MainWithDrawingWindow(DrawingWindow& drawingWindow, report::PrintDevices* printers = nullptr)
     {
         ShellServices services;
         services.drawing = &drawingWindow;
+        services.printers = printers;
         services.forms = &forms;
         services.dialogs = this;
         main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);

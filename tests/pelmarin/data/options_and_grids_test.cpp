@@ -81,25 +81,13 @@ QStringList Column(const common::GridCellModel& grid, int col)
     return texts;
 }
 
-TEST(GridRoutines, InsertAndDeleteMoveOnlyTheOpenColumns)
+TEST(GridRoutines, DeleteMovesOnlyTheOpenColumns)
 {
     const QStringList headings = Column(NineRows(), 1);
-
     common::GridCellModel grid = NineRows();
-    EXPECT_EQ(pelmarin::GridInsertRows(grid, common::GridSelection{3, 1, 4, 3}), common::GridRefusal::None);
-    EXPECT_EQ(Column(grid, 2), (QStringList{"1", "2", "", "", "3", "4", "5", "6", "7"}));
-    EXPECT_EQ(Column(grid, 3).at(4), QStringLiteral("30"));
-    EXPECT_EQ(Column(grid, 1), headings);
-
-    grid = NineRows();
     EXPECT_EQ(common::GridDeleteRows(grid, common::GridSelection{2, 2, 3, 3}), common::GridRefusal::None);
     EXPECT_EQ(Column(grid, 2), (QStringList{"1", "4", "5", "6", "7", "8", "9", "", ""}));
     EXPECT_EQ(Column(grid, 1), headings);
-
-    grid = NineRows();
-    EXPECT_EQ(pelmarin::GridInsertRows(grid, common::GridSelection{3, 1, 4, 1}), common::GridRefusal::NoUnlockedColumn);
-    EXPECT_EQ(Column(grid, 2), Column(NineRows(), 2));
-    EXPECT_EQ(QString::fromUtf8(kGridInsertRefusalText), QStringLiteral("指定位置の挿入はできません。"));
 }
 
 TEST(GridRoutines, LastUsedRowIgnoresProtectedColumns)

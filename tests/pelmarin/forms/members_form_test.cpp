@@ -7,6 +7,7 @@
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/twips.h"
+#include "support/grid_typing.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -353,6 +354,119 @@ TEST_F(MembersFormTest, ShapeChangeOfTheInitialDataResetsTheGridAndClosesTheDeck
     EXPECT_TRUE(form->vfaShiho()->isColumnHidden(3));
     EXPECT_EQ(form->vfaShiho()->TextMatrix(0, 3), QStringLiteral("切梁"));
     EXPECT_TRUE(Child<QRadioButton>(form, QStringLiteral("optCornerType(2)"))->isChecked());
+}
+
+}  // namespace
+}  // namespace pelmarin::testing
+
+namespace pelmarin::testing {
+namespace {
+
+class MemberGridTest : public FormsFixture {
+protected:
+    frmInpBuzai* Shoring()
+    {
+        auto* form = OpenByMenu<frmInpBuzai>("mnuDataBuzaiShiho", kBuzaiTag);
+        QApplication::processEvents();
+        return form;
+    }
+    static QStringList Cells(const platform::FlexGrid& g, int col)
+    {
+        QStringList texts;
+        for (int r = 1; r < g.Rows(); ++r)
+            texts << g.TextMatrix(r, col);
+        return texts;
+    }
+};
+
+// Keyboard only: Enter from the last input column goes on to the wale of the next stage, past the protected
+// position column; on the last stage it stays.
+TEST_F(MemberGridTest, TwoStagesTypedWithTheKeyboardOnly)
+{
+    OpenExample();  // two stages; columns 6 and 7 (corner struts of the struts) are protected
+    frmInpBuzai* form = Shoring();
+    ASSERT_NE(form, nullptr);
+    platform::FlexGrid& g = *form->vfaShiho();
+    ASSERT_EQ(g.Rows() - 1, 2);
+    // The keys go where the keyboard is: the grid, from the moment the window opened on its tab.
+    ASSERT_EQ(QApplication::focusWidget(), &g);
+    g.Select(1, 1, 1, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    for (int cell = 0; cell < 8; ++cell) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    MemberList shoring;
+    project->Environment().tables.LoadShoringSections(shoring);
+    const QString second = common::GetMemberName(2, shoring, false);
+    for (int col = 2; col <= 5; ++col)
+        EXPECT_EQ(Cells(g, col), (QStringList{second, second})) << col;
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 5) << "the last stage stays on its last input column";
+    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+    MemberSpec expected;
+    common::GetMemberSpec(2, shoring, expected, 1);
+    for (int stage = 1; stage <= 2; ++stage) {
+        const ShaftDrawingData& d = project->records.data;
+        EXPECT_EQ(d.DanHr[stage], expected) << stage;
+        EXPECT_EQ(d.DanKrT[stage], expected) << stage;
+        EXPECT_EQ(d.DanKrY[stage], expected) << stage;
+        EXPECT_EQ(d.DanHiTn[stage], expected) << stage;
+    }
+}
+
+// 編集 → 挿入 moves only the columns that take input: the positions and the protected members stay, a
+// selection of protected cells alone is refused, and nothing stored under them is lost at the next save.
+TEST_F(MemberGridTest, InsertKeepsPositionsAndProtectedMembers)
+{
+    OpenExample();
+    const ShaftDrawingData before = project->records.data;
+    frmInpBuzai* form = Shoring();
+    ASSERT_NE(form, nullptr);
+    platform::FlexGrid& g = *form->vfaShiho();
+    ASSERT_EQ(g.ColData(7), -1);
+    std::vector<QStringList> columns;
+    for (int col = 1; col <= 7; ++col)
+        columns.push_back(Cells(g, col));
+    g.setFocus();
+
+    g.Select(1, 7, 1, 7);
+    main->Menu(QStringLiteral("mnuEditInsert"))->trigger();
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("指定位置の挿入はできません。")});
+    EXPECT_EQ(titles, QStringList{QStringLiteral("仮設立坑図 (挿入)")});
+    for (int col = 1; col <= 7; ++col)
+        EXPECT_EQ(Cells(g, col), columns[static_cast<std::size_t>(col - 1)]) << col;
+
+    g.Select(1, 1, 1, 7);
+    main->Menu(QStringLiteral("mnuEditInsert"))->trigger();
+    for (int col = 2; col <= 5; ++col)
+        EXPECT_EQ(Cells(g, col), (QStringList{QString(), columns[static_cast<std::size_t>(col - 1)][0]})) << col;
+    for (int col : {1, 6, 7})
+        EXPECT_EQ(Cells(g, col), columns[static_cast<std::size_t>(col - 1)]) << col;
+
+    QList<QVariant> keys;
+    for (int cell = 0; cell < 4; ++cell)
+        keys << QStringLiteral("1") << int(Qt::Key_Return);
+    suite_testing::PlayGridKeys(*form->CellEditor(), g, 1, 2, keys);
+    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+    ASSERT_EQ(main->FindInputForm(kBuzaiTag), nullptr);
+    ASSERT_TRUE(main->FileSave());
+    Project saved(*env, *temp);
+    saved.OpenDataFile(project->DataFilePath(), false);
+    const ShaftDrawingData& after = saved.records.data;
+    EXPECT_EQ(after.DanCount, 2);
+    for (int stage = 1; stage <= 2; ++stage) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(after.DanDepth[stage].Value(), before.DanDepth[stage].Value());
+        EXPECT_EQ(after.DanHiT[stage], before.DanHiT[stage]);
+        EXPECT_EQ(after.DanHiY[stage], before.DanHiY[stage]);
+    }
+    MemberList shoring;
+    project->Environment().tables.LoadShoringSections(shoring);
+    MemberSpec first;
+    common::GetMemberSpec(1, shoring, first, 1);
+    EXPECT_EQ(after.DanHr[1], first) << "typed into the inserted row";
+    EXPECT_EQ(after.DanHr[2], before.DanHr[1]) << "the wale of stage 1 moved down";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/widgets/sketch_canvas.h"
 #include "support/grid_typing.h"
 
+#include <QHeaderView>
+
 namespace pelmarin::testing {
 namespace {
 
@@ -87,6 +89,49 @@ TEST_F(SectionLevelsTest, ExcavationDepthPassesTheCellButNotTheFormWithATopClear
     EXPECT_NE(main->FindInputForm(kDanHariTag), nullptr);
     EXPECT_EQ(TipText(form), QStringLiteral("掘削深さを超えています。| Hm≦ 7.700"));
     EXPECT_EQ(project->records.data.DanDepth[2].Value(), 4.5) << "nothing stored";
+}
+
+// Del on a depth that failed its check takes its spacing with it: the levels above are stored.
+TEST_F(SectionLevelsTest, ADeletedDepthTakesItsSpacingWithIt)
+{
+    OpenExample();  // levels at 1.5 and 4.5 m of 8 m
+    frmInpDanmenHari* form = Levels();
+    common::GridCellEditor& editor = *form->Editor();
+    PlayGridKeys(editor, *form->vfaDanHari(), 3, 1, {QStringLiteral("95"), int(Qt::Key_Return)});
+    ASSERT_EQ(TipText(form), QStringLiteral("数値の許容範囲を外れています。| Vm≦ 8"));
+    ExpectGridCells(*form->vfaDanHari(), {"3,1=95.000", "3,2=90.500"});
+    PlayGridKeys(editor, *form->vfaDanHari(), 3, 1, {int(Qt::Key_Delete)});
+    ExpectGridCells(*form->vfaDanHari(), {"3,1=", "3,2=", "2,2=3.000"});
+    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(TipText(form), QString());
+    EXPECT_EQ(main->FindInputForm(kDanHariTag), nullptr) << "the two levels are stored";
+    EXPECT_EQ(project->records.data.DanCount, 2);
+}
+
+// A level emptied between others is refused with the way to take it out; its row label selects the row and
+// 削除(&D) takes the level out.
+TEST_F(SectionLevelsTest, ALevelEmptiedBetweenOthersIsTakenOutByItsRow)
+{
+    OpenExample();
+    frmInpDanmenHari* form = Levels();
+    platform::FlexGrid& grid = *form->vfaDanHari();
+    PlayGridKeys(*form->Editor(), grid, 1, 1, {int(Qt::Key_Delete)});
+    ExpectGridCells(grid, {"1,1=", "1,2=", "2,1=4.500", "2,2=4.500"});
+    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(TipText(form), QStringLiteral("数値が入力されていません。|この段を除くときは、行番号をｸﾘｯｸして 編集(E) → "
+                                            "削除(D) を選んで下さい。"));
+    QHeaderView* labels = grid.verticalHeader();
+    QTest::mouseClick(labels->viewport(), Qt::LeftButton, {}, QPoint(4, labels->sectionViewportPosition(0) + 4));
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.RowSel(), 1);
+    EXPECT_EQ(std::min(grid.Col(), grid.ColSel()), 1);
+    EXPECT_EQ(std::max(grid.Col(), grid.ColSel()), 2);
+    main->Menu(QStringLiteral("mnuEditDelete"))->trigger();
+    ExpectGridCells(grid, {"1,1=4.500", "1,2=4.500", "2,1=", "2,2="});
+    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(main->FindInputForm(kDanHariTag), nullptr);
+    EXPECT_EQ(project->records.data.DanCount, 1);
+    EXPECT_EQ(project->records.data.DanDepth[1].Value(), 4.5);
 }
 
 TEST_F(SectionLevelsTest, StoringPublishesTheStageCount)
