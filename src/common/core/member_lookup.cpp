@@ -25,6 +25,30 @@ QString GetMemberName(int index, MemberList& list, bool full)
     return FormatMemberName(list(index), full);
 }
 
+QStringList DistinctMemberNames(MemberList& list)
+{
+    const auto names = [&list](const auto& name) {
+        QStringList out;
+        for (int i = 1; i <= list.Count(); ++i)
+            out << name(list(i));
+        return out;
+    };
+    const QStringList shortNames = names([](MemberSection& m) { return FormatMemberName(m, false); });
+    const QStringList withBreadth =
+        names([](MemberSection& m) { return FormatMemberName(m, false) + QStringLiteral("･") + QString::number(m.b); });
+    const QStringList fullNames = names([](MemberSection& m) { return FormatMemberName(m, true); });
+    QStringList distinct;
+    for (qsizetype i = 0; i < shortNames.size(); ++i) {
+        if (shortNames.count(shortNames[i]) == 1)
+            distinct << shortNames[i];
+        else if (withBreadth.count(withBreadth[i]) == 1)
+            distinct << withBreadth[i];
+        else
+            distinct << fullNames[i];
+    }
+    return distinct;
+}
+
 int FindMemberByName(const QString& text, MemberList& list, bool full)
 {
     for (int i = 1; i <= list.Count(); ++i) {

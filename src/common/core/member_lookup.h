@@ -3,6 +3,7 @@
 #include "common/core/member_records.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace common {
 
@@ -18,6 +19,10 @@ struct MemberMatch {
 // back upper-cased.
 QString FormatMemberName(MemberSection& entry, bool full);
 QString GetMemberName(int index, MemberList& list, bool full);
+// The names of a list that a user picks from, one per entry in list order: the short name, with the
+// breadth added ("H-300･305") where another entry has the same short name, and the full name where the
+// breadth is shared too.
+QStringList DistinctMemberNames(MemberList& list);
 // -1 when absent and text is empty, -2 when absent and text is not.
 int FindMemberByName(const QString& text, MemberList& list, bool full);
 // First entry whose h, b, wt × 10 and ft × 10 (rounded) equal the member's H, B, Tw, Tf; -1 when none.

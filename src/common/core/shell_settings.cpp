@@ -28,6 +28,8 @@ MainPlacement ReadMainPlacement(const AppSettings& settings, const MainPlacement
                     static_cast<int>(settings.Number(s, QStringLiteral("MainWidth"), d.width())),
                     static_cast<int>(settings.Number(s, QStringLiteral("MainHeight"), d.height())));
     p.windowState = static_cast<int>(settings.Number(s, QStringLiteral("WindowState"), defaults.windowState));
+    p.sizeStored =
+        settings.Contains(s, QStringLiteral("MainWidth")) && settings.Contains(s, QStringLiteral("MainHeight"));
     return p;
 }
 

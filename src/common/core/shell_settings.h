@@ -25,6 +25,8 @@ QString GridShadeDefault(bool lowColorDisplay);
 struct MainPlacement {
     QRect twips;
     int windowState = 0;
+    // The size came from the settings, not from the program's default.
+    bool sizeStored = false;
 };
 // Reads "MainLeft", "MainTop", "MainWidth", "MainHeight" and "WindowState", each with the program's default.
 MainPlacement ReadMainPlacement(const platform::AppSettings& settings, const MainPlacement& defaults);

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
@@ -216,6 +217,12 @@ void MdiMainWindow::BuildCommands(const CommandTable& table)
             menu->setObjectName(spec.name);
             menus_.insert(spec.name, menu);
             action = menu->menuAction();
+            // A pop-up takes its state back from its parent when a progress window disables and enables the
+            // main window, and hands it to its title: a menu switched off stays off only when its pop-up is.
+            connect(action, &QAction::changed, menu, [menu, action] {
+                if (menu->isEnabled() != action->isEnabled())
+                    menu->setEnabled(action->isEnabled());
+            });
             if (spec.parent.isEmpty()) {
                 if (!table.popupMenus.contains(spec.name)) {
                     menuBar()->addMenu(menu);
@@ -339,8 +346,7 @@ void MdiMainWindow::ConnectToolbarTwins(const std::vector<std::pair<QString, QSt
             });
 }
 
-void MdiMainWindow::ConnectShellCommands(const ProgramDescription& program, const platform::AppSettings& settings,
-                                         const QString& supportWebSetting)
+void MdiMainWindow::ConnectShellCommands(const ProgramDescription& program, const platform::AppSettings& settings)
 {
     program_ = program;
     setWindowTitle(program.title);
@@ -362,12 +368,17 @@ void MdiMainWindow::ConnectShellCommands(const ProgramDescription& program, cons
             ShowHelpUnavailable(program_.name);
         });
     On(QStringLiteral("mnuHelpWebInfo"),
-       [this, &settings, supportWebSetting] { OpenSupportWeb(GetAppSetting(settings, supportWebSetting, QString())); });
+       [this, &settings] { OpenSupportWeb(GetAppSetting(settings, QStringLiteral("SupportWebAddress"), QString())); });
     On(QStringLiteral("mnuHelpAbout"), [this] {
         EndDrawingSubModes();
         frmAbout about(program_.name, program_.title, program_.major, program_.minor, program_.revision, this);
         about.exec();
     });
+}
+
+void MdiMainWindow::ShowFileCaption(const QString& path)
+{
+    setWindowTitle(QFileInfo(path).completeBaseName() + QStringLiteral(" - ") + ProgramTitle());
 }
 
 void MdiMainWindow::ShowHelpUnavailable(const QString& programName)
@@ -918,10 +929,43 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
     SetLoadLocation(form);
     if (QMdiSubWindow* window = SubWindowOf(form)) {
         window->show();
+        // Before the main window shows, its layout is not settled: ShowMain fits the window then.
+        if (isVisible())
+            FitFirstForm(window);
         mdiArea_->setActiveSubWindow(window);
     } else {
         form->show();
     }
+}
+
+void MdiMainWindow::FitFirstForm(QMdiSubWindow* window)
+{
+    // The default size was chosen for the original fonts; where the first input window is larger here, the
+    // main window grows, as far as the screen allows, so that window shows whole. A size the user left is
+    // kept.
+    if (!fitFirstForm_ || !window)
+        return;
+    fitFirstForm_ = false;
+    if (isMaximized() || isFullScreen())
+        return;
+    if (QLayout* frame = layout())
+        frame->activate();
+    const QSize need = window->size().expandedTo(window->sizeHint()) + QSize(window->x(), window->y());
+    const QSize grow = (need - mdiArea_->contentsRect().size()).expandedTo(QSize(0, 0));
+    if (grow.width() == 0 && grow.height() == 0)
+        return;
+    QRect placed(pos(), size() + grow);
+    if (const QScreen* screen = this->screen()) {
+        const QRect avail = screen->availableGeometry();
+        const QSize decoration = frameGeometry().size() - size();
+        placed.setSize(placed.size().boundedTo(avail.size() - decoration));
+        placed.moveLeft(
+            std::clamp(placed.left(), avail.left(), avail.right() + 1 - placed.width() - decoration.width()));
+        placed.moveTop(
+            std::clamp(placed.top(), avail.top(), avail.bottom() + 1 - placed.height() - decoration.height()));
+    }
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void MdiMainWindow::SetLoadLocation(InputFormBase* form)
@@ -1143,6 +1187,7 @@ void MdiMainWindow::RestoreShell(const platform::AppSettings& settings, const Ma
     move(frame.topLeft());
     resize(frame.size());
     startWindowState_ = placement.windowState;
+    fitFirstForm_ = !placement.sizeStored && placement.windowState != 2;
     setWindowTitle(ProgramTitle());
     mru = LoadRecentFiles(settings);
     RefreshRecentFileMenu(mru, baseFolder);
@@ -1155,6 +1200,8 @@ void MdiMainWindow::ShowMain()
     // layout before the window is created, so that it is not resized on the way to the screen.
     if (QLayout* frame = layout())
         frame->activate();
+    if (!inputForms_.empty())
+        FitFirstForm(SubWindowOf(inputForms_.front()));
     if (startWindowState_ == 2)
         showMaximized();
     else

@@ -168,6 +168,8 @@ public:
 
     // The program's title for message boxes.
     QString ProgramTitle() const override { return program_.title; }
+    // The caption of an open data file: its name without folder and extension, then the program's title.
+    void ShowFileCaption(const QString& path);
     UserDialogs& Dialogs() override { return *dialogs_; }
 
     // Before another file opens: drawing mode ends and every input window closes (pending edits asked
@@ -216,10 +218,9 @@ protected:
 
     // Connects the commands every program's main window has: the file commands and the recent files to the
     // program's routines, 終了, the Window menu, and the Help menu on the program's identity and the
-    // support page of the settings (read when the item is chosen; supportWebSetting names it). Drawing
-    // sub-modes end first. The identity gives the program's title from then on, the caption too.
-    void ConnectShellCommands(const ProgramDescription& program, const platform::AppSettings& settings,
-                              const QString& supportWebSetting);
+    // support page of the settings (SupportWebAddress, read when the item is chosen). Drawing sub-modes end
+    // first. The identity gives the program's title from then on, the caption too.
+    void ConnectShellCommands(const ProgramDescription& program, const platform::AppSettings& settings);
 
     // The help commands of a program without a help viewer, and the support page of the settings.
     void ShowHelpUnavailable(const QString& programName);
@@ -235,6 +236,7 @@ private:
     void SetPair(const QString& item, const QString& twin, bool on);
     void PlaceProgressBar();
     QMdiSubWindow* SubWindowOf(const InputFormBase* form) const;
+    void FitFirstForm(QMdiSubWindow* window);
 
     DesktopDialogs desktop_;
     UserDialogs* dialogs_;
@@ -256,6 +258,8 @@ private:
     QTimer tmrResize_;
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
     int startWindowState_ = 0;
+    // The main window has its default size and no input window has shown yet.
+    bool fitFirstForm_ = false;
 
     std::vector<InputFormBase*> inputForms_;
     QPointer<InputFormBase> activeForm_;

@@ -93,7 +93,7 @@ QString frmMain::DefaultPath() const
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWebAddress"));
+    ConnectShellCommands(kProgram, settings_);
     for (int kind : {1, 2})
         On(kind == 1 ? QStringLiteral("mnuFileExportPDF") : QStringLiteral("mnuFileExportWord"), [this, kind] {
             if (services_.report)
@@ -278,7 +278,7 @@ bool frmMain::OpenDataFile(const QString& path, bool isNew)
         return false;
     }
     EnablePrintCommands(false);
-    setWindowTitle(QFileInfo(project_.FilePath()).completeBaseName() + QStringLiteral(" - ") + ProgramTitle());
+    ShowFileCaption(project_.FilePath());
     Enable(MainButton(QStringLiteral("AllClose")), true);
     Enable(Menu(QStringLiteral("mnuWindowAllClose")), true);
     SetOpenFileCommands(true);
@@ -349,7 +349,7 @@ bool frmMain::FileSaveAs()
         return false;
     }
     if (wasUntitled) {
-        setWindowTitle(QFileInfo(name).completeBaseName() + QStringLiteral(" - ") + ProgramTitle());
+        ShowFileCaption(name);
         AddRecentFile(project_.FilePath());
     } else {
         OpenDataFile(name, false);

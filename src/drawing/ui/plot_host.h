@@ -2,7 +2,6 @@
 
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -63,8 +62,6 @@ struct SheetLayout {
 // What differs between the programs' drawing windows.
 struct PlotWindowProfile {
     std::vector<PartBox> partBoxes;
-    // Main-window menu items disabled while the drawing commands are shown and enabled when hidden.
-    QStringList menusOffWhileShown;
     // The right-click dialog clears the status text first.
     bool coordDialogClearsStatus = true;
 };

@@ -76,7 +76,7 @@ frmMain::~frmMain()
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWebAddress"));
+    ConnectShellCommands(kProgram, settings_);
     On(QStringLiteral("mnuFileExportPDF"), [this] {
         if (services_.report)
             services_.report->ExportReport(*this, 1);
@@ -245,7 +245,7 @@ QString frmMain::NewDataPath() const
 
 void frmMain::SetCaption()
 {
-    setWindowTitle(ProgramTitle() + QStringLiteral(" - ") + BaseName(project_.CurrentFilePath));
+    ShowFileCaption(project_.CurrentFilePath);
 }
 
 void frmMain::AddRecentFile(const QString& path)

@@ -65,7 +65,7 @@ frmMain::~frmMain()
 
 void frmMain::ConnectCommands()
 {
-    ConnectShellCommands(kProgram, settings_, QStringLiteral("SupportWeb"));
+    ConnectShellCommands(kProgram, settings_);
     On(QStringLiteral("mnuFileImport"), [this] {
         if (services_.import)
             services_.import->Import(*this);
@@ -169,7 +169,7 @@ QString frmMain::DefaultPath() const
 
 void frmMain::SetCaption()
 {
-    setWindowTitle(QFileInfo(project_.DataFilePath()).fileName() + QStringLiteral(" - ") + ProgramTitle());
+    ShowFileCaption(project_.DataFilePath());
 }
 
 void frmMain::AddRecentFile(const QString& path)

@@ -86,6 +86,7 @@ frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project) : Projec
         tables.LoadSheetPileList(sheetPiles_);
         tables.LoadSoldierPileMembers(soldierPiles_);
         tables.LoadShoringSections(shoring_);
+        shoringNames_ = common::DistinctMemberNames(shoring_);
         catalogue_ = CheckCatalogue::Read(tables);
     } catch (const platform::VbError& e) {
         Host().Dialogs().MsgBox(e.description(), common::kMsgCritical, Host().ProgramTitle(), this);
@@ -295,12 +296,15 @@ void frmInpBuzai::FillPileLists()
     cboOyagui_->setCurrentIndex(oyagui);
 }
 
-QStringList frmInpBuzai::ShoringNames()
+QStringList frmInpBuzai::ShoringNames() const
 {
-    QStringList names;
-    for (int i = 1; i <= std::min(shoring_.Count(), 999); ++i)
-        names << common::GetMemberName(i, shoring_, false);
-    return names;
+    return shoringNames_.mid(0, 999);
+}
+
+int frmInpBuzai::ShoringIndex(const QString& text) const
+{
+    const qsizetype i = shoringNames_.indexOf(text);
+    return i >= 0 ? static_cast<int>(i) + 1 : text.isEmpty() ? -1 : -2;
 }
 
 void frmInpBuzai::ReadBuzaiData()
@@ -330,7 +334,7 @@ void frmInpBuzai::ReadBuzaiData()
             cell.spec = m;
             const int index = common::FindMemberIndex(m, shoring_, kMemberMatch);
             if (index >= 1)
-                cell.text = common::GetMemberName(index, shoring_, false);
+                cell.text = shoringNames_.value(index - 1);
             else if (m.H > 0)
                 cell.text = Designation(m) + kUnlistedMark;
             else
@@ -632,8 +636,7 @@ QString frmInpBuzai::CheckShihoCell(int row, int col) const
     const QString text = vfaShiho_->TextMatrix(row, col).trimmed();
     if (text.isEmpty())
         return {};
-    auto& list = const_cast<MemberList&>(shoring_);
-    return common::FindMemberByName(text, list, false) > 0 ? QString() : kNotInList;
+    return ShoringIndex(text) > 0 ? QString() : kNotInList;
 }
 
 void frmInpBuzai::SetCellColor()
@@ -660,7 +663,7 @@ void frmInpBuzai::CommitCell(int row, int col, const QString& text, bool changed
         CellMember& cell = Cell(row, col);
         const int picked = editor_->ListEditor()->currentIndex() + 1;
         cell.text = text;
-        if (picked >= 1 && picked <= shoring_.Count() && common::GetMemberName(picked, shoring_, false) == text)
+        if (picked >= 1 && shoringNames_.value(picked - 1) == text)
             common::GetMemberSpec(picked, shoring_, cell.spec, 1);
         else
             cell.spec = CellSpec(row, col);
@@ -712,7 +715,7 @@ MemberSpec frmInpBuzai::CellSpec(int row, int col)
     MemberSpec spec;
     if (text.isEmpty())
         return spec;
-    common::GetMemberSpec(common::FindMemberByName(text, shoring_, false), shoring_, spec, 1);
+    common::GetMemberSpec(ShoringIndex(text), shoring_, spec, 1);
     return spec;
 }
 

@@ -103,7 +103,10 @@ private:
     void ShowControlHint(QWidget* control);
     // Shows the whole-pile question after a passing check; true when the check fails by the answer.
     bool AskSheetPileFit(const ShaftDrawingData& scratch);
-    QStringList ShoringNames();
+    // The shoring members as the grid names them (two sharing a height told apart), and the entry a name
+    // picks: -1 for an empty text, -2 for a name not in the list.
+    QStringList ShoringNames() const;
+    int ShoringIndex(const QString& text) const;
     CellMember& Cell(int row, int col);
     MemberSpec CellSpec(int row, int col);
     void CommitCell(int row, int col, const QString& text, bool changed);
@@ -136,6 +139,7 @@ private:
     SheetPileList sheetPiles_;
     MemberList soldierPiles_;
     MemberList shoring_;
+    QStringList shoringNames_;
     CheckCatalogue catalogue_;
     std::array<int, 4> cornerTypes_{};
     std::array<std::array<CellMember, 8>, kMaxStages + 1> cells_{};

@@ -8,6 +8,8 @@
 
 #include "platform/widgets/twips.h"
 
+#include <algorithm>
+
 namespace platform {
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
@@ -67,6 +69,9 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
             layout->addWidget(corner_);
         }
         corner_->setText(text);
+        // The row numbers alone may be narrower than the corner's caption ("№" over 1 to 8).
+        verticalHeader()->setMinimumWidth(
+            std::max(verticalHeader()->minimumWidth(), corner_->sizeHint().width() + 2 * frameWidth()));
         return;
     }
     if (row == 0) {

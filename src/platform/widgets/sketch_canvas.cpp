@@ -55,13 +55,15 @@ void SketchCanvas::Line(QPointF a, QPointF b, const QColor& pen, double width, Q
     update();
 }
 
-void SketchCanvas::Rect(QPointF a, QPointF b, const QColor& pen, const QColor& fill, Qt::BrushStyle brush, double width)
+void SketchCanvas::Rect(QPointF a, QPointF b, const QColor& pen, const QColor& fill, Qt::BrushStyle brush, double width,
+                        Qt::PenStyle style)
 {
     SketchPrimitive s;
     s.kind = SketchPrimitive::Kind::Rect;
     s.points = {a, b};
     s.pen = pen;
     s.penWidth = width;
+    s.penStyle = style;
     s.fill = fill;
     s.brush = fill.isValid() ? brush : Qt::NoBrush;
     primitives_.push_back(s);

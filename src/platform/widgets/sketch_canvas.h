@@ -44,7 +44,7 @@ public:
 
     void Line(QPointF a, QPointF b, const QColor& pen, double width = 1, Qt::PenStyle style = Qt::SolidLine);
     void Rect(QPointF a, QPointF b, const QColor& pen, const QColor& fill = QColor(),
-              Qt::BrushStyle brush = Qt::SolidPattern, double width = 1);
+              Qt::BrushStyle brush = Qt::SolidPattern, double width = 1, Qt::PenStyle style = Qt::SolidLine);
     void Arc(QPointF centre, double radius, double startDeg, double endDeg, const QColor& pen);
     void Polygon(const QVector<QPointF>& points, const QColor& pen, const QColor& fill = QColor());
     // Text centred on a point, height in twips; with fill, a box of that colour behind it.

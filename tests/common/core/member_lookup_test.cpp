@@ -77,6 +77,17 @@ TEST(MemberNames, DoubledMembersCarryTheirCount)
     EXPECT_EQ(FindMemberByName(QStringLiteral("ZZ"), list, false), -2);
 }
 
+TEST(MemberNames, PickListTellsMembersOfOneHeightApart)
+{
+    MemberList list({Row(300, 300, 10, 15, "H", 1), Row(300, 305, 15, 15, "H", 1), Row(350, 175, 7, 11, "H", 1),
+                     Row(350, 350, 12, 19, "H", 1), Row(350, 350, 14, 22, "H", 1), Row(400, 400, 13, 21, "H", 1),
+                     Row(300, 300, 10, 15, "H", 2)});
+    EXPECT_EQ(DistinctMemberNames(list), QStringList({"H-300･300", "H-300･305", "H-350･175", "H-350･350･12･19",
+                                                      "H-350･350･14･22", "H-400", "2H-300"}));
+    MemberList empty;
+    EXPECT_TRUE(DistinctMemberNames(empty).isEmpty());
+}
+
 TEST(MemberSpecFromList, TakesTheRowsCountAndMarksLeaseOnlyInLeaseMode)
 {
     const MemberList list({Row(300, 300, 10, 15, "H", 2, "R"), Row(250, 250, 9, 14, "H", 1, "B")});

@@ -4,6 +4,7 @@
 #include "support/recording_dialogs.h"
 #include "common/ui/program_icon.h"
 #include "platform/widgets/error_tip_box.h"
+#include "platform/settings/app_settings.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/twips.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -232,6 +234,68 @@ TEST_F(MainWindowTest, MenuToolbarEnabledRestoresTheExactStates)
     after.replaceInStrings(QRegularExpression(QStringLiteral("^Copy=0$")), QStringLiteral("Copy=1"));
     EXPECT_EQ(after, before);
     EXPECT_FALSE(window.MainButton(QStringLiteral("Calc"))->isChecked());
+}
+
+TEST_F(MainWindowTest, AMenuSwitchedOffStaysOffWhileAProgressWindowDisablesTheMainWindow)
+{
+    window.Menu(QStringLiteral("mnuData"))->setEnabled(false);
+    window.setEnabled(false);
+    window.setEnabled(true);
+    EXPECT_FALSE(Enabled("mnuData"));
+    EXPECT_TRUE(Enabled("mnuEdit"));
+    window.Menu(QStringLiteral("mnuData"))->setEnabled(true);
+    EXPECT_TRUE(window.SubMenu(QStringLiteral("mnuData"))->isEnabled());
+}
+
+// A fresh start at the default size shows its first input window whole, whether the window opens with the
+// file of the command line (before the main window shows) or later; a size the user left is kept.
+TEST(MainWindowPlacement, TheFirstInputWindowOfAFreshStartShowsWhole)
+{
+    const struct {
+        const char* what;
+        bool sizeStored;
+        bool openBeforeShow;
+    } cases[] = {{"fresh, opened with the command line", false, true},
+                 {"fresh, opened from the menu", false, false},
+                 {"size left by the user", true, true}};
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::AppSettings settings(QStringLiteral("Software\\Vessor Products\\PlacementTest%1\\2.0\\").arg(++run));
+        if (c.sizeStored) {
+            settings.SetText(platform::AppSettings::kSettings, QStringLiteral("MainWidth"), QStringLiteral("6000"));
+            settings.SetText(platform::AppSettings::kSettings, QStringLiteral("MainHeight"), QStringLiteral("4500"));
+        }
+        suite_testing::RecordingDialogs dialogs;
+        TestWindow main(dialogs);
+        RecentFileList mru;
+        main.RestoreShell(settings, MainPlacement{QRect(150, 150, 6000, 4500), 0}, mru, QString());
+        const QSize start = main.size();
+        auto* form = new TestForm(main, QStringLiteral("Shoki"));
+        form->setMinimumSize(520, 420);
+        if (!c.openBeforeShow) {
+            main.ShowMain();
+            QApplication::processEvents();
+        }
+        main.DataFormOpen(form);
+        if (c.openBeforeShow)
+            main.ShowMain();
+        QApplication::processEvents();
+        const QRect shown = form->parentWidget()->geometry();
+        if (c.sizeStored) {
+            EXPECT_EQ(main.size(), start);
+        } else {
+            const QRect area(QPoint(0, 0), main.MdiArea()->contentsRect().size());
+            EXPECT_TRUE(area.contains(shown)) << shown.width() << "x" << shown.height();
+            // Only the first window: another one does not grow the main window again.
+            const QSize fitted = main.size();
+            auto* second = new TestForm(main, QStringLiteral("Kaju"));
+            second->setMinimumSize(700, 520);
+            main.DataFormOpen(second);
+            QApplication::processEvents();
+            EXPECT_EQ(main.size(), fitted);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, OpeningAFormTwiceKeepsOneAndCascades)

@@ -83,6 +83,7 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
         EXPECT_TRUE(w.MainButton(QString::fromLatin1(key))->isVisible()) << key;
     EXPECT_TRUE(w.cboZoomAction()->isVisible());
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+    EXPECT_FALSE(w.Menu(QStringLiteral("mnuData"))->isEnabled());
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFilePrint"))->isEnabled());
 
     // The zoom box: a typed value is applied, one the window refuses leaves the zoom.
@@ -126,6 +127,7 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
     EXPECT_FALSE(w.cboZoomAction()->isVisible());
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFileDXF"))->isEnabled());
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuData"))->isEnabled());
 }
 
 // 印刷 in drawing mode prints the sheet on the main window's printer, not the report.

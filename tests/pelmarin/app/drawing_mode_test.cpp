@@ -231,6 +231,7 @@ TEST_F(DrawingMode, ExportsStartInTheProgramFolderWheneverNoFileIsRemembered)
     EXPECT_EQ(QFileInfo(dialogs[0].initDir).canonicalFilePath(), QFileInfo(programFolder).canonicalFilePath());
     EXPECT_EQ(dialogs[0].fileName, QStringLiteral("closed_sheet_pile"));
     EXPECT_TRUE(QFileInfo::exists(out));
+    EXPECT_FALSE(w.Menu(QStringLiteral("mnuData"))->isEnabled()) << "the progress window gave the Data menu back";
 
     // Opening a file forgets the last export; the next one starts in the program folder again.
     ASSERT_TRUE(w.OpenDataFile(file, false));

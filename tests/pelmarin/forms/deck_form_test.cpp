@@ -131,6 +131,13 @@ TEST_F(DeckFormTest, PlatePopupOffersTheKindsThatFitAndSwitchesThePlate)
     EXPECT_EQ(kinds, QStringList{QStringLiteral("3000*1000*200")});
     EXPECT_EQ(form->FukkoLayout()[1][2], 101);
     EXPECT_TRUE(form->cmdUpdate()->isEnabled());
+    // The plate switched off is drawn crossed out, its outline and both diagonals dotted.
+    form->DrawFukkouNow();
+    QList<Qt::PenStyle> offStrokes;
+    for (const platform::SketchPrimitive& p : form->drwFukko()->Primitives())
+        if (p.points.size() == 2 && QRectF(p.points[0], p.points[1]).normalized() == form->PlateRect(1, 2))
+            offStrokes << p.penStyle;
+    EXPECT_EQ(offStrokes, QList<Qt::PenStyle>(3, Qt::DotLine));
     // A size change lays the span again and keeps the plate switched off.
     Type(Box("nmbFukkoSizeV"), QStringLiteral("6"));
     EXPECT_EQ(form->FukkoLayout()[1][2], 101);

@@ -63,7 +63,8 @@ TEST_F(MembersFormTest, OpensFromTheDataMenuOnTheWallOrTheShoringTab)
     EXPECT_FALSE(form->cmdUpdate()->isEnabled());
     main->Menu(QStringLiteral("mnuDataBuzaiShiho"))->trigger();
     EXPECT_EQ(form->CurrentTab(), 1);
-    EXPECT_EQ(form->vfaShiho()->TextMatrix(2, 2), QStringLiteral("H-350"));
+    // Two sections of 350 mm height are offered: the breadth tells them apart.
+    EXPECT_EQ(form->vfaShiho()->TextMatrix(2, 2), QStringLiteral("H-350･350"));
 }
 
 // The toolbar key reopens the members and deck windows on the tab they last showed; each main window
@@ -293,7 +294,7 @@ TEST_F(MembersFormTest, TypedDigitsAndLettersChooseEntries)
         QTest::keyClick(g, c.key);
         ASSERT_TRUE(form->CellEditor()->Editing());
         QTest::keyClick(form->CellEditor()->ListEditor(), Qt::Key_Return);
-        EXPECT_EQ(g->TextMatrix(1, 2), common::GetMemberName(c.entry, shoring, false));
+        EXPECT_EQ(g->TextMatrix(1, 2), common::DistinctMemberNames(shoring).value(c.entry - 1));
     }
     const QChar last(u'A' + std::min(shoring.Count(), 35) - 10);
     EXPECT_EQ(form->ColumnHint(2), QStringLiteral("腹起し部材を選択して下さい。1～9, A～") + last +

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -173,6 +174,22 @@ TEST(FlexGrid, HeaderCellsAndSelection)
     EXPECT_EQ(grid.ColData(2), -1);
     grid.setColumnHidden(0, true);
     EXPECT_EQ(grid.ColWidth(1), 0);
+}
+
+TEST(FlexGrid, TheRowNumberColumnIsWideEnoughForTheCornerCaption)
+{
+    FlexGrid grid;
+    grid.SetRows(9);
+    grid.SetCols(3);
+    for (int r = 1; r <= 8; ++r)
+        grid.SetTextMatrix(r, 0, QString::number(r));
+    grid.SetTextMatrix(0, 0, QStringLiteral("  № "));
+    grid.show();
+    QApplication::processEvents();
+    const auto* corner = grid.findChild<QLabel*>();
+    ASSERT_NE(corner, nullptr);
+    EXPECT_GE(corner->width(), corner->fontMetrics().horizontalAdvance(QStringLiteral("  № ")));
+    EXPECT_GE(grid.FittedSize(0).width(), corner->sizeHint().width());
 }
 
 TEST(Twips, FifteenTwipsAPixel)
