@@ -41,7 +41,7 @@ int OpenBatchProject(const QString& file, Project& project, CheckCatalogue& cata
             return 2;
         }
     } catch (const platform::VbError& e) {
-        PrintBatchLine(stderr, common::OpenFailureMessage(file, e.number(), kDataFileKind)
+        PrintBatchLine(stderr, common::OpenFailureMessage(file, e.number(), kDataFileKind, e.description())
                                    .replace(QStringLiteral("||"), QStringLiteral("\n")));
         return 2;
     }
