@@ -43,7 +43,8 @@ int OpenBatchProject(const QString& file, Project& project, CheckCatalogue& cata
             return 2;
         }
     } catch (const platform::VbError& e) {
-        PrintBatchError(common::OpenFailureMessage(file, e.number(), kDataFileKind) + u'|' + e.description());
+        PrintBatchError(common::OpenFailureMessage(file, e.number(), kDataFileKind, e.description())
+                            .replace(QStringLiteral("||"), QStringLiteral("|")));
         return 2;
     }
     return 0;

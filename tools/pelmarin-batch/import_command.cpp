@@ -61,15 +61,22 @@ int RunImportCommand(const QStringList& args)
             PrintBatchError(kNoResultsMessage);
             return 4;
         }
-        imported = MapDovraneResults(project.records.data, *results, ImportLists::Read(env.tables));
+        imported = MapDovraneResults(project.records.data, *results, ImportLists::Read(env.tables), env.ranges);
     } catch (const platform::VbError& e) {
         PrintBatchError(ImportErrorMessage(e.number(), e.description()));
         return 4;
     }
     ApplyImport(project, imported,
                 WithImportInformation(project.records.control, *results, source, QDateTime::currentDateTime()));
-    for (const QString& line : imported.unmatched) {
+    for (const QString& line : imported.unmatched + imported.needsChange) {
         PrintBatchLine(stdout, QString(line).remove(QLatin1Char('|')));
+    }
+    // A failed calculation is imported as it is; its message counts are told, as the summary tells them.
+    if (results->ErrFt > 0) {
+        PrintBatchLine(stdout, QStringLiteral("致命的ｴﾗｰ数 %1").arg(results->ErrFt));
+    }
+    if (results->ErrWn > 0) {
+        PrintBatchLine(stdout, QStringLiteral("警告ｴﾗｰ数 %1").arg(results->ErrWn));
     }
     try {
         project.WriteCopyTo(out);

@@ -33,6 +33,7 @@ struct Bench {
     QString password = DovraneFilePassword();
     TableDatabase tables{QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(kTableDatabaseFileName)};
     ShaftDrawingData project;
+    InputRanges ranges = BuildNumberRangeTable();
 };
 
 void ImportSoldierPileResults(benchmark::State& state)
@@ -44,7 +45,8 @@ void ImportSoldierPileResults(benchmark::State& state)
             state.SkipWithError("no results");
             break;
         }
-        const ImportedProject imported = MapDovraneResults(bench.project, *r, ImportLists::Read(bench.tables));
+        const ImportedProject imported =
+            MapDovraneResults(bench.project, *r, ImportLists::Read(bench.tables), bench.ranges);
         benchmark::DoNotOptimize(imported.data.YkYtT);
     }
 }

@@ -48,6 +48,7 @@ bool EnsureTableField(platform::Database& db, const QString& table, const QStrin
 std::int32_t ReadDataFileVersion(const QString& path, const QString& password, QStringList& notes)
 {
     platform::Database db = OpenProjectDatabase(path, password, true, true);
+    db.CheckIntegrity();
     const QList<platform::DbRecord> rows = db.ReadRows(kControlTable);
     db.Close();
     std::int32_t version = 0;
@@ -57,8 +58,13 @@ std::int32_t ReadDataFileVersion(const QString& path, const QString& password, Q
     return version;
 }
 
-QString OpenFailureMessage(const QString& path, int errorNumber, const QString& dataName)
+QString OpenFailureMessage(const QString& path, int errorNumber, const QString& dataName, const QString& description)
 {
+    const bool lacking = errorNumber == platform::kDbTableNotFound || errorNumber == platform::kDbItemNotFound ||
+                         errorNumber == platform::kDbNoCurrentRecord;
+    if (lacking && !description.isEmpty())
+        return QDir::toNativeSeparators(path) +
+               QStringLiteral("||を開くことができません。|エラー %1: %2").arg(errorNumber).arg(description);
     if (errorNumber == platform::kDbUnrecognisedFormat)
         return QDir::toNativeSeparators(path) + QStringLiteral("||は%1として読み込めません。").arg(dataName);
     if (errorNumber == platform::kDbBadPassword)
@@ -94,6 +100,8 @@ platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& wor
 {
     platform::CopyFileAtomically(chosenPath, workingPath, platform::DiskSync::Skip);
     platform::Database db = OpenProjectDatabase(workingPath, password, true, false);
+    // Before the password is added: that copies the rows, and a damaged row would arrive as Nulls.
+    db.CheckIntegrity();
     db.AddPassword(password);
     return db;
 }

@@ -50,12 +50,14 @@ bool EnsureTableField(platform::Database& db, const QString& table, const QStrin
 
 // The version a file was saved by: Version of 制御データ, 0 when the table has no row; a stored value that
 // cannot be taken is noted. The file is opened read-only, so the check never changes the user's file; a
-// file that cannot be read throws VbError.
+// file that cannot be read, or whose pages do not pass the integrity check, throws VbError.
 std::int32_t ReadDataFileVersion(const QString& path, const QString& password, QStringList& notes);
 
 // The message of a data file that cannot be opened: the path, then why by the engine's error number
-// ("||は" + what the program calls its data + "として読み込めません。" for an unrecognised format).
-QString OpenFailureMessage(const QString& path, int errorNumber, const QString& dataName);
+// ("||は" + what the program calls its data + "として読み込めません。" for an unrecognised format). A table,
+// column or row that the file lacks is named: the error's description follows as "|エラー n: …".
+QString OpenFailureMessage(const QString& path, int errorNumber, const QString& dataName,
+                           const QString& description = {});
 
 // Major × 10000 + minor × 100 + revision.
 constexpr std::int32_t VersionNumber(int major, int minor, int revision)
@@ -103,8 +105,9 @@ void StampControlData(platform::Database& db, const ControlStamp& stamp);
 // there; returns its path. A leftover that cannot be removed throws VbError 75, a failed copy VbError.
 QString CopyTemplateAsNewDataFile(const QString& templatePath, const QString& folder, const QString& fileName);
 
-// Copies the chosen file over the working copy and opens the copy (exclusive, read-write); a copy that
-// has no password receives it. The chosen file itself is only read. Failures throw VbError.
+// Copies the chosen file over the working copy and opens the copy (exclusive, read-write) after checking
+// every page of it; a copy that has no password receives it. The chosen file itself is only read.
+// Failures throw VbError.
 platform::Database OpenWorkingCopy(const QString& chosenPath, const QString& workingPath, const QString& password);
 
 // The error of reading a working copy as the user sees it: naming the file they chose, never the private

@@ -224,6 +224,12 @@ StoredRow FirstRow(platform::Database& db, const QString& table, QStringList& no
     return rows.isEmpty() ? StoredRow{} : rows.first();
 }
 
+StoredRow SingleRow(platform::Database& db, const QString& table, QStringList& notes)
+{
+    QList<StoredRow> rows = RowsOf(db, table, notes);
+    return CappedCount(rows, 1, table, notes) == 0 ? StoredRow{} : rows.first();
+}
+
 int CappedCount(const QList<StoredRow>& rows, int capacity, const QString& table, QStringList& notes)
 {
     const int count = static_cast<int>(rows.size());

@@ -58,6 +58,9 @@ void ReadByte(const StoredRow& row, const QString& name, std::uint8_t& out);
 QList<StoredRow> RowsOf(platform::Database& db, const QString& table, QStringList& notes);
 // The first row of a table, or an empty row when the table is missing or empty.
 StoredRow FirstRow(platform::Database& db, const QString& table, QStringList& notes);
+// The row of a single-row table, or an empty row when it has none; rows beyond the first are left unread
+// and noted as CappedCount notes them.
+StoredRow SingleRow(platform::Database& db, const QString& table, QStringList& notes);
 // How many of the rows a record with room for `capacity` takes; the rows beyond are left unread and noted.
 int CappedCount(const QList<StoredRow>& rows, int capacity, const QString& table, QStringList& notes);
 

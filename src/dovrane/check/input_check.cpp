@@ -3,7 +3,7 @@
 #include "common/core/grid_ops.h"
 #include "dovrane/calc/calc_input.h"
 #include "dovrane/calc/min_embedment.h"
-#include "dovrane/check/field_rules.h"
+#include "dovrane/data/field_rules.h"
 #include "dovrane/check/initial_rules.h"
 #include "dovrane/check/member_rules.h"
 #include "dovrane/check/pre_check.h"
@@ -78,9 +78,11 @@ InputFault CheckStructure(const InputCheckSubject& s)
     const StructureData& r = s.tables.structure;
     const bool water = r.SuiiFlag.value_or(false);
     const int load = Position(r.JousaiType, 4, 2);
+    // A stored minimum is calculated with even when the option hides its box (the run asks about it).
+    const bool minimumUsed = s.options.NirInp || (r.MinNeire && *r.MinNeire >= 0);
     InputFault fault = FirstBoxFault(kStructure, {
                                                      {"nmbDepth", r.Depth},
-                                                     {"nmbMinNeire", r.MinNeire, s.options.NirInp},
+                                                     {"nmbMinNeire", r.MinNeire, minimumUsed},
                                                      {"nmbWaterDepth", r.SuiiH, water},
                                                      {"nmbWaterWeight", Or(r.SuiGamma1, 9), water},
                                                      {"nmbJousaiStandard", Or(r.JousaiW, 10), load == 1},

@@ -66,16 +66,28 @@ QStringList RefusedStoredValues(platform::Database& db)
     QStringList notes;
     ReadInputTables(db, notes);
     notes.clear();
+    // 0 is the value of a fresh template only where the template stores it; elsewhere it is out of range.
+    struct Code {
+        const char* column;
+        int count;  // of choices
+        bool zeroInTemplate;
+    };
     const struct {
         const QString& table;
-        std::initializer_list<std::pair<const char*, int>> codes;  // column, count of choices
+        std::initializer_list<Code> codes;
     } coded[] = {
-        {kInitialTable, {{"Type", 2}, {"kind", 3}, {"KIJUN", 6}}},
-        {kStructureTable, {{"JousaiType", 4}}},
+        {kInitialTable, {{"Type", 2, true}, {"kind", 3, true}, {"KIJUN", 6, false}}},
+        {kStructureTable, {{"JousaiType", 4, false}}},
         {kWallSpecTable,
-         {{"GsJbn", 3}, {"DrJbn", 2}, {"DbSui", 2}, {"KhKind", 2}, {"SMWWari", 2}, {"SMWJiban", 2}, {"SMWSounyu", 2}}},
-        {kStabilityTable, {{"HEAV", 3}, {"HvNenCKd", 2}, {"BoilID", 4}}},
-        {kOptionTable, {{"YtRound", 5}, {"EoType", 3}, {"CalHKind", 2}}},
+         {{"GsJbn", 3, true},
+          {"DrJbn", 2, true},
+          {"DbSui", 2, true},
+          {"KhKind", 2, false},
+          {"SMWWari", 2, false},
+          {"SMWJiban", 2, false},
+          {"SMWSounyu", 2, false}}},
+        {kStabilityTable, {{"HEAV", 3, true}, {"HvNenCKd", 2, true}, {"BoilID", 4, true}}},
+        {kOptionTable, {{"YtRound", 5, true}, {"EoType", 3, false}, {"CalHKind", 2, false}}},
     };
     for (const auto& t : coded) {
         const fio::StoredRow row = fio::FirstRow(db, t.table, notes);
@@ -83,8 +95,8 @@ QStringList RefusedStoredValues(platform::Database& db)
             notes << QStringLiteral("表「%1」にデータがありません。").arg(t.table);
             continue;
         }
-        for (const auto& [column, count] : t.codes)
-            fio::Whole(row, QString::fromLatin1(column), 0, count);
+        for (const Code& code : t.codes)
+            fio::Whole(row, QString::fromLatin1(code.column), code.zeroInTemplate ? 0 : 1, code.count);
     }
     return notes;
 }

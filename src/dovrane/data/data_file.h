@@ -35,9 +35,10 @@ VersionVerdict CheckDataFileVersion(const QString& path, const QString& password
 VersionVerdict JudgeDataFileVersion(platform::Database& db);
 
 // The stored values that would be read one way by the windows and another by the calculation, one message
-// each: a code outside its choices (0, a fresh template's value, and Null read as the first choice) and an
-// option table without its row. Every input table is read, so that a damaged page of any of them throws
-// VbError here rather than when a window or the calculation reads it.
+// each: a code outside its choices (0 is one only where a fresh template never stores it; where it does, 0
+// reads as the first choice, as Null does) and an option table without its row. Every input table is read,
+// so that a damaged page of any of them throws VbError here rather than when a window or the calculation
+// reads it.
 QStringList RefusedStoredValues(platform::Database& db);
 
 // The message of a file that cannot be opened as a Dovrane project, by the engine's error number.

@@ -1,6 +1,6 @@
 #include "dovrane/forms/form_fields.h"
 
-#include "dovrane/check/field_rules.h"
+#include "dovrane/data/field_rules.h"
 
 #include "platform/widgets/number_box.h"
 

@@ -22,7 +22,7 @@ class NumberBox;
 
 namespace dovrane {
 
-// A number box with the format and range of its rule (dovrane/check/field_rules.h).
+// A number box with the format and range of its rule (dovrane/data/field_rules.h).
 platform::NumberBox* NewNumberBox(QWidget* parent, const QString& name);
 QLabel* NewLabel(QWidget* parent, const char* text, const char* name = nullptr);
 QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const char* text);

@@ -42,7 +42,7 @@ QLabel* AddRow(QGridLayout* grid, const QString& caption)
 }  // namespace
 
 frmImportForm1::frmImportForm1(const ControlData& info, bool informationMode, common::UserDialogs& dialogs,
-                               QWidget* parent)
+                               QWidget* parent, const QStringList& needsChange)
     : QDialog(parent), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("frmImportForm1"));
@@ -78,9 +78,16 @@ frmImportForm1::frmImportForm1(const ControlData& info, bool informationMode, co
     cmdClear->setObjectName(QStringLiteral("cmdClear"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    lblNeedsChange =
+        new QLabel(QString(needsChange.join(QString())).replace(QLatin1Char('|'), QLatin1Char('\n')).trimmed());
+    lblNeedsChange->setObjectName(QStringLiteral("lblNeedsChange"));
+    lblNeedsChange->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblNeedsChange->setWordWrap(true);
+    lblNeedsChange->setVisible(!needsChange.isEmpty());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PicInfo1);
     layout->addWidget(picInfo2);
+    layout->addWidget(lblNeedsChange);
     layout->addLayout(buttons);
 
     if (informationMode) {

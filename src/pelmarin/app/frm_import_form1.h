@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -15,12 +16,13 @@ namespace pelmarin {
 struct ControlData;
 
 // 山留計算結果のインポート: the summary of a calculation before it is imported (ｲﾝﾎﾟｰﾄ / ｷｬﾝｾﾙ), or, with
-// informationMode, the information of the last import (閉じる / 情報ｸﾘｱ(&C)).
+// informationMode, the information of the last import (閉じる / 情報ｸﾘｱ(&C)). The summary lists the
+// imported values that must be changed before a drawing (needsChange, lines ending in "|").
 class frmImportForm1 : public QDialog {
     Q_OBJECT
 public:
     frmImportForm1(const ControlData& information, bool informationMode, common::UserDialogs& dialogs,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, const QStringList& needsChange = {});
 
     // ImportDialogFlag: set by ｲﾝﾎﾟｰﾄ.
     bool Imported() const { return imported_; }
@@ -45,6 +47,7 @@ public:
     QLabel* lblDansu = nullptr;
     QLabel* lblFatalError = nullptr;
     QLabel* lblWarningError = nullptr;
+    QLabel* lblNeedsChange = nullptr;
     QPushButton* cmdImport = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdClear = nullptr;

@@ -249,8 +249,8 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     try {
         notes = project_.OpenDataFile(path, asNew);
     } catch (const platform::VbError& e) {
-        Dialogs().MsgBox(common::OpenFailureMessage(path, e.number(), kDataFileKind), kMsgCritical, ProgramTitle(),
-                         this);
+        Dialogs().MsgBox(common::OpenFailureMessage(path, e.number(), kDataFileKind, e.description()), kMsgCritical,
+                         ProgramTitle(), this);
         return false;
     }
     lastDxfExportPath_.clear();

@@ -79,14 +79,15 @@ void DovraneImportWindows::Import(frmMain& main)
             main.Dialogs().MsgBox(kNoResultsMessage, common::kMsgExclamation, kNoResultsTitle, &main);
             return;
         }
-        imported = MapDovraneResults(project.records.data, *results, ImportLists::Read(main.Environment().tables));
+        imported = MapDovraneResults(project.records.data, *results, ImportLists::Read(main.Environment().tables),
+                                     main.Environment().ranges);
         information = WithImportInformation(project.records.control, *results, path, QDateTime::currentDateTime());
     } catch (const platform::VbError& e) {
         ShowImportError(main, e);
         return;
     }
 
-    frmImportForm1 summary(information, false, main.Dialogs(), &main);
+    frmImportForm1 summary(information, false, main.Dialogs(), &main, imported.needsChange);
     PauseBeforeSummary();
     summary.exec();
     if (!summary.Imported()) {

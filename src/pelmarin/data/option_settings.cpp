@@ -13,7 +13,7 @@ namespace fio = common::field_io;
 void ReadOptionSettings(platform::Database& db, OptionSettings& options, const QString& cataloguePath,
                         QStringList& notes)
 {
-    const fio::StoredRow row = fio::FirstRow(db, kOptionTable, notes);
+    const fio::StoredRow row = fio::SingleRow(db, kOptionTable, notes);
     if (row.IsEmpty()) {
         return;
     }
@@ -22,12 +22,18 @@ void ReadOptionSettings(platform::Database& db, OptionSettings& options, const Q
     fio::Read(row, QStringLiteral("YaitaNoCut"), options.YaitaNoCut);
 }
 
-void WriteOptionSettings(const QString& path, const QString& password, platform::Database* db,
-                         const OptionSettings& options)
+platform::DbRecord OptionSettingsRow(const OptionSettings& options)
 {
     platform::DbRecord row{{QStringLiteral("Color"), options.Color}};
     drawing::SetDrawingOptionFields(row, options.drawing);
     row.Set(QStringLiteral("YaitaNoCut"), options.YaitaNoCut);
+    return row;
+}
+
+void WriteOptionSettings(const QString& path, const QString& password, platform::Database* db,
+                         const OptionSettings& options)
+{
+    const platform::DbRecord row = OptionSettingsRow(options);
     if (db) {
         db->UpdateFirstRow(kOptionTable, row);
         return;

@@ -7,7 +7,8 @@
 
 namespace platform {
 class Database;
-}
+class DbRecord;
+}  // namespace platform
 
 namespace pelmarin {
 
@@ -17,6 +18,9 @@ inline const QString kOptionTable = QStringLiteral("オプション設定");
 // table database at cataloguePath. Values that cannot be taken keep the reset values and are noted.
 void ReadOptionSettings(platform::Database& db, OptionSettings& options, const QString& cataloguePath,
                         QStringList& notes);
+
+// The row of オプション設定 as it is written (text heights in tenths of a mm).
+platform::DbRecord OptionSettingsRow(const OptionSettings& options);
 
 // Writes every option into the single row of オプション設定 (text heights in tenths of a mm). With db null
 // the file at path is opened (exclusive, with the password) and closed again. Failures throw VbError.

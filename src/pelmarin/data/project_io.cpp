@@ -157,7 +157,7 @@ void SetSizes(platform::DbRecord& row, const QString& prefix, const SizeColumn<S
 void LoadInitialData(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 {
     s.GLHig = kNoGroundLevel;
-    const fio::StoredRow r = fio::FirstRow(db, kInitialTable, notes);
+    const fio::StoredRow r = fio::SingleRow(db, kInitialTable, notes);
     if (r.IsEmpty()) {
         return;
     }
@@ -181,7 +181,7 @@ void LoadStruts(platform::Database& db, const QString& table, std::int16_t& coun
 
 void LoadCornerStruts(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 {
-    const fio::StoredRow r = fio::FirstRow(db, kCornerTable, notes);
+    const fio::StoredRow r = fio::SingleRow(db, kCornerTable, notes);
     if (r.IsEmpty()) {
         return;
     }
@@ -197,6 +197,47 @@ void LoadCornerStruts(platform::Database& db, ShaftDrawingData& s, QStringList& 
     ReadFlagText(r, FieldName("YokoUmu"), s.YokoUmu);
 }
 
+platform::DbRecord InitialRow(const ShaftDrawingData& s)
+{
+    platform::DbRecord row;
+    common::SetStoredFields(row, kInitialFields, s);
+    return row;
+}
+
+platform::DbRecord CornerRow(const ShaftDrawingData& s)
+{
+    platform::DbRecord row{{FieldName("KjnPt"), int(s.KjnPt)}};
+    for (int k = 1; k <= 3; ++k) {
+        row.Set(FieldName("Umu") + QString::number(k), s.Hiuchi[k].Umu);
+        row.Set(FieldName("Szh") + QString::number(k), s.Hiuchi[k].Szh);
+        row.Set(FieldName("SzV") + QString::number(k), s.Hiuchi[k].SzV);
+    }
+    row.Set(FieldName("TateUmu"), FlagText(s.TateUmu));
+    row.Set(FieldName("YokoUmu"), FlagText(s.YokoUmu));
+    return row;
+}
+
+platform::DbRecord DeckRow(const ShaftDrawingData& s)
+{
+    platform::DbRecord row;
+    common::SetStoredFields(row, kDeckFields, s);
+    fio::WriteMember(row, fio::MemberColumnNames(FieldName("FkSG"), true), s.FkSG);
+    fio::WriteMember(row, fio::MemberColumnNames(FieldName("FkKUH"), true), s.FkKUH);
+    SetSizes(row, FieldName("FkKUC"), kChannelColumns, s.FkKUC);
+    fio::WriteMember(row, fio::MemberColumnNames(FieldName("FkTUK"), true), s.FkTUK);
+    SetSizes(row, FieldName("FkTTZ"), kChannelColumns, s.FkTTZ);
+    SetSizes(row, FieldName("FkAG1"), kAngleColumns, s.FkAG1);
+    SetSizes(row, FieldName("FkAG2"), kAngleColumns, s.FkAG2);
+    return row;
+}
+
+platform::DbRecord ImportRow(const ControlData& c)
+{
+    platform::DbRecord row;
+    common::SetStoredFields(row, kImportFields, c);
+    return row;
+}
+
 platform::DbRecord WallRow(const ShaftDrawingData& s)
 {
     platform::DbRecord row;
@@ -207,10 +248,7 @@ platform::DbRecord WallRow(const ShaftDrawingData& s)
 
 void LoadWall(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 {
-    if (!db.HasTable(kWallTable)) {
-        return;
-    }
-    const fio::StoredRow r = fio::FirstRow(db, kWallTable, notes);
+    const fio::StoredRow r = fio::SingleRow(db, kWallTable, notes);
     if (r.IsEmpty()) {
         // The working copy always holds the row the forms edit.
         db.InsertRow(kWallTable, platform::DbRecord{{FieldName("YtNm"), QString()}});
@@ -240,7 +278,7 @@ void LoadStages(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 
 void LoadDeck(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 {
-    if (const fio::StoredRow r = fio::FirstRow(db, kDeckTable, notes); !r.IsEmpty()) {
+    if (const fio::StoredRow r = fio::SingleRow(db, kDeckTable, notes); !r.IsEmpty()) {
         common::ReadStoredFields(r, kDeckFields, s);
         for (auto [prefix, member] : {std::pair{FieldName("FkSG"), &s.FkSG}, std::pair{FieldName("FkKUH"), &s.FkKUH},
                                       std::pair{FieldName("FkTUK"), &s.FkTUK}}) {
@@ -276,7 +314,7 @@ void LoadDeck(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
 
 void LoadControl(platform::Database& db, ControlData& c, QStringList& notes)
 {
-    const fio::StoredRow r = fio::FirstRow(db, common::kControlTable, notes);
+    const fio::StoredRow r = fio::SingleRow(db, common::kControlTable, notes);
     if (r.IsEmpty()) {
         return;
     }
@@ -301,6 +339,49 @@ void UpgradeDataFileSchema(platform::Database& db)
     }
 }
 
+// Every table and column the saver writes must be there when the file is opened: a file without them
+// would read as empty and could not be saved. Tables read by position need their number of columns.
+void RequireStoredTables(platform::Database& db)
+{
+    const ProjectRecords blank;
+    const QStringList span{FieldName("Span")};
+    const std::pair<const QString&, QStringList> named[] = {
+        {kInitialTable, InitialRow(blank.data).Names()},
+        {kTateTable, span},
+        {kYokoTable, span},
+        {kCornerTable, CornerRow(blank.data).Names()},
+        {kWallTable, WallRow(blank.data).Names()},
+        {kStageTable, {FieldName("Depth")}},
+        {kDeckTable, DeckRow(blank.data).Names()},
+        {kSpacingTable, span},
+        {kOptionTable, OptionSettingsRow(blank.options).Names()},
+        {fio::kPlotPositionTable, {FieldName("flg"), FieldName("XOgn"), FieldName("YOgn")}},
+        {common::kControlTable,
+         ImportRow(blank.control).Names() + QStringList{FieldName("LastInputData"), FieldName("Version")}},
+    };
+    for (const auto& [table, columns] : named) {
+        db.RequireColumns(table, columns);
+    }
+    const std::pair<const QString&, int> positional[] = {{kStageTable, 1 + 6 * 6}, {kPlateTable, kDeckPositions}};
+    for (const auto& [table, count] : positional) {
+        const qsizetype stored = db.Columns(table).size();
+        if (stored < count) {
+            throw platform::VbError(platform::kDbItemNotFound,
+                                    QStringLiteral("テーブル '%1' に列が %2 列しかありません（%3 列必要です）。")
+                                        .arg(table)
+                                        .arg(stored)
+                                        .arg(count));
+        }
+    }
+    // The saver edits these rows in place.
+    for (const QString& table : {kOptionTable, common::kControlTable}) {
+        if (db.CountRows(table) == 0) {
+            throw platform::VbError(platform::kDbNoCurrentRecord,
+                                    QStringLiteral("表「%1」にデータがありません。").arg(table));
+        }
+    }
+}
+
 QList<platform::DbRecord> SpanRows(const BoundedArray<BlankOrValue, 1, kMaxStruts>& spans, int count)
 {
     QList<platform::DbRecord> rows;
@@ -312,21 +393,10 @@ QList<platform::DbRecord> SpanRows(const BoundedArray<BlankOrValue, 1, kMaxStrut
 
 void SaveRecord(platform::Database& db, const ShaftDrawingData& s)
 {
-    platform::DbRecord initial;
-    common::SetStoredFields(initial, kInitialFields, s);
-    db.WriteSingleRow(kInitialTable, initial);
+    db.WriteSingleRow(kInitialTable, InitialRow(s));
     fio::RewriteRows(db, kTateTable, SpanRows(s.TateSpan, s.TateKiriCount));
     fio::RewriteRows(db, kYokoTable, SpanRows(s.YokoSpan, s.YokoKiriCount));
-
-    platform::DbRecord corner{{FieldName("KjnPt"), int(s.KjnPt)}};
-    for (int k = 1; k <= 3; ++k) {
-        corner.Set(FieldName("Umu") + QString::number(k), s.Hiuchi[k].Umu);
-        corner.Set(FieldName("Szh") + QString::number(k), s.Hiuchi[k].Szh);
-        corner.Set(FieldName("SzV") + QString::number(k), s.Hiuchi[k].SzV);
-    }
-    corner.Set(FieldName("TateUmu"), FlagText(s.TateUmu));
-    corner.Set(FieldName("YokoUmu"), FlagText(s.YokoUmu));
-    db.WriteSingleRow(kCornerTable, corner);
+    db.WriteSingleRow(kCornerTable, CornerRow(s));
 
     db.WriteSingleRow(kWallTable, WallRow(s));
 
@@ -347,16 +417,7 @@ void SaveRecord(platform::Database& db, const ShaftDrawingData& s)
     }
     fio::RewriteRows(db, kStageTable, stages);
 
-    platform::DbRecord deck;
-    common::SetStoredFields(deck, kDeckFields, s);
-    fio::WriteMember(deck, fio::MemberColumnNames(FieldName("FkSG"), true), s.FkSG);
-    fio::WriteMember(deck, fio::MemberColumnNames(FieldName("FkKUH"), true), s.FkKUH);
-    SetSizes(deck, FieldName("FkKUC"), kChannelColumns, s.FkKUC);
-    fio::WriteMember(deck, fio::MemberColumnNames(FieldName("FkTUK"), true), s.FkTUK);
-    SetSizes(deck, FieldName("FkTTZ"), kChannelColumns, s.FkTTZ);
-    SetSizes(deck, FieldName("FkAG1"), kAngleColumns, s.FkAG1);
-    SetSizes(deck, FieldName("FkAG2"), kAngleColumns, s.FkAG2);
-    db.WriteSingleRow(kDeckTable, deck);
+    db.WriteSingleRow(kDeckTable, DeckRow(s));
 
     QList<platform::DbRecord> spacingRows;
     QList<platform::DbRecord> plateRows;
@@ -380,6 +441,7 @@ QStringList LoadDataFile(const QString& path, const ProgramEnvironment& env, Pro
     records = ProjectRecords{};
     platform::Database db = common::OpenProjectDatabase(path, env.dataFilePassword, true, false);
     UpgradeDataFileSchema(db);
+    RequireStoredTables(db);
 
     QStringList notes;
     ShaftDrawingData& s = records.data;
@@ -414,9 +476,7 @@ void SaveDataFile(const QString& path, const ProgramEnvironment& env, const Proj
 
         common::StampControlData(db, {records.control.LastInputData, ProgramVersionNumber(), env.writer, isNewFile,
                                       QDateTime::currentDateTime()});
-        platform::DbRecord import;
-        common::SetStoredFields(import, kImportFields, records.control);
-        db.UpdateFirstRow(common::kControlTable, import);
+        db.UpdateFirstRow(common::kControlTable, ImportRow(records.control));
         transaction.Commit();
     }
     db.Close();

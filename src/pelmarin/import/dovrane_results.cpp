@@ -28,7 +28,15 @@ namespace fio = common::field_io;
 // else that is not a finite number refuses the file, naming the table and the column.
 class ResultRow {
 public:
-    ResultRow(platform::DbRecord record, const QString& table) : record_(std::move(record)), table_(table) {}
+    // A row of nothing but Nulls is no result a calculation leaves (a damaged page reads back so).
+    ResultRow(platform::DbRecord record, const QString& table, int row) : record_(std::move(record)), table_(table)
+    {
+        const QVariantList& values = record_.Values();
+        if (std::all_of(values.begin(), values.end(), [](const QVariant& v) { return v.isNull(); })) {
+            throw platform::VbError(platform::kDbUnrecognisedFormat,
+                                    QStringLiteral("「%1」の %2 行目にデータがありません。").arg(table).arg(row));
+        }
+    }
 
     double Number(QLatin1StringView name) const
     {
@@ -83,15 +91,27 @@ public:
             return m;
         }
         m.Kind = QStringLiteral("H");
-        m.H = Whole(c.h);
-        m.B = Whole(c.b);
-        m.Tw = Whole(c.wt, 10);
-        m.Tf = Whole(c.ft, 10);
-        m.Count = c.n.isEmpty() ? std::int16_t(1) : Whole(c.n);
+        m.H = Size(c.h);
+        m.B = Size(c.b);
+        m.Tw = Size(c.wt, 10);
+        m.Tf = Size(c.ft, 10);
+        m.Count = c.n.isEmpty() ? std::int16_t(1) : Size(c.n);
         return m;
     }
 
 private:
+    // A size or count of a member: never below 0.
+    std::int16_t Size(QLatin1StringView name, double factor = 1) const
+    {
+        const std::int16_t v = Whole(name, factor);
+        if (v < 0) {
+            throw platform::VbError(
+                platform::kErrInvalidCall,
+                QStringLiteral("「%1」の項目 %2 の値 %3 は扱えません。").arg(table_, QString(name)).arg(Number(name)));
+        }
+        return v;
+    }
+
     platform::DbRecord record_;
     QString table_;
 };
@@ -112,7 +132,7 @@ QList<ResultRow> ResultRows(platform::Database& db, const QString& table, int co
     }
     QList<ResultRow> rows;
     for (int i = 0; i < count; ++i) {
-        rows.append(ResultRow(records[i], table));
+        rows.append(ResultRow(records[i], table, i + 1));
     }
     return rows;
 }
@@ -144,7 +164,9 @@ QString DovraneFilePassword()
 
 platform::Database OpenDovraneFile(const QString& path, const QString& password)
 {
-    return common::OpenProjectDatabase(path, password, true, true);
+    platform::Database db = common::OpenProjectDatabase(path, password, true, true);
+    db.CheckIntegrity();
+    return db;
 }
 
 bool HasDovrResults(platform::Database& db)
@@ -175,7 +197,7 @@ DovraneResults ReadDovraneResults(platform::Database& db)
         throw platform::VbError(platform::kDbNoCurrentRecord,
                                 QStringLiteral("「%1」に行がありません。").arg(col::kTable1));
     }
-    const ResultRow row(first.first(), col::kTable1);
+    const ResultRow row(first.first(), col::kTable1, 1);
     r.Date = row.Date(col::kDate);
     r.Depth = row.Number(col::kDepth);
     r.Neire = row.Number(col::kNeire);

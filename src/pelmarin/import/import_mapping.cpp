@@ -1,7 +1,10 @@
 #include "pelmarin/import/import_mapping.h"
 
+#include "common/data/result_columns.h"
+#include "dovrane/data/field_rules.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/data/project.h"
+#include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
@@ -10,6 +13,103 @@
 namespace pelmarin {
 
 namespace {
+
+namespace col = common::result_columns;
+
+// Range rows of the shaft drawing the imported values meet.
+constexpr int kDepthRow = 6;
+constexpr int kBreadthRow = 4;
+constexpr int kLengthRow = 5;
+constexpr int kSheetPileLengthRow = 27;
+constexpr int kSoldierPileLengthRow = 31;
+constexpr int kPileSpacingRow = 32;
+constexpr int kLaggingLengthRow = 33;
+constexpr int kLaggingThicknessRow = 35;
+
+// A computed length is positive and far below these; beyond them the file is damaged, not calculated.
+constexpr double kShortestComputed = 0.001;  // m
+constexpr double kLongestComputed = 1000;    // m
+constexpr double kThickestBoard = 10000;     // mm
+
+QString Source(const QString& table, QLatin1StringView field, int row = 0)
+{
+    return row > 0 ? QStringLiteral("「%1」の %2 行目の項目 %3").arg(table).arg(row).arg(QString(field))
+                   : QStringLiteral("「%1」の項目 %2").arg(table, QString(field));
+}
+
+QString Bound(double v)
+{
+    return v == kNoBound ? QString() : platform::CStr(v);
+}
+
+// The bounds of the earth-retaining program's input box a result copies.
+std::pair<double, double> InputBounds(const char* control)
+{
+    const dovrane::NumberFieldRule* rule = dovrane::NumberFieldRuleOf(QString::fromLatin1(control));
+    return {QByteArray(rule->min).toDouble(), QByteArray(rule->max).toDouble()};
+}
+
+class ImportBounds {
+public:
+    ImportBounds(const InputRanges& ranges, QStringList& needsChange) : ranges_(ranges), needsChange_(needsChange) {}
+
+    // The value as the record stores it, from source (where it is stored as `stored`), for the drawing's
+    // range row; least..most is what a calculation gives. Only a value that is imported is named for a change.
+    void Check(double value, double stored, const QString& source, const QString& item, int row, double least,
+               double most, bool imported = true) const
+    {
+        const NumberRange& r = ranges_[row];
+        const QString range = QStringLiteral("%1 ～ %2").arg(Bound(r.Min), Bound(r.Max));
+        if (!(value >= least && value <= most)) {
+            throw platform::VbError(platform::kErrInvalidCall,
+                                    QStringLiteral("%1 の値 %2 は計算結果として扱えません。|%3の範囲は %4 です。")
+                                        .arg(source, platform::CStr(stored), item, range));
+        }
+        if (imported && ((r.Min != kNoBound && value < r.Min) || (r.Max != kNoBound && value > r.Max))) {
+            Note(QStringLiteral("%1（%2 %3）は仮設立坑図の範囲 %4 を外れています。")
+                     .arg(source, item, platform::CStr(value), range));
+        }
+    }
+
+    void Note(const QString& what) const
+    {
+        needsChange_.append(QStringLiteral("● ") + what + QStringLiteral("作図の前に変更して下さい。|"));
+    }
+
+private:
+    const InputRanges& ranges_;
+    QStringList& needsChange_;
+};
+
+// Levels go down from the top, each within the depth; the drawing also wants each below the top space.
+void CheckLevels(const DovraneResults& r, const ShaftDrawingData& s, const ImportBounds& bounds)
+{
+    double previous = 0;
+    for (int i = 1; i <= r.levels.size(); ++i) {
+        const double depth = r.levels[i - 1].DanH;
+        if (!(depth > previous && depth >= kShortestComputed && depth <= r.Depth)) {
+            throw platform::VbError(
+                platform::kErrInvalidCall,
+                QStringLiteral(
+                    "%1 の値 %2 は計算結果として扱えません。|段の位置は上の段より深く、掘削深さ %3 以内です。")
+                    .arg(Source(col::kTable2, col::kDanH, i), platform::CStr(depth), platform::CStr(r.Depth)));
+        }
+        if (depth + s.TpSpc > s.Dpth) {
+            bounds.Note(QStringLiteral("%1段目の位置 %2 は天端からの余裕 %3 を足すと掘削深さを超えます。")
+                            .arg(i)
+                            .arg(platform::CStr(depth), platform::CStr(s.TpSpc)));
+        }
+        previous = depth;
+    }
+}
+
+// A member the drawing cannot draw: a size or count of 0 (the calculation chose none).
+void CheckMember(const MemberSpec& m, const QString& name, bool countToo, const ImportBounds& bounds)
+{
+    if (m.H <= 0 || m.B <= 0 || m.Tw < 0 || m.Tf <= 0 || (countToo && m.Count <= 0)) {
+        bounds.Note(name + QStringLiteral("の部材が決まっていません。"));
+    }
+}
 
 bool IsListed(const MemberSpec& m, const MemberList& list)
 {
@@ -81,10 +181,33 @@ QString FormatUnmatchedMember(const QString& member)
     return QStringLiteral("● インポートされた") + member + QStringLiteral("部材は仮設立坑図では扱えません。|");
 }
 
-ImportedProject MapDovraneResults(const ShaftDrawingData& current, const DovraneResults& r, const ImportLists& lists)
+ImportedProject MapDovraneResults(const ShaftDrawingData& current, const DovraneResults& r, const ImportLists& lists,
+                                  const InputRanges& ranges)
 {
-    ImportedProject out{current, {}};
+    ImportedProject out{current, {}, {}};
     ShaftDrawingData& s = out.data;
+    const ImportBounds bounds(ranges, out.needsChange);
+    const auto [depthLeast, depthMost] = InputBounds("nmbDepth");
+    bounds.Check(r.Depth, r.Depth, Source(col::kTable1, col::kDepth), QStringLiteral("掘削深さ"), kDepthRow, depthLeast,
+                 depthMost);
+    if (r.Breadth > 0) {
+        const auto [least, most] = InputBounds("nmbBreadth");
+        bounds.Check(r.Breadth, r.Breadth, Source(col::kTable1, col::kBreadth), QStringLiteral("掘削幅"), kBreadthRow,
+                     least, most);
+    }
+    if (r.Length > 0) {
+        const auto [least, most] = InputBounds("nmbLength");
+        bounds.Check(r.Length, r.Length, Source(col::kTable1, col::kLength), QStringLiteral("掘削長"), kLengthRow,
+                     least, most);
+    }
+    bounds.Check(r.Neire, r.Neire, Source(col::kTable1, col::kNeire), QStringLiteral("根入れ長"),
+                 r.KIND == 1 ? kSheetPileLengthRow : kSoldierPileLengthRow, kShortestComputed, kLongestComputed);
+    if (r.KIND != 1) {
+        const auto [least, most] = InputBounds("nmbKuiPich");
+        bounds.Check(r.OySpn, r.OySpn, Source(col::kTable1, col::kOySpn), QStringLiteral("親杭間隔"), kPileSpacingRow,
+                     least, most);
+        CheckMember(r.pile, QStringLiteral("親杭"), false, bounds);
+    }
     if (s.TITL.isEmpty()) {
         s.TITL = r.Title;
     }
@@ -115,34 +238,51 @@ ImportedProject MapDovraneResults(const ShaftDrawingData& current, const Dovrane
         // The drawing shows one board for the whole wall: the thickest the calculation needs, so that no
         // zone is drawn thinner than designed. Without lagging rows the thickness stays.
         if (!r.lagging.isEmpty()) {
-            const auto thickest =
-                std::max_element(r.lagging.cbegin(), r.lagging.cend(),
-                                 [](const ImportedLagging& a, const ImportedLagging& b) { return a.t < b.t; });
+            const auto [thinnest, thickest] =
+                std::minmax_element(r.lagging.cbegin(), r.lagging.cend(),
+                                    [](const ImportedLagging& a, const ImportedLagging& b) { return a.t < b.t; });
+            // Every board is a result; the thickest is the one imported.
+            for (const auto board : {thinnest, thickest}) {
+                bounds.Check(board->t * 10, board->t,
+                             Source(col::kTable3, col::kT, int(board - r.lagging.cbegin()) + 1),
+                             QStringLiteral("横矢板厚 (mm)"), kLaggingThicknessRow, kShortestComputed, kThickestBoard,
+                             board == thickest);
+            }
             s.YkYtT = ImportedWhole(thickest->t * 10, QStringLiteral("横矢板の厚さ (mm)"));
         }
-        s.YkYtL = ImportedWhole(r.OySpn * 1000 - r.Oyb / 2, QStringLiteral("横矢板の長さ (mm)"));
+        const double laggingLength = r.OySpn * 1000 - r.Oyb / 2;
+        bounds.Check(laggingLength, laggingLength,
+                     Source(col::kTable1, col::kOySpn) + QStringLiteral("・") + QString(col::kPile.b),
+                     QStringLiteral("横矢板長 (mm)"), kLaggingLengthRow, kShortestComputed, kLongestComputed * 1000);
+        s.YkYtL = ImportedWhole(laggingLength, QStringLiteral("横矢板の長さ (mm)"));
     }
     if (r.Type == 1) {
         if (r.levels.size() > kMaxStages) {
             platform::RaiseVbError(platform::kErrSubscript);
         }
+        CheckLevels(r, s, bounds);
         s.DanCount = static_cast<std::int16_t>(r.levels.size());
         for (int i = 1; i <= s.DanCount; ++i) {
             const ImportedLevel& level = r.levels[i - 1];
+            const QString at = QString::number(i) + QStringLiteral("段目");
             s.DanDepth[i] = BlankOrValue(level.DanH);
             if (r.NHrCs > 0) {
                 s.DanHr[i] = level.Hr;
+                CheckMember(level.Hr, at + QStringLiteral("腹起し"), true, bounds);
             }
             if (r.NKrCs > 0) {
                 s.DanKrT[i] = level.Kr1;
+                CheckMember(level.Kr1, at + QStringLiteral("縦切梁"), true, bounds);
             }
             if (r.NKrCs > 1) {
                 s.DanKrY[i] = level.Kr2;
+                CheckMember(level.Kr2, at + QStringLiteral("横切梁"), true, bounds);
             }
             if (r.NHiCs > 0) {
                 s.DanHiTn[i] = level.Hi;
                 s.DanHiT[i] = level.Hi;
                 s.DanHiY[i] = level.Hi;
+                CheckMember(level.Hi, at + QStringLiteral("火打"), true, bounds);
             }
         }
         ListUnmatchedShoring(r, lists, out.unmatched);

@@ -3,6 +3,7 @@
 // Taking an earth-retaining calculation into the shaft project: the import information, the copy of the
 // values into a new record, and the members the table database does not hold.
 
+#include "pelmarin/data/input_ranges.h"
 #include "pelmarin/data/records.h"
 #include "pelmarin/data/table_database.h"
 #include "pelmarin/import/dovrane_results.h"
@@ -37,13 +38,20 @@ QString FormatUnmatchedMember(const QString& member);
 struct ImportedProject {
     ShaftDrawingData data;
     QStringList unmatched;  // FormatUnmatchedMember lines, in order
+    QStringList
+        needsChange;  // values a calculation gives that the drawing's ranges refuse, one line each ("|" ends it)
 };
 
 // The project record with the calculation's values copied in; fields the calculation does not give keep
 // their values. Members are copied whether the lists hold them or not; those they do not are listed. The
-// lagging thickness is the thickest board of the calculation. A value that does not fit the record
-// throws VbError.
-ImportedProject MapDovraneResults(const ShaftDrawingData& current, const DovraneResults& r, const ImportLists& lists);
+// lagging thickness is the thickest board of the calculation.
+// Every value is held against the drawing's range of its item and against what a calculation can give
+// (the earth-retaining program's own input bounds for the values it copies, a positive length for the ones
+// it computes, levels going down within the depth). A value outside what a calculation gives is no result
+// but a damaged file: VbError naming the result table, the field and the drawing's range, and nothing is
+// imported. One that a calculation gives but the drawing refuses is imported and named in needsChange.
+ImportedProject MapDovraneResults(const ShaftDrawingData& current, const DovraneResults& r, const ImportLists& lists,
+                                  const InputRanges& ranges);
 
 // Replaces the project's record and import information at once, publishes the values and raises the
 // change flags of the initial data, the section levels, the members and the import information.

@@ -276,6 +276,13 @@ void Database::PrepareKey(const QString& path, const QString& password)
         db_detail::PrepareRawCipherKey(password.toUtf8(), header);
 }
 
+void Database::CheckIntegrity()
+{
+    Statement check(*this, QStringLiteral("PRAGMA quick_check"));
+    if (!check.Step() || check.Value(0).toString() != QLatin1String("ok"))
+        ThrowForCode(SQLITE_CORRUPT, path_, {});
+}
+
 void Database::ThrowEngineError(int code) const
 {
     db_detail::ThrowLast(db_, code, path_);
@@ -395,12 +402,10 @@ std::optional<DbColumn> Database::FindColumn(const QString& table, const QString
     return std::nullopt;
 }
 
-namespace {
-
-void RequireColumns(Database& db, const QString& table, const DbRecord& record)
+void Database::RequireColumns(const QString& table, const QStringList& names)
 {
-    const QList<DbColumn> columns = db.Columns(table);
-    for (const QString& name : record.Names()) {
+    const QList<DbColumn> columns = Columns(table);
+    for (const QString& name : names) {
         const bool found = std::any_of(columns.begin(), columns.end(), [&](const DbColumn& c) {
             return c.name.compare(name, Qt::CaseInsensitive) == 0;
         });
@@ -408,6 +413,8 @@ void RequireColumns(Database& db, const QString& table, const DbRecord& record)
             Throw(kDbItemNotFound, QStringLiteral("テーブル '%1' に列 '%2' がありません。").arg(table, name));
     }
 }
+
+namespace {
 
 bool IsView(Database& db, const QString& table)
 {
@@ -419,7 +426,7 @@ bool IsView(Database& db, const QString& table)
 
 QList<DbRecord> Database::FindRows(const QString& table, const DbRecord& equal)
 {
-    RequireColumns(*this, table, equal);
+    RequireColumns(table, equal.Names());
     const bool view = IsView(*this, table);
     const QString sql = QStringLiteral("SELECT %1* FROM %2%3%4")
                             .arg(view ? QString() : QStringLiteral("rowid, "), QuoteIdentifier(table),
@@ -443,7 +450,7 @@ QList<DbRecord> Database::ReadRows(const QString& table)
 
 qint64 Database::CountRows(const QString& table, const DbRecord& equal)
 {
-    RequireColumns(*this, table, equal);
+    RequireColumns(table, equal.Names());
     return QueryValue(QStringLiteral("SELECT count(*) FROM %1%2").arg(QuoteIdentifier(table), WhereEqual(equal, 1)),
                       equal.Values())
         .toLongLong();
@@ -451,7 +458,7 @@ qint64 Database::CountRows(const QString& table, const DbRecord& equal)
 
 qint64 Database::InsertRow(const QString& table, const DbRecord& values)
 {
-    RequireColumns(*this, table, values);
+    RequireColumns(table, values.Names());
     QString sql;
     if (values.IsEmpty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteIdentifier(table));
@@ -480,7 +487,7 @@ void Database::UpdateFirstRow(const QString& table, const DbRecord& values)
 
 void Database::UpdateRow(const QString& table, qint64 rowId, const DbRecord& values)
 {
-    RequireColumns(*this, table, values);
+    RequireColumns(table, values.Names());
     const QString quoted = QuoteIdentifier(table);
     if (QueryValue(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ?1").arg(quoted), {rowId}).toLongLong() == 0)
         Throw(kDbNoCurrentRecord, QStringLiteral("テーブル '%1' に該当する行がありません。").arg(table));
@@ -502,8 +509,8 @@ void Database::WriteSingleRow(const QString& table, const DbRecord& values)
 
 int Database::UpdateRows(const QString& table, const DbRecord& equal, const DbRecord& values)
 {
-    RequireColumns(*this, table, equal);
-    RequireColumns(*this, table, values);
+    RequireColumns(table, equal.Names());
+    RequireColumns(table, values.Names());
     if (values.IsEmpty())
         return 0;
     QVariantList parameters = values.Values();

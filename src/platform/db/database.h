@@ -154,6 +154,11 @@ public:
     bool IsEncrypted() const { return encrypted_; }
     sqlite3* Handle() const { return db_; }
 
+    // Reads every page once and checks that its rows add up (the engine's quick check). A page that
+    // decrypts but whose rows do not (a damaged cell pointer reads back as a row of Nulls) throws
+    // kDbUnrecognisedFormat naming the file, as a page that does not decrypt does when it is read.
+    void CheckIntegrity();
+
     // Runs one or more statements without parameters (schema scripts).
     void ExecuteScript(const QString& sql);
     // Runs one statement with bound values; returns the number of rows it changed.
@@ -172,6 +177,8 @@ public:
     bool HasTable(const QString& table);
     // Looks the column up without regard to ASCII case; throws kDbTableNotFound for a missing table.
     std::optional<DbColumn> FindColumn(const QString& table, const QString& column);
+    // Throws kDbTableNotFound for a missing table and kDbItemNotFound naming the first missing column.
+    void RequireColumns(const QString& table, const QStringList& columns);
 
     // Every row in row order (rowid order; a view in its own order).
     QList<DbRecord> ReadRows(const QString& table);

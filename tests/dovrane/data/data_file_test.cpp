@@ -260,9 +260,9 @@ TEST_F(DovraneFixture, ProgramValuesAtOpen)
         const char* what;
     };
     const Case cases[] = {
-        {"UPDATE \"初期データ\" SET Type = 0, kind = 0, KIJUN = 0",
-         [](const ProgramValues& v) { return v.CalcMethod == 1 && v.WallKind == 1 && v.DesignStandard == 1; },
-         "option groups 0 read as 1"},
+        {"UPDATE \"初期データ\" SET Type = 0, kind = 0",
+         [](const ProgramValues& v) { return v.CalcMethod == 1 && v.WallKind == 1; },
+         "option groups of the template's 0 read as 1"},
         {"UPDATE \"初期データ\" SET Type = 2, kind = 3, KIJUN = 6, Title = '件名  '",
          [](const ProgramValues& v) {
              return v.CalcMethod == 2 && v.WallKind == 3 && v.DesignStandard == 6 &&

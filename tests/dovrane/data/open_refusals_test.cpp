@@ -21,24 +21,36 @@ protected:
 
 TEST_F(OpenRefusalsTest, ACodeOutsideItsChoicesIsRefusedAtOpenAndTheEdgesPass)
 {
+    // 0 passes only where a fresh template stores it.
     const struct {
         const char* table;
         const char* column;
         int count;
+        bool zeroInTemplate;
     } coded[] = {
-        {"初期データ", "Type", 2},           {"初期データ", "kind", 3},          {"初期データ", "KIJUN", 6},
-        {"構造条件データ", "JousaiType", 4}, {"矢板諸元データ", "GsJbn", 3},     {"矢板諸元データ", "DrJbn", 2},
-        {"矢板諸元データ", "DbSui", 2},      {"矢板諸元データ", "KhKind", 2},    {"矢板諸元データ", "SMWWari", 2},
-        {"矢板諸元データ", "SMWJiban", 2},   {"矢板諸元データ", "SMWSounyu", 2}, {"安定条件データ", "HEAV", 3},
-        {"安定条件データ", "HvNenCKd", 2},   {"安定条件データ", "BoilID", 4},    {"オプション設定", "YtRound", 5},
-        {"オプション設定", "EoType", 3},     {"オプション設定", "CalHKind", 2},
+        {"初期データ", "Type", 2, true},           {"初期データ", "kind", 3, true},
+        {"初期データ", "KIJUN", 6, false},         {"構造条件データ", "JousaiType", 4, false},
+        {"矢板諸元データ", "GsJbn", 3, true},      {"矢板諸元データ", "DrJbn", 2, true},
+        {"矢板諸元データ", "DbSui", 2, true},      {"矢板諸元データ", "KhKind", 2, false},
+        {"矢板諸元データ", "SMWWari", 2, false},   {"矢板諸元データ", "SMWJiban", 2, false},
+        {"矢板諸元データ", "SMWSounyu", 2, false}, {"安定条件データ", "HEAV", 3, true},
+        {"安定条件データ", "HvNenCKd", 2, true},   {"安定条件データ", "BoilID", 4, true},
+        {"オプション設定", "YtRound", 5, true},    {"オプション設定", "EoType", 3, false},
+        {"オプション設定", "CalHKind", 2, false},
     };
     const QString example = Example(QStringLiteral("braced_sheet_pile.qd2"));
     for (const auto& c : coded) {
         SCOPED_TRACE(c.column);
         const QString table = QString::fromUtf8(c.table);
         const QString column = QString::fromLatin1(c.column);
-        for (const int value : {-1, c.count + 1, 99}) {
+        QList<int> refused{-1, c.count + 1, 99};
+        QStringList accepted{QStringLiteral("1"), QString::number(c.count), QStringLiteral("NULL")};
+        if (c.zeroInTemplate) {
+            accepted.prepend(QStringLiteral("0"));
+        } else {
+            refused.prepend(0);
+        }
+        for (const int value : refused) {
             const QString path = dir.filePath(QStringLiteral("%1_%2.qd2").arg(column).arg(value));
             ASSERT_TRUE(QFile::copy(example, path));
             Store(path, QStringLiteral("UPDATE \"%1\" SET %2 = %3").arg(table, column).arg(value));
@@ -50,8 +62,7 @@ TEST_F(OpenRefusalsTest, ACodeOutsideItsChoicesIsRefusedAtOpenAndTheEdgesPass)
                 << verdict.message.toStdString();
             EXPECT_NE(project->FilePath(), path) << "the file is not opened";
         }
-        for (const QString& value :
-             {QStringLiteral("0"), QStringLiteral("1"), QString::number(c.count), QStringLiteral("NULL")}) {
+        for (const QString& value : accepted) {
             const QString path = dir.filePath(QStringLiteral("%1_ok.qd2").arg(column));
             QFile::remove(path);
             ASSERT_TRUE(QFile::copy(example, path));

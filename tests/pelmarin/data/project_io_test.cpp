@@ -3,6 +3,7 @@
 #include "common/data/data_file.h"
 #include "pelmarin/data/option_settings.h"
 #include "platform/vb/vb_error.h"
+#include "support/damaged_row.h"
 
 #include <QFileInfo>
 
@@ -226,12 +227,6 @@ struct LoaderCase {
 TEST_F(ProjectIo, LoaderReadsWhatTheFileHolds)
 {
     const LoaderCase cases[] = {
-        {"no TateUmu column sets all ten flags", "",
-         [](const Project& p, const QStringList&) {
-             for (int n = 0; n <= 9; ++n) {
-                 EXPECT_TRUE(p.records.data.TateUmu[n]) << n;
-             }
-         }},
         {"a short TateUmu is padded with set flags", "UPDATE 火打データ SET TateUmu = '10', YokoUmu = NULL;",
          [](const Project& p, const QStringList&) {
              EXPECT_TRUE(p.records.data.TateUmu[0]);
@@ -291,19 +286,90 @@ TEST_F(ProjectIo, LoaderReadsWhatTheFileHolds)
              EXPECT_EQ(p.records.data.Dpth, 0);
              EXPECT_EQ(notes.size(), 1);
          }},
+        {"a second row of a single-row table is noted as the lists' rows are",
+         "INSERT INTO 初期データ (TITL, Dpth) VALUES ('二行目', 99);"
+         "INSERT INTO 火打データ (KjnPt) VALUES (2); INSERT INTO 矢板データ (YtL) VALUES (99);",
+         [](const Project& p, const QStringList& notes) {
+             EXPECT_NE(p.records.data.Dpth, 99);
+             EXPECT_NE(p.records.data.YtL, 99);
+             ASSERT_EQ(notes.size(), 3) << notes.join(QLatin1Char('\n')).toStdString();
+             for (const char* table : {"初期データ", "火打データ", "矢板データ"}) {
+                 EXPECT_TRUE(notes.contains(QStringLiteral("表「%1」に 2 行ありますが、読み込めるのは 1 行までです。2 "
+                                                           "行目以降は読み込まれていません。")
+                                                .arg(QString::fromUtf8(table))))
+                     << table;
+             }
+         }},
     };
     for (const LoaderCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = Example("closed_sheet_pile");
-        if (*c.sql) {
-            Execute(path, QString::fromUtf8(c.sql));
-        } else {
-            platform::Database db = platform::Database::Open(path, Password());
-            db.DropColumn(QStringLiteral("火打データ"), QStringLiteral("TateUmu"));
-        }
+        Execute(path, QString::fromUtf8(c.sql));
         Project p(*env, *temp);
         const QStringList notes = p.OpenDataFile(path, false);
         c.check(p, notes);
+    }
+}
+
+// A table or column the saver writes, or a row it edits in place, that the file lacks; a row whose page
+// decrypts but does not add up. Each refuses the open, naming what is wrong, and the open project stays.
+TEST_F(ProjectIo, FilesLackingWhatIsStoredOrDamagedInsideAPageAreRefusedAtOpen)
+{
+    const auto drop = [](const char* table, const char* column) {
+        return [=](const QString& path) {
+            platform::Database db = platform::Database::Open(path, Password());
+            db.DropColumn(QString::fromUtf8(table), QString::fromLatin1(column));
+        };
+    };
+    const auto sql = [this](const char* script) {
+        return [=](const QString& path) { Execute(path, QString::fromUtf8(script)); };
+    };
+    const auto damage = [](const char* table) {
+        return [=](const QString& path) { suite_testing::DamageRowInside(path, Password(), QString::fromUtf8(table)); };
+    };
+    const QString lacking = QStringLiteral("を開くことができません。|エラー ");
+    const QString damaged = QStringLiteral("||は仮設立坑図データとして読み込めません。");
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> edit;
+        QString message;  // after the path
+    } cases[] = {
+        {"stage table", sql("DROP TABLE 支保工段データ;"),
+         lacking + QStringLiteral("3078: テーブルまたはクエリ '支保工段データ' が見つかりません。")},
+        {"deck table", sql("DROP TABLE 覆工データ;"),
+         lacking + QStringLiteral("3078: テーブルまたはクエリ '覆工データ' が見つかりません。")},
+        {"initial table", sql("DROP TABLE 初期データ;"),
+         lacking + QStringLiteral("3078: テーブルまたはクエリ '初期データ' が見つかりません。")},
+        {"deck column", drop("覆工データ", "FkUmu"),
+         lacking + QStringLiteral("3265: テーブル '覆工データ' に列 'FkUmu' がありません。")},
+        {"corner column", drop("火打データ", "TateUmu"),
+         lacking + QStringLiteral("3265: テーブル '火打データ' に列 'TateUmu' がありません。")},
+        {"first plate column", drop("覆工板種別", "Ban1"),
+         lacking + QStringLiteral("3265: テーブル '覆工板種別' に列が 29 列しかありません（30 列必要です）。")},
+        {"stage member column", drop("支保工段データ", "HY_Nh"),
+         lacking + QStringLiteral("3265: テーブル '支保工段データ' に列が 36 列しかありません（37 列必要です）。")},
+        {"control row", sql("DELETE FROM 制御データ;"),
+         lacking + QStringLiteral("3021: 表「制御データ」にデータがありません。")},
+        {"option row", sql("DELETE FROM オプション設定;"),
+         lacking + QStringLiteral("3021: 表「オプション設定」にデータがありません。")},
+        {"damaged deck row", damage("覆工データ"), damaged},
+        {"damaged plate row", damage("覆工板種別"), damaged},
+    };
+    project->OpenDataFile(Example("closed_soldier_pile"), false);
+    const ProjectRecords before = project->records;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Example("closed_sheet_pile");
+        c.edit(path);
+        try {
+            project->OpenDataFile(path, false);
+            ADD_FAILURE() << "opened";
+        } catch (const platform::VbError& e) {
+            const QString message = common::OpenFailureMessage(path, e.number(), kDataFileKind, e.description());
+            EXPECT_EQ(message.mid(path.size()),
+                      c.message.startsWith(u'|') ? c.message : QStringLiteral("||") + c.message);
+        }
+        EXPECT_EQ(project->records, before);
     }
 }
 

@@ -70,7 +70,7 @@ protected:
 
     ImportedProject Map(const DovraneResults& r, const ShaftDrawingData& current)
     {
-        return MapDovraneResults(current, r, lists);
+        return MapDovraneResults(current, r, lists, env->ranges);
     }
     ImportedProject Map(const DovraneResults& r) { return Map(r, ShaftDrawingData()); }
 
@@ -246,6 +246,7 @@ TEST_F(ImportTest, UnmatchedMembersAreListedOncePerKindInOrder)
         {"wales at levels 1 and 3 give level 1's",
          [&](DovraneResults& r) {
              r.levels.append(r.levels[0]);
+             r.levels[2].DanH = 5.0;
              r.Ndan = 3;
              r.levels[0].Hr = odd;
              r.levels[2].Hr = odd;
@@ -263,6 +264,7 @@ TEST_F(ImportTest, UnmatchedMembersAreListedOncePerKindInOrder)
          [&](DovraneResults& r) {
              r.KIND = 2;
              r.pile = odd;
+             r.OySpn = 1.5;
              r.levels[0].Kr2 = odd;
              r.levels[1].Hr = odd;
              r.levels[0].Hi = odd;
@@ -290,6 +292,77 @@ TEST_F(ImportTest, UnmatchedMembersAreListedOncePerKindInOrder)
     DovraneResults r = BracedSheetPile();
     r.levels[0].Hr = odd;
     EXPECT_EQ(Map(r).data.DanHr[1], odd);
+}
+
+// A value a calculation gives but the drawing's range refuses is imported and named; one no calculation gives
+// refuses the import.
+TEST_F(ImportTest, ValuesAreHeldAgainstTheDrawingsRangesAndWhatACalculationGives)
+{
+    const QString change = QStringLiteral("作図の前に変更して下さい。|");
+    DovraneResults selfSupporting = BracedSheetPile();
+    selfSupporting.Type = 2;
+    selfSupporting.levels.clear();
+    const struct {
+        const char* name;
+        DovraneResults results;
+        std::function<void(DovraneResults&, ShaftDrawingData&)> edit;
+        QString named;  // the start of the first line of needsChange; empty for none
+        bool refused;
+    } cases[] = {
+        {"as calculated", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData&) {}, QString(), false},
+        {"shallow depth", selfSupporting, [](DovraneResults& r, ShaftDrawingData&) { r.Depth = 0.5; },
+         QStringLiteral("● 「計算結果１」の項目 Depth（掘削深さ 0.5）は仮設立坑図の範囲 1 ～ 30 を外れています。"),
+         false},
+        {"depth beyond the calculation's", selfSupporting, [](DovraneResults& r, ShaftDrawingData&) { r.Depth = 25; },
+         QString(), true},
+        {"no depth", selfSupporting, [](DovraneResults& r, ShaftDrawingData&) { r.Depth = 0; }, QString(), true},
+        {"wide plan", SoldierPile(1.5, 300, 4.5), [](DovraneResults& r, ShaftDrawingData&) { r.Breadth = 45; },
+         QStringLiteral("● 「計算結果１」の項目 Breadth（掘削幅 45）"), false},
+        // The lagging length that follows from them is short too: a second line.
+        {"close piles", SoldierPile(0.2, 100, 4.5), [](DovraneResults&, ShaftDrawingData&) {},
+         QStringLiteral("● 「計算結果１」の項目 OySpn（親杭間隔 0.2）"), false},
+        {"piles closer than any calculation", SoldierPile(0.05, 10, 4.5), [](DovraneResults&, ShaftDrawingData&) {},
+         QString(), true},
+        {"thick lagging", SoldierPile(1.5, 300, 24), [](DovraneResults&, ShaftDrawingData&) {},
+         QStringLiteral(
+             "● 「計算結果３」の 1 行目の項目 T（横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 を外れています。"),
+         false},
+        {"one board of no thickness", SoldierPile(1.5, 300, 4.5),
+         [](DovraneResults& r, ShaftDrawingData&) {
+             r.lagging.append({3.0, 0});
+         },
+         QString(), true},
+        {"no embedment", BracedSheetPile(), [](DovraneResults& r, ShaftDrawingData&) { r.Neire = 0; }, QString(), true},
+        {"a level at the bottom with a top space", BracedSheetPile(),
+         [](DovraneResults& r, ShaftDrawingData& s) {
+             r.levels[1].DanH = 6.5;
+             s.TpSpc = 0.5;
+         },
+         QStringLiteral("● 2段目の位置 6.5 は"), false},
+        {"a level below the bottom", BracedSheetPile(),
+         [](DovraneResults& r, ShaftDrawingData&) { r.levels[1].DanH = 7; }, QString(), true},
+        {"a wale the calculation did not choose", BracedSheetPile(),
+         [](DovraneResults& r, ShaftDrawingData&) { r.levels[0].Hr = MemberSpec{}; },
+         QStringLiteral("● 1段目腹起しの部材が決まっていません。"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DovraneResults r = c.results;
+        ShaftDrawingData current;
+        c.edit(r, current);
+        if (c.refused) {
+            EXPECT_THROW(Map(r, current), platform::VbError);
+            continue;
+        }
+        const ImportedProject imported = Map(r, current);
+        if (c.named.isEmpty()) {
+            EXPECT_EQ(imported.needsChange, QStringList{});
+        } else {
+            ASSERT_FALSE(imported.needsChange.isEmpty());
+            EXPECT_TRUE(imported.needsChange[0].startsWith(c.named)) << imported.needsChange[0].toStdString();
+            EXPECT_TRUE(imported.needsChange[0].endsWith(change));
+        }
+    }
 }
 
 TEST_F(ImportTest, HalfMillimetreMembersOfTheWriterAreFound)

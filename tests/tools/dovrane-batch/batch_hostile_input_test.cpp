@@ -7,6 +7,7 @@
 #include "dovrane/check/input_check.h"
 #include "dovrane/forms/input_forms.h"
 #include "platform/db/database.h"
+#include "support/damaged_row.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +82,14 @@ Damage DamagePageOf(const char* table)
     };
 }
 
+// Bends the cell pointer of a table's first row inside the encryption.
+Damage DamageRowOf(const char* table)
+{
+    return [table](const QString& path) {
+        suite_testing::DamageRowInside(path, QString::fromLatin1(kDefaultDataFilePassword), QString::fromUtf8(table));
+    };
+}
+
 // The shell answers a question as its default would and counts the runs its check lets through.
 class CountingTools : public ToolWindows {
 public:
@@ -145,13 +154,13 @@ protected:
 TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommandsAndTheProgram)
 {
     enum Exit { kOk = 0, kRefusedFile = 2, kRefusedProject = 4 };
-    const QString sheetPile = QStringLiteral("braced_sheet_pile.qd2");
     const struct Case {
         const char* name;
         Damage damage;
         int exit;
         Stage stage;
         const char* message;  // a part of what both commands print (and the program shows, when refused at open)
+        const char* example = "braced_sheet_pile.qd2";
     } cases[] = {
         {"read-only input", [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); }, kOk,
          Stage::None, ""},
@@ -159,6 +168,9 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
         {"damaged strut page", DamagePageOf("切梁位置データ"), kRefusedFile, Stage::Open, "として読み込めません。"},
         {"damaged stability page", DamagePageOf("安定条件データ"), kRefusedFile, Stage::Open, "として読み込めません。"},
         {"damaged member page", DamagePageOf("部材データ"), kRefusedFile, Stage::Open, "として読み込めません。"},
+        // A row whose page decrypts but whose cell pointer is bent reads back as Nulls: refused at open too.
+        {"damaged stability row", DamageRowOf("安定条件データ"), kRefusedFile, Stage::Open, "として読み込めません。"},
+        {"damaged support row", DamageRowOf("支保工データ"), kRefusedFile, Stage::Open, "として読み込めません。"},
         {"not a data file",
          [](const QString& path) {
              QFile f(path);
@@ -180,6 +192,13 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
          "表「初期データ」の項目 KIJUN の値（7）は読み込めません。"},
         {"surcharge kind 5", Sql("UPDATE \"構造条件データ\" SET JousaiType = 5"), kRefusedFile, Stage::Open,
          "表「構造条件データ」の項目 JousaiType の値（5）は読み込めません。"},
+        // 0 is refused where no template stores it.
+        {"standard 0", Sql("UPDATE \"初期データ\" SET KIJUN = 0"), kRefusedFile, Stage::Open,
+         "表「初期データ」の項目 KIJUN の値（0）は読み込めません。"},
+        {"surcharge kind 0", Sql("UPDATE \"構造条件データ\" SET JousaiType = 0"), kRefusedFile, Stage::Open,
+         "表「構造条件データ」の項目 JousaiType の値（0）は読み込めません。"},
+        {"subgrade kind 0", Sql("UPDATE \"矢板諸元データ\" SET KhKind = 0"), kRefusedFile, Stage::Open,
+         "表「矢板諸元データ」の項目 KhKind の値（0）は読み込めません。"},
         {"ground class 3", Sql("UPDATE \"矢板諸元データ\" SET DrJbn = 3"), kRefusedFile, Stage::Open,
          "表「矢板諸元データ」の項目 DrJbn の値（3）は読み込めません。"},
         {"empty option table", Sql("DELETE FROM \"オプション設定\""), kRefusedFile, Stage::Open,
@@ -206,12 +225,20 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
          Sql("UPDATE \"構造条件データ\" SET MinNeire = 1000; "
              "UPDATE \"オプション設定\" SET NirInp = 1"),
          kRefusedProject, Stage::Check, "構造載荷条件の入力：最小根入れ長 ℓmin\n数値の許容範囲を外れています。"},
+        // Without the option the box is hidden, but a stored minimum is still calculated with.
+        {"minimum embedment 1000 m, option off",
+         Sql("UPDATE \"構造条件データ\" SET MinNeire = 1000; "
+             "UPDATE \"オプション設定\" SET NirInp = 0"),
+         kRefusedProject, Stage::Check, "構造載荷条件の入力：最小根入れ長 ℓmin\n数値の許容範囲を外れています。"},
         {"heaving factor 1e308", Sql("UPDATE \"安定条件データ\" SET HvFs = 1e308"), kRefusedProject, Stage::Check,
          "安定条件の入力：ヒービング 安全率 Ｆs\n数値の許容範囲を外れています。"},
         {"cohesion 1e308", Sql("UPDATE \"土層データ\" SET SAdhesive = 1e308 WHERE rowid = 3"), kRefusedProject,
          Stage::Check, "土層条件の入力：主働側 3 行目 粘着力Ｃ\n数値の許容範囲を外れています。"},
         {"thickness 1e308", Sql("UPDATE \"土層データ\" SET Thickness = 1e308 WHERE rowid = 3"), kRefusedProject,
          Stage::Check, "土層条件の入力：主働側 3 行目 層厚\n数値の許容範囲を外れています。"},
+        {"self-supporting thickness 1e308", Sql("UPDATE \"土層データ\" SET Thickness = 1e308 WHERE rowid = 2"),
+         kRefusedProject, Stage::Check, "土層条件の入力：主働側 2 行目 層厚\n数値の許容範囲を外れています。",
+         "self_supporting.qd2"},
         {"friction angle 90", Sql("UPDATE \"土層データ\" SET SfrictAng = 90 WHERE rowid = 2"), kRefusedProject,
          Stage::Check, "土層条件の入力：主働側 2 行目 内部摩擦角φ\n数値の許容範囲を外れています。"},
         {"friction angle -30", Sql("UPDATE \"土層データ\" SET SfrictAng = -30 WHERE rowid = 2"), kRefusedProject,
@@ -242,15 +269,14 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
         // that combination; stored, it was accepted when it was stored and is calculated without a question.
         {"stepwise displacement with Kh typed in",
          Sql("UPDATE \"矢板諸元データ\" SET ChikHeni = 1, KhKind = 1, Kh = 30000"), kOk, Stage::None, ""},
-        // 0 reads as the first choice, as the window shows it: Kh is then typed in, and this file has none.
-        {"subgrade kind 0", Sql("UPDATE \"矢板諸元データ\" SET KhKind = 0"), kRefusedProject, Stage::Check,
-         "矢板諸元の入力：地盤反力係数 Kh\n数値が入力されていません。"},
+        // 0 where the template stores it reads as the first choice, as the window shows it.
+        {"ground class 0", Sql("UPDATE \"矢板諸元データ\" SET DrJbn = 0"), kOk, Stage::None, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir caseDir(dir.filePath(QStringLiteral("case-XXXXXX")));
         const QString input = caseDir.filePath(QStringLiteral("input.qd2"));
-        ASSERT_TRUE(QFile::copy(BinPath(QStringLiteral("examples/") + sheetPile), input));
+        ASSERT_TRUE(QFile::copy(BinPath(QStringLiteral("examples/") + QString::fromLatin1(c.example)), input));
         QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
         c.damage(input);
         QFile before(input);

@@ -3,6 +3,7 @@
 #include "common/qstring_print.h"
 #include "platform/db/database.h"
 #include "support/batch_run.h"
+#include "support/damaged_row.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -86,7 +89,10 @@ TEST_F(PelmarinBatchImport, TheExamplesArriveInANewProject)
         QString unmatched;
     } cases[] = {
         {"braced_sheet_pile", 1, "Ⅳ", 2, "", 0, 0, QString()},
-        {"braced_soldier_pile", 2, "", 3, "300 300 100 150", 1350, 240, QString()},
+        // Its boards are thicker than the drawing takes: imported, and named.
+        {"braced_soldier_pile", 2, "", 3, "300 300 100 150", 1350, 240,
+         QStringLiteral("● 「計算結果３」の 1 行目の項目 T（横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 "
+                        "を外れています。作図の前に変更して下さい。\n")},
         {"self_supporting", 1, "Ⅱ", -1, "", 0, 0, QString()},
         {"braced_smw", 3, "", 2, "390 300 100 160", 0, 0, QStringLiteral("● インポートされた親杭") + stop + "\n"},
     };
@@ -237,6 +243,114 @@ TEST_F(PelmarinBatchImport, AKilledImportLeavesNothingBehindAndADeviceTakesThePr
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QStringLiteral("session-"))) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QStringLiteral("&ks"))) << r.err.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Hostile earth-retaining result files through the import: every project the import writes passes the
+// drawing's check, except for the values it names as needing a change, and every file it refuses leaves
+// nothing written and the inputs as they were.
+TEST_F(PelmarinBatchImport, HostileResultsAreRefusedOrImportedSoThatTheCheckKnowsNoSurprise)
+{
+    const auto sql = [](const char* script) {
+        return [=](const QString& path) {
+            platform::Database db = platform::Database::Open(path, kCalcPassword);
+            db.ExecuteScript(QString::fromUtf8(script));
+        };
+    };
+    const std::function<void(const QString&)> asCalculated = [](const QString&) {};
+    const QString refused = QStringLiteral("エラーが発生しました。インポートは行えません｡");
+    const struct Case {
+        const char* name;
+        const char* example;  // calculated earth-retaining example
+        const char* project;  // shaft-drawing example imported into
+        std::function<void(const QString&)> edit;
+        int exit;
+        QString printed;        // a part of what the import prints (stderr when refused, else stdout)
+        const char* checkItem;  // the only item the check of the written project may fail on ("" none)
+    } cases[] = {
+        {"sheet pile as calculated", "braced_sheet_pile", "closed_sheet_pile", asCalculated, 0, QString(), ""},
+        {"depth -5", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET Depth = -5"), 4,
+         QStringLiteral("「計算結果１」の項目 Depth の値 -5 は計算結果として扱えません。"), ""},
+        {"depth missing", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET Depth = NULL"), 4,
+         QStringLiteral("「計算結果１」の項目 Depth の値 0 は"), ""},
+        {"depth 1e308", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET Depth = 1e308"), 4,
+         QStringLiteral("掘削深さの範囲は 1 ～ 30 です。"), ""},
+        {"embedment -3", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET Neire = -3"), 4,
+         QStringLiteral("「計算結果１」の項目 Neire の値 -3"), ""},
+        {"level depth -1", "braced_sheet_pile", "closed_sheet_pile",
+         sql("UPDATE 計算結果２ SET DanH = -1 WHERE rowid = 1"), 4,
+         QStringLiteral("「計算結果２」の 1 行目の項目 DanH の値 -1"), ""},
+        {"levels rising", "braced_sheet_pile", "closed_sheet_pile",
+         sql("UPDATE 計算結果２ SET DanH = 99 WHERE rowid = 1"), 4,
+         QStringLiteral("「計算結果２」の 1 行目の項目 DanH の値 99"), ""},
+        {"wale height 1e9", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果２ SET HrH = 1e9"), 4,
+         refused, ""},
+        {"wale height -300", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果２ SET HrH = -300"), 4,
+         QStringLiteral("「計算結果２」の項目 HrH の値 -300 は扱えません。"), ""},
+        {"nine levels", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET NDan = 9"), 4, refused,
+         ""},
+        {"level row of Nulls", "braced_sheet_pile", "closed_sheet_pile",
+         sql("UPDATE 計算結果２ SET DanH = NULL, KasoH = NULL, HrH = NULL, HrB = NULL, HrWt = NULL, Hrft = NULL, "
+             "HrN = NULL, Kr1H = NULL, Kr1B = NULL, Kr1Wt = NULL, Kr1ft = NULL, Kr1N = NULL, Kr2H = NULL, "
+             "Kr2B = NULL, Kr2Wt = NULL, Kr2ft = NULL, Kr2N = NULL, HiH = NULL, HiB = NULL, HiWt = NULL, "
+             "Hift = NULL, HiN = NULL, R = NULL WHERE rowid = 2"),
+         4, QStringLiteral("「計算結果２」の 2 行目にデータがありません。"), ""},
+        {"damaged result row", "braced_sheet_pile", "closed_sheet_pile",
+         [](const QString& path) { suite_testing::DamageRowInside(path, kCalcPassword, QStringLiteral("計算結果１")); },
+         4, refused, ""},
+        {"failed calculation", "braced_sheet_pile", "closed_sheet_pile",
+         sql("UPDATE 計算結果１ SET ErrFt = 2, ErrWn = 1"), 0, QStringLiteral("致命的ｴﾗｰ数 2\n警告ｴﾗｰ数 1\n"), ""},
+        {"soldier pile as calculated", "braced_soldier_pile", "closed_soldier_pile", asCalculated, 0,
+         QStringLiteral("横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 を外れています。作図の前に変更して下さい。"),
+         "項目 35"},
+        {"pile spacing 0", "braced_soldier_pile", "closed_soldier_pile", sql("UPDATE 計算結果１ SET OySpn = 0"), 4,
+         QStringLiteral("親杭間隔の範囲は 0.3 ～ 5 です。"), ""},
+        {"lagging -1 cm", "braced_soldier_pile", "closed_soldier_pile", sql("UPDATE 計算結果３ SET t = -1"), 4,
+         QStringLiteral("「計算結果３」の 1 行目の項目 T の値 -1 は計算結果として扱えません。"), ""},
+        {"breadth 1e308", "braced_soldier_pile", "closed_soldier_pile", sql("UPDATE 計算結果１ SET Breadth = 1e308"), 4,
+         QStringLiteral("「計算結果１」の項目 Breadth の値"), ""},
+    };
+    QHash<QString, QString> calculated;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString example = QString::fromLatin1(c.example);
+        if (!calculated.contains(example)) {
+            calculated.insert(example, Calculated(example));
+        }
+        const QString calc = dir.filePath(QStringLiteral("hostile.qd2"));
+        QFile::remove(calc);
+        ASSERT_TRUE(QFile::copy(calculated[example], calc));
+        QFile::setPermissions(calc, QFile::ReadOwner | QFile::WriteOwner);
+        c.edit(calc);
+        const QString project =
+            suite_testing::CopyOfExample(QString::fromLatin1(c.project) + QStringLiteral(".ksd"), QDir(dir.path()));
+        const QString out = dir.filePath(QStringLiteral("imported.ksd"));
+        QFile::remove(out);
+        const QByteArray calcBefore = Digest(calc);
+        const QByteArray projectBefore = Digest(project);
+
+        const BatchRun run = Import(calc, project, out);
+        EXPECT_EQ(run.exitCode, c.exit) << run.err.toStdString();
+        const QString printed = c.exit == 0 ? QString::fromUtf8(run.out) : run.err;
+        EXPECT_TRUE(printed.contains(c.printed)) << printed.toStdString();
+        EXPECT_EQ(Digest(calc), calcBefore);
+        EXPECT_EQ(Digest(project), projectBefore);
+        EXPECT_EQ(QFile::exists(out), c.exit == 0) << "a refused import writes nothing";
+        if (c.exit != 0) {
+            continue;
+        }
+        const BatchRun check = RunBuilt(QStringLiteral("pelmarin-batch"), {QStringLiteral("check"), out});
+        if (*c.checkItem) {
+            EXPECT_EQ(check.exitCode, 4);
+            EXPECT_TRUE(QString::fromUtf8(check.out).contains(QString::fromUtf8(c.checkItem)))
+                << check.out.toStdString();
+        } else {
+            EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "dovrane/check/field_rules.h"
+#include "dovrane/data/field_rules.h"
 
 #include "platform/vb/format.h"
 
