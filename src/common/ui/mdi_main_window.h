@@ -43,8 +43,9 @@ void SetCommandEnabled(QAction* action, bool on);
 // The MDI main window that the three programs share: menus, pop-ups and toolbars built from the program's
 // command table, the status bar with its progress bar, the edit poll and re-layout timers, the Edit
 // commands over text fields and grids, and the management of the input forms. Each program derives its
-// frmMain from it and adds its own commands.
-class MdiMainWindow : public QMainWindow, public InputFormHost {
+// frmMain from it and adds its own commands. The host interface is a virtual base, so that a program may
+// extend it with what its own forms ask of its main window.
+class MdiMainWindow : public QMainWindow, public virtual InputFormHost {
     Q_OBJECT
 public:
     // dialogs: the message boxes, file dialogs and key state of every window of the program; null for the
@@ -53,7 +54,7 @@ public:
     ~MdiMainWindow() override;
 
     // Commands by name and toolbar buttons by key; null when there is none.
-    QAction* Menu(const QString& name) const;
+    QAction* Menu(const QString& name) const override;
     QMenu* SubMenu(const QString& name) const;
     QAction* MainButton(const QString& key) const;
     QAction* InputButton(const QString& key) const;
@@ -109,7 +110,7 @@ public:
     const std::vector<InputFormBase*>& InputForms() const { return inputForms_; }
     InputFormBase* FindInputForm(const QString& tag) const override;
     int LastTab(const QString& tag) const override { return lastTabs_.value(tag, 0); }
-    InputFormBase* ActiveInputForm() const;
+    InputFormBase* ActiveInputForm() const override;
     // Opens a form (the shell takes it over) or, when one of that name is open, restores and focuses that
     // one and deletes the new one. Returns the open form.
     InputFormBase* DataFormOpen(InputFormBase* form);

@@ -364,10 +364,8 @@ void frmMain::OpenInputForm(const QString& tag, int tab)
 {
     if (!project_.IsOpen())
         return;
-    if (tag == kDosouTag && tab >= 0)
-        state_.soilTab = tab;
-    if (tag == kBuzaiTag && tab >= 0)
-        state_.memberTab = tab;
+    if (tab >= 0)
+        RememberTab(tag, tab);
     if (common::InputFormBase* open = FindInputForm(tag)) {
         if (tab >= 0)
             open->SelectTab(tab);
@@ -386,6 +384,21 @@ void frmMain::OpenInputForm(const QString& tag, int tab)
                           QStringLiteral("」の入力ウィンドウを開きます（このバージョンには含まれていません）。"));
 }
 
+int frmMain::RememberedTab(const QString& tag) const
+{
+    if (tag == kDosouTag)
+        return state_.soilTab;
+    return tag == kBuzaiTag ? state_.memberTab : 0;
+}
+
+void frmMain::RememberTab(const QString& tag, int tab)
+{
+    if (tag == kDosouTag)
+        state_.soilTab = tab;
+    if (tag == kBuzaiTag)
+        state_.memberTab = tab;
+}
+
 void frmMain::RememberLastInputForm(const QString& key)
 {
     state_.lastInputForm = key;
@@ -402,7 +415,7 @@ void frmMain::InputFormClosed(common::InputFormBase* form, bool changed)
 {
     (void)changed;
     if (form->Tag() == kBuzaiTag)
-        state_.memberTab = form->CurrentTab();
+        RememberTab(kBuzaiTag, form->CurrentTab());
     if (InputForms().empty())
         Enable(Menu(QStringLiteral("mnuEditDosoCopy")), false);
 }

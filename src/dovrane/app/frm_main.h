@@ -18,7 +18,7 @@ class frmCheckBeforeCalc;
 
 // The main window of Dovrane: the commands of its menus and toolbars, the data-file commands on the
 // working copy, the eight input windows and the calculation command with its pre-calculation check.
-class frmMain : public report::MdiReportHost {
+class frmMain : public report::MdiReportHost, public FormHost {
     Q_OBJECT
 public:
     frmMain(Project& project, platform::AppSettings& settings, platform::PrivateTempFolder& tempFolder,
@@ -29,7 +29,7 @@ public:
     ShellState& State() { return state_; }
     platform::AppSettings& Settings() override { return settings_; }
     const QString& ProgramFolder() const { return programFolder_; }
-    QString MemberDatabasePath() const;
+    QString MemberDatabasePath() const override;
     // The report windows are part of this program (the run's report can be previewed and printed).
     bool ReportAvailable() const { return services_.report != nullptr; }
 
@@ -50,7 +50,7 @@ public:
     void OpenInputFormByTag(const QString& tag) override { OpenInputForm(tag); }
     void EnableDataMenus();
     void InputToolbarButtonEnabled() override;
-    void SihokouStatus();
+    void SihokouStatus() override;
     void ToggleOldUnitDisplay();
     void SetUnitMenuToolbar();
 
@@ -63,6 +63,13 @@ public:
     frmCheckBeforeCalc* CheckWindow() const { return checkWindow_; }
     void mnuFilePrintPreview_Click();
     void PreviewClosed() override;
+
+    // FormHost
+    bool CheckRunning() const override { return state_.checkRunning; }
+    void CancelCheck() override { state_.checkCancelled = true; }
+    bool SiDisplay() const override { return state_.siDisplay; }
+    int RememberedTab(const QString& tag) const override;
+    void RememberTab(const QString& tag, int tab) override;
 
     // Shell routines of this program that differ from the shared ones while the check runs.
     void SetStatusText(const QString& text) override;

@@ -4,7 +4,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
@@ -23,8 +22,7 @@
 
 namespace dovrane {
 
-frmInpAntei::frmInpAntei(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kAnteiTag, kAreaAntei)
+frmInpAntei::frmInpAntei(FormHost& host, Project& project) : DovraneInputForm(host, project, kAnteiTag, kAreaAntei)
 {
     setWindowTitle(QStringLiteral("安定条件の入力"));
     BuildControls();

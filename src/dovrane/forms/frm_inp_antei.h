@@ -21,7 +21,7 @@ namespace dovrane {
 class frmInpAntei : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpAntei(common::InputFormHost& host, Project& project);
+    frmInpAntei(FormHost& host, Project& project);
 
     void EstablishByShokijoukenn();
     void EstablishByHeaving();

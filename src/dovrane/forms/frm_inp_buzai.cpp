@@ -5,7 +5,6 @@
 #include "common/ui/input_helpers.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
@@ -81,22 +80,20 @@ QList<int> SelectedRows(const QListWidget* list)
 
 }  // namespace
 
-frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kBuzaiTag, kAreaBuzai)
+frmInpBuzai::frmInpBuzai(FormHost& host, Project& project) : DovraneInputForm(host, project, kBuzaiTag, kAreaBuzai)
 {
     setWindowTitle(QStringLiteral("部材選択の入力"));
     BuildControls();
     SetEnterMovesFocus(true);
     LoadMembers();
-    frmMain* main = Main();
-    if (failed_ && main)
-        tab_ = std::clamp(main->State().memberTab, 0, kMemberTabCount - 1);
+    if (failed_)
+        tab_ = std::clamp(Host().RememberedTab(kBuzaiTag), 0, kMemberTabCount - 1);
     const QString note = failed_ ? QString() : DropUnknownMembers();
     if (!failed_)
         SetTabEnv();
     FinishLoad();
-    if (!failed_ && !CheckRunning() && main && main->State().memberTab != tab_)
-        ChangeTab(std::clamp(main->State().memberTab, 0, kMemberTabCount - 1));
+    if (!failed_ && !CheckRunning() && Host().RememberedTab(kBuzaiTag) != tab_)
+        ChangeTab(std::clamp(Host().RememberedTab(kBuzaiTag), 0, kMemberTabCount - 1));
     if (!note.isEmpty()) {
         // The dropped members are a change of the stored data: storing writes the list without them.
         DataChaned();
@@ -229,11 +226,8 @@ void frmInpBuzai::BuildControls()
 
 void frmInpBuzai::LoadMembers()
 {
-    frmMain* main = Main();
     try {
-        if (!main)
-            throw platform::VbError(platform::kDbFileNotFound, QStringLiteral("部材テーブルが有りません。"));
-        catalogue_ = ReadMemberCatalogue(main->MemberDatabasePath());
+        catalogue_ = ReadMemberCatalogue(Host().MemberDatabasePath());
         QStringList notes;
         const MemberData stored = ReadMemberData(project_.Db(), notes);
         const MemberGroup* groups[kMemberTabCount] = {&stored.Dd, &stored.Hr, &stored.Kr, &stored.Hi};
@@ -577,7 +571,7 @@ bool frmInpBuzai::CheckInput()
     if (failed_) {
         // The check before a calculation stops: the member database is unusable.
         if (CheckRunning())
-            Main()->State().checkCancelled = true;
+            Host().CancelCheck();
         return false;
     }
     SaveTab();

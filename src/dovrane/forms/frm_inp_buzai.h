@@ -21,7 +21,7 @@ namespace dovrane {
 class frmInpBuzai : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpBuzai(common::InputFormHost& host, Project& project);
+    frmInpBuzai(FormHost& host, Project& project);
 
     // True when the member database could not be read: the window closes as soon as it is activated.
     bool Failed() const { return failed_; }

@@ -4,7 +4,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
@@ -42,8 +41,7 @@ constexpr UnitLabel kForceUnit{"kN", "tf"};
 
 }  // namespace
 
-frmInpKouzo::frmInpKouzo(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kKouzoTag, kAreaKouzo)
+frmInpKouzo::frmInpKouzo(FormHost& host, Project& project) : DovraneInputForm(host, project, kKouzoTag, kAreaKouzo)
 {
     setWindowTitle(QStringLiteral("構造載荷条件の入力"));
     BuildControls();

@@ -25,7 +25,7 @@ namespace dovrane {
 class frmInpKouzo : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpKouzo(common::InputFormHost& host, Project& project);
+    frmInpKouzo(FormHost& host, Project& project);
 
     using DovraneInputForm::SetUnitType;
     void SetUnitType(bool si, bool relabel) override;

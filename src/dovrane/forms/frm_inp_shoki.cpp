@@ -5,7 +5,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
@@ -65,8 +64,7 @@ QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name
 
 }  // namespace
 
-frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kShokiTag, kAreaShoki)
+frmInpShoki::frmInpShoki(FormHost& host, Project& project) : DovraneInputForm(host, project, kShokiTag, kAreaShoki)
 {
     setWindowTitle(QStringLiteral("初期条件の入力"));
     cmdCancel()->setProperty("Tag", QStringLiteral("Cancel"));
@@ -138,9 +136,7 @@ void frmInpShoki::ShowShokiData()
     txtTitle_->setText(ReadText(r.Title));
     QString planner = ReadText(r.Planner);
     if (planner.isEmpty()) {
-        QString setting;
-        if (frmMain* main = Main())
-            setting = common::GetAppSetting(main->Settings(), QStringLiteral("DefaultPlanner"), QString());
+        const QString setting = common::GetAppSetting(Host().Settings(), QStringLiteral("DefaultPlanner"), QString());
         planner = DefaultPlanner(setting, platform::RegisteredOrganization(), platform::RegisteredUserName());
     }
     txtPlanner_->setText(planner);
@@ -214,8 +210,7 @@ void frmInpShoki::ApplyCascade(bool methodChanged, bool kindChanged, bool standa
             if (common::InputFormBase* form = host.FindInputForm(tag))
                 host.UnloadInputForm(form);
     if (c.supportStatus) {
-        if (frmMain* main = Main())
-            main->SihokouStatus();
+        Host().SihokouStatus();
         ReshapeOpenForm(kBuzaiTag, Reshape::Supports);
     }
     host.InputToolbarButtonEnabled();

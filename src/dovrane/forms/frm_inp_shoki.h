@@ -16,7 +16,7 @@ namespace dovrane {
 class frmInpShoki : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpShoki(common::InputFormHost& host, Project& project);
+    frmInpShoki(FormHost& host, Project& project);
 
     // True when the date was refused (its tip shown); mode 2 from OK and 更新, 4 when the box is left.
     bool CheckShokijouken(int mode);

@@ -4,7 +4,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
@@ -60,8 +59,7 @@ const char* const kReferencesOld[3] = {
 
 }  // namespace
 
-frmInpYaita::frmInpYaita(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kYaitaTag, kAreaYaita)
+frmInpYaita::frmInpYaita(FormHost& host, Project& project) : DovraneInputForm(host, project, kYaitaTag, kAreaYaita)
 {
     setWindowTitle(QStringLiteral("矢板諸元の入力"));
     BuildControls();
@@ -309,12 +307,9 @@ void frmInpYaita::BuildControls()
 void frmInpYaita::LoadAugerDiameters()
 {
     // Opened shared and read-only: another program using the member database does not stop the window.
-    frmMain* main = Main();
-    if (!main)
-        return;
     try {
         platform::Database members =
-            platform::Database::Open(main->MemberDatabasePath(), {}, platform::Database::ReadOnly);
+            platform::Database::Open(Host().MemberDatabasePath(), {}, platform::Database::ReadOnly);
         for (const platform::DbRecord& row : members.ReadRows(QStringLiteral("SMW削孔径"))) {
             const int diameter = row.Value(QStringLiteral("SakkouKei")).toInt();
             augers_.append({diameter, row.Value(QStringLiteral("Span")).toDouble()});

@@ -28,7 +28,7 @@ namespace dovrane {
 class frmInpYaita : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpYaita(common::InputFormHost& host, Project& project);
+    frmInpYaita(FormHost& host, Project& project);
 
     void EstablishByShokijoukenn();
     void EstablishByKh();

@@ -259,7 +259,6 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
         SetCommandEnabled(Menu(QString::fromLatin1(item)), true);
     SetCommandEnabled(MainButton(QStringLiteral("Print")), false);
     EnableDataMenus();
-    DataMemuEnabled();
     InputToolbarButtonEnabled();
     if (!project_.IsNewFile())
         AddRecentFile(path);
@@ -354,6 +353,7 @@ void frmMain::DataMemuEnabled()
 
 void frmMain::InputToolbarButtonEnabled()
 {
+    DataMemuEnabled();
     const bool deck = project_.values.ShapeType != kShapeContinuous;
     if (!deck)
         if (common::InputFormBase* form = FindInputForm(kFukkoTag))

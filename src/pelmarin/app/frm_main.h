@@ -56,8 +56,8 @@ public:
     // Input forms and the menus that follow the record.
     void OpenInputForm(const QString& key, int tab = -1);
     void OpenInputFormByTag(const QString& key) override { OpenInputForm(key, -1); }
+    // The Data menu follows the published values too.
     void InputToolbarButtonEnabled() override;
-    void DataMemuEnabled();
     void EnableDataMenus();
 
     // Tool and View commands.
@@ -79,6 +79,7 @@ protected:
 
 private:
     void ConnectCommands();
+    void DataMemuEnabled();
     void SetCaption();
     void AddRecentFile(const QString& path);
     QString DefaultPath() const;

@@ -806,13 +806,8 @@ bool frmInpBuzai::AskSheetPileFit(const ShaftDrawingData& scratch)
             project_.flags[kAreaInitialData] = true;
             project_.records.data.ChkF = false;
             askAgain_ = false;
-            if (ProjectInputForm* shoki = OpenProjectForm(kShokiTag)) {
-                const std::pair<const char*, double> boxes[] = {{"nmbKussakuHaba", fit.fittedWidth},
-                                                                {"nmbKussakuCho", fit.fittedLength}};
-                for (const auto& [name, value] : boxes)
-                    if (auto* box = shoki->findChild<platform::NumberBox*>(QString::fromLatin1(name)))
-                        box->SetNumber(platform::Format(value, QStringLiteral("0.000")));
-            }
+            if (ProjectInputForm* shoki = OpenProjectForm(kShokiTag))
+                shoki->ShowShaftSize(fit.fittedWidth, fit.fittedLength);
             DrawCornerSketch();
             if (ProjectInputForm* deck = OpenProjectForm(kFukkoTag))
                 deck->DrawFukkou();

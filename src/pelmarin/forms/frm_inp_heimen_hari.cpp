@@ -35,9 +35,6 @@ namespace pelmarin {
 
 namespace {
 
-// The tab shown when the form closed, for its next opening (0 vertical, 1 horizontal struts).
-int gLastHeiHariTab = 0;
-
 const QColor kWale(128, 0, 0);
 const QColor kOtherStrut(192, 160, 160);
 const QColor kShownStrut(255, 0, 0);
@@ -59,7 +56,7 @@ frmInpHeimenHari::frmInpHeimenHari(common::InputFormHost& host, Project& project
     FinishLoad();
     SetUpByKasetsuType();
     SetUpByYaitaKind();
-    ShowTab(gLastHeiHariTab);
+    ShowTab(Host().LastTab(kHeiHariTag));
     DrawHeiHari();
 }
 
@@ -152,7 +149,6 @@ void frmInpHeimenHari::BuildControls()
     kiriSpnPair_ = new common::SpinPair(*this, nmbKiriSpn_, updKiriSpn_, 10, 1, [this] { DataChaned(); });
     connect(tabHeiHari_, &QTabBar::currentChanged, this, [this, gridStack](int tab) {
         gridStack->setCurrentIndex(tab);
-        gLastHeiHariTab = tab;
         DrawHeiHari();
     });
     connect(cmdEqual_, &QPushButton::clicked, this, &frmInpHeimenHari::cmdEqual_Click);
@@ -164,6 +160,11 @@ void frmInpHeimenHari::BuildControls()
 void frmInpHeimenHari::ShowTab(int tab)
 {
     tabHeiHari_->setCurrentIndex(tab == 1 ? 1 : 0);
+}
+
+int frmInpHeimenHari::CurrentTab() const
+{
+    return tabHeiHari_->currentIndex();
 }
 
 int frmInpHeimenHari::ShownGrid() const

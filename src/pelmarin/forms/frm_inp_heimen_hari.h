@@ -54,6 +54,7 @@ public:
 
     // Shows the grid of a tab (0 vertical, 1 horizontal struts); the form opens on the one shown last.
     void ShowTab(int tab);
+    int CurrentTab() const override;
 
 protected:
     bool CheckInput() override { return !CheckHeiHariJouken(2); }

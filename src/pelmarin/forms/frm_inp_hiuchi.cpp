@@ -30,9 +30,6 @@ namespace pelmarin {
 
 namespace {
 
-// The tab shown when the form closed, for its next opening.
-int gLastHiuchiTab = 0;
-
 const QColor kGrey(96, 96, 96);
 const QColor kBeam(144, 0, 0);
 const QColor kCentre(112, 112, 0);
@@ -58,7 +55,7 @@ frmInpHiuchi::frmInpHiuchi(common::InputFormHost& host, Project& project) : Proj
     ReadHiuchiData();
     SetUpByTypeAndHeiHari();
     SetUpByHiuchiCheckBox(-1);
-    SelectTab(gLastHiuchiTab);
+    SelectTab(Host().LastTab(kHiuchiTag));
     FinishLoad();
 }
 
@@ -179,7 +176,6 @@ QString frmInpHiuchi::MenuSuffix() const
 void frmInpHiuchi::TabChanged(int tab)
 {
     const bool presence = tab == 1;
-    gLastHiuchiTab = tab;
     Host().SetInputClipBordTimer(!presence);
     if (presence)
         DrawHiuchiUmu();

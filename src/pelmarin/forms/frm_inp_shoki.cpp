@@ -9,6 +9,7 @@
 #include "pelmarin/data/project.h"
 #include "pelmarin/data/validators.h"
 #include "pelmarin/forms/form_controls.h"
+#include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/sketch_canvas.h"
@@ -280,7 +281,7 @@ void frmInpShoki::UpdateShokiData(ShaftDrawingData& record, bool apply)
     v.ShaftWidth = record.Haba;
     v.ShaftLength = record.Naga;
     Host().EnablePrintCommands(false);
-    RefreshDataMenus();
+    Host().InputToolbarButtonEnabled();
     if (ProjectInputForm* struts = OpenProjectForm(kHeiHariTag)) {
         if (shapeChanged)
             struts->SetUpByKasetsuType();
@@ -303,6 +304,12 @@ void frmInpShoki::UpdateShokiData(ShaftDrawingData& record, bool apply)
             deck->DrawFukkou();
     }
     Host().InputToolbarButtonEnabled();
+}
+
+void frmInpShoki::ShowShaftSize(double width, double length)
+{
+    nmbKussakuHaba_->SetNumber(platform::Format(width, QStringLiteral("0.000")));
+    nmbKussakuCho_->SetNumber(platform::Format(length, QStringLiteral("0.000")));
 }
 
 bool frmInpShoki::CheckShokiJouken(int mode)

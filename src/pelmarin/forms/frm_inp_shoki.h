@@ -38,6 +38,7 @@ public:
 
     // Copies the controls into a record; with apply into the project, published, with the cascade.
     void UpdateShokiData(ShaftDrawingData& record, bool apply);
+    void ShowShaftSize(double width, double length) override;
 
     platform::SketchCanvas* drwHeimen() const { return drwHeimen_; }
     platform::SketchCanvas* drwDanmen() const { return section_.drwDanmen; }
