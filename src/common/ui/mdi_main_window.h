@@ -35,6 +35,7 @@ class FlexGrid;
 
 namespace common {
 
+class FileCommands;
 class InputFormBase;
 
 // Enables or disables a command when there is one.
@@ -158,6 +159,9 @@ public:
     void ShowNotesAndReopen(const QStringList& notes, const QString& lastForm, const QString& firstForm);
     // A close from the window system while the close command is disabled (the preview is up) is refused.
     bool CloseCommandRefuses(const QCloseEvent* event) const;
+    // The close is refused (and the event ignored) while the close command is disabled or when the open file
+    // must stay (the question before an unsaved file is left).
+    bool RefuseClose(QCloseEvent* event);
 
     // A drawing program's drawing mode; the drawing hooks reach it.
     void SetDrawingMode(MainDrawingMode* mode) { drawingMode_ = mode; }
@@ -177,23 +181,29 @@ public:
     // The data file named by the command line (see SafeCommandLinePath), opened as the program opens files.
     void OpenCommandLineFile(const QString& commandLine);
 
-    // The program's file commands, run by the File menu; each returns true when it did its work.
+    // Opens a data file (asNew: one just made from the blank file); true when it did.
     virtual bool OpenDataFile(const QString& path, bool asNew) { return (void)path, (void)asNew, false; }
-    virtual bool FileNew() { return false; }
-    virtual bool FileOpen() { return false; }
-    virtual bool FileSave() { return false; }
-    virtual bool FileSaveAs() { return false; }
-    virtual bool OpenRecentFile(int index) { return (void)index, false; }
+    // The File commands, run by the File menu, on the program's FileCommands; each returns true when it did
+    // its work.
+    bool FileNew();
+    bool FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    bool OpenRecentFile(int index);
+
+    void EndDrawingSubModes();
 
 protected:
     // The child windows (input forms, preview, drawing) call back into the program's window as they close:
     // its destructor deletes them while it is still whole, not when the base class deletes its children.
     void DeleteChildWindows();
 
+    // The program's File commands (they outlive the window's use of them).
+    void SetFileCommands(FileCommands& files) { fileCommands_ = &files; }
+
     // Program hooks.
     bool DrawingMode() const { return drawingMode_ && drawingMode_->IsOn(); }
     bool DrawingWindowActive() const { return DrawingMode() && drawingMode_->WindowActive(); }
-    void EndDrawingSubModes();
     void LeaveDrawingMode() override;
     // True when a preview was there to close.
     virtual bool ClosePreview() { return false; }
@@ -237,6 +247,7 @@ private:
     DesktopDialogs desktop_;
     UserDialogs* dialogs_;
     MainDrawingMode* drawingMode_ = nullptr;
+    FileCommands* fileCommands_ = nullptr;
     ProgramDescription program_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QMenu*> menus_;
