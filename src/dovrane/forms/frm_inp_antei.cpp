@@ -358,13 +358,18 @@ bool frmInpAntei::StoreInput()
     });
 }
 
+std::optional<QString> frmInpAntei::FocusHint(const QWidget* control) const
+{
+    if (control == nmbBiGw_)
+        return QStringLiteral("砂の単位体積重量の低減値として使用。水圧は常に10.0で計算");
+    return std::nullopt;
+}
+
 bool frmInpAntei::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == nmbBiK2_)
             ApplyK2Rule();
-        else if (watched == nmbBiGw_ && isVisible())
-            Host().SetStatusText(QStringLiteral("砂の単位体積重量の低減値として使用。水圧は常に10.0で計算"));
         else if (watched == chkKeijo_)
             ClearErrorTips();
     } else if (event->type() == QEvent::FocusOut && watched == chkHvAnteisu_) {

@@ -35,6 +35,7 @@ protected:
     bool CheckInput() override { return !CheckAnteijouken(2); }
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();

@@ -638,12 +638,6 @@ bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
             if (control == cboSelect_ || optKind_->buttons().contains(control) ||
                 optSelect_->buttons().contains(control))
                 ClearErrorTips();
-            ShowControlHint(control);
-        } else if (event->type() == QEvent::FocusOut) {
-            const bool hinted = optKind_->buttons().contains(control) || optSelect_->buttons().contains(control) ||
-                                std::find(chkSelect_.begin(), chkSelect_.end(), control) != chkSelect_.end();
-            if (hinted && tab_ != 0)
-                Host().SetStatusText(QString());
         } else if (event->type() == QEvent::MouseButtonPress && control == lstSelect_[0]->viewport()) {
             ClearErrorTips();
         }
@@ -651,17 +645,16 @@ bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
     return DovraneInputForm::eventFilter(watched, event);
 }
 
-void frmInpBuzai::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpBuzai::FocusHint(const QWidget* control) const
 {
-    if (tab_ == 0 || !isVisible())
-        return;
+    if (tab_ == 0)
+        return {};
     if (optKind_->buttons().contains(control))
-        Host().SetStatusText(
-            QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。"));
-    else if (optSelect_->buttons().contains(control) ||
-             std::find(chkSelect_.begin(), chkSelect_.end(), control) != chkSelect_.end())
-        Host().SetStatusText(
-            QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。"));
+        return QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。");
+    if (optSelect_->buttons().contains(control) ||
+        std::find(chkSelect_.begin(), chkSelect_.end(), control) != chkSelect_.end())
+        return QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。");
+    return {};
 }
 
 }  // namespace dovrane

@@ -42,6 +42,7 @@ protected:
     bool CheckInput() override;
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();
@@ -60,7 +61,6 @@ private:
     void MoveMembersBy(int button);
     void OnKindClicked();
     void OnSelectClicked();
-    void ShowControlHint(QWidget* control);
     bool IsActiveForm() const;
 
     QTabWidget* stbBuzai_ = nullptr;

@@ -223,7 +223,6 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) {
             if (auto* box = qobject_cast<QLineEdit*>(control))
                 box->selectAll();
-            ShowControlHint(control);
         } else if (event->type() == QEvent::FocusOut && control == txtInpDate_) {
             // Leaving the date checks it, unless the focus goes to a control that stops or cancels.
             const QWidget* next = QApplication::focusWidget();
@@ -231,8 +230,6 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
             if (!tag.contains(QLatin1String("cancel")) && !tag.contains(QLatin1String("stop")) &&
                 !tag.contains(QLatin1String("nocheck")))
                 CheckShokijouken(4);
-        } else if (event->type() == QEvent::FocusOut) {
-            Host().SetStatusText(QString());
         } else if (control == txtInpDate_ &&
                    (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
             ErrorTip()->HideTip();
@@ -241,22 +238,17 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
     return DovraneInputForm::eventFilter(watched, event);
 }
 
-void frmInpShoki::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpShoki::FocusHint(const QWidget* control) const
 {
-    if (!isVisible())
-        return;
-    QString hint;
     if (control == txtTitle_)
-        hint = QStringLiteral("工事件名を60文字以内で入力して下さい。");
-    else if (control == txtPlanner_)
-        hint = QStringLiteral("設計者及び部署名を30文字以内で入力して下さい。印刷はされません。");
-    else if (control == txtInpDate_)
-        hint = QStringLiteral("作成年月日は印刷されません。");
-    else if (control == txtMemo_)
-        hint = QStringLiteral("このデータに関するメモがあれば入力して下さい。印刷はされません。");
-    else
-        return;
-    Host().SetStatusText(hint);
+        return QStringLiteral("工事件名を60文字以内で入力して下さい。");
+    if (control == txtPlanner_)
+        return QStringLiteral("設計者及び部署名を30文字以内で入力して下さい。印刷はされません。");
+    if (control == txtInpDate_)
+        return QStringLiteral("作成年月日は印刷されません。");
+    if (control == txtMemo_)
+        return QStringLiteral("このデータに関するメモがあれば入力して下さい。印刷はされません。");
+    return std::nullopt;
 }
 
 }  // namespace dovrane

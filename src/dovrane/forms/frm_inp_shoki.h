@@ -22,7 +22,8 @@ public:
     bool CheckShokijouken(int mode);
 
 protected:
-    void ShowFocusHint() override { ShowControlHint(focusWidget()); }
+    void ShowFocusHint() override { ShowHintOf(focusWidget()); }
+    std::optional<QString> FocusHint(const QWidget* control) const override;
     bool CheckInput() override { return !CheckShokijouken(2); }
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +31,6 @@ protected:
 private:
     void BuildControls();
     void ShowShokiData();
-    void ShowControlHint(QWidget* control);
     void ApplyCascade(bool methodChanged, bool kindChanged, bool standardChanged);
 
     QLineEdit* txtTitle_ = nullptr;

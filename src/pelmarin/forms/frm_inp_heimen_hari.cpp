@@ -342,15 +342,12 @@ void frmInpHeimenHari::GridAfterAction()
 
 // ---- hints, placement and sketch ------------------------------------------------------------------------------
 
-bool frmInpHeimenHari::eventFilter(QObject* watched, QEvent* event)
+// The strut-spacing box shows the hint of the first grid's column.
+std::optional<QString> frmInpHeimenHari::FocusHint(const QWidget* control) const
 {
-    if (watched == nmbKiriSpn_) {
-        if (event->type() == QEvent::FocusIn)
-            ShowControlHint(0);
-        else if (event->type() == QEvent::FocusOut)
-            Host().SetStatusText(QString());
-    }
-    return ProjectInputForm::eventFilter(watched, event);
+    if (control == nmbKiriSpn_)
+        return ColumnHint(0, -1);
+    return std::nullopt;
 }
 
 void frmInpHeimenHari::ShowFocusHint()
@@ -360,17 +357,22 @@ void frmInpHeimenHari::ShowFocusHint()
 
 void frmInpHeimenHari::ShowControlHint(int index, int col)
 {
-    if (project_.values.ShapeType == kShapeContinuous) {
-        Host().SetStatusText(QStringLiteral("切梁の間隔を ｍ単位で入力して下さい。"));
-        return;
-    }
+    if (const std::optional<QString> hint = ColumnHint(index, col))
+        Host().SetStatusText(*hint);
+}
+
+std::optional<QString> frmInpHeimenHari::ColumnHint(int index, int col) const
+{
+    if (project_.values.ShapeType == kShapeContinuous)
+        return QStringLiteral("切梁の間隔を ｍ単位で入力して下さい。");
     const QString side = index == 1 ? QStringLiteral("上") : QStringLiteral("左");
     if (col < 0)
         col = grids_[index]->Col();
     if (col == kStrutSpacingCol)
-        Host().SetStatusText(side + QStringLiteral("側梁との間隔を ｍ単位で入力して下さい。"));
-    else if (col == kStrutPositionCol)
-        Host().SetStatusText(side + QStringLiteral("端からの距離を ｍ単位で入力して下さい。"));
+        return side + QStringLiteral("側梁との間隔を ｍ単位で入力して下さい。");
+    if (col == kStrutPositionCol)
+        return side + QStringLiteral("端からの距離を ｍ単位で入力して下さい。");
+    return std::nullopt;
 }
 
 void frmInpHeimenHari::cmdEqual_Click()

@@ -60,7 +60,7 @@ protected:
     bool CheckInput() override { return !CheckHeiHariJouken(2); }
     bool StoreInput() override;
     void ShowFocusHint() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();
@@ -68,6 +68,7 @@ private:
     double LimitOf(const platform::FlexGrid* grid) const;
     // The hint of a grid's column (-1: its current one).
     void ShowControlHint(int index, int col = -1);
+    std::optional<QString> ColumnHint(int index, int col) const;
 
     QWidget* picPelmo_;
     QWidget* picRenzoku_;

@@ -48,11 +48,11 @@ protected:
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();
     void ReadShokiData();
-    void ShowControlHint(QWidget* control);
     void SetLengthCaption();
     void DrawPlan();
     void DrawSection();
