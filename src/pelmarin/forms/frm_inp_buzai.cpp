@@ -9,6 +9,7 @@
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/data/corner_choice.h"
 #include "pelmarin/data/corner_layout.h"
+#include "pelmarin/data/corner_strut_groups.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/data/validators.h"

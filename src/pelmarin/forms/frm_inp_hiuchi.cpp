@@ -4,6 +4,7 @@
 #include "common/ui/input_helpers.h"
 #include "common/ui/spin_pair.h"
 #include "pelmarin/app/command_table.h"
+#include "pelmarin/data/corner_strut_groups.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/forms/form_controls.h"
 #include "platform/vb/numbers.h"
