@@ -173,6 +173,7 @@ bool InputFormBase::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
         FocusAfterBarePress();
+    FollowFocusHint(watched, event);
     // Keys reach the form first: Esc is キャンセル, and Enter moves on where the form asks for it. A cell
     // editor that is open takes both keys itself before they get here.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {

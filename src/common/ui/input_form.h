@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QHBoxLayout;
@@ -117,6 +118,12 @@ protected:
     // The status-bar hint of the focused control (or of the current grid column). It is shown again when
     // the window is resized or restored while it is the active form; minimising the window clears the text.
     virtual void ShowFocusHint() {}
+    // The status-bar hint of one of the form's controls: none when the control has none (the bar stays as it
+    // is), an empty text to clear the bar. The base shows it when the control takes the focus and clears the
+    // bar when the control loses it.
+    virtual std::optional<QString> FocusHint(const QWidget* control) const { return (void)control, std::nullopt; }
+    // Shows the hint of a control when it has one and the form is visible.
+    void ShowHintOf(const QWidget* control);
 
     // A press on the bare form gives the focus to its window; the focus goes back to the control that had
     // it (FocusedControl()).
@@ -164,6 +171,7 @@ private:
     void OnOK();
     void OnCancel();
     void OnFocusChanged(QWidget* old, QWidget* now);
+    void FollowFocusHint(QObject* watched, const QEvent* event);
     bool IsActiveForm() const;
     void WindowResized(bool minimised);
 

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QAction;
 class QWidget;
 class QMenu;
 
@@ -34,6 +35,8 @@ public:
     virtual void SetEditSelectAllEnabled(bool on) = 0;
     // Paste follows the clipboard when on.
     virtual void SetPasteEnabled(bool on) = 0;
+    // A command of the menus by name; null when there is none.
+    virtual QAction* Menu(const QString& name) const = 0;
     // Shows or hides a command of the menus (a form's own Edit commands while it is active).
     virtual void SetMenuVisible(const QString& name, bool visible) = 0;
     // The pop-up menus of the main window ("mnuPopup", "mnuPopupFukko"); null when there is none.
@@ -49,6 +52,8 @@ public:
 
     // The other open forms, for the cascades between them; null when the form of that key is not open.
     virtual InputFormBase* FindInputForm(const QString& tag) const = 0;
+    // The form of the active child window; null when another window or none is active.
+    virtual InputFormBase* ActiveInputForm() const = 0;
     // Opens (or brings up) the form of a key.
     virtual void OpenInputFormByTag(const QString& tag) { (void)tag; }
     // The tab a form of this key showed when it last closed in this window; 0 before it ever closed.

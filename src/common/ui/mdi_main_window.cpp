@@ -6,6 +6,7 @@
 #include "common/core/shell_settings.h"
 #include "common/ui/flex_grid_cells.h"
 #include "common/ui/frm_about.h"
+#include "common/ui/file_commands.h"
 #include "common/ui/input_form.h"
 #include "common/ui/program_application.h"
 #include "platform/widgets/error_tip_box.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
@@ -1260,6 +1262,39 @@ void MdiMainWindow::RefreshRecentFileMenu(const RecentFileList& list, const QStr
         }
     }
     SetVisible(Menu(QStringLiteral("mnuFileBar6")), any);
+}
+
+bool MdiMainWindow::RefuseClose(QCloseEvent* event)
+{
+    if (!CloseCommandRefuses(event) && (!fileCommands_ || fileCommands_->ConfirmClose()))
+        return false;
+    event->ignore();
+    return true;
+}
+
+bool MdiMainWindow::FileNew()
+{
+    return fileCommands_ && fileCommands_->New();
+}
+
+bool MdiMainWindow::FileOpen()
+{
+    return fileCommands_ && fileCommands_->Open();
+}
+
+bool MdiMainWindow::FileSave()
+{
+    return fileCommands_ && fileCommands_->Save();
+}
+
+bool MdiMainWindow::FileSaveAs()
+{
+    return fileCommands_ && fileCommands_->SaveAs();
+}
+
+bool MdiMainWindow::OpenRecentFile(int index)
+{
+    return fileCommands_ && fileCommands_->OpenRecent(index);
 }
 
 bool MdiMainWindow::CloseWindowsBeforeOpen()

@@ -35,6 +35,7 @@ class FlexGrid;
 
 namespace common {
 
+class FileCommands;
 class InputFormBase;
 
 // Enables or disables a command when there is one.
@@ -43,8 +44,9 @@ void SetCommandEnabled(QAction* action, bool on);
 // The MDI main window that the three programs share: menus, pop-ups and toolbars built from the program's
 // command table, the status bar with its progress bar, the edit poll and re-layout timers, the Edit
 // commands over text fields and grids, and the management of the input forms. Each program derives its
-// frmMain from it and adds its own commands.
-class MdiMainWindow : public QMainWindow, public InputFormHost {
+// frmMain from it and adds its own commands. The host interface is a virtual base, so that a program may
+// extend it with what its own forms ask of its main window.
+class MdiMainWindow : public QMainWindow, public virtual InputFormHost {
     Q_OBJECT
 public:
     // dialogs: the message boxes, file dialogs and key state of every window of the program; null for the
@@ -53,7 +55,7 @@ public:
     ~MdiMainWindow() override;
 
     // Commands by name and toolbar buttons by key; null when there is none.
-    QAction* Menu(const QString& name) const;
+    QAction* Menu(const QString& name) const override;
     QMenu* SubMenu(const QString& name) const;
     QAction* MainButton(const QString& key) const;
     QAction* InputButton(const QString& key) const;
@@ -109,7 +111,7 @@ public:
     const std::vector<InputFormBase*>& InputForms() const { return inputForms_; }
     InputFormBase* FindInputForm(const QString& tag) const override;
     int LastTab(const QString& tag) const override { return lastTabs_.value(tag, 0); }
-    InputFormBase* ActiveInputForm() const;
+    InputFormBase* ActiveInputForm() const override;
     // Opens a form (the shell takes it over) or, when one of that name is open, restores and focuses that
     // one and deletes the new one. Returns the open form.
     InputFormBase* DataFormOpen(InputFormBase* form);
@@ -157,6 +159,9 @@ public:
     void ShowNotesAndReopen(const QStringList& notes, const QString& lastForm, const QString& firstForm);
     // A close from the window system while the close command is disabled (the preview is up) is refused.
     bool CloseCommandRefuses(const QCloseEvent* event) const;
+    // The close is refused (and the event ignored) while the close command is disabled or when the open file
+    // must stay (the question before an unsaved file is left).
+    bool RefuseClose(QCloseEvent* event);
 
     // A drawing program's drawing mode; the drawing hooks reach it.
     void SetDrawingMode(MainDrawingMode* mode) { drawingMode_ = mode; }
@@ -178,23 +183,29 @@ public:
     // The data file named by the command line (see SafeCommandLinePath), opened as the program opens files.
     void OpenCommandLineFile(const QString& commandLine);
 
-    // The program's file commands, run by the File menu; each returns true when it did its work.
+    // Opens a data file (asNew: one just made from the blank file); true when it did.
     virtual bool OpenDataFile(const QString& path, bool asNew) { return (void)path, (void)asNew, false; }
-    virtual bool FileNew() { return false; }
-    virtual bool FileOpen() { return false; }
-    virtual bool FileSave() { return false; }
-    virtual bool FileSaveAs() { return false; }
-    virtual bool OpenRecentFile(int index) { return (void)index, false; }
+    // The File commands, run by the File menu, on the program's FileCommands; each returns true when it did
+    // its work.
+    bool FileNew();
+    bool FileOpen();
+    bool FileSave();
+    bool FileSaveAs();
+    bool OpenRecentFile(int index);
+
+    void EndDrawingSubModes();
 
 protected:
     // The child windows (input forms, preview, drawing) call back into the program's window as they close:
     // its destructor deletes them while it is still whole, not when the base class deletes its children.
     void DeleteChildWindows();
 
+    // The program's File commands (they outlive the window's use of them).
+    void SetFileCommands(FileCommands& files) { fileCommands_ = &files; }
+
     // Program hooks.
     bool DrawingMode() const { return drawingMode_ && drawingMode_->IsOn(); }
     bool DrawingWindowActive() const { return DrawingMode() && drawingMode_->WindowActive(); }
-    void EndDrawingSubModes();
     void LeaveDrawingMode() override;
     // An error that escaped an event handler of the program (common::ProgramApplication): the user is
     // told, and drawing mode ends.
@@ -241,6 +252,7 @@ private:
     DesktopDialogs desktop_;
     UserDialogs* dialogs_;
     MainDrawingMode* drawingMode_ = nullptr;
+    FileCommands* fileCommands_ = nullptr;
     ProgramDescription program_;
     QMap<QString, QAction*> actions_;
     QMap<QString, QMenu*> menus_;

@@ -73,6 +73,7 @@ frmMain::frmMain(Project& project, platform::AppSettings& settings, platform::Pr
     : report::MdiReportHost(DovraneCommandTable(), services.dialogs, services.printers, parent), project_(project),
       settings_(settings), tempFolder_(tempFolder), programFolder_(std::move(programFolder)), services_(services)
 {
+    SetFileCommands(files_);
     ConnectCommands();
 }
 
@@ -84,11 +85,6 @@ frmMain::~frmMain()
 QString frmMain::MemberDatabasePath() const
 {
     return QDir(programFolder_).filePath(kMemberDatabaseFileName);
-}
-
-QString frmMain::DefaultPath() const
-{
-    return common::GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString());
 }
 
 void frmMain::ConnectCommands()
@@ -155,7 +151,7 @@ void frmMain::InputButtonClicked(const QString& key)
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    RestoreShell(settings_, kPlacementDefault, state_.mruList, DefaultPath());
+    RestoreShell(settings_, kPlacementDefault, state_.mruList, files_.DefaultPath());
     project_.flags.ClearModifiedFlags();
     // Keys of the files most likely opened next are derived while the window waits for the user.
     project_.PrepareOpen(NewFileTemplate(programFolder_));
@@ -164,22 +160,10 @@ void frmMain::Form_Load(const QString& commandLine)
     OpenCommandLineFile(commandLine);
 }
 
-bool frmMain::ConfirmLeaveProject(const std::function<bool()>& save)
-{
-    const common::SaveReason reason =
-        common::SaveReasonOf(project_.flags.IsDataModified(), project_.flags.ResultsSaved);
-    return !project_.flags.NeedsSave() || ConfirmLeave(project_.FilePath(), reason, save);
-}
-
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (CloseCommandRefuses(event) || !ConfirmLeaveProject([this] {
-            FileSave();
-            return !project_.flags.NeedsSave();
-        })) {
-        event->ignore();
+    if (RefuseClose(event))
         return;
-    }
     CloseAllInputWindow(false);
     UnloadSteps();
     event->accept();
@@ -201,63 +185,49 @@ void frmMain::UnloadSteps()
 
 // ---- data-file commands -------------------------------------------------------------------------------------
 
-void frmMain::AddRecentFile(const QString& path)
+QString frmMain::DataFilePath() const
 {
-    state_.mruList = common::AddRecentFile(state_.mruList, path);
-    RefreshRecentFileMenu(state_.mruList, DefaultPath());
+    return project_.FilePath();
 }
 
-bool frmMain::AskSaveChanges()
+bool frmMain::IsUntitled() const
 {
-    return CanCloseAllInputForms() && ConfirmLeaveProject([this] { return FileSave() && !state_.saveCancelled; });
+    return project_.IsUntitled();
 }
 
-bool frmMain::FileNew()
+bool frmMain::NeedsSave() const
 {
-    if (project_.IsOpen() && !AskSaveChanges())
-        return false;
-    const QString blank = NewFileTemplate(programFolder_);
-    if (blank.isEmpty()) {
-        Dialogs().MsgBox(QStringLiteral("BLANK.qddb が有りません。|") + QDir::toNativeSeparators(programFolder_) +
-                             QStringLiteral(" にBLANK.qddbをコピーして下さい。|今回は新規作成できません。"),
-                         kMsgCritical, ProgramTitle(), this);
-        return false;
-    }
-    QString path;
-    try {
-        path = project_.CreateNewDataFile(blank);
-    } catch (const platform::VbError& e) {
-        Dialogs().MsgBox(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(e.number()), kMsgCritical,
-                         ProgramTitle(), this);
-        return false;
-    }
-    if (!OpenDataFile(path, true)) {
-        QFile::remove(path);
-        return false;
-    }
-    return true;
+    return project_.flags.NeedsSave();
 }
 
-bool frmMain::FileOpen()
+common::SaveReason frmMain::LeaveReason() const
 {
-    if (project_.IsOpen() && !AskSaveChanges())
-        return false;
+    return common::SaveReasonOf(project_.flags.IsDataModified(), project_.flags.ResultsSaved);
+}
+
+common::BlankTemplate frmMain::BlankDataFile() const
+{
+    return {NewFileTemplate(programFolder_), programFolder_, QStringLiteral("BLANK.qddb"),
+            QStringLiteral("BLANK.qddb")};
+}
+
+QString frmMain::CreateNewDataFile(const QString& blank, QString&)
+{
+    return project_.CreateNewDataFile(blank);
+}
+
+void frmMain::NewFileNotOpened(const QString& path)
+{
+    QFile::remove(path);
+}
+
+platform::FileDialogRequest frmMain::OpenFileRequest()
+{
     platform::FileDialogRequest request;
     request.filter = kFileFilter;
-    request.initDir = DefaultPath().isEmpty() ? programFolder_ : DefaultPath();
+    request.initDir = programFolder_;
     request.picked = [this](const QString& picked) { project_.PrepareOpen(picked); };
-    const QString path = Dialogs().FileDialog(this, request);
-    return !path.isEmpty() && OpenDataFile(path, false);
-}
-
-bool frmMain::OpenRecentFile(int index)
-{
-    if (index < 0 || index >= common::kRecentFileCount)
-        return false;
-    const QString path = state_.mruList[static_cast<size_t>(index)];
-    if (path.isEmpty() || (project_.IsOpen() && !AskSaveChanges()))
-        return false;
-    return OpenDataFile(path, false);
+    return request;
 }
 
 bool frmMain::OpenDataFile(const QString& path, bool isNew)
@@ -289,7 +259,7 @@ bool frmMain::OpenDataFile(const QString& path, bool isNew)
     EnableDataMenus();
     InputToolbarButtonEnabled();
     if (!project_.IsUntitled())
-        AddRecentFile(project_.FilePath());
+        files_.AddRecentFile(project_.FilePath());
     state_.soilTab = 0;
     state_.memberTab = 0;
     state_.previewAfterCalc = false;
@@ -309,12 +279,8 @@ void frmMain::SetOpenFileCommands(bool open)
     Enable(MainButton(QStringLiteral("Print")), false);
 }
 
-bool frmMain::FileSave()
+bool frmMain::SaveDataFile()
 {
-    if (!CanCloseAllInputForms())
-        return false;
-    if (project_.IsUntitled())
-        return FileSaveAs();
     try {
         project_.Save();
     } catch (const platform::VbError& e) {
@@ -323,21 +289,16 @@ bool frmMain::FileSave()
         qCWarning(lcShell) << "save failed:" << e.number() << e.description();
         return false;
     }
-    state_.saveCancelled = false;
     return true;
 }
 
-bool frmMain::FileSaveAs()
+common::SaveAsRequest frmMain::SaveAsNaming() const
 {
-    if (!CanCloseAllInputForms())
-        return false;
-    const QString name = common::ChooseSaveAsName(Dialogs(), this,
-                                                  {kFileFilter, kDataFileExtension, project_.FilePath(),
-                                                   project_.IsUntitled(), DefaultPath(), project_.values.ReportTitle});
-    if (name.isEmpty()) {
-        state_.saveCancelled = true;
-        return false;
-    }
+    return {.filter = kFileFilter, .extension = kDataFileExtension, .projectTitle = project_.values.ReportTitle};
+}
+
+bool frmMain::SaveDataFileAs(const QString& name)
+{
     const bool wasUntitled = project_.IsUntitled();
     try {
         if (name.compare(project_.WorkingCopyPath(), Qt::CaseInsensitive) != 0)
@@ -350,11 +311,10 @@ bool frmMain::FileSaveAs()
     }
     if (wasUntitled) {
         ShowFileCaption(name);
-        AddRecentFile(project_.FilePath());
+        files_.AddRecentFile(project_.FilePath());
     } else {
         OpenDataFile(name, false);
     }
-    state_.saveCancelled = false;
     return true;
 }
 
@@ -364,10 +324,8 @@ void frmMain::OpenInputForm(const QString& tag, int tab)
 {
     if (!project_.IsOpen())
         return;
-    if (tag == kDosouTag && tab >= 0)
-        state_.soilTab = tab;
-    if (tag == kBuzaiTag && tab >= 0)
-        state_.memberTab = tab;
+    if (tab >= 0)
+        RememberTab(tag, tab);
     if (common::InputFormBase* open = FindInputForm(tag)) {
         if (tab >= 0)
             open->SelectTab(tab);
@@ -386,6 +344,21 @@ void frmMain::OpenInputForm(const QString& tag, int tab)
                           QStringLiteral("」の入力ウィンドウを開きます（このバージョンには含まれていません）。"));
 }
 
+int frmMain::RememberedTab(const QString& tag) const
+{
+    if (tag == kDosouTag)
+        return state_.soilTab;
+    return tag == kBuzaiTag ? state_.memberTab : 0;
+}
+
+void frmMain::RememberTab(const QString& tag, int tab)
+{
+    if (tag == kDosouTag)
+        state_.soilTab = tab;
+    if (tag == kBuzaiTag)
+        state_.memberTab = tab;
+}
+
 void frmMain::RememberLastInputForm(const QString& key)
 {
     state_.lastInputForm = key;
@@ -402,7 +375,7 @@ void frmMain::InputFormClosed(common::InputFormBase* form, bool changed)
 {
     (void)changed;
     if (form->Tag() == kBuzaiTag)
-        state_.memberTab = form->CurrentTab();
+        RememberTab(kBuzaiTag, form->CurrentTab());
     if (InputForms().empty())
         Enable(Menu(QStringLiteral("mnuEditDosoCopy")), false);
 }

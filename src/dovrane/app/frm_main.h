@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/file_commands.h"
 #include "report/ui/mdi_report_host.h"
 #include "dovrane/app/shell_services.h"
 #include "dovrane/app/shell_state.h"
@@ -18,7 +19,7 @@ class frmCheckBeforeCalc;
 
 // The main window of Dovrane: the commands of its menus and toolbars, the data-file commands on the
 // working copy, the eight input windows and the calculation command with its pre-calculation check.
-class frmMain : public report::MdiReportHost {
+class frmMain : public report::MdiReportHost, public FormHost, public common::DataFileHooks {
     Q_OBJECT
 public:
     frmMain(Project& project, platform::AppSettings& settings, platform::PrivateTempFolder& tempFolder,
@@ -29,28 +30,34 @@ public:
     ShellState& State() { return state_; }
     platform::AppSettings& Settings() override { return settings_; }
     const QString& ProgramFolder() const { return programFolder_; }
-    QString MemberDatabasePath() const;
+    QString MemberDatabasePath() const override;
     // The report windows are part of this program (the run's report can be previewed and printed).
     bool ReportAvailable() const { return services_.report != nullptr; }
 
     // The load step: placement, caption, recent files, change flags, the file on the command line.
     void Form_Load(const QString& commandLine = QString()) override;
 
-    // Data-file commands; each returns true when it did its work.
-    bool AskSaveChanges();
     bool OpenDataFile(const QString& path, bool isNew) override;
-    bool FileNew() override;
-    bool FileOpen() override;
-    bool FileSave() override;
-    bool FileSaveAs() override;
-    bool OpenRecentFile(int index) override;
+
+    // DataFileHooks
+    QString DataFilePath() const override;
+    bool IsUntitled() const override;
+    bool NeedsSave() const override;
+    common::SaveReason LeaveReason() const override;
+    common::BlankTemplate BlankDataFile() const override;
+    QString CreateNewDataFile(const QString& blank, QString& trace) override;
+    void NewFileNotOpened(const QString& path) override;
+    platform::FileDialogRequest OpenFileRequest() override;
+    bool SaveDataFile() override;
+    common::SaveAsRequest SaveAsNaming() const override;
+    bool SaveDataFileAs(const QString& name) override;
 
     // Input windows.
     void OpenInputForm(const QString& tag, int tab = -1);
     void OpenInputFormByTag(const QString& tag) override { OpenInputForm(tag); }
     void EnableDataMenus();
     void InputToolbarButtonEnabled() override;
-    void SihokouStatus();
+    void SihokouStatus() override;
     void ToggleOldUnitDisplay();
     void SetUnitMenuToolbar();
 
@@ -63,6 +70,13 @@ public:
     frmCheckBeforeCalc* CheckWindow() const { return checkWindow_; }
     void mnuFilePrintPreview_Click();
     void PreviewClosed() override;
+
+    // FormHost
+    bool CheckRunning() const override { return state_.checkRunning; }
+    void CancelCheck() override { state_.checkCancelled = true; }
+    bool SiDisplay() const override { return state_.siDisplay; }
+    int RememberedTab(const QString& tag) const override;
+    void RememberTab(const QString& tag, int tab) override;
 
     // Shell routines of this program that differ from the shared ones while the check runs.
     void SetStatusText(const QString& text) override;
@@ -81,11 +95,7 @@ protected:
 private:
     void ConnectCommands();
     void SetOpenFileCommands(bool open);
-    void AddRecentFile(const QString& path);
-    QString DefaultPath() const;
     void UnloadSteps();
-    // Asks before the open project is left when it differs from its file; false when it must stay.
-    bool ConfirmLeaveProject(const std::function<bool()>& save);
 
     Project& project_;
     platform::AppSettings& settings_;
@@ -93,6 +103,7 @@ private:
     QString programFolder_;
     ShellServices services_;
     ShellState state_;
+    common::FileCommands files_{*this, *this, settings_, state_.mruList, state_.saveCancelled};
     frmCheckBeforeCalc* checkWindow_ = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 // The project options of Dovrane: the one row of オプション設定.
 
-#include "report/core/page_setup_values.h"
+#include "common/core/page_setup_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +38,7 @@ struct OptionSettings {
     bool HRSndnChng = false;
     std::int16_t MaxNH = 0;
     // Color … NoHatch: the page setup, shared with the report's page-setup window.
-    report::PageSetupValues page;
+    common::PageSetupValues page;
 
     bool operator==(const OptionSettings&) const = default;
 };

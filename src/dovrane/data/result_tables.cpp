@@ -11,7 +11,7 @@ namespace dovrane {
 
 namespace {
 
-namespace col = common::result_columns;
+namespace col = dovrane::result_columns;
 
 void CreateTable(platform::Database& db, const QString& table, const QString& columns)
 {

@@ -3,7 +3,7 @@
 // The result tables 計算結果１, 計算結果２ and 計算結果３ that a finished calculation stores in the working
 // copy for Pelmarin's import. They exist only while they match the input: every change deletes them.
 
-#include "common/data/result_columns.h"
+#include "dovrane/data/result_columns.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,9 +18,9 @@ class Database;
 
 namespace dovrane {
 
-inline const QString& kResultTable1 = common::result_columns::kTable1;
-inline const QString& kResultTable2 = common::result_columns::kTable2;
-inline const QString& kResultTable3 = common::result_columns::kTable3;
+inline const QString& kResultTable1 = result_columns::kTable1;
+inline const QString& kResultTable2 = result_columns::kTable2;
+inline const QString& kResultTable3 = result_columns::kTable3;
 
 // A chosen H-section: sizes in mm (thicknesses with their decimals, 6.5 say) and the number of members.
 struct ResultMember {

@@ -3,14 +3,13 @@
 #include "common/core/msg_box_style.h"
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/data/project.h"
 #include "platform/vb/vb_error.h"
 
 namespace dovrane {
 
-DovraneInputForm::DovraneInputForm(common::InputFormHost& host, Project& project, const QString& tag, ChangeArea area)
-    : common::InputFormBase(host, QStringLiteral("frmInp") + tag, tag), project_(project), area_(area)
+DovraneInputForm::DovraneInputForm(FormHost& host, Project& project, const QString& tag, ChangeArea area)
+    : common::InputFormBase(host, QStringLiteral("frmInp") + tag, tag), project_(project), host_(host), area_(area)
 {}
 
 bool DovraneInputForm::AreaChanged() const
@@ -57,7 +56,7 @@ void DovraneInputForm::InputStored()
 void DovraneInputForm::FinishLoadInShownUnits()
 {
     FinishLoad();
-    if (frmMain* main = Main(); main && !main->State().siDisplay)
+    if (!host_.SiDisplay())
         SetUnitType(false);
 }
 
@@ -73,17 +72,6 @@ void DovraneInputForm::ReshapeOpenForm(const QString& tag, Reshape what) const
 {
     if (auto* form = dynamic_cast<DovraneInputForm*>(Host().FindInputForm(tag)))
         form->EstablishBy(what);
-}
-
-frmMain* DovraneInputForm::Main() const
-{
-    return dynamic_cast<frmMain*>(&Host());
-}
-
-bool DovraneInputForm::CheckRunning() const
-{
-    frmMain* main = Main();
-    return main && main->State().checkRunning;
 }
 
 }  // namespace dovrane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/input_form.h"
-#include "common/ui/input_form_host.h"
+#include "dovrane/app/shell_services.h"
 #include "dovrane/data/records.h"
 
 #include <functional>
@@ -13,7 +13,6 @@ class VbError;
 namespace dovrane {
 
 class Project;
-class frmMain;
 
 // What another window's store asks an open window to re-apply.
 enum class Reshape {
@@ -30,9 +29,11 @@ enum class Reshape {
 // flag. A store of real edits makes the stored results stale: they are deleted and printing goes off.
 class DovraneInputForm : public common::InputFormBase {
 public:
-    DovraneInputForm(common::InputFormHost& host, Project& project, const QString& tag, ChangeArea area);
+    DovraneInputForm(FormHost& host, Project& project, const QString& tag, ChangeArea area);
 
     Project& CurrentProject() const { return project_; }
+    // The main window with this program's calls.
+    FormHost& Host() const { return host_; }
     void SetUnitType(bool si) override { SetUnitType(si, true); }
     // Converts the unit-bearing boxes; relabel false leaves the unit labels, for a switch the user never sees.
     virtual void SetUnitType(bool si, bool relabel) { (void)si, (void)relabel; }
@@ -48,10 +49,7 @@ protected:
     bool StoreRows(const std::function<void()>& write);
     // Shows a failure of a data file the window reads or writes.
     void ShowFileError(const platform::VbError& e);
-    // The main window when the form is hosted by one (tests may host it otherwise).
-    frmMain* Main() const;
-    // True while the pre-calculation check loads and checks the windows hidden.
-    bool CheckRunning() const;
+    bool CheckRunning() const { return host_.CheckRunning(); }
     // Ends loading; a window with unit-bearing boxes then shows old units when the shell does.
     void FinishLoadInShownUnits();
     // Shows a check failure: mode 2 (OK, 更新) as the pattern does, 4 (a field left) without restoring.
@@ -65,6 +63,7 @@ protected:
 private:
     void InputStored();
 
+    FormHost& host_;
     ChangeArea area_;
 };
 

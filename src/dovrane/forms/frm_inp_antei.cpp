@@ -4,7 +4,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
@@ -23,8 +22,7 @@
 
 namespace dovrane {
 
-frmInpAntei::frmInpAntei(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kAnteiTag, kAreaAntei)
+frmInpAntei::frmInpAntei(FormHost& host, Project& project) : DovraneInputForm(host, project, kAnteiTag, kAreaAntei)
 {
     setWindowTitle(QStringLiteral("安定条件の入力"));
     BuildControls();
@@ -360,13 +358,18 @@ bool frmInpAntei::StoreInput()
     });
 }
 
+std::optional<QString> frmInpAntei::FocusHint(const QWidget* control) const
+{
+    if (control == nmbBiGw_)
+        return QStringLiteral("砂の単位体積重量の低減値として使用。水圧は常に10.0で計算");
+    return std::nullopt;
+}
+
 bool frmInpAntei::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == nmbBiK2_)
             ApplyK2Rule();
-        else if (watched == nmbBiGw_ && isVisible())
-            Host().SetStatusText(QStringLiteral("砂の単位体積重量の低減値として使用。水圧は常に10.0で計算"));
         else if (watched == chkKeijo_)
             ClearErrorTips();
     } else if (event->type() == QEvent::FocusOut && watched == chkHvAnteisu_) {

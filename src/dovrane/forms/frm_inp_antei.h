@@ -21,7 +21,7 @@ namespace dovrane {
 class frmInpAntei : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpAntei(common::InputFormHost& host, Project& project);
+    frmInpAntei(FormHost& host, Project& project);
 
     void EstablishByShokijoukenn();
     void EstablishByHeaving();
@@ -35,6 +35,7 @@ protected:
     bool CheckInput() override { return !CheckAnteijouken(2); }
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();

@@ -5,7 +5,6 @@
 #include "common/ui/input_helpers.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
@@ -81,22 +80,20 @@ QList<int> SelectedRows(const QListWidget* list)
 
 }  // namespace
 
-frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kBuzaiTag, kAreaBuzai)
+frmInpBuzai::frmInpBuzai(FormHost& host, Project& project) : DovraneInputForm(host, project, kBuzaiTag, kAreaBuzai)
 {
     setWindowTitle(QStringLiteral("部材選択の入力"));
     BuildControls();
     SetEnterMovesFocus(true);
     LoadMembers();
-    frmMain* main = Main();
-    if (failed_ && main)
-        tab_ = std::clamp(main->State().memberTab, 0, kMemberTabCount - 1);
+    if (failed_)
+        tab_ = std::clamp(Host().RememberedTab(kBuzaiTag), 0, kMemberTabCount - 1);
     const QString note = failed_ ? QString() : DropUnknownMembers();
     if (!failed_)
         SetTabEnv();
     FinishLoad();
-    if (!failed_ && !CheckRunning() && main && main->State().memberTab != tab_)
-        ChangeTab(std::clamp(main->State().memberTab, 0, kMemberTabCount - 1));
+    if (!failed_ && !CheckRunning() && Host().RememberedTab(kBuzaiTag) != tab_)
+        ChangeTab(std::clamp(Host().RememberedTab(kBuzaiTag), 0, kMemberTabCount - 1));
     if (!note.isEmpty()) {
         // The dropped members are a change of the stored data: storing writes the list without them.
         DataChaned();
@@ -229,11 +226,8 @@ void frmInpBuzai::BuildControls()
 
 void frmInpBuzai::LoadMembers()
 {
-    frmMain* main = Main();
     try {
-        if (!main)
-            throw platform::VbError(platform::kDbFileNotFound, QStringLiteral("部材テーブルが有りません。"));
-        catalogue_ = ReadMemberCatalogue(main->MemberDatabasePath());
+        catalogue_ = ReadMemberCatalogue(Host().MemberDatabasePath());
         QStringList notes;
         const MemberData stored = ReadMemberData(project_.Db(), notes);
         const MemberGroup* groups[kMemberTabCount] = {&stored.Dd, &stored.Hr, &stored.Kr, &stored.Hi};
@@ -577,7 +571,7 @@ bool frmInpBuzai::CheckInput()
     if (failed_) {
         // The check before a calculation stops: the member database is unusable.
         if (CheckRunning())
-            Main()->State().checkCancelled = true;
+            Host().CancelCheck();
         return false;
     }
     SaveTab();
@@ -644,12 +638,6 @@ bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
             if (control == cboSelect_ || optKind_->buttons().contains(control) ||
                 optSelect_->buttons().contains(control))
                 ClearErrorTips();
-            ShowControlHint(control);
-        } else if (event->type() == QEvent::FocusOut) {
-            const bool hinted = optKind_->buttons().contains(control) || optSelect_->buttons().contains(control) ||
-                                std::find(chkSelect_.begin(), chkSelect_.end(), control) != chkSelect_.end();
-            if (hinted && tab_ != 0)
-                Host().SetStatusText(QString());
         } else if (event->type() == QEvent::MouseButtonPress && control == lstSelect_[0]->viewport()) {
             ClearErrorTips();
         }
@@ -657,17 +645,16 @@ bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
     return DovraneInputForm::eventFilter(watched, event);
 }
 
-void frmInpBuzai::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpBuzai::FocusHint(const QWidget* control) const
 {
-    if (tab_ == 0 || !isVisible())
-        return;
+    if (tab_ == 0)
+        return {};
     if (optKind_->buttons().contains(control))
-        Host().SetStatusText(
-            QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。"));
-    else if (optSelect_->buttons().contains(control) ||
-             std::find(chkSelect_.begin(), chkSelect_.end(), control) != chkSelect_.end())
-        Host().SetStatusText(
-            QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。"));
+        return QStringLiteral("リースを選択した場合、H-200×200～H-500×500が対象で、それ以外は生材が使用されます。");
+    if (optSelect_->buttons().contains(control) ||
+        std::find(chkSelect_.begin(), chkSelect_.end(), control) != chkSelect_.end())
+        return QStringLiteral("部材検討は、広幅材では3本までの複数段で行われ、中細幅材では1本使用のみで行われます。");
+    return {};
 }
 
 }  // namespace dovrane

@@ -21,7 +21,7 @@ namespace dovrane {
 class frmInpBuzai : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpBuzai(common::InputFormHost& host, Project& project);
+    frmInpBuzai(FormHost& host, Project& project);
 
     // True when the member database could not be read: the window closes as soon as it is activated.
     bool Failed() const { return failed_; }
@@ -42,6 +42,7 @@ protected:
     bool CheckInput() override;
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();
@@ -60,7 +61,6 @@ private:
     void MoveMembersBy(int button);
     void OnKindClicked();
     void OnSelectClicked();
-    void ShowControlHint(QWidget* control);
     bool IsActiveForm() const;
 
     QTabWidget* stbBuzai_ = nullptr;

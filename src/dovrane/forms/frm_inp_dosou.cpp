@@ -5,7 +5,6 @@
 #include "common/ui/grid_cell_error.h"
 #include "common/ui/input_form_host.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
@@ -60,8 +59,7 @@ constexpr int kEoInset = 80;
 
 }  // namespace
 
-frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kDosouTag, kAreaDosou)
+frmInpDosou::frmInpDosou(FormHost& host, Project& project) : DovraneInputForm(host, project, kDosouTag, kAreaDosou)
 {
     setWindowTitle(QStringLiteral("土層条件の入力"));
     cohesionOneDecimal_ = project_.options.NnckRnd;
@@ -75,8 +73,7 @@ frmInpDosou::frmInpDosou(common::InputFormHost& host, Project& project)
         ShowFileError(e);
     }
     if (!CheckRunning())
-        if (frmMain* main = Main())
-            stbDosou_->setCurrentIndex(std::clamp(main->State().soilTab, 0, 1));
+        stbDosou_->setCurrentIndex(std::clamp(Host().RememberedTab(kDosouTag), 0, 1));
     GridInitialize();
     TabSetup();
     for (platform::FlexGrid* grid : grids_)
@@ -154,15 +151,13 @@ void frmInpDosou::BuildControls()
     connect(stbDosou_, &QTabWidget::currentChanged, this, [this] {
         TabSetup();
         if (Loaded() && !CheckRunning())
-            if (frmMain* main = Main())
-                main->State().soilTab = CurrentTab();
+            Host().RememberTab(kDosouTag, CurrentTab());
     });
-    if (frmMain* main = Main())
-        if (QAction* copy = main->Menu(QStringLiteral("mnuEditDosoCopy")))
-            connect(copy, &QAction::triggered, this, [this] {
-                if (Main() && Main()->ActiveInputForm() == this)
-                    cmdDosoCopy_Click();
-            });
+    if (QAction* copy = Host().Menu(QStringLiteral("mnuEditDosoCopy")))
+        connect(copy, &QAction::triggered, this, [this] {
+            if (Host().ActiveInputForm() == this)
+                cmdDosoCopy_Click();
+        });
 }
 
 common::GridCellEditor* frmInpDosou::MakeEditor(int index)
@@ -321,12 +316,10 @@ void frmInpDosou::SelectTab(int tab)
 void frmInpDosou::TabSetup()
 {
     const int tab = CurrentTab();
-    if (frmMain* main = Main()) {
-        if (!CheckRunning() && main->ActiveInputForm() == this)
-            Host().InputToolbarButtonUpDown(Tag(), true, MenuSuffix());
-        if (QAction* copy = main->Menu(QStringLiteral("mnuEditDosoCopy")))
-            copy->setEnabled(tab == 1);
-    }
+    if (!CheckRunning() && Host().ActiveInputForm() == this)
+        Host().InputToolbarButtonUpDown(Tag(), true, MenuSuffix());
+    if (QAction* copy = Host().Menu(QStringLiteral("mnuEditDosoCopy")))
+        copy->setEnabled(tab == 1);
     cmdDosoCopy_->setEnabled(tab == 1);
     grids_[0]->setFocusPolicy(tab == 0 ? Qt::StrongFocus : Qt::NoFocus);
     grids_[1]->setFocusPolicy(tab == 1 ? Qt::StrongFocus : Qt::NoFocus);

@@ -25,7 +25,7 @@ namespace dovrane {
 class frmInpDosou : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpDosou(common::InputFormHost& host, Project& project);
+    frmInpDosou(FormHost& host, Project& project);
 
     platform::FlexGrid* vfaDosou(int index) const { return grids_[static_cast<std::size_t>(index)]; }
     common::GridCellEditor* CellEditor(int index) const { return editors_[static_cast<std::size_t>(index)]; }

@@ -7,7 +7,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/check/strut_rules.h"
@@ -23,7 +22,7 @@
 
 namespace dovrane {
 
-frmInpKiribari::frmInpKiribari(common::InputFormHost& host, Project& project)
+frmInpKiribari::frmInpKiribari(FormHost& host, Project& project)
     : DovraneInputForm(host, project, kKiribariTag, kAreaKiribari)
 {
     setWindowTitle(QStringLiteral("切梁位置の入力"));

@@ -18,7 +18,7 @@ namespace dovrane {
 class frmInpKiribari : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpKiribari(common::InputFormHost& host, Project& project);
+    frmInpKiribari(FormHost& host, Project& project);
 
     void DrawKiribari();
     void SetCellColor();

@@ -4,7 +4,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
@@ -42,8 +41,7 @@ constexpr UnitLabel kForceUnit{"kN", "tf"};
 
 }  // namespace
 
-frmInpKouzo::frmInpKouzo(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kKouzoTag, kAreaKouzo)
+frmInpKouzo::frmInpKouzo(FormHost& host, Project& project) : DovraneInputForm(host, project, kKouzoTag, kAreaKouzo)
 {
     setWindowTitle(QStringLiteral("構造載荷条件の入力"));
     BuildControls();
@@ -331,40 +329,29 @@ bool frmInpKouzo::StoreInput()
 
 bool frmInpKouzo::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (control && qobject_cast<platform::NumberBox*>(control) && isAncestorOf(control)) {
-        if (event->type() == QEvent::FocusIn) {
-            static_cast<platform::NumberBox*>(control)->selectAll();
-            ShowControlHint(control);
-        } else if (event->type() == QEvent::FocusOut && control != nmbMinNeire_) {
-            Host().SetStatusText(QString());
-        }
-    }
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<platform::NumberBox*>(watched); box && isAncestorOf(box))
+            box->selectAll();
     return DovraneInputForm::eventFilter(watched, event);
 }
 
-void frmInpKouzo::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpKouzo::FocusHint(const QWidget* control) const
 {
-    if (!isVisible())
-        return;
-    QString hint;
     if (control == nmbDepth_)
-        hint = QStringLiteral("GLからの深さを入力して下さい。");
-    else if (control == nmbMinNeire_)
-        hint = QStringLiteral("最小根入れ長を入力します。空白の場合は標準最小根入れ長が採用されます。");
-    else if (control == nmbJousaiJuki_[1])
-        hint = QStringLiteral("接地長さの標準値 => 0.2 m");
-    else if (control == nmbJousaiJuki_[2])
-        hint = QStringLiteral("接地幅の標準値 => 0.5 m");
-    else if (control == nmbJousaiStandard_)
-        hint = QStringLiteral("上載荷重がない場合は０を入力して下さい。");
-    else if (control == nmbWaterDepth_)
-        hint = QStringLiteral("GLからの深さを入力して下さい。水位が床付け以下の場合は水位は無視されます。");
-    else if (control == nmbWaterWeight_)
-        hint = QStringLiteral("土の単位体積重量の低減値として使用します（標準 9.0 N/m3）。水圧は常に10.0N/m3 で計算");
-    else
-        return;
-    Host().SetStatusText(hint);
+        return QStringLiteral("GLからの深さを入力して下さい。");
+    if (control == nmbMinNeire_)
+        return QStringLiteral("最小根入れ長を入力します。空白の場合は標準最小根入れ長が採用されます。");
+    if (control == nmbJousaiJuki_[1])
+        return QStringLiteral("接地長さの標準値 => 0.2 m");
+    if (control == nmbJousaiJuki_[2])
+        return QStringLiteral("接地幅の標準値 => 0.5 m");
+    if (control == nmbJousaiStandard_)
+        return QStringLiteral("上載荷重がない場合は０を入力して下さい。");
+    if (control == nmbWaterDepth_)
+        return QStringLiteral("GLからの深さを入力して下さい。水位が床付け以下の場合は水位は無視されます。");
+    if (control == nmbWaterWeight_)
+        return QStringLiteral("土の単位体積重量の低減値として使用します（標準 9.0 N/m3）。水圧は常に10.0N/m3 で計算");
+    return std::nullopt;
 }
 
 }  // namespace dovrane

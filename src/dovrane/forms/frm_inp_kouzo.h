@@ -25,7 +25,7 @@ namespace dovrane {
 class frmInpKouzo : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpKouzo(common::InputFormHost& host, Project& project);
+    frmInpKouzo(FormHost& host, Project& project);
 
     using DovraneInputForm::SetUnitType;
     void SetUnitType(bool si, bool relabel) override;
@@ -36,7 +36,8 @@ public:
     bool CheckKouzojouken(int mode);
 
 protected:
-    void ShowFocusHint() override { ShowControlHint(focusWidget()); }
+    void ShowFocusHint() override { ShowHintOf(focusWidget()); }
+    std::optional<QString> FocusHint(const QWidget* control) const override;
     bool CheckInput() override { return !CheckKouzojouken(2); }
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +47,6 @@ private:
     void SetErrorSkipLists();
     void ShowKouzoData();
     void ShowJousaiLayout();
-    void ShowControlHint(QWidget* control);
 
     platform::NumberBox* nmbDepth_ = nullptr;
     platform::NumberBox* nmbMinNeire_ = nullptr;

@@ -31,8 +31,7 @@ QString Indexed(const char* name, int i)
 
 }  // namespace
 
-frmInpShiho::frmInpShiho(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kShihoTag, kAreaShiho)
+frmInpShiho::frmInpShiho(FormHost& host, Project& project) : DovraneInputForm(host, project, kShihoTag, kAreaShiho)
 {
     setWindowTitle(QStringLiteral("支保工条件の入力"));
     BuildControls();

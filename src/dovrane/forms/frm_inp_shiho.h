@@ -16,7 +16,7 @@ namespace dovrane {
 class frmInpShiho : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpShiho(common::InputFormHost& host, Project& project);
+    frmInpShiho(FormHost& host, Project& project);
 
     void EstablishByHaraokoshi();
     void EstablishByJikuryokuUmu(int index);

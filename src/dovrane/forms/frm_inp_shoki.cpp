@@ -5,7 +5,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
 #include "dovrane/forms/form_fields.h"
@@ -65,8 +64,7 @@ QGroupBox* OptionFrame(QWidget* parent, const QString& caption, const char* name
 
 }  // namespace
 
-frmInpShoki::frmInpShoki(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kShokiTag, kAreaShoki)
+frmInpShoki::frmInpShoki(FormHost& host, Project& project) : DovraneInputForm(host, project, kShokiTag, kAreaShoki)
 {
     setWindowTitle(QStringLiteral("初期条件の入力"));
     cmdCancel()->setProperty("Tag", QStringLiteral("Cancel"));
@@ -138,9 +136,7 @@ void frmInpShoki::ShowShokiData()
     txtTitle_->setText(ReadText(r.Title));
     QString planner = ReadText(r.Planner);
     if (planner.isEmpty()) {
-        QString setting;
-        if (frmMain* main = Main())
-            setting = common::GetAppSetting(main->Settings(), QStringLiteral("DefaultPlanner"), QString());
+        const QString setting = common::GetAppSetting(Host().Settings(), QStringLiteral("DefaultPlanner"), QString());
         planner = DefaultPlanner(setting, platform::RegisteredOrganization(), platform::RegisteredUserName());
     }
     txtPlanner_->setText(planner);
@@ -214,8 +210,7 @@ void frmInpShoki::ApplyCascade(bool methodChanged, bool kindChanged, bool standa
             if (common::InputFormBase* form = host.FindInputForm(tag))
                 host.UnloadInputForm(form);
     if (c.supportStatus) {
-        if (frmMain* main = Main())
-            main->SihokouStatus();
+        Host().SihokouStatus();
         ReshapeOpenForm(kBuzaiTag, Reshape::Supports);
     }
     host.InputToolbarButtonEnabled();
@@ -228,7 +223,6 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) {
             if (auto* box = qobject_cast<QLineEdit*>(control))
                 box->selectAll();
-            ShowControlHint(control);
         } else if (event->type() == QEvent::FocusOut && control == txtInpDate_) {
             // Leaving the date checks it, unless the focus goes to a control that stops or cancels.
             const QWidget* next = QApplication::focusWidget();
@@ -236,8 +230,6 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
             if (!tag.contains(QLatin1String("cancel")) && !tag.contains(QLatin1String("stop")) &&
                 !tag.contains(QLatin1String("nocheck")))
                 CheckShokijouken(4);
-        } else if (event->type() == QEvent::FocusOut) {
-            Host().SetStatusText(QString());
         } else if (control == txtInpDate_ &&
                    (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
             ErrorTip()->HideTip();
@@ -246,22 +238,17 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
     return DovraneInputForm::eventFilter(watched, event);
 }
 
-void frmInpShoki::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpShoki::FocusHint(const QWidget* control) const
 {
-    if (!isVisible())
-        return;
-    QString hint;
     if (control == txtTitle_)
-        hint = QStringLiteral("工事件名を60文字以内で入力して下さい。");
-    else if (control == txtPlanner_)
-        hint = QStringLiteral("設計者及び部署名を30文字以内で入力して下さい。印刷はされません。");
-    else if (control == txtInpDate_)
-        hint = QStringLiteral("作成年月日は印刷されません。");
-    else if (control == txtMemo_)
-        hint = QStringLiteral("このデータに関するメモがあれば入力して下さい。印刷はされません。");
-    else
-        return;
-    Host().SetStatusText(hint);
+        return QStringLiteral("工事件名を60文字以内で入力して下さい。");
+    if (control == txtPlanner_)
+        return QStringLiteral("設計者及び部署名を30文字以内で入力して下さい。印刷はされません。");
+    if (control == txtInpDate_)
+        return QStringLiteral("作成年月日は印刷されません。");
+    if (control == txtMemo_)
+        return QStringLiteral("このデータに関するメモがあれば入力して下さい。印刷はされません。");
+    return std::nullopt;
 }
 
 }  // namespace dovrane

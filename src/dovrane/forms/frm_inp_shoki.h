@@ -16,13 +16,14 @@ namespace dovrane {
 class frmInpShoki : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpShoki(common::InputFormHost& host, Project& project);
+    frmInpShoki(FormHost& host, Project& project);
 
     // True when the date was refused (its tip shown); mode 2 from OK and 更新, 4 when the box is left.
     bool CheckShokijouken(int mode);
 
 protected:
-    void ShowFocusHint() override { ShowControlHint(focusWidget()); }
+    void ShowFocusHint() override { ShowHintOf(focusWidget()); }
+    std::optional<QString> FocusHint(const QWidget* control) const override;
     bool CheckInput() override { return !CheckShokijouken(2); }
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +31,6 @@ protected:
 private:
     void BuildControls();
     void ShowShokiData();
-    void ShowControlHint(QWidget* control);
     void ApplyCascade(bool methodChanged, bool kindChanged, bool standardChanged);
 
     QLineEdit* txtTitle_ = nullptr;

@@ -4,7 +4,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "dovrane/app/command_table.h"
-#include "dovrane/app/frm_main.h"
 #include "dovrane/calc/min_embedment.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/project.h"
@@ -60,8 +59,7 @@ const char* const kReferencesOld[3] = {
 
 }  // namespace
 
-frmInpYaita::frmInpYaita(common::InputFormHost& host, Project& project)
-    : DovraneInputForm(host, project, kYaitaTag, kAreaYaita)
+frmInpYaita::frmInpYaita(FormHost& host, Project& project) : DovraneInputForm(host, project, kYaitaTag, kAreaYaita)
 {
     setWindowTitle(QStringLiteral("矢板諸元の入力"));
     BuildControls();
@@ -309,12 +307,9 @@ void frmInpYaita::BuildControls()
 void frmInpYaita::LoadAugerDiameters()
 {
     // Opened shared and read-only: another program using the member database does not stop the window.
-    frmMain* main = Main();
-    if (!main)
-        return;
     try {
         platform::Database members =
-            platform::Database::Open(main->MemberDatabasePath(), {}, platform::Database::ReadOnly);
+            platform::Database::Open(Host().MemberDatabasePath(), {}, platform::Database::ReadOnly);
         for (const platform::DbRecord& row : members.ReadRows(QStringLiteral("SMW削孔径"))) {
             const int diameter = row.Value(QStringLiteral("SakkouKei")).toInt();
             augers_.append({diameter, row.Value(QStringLiteral("Span")).toDouble()});
@@ -549,49 +544,39 @@ bool frmInpYaita::StoreInput()
 
 bool frmInpYaita::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (control && isAncestorOf(control)) {
-        if (event->type() == QEvent::FocusIn) {
-            ShowControlHint(control);
-        } else if (event->type() == QEvent::FocusOut) {
-            // Leaving either box of a twin pair copies its value into the other.
-            for (auto [a, b] : {std::pair{nmbSgmU0_, nmbSgmU1_}, std::pair{nmbTauU0_, nmbTauU1_}}) {
-                if (control == b)
-                    std::swap(a, b);
-                if (control == a && a->text() != b->text()) {
-                    b->SetNumber(a->text());
-                    for (common::UnitBox& u : unitBoxes_)
-                        if (u.box == b)
-                            u.exact = common::UnitBoxValue(u);
-                }
+    // Leaving either box of a twin pair copies its value into the other.
+    if (event->type() == QEvent::FocusOut) {
+        for (auto [a, b] : {std::pair{nmbSgmU0_, nmbSgmU1_}, std::pair{nmbTauU0_, nmbTauU1_}}) {
+            if (watched == b)
+                std::swap(a, b);
+            if (watched == a && a->text() != b->text()) {
+                b->SetNumber(a->text());
+                for (common::UnitBox& u : unitBoxes_)
+                    if (u.box == b)
+                        u.exact = common::UnitBoxValue(u);
             }
         }
     }
     return DovraneInputForm::eventFilter(watched, event);
 }
 
-void frmInpYaita::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpYaita::FocusHint(const QWidget* control) const
 {
-    if (!isVisible())
-        return;
-    QString hint;
     if (control == nmbJudHb_)
-        hint = project_.values.DesignStandard == 4 ? QStringLiteral(
+        return project_.values.DesignStandard == 4 ? QStringLiteral(
                                                          "参考値   【砂】N>30→ 300%、30≧N>10→ 200%、N≦10→ 100%    "
                                                          "【粘土】 N>8→ 300%、8≧N>4→ 200%、N≦4→ 100%")
                                                    : QStringLiteral("掘削底面以下の考慮巾係数を入力して下さい｡");
-    else if (control == nmbKhEo_)
-        hint =
-            QStringLiteral("地盤の変形係数 Eo の標準値を入力します。土層データで指定しない限りこの値が使用されます。");
-    else if (control == nmbRi_)
-        hint = QStringLiteral("土留め壁の変位量の計算時の断面２次モーメント有効抵抗率。");
-    else if (control == nmbRz_)
-        hint = QStringLiteral("土留め壁の応力計算時の断面係数、断面積の有効抵抗率。");
-    else if (control == optDbSui_->button(0) || control == optDbSui_->button(1))
-        hint = QStringLiteral("透水係数が大きな砂地盤、粘性土層挟在砂質土等は別途考慮。(ﾄﾝﾈﾙ標準示方書P64 e)");
-    else
-        return;
-    Host().SetStatusText(hint);
+    if (control == nmbKhEo_)
+        return QStringLiteral(
+            "地盤の変形係数 Eo の標準値を入力します。土層データで指定しない限りこの値が使用されます。");
+    if (control == nmbRi_)
+        return QStringLiteral("土留め壁の変位量の計算時の断面２次モーメント有効抵抗率。");
+    if (control == nmbRz_)
+        return QStringLiteral("土留め壁の応力計算時の断面係数、断面積の有効抵抗率。");
+    if (control == optDbSui_->button(0) || control == optDbSui_->button(1))
+        return QStringLiteral("透水係数が大きな砂地盤、粘性土層挟在砂質土等は別途考慮。(ﾄﾝﾈﾙ標準示方書P64 e)");
+    return std::nullopt;
 }
 
 }  // namespace dovrane

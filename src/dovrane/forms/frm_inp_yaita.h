@@ -28,7 +28,7 @@ namespace dovrane {
 class frmInpYaita : public DovraneInputForm {
     Q_OBJECT
 public:
-    frmInpYaita(common::InputFormHost& host, Project& project);
+    frmInpYaita(FormHost& host, Project& project);
 
     void EstablishByShokijoukenn();
     void EstablishByKh();
@@ -39,7 +39,8 @@ public:
     bool CheckYaitajouken(int mode);
 
 protected:
-    void ShowFocusHint() override { ShowControlHint(focusWidget()); }
+    void ShowFocusHint() override { ShowHintOf(focusWidget()); }
+    std::optional<QString> FocusHint(const QWidget* control) const override;
     bool CheckInput() override { return !CheckYaitajouken(2); }
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +51,6 @@ private:
     void ShowYaitaData();
     void EstablishByDbSui();
     void ShowCoreSpacing();
-    void ShowControlHint(QWidget* control);
     QButtonGroup* Options(QWidget* parent, const char* name, std::initializer_list<const char*> captions);
 
     std::array<QGroupBox*, 3> fraJiban_{};

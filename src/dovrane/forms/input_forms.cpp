@@ -12,7 +12,7 @@
 
 namespace dovrane {
 
-common::InputFormBase* InputForms::CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project)
+common::InputFormBase* InputForms::CreateInputForm(const QString& tag, FormHost& host, Project& project)
 {
     if (tag == kShokiTag)
         return new frmInpShoki(host, project);

@@ -7,7 +7,7 @@ namespace dovrane {
 // The input windows of this program, created by their toolbar keys.
 class InputForms : public InputFormFactory {
 public:
-    common::InputFormBase* CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project) override;
+    common::InputFormBase* CreateInputForm(const QString& tag, FormHost& host, Project& project) override;
 };
 
 }  // namespace dovrane

@@ -53,15 +53,15 @@ void ReportServices::ShowPrintDialog(frmMain& main)
 void ReportServices::ShowPageSetup(frmMain& main)
 {
     Project& project = main.CurrentProject();
-    report::PageSetupValues values = project.options.page;
+    common::PageSetupValues values = project.options.page;
     report::PageSetupProgram program;
     program.fonts = platform::BuildFontList();
-    program.check = [fonts = program.fonts](const report::PageSetupValues& v, QString& message) {
+    program.check = [fonts = program.fonts](const common::PageSetupValues& v, QString& message) {
         return report::CheckPageSetup(v, fonts, kFirstPageSetupItem, true, message);
     };
     program.controlOf = [](int item) { return report::PageSetupControlOf(item, kFirstPageSetupItem); };
     // The options go into the open file at once, and the results of the old page layout are gone.
-    program.stored = [&main, &project](const report::PageSetupValues& v) {
+    program.stored = [&main, &project](const common::PageSetupValues& v) {
         project.options.page = v;
         if (!project.IsOpen())
             return;
@@ -75,7 +75,7 @@ void ReportServices::ShowPageSetup(frmMain& main)
     program.optionsModified = &project.flags[kAreaOptions];
     // New files start from the user's own template; the dialog needs an existing file to stand for it.
     program.templatePath = NewFileTemplate(main.ProgramFolder());
-    program.writeTemplate = [&main, &project](const QString&, const report::PageSetupValues&) {
+    program.writeTemplate = [&main, &project](const QString&, const common::PageSetupValues&) {
         return WriteUserTemplate(main.ProgramFolder(), project.options) == TemplateWrite::Written;
     };
     report::frmPageSetup dialog(main, values, program, &main);

@@ -66,6 +66,7 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
       project_(project), settings_(settings), tempFolder_(tempFolder), services_(services),
       drawingMode_(*this, state_.drawingMode, services.drawing, [this] { services_.drawing->Open(*this); })
 {
+    SetFileCommands(files_);
     ConnectCommands();
 }
 
@@ -180,7 +181,7 @@ void frmMain::InputButtonClicked(const QString& key)
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    RestoreShell(settings_, kMainPlacementDefault, state_.mruList, DefaultPath());
+    RestoreShell(settings_, kMainPlacementDefault, state_.mruList, files_.DefaultPath());
     if (QAction* grid = Menu(QStringLiteral("mnuViewGrid")))
         grid->setChecked(IsGridModeOn(GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
     project_.ClearModifiedFlags();
@@ -194,14 +195,8 @@ void frmMain::Form_Load(const QString& commandLine)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (CloseCommandRefuses(event) ||
-        (IsDataModified() && !ConfirmLeave(project_.CurrentFilePath, common::SaveReason::Edited, [this] {
-             FileSave();
-             return !IsDataModified();
-         }))) {
-        event->ignore();
+    if (RefuseClose(event))
         return;
-    }
     CloseAllInputWindow(false);
     SaveOnUnload();
     event->accept();
@@ -227,14 +222,19 @@ void frmMain::DeleteTemporaryFiles()
 
 // ---- data-file commands ---------------------------------------------------------------------------------------
 
+QString frmMain::DataFilePath() const
+{
+    return project_.CurrentFilePath;
+}
+
+bool frmMain::IsUntitled() const
+{
+    return project_.IsNewFile;
+}
+
 bool frmMain::IsDataModified() const
 {
     return project_.IsDataModified();
-}
-
-QString frmMain::DefaultPath() const
-{
-    return GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString());
 }
 
 // The session's own folder: a second running copy has its own new project.
@@ -248,95 +248,48 @@ void frmMain::SetCaption()
     ShowFileCaption(project_.CurrentFilePath);
 }
 
-void frmMain::AddRecentFile(const QString& path)
+common::BlankTemplate frmMain::BlankDataFile() const
 {
-    state_.mruList = common::AddRecentFile(state_.mruList, path);
-    RefreshRecentFileMenu(state_.mruList, DefaultPath());
+    const QString blank = QDir(env_.programFolder).filePath(kBlankTemplateFileName);
+    return {QFileInfo::exists(blank) ? blank : QString(), env_.programFolder, QStringLiteral("blank.hvdb"),
+            QStringLiteral("BLANK.hvdb")};
 }
 
-bool frmMain::ConfirmCloseFile()
+QString frmMain::CreateNewDataFile(const QString& blank, QString& trace)
 {
-    EndDrawingSubModes();
-    if (!CanCloseAllInputForms())
-        return false;
-    // A save that fails leaves the edits unsaved: the project is not left.
-    return !IsDataModified() || ConfirmLeave(project_.CurrentFilePath, common::SaveReason::Edited,
-                                             [this] { return FileSave() && !state_.saveCancelled; });
-}
-
-bool frmMain::FileNew()
-{
-    if (!ConfirmCloseFile())
-        return false;
-    const QString folder = env_.programFolder;
-    const QString blank = QDir(folder).filePath(kBlankTemplateFileName);
-    if (!QFileInfo::exists(blank)) {
-        Dialogs().MsgBox(QStringLiteral("blank.hvdb が有りません。|") + QDir::toNativeSeparators(folder) +
-                             QStringLiteral(" にBLANK.hvdbをコピーして下さい。|今回は新規作成できません。"),
-                         kMsgCritical, ProgramTitle(), this);
-        return false;
-    }
-    QString trace = QStringLiteral("Try 存在チェック [") + blank + QLatin1Char(']');
-    int error = 0;
+    trace = QStringLiteral("Try 存在チェック [") + blank + QLatin1Char(']');
     const QString target = NewDataPath();
     if (QFileInfo::exists(target)) {
         trace += QStringLiteral(" OK\rTry ファイル削除 [") + target + QLatin1Char(']');
         if (!QFile::remove(target))
-            error = 75;
+            throw platform::VbError(75);
     }
-    if (!error) {
-        trace += QStringLiteral(" OK\r");
-        if (!QFile::copy(blank, target)) {
-            error = 75;
-        } else {
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-            trace += QStringLiteral("Try ﾌｧｲﾙｺﾋﾟｰ [") + blank + QStringLiteral("] => [") + target + QLatin1Char(']');
-            trace += QStringLiteral(" OK\rTry チェックオープン");
-            QFile check(target);
-            if (!check.open(QIODevice::ReadOnly)) {
-                error = 53;
-            } else {
-                trace += QStringLiteral(" OK\rTry クローズ ");
-                check.close();
-            }
-        }
-    }
-    if (error) {
-        Dialogs().MsgBox(trace + QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(error), kMsgCritical,
-                         ProgramTitle(), this);
-        return false;
-    }
-    if (!OpenDataFile(target, true))
-        return false;
-    OpenInputForm(kShokiTag);
-    return true;
+    trace += QStringLiteral(" OK\r");
+    if (!QFile::copy(blank, target))
+        throw platform::VbError(75);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    trace += QStringLiteral("Try ﾌｧｲﾙｺﾋﾟｰ [") + blank + QStringLiteral("] => [") + target + QLatin1Char(']');
+    trace += QStringLiteral(" OK\rTry チェックオープン");
+    QFile check(target);
+    if (!check.open(QIODevice::ReadOnly))
+        throw platform::VbError(53);
+    trace += QStringLiteral(" OK\rTry クローズ ");
+    return target;
 }
 
-bool frmMain::FileOpen()
+void frmMain::NewFileOpened()
 {
-    if (!ConfirmCloseFile())
-        return false;
+    OpenInputForm(kShokiTag);
+}
+
+platform::FileDialogRequest frmMain::OpenFileRequest()
+{
     platform::FileDialogRequest request;
     request.filter = kDataFileFilter;
-    request.initDir = DefaultPath();
-    if (request.initDir.isEmpty() && !state_.openDialogUsed)
+    if (!state_.openDialogUsed)
         request.initDir = env_.programFolder;
     request.picked = [this](const QString& picked) { platform::Database::PrepareKey(picked, env_.dataFilePassword); };
-    const QString path = Dialogs().FileDialog(this, request);
-    if (path.isEmpty())
-        return false;
-    state_.openDialogUsed = true;
-    return OpenDataFile(path, false);
-}
-
-bool frmMain::OpenRecentFile(int index)
-{
-    if (index < 0 || index >= common::kRecentFileCount)
-        return false;
-    const QString path = state_.mruList[static_cast<size_t>(index)];
-    if (path.isEmpty() || !ConfirmCloseFile())
-        return false;
-    return OpenDataFile(path, false);
+    return request;
 }
 
 void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
@@ -413,7 +366,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     EnableDataMenus();
     InputToolbarButtonEnabled();
     if (!project_.IsNewFile)
-        AddRecentFile(path);
+        files_.AddRecentFile(path);
 
     state_.lastPusFocusForm = project_.control.LastInputData;
     state_.lastPlateTab = 0;
@@ -435,39 +388,21 @@ bool frmMain::SaveInto(const QString& target)
     return true;
 }
 
-bool frmMain::FileSave()
+bool frmMain::SaveDataFile()
 {
-    if (!CanCloseAllInputForms())
-        return false;
-    if (project_.IsNewFile)
-        return FileSaveAs();
-    if (QFileInfo(project_.CurrentFilePath).exists() && !QFileInfo(project_.CurrentFilePath).isWritable()) {
-        // A project opened from a file the user may only read is saved under another name.
-        if (Dialogs().MsgBox(QStringLiteral("ﾌｧｲﾙ ‘") + BaseName(project_.CurrentFilePath) +
-                                 QStringLiteral("’ は読み取り専用です。||名前を付けて保存しますか？"),
-                             common::kMsgYesNo | kMsgExclamation, ProgramTitle(), this) == kMsgYes)
-            return FileSaveAs();
-        state_.saveCancelled = true;
-        return false;
-    }
     if (!SaveInto(project_.CurrentFilePath))
         return false;
     project_.ClearModifiedFlags();
-    state_.saveCancelled = false;
     return true;
 }
 
-bool frmMain::FileSaveAs()
+common::SaveAsRequest frmMain::SaveAsNaming() const
 {
-    if (!CanCloseAllInputForms())
-        return false;
-    const QString name = common::ChooseSaveAsName(Dialogs(), this,
-                                                  {kSaveFileFilter, kDataFileExtension, project_.CurrentFilePath,
-                                                   project_.IsNewFile, DefaultPath(), project_.current.ReportTitle});
-    if (name.isEmpty()) {
-        state_.saveCancelled = true;
-        return false;
-    }
+    return {.filter = kSaveFileFilter, .extension = kDataFileExtension, .projectTitle = project_.current.ReportTitle};
+}
+
+bool frmMain::SaveDataFileAs(const QString& name)
+{
     if (name.compare(project_.WorkingCopyPath, Qt::CaseInsensitive) != 0 && !SaveInto(name))
         return false;
     project_.ClearModifiedFlags();
@@ -476,11 +411,10 @@ bool frmMain::FileSaveAs()
         project_.IsNewFile = false;
         project_.CurrentFilePath = name;
         SetCaption();
-        AddRecentFile(name);
+        files_.AddRecentFile(name);
     } else {
         OpenDataFile(name, false);
     }
-    state_.saveCancelled = false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/file_commands.h"
 #include "halvren/app/shell_services.h"
 #include "halvren/app/shell_state.h"
 #include "drawing/ui/drawing_mode_shell.h"
@@ -22,7 +23,7 @@ class ShellInputForm;
 
 // The main window of the program: every command of the menus and toolbars, the data-file commands on the
 // working copy, the input forms, and the hand-over to the run, drawing and report windows.
-class frmMain : public report::MdiReportHost {
+class frmMain : public report::MdiReportHost, public common::DataFileHooks {
     Q_OBJECT
 public:
     frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
@@ -44,15 +45,22 @@ public:
     QComboBox* cboZoom() const { return drawingMode_.ZoomBox(); }
     QAction* cboZoomAction() const { return drawingMode_.ZoomBoxAction(); }
 
-    // File commands. Each returns true when it did its work.
-    bool ConfirmCloseFile();
     bool OpenDataFile(const QString& path, bool asNew) override;
-    bool FileNew() override;
-    bool FileOpen() override;
-    bool FileSave() override;
-    bool FileSaveAs() override;
-    bool OpenRecentFile(int index) override;
     bool IsDataModified() const;
+
+    // DataFileHooks
+    QString DataFilePath() const override;
+    bool IsUntitled() const override;
+    bool NeedsSave() const override { return IsDataModified(); }
+    common::BlankTemplate BlankDataFile() const override;
+    QString CreateNewDataFile(const QString& blank, QString& trace) override;
+    void NewFileOpened() override;
+    platform::FileDialogRequest OpenFileRequest() override;
+    void OpenFileChosen() override { state_.openDialogUsed = true; }
+    bool SavesReadOnlyFileAs() const override { return true; }
+    bool SaveDataFile() override;
+    common::SaveAsRequest SaveAsNaming() const override;
+    bool SaveDataFileAs(const QString& name) override;
 
     // Input forms of the program.
     void OpenInputForm(const QString& tag, int plateTab = -1);
@@ -86,8 +94,6 @@ private:
     void SetCaption();
     void ShowOpenFailure(const QString& path, int errorNumber);
     bool SaveInto(const QString& target);
-    void AddRecentFile(const QString& path);
-    QString DefaultPath() const;
     QString NewDataPath() const;
     ShellInputForm* FormByTag(const QString& tag) const;
     void SaveOnUnload();
@@ -98,6 +104,7 @@ private:
     platform::PrivateTempFolder& tempFolder_;
     ShellServices services_;
     ShellState state_;
+    common::FileCommands files_{*this, *this, settings_, state_.mruList, state_.saveCancelled};
     drawing::DrawingModeShell drawingMode_;
 };
 

@@ -68,7 +68,7 @@ int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& op
     return report::CheckPageSetup(options.page, environment.FontList, kFirstPageSetupItem, checkAll, message);
 }
 
-report::PageSetupValues PageSetupForReport(ProgramEnvironment& environment, const OptionSettings& options,
+common::PageSetupValues PageSetupForReport(ProgramEnvironment& environment, const OptionSettings& options,
                                            QStringList& notes)
 {
     EnsureFontList(environment);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/core/page_setup_values.h"
 #include "common/data/change_flags.h"
-#include "report/core/page_setup_values.h"
 
 #include "common/core/member_records.h"
 #include "common/core/paper_size.h"
@@ -131,7 +131,7 @@ using PlotPositions = BoundedArray<PlotPosition, 1, kPlotPartCount>;
 // The options of one project: the drawing fields shared with the other drawing programs, then
 // Halvren's own. Lengths in mm.
 struct OptionSettings : drawing::DrawingOptionValues {
-    report::PageSetupValues page;  // Color … USItalic, NoHeadTitle, NoKenmei, TitleNoBG, NoHatch
+    common::PageSetupValues page;  // Color … USItalic, NoHeadTitle, NoKenmei, TitleNoBG, NoHatch
     bool SgaDown = false;
     bool CalPltOnly = false;
     std::int16_t ScaleSub = 0;

@@ -36,7 +36,7 @@ int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& op
 // The page setup a report prints with. A value read from the file that the page setup would refuse takes
 // the value of a new project, and a note with the page setup's message says so; a font that is not
 // installed is left for the report writer, which replaces it with the nearest one.
-report::PageSetupValues PageSetupForReport(ProgramEnvironment& environment, const OptionSettings& options,
+common::PageSetupValues PageSetupForReport(ProgramEnvironment& environment, const OptionSettings& options,
                                            QStringList& notes);
 
 // Longest overhang that stays inside the lining, in m cut to whole mm.

@@ -15,20 +15,22 @@ using drawing::FormatNumber;
 
 namespace {
 
-struct DeckPlanGeometry {
+// The deck plan's frame: the scales, the arcs' radius e and centres xP1 and xP2, the deck rectangle (dL, dR,
+// dT, dB), its bays and the half widths of the girders (gg), of their supports (h) and how far both reach
+// beyond the deck (l).
+struct DeckPlanFrame {
     double k, km, e, xP1, xP2, xR, dL, dR, dT, dB, W, Dg;
     int n;
+    bool hoko1;  // the girders run along the plan's y
+    double E;    // the lining plate's depth
+    double gg, h, l;
+    bool support;
 };
 
-}  // namespace
-
-void DrawDeckPlan(const Sheet& sheet)
+DeckPlanFrame FrameOf(const Sheet& sheet)
 {
     const ShaftInputData& d = sheet.d;
-    if (!d.FkUmu || sheet.o.FukkoDraw == 2)
-        return;
-    drawing::PlotSub& plot = sheet.plot;
-    DeckPlanGeometry g{};
+    DeckPlanFrame g{};
     g.k = sheet.v.PlotScale;
     g.km = sheet.v.MemberScale;
     g.e = d.Tnki * g.k / 2;
@@ -41,20 +43,25 @@ void DrawDeckPlan(const Sheet& sheet)
     g.dB = g.dT - d.FkSizeV * g.k;
     g.W = sheet.ShaftWidth();
     g.n = std::clamp<int>(d.SpanCount, 0, kMaxSpans);
-    const bool hoko1 = d.FkSG_Hoko == 1;
-    g.Dg = hoko1 ? d.FkSizeV : d.FkSizeH;
-    const double k = g.k;
-    const double E = sheet.v.PlateDepth;
-    const double s3 = sheet.v.TextSize3;
+    g.hoko1 = d.FkSG_Hoko == 1;
+    g.Dg = g.hoko1 ? d.FkSizeV : d.FkSizeH;
+    g.E = sheet.v.PlateDepth;
+    g.gg = MemberWidth(d.FkSG, g.km) / 2;
+    g.support = HasMember(d.FkUG);
+    g.h = g.support ? MemberWidth(d.FkUG, g.km) / 2 : 0;
+    const double b = g.hoko1 ? d.Tnki : g.W;
+    const double q = g.hoko1 ? d.FkSizeV : d.FkSizeH;
+    g.l = std::max(0.0, (4 * g.h + g.E + g.k * (b - q)) / 2);
+    return g;
+}
 
-    sheet.AddPartSegment(7, g.e, 0);
-    sheet.ResetAttributes();
-    SetDeckClipWindows(sheet, 4, 0, 0);
-
-    // Shaft outline, dashed where it lies under the deck.
+// The shaft's outline, dashed where it lies under the deck.
+void DrawShaftOutline(const Sheet& sheet, const DeckPlanFrame& g)
+{
+    drawing::PlotSub& plot = sheet.plot;
     plot.SetPenNmb(2);
     plot.ClipStat(0);
-    for (const double o : {-E / 2, E / 2}) {
+    for (const double o : {-g.E / 2, g.E / 2}) {
         for (int half = 0; half < 2; ++half) {
             const double cx = half == 0 ? g.xP1 : g.xP2;
             const double base = half == 0 ? 90 : 270;
@@ -74,19 +81,19 @@ void DrawDeckPlan(const Sheet& sheet)
         }
     }
     plot.SetPenNmb(1);
-    SetDeckClipWindows(sheet, 3, 0, 0);
-    plot.ClipStat(1);
+}
 
-    const double gg = MemberWidth(d.FkSG, g.km) / 2;
-    const bool support = HasMember(d.FkUG);
-    const double h = support ? MemberWidth(d.FkUG, g.km) / 2 : 0;
-    const double b = hoko1 ? d.Tnki : g.W;
-    const double q = hoko1 ? d.FkSizeV : d.FkSizeH;
-    const double l = std::max(0.0, (4 * h + E + k * (b - q)) / 2);
+// The main girders across the bays and the girder supports along the deck's edges.
+void DrawGirders(const Sheet& sheet, const DeckPlanFrame& g)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double k = g.k;
+    const double l = g.l;
     double mSum = 0;
     for (int i = 1; i <= g.n + 1; ++i) {
-        const double o = i == 1 ? -gg : i == g.n + 1 ? gg : 0;
-        if (hoko1)
+        const double o = i == 1 ? -g.gg : i == g.n + 1 ? g.gg : 0;
+        if (g.hoko1)
             drawing::DrawSteelSection(plot, g.dL - o + mSum * k, g.dB - l, d.FkSizeV * k + 2 * l, 3, 0, d.FkSG, 90,
                                       g.km);
         else
@@ -95,52 +102,70 @@ void DrawDeckPlan(const Sheet& sheet)
         if (i <= g.n)
             mSum += d.Span[i].Value();
     }
-    if (support) {
-        if (hoko1) {
-            drawing::DrawSteelSection(plot, g.dL, g.dB + h - l, d.FkSizeH * k, 3, 0, d.FkUG, 0, g.km);
-            drawing::DrawSteelSection(plot, g.dL, g.dT - h + l, d.FkSizeH * k, 3, 0, d.FkUG, 0, g.km);
-        } else {
-            drawing::DrawSteelSection(plot, g.dL + h - l, g.dB, d.FkSizeV * k, 3, 0, d.FkUG, 90, g.km);
-            drawing::DrawSteelSection(plot, g.dR - h + l, g.dB, d.FkSizeV * k, 3, 0, d.FkUG, 90, g.km);
-        }
+    if (!g.support)
+        return;
+    const double h = g.h;
+    if (g.hoko1) {
+        drawing::DrawSteelSection(plot, g.dL, g.dB + h - l, d.FkSizeH * k, 3, 0, d.FkUG, 0, g.km);
+        drawing::DrawSteelSection(plot, g.dL, g.dT - h + l, d.FkSizeH * k, 3, 0, d.FkUG, 0, g.km);
+    } else {
+        drawing::DrawSteelSection(plot, g.dL + h - l, g.dB, d.FkSizeV * k, 3, 0, d.FkUG, 90, g.km);
+        drawing::DrawSteelSection(plot, g.dR - h + l, g.dB, d.FkSizeV * k, 3, 0, d.FkUG, 90, g.km);
     }
-    const double supportB = support ? d.FkUG.B / 1000.0 : 0;
-    if (d.FkKsW != 0 && d.FkKsKind == 2 && d.FkKsW != supportB && (d.FkKsCnT != 0 || d.FkKsIsT != 0)) {
-        const double fw = d.FkKsW * k;
-        double px = 0, py = 0;
-        if (g.n == 2 && !support && !hoko1) {
-            drawing::DrawRectSymbol(plot, g.dL, g.dT - gg, d.FkSizeH * k, fw, 1, 0);
-            drawing::DrawRectSymbol(plot, g.dL, g.dB + gg, d.FkSizeH * k, fw, 1, 0);
-            px = g.dL;
-            py = g.dT + (fw / 2 - gg) / 2;
-        } else if (g.n == 2 && !support) {
-            drawing::DrawRectSymbol(plot, g.dR - gg, g.dB, d.FkSizeV * k, fw, 1, 90);
-            drawing::DrawRectSymbol(plot, g.dL + gg, g.dB, d.FkSizeV * k, fw, 1, 90);
-            px = g.dL - (fw / 2 + gg) / 2;
-            py = g.dT;
-        } else if (hoko1) {
-            drawing::DrawRectSymbol(plot, g.dL, g.dT - h + l, d.FkSizeH * k, fw, 1, 0);
-            drawing::DrawRectSymbol(plot, g.dL, g.dB + h - l, d.FkSizeH * k, fw, 1, 0);
-            px = g.dL + h;
-            py = (2 * (g.dT + l) - h + fw / 2) / 2;
-        } else {
-            drawing::DrawRectSymbol(plot, g.dR - h + l, g.dB, d.FkSizeV * k, fw, 1, 90);
-            drawing::DrawRectSymbol(plot, g.dL + h - l, g.dB, d.FkSizeV * k, fw, 1, 90);
-            px = (2 * (g.dL - l) + h - fw / 2) / 2;
-            py = g.dT - h;
-        }
-        plot.SetLayer(2);
-        const double w = drawing::DrawLeaderLine(plot, px, py, 20, 8 * s3 + 2, -360, 60);
-        const double xt = px - w - 8 * s3;
-        if (d.FkKsCnT != 0)
-            sheet.Text(xt, py + 20.5, QStringLiteral("コンクリート基礎"), s3, 0, 0, 0);
-        if (d.FkKsIsT > 0)
-            sheet.Text(xt, py + 20 - s3 - 0.5, StoneName(d.FkKsIsKd), s3, 0, 2.5, 0);
-        plot.SetLayer(1);
-    }
+}
 
-    plot.ClipStat(2);
-    const drawing::DeckBays deck = DeckOf(sheet);
+// The foundation strips under the deck's ends, with their label, where they are wider than the supports.
+void DrawFoundationStrips(const Sheet& sheet, const DeckPlanFrame& g)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double supportB = g.support ? d.FkUG.B / 1000.0 : 0;
+    if (d.FkKsW == 0 || d.FkKsKind != 2 || d.FkKsW == supportB || (d.FkKsCnT == 0 && d.FkKsIsT == 0))
+        return;
+    const double k = g.k;
+    const double gg = g.gg;
+    const double h = g.h;
+    const double l = g.l;
+    const double s3 = sheet.v.TextSize3;
+    const double fw = d.FkKsW * k;
+    double px = 0, py = 0;
+    if (g.n == 2 && !g.support && !g.hoko1) {
+        drawing::DrawRectSymbol(plot, g.dL, g.dT - gg, d.FkSizeH * k, fw, 1, 0);
+        drawing::DrawRectSymbol(plot, g.dL, g.dB + gg, d.FkSizeH * k, fw, 1, 0);
+        px = g.dL;
+        py = g.dT + (fw / 2 - gg) / 2;
+    } else if (g.n == 2 && !g.support) {
+        drawing::DrawRectSymbol(plot, g.dR - gg, g.dB, d.FkSizeV * k, fw, 1, 90);
+        drawing::DrawRectSymbol(plot, g.dL + gg, g.dB, d.FkSizeV * k, fw, 1, 90);
+        px = g.dL - (fw / 2 + gg) / 2;
+        py = g.dT;
+    } else if (g.hoko1) {
+        drawing::DrawRectSymbol(plot, g.dL, g.dT - h + l, d.FkSizeH * k, fw, 1, 0);
+        drawing::DrawRectSymbol(plot, g.dL, g.dB + h - l, d.FkSizeH * k, fw, 1, 0);
+        px = g.dL + h;
+        py = (2 * (g.dT + l) - h + fw / 2) / 2;
+    } else {
+        drawing::DrawRectSymbol(plot, g.dR - h + l, g.dB, d.FkSizeV * k, fw, 1, 90);
+        drawing::DrawRectSymbol(plot, g.dL + h - l, g.dB, d.FkSizeV * k, fw, 1, 90);
+        px = (2 * (g.dL - l) + h - fw / 2) / 2;
+        py = g.dT - h;
+    }
+    plot.SetLayer(2);
+    const double w = drawing::DrawLeaderLine(plot, px, py, 20, 8 * s3 + 2, -360, 60);
+    const double xt = px - w - 8 * s3;
+    if (d.FkKsCnT != 0)
+        sheet.Text(xt, py + 20.5, QStringLiteral("コンクリート基礎"), s3, 0, 0, 0);
+    if (d.FkKsIsT > 0)
+        sheet.Text(xt, py + 20 - s3 - 0.5, StoneName(d.FkKsIsKd), s3, 0, 2.5, 0);
+    plot.SetLayer(1);
+}
+
+// The laid plates of each bay.
+void DrawLaidPlates(const Sheet& sheet, const DeckPlanFrame& g, const drawing::DeckBays& deck)
+{
+    const ShaftInputData& d = sheet.d;
+    drawing::PlotSub& plot = sheet.plot;
+    const double k = g.k;
     double a = 0;
     for (int i = 1; i <= g.n; ++i) {
         const double span = d.Span[i].Value();
@@ -149,7 +174,7 @@ void DrawDeckPlan(const Sheet& sheet)
             const double u = p.size.across;
             if (drawing::StartsOnDeck(t, g.Dg) && p.code < 100) {
                 plot.SetPenNmb(2);
-                if (hoko1)
+                if (g.hoko1)
                     drawing::DrawRectSymbol(plot, g.dL + a * k, g.dT - t * k, span * k, u * k, 100, 0);
                 else
                     drawing::DrawRectSymbol(plot, g.dL + t * k, g.dT - a * k, u * k, span * k, 100, 0);
@@ -158,136 +183,206 @@ void DrawDeckPlan(const Sheet& sheet)
         }
         a += span;
     }
+}
+
+// What the dimension chains measure: the plates of the first and the last bay, the spans, and the deck's
+// sizes as they are written.
+struct DeckChains {
+    std::vector<double> firstBay, lastBay, spans;
+    int nf = 0, nl = 0;
+    bool endsDiffer = false;
+    double sv = 0, sh = 0;
+};
+
+DeckChains ChainsOf(const Sheet& sheet, const DeckPlanFrame& g, const drawing::DeckBays& deck)
+{
+    const ShaftInputData& d = sheet.d;
+    DeckChains c;
+    c.sv = g.hoko1 ? platform::Round(d.FkSizeV, 3) : d.FkSizeV;
+    c.sh = g.hoko1 ? d.FkSizeH : platform::Round(d.FkSizeH, 3);
+    if (g.n >= 1) {
+        c.firstBay = drawing::BayPlates(deck, 1, g.Dg);
+        c.lastBay = drawing::BayPlates(deck, g.n, g.Dg);
+    }
+    c.nf = static_cast<int>(c.firstBay.size());
+    c.nl = static_cast<int>(c.lastBay.size());
+    if (g.n >= 2) {
+        for (std::size_t i = 0; i < c.firstBay.size(); ++i)
+            c.endsDiffer = c.endsDiffer || i >= c.lastBay.size() || c.firstBay[i] != c.lastBay[i];
+    }
+    for (int i = 1; i <= g.n; ++i)
+        c.spans.push_back(d.Span[i].Value());
+    return c;
+}
+
+QString ValueText(double v)
+{
+    return FormatNumber(v * 1000, -1);
+}
+
+// Dimension columns right and left of the deck, rows above and below it: the line 1 mm towards the deck
+// from the column or row, the text 2 mm.
+void ColumnRight(const Sheet& sheet, double x, double y1, double y2, double v)
+{
+    DrawDimensionLine(sheet.plot, x - 1, y1, x - 1, y2);
+    sheet.Value(x - 2, (y1 + y2) / 2, ValueText(v), 90, 1);
+}
+
+void ColumnLeft(const Sheet& sheet, double x, double y1, double y2, double v)
+{
+    DrawDimensionLine(sheet.plot, x + 1, y1, x + 1, y2);
+    sheet.Value(x, (y1 + y2) / 2, ValueText(v), 90, 1);
+}
+
+void RowTop(const Sheet& sheet, double y, double x1, double x2, double v)
+{
+    DrawDimensionLine(sheet.plot, x1, y - 1, x2, y - 1);
+    sheet.Value((x1 + x2) / 2, y, ValueText(v), 0, 1);
+}
+
+void RowBottom(const Sheet& sheet, double y, double x1, double x2, double v)
+{
+    DrawDimensionLine(sheet.plot, x1, y + 1, x2, y + 1);
+    sheet.Value((x1 + x2) / 2, y + 2, ValueText(v), 0, 1);
+}
+
+// Right of the deck: the overall size, the bays or the last bay's plates, and the shaft against the deck.
+void DrawRightDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckChains& c)
+{
+    const ShaftInputData& d = sheet.d;
+    const double xx = std::max(g.dR, g.xR) + 1;
+    const bool rightOverall = (!g.hoko1 && g.n > 2) || (g.hoko1 && c.nl >= 2);
+    const double xo = rightOverall ? xx + 32 : xx + 25;
+    sheet.Line(xx, g.dT, xo, g.dT);
+    sheet.Line(xx, g.dB, xo, g.dB);
+    if (rightOverall)
+        ColumnRight(sheet, xx + 32, g.dT, g.dB, c.sv);
+    Chain(
+        g.hoko1 ? c.lastBay : c.spans, g.dT, -1, g.dB, g.k,
+        [&](double y1, double y2, double v) { ColumnRight(sheet, xx + 25, y1, y2, v); },
+        [&](double y) { sheet.Line(xx + 25, y, xx, y); });
+    const double gapV = sheet.v.DeckGapV;
+    double y = g.dT;
+    if (g.dT > 0) {
+        ColumnRight(sheet, xx + 18, g.dT, 0, gapV);
+        sheet.Line(xx + 18, 0, xx, 0);
+        y = 0;
+    }
+    if (g.dT > 0 && g.dB < -2 * g.e) {
+        ColumnRight(sheet, xx + 18, 0, -2 * g.e, d.Tnki);
+        sheet.Line(xx + 18, -2 * g.e, xx, -2 * g.e);
+        y = -2 * g.e;
+    }
+    if (y - g.dB > 0.0001)
+        ColumnRight(sheet, xx + 18, y, g.dB, std::fabs(d.FkSizeV - d.Tnki - gapV));
+}
+
+// Left of the deck: the first bay's plates where they differ from the last bay's.
+void DrawLeftDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckChains& c)
+{
+    if (!c.endsDiffer || !g.hoko1)
+        return;
+    const double xl = std::min(g.dL, 0.0) - 1;
+    const double xo2 = c.nf < 2 ? xl - 18 : xl - 25;
+    sheet.Line(xl, g.dT, xo2, g.dT);
+    sheet.Line(xl, g.dB, xo2, g.dB);
+    if (c.nf >= 2)
+        ColumnLeft(sheet, xl - 25, g.dT, g.dB, c.sv);
+    Chain(
+        c.firstBay, g.dT, -1, g.dB, g.k, [&](double y1, double y2, double v) { ColumnLeft(sheet, xl - 18, y1, y2, v); },
+        [&](double y) { sheet.Line(xl - 18, y, xl, y); });
+}
+
+// Above the deck: the overall size, the bays or the first bay's plates, and the shaft against the deck.
+// Returns the height of the outermost row.
+double DrawTopDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckChains& c)
+{
+    const ShaftInputData& d = sheet.d;
+    const double ya = g.dT + 1;
+    const bool topOverall = (g.hoko1 && g.n > 2) || (!g.hoko1 && c.nl >= 2);
+    const double yo = topOverall ? ya + 32 : ya + 25;
+    sheet.Line(g.dL, ya, g.dL, yo);
+    sheet.Line(g.dR, ya, g.dR, yo);
+    if (topOverall)
+        RowTop(sheet, ya + 32, g.dL, g.dR, c.sh);
+    Chain(
+        g.hoko1 ? c.spans : c.firstBay, g.dL, 1, g.dR, g.k,
+        [&](double x1, double x2, double v) { RowTop(sheet, ya + 25, x1, x2, v); },
+        [&](double x) { sheet.Line(x, ya, x, ya + 25); });
+    const double gapH = sheet.v.DeckGapH;
+    if (gapH != 0) {
+        RowTop(sheet, ya + 18, g.dL, 0, std::fabs(gapH));
+        sheet.Line(0, ya, 0, ya + 18);
+    }
+    const double start = g.dL > 0 ? g.dL : 0;
+    double length = g.W;
+    if (g.dL > 0)
+        length += gapH;
+    if (g.dR < g.xR)
+        length -= g.W + gapH - d.FkSizeH;
+    const double end = start + length * g.k;
+    RowTop(sheet, ya + 18, start, end, length);
+    if (g.dR >= g.xR)
+        sheet.Line(end, ya, end, ya + 18);
+    const double rest = std::fabs(gapH + g.W - d.FkSizeH);
+    if (rest > 0.00001) {
+        const double x2 = std::max(g.dR, g.xR);
+        RowTop(sheet, ya + 18, end, x2, rest);
+        if (g.dR < g.xR)
+            sheet.Line(x2, ya, x2, ya + 18);
+    }
+    return yo;
+}
+
+// Below the deck: the last bay's plates where they differ from the first bay's.
+void DrawBottomDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckChains& c)
+{
+    if (!c.endsDiffer || g.hoko1)
+        return;
+    const double yb = g.dB - 1;
+    const double yo2 = c.nf < 2 ? yb - 18 : yb - 25;
+    sheet.Line(g.dL, yb, g.dL, yo2);
+    sheet.Line(g.dR, yb, g.dR, yo2);
+    if (c.nf >= 2)
+        RowBottom(sheet, yb - 25, g.dL, g.dR, c.sh);
+    Chain(
+        c.lastBay, g.dL, 1, g.dR, g.k, [&](double x1, double x2, double v) { RowBottom(sheet, yb - 18, x1, x2, v); },
+        [&](double x) { sheet.Line(x, yb, x, yb - 18); });
+}
+
+}  // namespace
+
+void DrawDeckPlan(const Sheet& sheet)
+{
+    const ShaftInputData& d = sheet.d;
+    if (!d.FkUmu || sheet.o.FukkoDraw == 2)
+        return;
+    drawing::PlotSub& plot = sheet.plot;
+    const DeckPlanFrame g = FrameOf(sheet);
+
+    sheet.AddPartSegment(7, g.e, 0);
+    sheet.ResetAttributes();
+    SetDeckClipWindows(sheet, 4, 0, 0);
+    DrawShaftOutline(sheet, g);
+    SetDeckClipWindows(sheet, 3, 0, 0);
+    plot.ClipStat(1);
+    DrawGirders(sheet, g);
+    DrawFoundationStrips(sheet, g);
+
+    plot.ClipStat(2);
+    const drawing::DeckBays deck = DeckOf(sheet);
+    DrawLaidPlates(sheet, g, deck);
     SetDeckClipWindows(sheet, 3, 0, 0);
     plot.SetPenNmb(1);
     plot.ClipStat(0);
     plot.SetLayer(2);
     plot.SetPenStyle(drawing::kStyleSolid);
 
-    // Dimension chains.
-    const double sv = hoko1 ? platform::Round(d.FkSizeV, 3) : d.FkSizeV;
-    const double sh = hoko1 ? d.FkSizeH : platform::Round(d.FkSizeH, 3);
-    const std::vector<double> firstBay = g.n >= 1 ? drawing::BayPlates(deck, 1, g.Dg) : std::vector<double>{};
-    const std::vector<double> lastBay = g.n >= 1 ? drawing::BayPlates(deck, g.n, g.Dg) : std::vector<double>{};
-    const int nf = static_cast<int>(firstBay.size());
-    const int nl = static_cast<int>(lastBay.size());
-    bool endsDiffer = false;
-    if (g.n >= 2) {
-        for (std::size_t i = 0; i < firstBay.size(); ++i)
-            endsDiffer = endsDiffer || i >= lastBay.size() || firstBay[i] != lastBay[i];
-    }
-    std::vector<double> spans;
-    for (int i = 1; i <= g.n; ++i)
-        spans.push_back(d.Span[i].Value());
-    const auto valueText = [](double v) { return FormatNumber(v * 1000, -1); };
-    // Right and left columns: the line 1 mm towards the deck from the column, the texts 2 mm.
-    const auto columnRight = [&](double x, double y1, double y2, double v) {
-        DrawDimensionLine(plot, x - 1, y1, x - 1, y2);
-        sheet.Value(x - 2, (y1 + y2) / 2, valueText(v), 90, 1);
-    };
-    const auto columnLeft = [&](double x, double y1, double y2, double v) {
-        DrawDimensionLine(plot, x + 1, y1, x + 1, y2);
-        sheet.Value(x, (y1 + y2) / 2, valueText(v), 90, 1);
-    };
-    const auto rowTop = [&](double y, double x1, double x2, double v) {
-        DrawDimensionLine(plot, x1, y - 1, x2, y - 1);
-        sheet.Value((x1 + x2) / 2, y, valueText(v), 0, 1);
-    };
-    const auto rowBottom = [&](double y, double x1, double x2, double v) {
-        DrawDimensionLine(plot, x1, y + 1, x2, y + 1);
-        sheet.Value((x1 + x2) / 2, y + 2, valueText(v), 0, 1);
-    };
-
-    // Right side.
-    const double xx = std::max(g.dR, g.xR) + 1;
-    const bool rightOverall = (!hoko1 && g.n > 2) || (hoko1 && nl >= 2);
-    const double xo = rightOverall ? xx + 32 : xx + 25;
-    sheet.Line(xx, g.dT, xo, g.dT);
-    sheet.Line(xx, g.dB, xo, g.dB);
-    if (rightOverall)
-        columnRight(xx + 32, g.dT, g.dB, sv);
-    const auto rightMark = [&](double y) { sheet.Line(xx + 25, y, xx, y); };
-    Chain(
-        hoko1 ? lastBay : spans, g.dT, -1, g.dB, k,
-        [&](double y1, double y2, double v) { columnRight(xx + 25, y1, y2, v); }, rightMark);
-    {
-        const double gapV = sheet.v.DeckGapV;
-        double y = g.dT;
-        if (g.dT > 0) {
-            columnRight(xx + 18, g.dT, 0, gapV);
-            sheet.Line(xx + 18, 0, xx, 0);
-            y = 0;
-        }
-        if (g.dT > 0 && g.dB < -2 * g.e) {
-            columnRight(xx + 18, 0, -2 * g.e, d.Tnki);
-            sheet.Line(xx + 18, -2 * g.e, xx, -2 * g.e);
-            y = -2 * g.e;
-        }
-        if (y - g.dB > 0.0001)
-            columnRight(xx + 18, y, g.dB, std::fabs(d.FkSizeV - d.Tnki - gapV));
-    }
-
-    // Left side.
-    if (endsDiffer && hoko1) {
-        const double xl = std::min(g.dL, 0.0) - 1;
-        const double xo2 = nf < 2 ? xl - 18 : xl - 25;
-        sheet.Line(xl, g.dT, xo2, g.dT);
-        sheet.Line(xl, g.dB, xo2, g.dB);
-        if (nf >= 2)
-            columnLeft(xl - 25, g.dT, g.dB, sv);
-        Chain(
-            firstBay, g.dT, -1, g.dB, k, [&](double y1, double y2, double v) { columnLeft(xl - 18, y1, y2, v); },
-            [&](double y) { sheet.Line(xl - 18, y, xl, y); });
-    }
-
-    // Top side.
-    const double ya = g.dT + 1;
-    const bool topOverall = (hoko1 && g.n > 2) || (!hoko1 && nl >= 2);
-    const double yo = topOverall ? ya + 32 : ya + 25;
-    sheet.Line(g.dL, ya, g.dL, yo);
-    sheet.Line(g.dR, ya, g.dR, yo);
-    if (topOverall)
-        rowTop(ya + 32, g.dL, g.dR, sh);
-    Chain(
-        hoko1 ? spans : firstBay, g.dL, 1, g.dR, k, [&](double x1, double x2, double v) { rowTop(ya + 25, x1, x2, v); },
-        [&](double x) { sheet.Line(x, ya, x, ya + 25); });
-    {
-        const double gapH = sheet.v.DeckGapH;
-        if (gapH != 0) {
-            rowTop(ya + 18, g.dL, 0, std::fabs(gapH));
-            sheet.Line(0, ya, 0, ya + 18);
-        }
-        const double start = g.dL > 0 ? g.dL : 0;
-        double length = g.W;
-        if (g.dL > 0)
-            length += gapH;
-        if (g.dR < g.xR)
-            length -= g.W + gapH - d.FkSizeH;
-        const double end = start + length * k;
-        rowTop(ya + 18, start, end, length);
-        if (g.dR >= g.xR)
-            sheet.Line(end, ya, end, ya + 18);
-        const double rest = std::fabs(gapH + g.W - d.FkSizeH);
-        if (rest > 0.00001) {
-            const double x2 = std::max(g.dR, g.xR);
-            rowTop(ya + 18, end, x2, rest);
-            if (g.dR < g.xR)
-                sheet.Line(x2, ya, x2, ya + 18);
-        }
-    }
-
-    // Bottom side.
-    if (endsDiffer && !hoko1) {
-        const double yb = g.dB - 1;
-        const double yo2 = nf < 2 ? yb - 18 : yb - 25;
-        sheet.Line(g.dL, yb, g.dL, yo2);
-        sheet.Line(g.dR, yb, g.dR, yo2);
-        if (nf >= 2)
-            rowBottom(yb - 25, g.dL, g.dR, sh);
-        Chain(
-            lastBay, g.dL, 1, g.dR, k, [&](double x1, double x2, double v) { rowBottom(yb - 18, x1, x2, v); },
-            [&](double x) { sheet.Line(x, yb, x, yb - 18); });
-    }
+    const DeckChains chains = ChainsOf(sheet, g, deck);
+    DrawRightDimensions(sheet, g, chains);
+    DrawLeftDimensions(sheet, g, chains);
+    const double yo = DrawTopDimensions(sheet, g, chains);
+    DrawBottomDimensions(sheet, g, chains);
 
     double yTitle = sheet.IsOval() ? 65 : 50;
     if (yTitle <= yo + sheet.v.TextSize4 + 2)

@@ -84,19 +84,19 @@ void CalcStatusServices::ShowPageSetup(frmMain& main)
     ProgramEnvironment& env = project.Environment();
     if (env.FontList.isEmpty())
         BuildFontList(env.FontList);
-    report::PageSetupValues values = project.options.page;
+    common::PageSetupValues values = project.options.page;
     report::PageSetupProgram program;
-    program.check = [&env, &project](const report::PageSetupValues& v, QString& message) {
+    program.check = [&env, &project](const common::PageSetupValues& v, QString& message) {
         OptionSettings options = project.options;
         options.page = v;
         return CheckPageSetupData(env, options, message, true);
     };
     program.controlOf = [](int item) { return report::PageSetupControlOf(item, kFirstPageSetupItem); };
-    program.stored = [&project](const report::PageSetupValues& v) { project.options.page = v; };
+    program.stored = [&project](const common::PageSetupValues& v) { project.options.page = v; };
     program.optionsModified = &project.flags[kAreaOptions];
     program.fonts = env.FontList;
     program.templatePath = QDir(env.programFolder).filePath(kBlankTemplateFileName);
-    program.writeTemplate = [&env, &project](const QString& path, const report::PageSetupValues&) {
+    program.writeTemplate = [&env, &project](const QString& path, const common::PageSetupValues&) {
         try {
             WriteOptionSettings(path, env.dataFilePassword, nullptr, project.options);
             return true;

@@ -223,7 +223,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     hooks.deckLength = [this] { return drawing::DeckMm((GirdersAlongY() ? nmbFukkoSizeV_ : nmbFukkoSizeH_)->Value()); };
     hooks.changed = [this] { DataChaned(); };
     hooks.drawPlan = [this] { DrawPlan(); };
-    hooks.hint = [this] { ShowControlHint(vfaKetaSpan_); };
+    hooks.hint = [this] { ShowHintOf(vfaKetaSpan_); };
     hooks.wrapFocus = chkFukkoUmu_;
     deck_ = new drawing::DeckPlateEditor(*this, *vfaKetaSpan_, *drwFukko_, Layout(), std::move(kinds), hooks);
 
@@ -529,33 +529,31 @@ void frmInpFukko::DrawPlan()
 
 // ---- events -----------------------------------------------------------------------------------------------------
 
-void frmInpFukko::ShowControlHint(QWidget* control)
+// Every control has its hint; one without a text clears the bar.
+std::optional<QString> frmInpFukko::FocusHint(const QWidget* control) const
 {
-    if (!isActiveWindow() && !isVisible())
-        return;
-    QString hint;
     if (control == nmbFukkoSizeH_)
-        hint = QStringLiteral("覆工の横方向サイズを入力して下さい。");
-    else if (control == nmbFukkoSizeV_)
-        hint = QStringLiteral("覆工の縦方向サイズを入力して下さい。");
-    else if (control == nmbFukkoShiftH_)
-        hint = QStringLiteral("覆工とライナープレート左端との横方向の離れを入力して下さい。");
-    else if (control == nmbFukkoShiftV_)
-        hint = QStringLiteral("覆工とライナープレート上端との縦方向の離れを入力して下さい。");
-    else if (control == cboShugete_)
-        hint = QStringLiteral("主桁の部材を選択して下さい。");
-    else if (control == cboUkegeta_)
-        hint = QStringLiteral("受桁の部材を選択して下さい。");
-    else if (control == nmbFkKisoW_)
-        hint = QStringLiteral("覆工基礎の基礎は幅を入力して下さい。");
-    else if (control == nmbFkKisoCon_)
-        hint = QStringLiteral("覆工基礎のコンクリート厚さを入力して下さい。");
-    else if (control == nmbFkKisoIshi_)
-        hint = QStringLiteral("覆工基礎の基礎石の厚さを入力して下さい。");
-    else if (control == vfaKetaSpan_)
-        hint = GirdersAlongY() ? QStringLiteral("主桁の設置間隔を最も左側の主桁位置から入力して下さい。")
+        return QStringLiteral("覆工の横方向サイズを入力して下さい。");
+    if (control == nmbFukkoSizeV_)
+        return QStringLiteral("覆工の縦方向サイズを入力して下さい。");
+    if (control == nmbFukkoShiftH_)
+        return QStringLiteral("覆工とライナープレート左端との横方向の離れを入力して下さい。");
+    if (control == nmbFukkoShiftV_)
+        return QStringLiteral("覆工とライナープレート上端との縦方向の離れを入力して下さい。");
+    if (control == cboShugete_)
+        return QStringLiteral("主桁の部材を選択して下さい。");
+    if (control == cboUkegeta_)
+        return QStringLiteral("受桁の部材を選択して下さい。");
+    if (control == nmbFkKisoW_)
+        return QStringLiteral("覆工基礎の基礎は幅を入力して下さい。");
+    if (control == nmbFkKisoCon_)
+        return QStringLiteral("覆工基礎のコンクリート厚さを入力して下さい。");
+    if (control == nmbFkKisoIshi_)
+        return QStringLiteral("覆工基礎の基礎石の厚さを入力して下さい。");
+    if (control == vfaKetaSpan_)
+        return GirdersAlongY() ? QStringLiteral("主桁の設置間隔を最も左側の主桁位置から入力して下さい。")
                                : QStringLiteral("主桁の設置間隔を最も上側の主桁位置から入力して下さい。");
-    Host().SetStatusText(hint);
+    return QString();
 }
 
 bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
@@ -566,17 +564,8 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
     // Enter moves on between the controls, but inside the interval grid and its editor it is the grid's.
     if (deck_->OwnsEnter(watched, event))
         return QWidget::eventFilter(watched, event);
-    if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
-        // The focus arrives with a check's tip as well, so the tip stays.
-        if (event->type() == QEvent::FocusIn) {
-            ShowControlHint(w);
-        } else if (event->type() == QEvent::FocusOut) {
-            if (qobject_cast<platform::NumberBox*>(w) || w == cboShugete_ || w == cboUkegeta_)
-                Host().SetStatusText(QString());
-            if (w == cboShugete_ || w == nmbFukkoShiftV_)
-                DrawFukkou();
-        }
-    }
+    if (event->type() == QEvent::FocusOut && (watched == cboShugete_ || watched == nmbFukkoShiftV_))
+        DrawFukkou();
     return ProjectInputForm::eventFilter(watched, event);
 }
 

@@ -66,6 +66,7 @@ protected:
         return true;
     }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls(drawing::DeckKinds kinds);
@@ -77,7 +78,6 @@ private:
     void SetKetaShitaEnabled();
     void SetFkKisoEnabled();
     drawing::DeckLayout Layout() { return drawing::DeckLayoutOf(layout_, kMaxSpans, kDeckSlots); }
-    void ShowControlHint(QWidget* control);
     bool GirdersAlongY() const;
     void Centre();
     void DrawPlan();

@@ -188,33 +188,41 @@ void frmInpKaju::BuildControls()
         control->installEventFilter(this);
 }
 
+bool frmInpKaju::HasHint(const QWidget* control) const
+{
+    return qobject_cast<const platform::NumberBox*>(control) || control == updLambda_;
+}
+
+// Focusing a box hides a tip about another control; the failed box itself is focused to show its tip.
+void frmInpKaju::ClearOtherTips(const QWidget* control)
+{
+    if (ErrorTip()->Target() != control)
+        ClearErrorTips();
+}
+
 bool frmInpKaju::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = qobject_cast<QWidget*>(watched);
-    const bool hinted = qobject_cast<platform::NumberBox*>(control) || control == updLambda_;
-    if (event->type() == QEvent::FocusIn) {
-        if (hinted)
-            ShowControlHint(control);
-        else if (control == chkSuiiFlag_ || control == chkConSiji_)
-            Host().SetStatusText(QString());
-    } else if (event->type() == QEvent::FocusOut && hinted) {
-        Host().SetStatusText(QString());
-    }
+    if (event->type() == QEvent::FocusIn && HasHint(control))
+        ClearOtherTips(control);
     return ProjectInputForm::eventFilter(watched, event);
 }
 
 void frmInpKaju::ShowFocusHint()
 {
     QWidget* control = focusWidget();
-    if (qobject_cast<platform::NumberBox*>(control) || control == updLambda_)
-        ShowControlHint(control);
+    if (!HasHint(control))
+        return;
+    ClearOtherTips(control);
+    ShowHintOf(control);
 }
 
-void frmInpKaju::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpKaju::FocusHint(const QWidget* control) const
 {
-    // Focusing a box hides a tip about another control; the failed box itself is focused to show its tip.
-    if (ErrorTip()->Target() != control)
-        ClearErrorTips();
+    if (control == chkSuiiFlag_ || control == chkConSiji_)
+        return QString();
+    if (!HasHint(control))
+        return std::nullopt;
     const bool si = siShown_;
     QString hint;
     if (control == nmbGamma_)
@@ -236,7 +244,7 @@ void frmInpKaju::ShowControlHint(QWidget* control)
     else if (control == nmbLambda_ || control == updLambda_)
         hint =
             QStringLiteral("基礎コンクリート支持の場合の支持寸法（縦梁間隔×基礎コン厚）に対する低減率を入力します。");
-    Host().SetStatusText(hint);
+    return hint;
 }
 
 void frmInpKaju::ShowKajuData()
@@ -309,8 +317,10 @@ void frmInpKaju::SetUnitType(bool si, bool relabel)
     const bool wasLoaded = Loaded();
     SetLoading(true);
     siShown_ = si;
-    if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused) && isActiveWindow())
-        ShowControlHint(focused);
+    if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused) && isActiveWindow()) {
+        ClearOtherTips(focused);
+        Host().SetStatusText(FocusHint(focused).value_or(QString()));
+    }
     common::ConvertUnitBoxes(si, unitBoxes_, project_.SiFactor);
     SetLoading(!wasLoaded);
 }

@@ -45,11 +45,13 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();
     void ShowKajuData();
-    void ShowControlHint(QWidget* control);
+    bool HasHint(const QWidget* control) const;
+    void ClearOtherTips(const QWidget* control);
 
     platform::NumberBox* nmbGamma_;
     platform::NumberBox* nmbDoatuK_;

@@ -507,17 +507,20 @@ void frmInpPlate::ShowControlHint(platform::FlexGrid* grid)
     Host().SetStatusText(hint);
 }
 
+std::optional<QString> frmInpPlate::FocusHint(const QWidget* control) const
+{
+    if (control == nmbTekkyo_)
+        return QStringLiteral("工事終了後の撤去長を入力して下さい。");
+    if (control == nmbRingShift_)
+        return QStringLiteral("Ａリング開始点とＢリング開始点のシフト量をスパン数で入力して下さい。");
+    return std::nullopt;
+}
+
 bool frmInpPlate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == nmbTekkyo_ || watched == nmbRingShift_) {
         if (event->type() == QEvent::FocusIn) {
             Host().SetGridEditMenus(false);
-            Host().SetStatusText(
-                watched == nmbTekkyo_
-                    ? QStringLiteral("工事終了後の撤去長を入力して下さい。")
-                    : QStringLiteral("Ａリング開始点とＢリング開始点のシフト量をスパン数で入力して下さい。"));
-        } else if (event->type() == QEvent::FocusOut && watched == nmbTekkyo_) {
-            Host().SetStatusText(QString());
         } else if (event->type() == QEvent::KeyPress && watched == nmbTekkyo_) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -78,6 +78,7 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
     void showEvent(QShowEvent* event) override;
 
 private:

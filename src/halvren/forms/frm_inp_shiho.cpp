@@ -185,16 +185,21 @@ void frmInpShiho::BuildControls()
     RaiseOnClick(drwShihokou_);
 }
 
+std::optional<QString> frmInpShiho::FocusHint(const QWidget* control) const
+{
+    if (control == cboTateBuzai_)
+        return QStringLiteral("縦梁部材を選択して下さい。");
+    return std::nullopt;
+}
+
 bool frmInpShiho::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cboTateBuzai_) {
         if (event->type() == QEvent::FocusIn) {
             Host().SetGridEditMenus(false);
             tateTextAtFocus_ = cboTateBuzai_->currentText();
-            Host().SetStatusText(QStringLiteral("縦梁部材を選択して下さい。"));
         } else if (event->type() == QEvent::FocusOut) {
             ClearErrorTips();
-            Host().SetStatusText(QString());
         } else if (event->type() == QEvent::KeyPress) {
             ClearErrorTips();
             auto* key = static_cast<QKeyEvent*>(event);

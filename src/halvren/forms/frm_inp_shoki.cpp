@@ -242,9 +242,6 @@ bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
             longListOpen_ = false;
         if (control == txtTitle_)
             txtTitle_->selectAll();
-        ShowControlHint(control);
-    } else if (event->type() == QEvent::FocusOut && control && control != vfaChokei_) {
-        Host().SetStatusText(QString());
     }
     if (watched == vfaChokei_) {
         if (event->type() == QEvent::FocusOut) {
@@ -297,37 +294,33 @@ void frmInpShoki::FocusAfterBarePress()
 
 void frmInpShoki::ShowFocusHint()
 {
-    if (QWidget* control = focusWidget())
-        ShowControlHint(control);
+    ShowHintOf(focusWidget());
 }
 
-void frmInpShoki::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpShoki::FocusHint(const QWidget* control) const
 {
-    if (!isActiveWindow() && !isVisible())
-        return;
-    QString hint;
     if (control == txtTitle_)
-        hint = QStringLiteral("件名を60文字以内で入力して下さい。");
-    else if (control == section_.nmbDepth)
-        hint = QStringLiteral("GLからの掘削深さを入力して下さい。");
-    else if (control == nmbHaridashi_)
-        hint = QStringLiteral("腹起しの片側張り出し長を入力して下さい。張り出しが無い場合は空白とします。");
-    else if (control == section_.nmbKisoCon)
-        hint = QStringLiteral(
+        return QStringLiteral("件名を60文字以内で入力して下さい。");
+    if (control == section_.nmbDepth)
+        return QStringLiteral("GLからの掘削深さを入力して下さい。");
+    if (control == nmbHaridashi_)
+        return QStringLiteral("腹起しの片側張り出し長を入力して下さい。張り出しが無い場合は空白とします。");
+    if (control == section_.nmbKisoCon)
+        return QStringLiteral(
             "掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。荷重ﾃﾞｰﾀで最下段の支持をｺﾝｸﾘｰﾄで行うを選択した場合は"
             "計算で使用されます。使用しない場合は空白として下さい。");
-    else if (control == section_.nmbKisoIshi)
-        hint = QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。基礎石がない場合は空白とします。");
-    else if (control == section_.nmbTopSpace)
-        hint = QStringLiteral("地盤面とライナープレート天端との離れを入力して下さい。離れが無い場合は空白とします。");
-    else if (control == section_.nmbGLHeight)
-        hint = QStringLiteral("作図にGLの高さを表示するときは入力して下さい。表示しないい場合は空白とします。");
-    else if (control == optTbIChi_[0] || control == optTbIChi_[1])
-        hint = QStringLiteral(
+    if (control == section_.nmbKisoIshi)
+        return QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。基礎石がない場合は空白とします。");
+    if (control == section_.nmbTopSpace)
+        return QStringLiteral("地盤面とライナープレート天端との離れを入力して下さい。離れが無い場合は空白とします。");
+    if (control == section_.nmbGLHeight)
+        return QStringLiteral("作図にGLの高さを表示するときは入力して下さい。表示しないい場合は空白とします。");
+    if (control == optTbIChi_[0] || control == optTbIChi_[1])
+        return QStringLiteral(
             "直線と曲線の変化点箇所の縦梁位置を選択します。張出し長が入力された場合は中心合わせとなります。");
-    else if (control != optHalvType_[0] && control != optHalvType_[1])
-        return;
-    Host().SetStatusText(hint);
+    if (control == optHalvType_[0] || control == optHalvType_[1])
+        return QString();
+    return std::nullopt;
 }
 
 void frmInpShoki::ShowShokiData()

@@ -58,6 +58,7 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
     void FocusAfterBarePress() override;
 
 private:
@@ -67,7 +68,6 @@ private:
     void SelectTankeiIndex();
     void FillChokeiList();
     void CloseChokeiList(bool focusBox);
-    void ShowControlHint(QWidget* control);
     void DrawPlan();
     void DrawSection();
     void DrawCircularPlan();

@@ -55,6 +55,7 @@ frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::Ap
       settings_(settings), tempFolder_(tempFolder), services_(services), printers_(services.printers),
       drawingMode_(*this, plotMode_, services.drawing, [this] { services_.drawing->Open(*this); })
 {
+    SetFileCommands(files_);
     ConnectCommands();
 }
 
@@ -119,7 +120,7 @@ void frmMain::InputButtonClicked(const QString& key)
 
 void frmMain::Form_Load(const QString& commandLine)
 {
-    RestoreShell(settings_, kMainPlacementDefault, mruList_, DefaultPath());
+    RestoreShell(settings_, kMainPlacementDefault, mruList_, files_.DefaultPath());
     if (QAction* grid = Menu(QStringLiteral("mnuViewGrid")))
         grid->setChecked(
             common::IsGridModeOn(common::GetAppSetting(settings_, QStringLiteral("GridMode"), QStringLiteral("True"))));
@@ -133,14 +134,8 @@ void frmMain::Form_Load(const QString& commandLine)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (CloseCommandRefuses(event) ||
-        (project_.IsDataModified() && !ConfirmLeave(project_.DataFilePath(), common::SaveReason::Edited, [this] {
-             FileSave();
-             return !project_.IsDataModified();
-         }))) {
-        event->ignore();
+    if (RefuseClose(event))
         return;
-    }
     drawingMode_.Leave();
     CloseAllInputWindow(false);
     SavePlacement(settings_);
@@ -162,83 +157,51 @@ void frmMain::resizeEvent(QResizeEvent* event)
 
 // ---- data-file commands ---------------------------------------------------------------------------------------
 
-QString frmMain::DefaultPath() const
-{
-    return common::GetAppSetting(settings_, QStringLiteral("DefaultPath"), QString());
-}
-
 void frmMain::SetCaption()
 {
     ShowFileCaption(project_.DataFilePath());
 }
 
-void frmMain::AddRecentFile(const QString& path)
+QString frmMain::DataFilePath() const
 {
-    mruList_ = common::AddRecentFile(mruList_, path);
-    RefreshRecentFileMenu(mruList_, DefaultPath());
+    return project_.DataFilePath();
 }
 
-bool frmMain::AskSaveChanges()
+bool frmMain::IsUntitled() const
 {
-    EndDrawingSubModes();
-    if (!CanCloseAllInputForms())
-        return false;
-    if (!project_.IsDataModified())
-        return true;
-    return ConfirmLeave(project_.DataFilePath(), common::SaveReason::Edited,
-                        [this] { return FileSave() && !saveCancelled_; });
+    return project_.IsNewFile();
 }
 
-bool frmMain::FileNew()
+bool frmMain::NeedsSave() const
 {
-    if (!AskSaveChanges())
-        return false;
-    const QString folder = env_.programFolder;
-    const QString blank = NewFileTemplate(env_.TemplatePath());
-    if (!QFileInfo::exists(blank)) {
-        Dialogs().MsgBox(QStringLiteral("BLANK.ksdb が有りません。|") + QDir::toNativeSeparators(folder) +
-                             QStringLiteral(" にBLANK.ksdbをコピーして下さい。|今回は新規作成できません。"),
-                         kMsgCritical, ProgramTitle(), this);
-        return false;
-    }
-    QString copy;
-    try {
-        copy = project_.CreateNewDataFile(blank);
-    } catch (const platform::VbError& e) {
-        Dialogs().MsgBox(QStringLiteral("新規ﾌｧｲﾙが作成できません。 Error (%1)").arg(e.number()), kMsgCritical,
-                         ProgramTitle(), this);
-        return false;
-    }
-    if (!OpenDataFile(copy, true))
-        return false;
+    return project_.IsDataModified();
+}
+
+common::BlankTemplate frmMain::BlankDataFile() const
+{
+    return {NewFileTemplate(env_.TemplatePath()), env_.programFolder, QStringLiteral("BLANK.ksdb"),
+            QStringLiteral("BLANK.ksdb")};
+}
+
+QString frmMain::CreateNewDataFile(const QString& blank, QString&)
+{
+    return project_.CreateNewDataFile(blank);
+}
+
+void frmMain::NewFileOpened()
+{
     OpenInputForm(kShokiTag, 0);
-    return true;
 }
 
-bool frmMain::FileOpen()
+platform::FileDialogRequest frmMain::OpenFileRequest()
 {
-    if (!AskSaveChanges())
-        return false;
     platform::FileDialogRequest request;
     request.filter = kDataFileFilter;
     request.flags = 4;
     request.defaultExt = kDataFileExtension;
-    request.initDir = DefaultPath().isEmpty() ? env_.programFolder : DefaultPath();
+    request.initDir = env_.programFolder;
     request.picked = [this](const QString& picked) { platform::Database::PrepareKey(picked, env_.dataFilePassword); };
-    const QString path = Dialogs().FileDialog(this, request);
-    if (path.isEmpty())
-        return false;
-    return OpenDataFile(path, false);
-}
-
-bool frmMain::OpenRecentFile(int index)
-{
-    if (index < 0 || index >= common::kRecentFileCount)
-        return false;
-    const QString path = mruList_[static_cast<size_t>(index)];
-    if (path.isEmpty() || !AskSaveChanges())
-        return false;
-    return OpenDataFile(path, false);
+    return request;
 }
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
@@ -265,21 +228,15 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
         SetCommandEnabled(Menu(QString::fromLatin1(item)), true);
     SetCommandEnabled(MainButton(QStringLiteral("Print")), false);
     EnableDataMenus();
-    DataMemuEnabled();
     InputToolbarButtonEnabled();
     if (!project_.IsNewFile())
-        AddRecentFile(path);
+        files_.AddRecentFile(path);
     ShowNotesAndReopen(notes, project_.records.control.LastInputData, kShokiTag);
     return true;
 }
 
-bool frmMain::FileSave()
+bool frmMain::SaveDataFile()
 {
-    saveCancelled_ = false;
-    if (!CanCloseAllInputForms())
-        return false;
-    if (project_.IsNewFile())
-        return FileSaveAs();
     try {
         project_.Save();
     } catch (const platform::VbError& e) {
@@ -290,23 +247,15 @@ bool frmMain::FileSave()
     return true;
 }
 
-bool frmMain::FileSaveAs()
+common::SaveAsRequest frmMain::SaveAsNaming() const
 {
-    saveCancelled_ = false;
-    if (!CanCloseAllInputForms())
-        return false;
-    common::SaveAsRequest request;
-    request.filter = kSaveFileFilter;
-    request.extension = kDataFileExtension;
-    request.currentPath = project_.DataFilePath();
-    request.untitled = project_.IsNewFile();
-    request.defaultFolder = DefaultPath();
-    request.projectTitle = project_.values.ProjectTitle.trimmed();
-    const QString name = common::ChooseSaveAsName(Dialogs(), this, request);
-    if (name.isEmpty()) {
-        saveCancelled_ = true;
-        return false;
-    }
+    return {.filter = kSaveFileFilter,
+            .extension = kDataFileExtension,
+            .projectTitle = project_.values.ProjectTitle.trimmed()};
+}
+
+bool frmMain::SaveDataFileAs(const QString& name)
+{
     const bool wasNew = project_.IsNewFile();
     try {
         project_.SaveAs(name);
@@ -318,7 +267,7 @@ bool frmMain::FileSaveAs()
         return false;
     }
     SetCaption();
-    AddRecentFile(name);
+    files_.AddRecentFile(name);
     if (!wasNew)
         InputToolbarButtonEnabled();
     return true;
@@ -360,6 +309,7 @@ void frmMain::DataMemuEnabled()
 
 void frmMain::InputToolbarButtonEnabled()
 {
+    DataMemuEnabled();
     const bool deck = project_.values.ShapeType != kShapeContinuous;
     if (!deck)
         if (common::InputFormBase* form = FindInputForm(kFukkoTag))

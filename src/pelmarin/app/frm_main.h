@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/recent_files.h"
+#include "common/ui/file_commands.h"
 #include "common/ui/mdi_main_window.h"
 #include "drawing/ui/drawing_mode_shell.h"
 #include "pelmarin/app/shell_services.h"
@@ -22,7 +23,7 @@ struct ProgramEnvironment;
 
 // The main window of the program (caption 仮設立坑図): the file commands on the working copy, the options,
 // the input forms and drawing mode through the registered services.
-class frmMain : public common::MdiMainWindow {
+class frmMain : public common::MdiMainWindow, public common::DataFileHooks {
     Q_OBJECT
 public:
     frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
@@ -46,21 +47,25 @@ public:
     QString& LastExportPath(bool dxf) { return dxf ? lastDxfExportPath_ : lastZepExportPath_; }
     const QString& LastPusFocusForm() const { return mstrLastPusFocusForm; }
 
-    // File commands; each returns true when it did its work.
-    bool AskSaveChanges();
     bool OpenDataFile(const QString& path, bool asNew) override;
-    bool FileNew() override;
-    bool FileOpen() override;
-    bool FileSave() override;
-    bool FileSaveAs() override;
-    bool OpenRecentFile(int index) override;
-    bool SaveCancelled() const { return saveCancelled_; }
+
+    // DataFileHooks
+    QString DataFilePath() const override;
+    bool IsUntitled() const override;
+    bool NeedsSave() const override;
+    common::BlankTemplate BlankDataFile() const override;
+    QString CreateNewDataFile(const QString& blank, QString& trace) override;
+    void NewFileOpened() override;
+    platform::FileDialogRequest OpenFileRequest() override;
+    bool SaveDataFile() override;
+    common::SaveAsRequest SaveAsNaming() const override;
+    bool SaveDataFileAs(const QString& name) override;
 
     // Input forms and the menus that follow the record.
     void OpenInputForm(const QString& key, int tab = -1);
     void OpenInputFormByTag(const QString& key) override { OpenInputForm(key, -1); }
+    // The Data menu follows the published values too.
     void InputToolbarButtonEnabled() override;
-    void DataMemuEnabled();
     void EnableDataMenus();
 
     // Tool and View commands.
@@ -82,9 +87,8 @@ protected:
 
 private:
     void ConnectCommands();
+    void DataMemuEnabled();
     void SetCaption();
-    void AddRecentFile(const QString& path);
-    QString DefaultPath() const;
 
     ProgramEnvironment& env_;
     Project& project_;
@@ -96,6 +100,7 @@ private:
     bool plotMode_ = false;
     drawing::DrawingModeShell drawingMode_;
     bool saveCancelled_ = false;
+    common::FileCommands files_{*this, *this, settings_, mruList_, saveCancelled_};
     QString mstrLastPusFocusForm;
     QString lastDxfExportPath_;
     QString lastZepExportPath_;

@@ -101,7 +101,6 @@ void DovraneImportWindows::Import(frmMain& main)
     }
     ApplyImport(project, imported, information);
     main.EnableDataMenus();
-    main.DataMemuEnabled();
     main.InputToolbarButtonEnabled();
     if (!imported.unmatched.isEmpty()) {
         main.Dialogs().MsgBox(imported.unmatched.join(QString()), common::kMsgExclamation,

@@ -1,5 +1,6 @@
 #include "pelmarin/data/validators.h"
 
+#include "pelmarin/data/corner_strut_groups.h"
 #include "pelmarin/data/corner_layout.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/data/option_settings.h"
@@ -288,46 +289,6 @@ int CheckDeckPlates(const CheckContext& c, QString& message, int& row, int& col)
 }
 
 }  // namespace
-
-BoundedArray<bool, 1, 3> GetBeamGroupsPresent(const ShaftDrawingData& s, const PublishedValues& values,
-                                              bool withPlacement)
-{
-    BoundedArray<bool, 1, 3> flags;
-    flags.Fill(s.DanCount > 0);
-    if (values.ShapeType == kShapeContinuous) {
-        flags[1] = false;
-        flags[3] = false;
-        if (s.KiriSpn <= 0) {
-            flags[2] = false;
-        }
-    } else {
-        if (s.TateKiriCount == 0) {
-            flags[2] = false;
-        }
-        if (s.YokoKiriCount == 0) {
-            flags[3] = false;
-        }
-    }
-    if (!withPlacement) {
-        return flags;
-    }
-    flags[1] = flags[1] && s.Hiuchi[1].Umu && (s.TateUmu[0] || s.TateUmu[9]);
-    bool placed2 = false;
-    if (values.ShapeType == kShapeContinuous) {
-        placed2 = s.Hiuchi[2].Szh > 0 && s.Hiuchi[2].SzV > 0;
-    } else {
-        for (int j = 1; j <= Count(s.TateKiriCount, 8); ++j) {
-            placed2 = placed2 || s.TateUmu[j];
-        }
-    }
-    flags[2] = flags[2] && s.Hiuchi[2].Umu && placed2;
-    bool placed3 = false;
-    for (int j = 0; j <= Count(s.YokoKiriCount, 8) - 1; ++j) {
-        placed3 = placed3 || s.YokoUmu[j];
-    }
-    flags[3] = flags[3] && s.Hiuchi[3].Umu && placed3;
-    return flags;
-}
 
 int CheckInitialData(const CheckContext& c, QString& message, bool checkEmpty)
 {

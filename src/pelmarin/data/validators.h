@@ -28,11 +28,6 @@ struct CheckContext {
     const CheckCatalogue& catalogue;
 };
 
-// Which corner-strut kinds exist (1 end, 2 vertical-strut or plain, 3 horizontal-strut); with placement,
-// which of them are also used and placed somewhere.
-BoundedArray<bool, 1, 3> GetBeamGroupsPresent(const ShaftDrawingData& record, const PublishedValues& values,
-                                              bool withPlacement);
-
 int CheckInitialData(const CheckContext& c, QString& message, bool checkEmpty);
 int CheckPlanStrutData(const CheckContext& c, QString& message, int& row, int& col);
 int CheckSectionLevels(const CheckContext& c, QString& message, int& row, int& col);

@@ -1,5 +1,6 @@
 #include "pelmarin/drawings/make_drawing.h"
 
+#include "pelmarin/data/corner_strut_groups.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/data/validators.h"
 #include "platform/vb/format.h"

@@ -5,7 +5,6 @@
 #include "common/ui/input_form_host.h"
 #include "common/ui/user_dialogs.h"
 #include "pelmarin/app/command_table.h"
-#include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/grid_routines.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/data/validators.h"
@@ -108,8 +107,7 @@ bool frmHeiHariSpan::InitialDataReady()
     const CheckCatalogue none;
     if (CheckInitialData(CheckContext{project.records.data, project.values, project.Environment().ranges, none},
                          message, true) != 0) {
-        if (auto* main = dynamic_cast<frmMain*>(&host))
-            main->OpenInputForm(kShokiTag);
+        host.OpenInputFormByTag(kShokiTag);
         platform::YieldToEvents();
         if (common::InputFormBase* shown = host.FindInputForm(kShokiTag))
             shown->cmdUpdate_Click();

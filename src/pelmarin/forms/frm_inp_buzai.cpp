@@ -9,6 +9,7 @@
 #include "pelmarin/app/command_table.h"
 #include "pelmarin/data/corner_choice.h"
 #include "pelmarin/data/corner_layout.h"
+#include "pelmarin/data/corner_strut_groups.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/data/validators.h"
@@ -134,7 +135,7 @@ void frmInpBuzai::BuildControls()
     rules.listEntries = [this](int col) { return col >= 2 ? ShoringNames() : QStringList(); };
     rules.canEdit = [this](int, int col) { return col >= 2 && vfaShiho_->ColData(col) != -1; };
     rules.commit = [this](int row, int col, const QString& text, bool changed) { CommitCell(row, col, text, changed); };
-    rules.hint = [this](int, int) { ShowControlHint(vfaShiho_); };
+    rules.hint = [this](int, int) { ShowHintOf(vfaShiho_); };
     rules.listStart = common::GridCellEditor::Rules::ListStart::NumberOrLetterElseKept;
     rules.listEntryOfCell = [this](int row, int col) {
         const CellMember& cell = Cell(row, col);
@@ -812,13 +813,8 @@ bool frmInpBuzai::AskSheetPileFit(const ShaftDrawingData& scratch)
             project_.flags[kAreaInitialData] = true;
             project_.records.data.ChkF = false;
             askAgain_ = false;
-            if (ProjectInputForm* shoki = OpenProjectForm(kShokiTag)) {
-                const std::pair<const char*, double> boxes[] = {{"nmbKussakuHaba", fit.fittedWidth},
-                                                                {"nmbKussakuCho", fit.fittedLength}};
-                for (const auto& [name, value] : boxes)
-                    if (auto* box = shoki->findChild<platform::NumberBox*>(QString::fromLatin1(name)))
-                        box->SetNumber(platform::Format(value, QStringLiteral("0.000")));
-            }
+            if (ProjectInputForm* shoki = OpenProjectForm(kShokiTag))
+                shoki->ShowShaftSize(fit.fittedWidth, fit.fittedLength);
             DrawCornerSketch();
             if (ProjectInputForm* deck = OpenProjectForm(kFukkoTag))
                 deck->DrawFukkou();
@@ -916,39 +912,40 @@ void frmInpBuzai::Activated(bool on)
 
 void frmInpBuzai::ShowFocusHint()
 {
-    ShowControlHint(FocusedControl());
+    ShowHintOf(FocusedControl());
 }
 
-void frmInpBuzai::ShowControlHint(QWidget* control)
+// Every control has its hint; one without a text clears the bar.
+std::optional<QString> frmInpBuzai::FocusHint(const QWidget* control) const
 {
-    if (!isVisible() || !control)
-        return;
-    QString hint;
-    if (control == vfaShiho_ || vfaShiho_->isAncestorOf(control)) {
-        hint = ColumnHint(vfaShiho_->Col());
-    } else if (control == vfaCorner_ || control->objectName().startsWith(QLatin1String("cmdCorner("))) {
-        const int corner = control == vfaCorner_ ? pickerCorner_ : control->objectName().mid(10, 1).toInt();
+    if (!control || !vfaShiho_)
+        return std::nullopt;
+    if (control == vfaShiho_ || vfaShiho_->isAncestorOf(control))
+        return ColumnHint(vfaShiho_->Col());
+    const bool picker = control == vfaCorner_ || control == vfaCorner_->viewport();
+    if (picker || control->objectName().startsWith(QLatin1String("cmdCorner("))) {
+        const int corner = picker ? pickerCorner_ : control->objectName().mid(10, 1).toInt();
         if (corner >= 0 && corner <= 3)
-            hint = CornerName(corner) + QStringLiteral("のコーナーを選択して下さい。");
-    } else {
-        static const std::pair<const char*, const char*> kHints[] = {
-            {"cboYaita", "矢板の種別を選択して下さい。"},
-            {"nmbYaitaL", "矢板の根入長をｍ単位で入力して下さい。"},
-            {"optCornerType(0)", "端部矢板の種別を選択します。"},
-            {"optCornerType(1)", "端部矢板の種別を選択します。"},
-            {"optCornerType(2)", "端部矢板の種別を選択します。"},
-            {"cboOyagui", "親杭の種別を選択して下さい。"},
-            {"nmbOyaguiL", "親杭の根入長をｍ単位で入力して下さい。"},
-            {"nmbKuiSpan", "親杭間隔をｍ単位で入力して下さい。"},
-            {"nmbYokoYaitL", "横矢板の長さ（Ｌ<親杭間隔）をmm単位で入力して下さい。"},
-            {"nmbYokoYaitB", "横矢板の幅をmm単位で入力して下さい。"},
-            {"nmbYokoYaitT", "横矢板の厚さをmm単位で入力して下さい。"},
-        };
-        for (const auto& [name, text] : kHints)
-            if (control->objectName() == QLatin1String(name))
-                hint = QString::fromUtf8(text);
+            return CornerName(corner) + QStringLiteral("のコーナーを選択して下さい。");
+        return QString();
     }
-    Host().SetStatusText(hint);
+    static const std::pair<const char*, const char*> kHints[] = {
+        {"cboYaita", "矢板の種別を選択して下さい。"},
+        {"nmbYaitaL", "矢板の根入長をｍ単位で入力して下さい。"},
+        {"optCornerType(0)", "端部矢板の種別を選択します。"},
+        {"optCornerType(1)", "端部矢板の種別を選択します。"},
+        {"optCornerType(2)", "端部矢板の種別を選択します。"},
+        {"cboOyagui", "親杭の種別を選択して下さい。"},
+        {"nmbOyaguiL", "親杭の根入長をｍ単位で入力して下さい。"},
+        {"nmbKuiSpan", "親杭間隔をｍ単位で入力して下さい。"},
+        {"nmbYokoYaitL", "横矢板の長さ（Ｌ<親杭間隔）をmm単位で入力して下さい。"},
+        {"nmbYokoYaitB", "横矢板の幅をmm単位で入力して下さい。"},
+        {"nmbYokoYaitT", "横矢板の厚さをmm単位で入力して下さい。"},
+    };
+    for (const auto& [name, text] : kHints)
+        if (control->objectName() == QLatin1String(name))
+            return QString::fromUtf8(text);
+    return QString();
 }
 
 bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
@@ -957,15 +954,11 @@ bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
         return ProjectInputForm::eventFilter(watched, event);
     if (watched == vfaCorner_ || watched == vfaCorner_->viewport()) {
         switch (event->type()) {
-        case QEvent::FocusIn:
-            ShowControlHint(vfaCorner_);
-            pickerReturn_ = nullptr;
-            break;
+        case QEvent::FocusIn: pickerReturn_ = nullptr; break;
         case QEvent::FocusOut:
             if (watched == vfaCorner_) {
                 HideCornerPicker();
                 SetCancelIsEscape(true);
-                Host().SetStatusText(QString());
                 if (pickerReturn_)
                     pickerReturn_->setFocus();
                 pickerClosed_.start();
@@ -1016,12 +1009,6 @@ bool frmInpBuzai::eventFilter(QObject* watched, QEvent* event)
     if (watched == Frame2_ && event->type() == QEvent::MouseButtonPress && vfaCorner_->isVisible() &&
         pickerCorner_ >= 0 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         cmdCorner_[static_cast<std::size_t>(pickerCorner_)]->setFocus();
-    if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
-        if (event->type() == QEvent::FocusIn)
-            ShowControlHint(w);
-        else if (event->type() == QEvent::FocusOut && w != vfaShiho_)
-            Host().SetStatusText(QString());
-    }
     return ProjectInputForm::eventFilter(watched, event);
 }
 

@@ -78,6 +78,7 @@ protected:
         return true;
     }
     void ShowFocusHint() override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -100,7 +101,6 @@ private:
     void ShowCornerPicker(int corner);
     void HideCornerPicker();
     void TakeCornerChoice();
-    void ShowControlHint(QWidget* control);
     // Shows the whole-pile question after a passing check; true when the check fails by the answer.
     bool AskSheetPileFit(const ShaftDrawingData& scratch);
     // The shoring members as the grid names them (two sharing a height told apart), and the entry a name

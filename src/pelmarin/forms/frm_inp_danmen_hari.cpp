@@ -152,7 +152,7 @@ void frmInpDanmenHari::UpdateDanHariData(ShaftDrawingData& record, bool apply)
     if (before != record.DanCount)
         if (ProjectInputForm* members = OpenProjectForm(kBuzaiTag))
             members->GridInitialize();
-    RefreshDataMenus();
+    Host().InputToolbarButtonEnabled();
 }
 
 bool frmInpDanmenHari::CheckDanHariJouken(int mode)

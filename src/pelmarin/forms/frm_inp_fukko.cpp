@@ -274,7 +274,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     hooks.deckLength = [this] { return DeckLengthMm(); };
     hooks.changed = [this] { DataChaned(); };
     hooks.drawPlan = [this] { DrawPlan(); };
-    hooks.hint = [this] { ShowControlHint(vfaKetaSpan_); };
+    hooks.hint = [this] { ShowHintOf(vfaKetaSpan_); };
     hooks.wrapFocus = chkFukkoUmu_;
     deck_ = new drawing::DeckPlateEditor(*this, *vfaKetaSpan_, *drwFukko_, Layout(), std::move(kinds), hooks);
 
@@ -753,13 +753,12 @@ int frmInpFukko::HelpContextID() const
 
 void frmInpFukko::ShowFocusHint()
 {
-    ShowControlHint(FocusedControl());
+    ShowHintOf(FocusedControl());
 }
 
-void frmInpFukko::ShowControlHint(QWidget* control)
+// Every control has its hint; one without a text clears the bar.
+std::optional<QString> frmInpFukko::FocusHint(const QWidget* control) const
 {
-    if (!isVisible())
-        return;
     static const std::pair<const char*, const char*> kHints[] = {
         {"nmbFukkoSizeH", "覆工の横方向サイズを入力して下さい。"},
         {"nmbFukkoSizeV", "覆工の縦方向サイズを入力して下さい。"},
@@ -775,16 +774,14 @@ void frmInpFukko::ShowControlHint(QWidget* control)
         {"nmbFkKisoCon", "覆工基礎のコンクリート厚さを入力して下さい。"},
         {"nmbFkKisoIshi", "覆工基礎の基礎石の厚さを入力して下さい。"},
     };
-    QString hint;
-    if (control == vfaKetaSpan_ || (control && vfaKetaSpan_->isAncestorOf(control))) {
-        hint = GirdersAlongY() ? QStringLiteral("主桁の設置間隔を最も左側の主桁位置から入力して下さい。")
+    if (control == vfaKetaSpan_ || (control && vfaKetaSpan_->isAncestorOf(control)))
+        return GirdersAlongY() ? QStringLiteral("主桁の設置間隔を最も左側の主桁位置から入力して下さい。")
                                : QStringLiteral("主桁の設置間隔を最も上側の主桁位置から入力して下さい。");
-    } else if (control) {
+    if (control)
         for (const auto& [name, text] : kHints)
             if (control->objectName() == QLatin1String(name))
-                hint = QString::fromUtf8(text);
-    }
-    Host().SetStatusText(hint);
+                return QString::fromUtf8(text);
+    return QString();
 }
 
 bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
@@ -794,20 +791,13 @@ bool frmInpFukko::eventFilter(QObject* watched, QEvent* event)
     // Enter moves on between the controls, but inside the span grid and its editor it is the grid's.
     if (deck_->OwnsEnter(watched, event))
         return QWidget::eventFilter(watched, event);
-    if (auto* w = qobject_cast<QWidget*>(watched); w && w != this) {
-        if (event->type() == QEvent::FocusIn) {
-            ShowControlHint(w);
-        } else if (event->type() == QEvent::FocusOut) {
-            if (w == drwFukko_) {
-                ClearErrorTips();
-            } else if (qobject_cast<platform::NumberBox*>(w) || qobject_cast<QComboBox*>(w)) {
-                Host().SetStatusText(QString());
-                if (w == cboShugete_)
-                    DrawFukkou();
-                if (w == nmbFukkoShiftV_)
-                    deck_->RelayPlates();
-            }
-        }
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == drwFukko_)
+            ClearErrorTips();
+        else if (watched == cboShugete_)
+            DrawFukkou();
+        else if (watched == nmbFukkoShiftV_)
+            deck_->RelayPlates();
     }
     return ProjectInputForm::eventFilter(watched, event);
 }

@@ -79,6 +79,7 @@ protected:
     }
     void ShowFocusHint() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls(drawing::DeckKinds kinds);
@@ -93,7 +94,6 @@ private:
     void SetUpKisoBoxes();
     void SetUpKisoByTnbUkgt();
     void EnableShiftBoxes();
-    void ShowControlHint(QWidget* control);
     bool GirdersAlongY() const;
     int DeckLengthMm() const;
     void Centre();

@@ -35,9 +35,6 @@ namespace pelmarin {
 
 namespace {
 
-// The tab shown when the form closed, for its next opening (0 vertical, 1 horizontal struts).
-int gLastHeiHariTab = 0;
-
 const QColor kWale(128, 0, 0);
 const QColor kOtherStrut(192, 160, 160);
 const QColor kShownStrut(255, 0, 0);
@@ -59,7 +56,7 @@ frmInpHeimenHari::frmInpHeimenHari(common::InputFormHost& host, Project& project
     FinishLoad();
     SetUpByKasetsuType();
     SetUpByYaitaKind();
-    ShowTab(gLastHeiHariTab);
+    ShowTab(Host().LastTab(kHeiHariTag));
     DrawHeiHari();
 }
 
@@ -152,7 +149,6 @@ void frmInpHeimenHari::BuildControls()
     kiriSpnPair_ = new common::SpinPair(*this, nmbKiriSpn_, updKiriSpn_, 10, 1, [this] { DataChaned(); });
     connect(tabHeiHari_, &QTabBar::currentChanged, this, [this, gridStack](int tab) {
         gridStack->setCurrentIndex(tab);
-        gLastHeiHariTab = tab;
         DrawHeiHari();
     });
     connect(cmdEqual_, &QPushButton::clicked, this, &frmInpHeimenHari::cmdEqual_Click);
@@ -164,6 +160,11 @@ void frmInpHeimenHari::BuildControls()
 void frmInpHeimenHari::ShowTab(int tab)
 {
     tabHeiHari_->setCurrentIndex(tab == 1 ? 1 : 0);
+}
+
+int frmInpHeimenHari::CurrentTab() const
+{
+    return tabHeiHari_->currentIndex();
 }
 
 int frmInpHeimenHari::ShownGrid() const
@@ -341,15 +342,12 @@ void frmInpHeimenHari::GridAfterAction()
 
 // ---- hints, placement and sketch ------------------------------------------------------------------------------
 
-bool frmInpHeimenHari::eventFilter(QObject* watched, QEvent* event)
+// The strut-spacing box shows the hint of the first grid's column.
+std::optional<QString> frmInpHeimenHari::FocusHint(const QWidget* control) const
 {
-    if (watched == nmbKiriSpn_) {
-        if (event->type() == QEvent::FocusIn)
-            ShowControlHint(0);
-        else if (event->type() == QEvent::FocusOut)
-            Host().SetStatusText(QString());
-    }
-    return ProjectInputForm::eventFilter(watched, event);
+    if (control == nmbKiriSpn_)
+        return ColumnHint(0, -1);
+    return std::nullopt;
 }
 
 void frmInpHeimenHari::ShowFocusHint()
@@ -359,17 +357,22 @@ void frmInpHeimenHari::ShowFocusHint()
 
 void frmInpHeimenHari::ShowControlHint(int index, int col)
 {
-    if (project_.values.ShapeType == kShapeContinuous) {
-        Host().SetStatusText(QStringLiteral("切梁の間隔を ｍ単位で入力して下さい。"));
-        return;
-    }
+    if (const std::optional<QString> hint = ColumnHint(index, col))
+        Host().SetStatusText(*hint);
+}
+
+std::optional<QString> frmInpHeimenHari::ColumnHint(int index, int col) const
+{
+    if (project_.values.ShapeType == kShapeContinuous)
+        return QStringLiteral("切梁の間隔を ｍ単位で入力して下さい。");
     const QString side = index == 1 ? QStringLiteral("上") : QStringLiteral("左");
     if (col < 0)
         col = grids_[index]->Col();
     if (col == kStrutSpacingCol)
-        Host().SetStatusText(side + QStringLiteral("側梁との間隔を ｍ単位で入力して下さい。"));
-    else if (col == kStrutPositionCol)
-        Host().SetStatusText(side + QStringLiteral("端からの距離を ｍ単位で入力して下さい。"));
+        return side + QStringLiteral("側梁との間隔を ｍ単位で入力して下さい。");
+    if (col == kStrutPositionCol)
+        return side + QStringLiteral("端からの距離を ｍ単位で入力して下さい。");
+    return std::nullopt;
 }
 
 void frmInpHeimenHari::cmdEqual_Click()

@@ -54,12 +54,13 @@ public:
 
     // Shows the grid of a tab (0 vertical, 1 horizontal struts); the form opens on the one shown last.
     void ShowTab(int tab);
+    int CurrentTab() const override;
 
 protected:
     bool CheckInput() override { return !CheckHeiHariJouken(2); }
     bool StoreInput() override;
     void ShowFocusHint() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();
@@ -67,6 +68,7 @@ private:
     double LimitOf(const platform::FlexGrid* grid) const;
     // The hint of a grid's column (-1: its current one).
     void ShowControlHint(int index, int col = -1);
+    std::optional<QString> ColumnHint(int index, int col) const;
 
     QWidget* picPelmo_;
     QWidget* picRenzoku_;

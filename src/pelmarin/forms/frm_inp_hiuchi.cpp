@@ -4,6 +4,7 @@
 #include "common/ui/input_helpers.h"
 #include "common/ui/spin_pair.h"
 #include "pelmarin/app/command_table.h"
+#include "pelmarin/data/corner_strut_groups.h"
 #include "pelmarin/data/project.h"
 #include "pelmarin/forms/form_controls.h"
 #include "platform/vb/numbers.h"
@@ -30,9 +31,6 @@ namespace pelmarin {
 
 namespace {
 
-// The tab shown when the form closed, for its next opening.
-int gLastHiuchiTab = 0;
-
 const QColor kGrey(96, 96, 96);
 const QColor kBeam(144, 0, 0);
 const QColor kCentre(112, 112, 0);
@@ -58,7 +56,7 @@ frmInpHiuchi::frmInpHiuchi(common::InputFormHost& host, Project& project) : Proj
     ReadHiuchiData();
     SetUpByTypeAndHeiHari();
     SetUpByHiuchiCheckBox(-1);
-    SelectTab(gLastHiuchiTab);
+    SelectTab(Host().LastTab(kHiuchiTag));
     FinishLoad();
 }
 
@@ -179,7 +177,6 @@ QString frmInpHiuchi::MenuSuffix() const
 void frmInpHiuchi::TabChanged(int tab)
 {
     const bool presence = tab == 1;
-    gLastHiuchiTab = tab;
     Host().SetInputClipBordTimer(!presence);
     if (presence)
         DrawHiuchiUmu();
@@ -191,21 +188,27 @@ void frmInpHiuchi::TabChanged(int tab)
 
 void frmInpHiuchi::ShowFocusHint()
 {
-    ShowControlHint(FocusedControl());
+    if (Loaded())
+        Host().SetStatusText(HintOf(FocusedControl()));
 }
 
-void frmInpHiuchi::ShowControlHint(QWidget* control)
+QString frmInpHiuchi::HintOf(const QWidget* control) const
 {
-    if (!Loaded())
-        return;
-    QString hint;
     if (CurrentTab() == 1)
-        hint = QStringLiteral("火打ち設置の対象となる梁をマウスでクリックして下さい。設置と解除が交互に行われます。");
-    else if (std::find(std::begin(nmbHiuchiH_), std::end(nmbHiuchiH_), control) != std::end(nmbHiuchiH_))
-        hint = QStringLiteral("上図における縦方向の梁との横方向の距離をｍ単位で入力して下さい。");
-    else if (std::find(std::begin(nmbHiuchiV_), std::end(nmbHiuchiV_), control) != std::end(nmbHiuchiV_))
-        hint = QStringLiteral("上図における横方向の梁との縦方向の距離をｍ単位で入力して下さい。");
-    Host().SetStatusText(hint);
+        return QStringLiteral("火打ち設置の対象となる梁をマウスでクリックして下さい。設置と解除が交互に行われます。");
+    if (std::find(std::begin(nmbHiuchiH_), std::end(nmbHiuchiH_), control) != std::end(nmbHiuchiH_))
+        return QStringLiteral("上図における縦方向の梁との横方向の距離をｍ単位で入力して下さい。");
+    if (std::find(std::begin(nmbHiuchiV_), std::end(nmbHiuchiV_), control) != std::end(nmbHiuchiV_))
+        return QStringLiteral("上図における横方向の梁との縦方向の距離をｍ単位で入力して下さい。");
+    return QString();
+}
+
+// The number boxes have their hints; the tab of beam clicks has one for all.
+std::optional<QString> frmInpHiuchi::FocusHint(const QWidget* control) const
+{
+    if (!Loaded() || !qobject_cast<const platform::NumberBox*>(control))
+        return std::nullopt;
+    return HintOf(control);
 }
 
 bool frmInpHiuchi::eventFilter(QObject* watched, QEvent* event)
@@ -213,13 +216,6 @@ bool frmInpHiuchi::eventFilter(QObject* watched, QEvent* event)
     // The second press of a double click is no further click on the beam: it would undo the first.
     if (watched == drwHiuchiUmu_ && event->type() == QEvent::MouseButtonDblClick)
         return true;
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (control && qobject_cast<platform::NumberBox*>(control)) {
-        if (event->type() == QEvent::FocusIn)
-            ShowControlHint(control);
-        else if (event->type() == QEvent::FocusOut)
-            Host().SetStatusText(QString());
-    }
     return ProjectInputForm::eventFilter(watched, event);
 }
 

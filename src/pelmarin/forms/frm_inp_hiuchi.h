@@ -62,6 +62,7 @@ protected:
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();
@@ -71,7 +72,7 @@ private:
     bool KindActive(int kind) const;
     void DrawHiuchiKind(int kind, double largest);
     void HiuchiDrawOne(const std::array<QPointF, 4>& points);
-    void ShowControlHint(QWidget* control);
+    QString HintOf(const QWidget* control) const;
     void TabChanged(int tab);
 
     QTabWidget* stbHiuchi_;

@@ -9,6 +9,7 @@
 #include "pelmarin/data/project.h"
 #include "pelmarin/data/validators.h"
 #include "pelmarin/forms/form_controls.h"
+#include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/sketch_canvas.h"
@@ -173,47 +174,39 @@ void frmInpShoki::BuildControls()
 
 bool frmInpShoki::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (control && event->type() == QEvent::FocusIn) {
-        if (control == txtTitle_)
-            txtTitle_->selectAll();
-        ShowControlHint(control);
-    } else if (control && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(control)) {
-        Host().SetStatusText(QString());
-    }
+    if (watched == txtTitle_ && event->type() == QEvent::FocusIn)
+        txtTitle_->selectAll();
     return ProjectInputForm::eventFilter(watched, event);
 }
 
 void frmInpShoki::ShowFocusHint()
 {
-    if (QWidget* control = FocusedControl())
-        ShowControlHint(control);
+    ShowHintOf(FocusedControl());
 }
 
-void frmInpShoki::ShowControlHint(QWidget* control)
+std::optional<QString> frmInpShoki::FocusHint(const QWidget* control) const
 {
-    QString hint;
     if (control == txtTitle_)
-        hint = QStringLiteral("件名を60文字以内で入力して下さい。");
-    else if (control == nmbKussakuHaba_)
-        hint = QStringLiteral("掘削幅を入力して下さい。寸法位置は腹起し外側の寸法です。");
-    else if (control == nmbKussakuCho_)
-        hint = optKasetsuType_[0]->isChecked()
+        return QStringLiteral("件名を60文字以内で入力して下さい。");
+    if (control == nmbKussakuHaba_)
+        return QStringLiteral("掘削幅を入力して下さい。寸法位置は腹起し外側の寸法です。");
+    if (control == nmbKussakuCho_)
+        return optKasetsuType_[0]->isChecked()
                    ? QStringLiteral("立坑の掘削長を入力して下さい。寸法位置は腹起し外側の寸法です。")
                    : QStringLiteral("作図したい掘削長を入力して下さい。");
-    else if (control == section_.nmbDepth)
-        hint = QStringLiteral("GLからの掘削深さを入力して下さい。");
-    else if (control == section_.nmbKisoCon)
-        hint = QStringLiteral("掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。使用しない場合は空白とします。");
-    else if (control == section_.nmbKisoIshi)
-        hint = QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。使用しない場合は空白とします。");
-    else if (control == section_.nmbTopSpace)
-        hint = QStringLiteral("地盤面と立坑矢板天端との離れを入力して下さい。");
-    else if (control == section_.nmbGLHeight)
-        hint = QStringLiteral("作図にGLの高さを表示するときは入力して下さい。");
-    else if (control != optKasetsuType_[0] && control != optKasetsuType_[1])
-        return;
-    Host().SetStatusText(hint);
+    if (control == section_.nmbDepth)
+        return QStringLiteral("GLからの掘削深さを入力して下さい。");
+    if (control == section_.nmbKisoCon)
+        return QStringLiteral("掘削底部の基礎ｺﾝｸﾘｰﾄの厚さを入力して下さい。使用しない場合は空白とします。");
+    if (control == section_.nmbKisoIshi)
+        return QStringLiteral("掘削底部の基礎石の厚さを入力して下さい。使用しない場合は空白とします。");
+    if (control == section_.nmbTopSpace)
+        return QStringLiteral("地盤面と立坑矢板天端との離れを入力して下さい。");
+    if (control == section_.nmbGLHeight)
+        return QStringLiteral("作図にGLの高さを表示するときは入力して下さい。");
+    if (control == optKasetsuType_[0] || control == optKasetsuType_[1])
+        return QString();
+    return std::nullopt;
 }
 
 void frmInpShoki::SetLengthCaption()
@@ -283,7 +276,7 @@ void frmInpShoki::UpdateShokiData(ShaftDrawingData& record, bool apply)
     v.ShaftWidth = record.Haba;
     v.ShaftLength = record.Naga;
     Host().EnablePrintCommands(false);
-    RefreshDataMenus();
+    Host().InputToolbarButtonEnabled();
     if (ProjectInputForm* struts = OpenProjectForm(kHeiHariTag)) {
         if (shapeChanged)
             struts->SetUpByKasetsuType();
@@ -306,6 +299,12 @@ void frmInpShoki::UpdateShokiData(ShaftDrawingData& record, bool apply)
             deck->DrawFukkou();
     }
     Host().InputToolbarButtonEnabled();
+}
+
+void frmInpShoki::ShowShaftSize(double width, double length)
+{
+    nmbKussakuHaba_->SetNumber(platform::Format(width, QStringLiteral("0.000")));
+    nmbKussakuCho_->SetNumber(platform::Format(length, QStringLiteral("0.000")));
 }
 
 bool frmInpShoki::CheckShokiJouken(int mode)

@@ -38,6 +38,7 @@ public:
 
     // Copies the controls into a record; with apply into the project, published, with the cascade.
     void UpdateShokiData(ShaftDrawingData& record, bool apply);
+    void ShowShaftSize(double width, double length) override;
 
     platform::SketchCanvas* drwHeimen() const { return drwHeimen_; }
     platform::SketchCanvas* drwDanmen() const { return section_.drwDanmen; }
@@ -47,11 +48,11 @@ protected:
     bool StoreInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowFocusHint() override;
+    std::optional<QString> FocusHint(const QWidget* control) const override;
 
 private:
     void BuildControls();
     void ReadShokiData();
-    void ShowControlHint(QWidget* control);
     void SetLengthCaption();
     void DrawPlan();
     void DrawSection();

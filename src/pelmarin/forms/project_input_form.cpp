@@ -1,7 +1,6 @@
 #include "pelmarin/forms/project_input_form.h"
 
 #include "pelmarin/app/command_table.h"
-#include "pelmarin/app/frm_main.h"
 #include "pelmarin/data/project.h"
 #include "platform/widgets/sketch_canvas.h"
 
@@ -111,13 +110,6 @@ void ProjectInputForm::InputStored()
 {
     if (IsPending())
         Host().EnablePrintCommands(false);
-}
-
-void ProjectInputForm::RefreshDataMenus()
-{
-    if (auto* main = dynamic_cast<frmMain*>(&Host()))
-        main->DataMemuEnabled();
-    Host().InputToolbarButtonEnabled();
 }
 
 void ProjectInputForm::RedrawOnResize(platform::SketchCanvas* sketch, std::function<void()> draw)

@@ -50,6 +50,8 @@ public:
     virtual void GridInitialize() {}
     // Deck covering: its plan follows the shape and the wall kind.
     virtual void DrawFukkou() {}
+    // Initial data: the members form fitted the shaft to the sheet piles; the boxes show the new size.
+    virtual void ShowShaftSize(double width, double length) { (void)width, (void)length; }
 
 protected:
     bool AreaChanged() const override;
@@ -62,8 +64,6 @@ protected:
     CheckContext Checks(const ShaftDrawingData& record) const;
     // Stored input changes the drawing: printing stops until it is drawn again.
     void InputStored();
-    // The main window's Data menu and input toolbar follow the published values.
-    void RefreshDataMenus();
     // A sketch drawn to its canvas's size is drawn again when the layout gives the canvas another size.
     void RedrawOnResize(platform::SketchCanvas* sketch, std::function<void()> draw);
     // The open form of a key as this program's form; null when it is not open.

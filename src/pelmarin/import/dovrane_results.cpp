@@ -3,9 +3,9 @@
 #include "common/data/data_file.h"
 #include "common/data/field_io.h"
 #include "common/data/record_fields.h"
-#include "common/data/result_columns.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/program_values.h"
+#include "dovrane/data/result_columns.h"
 #include "platform/db/database.h"
 #include "platform/settings/app_settings.h"
 #include "platform/vb/numbers.h"
@@ -21,7 +21,7 @@ namespace pelmarin {
 
 namespace {
 
-namespace col = common::result_columns;
+namespace col = dovrane::result_columns;
 namespace fio = common::field_io;
 
 // One row of a result table. Null and a missing column read as 0 (as the import always did); anything

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/core/page_setup_values.h"
 #include "platform/canvas/display_list.h"
 #include "report/core/export_result.h"
-#include "report/core/page_setup_values.h"
 
 namespace report {
 
@@ -13,7 +13,7 @@ struct DocxPageSetup {
 };
 
 // The document's margins are the report's.
-inline DocxPageSetup DocxPageSetupOf(const PageSetupValues& page)
+inline DocxPageSetup DocxPageSetupOf(const common::PageSetupValues& page)
 {
     DocxPageSetup setup;
     setup.topMm = page.PRTopMgn;

@@ -8,7 +8,7 @@ namespace report {
 
 namespace {
 
-using Page = PageSetupValues;
+using Page = common::PageSetupValues;
 
 // The page values with a range, as the page setup's number boxes and lists hold them; offsets from the
 // program's first item.
@@ -73,7 +73,7 @@ bool Outside(double value, double min, double max)
 
 }  // namespace
 
-int CheckPageSetup(const PageSetupValues& page, const QStringList& installedFonts, int firstItem, bool checkAll,
+int CheckPageSetup(const common::PageSetupValues& page, const QStringList& installedFonts, int firstItem, bool checkAll,
                    QString& message)
 {
     message.clear();
@@ -104,10 +104,10 @@ int CheckPageSetup(const PageSetupValues& page, const QStringList& installedFont
     return 0;
 }
 
-PageSetupValues PageSetupForReport(const PageSetupValues& stored, const QStringList& installedFonts, int firstItem,
-                                   QStringList& notes)
+common::PageSetupValues PageSetupForReport(const common::PageSetupValues& stored, const QStringList& installedFonts,
+                                           int firstItem, QStringList& notes)
 {
-    const Page defaults = NewProjectPageSetup();
+    const Page defaults = common::NewProjectPageSetup();
     Page page = stored;
     Page checked = stored;  // what the check sees: a missing font is the writer's to replace
     // Each round puts one item right, so there are at most as many rounds as items.

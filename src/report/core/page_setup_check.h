@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/core/page_setup_values.h"
+#include "common/core/page_setup_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,13 +14,13 @@ inline const QString kNumberRangeMessage = QStringLiteral("NmbRng");
 // from firstItem (the program's numbering): the four margins, then the page number, title and user-text
 // decorations; without checkAll only the margins are checked. Ranges fail with kNumberRangeMessage, fonts
 // when empty or not installed, the page-number format when it does not format 1 to a text.
-int CheckPageSetup(const PageSetupValues& page, const QStringList& installedFonts, int firstItem, bool checkAll,
+int CheckPageSetup(const common::PageSetupValues& page, const QStringList& installedFonts, int firstItem, bool checkAll,
                    QString& message);
 
 // The page setup a report prints with. A stored value the check refuses takes the value of a new project,
 // with a note that says so; a font that is not installed is left for the report writer, which replaces it
 // with the nearest one.
-PageSetupValues PageSetupForReport(const PageSetupValues& page, const QStringList& installedFonts, int firstItem,
-                                   QStringList& notes);
+common::PageSetupValues PageSetupForReport(const common::PageSetupValues& page, const QStringList& installedFonts,
+                                           int firstItem, QStringList& notes);
 
 }  // namespace report

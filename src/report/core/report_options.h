@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/core/page_setup_values.h"
+#include "common/core/page_setup_values.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace report {
 // The page setup and report options the writer reads, with the defaults of a new project. Lengths in mm,
 // the paper in twips (what the printer offers).
 struct ReportOptions {
-    PageSetupValues page = NewProjectPageSetup();
+    common::PageSetupValues page = common::NewProjectPageSetup();
     bool BothUnit = false;
     double SICnvrt = 10;
     bool ItalicOn = false;

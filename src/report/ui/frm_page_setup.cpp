@@ -102,7 +102,7 @@ bool WriteIntoTemplate(const QString& path, const std::function<bool(const QStri
     return ok;
 }
 
-frmPageSetup::frmPageSetup(ReportHost& host, PageSetupValues& record, PageSetupProgram program, QWidget* parent)
+frmPageSetup::frmPageSetup(ReportHost& host, common::PageSetupValues& record, PageSetupProgram program, QWidget* parent)
     : QDialog(parent), host_(host), record_(record), program_(std::move(program)), tabs_(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("frmPageSetup"));
@@ -317,7 +317,7 @@ void frmPageSetup::Load()
     changedHere_ = false;
     modifiedAtOpen_ = program_.optionsModified && *program_.optionsModified;
     loading_ = true;
-    const PageSetupValues& r = record_;
+    const common::PageSetupValues& r = record_;
     const std::int16_t positions[] = {r.PNLocate, r.HFLocate, r.USLocate};
     const QString fonts[] = {r.PNFontName, r.HFFontName, r.USFontName};
     const std::int16_t sizes[] = {r.PNFontSize, r.HFFontSize, r.USFontSize};
@@ -400,7 +400,7 @@ void frmPageSetup::Changed()
     changedHere_ = true;
 }
 
-void frmPageSetup::ReadPageSetupForm(PageSetupValues& r)
+void frmPageSetup::ReadPageSetupForm(common::PageSetupValues& r)
 {
     r.Color = optColor_[0]->isChecked();
     for (int i = 0; i < 3; ++i)
@@ -465,7 +465,7 @@ QWidget* frmPageSetup::ControlOf(PageSetupControl control, int& tab) const
 bool frmPageSetup::CheckPageSetupStatus(int mode)
 {
     (void)mode;
-    PageSetupValues scratch = record_;
+    common::PageSetupValues scratch = record_;
     ReadPageSetupForm(scratch);
     errorTip_->HideTip();
     QString message;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/core/page_setup_values.h"
+#include "common/core/page_setup_values.h"
 #include "report/ui/page_setup_control.h"
 
 #include <QDialog>
@@ -30,13 +30,13 @@ class ReportHost;
 // the option record's change flag is, and how the blank template is written.
 struct PageSetupProgram {
     // The failing item (0 when all pass) with its message, or "NmbRng" for a range failure.
-    std::function<int(const PageSetupValues&, QString& message)> check;
+    std::function<int(const common::PageSetupValues&, QString& message)> check;
     std::function<PageSetupControl(int item)> controlOf;
     // Called with the values each time the dialog is read into the record (it then drops the report).
-    std::function<void(const PageSetupValues&)> stored;
+    std::function<void(const common::PageSetupValues&)> stored;
     // The blank template of new data files and how the values go into it.
     QString templatePath;
-    std::function<bool(const QString& path, const PageSetupValues&)> writeTemplate;
+    std::function<bool(const QString& path, const common::PageSetupValues&)> writeTemplate;
     bool* optionsModified = nullptr;
     QStringList fonts;
 };
@@ -46,7 +46,8 @@ struct PageSetupProgram {
 class frmPageSetup : public QDialog {
     Q_OBJECT
 public:
-    frmPageSetup(ReportHost& host, PageSetupValues& record, PageSetupProgram program, QWidget* parent = nullptr);
+    frmPageSetup(ReportHost& host, common::PageSetupValues& record, PageSetupProgram program,
+                 QWidget* parent = nullptr);
 
     QTabWidget* tbsPageSetup() const { return tabs_; }
     QRadioButton* optColor(int i) const { return optColor_[i]; }
@@ -72,7 +73,7 @@ public:
     bool PageSetupChangedHere() const { return changedHere_; }
 
     bool CheckPageSetupStatus(int mode);
-    void ReadPageSetupForm(PageSetupValues& record);
+    void ReadPageSetupForm(common::PageSetupValues& record);
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdSetDefault_Click();
@@ -91,7 +92,7 @@ private:
     QWidget* ControlOf(PageSetupControl control, int& tab) const;
 
     ReportHost& host_;
-    PageSetupValues& record_;
+    common::PageSetupValues& record_;
     PageSetupProgram program_;
     QTabWidget* tabs_;
     std::array<QRadioButton*, 2> optColor_{};

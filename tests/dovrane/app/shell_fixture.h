@@ -51,7 +51,7 @@ private:
 
 class FakeForms : public InputFormFactory {
 public:
-    common::InputFormBase* CreateInputForm(const QString& tag, common::InputFormHost& host, Project&) override
+    common::InputFormBase* CreateInputForm(const QString& tag, FormHost& host, Project&) override
     {
         ++created[tag];
         auto* form = new FakeInputForm(host, tag, failing.contains(tag));

@@ -16,7 +16,7 @@ OptionSettings Sentinel()
     OptionSettings o;
     o.NirInp = o.NnckRnd = o.BothUnit = o.SIItalicOn = o.SISmallOn = o.CalRound = true;
     o.CalChukibo = o.GesKaso = o.GesMinPa = o.BetaIKd = o.LspOk = o.HeniChng = o.HRSndnChng = true;
-    report::PageSetupValues& p = o.page;
+    common::PageSetupValues& p = o.page;
     p.Color = p.PNBold = p.PNItalic = p.HFBold = p.HFItalic = p.USBold = p.USItalic = true;
     p.NoHeadTitle = p.NoKenmei = p.TitleNoBG = p.NoHatch = true;
     o.SICnvrt = 9.81;

@@ -21,7 +21,7 @@ namespace dovrane::testing {
 class MixedForms : public InputFormFactory {
 public:
     explicit MixedForms(FakeForms& fakes) : fakes_(fakes) {}
-    common::InputFormBase* CreateInputForm(const QString& tag, common::InputFormHost& host, Project& project) override
+    common::InputFormBase* CreateInputForm(const QString& tag, FormHost& host, Project& project) override
     {
         if (standIns.contains(tag))
             return fakes_.CreateInputForm(tag, host, project);

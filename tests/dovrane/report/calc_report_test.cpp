@@ -127,7 +127,7 @@ struct Records {
         r.Embedment.MaxActivePressure = 30;
         r.Embedment.MaxPassivePressure = 80;
         r.Embedment.WallLength = 9;
-        opt.page = report::NewProjectPageSetup();
+        opt.page = common::NewProjectPageSetup();
         opt.page.Border = 1;
     }
 };

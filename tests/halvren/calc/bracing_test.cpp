@@ -101,7 +101,7 @@ TEST_P(StrutTest, LengthSlendernessAndAllowable)
     const LevelResult& lv = r.Levels[1];
     EXPECT_DOUBLE_EQ(lv.StrutLength, c.length);
     EXPECT_DOUBLE_EQ(lv.StrutAllowable, c.allowable);
-    EXPECT_DOUBLE_EQ(lv.StrutStress, std::round(3200.0 / lv.StrutA * 10) / 10);  // temperature force added
+    EXPECT_DOUBLE_EQ(lv.StrutStress, 49.8);  // (300 + 20) × 10 / 64.28: the temperature force added
 }
 
 // Member 1: rz 4.99, A 64.28. The wale and the beam each take 2 × their depth in cm.
@@ -127,7 +127,8 @@ TEST_F(BracingFixture, StrutSlendernessLimits)
     EXPECT_DOUBLE_EQ(r.Levels[1].StrutAllowable, 119);  // 210 − 91.02
     d.Tnki = 8;
     CalcStrut(s, 1, 1);
-    EXPECT_DOUBLE_EQ(r.Levels[1].StrutAllowable, std::round(1200000 / (6700 + 159.32 * 159.32) * 1.5 * 10) / 10);
+    EXPECT_DOUBLE_EQ(r.Levels[1].StrutSlenderness, 159.32);  // (800 − 5) / 4.99
+    EXPECT_DOUBLE_EQ(r.Levels[1].StrutAllowable, 56.1);      // 1,200,000 / (6700 + 159.32²) × 1.5
 }
 
 TEST_F(BracingFixture, FoundationConcrete)

@@ -70,12 +70,23 @@ struct BeamFixture : ::testing::Test {
         CalcOvalFrame(s);
         CalcLevelLoads(s);
     }
+    // The loads per unit of frame reaction: each line load is the lateral pressure itself.
+    void UnitLoads()
+    {
+        Loads();
+        r.MaxReaction = 1;
+        CalcLevelLoads(s);
+    }
 };
 
+// Pressure 0.5 × (18 z + 10) kN/m² at the levels 0.5 (lining top), 4.33, 8.17 and 12 m: 9.5, 43.97, 78.53 and
+// 113. Level 1 takes the top span's area, 102.40, and 106.54 of the span below; level 2 128.66 + 172.39;
+// level 3 194.39 of the span above.
 TEST_F(BeamFixture, ReactionsCarryTheWholeLoad)
 {
-    Loads();
+    UnitLoads();
     ASSERT_EQ(r.LevelSlotCount, 3);
+    const double expected[] = {208.94, 301.05, 194.39};
     double load = 0;
     double reactions = 0;
     for (int i = 1; i <= r.LevelSlotCount; ++i) {
@@ -83,8 +94,10 @@ TEST_F(BeamFixture, ReactionsCarryTheWholeLoad)
         const LevelResult& above = r.Levels[static_cast<std::size_t>(i - 1)];
         load += (above.Load + level.Load) / 2 * level.Span;
         reactions += level.Reaction;
-        EXPECT_DOUBLE_EQ(level.Reaction, std::round((level.ReactionAbove + level.ReactionBelow) * 100) / 100);
+        EXPECT_DOUBLE_EQ(level.Reaction, expected[i - 1]) << i;
     }
+    EXPECT_DOUBLE_EQ(r.Levels[1].ReactionAbove, 102.40);
+    EXPECT_DOUBLE_EQ(r.Levels[1].ReactionBelow, 106.54);
     EXPECT_NEAR(reactions, load, 0.05);
     EXPECT_EQ(r.Levels[3].ReactionBelow, 0);
     EXPECT_DOUBLE_EQ(r.Levels[0].Depth, 0.5);
@@ -134,9 +147,10 @@ TEST_F(BeamFixture, WaterSwitchesToBisectionWithBothBreakPoints)
     EXPECT_TRUE(has(13));
     EXPECT_TRUE(has(15));
     EXPECT_EQ(r.DiagramCount, static_cast<std::int16_t>(r.Diagram.size()));
-    // The level loads take both parts at the depth capped at 15 m: water (15 − 13) × 9.80665.
-    EXPECT_DOUBLE_EQ(r.Levels[3].WaterLoad, std::round(19.61 * r.MaxReaction * 100) / 100);
     EXPECT_GT(r.WaterLevelLoad, 0);
+    // The level loads take both parts at the depth capped at 15 m: water (15 − 13) × 9.80665.
+    UnitLoads();
+    EXPECT_DOUBLE_EQ(r.Levels[3].WaterLoad, 19.61);
 }
 
 TEST_F(BeamFixture, ShortSpanHasFourPointsAndItsZeroShear)
@@ -182,16 +196,21 @@ TEST_F(BeamFixture, FoundationConcreteAddsTheBottomSlot)
     EXPECT_GT(r.Levels[2].ReactionBelow, 0);
 }
 
+// Surcharge only: 0.5 × 10 = 5 kN/m² at every depth, over the spans of 3.84 and 3.83 m: w l² / 8 at mid-span.
 TEST_F(BeamFixture, UniformLoadInClosedFormPeaksAtMidSpan)
 {
-    d.Gamma = 0;  // surcharge only: the same load at every depth
-    Loads();
+    d.Gamma = 0;
+    UnitLoads();
     CalcVerticalBeam(s, 2);
-    for (int i = 2; i <= 3; ++i) {
-        const LevelResult& level = r.Levels[static_cast<std::size_t>(i)];
+    const struct {
+        int level;
+        double middle, moment;
+    } spans[] = {{2, 1.92, 9.22}, {3, 1.915, 9.17}};
+    for (const auto& span : spans) {
+        const LevelResult& level = r.Levels[static_cast<std::size_t>(span.level)];
         EXPECT_EQ(level.LoadSlope, 0);
-        EXPECT_NEAR(level.SpanMomentPos, level.Span / 2, 0.002);
-        EXPECT_NEAR(level.SpanMoment, level.EarthLoad * level.Span * level.Span / 8, 0.01);
+        EXPECT_NEAR(level.SpanMomentPos, span.middle, 0.002) << span.level;
+        EXPECT_NEAR(level.SpanMoment, span.moment, 0.01) << span.level;
     }
 }
 

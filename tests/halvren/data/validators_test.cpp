@@ -615,36 +615,36 @@ TEST_F(DataFixture, ExamplesPassEveryValidator)
 TEST_F(DataFixture, PageValuesTheDialogWouldRefuseArePrintedWithThoseOfANewProject)
 {
     project->LoadDataFile(Example(QStringLiteral("oval.hvd")));
-    const report::PageSetupValues stored = project->options.page;
+    const common::PageSetupValues stored = project->options.page;
     const struct {
         const char* name;
-        std::function<void(report::PageSetupValues&)> change;
-        std::function<void(report::PageSetupValues&)> printed;  // what the report uses instead
+        std::function<void(common::PageSetupValues&)> change;
+        std::function<void(common::PageSetupValues&)> printed;  // what the report uses instead
         const char* note;                                       // nullptr: none
     } cases[] = {
-        {"valid values pass", [](report::PageSetupValues&) {}, [](report::PageSetupValues&) {}, nullptr},
-        {"top margin", [](report::PageSetupValues& v) { v.PRTopMgn = 300; },
-         [](report::PageSetupValues& v) { v.PRTopMgn = 24; },
+        {"valid values pass", [](common::PageSetupValues&) {}, [](common::PageSetupValues&) {}, nullptr},
+        {"top margin", [](common::PageSetupValues& v) { v.PRTopMgn = 300; },
+         [](common::PageSetupValues& v) { v.PRTopMgn = 24; },
          "ﾍﾟｰｼﾞ設定の上余白（300）は、数値の許容範囲を外れています。| 5 ≦ V ≦ 30 |上余白は 24 で印刷します。"},
-        {"position", [](report::PageSetupValues& v) { v.HFLocate = 9; },
-         [](report::PageSetupValues& v) { v.HFLocate = 3; },
+        {"position", [](common::PageSetupValues& v) { v.HFLocate = 9; },
+         [](common::PageSetupValues& v) { v.HFLocate = 3; },
          "ﾍﾟｰｼﾞ設定の入力件名の印刷位置（9）は、数値の許容範囲を外れています。| 0 ≦ V ≦ 6 |入力件名の印刷位置は 3 "
          "で印刷します。"},
-        {"start number", [](report::PageSetupValues& v) { v.PNStartNumb = 0; },
-         [](report::PageSetupValues& v) { v.PNStartNumb = 1; },
+        {"start number", [](common::PageSetupValues& v) { v.PNStartNumb = 0; },
+         [](common::PageSetupValues& v) { v.PNStartNumb = 1; },
          "ﾍﾟｰｼﾞ設定の先頭ﾍﾟｰｼﾞ番号（0）は、数値の許容範囲を外れています。| 1 ≦ V ≦ 999 |先頭ﾍﾟｰｼﾞ番号は 1 "
          "で印刷します。"},
-        {"page-number format", [](report::PageSetupValues& v) { v.PNFormat = QStringLiteral(";"); },
-         [](report::PageSetupValues& v) { v.PNFormat = QStringLiteral("- # -"); },
+        {"page-number format", [](common::PageSetupValues& v) { v.PNFormat = QStringLiteral(";"); },
+         [](common::PageSetupValues& v) { v.PNFormat = QStringLiteral("- # -"); },
          "ﾍﾟｰｼﾞ設定のページ番号の書式（;）が正しくありません。|ページ番号の書式は - # - で印刷します。"},
         {"a missing font is the writer's",
-         [](report::PageSetupValues& v) { v.USFontName = QStringLiteral("ないフォント"); },
-         [](report::PageSetupValues&) {}, nullptr},
+         [](common::PageSetupValues& v) { v.USFontName = QStringLiteral("ないフォント"); },
+         [](common::PageSetupValues&) {}, nullptr},
     };
     for (const auto& c : cases) {
         OptionSettings o = project->options;
         c.change(o.page);
-        report::PageSetupValues expected = o.page;
+        common::PageSetupValues expected = o.page;
         c.printed(expected);
         QStringList notes;
         EXPECT_EQ(PageSetupForReport(*env, o, notes), expected) << c.name;

@@ -1,6 +1,7 @@
 #include "pelmarin_fixture.h"
 
 #include "pelmarin/data/corner_layout.h"
+#include "pelmarin/data/corner_strut_groups.h"
 
 #include <functional>
 

@@ -14,40 +14,40 @@ TEST(CheckPageSetup, ItemsOfTheProgramNumberedFrom22)
 {
     const struct {
         int item;
-        std::function<void(PageSetupValues&)> spoil;
+        std::function<void(common::PageSetupValues&)> spoil;
         const char* message;
     } cases[] = {
-        {22, [](PageSetupValues& p) { p.PRTopMgn = 4; }, "NmbRng"},
-        {22, [](PageSetupValues& p) { p.PRTopMgn = 31; }, "NmbRng"},
-        {23, [](PageSetupValues& p) { p.PRBtmMgn = 0; }, "NmbRng"},
-        {24, [](PageSetupValues& p) { p.PRLftMgn = 31; }, "NmbRng"},
-        {25, [](PageSetupValues& p) { p.PRRgtMgn = 2; }, "NmbRng"},
-        {26, [](PageSetupValues& p) { p.PNLocate = 7; }, "NmbRng"},
-        {27, [](PageSetupValues& p) { p.PNFontName.clear(); }, "フォントが指定されていません。"},
-        {27, [](PageSetupValues& p) { p.PNFontName = QStringLiteral("無い書体"); },
+        {22, [](common::PageSetupValues& p) { p.PRTopMgn = 4; }, "NmbRng"},
+        {22, [](common::PageSetupValues& p) { p.PRTopMgn = 31; }, "NmbRng"},
+        {23, [](common::PageSetupValues& p) { p.PRBtmMgn = 0; }, "NmbRng"},
+        {24, [](common::PageSetupValues& p) { p.PRLftMgn = 31; }, "NmbRng"},
+        {25, [](common::PageSetupValues& p) { p.PRRgtMgn = 2; }, "NmbRng"},
+        {26, [](common::PageSetupValues& p) { p.PNLocate = 7; }, "NmbRng"},
+        {27, [](common::PageSetupValues& p) { p.PNFontName.clear(); }, "フォントが指定されていません。"},
+        {27, [](common::PageSetupValues& p) { p.PNFontName = QStringLiteral("無い書体"); },
          "指定されたフォントが見つかりません。"},
-        {28, [](PageSetupValues& p) { p.PNFontSize = 17; }, "NmbRng"},
-        {31, [](PageSetupValues& p) { p.PNFormat = QStringLiteral(";"); },
+        {28, [](common::PageSetupValues& p) { p.PNFontSize = 17; }, "NmbRng"},
+        {31, [](common::PageSetupValues& p) { p.PNFormat = QStringLiteral(";"); },
          "ページ番号の書式が正しくありません。修正して下さい。"},
-        {32, [](PageSetupValues& p) { p.PNStartNumb = 0; }, "NmbRng"},
-        {33, [](PageSetupValues& p) { p.HFLocate = -1; }, "NmbRng"},
-        {34, [](PageSetupValues& p) { p.HFFontName = QStringLiteral("無い書体"); },
+        {32, [](common::PageSetupValues& p) { p.PNStartNumb = 0; }, "NmbRng"},
+        {33, [](common::PageSetupValues& p) { p.HFLocate = -1; }, "NmbRng"},
+        {34, [](common::PageSetupValues& p) { p.HFFontName = QStringLiteral("無い書体"); },
          "指定されたフォントが見つかりません。"},
-        {35, [](PageSetupValues& p) { p.HFFontSize = 7; }, "NmbRng"},
-        {39, [](PageSetupValues& p) { p.USLocate = 9; }, "NmbRng"},
-        {40, [](PageSetupValues& p) { p.USFontName.clear(); }, "フォントが指定されていません。"},
-        {41, [](PageSetupValues& p) { p.USFontSize = 20; }, "NmbRng"},
+        {35, [](common::PageSetupValues& p) { p.HFFontSize = 7; }, "NmbRng"},
+        {39, [](common::PageSetupValues& p) { p.USLocate = 9; }, "NmbRng"},
+        {40, [](common::PageSetupValues& p) { p.USFontName.clear(); }, "フォントが指定されていません。"},
+        {41, [](common::PageSetupValues& p) { p.USFontSize = 20; }, "NmbRng"},
     };
     QString message;
-    ASSERT_EQ(CheckPageSetup(NewProjectPageSetup(), kFonts, 22, true, message), 0) << message.toStdString();
+    ASSERT_EQ(CheckPageSetup(common::NewProjectPageSetup(), kFonts, 22, true, message), 0) << message.toStdString();
     for (const auto& c : cases) {
-        PageSetupValues page = NewProjectPageSetup();
+        common::PageSetupValues page = common::NewProjectPageSetup();
         c.spoil(page);
         EXPECT_EQ(CheckPageSetup(page, kFonts, 22, true, message), c.item);
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.item;
     }
     // The first failure ends the check; without check-all only the margins count.
-    PageSetupValues page = NewProjectPageSetup();
+    common::PageSetupValues page = common::NewProjectPageSetup();
     page.PRRgtMgn = 2;
     page.PNFontSize = 99;
     EXPECT_EQ(CheckPageSetup(page, kFonts, 22, true, message), 25);
@@ -58,14 +58,14 @@ TEST(CheckPageSetup, ItemsOfTheProgramNumberedFrom22)
 
 TEST(PageSetupForReport, RefusedValuesPrintWithTheNewProjectValuesAndMissingFontsStay)
 {
-    PageSetupValues page = NewProjectPageSetup();
+    common::PageSetupValues page = common::NewProjectPageSetup();
     page.PRTopMgn = 99;
     page.PNFormat = QStringLiteral(";");
     page.HFFontName = QStringLiteral("Windows の書体");
     QStringList notes;
-    const PageSetupValues used = PageSetupForReport(page, kFonts, 22, notes);
-    EXPECT_EQ(used.PRTopMgn, NewProjectPageSetup().PRTopMgn);
-    EXPECT_EQ(used.PNFormat, NewProjectPageSetup().PNFormat);
+    const common::PageSetupValues used = PageSetupForReport(page, kFonts, 22, notes);
+    EXPECT_EQ(used.PRTopMgn, common::NewProjectPageSetup().PRTopMgn);
+    EXPECT_EQ(used.PNFormat, common::NewProjectPageSetup().PNFormat);
     EXPECT_EQ(used.HFFontName, page.HFFontName);  // the writer replaces it with the nearest installed one
     ASSERT_EQ(notes.size(), 2);
     EXPECT_TRUE(notes[0].startsWith(QStringLiteral("ﾍﾟｰｼﾞ設定の上余白（99）")));

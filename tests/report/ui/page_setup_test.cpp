@@ -21,7 +21,7 @@ namespace {
 using test::FakeHost;
 
 // A program's page check in miniature: the top margin, then the page-number font.
-int CheckPages(const PageSetupValues& v, QString& message)
+int CheckPages(const common::PageSetupValues& v, QString& message)
 {
     if (v.PRTopMgn < 5 || v.PRTopMgn > 30) {
         message = QStringLiteral("NmbRng");
@@ -34,9 +34,9 @@ int CheckPages(const PageSetupValues& v, QString& message)
     return 0;
 }
 
-PageSetupValues StoredValues()
+common::PageSetupValues StoredValues()
 {
-    PageSetupValues v = NewProjectPageSetup();
+    common::PageSetupValues v = common::NewProjectPageSetup();
     v.Border = 7;       // out of range: becomes a box
     v.PNStartNumb = 0;  // shown as 1
     v.HFLocate = 9;     // out of range: the item's default
@@ -51,9 +51,9 @@ PageSetupValues StoredValues()
 
 struct Dialog {
     FakeHost host;
-    PageSetupValues record = StoredValues();
+    common::PageSetupValues record = StoredValues();
     bool optionsModified = false;
-    std::vector<PageSetupValues> stored;
+    std::vector<common::PageSetupValues> stored;
     frmPageSetup* form = nullptr;
 
     Dialog()
@@ -65,11 +65,11 @@ struct Dialog {
                    : item == 10 ? PageSetupControl::PNFontName
                                 : PageSetupControl::None;
         };
-        program.stored = [this](const PageSetupValues& v) { stored.push_back(v); };
+        program.stored = [this](const common::PageSetupValues& v) { stored.push_back(v); };
         program.optionsModified = &optionsModified;
         program.fonts = {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAGothic")};
         program.templatePath = host.dir.filePath(QStringLiteral("blank.hvdb"));
-        program.writeTemplate = [](const QString& path, const PageSetupValues& v) {
+        program.writeTemplate = [](const QString& path, const common::PageSetupValues& v) {
             QFile f(path);
             if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 return false;

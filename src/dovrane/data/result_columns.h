@@ -8,7 +8,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
-namespace common::result_columns {
+namespace dovrane::result_columns {
 
 inline const QString kTable1 = QStringLiteral("計算結果１");
 inline const QString kTable2 = QStringLiteral("計算結果２");
@@ -58,4 +58,4 @@ inline constexpr QLatin1StringView kR{"R"};
 inline constexpr QLatin1StringView kLoc{"Loc"};
 inline constexpr QLatin1StringView kT{"T"};
 
-}  // namespace common::result_columns
+}  // namespace dovrane::result_columns
