@@ -1,7 +1,7 @@
 #include "pelmarin/import/import_mapping.h"
 
-#include "common/data/result_columns.h"
 #include "dovrane/data/field_rules.h"
+#include "dovrane/data/result_columns.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/data/project.h"
 #include "platform/vb/format.h"
@@ -14,7 +14,7 @@ namespace pelmarin {
 
 namespace {
 
-namespace col = common::result_columns;
+namespace col = dovrane::result_columns;
 
 // Range rows of the shaft drawing the imported values meet.
 constexpr int kDepthRow = 6;
