@@ -1,5 +1,7 @@
 #include "drawing/core/annotation_draw.h"
 
+#include "drawing/core/text_placement.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -112,13 +114,23 @@ void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, doubl
     WriteText(plot, x, y, QString(text).replace(QLatin1Char('*'), QChar(0x00D7)), size, angle, -0.2 * size, alignment);
 }
 
-void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter, double letterSize)
+void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter, double letterSize,
+                        bool clearOfLines)
 {
     const int pen = plot.PenNmb();
     plot.SetPenNmb(5);
     PointList p = {{0, 0}, {2, 0}, {4, 0}, {14, 0}, {14, 10}, {13, 7}, {15, 4}, {14, 11}};
     Stroke(plot, x, y, QStringLiteral("12122220"), angle, p);
-    WriteText(plot, x + p[7].x, y + p[7].y, letter, letterSize, std::fabs(angle), 0, 1);
+    QPointF at(x + p[7].x, y + p[7].y);
+    const double textAngle = std::fabs(angle);
+    if (clearOfLines && LineCrossesText(plot, TextBox(plot, at.x(), at.y(), letter, letterSize, textAngle, 0, 1))) {
+        // Beside the leg, level with the arrow, on the side away from the cut line.
+        const TransformMatrix tm = PlotSub::MatrixSet(angle);
+        const double u = 15 + 0.7 * letterSize;
+        const double v = 3;
+        at = QPointF(x + tm[0][0] * u + tm[0][1] * v, y + tm[1][0] * u + tm[1][1] * v);
+    }
+    WriteText(plot, at.x(), at.y(), letter, letterSize, textAngle, 0, 1);
     plot.SetPenNmb(pen);
 }
 

@@ -30,8 +30,10 @@ void DrawRectSymbol(PlotSub& plot, double x, double y, double width, double heig
 double DrawLeaderLine(PlotSub& plot, double x, double y, double rise, double run, double turn, double slope);
 // "*" shown as "×", pitch -0.2 × size.
 void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, double angle, double size, int alignment);
-// Pen 5 with its letter at text height letterSize.
-void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter, double letterSize);
+// Pen 5 with its letter at text height letterSize, above the leg's end; with clearOfLines, beside the
+// leg instead where a line the segment already holds would strike the letter there.
+void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter, double letterSize,
+                        bool clearOfLines = false);
 // Apex at the point; height > 0 points down (▽), height < 0 up.
 void DrawTriangleMark(PlotSub& plot, double x, double y, double height);
 void DrawDoubleSlash(PlotSub& plot, double x, double y, double size);

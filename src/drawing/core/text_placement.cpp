@@ -53,6 +53,41 @@ bool BoxesOverlap(const QRectF& a, const QRectF& b)
     return common.width() > 0.05 && common.height() > 0.05;
 }
 
+bool LineCrossesBox(const QLineF& line, const QRectF& box)
+{
+    // Liang–Barsky: the stretch of the line between its entries into and exits from the box's four bands.
+    double t0 = 0;
+    double t1 = 1;
+    const double p[] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
+    const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+                        box.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    return (t1 - t0) * line.length() > 0.05;
+}
+
+bool LineCrossesText(const PlotSub& plot, const QRectF& box)
+{
+    if (plot.GpCurrentSegment() < 1)
+        return false;
+    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+    // A text's own base line and the strokes around it may touch its box without striking it.
+    const QRectF inner = box.translated(segment.ShiftX, segment.ShiftY).adjusted(0.1, 0.1, -0.1, -0.1);
+    return std::any_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
+        return p.Kind == kPrimLine && LineCrossesBox(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]), inner);
+    });
+}
+
 bool TextPlaceFree(const PlotSub& plot, const QRectF& box)
 {
     if (plot.GpCurrentSegment() < 1)

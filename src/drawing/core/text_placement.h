@@ -6,6 +6,7 @@
 
 #include "drawing/core/plot_sub.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 
@@ -23,6 +24,12 @@ QRectF TextBox(const PlotSegment& segment, const PlotPrimitive& text);
 
 // Boxes that share more than a hairline; boxes that merely touch do not hide each other.
 bool BoxesOverlap(const QRectF& a, const QRectF& b);
+
+// Whether a line the current segment holds runs through the box (the caller's coordinates), more than
+// along an edge or through a corner.
+bool LineCrossesText(const PlotSub& plot, const QRectF& box);
+// The part of a line inside a box is longer than a hairline.
+bool LineCrossesBox(const QLineF& line, const QRectF& box);
 
 // Whether the box (the caller's coordinates) is clear of every text the current segment holds.
 bool TextPlaceFree(const PlotSub& plot, const QRectF& box);

@@ -1,9 +1,11 @@
 #include "drawing/core/annotation_format.h"
+#include "drawing/core/text_placement.h"
 #include "pelmarin/drawings/plan_view.h"
 #include "platform/vb/numbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace pelmarin {
 
@@ -247,9 +249,24 @@ private:
         const double rise = 10 + H;
         const QString sizes = drawing::JoinNumbers({double(d.YkYtL), double(d.YkYtB), double(d.YkYtT)});
         const double run = sizes.size() * p_.TextSize4 * 0.8 + 3 * p_.TextSize3 + 4;
+        leaderX = ClearOfCutB(leaderX, rise / std::tan(60 * std::numbers::pi / 180), run);
         const double o = drawing::DrawLeaderLine(plot_, leaderX, y, rise, run, -180, 60);
         s_.Text(leaderX + o, y - rise + 0.5, QStringLiteral("横矢板"), p_.TextSize3, 0, 0, 0);
         drawing::DrawLabelText(plot_, leaderX + o + 3 * p_.TextSize3 + 1, y - rise + 0.5, sizes, 0, p_.TextSize4, 0);
+    }
+
+    // The label's underline (from `along` to `along + run` after the leader's start) would cross the
+    // vertical cut's line below the plan: the leader starts on another board, before the cut where the
+    // side leaves room, else after it.
+    double ClearOfCutB(double leaderX, double along, double run) const
+    {
+        constexpr double kGap = 1;
+        const double xB = p_.CutPosB * p_.MmPerMetre;
+        const double start = leaderX + along;
+        if (xB < start - kGap || xB > start + run + kGap)
+            return leaderX;
+        const double before = xB - kGap - run - along;
+        return before >= 0 ? before : xB + kGap - along;
     }
 
     static bool SameSection(const MemberSpec& a, const MemberSpec& b)
@@ -305,13 +322,13 @@ private:
         const double size = p_.TextSize2;
         if (p_.IsShaft()) {
             const double yA = -p_.CutPosA * p_.MmPerMetre;
-            drawing::DrawSectionCutMark(plot_, -a - 5, yA, -360, QStringLiteral("Ａ"), size);
-            drawing::DrawSectionCutMark(plot_, L_ + a + 5, yA, 0, QStringLiteral("Ａ"), size);
+            drawing::DrawSectionCutMark(plot_, -a - 5, yA, -360, QStringLiteral("Ａ"), size, true);
+            drawing::DrawSectionCutMark(plot_, L_ + a + 5, yA, 0, QStringLiteral("Ａ"), size, true);
         }
         const double xB = p_.CutPosB * p_.MmPerMetre;
         const QString letter = p_.IsShaft() ? QStringLiteral("Ｂ") : QStringLiteral("Ａ");
-        drawing::DrawSectionCutMark(plot_, xB, a + 5, -270, letter, size);
-        drawing::DrawSectionCutMark(plot_, xB, -W_ - a - 5, 270, letter, size);
+        drawing::DrawSectionCutMark(plot_, xB, a + 5, -270, letter, size, true);
+        drawing::DrawSectionCutMark(plot_, xB, -W_ - a - 5, 270, letter, size, true);
     }
 
     const Sheet& s_;
@@ -347,14 +364,31 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     const double xe = x + c.t * std::abs(alongWale) * k;
     const double ye = y + c.u * std::abs(alongStrut) * k;
     const double yr = ye + 8 * c.u;
+    const QString waleText = Mm(alongWale);
+    const QString strutText = Mm(alongStrut);
     sheet.Line(xe, y + c.u, xe, yr);
     drawing::DrawDimensionLine(sheet.plot, x, yr - c.u, xe, yr - c.u, 0);
-    // A size along the wale too short for its value has it beyond the far end, away from the members
-    // and below the other size's value.
-    sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, Mm(alongWale), false, c.t<0, c.t> 0);
     sheet.Line(x + c.t, ye, xe + 8 * c.t, ye);
     drawing::DrawDimensionLine(sheet.plot, xe + 7 * c.t, y, xe + 7 * c.t, ye, 0);
-    sheet.Value(xe + 8 * c.t + c.v, (ys + ye) / 2, Mm(alongStrut), 90);
+    // Sizes too short for their values have them beyond the far ends, away from the members: the one
+    // along the wale past the end of its extension line, from the member's face towards the corner
+    // strut; the one along the strut past the strut's end, inside its dimension line, or outside it
+    // where the other value stands.
+    const bool strutFits = sheet.ValueFits(strutText, ye - ys);
+    if (strutFits || sheet.ValueFits(waleText, xe - xs))
+        sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, waleText, false, c.t<0, c.t> 0);
+    else
+        sheet.Value(xs + 0.5 * c.t, c.u > 0 ? yr + 0.2 : yr - 0.2 - p.TextSize4, waleText, 0, c.t > 0 ? 0 : 2);
+    if (strutFits) {
+        sheet.Value(xe + 8 * c.t + c.v, (ys + ye) / 2, strutText, 90);
+        return;
+    }
+    const double inside = c.t > 0 ? xe + 6.5 : xe - 4;
+    const double beyond = ye + c.u;
+    const QRectF box =
+        drawing::TextBox(sheet.plot, inside, beyond, strutText, p.TextSize4, 90, p.TextPitch4, c.u > 0 ? 0 : 2);
+    const double at = drawing::TextPlaceFree(sheet.plot, box) ? inside : inside + (c.t > 0 ? 3.5 : -4.5);
+    sheet.SpanValue(std::max(ys, ye), std::min(ys, ye), at, strutText, true, c.u > 0, c.u < 0);
 }
 
 void DrawPlanDimensions(const Sheet& sheet)

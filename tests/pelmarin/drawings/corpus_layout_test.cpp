@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineF>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace pelmarin::testing {
@@ -57,6 +60,33 @@ std::vector<SheetText> SheetTexts(const drawing::PlotSub& plot)
         }
     }
     return texts;
+}
+
+constexpr int kCutPen = 5;
+
+// The lines of the cut marks that lie along a cut: the mark's 10 mm stroke that a 2 mm dash continues
+// (its leg and arrow turn away from the cut).
+std::vector<QLineF> CutLines(const drawing::PlotSegment& s)
+{
+    std::vector<QLineF> marks;
+    for (const drawing::PlotPrimitive& p : s.Prims)
+        if (p.Kind == drawing::kPrimLine && p.PenNmb == kCutPen)
+            marks.emplace_back(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+    const auto along = [](const QLineF& a, const QLineF& b) {
+        const bool flat = std::fabs(a.dy()) < 1e-6 && std::fabs(b.dy()) < 1e-6 && std::fabs(a.y1() - b.y1()) < 1e-6;
+        const bool upright = std::fabs(a.dx()) < 1e-6 && std::fabs(b.dx()) < 1e-6 && std::fabs(a.x1() - b.x1()) < 1e-6;
+        return flat || upright;
+    };
+    std::vector<QLineF> cuts;
+    for (const QLineF& stroke : marks)
+        if (std::fabs(stroke.length() - 10) < 0.01)
+            for (const QLineF& dash : marks)
+                if (std::fabs(dash.length() - 2) < 0.01 && along(stroke, dash)) {
+                    cuts.push_back(stroke);
+                    cuts.push_back(dash);
+                    break;
+                }
+    return cuts;
 }
 
 std::string Where(const SheetText& t)
@@ -124,6 +154,42 @@ TEST_F(CorpusLayoutTest, EveryTextStandsClearOfTheOthersAndOfTheWallsInsideTheDr
                 EXPECT_FALSE(drawing::BoxesOverlap(texts[i].sheet, texts[j].sheet))
                     << c.name << ": " << PartName(texts[i].part) << " " << Where(texts[i]) << " and "
                     << PartName(texts[j].part) << " " << Where(texts[j]);
+
+        // The plan's cut-mark letters are struck by no line (an extension line beside the plan runs close),
+        // and no text of the plan lies across a cut line.
+        for (const drawing::PlotSegment& s : plot.Segments()) {
+            if (s.Id != 3 || !s.IsVisible())
+                continue;
+            const std::vector<QLineF> cuts = CutLines(s);
+            for (const drawing::PlotPrimitive& p : s.Prims) {
+                if (p.Kind != drawing::kPrimLine)
+                    continue;
+                const QLineF line = QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+                const bool cut = std::find(cuts.begin(), cuts.end(), line) != cuts.end();
+                for (const SheetText& t : texts) {
+                    const bool letter = t.text == QStringLiteral("Ａ") || t.text == QStringLiteral("Ｂ");
+                    if (t.part != 3 || !(letter || cut))
+                        continue;
+                    EXPECT_FALSE(drawing::LineCrossesBox(line, t.local.adjusted(0.1, 0.1, -0.1, -0.1)))
+                        << c.name << ": " << PartName(t.part) << " " << Where(t) << " struck by the line (" << line.x1()
+                        << ", " << line.y1() << ") – (" << line.x2() << ", " << line.y2() << ")";
+                }
+            }
+        }
+
+        // The plan's cut lines cross no line of a label or a dimension beside the plan.
+        for (const drawing::PlotSegment& s : plot.Segments())
+            if (s.Id == 3 && s.IsVisible())
+                for (const QLineF& cut : CutLines(s))
+                    for (const drawing::PlotPrimitive& other : s.Prims) {
+                        if (other.Kind != drawing::kPrimLine || other.PenNmb == kCutPen)
+                            continue;
+                        const QLineF b(other.Coords[0], other.Coords[1], other.Coords[2], other.Coords[3]);
+                        EXPECT_NE(cut.intersects(b, nullptr), QLineF::BoundedIntersection)
+                            << c.name << ": the cut line (" << cut.x1() << ", " << cut.y1() << ") – (" << cut.x2()
+                            << ", " << cut.y2() << ") crosses (" << b.x1() << ", " << b.y1() << ") – (" << b.x2()
+                            << ", " << b.y2() << ")";
+                    }
 
         drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
         const std::unique_ptr<Sheet> sheet = SheetFor(scratch);

@@ -1,6 +1,6 @@
 -- The closed sheet-pile example shrunk to a 3 × 2.5 m shaft 3 m deep at 1:50: steel sheet piles Ⅱ without
--- corner piles, one level of wales with end corner struts, no struts and no deck; the parts placed where
--- they fit at this scale (plan top left, section B under it, section A at the right, the table above it).
+-- corner piles, one level of wales with end corner struts, no struts and no deck; the parts stand where a
+-- new project puts them, so the sheet shows that those places hold a small shaft at this scale.
 
 UPDATE "初期データ" SET TITL = 'マンホール立坑', Haba = 2.5, Naga = 3.0, Dpth = 3.0, KsIsT = 0.1, TpSpc = 0;
 DELETE FROM "平面縦切梁データ";
@@ -15,7 +15,3 @@ INSERT INTO "支保工段データ" VALUES
 
 UPDATE "覆工データ" SET FkUmu = 0;
 UPDATE "オプション設定" SET ScaleMain = 50;
-UPDATE "作図位置" SET XOgn = 110, YOgn = 470 WHERE rowid = 3;
-UPDATE "作図位置" SET XOgn = 420, YOgn = 300 WHERE rowid = 4;
-UPDATE "作図位置" SET XOgn = 110, YOgn = 245 WHERE rowid = 5;
-UPDATE "作図位置" SET XOgn = 620, YOgn = 500 WHERE rowid = 7;
