@@ -119,8 +119,7 @@ struct StagedFile {
 };
 
 // Writes the content beside the target; nothing when write abandons it.
-std::optional<StagedFile> Stage(const QString& target, const std::function<bool(QIODevice&)>& write,
-                                DiskSync sync)
+std::optional<StagedFile> Stage(const QString& target, const std::function<bool(QIODevice&)>& write, DiskSync sync)
 {
     const QFileInfo info(target);
     const QString canonical = info.isSymLink() ? info.canonicalFilePath() : QString();
@@ -211,15 +210,18 @@ void CopyFileAtomically(const QString& source, const QString& target, DiskSync s
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throw VbError(kErrFileNotFound, VbErrorText(kErrFileNotFound) + u'|' + QDir::toNativeSeparators(source));
-    ReplaceFile(target, [&in, &target](QIODevice& out) {
-        QByteArray block;
-        while (!(block = in.read(1 << 20)).isEmpty())
-            if (out.write(block) != block.size())
-                RaiseForErrno(errno ? errno : EIO, target);
-        if (in.error() != QFileDevice::NoError)
-            RaiseForErrno(EIO, target);
-        return true;
-    }, sync);
+    ReplaceFile(
+        target,
+        [&in, &target](QIODevice& out) {
+            QByteArray block;
+            while (!(block = in.read(1 << 20)).isEmpty())
+                if (out.write(block) != block.size())
+                    RaiseForErrno(errno ? errno : EIO, target);
+            if (in.error() != QFileDevice::NoError)
+                RaiseForErrno(EIO, target);
+            return true;
+        },
+        sync);
 }
 
 }  // namespace platform

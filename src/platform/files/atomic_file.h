@@ -22,8 +22,7 @@ enum class DiskSync { Wait, Skip };
 // as it was. `write` returns false to abandon the replacement (the target stays; nothing is raised).
 // A symbolic link is followed: the file it points to is replaced. A character device or a pipe is written
 // through (no rename, nothing to restore); any other node that is no regular file raises 75.
-bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write,
-                 DiskSync sync = DiskSync::Wait);
+bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write, DiskSync sync = DiskSync::Wait);
 
 void WriteFileAtomically(const QString& target, const QByteArray& content);
 
