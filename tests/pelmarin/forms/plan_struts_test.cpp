@@ -143,7 +143,7 @@ TEST_F(PlanStrutsTest, OpensFromTheDataMenuWithBothGrids)
     ExpectGridCells(*form->vfaHeiHari(1), {"1,1=3.000", "1,2=3.000", "2,1="});
     EXPECT_TRUE(form->cmdEqual()->isVisible());
     // The plan shows the shown tab's struts in red and the others pale.
-    const auto count = [form](const QColor& colour) {
+    const auto count = [&form](const QColor& colour) {
         int n = 0;
         for (const platform::SketchPrimitive& p : form->drwHeiHari()->Primitives())
             n += p.kind == platform::SketchPrimitive::Kind::Rect && p.fill == colour;
