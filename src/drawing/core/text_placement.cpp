@@ -26,6 +26,27 @@ double CellsLength(double cells, double size, double pitch)
     return cells * size + (cells - 1.0) * pitch;
 }
 
+// The x extent of the part of a line between y0 and y1, when it is longer than a hairline.
+std::optional<std::pair<double, double>> StretchInBand(const QLineF& line, double y0, double y1)
+{
+    double t0 = 0;
+    double t1 = 1;
+    if (std::fabs(line.dy()) < 1e-12) {
+        if (line.y1() <= y0 || line.y1() >= y1)
+            return std::nullopt;
+    } else {
+        const double ta = (y0 - line.y1()) / line.dy();
+        const double tb = (y1 - line.y1()) / line.dy();
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+    }
+    if ((t1 - t0) * line.length() <= 0.05)
+        return std::nullopt;
+    const double xa = line.x1() + t0 * line.dx();
+    const double xb = line.x1() + t1 * line.dx();
+    return std::make_pair(std::min(xa, xb), std::max(xa, xb));
+}
+
 }  // namespace
 
 QRectF TextBox(const PlotSub& plot, double x, double y, const QString& text, double size, double angle, double pitch,
@@ -76,15 +97,30 @@ bool LineCrossesBox(const QLineF& line, const QRectF& box)
     return (t1 - t0) * line.length() > 0.05;
 }
 
+QRectF StruckPart(const QRectF& box)
+{
+    return box.adjusted(kStrikeMargin, kStrikeMargin, -kStrikeMargin, -kStrikeMargin);
+}
+
 bool LineCrossesText(const PlotSub& plot, const QRectF& box)
 {
     if (plot.GpCurrentSegment() < 1)
         return false;
     const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
-    // A text's own base line and the strokes around it may touch its box without striking it.
-    const QRectF inner = box.translated(segment.ShiftX, segment.ShiftY).adjusted(0.1, 0.1, -0.1, -0.1);
+    const QRectF inner = StruckPart(box.translated(segment.ShiftX, segment.ShiftY));
     return std::any_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
         return p.Kind == kPrimLine && LineCrossesBox(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]), inner);
+    });
+}
+
+bool LineStrikesText(const PlotSub& plot, const QLineF& line)
+{
+    if (plot.GpCurrentSegment() < 1)
+        return false;
+    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+    const QLineF stored = line.translated(segment.ShiftX, segment.ShiftY);
+    return std::any_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
+        return p.Kind == kPrimText && LineCrossesBox(stored, StruckPart(TextBox(segment, p)));
     });
 }
 
@@ -99,35 +135,58 @@ bool TextPlaceFree(const PlotSub& plot, const QRectF& box)
     });
 }
 
-std::optional<double> NearestClearStart(const PlotSub& plot, double x, double y0, double y1, double length,
+std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
                                         const std::vector<QRectF>& barriers, int direction)
 {
     constexpr double kGap = 0.5;
-    const auto acrossBand = [&](double top, double bottom) { return std::min(bottom, y1) - std::max(top, y0) > 0.05; };
-    std::vector<std::pair<double, double>> taken;
-    for (const QRectF& b : barriers)
-        if (acrossBand(b.top(), b.bottom()))
-            taken.emplace_back(b.left(), b.right());
+    std::vector<QRectF> covers = barriers;
+    std::vector<QLineF> lines;
     if (plot.GpCurrentSegment() >= 1) {
         const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
         for (const PlotPrimitive& p : segment.Prims) {
-            if (p.Kind != kPrimText)
-                continue;
-            const QRectF box = TextBox(segment, p).translated(-segment.ShiftX, -segment.ShiftY);
-            if (acrossBand(box.top(), box.bottom()))
-                taken.emplace_back(box.left(), box.right());
+            if (p.Kind == kPrimText)
+                covers.push_back(TextBox(segment, p).translated(-segment.ShiftX, -segment.ShiftY));
+            else if (p.Kind == kPrimLine)
+                lines.push_back(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3])
+                                    .translated(-segment.ShiftX, -segment.ShiftY));
         }
     }
+    // For each piece, the stretches along its band that it may not share with a text or a barrier by
+    // more than a hairline, and those of the lines inside its struck part, which it may not meet at all.
+    struct Band {
+        QRectF piece;
+        std::vector<std::pair<double, double>> taken;
+        std::vector<std::pair<double, double>> struck;
+    };
+    std::vector<Band> bands;
+    std::vector<double> starts = {x};
+    for (const QRectF& piece : pieces) {
+        Band band{piece, {}, {}};
+        for (const QRectF& c : covers)
+            if (std::min(c.bottom(), piece.bottom()) - std::max(c.top(), piece.top()) > 0.05)
+                band.taken.emplace_back(c.left(), c.right());
+        for (const QLineF& line : lines)
+            if (const auto stretch = StretchInBand(line, piece.top() + kStrikeMargin, piece.bottom() - kStrikeMargin))
+                band.struck.push_back(*stretch);
+        for (const auto* list : {&band.taken, &band.struck})
+            for (const auto& [a, b] : *list) {
+                starts.push_back(b + kGap - piece.left());
+                starts.push_back(a - kGap - piece.right());
+            }
+        bands.push_back(std::move(band));
+    }
     const auto clear = [&](double start) {
-        return std::none_of(taken.begin(), taken.end(), [&](const std::pair<double, double>& t) {
-            return std::min(t.second, start + length) - std::max(t.first, start) > 0.05;
+        return std::all_of(bands.begin(), bands.end(), [&](const Band& band) {
+            const double left = start + band.piece.left();
+            const double right = start + band.piece.right();
+            const bool free = std::none_of(band.taken.begin(), band.taken.end(), [&](const auto& t) {
+                return std::min(t.second, right) - std::max(t.first, left) > 0.05;
+            });
+            return free && std::none_of(band.struck.begin(), band.struck.end(), [&](const auto& t) {
+                       return t.second > left + kStrikeMargin && t.first < right - kStrikeMargin;
+                   });
         });
     };
-    std::vector<double> starts = {x};
-    for (const auto& [a, b] : taken) {
-        starts.push_back(b + kGap);
-        starts.push_back(a - kGap - length);
-    }
     std::optional<double> best;
     for (double start : starts) {
         if ((start - x) * direction < 0)

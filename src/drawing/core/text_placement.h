@@ -25,21 +25,28 @@ QRectF TextBox(const PlotSegment& segment, const PlotPrimitive& text);
 // Boxes that share more than a hairline; boxes that merely touch do not hide each other.
 bool BoxesOverlap(const QRectF& a, const QRectF& b);
 
-// Whether a line the current segment holds runs through the box (the caller's coordinates), more than
-// along an edge or through a corner.
+// A line strikes a text where it runs through the text's box shrunk by this margin (mm): the text's own
+// base line, its underline and the strokes around it may touch the box without striking it.
+constexpr double kStrikeMargin = 0.1;
+// The part of a text's box (the caller's coordinates) that a line may not cross.
+QRectF StruckPart(const QRectF& box);
+
+// Whether a line the current segment holds strikes a text with this box (the caller's coordinates).
 bool LineCrossesText(const PlotSub& plot, const QRectF& box);
+// Whether a line (the caller's coordinates) would strike a text the current segment holds.
+bool LineStrikesText(const PlotSub& plot, const QLineF& line);
 // The part of a line inside a box is longer than a hairline.
 bool LineCrossesBox(const QLineF& line, const QRectF& box);
 
 // Whether the box (the caller's coordinates) is clear of every text the current segment holds.
 bool TextPlaceFree(const PlotSub& plot, const QRectF& box);
 
-// The start nearest to x of a line of text `length` long whose box spans y0..y1 (the caller's
-// coordinates), such that it covers no barrier (areas a text may not cover, such as a wall) and no text
-// of the current segment: x itself when that is clear, else a start just past a text or a barrier, only
-// at or after x for a positive direction, at or before it for a negative one; nothing when no such
-// start is clear.
-std::optional<double> NearestClearStart(const PlotSub& plot, double x, double y0, double y1, double length,
+// The start nearest to x of a run of texts whose boxes are `pieces` when it starts at 0 (x shifted, y
+// the caller's), such that no piece covers a barrier (areas a text may not cover, such as a wall) or a
+// text of the current segment and no line of it strikes a piece: x itself when that is clear, else a
+// start just past a text, a barrier or a line, only at or after x for a positive direction, at or before
+// it for a negative one; nothing when no such start is clear.
+std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
                                         const std::vector<QRectF>& barriers, int direction = 0);
 
 }  // namespace drawing

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace pelmarin {
 
@@ -69,6 +70,15 @@ struct DeckSection {
     double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
 };
 
+// How far texts on a row above the ground, whose boxes are `pieces` when they start at 0, slide on from
+// `start` to the side so that no text or line strikes them, nor the width's extension lines drawn later.
+double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& pieces, int side)
+{
+    return drawing::NearestClearStart(s.sheet.plot, start, pieces, OverallDimensionBarriers(s.frame), side)
+               .value_or(start) -
+           start;
+}
+
 // A member label on a row above the ground: a leader from the member up to the row, the word in text size
 // 3 and the designation in text size 4 behind it. left: the leader goes up to the left and the texts end
 // at its run (right-aligned).
@@ -78,22 +88,33 @@ void RowLabel(const DeckSection& s, double x, double y, double row, const QStrin
     const ShaftPlotParams& p = s.sheet.p;
     drawing::PlotSub& plot = s.sheet.plot;
     const double words = word.size() * p.TextSize3;
+    const double names = name.size() * 0.8 * p.TextSize4;
     const double gap = word.isEmpty() || name.isEmpty() ? 0 : 1;
-    const double run = name.size() * 0.8 * p.TextSize4 + words + gap + 2;
+    const double run = names + words + gap + 2;
     const double rise = row - 1 - y;
+    const double side = left ? -1 : 1;
+    const double o = rise / std::tan(75 * std::numbers::pi / 180) + 1;
+    // Slid on along the row, the run drawn on under them, where a text or a line would strike the texts.
+    std::vector<QRectF> pieces;
+    if (!word.isEmpty())
+        pieces.emplace_back(0, row, words, p.TextSize3);
+    if (!name.isEmpty())
+        pieces.emplace_back(words + gap, row, names + 0.2 * p.TextSize4, p.TextSize4);
+    const double start = left ? x - o - names - 0.2 * p.TextSize4 - gap - words : x + o;
+    const double shift = RowShift(s, start, pieces, left ? -1 : 1);
+    const double end = x + side * o + shift;
+    drawing::DrawLeaderLine(plot, x, y, rise, run + std::fabs(shift), left ? -360 : 0, 75);
     if (left) {
-        const double o = drawing::DrawLeaderLine(plot, x, y, rise, run, -360, 75);
-        drawing::DrawLabelText(plot, x - o, row, name, 0, p.TextSize4, 2);
-        s.sheet.Text(x - o - name.size() * 0.8 * p.TextSize4 - gap, row, word, p.TextSize3, 0, 0, 2);
+        drawing::DrawLabelText(plot, end, row, name, 0, p.TextSize4, 2);
+        s.sheet.Text(end - names - gap, row, word, p.TextSize3, 0, 0, 2);
         return;
     }
-    const double o = drawing::DrawLeaderLine(plot, x, y, rise, run, 0, 75);
-    s.sheet.Text(x + o, row, word, p.TextSize3, 0, 0, 0);
-    drawing::DrawLabelText(plot, x + o + words + gap, row, name, 0, p.TextSize4, 0);
+    s.sheet.Text(end, row, word, p.TextSize3, 0, 0, 0);
+    drawing::DrawLabelText(plot, end + words + gap, row, name, 0, p.TextSize4, 0);
 }
 
 // The value of a thickness from y down by h, written up the column right of xo2 + 27: centred beside
-// the thickness where it fits and is clear of the texts already written, else just above or below it,
+// the thickness where it fits and is clear of the texts and lines already written, else just above or below it,
 // else likewise one column further out, as the base levels stagger theirs.
 void ThicknessValue(const DeckSection& s, double y, double h, const QString& text)
 {
@@ -109,7 +130,8 @@ void ThicknessValue(const DeckSection& s, double y, double h, const QString& tex
         for (const auto& place : places) {
             const QRectF box =
                 drawing::TextBox(s.sheet.plot, x, place.y, text, p.TextSize4, 90, p.TextPitch4, place.alignment);
-            if (place.allowed && drawing::TextPlaceFree(s.sheet.plot, box)) {
+            if (place.allowed && drawing::TextPlaceFree(s.sheet.plot, box) &&
+                !drawing::LineCrossesText(s.sheet.plot, box)) {
                 s.sheet.Text(x, place.y, text, p.TextSize4, 90, p.TextPitch4, place.alignment);
                 return;
             }
@@ -174,9 +196,16 @@ void DrawDeckPlates(const DeckSection& s)
             const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(kind);
             const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
             const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
-            const double o = drawing::DrawLeaderLine(plot, start, 0, rise, run, 0, 75);
-            sheet.Text(start + o, rise + 0.8, QStringLiteral("覆工板"), p.TextSize3, 0, 0.2, 0);
-            drawing::DrawLabelText(plot, start + o + 3 * p.TextSize3 + 2, rise + 0.8, text, 0, p.TextSize4, 0);
+            const double o = rise / std::tan(75 * std::numbers::pi / 180) + 1;
+            const double word = 3 * p.TextSize3 + 2 * 0.2;
+            const double shift =
+                RowShift(s, start + o,
+                         {QRectF(0, rise + 0.8, word, p.TextSize3),
+                          QRectF(3 * p.TextSize3 + 2, rise + 0.8, run - 3 * p.TextSize3 - 4, p.TextSize4)},
+                         1);
+            drawing::DrawLeaderLine(plot, start, 0, rise, run + shift, 0, 75);
+            sheet.Text(start + o + shift, rise + 0.8, QStringLiteral("覆工板"), p.TextSize3, 0, 0.2, 0);
+            drawing::DrawLabelText(plot, start + o + shift + 3 * p.TextSize3 + 2, rise + 0.8, text, 0, p.TextSize4, 0);
             corner = start + o - 1;
             lastStart = start;
             lastKind = kind;
@@ -219,8 +248,12 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             symbols(lx, lw);
             plot.SetLayer(2);
             const double x = lx + lw / 2;
-            const double o = drawing::DrawLeaderLine(plot, x, top - t / 2, row - 1 - (top - t / 2), run, -360, 60);
-            sheet.Text(x - o, row, label, p.TextSize3, 0, pitch, 2);
+            const double rise = row - 1 - (top - t / 2);
+            const double o = rise / std::tan(60 * std::numbers::pi / 180) + 1;
+            const double length = label.size() * p.TextSize3 + (label.size() - 1) * pitch;
+            const double shift = RowShift(s, x - o - length, {QRectF(0, row, length, p.TextSize3)}, -1);
+            drawing::DrawLeaderLine(plot, x, top - t / 2, rise, run - shift, -360, 60);
+            sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
             plot.SetLayer(1);
         }
         if (right) {
@@ -284,9 +317,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             // Centred over the block, or moved on to the right where the block straddles a wall.
             const QString width = FormatNumber(d.FkKsW * 1000, -1);
             const QRectF box = drawing::TextBox(plot, (x1 + x2) / 2, yf + 1, width, p.TextSize4, 0, p.TextPitch4, 1);
-            const std::optional<double> start =
-                drawing::NearestClearStart(plot, box.left(), box.top(), box.bottom(), box.width(),
-                                           SectionTextBarriers(s.frame, p.PileHeightPaper), 1);
+            const std::optional<double> start = drawing::NearestClearStart(
+                plot, box.left(), {box.translated(-box.left(), 0)}, SectionTextBarriers(s.frame, p.PileHeightPaper), 1);
             sheet.Text(start.value_or(box.left()), yf + 1, width, p.TextSize4, 0, p.TextPitch4, 0);
         }
         plot.SetLayer(1);

@@ -220,7 +220,6 @@ LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, 
     const double words = l.word.size();
     const double wordLength = words * s3 + (words - 1) * l.wordPitch;
     const double length = l.name.isEmpty() ? wordLength : wordLength + 1 + l.name.size() * 0.8 * s4 + 0.2 * s4;
-    const double height = l.name.isEmpty() ? s3 : std::max(s3, s4);
     const std::vector<QRectF> barriers = SectionTextBarriers(f, p.PileHeightPaper);
     const auto along = [&](double rise) {
         return std::fabs(rise) > 0.0001 ? std::fabs(rise) / std::tan(qDegreesToRadians(l.slope)) : 0;
@@ -232,10 +231,23 @@ LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, 
             return side > 0 ? foot + l.lead : foot - l.lead;
         return side > 0 ? foot + 1 : foot - 1 - length;
     };
-    const auto clearStart = [&](double rise, int side, int direction) {
+    // The word's box and the designation's when the word starts at 0 on the row of this rise.
+    const auto pieces = [&](double rise) {
         const double yr = y + rise + 0.5;
-        return drawing::NearestClearStart(sheet.plot, natural(rise, side), yr, yr + height, length, barriers,
-                                          direction);
+        std::vector<QRectF> boxes = {QRectF(0, yr, wordLength, s3)};
+        if (!l.name.isEmpty())
+            boxes.emplace_back(wordLength + 1, yr, length - wordLength - 1, s4);
+        return boxes;
+    };
+    const auto clearStart = [&](double rise, int side, int direction) {
+        return drawing::NearestClearStart(sheet.plot, natural(rise, side), pieces(rise), barriers, direction);
+    };
+    // The leader and the run under texts starting at `at`, which may strike no text already written.
+    const auto linesClear = [&](double rise, int side, double at) {
+        const QPointF foot(x + side * along(rise), y + rise);
+        const double end = side > 0 ? std::max(at + length + 1, foot.x() + l.run) : std::min(at - 1, foot.x() - l.run);
+        return !drawing::LineStrikesText(sheet.plot, QLineF(QPointF(x, y), foot)) &&
+               !drawing::LineStrikesText(sheet.plot, QLineF(foot, QPointF(end, foot.y())));
     };
     double rise = l.rises.front();
     int side = l.side;
@@ -246,7 +258,7 @@ LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, 
         bool found = false;
         for (double r : l.rises) {
             const std::optional<double> c = clearStart(r, s, slid ? s : 0);
-            if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9))
+            if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9) || !linesClear(r, s, *c))
                 continue;
             if (!found || std::fabs(*c - natural(r, s)) < std::fabs(start - natural(rise, side)) - 2) {
                 rise = r;
@@ -412,9 +424,11 @@ std::vector<QRectF> SectionTextBarriers(const SectionFrame& f, double ph)
     constexpr double kFar = 1e4;
     const double left = f.wallLeft - ph;
     const double right = f.wallRight + ph;
+    // The depth dimensions left of the outer face come after the labels: their column is kept free.
     return {QRectF(QPointF(left, -kFar), QPointF(f.innerLeft, kFar)),
             QRectF(QPointF(f.innerRight, -kFar), QPointF(right, kFar)),
-            QRectF(QPointF(left - 75, -3), QPointF(left, 0)), QRectF(QPointF(right, -3), QPointF(right + 60, 0))};
+            QRectF(QPointF(left - 75, -3), QPointF(left, 0)), QRectF(QPointF(right, -3), QPointF(right + 60, 0)),
+            QRectF(QPointF(left - 50, f.bottom), QPointF(left, 0))};
 }
 
 int LaggingBoardCount(double depth, double topSpace, int boardWidth)
@@ -576,10 +590,25 @@ void DrawSectionB(const Sheet& sheet)
     FinishSection(sheet, g, base, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"));
 }
 
+namespace {
+
+constexpr double kOverallFrom = 1;
+constexpr double kOverallTo = 49;
+
+}  // namespace
+
+std::vector<QRectF> OverallDimensionBarriers(const SectionFrame& frame)
+{
+    // As thin as a text may come to a line without its box being struck.
+    constexpr double kHalf = 0.15;
+    return {QRectF(QPointF(frame.wallLeft - kHalf, kOverallFrom), QPointF(frame.wallLeft + kHalf, kOverallTo)),
+            QRectF(QPointF(frame.wallRight - kHalf, kOverallFrom), QPointF(frame.wallRight + kHalf, kOverallTo))};
+}
+
 void DrawSectionOverallDimension(const Sheet& sheet, double x1, double x2, double valueMm)
 {
-    sheet.Line(x1, 1, x1, 49);
-    sheet.Line(x2, 1, x2, 49);
+    sheet.Line(x1, kOverallFrom, x1, kOverallTo);
+    sheet.Line(x2, kOverallFrom, x2, kOverallTo);
     DrawDimensionLine(sheet.plot, x1, 48, x2, 48);
     sheet.Text((x1 + x2) / 2, 49, FormatNumber(valueMm, -1), sheet.p.TextSize4, 0, 0, 1);
 }

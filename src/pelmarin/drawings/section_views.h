@@ -20,6 +20,9 @@ SectionFrame SectionFrameOf(const Sheet& sheet, double span);
 // line with its symbols outside them.
 std::vector<QRectF> SectionTextBarriers(const SectionFrame& frame, double ph);
 
+// The extension lines of the overall width above the ground, which the section draws after its labels.
+std::vector<QRectF> OverallDimensionBarriers(const SectionFrame& frame);
+
 // Lagging boards of boardWidth mm stacked from the wall top down over the excavation (m).
 int LaggingBoardCount(double depth, double topSpace, int boardWidth);
 

@@ -1,5 +1,7 @@
 #include "pelmarin/drawings/sheet.h"
 
+#include "drawing/core/text_placement.h"
+
 #include <cmath>
 
 namespace pelmarin {
@@ -34,7 +36,24 @@ void Sheet::SpanValue(double a, double b, double at, const QString& text, bool c
         else
             Value(along, at, text, angle, alignment);
     };
-    if (ValueFits(text, b - a) || (!first && !last))
+    const bool fits = ValueFits(text, b - a);
+    if (fits) {
+        // Centred unless a line or a text already there would strike it: then slid along the span to the
+        // nearest clear place, else as a value too long for its span.
+        const double length = text.size() * p.TextSize4 + (text.size() - 1) * p.TextPitch4;
+        const double room = (std::fabs(b - a) - length) / 2 - 0.5;
+        const double step = b > a ? 0.25 : -0.25;
+        for (int i = 0; std::fabs(i * step) <= room + 1e-9; i = i > 0 ? -i : 1 - i) {
+            const double along = (a + b) / 2 + i * step;
+            const QRectF box = column ? drawing::TextBox(plot, at, along, text, p.TextSize4, angle, p.TextPitch4, 1)
+                                      : drawing::TextBox(plot, along, at, text, p.TextSize4, angle, p.TextPitch4, 1);
+            if (drawing::TextPlaceFree(plot, box) && !drawing::LineCrossesText(plot, box)) {
+                place(along, 1);
+                return;
+            }
+        }
+    }
+    if (!first && !last)
         place((a + b) / 2, 1);
     else if (first)
         place(column ? a + 1 : a - 1, column ? 0 : 2);

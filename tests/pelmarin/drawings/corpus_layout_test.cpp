@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 namespace pelmarin::testing {
 namespace {
@@ -225,6 +227,87 @@ TEST_F(CorpusLayoutTest, EveryTextStandsClearOfTheOthersAndOfTheWallsInsideTheDr
                 EXPECT_FALSE(drawing::BoxesOverlap(parts[i].second, parts[j].second))
                     << c.name << ": " << PartName(parts[i].first) << " and " << PartName(parts[j].first) << " overlap";
     }
+}
+
+// A line of the sheet in sheet coordinates, with its part.
+struct SheetLine {
+    int part = 0;
+    QLineF line;
+};
+
+std::vector<SheetLine> SheetLines(const drawing::PlotSub& plot)
+{
+    std::vector<SheetLine> lines;
+    for (const drawing::PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible())
+            continue;
+        for (const drawing::PlotPrimitive& p : s.Prims)
+            if (p.Kind == drawing::kPrimLine)
+                lines.push_back(
+                    {s.Id,
+                     QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(s.OriginX, s.OriginY)});
+    }
+    return lines;
+}
+
+// Strikes still open, each with why no placement clears it yet: the test fails on any other strike and
+// on one of these that no longer occurs, so the list only shrinks.
+struct OpenStrike {
+    const char* project;
+    int part;
+    const char* text;
+};
+
+const OpenStrike kOpenStrikes[] = {
+    // The wale value of a 1.5 m end corner strut has room neither in its span (a horizontal corner strut
+    // comes down into it) nor beyond it (the vertical strut stands 0.1 mm too close).
+    {"large_plan_1to200", 3, "1500"},
+    // The channel support's leader rises through the plate label's row to its own higher row.
+    {"deep_five_levels", 4, "覆工板"},
+    // The thickness dimension beside the deck, drawn after the stages, runs through the strut label
+    // slid beyond the right wall.
+    {"deck_off_centre", 4, "H-300×300×10×15"},
+    // The downward wale label's line to its foot meets the label's first cell.
+    {"deck_off_centre", 5, "腹起し"},
+    // Plate labels of three kinds close together: each leader rises through the label before it.
+    {"deck_off_centre", 5, "2000×1000×200"},
+    {"deck_off_centre", 5, "3000×1000×200"},
+};
+
+// A line strikes a text where it runs through the text's box shrunk by the strike margin: the text's own
+// underline, dimension line or the line it stands on touch the box's edge, not its inside.
+TEST_F(CorpusLayoutTest, NoLineOfTheSheetStrikesAText)
+{
+    std::vector<bool> seen(std::size(kOpenStrikes), false);
+    for (const CorpusProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        Load(c);
+        const drawing::PlotSub plot = Draw();
+        const std::vector<SheetText> texts = SheetTexts(plot);
+        const std::vector<SheetLine> lines = SheetLines(plot);
+        for (const SheetText& t : texts) {
+            const QRectF inner = drawing::StruckPart(t.sheet);
+            for (const SheetLine& l : lines) {
+                if (!drawing::LineCrossesBox(l.line, inner))
+                    continue;
+                const auto open =
+                    std::find_if(std::begin(kOpenStrikes), std::end(kOpenStrikes), [&](const OpenStrike& o) {
+                        return c.name == std::string(o.project) && t.part == o.part &&
+                               t.text == QString::fromUtf8(o.text);
+                    });
+                if (open != std::end(kOpenStrikes)) {
+                    seen[std::size_t(open - std::begin(kOpenStrikes))] = true;
+                    continue;
+                }
+                ADD_FAILURE() << c.name << ": " << PartName(t.part) << " " << Where(t) << " struck by "
+                              << PartName(l.part) << " line (" << l.line.x1() << ", " << l.line.y1() << ") – ("
+                              << l.line.x2() << ", " << l.line.y2() << ")";
+            }
+        }
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_TRUE(seen[i]) << kOpenStrikes[i].project << ": " << PartName(kOpenStrikes[i].part) << " \""
+                             << kOpenStrikes[i].text << "\" is no longer struck: take it off the open strikes";
 }
 
 }  // namespace
