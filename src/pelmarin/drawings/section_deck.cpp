@@ -99,7 +99,7 @@ void RowLabel(const DeckSection& s, double x, double y, double row, const QStrin
     if (!word.isEmpty())
         pieces.emplace_back(0, row, words, p.TextSize3);
     if (!name.isEmpty())
-        pieces.emplace_back(words + gap, row, names + 0.2 * p.TextSize4, p.TextSize4);
+        pieces.emplace_back(words, row, gap + names + 0.2 * p.TextSize4, p.TextSize4);
     const double start = left ? x - o - names - 0.2 * p.TextSize4 - gap - words : x + o;
     const double shift = RowShift(s, start, pieces, left ? -1 : 1);
     const double end = x + side * o + shift;
@@ -198,11 +198,9 @@ void DrawDeckPlates(const DeckSection& s)
             const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
             const double o = rise / std::tan(75 * std::numbers::pi / 180) + 1;
             const double word = 3 * p.TextSize3 + 2 * 0.2;
-            const double shift =
-                RowShift(s, start + o,
-                         {QRectF(0, rise + 0.8, word, p.TextSize3),
-                          QRectF(3 * p.TextSize3 + 2, rise + 0.8, run - 3 * p.TextSize3 - 4, p.TextSize4)},
-                         1);
+            const double shift = RowShift(
+                s, start + o,
+                {QRectF(0, rise + 0.8, word, p.TextSize3), QRectF(word, rise + 0.8, run - word - 2, p.TextSize4)}, 1);
             drawing::DrawLeaderLine(plot, start, 0, rise, run + shift, 0, 75);
             sheet.Text(start + o + shift, rise + 0.8, QStringLiteral("覆工板"), p.TextSize3, 0, 0.2, 0);
             drawing::DrawLabelText(plot, start + o + shift + 3 * p.TextSize3 + 2, rise + 0.8, text, 0, p.TextSize4, 0);

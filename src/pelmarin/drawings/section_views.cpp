@@ -231,12 +231,13 @@ LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, 
             return side > 0 ? foot + l.lead : foot - l.lead;
         return side > 0 ? foot + 1 : foot - 1 - length;
     };
-    // The word's box and the designation's when the word starts at 0 on the row of this rise.
+    // The word's box and the designation's with the gap before it, when the word starts at 0 on the row of
+    // this rise: no line runs between them.
     const auto pieces = [&](double rise) {
         const double yr = y + rise + 0.5;
         std::vector<QRectF> boxes = {QRectF(0, yr, wordLength, s3)};
         if (!l.name.isEmpty())
-            boxes.emplace_back(wordLength + 1, yr, length - wordLength - 1, s4);
+            boxes.emplace_back(wordLength, yr, length - wordLength, s4);
         return boxes;
     };
     const auto clearStart = [&](double rise, int side, int direction) {

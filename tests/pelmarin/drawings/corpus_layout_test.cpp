@@ -271,7 +271,7 @@ const OpenStrike kOpenStrikes[] = {
     {"deck_off_centre", 5, "腹起し"},
     // Plate labels of three kinds close together: each leader rises through the label before it.
     {"deck_off_centre", 5, "2000×1000×200"},
-    {"deck_off_centre", 5, "3000×1000×200"},
+    {"deck_off_centre", 5, "覆工板"},
 };
 
 // A line strikes a text where it runs through the text's box shrunk by the strike margin: the text's own
