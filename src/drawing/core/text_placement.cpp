@@ -26,27 +26,6 @@ double CellsLength(double cells, double size, double pitch)
     return cells * size + (cells - 1.0) * pitch;
 }
 
-// The x extent of the part of a line between y0 and y1, when it is longer than a hairline.
-std::optional<std::pair<double, double>> StretchInBand(const QLineF& line, double y0, double y1)
-{
-    double t0 = 0;
-    double t1 = 1;
-    if (std::fabs(line.dy()) < 1e-12) {
-        if (line.y1() <= y0 || line.y1() >= y1)
-            return std::nullopt;
-    } else {
-        const double ta = (y0 - line.y1()) / line.dy();
-        const double tb = (y1 - line.y1()) / line.dy();
-        t0 = std::max(t0, std::min(ta, tb));
-        t1 = std::min(t1, std::max(ta, tb));
-    }
-    if ((t1 - t0) * line.length() <= 0.05)
-        return std::nullopt;
-    const double xa = line.x1() + t0 * line.dx();
-    const double xb = line.x1() + t1 * line.dx();
-    return std::make_pair(std::min(xa, xb), std::max(xa, xb));
-}
-
 }  // namespace
 
 QRectF TextBox(const PlotSub& plot, double x, double y, const QString& text, double size, double angle, double pitch,
@@ -72,6 +51,26 @@ bool BoxesOverlap(const QRectF& a, const QRectF& b)
 {
     const QRectF common = a.intersected(b);
     return common.width() > 0.05 && common.height() > 0.05;
+}
+
+std::optional<std::pair<double, double>> StretchInBand(const QLineF& line, double y0, double y1)
+{
+    double t0 = 0;
+    double t1 = 1;
+    if (std::fabs(line.dy()) < 1e-12) {
+        if (line.y1() <= y0 || line.y1() >= y1)
+            return std::nullopt;
+    } else {
+        const double ta = (y0 - line.y1()) / line.dy();
+        const double tb = (y1 - line.y1()) / line.dy();
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+    }
+    if ((t1 - t0) * line.length() <= 0.05)
+        return std::nullopt;
+    const double xa = line.x1() + t0 * line.dx();
+    const double xb = line.x1() + t1 * line.dx();
+    return std::make_pair(std::min(xa, xb), std::max(xa, xb));
 }
 
 bool LineCrossesBox(const QLineF& line, const QRectF& box)
@@ -133,6 +132,11 @@ bool TextPlaceFree(const PlotSub& plot, const QRectF& box)
     return std::none_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
         return p.Kind == kPrimText && BoxesOverlap(stored, TextBox(segment, p));
     });
+}
+
+bool TextPlaceClear(const PlotSub& plot, const QRectF& box)
+{
+    return TextPlaceFree(plot, box) && !LineCrossesText(plot, box);
 }
 
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,

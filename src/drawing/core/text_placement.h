@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace drawing {
@@ -35,11 +36,16 @@ QRectF StruckPart(const QRectF& box);
 bool LineCrossesText(const PlotSub& plot, const QRectF& box);
 // Whether a line (the caller's coordinates) would strike a text the current segment holds.
 bool LineStrikesText(const PlotSub& plot, const QLineF& line);
+// The x extent of the part of a line between y0 and y1, when it is longer than a hairline.
+std::optional<std::pair<double, double>> StretchInBand(const QLineF& line, double y0, double y1);
 // The part of a line inside a box is longer than a hairline.
 bool LineCrossesBox(const QLineF& line, const QRectF& box);
 
 // Whether the box (the caller's coordinates) is clear of every text the current segment holds.
 bool TextPlaceFree(const PlotSub& plot, const QRectF& box);
+// Whether a text with this box (the caller's coordinates) covers no text of the current segment and no
+// line of it strikes the text.
+bool TextPlaceClear(const PlotSub& plot, const QRectF& box);
 
 // The start nearest to x of a run of texts whose boxes are `pieces` when it starts at 0 (x shifted, y
 // the caller's), such that no piece covers a barrier (areas a text may not cover, such as a wall) or a

@@ -5,6 +5,8 @@
 #include "drawing/core/deck_geometry.h"
 #include "pelmarin/drawings/sheet.h"
 
+#include <QRectF>
+
 #include <vector>
 
 namespace pelmarin {
@@ -36,6 +38,11 @@ std::vector<drawing::DeckPlateOnLine> GetDeckPlatesAtCut(const Sheet& sheet, int
 // plate's thickness. Nothing without a deck.
 void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
                      double tp, const SectionFrame& frame);
+
+// What a section's labels, written before the deck, may not cover of the deck's dimensions: the line of
+// the thickness dimensions beside the right wall. The arguments as for DrawSectionDeck.
+std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                          double xd2, double top, double tp, const SectionFrame& frame);
 
 // Replaces the hidden-line windows by the areas of the laid plates in the deck plan.
 void SetDeckClipWindows(const Sheet& sheet);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 
 namespace pelmarin {
 
@@ -70,6 +71,61 @@ struct DeckSection {
     double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
 };
 
+DeckSection DeckSectionOf(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
+                          double tp, const SectionFrame& frame)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const ShaftDrawingData& d = sheet.d;
+    const bool cross = GirdersCross(sheet, section);
+    return {sheet,
+            section,
+            cross,
+            xo1,
+            xo2,
+            xd1,
+            xd2,
+            tp,
+            top,
+            frame,
+            p.MmPerMetre,
+            p.ScaleFactor,
+            MemberDepth(d.FkSG, p.ScaleFactor),
+            DeckFoundationInSection(d, cross),
+            d.FkKsCnT > 0,
+            d.FkKsIsT != 0};
+}
+
+// Where the deck foundation starts under the supports: below the end members on channel supports,
+// below the girder supports on H supports.
+double DeckFoundationTop(const DeckSection& s)
+{
+    const ShaftDrawingData& d = s.sheet.d;
+    if (s.sheet.p.DeckSupportType == 1)
+        return -s.tp - (HasMember(d.FkTUK) ? MemberDepth(d.FkTUK, s.sf) : 0);
+    return -(s.tp + s.girderH) - (HasMember(d.FkKUH) ? MemberDepth(d.FkKUH, s.sf) : 0);
+}
+
+// The deck reaches beyond the right wall with a foundation block there.
+bool DeckFoundationRight(const DeckSection& s)
+{
+    return s.xd2 > s.xo2 && (s.sheet.d.FkKsKind == 3 || s.sheet.d.FkKsW > 0);
+}
+
+// How far below the ground the thickness dimensions beside the right wall reach, with the arrow under
+// the foundation; nothing where the section draws none.
+std::optional<double> ThicknessColumnBottom(const DeckSection& s)
+{
+    const ShaftDrawingData& d = s.sheet.d;
+    if (!s.foundation || !(s.concrete || s.stone))
+        return std::nullopt;
+    const double top = DeckFoundationTop(s);
+    if (DeckFoundationRight(s))
+        return top - (s.concrete ? d.FkKsCnT : 0) * s.k - (s.stone ? std::fabs(d.FkKsIsT) : 0) * s.k - 8;
+    if (s.sheet.p.DeckSupportType == 1 && HasMember(d.FkTUK) && (s.cross || d.FkKsKind == 3))
+        return top;
+    return std::nullopt;
+}
+
 // How far texts on a row above the ground, whose boxes are `pieces` when they start at 0, slide on from
 // `start` to the side so that no text or line strikes them, nor the width's extension lines drawn later.
 double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& pieces, int side)
@@ -81,29 +137,52 @@ double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& p
 
 // A member label on a row above the ground: a leader from the member up to the row, the word in text size
 // 3 and the designation in text size 4 behind it. left: the leader goes up to the left and the texts end
-// at its run (right-aligned).
-void RowLabel(const DeckSection& s, double x, double y, double row, const QString& word, const QString& name,
+// at its run (right-aligned). A leader that would rise through a text already written stops at a lower
+// row, 7 at a time down to row 10, where it strikes none and the texts stand clear as they are.
+void RowLabel(const DeckSection& s, double x, double y, double ownRow, const QString& word, const QString& name,
               bool left = false)
 {
+    constexpr double kLowestRow = 10;
     const ShaftPlotParams& p = s.sheet.p;
     drawing::PlotSub& plot = s.sheet.plot;
     const double words = word.size() * p.TextSize3;
     const double names = name.size() * 0.8 * p.TextSize4;
     const double gap = word.isEmpty() || name.isEmpty() ? 0 : 1;
     const double run = names + words + gap + 2;
-    const double rise = row - 1 - y;
     const double side = left ? -1 : 1;
-    const double o = rise / std::tan(75 * std::numbers::pi / 180) + 1;
-    // Slid on along the row, the run drawn on under them, where a text or a line would strike the texts.
-    std::vector<QRectF> pieces;
-    if (!word.isEmpty())
-        pieces.emplace_back(0, row, words, p.TextSize3);
-    if (!name.isEmpty())
-        pieces.emplace_back(words, row, gap + names + 0.2 * p.TextSize4, p.TextSize4);
-    const double start = left ? x - o - names - 0.2 * p.TextSize4 - gap - words : x + o;
-    const double shift = RowShift(s, start, pieces, left ? -1 : 1);
-    const double end = x + side * o + shift;
-    drawing::DrawLeaderLine(plot, x, y, rise, run + std::fabs(shift), left ? -360 : 0, 75);
+    // On a row: where the leader meets it, where the texts start and how far they slide on along it, the
+    // run drawn on under them, where a text or a line would strike them.
+    struct Placement {
+        double row = 0;
+        double o = 0;
+        double shift = 0;
+    };
+    const auto placement = [&](double row) {
+        const double o = (row - 1 - y) / std::tan(75 * std::numbers::pi / 180) + 1;
+        std::vector<QRectF> pieces;
+        if (!word.isEmpty())
+            pieces.emplace_back(0, row, words, p.TextSize3);
+        if (!name.isEmpty())
+            pieces.emplace_back(words, row, gap + names + 0.2 * p.TextSize4, p.TextSize4);
+        const double start = left ? x - o - names - 0.2 * p.TextSize4 - gap - words : x + o;
+        return Placement{row, o, RowShift(s, start, pieces, left ? -1 : 1)};
+    };
+    const auto leaderClear = [&](const Placement& at) {
+        return !drawing::LineStrikesText(plot, QLineF(x, y, x + side * (at.o - 1), at.row - 1));
+    };
+    Placement at = placement(ownRow);
+    if (!leaderClear(at)) {
+        for (double row = ownRow - 7; row >= kLowestRow; row -= 7) {
+            const Placement lower = placement(row);
+            if (std::fabs(lower.shift) < 1e-9 && leaderClear(lower)) {
+                at = lower;
+                break;
+            }
+        }
+    }
+    const double row = at.row;
+    const double end = x + side * at.o + at.shift;
+    drawing::DrawLeaderLine(plot, x, y, row - 1 - y, run + std::fabs(at.shift), left ? -360 : 0, 75);
     if (left) {
         drawing::DrawLabelText(plot, end, row, name, 0, p.TextSize4, 2);
         s.sheet.Text(end - names - gap, row, word, p.TextSize3, 0, 0, 2);
@@ -130,8 +209,7 @@ void ThicknessValue(const DeckSection& s, double y, double h, const QString& tex
         for (const auto& place : places) {
             const QRectF box =
                 drawing::TextBox(s.sheet.plot, x, place.y, text, p.TextSize4, 90, p.TextPitch4, place.alignment);
-            if (place.allowed && drawing::TextPlaceFree(s.sheet.plot, box) &&
-                !drawing::LineCrossesText(s.sheet.plot, box)) {
+            if (place.allowed && drawing::TextPlaceClear(s.sheet.plot, box)) {
                 s.sheet.Text(x, place.y, text, p.TextSize4, 90, p.TextPitch4, place.alignment);
                 return;
             }
@@ -151,6 +229,29 @@ void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, d
     ThicknessValue(s, y, h, FormatNumber(valueMm, -1));
 }
 
+// The rises of the plate labels, one for each label in order along the deck (`starts` where their leaders
+// start): from 24, each raised by 7 over the one before where their leaders start within 40 of each other;
+// within such a run the earlier labels take the higher rows, so that no leader rises through a label
+// before it.
+std::vector<double> PlateLabelRises(const std::vector<double>& starts)
+{
+    std::vector<double> rises;
+    double rise = 24;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (i > 0 && std::fabs(starts[i] - starts[i - 1]) < 40)
+            rise += 7;
+        rises.push_back(rise);
+    }
+    for (std::size_t i = 0; i < rises.size();) {
+        std::size_t end = i + 1;
+        while (end < rises.size() && rises[end] > rises[end - 1])
+            ++end;
+        std::reverse(rises.begin() + static_cast<std::ptrdiff_t>(i), rises.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
+    }
+    return rises;
+}
+
 // The plates the cut passes through, with their labels.
 void DrawDeckPlates(const DeckSection& s)
 {
@@ -162,20 +263,39 @@ void DrawDeckPlates(const DeckSection& s)
     bool mixed = false;
     for (std::size_t i = 1; i < plates.size(); ++i)
         mixed = mixed || plates[i].code % 100 != plates[0].code % 100;
-    double x = s.xd1;
-    double rise = 24;
-    double lastStart = -1e9;
+    // Where each plate starts and how wide it is; a label where the kind changes, its leader from `start`.
+    struct PlacedPlate {
+        double x = 0;
+        double width = 0;
+        double start = 0;
+        bool labelled = false;
+    };
+    std::vector<PlacedPlate> placed;
+    std::vector<double> labelStarts;
+    double next = s.xd1;
     int lastKind = -1;
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const double width = s.cross && static_cast<int>(i) < deck.Count() ? deck.Span(static_cast<int>(i) + 1) * s.k
+                                                                           : plates[i].size * s.k;
+        const int kind = plates[i].code % 100;
+        PlacedPlate plate{next, width, next + (s.cross ? 0.5 : 0.7) * width, kind != 0 && kind != lastKind};
+        if (plate.labelled) {
+            labelStarts.push_back(plate.start);
+            lastKind = kind;
+        }
+        placed.push_back(plate);
+        next += width;
+    }
+    const std::vector<double> rises = PlateLabelRises(labelStarts);
+    std::size_t label = 0;
+    double rise = 0;
     double corner = 0;
     for (std::size_t i = 0; i < plates.size(); ++i) {
         const DeckPlateOnLine& plate = plates[i];
-        const double width =
-            s.cross && static_cast<int>(i) < deck.Count() ? deck.Span(static_cast<int>(i) + 1) * s.k : plate.size * s.k;
+        const auto [x, width, start, labelled] = placed[i];
         // A bay without plates leaves its place empty.
-        if (plate.code % 100 == 0) {
-            x += width;
+        if (plate.code % 100 == 0)
             continue;
-        }
         plot.SetLayer(1);
         if (plate.code > 100) {
             plot.SetPenNmb(1);
@@ -187,13 +307,10 @@ void DrawDeckPlates(const DeckSection& s)
         drawing::DrawRectSymbol(plot, x, 0, width, 0.2 * s.k, 100, 0);
         plot.SetPenNmb(1);
         plot.SetPenStyle(drawing::kStyleSolid);
-        const int kind = plate.code % 100;
         plot.SetLayer(2);
-        const double start = x + (s.cross ? 0.5 : 0.7) * width;
-        if (kind != lastKind) {
-            if (std::fabs(start - lastStart) < 40)
-                rise += 7;
-            const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(kind);
+        if (labelled) {
+            rise = rises[label++];
+            const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(plate.code % 100);
             const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
             const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
             const double o = rise / std::tan(75 * std::numbers::pi / 180) + 1;
@@ -205,12 +322,9 @@ void DrawDeckPlates(const DeckSection& s)
             sheet.Text(start + o + shift, rise + 0.8, QStringLiteral("覆工板"), p.TextSize3, 0, 0.2, 0);
             drawing::DrawLabelText(plot, start + o + shift + 3 * p.TextSize3 + 2, rise + 0.8, text, 0, p.TextSize4, 0);
             corner = start + o - 1;
-            lastStart = start;
-            lastKind = kind;
         } else if (mixed) {
             DrawDimensionLine(plot, corner, rise, x + width / 2, 0, 1);
         }
-        x += width;
     }
     plot.SetLayer(1);
 }
@@ -234,7 +348,7 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
     const double rx = strip ? s.xo2 : rightX - blockW / 2;
     const double rw = strip ? s.xd2 - s.xo2 : blockW;
     const bool left = s.xd1 < s.xo1 && lw > 0;
-    const bool right = s.xd2 > s.xo2 && rw > 0;
+    const bool right = DeckFoundationRight(s);
     // One layer of blocks `t` thick from `top` down: the left block labelled on a row above the ground,
     // the right one dimensioned beside the wall.
     const auto layer = [&](double top, double t, const std::function<void(double, double)>& symbols,
@@ -452,7 +566,7 @@ void DrawDeckSupportsChannel(const DeckSection& s)
     if (s.foundation && (s.concrete || s.stone)) {
         const drawing::DeckBays deck = DeckOf(sheet);
         const double lastGirder = s.xd1 + deck.SpanSum(deck.Count()) * s.k;
-        DrawDeckFoundations(s, y0 - endH, s.xd1 + endB / 2, lastGirder - endB / 2, s.xd2);
+        DrawDeckFoundations(s, DeckFoundationTop(s), s.xd1 + endB / 2, lastGirder - endB / 2, s.xd2);
     }
 }
 
@@ -496,7 +610,7 @@ void DrawDeckSupportsH(const DeckSection& s)
         const drawing::DeckBays deck = DeckOf(sheet);
         const double lastGirder = s.xd1 + deck.SpanSum(deck.Count()) * s.k;
         const double gb = MemberWidth(d.FkSG, s.sf);
-        DrawDeckFoundations(s, ys - hs, s.xd1 + gb / 2, lastGirder - gb / 2, s.xd2);
+        DrawDeckFoundations(s, DeckFoundationTop(s), s.xd1 + gb / 2, lastGirder - gb / 2, s.xd2);
     }
 }
 
@@ -510,22 +624,7 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
     if (!p.DeckOn)
         return;
     drawing::PlotSub& plot = sheet.plot;
-    const DeckSection s{sheet,
-                        section,
-                        GirdersCross(sheet, section),
-                        xo1,
-                        xo2,
-                        xd1,
-                        xd2,
-                        tp,
-                        top,
-                        frame,
-                        p.MmPerMetre,
-                        p.ScaleFactor,
-                        MemberDepth(d.FkSG, p.ScaleFactor),
-                        DeckFoundationInSection(d, GirdersCross(sheet, section)),
-                        d.FkKsCnT > 0,
-                        d.FkKsIsT != 0};
+    const DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
     const int mode = plot.ClipStat(0);
     DrawDeckPlates(s);
 
@@ -553,6 +652,18 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
     plot.SetLayer(1);
     plot.SetPenNmb(1);
     plot.SetPenStyle(drawing::kStyleSolid);
+}
+
+std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                          double xd2, double top, double tp, const SectionFrame& frame)
+{
+    if (!sheet.p.DeckOn)
+        return {};
+    const DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    const std::optional<double> bottom = ThicknessColumnBottom(s);
+    if (!bottom)
+        return {};
+    return {UprightLineBarrier(xo2 + 26, *bottom, 0)};
 }
 
 }  // namespace pelmarin

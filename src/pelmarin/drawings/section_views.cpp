@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace pelmarin {
 
@@ -33,6 +34,8 @@ struct SectionGeometry {
     bool deck = false;
     SectionFrame frame;
     std::vector<double> struts;  // P: 0, every crossing strut, S'
+    // What the labels of the stages may not cover: the walls, the ground and the dimensions drawn later.
+    std::vector<QRectF> labelBarriers;
 };
 
 SectionGeometry SectionBasics(const Sheet& sheet, int section)
@@ -65,6 +68,9 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
             g.struts.push_back(g.struts.back() + spans[static_cast<std::size_t>(i)] * g.k);
     }
     g.struts.push_back(g.span);
+    g.labelBarriers = SectionTextBarriers(g.frame, g.ph);
+    for (const QRectF& b : DeckDimensionBarriers(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        g.labelBarriers.push_back(b);
     return g;
 }
 
@@ -200,19 +206,16 @@ struct SectionLabel {
     int side = 1;
     double run = 0;
     double lead = 1;
-};
-
-// Where a label's leader meets its run, and the rise it took.
-struct LabelFoot {
-    double x = 0;
-    double rise = 0;
+    // A second arrow at this point, its line drawn to the foot of the leader: the texts keep clear of it.
+    std::optional<QPointF> joins;
 };
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
 // already written: then at the first other rise where they are clear, else with the leader turned to
 // the other side, else slid on along the row (its own side first) to the nearest clear place, the run
 // drawn on under them.
-LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, double y, const SectionLabel& l)
+void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y,
+                      const SectionLabel& l)
 {
     const ShaftPlotParams& p = sheet.p;
     const double s3 = p.TextSize3;
@@ -220,7 +223,6 @@ LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, 
     const double words = l.word.size();
     const double wordLength = words * s3 + (words - 1) * l.wordPitch;
     const double length = l.name.isEmpty() ? wordLength : wordLength + 1 + l.name.size() * 0.8 * s4 + 0.2 * s4;
-    const std::vector<QRectF> barriers = SectionTextBarriers(f, p.PileHeightPaper);
     const auto along = [&](double rise) {
         return std::fabs(rise) > 0.0001 ? std::fabs(rise) / std::tan(qDegreesToRadians(l.slope)) : 0;
     };
@@ -240,14 +242,27 @@ LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, 
             boxes.emplace_back(wordLength, yr, length - wordLength, s4);
         return boxes;
     };
+    const auto footOf = [&](double rise, int side) { return QPointF(x + side * along(rise), y + rise); };
+    // The texts keep clear of the barriers and of the second arrow's line across their row.
     const auto clearStart = [&](double rise, int side, int direction) {
-        return drawing::NearestClearStart(sheet.plot, natural(rise, side), pieces(rise), barriers, direction);
+        std::vector<QRectF> keepOff = barriers;
+        if (l.joins) {
+            const double yr = y + rise + 0.5;
+            const auto stretch = drawing::StretchInBand(QLineF(*l.joins, footOf(rise, side)),
+                                                        yr + drawing::kStrikeMargin, yr + s3 - drawing::kStrikeMargin);
+            if (stretch)
+                keepOff.push_back(UprightLineBarrier(stretch->first, yr, yr + s3) |
+                                  UprightLineBarrier(stretch->second, yr, yr + s3));
+        }
+        return drawing::NearestClearStart(sheet.plot, natural(rise, side), pieces(rise), keepOff, direction);
     };
-    // The leader and the run under texts starting at `at`, which may strike no text already written.
+    // The leader, the second arrow's line and the run under texts starting at `at`, which may strike no
+    // text already written.
     const auto linesClear = [&](double rise, int side, double at) {
-        const QPointF foot(x + side * along(rise), y + rise);
+        const QPointF foot = footOf(rise, side);
         const double end = side > 0 ? std::max(at + length + 1, foot.x() + l.run) : std::min(at - 1, foot.x() - l.run);
         return !drawing::LineStrikesText(sheet.plot, QLineF(QPointF(x, y), foot)) &&
+               !(l.joins && drawing::LineStrikesText(sheet.plot, QLineF(*l.joins, foot))) &&
                !drawing::LineStrikesText(sheet.plot, QLineF(foot, QPointF(end, foot.y())));
     };
     double rise = l.rises.front();
@@ -286,16 +301,20 @@ LabelFoot DrawSectionLabel(const Sheet& sheet, const SectionFrame& f, double x, 
     sheet.Text(start, yr, l.word, s3, 0, l.wordPitch, 0);
     if (!l.name.isEmpty())
         drawing::DrawLabelText(sheet.plot, start + wordLength + 1, yr, l.name, 0, s4, 0);
-    return {x + side * along(rise), rise};
+    if (l.joins) {
+        const QPointF foot = footOf(rise, side);
+        DrawDimensionLine(sheet.plot, l.joins->x(), l.joins->y(), foot.x(), foot.y(), 2);
+    }
 }
 
 // A member label: the group word and the designation on a leader to the right, 1 after its foot.
-LabelFoot MemberLabel(const Sheet& sheet, const SectionFrame& f, double x, double y, const std::vector<double>& rises,
-                      double slope, const QString& word, const QString& name)
+void MemberLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y,
+                 const std::vector<double>& rises, double slope, const QString& word, const QString& name,
+                 std::optional<QPointF> joins = std::nullopt)
 {
     const ShaftPlotParams& p = sheet.p;
     const double run = name.size() * 0.8 * p.TextSize4 + word.size() * p.TextSize3 + 3;
-    return DrawSectionLabel(sheet, f, x, y, SectionLabel{word, 0, name, slope, rises, 1, run, 1});
+    DrawSectionLabel(sheet, barriers, x, y, SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins});
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
@@ -308,15 +327,15 @@ std::vector<double> WaleRises(double rise, double nearest)
 }
 
 // The crossing strut's label of a stage at x: below the wale, lower still where that row is taken.
-void StrutLabel(const Sheet& sheet, const SectionFrame& f, double x, double y, double waleB, bool doubleWale,
-                const MemberSpec& strut)
+void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y, double waleB,
+                bool doubleWale, const MemberSpec& strut)
 {
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
     const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
     const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
-    MemberLabel(sheet, f, x, start, {-drop, -drop - 3.5, -drop - 7}, 75, QStringLiteral("切梁"), name);
+    MemberLabel(sheet, barriers, x, start, {-drop, -drop - 3.5, -drop - 7}, 75, QStringLiteral("切梁"), name);
 }
 
 // A stage's wale: the sizes on paper, its count and its designation with the count.
@@ -493,9 +512,8 @@ void DrawSectionA(const Sheet& sheet)
                 yr = yl + dl + 0.5 * w.B + 5;
             }
             const double rise = yr - yl;
-            const LabelFoot foot = MemberLabel(sheet, g.frame, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5), slope,
-                                               QStringLiteral("腹起し"), w.name);
-            DrawDimensionLine(plot, w.B + 5, w.y, foot.x, yl + foot.rise, 2);
+            MemberLabel(sheet, g.labelBarriers, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5), slope,
+                        QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y));
         }
         plot.SetLayer(1);
         if (struts) {
@@ -504,7 +522,7 @@ void DrawSectionA(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y, 0, 1, 10, sheet.VStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.frame, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i));
+            StrutLabel(sheet, g.labelBarriers, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i));
             plot.SetLayer(1);
         }
     }
@@ -559,10 +577,9 @@ void DrawSectionB(const Sheet& sheet)
             } else if (!p.BothDirections && w.twin) {
                 ys = w.y + 0.5 * w.B * (rise < 0 ? -1 : 1);
             }
-            const LabelFoot foot = MemberLabel(sheet, g.frame, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
-                                               QStringLiteral("腹起し"), w.name);
-            if (shaft)
-                DrawDimensionLine(plot, w.B + 5, ys - dl, foot.x, ys + foot.rise, 2);
+            MemberLabel(sheet, g.labelBarriers, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
+                        QStringLiteral("腹起し"), w.name,
+                        shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt);
         }
         plot.SetLayer(1);
         if (hStruts) {
@@ -571,7 +588,7 @@ void DrawSectionB(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y - dl, 0, 1, 10, sheet.HStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.frame, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i));
+            StrutLabel(sheet, g.labelBarriers, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i));
             plot.SetLayer(1);
         } else if (!shaft && p.StrutSpacing > 0) {
             const QString name = FormatSectionName(sheet.VStrut(i), true);
@@ -583,7 +600,7 @@ void DrawSectionB(const Sheet& sheet)
                 x = S - w.H - run - reach - 1;
             x = std::max(x, w.H + 1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.frame, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+            StrutLabel(sheet, g.labelBarriers, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
             plot.SetLayer(1);
         }
     }
@@ -598,12 +615,16 @@ constexpr double kOverallTo = 49;
 
 }  // namespace
 
+QRectF UprightLineBarrier(double x, double y1, double y2)
+{
+    constexpr double kHalf = 0.15;
+    return QRectF(QPointF(x - kHalf, std::min(y1, y2)), QPointF(x + kHalf, std::max(y1, y2)));
+}
+
 std::vector<QRectF> OverallDimensionBarriers(const SectionFrame& frame)
 {
-    // As thin as a text may come to a line without its box being struck.
-    constexpr double kHalf = 0.15;
-    return {QRectF(QPointF(frame.wallLeft - kHalf, kOverallFrom), QPointF(frame.wallLeft + kHalf, kOverallTo)),
-            QRectF(QPointF(frame.wallRight - kHalf, kOverallFrom), QPointF(frame.wallRight + kHalf, kOverallTo))};
+    return {UprightLineBarrier(frame.wallLeft, kOverallFrom, kOverallTo),
+            UprightLineBarrier(frame.wallRight, kOverallFrom, kOverallTo)};
 }
 
 void DrawSectionOverallDimension(const Sheet& sheet, double x1, double x2, double valueMm)
@@ -716,11 +737,11 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
     }
     if (tc > 0.0001)
         DrawSectionLabel(
-            sheet, frame, concreteLabelX, bottom + ts + tc / 2,
-            SectionLabel{QStringLiteral("コンクリート基礎"), 0, QString(), 60, {-(ts + tc / 2 + 15)}, -1, 30, 28});
+            sheet, SectionTextBarriers(frame, p.PileHeightPaper), concreteLabelX, bottom + ts + tc / 2,
+            SectionLabel{QStringLiteral("コンクリート基礎"), 0, QString(), 60, {-(ts + tc / 2 + 15)}, -1, 30, 28, {}});
     if (ts > 0.0001)
-        DrawSectionLabel(sheet, frame, stoneLabelX, bottom + ts / 2,
-                         SectionLabel{StoneName(d.KsIsKd), 2.5, QString(), 60, {-(23 + ts / 2)}, -1, 28, 26});
+        DrawSectionLabel(sheet, SectionTextBarriers(frame, p.PileHeightPaper), stoneLabelX, bottom + ts / 2,
+                         SectionLabel{StoneName(d.KsIsKd), 2.5, QString(), 60, {-(23 + ts / 2)}, -1, 28, 26, {}});
 }
 
 void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame)

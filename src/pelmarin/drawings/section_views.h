@@ -22,6 +22,9 @@ std::vector<QRectF> SectionTextBarriers(const SectionFrame& frame, double ph);
 
 // The extension lines of the overall width above the ground, which the section draws after its labels.
 std::vector<QRectF> OverallDimensionBarriers(const SectionFrame& frame);
+// An upright line at x from y1 to y2 that is drawn after the texts: as thin as a text may come to the line
+// without its box being struck.
+QRectF UprightLineBarrier(double x, double y1, double y2);
 
 // Lagging boards of boardWidth mm stacked from the wall top down over the excavation (m).
 int LaggingBoardCount(double depth, double topSpace, int boardWidth);

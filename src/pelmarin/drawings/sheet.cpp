@@ -47,7 +47,7 @@ void Sheet::SpanValue(double a, double b, double at, const QString& text, bool c
             const double along = (a + b) / 2 + i * step;
             const QRectF box = column ? drawing::TextBox(plot, at, along, text, p.TextSize4, angle, p.TextPitch4, 1)
                                       : drawing::TextBox(plot, along, at, text, p.TextSize4, angle, p.TextPitch4, 1);
-            if (drawing::TextPlaceFree(plot, box) && !drawing::LineCrossesText(plot, box)) {
+            if (drawing::TextPlaceClear(plot, box)) {
                 place(along, 1);
                 return;
             }

@@ -262,16 +262,6 @@ const OpenStrike kOpenStrikes[] = {
     // The wale value of a 1.5 m end corner strut has room neither in its span (a horizontal corner strut
     // comes down into it) nor beyond it (the vertical strut stands 0.1 mm too close).
     {"large_plan_1to200", 3, "1500"},
-    // The channel support's leader rises through the plate label's row to its own higher row.
-    {"deep_five_levels", 4, "覆工板"},
-    // The thickness dimension beside the deck, drawn after the stages, runs through the strut label
-    // slid beyond the right wall.
-    {"deck_off_centre", 4, "H-300×300×10×15"},
-    // The downward wale label's line to its foot meets the label's first cell.
-    {"deck_off_centre", 5, "腹起し"},
-    // Plate labels of three kinds close together: each leader rises through the label before it.
-    {"deck_off_centre", 5, "2000×1000×200"},
-    {"deck_off_centre", 5, "覆工板"},
 };
 
 // A line strikes a text where it runs through the text's box shrunk by the strike margin: the text's own
