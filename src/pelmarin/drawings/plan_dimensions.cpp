@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace pelmarin {
 
@@ -372,22 +373,38 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     drawing::DrawDimensionLine(sheet.plot, xe + 7 * c.t, y, xe + 7 * c.t, ye, 0);
     // Sizes too short for their values have them beyond the far ends, away from the members: the one
     // along the wale past the end of its extension line, from the member's face towards the corner
-    // strut; the one along the strut past the strut's end, inside its dimension line, or outside it
-    // where the other value stands.
+    // strut, slid on towards the far end where a member or a text is in the way, as long as it still
+    // reaches over the far end; the one along the strut past the strut's end, inside its dimension line,
+    // or outside it where the other value stands (nearer the line where a member is in the way there).
     const bool strutFits = sheet.ValueFits(strutText, ye - ys);
-    if (strutFits || sheet.ValueFits(waleText, xe - xs))
+    if (strutFits || sheet.ValueFits(waleText, xe - xs)) {
         sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, waleText, false, c.t<0, c.t> 0);
-    else
-        sheet.Value(xs + 0.5 * c.t, c.u > 0 ? yr + 0.2 : yr - 0.2 - p.TextSize4, waleText, 0, c.t > 0 ? 0 : 2);
+    } else {
+        const double pastEnd = c.u > 0 ? yr + 0.2 : yr - 0.2 - p.TextSize4;
+        const int alignment = c.t > 0 ? 0 : 2;
+        const QRectF own =
+            drawing::TextBox(sheet.plot, xs + 0.5 * c.t, pastEnd, waleText, p.TextSize4, 0, p.TextPitch4, alignment);
+        const std::optional<double> slid =
+            drawing::NearestClearStart(sheet.plot, own.left(), {own.translated(-own.left(), 0)}, {}, c.t > 0 ? 1 : -1);
+        const bool reaches = slid && (c.t > 0 ? *slid <= xe : *slid + own.width() >= xe);
+        if (reaches && std::fabs(*slid - own.left()) > 1e-9)
+            sheet.Value(*slid, pastEnd, waleText, 0, 0);
+        else
+            sheet.Value(xs + 0.5 * c.t, pastEnd, waleText, 0, alignment);
+    }
     if (strutFits) {
         sheet.Value(xe + 8 * c.t + c.v, (ys + ye) / 2, strutText, 90);
         return;
     }
     const double inside = c.t > 0 ? xe + 6.5 : xe - 4;
     const double beyond = ye + c.u;
-    const QRectF box =
-        drawing::TextBox(sheet.plot, inside, beyond, strutText, p.TextSize4, 90, p.TextPitch4, c.u > 0 ? 0 : 2);
-    const double at = drawing::TextPlaceFree(sheet.plot, box) ? inside : inside + (c.t > 0 ? 3.5 : -4.5);
+    const auto box = [&](double at) {
+        return drawing::TextBox(sheet.plot, at, beyond, strutText, p.TextSize4, 90, p.TextPitch4, c.u > 0 ? 0 : 2);
+    };
+    double at = drawing::TextPlaceFree(sheet.plot, box(inside)) ? inside : inside + (c.t > 0 ? 3.5 : -4.5);
+    const double nearer = inside + 3.5 * c.t;
+    if (!drawing::TextPlaceClear(sheet.plot, box(at)) && drawing::TextPlaceClear(sheet.plot, box(nearer)))
+        at = nearer;
     sheet.SpanValue(std::max(ys, ye), std::min(ys, ye), at, strutText, true, c.u > 0, c.u < 0);
 }
 

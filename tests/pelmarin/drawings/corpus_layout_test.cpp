@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -250,25 +249,10 @@ std::vector<SheetLine> SheetLines(const drawing::PlotSub& plot)
     return lines;
 }
 
-// Strikes still open, each with why no placement clears it yet: the test fails on any other strike and
-// on one of these that no longer occurs, so the list only shrinks.
-struct OpenStrike {
-    const char* project;
-    int part;
-    const char* text;
-};
-
-const OpenStrike kOpenStrikes[] = {
-    // The wale value of a 1.5 m end corner strut has room neither in its span (a horizontal corner strut
-    // comes down into it) nor beyond it (the vertical strut stands 0.1 mm too close).
-    {"large_plan_1to200", 3, "1500"},
-};
-
 // A line strikes a text where it runs through the text's box shrunk by the strike margin: the text's own
 // underline, dimension line or the line it stands on touch the box's edge, not its inside.
 TEST_F(CorpusLayoutTest, NoLineOfTheSheetStrikesAText)
 {
-    std::vector<bool> seen(std::size(kOpenStrikes), false);
     for (const CorpusProject& c : kProjects) {
         SCOPED_TRACE(c.name);
         Load(c);
@@ -277,27 +261,13 @@ TEST_F(CorpusLayoutTest, NoLineOfTheSheetStrikesAText)
         const std::vector<SheetLine> lines = SheetLines(plot);
         for (const SheetText& t : texts) {
             const QRectF inner = drawing::StruckPart(t.sheet);
-            for (const SheetLine& l : lines) {
-                if (!drawing::LineCrossesBox(l.line, inner))
-                    continue;
-                const auto open =
-                    std::find_if(std::begin(kOpenStrikes), std::end(kOpenStrikes), [&](const OpenStrike& o) {
-                        return c.name == std::string(o.project) && t.part == o.part &&
-                               t.text == QString::fromUtf8(o.text);
-                    });
-                if (open != std::end(kOpenStrikes)) {
-                    seen[std::size_t(open - std::begin(kOpenStrikes))] = true;
-                    continue;
-                }
-                ADD_FAILURE() << c.name << ": " << PartName(t.part) << " " << Where(t) << " struck by "
-                              << PartName(l.part) << " line (" << l.line.x1() << ", " << l.line.y1() << ") – ("
-                              << l.line.x2() << ", " << l.line.y2() << ")";
-            }
+            for (const SheetLine& l : lines)
+                EXPECT_FALSE(drawing::LineCrossesBox(l.line, inner))
+                    << c.name << ": " << PartName(t.part) << " " << Where(t) << " struck by " << PartName(l.part)
+                    << " line (" << l.line.x1() << ", " << l.line.y1() << ") – (" << l.line.x2() << ", " << l.line.y2()
+                    << ")";
         }
     }
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        EXPECT_TRUE(seen[i]) << kOpenStrikes[i].project << ": " << PartName(kOpenStrikes[i].part) << " \""
-                             << kOpenStrikes[i].text << "\" is no longer struck: take it off the open strikes";
 }
 
 }  // namespace
