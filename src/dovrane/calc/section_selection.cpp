@@ -1,5 +1,6 @@
 #include "dovrane/calc/section_selection.h"
 
+#include "dovrane/calc/support_allowables.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 
@@ -8,9 +9,6 @@
 
 namespace dovrane {
 namespace {
-
-constexpr double kPileSigmaA = 210;
-constexpr double kPileTauA = 120;
 
 using platform::CheckedDivide;
 

@@ -15,7 +15,7 @@
 namespace dovrane {
 namespace {
 
-constexpr int kMaxTrials = 200;
+constexpr int kMaxDepthTrials = 200;
 
 double Mean(double a, double b)
 {
@@ -143,7 +143,7 @@ private:
             if (side == 0) {
                 return y;
             }
-            if (n >= kMaxTrials) {
+            if (n >= kMaxDepthTrials) {
                 Fail(failure);
             }
             (side > 0 ? lower : upper) = y;

@@ -12,7 +12,7 @@
 namespace dovrane {
 namespace {
 
-constexpr int kMaxTrials = 200;
+constexpr int kMaxMomentTrials = 200;
 
 double Lerp(double a, double b, double t)
 {
@@ -257,7 +257,7 @@ void CalcSelfStandingForces(CalcRun& run)
             double upper = pts[change - 1].Depth;
             double lower = pts[change].Depth;
             ShearMoment sm;
-            for (int trial = 0; trial < kMaxTrials; ++trial) {
+            for (int trial = 0; trial < kMaxMomentTrials; ++trial) {
                 depth = (upper + lower) / 2;
                 sm = ShearMomentAtDepth(run, depth);
                 if (std::fabs(sm.S) <= 0.0001) {

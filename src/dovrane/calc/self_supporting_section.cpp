@@ -1,5 +1,6 @@
 #include "dovrane/calc/self_supporting_section.h"
 
+#include "dovrane/calc/support_allowables.h"
 #include "platform/vb/numbers.h"
 
 #include <cmath>
@@ -8,9 +9,6 @@ namespace dovrane {
 namespace {
 
 using platform::CheckedDivide;
-
-constexpr double kPileSigmaA = 210;
-constexpr double kPileTauA = 120;
 
 // Lowers the remembered index to the candidate count, or to the current candidate when that is smaller.
 std::int16_t& Remembered(std::int16_t& last, std::int16_t count, std::int16_t candidate)

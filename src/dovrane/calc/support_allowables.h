@@ -6,6 +6,10 @@
 
 namespace dovrane {
 
+// The soldier piles' allowable bending and shear stresses as temporary works, N/mm².
+inline constexpr double kPileSigmaA = 210;
+inline constexpr double kPileTauA = 120;
+
 // Allowable axial compression of temporary steel by slenderness λ, and its band (1 up to 18, 2 up to 92,
 // 3 beyond).
 double AllowableCompression(const CalcRun& run, double lambda, std::int16_t& band);

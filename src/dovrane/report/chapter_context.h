@@ -48,6 +48,9 @@ QString FullWidthNumber(int n);
 // nothing for an empty text.
 void PrintMessageLine(const ChapterContext& c, const CalcMessage& m, int indent);
 
+// The unit pair of a stress in the check tables' both-units column.
+inline constexpr const char* kStressUnits = " N/mm\\U2%U; kgf/cm\\U2%U";
+
 // How far the figures stand right of their plain place, mm.
 inline constexpr double kFigureOffset = 10;
 

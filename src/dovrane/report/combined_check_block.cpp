@@ -7,8 +7,6 @@
 namespace dovrane {
 namespace {
 
-const char* const kStressUnits = " N/mm\\U2%U; kgf/cm\\U2%U";
-
 QString Stress(double value, const char* format)
 {
     return Fmt(value, format) + Utf(" N/mm\\U2%U");

@@ -15,7 +15,6 @@ namespace {
 constexpr double kAllowableShear = 120;
 constexpr double kAllowableBearing = 315;
 constexpr double kStrutSelfWeight = 5.0;
-const char* const kStressUnits = " N/mm\\U2%U; kgf/cm\\U2%U";
 
 bool BothUnits(const ChapterContext& c)
 {

@@ -45,7 +45,6 @@ namespace {
 
 constexpr int kSpanRows = 11;
 constexpr double kStandIn = 1e-30;  // an offset that was stored, even as 0
-const QColor kBad = QColor::fromRgb(common::kGridCellErrorRgb);
 const QString kSpanFormat = QStringLiteral("0.000");
 
 // The frames stand close: the whole form should fit a maximised main window on a 768-pixel screen.

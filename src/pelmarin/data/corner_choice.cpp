@@ -10,11 +10,6 @@ namespace pelmarin {
 
 namespace {
 
-std::int32_t CeilDiv(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(std::ceil(double(a) / double(b)));
-}
-
 std::int32_t Even(std::int32_t n)
 {
     return n % 2 == 0 ? n : n + 1;

@@ -23,12 +23,12 @@ const char* CornerDigits(int corner)
     return kDigits[corner];
 }
 
+}  // namespace
+
 std::int32_t CeilDiv(std::int32_t a, std::int32_t b)
 {
     return static_cast<std::int32_t>(std::ceil(double(a) / double(b)));
 }
-
-}  // namespace
 
 QString CornerName(int corner)
 {

@@ -60,4 +60,7 @@ struct SheetPileFit {
 SheetPileFit CheckSheetPileFit(const ShaftDrawingData& record, const PublishedValues& values,
                                const SheetPileList& sheetPiles);
 
+// The number of widths b that cover a length a (a / b rounded up).
+std::int32_t CeilDiv(std::int32_t a, std::int32_t b);
+
 }  // namespace pelmarin

@@ -11,7 +11,7 @@ namespace pelmarin {
 
 namespace {
 
-std::int32_t Mm(double metres)
+std::int32_t WholeMm(double metres)
 {
     return platform::CLng(metres * 1000);
 }
@@ -27,8 +27,8 @@ double CornerRotation(int type)
 // dimension text and the corner strut. Sets the strut count; returns the end bay on paper.
 double ContinuousStruts(const ShaftDrawingData& d, ShaftPlotParams& p, std::vector<double>& x)
 {
-    const std::int32_t lengthMm = Mm(p.Length);
-    const std::int32_t s = Mm(p.StrutSpacing);
+    const std::int32_t lengthMm = WholeMm(p.Length);
+    const std::int32_t s = WholeMm(p.StrutSpacing);
     const QString spacingText = drawing::FormatNumber(p.StrutSpacing * 1000, -1);
     const double room = std::abs(platform::Int(-spacingText.size() * p.TextSize4 * 0.8)) + 4;
     const double cornerRoom = std::abs(d.Hiuchi[2].Szh) * p.MmPerMetre + 2;
@@ -54,9 +54,9 @@ double ContinuousStruts(const ShaftDrawingData& d, ShaftPlotParams& p, std::vect
 SoldierPileBays LayoutSoldierPiles(const ShaftDrawingData& d, const ShaftPlotParams& p)
 {
     SoldierPileBays bays;
-    const std::int32_t lengthMm = Mm(p.Length);
-    const std::int32_t widthMm = Mm(p.Width);
-    const std::int32_t s = Mm(d.OySpn);
+    const std::int32_t lengthMm = WholeMm(p.Length);
+    const std::int32_t widthMm = WholeMm(p.Width);
+    const std::int32_t s = WholeMm(d.OySpn);
     const double b = d.OY.B * p.ScaleFactor;
     const double f = p.ScaleFactor;
     if (p.IsShaft()) {
@@ -142,8 +142,8 @@ PileCorners LayoutSheetPileCorners(const ShaftDrawingData& d, double w, double h
         }
     }
     if (d.CnrTp == kCornerC && wMm > 0) {
-        const std::int32_t nW = (Mm(width) + e) / wMm;
-        const std::int32_t nL = (Mm(length) + e) / wMm;
+        const std::int32_t nW = (WholeMm(width) + e) / wMm;
+        const std::int32_t nL = (WholeMm(length) + e) / wMm;
         const int m[4] = {1, nL % 2 != 0 ? -1 : 1, nL % 2 == nW % 2 ? 1 : -1, nW % 2 != 0 ? -1 : 1};
         for (int c = 0; c < 4; ++c) {
             table[std::size_t(c)].startOrientation = m[c];
@@ -307,8 +307,8 @@ int SheetPileCount(const ShaftDrawingData& d, const ShaftPlotParams& p)
     if (!p.IsShaft() || w <= 0)
         return 0;
     const PileCorners corners = LayoutSheetPileCorners(d, w, h, p.Width, p.Length, 1.0);
-    const double l = Mm(p.Length);
-    const double wd = Mm(p.Width);
+    const double l = WholeMm(p.Length);
+    const double wd = WholeMm(p.Width);
     int sum = 0;
     for (int s = 1; s <= 4; ++s) {
         const PileSide side = ClosedShaftSide(s, corners, l, wd, h);

@@ -48,7 +48,7 @@ namespace {
 constexpr double kStandIn = 1e-30;  // a shift that was stored, even as 0
 const QString kSpanFormat = QStringLiteral("0.000");
 const QString kNotUsed = QStringLiteral("使用しない");
-const QColor kWale(160, 128, 0);
+const QColor kDeckWale(160, 128, 0);
 
 // A combo index from a list index of a list shown after "使用しない" (0 none, -1 not found).
 int IndexAfterNone(int listIndex)
@@ -714,17 +714,17 @@ void frmInpFukko::DrawPlan()
     const double hw = W / 2 * k;
     const int waleH = project_.records.data.DanHr[1].H;
     const double d = (waleH > 0 ? waleH / 1000.0 : 0.25) * k;
-    c.Rect({-hl, -hw}, {-hl + d, hw}, kWale, kWale);
-    c.Rect({hl - d, -hw}, {hl, hw}, kWale, kWale);
-    c.Rect({-hl, -hw}, {hl, -hw + d}, kWale, kWale);
-    c.Rect({-hl, hw - d}, {hl, hw}, kWale, kWale);
+    c.Rect({-hl, -hw}, {-hl + d, hw}, kDeckWale, kDeckWale);
+    c.Rect({hl - d, -hw}, {hl, hw}, kDeckWale, kDeckWale);
+    c.Rect({-hl, -hw}, {hl, -hw + d}, kDeckWale, kDeckWale);
+    c.Rect({-hl, hw - d}, {hl, hw}, kDeckWale, kDeckWale);
     const double t = yaitaAtsusa_ / 1000.0 * k;
     const double t2 = t + std::floor(c.LineGap() / 1.8);
     for (double e : {t, t2}) {
-        c.Line({-(hl + e), -(hw + t)}, {-(hl + e), hw + t}, kWale, 1, Qt::DashDotDotLine);
-        c.Line({hl + e, -(hw + t)}, {hl + e, hw + t}, kWale, 1, Qt::DashDotDotLine);
-        c.Line({-(hl + t), -(hw + e)}, {hl + t, -(hw + e)}, kWale, 1, Qt::DashDotDotLine);
-        c.Line({-(hl + t), hw + e}, {hl + t, hw + e}, kWale, 1, Qt::DashDotDotLine);
+        c.Line({-(hl + e), -(hw + t)}, {-(hl + e), hw + t}, kDeckWale, 1, Qt::DashDotDotLine);
+        c.Line({hl + e, -(hw + t)}, {hl + e, hw + t}, kDeckWale, 1, Qt::DashDotDotLine);
+        c.Line({-(hl + t), -(hw + e)}, {hl + t, -(hw + e)}, kDeckWale, 1, Qt::DashDotDotLine);
+        c.Line({-(hl + t), hw + e}, {hl + t, hw + e}, kDeckWale, 1, Qt::DashDotDotLine);
     }
     deck_->DrawPlates(*frame, alongY, girderB, palette().color(QPalette::WindowText));
 }

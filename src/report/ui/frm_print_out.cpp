@@ -2,6 +2,7 @@
 
 #include "platform/canvas/page_renderer.h"
 #include "platform/settings/app_settings.h"
+#include "platform/widgets/twips.h"
 #include "report/ui/print_job.h"
 #include "report/ui/report_host.h"
 
@@ -32,7 +33,7 @@ constexpr int kSplitterPx = 4;
 constexpr int kTreeInsetPx = 3;
 constexpr int kSplitterLeftLimitTw = 1500;
 constexpr int kSplitterRightLimitTw = 3000;
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 struct ViewEntry {
     const char* key;

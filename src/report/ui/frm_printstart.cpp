@@ -1,5 +1,6 @@
 #include "report/ui/frm_printstart.h"
 
+#include "platform/widgets/twips.h"
 #include "platform/widgets/window_services.h"
 #include "report/ui/frm_print_out.h"
 #include "report/ui/frm_printer_setup.h"
@@ -27,7 +28,7 @@ namespace report {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 void DrawSheet(QPainter& p, QRectF r, int number)
 {

@@ -34,7 +34,7 @@ TEST(ViewMapping, RoundTripsPageWindowPixelAtSeveralZooms)
     for (const Case& c : cases) {
         const ViewMapping m = A3View(c.zoom, c.scroll);
         for (const QPointF& p : pages) {
-            SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " page " << p.x() << "," << p.y());
+            SCOPED_TRACE(::testing::Message() << "zoom " << c.zoom << " page " << p.x() << "," << p.y());
             const QPointF w = m.PageToWindow(p);
             const QPointF px = ViewMapping::WindowToPixel(w);
             EXPECT_NEAR(px.x() * kWindowUnitsPerPixel, w.x(), 1e-9);

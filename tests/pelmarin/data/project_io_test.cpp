@@ -322,7 +322,7 @@ TEST_F(ProjectIo, FilesLackingWhatIsStoredOrDamagedInsideAPageAreRefusedAtOpen)
         };
     };
     const auto sql = [this](const char* script) {
-        return [=](const QString& path) { Execute(path, QString::fromUtf8(script)); };
+        return [this, script](const QString& path) { Execute(path, QString::fromUtf8(script)); };
     };
     const auto damage = [](const char* table) {
         return [=](const QString& path) { suite_testing::DamageRowInside(path, Password(), QString::fromUtf8(table)); };

@@ -17,7 +17,7 @@ using namespace platform;
 
 namespace {
 
-void Write(const QString& path, const QByteArray& content)
+void WriteBytes(const QString& path, const QByteArray& content)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -32,7 +32,7 @@ TEST(ProgramFiles, ProgramFolderIsTheExecutablesFolder)
 TEST(ProgramFiles, AWritableProgramFolderIsUsedInPlace)
 {
     QTemporaryDir program, user;
-    Write(program.filePath(QStringLiteral("HalvTable.db")), "catalogue");
+    WriteBytes(program.filePath(QStringLiteral("HalvTable.db")), "catalogue");
     EXPECT_EQ(WritableProgramFile(QStringLiteral("HalvTable.db"), user.path(), program.path()),
               program.filePath(QStringLiteral("HalvTable.db")));
 }

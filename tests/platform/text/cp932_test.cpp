@@ -122,8 +122,9 @@ TEST(Cp932, EveryCharacterAndCodeIsTheSystemConvertersAnswer)
         const auto byte = [&expected](int i) { return static_cast<unsigned char>(expected[i]); };
         const QString text = QChar(expected.size() == 2 ? char16_t(byte(0) | byte(1) << 8) : u'\uFFFD');
         // A lead byte alone, or with a byte that cannot follow it, is not one character.
-        if (FromCp932(bytes).size() == 1)
+        if (FromCp932(bytes).size() == 1) {
             ASSERT_EQ(FromCp932(bytes), text) << std::hex << code;
+        }
     }
     iconv_close(toCp);
     iconv_close(fromCp);

@@ -29,7 +29,7 @@ DrawRun Draw(const QStringList& args)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
-QString Example(const char* name)
+QString DrawExample(const char* name)
 {
     return suite_testing::ExampleCopy(QStringLiteral("%1.ksd").arg(QString::fromLatin1(name)));
 }
@@ -37,7 +37,7 @@ QString Example(const char* name)
 // A copy of the closed sheet-pile example in the folder, changed by the SQL.
 QString ChangedExample(const QTemporaryDir& dir, const QString& name, const QString& sql)
 {
-    const QString copy = suite_testing::CopyOfBuiltFile(Example("closed_sheet_pile"), QDir(dir.path()), name);
+    const QString copy = suite_testing::CopyOfBuiltFile(DrawExample("closed_sheet_pile"), QDir(dir.path()), name);
     platform::Database db = platform::Database::Open(copy, QStringLiteral("728PKSZ"));
     db.ExecuteScript(sql);
     return copy;
@@ -50,8 +50,8 @@ TEST(PelmarinBatchDraw, WritesTheFilesAskedFor)
         const QString dxf = dir.filePath(QStringLiteral("%1.dxf").arg(QLatin1String(name)));
         const QString zep = dir.filePath(QStringLiteral("%1.jpm").arg(QLatin1String(name)));
         const QString png = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)));
-        const DrawRun r = Draw(
-            {Example(name), QStringLiteral("--dxf"), dxf, QStringLiteral("--zep"), zep, QStringLiteral("--png"), png});
+        const DrawRun r = Draw({DrawExample(name), QStringLiteral("--dxf"), dxf, QStringLiteral("--zep"), zep,
+                                QStringLiteral("--png"), png});
         EXPECT_EQ(r.code, 0) << name << ": " << r.out.toStdString() << r.err.toStdString();
         for (const QString& file : {dxf, zep, png})
             EXPECT_GT(QFileInfo(file).size(), 1000) << file.toStdString();
@@ -91,14 +91,14 @@ TEST(PelmarinBatchDraw, SidesThatAreNotWholePilesAreWarnedOfButDrawn)
     EXPECT_TRUE(check.readAllStandardOutput().isEmpty());
 
     // Whole piles draw without a word.
-    const DrawRun whole = Draw({Example("closed_sheet_pile"), QStringLiteral("--png"), png});
+    const DrawRun whole = Draw({DrawExample("closed_sheet_pile"), QStringLiteral("--png"), png});
     EXPECT_EQ(whole.code, 0);
     EXPECT_TRUE(whole.err.isEmpty()) << whole.err.toStdString();
 }
 
 TEST(PelmarinBatchDraw, WrongArgumentsShowTheUsage)
 {
-    const DrawRun r = Draw({Example("closed_sheet_pile"), QStringLiteral("--pdf"), QStringLiteral("x.pdf")});
+    const DrawRun r = Draw({DrawExample("closed_sheet_pile"), QStringLiteral("--pdf"), QStringLiteral("x.pdf")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("pelmarin-batch draw"))) << r.err.toStdString();
 }
@@ -114,8 +114,8 @@ TEST(PelmarinBatchDraw, AnOutputThatCannotBeWrittenLeavesTheOthersAsTheyWere)
         old.write("the drawing of yesterday");
     }
     const QString zep = dir.filePath(QStringLiteral("sheet.jpm"));
-    const DrawRun r = Draw({Example("closed_sheet_pile"), QStringLiteral("--dxf"), dxf, QStringLiteral("--zep"), zep,
-                            QStringLiteral("--png"), dir.filePath(QStringLiteral("no-such-folder/sheet.png"))});
+    const DrawRun r = Draw({DrawExample("closed_sheet_pile"), QStringLiteral("--dxf"), dxf, QStringLiteral("--zep"),
+                            zep, QStringLiteral("--png"), dir.filePath(QStringLiteral("no-such-folder/sheet.png"))});
     EXPECT_NE(r.code, 0);
     EXPECT_TRUE(r.err.contains(QStringLiteral("no-such-folder"))) << r.err.toStdString();
     QFile old(dxf);
