@@ -140,7 +140,7 @@ bool TextPlaceClear(const PlotSub& plot, const QRectF& box)
 }
 
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
-                                        const std::vector<QRectF>& barriers, int direction)
+                                        const std::vector<QRectF>& barriers, int direction, double textGap)
 {
     constexpr double kGap = 0.5;
     std::vector<QRectF> covers = barriers;
@@ -149,7 +149,8 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
         const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
         for (const PlotPrimitive& p : segment.Prims) {
             if (p.Kind == kPrimText)
-                covers.push_back(TextBox(segment, p).translated(-segment.ShiftX, -segment.ShiftY));
+                covers.push_back(
+                    TextBox(segment, p).translated(-segment.ShiftX, -segment.ShiftY).adjusted(-textGap, 0, textGap, 0));
             else if (p.Kind == kPrimLine)
                 lines.push_back(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3])
                                     .translated(-segment.ShiftX, -segment.ShiftY));

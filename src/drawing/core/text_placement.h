@@ -51,8 +51,9 @@ bool TextPlaceClear(const PlotSub& plot, const QRectF& box);
 // the caller's), such that no piece covers a barrier (areas a text may not cover, such as a wall) or a
 // text of the current segment and no line of it strikes a piece: x itself when that is clear, else a
 // start just past a text, a barrier or a line, only at or after x for a positive direction, at or before
-// it for a negative one; nothing when no such start is clear.
+// it for a negative one; nothing when no such start is clear. With a text gap the pieces also keep that
+// far from the texts along their band.
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
-                                        const std::vector<QRectF>& barriers, int direction = 0);
+                                        const std::vector<QRectF>& barriers, int direction = 0, double textGap = 0);
 
 }  // namespace drawing

@@ -212,8 +212,8 @@ struct SectionLabel {
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
 // already written: then at the first other rise where they are clear, else with the leader turned to
-// the other side, else slid on along the row (its own side first) to the nearest clear place, the run
-// drawn on under them.
+// the other side, else slid on along the row (its own side first) to the nearest clear place a gap away
+// from the texts on that row, the run drawn on under them.
 void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y,
                       const SectionLabel& l)
 {
@@ -254,7 +254,8 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
                 keepOff.push_back(UprightLineBarrier(stretch->first, yr, yr + s3) |
                                   UprightLineBarrier(stretch->second, yr, yr + s3));
         }
-        return drawing::NearestClearStart(sheet.plot, natural(rise, side), pieces(rise), keepOff, direction);
+        return drawing::NearestClearStart(sheet.plot, natural(rise, side), pieces(rise), keepOff, direction,
+                                          direction != 0 ? kSectionLabelGap : 0);
     };
     // The leader, the second arrow's line and the run under texts starting at `at`, which may strike no
     // text already written.

@@ -20,6 +20,10 @@ SectionFrame SectionFrameOf(const Sheet& sheet, double span);
 // line with its symbols outside them.
 std::vector<QRectF> SectionTextBarriers(const SectionFrame& frame, double ph);
 
+// The clear gap (mm) a label that slides along a row keeps from the texts already on that row, so that two
+// labels never read as one.
+constexpr double kSectionLabelGap = 3;
+
 // The extension lines of the overall width above the ground, which the section draws after its labels.
 std::vector<QRectF> OverallDimensionBarriers(const SectionFrame& frame);
 // An upright line at x from y1 to y2 that is drawn after the texts: as thin as a text may come to the line

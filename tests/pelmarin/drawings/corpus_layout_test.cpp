@@ -228,6 +228,30 @@ TEST_F(CorpusLayoutTest, EveryTextStandsClearOfTheOthersAndOfTheWallsInsideTheDr
     }
 }
 
+// Two labels of a section that share a row stand a clear gap apart, so that they never read as one. A
+// label is its word followed on its base line by the designation, the only one of the two with digits.
+TEST_F(CorpusLayoutTest, LabelsSharingARowOfASectionStandAClearGapApart)
+{
+    const auto hasDigit = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
+    };
+    for (const CorpusProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        Load(c);
+        const std::vector<SheetText> texts = SheetTexts(Draw());
+        for (const SheetText& a : texts)
+            for (const SheetText& b : texts) {
+                if (a.part != b.part || (a.part != 4 && a.part != 5) || std::fabs(a.local.top() - b.local.top()) > 0.05)
+                    continue;
+                const double gap = b.local.left() - a.local.right();
+                const bool ownDesignation = !hasDigit(a.text) && hasDigit(b.text);
+                EXPECT_FALSE(gap >= 0 && gap < kSectionLabelGap && !ownDesignation)
+                    << c.name << ": " << PartName(a.part) << " " << Where(a) << " and " << Where(b) << " only " << gap
+                    << " mm apart";
+            }
+    }
+}
+
 // A line of the sheet in sheet coordinates, with its part.
 struct SheetLine {
     int part = 0;
