@@ -43,6 +43,9 @@ std::vector<DeckPlateOnLine> GetDeckPlatesAtCut(const Sheet& sheet, int section)
 
 namespace {
 
+// The column of the thickness dimensions beside the right wall, mm right of its inner face.
+constexpr double kThicknessColumn = 26;
+
 // Foundations show in a section where it cuts them: the whole overhang (kind 3) in both, the strips
 // under the end girders (kind 2) only across the girders.
 bool DeckFoundationInSection(const ShaftDrawingData& d, bool girdersCross)
@@ -218,11 +221,11 @@ void ThicknessValue(const DeckSection& s, double y, double h, const QString& tex
     s.sheet.Text(s.xo2 + 27, y - h / 2, text, p.TextSize4, 90, p.TextPitch4, 21);
 }
 
-// A thickness dimension at xo2 + 26: a line from y down by h, a dot at y, a level line at the bottom out to
+// A thickness dimension in the column beside the right wall (xo2 + kThicknessColumn): a line from y down by h, a dot at y, a level line at the bottom out to
 // xEnd and the value (mm) beside it.
 void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm)
 {
-    const double x = s.xo2 + 26;
+    const double x = s.xo2 + kThicknessColumn;
     s.sheet.Line(x, y, x, y - h);
     s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
     s.sheet.Line(s.xo2 + 27, y - h, xEnd, y - h);
@@ -413,7 +416,7 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
     }
     if (right && depth > 0) {
         plot.SetLayer(2);
-        DrawDimensionLine(plot, s.xo2 + 26, y - depth, s.xo2 + 26, y - depth - 8, 2);
+        DrawDimensionLine(plot, s.xo2 + kThicknessColumn, y - depth, s.xo2 + kThicknessColumn, y - depth - 8, 2);
         if (s.cross && d.FkKsKind == 2) {
             const double yf = y - depth - 15;
             const double x1 = rx;
@@ -631,7 +634,7 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
     // The plate thickness beside the right wall, where the channel supports carry end members on a
     // foundation across the girders.
     if (s.foundation && (s.concrete || s.stone) && p.DeckSupportType == 1 && HasMember(d.FkTUK) && s.cross) {
-        const double x = xo2 + 26;
+        const double x = xo2 + kThicknessColumn;
         const double y = -0.2 * s.k;
         plot.SetLayer(2);
         DrawDimensionLine(plot, x, 0, x, 7, 2);
@@ -663,7 +666,7 @@ std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, doubl
     const std::optional<double> bottom = ThicknessColumnBottom(s);
     if (!bottom)
         return {};
-    return {UprightLineBarrier(xo2 + 26, *bottom, 0)};
+    return {UprightLineBarrier(xo2 + kThicknessColumn, *bottom, 0)};
 }
 
 }  // namespace pelmarin
