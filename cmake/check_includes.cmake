@@ -1,7 +1,9 @@
 # cmake -DSUITE_ROOT=<tree> -P check_includes.cmake
 # Every target has src/ as an include folder, so the compiler lets any file include any header; this
-# holds the quoted includes of src/ and tools/ to the layer order the links keep. An include is looked
-# up as the compiler does: beside the including file, then under src/, then in the tools' folders.
+# holds the includes of src/ and tools/ to the layer order the links keep. An include is looked up as the
+# compiler does: a quoted one beside the including file, then under src/, then in the tools' folders; one
+# in angle brackets under src/ and in the tools' folders only. Headers found nowhere there (the system's,
+# Qt's) are not judged.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
@@ -17,11 +19,18 @@ file(GLOB_RECURSE sources RELATIVE ${SUITE_ROOT}
 set(breaches "")
 foreach(source ${sources})
   get_filename_component(from_folder ${source} DIRECTORY)
-  file(STRINGS ${SUITE_ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS ${SUITE_ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line ${lines})
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(bases ${from_folder} src ${tool_folders})
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(bases src ${tool_folders})
+    else()
+      continue()
+    endif()
+    set(header "${CMAKE_MATCH_1}")
     set(found "")
-    foreach(base ${from_folder} src ${tool_folders})
+    foreach(base ${bases})
       if(EXISTS ${SUITE_ROOT}/${base}/${header})
         cmake_path(SET found NORMALIZE "${base}/${header}")
         break()

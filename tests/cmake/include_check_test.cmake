@@ -12,6 +12,7 @@ set(headers
   src/dovrane/calc/calc_input.h
   src/pelmarin/data/project.h
   src/halvren/app/shell.h
+  src/halvren/data/records.h
   tools/batch-common/batch_arguments.h
   tools/halvren-batch/calc_json.h
   tools/pelmarin-batch/import_command.h)
@@ -29,7 +30,10 @@ set(cases
   "neighbours of one rank|src/report/core/x.cpp|drawing/core/plot.h|report and drawing are neighbours"
   "the shared batch folder reaching a family|tools/batch-common/x.cpp|halvren/app/shell.h|tools/batch-common/x.cpp includes src/halvren/app/shell.h"
   "one batch tool reaching another's folder|tools/halvren-batch/x.cpp|import_command.h|includes tools/pelmarin-batch/import_command.h: halvren and pelmarin"
-  "an include written with spaces|src/platform/text/x.cpp|#  include \"common/core/units.h\"|platform\\) reaches up to common")
+  "an include written with spaces|src/platform/text/x.cpp|#  include \"common/core/units.h\"|platform\\) reaches up to common"
+  "a project header in angle brackets reaching down|src/pelmarin/data/x.cpp|#include <common/core/units.h>|pass"
+  "a project header in angle brackets reaching another family|src/pelmarin/data/x.cpp|#include <halvren/data/records.h>|src/pelmarin/data/x.cpp includes src/halvren/data/records.h: pelmarin and halvren are neighbours"
+  "another batch tool's header in angle brackets|tools/halvren-batch/x.cpp|#include <import_command.h>|includes tools/pelmarin-batch/import_command.h: halvren and pelmarin")
 
 set(tree ${WORK_DIR}/tree)
 set(failures "")

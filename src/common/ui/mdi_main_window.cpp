@@ -942,9 +942,8 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
 
 void MdiMainWindow::FitFirstForm(QMdiSubWindow* window)
 {
-    // The default size was chosen for the original fonts; where the first input window is larger here, the
-    // main window grows, as far as the screen allows, so that window shows whole. A size the user left is
-    // kept.
+    // Where the first input window is larger than the default size leaves room for, the main window grows,
+    // as far as the screen allows, so that window shows whole. A size the user left is kept.
     if (!fitFirstForm_ || !window)
         return;
     fitFirstForm_ = false;

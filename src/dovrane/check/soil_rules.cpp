@@ -50,8 +50,8 @@ double CellMaximum(int col, bool oldUnits)
     }
 }
 
-// The per-cell error of step 2 of the block check: a soil type not in the list (also empty), a non-numeric
-// number cell, a negative one, or 0 in columns 1 to 3. Empty optional cells pass.
+// What CheckSoilBlock finds wrong in one shown cell of the block: a soil type not in the list (also empty),
+// a number cell that is not a number, a negative one, or 0 in columns 1 to 3. Empty optional cells pass.
 enum class CellFault { None, NotListed, NotNumeric, Numeric };
 
 CellFault BlockCellFault(int col, const QString& text)

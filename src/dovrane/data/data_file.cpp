@@ -64,30 +64,33 @@ VersionVerdict JudgeDataFileVersion(platform::Database& db)
 QStringList RefusedStoredValues(platform::Database& db)
 {
     QStringList notes;
-    ReadInputTables(db, notes);
+    const InputTables tables = ReadInputTables(db, notes);
     notes.clear();
-    // 0 is the value of a fresh template only where the template stores it; elsewhere it is out of range.
+    // The values each code takes. 0 is taken where it has a reading: as 1 where a fresh template stores it,
+    // and as not written in the auger fields of a wall that is no SMW wall (they are written only with an
+    // auger chosen); elsewhere it is out of range. Every whole KhKind has one: other than 1 or 2, it is 1.
+    const int auger = tables.initial.kind == std::int16_t{3} ? 1 : 0;
     struct Code {
         const char* column;
-        int count;  // of choices
-        bool zeroInTemplate;
+        int lowest;
+        int highest;
     };
     const struct {
         const QString& table;
         std::initializer_list<Code> codes;
     } coded[] = {
-        {kInitialTable, {{"Type", 2, true}, {"kind", 3, true}, {"KIJUN", 6, false}}},
-        {kStructureTable, {{"JousaiType", 4, false}}},
+        {kInitialTable, {{"Type", 0, 2}, {"kind", 0, 3}, {"KIJUN", 0, 6}}},
+        {kStructureTable, {{"JousaiType", 1, 4}}},
         {kWallSpecTable,
-         {{"GsJbn", 3, true},
-          {"DrJbn", 2, true},
-          {"DbSui", 2, true},
-          {"KhKind", 2, false},
-          {"SMWWari", 2, false},
-          {"SMWJiban", 2, false},
-          {"SMWSounyu", 2, false}}},
-        {kStabilityTable, {{"HEAV", 3, true}, {"HvNenCKd", 2, true}, {"BoilID", 4, true}}},
-        {kOptionTable, {{"YtRound", 5, true}, {"EoType", 3, false}, {"CalHKind", 2, false}}},
+         {{"GsJbn", 0, 3},
+          {"DrJbn", 0, 2},
+          {"DbSui", 0, 2},
+          {"KhKind", -32768, 32767},
+          {"SMWWari", auger, 2},
+          {"SMWJiban", auger, 2},
+          {"SMWSounyu", auger, 2}}},
+        {kStabilityTable, {{"HEAV", 0, 3}, {"HvNenCKd", 0, 2}, {"BoilID", 0, 4}}},
+        {kOptionTable, {{"YtRound", 0, 5}, {"EoType", 1, 3}, {"CalHKind", 1, 2}}},
     };
     for (const auto& t : coded) {
         const fio::StoredRow row = fio::FirstRow(db, t.table, notes);
@@ -96,7 +99,7 @@ QStringList RefusedStoredValues(platform::Database& db)
             continue;
         }
         for (const Code& code : t.codes)
-            fio::Whole(row, QString::fromLatin1(code.column), code.zeroInTemplate ? 0 : 1, code.count);
+            fio::Whole(row, QString::fromLatin1(code.column), code.lowest, code.highest);
     }
     return notes;
 }

@@ -35,8 +35,9 @@ VersionVerdict CheckDataFileVersion(const QString& path, const QString& password
 VersionVerdict JudgeDataFileVersion(platform::Database& db);
 
 // The stored values that would be read one way by the windows and another by the calculation, one message
-// each: a code outside its choices (0 is one only where a fresh template never stores it; where it does, 0
-// reads as the first choice, as Null does) and an option table without its row. Every input table is read,
+// each: a code outside its choices that has no reading (0 reads as the first choice where a fresh template
+// stores it, as not written in the auger fields of a wall that is no SMW wall; any whole KhKind other than
+// 1 or 2 reads as 1) and an option table without its row. Every input table is read,
 // so that a damaged page of any of them throws VbError here rather than when a window or the calculation
 // reads it.
 QStringList RefusedStoredValues(platform::Database& db);

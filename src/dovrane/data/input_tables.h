@@ -34,7 +34,8 @@ MemberData ReadMemberData(platform::Database& db, QStringList& notes);
 StabilityData ReadStabilityData(platform::Database& db, QStringList& notes);
 InputTables ReadInputTables(platform::Database& db, QStringList& notes);
 // The option groups as their windows select them, so that the calculation reads them so too: a stored code
-// outside its choices (0, a fresh template's value) reads as the first choice, Null as the window's default.
+// outside its choices (0, a fresh template's value; any KhKind other than 1 or 2) reads as the first
+// choice, Null as the window's default.
 void ReadCodesAsShown(InputTables& tables);
 
 void WriteInitialData(platform::Database& db, const InitialData& r);

@@ -195,8 +195,8 @@ public:
         b_ = d.OY.B * p.ScaleFactor;
         t_ = std::max(d.OY.Tf * 0.1 * p.ScaleFactor, 0.4);
         boardLength_ = d.YkYtL * p.ScaleFactor;
-        // The boards at their own thickness on paper: the thickness taken in m, as the rule reads, would
-        // always give the 0.8 mm floor.
+        // The boards at their own thickness (mm) on the drawing's scale, never thinner than 0.8 mm on paper
+        // so that a thin board still shows as a board.
         boardThickness_ = std::max(d.YkYtT * p.ScaleFactor, 0.8);
         e_ = d.OySpn * p.MmPerMetre;
         g_ = (d.OySpn * 1000 - d.YkYtL) * 0.5 * p.ScaleFactor;

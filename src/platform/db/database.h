@@ -1,7 +1,7 @@
 #pragma once
 
-// Data-file access over the SQLCipher C API. Every failure is thrown as platform::VbError with the
-// number the Jet engine used for the same situation, so callers can test the numbers they know.
+// Data-file access over the SQLCipher C API. Every failure is thrown as platform::VbError with one of the
+// numbers below, one per situation, so callers test the situation and never the engine's text.
 
 #include <QFlags>
 #include <QList>
@@ -39,8 +39,8 @@ QString EnsureSqlCipher();
 // "name" with inner quotes doubled: the only way table and column names enter SQL text.
 QString QuoteIdentifier(const QString& name);
 
-// One row as named values in column order. Names are looked up without regard to ASCII case,
-// as the Jet engine did.
+// One row as named values in column order. Names are looked up without regard to ASCII case: "kind" and
+// "KIND" name one column.
 class DbRecord {
 public:
     DbRecord() = default;

@@ -1,5 +1,5 @@
-// What the open refuses and how it says so: a code outside its choices (named by table and field, while 0,
-// a fresh template's value, and Null read as the windows show them), an option table without its row, a
+// What the open refuses and how it says so: a code outside its choices (named by table and field, while 0
+// where it has a reading and Null read as the windows show them), an option table without its row, a
 // damaged file named as the user chose it; and a long path that opens.
 
 #include "dovrane/data/input_tables.h"
@@ -17,58 +17,87 @@ protected:
         platform::Database db = OpenFile(path);
         db.ExecuteScript(sql);
     }
+    // A copy of the file, under a name of its own, with one value stored.
+    QString CopyStoring(const QString& file, const QString& table, const QString& column, const QString& value)
+    {
+        const QString path = dir.filePath(QStringLiteral("stored_%1.qd2").arg(++copies_));
+        EXPECT_TRUE(QFile::copy(file, path));
+        Store(path, QStringLiteral("UPDATE \"%1\" SET %2 = %3").arg(table, column, value));
+        return path;
+    }
+    void ExpectOpens(const QString& file, const QString& table, const QString& column, const QString& value)
+    {
+        EXPECT_EQ(Open(CopyStoring(file, table, column, value), false), kVersionAccepted) << value.toStdString();
+    }
+    // Refused at open, naming the table, the field and the value as shown.
+    void ExpectRefused(const QString& file, const QString& table, const QString& column, const QString& value,
+                       const QString& shown = {})
+    {
+        const QString path = CopyStoring(file, table, column, value);
+        notes.clear();
+        const VersionVerdict verdict = project->OpenDataFile(path, false, notes);
+        EXPECT_EQ(verdict.check, kValuesRefused) << value.toStdString();
+        EXPECT_TRUE(verdict.message.contains(QStringLiteral("表「%1」の項目 %2 の値（%3）は読み込めません。")
+                                                 .arg(table, column, shown.isEmpty() ? value : shown)))
+            << verdict.message.toStdString();
+        EXPECT_NE(project->FilePath(), path) << "the file is not opened";
+    }
+
+private:
+    int copies_ = 0;
 };
 
 TEST_F(OpenRefusalsTest, ACodeOutsideItsChoicesIsRefusedAtOpenAndTheEdgesPass)
 {
-    // 0 passes only where a fresh template stores it.
+    // 0 passes where it has a reading: a fresh template's value, and the auger fields of a wall that is no
+    // SMW wall (written only when an auger is chosen; the example is a sheet-pile wall).
     const struct {
         const char* table;
         const char* column;
         int count;
-        bool zeroInTemplate;
+        bool zeroPasses;
     } coded[] = {
-        {"初期データ", "Type", 2, true},           {"初期データ", "kind", 3, true},
-        {"初期データ", "KIJUN", 6, false},         {"構造条件データ", "JousaiType", 4, false},
-        {"矢板諸元データ", "GsJbn", 3, true},      {"矢板諸元データ", "DrJbn", 2, true},
-        {"矢板諸元データ", "DbSui", 2, true},      {"矢板諸元データ", "KhKind", 2, false},
-        {"矢板諸元データ", "SMWWari", 2, false},   {"矢板諸元データ", "SMWJiban", 2, false},
-        {"矢板諸元データ", "SMWSounyu", 2, false}, {"安定条件データ", "HEAV", 3, true},
-        {"安定条件データ", "HvNenCKd", 2, true},   {"安定条件データ", "BoilID", 4, true},
-        {"オプション設定", "YtRound", 5, true},    {"オプション設定", "EoType", 3, false},
-        {"オプション設定", "CalHKind", 2, false},
+        {"初期データ", "Type", 2, true},         {"初期データ", "kind", 3, true},
+        {"初期データ", "KIJUN", 6, true},        {"構造条件データ", "JousaiType", 4, false},
+        {"矢板諸元データ", "GsJbn", 3, true},    {"矢板諸元データ", "DrJbn", 2, true},
+        {"矢板諸元データ", "DbSui", 2, true},    {"矢板諸元データ", "SMWWari", 2, true},
+        {"矢板諸元データ", "SMWJiban", 2, true}, {"矢板諸元データ", "SMWSounyu", 2, true},
+        {"安定条件データ", "HEAV", 3, true},     {"安定条件データ", "HvNenCKd", 2, true},
+        {"安定条件データ", "BoilID", 4, true},   {"オプション設定", "YtRound", 5, true},
+        {"オプション設定", "EoType", 3, false},  {"オプション設定", "CalHKind", 2, false},
     };
     const QString example = Example(QStringLiteral("braced_sheet_pile.qd2"));
     for (const auto& c : coded) {
         SCOPED_TRACE(c.column);
-        const QString table = QString::fromUtf8(c.table);
-        const QString column = QString::fromLatin1(c.column);
         QList<int> refused{-1, c.count + 1, 99};
         QStringList accepted{QStringLiteral("1"), QString::number(c.count), QStringLiteral("NULL")};
-        if (c.zeroInTemplate) {
+        if (c.zeroPasses) {
             accepted.prepend(QStringLiteral("0"));
         } else {
             refused.prepend(0);
         }
-        for (const int value : refused) {
-            const QString path = dir.filePath(QStringLiteral("%1_%2.qd2").arg(column).arg(value));
-            ASSERT_TRUE(QFile::copy(example, path));
-            Store(path, QStringLiteral("UPDATE \"%1\" SET %2 = %3").arg(table, column).arg(value));
-            notes.clear();
-            const VersionVerdict verdict = project->OpenDataFile(path, false, notes);
-            EXPECT_EQ(verdict.check, kValuesRefused) << value;
-            EXPECT_TRUE(verdict.message.contains(
-                QStringLiteral("表「%1」の項目 %2 の値（%3）は読み込めません。").arg(table, column).arg(value)))
-                << verdict.message.toStdString();
-            EXPECT_NE(project->FilePath(), path) << "the file is not opened";
-        }
-        for (const QString& value : accepted) {
-            const QString path = dir.filePath(QStringLiteral("%1_ok.qd2").arg(column));
-            QFile::remove(path);
-            ASSERT_TRUE(QFile::copy(example, path));
-            Store(path, QStringLiteral("UPDATE \"%1\" SET %2 = %3").arg(table, column, value));
-            EXPECT_EQ(Open(path, false), kVersionAccepted) << value.toStdString();
-        }
+        for (const int value : refused)
+            ExpectRefused(example, QString::fromUtf8(c.table), QString::fromLatin1(c.column), QString::number(value));
+        for (const QString& value : accepted)
+            ExpectOpens(example, QString::fromUtf8(c.table), QString::fromLatin1(c.column), value);
+    }
+}
+
+TEST_F(OpenRefusalsTest, AnyWholeKhMethodOpensAndAnSmwWallsAugerFieldsAtZeroAreRefused)
+{
+    // A KhKind other than 1 or 2 reads as 1; only a value that is no number is refused.
+    const QString table = QStringLiteral("矢板諸元データ");
+    const QString sheetPile = Example(QStringLiteral("braced_sheet_pile.qd2"));
+    for (const char* value : {"-1", "0", "1", "2", "3", "7", "99", "NULL"})
+        ExpectOpens(sheetPile, table, QStringLiteral("KhKind"), QString::fromLatin1(value));
+    ExpectRefused(sheetPile, table, QStringLiteral("KhKind"), QStringLiteral("'abc'"), QStringLiteral("abc"));
+
+    // An SMW wall calculates with its auger fields: 0 there has no reading.
+    const QString smw = Example(QStringLiteral("braced_smw.qd2"));
+    for (const char* column : {"SMWWari", "SMWJiban", "SMWSounyu"}) {
+        SCOPED_TRACE(column);
+        ExpectRefused(smw, table, QString::fromLatin1(column), QStringLiteral("0"));
+        ExpectOpens(smw, table, QString::fromLatin1(column), QStringLiteral("NULL"));
     }
 }
 

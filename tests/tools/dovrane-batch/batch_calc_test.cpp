@@ -216,6 +216,79 @@ TEST(DovraneBatchCalc, RefusalsAndUsage)
     EXPECT_TRUE(same.err.contains(QStringLiteral("は入力ファイルと同じです。")));
 }
 
+// What a stored code means when it is none of its choices: 0 in Type, kind and KIJUN is 1; a KhKind other
+// than 1 or 2 is 1 (Null is 2, as the wall window shows it); the auger fields of a wall that is no SMW wall
+// are written only with an auger chosen, so 0 there is as good as Null. Each file opens, calculates and
+// gives exactly the results of its reading. An SMW wall calculates with those fields: 0 there is refused,
+// naming the field.
+TEST(DovraneBatchCalc, StoredCodesCalculateAsTheirReading)
+{
+    QTemporaryDir dir;
+    const auto stored = [&dir](const char* example, const char* name, const char* sql) {
+        const QString path = suite_testing::CopyOfExample(QString::fromLatin1(example), QDir(dir.path()));
+        const QString file = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".qd2"));
+        QFile::remove(file);
+        EXPECT_TRUE(QFile::rename(path, file));
+        platform::Database db = platform::Database::Open(file, QString::fromLatin1(dovrane::kDefaultDataFilePassword),
+                                                         platform::Database::Exclusive);
+        db.ExecuteScript(QString::fromUtf8(sql));
+        return file;
+    };
+    const char* sheetPile = "braced_sheet_pile.qd2";
+    const struct {
+        const char* name;
+        const char* stored;
+        const char* reading;
+        const char* example;
+    } cases[] = {
+        {"method 0", "UPDATE \"初期データ\" SET Type = 0", "UPDATE \"初期データ\" SET Type = 1", sheetPile},
+        {"wall kind 0", "UPDATE \"初期データ\" SET kind = 0", "UPDATE \"初期データ\" SET kind = 1", sheetPile},
+        {"standard 0", "UPDATE \"初期データ\" SET KIJUN = 0", "UPDATE \"初期データ\" SET KIJUN = 1", sheetPile},
+        {"standard Null", "UPDATE \"初期データ\" SET KIJUN = NULL", "UPDATE \"初期データ\" SET KIJUN = 1", sheetPile},
+        {"a fresh template's 0s", "UPDATE \"初期データ\" SET Type = 0, kind = 0, KIJUN = 0",
+         "UPDATE \"初期データ\" SET Type = 1, kind = 1, KIJUN = 1", sheetPile},
+        {"Kh method 0", "UPDATE \"矢板諸元データ\" SET KhKind = 0, Kh = 30000",
+         "UPDATE \"矢板諸元データ\" SET KhKind = 1, Kh = 30000", sheetPile},
+        {"Kh method 7", "UPDATE \"矢板諸元データ\" SET KhKind = 7, Kh = 30000",
+         "UPDATE \"矢板諸元データ\" SET KhKind = 1, Kh = 30000", sheetPile},
+        {"Kh method Null", "UPDATE \"矢板諸元データ\" SET KhKind = NULL, Kh = 30000",
+         "UPDATE \"矢板諸元データ\" SET KhKind = 2, Kh = 30000", sheetPile},
+        {"core placement 0", "UPDATE \"矢板諸元データ\" SET SMWWari = 0",
+         "UPDATE \"矢板諸元データ\" SET SMWWari = NULL", sheetPile},
+        {"ground kind 0", "UPDATE \"矢板諸元データ\" SET SMWJiban = 0", "UPDATE \"矢板諸元データ\" SET SMWJiban = NULL",
+         sheetPile},
+        {"insertion 0", "UPDATE \"矢板諸元データ\" SET SMWSounyu = 0", "UPDATE \"矢板諸元データ\" SET SMWSounyu = NULL",
+         sheetPile},
+        {"auger 0", "UPDATE \"矢板諸元データ\" SET SMWSakkouKei = 0",
+         "UPDATE \"矢板諸元データ\" SET SMWSakkouKei = NULL", sheetPile},
+        {"soldier piles, auger fields 0",
+         "UPDATE \"矢板諸元データ\" SET SMWSakkouKei = 0, SMWWari = 0, SMWJiban = 0, SMWSounyu = 0",
+         "UPDATE \"矢板諸元データ\" SET SMWSakkouKei = NULL, SMWWari = NULL, SMWJiban = NULL, SMWSounyu = NULL",
+         "braced_soldier_pile.qd2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun run = Batch({QStringLiteral("calc"), stored(c.example, "stored", c.stored)});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        if (run.exitCode != 0)
+            continue;
+        EXPECT_TRUE(QJsonDocument::fromJson(run.out).object().value(QStringLiteral("Completed")).toBool());
+        const BatchRun reading = Batch({QStringLiteral("calc"), stored(c.example, "reading", c.reading)});
+        ASSERT_EQ(reading.exitCode, 0) << reading.err.toStdString();
+        EXPECT_EQ(run.out, reading.out);
+    }
+
+    for (const char* field : {"SMWWari", "SMWJiban", "SMWSounyu"}) {
+        SCOPED_TRACE(field);
+        const QByteArray sql = QByteArray("UPDATE \"矢板諸元データ\" SET ") + field + " = 0";
+        const BatchRun run = Batch({QStringLiteral("calc"), stored("braced_smw.qd2", "smw", sql.constData())});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(
+            QStringLiteral("表「矢板諸元データ」の項目 %1 の値（0）は読み込めません。").arg(QLatin1String(field))))
+            << run.err.toStdString();
+    }
+}
+
 TEST(DovraneBatchCalc, StabilityAndSupportRecords)
 {
     const BatchRun run = Batch({QStringLiteral("calc"), ExampleCopy(QStringLiteral("braced_stability.qd2"))});

@@ -192,13 +192,11 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
          "表「初期データ」の項目 KIJUN の値（7）は読み込めません。"},
         {"surcharge kind 5", Sql("UPDATE \"構造条件データ\" SET JousaiType = 5"), kRefusedFile, Stage::Open,
          "表「構造条件データ」の項目 JousaiType の値（5）は読み込めません。"},
-        // 0 is refused where no template stores it.
-        {"standard 0", Sql("UPDATE \"初期データ\" SET KIJUN = 0"), kRefusedFile, Stage::Open,
-         "表「初期データ」の項目 KIJUN の値（0）は読み込めません。"},
+        // 0 is refused where it has no reading: an SMW wall calculates with its auger fields.
         {"surcharge kind 0", Sql("UPDATE \"構造条件データ\" SET JousaiType = 0"), kRefusedFile, Stage::Open,
          "表「構造条件データ」の項目 JousaiType の値（0）は読み込めません。"},
-        {"subgrade kind 0", Sql("UPDATE \"矢板諸元データ\" SET KhKind = 0"), kRefusedFile, Stage::Open,
-         "表「矢板諸元データ」の項目 KhKind の値（0）は読み込めません。"},
+        {"SMW core placement 0", Sql("UPDATE \"矢板諸元データ\" SET SMWWari = 0"), kRefusedFile, Stage::Open,
+         "表「矢板諸元データ」の項目 SMWWari の値（0）は読み込めません。", "braced_smw.qd2"},
         {"ground class 3", Sql("UPDATE \"矢板諸元データ\" SET DrJbn = 3"), kRefusedFile, Stage::Open,
          "表「矢板諸元データ」の項目 DrJbn の値（3）は読み込めません。"},
         {"empty option table", Sql("DELETE FROM \"オプション設定\""), kRefusedFile, Stage::Open,
@@ -271,6 +269,14 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
          Sql("UPDATE \"矢板諸元データ\" SET ChikHeni = 1, KhKind = 1, Kh = 30000"), kOk, Stage::None, ""},
         // 0 where the template stores it reads as the first choice, as the window shows it.
         {"ground class 0", Sql("UPDATE \"矢板諸元データ\" SET DrJbn = 0"), kOk, Stage::None, ""},
+        {"standard 0", Sql("UPDATE \"初期データ\" SET KIJUN = 0"), kOk, Stage::None, ""},
+        // A Kh method other than the two reads as Kh typed in, which this file leaves empty.
+        {"Kh method 0", Sql("UPDATE \"矢板諸元データ\" SET KhKind = 0"), kRefusedProject, Stage::Check,
+         "矢板諸元の入力：地盤反力係数 Kh\n数値が入力されていません。"},
+        // A sheet-pile wall's auger fields are written only with an auger chosen: 0 there is as good as Null.
+        {"auger fields 0 on sheet piles",
+         Sql("UPDATE \"矢板諸元データ\" SET SMWSakkouKei = 0, SMWWari = 0, SMWJiban = 0, SMWSounyu = 0"), kOk,
+         Stage::None, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
