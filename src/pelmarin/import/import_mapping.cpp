@@ -209,6 +209,12 @@ CheckContext ContextOf(const ShaftDrawingData& s, const PublishedValues& values,
     return {s, values, notes.Ranges(), lists.catalogue};
 }
 
+// A stage position as the levels window shows it.
+QString PositionText(const BlankOrValue& v)
+{
+    return v.IsNumeric() ? platform::Format(v.Value(), QStringLiteral("0.000")) : v.Text();
+}
+
 // Every stage position the drawing's check refuses, whether the calculation gave it or the project kept it
 // (a self-supporting result keeps the levels): each refused level is named and set aside, and the check
 // runs again on the rest.
@@ -230,9 +236,10 @@ void NameRefusedLevels(const ShaftDrawingData& s, bool kept, const ImportLists& 
             return;
         }
         const int stage = stages.takeAt(row - 1);
-        notes.Note(
-            {CheckArea::SectionLevels, kItemStagePositions, stage, col},
-            QStringLiteral("%1段目%2の位置 %3：%4").arg(stage).arg(whose, s.DanDepth[stage].Text(), OneLine(message)));
+        notes.Note({CheckArea::SectionLevels, kItemStagePositions, stage, col},
+                   QStringLiteral("%1段目%2の位置 %3：%4")
+                       .arg(stage)
+                       .arg(whose, PositionText(s.DanDepth[stage]), OneLine(message)));
         for (int i = row; i <= stages.size(); ++i) {
             rest.DanDepth[i] = s.DanDepth[stages[i - 1]];
         }

@@ -140,7 +140,7 @@ TEST_F(ImportWindow, TheSummaryNamesWhatMustChangeBeforeDrawing)
         d.cmdImport->click();
     });
     import.Import(m);
-    EXPECT_EQ(named, QStringLiteral("● 2段目（インポート前の段）の位置 4.5：掘削深さを超えています。 Hm≦ 2.700 "
+    EXPECT_EQ(named, QStringLiteral("● 2段目（インポート前の段）の位置 4.500：掘削深さを超えています。 Hm≦ 2.700 "
                                     "作図の前に変更して下さい。"));
     EXPECT_EQ(project->records.data.DanCount, 2);
 }

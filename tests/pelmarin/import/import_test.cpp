@@ -340,7 +340,7 @@ TEST_F(ImportTest, ValuesAreHeldAgainstTheDrawingsRangesAndWhatACalculationGives
              r.levels[1].DanH = 6.5;
              s.TpSpc = 0.5;
          },
-         QStringLiteral("● 2段目の位置 6.5：掘削深さを超えています。 Hm≦ 6.000 "), false},
+         QStringLiteral("● 2段目の位置 6.500：掘削深さを超えています。 Hm≦ 6.000 "), false},
         {"a level below the bottom", BracedSheetPile(),
          [](DovraneResults& r, ShaftDrawingData&) { r.levels[1].DanH = 7; }, QString(), true},
         {"a wale the calculation did not choose", BracedSheetPile(),
@@ -396,12 +396,12 @@ TEST_F(ImportTest, EverythingTheDrawingsCheckWouldRefuseIsNamed)
         {"kept levels below a shallower bottom",
          selfSupporting,
          3.0,
-         {QStringLiteral("● 2段目（インポート前の段）の位置 4.5：掘削深さを超えています。 Hm≦ 2.700 ") + change}},
+         {QStringLiteral("● 2段目（インポート前の段）の位置 4.500：掘削深さを超えています。 Hm≦ 2.700 ") + change}},
         {"every kept level below it",
          selfSupporting,
          1.5,
-         {QStringLiteral("● 1段目（インポート前の段）の位置 1.5：掘削深さを超えています。 Hm≦ 1.200 ") + change,
-          QStringLiteral("● 2段目（インポート前の段）の位置 4.5：掘削深さを超えています。 Hm≦ 1.200 ") + change}},
+         {QStringLiteral("● 1段目（インポート前の段）の位置 1.500：掘削深さを超えています。 Hm≦ 1.200 ") + change,
+          QStringLiteral("● 2段目（インポート前の段）の位置 4.500：掘削深さを超えています。 Hm≦ 1.200 ") + change}},
         // The project draws end corner struts; the calculation chose none, for a level the project lacked.
         {"a corner strut the project draws at a new level",
          moreLevels,

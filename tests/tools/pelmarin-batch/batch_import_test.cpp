@@ -393,7 +393,7 @@ TEST_F(PelmarinBatchImport, HostileResultsAreRefusedOrImportedSoThatTheCheckKnow
          "closed_sheet_pile",
          asCalculated,
          0,
-         QStringLiteral("● 2段目（インポート前の段）の位置 4.5：掘削深さを超えています。 Hm≦ 2.700 "
+         QStringLiteral("● 2段目（インポート前の段）の位置 4.500：掘削深さを超えています。 Hm≦ 2.700 "
                         "作図の前に変更して下さい。\n"),
          {{"項目 15\t行 2", "UPDATE 支保工段データ SET Depth = 2.5 WHERE rowid = 2"}}},
         {"depth 25",
