@@ -15,12 +15,7 @@ using namespace pelmarin;
 
 QString RangeText(const ProgramEnvironment& env, const CheckFailure& f)
 {
-    if (f.area == CheckArea::Options || f.item < 1 || f.item > kRangeRows || env.ranges[f.item].Name.isEmpty()) {
-        return QStringLiteral("入力値が範囲外です。");
-    }
-    const NumberRange& r = env.ranges[f.item];
-    auto bound = [](double v) { return v == kNoBound ? QString() : platform::CStr(v); };
-    return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)").arg(r.Name, bound(r.Min), bound(r.Max));
+    return RangeFailureText(env.ranges, f.area == CheckArea::Options ? 0 : f.item);
 }
 
 }  // namespace

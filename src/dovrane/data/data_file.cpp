@@ -104,6 +104,18 @@ QStringList RefusedStoredValues(platform::Database& db)
     return notes;
 }
 
+VersionVerdict JudgeOpenedDataFile(platform::Database& db, bool checkVersion)
+{
+    if (checkVersion) {
+        if (VersionVerdict verdict = JudgeDataFileVersion(db); verdict.check != kVersionAccepted)
+            return verdict;
+    }
+    const QStringList refused = RefusedStoredValues(db);
+    if (!refused.isEmpty())
+        return {kValuesRefused, refused.join(u'|')};
+    return {};
+}
+
 QString OpenFailureMessage(const QString& path, int errorNumber)
 {
     return common::OpenFailureMessage(path, errorNumber, QStringLiteral("山留データ"));

@@ -42,6 +42,11 @@ VersionVerdict JudgeDataFileVersion(platform::Database& db);
 // reads it.
 QStringList RefusedStoredValues(platform::Database& db);
 
+// What the open refuses of a file it has opened: the version (unless checkVersion is off, for a new
+// project), then the stored values (RefusedStoredValues). Whoever reads a data file as this program would
+// judges it here, so that it refuses what the program refuses.
+VersionVerdict JudgeOpenedDataFile(platform::Database& db, bool checkVersion);
+
 // The message of a file that cannot be opened as a Dovrane project, by the engine's error number.
 QString OpenFailureMessage(const QString& path, int errorNumber);
 

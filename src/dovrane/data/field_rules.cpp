@@ -3,6 +3,8 @@
 #include "platform/vb/format.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace dovrane {
 
@@ -88,6 +90,19 @@ const NumberFieldRule* NumberFieldRuleOf(const QString& control)
         if (control == QLatin1String(rule.control))
             return &rule;
     return nullptr;
+}
+
+NumberFieldBounds NumberFieldBoundsOf(const char* control)
+{
+    const NumberFieldRule* rule = NumberFieldRuleOf(QString::fromLatin1(control));
+    bool minOk = false;
+    bool maxOk = false;
+    const NumberFieldBounds bounds{rule ? QString::fromUtf8(rule->caption) : QString(),
+                                   rule ? QByteArray(rule->min).toDouble(&minOk) : 0,
+                                   rule ? QByteArray(rule->max).toDouble(&maxOk) : 0};
+    if (!minOk || !maxOk)
+        throw std::logic_error(std::string("no bounded number box ") + control);
+    return bounds;
 }
 
 QString NumberFieldMessage(const NumberFieldRule& rule, const OptNumber& value, const QString& min,

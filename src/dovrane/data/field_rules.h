@@ -22,6 +22,16 @@ struct NumberFieldRule {
 // The rule of a box by its control name; nullptr for an unknown name.
 const NumberFieldRule* NumberFieldRuleOf(const QString& control);
 
+// A box's bounds as numbers, with the item it is labelled as.
+struct NumberFieldBounds {
+    QString caption;
+    double min = 0;
+    double max = 0;
+};
+// The bounds of a box that has both; a name without such a box is a fault of the caller and throws
+// std::logic_error naming it.
+NumberFieldBounds NumberFieldBoundsOf(const char* control);
+
 // The window's message for a value as its box shows it (an empty box for Null); empty when it passes.
 // minMessage replaces the range text when the value is below the minimum, as a box told so does.
 QString NumberFieldMessage(const NumberFieldRule& rule, const OptNumber& value, const QString& min = {},

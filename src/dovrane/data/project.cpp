@@ -44,13 +44,7 @@ VersionVerdict Project::OpenDataFile(const QString& path, bool isNew, QStringLis
     VersionVerdict verdict;
     try {
         db = common::OpenWorkingCopy(path, working, password_);
-        if (!isNew)
-            verdict = JudgeDataFileVersion(db);
-        if (verdict.check == kVersionAccepted) {
-            const QStringList refused = RefusedStoredValues(db);
-            if (!refused.isEmpty())
-                verdict = {kValuesRefused, refused.join(u'|')};
-        }
+        verdict = JudgeOpenedDataFile(db, !isNew);
         if (verdict.check == kVersionAccepted) {
             upgraded = UpgradeDataFileSchema(db);
             newValues = ReadProgramValues(db, newNotes);

@@ -10,6 +10,38 @@ namespace pelmarin {
 using common::kNoBound;
 using common::NumberRange;
 
+// The rows that carry bounds, named by their number boxes' keys; each is also the item number its check
+// reports.
+enum RangeRow : int {
+    kRowKussakuHaba = 4,
+    kRowKussakuCho = 5,
+    kRowDepth = 6,
+    kRowKisoCon = 7,
+    kRowKisoIshi = 8,
+    kRowTopSpace = 10,
+    kRowGLHeight = 11,
+    kRowKiriSpn = 14,
+    kRowYaitaL = 27,
+    kRowOyaguiL = 31,
+    kRowKuiSpan = 32,
+    kRowYokoYaitL = 33,
+    kRowYokoYaitB = 34,
+    kRowYokoYaitT = 35,
+    kRowFukkoSizeH = 39,
+    kRowFukkoSizeV = 40,
+    kRowFukkoShiftH = 43,
+    kRowFukkoShiftV = 44,
+    kRowFkKisoW = 53,
+    kRowFkKisoCon = 54,
+    kRowFkKisoIshi = 55,
+};
+
+// The row of the horizontal size of corner-strut kind 1..3 (HiuchiH(kind - 1)); the vertical one follows it.
+constexpr int HiuchiSizeRow(int kind)
+{
+    return 15 + 3 * kind;
+}
+
 // Rows 1..58; the row numbers are the item numbers of the checks.
 // Row names are the number boxes' keys, with "(index)" for a box of a control array.
 using InputRanges = common::NumberRangeTable<kRangeRows>;
@@ -19,6 +51,10 @@ InputRanges BuildNumberRangeTable();
 // True when the value fails the row. An input marked empty fails only when checkEmpty is set and the row
 // forbids empty input.
 bool IsOutOfRange(const InputRanges& ranges, const ShaftDrawingData& record, int row, double value, bool checkEmpty);
+
+// The range a failure of the row breaks, for a reader without the number box: "… の入力値が範囲外です。(min ～
+// max)", or without the name and bounds for a row that has none.
+QString RangeFailureText(const InputRanges& ranges, int row);
 
 // The row of a number box key ("KussakuHaba", "HiuchiH(1)"); 0 when none.
 int FindRangeRow(const InputRanges& ranges, const QString& key);

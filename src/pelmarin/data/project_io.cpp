@@ -2,6 +2,7 @@
 #include "common/data/field_name.h"
 #include "common/data/field_io.h"
 #include "common/data/record_fields.h"
+#include "pelmarin/data/input_ranges.h"
 #include "pelmarin/data/option_settings.h"
 #include "pelmarin/data/program_values.h"
 #include "pelmarin/data/project.h"
@@ -162,11 +163,11 @@ void LoadInitialData(platform::Database& db, ShaftDrawingData& s, QStringList& n
         return;
     }
     common::ReadStoredFields(r, kInitialFields, s);
-    MarkEmptyWhenZero(s, s.KsCnT, 7);
-    MarkEmptyWhenZero(s, s.KsIsT, 8);
-    MarkEmptyWhenZero(s, s.TpSpc, 10);
-    MarkEmptyWhenZero(s, s.GLHig, 11);
-    MarkEmptyWhenZero(s, s.KiriSpn, 14);
+    MarkEmptyWhenZero(s, s.KsCnT, kRowKisoCon);
+    MarkEmptyWhenZero(s, s.KsIsT, kRowKisoIshi);
+    MarkEmptyWhenZero(s, s.TpSpc, kRowTopSpace);
+    MarkEmptyWhenZero(s, s.GLHig, kRowGLHeight);
+    MarkEmptyWhenZero(s, s.KiriSpn, kRowKiriSpn);
 }
 
 void LoadStruts(platform::Database& db, const QString& table, std::int16_t& count,
@@ -190,8 +191,8 @@ void LoadCornerStruts(platform::Database& db, ShaftDrawingData& s, QStringList& 
         fio::Read(r, FieldName("Umu") + QString::number(k), s.Hiuchi[k].Umu);
         fio::Read(r, FieldName("Szh") + QString::number(k), s.Hiuchi[k].Szh);
         fio::Read(r, FieldName("SzV") + QString::number(k), s.Hiuchi[k].SzV);
-        MarkEmptyWhenZero(s, s.Hiuchi[k].Szh, 15 + 3 * k);
-        MarkEmptyWhenZero(s, s.Hiuchi[k].SzV, 16 + 3 * k);
+        MarkEmptyWhenZero(s, s.Hiuchi[k].Szh, HiuchiSizeRow(k));
+        MarkEmptyWhenZero(s, s.Hiuchi[k].SzV, HiuchiSizeRow(k) + 1);
     }
     ReadFlagText(r, FieldName("TateUmu"), s.TateUmu);
     ReadFlagText(r, FieldName("YokoUmu"), s.YokoUmu);
@@ -288,8 +289,8 @@ void LoadDeck(platform::Database& db, ShaftDrawingData& s, QStringList& notes)
         ReadSizes(r, FieldName("FkTTZ"), kChannelColumns, s.FkTTZ);
         ReadSizes(r, FieldName("FkAG1"), kAngleColumns, s.FkAG1);
         ReadSizes(r, FieldName("FkAG2"), kAngleColumns, s.FkAG2);
-        MarkEmptyWhenZero(s, s.FkKsCnT, 54);
-        MarkEmptyWhenZero(s, s.FkKsIsT, 55);
+        MarkEmptyWhenZero(s, s.FkKsCnT, kRowFkKisoCon);
+        MarkEmptyWhenZero(s, s.FkKsIsT, kRowFkKisoIshi);
     }
 
     const QList<fio::StoredRow> spacings = fio::RowsOf(db, kSpacingTable, notes);

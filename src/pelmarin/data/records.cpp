@@ -29,6 +29,18 @@ void SetCornerType(ShaftDrawingData& s, int corner, std::int16_t type)
     s.*CornerField(corner) = type;
 }
 
+BoundedArray<MemberSpec, 1, kMaxStages>& StageMembers(ShaftDrawingData& d, int col)
+{
+    switch (col) {
+    case kColWale: return d.DanHr;
+    case kColVerticalStrut: return d.DanKrT;
+    case kColHorizontalStrut: return d.DanKrY;
+    case kColEndCornerStrut: return d.DanHiTn;
+    case kColVerticalCornerStrut: return d.DanHiT;
+    default: return d.DanHiY;
+    }
+}
+
 PublishedValues PublishedValues::Of(const ShaftDrawingData& s)
 {
     PublishedValues v;

@@ -158,6 +158,17 @@ struct ShaftDrawingData {
     bool operator==(const ShaftDrawingData&) const = default;
 };
 
+// The stage members by the column of the members grid that shows them, as the checks name their cells.
+enum StageMemberColumn : int {
+    kColWale = 2,
+    kColVerticalStrut = 3,
+    kColHorizontalStrut = 4,
+    kColEndCornerStrut = 5,
+    kColVerticalCornerStrut = 6,
+    kColHorizontalCornerStrut = 7,
+};
+BoundedArray<MemberSpec, 1, kMaxStages>& StageMembers(ShaftDrawingData& d, int col);
+
 // The corner types at the four corners in the order 左上, 右上, 右下, 左下 (corner 0..3).
 std::int16_t CornerType(const ShaftDrawingData& s, int corner);
 void SetCornerType(ShaftDrawingData& s, int corner, std::int16_t type);

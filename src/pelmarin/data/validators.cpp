@@ -106,13 +106,13 @@ bool StrutDrawn(const ShaftDrawingData& s, bool continuous, const MemberSpec& m)
 int CheckSheetPileWall(const CheckContext& c, QString& message, int& row)
 {
     const ShaftDrawingData& s = c.record;
-    if (s.EmptyFlags[27]) {
+    if (s.EmptyFlags[kRowYaitaL]) {
         message = QStringLiteral("数値が入力されていません");
-        return 27;
+        return kRowYaitaL;
     }
-    if (IsOutOfRange(c.ranges, s, 27, s.YtL, true)) {
+    if (IsOutOfRange(c.ranges, s, kRowYaitaL, s.YtL, true)) {
         message = kRangeMessage;
-        return 27;
+        return kRowYaitaL;
     }
     if (c.values.ShapeType != kShapeShaft) {
         return 0;
@@ -155,38 +155,38 @@ int CheckSoldierPileWall(const CheckContext& c, QString& message)
         message = QStringLiteral("親杭部材が選択されていません。");
         return 30;
     }
-    if (IsOutOfRange(c.ranges, s, 31, s.YtL, true)) {
+    if (IsOutOfRange(c.ranges, s, kRowOyaguiL, s.YtL, true)) {
         message = kRangeMessage;
-        return 31;
+        return kRowOyaguiL;
     }
-    if (IsOutOfRange(c.ranges, s, 32, s.OySpn, true)) {
+    if (IsOutOfRange(c.ranges, s, kRowKuiSpan, s.OySpn, true)) {
         message = kRangeMessage;
-        return 32;
+        return kRowKuiSpan;
     }
     const double L = s.YkYtL;
     const double clear = 1000 * s.OySpn - s.OY.Tw / 10.0;
     const double reach = 1000 * s.OySpn - s.OY.B;
-    if (!s.EmptyFlags[33] && clear < L) {
+    if (!s.EmptyFlags[kRowYokoYaitL] && clear < L) {
         message = QStringLiteral("横矢板長が 親杭間隔-ウェブ厚/2 を超えています。| Ｌ ≦ ") +
                   platform::Format(clear, QStringLiteral("0.0"));
-        return 33;
+        return kRowYokoYaitL;
     }
-    if (!s.EmptyFlags[33] && reach > L) {
+    if (!s.EmptyFlags[kRowYokoYaitL] && reach > L) {
         message = QStringLiteral("横矢板長が短く親杭フランジにかかりません。| Ｌ ＞ ") +
                   platform::Format(reach, QStringLiteral("0.0"));
-        return 33;
+        return kRowYokoYaitL;
     }
-    if (IsOutOfRange(c.ranges, s, 33, L, true)) {
+    if (IsOutOfRange(c.ranges, s, kRowYokoYaitL, L, true)) {
         message = kRangeMessage;
-        return 33;
+        return kRowYokoYaitL;
     }
-    if (IsOutOfRange(c.ranges, s, 34, s.YkYtB, true)) {
+    if (IsOutOfRange(c.ranges, s, kRowYokoYaitB, s.YkYtB, true)) {
         message = kRangeMessage;
-        return 34;
+        return kRowYokoYaitB;
     }
-    if (IsOutOfRange(c.ranges, s, 35, s.YkYtT, true)) {
+    if (IsOutOfRange(c.ranges, s, kRowYokoYaitT, s.YkYtT, true)) {
         message = kRangeMessage;
-        return 35;
+        return kRowYokoYaitT;
     }
     return 0;
 }
@@ -306,7 +306,11 @@ int CheckInitialData(const CheckContext& c, QString& message, bool checkEmpty)
         message = QStringLiteral("矢板種別が選択されていません。");
         return 3;
     }
-    const std::pair<int, double> sizes[] = {{4, s.Haba}, {5, s.Naga}, {6, s.Dpth}, {7, s.KsCnT}, {8, s.KsIsT}};
+    const std::pair<int, double> sizes[] = {{kRowKussakuHaba, s.Haba},
+                                            {kRowKussakuCho, s.Naga},
+                                            {kRowDepth, s.Dpth},
+                                            {kRowKisoCon, s.KsCnT},
+                                            {kRowKisoIshi, s.KsIsT}};
     for (const auto& [item, value] : sizes) {
         if (IsOutOfRange(c.ranges, s, item, value, checkEmpty)) {
             message = kRangeMessage;
@@ -317,13 +321,13 @@ int CheckInitialData(const CheckContext& c, QString& message, bool checkEmpty)
         message = QStringLiteral("基礎石種別が選択されていません。");
         return 9;
     }
-    if (IsOutOfRange(c.ranges, s, 10, s.TpSpc, checkEmpty)) {
+    if (IsOutOfRange(c.ranges, s, kRowTopSpace, s.TpSpc, checkEmpty)) {
         message = kRangeMessage;
-        return 10;
+        return kRowTopSpace;
     }
-    if (s.GLHig != kNoGroundLevel && IsOutOfRange(c.ranges, s, 11, s.GLHig, checkEmpty)) {
+    if (s.GLHig != kNoGroundLevel && IsOutOfRange(c.ranges, s, kRowGLHeight, s.GLHig, checkEmpty)) {
         message = kRangeMessage;
-        return 11;
+        return kRowGLHeight;
     }
     return 0;
 }
@@ -337,12 +341,12 @@ int CheckPlanStrutData(const CheckContext& c, QString& message, int& row, int& c
     if (c.values.ShapeType == kShapeContinuous) {
         if (s.KiriSpn < 0) {
             message = kOutOfRangeHead + QStringLiteral(" Ｌ ＞ 0 ");
-            return 14;
+            return kRowKiriSpn;
         }
         // 0 draws no struts; any other spacing keeps to its range.
-        if (s.KiriSpn != 0 && IsOutOfRange(c.ranges, s, 14, s.KiriSpn, true)) {
+        if (s.KiriSpn != 0 && IsOutOfRange(c.ranges, s, kRowKiriSpn, s.KiriSpn, true)) {
             message = kRangeMessage;
-            return 14;
+            return kRowKiriSpn;
         }
         return 0;
     }
@@ -407,7 +411,7 @@ int CheckCornerStrutData(const CheckContext& c, QString& message, bool checkEmpt
         if (!groups[kind] || !s.Hiuchi[kind].Umu) {
             continue;
         }
-        const int rowH = 15 + 3 * kind;
+        const int rowH = HiuchiSizeRow(kind);
         if (IsOutOfRange(c.ranges, s, rowH, s.Hiuchi[kind].Szh, checkEmpty)) {
             message = kRangeMessage;
             return rowH;
@@ -487,10 +491,10 @@ int CheckDeckData(const CheckContext& c, QString& message, int& row, int& col, b
     if (!OneOf(s.FkKUType, {1, 2})) {
         return fail(38, "桁受けタイプが選択されていません。");
     }
-    if (const int item = range(39, s.FkSizeH)) {
+    if (const int item = range(kRowFukkoSizeH, s.FkSizeH)) {
         return item;
     }
-    if (const int item = range(40, s.FkSizeV)) {
+    if (const int item = range(kRowFukkoSizeV, s.FkSizeV)) {
         return item;
     }
     if (!OneOf(s.FkSG_Hoko, {1, 2})) {
@@ -499,15 +503,15 @@ int CheckDeckData(const CheckContext& c, QString& message, int& row, int& col, b
     if (!s.FkCenter) {
         const char* offShaft = "覆工が立坑にかかりません。|位置を修正して下さい。";
         if (s.FkShiftH < -v.ShaftLength || s.FkSizeH - s.FkShiftH < 0) {
-            return fail(43, offShaft);
+            return fail(kRowFukkoShiftH, offShaft);
         }
-        if (const int item = range(43, s.FkShiftH)) {
+        if (const int item = range(kRowFukkoShiftH, s.FkShiftH)) {
             return item;
         }
         if (s.FkShiftV < -v.ShaftWidth || s.FkSizeV - s.FkShiftV < 0) {
-            return fail(44, offShaft);
+            return fail(kRowFukkoShiftV, offShaft);
         }
-        if (const int item = range(44, s.FkShiftV)) {
+        if (const int item = range(kRowFukkoShiftV, s.FkShiftV)) {
             return item;
         }
     }
@@ -556,21 +560,21 @@ int CheckDeckData(const CheckContext& c, QString& message, int& row, int& col, b
                                  "[なし］か［全面］にして下さい。");
             return 52;
         }
-        if (const int item = range(53, s.FkKsW)) {
+        if (const int item = range(kRowFkKisoW, s.FkKsW)) {
             return item;
         }
     }
     // The drawing also places the deck's dimensions by a width left from an earlier 桁下.
     if (s.FkKsKind != 2 && s.FkKsW != 0) {
-        if (const int item = range(53, s.FkKsW)) {
+        if (const int item = range(kRowFkKisoW, s.FkKsW)) {
             return item;
         }
     }
     if (s.FkKsKind != 1) {
-        if (const int item = range(54, s.FkKsCnT)) {
+        if (const int item = range(kRowFkKisoCon, s.FkKsCnT)) {
             return item;
         }
-        if (const int item = range(55, s.FkKsIsT)) {
+        if (const int item = range(kRowFkKisoIshi, s.FkKsIsT)) {
             return item;
         }
     }
@@ -587,14 +591,14 @@ int CheckDeckData(const CheckContext& c, QString& message, int& row, int& col, b
     if (s.FkKsKind == 1) {
         if (s.FkSG_Hoko == 1 && Mm(s.FkSizeV) <= Mm(v.ShaftWidth)) {
             message = tooSmall + QStringLiteral("| Ｌ> ") + platform::Format(v.ShaftWidth, QStringLiteral(".000"));
-            return 40;
+            return kRowFukkoSizeV;
         }
         if (s.FkSG_Hoko == 2 && Mm(s.FkSizeH) <= Mm(v.ShaftLength)) {
             message = tooSmall + QStringLiteral("| Ｌ＞ ") + platform::Format(v.ShaftLength, QStringLiteral(".000"));
-            return 39;
+            return kRowFukkoSizeH;
         }
     } else if (s.FkKsCnT <= 0 && s.FkKsIsT <= 0) {
-        return fail(54, "基礎なしとするか､基礎コンと基礎石|どちらかを入力して下さい。");
+        return fail(kRowFkKisoCon, "基礎なしとするか､基礎コンと基礎石|どちらかを入力して下さい。");
     }
     return 0;
 }

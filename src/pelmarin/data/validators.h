@@ -15,6 +15,11 @@ namespace pelmarin {
 
 inline const QString kRangeMessage = QStringLiteral("NmbRng");
 
+// Items without a range row that the import names by where the check reports them.
+inline constexpr int kItemStagePositions = 15;
+inline constexpr int kItemSoldierPile = 30;
+inline constexpr int kItemStageMembers = 36;
+
 // The longest project title the initial-data window takes (its box's limit); a longer stored one is
 // refused as item 1 rather than drawn far beyond the sheet.
 inline constexpr int kTitleLength = 50;

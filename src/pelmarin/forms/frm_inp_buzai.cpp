@@ -57,19 +57,6 @@ QColor Bgr(int value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-// The member groups of the stage columns 2..7.
-BoundedArray<MemberSpec, 1, kMaxStages>& StageMembers(ShaftDrawingData& d, int col)
-{
-    switch (col) {
-    case 2: return d.DanHr;
-    case 3: return d.DanKrT;
-    case 4: return d.DanKrY;
-    case 5: return d.DanHiTn;
-    case 6: return d.DanHiT;
-    default: return d.DanHiY;
-    }
-}
-
 // The designation of a member the list does not hold, as the lists name theirs.
 QString Designation(const MemberSpec& m)
 {

@@ -3,6 +3,7 @@
 #include "common/data/data_file.h"
 #include "common/data/field_io.h"
 #include "common/data/record_fields.h"
+#include "dovrane/data/data_file.h"
 #include "dovrane/data/input_tables.h"
 #include "dovrane/data/program_values.h"
 #include "dovrane/data/result_columns.h"
@@ -176,6 +177,13 @@ bool HasDovrResults(platform::Database& db)
 
 DovraneResults ReadDovraneResults(platform::Database& db)
 {
+    // A file the earth-retaining program itself would not open is no calculation to take.
+    if (const dovrane::VersionVerdict verdict = dovrane::JudgeOpenedDataFile(db, true);
+        verdict.check != dovrane::kVersionAccepted) {
+        throw platform::VbError(
+            verdict.check == dovrane::kValuesRefused ? platform::kErrTypeMismatch : platform::kDbUnrecognisedFormat,
+            verdict.message);
+    }
     DovraneResults r;
     {
         QStringList notes;

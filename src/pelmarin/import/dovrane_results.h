@@ -92,7 +92,8 @@ QString DovraneFilePassword();
 platform::Database OpenDovraneFile(const QString& path, const QString& password);
 // True when the database has the table 計算結果１.
 bool HasDovrResults(platform::Database& db);
-// Reads the choices and the results. A value that is no number, a count beyond the record (more than 8
+// Reads the choices and the results. A file the earth-retaining program refuses to open (its version, a code
+// outside its choices) is refused with that program's message. A value that is no number, a count beyond the record (more than 8
 // levels) or a table with fewer rows than 計算結果１ announces throws VbError naming it: nothing of such a
 // file is imported.
 DovraneResults ReadDovraneResults(platform::Database& db);

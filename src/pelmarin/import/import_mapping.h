@@ -6,6 +6,7 @@
 #include "pelmarin/data/input_ranges.h"
 #include "pelmarin/data/records.h"
 #include "pelmarin/data/table_database.h"
+#include "pelmarin/data/validators.h"
 #include "pelmarin/import/dovrane_results.h"
 
 #include <QDateTime>
@@ -18,7 +19,7 @@ class Project;
 
 // The member lists the look-ups search.
 struct ImportLists {
-    SheetPileList sheetPiles;
+    CheckCatalogue catalogue;  // what the drawing's check reads
     MemberList soldierPiles;
     MemberList shoring;
 
@@ -45,11 +46,13 @@ struct ImportedProject {
 // The project record with the calculation's values copied in; fields the calculation does not give keep
 // their values. Members are copied whether the lists hold them or not; those they do not are listed. The
 // lagging thickness is the thickest board of the calculation.
-// Every value is held against the drawing's range of its item and against what a calculation can give
-// (the earth-retaining program's own input bounds for the values it copies, a positive length for the ones
-// it computes, levels going down within the depth). A value outside what a calculation gives is no result
-// but a damaged file: VbError naming the result table, the field and the drawing's range, and nothing is
-// imported. One that a calculation gives but the drawing refuses is imported and named in needsChange.
+// A value outside what a calculation gives (the earth-retaining program's own input bounds for the values
+// it copies, a positive length for the ones it computes, levels going down within the depth) is no result
+// but a damaged file: VbError naming the result table, the field and the bound that refused it, and nothing
+// is imported. Whatever else the drawing's check would refuse in the project so made is named in
+// needsChange: values beyond the drawing's ranges, every level below the depth and every stage member
+// missing (the calculation's or the ones the project kept), members beyond the sizes of the lists, and the
+// first other fault of the check (a kept value the new ones no longer agree with).
 ImportedProject MapDovraneResults(const ShaftDrawingData& current, const DovraneResults& r, const ImportLists& lists,
                                   const InputRanges& ranges);
 

@@ -48,6 +48,20 @@ dovrane::CalcResultRecord BracedSoldierPile()
     return r;
 }
 
+// A self-supporting sheet-pile wall 3 m deep: the levels of the project it is imported into stay.
+dovrane::CalcResultRecord SelfSupporting()
+{
+    dovrane::CalcResultRecord r;
+    r.date = QDateTime(QDate(2026, 12, 14), QTime(11, 0));
+    r.calcMethod = 2;
+    r.wallKind = 1;
+    r.designStandard = 6;
+    r.depth = 3.0;
+    r.wallLength = 7.5;
+    r.sheetPileName = QStringLiteral("Ⅱ");
+    return r;
+}
+
 class ImportWindow : public Shell {
 protected:
     frmMain& Open()
@@ -114,12 +128,32 @@ TEST_F(ImportWindow, ImportCopiesTheCalculationAndListsWhatTheTableLacks)
     EXPECT_EQ(project->LastImportPath(), dir.filePath(QStringLiteral("calc.qd2")));
 }
 
+// The summary names what the drawing's check would refuse, in the words the batch prints.
+TEST_F(ImportWindow, TheSummaryNamesWhatMustChangeBeforeDrawing)
+{
+    frmMain& m = Open();
+    dialogAnswers << Calculation(QStringLiteral("self.qd2"), SelfSupporting());
+    QString named;
+    WhenSummaryShows([&](frmImportForm1& d) {
+        EXPECT_TRUE(d.lblNeedsChange->isVisible());
+        named = d.lblNeedsChange->text();
+        d.cmdImport->click();
+    });
+    import.Import(m);
+    EXPECT_EQ(named, QStringLiteral("● 2段目（インポート前の段）の位置 4.500：掘削深さを超えています。 Hm≦ 2.700 "
+                                    "作図の前に変更して下さい。"));
+    EXPECT_EQ(project->records.data.DanCount, 2);
+}
+
 TEST_F(ImportWindow, RefusalsAndCancelChangeNothing)
 {
     frmMain& m = Open();
     const ProjectRecords before = project->records;
     const QString calc = Calculation(QStringLiteral("calc.qd2"), BracedSoldierPile());
     const QString plain = Calculation(QStringLiteral("plain.qd2"), std::nullopt);
+    const QString refusedCode =
+        WriteDovraneFile(dir.filePath(QStringLiteral("kijun.qd2")), BracedSoldierPile(),
+                         [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 初期データ SET KIJUN = 7")); });
 
     const struct {
         const char* name;
@@ -131,6 +165,9 @@ TEST_F(ImportWindow, RefusalsAndCancelChangeNothing)
         {"a file that is not there", dir.filePath(QStringLiteral("none.qd2")), false,
          QStringLiteral("ファイルが見つかりません。")},
         {"no results", plain, false, kNoResultsMessage},
+        {"a code the earth-retaining program refuses", refusedCode, false,
+         ImportErrorMessage(13, QStringLiteral("表「初期データ」の項目 KIJUN の値（7）は読み込めません。"
+                                               "この項目は読み込まれていません。"))},
         {"ｷｬﾝｾﾙ in the summary", calc, true, QString()},
     };
     for (const auto& c : cases) {

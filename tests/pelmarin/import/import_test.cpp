@@ -1,6 +1,7 @@
 #include "../data/pelmarin_fixture.h"
 #include "dovrane_file.h"
 
+#include "dovrane/data/field_rules.h"
 #include "pelmarin/import/dovrane_results.h"
 #include "pelmarin/import/import_mapping.h"
 #include "platform/vb/vb_error.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 
 #include <functional>
+#include <stdexcept>
 
 namespace pelmarin {
 namespace {
@@ -338,17 +340,18 @@ TEST_F(ImportTest, ValuesAreHeldAgainstTheDrawingsRangesAndWhatACalculationGives
              r.levels[1].DanH = 6.5;
              s.TpSpc = 0.5;
          },
-         QStringLiteral("● 2段目の位置 6.5 は"), false},
+         QStringLiteral("● 2段目の位置 6.500：掘削深さを超えています。 Hm≦ 6.000 "), false},
         {"a level below the bottom", BracedSheetPile(),
          [](DovraneResults& r, ShaftDrawingData&) { r.levels[1].DanH = 7; }, QString(), true},
         {"a wale the calculation did not choose", BracedSheetPile(),
          [](DovraneResults& r, ShaftDrawingData&) { r.levels[0].Hr = MemberSpec{}; },
-         QStringLiteral("● 1段目腹起しの部材が決まっていません。"), false},
+         QStringLiteral("● 1段目の腹起し部材が入力されていません。"), false},
     };
+    project->OpenDataFile(Example("closed_sheet_pile"), false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DovraneResults r = c.results;
-        ShaftDrawingData current;
+        ShaftDrawingData current = project->records.data;
         c.edit(r, current);
         if (c.refused) {
             EXPECT_THROW(Map(r, current), platform::VbError);
@@ -362,6 +365,71 @@ TEST_F(ImportTest, ValuesAreHeldAgainstTheDrawingsRangesAndWhatACalculationGives
             EXPECT_TRUE(imported.needsChange[0].startsWith(c.named)) << imported.needsChange[0].toStdString();
             EXPECT_TRUE(imported.needsChange[0].endsWith(change));
         }
+    }
+}
+
+// Whatever the drawing's check of the imported project refuses is named, all of it where the import made the
+// fault (levels, stage members), the first of it where a kept value no longer agrees with the imported ones.
+TEST_F(ImportTest, EverythingTheDrawingsCheckWouldRefuseIsNamed)
+{
+    const QString change = QStringLiteral("作図の前に変更して下さい。|");
+    DovraneResults selfSupporting = BracedSheetPile();
+    selfSupporting.Type = 2;
+    selfSupporting.Ndan = 0;
+    selfSupporting.levels.clear();
+    DovraneResults moreLevels = BracedSheetPile();  // three levels, no corner braces
+    moreLevels.NHiCs = 0;
+    moreLevels.levels.append({5.0, H(350, 350, 120, 190), H(350, 350, 120, 190), H(300, 300, 100, 150), {}});
+    DovraneResults hugeWale = BracedSheetPile();
+    hugeWale.levels[0].Hr.H = 32767;
+    DovraneResults smw = SoldierPile(1.5, 300, 4.5);
+    smw.KIND = 3;
+    DovraneResults shortPlan = SoldierPile(1.5, 300, 4.5);  // the project's struts add up to 7 m
+    shortPlan.Breadth = 6;
+    shortPlan.Length = 5;
+    const struct {
+        const char* name;
+        DovraneResults results;
+        double depth;  // the calculation's, when not 0
+        QStringList named;
+    } cases[] = {
+        {"kept levels below a shallower bottom",
+         selfSupporting,
+         3.0,
+         {QStringLiteral("● 2段目（インポート前の段）の位置 4.500：掘削深さを超えています。 Hm≦ 2.700 ") + change}},
+        {"every kept level below it",
+         selfSupporting,
+         1.5,
+         {QStringLiteral("● 1段目（インポート前の段）の位置 1.500：掘削深さを超えています。 Hm≦ 1.200 ") + change,
+          QStringLiteral("● 2段目（インポート前の段）の位置 4.500：掘削深さを超えています。 Hm≦ 1.200 ") + change}},
+        // The project draws end corner struts; the calculation chose none, for a level the project lacked.
+        {"a corner strut the project draws at a new level",
+         moreLevels,
+         0,
+         {QStringLiteral("● 3段目の端部火打部材が入力されていません。") + change}},
+        {"a wale beyond every listed member",
+         hugeWale,
+         0,
+         {QStringLiteral("● 1段目腹起しの部材の H 32767 は仮設立坑図の部材の範囲 150 ～ 600 を外れています。") +
+          change}},
+        {"a wall the drawing does not draw",
+         smw,
+         0,
+         {QStringLiteral("● 初期データの入力 の項目 3：矢板種別が選択されていません。") + change}},
+        {"struts longer than the new side",
+         shortPlan,
+         0,
+         {QStringLiteral("● 平面梁位置データの入力 の項目 12（2 行 2 列）：掘削長を超えています。 Ｌ ≦ 5 ") + change}},
+    };
+    project->OpenDataFile(Example("closed_sheet_pile"), false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DovraneResults r = c.results;
+        if (c.depth > 0) {
+            r.Depth = c.depth;
+        }
+        const ImportedProject imported = Map(r, project->records.data);
+        EXPECT_EQ(imported.needsChange, c.named);
     }
 }
 
@@ -413,6 +481,16 @@ TEST_F(ImportTest, FilesThatCannotBeImportedAreRefused)
          DovraneFile(HalfMillimetreResult(),
                      [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 計算結果１ SET Depth = 'x'")); }),
          DovranePassword(), platform::kErrTypeMismatch},
+        // What the earth-retaining program refuses to open, it refuses here too.
+        {"a design standard outside the choices",
+         DovraneFile(HalfMillimetreResult(),
+                     [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 初期データ SET KIJUN = 7")); }),
+         DovranePassword(), platform::kErrTypeMismatch},
+        {"a newer version",
+         DovraneFile(
+             HalfMillimetreResult(),
+             [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 制御データ SET Version = 99999")); }),
+         DovranePassword(), platform::kDbUnrecognisedFormat},
         {"a thickness beyond the record",
          DovraneFile(HalfMillimetreResult(),
                      [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 計算結果２ SET Kr1Wt = 1e9")); }),
@@ -501,6 +579,18 @@ TEST_F(ImportTest, FileChoiceCompletesNamesAndStartsWhereTheLastImportWas)
         EXPECT_EQ(start.folder, c.folder);
         EXPECT_EQ(start.fileName, c.name);
     }
+}
+
+// The import holds copied values to the earth-retaining program's boxes; a box it cannot find is a fault of
+// the import, not of the file, and must not pass as a bound of 0.
+TEST(ImportBounds, TheEarthRetainingBoxesGiveTheirBoundsOrFailLoudly)
+{
+    const dovrane::NumberFieldBounds depth = dovrane::NumberFieldBoundsOf("nmbDepth");
+    EXPECT_EQ(depth.caption, QStringLiteral("床付け深さ H"));
+    EXPECT_EQ(depth.min, 0.1);
+    EXPECT_EQ(depth.max, 20);
+    EXPECT_THROW(dovrane::NumberFieldBoundsOf("nmbDepht"), std::logic_error);
+    EXPECT_THROW(dovrane::NumberFieldBoundsOf("nmbDrN"), std::logic_error);  // a box without bounds
 }
 
 TEST(ImportLabels, SummaryTexts)

@@ -78,6 +78,9 @@ QString Text(const platform::DbRecord& r, const char* column)
 TEST_F(PelmarinBatchImport, TheExamplesArriveInANewProject)
 {
     const QString stop = QStringLiteral("部材は仮設立坑図では扱えません。");
+    // A new project has no width yet, and a sheet-pile result gives none.
+    const QString noWidth = QStringLiteral(
+        "● 初期データの入力 の項目 4：KussakuHaba の入力値が範囲外です。(1 ～ 40) 作図の前に変更して下さい。\n");
     const struct {
         const char* example;
         int wall;
@@ -86,15 +89,19 @@ TEST_F(PelmarinBatchImport, TheExamplesArriveInANewProject)
         const char* pile;  // "h b tw tf", or "" for a sheet-pile wall
         int laggingLength;
         int laggingThickness;
-        QString unmatched;
+        QString printed;
     } cases[] = {
-        {"braced_sheet_pile", 1, "Ⅳ", 2, "", 0, 0, QString()},
+        {"braced_sheet_pile", 1, "Ⅳ", 2, "", 0, 0, noWidth},
         // Its boards are thicker than the drawing takes: imported, and named.
         {"braced_soldier_pile", 2, "", 3, "300 300 100 150", 1350, 240,
          QStringLiteral("● 「計算結果３」の 1 行目の項目 T（横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 "
-                        "を外れています。作図の前に変更して下さい。\n")},
-        {"self_supporting", 1, "Ⅱ", -1, "", 0, 0, QString()},
-        {"braced_smw", 3, "", 2, "390 300 100 160", 0, 0, QStringLiteral("● インポートされた親杭") + stop + "\n"},
+                        "を外れています。作図の前に変更して下さい。\n") +
+             noWidth},
+        {"self_supporting", 1, "Ⅱ", -1, "", 0, 0, noWidth},
+        // The drawing draws no SMW wall: named as its check names it.
+        {"braced_smw", 3, "", 2, "390 300 100 160", 0, 0,
+         QStringLiteral("● インポートされた親杭") + stop +
+             "\n● 初期データの入力 の項目 3：矢板種別が選択されていません。作図の前に変更して下さい。\n"},
     };
     const QString blank = NewProject();
     const int templateLevels = int(Rows(blank, kShaftPassword, QStringLiteral("支保工段データ")).size());
@@ -104,7 +111,7 @@ TEST_F(PelmarinBatchImport, TheExamplesArriveInANewProject)
         const QString out = dir.filePath(QString::fromLatin1(c.example) + QStringLiteral(".ksd"));
         const BatchRun run = Import(calc, NewProject(), out);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(QString::fromUtf8(run.out), c.unmatched);
+        EXPECT_EQ(QString::fromUtf8(run.out), c.printed);
 
         const platform::DbRecord result = FirstRow(calc, kCalcPassword, QStringLiteral("計算結果１"));
         const platform::DbRecord initial = FirstRow(out, kShaftPassword, QStringLiteral("初期データ"));
@@ -262,56 +269,213 @@ TEST_F(PelmarinBatchImport, HostileResultsAreRefusedOrImportedSoThatTheCheckKnow
     };
     const std::function<void(const QString&)> asCalculated = [](const QString&) {};
     const QString refused = QStringLiteral("エラーが発生しました。インポートは行えません｡");
+    // A fault the import named: where the check reports it, and the change a user makes for it.
+    struct Named {
+        const char* checkItem;
+        const char* change;  // SQL on the written project
+    };
     const struct Case {
         const char* name;
         const char* example;  // calculated earth-retaining example
         const char* project;  // shaft-drawing example imported into
         std::function<void(const QString&)> edit;
         int exit;
-        QString printed;        // a part of what the import prints (stderr when refused, else stdout)
-        const char* checkItem;  // the only item the check of the written project may fail on ("" none)
+        QString printed;     // a part of what the import prints (stderr when refused, else stdout)
+        QList<Named> named;  // what the check of the written project refuses, in turn, until it passes
     } cases[] = {
-        {"sheet pile as calculated", "braced_sheet_pile", "closed_sheet_pile", asCalculated, 0, QString(), ""},
-        {"depth -5", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET Depth = -5"), 4,
-         QStringLiteral("「計算結果１」の項目 Depth の値 -5 は計算結果として扱えません。"), ""},
-        {"depth missing", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET Depth = NULL"), 4,
-         QStringLiteral("「計算結果１」の項目 Depth の値 0 は"), ""},
-        {"depth 1e308", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET Depth = 1e308"), 4,
-         QStringLiteral("掘削深さの範囲は 1 ～ 30 です。"), ""},
-        {"embedment -3", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET Neire = -3"), 4,
-         QStringLiteral("「計算結果１」の項目 Neire の値 -3"), ""},
-        {"level depth -1", "braced_sheet_pile", "closed_sheet_pile",
-         sql("UPDATE 計算結果２ SET DanH = -1 WHERE rowid = 1"), 4,
-         QStringLiteral("「計算結果２」の 1 行目の項目 DanH の値 -1"), ""},
-        {"levels rising", "braced_sheet_pile", "closed_sheet_pile",
-         sql("UPDATE 計算結果２ SET DanH = 99 WHERE rowid = 1"), 4,
-         QStringLiteral("「計算結果２」の 1 行目の項目 DanH の値 99"), ""},
-        {"wale height 1e9", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果２ SET HrH = 1e9"), 4,
-         refused, ""},
-        {"wale height -300", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果２ SET HrH = -300"), 4,
-         QStringLiteral("「計算結果２」の項目 HrH の値 -300 は扱えません。"), ""},
-        {"nine levels", "braced_sheet_pile", "closed_sheet_pile", sql("UPDATE 計算結果１ SET NDan = 9"), 4, refused,
-         ""},
-        {"level row of Nulls", "braced_sheet_pile", "closed_sheet_pile",
+        {"sheet pile as calculated", "braced_sheet_pile", "closed_sheet_pile", asCalculated, 0, QString(), {}},
+        {"depth -5",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果１ SET Depth = -5"),
+         4,
+         QStringLiteral("「計算結果１」の項目 Depth の値 -5 は計算結果として扱えません。"),
+         {}},
+        {"depth missing",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果１ SET Depth = NULL"),
+         4,
+         QStringLiteral("「計算結果１」の項目 Depth の値 0 は"),
+         {}},
+        {"depth 1e308",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果１ SET Depth = 1e308"),
+         4,
+         QStringLiteral("山留計算の入力「床付け深さ H」の範囲は 0.1 ～ 20 です。"),
+         {}},
+        {"embedment -3",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果１ SET Neire = -3"),
+         4,
+         QStringLiteral("「計算結果１」の項目 Neire の値 -3"),
+         {}},
+        {"level depth -1",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果２ SET DanH = -1 WHERE rowid = 1"),
+         4,
+         QStringLiteral("「計算結果２」の 1 行目の項目 DanH の値 -1"),
+         {}},
+        {"levels rising",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果２ SET DanH = 99 WHERE rowid = 1"),
+         4,
+         QStringLiteral("「計算結果２」の 1 行目の項目 DanH の値 99"),
+         {}},
+        {"wale height 1e9",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果２ SET HrH = 1e9"),
+         4,
+         refused,
+         {}},
+        {"wale height -300",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果２ SET HrH = -300"),
+         4,
+         QStringLiteral("「計算結果２」の項目 HrH の値 -300 は扱えません。"),
+         {}},
+        {"nine levels",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果１ SET NDan = 9"),
+         4,
+         refused,
+         {}},
+        {"level row of Nulls",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
          sql("UPDATE 計算結果２ SET DanH = NULL, KasoH = NULL, HrH = NULL, HrB = NULL, HrWt = NULL, Hrft = NULL, "
              "HrN = NULL, Kr1H = NULL, Kr1B = NULL, Kr1Wt = NULL, Kr1ft = NULL, Kr1N = NULL, Kr2H = NULL, "
              "Kr2B = NULL, Kr2Wt = NULL, Kr2ft = NULL, Kr2N = NULL, HiH = NULL, HiB = NULL, HiWt = NULL, "
              "Hift = NULL, HiN = NULL, R = NULL WHERE rowid = 2"),
-         4, QStringLiteral("「計算結果２」の 2 行目にデータがありません。"), ""},
-        {"damaged result row", "braced_sheet_pile", "closed_sheet_pile",
+         4,
+         QStringLiteral("「計算結果２」の 2 行目にデータがありません。"),
+         {}},
+        {"damaged result row",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
          [](const QString& path) { suite_testing::DamageRowInside(path, kCalcPassword, QStringLiteral("計算結果１")); },
-         4, refused, ""},
-        {"failed calculation", "braced_sheet_pile", "closed_sheet_pile",
-         sql("UPDATE 計算結果１ SET ErrFt = 2, ErrWn = 1"), 0, QStringLiteral("致命的ｴﾗｰ数 2\n警告ｴﾗｰ数 1\n"), ""},
-        {"soldier pile as calculated", "braced_soldier_pile", "closed_soldier_pile", asCalculated, 0,
-         QStringLiteral("横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 を外れています。作図の前に変更して下さい。"),
-         "項目 35"},
-        {"pile spacing 0", "braced_soldier_pile", "closed_soldier_pile", sql("UPDATE 計算結果１ SET OySpn = 0"), 4,
-         QStringLiteral("親杭間隔の範囲は 0.3 ～ 5 です。"), ""},
-        {"lagging -1 cm", "braced_soldier_pile", "closed_soldier_pile", sql("UPDATE 計算結果３ SET t = -1"), 4,
-         QStringLiteral("「計算結果３」の 1 行目の項目 T の値 -1 は計算結果として扱えません。"), ""},
-        {"breadth 1e308", "braced_soldier_pile", "closed_soldier_pile", sql("UPDATE 計算結果１ SET Breadth = 1e308"), 4,
-         QStringLiteral("「計算結果１」の項目 Breadth の値"), ""},
+         4,
+         refused,
+         {}},
+        {"failed calculation",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果１ SET ErrFt = 2, ErrWn = 1"),
+         0,
+         QStringLiteral("致命的ｴﾗｰ数 2\n警告ｴﾗｰ数 1\n"),
+         {}},
+        // The project draws corner struts at the vertical struts; the calculation has none, and more levels.
+        {"soldier pile as calculated",
+         "braced_soldier_pile",
+         "closed_soldier_pile",
+         asCalculated,
+         0,
+         QStringLiteral("横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 を外れています。作図の前に変更して下さい。\n"
+                        "● 2段目の縦切梁火打部材が入力されていません。作図の前に変更して下さい。\n"
+                        "● 3段目の縦切梁火打部材が入力されていません。作図の前に変更して下さい。\n"),
+         {{"項目 35", "UPDATE 矢板データ SET YkYtT = 150"},
+          {"項目 36\t行 2\t列 6",
+           "UPDATE 支保工段データ SET HT_Tp = 'H', HT_H = 300, HT_B = 300, HT_Wt = 100, HT_FT = 150, HT_Nh = 1 "
+           "WHERE rowid = 2"},
+          {"項目 36\t行 3\t列 6",
+           "UPDATE 支保工段データ SET HT_Tp = 'H', HT_H = 300, HT_B = 300, HT_Wt = 100, HT_FT = 150, HT_Nh = 1 "
+           "WHERE rowid = 3"}}},
+        // A self-supporting result keeps the project's levels, which now lie below the shallower bottom.
+        {"self-supporting as calculated",
+         "self_supporting",
+         "closed_sheet_pile",
+         asCalculated,
+         0,
+         QStringLiteral("● 2段目（インポート前の段）の位置 4.500：掘削深さを超えています。 Hm≦ 2.700 "
+                        "作図の前に変更して下さい。\n"),
+         {{"項目 15\t行 2", "UPDATE 支保工段データ SET Depth = 2.5 WHERE rowid = 2"}}},
+        {"depth 25",
+         "self_supporting",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果１ SET Depth = 25"),
+         4,
+         QStringLiteral("「計算結果１」の項目 Depth の値 25 は計算結果として扱えません。\n"
+                        "山留計算の入力「床付け深さ H」の範囲は 0.1 ～ 20 です。"),
+         {}},
+        // Codes the earth-retaining program refuses to open with.
+        {"design standard 7",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 初期データ SET KIJUN = 7"),
+         4,
+         QStringLiteral("表「初期データ」の項目 KIJUN の値（7）は読み込めません。"),
+         {}},
+        {"wall kind 9",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 初期データ SET kind = 9"),
+         4,
+         QStringLiteral("表「初期データ」の項目 kind の値（9）は読み込めません。"),
+         {}},
+        {"calculation type 3",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 初期データ SET Type = 3"),
+         4,
+         QStringLiteral("表「初期データ」の項目 Type の値（3）は読み込めません。"),
+         {}},
+        {"surcharge type 9",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 構造条件データ SET JousaiType = 9"),
+         4,
+         QStringLiteral("表「構造条件データ」の項目 JousaiType の値（9）は読み込めません。"),
+         {}},
+        {"heaving choice -1",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 安定条件データ SET HEAV = -1"),
+         4,
+         QStringLiteral("表「安定条件データ」の項目 HEAV の値（-1）は読み込めません。"),
+         {}},
+        {"written by a newer version",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 制御データ SET Version = 99999"),
+         4,
+         QStringLiteral("このデータは、上位バージョンにより登録されています。"),
+         {}},
+        // A wale no list holds, far beyond the members the window offers: imported, and named.
+        {"wale of 32767 mm",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 計算結果２ SET HrH = 32767 WHERE rowid = 1"),
+         0,
+         QStringLiteral("● 1段目腹起しの部材の H 32767 は仮設立坑図の部材の範囲 "),
+         {}},
+        {"pile spacing 0",
+         "braced_soldier_pile",
+         "closed_soldier_pile",
+         sql("UPDATE 計算結果１ SET OySpn = 0"),
+         4,
+         QStringLiteral("山留計算の入力「土留め杭ピッチ」の範囲は 0.1 ～ 20 です。"),
+         {}},
+        {"lagging -1 cm",
+         "braced_soldier_pile",
+         "closed_soldier_pile",
+         sql("UPDATE 計算結果３ SET t = -1"),
+         4,
+         QStringLiteral("「計算結果３」の 1 行目の項目 T の値 -1 は計算結果として扱えません。"),
+         {}},
+        {"breadth 1e308",
+         "braced_soldier_pile",
+         "closed_soldier_pile",
+         sql("UPDATE 計算結果１ SET Breadth = 1e308"),
+         4,
+         QStringLiteral("「計算結果１」の項目 Breadth の値"),
+         {}},
     };
     QHash<QString, QString> calculated;
     for (const Case& c : cases) {
@@ -342,14 +506,16 @@ TEST_F(PelmarinBatchImport, HostileResultsAreRefusedOrImportedSoThatTheCheckKnow
         if (c.exit != 0) {
             continue;
         }
-        const BatchRun check = RunBuilt(QStringLiteral("pelmarin-batch"), {QStringLiteral("check"), out});
-        if (*c.checkItem) {
+        for (const Named& named : c.named) {
+            const BatchRun check = RunBuilt(QStringLiteral("pelmarin-batch"), {QStringLiteral("check"), out});
             EXPECT_EQ(check.exitCode, 4);
-            EXPECT_TRUE(QString::fromUtf8(check.out).contains(QString::fromUtf8(c.checkItem)))
+            EXPECT_TRUE(QString::fromUtf8(check.out).contains(QString::fromUtf8(named.checkItem)))
                 << check.out.toStdString();
-        } else {
-            EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+            platform::Database db = platform::Database::Open(out, kShaftPassword);
+            db.Execute(QString::fromUtf8(named.change));
         }
+        const BatchRun check = RunBuilt(QStringLiteral("pelmarin-batch"), {QStringLiteral("check"), out});
+        EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
     }
 }
 
