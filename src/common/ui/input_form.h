@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -120,8 +121,10 @@ protected:
     virtual void ShowFocusHint() {}
     // The status-bar hint of one of the form's controls: none when the control has none (the bar stays as it
     // is), an empty text to clear the bar. The base shows it when the control takes the focus and clears the
-    // bar when the control loses it.
+    // bar when the control loses it, unless the form keeps that control's hint (KeepHintOnLeave).
     virtual std::optional<QString> FocusHint(const QWidget* control) const { return (void)control, std::nullopt; }
+    // The control's hint stays in the bar when the control loses the focus.
+    void KeepHintOnLeave(const QWidget* control) { hintsKeptOnLeave_.insert(control); }
     // Shows the hint of a control when it has one and the form is visible.
     void ShowHintOf(const QWidget* control);
 
@@ -190,6 +193,7 @@ private:
     bool cancelIsEscape_ = true;
     bool editControlsHooked_ = false;
     QPointer<QWidget> focusedControl_;
+    QSet<const QWidget*> hintsKeptOnLeave_;
 };
 
 }  // namespace common

@@ -15,8 +15,9 @@ void InputFormBase::ShowHintOf(const QWidget* control)
         host_.SetStatusText(*hint);
 }
 
-// Leaving a control with a hint clears the bar, unless the focus is already on a control of the form with a
-// hint of its own: a handler of the leave (a check that returns the focus) may have moved it there first.
+// Leaving a control with a hint clears the bar, unless the form keeps that control's hint or the focus is
+// already on a control of the form with a hint of its own: a handler of the leave (a check that returns the
+// focus) may have moved it there first.
 void InputFormBase::FollowFocusHint(QObject* watched, const QEvent* event)
 {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
@@ -28,7 +29,7 @@ void InputFormBase::FollowFocusHint(QObject* watched, const QEvent* event)
         ShowHintOf(control);
         return;
     }
-    if (!FocusHint(control))
+    if (!FocusHint(control) || hintsKeptOnLeave_.contains(control))
         return;
     const QWidget* now = QApplication::focusWidget();
     const std::optional<QString> next = now && isAncestorOf(now) ? FocusHint(now) : std::nullopt;

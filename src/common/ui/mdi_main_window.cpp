@@ -380,7 +380,13 @@ void MdiMainWindow::ConnectShellCommands(const ProgramDescription& program, cons
 
 void MdiMainWindow::ShowFileCaption(const QString& path)
 {
-    setWindowTitle(QFileInfo(path).completeBaseName() + QStringLiteral(" - ") + ProgramTitle());
+    const QFileInfo file(path);
+    const QString separator = QStringLiteral(" - ");
+    switch (program_.fileCaption) {
+    case FileCaption::TitleThenBaseName: setWindowTitle(ProgramTitle() + separator + file.completeBaseName()); break;
+    case FileCaption::BaseNameThenTitle: setWindowTitle(file.completeBaseName() + separator + ProgramTitle()); break;
+    case FileCaption::FileNameThenTitle: setWindowTitle(file.fileName() + separator + ProgramTitle()); break;
+    }
 }
 
 void MdiMainWindow::ShowHelpUnavailable(const QString& programName)

@@ -173,7 +173,7 @@ public:
 
     // The program's title for message boxes.
     QString ProgramTitle() const override { return program_.title; }
-    // The caption of an open data file: its name without folder and extension, then the program's title.
+    // The caption of an open data file, in the program's own pattern (ProgramDescription::fileCaption).
     void ShowFileCaption(const QString& path);
     UserDialogs& Dialogs() override { return *dialogs_; }
 

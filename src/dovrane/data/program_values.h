@@ -10,7 +10,8 @@ class AppSettings;
 
 namespace dovrane {
 
-inline const common::ProgramDescription kProgram{QStringLiteral("Dovrane"), QStringLiteral("山留計算"), 2, 4, 9};
+inline const common::ProgramDescription kProgram{
+    QStringLiteral("Dovrane"), QStringLiteral("山留計算"), 2, 4, 9, common::FileCaption::BaseNameThenTitle};
 
 inline std::int32_t ProgramVersionNumber()
 {

@@ -128,6 +128,7 @@ void frmInpAntei::BuildControls()
     auto* one = new QGridLayout(fraBoil_[0]);
     one->setContentsMargins(0, 0, 0, 0);
     nmbBiGw_ = NewNumberBox(fraBoil_[0], QStringLiteral("nmbBiGw"));
+    KeepHintOnLeave(nmbBiGw_);
     QLabel* gwLabel = NewLabel(fraBoil_[0], "水の単位体積重量(低減用） γw");
     QLabel* gwUnit = unit(fraBoil_[0], weightUnits_, "kN/m³");
     AddBoxRow(one, 0, gwLabel, nmbBiGw_, gwUnit);

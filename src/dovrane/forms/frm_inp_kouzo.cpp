@@ -64,6 +64,7 @@ void frmInpKouzo::BuildControls()
     nmbDepth_ = NewNumberBox(structure, QStringLiteral("nmbDepth"));
     AddBoxRow(sGrid, 0, NewLabel(structure, "床付け深さ H"), nmbDepth_, NewLabel(structure, "m"));
     nmbMinNeire_ = NewNumberBox(structure, QStringLiteral("nmbMinNeire"));
+    KeepHintOnLeave(nmbMinNeire_);
     lblMinNeire_ = {NewLabel(structure, "最小根入れ長 ℓmin", "lblMinNeire0"), NewLabel(structure, "m", "lblMinNeire1"),
                     NewLabel(structure, "(空白: 標準値)", "lblMinNeire2")};
     AddBoxRow(sGrid, 1, lblMinNeire_[0], nmbMinNeire_, lblMinNeire_[1]);

@@ -81,6 +81,7 @@ void frmInpShoki::BuildControls()
     txtTitle_ = TextBox(body, "txtTitle", 50);
     txtPlanner_ = TextBox(body, "txtPlanner", 35);
     txtInpDate_ = TextBox(body, "txtInpDate", 10);
+    KeepHintOnLeave(txtInpDate_);  // leaving the date checks it instead
     txtInpDate_->setAlignment(Qt::AlignCenter);
     txtInpDate_->setFixedWidth(txtInpDate_->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 24);
     grid->addWidget(new QLabel(QStringLiteral("工事件名"), body), 0, 0);

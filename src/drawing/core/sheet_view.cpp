@@ -77,14 +77,11 @@ void OpenSheet(PlotSub& plot, const DrawingDisplay& display, const DrawingOption
 }
 
 void DrawTitlePart(PlotSub& plot, const PlotPosition& position, const QString& title, double size, int scaleN,
-                   double scaleSize, bool centreUnderShortTitle, double areaWidth)
+                   double scaleSize, bool centreUnderShortTitle)
 {
     if (title.isEmpty())
         return;
-    // The underline reaches 1 mm beyond the title's end; 1 mm more keeps it off the frame.
-    const double h = TitleHalfWidth(title, size);
-    const double overrun = position.XOgn + 2 * h + 2 - areaWidth;
-    AddPartSegment(plot, 2, position, overrun > 0 ? h - overrun : h, 0);
+    AddPartSegment(plot, 2, position, TitleHalfWidth(title, size), 0);
     DrawSheetTitle(plot, title, size, scaleN, scaleSize, centreUnderShortTitle);
 }
 

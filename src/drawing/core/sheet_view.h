@@ -39,11 +39,11 @@ struct DrawingDisplay {
 // Opens the drawing for the display and adds the sheet's frame (part 1) around the paper area.
 void OpenSheet(PlotSub& plot, const DrawingDisplay& display, const DrawingOptionValues& o, const SheetMetrics& m);
 
-// The title part (part 2) at its stored place: the title with the scale under it (DrawSheetTitle);
-// nothing, not even the segment, for an empty title. A title that would run past the right edge of the
-// drawing area (areaWidth) stands that much further left.
+// The title part (part 2) at its stored place: the title with the scale under it (DrawSheetTitle), starting
+// at the part's origin however long it is (the user moves a long title); nothing, not even the segment, for
+// an empty title.
 void DrawTitlePart(PlotSub& plot, const PlotPosition& position, const QString& title, double size, int scaleN,
-                   double scaleSize, bool centreUnderShortTitle, double areaWidth);
+                   double scaleSize, bool centreUnderShortTitle);
 
 // The view conventions: text colour 11, pen 1, layer 1 and solid lines, at the start and the end of
 // every view.

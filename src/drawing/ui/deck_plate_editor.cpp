@@ -417,8 +417,7 @@ void DeckPlateEditor::DrawDeck(const DeckPlanFrame& f, double SH, double SV, boo
     }
 }
 
-void DeckPlateEditor::DrawPlates(const DeckPlanFrame& f, bool girdersAlongY, double girderWidthMm,
-                                 const QColor& labelText)
+void DeckPlateEditor::DrawPlates(const DeckPlanFrame& f, bool girdersAlongY, const QColor& labelText)
 {
     platform::SketchCanvas& c = plan_;
     const double k = f.k;
@@ -428,21 +427,17 @@ void DeckPlateEditor::DrawPlates(const DeckPlanFrame& f, bool girdersAlongY, dou
     const int n = static_cast<int>(widths.size());
     if (n < 1)
         return;
-    // The label size that fits every kind used; a kind that fits at no size leaves the others' size. The
-    // girders on the plate's edges take their flange width off its side across them.
-    const double girderM = (girderWidthMm >= 1 ? girderWidthMm : 250) / 1000.0;
+    // The label size that fits every kind used, measured on the whole plate; a kind that fits at no size
+    // leaves the others' size.
     double fs = 0.1;
     bool found = false;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= layout_.Positions() && layout_(i, j) != 0; ++j) {
             const DeckPlateKind& p = kinds_.Kind(GetFukkoType(layout_, kinds_, i, j));
             const QString label = PlateLabel(p);
-            const bool breadthAcross = std::abs(widths[static_cast<std::size_t>(i - 1)] - p.breadth) < 0.1;
-            const double lengthClear = p.length / 1000.0 - (breadthAcross ? 0 : girderM);
-            const double breadthClear = p.breadth / 1000.0 - (breadthAcross ? girderM : 0);
             for (int size = 16; size >= 1; --size) {
                 const QSizeF t = c.TextSize(label, size * 20);
-                if (t.width() <= 0.8 * lengthClear * k && t.height() < 0.8 * breadthClear * k) {
+                if (t.width() <= 0.8 * p.length / 1000.0 * k && t.height() < 0.8 * p.breadth / 1000.0 * k) {
                     fs = found ? std::min(fs, double(size)) : double(size);
                     found = true;
                     break;

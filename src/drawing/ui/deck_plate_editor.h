@@ -142,9 +142,8 @@ public:
     // The deck outline and the main girders (girder flange width in mm; the girders stand at 0.25 m when it
     // is below 1).
     void DrawDeck(const DeckPlanFrame& f, double SH, double SV, bool girdersAlongY, double girderWidthMm);
-    // The plates of the spans in use with their size labels, which keep clear of the girders (flange width as
-    // for DrawDeck); remembers where each was drawn.
-    void DrawPlates(const DeckPlanFrame& f, bool girdersAlongY, double girderWidthMm, const QColor& labelText);
+    // The plates of the spans in use with their size labels; remembers where each was drawn.
+    void DrawPlates(const DeckPlanFrame& f, bool girdersAlongY, const QColor& labelText);
     // Forgets the places of the plates (the plan was cleared).
     void ClearPlateRects();
     // Where a plate was last drawn (twips from the plan's origin); null when it was not.

@@ -39,9 +39,6 @@ const char* const kDrawingButtons[] = {"ZoomOff", "ZoomIn", "ZoomOut",  "ZoomRan
                                        "ZEP",     "DXF",    "PlotSpc1", "PlotSpc2"};
 const char* const kDrawingMenus[] = {"mnuViewZoomOff",   "mnuViewZoomIn", "mnuViewZoomOut",
                                      "mnuViewZoomRange", "mnuFileZEP",    "mnuFileDXF"};
-// Off while the drawing commands show: the input forms are reached from the drawing only through the
-// input toolbar, and the printer is the drawing's.
-const char* const kMenusOffWhileShown[] = {"mnuData", "mnuFilePrinterSetup"};
 
 void Enable(QAction* action, bool on)
 {
@@ -640,8 +637,8 @@ void frmPlot::SetPlotCommandsVisible(bool visible, bool all)
     Enable(main.Menu(QStringLiteral("mnuPopupCopy")), visible);
     Enable(main.MainButton(QStringLiteral("Print")), print);
     Enable(main.Menu(QStringLiteral("mnuFilePrint")), print);
-    for (const char* name : kMenusOffWhileShown)
-        Enable(main.Menu(QString::fromLatin1(name)), !visible);
+    for (const QString& name : profile_.menusOffWhileShown)
+        Enable(main.Menu(name), !visible);
 }
 
 void frmPlot::Unload()

@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -62,6 +63,8 @@ struct SheetLayout {
 // What differs between the programs' drawing windows.
 struct PlotWindowProfile {
     std::vector<PartBox> partBoxes;
+    // Main-window menu items disabled while the drawing commands show and enabled when they are hidden.
+    QStringList menusOffWhileShown;
     // The right-click dialog clears the status text first.
     bool coordDialogClearsStatus = true;
 };

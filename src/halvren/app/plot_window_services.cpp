@@ -15,6 +15,8 @@ drawing::PlotWindowProfile PlotWindowServices::Profile()
                          {QStringLiteral("断面①"), 4},    {QStringLiteral("断面②"), 5},
                          {QStringLiteral("ｾｸｼｮﾝ図"), 6},  {QStringLiteral("覆工平面"), 7},
                          {QStringLiteral("部材表"), 8}};
+    // The input windows stay reachable from the Data menu over the drawing; the printer is the drawing's.
+    profile.menusOffWhileShown = {QStringLiteral("mnuFilePrinterSetup")};
     profile.coordDialogClearsStatus = true;
     return profile;
 }

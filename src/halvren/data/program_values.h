@@ -11,8 +11,8 @@
 
 namespace halvren {
 
-inline const common::ProgramDescription kProgram{QStringLiteral("Halvren"), QStringLiteral("ライナープレート"), 1, 6,
-                                                 21};
+inline const common::ProgramDescription kProgram{
+    QStringLiteral("Halvren"), QStringLiteral("ライナープレート"), 1, 6, 21, common::FileCaption::TitleThenBaseName};
 inline std::int32_t ProgramVersionNumber()
 {
     return common::VersionNumber(kProgram);

@@ -508,8 +508,7 @@ void frmInpFukko::DrawPlan()
     c.SetOrigin(frame->origin);
     const bool alongY = GirdersAlongY();
     const int girder = FindMemberByName(cboShugete_->currentText(), girders_, true);
-    const double girderB = girder >= 1 ? girders_(girder).b : 0;
-    deck_->DrawDeck(*frame, W, H, alongY, girderB);
+    deck_->DrawDeck(*frame, W, H, alongY, girder >= 1 ? girders_(girder).b : 0);
     const double u = c.LineGap();
     const QColor teal(0, 128, 128);
     const double a = (L - D) * k / 2;
@@ -523,7 +522,7 @@ void frmInpFukko::DrawPlan()
         c.Line(QPointF(-a, -r), QPointF(a, -r), teal);
         c.Line(QPointF(-a, r), QPointF(a, r), teal);
     }
-    deck_->DrawPlates(*frame, alongY, girderB, palette().color(QPalette::WindowText));
+    deck_->DrawPlates(*frame, alongY, palette().color(QPalette::WindowText));
 }
 
 // ---- events -----------------------------------------------------------------------------------------------------

@@ -265,6 +265,7 @@ void frmInpPlate::BuildRingTab(QWidget* tab)
     auto* shiftLabel = new QLabel(QStringLiteral("開始位置シフト量"), tab);
     nmbRingShift_ = new platform::NumberBox(tab);
     nmbRingShift_->setObjectName(QStringLiteral("nmbRingShift"));
+    KeepHintOnLeave(nmbRingShift_);
     nmbRingShift_->SetFormat(QStringLiteral("0"));
     nmbRingShift_->SetMinNumber(QStringLiteral("1"));
     nmbRingShift_->SetMaxNumber(QStringLiteral("9"));

@@ -13,6 +13,8 @@ drawing::PlotWindowProfile PlotWindowServices::Profile()
     profile.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3},
                          {QStringLiteral("断面①"), 4},    {QStringLiteral("断面②"), 5},
                          {QStringLiteral("覆工平面"), 6}, {QStringLiteral("部材表"), 7}};
+    // The input windows are reached over the drawing only through the input toolbar.
+    profile.menusOffWhileShown = {QStringLiteral("mnuData")};
     profile.coordDialogClearsStatus = false;
     return profile;
 }

@@ -8,7 +8,8 @@
 
 namespace pelmarin {
 
-inline const common::ProgramDescription kProgram{QStringLiteral("Pelmarin"), QStringLiteral("仮設立坑図"), 2, 0, 1};
+inline const common::ProgramDescription kProgram{
+    QStringLiteral("Pelmarin"), QStringLiteral("仮設立坑図"), 2, 0, 1, common::FileCaption::FileNameThenTitle};
 inline std::int32_t ProgramVersionNumber()
 {
     return common::VersionNumber(kProgram);

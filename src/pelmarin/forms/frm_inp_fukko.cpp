@@ -707,8 +707,7 @@ void frmInpFukko::DrawPlan()
     const double k = frame->k;
     const bool alongY = GirdersAlongY();
     const int girder = common::FindMemberByName(cboShugete_->currentText(), girders_, true);
-    const double girderB = girder >= 1 ? girders_(girder).b : 0;
-    deck_->DrawDeck(*frame, SH, SV, alongY, girderB);
+    deck_->DrawDeck(*frame, SH, SV, alongY, girder >= 1 ? girders_(girder).b : 0);
 
     const double hl = L / 2 * k;
     const double hw = W / 2 * k;
@@ -726,7 +725,7 @@ void frmInpFukko::DrawPlan()
         c.Line({-(hl + t), -(hw + e)}, {hl + t, -(hw + e)}, kDeckWale, 1, Qt::DashDotDotLine);
         c.Line({-(hl + t), hw + e}, {hl + t, hw + e}, kDeckWale, 1, Qt::DashDotDotLine);
     }
-    deck_->DrawPlates(*frame, alongY, girderB, palette().color(QPalette::WindowText));
+    deck_->DrawPlates(*frame, alongY, palette().color(QPalette::WindowText));
 }
 
 // ---- tabs, hints and events ---------------------------------------------------------------------------------

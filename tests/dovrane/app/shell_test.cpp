@@ -140,6 +140,7 @@ TEST_F(ShellTest, SaveAsAppendsTheExtensionAndTakesTheName)
 {
     frmMain& w = Main();
     ASSERT_TRUE(w.FileNew());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("NewData - 山留計算"));
     dialogAnswers = {dir.filePath(QStringLiteral("工事A"))};
     ASSERT_TRUE(w.FileSaveAs());
     EXPECT_EQ(project->FilePath(), dir.filePath(QStringLiteral("工事A.qd2")));

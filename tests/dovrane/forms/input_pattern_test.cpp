@@ -259,6 +259,38 @@ TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
     }
 }
 
+// Leaving a box clears its hint from the status bar, except the boxes whose hint stays: the creation date
+// (leaving it checks the date), the minimum embedment and the unit weight of water of the boiling check.
+TEST_F(InputPatternTest, LeavingABoxClearsItsHintUnlessTheWindowKeepsIt)
+{
+    OpenExample();
+    project->options.NirInp = true;  // the minimum embedment is entered
+    const struct {
+        const char* item;
+        const char* control;
+        bool kept;
+    } cases[] = {
+        {"Shoki", "txtTitle", false},   {"Shoki", "txtInpDate", true}, {"Kouzo", "nmbDepth", false},
+        {"Kouzo", "nmbMinNeire", true}, {"Antei", "nmbBiGw", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.control);
+        auto* form = OpenByMenu<common::InputFormBase>(QString::fromLatin1(c.item));
+        ASSERT_NE(form, nullptr);
+        auto* control = Child<QWidget>(form, QString::fromLatin1(c.control));
+        ASSERT_TRUE(control->isVisible());
+        form->cmdOK()->setFocus();
+        control->setFocus();
+        QApplication::processEvents();
+        const QString hint = main->StatusText();
+        ASSERT_FALSE(hint.isEmpty());
+        form->cmdOK()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), c.kept ? hint : QString());
+        EXPECT_FALSE(form->ErrorTip()->isVisible()) << "the example's values pass";
+    }
+}
+
 // A mouse move over a grid refreshes the Paste command; over the soil grids only while a cell's text is
 // being typed.
 TEST_F(InputPatternTest, MouseMoveOverAGridRefreshesPaste)

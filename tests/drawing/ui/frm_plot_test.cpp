@@ -30,13 +30,14 @@ TEST_F(FrmPlot, ShowsTheWholePageWithTheCommandsOfDrawingMode)
     EXPECT_NEAR(Control().Zoom(), Control().Mapping().WholePageZoom(), 1e-9);
     EXPECT_EQ(Control().Settings().leftMargin, 20);
     EXPECT_EQ(Control().Settings().areaHeight, 277);
-    // The control got the focus: the drawing commands show; printer setup and the Data menu are off meanwhile.
+    // The control got the focus: the drawing commands show; the profile's printer setup is off meanwhile, the
+    // Data menu stays on.
     EXPECT_TRUE(main->MainButton(QStringLiteral("ZoomIn"))->isVisible());
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuFileDXF"))->isEnabled());
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuEditCopy"))->isEnabled());
     EXPECT_TRUE(main->Menu(QStringLiteral("mnuFilePrint"))->isEnabled());
     EXPECT_FALSE(main->Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
-    EXPECT_FALSE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
     EXPECT_TRUE(main->zoomBoxAction->isVisible());
     window->Unload();
     window = nullptr;
@@ -464,7 +465,7 @@ TEST_F(FrmPlot, CoordinateDialogCancelAndRightClicksOutsidePartsChangeNothing)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatus)
+TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatusAndSwitchesItsOwnMenus)
 {
     window->Unload();
     delete window->parentWidget();
@@ -472,6 +473,7 @@ TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatus)
     braced.partBoxes = {{QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3},
                         {QStringLiteral("断面①"), 4},    {QStringLiteral("断面②"), 5},
                         {QStringLiteral("覆工平面"), 6}, {QStringLiteral("部材表"), 7}};
+    braced.menusOffWhileShown = {QStringLiteral("mnuData")};
     braced.coordDialogClearsStatus = false;
     window = new frmPlot(*host, braced);
     main->MdiArea()->addSubWindow(window, Qt::FramelessWindowHint)->show();
@@ -480,6 +482,8 @@ TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatus)
     window->PictureShow();
     EXPECT_EQ(window->chkPart(5)->text(), QStringLiteral("部材表"));
     EXPECT_FALSE(window->chkPart(5)->isEnabled());  // kind 7 cannot be used in this project
+    EXPECT_FALSE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
     main->SetStatusText(QStringLiteral("前の表示"));
     QTimer::singleShot(0, [] {
         if (auto* dialog = qobject_cast<frmZahyoDaialog*>(QApplication::activeModalWidget()))
@@ -487,6 +491,8 @@ TEST_F(FrmPlot, TheBracedShaftProfileKeepsTheStatus)
     });
     Down(PageOf(3, 37, 0), Qt::RightButton);
     EXPECT_EQ(Status(), QStringLiteral("前の表示"));
+    window->Unload();
+    EXPECT_TRUE(main->Menu(QStringLiteral("mnuData"))->isEnabled());
 }
 
 TEST_F(FrmPlot, PrintInBlackRestoresTheColourViewAndCopyPutsThePageOnTheClipboard)

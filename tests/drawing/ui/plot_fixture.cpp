@@ -107,6 +107,7 @@ PlotWindowProfile TestProfile()
     PlotWindowProfile profile;
     profile.partBoxes = {
         {QStringLiteral("タイトル"), 2}, {QStringLiteral("平面図"), 3}, {QStringLiteral("覆工平面"), 7}};
+    profile.menusOffWhileShown = {QStringLiteral("mnuFilePrinterSetup")};
     return profile;
 }
 

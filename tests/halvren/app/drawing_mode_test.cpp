@@ -83,7 +83,7 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
         EXPECT_TRUE(w.MainButton(QString::fromLatin1(key))->isVisible()) << key;
     EXPECT_TRUE(w.cboZoomAction()->isVisible());
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFilePrinterSetup"))->isEnabled());
-    EXPECT_FALSE(w.Menu(QStringLiteral("mnuData"))->isEnabled());
+    EXPECT_TRUE(w.Menu(QStringLiteral("mnuData"))->isEnabled()) << "the input windows stay reachable";
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFilePrint"))->isEnabled());
 
     // The zoom box: a typed value is applied, one the window refuses leaves the zoom.

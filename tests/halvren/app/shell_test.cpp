@@ -76,7 +76,7 @@ TEST_F(ShellTest, NewSaveAsOpenAndRecentFiles)
     frmMain& w = Main();
     ASSERT_TRUE(w.FileNew());
     EXPECT_TRUE(project->IsNewFile);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("NewData - ライナープレート"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ライナープレート - NewData"));
     EXPECT_TRUE(QFileInfo::exists(project->CurrentFilePath));
     EXPECT_EQ(QFileInfo(project->CurrentFilePath).path(), temp->Path()) << "the session's private folder";
     EXPECT_FALSE(w.Menu(QStringLiteral("mnuFileSave"))->isEnabled()) << "no shape yet";
@@ -96,14 +96,14 @@ TEST_F(ShellTest, NewSaveAsOpenAndRecentFiles)
     EXPECT_TRUE(QFileInfo::exists(saved + QStringLiteral(".hvd")));
     EXPECT_FALSE(QFileInfo::exists(newData)) << "the first Save As deletes the new-project file";
     EXPECT_FALSE(project->IsNewFile);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("north - ライナープレート"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ライナープレート - north"));
 
     const QString oval = Example(QStringLiteral("oval.hvd"));
     dialogAnswers << oval;
     ASSERT_TRUE(w.FileOpen());
     EXPECT_EQ(dialogs[1].filter, QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd"));
     EXPECT_EQ(dialogs[1].initDir, programFolder) << "no DefaultPath: the program folder on first use";
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("oval - ライナープレート"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ライナープレート - oval"));
     EXPECT_EQ(project->current.ShaftShape, 1);
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFileSave"))->isEnabled());
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuDataShiho"))->isEnabled());
@@ -222,7 +222,7 @@ TEST_F(ShellTest, FailedOpenKeepsThePreviousProject)
     EXPECT_EQ(project->CurrentFilePath, oval);
     EXPECT_EQ(project->WorkingCopyPath, working);
     EXPECT_EQ(project->shaft, before);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("oval - ライナープレート"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ライナープレート - oval"));
     EXPECT_EQ(w.State().mruList[0], oval) << "a failed file is not listed";
 
     EXPECT_FALSE(w.OpenDataFile(dir.filePath(QStringLiteral("missing.hvd")), false));
@@ -249,7 +249,7 @@ TEST_F(ShellTest, AFileWhosePathIsLongerThanTheEngineTakesOpens)
     EXPECT_TRUE(w.OpenDataFile(path, false)) << prompts.join(u'\n').toStdString();
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(u'\n').toStdString();
     EXPECT_EQ(project->CurrentFilePath, path);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("oval - ライナープレート"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ライナープレート - oval"));
 }
 
 TEST_F(ShellTest, OpeningNamesTheStoredValuesTheRecordCouldNotTake)
@@ -284,7 +284,7 @@ TEST_F(ShellTest, CommandLineFileAndMenuTexts)
 {
     const QString oval = Example(QStringLiteral("oval.hvd"));
     frmMain& w = Main(QStringLiteral("\"") + oval + QStringLiteral("\"\r\n"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("oval - ライナープレート"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ライナープレート - oval"));
     QStringList menus;
     for (QAction* a : w.menuBar()->actions())
         menus << a->text();

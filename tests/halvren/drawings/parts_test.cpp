@@ -1,6 +1,7 @@
 #include "drawing_fixture.h"
 #include "halvren/drawings/deck.h"
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/sheet_view.h"
 #include "halvren/drawings/section_components.h"
 
 #include "platform/db/database.h"
@@ -142,6 +143,30 @@ TEST_F(PartsTest, TitlePitchFollowsItsLengthAndAnEmptyTitleHasNoPart)
     ASSERT_NE(FindPart(plot, 1), nullptr);
     EXPECT_FALSE(FindPart(plot, 1)->IsVisible());
     EXPECT_NE(FindPart(plot, 3), nullptr);
+}
+
+// The title starts at its stored origin, the one the position dialog shows, also where it runs past the
+// frame: a long title is the user's to move.
+TEST_F(PartsTest, TheTitleStartsAtItsStoredOriginAlsoPastTheFrame)
+{
+    LoadExample(QStringLiteral("oval.hvd"));
+    const double area = FindPart(Draw(), 1)->MaxX;
+    const double size = project->options.MjhMainTitle;
+    struct Case {
+        int length;
+        double origin;
+    } const cases[] = {{10, 20}, {17, area - 10 * size}, {30, area - 5 * size}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        project->shaft.TITL = QString(c.length, QChar(0x5DE5));
+        project->plotPositions[2].XOgn = c.origin;
+        const drawing::PlotSub plot = Draw();
+        const drawing::PlotSegment* title = FindPart(plot, 2);
+        ASSERT_NE(title, nullptr);
+        EXPECT_DOUBLE_EQ(title->OriginX, c.origin);
+        // The title is drawn from minus its half length: the shift by that half puts its start on the origin.
+        EXPECT_DOUBLE_EQ(title->ShiftX, drawing::TitleHalfWidth(project->shaft.TITL, size));
+    }
 }
 
 TEST_F(PartsTest, StoredFlagsShowThePartsAndAHiddenSectionALettersTheOtherCut)

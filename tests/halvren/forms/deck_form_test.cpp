@@ -6,6 +6,7 @@
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/sketch_canvas.h"
+#include "support/deck_plan_labels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,6 +75,25 @@ TEST_F(DeckFormTest, OpensWithTheStoredDeck)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->findChild<QAction*>(QStringLiteral("mnuPopupFukkoType(1)"))->text(),
               QStringLiteral("2000*1000*200"));
+}
+
+// The plate labels are sized on the whole plate: another main girder, however wide, leaves their size.
+TEST_F(DeckFormTest, PlateLabelsAreSizedOnTheWholePlate)
+{
+    Open();
+    const auto heights = [this] {
+        QTest::qWait(120);  // past the plan's redraw throttle
+        form->DrawFukkou();
+        return suite_testing::PlateLabelHeights(*form->drwFukko());
+    };
+    const QList<double> shown = heights();
+    ASSERT_FALSE(shown.isEmpty());
+    auto* girders = C<QComboBox>("cboShugete");
+    ASSERT_GT(girders->count(), 1);
+    for (int i = 0; i < girders->count(); ++i) {
+        girders->setCurrentIndex(i);
+        EXPECT_EQ(heights(), shown) << girders->itemText(i).toStdString();
+    }
 }
 
 // A deck-plate table of eight kinds: the pop-up offers all eight, and the eighth can be chosen.

@@ -2,6 +2,9 @@
 
 #include "common/core/grid_ops.h"
 #include "common/ui/flex_grid_cells.h"
+#include "drawing/ui/drawing_control.h"
+#include "drawing/ui/frm_plot.h"
+#include "halvren/app/plot_window_services.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/sketch_canvas.h"
@@ -14,12 +17,46 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace halvren::testing {
 namespace {
 
 class FormsFlowTest : public InputFormsFixture {};
+
+// Over the drawing the Data menu stays on: each item opens its input window in front of the drawing.
+TEST_F(FormsFlowTest, TheDataMenuOpensTheInputWindowsOverTheDrawing)
+{
+    PlotWindowServices drawingWindow;
+    frmMain& w = OpenExample(QStringLiteral("oval.hvd"), &drawingWindow);
+    const struct {
+        const char* item;
+        const QString& tag;
+    } cases[] = {{"mnuDataShoki", kShokiTag},        {"mnuDataKaju", kKajuTag},   {"mnuDataPlateKind", kPlateTag},
+                 {"mnuDataPlateSection", kPlateTag}, {"mnuDataShiho", kShihoTag}, {"mnuDataFukko", kFukkoTag}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        // 作図開始 closes the input windows.
+        QTimer::singleShot(0, &w, [&w] { w.Menu(QStringLiteral("mnuToolPlot"))->trigger(); });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return drawingWindow.Window() && drawingWindow.Window()->drwMainPlot()->isVisible(); }));
+        ASSERT_TRUE(w.State().drawingMode);
+        EXPECT_TRUE(w.InputForms().empty());
+        EXPECT_TRUE(w.Menu(QStringLiteral("mnuData"))->isEnabled());
+
+        QTimer::singleShot(0, &w, [&w, &c] { w.Menu(QString::fromLatin1(c.item))->trigger(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.FindInputForm(c.tag) && w.FindInputForm(c.tag)->isVisible(); }));
+        common::InputFormBase* form = w.FindInputForm(c.tag);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        EXPECT_EQ(w.MdiArea()->activeSubWindow(), form->parentWidget());
+        EXPECT_TRUE(w.State().drawingMode) << "the window fits over the drawing";
+
+        w.Menu(QStringLiteral("mnuToolPlot"))->trigger();  // 作図終了
+        ASSERT_FALSE(w.State().drawingMode);
+    }
+}
 
 TEST_F(FormsFlowTest, EveryFormSavesAndReopensWhatWasEntered)
 {

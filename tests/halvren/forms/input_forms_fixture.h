@@ -27,10 +27,12 @@ protected:
         ShellFixture::TearDown();
     }
 
-    frmMain& OpenExample(const QString& name = QStringLiteral("oval.hvd"))
+    // With a drawing window, 作図開始 draws the sheet.
+    frmMain& OpenExample(const QString& name = QStringLiteral("oval.hvd"), DrawingWindow* drawing = nullptr)
     {
         ShellServices services;
         services.forms = &forms;
+        services.drawing = drawing;
         main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(services));
         main->Form_Load();
         main->resize(1200, 900);

@@ -120,6 +120,35 @@ TEST_F(PlateFormTest, TabStopsAreThoseOfTheTabShown)
                        "cmdCancel qt_tabwidget_tabbar"));
 }
 
+// Leaving the removal length clears its hint from the status bar; the ring shift's hint stays.
+TEST_F(PlateFormTest, LeavingTheRemovalLengthClearsItsHintAndTheRingShiftKeepsIt)
+{
+    Open(QStringLiteral("circle.hvd"));
+    const struct {
+        int tab;
+        const char* box;
+        QString hint;
+        bool kept;
+    } cases[] = {
+        {0, "nmbTekkyo", QStringLiteral("工事終了後の撤去長を入力して下さい。"), false},
+        {1, "nmbRingShift", QStringLiteral("Ａリング開始点とＢリング開始点のシフト量をスパン数で入力して下さい。"),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        form->SelectTab(c.tab);
+        QApplication::processEvents();
+        auto* box = Child(form, QString::fromLatin1(c.box));
+        ASSERT_TRUE(box->isVisible());
+        box->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), c.hint);
+        form->cmdOK()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), c.kept ? c.hint : QString());
+    }
+}
+
 // The active ring grid's 直 header is shaded; the other grid's is not, and focusing it moves the shade.
 TEST_F(PlateFormTest, TheActiveRingGridShadesItsStraightHeader)
 {

@@ -36,14 +36,14 @@ TEST_F(Screenshot, OpenSaveAsChangeAnOptionAndClose)
     w.setGeometry(20, 40, 1000, 680);
     w.show();
     platform::WaitWithEvents(0.5);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("closed_sheet_pile - 仮設立坑図"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("closed_sheet_pile.ksd - 仮設立坑図"));
     EXPECT_GT(Colours(GrabFromScreen(w, QStringLiteral("pelmarin_1_opened.png"))), 5);
 
     const QString target = dir.filePath(QStringLiteral("発進立坑.ksd"));
     dialogAnswers = {target};
     w.Menu(QStringLiteral("mnuFileSaveAs"))->trigger();
     platform::WaitWithEvents(0.3);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("発進立坑 - 仮設立坑図"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("発進立坑.ksd - 仮設立坑図"));
     EXPECT_GT(Colours(GrabFromScreen(w, QStringLiteral("pelmarin_2_saved_as.png"))), 5);
 
     frmOptions options(w);

@@ -31,7 +31,7 @@ TEST_F(Shell, OpeningAFileEnablesItsCommandsAndFollowsTheShape)
     EXPECT_FALSE(m.Menu(QStringLiteral("mnuDataShoki"))->isEnabled());
 
     ASSERT_TRUE(m.OpenDataFile(Example("closed_sheet_pile"), false));
-    EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile - 仮設立坑図"));
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile.ksd - 仮設立坑図"));
     for (const char* item :
          {"mnuFileSave", "mnuFileSaveAs", "mnuFileImport", "mnuToolPlot", "mnuDataFukko", "mnuDataHiuchi"})
         EXPECT_TRUE(m.Menu(QString::fromLatin1(item))->isEnabled()) << item;
@@ -166,6 +166,7 @@ TEST_F(Shell, NewProjectSavedAsTakesItsTitleAndTheOptionsWork)
     ASSERT_TRUE(m.FileNew());
     EXPECT_TRUE(project->IsNewFile());
     EXPECT_EQ(QFileInfo(project->DataFilePath()).absolutePath(), QFileInfo(temp->Path()).absoluteFilePath());
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("NewData.ksd - 仮設立坑図"));
 
     // The template's options pass their check.
     QString message;
@@ -176,7 +177,7 @@ TEST_F(Shell, NewProjectSavedAsTakesItsTitleAndTheOptionsWork)
     ASSERT_TRUE(m.FileSaveAs());
     EXPECT_EQ(project->DataFilePath(), target);
     EXPECT_FALSE(project->IsNewFile());
-    EXPECT_EQ(m.windowTitle(), QStringLiteral("saved - 仮設立坑図"));
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("saved.ksd - 仮設立坑図"));
 
     // Changing only a folder leaves the project unchanged; clearing the grid writes "Flase".
     {
@@ -237,7 +238,7 @@ TEST_F(Shell, RecentFilesOpenFromTheFileMenu)
     };
     ASSERT_TRUE(chooseRecent(1));
     EXPECT_EQ(project->DataFilePath(), first);
-    EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile - 仮設立坑図"));
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile.ksd - 仮設立坑図"));
     EXPECT_EQ(caption(0), QStringLiteral("&1 closed_sheet_pile.ksd"));
     EXPECT_EQ(caption(1), QStringLiteral("&2 closed_soldier_pile.ksd"));
 
@@ -247,7 +248,7 @@ TEST_F(Shell, RecentFilesOpenFromTheFileMenu)
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].contains(QStringLiteral("closed_soldier_pile"))) << prompts[0].toStdString();
     EXPECT_EQ(project->DataFilePath(), first);
-    EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile - 仮設立坑図"));
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("closed_sheet_pile.ksd - 仮設立坑図"));
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ TEST_F(SheetTest, TitlePitchShrinksAsTheTitleGrows)
 {
     LoadExample("closed_sheet_pile");
     Options().drawing.MjhMainTitle = 10;
-    project->records.plotPositions[2].XOgn = 300;  // room for the longest title
     const struct {
         int characters;
         double pitch;
@@ -50,27 +49,30 @@ TEST_F(SheetTest, TitlePitchShrinksAsTheTitleGrows)
     }
 }
 
-TEST_F(SheetTest, ATitleThatWouldRunPastTheFrameStandsFurtherLeft)
+// The title starts at its stored origin, the one the position dialog shows, however long it is: a title
+// that runs past the frame is the user's to move.
+TEST_F(SheetTest, ATitleStartsAtItsStoredOriginAlsoPastTheFrame)
 {
     LoadExample("closed_sheet_pile");
-    const double area = Options().drawing.DrawingPaper.Width - Options().drawing.DrawingPaper.LeftMargin -
-                        Options().drawing.DrawingPaper.RightMargin;
-    const double origin = project->records.plotPositions[2].XOgn;
+    const double area = FindPart(Draw(), 1)->MaxX;
+    const double stored = project->records.plotPositions[2].XOgn;
     const struct {
         int characters;
-        double left;  // where the title starts on the sheet
+        double origin;
     } cases[] = {
-        {20, origin},               // 140 mm from the origin: it fits
-        {21, area - 2 - 21 * 7.0},  // 147 mm: its underline ends 1 mm inside the frame
-        {30, area - 2 - 30 * 7.0},
+        {20, stored},  // 140 mm: it fits
+        {21, stored},  // 147 mm: past the frame
+        {30, stored},
+        {10, area - 30.0},  // moved near the right edge by the user
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.characters);
+        project->records.plotPositions[2].XOgn = c.origin;
         SetTitle(QString(c.characters, QChar(0x5751)));
         const drawing::PlotSub plot = Draw();
         const std::vector<TextPrim> texts = TextsOf(plot, 2);
         ASSERT_EQ(texts.size(), 2u);
-        EXPECT_NEAR(texts[0].x + FindPart(plot, 2)->OriginX, c.left, 1e-9) << c.characters;
-        EXPECT_DOUBLE_EQ(texts[0].pitch, 0) << c.characters;
+        EXPECT_NEAR(texts[0].x + FindPart(plot, 2)->OriginX, c.origin, 1e-9);
     }
 }
 

@@ -4,10 +4,12 @@
 #include "pelmarin/forms/frm_inp_fukko.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/sketch_canvas.h"
+#include "support/deck_plan_labels.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
@@ -150,6 +152,24 @@ TEST_F(DeckFormTest, PlatePopupOffersTheKindsThatFitAndSwitchesThePlate)
     EXPECT_EQ(project->records.data.FkKetaCount, 4);
     EXPECT_EQ(project->records.data.FkBanShu[4][6], 2);
     EXPECT_EQ(project->records.data.FkBanShu[4][7], 0);
+}
+
+// The plate labels are sized on the whole plate: another main girder, however wide, leaves their size.
+TEST_F(DeckFormTest, PlateLabelsAreSizedOnTheWholePlate)
+{
+    Open();
+    const auto heights = [this] {
+        form->DrawFukkouNow();
+        return suite_testing::PlateLabelHeights(*form->drwFukko());
+    };
+    const QList<double> shown = heights();
+    ASSERT_FALSE(shown.isEmpty());
+    auto* girders = Child<QComboBox>(form, QStringLiteral("cboShugete"));
+    ASSERT_GT(girders->count(), 1);
+    for (int i = 0; i < girders->count(); ++i) {
+        girders->setCurrentIndex(i);
+        EXPECT_EQ(heights(), shown) << girders->itemText(i).toStdString();
+    }
 }
 
 TEST_F(DeckFormTest, WallThicknessOfTheSoldierPileWall)

@@ -1,6 +1,7 @@
 -- The closed sheet-pile example grown to 20 × 12 m and drawn at 1:200: 10 m deep, no corner piles, four
 -- vertical and two horizontal struts, three levels 3 m apart, corner struts of all three kinds, no deck,
--- and a title of 21 characters.
+-- and a title of 21 characters, which the user moved left from its usual place so that it ends inside the
+-- frame.
 
 UPDATE "初期データ" SET TITL = '○○市下水道幹線築造工事第３工区の発進立坑', Haba = 12.0, Naga = 20.0, Dpth = 10.0,
   KsIsT = 0.2, TpSpc = 0, GLHig = 8.5;
@@ -25,3 +26,4 @@ INSERT INTO "支保工段データ" VALUES
 
 UPDATE "覆工データ" SET FkUmu = 0;
 UPDATE "オプション設定" SET ScaleMain = 200;
+UPDATE "作図位置" SET XOgn = 640 WHERE rowid = 2;
