@@ -1,5 +1,6 @@
 // The sheet as a checking engineer reads it, on the examples and on projects of the kinds that strain the
-// layout (deep, large at 1:200, small at 1:50, soldier piles under a deck, a deck not centred): no two
+// layout (deep, large at 1:200, small at 1:50, soldier piles under a deck, a deck not centred, a deep
+// soldier-pile shaft with a deck at 1:200): no two
 // texts share any part of their boxes, no text lies across a wall, and nothing leaves the drawing area.
 
 #include "drawing_fixture.h"
@@ -27,7 +28,7 @@ struct CorpusProject {
 const CorpusProject kProjects[] = {
     {"closed_sheet_pile", true},     {"closed_soldier_pile", true}, {"continuous_sheet_pile", true},
     {"deep_five_levels", false},     {"large_plan_1to200", false},  {"small_1to50", false},
-    {"soldier_channel_deck", false}, {"deck_off_centre", false},
+    {"soldier_channel_deck", false}, {"deck_off_centre", false},    {"deep_soldier_deck_1to200", false},
 };
 
 const char* PartName(int part)
