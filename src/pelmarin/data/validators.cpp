@@ -646,10 +646,10 @@ QString SheetPileFitWarning(const CheckContext& c)
     // Sides of whole piles whose corners do not close keep their count in the member table.
     const bool whole = fit.wholeSides;
     const QString aim = whole ? QStringLiteral("合わせる") : QStringLiteral("割り切る");
-    const QString remedy = fit.result == 1 ? aim + QStringLiteral("ためには立坑寸法を ") +
-                                                 size(fit.fittedWidth, fit.fittedLength) +
-                                                 QStringLiteral(" としなければなりません。")
-                                           : aim + QStringLiteral("ためには端部矢板の組合せを変更しなければなりません。");
+    const QString remedy = fit.result == 1
+                               ? aim + QStringLiteral("ためには立坑寸法を ") + size(fit.fittedWidth, fit.fittedLength) +
+                                     QStringLiteral(" としなければなりません。")
+                               : aim + QStringLiteral("ためには端部矢板の組合せを変更しなければなりません。");
     const QString fault = whole ? QStringLiteral(" は矢板幅の整数倍ですが、コーナーで矢板の向きが合いません。|")
                                 : QStringLiteral(" は矢板幅の整数倍ではありません。|");
     const QString count = whole ? QStringLiteral("|部材表のＵ型矢板の本数は現在の立坑寸法で数えます。")

@@ -266,20 +266,25 @@ void DrawDeckPlan(const Sheet& sheet)
     const auto bays = [&](const std::vector<double>& sizes, double from, double direction, double stop) {
         std::vector<ChainBay> chain;
         drawing::Chain(
-            sizes, from, direction, stop, k, [&](double a, double b, double v) { chain.push_back({a, b, v * 1000}); },
+            sizes, from, direction, stop, k,
+            [&](double a, double b, double v) {
+                chain.push_back({a, b, v * 1000});
+            },
             [](double) {});
         return chain;
     };
     const auto column = [&](double x, double from, double stop, const std::vector<double>& sizes, double ext0,
                             double ext1, double textX) {
         sheet.DimensionChain(
-            bays(sizes, from, -1, stop), textX, true, true, [&](double y1, double y2) { DrawDimensionLine(plot, x, y1, x, y2); },
+            bays(sizes, from, -1, stop), textX, true, true,
+            [&](double y1, double y2) { DrawDimensionLine(plot, x, y1, x, y2); },
             [&](double y) { sheet.Line(ext0, y, ext1, y); });
     };
     const auto row = [&](double y, double from, double stop, const std::vector<double>& sizes, double ext0,
                          double ext1) {
         sheet.DimensionChain(
-            bays(sizes, from, 1, stop), y + 1, false, true, [&](double x1, double x2) { DrawDimensionLine(plot, x1, y, x2, y); },
+            bays(sizes, from, 1, stop), y + 1, false, true,
+            [&](double x1, double x2) { DrawDimensionLine(plot, x1, y, x2, y); },
             [&](double x) { sheet.Line(x, ext0, x, ext1); });
     };
 

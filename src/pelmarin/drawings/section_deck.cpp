@@ -151,8 +151,8 @@ void RowLabel(const DeckSection& s, double x, double y, double ownRow, const QSt
     constexpr double kNameGap = 1;
     const ShaftPlotParams& p = s.sheet.p;
     drawing::PlotSub& plot = s.sheet.plot;
-    const std::vector<QRectF> boxes = drawing::LabelBoxes(
-        plot, 0, {{word, p.TextSize3, 0, 0}, drawing::Designation(name, p.TextSize4, kNameGap)});
+    const std::vector<QRectF> boxes =
+        drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0, 0}, drawing::Designation(name, p.TextSize4, kNameGap)});
     const double length = boxes.back().right();
     // The room the designation takes after the word, its gap included.
     const double nameRoom = name.isEmpty() ? 0 : boxes.back().width();
@@ -327,8 +327,9 @@ void DrawDeckPlates(const DeckSection& s)
             const double wordLength = drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0.2, 0}}).front().width();
             const double shift = RowShift(
                 s, start + o,
-                drawing::LabelBoxes(plot, rise + 0.8,
-                                    {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)}),
+                drawing::LabelBoxes(
+                    plot, rise + 0.8,
+                    {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)}),
                 1);
             drawing::DrawLeaderLine(plot, start, 0, rise, run + shift, 0, 75);
             sheet.Text(start + o + shift, rise + 0.8, word, p.TextSize3, 0, 0.2, 0);

@@ -773,8 +773,8 @@ SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pil
         l.y = frame.cut - 3;
     const QRectF name = drawing::TextBox(sheet.plot, l.x + 8, l.y + 0.5, l.name, p.TextSize3, 0, 0, 0);
     l.nameWidth = name.width();
-    const QRectF length = drawing::TextBox(sheet.plot, l.x + 8 + l.nameWidth / 2, l.y - 0.5, l.length, p.TextSize4, 0,
-                                           p.TextPitch4, 21);
+    const QRectF length =
+        drawing::TextBox(sheet.plot, l.x + 8 + l.nameWidth / 2, l.y - 0.5, l.length, p.TextSize4, 0, p.TextPitch4, 21);
     l.area = name | length | QRectF(QPointF(l.x, l.y), QPointF(l.x + l.nameWidth + 10, l.y));
     return l;
 }

@@ -85,7 +85,7 @@ TEST_F(DrawingMode, SidesThatAreNotWholePilesAreWarnedOfAndTheSheetIsDrawn)
                         "割り切るためには立坑寸法を 6.000×10.060 としなければなりません。|"
                         "部材表のＵ型矢板の本数は空欄になります。")},
         {"whole sides whose corners do not close: the count is printed",
-         "UPDATE 初期データ SET Haba = 12.0, Naga = 8.06;"
+         "UPDATE 初期データ SET Haba = 12.0, Naga = 8.06; UPDATE 覆工データ SET FkUmu = 0;"
          "UPDATE 矢板データ SET CnrLU = 2, CnrRU = 2, CnrRD = 4, CnrLD = 4;",
          QStringLiteral("立坑寸法 12.000×8.060 は矢板幅の整数倍ですが、コーナーで矢板の向きが合いません。|"
                         "合わせるためには立坑寸法を 12.400×8.460 としなければなりません。|"

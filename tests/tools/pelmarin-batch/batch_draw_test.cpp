@@ -78,13 +78,12 @@ TEST(PelmarinBatchDraw, SidesThatAreNotWholePilesAreWarnedOfButDrawn)
         QString change;
         QString warning;
     } cases[] = {
-        {"a side that is not whole: the count is left empty",
-         QStringLiteral("UPDATE 初期データ SET Naga = 10.04;"),
+        {"a side that is not whole: the count is left empty", QStringLiteral("UPDATE 初期データ SET Naga = 10.04;"),
          QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。\n"
                         "割り切るためには立坑寸法を 6.000×10.060 としなければなりません。\n"
                         "部材表のＵ型矢板の本数は空欄になります。\n")},
         {"whole sides whose corners do not close: the count is printed",
-         QStringLiteral("UPDATE 初期データ SET Haba = 12.0, Naga = 8.06;"
+         QStringLiteral("UPDATE 初期データ SET Haba = 12.0, Naga = 8.06; UPDATE 覆工データ SET FkUmu = 0;"
                         "UPDATE 矢板データ SET CnrLU = 2, CnrRU = 2, CnrRD = 4, CnrLD = 4;"),
          QStringLiteral("立坑寸法 12.000×8.060 は矢板幅の整数倍ですが、コーナーで矢板の向きが合いません。\n"
                         "合わせるためには立坑寸法を 12.400×8.460 としなければなりません。\n"
