@@ -19,7 +19,10 @@ std::vector<Piece> Pieces(const std::vector<double>& sizes, double from, double 
 {
     std::vector<Piece> pieces;
     Chain(
-        sizes, from, direction, stop, k, [&](double a, double b, double v) { pieces.push_back({a, b, v}); },
+        sizes, from, direction, stop, k,
+        [&](double a, double b, double v) {
+            pieces.push_back({a, b, v});
+        },
         [](double) {});
     return pieces;
 }
