@@ -111,7 +111,8 @@ double DrawLeaderLine(PlotSub& plot, double x, double y, double rise, double run
 
 void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, double angle, double size, int alignment)
 {
-    WriteText(plot, x, y, QString(text).replace(QLatin1Char('*'), QChar(0x00D7)), size, angle, -0.2 * size, alignment);
+    WriteText(plot, x, y, QString(text).replace(QLatin1Char('*'), QChar(0x00D7)), size, angle, kLabelTextPitch * size,
+              alignment);
 }
 
 void DrawSectionCutMark(PlotSub& plot, double x, double y, double angle, const QString& letter, double letterSize,

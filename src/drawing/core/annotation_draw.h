@@ -28,7 +28,9 @@ void DrawRectSymbol(PlotSub& plot, double x, double y, double width, double heig
 // Arrow at the point, a slanted part and a horizontal run; returns the slanted part's width plus 1 mm
 // (0 for the straight form that a rise of 0 or less gives).
 double DrawLeaderLine(PlotSub& plot, double x, double y, double rise, double run, double turn, double slope);
-// "*" shown as "×", pitch -0.2 × size.
+// The pitch of a designation's characters, as a share of its text height.
+constexpr double kLabelTextPitch = -0.2;
+// "*" shown as "×", pitch kLabelTextPitch × size.
 void DrawLabelText(PlotSub& plot, double x, double y, const QString& text, double angle, double size, int alignment);
 // Pen 5 with its letter at text height letterSize, above the leg's end; with clearOfLines, beside the
 // leg instead where a line the segment already holds would strike the letter there.

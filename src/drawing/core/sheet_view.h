@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -81,7 +82,8 @@ void AddPartSegment(PlotSub& plot, int part, const PlotPosition& position, doubl
 
 // A chain of sizes (m, at k drawing mm per m) from `from` along one direction (+1 or -1), stopping at
 // `stop`: draw(start, end, size in m) for each piece, the last one cut at stop, and mark(position)
-// between the pieces.
+// between the pieces. A piece keeps its own size unless stop cuts it short (then what is left, to the
+// micrometre), so that the sums on paper never show in a value.
 template <class Draw, class Mark>
 void Chain(const std::vector<double>& sizes, double from, double direction, double stop, double k, Draw draw, Mark mark)
 {
@@ -89,9 +91,10 @@ void Chain(const std::vector<double>& sizes, double from, double direction, doub
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         double next = at + direction * sizes[i] * k;
         const bool last = direction > 0 ? next >= stop - 1e-9 : next <= stop + 1e-9;
+        const bool cut = last && std::fabs(next - stop) > 1e-6;
         if (last)
             next = stop;
-        draw(at, next, (next - at) * direction / k);
+        draw(at, next, cut ? std::round((next - at) * direction / k * 1e6) / 1e6 : sizes[i]);
         if (last)
             return;
         if (i + 1 < sizes.size())

@@ -1,5 +1,7 @@
 #include "drawing/core/text_placement.h"
 
+#include "drawing/core/annotation_draw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -45,6 +47,26 @@ QRectF TextBox(const PlotSegment& segment, const PlotPrimitive& text)
     const double cells = static_cast<double>(segment.TextOf(text).size());
     return TurnedBox(text.Coords[3], text.Coords[4], CellsLength(cells, text.Coords[0], text.Coords[2]), text.Coords[0],
                      text.Coords[1]);
+}
+
+LabelPart Designation(const QString& text, double size, double gap)
+{
+    return {text, size, kLabelTextPitch * size, gap};
+}
+
+std::vector<QRectF> LabelBoxes(const PlotSub& plot, double y, const std::vector<LabelPart>& parts)
+{
+    std::vector<QRectF> boxes;
+    double x = 0;
+    for (const LabelPart& part : parts) {
+        if (part.text.isEmpty())
+            continue;
+        const double gap = boxes.empty() ? 0 : part.gap;
+        const QRectF text = TextBox(plot, x + gap, y, part.text, part.size, 0, part.pitch, 0);
+        boxes.emplace_back(QPointF(x, text.top()), text.bottomRight());
+        x = text.right();
+    }
+    return boxes;
 }
 
 bool BoxesOverlap(const QRectF& a, const QRectF& b)

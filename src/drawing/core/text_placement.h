@@ -23,6 +23,20 @@ QRectF TextBox(const PlotSub& plot, double x, double y, const QString& text, dou
 // The box of a recorded text, in its segment's stored coordinates.
 QRectF TextBox(const PlotSegment& segment, const PlotPrimitive& text);
 
+// One text of a label written along a base line: its height and pitch, and the gap before it.
+struct LabelPart {
+    QString text;
+    double size = 0;
+    double pitch = 0;
+    double gap = 0;
+};
+// A designation in a label (written by DrawLabelText) after a gap.
+LabelPart Designation(const QString& text, double size, double gap);
+// The boxes of a label's texts written one after the other on the base line y from x = 0, as TextBox
+// measures them (empty texts take no room and no gap). Each box reaches back over the gap before it, so
+// that no line runs between the texts of one label; the last box's right edge is the label's length.
+std::vector<QRectF> LabelBoxes(const PlotSub& plot, double y, const std::vector<LabelPart>& parts);
+
 // Boxes that share more than a hairline; boxes that merely touch do not hide each other.
 bool BoxesOverlap(const QRectF& a, const QRectF& b);
 

@@ -71,8 +71,11 @@ std::optional<CornerEnds> CornerOffsets(int corner, int cornerKind, int cornerTy
     return std::nullopt;
 }
 
-std::optional<std::array<std::int32_t, 2>> FittedSides(int cornerKind, const std::array<int, 4>& cornerTypes,
-                                                       std::int32_t L, std::int32_t W, std::int32_t w, std::int32_t h)
+namespace {
+
+// The pile ends at the four corners; nothing when a T corner's type is not one of the corner's.
+std::optional<std::array<CornerEnds, 4>> CornerEndsOf(int cornerKind, const std::array<int, 4>& cornerTypes,
+                                                      std::int32_t w, std::int32_t h)
 {
     std::array<CornerEnds, 4> ends{};
     for (int c = 0; c < 4; ++c) {
@@ -82,12 +85,30 @@ std::optional<std::array<std::int32_t, 2>> FittedSides(int cornerKind, const std
         }
         ends[std::size_t(c)] = *e;
     }
+    return ends;
+}
+
+// Side j between the first pile's end at corner j and the last pile's end at the next corner.
+std::int32_t BetweenEnds(const std::array<CornerEnds, 4>& ends, int j, std::int32_t L, std::int32_t W)
+{
+    const std::int32_t side = (j % 2 == 0) ? L : W;
+    return side - ends[std::size_t(j)].start.offset - ends[std::size_t((j + 1) % 4)].end.offset;
+}
+
+}  // namespace
+
+std::optional<std::array<std::int32_t, 2>> FittedSides(int cornerKind, const std::array<int, 4>& cornerTypes,
+                                                       std::int32_t L, std::int32_t W, std::int32_t w, std::int32_t h)
+{
+    const auto ends = CornerEndsOf(cornerKind, cornerTypes, w, h);
+    if (!ends) {
+        return std::nullopt;
+    }
     std::array<std::int32_t, 4> sides{};
     for (int j = 0; j < 4; ++j) {
-        const PileEnd& start = ends[std::size_t(j)].start;
-        const PileEnd& end = ends[std::size_t((j + 1) % 4)].end;
-        const std::int32_t side = (j % 2 == 0) ? L : W;
-        std::int32_t n = CeilDiv(side - start.offset - end.offset, w);
+        const PileEnd& start = (*ends)[std::size_t(j)].start;
+        const PileEnd& end = (*ends)[std::size_t((j + 1) % 4)].end;
+        std::int32_t n = CeilDiv(BetweenEnds(*ends, j, L, W), w);
         const bool odd = n % 2 != 0;
         if (cornerKind == kCornerT) {
             const bool same = start.orientation == end.orientation;
@@ -110,6 +131,30 @@ std::optional<std::array<std::int32_t, 2>> FittedSides(int cornerKind, const std
     return std::array<std::int32_t, 2>{sides[0], sides[1]};
 }
 
+bool SidesAreWholePiles(int cornerKind, const std::array<int, 4>& cornerTypes, std::int32_t L, std::int32_t W,
+                        std::int32_t w, std::int32_t h)
+{
+    const auto ends = CornerEndsOf(cornerKind, cornerTypes, w, h);
+    if (!ends || w <= 0) {
+        return false;
+    }
+    for (int j = 0; j < 4; ++j) {
+        if (BetweenEnds(*ends, j, L, W) % w != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::array<int, 4> CornerTypes(const ShaftDrawingData& record)
+{
+    std::array<int, 4> types{};
+    for (int c = 0; c < 4; ++c) {
+        types[std::size_t(c)] = CornerType(record, c);
+    }
+    return types;
+}
+
 SheetPileFit CheckSheetPileFit(const ShaftDrawingData& record, const PublishedValues& values,
                                const SheetPileList& sheetPiles)
 {
@@ -118,15 +163,14 @@ SheetPileFit CheckSheetPileFit(const ShaftDrawingData& record, const PublishedVa
     if (index < 1 || values.ShaftWidth <= 0 || values.ShaftLength <= 0 || sheetPiles(index).w <= 0) {
         return fit;
     }
-    std::array<int, 4> types{};
-    for (int c = 0; c < 4; ++c) {
-        types[std::size_t(c)] = CornerType(record, c);
-    }
-    const auto sides = FittedSides(record.CnrTp, types, platform::CLng(1000 * values.ShaftLength),
-                                   platform::CLng(1000 * values.ShaftWidth), sheetPiles(index).w, sheetPiles(index).h);
+    const std::array<int, 4> types = CornerTypes(record);
+    const std::int32_t L = platform::CLng(1000 * values.ShaftLength);
+    const std::int32_t W = platform::CLng(1000 * values.ShaftWidth);
+    const auto sides = FittedSides(record.CnrTp, types, L, W, sheetPiles(index).w, sheetPiles(index).h);
     if (!sides) {
         return fit;
     }
+    fit.wholeSides = SidesAreWholePiles(record.CnrTp, types, L, W, sheetPiles(index).w, sheetPiles(index).h);
     fit.fittedLength = (*sides)[0] / 1000.0;
     fit.fittedWidth = (*sides)[1] / 1000.0;
     if (fit.fittedLength > 2 * values.ShaftLength || fit.fittedWidth > 2 * values.ShaftWidth) {

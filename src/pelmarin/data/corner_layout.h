@@ -49,10 +49,20 @@ std::optional<CornerEnds> CornerOffsets(int corner, int cornerKind, int cornerTy
 std::optional<std::array<std::int32_t, 2>> FittedSides(int cornerKind, const std::array<int, 4>& cornerTypes,
                                                        std::int32_t L, std::int32_t W, std::int32_t w, std::int32_t h);
 
+// Whether every side, between the pile ends at its corners, is a whole number of piles as the shaft
+// stands (L × W mm): the member table counts the piles only then. A side may be whole and still not close
+// the corner, where the last pile faces the wrong way for the corner's type.
+bool SidesAreWholePiles(int cornerKind, const std::array<int, 4>& cornerTypes, std::int32_t L, std::int32_t W,
+                        std::int32_t w, std::int32_t h);
+
+// The corner types 左上..左下 of a record.
+std::array<int, 4> CornerTypes(const ShaftDrawingData& record);
+
 struct SheetPileFit {
     int result = 3;  // 0 fits, 1 the sides change, 2 more than double, 3 cannot be computed
     double fittedLength = 0;
     double fittedWidth = 0;
+    bool wholeSides = false;  // the sides as they stand are whole numbers of piles
 };
 
 // The shaft's sides made whole numbers of piles. Computed in 32-bit millimetres, since the sides grow to

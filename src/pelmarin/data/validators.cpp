@@ -647,13 +647,18 @@ QString SheetPileFitWarning(const CheckContext& c)
         return platform::Format(width, QStringLiteral("0.000")) + QStringLiteral("×") +
                platform::Format(length, QStringLiteral("0.000"));
     };
-    const QString remedy =
-        fit.result == 1 ? QStringLiteral("割り切るためには立坑寸法を ") + size(fit.fittedWidth, fit.fittedLength) +
-                              QStringLiteral(" としなければなりません。")
-                        : QStringLiteral("割り切るためには端部矢板の組合せを変更しなければなりません。");
-    return QStringLiteral("立坑寸法 ") + size(v.ShaftWidth, v.ShaftLength) +
-           QStringLiteral(" は矢板幅の整数倍ではありません。|") + remedy +
-           QStringLiteral("|部材表のＵ型矢板の本数は空欄になります。");
+    // Sides of whole piles whose corners do not close keep their count in the member table.
+    const bool whole = fit.wholeSides;
+    const QString aim = whole ? QStringLiteral("合わせる") : QStringLiteral("割り切る");
+    const QString remedy = fit.result == 1
+                               ? aim + QStringLiteral("ためには立坑寸法を ") + size(fit.fittedWidth, fit.fittedLength) +
+                                     QStringLiteral(" としなければなりません。")
+                               : aim + QStringLiteral("ためには端部矢板の組合せを変更しなければなりません。");
+    const QString fault = whole ? QStringLiteral(" は矢板幅の整数倍ですが、コーナーで矢板の向きが合いません。|")
+                                : QStringLiteral(" は矢板幅の整数倍ではありません。|");
+    const QString count = whole ? QStringLiteral("|部材表のＵ型矢板の本数は現在の立坑寸法で数えます。")
+                                : QStringLiteral("|部材表のＵ型矢板の本数は空欄になります。");
+    return QStringLiteral("立坑寸法 ") + size(v.ShaftWidth, v.ShaftLength) + fault + remedy + count;
 }
 
 QString CheckAreaForm(CheckArea area)

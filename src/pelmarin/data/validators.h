@@ -64,9 +64,10 @@ CheckFailure CheckProjectRecord(const CheckContext& c);
 // The record's checks, then the drawing options (paper included): what must pass before a drawing.
 CheckFailure CheckBeforeDrawing(const CheckContext& c, const OptionSettings& options);
 
-// Before a drawing of a closed sheet-pile shaft whose sides do not take whole piles (the member table
-// then leaves the U-pile count empty): the warning to show, "|" breaking lines; empty when they do or
-// when the fit cannot be worked out.
+// Before a drawing of a closed sheet-pile shaft whose sides do not take whole piles, or take them but do
+// not close at the corners: the warning to show, "|" breaking lines, saying whether the member table
+// leaves the U-pile count empty (only when a side is not whole); empty when the piles fit or when the fit
+// cannot be worked out.
 QString SheetPileFitWarning(const CheckContext& c);
 
 // The form that shows the failures of an area ("frmInpShoki" … "frmOptions").

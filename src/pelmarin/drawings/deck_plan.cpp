@@ -263,24 +263,28 @@ void DrawDeckPlan(const Sheet& sheet)
 
     // A chain on column x (texts 1 towards the deck) or on row y (texts 1 above); sizes in m from `from`,
     // stopping at `stop`; the extension lines between the pieces run from ext0 to ext1.
+    const auto bays = [&](const std::vector<double>& sizes, double from, double direction, double stop) {
+        std::vector<ChainBay> chain;
+        drawing::Chain(
+            sizes, from, direction, stop, k,
+            [&](double a, double b, double v) {
+                chain.push_back({a, b, v * 1000});
+            },
+            [](double) {});
+        return chain;
+    };
     const auto column = [&](double x, double from, double stop, const std::vector<double>& sizes, double ext0,
                             double ext1, double textX) {
-        drawing::Chain(
-            sizes, from, -1, stop, k,
-            [&](double y1, double y2, double v) {
-                DrawDimensionLine(plot, x, y1, x, y2);
-                sheet.SpanValue(y1, y2, textX, value(v), true, y1 == from, y2 == stop);
-            },
+        sheet.DimensionChain(
+            bays(sizes, from, -1, stop), textX, true, true,
+            [&](double y1, double y2) { DrawDimensionLine(plot, x, y1, x, y2); },
             [&](double y) { sheet.Line(ext0, y, ext1, y); });
     };
     const auto row = [&](double y, double from, double stop, const std::vector<double>& sizes, double ext0,
                          double ext1) {
-        drawing::Chain(
-            sizes, from, 1, stop, k,
-            [&](double x1, double x2, double v) {
-                DrawDimensionLine(plot, x1, y, x2, y);
-                sheet.SpanValue(x1, x2, y + 1, value(v), false, x1 == from, x2 == stop);
-            },
+        sheet.DimensionChain(
+            bays(sizes, from, 1, stop), y + 1, false, true,
+            [&](double x1, double x2) { DrawDimensionLine(plot, x1, y, x2, y); },
             [&](double x) { sheet.Line(x, ext0, x, ext1); });
     };
 

@@ -152,6 +152,18 @@ private:
         }
     }
 
+    // The bays of a chain from `from` along the direction (+1 or -1), each the paper length of its size
+    // and valued in whole millimetres.
+    std::vector<ChainBay> ChainBays(const std::vector<double>& sizes, double from, double direction) const
+    {
+        std::vector<ChainBay> bays;
+        for (double size : sizes) {
+            bays.push_back({from, from + direction * size, platform::Round(size * p_.ScaleN)});
+            from += direction * size;
+        }
+        return bays;
+    }
+
     double PileLengthMm() const { return (p_.Depth + s_.d.YtL - p_.TopSpace) * 1000; }
 
     void SheetPileLabel() const
@@ -188,8 +200,6 @@ private:
         const double g = rows_.g;
         const double B = rows_.B;
         const double E = rows_.E;
-        const double N = p_.ScaleN;
-        const auto paperMm = [N](double length) { return Number(platform::Round(length * N)); };
         double leaderX = 0;
         if (p_.IsShaft()) {
             const bool vertical = p_.VStrutCount > 0;
@@ -201,13 +211,11 @@ private:
             for (int i = 0; i < bays.nL; ++i)
                 chain.push_back(u);
             chain.push_back(L_ - bays.qL - bays.nL * u - b);
-            double x = b / 2;
-            for (double bay : chain) {
-                s_.Line(x, g, x, ye);
-                Dim(x, yd, x + bay, yd);
-                s_.Value(x + bay / 2, yd + 1, paperMm(bay), 0);
-                x += bay;
-            }
+            const auto extension = [&](double x) { s_.Line(x, g, x, ye); };
+            extension(b / 2);
+            s_.DimensionChain(
+                ChainBays(chain, b / 2, 1), yd + 1, false, false, [&](double x1, double x2) { Dim(x1, yd, x2, yd); },
+                extension);
             Dim(L_, yd, L_ + 12, yd, 2);
             s_.Value(L_ + 1, yd + 1, Number(d.OY.B / 2.0), 0, 0);
 
@@ -219,13 +227,11 @@ private:
             for (int i = 1; i < bays.nW; ++i)
                 side.push_back(u);
             side.push_back(W_ - bays.qW - (bays.nW - 1) * u);
-            double y = 0;
-            for (double bay : side) {
-                s_.Line(xL - g, y, xe, y);
-                Dim(xd, y, xd, y - bay);
-                s_.Value(xd - 1, y - bay / 2, paperMm(bay), 90);
-                y -= bay;
-            }
+            const auto sideExtension = [&](double y) { s_.Line(xL - g, y, xe, y); };
+            sideExtension(0);
+            s_.DimensionChain(
+                ChainBays(side, 0, -1), xd - 1, true, false, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
+                sideExtension);
             const double inset = bays.qL + std::max(2 * b, 0.2 * u);
             leaderX = vertical ? b / 2 + inset : L_ - b / 2 - inset;
         } else {

@@ -306,15 +306,14 @@ int SheetPileCount(const ShaftDrawingData& d, const ShaftPlotParams& p)
     const double h = p.PileHeightMm;
     if (!p.IsShaft() || w <= 0)
         return 0;
+    const std::int32_t l = WholeMm(p.Length);
+    const std::int32_t wd = WholeMm(p.Width);
+    if (!SidesAreWholePiles(d.CnrTp, CornerTypes(d), l, wd, platform::CLng(w), platform::CLng(h)))
+        return 0;
     const PileCorners corners = LayoutSheetPileCorners(d, w, h, p.Width, p.Length, 1.0);
-    const double l = WholeMm(p.Length);
-    const double wd = WholeMm(p.Width);
     int sum = 0;
     for (int s = 1; s <= 4; ++s) {
         const PileSide side = ClosedShaftSide(s, corners, l, wd, h);
-        const double along = std::hypot(side.x2 - side.x1, side.y2 - side.y1);
-        if (std::abs(along / w - std::round(along / w)) > 1e-4)
-            return 0;
         sum += static_cast<int>(SheetPileRowPiles(side.x1, side.y1, side.x2, side.y2, w, corners, s, d.CnrTp).size());
     }
     return d.CnrTp == kCornerC ? sum - 4 : sum;

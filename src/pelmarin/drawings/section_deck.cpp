@@ -43,8 +43,10 @@ std::vector<DeckPlateOnLine> GetDeckPlatesAtCut(const Sheet& sheet, int section)
 
 namespace {
 
-// The column of the thickness dimensions beside the right wall, mm right of its inner face.
+// The column of the thickness dimensions beside the right wall, mm right of its outer face; their level
+// lines start, and their values stand, one further out, the plates' "200" one before it.
 constexpr double kThicknessColumn = 26;
+constexpr double kThicknessLevels = kThicknessColumn + 1;
 
 // Foundations show in a section where it cuts them: the whole overhang (kind 3) in both, the strips
 // under the end girders (kind 2) only across the girders.
@@ -146,12 +148,17 @@ void RowLabel(const DeckSection& s, double x, double y, double ownRow, const QSt
               bool left = false)
 {
     constexpr double kLowestRow = 10;
+    constexpr double kNameGap = 1;
     const ShaftPlotParams& p = s.sheet.p;
     drawing::PlotSub& plot = s.sheet.plot;
-    const double words = word.size() * p.TextSize3;
-    const double names = name.size() * 0.8 * p.TextSize4;
-    const double gap = word.isEmpty() || name.isEmpty() ? 0 : 1;
-    const double run = names + words + gap + 2;
+    const std::vector<QRectF> boxes =
+        drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0, 0}, drawing::Designation(name, p.TextSize4, kNameGap)});
+    const double length = boxes.back().right();
+    // The room the designation takes after the word, its gap included.
+    const double nameRoom = name.isEmpty() ? 0 : boxes.back().width();
+    const double gap = word.isEmpty() || name.isEmpty() ? 0 : kNameGap;
+    // The run reaches 2 past the word and the designation's cells at 0.8 of their height.
+    const double run = word.size() * p.TextSize3 + gap + name.size() * 0.8 * p.TextSize4 + 2;
     const double side = left ? -1 : 1;
     // On a row: where the leader meets it, where the texts start and how far they slide on along it, the
     // run drawn on under them, where a text or a line would strike them.
@@ -163,11 +170,9 @@ void RowLabel(const DeckSection& s, double x, double y, double ownRow, const QSt
     const auto placement = [&](double row) {
         const double o = (row - 1 - y) / std::tan(75 * std::numbers::pi / 180) + 1;
         std::vector<QRectF> pieces;
-        if (!word.isEmpty())
-            pieces.emplace_back(0, row, words, p.TextSize3);
-        if (!name.isEmpty())
-            pieces.emplace_back(words, row, gap + names + 0.2 * p.TextSize4, p.TextSize4);
-        const double start = left ? x - o - names - 0.2 * p.TextSize4 - gap - words : x + o;
+        for (const QRectF& box : boxes)
+            pieces.push_back(box.translated(0, row));
+        const double start = left ? x - o - length : x + o;
         return Placement{row, o, RowShift(s, start, pieces, left ? -1 : 1)};
     };
     const auto leaderClear = [&](const Placement& at) {
@@ -186,16 +191,15 @@ void RowLabel(const DeckSection& s, double x, double y, double ownRow, const QSt
     const double row = at.row;
     const double end = x + side * at.o + at.shift;
     drawing::DrawLeaderLine(plot, x, y, row - 1 - y, run + std::fabs(at.shift), left ? -360 : 0, 75);
-    if (left) {
-        drawing::DrawLabelText(plot, end, row, name, 0, p.TextSize4, 2);
-        s.sheet.Text(end - names - gap, row, word, p.TextSize3, 0, 0, 2);
-        return;
-    }
-    s.sheet.Text(end, row, word, p.TextSize3, 0, 0, 0);
-    drawing::DrawLabelText(plot, end + words + gap, row, name, 0, p.TextSize4, 0);
+    // A label without a word or without a designation writes only the text it has.
+    const double wordAt = left ? end - length : end;
+    if (!word.isEmpty())
+        s.sheet.Text(wordAt, row, word, p.TextSize3, 0, 0, 0);
+    if (!name.isEmpty())
+        drawing::DrawLabelText(plot, wordAt + length - nameRoom + gap, row, name, 0, p.TextSize4, 0);
 }
 
-// The value of a thickness from y down by h, written up the column right of xo2 + 27: centred beside
+// The value of a thickness from y down by h, written up the column at xo2 + kThicknessLevels: centred beside
 // the thickness where it fits and is clear of the texts and lines already written, else just above or below it,
 // else likewise one column further out, as the base levels stagger theirs.
 void ThicknessValue(const DeckSection& s, double y, double h, const QString& text)
@@ -203,7 +207,7 @@ void ThicknessValue(const DeckSection& s, double y, double h, const QString& tex
     const ShaftPlotParams& p = s.sheet.p;
     const bool fits = s.sheet.ValueFits(text, h);
     for (int column = 0; column < 3; ++column) {
-        const double x = s.xo2 + 27 + column * (p.TextSize4 + 2);
+        const double x = s.xo2 + kThicknessLevels + column * (p.TextSize4 + 2);
         const struct {
             bool allowed;
             double y;
@@ -218,17 +222,17 @@ void ThicknessValue(const DeckSection& s, double y, double h, const QString& tex
             }
         }
     }
-    s.sheet.Text(s.xo2 + 27, y - h / 2, text, p.TextSize4, 90, p.TextPitch4, 21);
+    s.sheet.Text(s.xo2 + kThicknessLevels, y - h / 2, text, p.TextSize4, 90, p.TextPitch4, 21);
 }
 
-// A thickness dimension in the column beside the right wall (xo2 + kThicknessColumn): a line from y down by h, a dot at y, a level line at the bottom out to
-// xEnd and the value (mm) beside it.
+// A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
+// line at the bottom out to xEnd and the value (mm) beside it.
 void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm)
 {
     const double x = s.xo2 + kThicknessColumn;
     s.sheet.Line(x, y, x, y - h);
     s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
-    s.sheet.Line(s.xo2 + 27, y - h, xEnd, y - h);
+    s.sheet.Line(s.xo2 + kThicknessLevels, y - h, xEnd, y - h);
     ThicknessValue(s, y, h, FormatNumber(valueMm, -1));
 }
 
@@ -317,13 +321,19 @@ void DrawDeckPlates(const DeckSection& s)
             const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
             const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
             const double o = rise / std::tan(75 * std::numbers::pi / 180) + 1;
-            const double word = 3 * p.TextSize3 + 2 * 0.2;
+            // The sizes start 3 text heights and 2 after the word's start.
+            const QString word = QStringLiteral("覆工板");
+            const double nameAt = 3 * p.TextSize3 + 2;
+            const double wordLength = drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0.2, 0}}).front().width();
             const double shift = RowShift(
                 s, start + o,
-                {QRectF(0, rise + 0.8, word, p.TextSize3), QRectF(word, rise + 0.8, run - word - 2, p.TextSize4)}, 1);
+                drawing::LabelBoxes(
+                    plot, rise + 0.8,
+                    {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)}),
+                1);
             drawing::DrawLeaderLine(plot, start, 0, rise, run + shift, 0, 75);
-            sheet.Text(start + o + shift, rise + 0.8, QStringLiteral("覆工板"), p.TextSize3, 0, 0.2, 0);
-            drawing::DrawLabelText(plot, start + o + shift + 3 * p.TextSize3 + 2, rise + 0.8, text, 0, p.TextSize4, 0);
+            sheet.Text(start + o + shift, rise + 0.8, word, p.TextSize3, 0, 0.2, 0);
+            drawing::DrawLabelText(plot, start + o + shift + nameAt, rise + 0.8, text, 0, p.TextSize4, 0);
             corner = start + o - 1;
         } else if (mixed) {
             DrawDimensionLine(plot, corner, rise, x + width / 2, 0, 1);
@@ -365,8 +375,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             const double x = lx + lw / 2;
             const double rise = row - 1 - (top - t / 2);
             const double o = rise / std::tan(60 * std::numbers::pi / 180) + 1;
-            const double length = label.size() * p.TextSize3 + (label.size() - 1) * pitch;
-            const double shift = RowShift(s, x - o - length, {QRectF(0, row, length, p.TextSize3)}, -1);
+            const std::vector<QRectF> boxes = drawing::LabelBoxes(plot, row, {{label, p.TextSize3, pitch, 0}});
+            const double shift = RowShift(s, x - o - boxes.back().right(), boxes, -1);
             drawing::DrawLeaderLine(plot, x, top - t / 2, rise, run - shift, -360, 60);
             sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
             plot.SetLayer(1);
@@ -433,7 +443,7 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             const QString width = FormatNumber(d.FkKsW * 1000, -1);
             const QRectF box = drawing::TextBox(plot, (x1 + x2) / 2, yf + 1, width, p.TextSize4, 0, p.TextPitch4, 1);
             const std::optional<double> start = drawing::NearestClearStart(
-                plot, box.left(), {box.translated(-box.left(), 0)}, SectionTextBarriers(s.frame, p.PileHeightPaper), 1);
+                plot, box.left(), {box.translated(-box.left(), 0)}, SectionTextBarriers(s.sheet, s.frame), 1);
             sheet.Text(start.value_or(box.left()), yf + 1, width, p.TextSize4, 0, p.TextPitch4, 0);
         }
         plot.SetLayer(1);
@@ -547,7 +557,7 @@ void DrawDeckSupportsChannel(const DeckSection& s)
     }
     if (s.xd2 > s.xo2) {
         if (s.cross && s.foundation && std::fabs(s.top - s.tp) > 0.0001)
-            sheet.Line(s.xd2 + 1, y0, s.xo2 + 27, y0);
+            sheet.Line(s.xd2 + 1, y0, s.xo2 + kThicknessLevels, y0);
         GirderLabel(s, 11);
         // The end supports show only where the girders cross the section.
         if (endSupport && s.cross)
@@ -640,11 +650,11 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
         DrawDimensionLine(plot, x, 0, x, 7, 2);
         sheet.Line(x, 0, x, y);
         plot.GpCircle(x, y, 0.32, 0, 360);
-        sheet.Line(xo2 + 27, y, std::max(xo2, xd2) + 1, y);
+        sheet.Line(xo2 + kThicknessLevels, y, std::max(xo2, xd2) + 1, y);
         // The value starts at the plates' underside unless the ground line would strike it: then above it.
         const QString value = QStringLiteral("200");
-        const double length = value.size() * p.TextSize4 + (value.size() - 1) * p.TextPitch4;
-        sheet.Text(xo2 + 25, y + length > 0 ? 0.5 : y, value, p.TextSize4, 90, p.TextPitch4, 0);
+        const double length = sheet.ValueLength(value);
+        sheet.Text(xo2 + kThicknessColumn - 1, y + length > 0 ? 0.5 : y, value, p.TextSize4, 90, p.TextPitch4, 0);
         plot.SetLayer(1);
     }
     if (p.DeckSupportType == 1)

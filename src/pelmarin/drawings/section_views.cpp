@@ -68,7 +68,7 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
             g.struts.push_back(g.struts.back() + spans[static_cast<std::size_t>(i)] * g.k);
     }
     g.struts.push_back(g.span);
-    g.labelBarriers = SectionTextBarriers(g.frame, g.ph);
+    g.labelBarriers = SectionTextBarriers(sheet, g.frame);
     for (const QRectF& b : DeckDimensionBarriers(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(b);
     return g;
@@ -218,11 +218,15 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
                       const SectionLabel& l)
 {
     const ShaftPlotParams& p = sheet.p;
+    constexpr double kNameGap = 1;
     const double s3 = p.TextSize3;
     const double s4 = p.TextSize4;
-    const double words = l.word.size();
-    const double wordLength = words * s3 + (words - 1) * l.wordPitch;
-    const double length = l.name.isEmpty() ? wordLength : wordLength + 1 + l.name.size() * 0.8 * s4 + 0.2 * s4;
+    // The word's box and the designation's with the gap before it, when the word starts at 0 on the base
+    // line 0: no line runs between them.
+    const std::vector<QRectF> boxes =
+        drawing::LabelBoxes(sheet.plot, 0, {{l.word, s3, l.wordPitch, 0}, drawing::Designation(l.name, s4, kNameGap)});
+    const double wordLength = boxes.front().width();
+    const double length = boxes.back().right();
     const auto along = [&](double rise) {
         return std::fabs(rise) > 0.0001 ? std::fabs(rise) / std::tan(qDegreesToRadians(l.slope)) : 0;
     };
@@ -233,14 +237,12 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
             return side > 0 ? foot + l.lead : foot - l.lead;
         return side > 0 ? foot + 1 : foot - 1 - length;
     };
-    // The word's box and the designation's with the gap before it, when the word starts at 0 on the row of
-    // this rise: no line runs between them.
+    // The label's boxes when the word starts at 0 on the row of this rise.
     const auto pieces = [&](double rise) {
-        const double yr = y + rise + 0.5;
-        std::vector<QRectF> boxes = {QRectF(0, yr, wordLength, s3)};
-        if (!l.name.isEmpty())
-            boxes.emplace_back(wordLength, yr, length - wordLength, s4);
-        return boxes;
+        std::vector<QRectF> moved;
+        for (const QRectF& box : boxes)
+            moved.push_back(box.translated(0, y + rise + 0.5));
+        return moved;
     };
     const auto footOf = [&](double rise, int side) { return QPointF(x + side * along(rise), y + rise); };
     // The texts keep clear of the barriers and of the second arrow's line across their row.
@@ -301,7 +303,7 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     const double yr = y + rise + 0.5;
     sheet.Text(start, yr, l.word, s3, 0, l.wordPitch, 0);
     if (!l.name.isEmpty())
-        drawing::DrawLabelText(sheet.plot, start + wordLength + 1, yr, l.name, 0, s4, 0);
+        drawing::DrawLabelText(sheet.plot, start + wordLength + kNameGap, yr, l.name, 0, s4, 0);
     if (l.joins) {
         const QPointF foot = footOf(rise, side);
         DrawDimensionLine(sheet.plot, l.joins->x(), l.joins->y(), foot.x(), foot.y(), 2);
@@ -392,7 +394,7 @@ void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayer
     const double labelX = g.xo1 + 0.8 * (g.xo2 - g.xo1);
     DrawSectionBaseLevels(sheet, g.xo1, g.frame, base.tc, base.ts, base.yc, base.tc > 0 ? labelX : 0,
                           base.ts > 0 ? labelX : 0);
-    DrawSectionWallLabel(sheet, g.ph, p.Depth + sheet.d.YtL - p.TopSpace, g.frame);
+    DrawSectionWallLabel(sheet, g.ph, SectionPileLength(sheet), g.frame);
     const double xc = (g.frame.wallLeft + g.frame.wallRight) / 2;
     sheet.ViewTitle(xc, 65, 30, -26, title, p.TextSize1, 2.5, true, true);
 }
@@ -440,16 +442,28 @@ SectionFrame SectionFrameOf(const Sheet& sheet, double span)
     return f;
 }
 
-std::vector<QRectF> SectionTextBarriers(const SectionFrame& f, double ph)
+double SectionPileLength(const Sheet& sheet)
+{
+    return sheet.p.Depth + sheet.d.YtL - sheet.p.TopSpace;
+}
+
+std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& f)
 {
     constexpr double kFar = 1e4;
+    // A text beside the walls keeps this far above the ground line, so that the line never reads as its
+    // underline; below it the ground symbols take 3.
+    constexpr double kAboveGround = 1;
+    const double ph = sheet.p.PileHeightPaper;
     const double left = f.wallLeft - ph;
     const double right = f.wallRight + ph;
-    // The depth dimensions left of the outer face come after the labels: their column is kept free.
+    // The depth dimensions left of the outer face and the wall's label come after the labels: their places
+    // are kept free.
     return {QRectF(QPointF(left, -kFar), QPointF(f.innerLeft, kFar)),
             QRectF(QPointF(f.innerRight, -kFar), QPointF(right, kFar)),
-            QRectF(QPointF(left - 75, -3), QPointF(left, 0)), QRectF(QPointF(right, -3), QPointF(right + 60, 0)),
-            QRectF(QPointF(left - 50, f.bottom), QPointF(left, 0))};
+            QRectF(QPointF(left - 75, -3), QPointF(left, kAboveGround)),
+            QRectF(QPointF(right, -3), QPointF(right + 60, kAboveGround)),
+            QRectF(QPointF(left - 50, f.bottom), QPointF(left, 0)),
+            SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), f).area};
 }
 
 int LaggingBoardCount(double depth, double topSpace, int boardWidth)
@@ -738,28 +752,40 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
     }
     if (tc > 0.0001)
         DrawSectionLabel(
-            sheet, SectionTextBarriers(frame, p.PileHeightPaper), concreteLabelX, bottom + ts + tc / 2,
+            sheet, SectionTextBarriers(sheet, frame), concreteLabelX, bottom + ts + tc / 2,
             SectionLabel{QStringLiteral("コンクリート基礎"), 0, QString(), 60, {-(ts + tc / 2 + 15)}, -1, 30, 28, {}});
     if (ts > 0.0001)
-        DrawSectionLabel(sheet, SectionTextBarriers(frame, p.PileHeightPaper), stoneLabelX, bottom + ts / 2,
+        DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame), stoneLabelX, bottom + ts / 2,
                          SectionLabel{StoneName(d.KsIsKd), 2.5, QString(), 60, {-(23 + ts / 2)}, -1, 28, 26, {}});
+}
+
+SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const ShaftDrawingData& d = sheet.d;
+    SectionWallLabel l;
+    l.name = p.IsSheetPile() ? QStringLiteral("鋼矢板 ") + d.YtNm + QStringLiteral(" 型")
+                             : FormatSectionName(d.OY, true).replace(QLatin1Char('*'), QChar(0x00D7));
+    l.length = QStringLiteral("L=") + FormatNumber(pileLength * 1000, -1);
+    l.x = frame.wallRight + ph;
+    l.y = (frame.bottom + frame.cut) / 2;
+    if (std::fabs(l.y - frame.cut) < 3)
+        l.y = frame.cut - 3;
+    const QRectF name = drawing::TextBox(sheet.plot, l.x + 8, l.y + 0.5, l.name, p.TextSize3, 0, 0, 0);
+    l.nameWidth = name.width();
+    const QRectF length =
+        drawing::TextBox(sheet.plot, l.x + 8 + l.nameWidth / 2, l.y - 0.5, l.length, p.TextSize4, 0, p.TextPitch4, 21);
+    l.area = name | length | QRectF(QPointF(l.x, l.y), QPointF(l.x + l.nameWidth + 10, l.y));
+    return l;
 }
 
 void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame)
 {
     const ShaftPlotParams& p = sheet.p;
-    const ShaftDrawingData& d = sheet.d;
-    const QString text = p.IsSheetPile() ? QStringLiteral("鋼矢板 ") + d.YtNm + QStringLiteral(" 型")
-                                         : FormatSectionName(d.OY, true).replace(QLatin1Char('*'), QChar(0x00D7));
-    const double x = frame.wallRight + ph;
-    double y = (frame.bottom + frame.cut) / 2;
-    if (std::fabs(y - frame.cut) < 3)
-        y = frame.cut - 3;
-    const double n = text.size();
-    DrawDimensionLine(sheet.plot, x, y, x + n * p.TextSize3 + 10, y, 2);
-    sheet.Text(x + 8, y + 0.5, text, p.TextSize3, 0, 0, 0);
-    sheet.Text(x + 8 + n * p.TextSize3 / 2, y - 0.5, QStringLiteral("L=") + FormatNumber(pileLength * 1000, -1),
-               p.TextSize4, 0, p.TextPitch4, 21);
+    const SectionWallLabel l = SectionWallLabelPlace(sheet, ph, pileLength, frame);
+    DrawDimensionLine(sheet.plot, l.x, l.y, l.x + l.nameWidth + 10, l.y, 2);
+    sheet.Text(l.x + 8, l.y + 0.5, l.name, p.TextSize3, 0, 0, 0);
+    sheet.Text(l.x + 8 + l.nameWidth / 2, l.y - 0.5, l.length, p.TextSize4, 0, p.TextPitch4, 21);
 }
 
 QString StoneName(int kind)

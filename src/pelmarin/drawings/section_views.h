@@ -16,9 +16,12 @@ namespace pelmarin {
 // 15 mm below it and drawn 20 mm further, unless the options keep it whole.
 SectionFrame SectionFrameOf(const Sheet& sheet, double span);
 
-// What a text of a section may not cover: the two walls (ph the pile height on paper), and the ground
-// line with its symbols outside them.
-std::vector<QRectF> SectionTextBarriers(const SectionFrame& frame, double ph);
+// What a text of a section may not cover: the two walls, the ground line with its symbols outside them
+// and 1 mm above it, and the wall's label, which the section writes after the others.
+std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& frame);
+
+// The length of the wall's piles below the wall top (m).
+double SectionPileLength(const Sheet& sheet);
 
 // The clear gap (mm) a label that slides along a row keeps from the texts already on that row, so that two
 // labels never read as one.
@@ -41,6 +44,17 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
 // The base concrete (tc thick, top at yc) and stone (ts) left of a, their levels and labels.
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
                            double concreteLabelX, double stoneLabelX);
+// The wall's designation beside the second wall (ph the pile height on paper) with its length below it:
+// where they stand and the area that they and their arrow line take.
+struct SectionWallLabel {
+    QString name;
+    QString length;
+    double x = 0;  // the arrow's point on the wall's outer face
+    double y = 0;
+    double nameWidth = 0;
+    QRectF area;
+};
+SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame);
 // The wall's designation and length beside the second wall.
 void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame);
 

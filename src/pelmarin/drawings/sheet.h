@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace pelmarin {
@@ -79,6 +81,13 @@ struct ShaftPlotParams : drawing::SheetMetrics {
     bool IsSheetPile() const { return Wall == kWallSheetPile; }
 };
 
+// One bay of a dimension chain: from a to b on paper, along the chain's direction, and its value.
+struct ChainBay {
+    double a = 0;
+    double b = 0;
+    double valueMm = 0;
+};
+
 // Everything a view reads and the model it draws into.
 struct Sheet : drawing::SheetPen {
     const ShaftDrawingData& d;
@@ -113,13 +122,35 @@ struct Sheet : drawing::SheetPen {
     {
         Text(x, y, text, p.TextSize4, angle, p.TextPitch4, alignment);
     }
+    // The length of a dimension value along its base line.
+    double ValueLength(const QString& text) const;
     // Whether a dimension value fits along a span of this length with 0.5 mm to spare at each end.
     bool ValueFits(const QString& text, double length) const;
     // The value of one span of a dimension chain: on a row (at = the text's base line, the span from x
     // a to b > a) or up a column (at = the text's x, the span from y a down to b). Centred on the span
     // when it fits; otherwise, for the first span of the chain, outside before a (left, or above), for
-    // the last outside after b (right, or below), so that it crosses no extension line.
+    // the last outside after b (right, or below), so that it crosses no extension line, else centred.
+    // Where that place would be struck by a line or cover a text, the nearest clear place along the span's
+    // line from its middle, within the value's length.
     void SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last) const;
+    // The value centred on the span, or slid along it to the nearest clear place, when it fits and such a
+    // place is there; false, writing nothing, otherwise.
+    bool ClearSpanValue(double a, double b, double at, const QString& text, bool column) const;
+    // A dimension chain of bays (from a to b on paper along the chain, each with its value in mm) on a row
+    // or up a column as SpanValue takes them: each bay dimensioned with its value, the values of the end
+    // bays outside the chain where they do not fit when endsOutside; a run of equal bays too short for
+    // their values, which would run into each other, is dimensioned as one with the text "n@value=total"
+    // (9@1200=10800), or "n@value" where only that finds a clear place over the run. dimension(a, b) draws
+    // the dimension line of a bay or run, between(position) the extension line between two of them.
+    void DimensionChain(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside,
+                        const std::function<void(double, double)>& dimension,
+                        const std::function<void(double)>& between) const;
+    // The value centred at `along` on its span's line.
+    void SpanPlace(double along, double at, const QString& text, bool column, int alignment) const;
+    // Where along the span's line the value, centred there, is clear, nearest to the span's middle and no
+    // further from it than reach.
+    std::optional<double> ClearPlaceAlong(double a, double b, double at, const QString& text, bool column,
+                                          double reach) const;
 };
 
 using drawing::HasMember;

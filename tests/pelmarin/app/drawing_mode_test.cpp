@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace pelmarin::testing {
 namespace {
@@ -23,10 +24,13 @@ class DrawingMode : public Shell {
 protected:
     frmMain& DrawingMain() { return MainWithDrawingWindow(plotWindows, &printers); }
 
-    // 作図開始; true once the picture is shown.
-    bool StartDrawing(frmMain& w)
+    // 作図開始 (ﾂｰﾙ → 作図開始 chosen in the running event loop when fromMenu); true once the picture is shown.
+    bool StartDrawing(frmMain& w, bool fromMenu = false)
     {
-        w.mnuToolPlot_Click();
+        if (fromMenu)
+            QTimer::singleShot(0, w.Menu(QStringLiteral("mnuToolPlot")), &QAction::trigger);
+        else
+            w.mnuToolPlot_Click();
         for (int i = 0; i < 100; ++i) {
             platform::WaitWithEvents(0.02);
             if (plotWindows.Window() && plotWindows.Window()->drwMainPlot()->isVisible())
@@ -70,20 +74,40 @@ TEST_F(DrawingMode, TheDrawingWindowShowsTheSheetWithSixPartBoxes)
 TEST_F(DrawingMode, SidesThatAreNotWholePilesAreWarnedOfAndTheSheetIsDrawn)
 {
     frmMain& w = DrawingMain();
-    ASSERT_TRUE(w.OpenDataFile(Example("closed_sheet_pile", "UPDATE 初期データ SET Naga = 10.04;"), false));
-    prompts.clear();
-    ASSERT_TRUE(StartDrawing(w));
-    ASSERT_EQ(prompts.size(), 1);
-    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。|")))
-        << prompts[0].toStdString();
-    EXPECT_EQ(styles[0], common::kMsgExclamation);
-    EXPECT_TRUE(w.PlotMode());
-    w.mnuToolPlot_Click();
+    // The warning says what the member table does with the U-pile count.
+    const struct {
+        const char* name;
+        const char* change;
+        QString warning;
+    } cases[] = {
+        {"a side that is not whole: the count is left empty", "UPDATE 初期データ SET Naga = 10.04;",
+         QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。|"
+                        "割り切るためには立坑寸法を 6.000×10.060 としなければなりません。|"
+                        "部材表のＵ型矢板の本数は空欄になります。")},
+        {"whole sides whose corners do not close: the count is printed",
+         "UPDATE 初期データ SET Haba = 12.0, Naga = 8.06; UPDATE 覆工データ SET FkUmu = 0;"
+         "UPDATE 矢板データ SET CnrLU = 2, CnrRU = 2, CnrRD = 4, CnrLD = 4;",
+         QStringLiteral("立坑寸法 12.000×8.060 は矢板幅の整数倍ですが、コーナーで矢板の向きが合いません。|"
+                        "合わせるためには立坑寸法を 12.400×8.460 としなければなりません。|"
+                        "部材表のＵ型矢板の本数は現在の立坑寸法で数えます。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(w.OpenDataFile(Example("closed_sheet_pile", c.change), false));
+        prompts.clear();
+        styles.clear();
+        ASSERT_TRUE(StartDrawing(w, true));
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_EQ(prompts[0], c.warning);
+        EXPECT_EQ(styles[0], common::kMsgExclamation);
+        EXPECT_TRUE(w.PlotMode());
+        w.mnuToolPlot_Click();
+    }
 
     // Whole piles start the drawing without a word.
     ASSERT_TRUE(w.OpenDataFile(Example("closed_sheet_pile"), false));
     prompts.clear();
-    ASSERT_TRUE(StartDrawing(w));
+    ASSERT_TRUE(StartDrawing(w, true));
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('\n')).toStdString();
 }
 

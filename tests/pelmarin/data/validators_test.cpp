@@ -202,6 +202,18 @@ TEST_F(Validators, SidesThatAreNotWholePilesAreWarnedOfBeforeADrawing)
          QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。|"
                         "割り切るためには立坑寸法を 6.000×10.060 としなければなりません。|"
                         "部材表のＵ型矢板の本数は空欄になります。")},
+        {"whole sides whose T corners do not close keep their count", "closed_sheet_pile",
+         [](ShaftDrawingData& s) {
+             s.Haba = 12.0;
+             s.Naga = 8.06;
+             s.CnrLU = 2;
+             s.CnrRU = 2;
+             s.CnrRD = 4;
+             s.CnrLD = 4;
+         },
+         QStringLiteral("立坑寸法 12.000×8.060 は矢板幅の整数倍ですが、コーナーで矢板の向きが合いません。|"
+                        "合わせるためには立坑寸法を 12.400×8.460 としなければなりません。|"
+                        "部材表のＵ型矢板の本数は現在の立坑寸法で数えます。")},
         {"soldier piles are not counted in sheet-pile widths", "closed_soldier_pile",
          [](ShaftDrawingData& s) { s.Naga = 8.07; }, QString()},
         {"the continuous type has no closing sides", "continuous_sheet_pile",

@@ -1,5 +1,6 @@
 // The sheet as a checking engineer reads it, on the examples and on projects of the kinds that strain the
-// layout (deep, large at 1:200, small at 1:50, soldier piles under a deck, a deck not centred): no two
+// layout (deep, large at 1:200, small at 1:50, soldier piles under a deck, a deck not centred, a deep
+// soldier-pile shaft with a deck at 1:200, a shaft 2 m wide): no two
 // texts share any part of their boxes, no text lies across a wall, and nothing leaves the drawing area.
 
 #include "drawing_fixture.h"
@@ -25,9 +26,11 @@ struct CorpusProject {
 };
 
 const CorpusProject kProjects[] = {
-    {"closed_sheet_pile", true},     {"closed_soldier_pile", true}, {"continuous_sheet_pile", true},
-    {"deep_five_levels", false},     {"large_plan_1to200", false},  {"small_1to50", false},
-    {"soldier_channel_deck", false}, {"deck_off_centre", false},
+    {"closed_sheet_pile", true},         {"closed_soldier_pile", true},
+    {"continuous_sheet_pile", true},     {"deep_five_levels", false},
+    {"large_plan_1to200", false},        {"small_1to50", false},
+    {"soldier_channel_deck", false},     {"deck_off_centre", false},
+    {"deep_soldier_deck_1to200", false}, {"narrow_2m", false},
 };
 
 const char* PartName(int part)
@@ -40,6 +43,7 @@ const char* PartName(int part)
 struct SheetText {
     int part = 0;
     QString text;
+    double size = 0;
     QRectF local;
     QRectF sheet;
 };
@@ -57,7 +61,7 @@ std::vector<SheetText> SheetTexts(const drawing::PlotSub& plot)
             if (text.trimmed().isEmpty())
                 continue;
             const QRectF local = drawing::TextBox(s, p);
-            texts.push_back({s.Id, text, local, local.translated(s.OriginX, s.OriginY)});
+            texts.push_back({s.Id, text, p.Coords[0], local, local.translated(s.OriginX, s.OriginY)});
         }
     }
     return texts;
@@ -249,6 +253,40 @@ TEST_F(CorpusLayoutTest, LabelsSharingARowOfASectionStandAClearGapApart)
                     << c.name << ": " << PartName(a.part) << " " << Where(a) << " and " << Where(b) << " only " << gap
                     << " mm apart";
             }
+    }
+}
+
+// No label of a section stands on the ground line beside the walls, where the line would read as its
+// underline, or hangs just below it: each keeps 1 mm off. A label is a word in text height 3 or a
+// designation (with "×"); the dimension values and the level beside the ground mark are not labels.
+TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
+{
+    for (const CorpusProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        Load(c);
+        const drawing::PlotSub plot = Draw();
+        const double labelSize = Options().drawing.MjhBuzai;
+        const std::vector<SheetText> texts = SheetTexts(plot);
+        for (const drawing::PlotSegment& s : plot.Segments()) {
+            if ((s.Id != 4 && s.Id != 5) || !s.IsVisible())
+                continue;
+            for (const drawing::PlotPrimitive& p : s.Prims) {
+                const QLineF line(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+                const bool ground = p.Kind == drawing::kPrimLine && p.PenNmb == 2 && line.y1() == 0 && line.y2() == 0 &&
+                                    std::fabs(line.dx()) > 40;
+                if (!ground)
+                    continue;
+                const double x1 = std::min(line.x1(), line.x2());
+                const double x2 = std::max(line.x1(), line.x2());
+                for (const SheetText& t : texts) {
+                    const bool label = std::fabs(t.size - labelSize) < 1e-9 || t.text.contains(QChar(0x00D7));
+                    if (t.part != s.Id || !label || t.local.right() < x1 + 0.05 || t.local.left() > x2 - 0.05)
+                        continue;
+                    EXPECT_TRUE(t.local.top() >= 1 - 1e-9 || t.local.bottom() <= -1 + 1e-9)
+                        << c.name << ": " << PartName(t.part) << " " << Where(t) << " within 1 mm of the ground line";
+                }
+            }
+        }
     }
 }
 

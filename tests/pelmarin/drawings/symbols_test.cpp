@@ -121,14 +121,20 @@ TEST(SheetPileCount, CountsTheUPilesOfWholeSidesOnly)
         double width;
         int cornerKind;
         int count;
+        std::array<std::int16_t, 4> cornerTypes = {};
     } cases[] = {
         {10.06, 6.06, kCornerC, 80},  // 26 + 16 + 26 + 16, less the four corner piles
         {10.10, 6.06, kCornerC, 0},   // the long sides are not whole piles
         {10.06, 6.06, kCornerNone, 84},
+        // T corners 2 2 4 4: every side whole (20 + 29 + 20 + 29), though the corners do not close.
+        {8.06, 12.0, kCornerT, 98, {2, 2, 4, 4}},
+        {8.10, 12.0, kCornerT, 0, {2, 2, 4, 4}},
     };
     for (const auto& c : cases) {
         ShaftDrawingData d;
         d.CnrTp = static_cast<std::int16_t>(c.cornerKind);
+        for (int corner = 0; corner < 4; ++corner)
+            SetCornerType(d, corner, c.cornerTypes[std::size_t(corner)]);
         ShaftPlotParams p;
         p.PileWidthMm = 400;
         p.PileHeightMm = 170;

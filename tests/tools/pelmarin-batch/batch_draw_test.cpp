@@ -72,26 +72,45 @@ TEST(PelmarinBatchDraw, AFailingInputIsCode4AndWritesNothing)
 
 TEST(PelmarinBatchDraw, SidesThatAreNotWholePilesAreWarnedOfButDrawn)
 {
-    QTemporaryDir dir;
-    const QString copy =
-        ChangedExample(dir, QStringLiteral("short.ksd"), QStringLiteral("UPDATE 初期データ SET Naga = 10.04;"));
-    const QString warning = QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。\n");
-    const QString png = dir.filePath(QStringLiteral("out.png"));
-    const DrawRun drawn = Draw({copy, QStringLiteral("--png"), png});
-    EXPECT_EQ(drawn.code, 0) << drawn.err.toStdString();
-    EXPECT_TRUE(drawn.err.startsWith(warning)) << drawn.err.toStdString();
-    EXPECT_TRUE(drawn.out.isEmpty()) << drawn.out.toStdString();
-    EXPECT_GT(QFileInfo(png).size(), 1000);
+    // The warning says what the member table does with the U-pile count.
+    const struct {
+        const char* name;
+        QString change;
+        QString warning;
+    } cases[] = {
+        {"a side that is not whole: the count is left empty", QStringLiteral("UPDATE 初期データ SET Naga = 10.04;"),
+         QStringLiteral("立坑寸法 6.000×10.040 は矢板幅の整数倍ではありません。\n"
+                        "割り切るためには立坑寸法を 6.000×10.060 としなければなりません。\n"
+                        "部材表のＵ型矢板の本数は空欄になります。\n")},
+        {"whole sides whose corners do not close: the count is printed",
+         QStringLiteral("UPDATE 初期データ SET Haba = 12.0, Naga = 8.06; UPDATE 覆工データ SET FkUmu = 0;"
+                        "UPDATE 矢板データ SET CnrLU = 2, CnrRU = 2, CnrRD = 4, CnrLD = 4;"),
+         QStringLiteral("立坑寸法 12.000×8.060 は矢板幅の整数倍ですが、コーナーで矢板の向きが合いません。\n"
+                        "合わせるためには立坑寸法を 12.400×8.460 としなければなりません。\n"
+                        "部材表のＵ型矢板の本数は現在の立坑寸法で数えます。\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString copy = ChangedExample(dir, QStringLiteral("short.ksd"), c.change);
+        const QString png = dir.filePath(QStringLiteral("out.png"));
+        const DrawRun drawn = Draw({copy, QStringLiteral("--png"), png});
+        EXPECT_EQ(drawn.code, 0) << drawn.err.toStdString();
+        EXPECT_EQ(drawn.err, c.warning);
+        EXPECT_TRUE(drawn.out.isEmpty()) << drawn.out.toStdString();
+        EXPECT_GT(QFileInfo(png).size(), 1000);
 
-    QProcess check;
-    check.start(BinPath(QStringLiteral("pelmarin-batch")), {QStringLiteral("check"), copy});
-    ASSERT_TRUE(check.waitForFinished(60000));
-    EXPECT_EQ(check.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(check.readAllStandardError()).startsWith(warning));
-    EXPECT_TRUE(check.readAllStandardOutput().isEmpty());
+        QProcess check;
+        check.start(BinPath(QStringLiteral("pelmarin-batch")), {QStringLiteral("check"), copy});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(check.readAllStandardError()), c.warning);
+        EXPECT_TRUE(check.readAllStandardOutput().isEmpty());
+    }
 
     // Whole piles draw without a word.
-    const DrawRun whole = Draw({DrawExample("closed_sheet_pile"), QStringLiteral("--png"), png});
+    QTemporaryDir dir;
+    const DrawRun whole = Draw({DrawExample("closed_sheet_pile"), QStringLiteral("--png"), dir.filePath("out.png")});
     EXPECT_EQ(whole.code, 0);
     EXPECT_TRUE(whole.err.isEmpty()) << whole.err.toStdString();
 }
