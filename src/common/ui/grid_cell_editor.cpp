@@ -291,14 +291,8 @@ void GridCellEditor::OnSelectionChanged()
 {
     if (errorPending_ && !editing_) {
         errorPending_ = false;
-        // A selection that takes in the failed cell (its row chosen by the row label) stays.
-        const GridSelection now = SelectionOf(grid_);
-        const bool holdsIt =
-            errorRow_ >= now.Top() && errorRow_ <= now.Bottom() && errorCol_ >= now.Left() && errorCol_ <= now.Right();
-        if (!holdsIt) {
-            grid_.Select(errorRow_, errorCol_, errorRow_, errorCol_);
-            return;
-        }
+        grid_.Select(errorRow_, errorCol_, errorRow_, errorCol_);
+        return;
     }
     FlexGridCells cells(grid_);
     const GridSelection s = SelectionOf(grid_);
