@@ -445,6 +445,11 @@ void frmInpDosou::PaintGrid(platform::FlexGrid* grid)
 
 void frmInpDosou::GridAfterAction()
 {
+    // 挿入 moves the passive side's thickness and depth with the rows; they are the active side's again.
+    if (CurrentTab() == 1) {
+        common::FlexGridCells passive(*grids_[1]);
+        MirrorSoilThickness(common::FlexGridCells(*grids_[0]), passive, grids_[1]->Rows() - 1);
+    }
     SetCellColor();
     DataChaned();
 }

@@ -432,6 +432,9 @@ TEST_F(SoilFormTest, HiddenValuesGoWithTheirLayer)
     form->stbDosou()->setCurrentIndex(1);
     QApplication::processEvents();
     EditCommand("mnuEditInsert", 1, 1);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(Grid(1)->TextMatrix(r, kSoilThickness), Grid(0)->TextMatrix(r, kSoilThickness))
+            << "the passive side shows the active side's thickness";
     Play(1, kSoilGamma, newLayer);
     EditCommand("mnuEditDelete", 1, 3);
     form->stbDosou()->setCurrentIndex(0);
