@@ -186,16 +186,17 @@ GridRefusal GridDeleteRows(GridCells& grid, const GridSelection& selection)
     return GridRefusal::None;
 }
 
-GridRefusal GridInsertRows(GridCells& grid, const GridSelection& selection)
+GridRefusal GridInsertRows(GridCells& grid, const GridSelection& selection, LockedOnInsert locked)
 {
-    if (!HasUnlockedColumn(grid, selection.Left(), selection.Right()))
+    const bool keepLocked = locked == LockedOnInsert::Keep;
+    if (keepLocked && !HasUnlockedColumn(grid, selection.Left(), selection.Right()))
         return GridRefusal::NoUnlockedColumn;
     const int r1 = selection.Top();
     const int r2 = selection.Bottom();
     const int n = r2 - r1 + 1;
     RedrawSuspended suspended(grid);
     for (int c = selection.Left(); c <= selection.Right(); ++c) {
-        if (grid.IsLocked(c))
+        if (keepLocked && grid.IsLocked(c))
             continue;
         for (int i = grid.Rows() - 1; i >= r2 + 1; --i)
             grid.SetText(i, c, grid.Text(i - n, c));

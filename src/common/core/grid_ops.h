@@ -91,9 +91,15 @@ GridRefusal GridPaste(GridCells& grid, const GridSelection& selection, const QSt
                       GridSelection* pasted = nullptr);
 GridRefusal GridClearCells(GridCells& grid, const GridSelection& selection);
 GridRefusal GridDeleteRows(GridCells& grid, const GridSelection& selection);
-// Inserts as many empty rows as the selection spans at the selection; text pushed past the last row is lost.
-// Locked columns keep their text (they hold stored or computed values of their rows).
-GridRefusal GridInsertRows(GridCells& grid, const GridSelection& selection);
+// How insertion treats the locked columns of the selection.
+enum class LockedOnInsert {
+    Move,  // they move with their rows like every other column
+    Keep,  // they keep their text, and a selection of locked columns alone is refused
+};
+// Inserts as many empty rows as the selection spans at the selection, in the selected columns; text pushed
+// past the last row is lost.
+GridRefusal GridInsertRows(GridCells& grid, const GridSelection& selection,
+                           LockedOnInsert locked = LockedOnInsert::Move);
 void GridCopyDown(GridCells& grid, const GridSelection& selection);
 
 int GetLastUsedGridRow(const GridCells& grid);

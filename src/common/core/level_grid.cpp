@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace common {
 
@@ -17,38 +16,19 @@ bool LevelCellNumber(const QString& text, double& value)
     return std::isfinite(value);
 }
 
-namespace {
-
-// A level's interval follows its depth: it is worked out from a depth that is a number and goes with a depth
-// that was deleted. An interval that is text but no number stays, for its check to report. Returns the
-// interval written, or nothing when the row has no depth to work from.
-std::optional<double> IntervalFollowsDepth(GridCells& grid, int row, double depthAbove)
-{
-    double depth = 0;
-    if (LevelCellNumber(grid.Text(row, kLevelDepthCol), depth)) {
-        grid.SetText(row, kLevelIntervalCol, platform::Format(depth - depthAbove, kLevelCellFormat));
-        return depth - depthAbove;
-    }
-    double interval = 0;
-    if (grid.Text(row, kLevelDepthCol).trimmed().isEmpty() &&
-        LevelCellNumber(grid.Text(row, kLevelIntervalCol), interval))
-        grid.SetText(row, kLevelIntervalCol, QString());
-    return std::nullopt;
-}
-
-}  // namespace
-
 void RecalcLevelIntervals(GridCells& grid, int first, int last)
 {
     if (last == -1)
-        last = grid.Rows() - 1;
+        last = GetLastUsedGridRow(grid);
     double previous = 0;
     if (first > 1 && !LevelCellNumber(grid.Text(first - 1, kLevelDepthCol), previous))
         previous = 0;
     for (int r = first; r <= last; ++r) {
-        IntervalFollowsDepth(grid, r, previous);
         double depth = 0;
-        previous = LevelCellNumber(grid.Text(r, kLevelDepthCol), depth) ? depth : 0.0;
+        const bool numeric = LevelCellNumber(grid.Text(r, kLevelDepthCol), depth);
+        if (numeric)
+            grid.SetText(r, kLevelIntervalCol, platform::Format(depth - previous, kLevelCellFormat));
+        previous = numeric ? depth : 0.0;
     }
 }
 
@@ -100,11 +80,6 @@ LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, i
                     fail(r, c, message, false);
             return;
         }
-        // A cell left blank has nothing to report, and the levels around it still follow.
-        if (text.trimmed().isEmpty()) {
-            fail(r, c, QString(), false);
-            return;
-        }
         double v = 0;
         if (!LevelCellNumber(text, v)) {
             fail(r, c, LevelNotNumericText(), true);
@@ -134,12 +109,16 @@ LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, i
             }
         // Depths or intervals typed: the intervals of these levels and of the level below follow the depths.
         if (left <= kLevelIntervalCol) {
-            const int last = std::min(bottom + 1, grid.Rows() - 1);
+            const int last = std::min(bottom + 1, GetLastUsedGridRow(grid));
             for (int r = top; r <= last; ++r) {
                 if (r == row && col == kLevelIntervalCol)
                     continue;
-                const std::optional<double> interval = IntervalFollowsDepth(grid, r, depthAbove(r));
-                if (interval && *interval <= 0)
+                double depth = 0;
+                if (!LevelCellNumber(grid.Text(r, kLevelDepthCol), depth))
+                    continue;
+                const double interval = depth - depthAbove(r);
+                grid.SetText(r, kLevelIntervalCol, platform::Format(interval, kLevelCellFormat));
+                if (interval <= 0)
                     fail(r, kLevelIntervalCol, LevelNotPositiveText(), false);
             }
         }

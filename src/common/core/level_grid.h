@@ -21,8 +21,8 @@ inline const QString kLevelCellFormat = QStringLiteral("0.000;-0.000");
 // The value of a cell that holds a finite number.
 bool LevelCellNumber(const QString& text, double& value);
 
-// The intervals of rows first..last (-1: the last row) from their depths; a row whose depth was deleted loses
-// its interval, and a row whose depth is text but no number keeps it and counts as depth 0 for the row below.
+// The intervals of rows first..last (-1: the last used row) from their depths; a row whose depth is not a
+// number keeps its interval and counts as depth 0 for the row below.
 void RecalcLevelIntervals(GridCells& grid, int first = 1, int last = -1);
 
 struct LevelBlockRules {
@@ -44,7 +44,8 @@ struct LevelBlockFault {
 };
 
 // Re-checks and reformats the block between (row, col) and (rowSel, colSel) (-1: the same as row or col)
-// after an edit, then couples depths and intervals unless a cell of the block holds text that is no number.
+// after an edit, then couples depths and intervals unless the first cell that fails is empty or holds text
+// that is no number.
 LevelBlockFault CheckLevelBlock(GridCells& grid, int row, int col, int rowSel, int colSel,
                                 const LevelBlockRules& rules);
 

@@ -227,6 +227,8 @@ void GridCellEditor::MoveAfterEdit(int endKey)
     const int lastRow = grid_.Rows() - 1;
     int row = editRow_;
     int col = editCol_;
+    // A column the arrows stop at: not locked, and shown.
+    const auto stop = [this](int c) { return grid_.ColData(c) >= 0 && grid_.ColWidth(c) > 0; };
     switch (endKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -255,7 +257,7 @@ void GridCellEditor::MoveAfterEdit(int endKey)
     }
     case Qt::Key_Left:
         for (int c = col - 1; c >= 1; --c)
-            if (grid_.ColData(c) >= 0) {
+            if (stop(c)) {
                 col = c;
                 break;
             }
@@ -263,7 +265,7 @@ void GridCellEditor::MoveAfterEdit(int endKey)
     case Qt::Key_Right: {
         const int last = GetLastUsedGridCol(cells);
         for (int c = col + 1; c <= last; ++c)
-            if (grid_.ColData(c) >= 0) {
+            if (stop(c)) {
                 col = c;
                 break;
             }
@@ -289,14 +291,8 @@ void GridCellEditor::OnSelectionChanged()
 {
     if (errorPending_ && !editing_) {
         errorPending_ = false;
-        // A selection that takes in the failed cell (its row chosen by the row label) stays.
-        const GridSelection now = SelectionOf(grid_);
-        const bool holdsIt =
-            errorRow_ >= now.Top() && errorRow_ <= now.Bottom() && errorCol_ >= now.Left() && errorCol_ <= now.Right();
-        if (!holdsIt) {
-            grid_.Select(errorRow_, errorCol_, errorRow_, errorCol_);
-            return;
-        }
+        grid_.Select(errorRow_, errorCol_, errorRow_, errorCol_);
+        return;
     }
     FlexGridCells cells(grid_);
     const GridSelection s = SelectionOf(grid_);

@@ -845,7 +845,7 @@ void MdiMainWindow::EditInsert()
     if (!grid)
         return;
     FlexGridCells cells(*grid);
-    if (GridInsertRows(cells, SelectionOf(*grid)) != GridRefusal::None) {
+    if (GridInsertRows(cells, SelectionOf(*grid), InsertRule()) != GridRefusal::None) {
         Dialogs().MsgBox(QString::fromUtf8(kGridInsertRefusalText), kMsgCritical,
                          ProgramTitle() + QStringLiteral(" (挿入)"), this);
         return;

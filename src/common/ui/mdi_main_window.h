@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/grid_ops.h"
 #include "common/core/recent_files.h"
 #include "common/core/save_prompt.h"
 #include "common/core/shell_settings.h"
@@ -226,6 +227,8 @@ protected:
     void ApplyPrintEnabled();
     // Whether disabling the print commands waits a moment after closing a preview.
     virtual bool WaitAfterPrintDisable() const { return true; }
+    // How 挿入 treats the locked columns of a grid.
+    virtual LockedOnInsert InsertRule() const { return LockedOnInsert::Move; }
 
     // Connects the commands every program's main window has: the file commands and the recent files to the
     // program's routines, 終了, the Window menu, and the Help menu on the program's identity and the

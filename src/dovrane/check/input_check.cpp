@@ -294,7 +294,7 @@ InputFault CheckSoil(const InputCheckSubject& s)
         for (int c = 1; c < grid->Cols(); ++c) {
             const int twips = SoilColumnTwips(c, keys);
             grid->SetColWidth(c, twips);
-            grid->SetColData(c, twips == 0 || (grid == &passive && c <= kSoilDepth) ? -1 : c == kSoilDepth ? 0 : 1);
+            grid->SetColData(c, SoilColumnData(c, grid == &passive));
         }
     const SoilDisplay display{false, s.options.NnckRnd};
     FillSoilGrids(rows, active, passive, display);

@@ -107,6 +107,13 @@ int SoilColumnTwips(int col, const SoilGridKeys& k)
     }
 }
 
+int SoilColumnData(int col, bool passive)
+{
+    if (passive && col <= kSoilDepth)
+        return -1;
+    return col == kSoilDepth ? 0 : 1;
+}
+
 QString SoilCellFormat(int col, const SoilDisplay& d)
 {
     switch (col) {

@@ -45,6 +45,10 @@ struct SoilGridKeys {
     int khKind = 1;
 };
 int SoilColumnTwips(int col, const SoilGridKeys& keys);
+// The column's marker for the grid commands (common/core/grid_ops.h). Only the passive side's thickness and
+// depth, copies of the active side's, are locked; a hidden column is not: its values belong to their layer
+// and move with it. The depth follows the thicknesses and is no data column.
+int SoilColumnData(int col, bool passive);
 
 // How the cells show: old units, and cohesion with one decimal (option NnckRnd).
 struct SoilDisplay {

@@ -230,7 +230,7 @@ void frmInpDosou::GridInitialize()
         for (int c = 1; c < grid->Cols(); ++c) {
             const int twips = SoilColumnTwips(c, keys);
             grid->setColumnHidden(c - 1, twips == 0);
-            grid->SetColData(c, twips == 0 || (passive && c <= kSoilDepth) ? -1 : c == kSoilDepth ? 0 : 1);
+            grid->SetColData(c, SoilColumnData(c, passive));
             if (twips == 0)
                 continue;
             // Never narrower than the header text or the unit label, whatever the screen's fonts.
@@ -445,6 +445,11 @@ void frmInpDosou::PaintGrid(platform::FlexGrid* grid)
 
 void frmInpDosou::GridAfterAction()
 {
+    // 挿入 moves the passive side's thickness and depth with the rows; they are the active side's again.
+    if (CurrentTab() == 1) {
+        common::FlexGridCells passive(*grids_[1]);
+        MirrorSoilThickness(common::FlexGridCells(*grids_[0]), passive, grids_[1]->Rows() - 1);
+    }
     SetCellColor();
     DataChaned();
 }

@@ -84,6 +84,8 @@ protected:
     void InputFormClosed(common::InputFormBase* form, bool changed) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Protected columns hold headings and computed values of their rows: insertion leaves them alone.
+    common::LockedOnInsert InsertRule() const override { return common::LockedOnInsert::Keep; }
 
 private:
     void ConnectCommands();

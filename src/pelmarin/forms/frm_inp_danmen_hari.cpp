@@ -29,8 +29,6 @@ namespace {
 const QColor kWall(128, 0, 0);
 const QColor kLevel(144, 0, 0);
 constexpr double kMaxCellValue = 9999;
-const QString kRemoveLevelAdvice =
-    QStringLiteral("|この段を除くときは、行番号をｸﾘｯｸして 編集(E) → 削除(D) を選んで下さい。");
 
 }  // namespace
 
@@ -167,9 +165,6 @@ bool frmInpDanmenHari::CheckDanHariJouken(int mode)
     int col = 0;
     if (CheckSectionLevels(Checks(record), message, row, col) == 0)
         return false;
-    // A level left without a depth between others: say how the level is taken out, should that be meant.
-    if (col == common::kLevelDepthCol && vfaDanHari_->TextMatrix(row, col).trimmed().isEmpty())
-        message += kRemoveLevelAdvice;
     common::ShowGridCellError(*this, *editor_, *vfaDanHari_, std::max(row, 1), std::max(col, 1), message);
     return true;
 }

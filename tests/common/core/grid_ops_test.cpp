@@ -163,17 +163,33 @@ TEST(GridDeleteRows, MovesLaterRowsUpInSelectedUnlockedColumns)
     EXPECT_EQ(GridDeleteRows(grid, {1, 2, 1, 2}), GridRefusal::NoUnlockedColumn);
 }
 
-TEST(GridInsertRows, MovesOpenColumnsDownAndKeepsLockedOnes)
+// Rows 3..4 inserted over columns 1..2 of a 9-row grid whose column 2 is locked, then rows 1..2 of the locked
+// column alone: the shared rule moves every selected column, locked ones too; the other keeps the locked
+// ones and refuses a selection of them alone.
+TEST(GridInsertRows, LockedColumnsByTheRule)
 {
-    GridCellModel grid = NumberedGrid(9, 3);
-    grid.SetColData(2, -1);
-    ASSERT_EQ(GridInsertRows(grid, {4, 2, 3, 1}), GridRefusal::None);
-    EXPECT_EQ(Column(grid, 1), QStringLiteral("1.1,2.1,,,3.1,4.1,5.1,6.1,7.1"));
-    EXPECT_EQ(Column(grid, 2), QStringLiteral("1.2,2.2,3.2,4.2,5.2,6.2,7.2,8.2,9.2")) << "locked";
-    EXPECT_EQ(Column(grid, 3), QStringLiteral("1.3,2.3,3.3,4.3,5.3,6.3,7.3,8.3,9.3")) << "outside";
-    // Only locked columns selected: refused, nothing moves.
-    EXPECT_EQ(GridInsertRows(grid, {1, 2, 2, 2}), GridRefusal::NoUnlockedColumn);
-    EXPECT_EQ(Column(grid, 2), QStringLiteral("1.2,2.2,3.2,4.2,5.2,6.2,7.2,8.2,9.2"));
+    const struct {
+        const char* name;
+        LockedOnInsert rule;
+        const char* locked;
+        GridRefusal lockedAlone;
+        const char* lockedAfter;
+    } cases[] = {
+        {"move", LockedOnInsert::Move, "1.2,2.2,,,3.2,4.2,5.2,6.2,7.2", GridRefusal::None, ",,1.2,2.2,,,3.2,4.2,5.2"},
+        {"keep", LockedOnInsert::Keep, "1.2,2.2,3.2,4.2,5.2,6.2,7.2,8.2,9.2", GridRefusal::NoUnlockedColumn,
+         "1.2,2.2,3.2,4.2,5.2,6.2,7.2,8.2,9.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridCellModel grid = NumberedGrid(9, 3);
+        grid.SetColData(2, -1);
+        ASSERT_EQ(GridInsertRows(grid, {4, 2, 3, 1}, c.rule), GridRefusal::None);
+        EXPECT_EQ(Column(grid, 1), QStringLiteral("1.1,2.1,,,3.1,4.1,5.1,6.1,7.1"));
+        EXPECT_EQ(Column(grid, 2), QString::fromUtf8(c.locked)) << "locked";
+        EXPECT_EQ(Column(grid, 3), QStringLiteral("1.3,2.3,3.3,4.3,5.3,6.3,7.3,8.3,9.3")) << "outside";
+        EXPECT_EQ(GridInsertRows(grid, {1, 2, 2, 2}, c.rule), c.lockedAlone);
+        EXPECT_EQ(Column(grid, 2), QString::fromUtf8(c.lockedAfter));
+    }
     EXPECT_EQ(QString::fromUtf8(kGridInsertRefusalText), QStringLiteral("指定位置の挿入はできません。"));
 }
 

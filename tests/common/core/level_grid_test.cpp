@@ -28,9 +28,9 @@ QStringList Rows(const GridCellModel& grid, int count)
     return rows;
 }
 
-// The intervals follow the depths: a depth deleted takes its interval with it; an interval that is text but
-// no number stays for its check to report.
-TEST(LevelGrid, IntervalsFollowTheDepths)
+// An interval is written only where its depth holds a number, down to the last used row; an emptied depth
+// keeps its interval and counts as depth 0 for the level below.
+TEST(LevelGrid, IntervalsFollowTheDepthsThatAreNumbers)
 {
     const struct {
         const char* name;
@@ -38,8 +38,8 @@ TEST(LevelGrid, IntervalsFollowTheDepths)
         QStringList after;
     } cases[] = {
         {"computed", {"1.500|", "4.500|"}, {"1.500|1.500", "4.500|3.000", "|"}},
-        {"last depth deleted", {"1.500|1.500", "|95.000"}, {"1.500|1.500", "|", "|"}},
-        {"middle depth deleted", {"|1.500", "4.500|3.000"}, {"|", "4.500|4.500", "|"}},
+        {"last depth emptied", {"1.500|1.500", "|95.000"}, {"1.500|1.500", "|95.000", "|"}},
+        {"middle depth emptied", {"|1.500", "4.500|3.000"}, {"|1.500", "4.500|4.500", "|"}},
         {"a depth that is no number", {"1.5|1.500", "x|2.000", "4.000|"}, {"1.5|1.500", "x|2.000", "4.000|4.000"}},
         {"an interval that is no number", {"1.500|1.500", "|abc"}, {"1.500|1.500", "|abc", "|"}},
     };
@@ -51,18 +51,24 @@ TEST(LevelGrid, IntervalsFollowTheDepths)
     }
 }
 
-// An edited block whose depth was emptied: no message, and the emptied level's interval and the one below
-// follow at once.
-TEST(LevelGrid, AnEmptiedDepthInAnEditedBlock)
+// An edited depth: a number re-computes its own interval and the next one; an emptied one fails without a
+// message, and nothing is re-computed.
+TEST(LevelGrid, AnEditedDepth)
 {
     const struct {
         const char* name;
         QStringList before;
         int row;
+        bool fails;
         QStringList after;
     } cases[] = {
-        {"the last level", {"1.500|1.500", "|95.000"}, 2, {"1.500|1.500", "|", "|"}},
-        {"a level between two", {"|1.500", "4.500|3.000"}, 1, {"|", "4.500|4.500", "|"}},
+        {"a number",
+         {"1.500|1.500", "5.000|3.000", "6.000|2.000"},
+         2,
+         false,
+         {"1.500|1.500", "5.000|3.500", "6.000|1.000"}},
+        {"the last level emptied", {"1.500|1.500", "|95.000"}, 2, true, {"1.500|1.500", "|95.000", "|"}},
+        {"a level between two emptied", {"|1.500", "4.500|3.000"}, 1, true, {"|1.500", "4.500|3.000", "|"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +76,7 @@ TEST(LevelGrid, AnEmptiedDepthInAnEditedBlock)
         LevelBlockRules rules;
         rules.limit = 8;
         const LevelBlockFault fault = CheckLevelBlock(grid, c.row, kLevelDepthCol, -1, -1, rules);
+        EXPECT_EQ(fault.found, c.fails);
         EXPECT_EQ(fault.message, QString());
         EXPECT_EQ(Rows(grid, 3), c.after);
     }

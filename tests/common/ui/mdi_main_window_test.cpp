@@ -106,8 +106,10 @@ public:
     QString ProgramTitle() const override { return QStringLiteral("ライナープレート"); }
     using MdiMainWindow::OpenSupportWeb;
     QStringList closed;
+    LockedOnInsert insertRule = LockedOnInsert::Move;
 
 protected:
+    LockedOnInsert InsertRule() const override { return insertRule; }
     void InputFormClosed(InputFormBase* form, bool changed) override
     {
         closed << form->Tag() + (changed ? QStringLiteral("*") : QString());
@@ -607,21 +609,46 @@ TEST_F(MainWindowTest, RecentFileMenuAndStatusBar)
     EXPECT_EQ(window.StatusText(), QString());
 }
 
-TEST_F(MainWindowTest, InsertKeepsLockedColumnsAndRefusesThemAlone)
+// 挿入 follows the program's rule for locked columns: the shared one moves them with their rows; the other keeps
+// them and refuses a selection of them alone, and the form is told of an insertion only.
+TEST_F(MainWindowTest, InsertFollowsTheProgramsRuleForLockedColumns)
 {
-    TestForm* form = OpenWithNumberedGrid();
-    platform::FlexGrid& grid = *form->grid;
-    grid.Select(2, 1, 2, 3);
-    window.Menu(QStringLiteral("mnuEditInsert"))->trigger();
-    EXPECT_EQ(grid.TextMatrix(2, 1), QString());
-    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("2.1"));
-    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("2.2")) << "locked column";
-    EXPECT_EQ(form->afterActions, 1);
-    grid.Select(4, 2, 5, 2);
-    window.Menu(QStringLiteral("mnuEditInsert"))->trigger();
-    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("指定位置の挿入はできません。 / ライナープレート (挿入)")});
-    EXPECT_EQ(grid.TextMatrix(4, 2), QStringLiteral("4.2"));
-    EXPECT_EQ(form->afterActions, 1) << "refused: the form is not told";
+    const struct {
+        const char* name;
+        LockedOnInsert rule;
+        const char* lockedRow2;
+        QStringList prompts;
+        const char* lockedRow4;
+        int afterActions;
+    } cases[] = {
+        {"move", LockedOnInsert::Move, "", {}, "", 2},
+        {"keep",
+         LockedOnInsert::Keep,
+         "2.2",
+         {QStringLiteral("指定位置の挿入はできません。 / ライナープレート (挿入)")},
+         "4.2",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.CloseAllInputWindow(false);
+        dialogs.prompts.clear();
+        dialogs.titles.clear();
+        window.insertRule = c.rule;
+        TestForm* form = OpenWithNumberedGrid();
+        platform::FlexGrid& grid = *form->grid;
+        grid.Select(2, 1, 2, 3);
+        window.Menu(QStringLiteral("mnuEditInsert"))->trigger();
+        EXPECT_EQ(grid.TextMatrix(2, 1), QString());
+        EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("2.1"));
+        EXPECT_EQ(grid.TextMatrix(2, 2), QString::fromUtf8(c.lockedRow2)) << "locked column";
+        EXPECT_EQ(form->afterActions, 1);
+        grid.Select(4, 2, 5, 2);
+        window.Menu(QStringLiteral("mnuEditInsert"))->trigger();
+        EXPECT_EQ(Prompts(), c.prompts);
+        EXPECT_EQ(grid.TextMatrix(4, 2), QString::fromUtf8(c.lockedRow4));
+        EXPECT_EQ(form->afterActions, c.afterActions);
+    }
 }
 
 // A form of every kind of control; a failed paste check shows its own tip.

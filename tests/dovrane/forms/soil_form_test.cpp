@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,22 @@ protected:
     {
         const QRect cell = Grid(tab)->visualRect(Grid(tab)->model()->index(row - 1, col - 1));
         QTest::mouseClick(Grid(tab)->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QApplication::processEvents();
+    }
+
+    // Selects a whole layer by its row label, as the user does before 挿入 or 削除(&D).
+    void ClickRowLabel(int tab, int row)
+    {
+        Grid(tab)->setFocus();
+        QHeaderView* labels = Grid(tab)->verticalHeader();
+        QTest::mouseClick(labels->viewport(), Qt::LeftButton, {},
+                          QPoint(4, labels->sectionViewportPosition(row - 1) + 4));
+        QApplication::processEvents();
+    }
+    void EditCommand(const char* item, int tab, int row)
+    {
+        ClickRowLabel(tab, row);
+        main->Menu(QString::fromLatin1(item))->trigger();
         QApplication::processEvents();
     }
 
@@ -394,6 +411,65 @@ TEST_F(SoilFormTest, StoresExactlyTheRowsInUseAndReopensThem)
     Press(form->cmdOK());
     ASSERT_FALSE(IsOpen(kDosouTag)) << Tip().toStdString();
     EXPECT_EQ(Stored().size(), 8);
+}
+
+// A layer inserted and a layer deleted by their row labels on both sides, with the N column hidden: every
+// value of a layer, the hidden ones too, goes with its layer. Stored, reopened and shown under standard 4,
+// each layer shows its own N values.
+TEST_F(SoilFormTest, HiddenValuesGoWithTheirLayer)
+{
+    OpenExample();  // layers A, B, C of 2, 5 and 10 m
+    project->Db().Execute(QStringLiteral("UPDATE \"土層データ\" SET SNValue = rowid * 10, JNValue = rowid * 10 + 5"));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Grid(0)->ColWidth(kSoilN), 0);
+    ASSERT_EQ(Grid(0)->TextMatrix(3, kSoilN), QStringLiteral("30   "));
+    const QList<QVariant> newLayer{QStringLiteral("18"), Qt::Key_Return, QStringLiteral("30"), Qt::Key_Return,
+                                   QStringLiteral("0"),  Qt::Key_Return, QStringLiteral("1"),  Qt::Key_Return};
+    // A new top layer, then B taken out, on the active side and on the passive side.
+    EditCommand("mnuEditInsert", 0, 1);
+    Play(1, kSoilThickness, {QStringLiteral("1"), Qt::Key_Return});
+    Play(1, kSoilGamma, newLayer);
+    form->stbDosou()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EditCommand("mnuEditInsert", 1, 1);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(Grid(1)->TextMatrix(r, kSoilThickness), Grid(0)->TextMatrix(r, kSoilThickness))
+            << "the passive side shows the active side's thickness";
+    Play(1, kSoilGamma, newLayer);
+    EditCommand("mnuEditDelete", 1, 3);
+    form->stbDosou()->setCurrentIndex(0);
+    QApplication::processEvents();
+    EditCommand("mnuEditDelete", 0, 3);
+    Press(form->cmdOK());
+    ASSERT_FALSE(IsOpen(kDosouTag)) << Tip().toStdString();
+
+    ASSERT_TRUE(main->FileSave());
+    const QString path = project->FilePath();
+    main->CloseAllInputWindow(false);
+    ASSERT_TRUE(main->OpenDataFile(path, false));
+    main->CloseAllInputWindow(false);
+    auto* initial = OpenByMenu<common::InputFormBase>(kShokiTag);
+    ASSERT_NE(initial, nullptr);
+    Child<QAbstractButton>(initial, QStringLiteral("optDkijun3"))->click();
+    Press(initial->cmdOK());
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_GT(Grid(0)->ColWidth(kSoilN), 0);
+    form->stbDosou()->setCurrentIndex(1);
+    QApplication::processEvents();
+    const struct {
+        const char* layer;
+        const char* thickness;
+        const char* active;
+        const char* passive;
+    } layers[] = {{"new", "1.000", "", ""}, {"A", "2.000", "10   ", "15   "}, {"C", "10.000", "30   ", "35   "}};
+    for (int r = 1; r <= 3; ++r) {
+        const auto& l = layers[r - 1];
+        SCOPED_TRACE(l.layer);
+        EXPECT_EQ(Grid(0)->TextMatrix(r, kSoilThickness), QString::fromLatin1(l.thickness));
+        EXPECT_EQ(Grid(0)->TextMatrix(r, kSoilN), QString::fromLatin1(l.active));
+        EXPECT_EQ(Grid(1)->TextMatrix(r, kSoilN), QString::fromLatin1(l.passive));
+    }
+    EXPECT_EQ(Stored().size(), 3);
 }
 
 TEST_F(SoilFormTest, OldUnitsRoundTripExactly)

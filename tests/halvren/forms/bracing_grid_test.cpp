@@ -7,6 +7,7 @@
 #include "platform/widgets/flex_grid.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QLineEdit>
 
@@ -25,11 +26,35 @@ protected:
         QApplication::processEvents();
         return *form;
     }
+    // Two vertical beams per side and no overhang leave no room for wales: the wale column is greyed.
+    void OpenWithoutPossibleWales()
+    {
+        OpenExample();
+        project->current.CurrentBeamCount = 2;
+        project->current.CurrentOverhang = 0;
+        form = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
+        grid = form->vfaShiho();
+    }
     void Play(int row, int col, const QList<QVariant>& keys)
     {
         suite_testing::PlayGridKeys(*form->CellEditor(), *grid, row, col, keys);
     }
     QString Tip() const { return form->ErrorTip()->isVisible() ? form->ErrorTip()->Text() : QString(); }
+    void ClickRowLabel(int row)
+    {
+        grid->setFocus();
+        QHeaderView* labels = grid->verticalHeader();
+        QTest::mouseClick(labels->viewport(), Qt::LeftButton, {},
+                          QPoint(4, labels->sectionViewportPosition(row - 1) + 4));
+        QApplication::processEvents();
+    }
+    QStringList Row(int row) const
+    {
+        QStringList cells;
+        for (int c = 1; c <= 4; ++c)
+            cells << grid->TextMatrix(row, c);
+        return cells;
+    }
 
     frmInpShiho* form = nullptr;
     platform::FlexGrid* grid = nullptr;
@@ -149,11 +174,7 @@ TEST_F(BracingGridTest, KeyScripts)
 
 TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
 {
-    OpenExample();
-    project->current.CurrentBeamCount = 2;
-    project->current.CurrentOverhang = 0;
-    form = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
-    grid = form->vfaShiho();
+    OpenWithoutPossibleWales();
     EXPECT_EQ(grid->ColData(3), -1);
     EXPECT_EQ(grid->item(0, 2)->background().color(), QColor(224, 224, 208));
     EXPECT_EQ(grid->item(1, 2)->background().color(), QColor(208, 208, 192));
@@ -162,6 +183,39 @@ TEST_F(BracingGridTest, WaleColumnWithoutPossibleWales)
     EXPECT_EQ(main->StatusText(), QStringLiteral("入力できません。"));
     Play(1, 1, {QStringLiteral("2.5"), Qt::Key_Return});
     EXPECT_EQ(grid->Col(), 4) << "Enter passes the spacing and the shaded wale column";
+}
+
+// 挿入 on a level chosen by its row label moves the whole level down, the greyed wale column too.
+TEST_F(BracingGridTest, InsertMovesTheGreyedWaleWithItsLevel)
+{
+    OpenWithoutPossibleWales();
+    ASSERT_EQ(grid->ColData(3), -1);
+    const QStringList first = Row(1);
+    const QStringList second = Row(2);
+    ASSERT_NE(first[2], QString()) << "the example's first level has a wale";
+    ClickRowLabel(1);
+    main->Menu(QStringLiteral("mnuEditInsert"))->trigger();
+    EXPECT_EQ(Row(1), (QStringList{QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(Row(2), first);
+    EXPECT_EQ(Row(3)[0], second[0]);
+    EXPECT_EQ(Row(3)[2], second[2]);
+    EXPECT_EQ(Row(3)[3], second[3]);
+}
+
+// While a failed cell is pending, its row chosen by the row label sends the selection back to the cell once.
+TEST_F(BracingGridTest, ARowLabelAfterAFailedCellReturnsToIt)
+{
+    Open();
+    Play(2, 1, {QStringLiteral("99"), Qt::Key_Down});
+    ASSERT_NE(Tip(), QString());
+    ClickRowLabel(2);
+    EXPECT_EQ(common::SelectionOf(*grid), (common::GridSelection{2, 1, 2, 1}));
+    ClickRowLabel(2);
+    const common::GridSelection row = common::SelectionOf(*grid);
+    EXPECT_EQ(row.Top(), 2);
+    EXPECT_EQ(row.Bottom(), 2);
+    EXPECT_EQ(row.Left(), 1);
+    EXPECT_EQ(row.Right(), 4);
 }
 
 TEST_F(BracingGridTest, RightButtonKeepsABlockAndMovesOutsideIt)

@@ -1,5 +1,6 @@
 #include "forms_fixture.h"
 
+#include "common/ui/flex_grid_cells.h"
 #include "common/ui/grid_cell_editor.h"
 #include "pelmarin/forms/frm_inp_danmen_hari.h"
 #include "pelmarin/forms/frm_inp_heimen_hari.h"
@@ -91,47 +92,61 @@ TEST_F(SectionLevelsTest, ExcavationDepthPassesTheCellButNotTheFormWithATopClear
     EXPECT_EQ(project->records.data.DanDepth[2].Value(), 4.5) << "nothing stored";
 }
 
-// Del on a depth that failed its check takes its spacing with it: the levels above are stored.
-TEST_F(SectionLevelsTest, ADeletedDepthTakesItsSpacingWithIt)
+// Del on a depth leaves its spacing, so the form check counts the level and refuses its empty depth; a click
+// on the row label first returns to the failed cell, a second one selects the row, and 削除(&D) takes the
+// level out.
+TEST_F(SectionLevelsTest, AnEmptiedLevelIsTakenOutByItsRow)
 {
-    OpenExample();  // levels at 1.5 and 4.5 m of 8 m
-    frmInpDanmenHari* form = Levels();
-    common::GridCellEditor& editor = *form->Editor();
-    PlayGridKeys(editor, *form->vfaDanHari(), 3, 1, {QStringLiteral("95"), int(Qt::Key_Return)});
-    ASSERT_EQ(TipText(form), QStringLiteral("数値の許容範囲を外れています。| Vm≦ 8"));
-    ExpectGridCells(*form->vfaDanHari(), {"3,1=95.000", "3,2=90.500"});
-    PlayGridKeys(editor, *form->vfaDanHari(), 3, 1, {int(Qt::Key_Delete)});
-    ExpectGridCells(*form->vfaDanHari(), {"3,1=", "3,2=", "2,2=3.000"});
-    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
-    EXPECT_EQ(TipText(form), QString());
-    EXPECT_EQ(main->FindInputForm(kDanHariTag), nullptr) << "the two levels are stored";
-    EXPECT_EQ(project->records.data.DanCount, 2);
-}
-
-// A level emptied between others is refused with the way to take it out; its row label selects the row and
-// 削除(&D) takes the level out.
-TEST_F(SectionLevelsTest, ALevelEmptiedBetweenOthersIsTakenOutByItsRow)
-{
-    OpenExample();
-    frmInpDanmenHari* form = Levels();
-    platform::FlexGrid& grid = *form->vfaDanHari();
-    PlayGridKeys(*form->Editor(), grid, 1, 1, {int(Qt::Key_Delete)});
-    ExpectGridCells(grid, {"1,1=", "1,2=", "2,1=4.500", "2,2=4.500"});
-    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
-    EXPECT_EQ(TipText(form), QStringLiteral("数値が入力されていません。|この段を除くときは、行番号をｸﾘｯｸして 編集(E) → "
-                                            "削除(D) を選んで下さい。"));
-    QHeaderView* labels = grid.verticalHeader();
-    QTest::mouseClick(labels->viewport(), Qt::LeftButton, {}, QPoint(4, labels->sectionViewportPosition(0) + 4));
-    EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.RowSel(), 1);
-    EXPECT_EQ(std::min(grid.Col(), grid.ColSel()), 1);
-    EXPECT_EQ(std::max(grid.Col(), grid.ColSel()), 2);
-    main->Menu(QStringLiteral("mnuEditDelete"))->trigger();
-    ExpectGridCells(grid, {"1,1=4.500", "1,2=4.500", "2,1=", "2,2="});
-    QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
-    EXPECT_EQ(main->FindInputForm(kDanHariTag), nullptr);
-    EXPECT_EQ(project->records.data.DanCount, 1);
-    EXPECT_EQ(project->records.data.DanDepth[1].Value(), 4.5);
+    const struct {
+        const char* name;
+        int row;
+        QList<QVariant> typed;  // before Del
+        QStringList emptied;
+        QStringList deleted;
+        int stored;  // levels, the last at 4.5 m
+    } cases[] = {
+        {"typed past the excavation",
+         3,
+         {QStringLiteral("95"), int(Qt::Key_Return)},
+         {"3,1=", "3,2=90.500", "2,2=3.000"},
+         {"2,1=4.500", "2,2=3.000", "3,1=", "3,2="},
+         2},
+        {"between others",
+         1,
+         {},
+         {"1,1=", "1,2=1.500", "2,1=4.500", "2,2=4.500"},
+         {"1,1=4.500", "1,2=4.500", "2,1=", "2,2="},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenExample();  // levels at 1.5 and 4.5 m of 8 m
+        frmInpDanmenHari* form = Levels();
+        platform::FlexGrid& grid = *form->vfaDanHari();
+        if (!c.typed.isEmpty())
+            PlayGridKeys(*form->Editor(), grid, c.row, 1, c.typed);
+        PlayGridKeys(*form->Editor(), grid, c.row, 1, {int(Qt::Key_Delete)});
+        ExpectGridCells(grid, c.emptied);
+        QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+        EXPECT_EQ(TipText(form), QStringLiteral("数値が入力されていません。"));
+        QHeaderView* labels = grid.verticalHeader();
+        const QPoint label(4, labels->sectionViewportPosition(c.row - 1) + 4);
+        QTest::mouseClick(labels->viewport(), Qt::LeftButton, {}, label);
+        EXPECT_EQ(common::SelectionOf(grid), (common::GridSelection{c.row, 1, c.row, 1})) << "back to the failed cell";
+        QTest::mouseClick(labels->viewport(), Qt::LeftButton, {}, label);
+        const common::GridSelection row = common::SelectionOf(grid);
+        EXPECT_EQ(row.Top(), c.row);
+        EXPECT_EQ(row.Bottom(), c.row);
+        EXPECT_EQ(row.Left(), 1);
+        EXPECT_EQ(row.Right(), 2);
+        main->Menu(QStringLiteral("mnuEditDelete"))->trigger();
+        ExpectGridCells(grid, c.deleted);
+        QTest::mouseClick(form->cmdOK(), Qt::LeftButton);
+        EXPECT_EQ(main->FindInputForm(kDanHariTag), nullptr);
+        const ShaftDrawingData& data = project->records.data;
+        ASSERT_EQ(data.DanCount, c.stored);
+        EXPECT_EQ(data.DanDepth[c.stored].Value(), 4.5);
+    }
 }
 
 TEST_F(SectionLevelsTest, StoringPublishesTheStageCount)
