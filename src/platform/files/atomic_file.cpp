@@ -80,7 +80,7 @@ bool ProcessIsGone(qint64 pid)
 // only looks like one, or of another user, stays: nothing is removed that the writer did not make.
 void RemoveAbandonedPendingFiles(const QFileInfo& target)
 {
-    static const QRegularExpression rest(QStringLiteral("^([1-9][0-9]{0,9})-[A-Za-z0-9]{6}$"));
+    static const QRegularExpression rest(QStringLiteral("^([1-9][0-9]{0,8})-[A-Za-z0-9]{6}$"));
     const QString prefix = u'.' + target.fileName() + kPendingMarker;
     const QDir folder = target.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
