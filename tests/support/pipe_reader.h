@@ -32,8 +32,7 @@ public:
                       break;
               }
           })
-    {
-    }
+    {}
     ~PipeReader()
     {
         if (thread_.joinable())

@@ -23,8 +23,8 @@ namespace {
 
 using suite_testing::BatchRun;
 using suite_testing::BinPath;
-using suite_testing::RunBuilt;
 using suite_testing::ReadAll;
+using suite_testing::RunBuilt;
 using suite_testing::Write;
 
 // A user's hidden files beside an output, named as the writer once named its pending files: one of an
@@ -76,8 +76,8 @@ TEST_F(BatchOutputWriter, EveryKindOfWriteKeepsTheUsersFilesAndDevicesOrPipesNev
                                                          QStringLiteral("--save-results"), calculated})
                   .exitCode,
               0);
-    const QString blank =
-        suite_testing::CopyOfBuiltFile(BinPath(QStringLiteral("blank.ksdb")), QDir(dir.path()), QStringLiteral("new.ksd"));
+    const QString blank = suite_testing::CopyOfBuiltFile(BinPath(QStringLiteral("blank.ksdb")), QDir(dir.path()),
+                                                         QStringLiteral("new.ksd"));
     const QString fifo = Path(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
@@ -92,8 +92,8 @@ TEST_F(BatchOutputWriter, EveryKindOfWriteKeepsTheUsersFilesAndDevicesOrPipesNev
     const QString lining = Example("circle.hvd");
     const QString shaft = Example("closed_sheet_pile.ksd");
     const auto draw = [&](const QString& input, const QString& node) {
-        return QStringList{QStringLiteral("draw"),  input,         QStringLiteral("--dxf"), Path(QStringLiteral("n.dxf")),
-                           QStringLiteral("--zep"), node,          QStringLiteral("--png"), Path(QStringLiteral("n.png"))};
+        return QStringList{QStringLiteral("draw"),  input, QStringLiteral("--dxf"), Path(QStringLiteral("n.dxf")),
+                           QStringLiteral("--zep"), node,  QStringLiteral("--png"), Path(QStringLiteral("n.png"))};
     };
     const QString full = QStringLiteral("エラー 61: ");
     const QString unread = QStringLiteral("エラー 57: パイプを読み出すプログラムがありません。\n") + fifo;
@@ -135,12 +135,20 @@ TEST_F(BatchOutputWriter, EveryKindOfWriteKeepsTheUsersFilesAndDevicesOrPipesNev
          {QStringLiteral("shaft.dxf"), QStringLiteral("shaft.jpm"), QStringLiteral("shaft.png")},
          0,
          {}},
-        {"lining-plate drawing, a null device", "halvren-batch", draw(lining, QStringLiteral("/dev/null")), nodeOutputs,
-         0, {}},
+        {"lining-plate drawing, a null device",
+         "halvren-batch",
+         draw(lining, QStringLiteral("/dev/null")),
+         nodeOutputs,
+         0,
+         {}},
         {"lining-plate drawing, a full device", "halvren-batch", draw(lining, QStringLiteral("/dev/full")), nodeOutputs,
          3, full},
         {"lining-plate drawing, a pipe nobody reads", "halvren-batch", draw(lining, fifo), nodeOutputs, 3, unread},
-        {"shaft drawing, a null device", "pelmarin-batch", draw(shaft, QStringLiteral("/dev/null")), nodeOutputs, 0,
+        {"shaft drawing, a null device",
+         "pelmarin-batch",
+         draw(shaft, QStringLiteral("/dev/null")),
+         nodeOutputs,
+         0,
          {}},
         {"shaft drawing, a full device", "pelmarin-batch", draw(shaft, QStringLiteral("/dev/full")), nodeOutputs, 3,
          full},
@@ -193,8 +201,9 @@ TEST_F(BatchOutputWriter, WhatAKilledWriteLeftGoesWithTheNextWriteOfItsTarget)
     EXPECT_TRUE(left[0].startsWith(QStringLiteral(".plan.dxf.~vessor-"))) << left[0].toStdString();
     EXPECT_EQ(ReadAll(Path(QStringLiteral("plan.dxf"))), "old");
 
-    const BatchRun next = RunBuilt(QStringLiteral("pelmarin-batch"), {QStringLiteral("draw"), Example("closed_sheet_pile.ksd"),
-                                                                      QStringLiteral("--dxf"), Path(QStringLiteral("plan.dxf"))});
+    const BatchRun next =
+        RunBuilt(QStringLiteral("pelmarin-batch"), {QStringLiteral("draw"), Example("closed_sheet_pile.ksd"),
+                                                    QStringLiteral("--dxf"), Path(QStringLiteral("plan.dxf"))});
     EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
     EXPECT_EQ(PendingFiles(), QStringList());
     EXPECT_NE(ReadAll(Path(QStringLiteral("plan.dxf"))), "old");
