@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,29 +40,58 @@ namespace {
     throw VbError(number, VbErrorText(number) + u'|' + QDir::toNativeSeparators(path));
 }
 
-// Removes the file beside the target unless it was renamed into place.
+// The pending file's name marks it as the writer's own: hidden, after its target, with a marker no user gives
+// a file and the writing process's id. ".plan.dxf.~vessor-4711-Ab12Cd"
+const QString kPendingMarker = QStringLiteral(".~vessor-");
+
+QByteArray PendingPattern(const QFileInfo& target)
+{
+    return QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + kPendingMarker) +
+           QByteArray::number(::getpid()) + "-XXXXXX";
+}
+
+// The file beside the target while it is written: claimed for as long as the writer works with it, and
+// removed unless it was renamed into place.
 class PendingFile {
 public:
-    explicit PendingFile(QByteArray path) : path_(std::move(path)) {}
+    PendingFile(QByteArray path, int fd) : path_(std::move(path)), fd_(fd) { ClaimFile(fd_); }
     ~PendingFile()
     {
         if (!path_.isEmpty())
             ::unlink(path_.constData());
+        ::close(fd_);
     }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
     void Release() { path_.clear(); }
 
 private:
     QByteArray path_;
+    int fd_;
 };
 
-// What a writer that was killed left beside the target: a hidden ".<name>.XXXXXX" that no process claims.
+bool ProcessIsGone(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// What a killed write of the target left: a pending file of this user's that no process claims, once the
+// process named in it is gone (or after a minute, should another process have its id by now). A file that
+// only looks like one, or of another user, stays: nothing is removed that the writer did not make.
 void RemoveAbandonedPendingFiles(const QFileInfo& target)
 {
-    const QString prefix = u'.' + target.fileName() + u'.';
+    static const QRegularExpression rest(QStringLiteral("^([1-9][0-9]{0,8})-[A-Za-z0-9]{6}$"));
+    const QString prefix = u'.' + target.fileName() + kPendingMarker;
     const QDir folder = target.absoluteDir();
-    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch match =
+            name.startsWith(prefix) ? rest.match(name.mid(prefix.size())) : QRegularExpressionMatch();
         const QString path = folder.filePath(name);
-        if (IsAbandoned(path))
+        struct stat info {};
+        if (!match.hasMatch() || ::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid())
+            continue;
+        if (IsAbandoned(path, ProcessIsGone(match.captured(1).toLongLong()) ? 0 : 60))
             QFile::remove(path);
     }
 }
@@ -76,9 +108,18 @@ void SyncFolder(const QByteArray& folder)
 // A device or pipe is written as it is: renaming over it would put a file where the node was.
 bool WriteThroughNode(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        RaiseForErrno(errno, path);
+    // Not waiting for a pipe's reader: a pipe that nobody reads fails at once instead of blocking the run.
+    const QByteArray native = QFile::encodeName(path);
+    int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat node {};
+        if (error == ENXIO && ::stat(native.constData(), &node) == 0 && S_ISFIFO(node.st_mode))
+            throw VbError(kErrDeviceIo,
+                          QStringLiteral("パイプを読み出すプログラムがありません。|") + QDir::toNativeSeparators(path));
+        RaiseForErrno(error, path);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     QFile out;
     if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -135,15 +176,12 @@ std::optional<StagedFile> Stage(const QString& target, const std::function<bool(
     // A read-only file is the user's choice; it is not replaced behind their back.
     if (finalInfo.exists() && ::access(QFile::encodeName(finalPath).constData(), W_OK) != 0)
         RaiseForErrno(EACCES, finalPath);
-    const QByteArray folder = QFile::encodeName(finalInfo.absolutePath());
-    QByteArray pattern = folder + "/." + QFile::encodeName(finalInfo.fileName()) + ".XXXXXX";
     RemoveAbandonedPendingFiles(finalInfo);
-
-    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    QByteArray pattern = PendingPattern(finalInfo);
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         RaiseForErrno(errno, finalPath);
-    ClaimFile(fd);
-    auto pending = std::make_unique<PendingFile>(pattern);
+    auto pending = std::make_unique<PendingFile>(pattern, fd);
 
     struct stat existing {};
     if (::stat(QFile::encodeName(finalPath).constData(), &existing) == 0) {
@@ -155,10 +193,8 @@ std::optional<StagedFile> Stage(const QString& target, const std::function<bool(
     }
 
     QFile out;
-    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         RaiseForErrno(EIO, finalPath);
-    }
     if (!write(out))
         return std::nullopt;
     if (!out.flush() || out.error() != QFileDevice::NoError)
@@ -196,6 +232,8 @@ void WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& fil
     std::vector<StagedFile> staged;
     for (const auto& [target, content] : files)
         staged.push_back(*Stage(target, Writing(content, target), DiskSync::Wait));
+    // A device or a pipe takes what it is given for good: it goes first, while every file is still pending.
+    std::stable_partition(staged.begin(), staged.end(), [](const StagedFile& file) { return bool(file.throughNode); });
     for (StagedFile& file : staged)
         file.Commit();
 }

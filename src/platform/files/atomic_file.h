@@ -17,17 +17,26 @@ namespace platform {
 enum class DiskSync { Wait, Skip };
 
 // Replaces a file so that the user always has either the old or the new one: the content goes to a new
-// file beside the target, is flushed to disk (as `sync` says), takes the target's permissions and is renamed over it.
+// file beside the target (hidden, ".<name>.~vessor-<process id>-XXXXXX"), is flushed to disk (as `sync`
+// says), takes the target's permissions and is renamed over it.
 // A failure raises VbError (70 not writable, 76 no folder, 61 disk full, 57 other) and leaves the target
 // as it was. `write` returns false to abandon the replacement (the target stays; nothing is raised).
 // A symbolic link is followed: the file it points to is replaced. A character device or a pipe is written
-// through (no rename, nothing to restore); any other node that is no regular file raises 75.
+// through (no rename, nothing to restore); a pipe that no program reads raises 57 at once; any other node
+// that is no regular file raises 75.
+// A pending file that a killed write left is removed by the next write of the same target, as soon as the
+// process named in it has ended (a minute after it was last written, should another process have taken its
+// id). No other file in the folder is touched.
 bool ReplaceFile(const QString& target, const std::function<bool(QIODevice&)>& write, DiskSync sync = DiskSync::Wait);
 
 void WriteFileAtomically(const QString& target, const QByteArray& content);
 
 // Writes several files so that either all of them are replaced or none: each content goes beside its
-// target first, and only when all are written are they renamed into place.
+// target first; then the devices and pipes among the targets are written, and only when all of that has
+// succeeded are the files renamed into place. A failure up to there leaves every file as it was (a device
+// or pipe written before it keeps what it took). A rename is not taken back: one that fails after another
+// succeeded, which needs the folder or its file system to change during the run (its permissions, a
+// remount, a disk fault), leaves the files renamed before it replaced.
 void WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files);
 
 // Copies `source` over `target` in the same way; a missing source raises 53, a source that is no regular

@@ -5,38 +5,33 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "platform/files/unprivileged.h"
+#include "support/file_contents.h"
+#include "support/pipe_reader.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <thread>
+#include <vector>
 
 using namespace platform;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
+using suite_testing::ReadAll;
+using suite_testing::Write;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -87,14 +82,9 @@ TEST_F(AtomicFileTest, ANodeThatIsNoFileIsWrittenThroughOrRefused)
 
     const QString fifo = Path("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        QFile in(fifo);
-        if (in.open(QIODevice::ReadOnly))
-            received = in.readAll();
-    });
+    suite_testing::PipeReader reader(fifo);
     CopyFileAtomically(QStringLiteral("/proc/self/cmdline"), fifo);
-    reader.join();
+    const QByteArray received = reader.Received();
     EXPECT_FALSE(received.isEmpty());
     EXPECT_EQ(NodeType(fifo), mode_t(S_IFIFO));
 
@@ -117,6 +107,31 @@ TEST_F(AtomicFileTest, ANodeThatIsNoFileIsWrittenThroughOrRefused)
     EXPECT_EQ(VbErrorNumberOf([&] { WriteFileAtomically(dir_.path(), "x"); }), kErrPathFileAccess);
     EXPECT_EQ(NodeType(socketPath), mode_t(S_IFSOCK));
     ::close(sock);
+}
+
+// A device or a pipe among several targets is written while the files are still pending: when it fails,
+// every file keeps what it held, and a pipe that nobody reads fails at once instead of waiting.
+TEST_F(AtomicFileTest, SeveralTargetsWithADeviceOrAPipeAreAllReplacedOrNone)
+{
+    const QString fifo = Path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString node;
+        int error;
+    } cases[] = {{QStringLiteral("/dev/null"), 0}, {QStringLiteral("/dev/full"), kErrDiskFull}, {fifo, kErrDeviceIo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node.toStdString());
+        Write(Path("a.dxf"), "old");
+        Write(Path("c.png"), "old");
+        const std::vector<std::pair<QString, QByteArray>> files{
+            {Path("a.dxf"), "new"}, {c.node, QByteArray(1 << 16, 'x')}, {Path("c.png"), "new"}};
+        EXPECT_EQ(VbErrorNumberOf([&] { WriteFilesAtomically(files); }), c.error);
+        const QByteArray expected = c.error ? "old" : "new";
+        EXPECT_EQ(ReadAll(Path("a.dxf")), expected);
+        EXPECT_EQ(ReadAll(Path("c.png")), expected);
+        EXPECT_EQ(Entries(), (QStringList{QStringLiteral("a.dxf"), QStringLiteral("c.png")}));
+    }
+    EXPECT_EQ(NodeType(fifo), mode_t(S_IFIFO));
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoDebris)
@@ -189,27 +204,74 @@ void MakeOld(const QString& path)
     ASSERT_TRUE(f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
 }
 
-TEST_F(AtomicFileTest, AWriterKilledEarlierLeavesNothingOnceTheTargetIsWrittenAgain)
+// The next write of a target removes what a killed write of it left, at once, and nothing else: every file
+// beside it that this writer did not leave, or that a live process may still be writing, stays.
+TEST_F(AtomicFileTest, AWriteRemovesOnlyWhatAKilledWriteOfItsTargetLeft)
 {
     const QString target = Path("report.pdf");
-    const QString killed = Path(".report.pdf.Ab12Cd");   // left by a killed export an hour ago
-    const QString running = Path(".report.pdf.Ef34Gh");  // another export still writing
-    const QString recent = Path(".report.pdf.Ij56Kl");   // made a moment ago, not claimed yet
-    const QString other = Path(".other.pdf.Mn78Op");     // beside another target
-    for (const QString& p : {killed, running, recent, other})
-        Write(p, "partial");
-    for (const QString& p : {killed, running, other})
-        MakeOld(p);
-    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ReplaceFile(target, [](QIODevice& out) {
+            out.write("half");
+            ::raise(SIGKILL);
+            return true;
+        });
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList left = Entries();
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_TRUE(left[0].startsWith(QStringLiteral(".report.pdf.~vessor-"))) << left[0].toStdString();
+
+    const QString pending = QStringLiteral(".report.pdf.~vessor-");
+    const QString gone = QString::number(child);
+    const QString alive = QString::number(::getpid());
+    struct Case {
+        QString name;
+        bool old;      // last written an hour ago
+        bool claimed;  // a process holds it
+        bool removed;
+    };
+    const std::vector<Case> cases{
+        {left[0], false, false, true},  // the killed write's, a moment ago
+        {pending + gone + QStringLiteral("-Ab12Cd"), true, false, true},
+        {pending + alive + QStringLiteral("-Ef34Gh"), true, false, true},    // its process id taken again since
+        {pending + alive + QStringLiteral("-Ij56Kl"), false, false, false},  // made a moment ago, not claimed yet
+        {pending + gone + QStringLiteral("-Mn78Op"), true, true, false},     // still written, from elsewhere
+        {QStringLiteral(".report.pdf.backup"), true, false, false},          // the user's own files
+        {QStringLiteral(".report.pdf.v2_old"), false, false, false},
+        {QStringLiteral(".report.pdf.Ab12Cd"), true, false, false},
+        {pending + gone + QStringLiteral("-Ab12Cd.bak"), true, false, false},
+        {pending + QStringLiteral("x") + gone + QStringLiteral("-Ab12Cd"), true, false, false},
+        {QStringLiteral(".other.pdf.~vessor-") + gone + QStringLiteral("-Qr90St"), true, false, false},
+    };
+    std::vector<int> held;
+    for (const Case& c : cases) {
+        const QString path = dir_.filePath(c.name);
+        if (!QFile::exists(path))
+            Write(path, "partial");
+        if (c.old)
+            MakeOld(path);
+        if (c.claimed) {
+            held.push_back(::open(QFile::encodeName(path).constData(), O_RDONLY));
+            ASSERT_EQ(::flock(held.back(), LOCK_EX | LOCK_NB), 0);
+        }
+    }
+    // A link of the pending name's shape leads to a file of the user's: neither goes.
+    const QString linked = Path("user.txt");
+    Write(linked, "user");
+    ASSERT_TRUE(QFile::link(linked, dir_.filePath(pending + gone + QStringLiteral("-Uv12Wx"))));
 
     WriteFileAtomically(target, "new");
     EXPECT_EQ(ReadAll(target), "new");
-    EXPECT_FALSE(QFile::exists(killed));
-    EXPECT_TRUE(QFile::exists(running));
-    EXPECT_TRUE(QFile::exists(recent));
-    EXPECT_TRUE(QFile::exists(other));
-    ::close(held);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFile::exists(dir_.filePath(c.name)), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir_.filePath(pending + gone + QStringLiteral("-Uv12Wx"))).isSymLink());
+    EXPECT_EQ(ReadAll(linked), "user");
+    for (const int fd : held)
+        ::close(fd);
 }
 
 TEST_F(AtomicFileTest, ASymbolicLinkKeepsPointingAtTheReplacedFile)

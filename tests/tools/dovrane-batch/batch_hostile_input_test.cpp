@@ -8,6 +8,7 @@
 #include "dovrane/forms/input_forms.h"
 #include "platform/db/database.h"
 #include "support/damaged_row.h"
+#include "support/pipe_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <thread>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -374,16 +374,11 @@ TEST(BatchOutputNodeTest, OutputsGoThroughDevicesAndPipesOfBothProgramsAndNewFil
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("results.pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QByteArray piped;
-    std::thread reader([&] {
-        QFile in(fifo);
-        if (in.open(QIODevice::ReadOnly))
-            piped = in.readAll();
-    });
+    suite_testing::PipeReader reader(fifo);
     const BatchRun saved =
         Batch({QStringLiteral("calc"), suite_testing::ExampleCopy(QStringLiteral("braced_sheet_pile.qd2")),
                QStringLiteral("--save-results"), fifo});
-    reader.join();
+    const QByteArray piped = reader.Received();
     EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
     EXPECT_TRUE(piped.size() > 4096) << "the saved project went through the pipe";
     EXPECT_EQ(NodeType(fifo), mode_t(S_IFIFO));

@@ -226,25 +226,28 @@ TEST_F(PelmarinBatchImport, ANameWithoutExtensionFindsTheCalculation)
               base + QStringLiteral(".qd2"));
 }
 
-// What a killed import left beside its output is cleared by the next import onto it; an output that is a
-// device is written through and named as the user named it.
+// What a killed import left beside its output is cleared by the next import onto it, straight after; the
+// user's own hidden file of the shape such files once had stays. An output that is a device is written
+// through and named as the user named it.
 TEST_F(PelmarinBatchImport, AKilledImportLeavesNothingBehindAndADeviceTakesTheProject)
 {
     const QString calc = Calculated(QStringLiteral("braced_sheet_pile"));
     const QString out = dir.filePath(QStringLiteral("imported.ksd"));
-    const QString left = dir.filePath(QStringLiteral(".imported.ksd.Ab12Cd"));
-    {
-        QFile pending(left);
-        ASSERT_TRUE(pending.open(QIODevice::WriteOnly));
-        pending.write("half a project");
-        pending.flush();
-        ASSERT_TRUE(pending.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    const QString left =
+        dir.filePath(QStringLiteral(".imported.ksd.~vessor-999999999-Ab12Cd"));  // no process has the id
+    const QString users = dir.filePath(QStringLiteral(".imported.ksd.Ab12Cd"));
+    for (const QString& path : {left, users}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a project");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
     }
     BatchRun r = Import(calc, NewProject(), out);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(left));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".imported.ksd.*")}, QDir::Files | QDir::Hidden),
-              QStringList());
+              QStringList{QStringLiteral(".imported.ksd.Ab12Cd")});
 
     r = Import(calc, NewProject(), QStringLiteral("/dev/null"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
