@@ -105,6 +105,43 @@ void SyncFolder(const QByteArray& folder)
     }
 }
 
+[[noreturn]] void RaiseNoPipeReader(const QString& path)
+{
+    throw VbError(kErrDeviceIo, QStringLiteral("パイプを読み出すプログラムがありません。|") + QDir::toNativeSeparators(path));
+}
+
+// A reader that leaves mid-write would end the whole program with SIGPIPE. Held back on this thread while
+// it writes, the write fails with EPIPE instead, and a signal it raised is taken off again.
+class BrokenPipeHeld {
+public:
+    BrokenPipeHeld()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        alreadyPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~BrokenPipeHeld()
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!alreadyPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            sigtimedwait(&pipe_, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    BrokenPipeHeld(const BrokenPipeHeld&) = delete;
+    BrokenPipeHeld& operator=(const BrokenPipeHeld&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t previous_{};
+    bool alreadyPending_ = false;
+};
+
 // A device or pipe is written as it is: renaming over it would put a file where the node was.
 bool WriteThroughNode(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
@@ -115,8 +152,7 @@ bool WriteThroughNode(const QString& path, const std::function<bool(QIODevice&)>
         const int error = errno;
         struct stat node {};
         if (error == ENXIO && ::stat(native.constData(), &node) == 0 && S_ISFIFO(node.st_mode))
-            throw VbError(kErrDeviceIo,
-                          QStringLiteral("パイプを読み出すプログラムがありません。|") + QDir::toNativeSeparators(path));
+            RaiseNoPipeReader(path);
         RaiseForErrno(error, path);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -125,11 +161,15 @@ bool WriteThroughNode(const QString& path, const std::function<bool(QIODevice&)>
         ::close(fd);
         RaiseForErrno(EIO, path);
     }
+    const BrokenPipeHeld held;
     errno = 0;
     if (!write(out))
         return false;
-    if (!out.flush() || out.error() != QFileDevice::NoError)
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        if (errno == EPIPE)
+            RaiseNoPipeReader(path);
         RaiseForErrno(errno ? errno : EIO, path);
+    }
     return true;
 }
 

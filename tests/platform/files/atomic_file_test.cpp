@@ -82,11 +82,25 @@ TEST_F(AtomicFileTest, ANodeThatIsNoFileIsWrittenThroughOrRefused)
 
     const QString fifo = Path("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    suite_testing::PipeReader reader(fifo);
-    CopyFileAtomically(QStringLiteral("/proc/self/cmdline"), fifo);
-    const QByteArray received = reader.Received();
-    EXPECT_FALSE(received.isEmpty());
+    {
+        suite_testing::PipeReader reader(fifo);
+        CopyFileAtomically(QStringLiteral("/proc/self/cmdline"), fifo);
+        EXPECT_FALSE(reader.Received().isEmpty());
+    }
     EXPECT_EQ(NodeType(fifo), mode_t(S_IFIFO));
+
+    // A reader that goes away mid-write: the write fails with a message, the program goes on.
+    const int early = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(early, 0);
+    std::thread leaving([early] {
+        pollfd ready{early, POLLIN, 0};
+        char block[256];
+        if (::poll(&ready, 1, -1) > 0)
+            (void)::read(early, block, sizeof block);
+        ::close(early);
+    });
+    EXPECT_EQ(VbErrorNumberOf([&] { WriteFileAtomically(fifo, QByteArray(1 << 20, 'x')); }), kErrDeviceIo);
+    leaving.join();
 
     // A device node of the user's own making: only a privileged user can make one.
     const QString device = Path("null-device");
