@@ -59,6 +59,10 @@ void InputFormBase::FinishLoad()
         inner->invalidate();
     if (QWidget* body = layout()->itemAt(0)->widget())
         body->updateGeometry();
+    // A minimum size the form gave its window stands in for its layout's: it must not let the controls be
+    // squeezed where the fonts need more than it allows.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
     cmdUpdate_->setEnabled(false);
     changed_ = false;
     areaChangedAtLoad_ = AreaChanged();

@@ -79,6 +79,8 @@ public:
     // Windows with tabs that the Data menu chooses: a tab chosen while the window is open, and the tab shown.
     virtual void SelectTab(int tab) { (void)tab; }
     virtual int CurrentTab() const { return 0; }
+    // False for a window with a fixed border: the shell gives it no maximise box and never maximises it.
+    virtual bool Sizable() const { return true; }
     // The form's own change flag: raised by every edit and by a store, cleared by キャンセル.
     bool ChangedStored() const { return changed_; }
 
