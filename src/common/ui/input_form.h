@@ -160,11 +160,13 @@ protected:
                         QWidget* focusTarget = nullptr);
 
     // Text fields and grids get the Edit states and the pop-up edit menu of the main window when shown.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void KeepControlsWhole();
     // Whether a key or a press on one of the form's controls begins a change, which ends the error tip: a
     // key typed (moving on with Tab, or Enter where it moves on, is no change), a list opened, a box ticked,
     // an option or a tab chosen.

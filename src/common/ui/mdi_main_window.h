@@ -275,7 +275,8 @@ private:
     QTimer tmrResize_;
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
     int startWindowState_ = 0;
-    // The main window started at its default size: it grows to hold each input window that opens.
+    // The main window started at its default size: it grows to hold what it shows (each input window that
+    // opens, the drawing's toolbar, a long hint).
     bool growToFitForms_ = false;
 
     std::vector<InputFormBase*> inputForms_;
