@@ -24,9 +24,9 @@ public:
         report::ApplyPaper(*printer, defaults);
         return printer;
     }
-    bool ChoosePrinter(QPrinter& printer, QWidget* owner) override
+    bool ChoosePrinter(QPrinter& printer, QWidget* owner, report::PrinterChoice choice) override
     {
-        return choosePrinter ? choosePrinter(printer) : SystemPrintDevices::ChoosePrinter(printer, owner);
+        return choosePrinter ? choosePrinter(printer) : SystemPrintDevices::ChoosePrinter(printer, owner, choice);
     }
 
     QString printToFile;  // every printer writes this PDF file instead of reaching a device

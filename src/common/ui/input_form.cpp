@@ -59,6 +59,7 @@ void InputFormBase::FinishLoad()
         inner->invalidate();
     if (QWidget* body = layout()->itemAt(0)->widget())
         body->updateGeometry();
+    KeepControlsWhole();
     cmdUpdate_->setEnabled(false);
     changed_ = false;
     areaChangedAtLoad_ = AreaChanged();
@@ -259,6 +260,25 @@ void InputFormBase::showEvent(QShowEvent* event)
         control->installEventFilter(this);
     for (platform::FlexGrid* grid : findChildren<platform::FlexGrid*>())
         hook(grid);
+}
+
+// A minimum size the form gave its window stands in for its layout's: it must not let the controls be squeezed
+// where the fonts need more than it allows, also once the controls have changed.
+void InputFormBase::KeepControlsWhole()
+{
+    const QSize least = minimumSize().expandedTo(minimumSizeHint());
+    if (least != minimumSize())
+        setMinimumSize(least);
+    if (size() != size().expandedTo(least))
+        resize(size().expandedTo(least));
+}
+
+bool InputFormBase::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest && loaded_)
+        KeepControlsWhole();
+    return handled;
 }
 
 void InputFormBase::resizeEvent(QResizeEvent* event)

@@ -80,6 +80,8 @@ public:
     // Windows with tabs that the Data menu chooses: a tab chosen while the window is open, and the tab shown.
     virtual void SelectTab(int tab) { (void)tab; }
     virtual int CurrentTab() const { return 0; }
+    // False for a window with a fixed border: the shell gives it no maximise box and never maximises it.
+    virtual bool Sizable() const { return true; }
     // The form's own change flag: raised by every edit and by a store, cleared by キャンセル.
     bool ChangedStored() const { return changed_; }
 
@@ -161,11 +163,13 @@ protected:
                         QWidget* focusTarget = nullptr);
 
     // Text fields and grids get the Edit states and the pop-up edit menu of the main window when shown.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void KeepControlsWhole();
     // Whether a key or a press on one of the form's controls begins a change, which ends the error tip: a
     // key typed (moving on with Tab, or Enter where it moves on, is no change), a list opened, a box ticked,
     // an option or a tab chosen.

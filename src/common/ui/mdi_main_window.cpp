@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStandardPaths>
@@ -131,6 +132,7 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, UserDialogs* dialogs, QW
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
+    mdiArea_->viewport()->installEventFilter(this);
     BuildCommands(table);
     ConnectEditCommands();
     SetUnhandledErrorReporter([this](const QString& message) { ShowUnhandledError(message); });
@@ -169,6 +171,7 @@ MdiMainWindow::MdiMainWindow(const CommandTable& table, UserDialogs* dialogs, QW
         platform::YieldToEvents();
     });
 
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollToControl(now); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         auto* form = window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
         if (activeForm_ && activeForm_ != form) {
@@ -188,6 +191,7 @@ MdiMainWindow::~MdiMainWindow()
     SetUnhandledErrorReporter({});
     unloading_ = true;
     mdiArea_->disconnect(this);
+    mdiArea_->viewport()->removeEventFilter(this);
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
         window->removeEventFilter(this);
     if (QApplication::overrideCursor())
@@ -433,8 +437,12 @@ QMenu* MdiMainWindow::PopupMenu(const QString& name)
 
 void MdiMainWindow::SetStatusText(const QString& text)
 {
-    if (panel2_->text() != text)
-        panel2_->setText(text);
+    if (panel2_->text() == text)
+        return;
+    panel2_->setText(text);
+    // At the default size the main window widens for a hint that would lose its end.
+    if (panel2_->isVisible())
+        Grow(QSize(panel2_->sizeHint().width() - panel2_->width(), 0));
 }
 
 QString MdiMainWindow::StatusText() const
@@ -924,7 +932,11 @@ InputFormBase* MdiMainWindow::DataFormOpen(InputFormBase* form)
     SetInputToolbarVisible(-1);
     SetEnabled(MainButton(QStringLiteral("AllClose")), true);
     SetEnabled(Menu(QStringLiteral("mnuWindowAllClose")), true);
-    QMdiSubWindow* window = mdiArea_->addSubWindow(form);
+    Qt::WindowFlags frame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (form->Sizable())
+        frame |= Qt::WindowMaximizeButtonHint;
+    QMdiSubWindow* window = mdiArea_->addSubWindow(form, frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(form->windowTitle());
     window->installEventFilter(this);
@@ -936,32 +948,47 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
 {
     SetLoadLocation(form);
     if (QMdiSubWindow* window = SubWindowOf(form)) {
-        window->show();
-        // Before the main window shows, its layout is not settled: ShowMain fits the window then.
+        // Before the main window shows, its layout is not settled: ShowMain fits the window then. Fitted
+        // first, the window shows with its focus in view.
         if (isVisible())
-            FitFirstForm(window);
+            FitForm(window);
+        window->show();
         mdiArea_->setActiveSubWindow(window);
+        // Where the main window could not grow enough, the area scrolls to the new window.
+        ScrollToControl(window);
     } else {
         form->show();
     }
 }
 
-void MdiMainWindow::FitFirstForm(QMdiSubWindow* window)
+void MdiMainWindow::FitForm(QMdiSubWindow* window)
 {
-    // Where the first input window is larger than the default size leaves room for, the main window grows,
-    // as far as the screen allows, so that window shows whole. A size the user left is kept.
-    if (!fitFirstForm_ || !window)
-        return;
-    fitFirstForm_ = false;
-    if (isMaximized() || isFullScreen())
+    // Our fonts make some input windows larger than the default size leaves room for: the main window grows
+    // so that the window shows whole.
+    if (!window)
         return;
     if (QLayout* frame = layout())
         frame->activate();
     const QSize need = window->size().expandedTo(window->sizeHint()) + QSize(window->x(), window->y());
-    const QSize grow = (need - mdiArea_->contentsRect().size()).expandedTo(QSize(0, 0));
-    if (grow.width() == 0 && grow.height() == 0)
+    Grow(need - mdiArea_->contentsRect().size());
+}
+
+void MdiMainWindow::FitMainToolbar()
+{
+    // Drawing mode shows its buttons: at the default size no button hides behind the overflow arrow.
+    if (QLayout* frame = layout())
+        frame->activate();
+    Grow(QSize(mainToolbar_->sizeHint().width() - mainToolbar_->width(), 0));
+}
+
+void MdiMainWindow::Grow(QSize by)
+{
+    // Only the default size grows, as far as the screen allows. A size the user left is kept: there the MDI
+    // area scrolls, and to the control that has the focus.
+    by = by.expandedTo(QSize(0, 0));
+    if (!growToFitForms_ || by.isNull() || isMaximized() || isFullScreen())
         return;
-    QRect placed(pos(), size() + grow);
+    QRect placed(pos(), size() + by);
     if (const QScreen* screen = this->screen()) {
         const QRect avail = screen->availableGeometry();
         const QSize decoration = frameGeometry().size() - size();
@@ -973,6 +1000,29 @@ void MdiMainWindow::FitFirstForm(QMdiSubWindow* window)
     }
     move(placed.topLeft());
     resize(placed.size());
+}
+
+void MdiMainWindow::ScrollToControl(QWidget* control)
+{
+    if (unloading_ || !control)
+        return;
+    QWidget* viewport = mdiArea_->viewport();
+    if (!viewport->isAncestorOf(control))
+        return;
+    // The least move that brings the control in, its top left first where it is larger than the area.
+    const auto shift = [](int low, int high, int shownLow, int shownHigh) {
+        if (low < shownLow)
+            return low - shownLow;
+        return high > shownHigh ? std::min(high - shownHigh, low - shownLow) : 0;
+    };
+    const QRect shown = viewport->rect();
+    const QRect at(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    const int dx = shift(at.left(), at.right(), shown.left(), shown.right());
+    const int dy = shift(at.top(), at.bottom(), shown.top(), shown.bottom());
+    if (dx != 0)
+        mdiArea_->horizontalScrollBar()->setValue(mdiArea_->horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        mdiArea_->verticalScrollBar()->setValue(mdiArea_->verticalScrollBar()->value() + dy);
 }
 
 void MdiMainWindow::SetLoadLocation(InputFormBase* form)
@@ -1111,6 +1161,21 @@ void MdiMainWindow::UnloadInputForm(InputFormBase* form)
 
 bool MdiMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The area changes its size later than the main window was asked to, and again when a scroll bar
+    // appears: it scrolls to the active input window where that does not show whole.
+    if (watched == mdiArea_->viewport()) {
+        if (event->type() == QEvent::Resize)
+            ScrollToControl(mdiArea_->activeSubWindow());
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // The area maximises a window it activates after a maximised one: a window with a fixed border stays
+    // as it is laid out.
+    if (event->type() == QEvent::WindowStateChange) {
+        auto* window = qobject_cast<QMdiSubWindow*>(watched);
+        auto* form = window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
+        if (form && !form->Sizable() && window->isMaximized())
+            window->showNormal();
+    }
     if (event->type() == QEvent::Close && !unloading_) {
         auto* window = qobject_cast<QMdiSubWindow*>(watched);
         auto* form = window ? qobject_cast<InputFormBase*>(window->widget()) : nullptr;
@@ -1194,7 +1259,7 @@ void MdiMainWindow::RestoreShell(const platform::AppSettings& settings, const Ma
     move(frame.topLeft());
     resize(frame.size());
     startWindowState_ = placement.windowState;
-    fitFirstForm_ = !placement.sizeStored && placement.windowState != 2;
+    growToFitForms_ = !placement.sizeStored && placement.windowState != 2;
     setWindowTitle(ProgramTitle());
     mru = LoadRecentFiles(settings);
     RefreshRecentFileMenu(mru, baseFolder);
@@ -1207,8 +1272,8 @@ void MdiMainWindow::ShowMain()
     // layout before the window is created, so that it is not resized on the way to the screen.
     if (QLayout* frame = layout())
         frame->activate();
-    if (!inputForms_.empty())
-        FitFirstForm(SubWindowOf(inputForms_.front()));
+    for (InputFormBase* form : inputForms_)
+        FitForm(SubWindowOf(form));
     if (startWindowState_ == 2)
         showMaximized();
     else

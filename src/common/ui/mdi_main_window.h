@@ -118,6 +118,8 @@ public:
     InputFormBase* DataFormOpen(InputFormBase* form);
     void ShowInputForm(InputFormBase* form) override;
     void SetLoadLocation(InputFormBase* form);
+    // At the default size the main window widens to show every button of its main toolbar.
+    void FitMainToolbar();
     void InputToolbarButtonUpDown(const QString& key, bool active, const QString& menuSuffix = QString()) override;
     void SetInputToolbarVisible(int mode);
     bool IsInputFormOpen(const QString& name) const;
@@ -250,7 +252,10 @@ private:
     void SetPair(const QString& item, const QString& twin, bool on);
     void PlaceProgressBar();
     QMdiSubWindow* SubWindowOf(const InputFormBase* form) const;
-    void FitFirstForm(QMdiSubWindow* window);
+    void FitForm(QMdiSubWindow* window);
+    // At the default size: grows the main window by that much, as far as the screen allows.
+    void Grow(QSize by);
+    void ScrollToControl(QWidget* control);
 
     DesktopDialogs desktop_;
     UserDialogs* dialogs_;
@@ -273,8 +278,9 @@ private:
     QTimer tmrResize_;
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
     int startWindowState_ = 0;
-    // The main window has its default size and no input window has shown yet.
-    bool fitFirstForm_ = false;
+    // The main window started at its default size: it grows to hold what it shows (each input window that
+    // opens, the drawing's toolbar, a long hint).
+    bool growToFitForms_ = false;
 
     std::vector<InputFormBase*> inputForms_;
     QPointer<InputFormBase> activeForm_;

@@ -630,6 +630,8 @@ void frmPlot::SetPlotCommandsVisible(bool visible, bool all)
             Enable(main.Menu(QString::fromLatin1(name)), visible);
         if (QAction* box = host_.ZoomBoxAction())
             box->setVisible(visible);
+        if (visible)
+            main.FitMainToolbar();
     }
     const bool print = visible || main.IsPrintEnabled();
     Enable(main.MainButton(QStringLiteral("Copy")), visible);

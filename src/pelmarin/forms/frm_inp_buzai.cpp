@@ -87,6 +87,8 @@ frmInpBuzai::frmInpBuzai(common::InputFormHost& host, Project& project) : Projec
     ReadBuzaiData();
     SetUpByShokiData();
     SelectTab(Host().LastTab(kBuzaiTag));
+    // The window reopens on the tab it showed last: the keyboard starts there, not on the tabs.
+    FocusFirstControlIn(CurrentTab() == 1 ? picShiho_ : wallPages_);
     FinishLoad();
 }
 

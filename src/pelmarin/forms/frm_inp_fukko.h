@@ -46,6 +46,7 @@ public:
     void Activated(bool on) override;
     void SelectTab(int tab) override;
     int CurrentTab() const override;
+    bool Sizable() const override { return true; }
     QString MenuSuffix() const override;
     int HelpContextID() const override;
     void DrawFukkou() override;

@@ -33,6 +33,8 @@ public:
     ProjectInputForm(common::InputFormHost& host, Project& project, const QString& tag);
 
     Project& CurrentProject() const { return project_; }
+    // The windows have a fixed border; the deck covering's is sizable.
+    bool Sizable() const override { return false; }
 
     // Called by the shell when a project-wide check failed in this form's area: the form shows the failure
     // at its control (by running its own check).

@@ -107,7 +107,8 @@ void SyncFolder(const QByteArray& folder)
 
 [[noreturn]] void RaiseNoPipeReader(const QString& path)
 {
-    throw VbError(kErrDeviceIo, QStringLiteral("パイプを読み出すプログラムがありません。|") + QDir::toNativeSeparators(path));
+    throw VbError(kErrDeviceIo,
+                  QStringLiteral("パイプを読み出すプログラムがありません。|") + QDir::toNativeSeparators(path));
 }
 
 // A reader that leaves mid-write would end the whole program with SIGPIPE. Held back on this thread while

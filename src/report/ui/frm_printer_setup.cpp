@@ -26,10 +26,10 @@ constexpr QPageSize::PageSizeId kCommonPapers[] = {QPageSize::A3, QPageSize::A4,
 // The printer-setup dialog: which printer, which paper, which way up. Printing itself starts elsewhere.
 class PrinterChoiceDialog : public QDialog {
 public:
-    PrinterChoiceDialog(QPrinter& printer, QWidget* parent)
+    PrinterChoiceDialog(QPrinter& printer, QWidget* parent, PrinterChoice choice)
         : QDialog(parent), printer_(printer), printers_(new QComboBox(this)), papers_(new QComboBox(this)),
           portrait_(new QRadioButton(QStringLiteral("縦(&O)"), this)),
-          landscape_(new QRadioButton(QStringLiteral("横(&A)"), this))
+          landscape_(new QRadioButton(QStringLiteral("横(&A)"), this)), withPaper_(choice == PrinterChoice::WithPaper)
     {
         setWindowTitle(QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -38,7 +38,9 @@ public:
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("ﾌﾟﾘﾝﾀ名(&N):"), printers_);
         form->addRow(QStringLiteral("用紙ｻｲｽﾞ(&Z):"), papers_);
+        form->setRowVisible(papers_, withPaper_);
         auto* orientation = new QGroupBox(QStringLiteral("印刷の向き"), this);
+        orientation->setVisible(withPaper_);
         auto* row = new QHBoxLayout(orientation);
         row->addWidget(portrait_);
         row->addWidget(landscape_);
@@ -68,8 +70,10 @@ public:
         PrinterDefaults chosen;
         chosen.deviceName = printers_->currentText();
         chosen.paperBin = chosen.deviceName == before.deviceName ? before.paperBin : 0;
-        chosen.paperSize = papers_->currentData().toInt();
-        chosen.orientation = landscape_->isChecked() ? kOrientationLandscape : kOrientationPortrait;
+        chosen.paperSize = withPaper_ ? papers_->currentData().toInt() : before.paperSize;
+        chosen.orientation = !withPaper_               ? before.orientation
+                             : landscape_->isChecked() ? kOrientationLandscape
+                                                       : kOrientationPortrait;
         ApplyPrinterDefaults(printer_, chosen);
         QDialog::accept();
     }
@@ -98,13 +102,14 @@ private:
     QComboBox* papers_;
     QRadioButton* portrait_;
     QRadioButton* landscape_;
+    bool withPaper_;
 };
 
 }  // namespace
 
-bool ShowPrinterChoiceDialog(QPrinter& printer, QWidget* owner)
+bool ShowPrinterChoiceDialog(QPrinter& printer, QWidget* owner, PrinterChoice choice)
 {
-    PrinterChoiceDialog dialog(printer, owner);
+    PrinterChoiceDialog dialog(printer, owner, choice);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -114,7 +119,7 @@ bool frmPrinterSetup::PrinterSetup(bool storeAndInvalidate)
 {
     auto printer = host_.Printers().MakePrinter(host_.Printer());
     for (;;) {
-        if (!host_.Printers().ChoosePrinter(*printer, host_.MainWindow()))
+        if (!host_.Printers().ChoosePrinter(*printer, host_.MainWindow(), PrinterChoice::WithPaper))
             return false;
         const PrinterDefaults chosen = ReadPrinterDefaults(*printer);
         QString question;

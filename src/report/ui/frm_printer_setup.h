@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ui/print_devices.h"
+
 #include <QPrinter>
 
 class QWidget;
@@ -22,7 +24,8 @@ private:
     ReportHost& host_;
 };
 
-// The dialog itself, over owner: printer, paper and orientation go into the printer; false for Cancel.
-bool ShowPrinterChoiceDialog(QPrinter& printer, QWidget* owner);
+// The dialog itself, over owner: the printer, and with PrinterChoice::WithPaper its paper and orientation, go
+// into the printer; false for Cancel.
+bool ShowPrinterChoiceDialog(QPrinter& printer, QWidget* owner, PrinterChoice choice);
 
 }  // namespace report

@@ -9,9 +9,9 @@ std::unique_ptr<QPrinter> SystemPrintDevices::MakePrinter(const PrinterDefaults&
     return report::MakePrinter(defaults);
 }
 
-bool SystemPrintDevices::ChoosePrinter(QPrinter& printer, QWidget* owner)
+bool SystemPrintDevices::ChoosePrinter(QPrinter& printer, QWidget* owner, PrinterChoice choice)
 {
-    return ShowPrinterChoiceDialog(printer, owner);
+    return ShowPrinterChoiceDialog(printer, owner, choice);
 }
 
 }  // namespace report

@@ -75,7 +75,8 @@ bool PrintStraight(PrintDevices& devices, common::UserDialogs& dialogs, QWidget*
         // A PDF file that could not be written is asked for again.
         if (printer->outputFormat() == QPrinter::PdfFormat)
             printer->setOutputFileName(QString());
-        if (!devices.ChoosePrinter(*printer, owner))
+        // The page sets its own paper: only the printer is asked for.
+        if (!devices.ChoosePrinter(*printer, owner, PrinterChoice::PrinterOnly))
             return false;
         if (WantsPdfFile(*printer)) {
             const QString path = AskPdfFile(dialogs, owner, jobName);

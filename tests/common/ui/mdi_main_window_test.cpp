@@ -133,6 +133,7 @@ public:
         resize(300, 200);
     }
     bool valid = true;
+    bool sizable = true;
     bool storeSucceeds = true;
     int stored = 0;
     QString checked;
@@ -146,6 +147,7 @@ public:
         checked = QStringLiteral("%1,%2,%3,%4").arg(row).arg(col).arg(rowSel).arg(colSel);
     }
     void GridAfterAction() override { ++afterActions; }
+    bool Sizable() const override { return sizable; }
 
 protected:
     bool CheckInput() override
@@ -174,9 +176,10 @@ protected:
     }
 
     bool Enabled(const char* name) const { return window.Menu(QString::fromLatin1(name))->isEnabled(); }
-    TestForm* Open(const char* tag)
+    TestForm* Open(const char* tag, bool sizable = true)
     {
         auto* form = new TestForm(window, QString::fromLatin1(tag));
+        form->sizable = sizable;
         window.DataFormOpen(form);
         QApplication::processEvents();
         return form;
@@ -249,9 +252,9 @@ TEST_F(MainWindowTest, AMenuSwitchedOffStaysOffWhileAProgressWindowDisablesTheMa
     EXPECT_TRUE(window.SubMenu(QStringLiteral("mnuData"))->isEnabled());
 }
 
-// A fresh start at the default size shows its first input window whole, whether the window opens with the
-// file of the command line (before the main window shows) or later; a size the user left is kept.
-TEST(MainWindowPlacement, TheFirstInputWindowOfAFreshStartShowsWhole)
+// A fresh start at the default size shows its input windows whole, whether the first opens with the file of
+// the command line (before the main window shows) or later; a size the user left is kept.
+TEST(MainWindowPlacement, TheInputWindowsOfAFreshStartShowWhole)
 {
     const struct {
         const char* what;
@@ -289,13 +292,15 @@ TEST(MainWindowPlacement, TheFirstInputWindowOfAFreshStartShowsWhole)
         } else {
             const QRect area(QPoint(0, 0), main.MdiArea()->contentsRect().size());
             EXPECT_TRUE(area.contains(shown)) << shown.width() << "x" << shown.height();
-            // Only the first window: another one does not grow the main window again.
-            const QSize fitted = main.size();
+            // A larger window opened next, one step down the cascade, grows the main window again.
             auto* second = new TestForm(main, QStringLiteral("Kaju"));
-            second->setMinimumSize(700, 520);
+            second->setMinimumSize(560, 440);
             main.DataFormOpen(second);
             QApplication::processEvents();
-            EXPECT_EQ(main.size(), fitted);
+            const QRect next = second->parentWidget()->geometry();
+            EXPECT_GT(next.top(), 0);
+            EXPECT_TRUE(QRect(QPoint(0, 0), main.MdiArea()->contentsRect().size()).contains(next))
+                << next.bottom() << " below " << main.MdiArea()->contentsRect().height();
         }
     }
 }
@@ -317,6 +322,55 @@ TEST_F(MainWindowTest, OpeningAFormTwiceKeepsOneAndCascades)
     EXPECT_TRUE(window.Menu(QStringLiteral("mnuDataKaju"))->isChecked()) << "the active form's item is checked";
     EXPECT_FALSE(window.InputButton(QStringLiteral("Kaju"))->isVisible());
     EXPECT_TRUE(window.InputButton(QStringLiteral("Kaju2"))->isChecked());
+}
+
+// A window with a fixed border has no maximise box and never takes the maximised state: not when the area
+// would maximise it after a maximised window, nor when asked to. A sizable window keeps its box.
+TEST_F(MainWindowTest, AFixedBorderWindowIsNeverMaximised)
+{
+    const auto frame = [](TestForm* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); };
+    TestForm* deck = Open("Fukko");
+    EXPECT_TRUE(frame(deck)->windowFlags() & Qt::WindowMaximizeButtonHint);
+    frame(deck)->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame(deck)->isMaximized());
+    TestForm* behindMaximised = Open("Shoki", false);
+    EXPECT_FALSE(frame(behindMaximised)->isMaximized()) << "opened while a maximised window is open";
+    frame(deck)->close();
+    QApplication::processEvents();
+    TestForm* fixed = Open("Hiuchi", false);
+    QMdiSubWindow* window = frame(fixed);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->isMaximized()) << "opened after the maximised window closed";
+    EXPECT_EQ(window->size(), window->sizeHint().expandedTo(window->size()));
+    window->showMaximized();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isMaximized()) << "asked to maximise";
+}
+
+// Where a window is larger than the area of a main window the user made small, the area scrolls to the
+// control that takes the focus: the keyboard reaches the buttons below the area and the box above it.
+TEST_F(MainWindowTest, TheAreaScrollsToTheFocusedControl)
+{
+    window.resize(420, 300);
+    auto* form = new TestForm(window, QStringLiteral("Shoki"));
+    form->setMinimumSize(360, 520);
+    window.DataFormOpen(form);
+    QApplication::processEvents();
+    QWidget* viewport = window.MdiArea()->viewport();
+    const auto shown = [viewport](QWidget* control) {
+        return viewport->rect().contains(QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
+    };
+    form->text->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(shown(form->cmdOK())) << "the window is taller than the area";
+    for (QWidget* control : {static_cast<QWidget*>(form->cmdOK()), static_cast<QWidget*>(form->text),
+                             static_cast<QWidget*>(form->cmdCancel())}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        control->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(shown(control));
+    }
 }
 
 // Alt+O is OK's mnemonic: typed in a text box it commits the active window and types nothing, also with a

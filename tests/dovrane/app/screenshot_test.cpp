@@ -13,6 +13,7 @@
 #include "support/screen_grab.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -47,6 +48,37 @@ TEST_F(Screenshot, MainWindowWithTheBracedExampleAndTheRunWindow)
         platform::WaitWithEvents(0.02);
     runWatch.ended = nullptr;
     EXPECT_TRUE(grabbed);
+}
+
+// At the program's default size, the hint the finished run leaves in the status bar shows whole.
+TEST_F(Screenshot, TheRunsHintShowsWholeAtTheDefaultSize)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    frmMain& w = Main(Example(QStringLiteral("braced_sheet_pile.qd2")));
+    w.ShowMain();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    bool ended = false;
+    QString text;
+    int shown = 0;
+    int needed = 0;
+    runWatch.ended = [&](frmCalcStatus& run) {
+        platform::WaitWithEvents(0.3);
+        if (auto* hint = w.findChild<QLabel*>(QStringLiteral("StatusPanel2"))) {
+            text = hint->text();
+            shown = hint->width();
+            needed = hint->sizeHint().width();
+        }
+        suite_testing::GrabFromScreen(w, QStringLiteral("dovrane_run_hint.png"));
+        ended = true;
+        QTimer::singleShot(0, run.cmdCalcCancel(), &QPushButton::click);
+    };
+    QTimer::singleShot(0, &w, [&w] { w.Menu(QStringLiteral("mnuToolCalculate"))->trigger(); });
+    for (int i = 0; i < 500 && !ended; ++i)
+        platform::WaitWithEvents(0.02);
+    runWatch.ended = nullptr;
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("結果表示部で"))) << text.toStdString();
+    EXPECT_GE(shown, needed);
 }
 
 // The structure window with the picture of the fill strip and the wall window with the Kh formula, in SI and

@@ -8,9 +8,13 @@ namespace {
 
 class WindowReachTest : public FormsFixture {};
 
-// In a main window smaller than an input window the area scrolls, so that OK and キャンセル can be reached.
+// In a main window the user left smaller than an input window the area scrolls, so that OK and キャンセル
+// can be reached.
 TEST_F(WindowReachTest, AnInputWindowTallerThanTheAreaCanBeScrolledToItsButtons)
 {
+    // A size of the last run: the main window keeps it rather than growing to hold the window.
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("MainWidth"), QStringLiteral("9600"));
+    settings->SetText(platform::AppSettings::kSettings, QStringLiteral("MainHeight"), QStringLiteral("6300"));
     OpenExample();
     main->showNormal();
     main->resize(640, 420);

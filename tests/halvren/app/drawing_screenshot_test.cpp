@@ -15,12 +15,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
+#include <QToolBar>
+
+#include <functional>
 
 namespace halvren::testing {
 namespace {
 
 class DrawingScreenshot : public ShellFixture {
 protected:
+    // The main window, placed by place, with the oval example in drawing mode; true once the sheet shows.
+    bool DrawOval(const std::function<void(frmMain&)>& place)
+    {
+        main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(plotWindows.Register()));
+        frmMain& w = *main;
+        w.Form_Load();
+        place(w);
+        if (!QTest::qWaitForWindowExposed(&w) || !w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false))
+            return false;
+        QTimer::singleShot(0, &w, [&w] { w.Menu(QStringLiteral("mnuToolPlot"))->trigger(); });
+        for (int i = 0; i < 200 && !(plotWindows.Window() && plotWindows.Window()->drwMainPlot()->isVisible()); ++i)
+            platform::WaitWithEvents(0.02);
+        platform::WaitWithEvents(0.5);
+        return plotWindows.Window() != nullptr;
+    }
+
     PlotWindowServices plotWindows;
 };
 
@@ -32,17 +51,11 @@ bool IsDark(QRgb pixel)
 TEST_F(DrawingScreenshot, TheDrawingWindowShowsTheSheetWithItsFrame)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    main = std::make_unique<frmMain>(*env, *project, *settings, *temp, Answering(plotWindows.Register()));
+    ASSERT_TRUE(DrawOval([](frmMain& w) {
+        w.setGeometry(20, 40, 1200, 700);
+        w.show();
+    }));
     frmMain& w = *main;
-    w.Form_Load();
-    w.setGeometry(20, 40, 1200, 700);
-    w.show();
-    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
-    QTimer::singleShot(0, &w, [&w] { w.Menu(QStringLiteral("mnuToolPlot"))->trigger(); });
-    for (int i = 0; i < 200 && !(plotWindows.Window() && plotWindows.Window()->drwMainPlot()->isVisible()); ++i)
-        platform::WaitWithEvents(0.02);
-    ASSERT_NE(plotWindows.Window(), nullptr);
-    platform::WaitWithEvents(0.5);
 
     drawing::DrawingControl& control = *plotWindows.Window()->drwMainPlot();
     const QImage shot = suite_testing::GrabFromScreen(w, QStringLiteral("drawing_window.png"));
@@ -68,6 +81,23 @@ TEST_F(DrawingScreenshot, TheDrawingWindowShowsTheSheetWithItsFrame)
         EXPECT_TRUE(darkNear(at.x(), at.y())) << at.x() << "," << at.y();
     // Inside the area away from the frame the paper is light.
     EXPECT_FALSE(darkNear(areaW / 2 + 3, areaH / 2 + 3));
+}
+
+// At the program's default size every button of the drawing's toolbar shows, none behind the overflow arrow.
+TEST_F(DrawingScreenshot, TheDrawingToolbarShowsEveryButtonAtTheDefaultSize)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ASSERT_TRUE(DrawOval([](frmMain& w) { w.ShowMain(); }));
+    frmMain& w = *main;
+    QToolBar* bar = w.tbToolBar();
+    for (QAction* button : bar->actions()) {
+        if (!button->isVisible() || button->isSeparator())
+            continue;
+        QWidget* shown = bar->widgetForAction(button);
+        EXPECT_TRUE(shown && shown->isVisible() && bar->rect().contains(shown->geometry()))
+            << button->objectName().toStdString();
+    }
+    suite_testing::GrabFromScreen(w, QStringLiteral("drawing_toolbar_default_size.png"));
 }
 
 }  // namespace

@@ -11,8 +11,12 @@
 #include "support/pdf_print_devices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -200,6 +204,28 @@ TEST_F(DrawingMode, PrintGoesToThePrinterOrAsksWhereItShouldGo)
             EXPECT_EQ(dialogs[0].title, QStringLiteral("印刷"));
         }
     }
+}
+
+// The sheet prints on its own paper, whatever the printer was set to: the printer dialog of a print that
+// could not start offers the printer only, no paper and no orientation it would not honour.
+TEST_F(DrawingMode, ThePrinterDialogOfAPrintOffersOnlyThePrinter)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example("closed_sheet_pile"), false));
+    ASSERT_TRUE(StartDrawing(w));
+    w.Printers().Current().deviceName = report::PdfPrinterName();
+    answers = {common::kMsgOk};
+    QStringList offered;
+    QTimer::singleShot(0, &w, [&offered] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (QWidget* control : dialog->findChildren<QWidget*>())
+            if ((qobject_cast<QComboBox*>(control) || qobject_cast<QRadioButton*>(control)) && control->isVisible())
+                offered << control->objectName() + control->property("text").toString();
+        dialog->reject();
+    });
+    w.Menu(QStringLiteral("mnuFilePrint"))->trigger();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("cboPrinter")});
 }
 
 TEST_F(DrawingMode, SectionAAndDeckPlanBoxesFollowTheShapeAndTheDeck)

@@ -4,19 +4,27 @@
 
 #include "shell_fixture.h"
 
+#include "pelmarin/app/command_table.h"
 #include "pelmarin/app/frm_import_form1.h"
 #include "pelmarin/app/import_windows.h"
+#include "pelmarin/forms/input_forms.h"
 #include "support/batch_run.h"
 #include "support/screen_grab.h"
 
+#include "common/ui/input_form.h"
 #include "drawing/ui/drawing_options_page.h"
 #include "platform/widgets/number_box.h"
 #include "platform/widgets/window_services.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -71,6 +79,61 @@ TEST_F(Screenshot, OpenSaveAsChangeAnOptionAndClose)
     });
     EXPECT_TRUE(w.close());
     EXPECT_EQ(question, QStringLiteral("shown"));
+}
+
+// At the program's default size each input window opens from the toolbar whole: its window inside the MDI
+// area with its buttons, no box or list squeezed below its height on any tab, a maximise box only on the
+// sizable deck window. The deck window keeps its size when the main window grows.
+TEST_F(Screenshot, EachInputWindowFromTheToolbarShowsWholeAtTheDefaultSize)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    InputForms realForms;
+    ShellServices services;
+    services.forms = &realForms;
+    services.dialogs = this;
+    main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
+    frmMain& w = *main;
+    w.Form_Load(Example("closed_sheet_pile"));
+    w.ShowMain();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWidget* area = w.MdiArea()->viewport();
+    const auto inArea = [area](QWidget* control) {
+        return area->rect().contains(QRect(control->mapTo(area, QPoint(0, 0)), control->size()));
+    };
+    const auto squeezed = [](QWidget* form) {
+        QStringList found;
+        for (QWidget* c : form->findChildren<QWidget*>())
+            if ((qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractSpinBox*>(c)) &&
+                c->isVisible() && c->height() < c->minimumSizeHint().height())
+                found << c->objectName();
+        return found;
+    };
+    for (const QString& key : {kShokiTag, kHeiHariTag, kDanHariTag, kHiuchiTag, kBuzaiTag, kFukkoTag}) {
+        SCOPED_TRACE(key.toStdString());
+        w.InputButton(key)->trigger();
+        platform::WaitWithEvents(0.3);
+        common::InputFormBase* form = w.FindInputForm(key);
+        ASSERT_NE(form, nullptr);
+        QWidget* window = form->parentWidget();
+        EXPECT_TRUE(inArea(window)) << "window " << window->y() << "+" << window->height() << " in " << area->height();
+        for (QPushButton* button : {form->cmdOK(), form->cmdCancel(), form->cmdUpdate()})
+            EXPECT_TRUE(inArea(button)) << button->text().toStdString();
+        EXPECT_EQ(bool(window->windowFlags() & Qt::WindowMaximizeButtonHint), key == kFukkoTag);
+        QTabWidget* tabs = form->findChild<QTabWidget*>();
+        for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+            if (tabs && tabs->isTabEnabled(tab))
+                tabs->setCurrentIndex(tab);
+            platform::WaitWithEvents(0.1);
+            EXPECT_EQ(squeezed(form), QStringList()) << "tab " << tab;
+            suite_testing::GrabFromScreen(w, QStringLiteral("pelmarin_input_%1_%2.png").arg(key).arg(tab));
+        }
+    }
+    common::InputFormBase* deck = w.FindInputForm(kFukkoTag);
+    const QSize deckSize = deck->parentWidget()->size();
+    w.resize(w.size() + QSize(200, 100));
+    platform::WaitWithEvents(0.3);
+    EXPECT_EQ(deck->parentWidget()->size(), deckSize);
+    EXPECT_EQ(squeezed(deck), QStringList());
 }
 
 // Dovrane calculates its SMW example and keeps the results; Pelmarin imports them into example 1: the

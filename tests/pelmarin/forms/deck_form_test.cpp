@@ -72,7 +72,9 @@ TEST_F(DeckFormTest, OpensFromTheDataMenuWithTheStoredDeck)
     EXPECT_EQ(form->FukkoLayout()[1][8], 0);
     EXPECT_EQ(form->MenuSuffix(), QStringLiteral("FukkoHaichi"));
     const int dpi = form->logicalDpiX();
-    EXPECT_EQ(form->minimumSize(), QSize(platform::TwipsToPixels(6795, dpi), platform::TwipsToPixels(6615, dpi)));
+    // The window's minimum size, or more where the fonts need it: never a control squeezed.
+    EXPECT_EQ(form->minimumSize(), QSize(platform::TwipsToPixels(6795, dpi), platform::TwipsToPixels(6615, dpi))
+                                       .expandedTo(form->minimumSizeHint()));
     EXPECT_FALSE(form->cmdUpdate()->isEnabled());
     EXPECT_EQ(form->WallThickness(), 340) << "twice the height of sheet pile Ⅳ";
 }

@@ -94,6 +94,28 @@ TEST_F(MembersFormTest, ToolbarKeyReopensOnTheLastTabOfItsMainWindow)
     EXPECT_EQ(first->LastTab(kBuzaiTag), 1);
 }
 
+// Reopened from the toolbar, the window gives the keyboard to the first control of the tab it shows: the
+// member grid on 支保材, the sheet-pile list on the wall tab.
+TEST_F(MembersFormTest, ReopenedTheKeyboardStartsOnTheTabShown)
+{
+    OpenExample();
+    const std::pair<const char*, const char*> tabs[] = {{"mnuDataBuzaiShiho", "vfaShiho"},
+                                                        {"mnuDataBuzaiYamadome", "cboYaita"}};
+    for (const auto& [item, control] : tabs) {
+        SCOPED_TRACE(item);
+        Open(item);
+        main->CloseAllInputWindow(false);
+        main->InputButton(kBuzaiTag)->trigger();
+        form = dynamic_cast<frmInpBuzai*>(main->FindInputForm(kBuzaiTag));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(control));
+        main->CloseAllInputWindow(false);
+    }
+}
+
 TEST_F(MembersFormTest, ACornerTypeNotAllowedAtItsCornerReadsBackAsNone)
 {
     // 右上 takes 2, 3, 6 or 7.
