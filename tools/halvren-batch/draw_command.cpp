@@ -45,6 +45,11 @@ int RunDrawCommand(const QStringList& args)
     if (!ValidateBatchProject(project, 2) || !ValidateBatchOptions(project))
         return 4;
 
+    const QString refusal = DrawingRefusal(project.plotPositions);
+    if (!refusal.isEmpty()) {
+        PrintBatchError(refusal);
+        return 4;
+    }
     drawing::PlotSub plot(drawing::PlotVariant::LiningPlate());
     MakeDrawing(project, plot);
     WriteDrawingOutputs(plot, drawing::ExportProfile::LiningPlate(), project.options.DrawingPaper,

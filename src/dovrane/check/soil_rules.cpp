@@ -77,6 +77,13 @@ int LastVisibleCol(const GridCells& g)
     return 0;
 }
 
+// A thickness or depth worked out from other cells, as its cell shows it: none when stored thicknesses add
+// up beyond any number (each such thickness then fails its own range first).
+QString WorkedOutText(double value, const QString& format)
+{
+    return std::isfinite(value) ? platform::Format(value, format) : QString();
+}
+
 SoilExactValue& ExactOf(SoilExactRow& row, int index)
 {
     return row[static_cast<std::size_t>(index)];
@@ -211,7 +218,7 @@ SoilBlockCheck CheckSoilBlock(GridCells& g, const common::GridSelection& block, 
         if (block.Left() == kSoilDepth && block.Right() == kSoilDepth && !Blank(g, block.row, block.col))
             for (int r = top; r <= bottom; ++r) {
                 const double t = CellValue(g, r, kSoilDepth) - depthAbove(r);
-                g.SetText(r, kSoilThickness, platform::Format(t, format));
+                g.SetText(r, kSoilThickness, WorkedOutText(t, format));
                 if (t <= 0)
                     fail(r, kSoilThickness, CellFault::Numeric);
             }
@@ -223,7 +230,7 @@ SoilBlockCheck CheckSoilBlock(GridCells& g, const common::GridSelection& block, 
             if (!Numeric(g.Text(r, kSoilThickness), t))
                 continue;
             const double depth = t + depthAbove(r);
-            g.SetText(r, kSoilDepth, platform::Format(depth, format));
+            g.SetText(r, kSoilDepth, WorkedOutText(depth, format));
             if (depth <= 0)
                 fail(r, kSoilDepth, CellFault::Numeric);
         }
@@ -254,7 +261,7 @@ void RecomputeSoilDepths(GridCells& g)
         double t = 0;
         if (Numeric(g.Text(r, kSoilThickness), t)) {
             depth += t;
-            g.SetText(r, kSoilDepth, platform::Format(depth, format));
+            g.SetText(r, kSoilDepth, WorkedOutText(depth, format));
         } else {
             depth = CellValue(g, r, kSoilDepth);
         }
@@ -342,7 +349,11 @@ SoilFailure CheckSoilGrids(const GridCells& active, const GridCells& passive, bo
     };
     const auto checkActive = [&]() -> SoilFailure {
         SoilFailure f = checkRows(active, 0);
-        if (n > 0 && x.water && x.waterDepth > CellValue(active, n, kSoilDepth))
+        // A bottom that stored thicknesses put beyond any number shows no depth, and no water lies below it.
+        double thickness = 0;
+        const bool bottomless =
+            n > 0 && Blank(active, n, kSoilDepth) && Numeric(active.Text(n, kSoilThickness), thickness);
+        if (n > 0 && x.water && !bottomless && x.waterDepth > CellValue(active, n, kSoilDepth))
             f = failure(0, std::min(n + 1, kMaxSoilLayers), kSoilDepth,
                         QStringLiteral("水位（") + platform::Format(x.waterDepth, QStringLiteral("0.000")) +
                             QStringLiteral("m）以下のデータが|入力されていません。"));
@@ -430,7 +441,7 @@ QList<SoilExactRow> FillSoilGrids(const QList<SoilLayerRow>& rows, GridCells& ac
         depth += row.Thickness.value_or(0);
         for (GridCells* g : {&active, &passive}) {
             put(*g, r, kSoilThickness, row.Thickness);
-            put(*g, r, kSoilDepth, stored ? OptNumber(depth) : OptNumber());
+            put(*g, r, kSoilDepth, stored && std::isfinite(depth) ? OptNumber(depth) : OptNumber());
         }
         put(active, r, kSoilGamma, row.SGamma);
         put(active, r, kSoilPhi, row.SfrictAng);

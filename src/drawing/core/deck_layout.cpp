@@ -53,17 +53,22 @@ QString SpanComboList(const std::vector<int>& allowed)
     return items.join(QLatin1Char('|'));
 }
 
+int DeckMm(double metres)
+{
+    return static_cast<int>(platform::Round(std::clamp(metres, -1e6, 1e6) * 1000));
+}
+
 SpanCellCheck CheckKetaSpanCell(const QString& text, const DeckKinds& kinds)
 {
     if (text.trimmed().isEmpty())
         return {};
     if (!platform::IsNumeric(text))
         return {QStringLiteral("数値が入力されていません。"), 4};
-    const double mm = platform::Round(platform::CDbl(text) * 1000);
+    const int mm = DeckMm(platform::CDbl(text));
     if (mm <= 0)
         return {QStringLiteral("数値の許容範囲を外れています。| Ｐ > 0 "), 3};
     for (int k = 1; k <= kinds.Highest(); ++k)
-        if (kinds.Fits(k, static_cast<int>(std::min(mm, 1e9))))
+        if (kinds.Fits(k, mm))
             return {};
     return {QStringLiteral("このスパンに設置できる覆工板は有りません。"), 32};
 }

@@ -103,6 +103,9 @@ std::vector<int> AllowedIntervals(const DeckKinds& kinds);
 // The allowed intervals in m, "0.000", joined by "|".
 QString SpanComboList(const std::vector<int>& allowed);
 
+// Metres as whole mm, held within ±1e9 (bounded first: a stored 1e308 m would overflow on the way).
+int DeckMm(double metres);
+
 // The message and code of an interval cell; empty and 0 when it is valid or blank.
 struct SpanCellCheck {
     QString message;

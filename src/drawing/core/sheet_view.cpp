@@ -1,6 +1,7 @@
 #include "drawing/core/sheet_view.h"
 
 #include "drawing/core/annotation_draw.h"
+#include "platform/vb/format.h"
 
 namespace drawing {
 
@@ -88,6 +89,21 @@ void DrawTitlePart(PlotSub& plot, const PlotPosition& position, const QString& t
 void AddPartSegment(PlotSub& plot, int part, const PlotPosition& position, double shiftX, double shiftY)
 {
     plot.GpAddSegment(part, position.flg, shiftX, shiftY, position.XOgn, position.YOgn, true);
+}
+
+QString PartPlacementRefusal(std::span<const PlotPosition> positions, std::span<const char* const> names)
+{
+    for (std::size_t i = 1; i < positions.size() && i - 1 < names.size(); ++i) {
+        const PlotPosition& p = positions[i];
+        if (p.flg && !PartOriginInRange(p))
+            return QStringLiteral(
+                       "%1 の作図位置（%2, %3）が用紙から離れすぎているため作図できません。|"
+                       "作図位置は用紙の隅から ±%4㎜ 以内です。")
+                .arg(QString::fromUtf8(names[i - 1]))
+                .arg(platform::CStr(p.XOgn), platform::CStr(p.YOgn))
+                .arg(kPartOriginLimit);
+    }
+    return {};
 }
 
 }  // namespace drawing

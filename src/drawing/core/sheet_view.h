@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace drawing {
@@ -79,6 +80,12 @@ void DrawSheetTitle(PlotSub& plot, const QString& title, double size, int scaleN
 
 // Adds the selectable segment of a part (its id) at its stored place: shown when its flag is set.
 void AddPartSegment(PlotSub& plot, int part, const PlotPosition& position, double shiftX, double shiftY);
+
+// Why a sheet cannot be drawn: a part shown on it lies too far from the paper (PartOriginInRange), named by
+// names (from part 2, the title; "|" breaks lines); empty when every shown part is in range. positions
+// start at part 1, the frame, which stays at the paper's corner whatever its row holds; a hidden part is
+// not drawn. Neither is judged.
+QString PartPlacementRefusal(std::span<const PlotPosition> positions, std::span<const char* const> names);
 
 // A chain of sizes (m, at k drawing mm per m) from `from` along one direction (+1 or -1), stopping at
 // `stop`: draw(start, end, size in m) for each piece, the last one cut at stop, and mark(position)

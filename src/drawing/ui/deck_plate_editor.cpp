@@ -40,11 +40,6 @@ QString PlateLabel(const DeckPlateKind& p)
 
 }  // namespace
 
-int DeckMm(double metres)
-{
-    return static_cast<int>(std::clamp(platform::Round(metres * 1000), -1e9, 1e9));
-}
-
 QString DeckBoxText(double value, bool shown)
 {
     return shown ? platform::Format(value, kSpanFormat) : QString();

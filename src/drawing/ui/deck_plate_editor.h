@@ -37,8 +37,6 @@ class RedrawThrottle;
 
 namespace drawing {
 
-// Metres as whole mm, held within ±1e9.
-int DeckMm(double metres);
 // A size or shift box's text: three decimals, or empty where no value is shown.
 QString DeckBoxText(double value, bool shown);
 

@@ -2,6 +2,7 @@
 
 #include "common/ui/mdi_main_window.h"
 #include "drawing/core/part_moves.h"
+#include "drawing/core/plot_position.h"
 #include "drawing/core/plot_sub.h"
 #include "drawing/ui/drawing_control.h"
 #include "drawing/ui/frm_zahyo_daialog.h"
@@ -473,6 +474,13 @@ void frmPlot::chkPart_Click(int index)
     const int kind = profile_.partBoxes[static_cast<std::size_t>(index)].kind;
     PartPlace place = host_.PartPosition(kind);
     place.flg = !place.flg;
+    // A hidden part may keep a place no sheet reaches, which the drawing did not judge: shown, it comes to
+    // the paper's corner, to be moved from there.
+    if (place.flg && !PartOriginInRange({place.flg, place.XOgn, place.YOgn})) {
+        place.XOgn = 0;
+        place.YOgn = 0;
+        host_.Plot().SetSegOrign(kind, 0, 0);
+    }
     host_.SetPartPosition(kind, place);
     host_.Plot().SetSegVisible(kind, place.flg);
     loading_ = true;

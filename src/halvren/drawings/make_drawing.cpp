@@ -1,6 +1,15 @@
 #include "halvren/drawings/make_drawing.h"
 
+#include "platform/vb/vb_error.h"
+
 namespace halvren {
+
+namespace {
+
+// The names of the parts from part 2, as the drawing window's boxes show them.
+constexpr const char* kPartNames[] = {"タイトル", "平面図", "断面①", "断面②", "ｾｸｼｮﾝ図", "覆工平面", "部材表"};
+
+}  // namespace
 
 DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables)
 {
@@ -16,9 +25,17 @@ DrawingCatalogue LoadDrawingCatalogue(const TableDatabase& tables)
     return c;
 }
 
+QString DrawingRefusal(const PlotPositions& positions)
+{
+    return drawing::PartPlacementRefusal({positions.begin(), positions.end()}, kPartNames);
+}
+
 void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, const PlotPositions& positions,
                  const DrawingCatalogue& catalogue, drawing::PlotSub& plot, const DrawingDisplay& display)
 {
+    const QString refusal = DrawingRefusal(positions);
+    if (!refusal.isEmpty())
+        throw platform::VbError(platform::kErrInvalidCall, refusal);
     const Sheet sheet{plot, shaft, options, positions, catalogue, ComputeSheetValues(shaft, options)};
     drawing::OpenSheet(plot, display, options, sheet.v);
     QString title = shaft.TITL;

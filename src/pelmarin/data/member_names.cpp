@@ -41,6 +41,16 @@ std::int16_t OutsideListH(int index)
 
 }  // namespace
 
+bool MemberKindValid(const MemberSpec& m)
+{
+    return m.Kind.trimmed().size() <= 1;
+}
+
+int FindListedMember(const MemberSpec& m, const common::MemberList& list)
+{
+    return MemberKindValid(m) ? common::FindMemberIndex(m, list, kMemberMatch) : -1;
+}
+
 QString FormatChannelName(ChannelRow& entry, bool details)
 {
     entry.Type = entry.Type.toUpper();

@@ -15,6 +15,13 @@ namespace pelmarin {
 // A reference to no member is entry 0 (使用しない), and single and double members never match each other.
 inline constexpr common::MemberMatch kMemberMatch{true, true};
 
+// A stored member's kind is the one letter of its section ("H", "C" ...), or none (read as H); a longer one
+// is no section of the lists.
+bool MemberKindValid(const MemberSpec& m);
+// The list entry of a stored member (FindMemberIndex with kMemberMatch); -1 when its kind is no section
+// letter, so that a window shows it as not chosen, as the check refuses it.
+int FindListedMember(const MemberSpec& m, const common::MemberList& list);
+
 // "[-150", with details "[-150･75･6.5･10"; the entry's letter is stored back upper-cased.
 QString FormatChannelName(ChannelRow& entry, bool details);
 // "L-125", with details "L-125･75･7".

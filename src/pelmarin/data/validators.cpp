@@ -43,7 +43,7 @@ bool Blank(const BlankOrValue& v)
 
 bool MemberGiven(const MemberSpec& m)
 {
-    return m.H >= 1 && m.B >= 1 && m.Tw >= 0 && m.Tf >= 1;
+    return m.H >= 1 && m.B >= 1 && m.Tw >= 0 && m.Tf >= 1 && MemberKindValid(m);
 }
 
 bool ChannelGiven(const ChannelSpec& m)
@@ -114,9 +114,7 @@ int CheckSheetPileWall(const CheckContext& c, QString& message, int& row)
         message = kRangeMessage;
         return kRowYaitaL;
     }
-    if (c.values.ShapeType != kShapeShaft) {
-        return 0;
-    }
+    // The continuous type draws its piles too, so it needs a pile of the list as well.
     if (s.YtNm.trimmed().isEmpty()) {
         message = QStringLiteral("矢板種別が入力されていません。");
         return 26;
@@ -124,6 +122,9 @@ int CheckSheetPileWall(const CheckContext& c, QString& message, int& row)
     if (FindSheetPileIndex(s.YtNm, c.catalogue.sheetPiles) < 1) {
         message = QStringLiteral("矢板種別が不正です。");
         return 26;
+    }
+    if (c.values.ShapeType != kShapeShaft) {
+        return 0;
     }
     if (!OneOf(s.CnrTp, {kCornerT, kCornerC, kCornerNone})) {
         message = QStringLiteral("端部タイプが不正です。");
@@ -151,7 +152,7 @@ int CheckSheetPileWall(const CheckContext& c, QString& message, int& row)
 int CheckSoldierPileWall(const CheckContext& c, QString& message)
 {
     const ShaftDrawingData& s = c.record;
-    if (!(s.OY.H > 0 && s.OY.B > 0 && s.OY.Tw >= 0 && s.OY.Tf > 0)) {
+    if (!(s.OY.H > 0 && s.OY.B > 0 && s.OY.Tw >= 0 && s.OY.Tf > 0) || !MemberKindValid(s.OY)) {
         message = QStringLiteral("親杭部材が選択されていません。");
         return 30;
     }
@@ -452,7 +453,7 @@ int CheckMemberData(const CheckContext& c, QString& message, int& row, int& col)
             const QString name = QString::fromUtf8(continuous ? g.continuousName : g.name);
             row = stage;
             col = g.col;
-            if (m.H == kUnlistedMember) {
+            if (m.H == kUnlistedMember || !MemberKindValid(m)) {
                 message = name + QStringLiteral("の入力項目は選択リストに|有りません。");
                 return 36;
             }

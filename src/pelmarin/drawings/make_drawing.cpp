@@ -53,25 +53,8 @@ double CutContinuousLength(double length, int wall, double pileWidthMm, double s
     return std::max<std::int32_t>(lengthMm / s, 1) * s / 1000.0;
 }
 
-// A member's kind is the one letter of its section ("H", "C" ...), or none.
-bool MemberKindsValid(const ShaftDrawingData& d)
-{
-    const auto valid = [](const MemberSpec& m) { return m.Kind.trimmed().size() <= 1; };
-    if (!valid(d.OY) || !valid(d.FkSG) || !valid(d.FkKUH) || !valid(d.FkTUK))
-        return false;
-    for (const auto group : {&ShaftDrawingData::DanHr, &ShaftDrawingData::DanKrT, &ShaftDrawingData::DanKrY,
-                             &ShaftDrawingData::DanHiTn, &ShaftDrawingData::DanHiT, &ShaftDrawingData::DanHiY})
-        for (const MemberSpec& m : d.*group)
-            if (!valid(m))
-                return false;
-    return true;
-}
-
-QString PartName(int kind)
-{
-    static const char* const kNames[] = {"図枠", "タイトル", "平面図", "断面①", "断面②", "覆工平面", "部材表"};
-    return kind >= 1 && kind <= 7 ? QString::fromUtf8(kNames[kind - 1]) : QString::number(kind);
-}
+// The names of the parts from part 2, as the drawing window's boxes show them.
+constexpr const char* kPartNames[] = {"タイトル", "平面図", "断面①", "断面②", "覆工平面", "部材表"};
 
 }  // namespace
 
@@ -110,18 +93,7 @@ QString DrawingRefusal(const ShaftDrawingData& d, const OptionSettings& o, const
     }
     if (values.ShapeType == kShapeContinuous && d.KiriSpn < 0)
         return QStringLiteral("切梁間隔が負のため作図できません。|平面切梁データを確認して下さい。");
-    if (!MemberKindsValid(d))
-        return QStringLiteral("部材の種別が不正なため作図できません。|部材データを確認して下さい。");
-    for (int kind = PlotPositions::kLower; kind <= PlotPositions::kUpper; ++kind) {
-        if (!drawing::PartOriginInRange(positions[kind]))
-            return QStringLiteral(
-                       "%1 の作図位置（%2, %3）が用紙から離れすぎているため作図できません。|"
-                       "作図位置は用紙の隅から ±%4㎜ 以内です。")
-                .arg(PartName(kind))
-                .arg(platform::CStr(positions[kind].XOgn), platform::CStr(positions[kind].YOgn))
-                .arg(drawing::kPartOriginLimit);
-    }
-    return {};
+    return drawing::PartPlacementRefusal({positions.begin(), positions.end()}, kPartNames);
 }
 
 ShaftPlotParams ComputePlotParams(const ShaftDrawingData& d, const OptionSettings& o, const PublishedValues& values,

@@ -310,7 +310,7 @@ void frmInpBuzai::ReadBuzaiData()
         const auto allowed = GetCornerTypeSet(corner);
         SetCornerType(corner, std::find(allowed.begin(), allowed.end(), stored) != allowed.end() ? stored : 0);
     }
-    const int oy = common::FindMemberIndex(d.OY, soldierPiles_, kMemberMatch);
+    const int oy = FindListedMember(d.OY, soldierPiles_);
     cboOyagui_->setCurrentIndex(oy >= 1 ? oy - 1 : -1);
     nmbKuiSpan_->SetNumber(d.OySpn != 0 ? platform::Format(d.OySpn, QStringLiteral("0.000")) : QString());
     nmbYokoYaitL_->SetNumber(d.YkYtL != 0 ? QString::number(d.YkYtL) : QString());
@@ -322,7 +322,7 @@ void frmInpBuzai::ReadBuzaiData()
             const MemberSpec& m = StageMembers(copy, col)[stage];
             CellMember& cell = cells_[static_cast<std::size_t>(stage)][static_cast<std::size_t>(col)];
             cell.spec = m;
-            const int index = common::FindMemberIndex(m, shoring_, kMemberMatch);
+            const int index = FindListedMember(m, shoring_);
             if (index >= 1)
                 cell.text = shoringNames_.value(index - 1);
             else if (m.H > 0)
@@ -831,9 +831,11 @@ void frmInpBuzai::UpdateBuzaiData(ShaftDrawingData& record, bool apply)
     bool cornersChanged = cnrTp != record.CnrTp;
     for (int corner = 0; corner < 4; ++corner)
         cornersChanged = cornersChanged || pelmarin::CornerType(record, corner) != CornerTypeOf(corner);
-    if (cboYaita_->currentText() != record.YtNm || cornersChanged)
+    // While the list shows no pile the stored name stays, so that the check names what is stored.
+    const QString pile = cboYaita_->currentIndex() >= 0 ? cboYaita_->currentText() : record.YtNm;
+    if (pile != record.YtNm || cornersChanged)
         askAgain_ = false;
-    record.YtNm = cboYaita_->currentText();
+    record.YtNm = pile;
     if (project_.values.WallType == kWallSheetPile)
         record.YtL = nmbYaitaL_->IsEmpty() ? 0 : nmbYaitaL_->Value();
     record.CnrTp = static_cast<std::int16_t>(cnrTp);

@@ -490,12 +490,12 @@ void frmInpFukko::ReadFukkoData()
     nmbFukkoShiftH_->SetNumber(drawing::DeckBoxText(d.FkShiftH, d.FkShiftH != 0));
     nmbFukkoShiftV_->SetNumber(drawing::DeckBoxText(d.FkShiftV, d.FkShiftV != 0));
     savedShift_ = {d.FkShiftH, d.FkShiftV};
-    const int girder = common::FindMemberIndex(d.FkSG, girders_, kMemberMatch);
+    const int girder = FindListedMember(d.FkSG, girders_);
     cboShugete_->setCurrentIndex(girder >= 1 ? girder - 1 : -1);
     FillKetaukeList();
-    cboKetauke_->setCurrentIndex(IndexAfterNone(d.FkKUType == 2 ? common::FindMemberIndex(d.FkKUH, beams_, kMemberMatch)
-                                                                : FindChannelIndex(d.FkKUC, channels_)));
-    cboTnbUkgt_->setCurrentIndex(IndexAfterNone(common::FindMemberIndex(d.FkTUK, beams_, kMemberMatch)));
+    cboKetauke_->setCurrentIndex(
+        IndexAfterNone(d.FkKUType == 2 ? FindListedMember(d.FkKUH, beams_) : FindChannelIndex(d.FkKUC, channels_)));
+    cboTnbUkgt_->setCurrentIndex(IndexAfterNone(FindListedMember(d.FkTUK, beams_)));
     cboTenbaTugi_->setCurrentIndex(IndexAfterNone(FindChannelIndex(d.FkTTZ, channels_)));
     cboAngle1_->setCurrentIndex(IndexAfterNone(FindAngleIndex(d.FkAG1, angles_)));
     cboAngle2_->setCurrentIndex(IndexAfterNone(FindAngleIndex(d.FkAG2, angles_)));

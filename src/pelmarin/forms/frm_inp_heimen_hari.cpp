@@ -201,7 +201,7 @@ void frmInpHeimenHari::ReadHeiHariData()
             if (r <= std::min(count, kMaxStages) && !spans[r].IsBlank()) {
                 spacing = platform::Format(spans[r].Value(), QStringLiteral("0.000;-0.000"));
                 sum += spans[r].Value();
-                position = platform::Format(sum, QStringLiteral("0.000;-0.000"));
+                position = StrutPositionText(sum);
             }
             grid.SetTextMatrix(r, kStrutSpacingCol, spacing);
             grid.SetTextMatrix(r, kStrutPositionCol, position);
@@ -424,6 +424,9 @@ void frmInpHeimenHari::DrawHeiHari()
         const QColor colour = index == shown ? kShownStrut : kOtherStrut;
         common::FlexGridCells cells(*grids_[index]);
         for (double position : StrutPositions(cells)) {
+            // Stored spacings can add up beyond any place on the screen; those struts are not drawn.
+            if (!std::isfinite(position * s))
+                break;
             if (index == 0) {
                 const double x = std::round(position * s - hl);
                 c.Rect(QPointF(x - t / 2, -hw + t), QPointF(x + t / 2, hw - t), colour, colour);

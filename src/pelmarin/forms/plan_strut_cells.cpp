@@ -6,6 +6,7 @@
 #include "platform/vb/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelmarin {
 
@@ -21,6 +22,11 @@ double SpacingOf(const common::GridCells& grid, int row)
 }
 
 }  // namespace
+
+QString StrutPositionText(double sum)
+{
+    return std::isfinite(sum) ? platform::Format(sum, kCellFormat) : QString();
+}
 
 StrutCellCheck StrutCellErrorText(const QString& text, double limit)
 {
@@ -90,7 +96,7 @@ StrutBlockFault CheckStrutBlock(common::GridCells& grid, int row, int col, int r
                 const bool hasSpacing = common::LevelCellNumber(grid.Text(r, kStrutSpacingCol), spacing);
                 const bool hasPosition = common::LevelCellNumber(grid.Text(r, kStrutPositionCol), shown);
                 if (hasSpacing) {
-                    const QString text = platform::Format(sum, kCellFormat);
+                    const QString text = StrutPositionText(sum);
                     if (grid.Text(r, kStrutPositionCol) != text)
                         grid.SetText(r, kStrutPositionCol, text);
                     if (sum > limit)
@@ -116,7 +122,7 @@ void UpdatePositionColumn(common::GridCells& grid)
         double spacing = 0;
         if (common::LevelCellNumber(grid.Text(r, kStrutSpacingCol), spacing)) {
             sum += spacing;
-            grid.SetText(r, kStrutPositionCol, platform::Format(sum, kCellFormat));
+            grid.SetText(r, kStrutPositionCol, StrutPositionText(sum));
         } else if (double shown = 0; common::LevelCellNumber(grid.Text(r, kStrutPositionCol), shown)) {
             grid.SetText(r, kStrutPositionCol, QString());
         }

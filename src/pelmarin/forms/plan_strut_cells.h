@@ -21,6 +21,10 @@ struct StrutCellCheck {
     QString message;
 };
 
+// A strut's position as column 2 shows it (a running sum): none when stored spacings add up beyond any number
+// (the check names the first of them).
+QString StrutPositionText(double sum);
+
 // The check of one cell against the excavation's length or width; a blank cell passes.
 StrutCellCheck StrutCellErrorText(const QString& text, double limit);
 

@@ -268,6 +268,32 @@ TEST_F(DrawingMode, TogglingAPartBoxHidesThePartAndMarksTheProjectModified)
     }
 }
 
+// A hidden part may keep a place no sheet reaches (the drawing does not judge it); shown, it comes to the
+// corner of the paper, where it can be moved from.
+TEST_F(DrawingMode, AHiddenPartFarFromThePaperComesToItsCornerWhenShown)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example("closed_sheet_pile",
+                                       "UPDATE 作図位置 SET flg = 0, XOgn = 1e308, YOgn = -1e12 "
+                                       "WHERE rowid = 3"),
+                               false));
+    ASSERT_TRUE(StartDrawing(w));
+    prompts.clear();
+    QCheckBox* plan = plotWindows.Window()->chkPart(1);
+    ASSERT_FALSE(plan->isChecked());
+    plan->click();
+    platform::WaitWithEvents(0.1);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(u'\n').toStdString();
+    ASSERT_TRUE(w.PlotMode());
+    EXPECT_EQ(project->records.plotPositions[3], (drawing::PlotPosition{true, 0, 0}));
+    for (const drawing::PlotSegment& s : plotWindows.Plot().Segments()) {
+        if (s.Id == 3) {
+            EXPECT_TRUE(s.Visible);
+            EXPECT_EQ(QPointF(s.OriginX, s.OriginY), QPointF(0, 0));
+        }
+    }
+}
+
 TEST_F(DrawingMode, ExportsStartInTheProgramFolderWheneverNoFileIsRemembered)
 {
     frmMain& w = DrawingMain();

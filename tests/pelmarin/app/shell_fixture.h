@@ -53,13 +53,15 @@ protected:
         return *main;
     }
 
-    // The main window with the drawing window, shown as the program shows it.
-    frmMain& MainWithDrawingWindow(DrawingWindow& drawingWindow, report::PrintDevices* printers = nullptr)
+    // The main window with the drawing window, shown as the program shows it; the input forms are the
+    // recorder unless given.
+    frmMain& MainWithDrawingWindow(DrawingWindow& drawingWindow, report::PrintDevices* printers = nullptr,
+                                   InputWindows* inputForms = nullptr)
     {
         ShellServices services;
         services.drawing = &drawingWindow;
         services.printers = printers;
-        services.forms = &forms;
+        services.forms = inputForms ? inputForms : &forms;
         services.dialogs = this;
         main = std::make_unique<frmMain>(*env, *project, *settings, *temp, services);
         main->Form_Load();

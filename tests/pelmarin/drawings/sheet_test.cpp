@@ -192,8 +192,6 @@ TEST_F(SheetTest, RecordsThatCannotBeDrawnAreRefusedWithAMessage)
         {"unknown sheet pile", "closed_sheet_pile", [](ProjectRecords& r) { r.data.YtNm = "XX"; }},
         {"pile spacing", "closed_soldier_pile", [](ProjectRecords& r) { r.data.OySpn = 0; }},
         {"lagging width", "closed_soldier_pile", [](ProjectRecords& r) { r.data.YkYtB = 0; }},
-        {"member kind of many letters", "closed_sheet_pile",
-         [](ProjectRecords& r) { r.data.DanKrT[2].Kind = QString(5000, u'H'); }},
         {"part beyond ten metres", "closed_sheet_pile", [](ProjectRecords& r) { r.plotPositions[3].YOgn = 10000.5; }},
         {"part far to the left", "closed_soldier_pile", [](ProjectRecords& r) { r.plotPositions[7].XOgn = -1e12; }},
     };

@@ -234,6 +234,11 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
          Stage::Check, "土層条件の入力：主働側 3 行目 粘着力Ｃ\n数値の許容範囲を外れています。"},
         {"thickness 1e308", Sql("UPDATE \"土層データ\" SET Thickness = 1e308 WHERE rowid = 3"), kRefusedProject,
          Stage::Check, "土層条件の入力：主働側 3 行目 層厚\n数値の許容範囲を外れています。"},
+        // Their sum is beyond any number: no depth, and the first of them named.
+        {"every thickness 1e308", Sql("UPDATE \"土層データ\" SET Thickness = 1e308"), kRefusedProject, Stage::Check,
+         "土層条件の入力：主働側 1 行目 層厚\n数値の許容範囲を外れています。"},
+        {"every self-supporting thickness 1e308", Sql("UPDATE \"土層データ\" SET Thickness = 1e308"), kRefusedProject,
+         Stage::Check, "土層条件の入力：主働側 1 行目 層厚\n数値の許容範囲を外れています。", "self_supporting.qd2"},
         {"self-supporting thickness 1e308", Sql("UPDATE \"土層データ\" SET Thickness = 1e308 WHERE rowid = 2"),
          kRefusedProject, Stage::Check, "土層条件の入力：主働側 2 行目 層厚\n数値の許容範囲を外れています。",
          "self_supporting.qd2"},

@@ -1,16 +1,23 @@
 // Damaged and hostile inputs, each through the batch tool's two commands and through the program's own
-// open: the exit status and the message each gives. calc and report refuse exactly the same projects.
+// open: the exit status and the message each gives. calc and report refuse exactly the same projects;
+// draw and the program's 作図開始 refuse the same drawings, naming the part.
 
+#include "halvren/app/plot_window_services.h"
+#include "halvren/app/shell_fixture.h"
 #include "halvren/data/data_file.h"
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
 #include "platform/db/database.h"
 #include "platform/files/atomic_file.h"
 #include "platform/vb/vb_error.h"
+#include "platform/widgets/window_services.h"
 #include "support/batch_run.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +66,22 @@ Damage DamagePageOf(const char* table)
         f.seek((page - 1) * kPageSize + 300);
         f.write(QByteArray(64, '\x5a'));
     };
+}
+
+// A copy of an example that the test may change: input.hvd in folder.
+QString InputCopy(const QTemporaryDir& folder, const char* example)
+{
+    const QString input = folder.filePath(QStringLiteral("input.hvd"));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(example), input));
+    QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
+    return input;
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
 }
 
 // What the program's own open says: refused (with the message shown) or loaded.
@@ -148,14 +171,9 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString input = dir.filePath(QStringLiteral("input.hvd"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/") + QLatin1String(c.example), input));
-        QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
+        const QString input = InputCopy(dir, c.example);
         c.damage(input);
-        QFile before(input);
-        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-        const QByteArray original = before.readAll();
-        before.close();
+        const QByteArray original = Contents(input);
 
         const BatchRun calc = Batch({QStringLiteral("calc"), input});
         QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -183,9 +201,7 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
             EXPECT_TRUE(opened.message.contains(QString::fromUtf8(c.message))) << opened.message.toStdString();
         }
 
-        QFile after(input);
-        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-        EXPECT_EQ(after.readAll(), original) << "the input never changes";
+        EXPECT_EQ(Contents(input), original) << "the input never changes";
     }
 }
 
@@ -205,9 +221,7 @@ TEST(BatchHostileInputTest, NoCommandWritesOverItsInputOrTwiceToOneFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString input = dir.filePath(QStringLiteral("input.hvd"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/circle.hvd"), input));
-        QFile::setPermissions(input, QFile::ReadOwner | QFile::WriteOwner);
+        const QString input = InputCopy(dir, "circle.hvd");
         const QString link = dir.filePath(QStringLiteral("link.hvd"));
         ASSERT_TRUE(QFile::link(input, link));
         QStringList args;
@@ -243,6 +257,92 @@ TEST(BatchHostileInputTest, AnOutputThatCannotBeWrittenNamesItsPathAndCause)
     EXPECT_TRUE(run.err.contains(missing + QStringLiteral(" に出力できません。\nパスが見つかりません。")))
         << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(u'|')) << run.err.toStdString();
+}
+
+// Parts placed where no sheet reaches, each through halvren-batch draw and the program's 作図開始 from its
+// menu: a shown part beyond the bound is refused, named, with nothing written; a hidden part, and the
+// frame, which stays at the paper's corner, are not judged.
+class BatchPartPlaceTest : public halvren::testing::ShellFixture {
+protected:
+    // The program's answer: the drawing shown (empty), or the message that refused it.
+    QString DrawAsTheProgram(const QString& path)
+    {
+        prompts.clear();
+        main.reset();
+        project = std::make_unique<halvren::Project>(*env);
+        main = std::make_unique<halvren::frmMain>(*env, *project, *settings, *temp, Answering(plotWindows.Register()));
+        main->Form_Load();
+        main->resize(1100, 760);
+        main->show();
+        EXPECT_TRUE(main->OpenDataFile(path, false));
+        prompts.clear();
+        halvren::frmMain& w = *main;
+        QTimer::singleShot(0, &w, [&w] { w.Menu(QStringLiteral("mnuToolPlot"))->trigger(); });
+        for (int i = 0; i < 100 && prompts.isEmpty() && !w.State().drawingMode; ++i)
+            platform::WaitWithEvents(0.02);
+        platform::WaitWithEvents(0.05);
+        const QString said = prompts.join(u'\n');
+        if (w.State().drawingMode) {
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+            w.mnuToolPlot_Click();
+        }
+        EXPECT_FALSE(w.State().drawingMode);
+        main.reset();
+        return said;
+    }
+
+    halvren::PlotWindowServices plotWindows;
+};
+
+TEST_F(BatchPartPlaceTest, AShownPartTooFarFromThePaperIsRefusedNamedByBothAndNothingIsWritten)
+{
+    const struct Case {
+        const char* name;
+        const char* sql;
+        const char* message;  // empty: drawn
+    } cases[] = {
+        {"plan 1e12 mm away", "UPDATE 作図位置 SET XOgn = 1e12 WHERE rowid = 3", "平面図 の作図位置（1000000000000,"},
+        {"title 1e308 mm up", "UPDATE 作図位置 SET YOgn = 1e308 WHERE rowid = 2", "タイトル の作図位置"},
+        {"member table 10,001 mm right", "UPDATE 作図位置 SET XOgn = 10001 WHERE rowid = 8", "部材表 の作図位置"},
+        {"section diagram just beyond ten metres left", "UPDATE 作図位置 SET XOgn = -10000.5 WHERE rowid = 6",
+         "ｾｸｼｮﾝ図 の作図位置"},
+        {"second section ten metres down", "UPDATE 作図位置 SET YOgn = -10000 WHERE rowid = 5", ""},
+        {"hidden plan 1e308 mm away", "UPDATE 作図位置 SET flg = 0, XOgn = 1e308 WHERE rowid = 3", ""},
+        {"frame row 1e12 mm away", "UPDATE 作図位置 SET XOgn = 1e12, YOgn = -1e12 WHERE rowid = 1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseDir;
+        const QString input = InputCopy(caseDir, "oval.hvd");
+        Sql(c.sql)(input);
+        const QByteArray original = Contents(input);
+
+        const QString message = QString::fromUtf8(c.message);
+        const bool drawn = message.isEmpty();
+        const QStringList outputs{caseDir.filePath(QStringLiteral("sheet.dxf")),
+                                  caseDir.filePath(QStringLiteral("sheet.jpl")),
+                                  caseDir.filePath(QStringLiteral("sheet.png"))};
+        const BatchRun draw = Batch({QStringLiteral("draw"), input, QStringLiteral("--dxf"), outputs[0],
+                                     QStringLiteral("--zep"), outputs[1], QStringLiteral("--png"), outputs[2]});
+        EXPECT_EQ(draw.exitCode, drawn ? 0 : 4) << draw.err.toStdString();
+        EXPECT_TRUE(draw.err.contains(message)) << draw.err.toStdString();
+        EXPECT_FALSE(draw.err.contains(QStringLiteral("エラー"))) << draw.err.toStdString();
+        EXPECT_FALSE(draw.err.contains(QStringLiteral("QPainter"))) << draw.err.toStdString();
+        for (const QString& output : outputs)
+            EXPECT_EQ(QFile::exists(output), drawn) << output.toStdString();
+        EXPECT_EQ(QDir(caseDir.path()).entryList(QDir::Files | QDir::Hidden).size(), drawn ? 4 : 1)
+            << "nothing but the outputs, and no file left pending";
+
+        const QString said = DrawAsTheProgram(input);
+        EXPECT_EQ(said.isEmpty(), drawn) << said.toStdString();
+        EXPECT_TRUE(said.contains(message)) << said.toStdString();
+        if (!drawn) {
+            EXPECT_TRUE(said.contains(QStringLiteral("作図位置は用紙の隅から ±10000㎜ 以内です。")))
+                << said.toStdString();
+        }
+
+        EXPECT_EQ(Contents(input), original) << "the input never changes";
+    }
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // and 作図開始: every one gets its exit status and its message, the window refuses what the batch refuses
 // at the same item and never ends, the input never changes and nothing is written for a refused drawing.
 
+#include "common/ui/input_form.h"
 #include "pelmarin/app/frm_options.h"
 #include "pelmarin/app/plot_window_services.h"
 #include "pelmarin/app/shell_fixture.h"
+#include "pelmarin/forms/input_forms.h"
+#include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/window_services.h"
 #include "support/batch_run.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -112,6 +116,21 @@ int BatchItem(const QByteArray& out)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// The program's own input forms, noting the failure the shell hands them and the tip the form then shows.
+class ShowingForms : public InputForms {
+public:
+    void ShowCheckFailure(frmMain& main, const CheckFailure& failure) override
+    {
+        item = failure.item;
+        InputForms::ShowCheckFailure(main, failure);
+        QApplication::processEvents();
+        common::InputFormBase* form = main.ActiveInputForm();
+        tip = form && form->ErrorTip()->isVisible() ? form->ErrorTip()->Text() : QString();
+    }
+    int item = 0;
+    QString tip;
+};
+
 // What the program does with the file.
 enum class Window {
     Drawn,    // the drawing is shown
@@ -127,16 +146,17 @@ protected:
         Window window = Window::Drawn;
         QString shown;  // the message boxes
         int item = 0;   // the item of a form's failure
+        QString tip;    // and what its window's tip says
     };
 
     WindowVerdict OpenAndDrawAsTheProgram(const QString& path)
     {
         prompts.clear();
-        forms.opened.clear();
-        forms.shown.clear();
+        realForms.item = 0;
+        realForms.tip.clear();
         main.reset();
         project = std::make_unique<Project>(*env, *temp);
-        MainWithDrawingWindow(plotWindows);
+        MainWithDrawingWindow(plotWindows, nullptr, &realForms);
         WindowVerdict v;
         if (!main->OpenDataFile(path, false)) {
             v.window = Window::Open;
@@ -147,9 +167,10 @@ protected:
             if (main->PlotMode()) {
                 EXPECT_TRUE(plotWindows.Window() && plotWindows.Window()->isVisible());
                 main->mnuToolPlot_Click();
-            } else if (!forms.shown.isEmpty()) {
+            } else if (realForms.item != 0) {
                 v.window = Window::Check;
-                v.item = forms.shown.last();
+                v.item = realForms.item;
+                v.tip = realForms.tip;
             } else if (auto* options = main->findChild<frmOptions*>()) {
                 v.window = Window::Options;
                 delete options;
@@ -164,6 +185,7 @@ protected:
     }
 
     PlotWindowServices plotWindows;
+    ShowingForms realForms;
 };
 
 TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommandsAndTheProgram)
@@ -171,6 +193,7 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
     enum Exit { kOk = 0, kRefusedFile = 2, kRefusedProject = 4 };
     const char* const closed = "closed_sheet_pile";
     const char* const continuous = "continuous_sheet_pile";
+    const char* const soldier = "closed_soldier_pile";
     const struct Case {
         const char* name;
         const char* example;
@@ -212,13 +235,71 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
          kRefusedProject, Window::Check, QStringLiteral("工事件名は50文字以内で入力して下さい。")},
         {"title of 51 characters", closed, Sql(QStringLiteral("UPDATE 初期データ SET TITL = ") + Repeated(51, "a")),
          kRefusedProject, kRefusedProject, Window::Check, QStringLiteral("工事件名は50文字以内で入力して下さい。")},
-        {"member kind of 5,000 letters", closed,
+        // Member kinds that are no section letter, refused with the member named.
+        {"vertical strut kind of 5,000 letters", closed,
          Sql(QStringLiteral("UPDATE 支保工段データ SET KT_Tp = ") + Repeated(5000, "H") +
              QStringLiteral(" WHERE rowid = 1")),
-         kOk, kRefusedProject, Window::Refused, QStringLiteral("部材の種別が不正なため作図できません。")},
+         kRefusedProject, kRefusedProject, Window::Check,
+         QStringLiteral("縦切梁の入力項目は選択リストに 有りません。")},
+        {"wale kind '123'", closed, Sql("UPDATE 支保工段データ SET HR_Tp = '123' WHERE rowid = 2"), kRefusedProject,
+         kRefusedProject, Window::Check, QStringLiteral("腹起しの入力項目は選択リストに 有りません。")},
+        {"horizontal strut kind a blob", closed, Sql("UPDATE 支保工段データ SET KY_Tp = x'00ff4810' WHERE rowid = 1"),
+         kRefusedProject, kRefusedProject, Window::Check,
+         QStringLiteral("横切梁の入力項目は選択リストに 有りません。")},
+        {"end corner strut kind of 100,000 characters", closed,
+         Sql(QStringLiteral("UPDATE 支保工段データ SET HN_Tp = ") + Repeated(100000, "Ｈ") +
+             QStringLiteral(" WHERE rowid = 2")),
+         kRefusedProject, kRefusedProject, Window::Check,
+         QStringLiteral("端部火打の入力項目は選択リストに 有りません。")},
+        {"corner strut kind '123' in the trench", continuous, Sql("UPDATE 支保工段データ SET HT_Tp = '123'"),
+         kRefusedProject, kRefusedProject, Window::Check, QStringLiteral("火打の入力項目は選択リストに 有りません。")},
+        {"horizontal corner strut kind '123'", closed,
+         Sql("UPDATE 火打データ SET Umu3 = 1, Szh3 = 1, SzV3 = 1, YokoUmu = '10000000'; "
+             "UPDATE 支保工段データ SET HY_Tp = '123', HY_H = HN_H, HY_B = HN_B, HY_Wt = HN_Wt, HY_FT = HN_FT, HY_Nh = "
+             "HN_Nh"),
+         kRefusedProject, kRefusedProject, Window::Check,
+         QStringLiteral("横切梁火打の入力項目は選択リストに 有りません。")},
+        {"soldier pile kind a blob", soldier, Sql("UPDATE 矢板データ SET OY_Tp = x'48484848'"), kRefusedProject,
+         kRefusedProject, Window::Check, QStringLiteral("親杭部材が選択されていません。")},
+        {"main girder kind '123'", closed, Sql("UPDATE 覆工データ SET FkSG_Tp = '123'"), kRefusedProject,
+         kRefusedProject, Window::Check, QStringLiteral("主桁部材が選択されていません。")},
+        {"girder support kind of 100,000 characters", soldier,
+         Sql(QStringLiteral("UPDATE 覆工データ SET FkKUH_Tp = ") + Repeated(100000, "H")), kRefusedProject,
+         kRefusedProject, Window::Check, QStringLiteral("桁受部材が選択されていません。")},
+        {"end girder support kind a blob", closed, Sql("UPDATE 覆工データ SET FkTUK_Tp = zeroblob(9)"), kRefusedProject,
+         kRefusedProject, Window::Check, QStringLiteral("端部受桁部材が選択されていません。")},
+        {"one-letter kinds of any case",
+         closed,
+         Sql("UPDATE 支保工段データ SET HR_Tp = 'h', KT_Tp = NULL, KY_Tp = ''"),
+         kOk,
+         kOk,
+         Window::Drawn,
+         {}},
+        // The trench draws its sheet piles too.
+        {"trench without its sheet pile", continuous, Sql("UPDATE 矢板データ SET YtNm = ''"), kRefusedProject,
+         kRefusedProject, Window::Check, QStringLiteral("矢板種別が入力されていません。")},
+        {"trench whose sheet pile is a number", continuous, Sql("UPDATE 矢板データ SET YtNm = 123"), kRefusedProject,
+         kRefusedProject, Window::Check, QStringLiteral("矢板種別が不正です。")},
+        // Places that are not drawn are not judged.
+        {"hidden plan placed 1e308 mm away",
+         closed,
+         Sql("UPDATE 作図位置 SET flg = 0, XOgn = 1e308, YOgn = -1e308 WHERE rowid = 3"),
+         kOk,
+         kOk,
+         Window::Drawn,
+         {}},
+        {"frame row placed 1e12 mm away",
+         closed,
+         Sql("UPDATE 作図位置 SET XOgn = 1e12 WHERE rowid = 1"),
+         kOk,
+         kOk,
+         Window::Drawn,
+         {}},
         // Lengths that overflowed the millimetre arithmetic of the checks.
         {"vertical strut span 1e308", closed, Sql("UPDATE 平面縦切梁データ SET Span = 1e308 WHERE rowid = 1"),
          kRefusedProject, kRefusedProject, Window::Check, QStringLiteral("掘削長を超えています。")},
+        {"every vertical strut span 1e308", closed, Sql("UPDATE 平面縦切梁データ SET Span = 1e308"), kRefusedProject,
+         kRefusedProject, Window::Check, QStringLiteral("掘削長を超えています。")},
         {"horizontal strut span 2^31", closed, Sql("UPDATE 平面横切梁データ SET Span = 2147483648"), kRefusedProject,
          kRefusedProject, Window::Check, QStringLiteral("掘削幅を超えています。")},
         {"stage depth 1e308", closed, Sql("UPDATE 支保工段データ SET Depth = 1e308 WHERE rowid = 2"), kRefusedProject,
@@ -284,6 +365,10 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
         // The window names the item the batch names.
         if (c.window == Window::Check) {
             EXPECT_EQ(shell.item, BatchItem(check.out)) << check.out.toStdString();
+            EXPECT_FALSE(shell.tip.isEmpty()) << "the window shows why";
+            if (!c.message.contains(QStringLiteral("の入力値が範囲外です。"))) {
+                EXPECT_TRUE(QString(shell.tip).replace(u'\n', u' ').contains(c.message)) << shell.tip.toStdString();
+            }
         }
 
         EXPECT_EQ(Contents(input), original) << "the input never changes";
