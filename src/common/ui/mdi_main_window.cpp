@@ -190,6 +190,8 @@ MdiMainWindow::~MdiMainWindow()
 {
     SetUnhandledErrorReporter({});
     unloading_ = true;
+    // Hiding the window while it is taken down still moves the focus: no call may reach this half-gone object.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     mdiArea_->disconnect(this);
     mdiArea_->viewport()->removeEventFilter(this);
     for (QMdiSubWindow* window : mdiArea_->subWindowList())
