@@ -2,28 +2,14 @@
 
 #include "batch_project.h"
 #include "halvren/data/validators.h"
-#include "platform/vb/format.h"
-
-namespace {
 
 using namespace halvren;
-
-QString RangeMessage(const ProgramEnvironment& environment, int item)
-{
-    if (item < 1 || item > kInputRangeRows)
-        return QStringLiteral("入力値が範囲外です。");
-    const NumberRange& r = environment.ranges[item];
-    auto bound = [](double v) { return v == kNoBound ? QString() : platform::CStr(v); };
-    return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)").arg(r.Name, bound(r.Min), bound(r.Max));
-}
-
-}  // namespace
 
 bool ReportBatchValidation(const Project& project, int item, const QString& message)
 {
     if (item == 0)
         return true;
-    PrintBatchError(message == kRangeMessage ? RangeMessage(project.Environment(), item) : message);
+    PrintBatchError(message == kRangeMessage ? common::RangeFailureText(project.Environment().ranges, item) : message);
     return false;
 }
 

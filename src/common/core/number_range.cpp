@@ -1,5 +1,7 @@
 #include "common/core/number_range.h"
 
+#include "platform/vb/format.h"
+
 namespace common {
 
 bool IsOutOfRange(const NumberRange& range, bool markedEmpty, double value, bool checkEmpty)
@@ -11,6 +13,20 @@ bool IsOutOfRange(const NumberRange& range, bool markedEmpty, double value, bool
         return true;
     }
     return range.Max != kNoBound && value > range.Max;
+}
+
+QString BoundText(double bound)
+{
+    return bound == kNoBound ? QString() : platform::CStr(bound);
+}
+
+QString RangeFailureText(const NumberRange& range)
+{
+    if (range.Name.isEmpty()) {
+        return QStringLiteral("入力値が範囲外です。");
+    }
+    return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)")
+        .arg(range.Name, BoundText(range.Min), BoundText(range.Max));
 }
 
 }  // namespace common

@@ -51,6 +51,19 @@ NumberRangeTable<Rows> MakeNumberRangeTable(std::initializer_list<NamedRange> na
 // forbids empty input.
 bool IsOutOfRange(const NumberRange& range, bool markedEmpty, double value, bool checkEmpty);
 
+// A bound as the range messages write it: nothing for none.
+QString BoundText(double bound);
+
+// The range a failure breaks, for a reader without the number box: "… の入力値が範囲外です。(min ～ max)",
+// or without the name and bounds for a row the table does not name.
+QString RangeFailureText(const NumberRange& range);
+
+template <int Rows>
+QString RangeFailureText(const NumberRangeTable<Rows>& ranges, int row)
+{
+    return RangeFailureText(row >= 1 && row <= Rows ? ranges[row] : NumberRange{});
+}
+
 // The row whose box name is the key; 0 when none (or the key is empty).
 template <int Rows>
 int FindRangeRow(const NumberRangeTable<Rows>& ranges, const QString& key)

@@ -1,7 +1,5 @@
 #include "pelmarin/data/input_ranges.h"
 
-#include "platform/vb/format.h"
-
 namespace pelmarin {
 
 InputRanges BuildNumberRangeTable()
@@ -40,16 +38,6 @@ InputRanges BuildNumberRangeTable()
 bool IsOutOfRange(const InputRanges& ranges, const ShaftDrawingData& record, int row, double value, bool checkEmpty)
 {
     return common::IsOutOfRange(ranges[row], record.EmptyFlags[row], value, checkEmpty);
-}
-
-QString RangeFailureText(const InputRanges& ranges, int row)
-{
-    if (row < 1 || row > kRangeRows || ranges[row].Name.isEmpty()) {
-        return QStringLiteral("入力値が範囲外です。");
-    }
-    const NumberRange& r = ranges[row];
-    const auto bound = [](double v) { return v == kNoBound ? QString() : platform::CStr(v); };
-    return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)").arg(r.Name, bound(r.Min), bound(r.Max));
 }
 
 int FindRangeRow(const InputRanges& ranges, const QString& key)

@@ -9,6 +9,7 @@ namespace pelmarin {
 
 using common::kNoBound;
 using common::NumberRange;
+using common::RangeFailureText;
 
 // The rows that carry bounds, named by their number boxes' keys; each is also the item number its check
 // reports.
@@ -51,10 +52,6 @@ InputRanges BuildNumberRangeTable();
 // True when the value fails the row. An input marked empty fails only when checkEmpty is set and the row
 // forbids empty input.
 bool IsOutOfRange(const InputRanges& ranges, const ShaftDrawingData& record, int row, double value, bool checkEmpty);
-
-// The range a failure of the row breaks, for a reader without the number box: "… の入力値が範囲外です。(min ～
-// max)", or without the name and bounds for a row that has none.
-QString RangeFailureText(const InputRanges& ranges, int row);
 
 // The row of a number box key ("KussakuHaba", "HiuchiH(1)"); 0 when none.
 int FindRangeRow(const InputRanges& ranges, const QString& key);

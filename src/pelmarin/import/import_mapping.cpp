@@ -28,11 +28,6 @@ QString Source(const QString& table, QLatin1StringView field, int row = 0)
                    : QStringLiteral("「%1」の項目 %2").arg(table, QString(field));
 }
 
-QString Bound(double v)
-{
-    return v == kNoBound ? QString() : platform::CStr(v);
-}
-
 // What a calculation can give for a value: its item and bounds. A value beyond them is no result.
 struct CalcBound {
     QString item;
@@ -103,8 +98,9 @@ public:
         }
         const NumberRange& r = ranges_[row];
         if (imported && ((r.Min != kNoBound && value < r.Min) || (r.Max != kNoBound && value > r.Max))) {
-            Note({area, row}, QStringLiteral("%1（%2 %3）は仮設立坑図の範囲 %4 ～ %5 を外れています。")
-                                  .arg(source, item, platform::CStr(value), Bound(r.Min), Bound(r.Max)));
+            Note({area, row},
+                 QStringLiteral("%1（%2 %3）は仮設立坑図の範囲 %4 ～ %5 を外れています。")
+                     .arg(source, item, platform::CStr(value), common::BoundText(r.Min), common::BoundText(r.Max)));
         }
     }
 
