@@ -26,7 +26,10 @@ QString ShortestText(double value)
 QString FormatNumber(double value, int digits)
 {
     const double v = WithoutNoise(value);
-    const double fraction = v - std::trunc(v);
+    // Metre arithmetic can leave a whole value further off than 15 digits hide, below it as well as above:
+    // (20 - 19.6) / 2 * 1000 is 199.9999999999993. Such a value is whole.
+    constexpr double kWholeNoise = 1e-6;
+    const double fraction = std::fabs(v - std::round(v)) < kWholeNoise ? 0.0 : v - std::trunc(v);
     QString pattern;
     if (digits <= 0 && std::fabs(fraction) < std::pow(10.0, digits - 1)) {
         pattern = QStringLiteral("0");

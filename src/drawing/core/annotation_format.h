@@ -9,7 +9,8 @@
 namespace drawing {
 
 // A number with |digits| decimals; digits <= 0 drops the decimals when the fraction is below
-// 10^(digits - 1). Rounded half away from zero after removing binary noise.
+// 10^(digits - 1) or the value is whole but for binary noise. Rounded half away from zero after removing
+// that noise.
 QString FormatNumber(double value, int digits);
 
 // FormatNumber(x, -1) of every number, joined by "*".

@@ -1,7 +1,6 @@
 #include "halvren/drawings/section_components.h"
 
 #include "platform/vb/format.h"
-#include "platform/vb/numbers.h"
 
 #include <algorithm>
 
@@ -217,6 +216,21 @@ std::vector<ThicknessRun> ThicknessRuns(const ShaftInputData& d)
     return runs;
 }
 
+// The rings stand from the zone's top at every pitch, so its whole bays come first and a shorter bay
+// closes the zone: "3@1000+500=3500". A zone shorter than one pitch is its length alone.
+QString RingZoneText(double length, double pitch)
+{
+    const QString total = FormatNumber(length * 1000, -1);
+    const int bays = static_cast<int>(std::floor((length + 0.0001) / pitch));
+    if (bays < 1)
+        return total;
+    QString text = QString::number(bays) + u'@' + FormatNumber(pitch * 1000, -1);
+    const double rest = length - bays * pitch;
+    if (rest > 0.0001)
+        text += u'+' + FormatNumber(rest * 1000, -1);
+    return text + u'=' + total;
+}
+
 }  // namespace
 
 void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame)
@@ -305,13 +319,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 sheet.Line(outerFaceX + 46, yt - z * k, outerFaceX + 1, yt - z * k);
             const MemberSpec& m = d.Hky[j];
             const double pitch = d.Pich[j].Value();
-            QString text;
-            if (m.H < 1 || pitch <= 0) {
-                text = FormatNumber((z - A) * 1000, -1);
-            } else {
-                text = QString::number(platform::Round((z - A) / pitch)) + u'@' + FormatNumber(pitch * 1000, -1) +
-                       u'=' + FormatNumber((z - A) * 1000, -1);
-            }
+            const QString text = m.H < 1 || pitch <= 0 ? FormatNumber((z - A) * 1000, -1) : RingZoneText(z - A, pitch);
             const double ym = yt - (z + A) * k / 2;
             sheet.Text(outerFaceX + 44.5, ym, text, s4, 90, 0, 1);
             if (m.H >= 1 && (z - A) * k >= 18) {

@@ -737,8 +737,8 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
             DrawDimensionLine(plot, xa, ys, xa, ys + 8, 2);
         DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         const QString text = FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1);
-        const double xs = tc > 0 && sheet.ValueFits(text, ts) ? x + s4 + 2 : x;
-        sheet.SpanValue(ys, bottom, xs, text, true, false, true);
+        // Right of the arrows when concrete is there, so the two values never share a column.
+        sheet.SpanValue(ys, bottom, tc > 0 ? x + s4 + 2 : x, text, true, false, true);
     }
     if (p.GLHeight != kNoGroundLevel && p.DimStyle != 2) {
         const double b = p.GLHeight - p.Depth;

@@ -29,6 +29,16 @@ TEST(FormatNumberTest, DecimalsFollowTheDigitsAndTheFraction)
         {1.00001, -3, "1"},
         {1250, -1, "1250"},
         {0.25, -1, "0.3"},
+        // Whole but for the noise of metre arithmetic, on either side of the whole number.
+        {(20 - 19.6) / 2 * 1000, -1, "200"},
+        {(5.1 - 5.0) * 1000, -1, "100"},
+        {(16.15 - 16.0) * 1000, -1, "150"},
+        {-(20 - 19.6) / 2 * 1000, -1, "-200"},
+        {(16.15 - 16.0) * 1000, 0, "150"},
+        {(16.15 - 16.0) * 1000, -3, "150"},
+        // Genuine fractions keep their digits.
+        {150.02, -1, "150.0"},
+        {0.95, 0, "1."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.digits), QString::fromUtf8(c.text)) << c.value << " " << c.digits;

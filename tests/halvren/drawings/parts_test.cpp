@@ -254,6 +254,48 @@ TEST_F(PartsTest, MemberTableRowsAndTexts)
     EXPECT_EQ(FindPart(Draw(), 7), nullptr);
 }
 
+TEST_F(PartsTest, RingChainTextsCountTheBaysTheSectionDraws)
+{
+    // The example's zones end at 3, 6 and 9.5 m, reinforced every 1.5, 1 and 1 m. The section stands the
+    // rings from each zone's top at its pitch, so a zone that is no whole number of pitches ends in a
+    // shorter bay, and one shorter than its pitch has no whole bay at all.
+    struct Case {
+        double secondBottom, lastPitch;
+        bool lastRowLeftOut;
+        QStringList texts;
+    } const cases[] = {
+        {6, 1, false, {"2@1500=3000", "3@1000=3000", "3@1000+500=3500"}},
+        {6, 1, true, {"2@1500=3000", "3@1000=3000", "3@1000=3000"}},
+        {6, 2.5, false, {"2@1500=3000", "3@1000=3000", "1@2500+1000=3500"}},
+        {9, 2, false, {"2@1500=3000", "6@1000=6000", "500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.join(u' ').toStdString());
+        LoadExample(QStringLiteral("oval.hvd"));
+        project->shaft.PtLoc[2] = c.secondBottom;
+        project->shaft.Pich[3] = c.lastPitch;
+        project->shaft.PtEndOmit = c.lastRowLeftOut;
+        const drawing::PlotSub plot = Draw();
+        const drawing::PlotSegment* section = FindPart(plot, 4);
+        ASSERT_NE(section, nullptr);
+        // The chain is the column of the first zone's text, read from the top.
+        std::vector<std::pair<double, QString>> column;
+        const drawing::PlotPrimitive* first = nullptr;
+        for (const drawing::PlotPrimitive& p : section->Prims)
+            if (p.Kind == drawing::kPrimText && section->TextOf(p) == c.texts.front())
+                first = &p;
+        ASSERT_NE(first, nullptr);
+        for (const drawing::PlotPrimitive& p : section->Prims)
+            if (p.Kind == drawing::kPrimText && p.Coords[1] == 90 && std::fabs(p.Coords[3] - first->Coords[3]) < 1e-9)
+                column.emplace_back(-p.Coords[4], section->TextOf(p));
+        std::sort(column.begin(), column.end());
+        QStringList texts;
+        for (const auto& [y, text] : column)
+            texts << text;
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
 TEST_F(PartsTest, AnUnknownDeckPlateKindIsAClearError)
 {
     LoadExample(QStringLiteral("oval.hvd"));

@@ -169,7 +169,8 @@ TEST_F(ViewsTest, BaseLayerThicknessesTooThinForTheirTextsAreWrittenOutsideTheLa
 {
     // Section A of the example, 8 m deep: the values stand upwards beside the thickness arrows, inside
     // their layer when it is longer than the text (3 characters: 6.5 mm) by 1 mm, else the concrete's
-    // above the concrete and the stone's below the excavation bottom.
+    // above the concrete and the stone's below the excavation bottom. With concrete the stone's value
+    // stands right of the arrows, a column of its own.
     enum Where { kInside, kAbove, kBelow };
     struct Case {
         int scale;
@@ -181,6 +182,8 @@ TEST_F(ViewsTest, BaseLayerThicknessesTooThinForTheirTextsAreWrittenOutsideTheLa
         {50, 0.4, 0.6, "400", "600", kInside, kInside},
         {50, 0.1, 0.6, "100", "600", kAbove, kInside},
         {20, 0.4, 0.1, "400", "100", kInside, kBelow},
+        // Both layers thinner than a millimetre.
+        {300, 0.1, 0.15, "100", "150", kAbove, kBelow},
     };
     for (const Case& c : cases) {
         LoadExample("closed_sheet_pile");
@@ -195,10 +198,12 @@ TEST_F(ViewsTest, BaseLayerThicknessesTooThinForTheirTextsAreWrittenOutsideTheLa
         const double yc = ys + c.concrete * k;
         const auto check = [&](const char* text, Where where, double lower, double upper) {
             int found = 0;
+            TextPrim placed;
             for (const TextPrim& t : testing::TextsOf(plot, 4)) {
                 if (t.text != QString::fromUtf8(text) || t.angle != 90)
                     continue;
                 ++found;
+                placed = t;
                 const double length = 3 * t.size + 2 * t.pitch;
                 if (where == kInside) {
                     EXPECT_GE(t.y, lower - 1e-9) << c.scale << " " << text;
@@ -210,9 +215,11 @@ TEST_F(ViewsTest, BaseLayerThicknessesTooThinForTheirTextsAreWrittenOutsideTheLa
                 }
             }
             EXPECT_EQ(found, 1) << c.scale << " " << text;
+            return placed;
         };
-        check(c.concreteText, c.concreteAt, ys, yc);
-        check(c.stoneText, c.stoneAt, bottom, ys);
+        const TextPrim concrete = check(c.concreteText, c.concreteAt, ys, yc);
+        const TextPrim stone = check(c.stoneText, c.stoneAt, bottom, ys);
+        EXPECT_NEAR(stone.x - concrete.x, stone.size + 2, 1e-9) << c.scale;
     }
 }
 
