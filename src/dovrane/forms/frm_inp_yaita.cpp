@@ -118,11 +118,14 @@ void frmInpYaita::BuildControls()
     g2->addWidget(NewLabel(fraJiban_[2], "水位以下の土圧", "lblDbDoatsu"), 2, 0, 1, 2);
     chkDbDoatsu_ = NewCheckBox(fraJiban_[2], QStringLiteral("chkDbDoatsu"), "水位直前から床付け位置まで直線的に分布");
     g2->addWidget(chkDbDoatsu_, 3, 0, 1, 3);
+    // The coefficients stand beside the water pressure, so that the frame stays low.
+    auto* coefficients = new QGridLayout;
     const char* kCaptions[] = {"見掛け土圧係数 Ｋ 砂", "〃 硬粘土", "〃 軟粘土"};
     for (int i = 0; i < 3; ++i) {
         nmbDbK_[static_cast<std::size_t>(i)] = NewNumberBox(fraJiban_[2], QStringLiteral("nmbDbK%1").arg(i));
-        AddBoxRow(g2, 4 + i, NewLabel(fraJiban_[2], kCaptions[i]), nmbDbK_[static_cast<std::size_t>(i)], nullptr);
+        AddBoxRow(coefficients, i, NewLabel(fraJiban_[2], kCaptions[i]), nmbDbK_[static_cast<std::size_t>(i)], nullptr);
     }
+    g2->addLayout(coefficients, 0, 3, 4, 1, Qt::AlignTop);
     for (QGroupBox* frame : fraJiban_)
         frames_->addWidget(frame, 0, 0, 1, 2);
 
