@@ -59,6 +59,7 @@ void InputFormBase::FinishLoad()
         inner->invalidate();
     if (QWidget* body = layout()->itemAt(0)->widget())
         body->updateGeometry();
+    ownMinimum_ = minimumSize();
     KeepControlsWhole();
     cmdUpdate_->setEnabled(false);
     changed_ = false;
@@ -271,6 +272,24 @@ void InputFormBase::KeepControlsWhole()
         setMinimumSize(least);
     if (size() != size().expandedTo(least))
         resize(size().expandedTo(least));
+}
+
+void InputFormBase::LayOutAgain()
+{
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!loaded_ || !window || !isVisible() || window->isMinimized() || window->isMaximized())
+        return;
+    // The size hints of the frames are otherwise settled only level by level, by posted layout requests.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (QLayout* inner = control->layout()) {
+            inner->invalidate();
+            control->updateGeometry();
+        }
+    layout()->invalidate();
+    updateGeometry();
+    setMinimumSize(ownMinimum_.expandedTo(minimumSizeHint()));
+    window->resize(window->sizeHint());
+    host_.KeepInputFormInView(this);
 }
 
 bool InputFormBase::event(QEvent* event)

@@ -152,6 +152,9 @@ protected:
     void AddButtonRowCommand(QPushButton* button);
     // Ends loading: 更新(&U) off, own flag clear, the area flag remembered for キャンセル, changes handled.
     void FinishLoad();
+    // A choice showed or hid controls of the shown form: its window takes the size they need, larger or
+    // smaller, as when it opened, and the main window holds it in view.
+    void LayOutAgain();
     // Marks the form as loading (true) again around programmatic rewrites such as unit conversion.
     void SetLoading(bool loading) { loaded_ = !loading; }
     // Enter moves the focus to the next control (forms that see keys before their controls).
@@ -197,6 +200,8 @@ private:
     bool cancelIsEscape_ = true;
     bool editControlsHooked_ = false;
     QPointer<QWidget> focusedControl_;
+    // The minimum the form set itself before loading ended; the controls' needs come on top of it.
+    QSize ownMinimum_;
     QSet<const QWidget*> hintsKeptOnLeave_;
 };
 

@@ -49,6 +49,8 @@ public:
     }
     // Places a newly loaded form and makes it visible.
     virtual void ShowInputForm(InputFormBase* form) = 0;
+    // A shown form took a new size because a choice changed its controls: it is held in view as at opening.
+    virtual void KeepInputFormInView(InputFormBase* form) { (void)form; }
 
     // The other open forms, for the cascades between them; null when the form of that key is not open.
     virtual InputFormBase* FindInputForm(const QString& tag) const = 0;

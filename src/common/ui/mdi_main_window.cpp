@@ -963,6 +963,13 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
     }
 }
 
+void MdiMainWindow::KeepInputFormInView(InputFormBase* form)
+{
+    QMdiSubWindow* window = SubWindowOf(form);
+    FitForm(window);
+    ScrollToControl(window);
+}
+
 void MdiMainWindow::FitForm(QMdiSubWindow* window)
 {
     // Our fonts make some input windows larger than the default size leaves room for: the main window grows

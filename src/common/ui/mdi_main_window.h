@@ -117,6 +117,7 @@ public:
     // one and deletes the new one. Returns the open form.
     InputFormBase* DataFormOpen(InputFormBase* form);
     void ShowInputForm(InputFormBase* form) override;
+    void KeepInputFormInView(InputFormBase* form) override;
     void SetLoadLocation(InputFormBase* form);
     // At the default size the main window widens to show every button of its main toolbar.
     void FitMainToolbar();

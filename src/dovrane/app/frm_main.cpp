@@ -394,6 +394,14 @@ void frmMain::EnableDataMenus()
             name != QLatin1String("mnuDataShoki") && name != QLatin1String("mnuDataBar1"))
             item->setEnabled(enabled);
     }
+    EnableSupportMemberItems();
+}
+
+// The member window's support items follow the support flags, as its tabs do.
+void frmMain::EnableSupportMemberItems()
+{
+    const ProgramValues& v = project_.values;
+    const bool enabled = v.CalcMethod != 0 && v.WallKind != 0 && v.DesignStandard != 0;
     Enable(Menu(QStringLiteral("mnuDataBuzaiHaraokoshi")), enabled && v.HasWales);
     Enable(Menu(QStringLiteral("mnuDataBuzaiKiribari")), enabled && v.HasStruts);
     Enable(Menu(QStringLiteral("mnuDataBuzaiHiuchi")), enabled && v.HasCornerBraces);
@@ -401,10 +409,20 @@ void frmMain::EnableDataMenus()
 
 void frmMain::SihokouStatus()
 {
-    // The support flags are read with the program values at open; self-supporting walls have none.
+    // The stored supports give the flags; self-supporting walls have none.
     ProgramValues& v = project_.values;
+    try {
+        QStringList notes;
+        const ProgramValues stored = ReadProgramValues(project_.Db(), notes);
+        v.HasWales = stored.HasWales;
+        v.HasStruts = stored.HasStruts;
+        v.HasCornerBraces = stored.HasCornerBraces;
+    } catch (const platform::VbError& e) {
+        qCWarning(lcShell) << "支保工データ could not be read:" << e.number();
+    }
     if (v.CalcMethod == 2)
         v.HasWales = v.HasStruts = v.HasCornerBraces = false;
+    EnableSupportMemberItems();
 }
 
 void frmMain::InputToolbarButtonEnabled()

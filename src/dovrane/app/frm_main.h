@@ -56,6 +56,7 @@ public:
     void OpenInputForm(const QString& tag, int tab = -1);
     void OpenInputFormByTag(const QString& tag) override { OpenInputForm(tag); }
     void EnableDataMenus();
+    void EnableSupportMemberItems();
     void InputToolbarButtonEnabled() override;
     void SihokouStatus() override;
     void ToggleOldUnitDisplay();

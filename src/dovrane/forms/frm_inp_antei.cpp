@@ -228,8 +228,7 @@ void frmInpAntei::EstablishByShokijoukenn()
 {
     lblAnteiShiki_->setText(project_.values.DesignStandard == 2 ? QStringLiteral("Ｎb = γＨ / ｃ ＜ 3.14")
                                                                 : QStringLiteral("Ｎb =(ｑ +γH)/ｃ <3.14"));
-    if (auto* window = parentWidget())
-        window->adjustSize();
+    LayOutAgain();
 }
 
 void frmInpAntei::EstablishByHeaving()
@@ -250,6 +249,7 @@ void frmInpAntei::EstablishByHeaving()
     lblAnteiShiki_->setStyleSheet(method ? QStringLiteral("color: #000080;") : QString());
     common::SetControlsEnabled(method, shutoLabels_);
     EstablishByCohesion();
+    LayOutAgain();
 }
 
 void frmInpAntei::EstablishByCohesion()
@@ -281,6 +281,7 @@ void frmInpAntei::EstablishByBoiling()
     QList<QWidget*> lengthControls = lengthLabels_;
     lengthControls << nmbBreadth_ << nmbLength_;
     common::SetControlsEnabled(lengths, lengthControls);
+    LayOutAgain();
 }
 
 void frmInpAntei::EstablishBy(Reshape what)

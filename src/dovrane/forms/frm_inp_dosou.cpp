@@ -267,10 +267,9 @@ void frmInpDosou::GridInitialize()
     }
     lblHenkeiKeisu_->setVisible(grids_[1]->ColWidth(kSoilEo) > 0);
     PlaceUnitLabels();
-    // Both pages take the size of the wider grid.
+    // Both pages take the size of the wider grid, and the window follows it.
     stbDosou_->setMinimumSize(stbDosou_->sizeHint());
-    if (QWidget* window = parentWidget())
-        window->adjustSize();
+    LayOutAgain();
 }
 
 void frmInpDosou::PlaceUnitLabels()

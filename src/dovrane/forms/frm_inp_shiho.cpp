@@ -236,14 +236,13 @@ bool frmInpShiho::StoreInput()
         PutNumber(r.HiL, nmbHiL_);
         PutNumber(r.HiA, nmbHiA_);
         WriteSupportData(project_.Db(), r);
-        ProgramValues& v = project_.values;
+        const ProgramValues& v = project_.values;
         supportsChanged = *r.Hrcase1 != v.HasWales || *r.Krcase1 != v.HasStruts || *r.Hiuchi != v.HasCornerBraces;
-        v.HasWales = *r.Hrcase1;
-        v.HasStruts = *r.Krcase1;
-        v.HasCornerBraces = *r.Hiuchi;
     });
-    if (supportsChanged)
+    if (supportsChanged) {
+        Host().SihokouStatus();
         ReshapeOpenForm(kBuzaiTag, Reshape::Supports);
+    }
     return stored;
 }
 

@@ -22,11 +22,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace dovrane {
 
@@ -87,11 +85,7 @@ QButtonGroup* frmInpYaita::Options(QWidget* parent, const char* name, std::initi
 void frmInpYaita::BuildControls()
 {
     auto* body = new QWidget(this);
-    auto* columns = new QHBoxLayout(body);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
+    frames_ = new QGridLayout(body);
     const auto stressUnit = [this](QWidget* parent) {
         QLabel* unit = NewLabel(parent, "N/mm²");
         stressUnits_ << unit;
@@ -113,7 +107,9 @@ void frmInpYaita::BuildControls()
     Grid(fraJiban_[1])->addWidget(nLabel, 0, 0);
     Grid(fraJiban_[1])->addWidget(nmbDrN_, 0, 1);
     optDrJbn_ = Options(fraJiban_[1], "optDrJbn", {"砂質土地盤", "粘性土地盤"});
-    addOptions(Grid(fraJiban_[1]), 1, optDrJbn_);
+    Grid(fraJiban_[1])->addWidget(optDrJbn_->button(0), 0, 2);
+    Grid(fraJiban_[1])->addWidget(optDrJbn_->button(1), 0, 3);
+    Grid(fraJiban_[1])->setColumnStretch(4, 1);
     fraJiban_[2] = Frame(body, QStringLiteral("fraJiban2"), "断面決定用地盤");
     QGridLayout* g2 = Grid(fraJiban_[2]);
     g2->addWidget(NewLabel(fraJiban_[2], "断面決定時の水圧"), 0, 0, 1, 2);
@@ -122,16 +118,18 @@ void frmInpYaita::BuildControls()
     g2->addWidget(NewLabel(fraJiban_[2], "水位以下の土圧", "lblDbDoatsu"), 2, 0, 1, 2);
     chkDbDoatsu_ = NewCheckBox(fraJiban_[2], QStringLiteral("chkDbDoatsu"), "水位直前から床付け位置まで直線的に分布");
     g2->addWidget(chkDbDoatsu_, 3, 0, 1, 3);
+    // The coefficients stand beside the water pressure, so that the frame stays low.
+    auto* coefficients = new QGridLayout;
     const char* kCaptions[] = {"見掛け土圧係数 Ｋ 砂", "〃 硬粘土", "〃 軟粘土"};
     for (int i = 0; i < 3; ++i) {
         nmbDbK_[static_cast<std::size_t>(i)] = NewNumberBox(fraJiban_[2], QStringLiteral("nmbDbK%1").arg(i));
-        AddBoxRow(g2, 4 + i, NewLabel(fraJiban_[2], kCaptions[i]), nmbDbK_[static_cast<std::size_t>(i)], nullptr);
+        AddBoxRow(coefficients, i, NewLabel(fraJiban_[2], kCaptions[i]), nmbDbK_[static_cast<std::size_t>(i)], nullptr);
     }
+    g2->addLayout(coefficients, 0, 3, 4, 1, Qt::AlignTop);
     for (QGroupBox* frame : fraJiban_)
-        left->addWidget(frame);
+        frames_->addWidget(frame, 0, 0, 1, 2);
 
     // The wall kinds.
-    auto* kinds = new QHBoxLayout;
     fraTeikouRitsu_ = Frame(body, QStringLiteral("fraTeikouRitsu"), "有効抵抗率");
     nmbRz_ = NewNumberBox(fraTeikouRitsu_, QStringLiteral("nmbRz"));
     AddBoxRow(Grid(fraTeikouRitsu_), 0, NewLabel(fraTeikouRitsu_, "断面係数有効抵抗率 Rz"), nmbRz_,
@@ -139,7 +137,6 @@ void frmInpYaita::BuildControls()
     nmbRi_ = NewNumberBox(fraTeikouRitsu_, QStringLiteral("nmbRi"));
     AddBoxRow(Grid(fraTeikouRitsu_), 1, NewLabel(fraTeikouRitsu_, "断面２次有効抵抗率 Ri"), nmbRi_,
               NewLabel(fraTeikouRitsu_, "%"));
-    kinds->addWidget(fraTeikouRitsu_);
 
     fraDodomeKui_ = Frame(body, QStringLiteral("fraDodomeKui"), "土留め杭");
     nmbKuiPich_ = NewNumberBox(fraDodomeKui_, QStringLiteral("nmbKuiPich"));
@@ -153,7 +150,6 @@ void frmInpYaita::BuildControls()
               NewLabel(fraDodomeKui_, "%"));
     chkSkteiko_ = NewCheckBox(fraDodomeKui_, QStringLiteral("chkSkteiko"), "側圧抵抗を考慮する");
     Grid(fraDodomeKui_)->addWidget(chkSkteiko_, 3, 0, 1, 3);
-    kinds->addWidget(fraDodomeKui_);
 
     fraYokoyaita_ = Frame(body, QStringLiteral("fraYokoyaita"), "横矢板");
     QGridLayout* y = Grid(fraYokoyaita_);
@@ -174,7 +170,6 @@ void frmInpYaita::BuildControls()
         txtSankouti_[static_cast<std::size_t>(i)] = box;
         y->addWidget(box, 3, 0, 1, 3);
     }
-    kinds->addWidget(fraYokoyaita_);
 
     fraSMW_ = Frame(body, QStringLiteral("fraSMW"), "柱列壁 ");
     QGridLayout* s = Grid(fraSMW_);
@@ -196,7 +191,6 @@ void frmInpYaita::BuildControls()
     optSMWSounyu_ = Options(fraSMW_, "optSMWSounyu", {"通常挿入", "ﾊﾞｲﾌﾞﾛ併用"});
     s->addWidget(optSMWSounyu_->button(0), 4, 1);
     s->addWidget(optSMWSounyu_->button(1), 4, 2);
-    kinds->addWidget(fraSMW_);
     fraSoilCement_ = Frame(body, QStringLiteral("fraSoilCement"), "ソイルセメント");
     nmbSoilSgm_ = NewNumberBox(fraSoilCement_, QStringLiteral("nmbSoilSgm"));
     AddBoxRow(Grid(fraSoilCement_), 0, NewLabel(fraSoilCement_, "許容圧縮応力度 σa"), nmbSoilSgm_,
@@ -204,15 +198,11 @@ void frmInpYaita::BuildControls()
     nmbSoilTau_ = NewNumberBox(fraSoilCement_, QStringLiteral("nmbSoilTau"));
     AddBoxRow(Grid(fraSoilCement_), 1, NewLabel(fraSoilCement_, "許容ｾﾝ断応力度 τa"), nmbSoilTau_,
               stressUnit(fraSoilCement_));
-    kinds->addWidget(fraSoilCement_);
-    left->addLayout(kinds);
 
     // Allowable stresses of the sheet pile, braced (0) and self-supporting (1).
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         fraKyoyouOuryoku_[static_cast<std::size_t>(i)] =
             Frame(body, QStringLiteral("fraKyoyouOuryoku%1").arg(i), "許容応力度");
-        right->addWidget(fraKyoyouOuryoku_[static_cast<std::size_t>(i)]);
-    }
     QGroupBox* f0 = fraKyoyouOuryoku_[0];
     nmbSgmU0_ = NewNumberBox(f0, QStringLiteral("nmbSgmU0"));
     AddBoxRow(Grid(f0), 0, NewLabel(f0, "許 容 応 力 度 σ"), nmbSgmU0_, stressUnit(f0));
@@ -229,10 +219,8 @@ void frmInpYaita::BuildControls()
     AddBoxRow(Grid(f1), 3, NewLabel(f1, "（軽量）τs"), nmbTauS_, stressUnit(f1));
 
     // Displacement, braced (0) and self-supporting (1).
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         fraKyoyouHeni_[static_cast<std::size_t>(i)] = Frame(body, QStringLiteral("fraKyoyouHeni%1").arg(i), "変　位");
-        right->addWidget(fraKyoyouHeni_[static_cast<std::size_t>(i)]);
-    }
     nmbHeni0_ = NewNumberBox(fraKyoyouHeni_[0], QStringLiteral("nmbHeni0"));
     AddBoxRow(Grid(fraKyoyouHeni_[0]), 0, NewLabel(fraKyoyouHeni_[0], "許容変位量 δa"), nmbHeni0_,
               NewLabel(fraKyoyouHeni_[0], "cm"));
@@ -244,7 +232,7 @@ void frmInpYaita::BuildControls()
     Grid(fraKyoyouHeni_[1])->addWidget(NewLabel(fraKyoyouHeni_[1], "（床付深に対する割合）"), 1, 0, 1, 3);
 
     // Horizontal subgrade reaction.
-    auto* kh = Frame(body, QStringLiteral("fraBaneK"), "水平方向地盤反力係数");
+    auto* kh = fraBaneK_ = Frame(body, QStringLiteral("fraBaneK"), "水平方向地盤反力係数");
     QGridLayout* k = Grid(kh);
     optKh_ = Options(kh, "optKh", {"直接入力", "内部計算"});
     k->addWidget(optKh_->button(0), 0, 0);
@@ -271,14 +259,13 @@ void frmInpYaita::BuildControls()
         Picture1_[i]->setFixedSize(platform::TwipsToPixels(kKhFormulaTwips.width(), dpi),
                                    platform::TwipsToPixels(kKhFormulaTwips.height(), dpi));
         DrawKhFormula(*Picture1_[i], i == 0);
-        k->addWidget(Picture1_[i], 5, 0, 1, 3);
+        k->addWidget(Picture1_[i], 1, 3, 4, 1, Qt::AlignCenter);
     }
     Picture1_[1]->hide();
     khDirect_ = {nmbKh_, khLabel, lblKh2_};
     khComputed_ = {nmbKhEo_, eoLabel, lblKhEo2_, nmbKhB_, bLabel, lblKhB2_, nmbKhAlpha_, alphaLabel};
-    right->addWidget(kh);
-    left->addStretch(1);
-    right->addStretch(1);
+    // What the window has beyond the frames' needs stays below them.
+    frames_->setRowStretch(4, 1);
     SetBody(body);
 
     unitBoxes_ = {{nmbSgmU0_, 1, -1},   {nmbTauU0_, 1, -1},   {nmbSgmU1_, 1, -1},    {nmbSgmS_, 1, -1},
@@ -375,12 +362,15 @@ void frmInpYaita::ShowYaitaData()
 void frmInpYaita::ShowCoreSpacing()
 {
     const int index = cboSMWSakkoukei_->currentIndex();
+    const bool wasShown = lblShinzaiKankaku_->isVisibleTo(this);
     lblShinzaiKankaku_->setVisible(index >= 0);
-    if (index < 0)
-        return;
-    const double spacing = CoreSpacing(augers_[index].second, optSMWWarituke_->checkedId() + 1);
-    lblShinzaiKankaku_->setText(QStringLiteral("芯材間隔    ") + QString::number(spacing, 'f', 3) +
-                                QStringLiteral(" m"));
+    if (index >= 0) {
+        const double spacing = CoreSpacing(augers_[index].second, optSMWWarituke_->checkedId() + 1);
+        lblShinzaiKankaku_->setText(QStringLiteral("芯材間隔    ") + QString::number(spacing, 'f', 3) +
+                                    QStringLiteral(" m"));
+    }
+    if (wasShown != (index >= 0))
+        LayOutAgain();
 }
 
 void frmInpYaita::EstablishByDbSui()
@@ -403,6 +393,7 @@ void frmInpYaita::EstablishByShokijoukenn()
         fraJiban_[static_cast<std::size_t>(i)]->setVisible(i == l.groundFrame);
     for (int i = 0; i < 6; ++i)
         txtSankouti_[static_cast<std::size_t>(i)]->setVisible(i == l.referenceBox);
+    PlaceFrames(l);
     fraTeikouRitsu_->setVisible(l.sheetPile);
     fraDodomeKui_->setVisible(l.soldierPile);
     fraYokoyaita_->setVisible(l.soldierPile);
@@ -419,8 +410,33 @@ void frmInpYaita::EstablishByShokijoukenn()
                                {nmbHeni0_, chkHeni_, nmbDrN_, findChild<QLabel*>(QStringLiteral("lblDrN")),
                                 optDrJbn_->button(0), optDrJbn_->button(1), optKh_->button(0), optKh_->button(1)});
     EstablishByKh();
-    if (auto* window = parentWidget())
-        window->adjustSize();
+    LayOutAgain();
+}
+
+// Below the ground frame: the wall kind's frame, and beside it the lagging or the sheet pile's allowable
+// stresses. The displacement frame stands below the kind's frame, or for a soil-mixing wall beside the soil
+// cement that stands below its wall; the Kh frame comes below the displacement frame.
+void frmInpYaita::PlaceFrames(const WallLayout& l)
+{
+    const QList<QWidget*> movable = {
+        fraTeikouRitsu_,      fraDodomeKui_,        fraYokoyaita_,     fraSMW_,           fraSoilCement_,
+        fraKyoyouOuryoku_[0], fraKyoyouOuryoku_[1], fraKyoyouHeni_[0], fraKyoyouHeni_[1], fraBaneK_};
+    for (QWidget* frame : movable)
+        frames_->removeWidget(frame);
+    int column = 0;
+    if (l.smw) {
+        frames_->addWidget(fraSMW_, 1, 0, Qt::AlignTop);
+        frames_->addWidget(fraSoilCement_, 2, 0, Qt::AlignTop);
+        column = 1;
+    } else {
+        frames_->addWidget(l.soldierPile ? fraDodomeKui_ : fraTeikouRitsu_, 1, 0, Qt::AlignTop);
+        for (QWidget* beside : {static_cast<QWidget*>(fraYokoyaita_), static_cast<QWidget*>(fraKyoyouOuryoku_[0]),
+                                static_cast<QWidget*>(fraKyoyouOuryoku_[1])})
+            frames_->addWidget(beside, 1, 1, 3, 1, Qt::AlignTop);
+    }
+    for (QWidget* displacement : fraKyoyouHeni_)
+        frames_->addWidget(displacement, 2, column, Qt::AlignTop);
+    frames_->addWidget(fraBaneK_, 3, column, Qt::AlignTop);
 }
 
 void frmInpYaita::EstablishByKh()

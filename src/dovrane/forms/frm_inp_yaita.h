@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/input_helpers.h"
+#include "dovrane/check/wall_rules.h"
 #include "dovrane/forms/dovrane_input_form.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -51,8 +53,10 @@ private:
     void ShowYaitaData();
     void EstablishByDbSui();
     void ShowCoreSpacing();
+    void PlaceFrames(const WallLayout& l);
     QButtonGroup* Options(QWidget* parent, const char* name, std::initializer_list<const char*> captions);
 
+    QGridLayout* frames_ = nullptr;
     std::array<QGroupBox*, 3> fraJiban_{};
     QButtonGroup* optGsJbn_ = nullptr;
     platform::NumberBox* nmbDrN_ = nullptr;
@@ -93,6 +97,7 @@ private:
     platform::NumberBox* nmbHeni0_ = nullptr;
     QCheckBox* chkHeni_ = nullptr;
     platform::NumberBox* nmbHeni1_ = nullptr;
+    QGroupBox* fraBaneK_ = nullptr;
     QButtonGroup* optKh_ = nullptr;
     platform::NumberBox* nmbKh_ = nullptr;
     platform::NumberBox* nmbKhEo_ = nullptr;

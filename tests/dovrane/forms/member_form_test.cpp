@@ -383,6 +383,45 @@ TEST_F(MemberFormTest, SwitchedOffSupportsAreWrittenButNeverBlock)
     EXPECT_EQ(d.Kr.SelType, 1) << "a Null mode reads and is written as automatic";
 }
 
+// The Data menu's support items are enabled exactly when the window's tabs for them are, as the stored
+// supports and method change.
+TEST_F(MemberFormTest, SupportMenuItemsFollowTheSupportTabs)
+{
+    OpenExample();
+    frmInpBuzai* form = Buzai();
+    struct Step {
+        QString window;
+        const char* control;
+        std::array<bool, 3> on;  // wales, struts, corner braces
+    };
+    const Step steps[] = {
+        {{}, nullptr, {true, true, true}},
+        {kShihoTag, "chkHrCase0", {false, true, true}},
+        {kShihoTag, "chkHiuchi", {false, true, false}},
+        // Self-supporting walls have no supports; braced again, the stored supports count once more.
+        {kShokiTag, "optDtype1", {false, false, false}},
+        {kShokiTag, "optDtype0", {false, true, false}},
+    };
+    const char* const items[] = {"mnuDataBuzaiHaraokoshi", "mnuDataBuzaiKiribari", "mnuDataBuzaiHiuchi"};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.control ? step.control : "opened");
+        if (step.control) {
+            common::InputFormBase* window = OpenByMenu<common::InputFormBase>(step.window);
+            ASSERT_NE(window, nullptr);
+            Click(Child<QAbstractButton>(window, QString::fromLatin1(step.control)));
+            heldKeys = Qt::ShiftModifier | Qt::ControlModifier;
+            Press(window->cmdOK());
+            heldKeys = Qt::NoModifier;
+            ASSERT_FALSE(IsOpen(step.window));
+        }
+        for (int tab = 1; tab < kMemberTabCount; ++tab) {
+            const bool on = step.on[static_cast<std::size_t>(tab - 1)];
+            EXPECT_EQ(Tabs(form)->isTabEnabled(tab), on) << tab;
+            EXPECT_EQ(main->Menu(QString::fromLatin1(items[tab - 1]))->isEnabled(), on) << items[tab - 1];
+        }
+    }
+}
+
 TEST_F(MemberFormTest, StoredSupportsAndWallKindReshapeTheOpenWindow)
 {
     OpenExample(kAutomaticChoice);
