@@ -147,9 +147,12 @@ void ReportCanvas::WrapLine()
 {
     const double line = lineTop_;
     NewLine();
-    if (std::abs(line - wrapLineY_) < 1 && wrapFloor_ > state_.currentY) {
-        state_.currentY = wrapFloor_;
-        lineTop_ = wrapFloor_;
+    if (std::abs(line - wrapLineY_) < 1) {
+        wrapLineY_ = -1;
+        if (wrapFloor_ > state_.currentY) {
+            state_.currentY = wrapFloor_;
+            lineTop_ = wrapFloor_;
+        }
     }
 }
 
@@ -272,6 +275,8 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
         }
     }
     if (endParagraph) {
+        if (std::abs(lineTop_ - wrapLineY_) < 1)
+            wrapLineY_ = -1;
         NewLine();
         state_.currentY += state_.spaceAfter;
         atParagraphStart_ = true;

@@ -91,9 +91,8 @@ std::vector<QPainterPath> GlyphOutlines(const platform::TextItem& t)
 // An old-unit value or unit: bracketed numbers, ditto marks and the gravitational units.
 bool IsOldUnitText(const QString& text)
 {
-    static const QRegularExpression old(
-        QStringLiteral("kgf|\\btf\\b|^\\(\\s*[-\\d.〃 ]+\\s*\\)$|^\\(\\d+ cm\\)$"),
-        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression old(QStringLiteral("kgf|\\btf\\b|^\\(\\s*[-\\d.〃 ]+\\s*\\)$|^\\(\\d+ cm\\)$"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
     return old.match(text).hasMatch();
 }
 
@@ -151,9 +150,10 @@ QStringList PageFaults(const platform::CanvasDocument& doc, const Look& look)
                     faults << QStringLiteral("crosses the frame: ") + Describe(page, *t);
                 if (look.bothUnits && IsOldUnitText(t->text)) {
                     const QRgb c = t->color & 0xFFFFFF;
-                    const bool styled = look.colour ? (c == 0x000080 || c == 0xFF00FF) && t->font.italic == look.italic &&
-                                                          (t->font.size < 7 || (t->font.size <= 8) == look.small)
-                                                    : c == 0;
+                    const bool styled = look.colour
+                                            ? (c == 0x000080 || c == 0xFF00FF) && t->font.italic == look.italic &&
+                                                  (t->font.size < 7 || (t->font.size <= 8) == look.small)
+                                            : c == 0;
                     if (!styled)
                         faults << QStringLiteral("old unit not as the options say: ") + Describe(page, *t);
                 }
@@ -216,8 +216,8 @@ TEST(ReportPageLayout, BracedDovraneExampleUnderEveryLook)
     dovrane::CalcMessageSink messages;
     dovrane::CalcMemory memory;
     const dovrane::CalcOutcome outcome = dovrane::RunProjectCalculation(
-        project, BinPath(dovrane::kMemberDatabaseFileName),
-        [](const QString&) { return dovrane::QuestionAnswer::No; }, notes, in, results, messages, memory);
+        project, BinPath(dovrane::kMemberDatabaseFileName), [](const QString&) { return dovrane::QuestionAnswer::No; },
+        notes, in, results, messages, memory);
     ASSERT_TRUE(outcome.Completed);
 
     PageJudge judge;
