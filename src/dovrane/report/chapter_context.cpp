@@ -46,9 +46,7 @@ QString ChapterContext::Old(double value, const char* format, const char* unit, 
 
 QString ChapterContext::OldCentimetres(double metres) const
 {
-    return w.options.BothUnit && w.options.SICnvrt != 0
-               ? QStringLiteral(" \\C09(") + Fmt(metres * 100, "0") + QStringLiteral(" cm)%C ")
-               : QString();
+    return report::FormatOldUnitValue(w, metres, QStringLiteral("0"), QStringLiteral(" cm"), -2, true, true, false, 10);
 }
 
 void AddRows(platform::ReportCanvas& p, const QString& format, const QStringList& rows)

@@ -119,8 +119,9 @@ void PrintCombinedCheck(ChapterContext& c, const MemberCheckResult& a, const Sup
         c.Line(Utf("σbcy＝ 0 であるから"), 15);
         c.Line(Utf("\\P060 σc ＝") + inPlane, 15);
         // The check line stands at 60 % spacing: a half line under it would put the box of the next heading
-        // over its foot.
+        // over its foot; old units stacked under it keep the heading below them.
         report::AdvanceLines(w, 1);
+        w.State().currentY = std::max(w.State().currentY, w.richText.paragraphHangsTo);
     } else {
         c.Line(Utf("σcal \\:＝ ") + Stress(a.SigmaCal, "###0.00") + old(a.SigmaCal), 15);
         c.Line(Utf("σeay \\;＝ 12×10\\U5%U/(") + ell + Utf("\\L1%L/ｉy)\\U2%U ＝") + Stress(a.SigmaEay, " 0.00") +

@@ -97,7 +97,10 @@ void PrintSoilTable(ChapterContext& c)
     const auto layers = static_cast<int>(c.in.SoilLayers.size());
     c.Reserve(2 * layers + 5);
     c.Blank();
-    c.Line(Utf("・ 地   層") + QString(std::max(0, (total - 3500) / 101), u' ') +
+    // The note ends over the table's right edge, where the table is narrowed to the margin too.
+    const platform::CanvasState& at = w.State();
+    const double fit = w.Printer().TableFit(at.marginLeft + at.indentLeft + report::CharsToTwips(w, 8, -1), total);
+    c.Line(Utf("・ 地   層") + QString(std::max(0, static_cast<int>(total * fit - 3500) / 101), u' ') +
            Utf("\\Z09上段は主働側､下段は受働側土性値%Z"));
     BeginTable(c);
     w.State().font.size = 9;
@@ -108,20 +111,18 @@ void PrintSoilTable(ChapterContext& c)
         return cols.join(u'|');
     };
     const QString phi = old && eo && soilType ? Utf("内部摩\n擦角φ") : Utf("内部摩擦角\nφ");
-    const QStringList header = {Utf("地\n層\n№"),
-                                Utf("層厚\nm"),
-                                Utf("層深さ\nm"),
-                                Utf("湿潤単位\n体積重量γ\nkN/m³"),
-                                old ? Utf("\n\n(tf/m³)") : QString(),
-                                phi + Utf("\n(度)"),
-                                Utf("粘着力\nＣ\nkN/m²"),
-                                old ? Utf("\n\n(tf/m²)") : QString(),
-                                Utf("土  質"),
-                                Utf("地盤の変形\n係数   Ｅo\nkN/m²"),
-                                old ? Utf("\n\n(kgf/cm²)") : QString()};
+    const QString left = platform::ReportCanvas::kJoinLeft.toString();
+    const QString above = platform::ReportCanvas::kJoinAbove.toString();
+    const QList<QStringList> header = {
+        {Utf("地\n層\n№"), Utf("層厚"), Utf("層深さ"), Utf("湿潤単位\n体積重量γ"), left, phi, Utf("粘着力\nＣ"), left,
+         Utf("土  質"), Utf("地盤の変形\n係数   Ｅo"), left},
+        {above, QStringLiteral("m"), QStringLiteral("m"), Utf("kN/m³"), Utf("(tf/m³)"), Utf("ﾟ[度]"), Utf("kN/m²"),
+         Utf("(tf/m²)"), above, Utf("kN/m²"), Utf("(kgf/cm²)")}};
+    if (old)
+        report::StyleOldUnitColumns(w, {5, 8, 11});
     platform::ReportCanvas& p = w.Printer();
     const double top = w.State().currentY;
-    p.AddTable(format("^^^^^^^^^^^"), header.join(u'|'), QString(), kHeaderShade);
+    p.AddTable(format("^^^^^^^^^^^"), header, kHeaderShade);
     const double rule = w.State().currentY;
     // Old-unit values of the table: the value times the conversion factor of the project.
     const double factor = c.opt.SICnvrt;

@@ -357,7 +357,7 @@ void PrintBracedDisplacement(ChapterContext& c)
     }
     c.Line(inertia, 10);
     c.Line(Utf("弾性係数                       Ｅ \\;＝ 2.0×10\\U5%uN/mm\\U2%U") +
-               (both ? QStringLiteral(" \\C09(") + Fmt(2.1, "0.0") + Utf("×10\\U6%ukgf/cm\\U2%U)%C") : QString()),
+               c.Old(2.1, "0.0", "×10\\U6%ukgf/cm\\U2%U", 0),
            10);
 }
 

@@ -78,8 +78,14 @@ void PrintReactionTable(ChapterContext& c, const std::vector<Share>& shares)
     };
     platform::ReportCanvas& p = w.Printer();
     const double top = st.currentY;
-    p.AddTable(format("^^^^"), Utf("梁No.|分担間隔\nm|反 力\nkN/m|") + (old ? Utf("\n(tf/m)") : QString()), QString(),
-               qRgb(224, 224, 224));
+    if (old)
+        report::StyleOldUnitColumns(w, {4});
+    const QString left = platform::ReportCanvas::kJoinLeft.toString();
+    const QString above = platform::ReportCanvas::kJoinAbove.toString();
+    p.AddTable(
+        format("^^^^"),
+        {{Utf("梁No."), Utf("分担間隔"), Utf("反 力"), left}, {above, QStringLiteral("m"), Utf("kN/m"), Utf("(tf/m)")}},
+        qRgb(224, 224, 224));
     const double rule = w.State().currentY;
     QStringList rows;
     const std::vector<DiagramPoint>& pts = c.r.ReactionPass.Diagram;

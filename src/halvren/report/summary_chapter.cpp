@@ -205,7 +205,9 @@ void SummaryWriter::PrintTable(const TableSpec& t, const std::vector<Row>& rows,
     if (leased) {
         const double y = e.currentY;
         e.currentY = y + 40;
-        report::PrintRichText(w_, Utf("\\U＊%U \\Z08はリース材を示す。%Z"), 75, 111);
+        // Under the table's right part, wherever a narrowed table puts it.
+        const double fit = p.TableFit(e.marginLeft + e.indentLeft, TableFormatWidth(t.bodyFormat));
+        report::PrintRichText(w_, Utf("\\U＊%U \\Z08はリース材を示す。%Z"), static_cast<int>(75 * fit), 111);
         w_.State().currentY = y;
     }
 }

@@ -39,6 +39,8 @@ void ReportCanvas::NewPage()
     lineTop_ = state_.currentY;
     lineMaxHeight_ = 0;
     atParagraphStart_ = true;
+    frameLeft_ = state_.marginLeft;
+    wrapLineY_ = -1;
     DrawFrame();
     if (pageEvent_ && !inPageEvent_) {
         const CanvasState saved = state_;
@@ -141,6 +143,29 @@ void ReportCanvas::NewLine()
     lineMaxHeight_ = 0;
 }
 
+void ReportCanvas::WrapLine()
+{
+    const double line = lineTop_;
+    NewLine();
+    if (std::abs(line - wrapLineY_) < 1) {
+        wrapLineY_ = -1;
+        if (wrapFloor_ > state_.currentY) {
+            state_.currentY = wrapFloor_;
+            lineTop_ = wrapFloor_;
+        }
+    }
+}
+
+void ReportCanvas::HoldWrapsBelow(double lineY, double y)
+{
+    if (std::abs(lineY - wrapLineY_) >= 1) {
+        wrapLineY_ = lineY;
+        wrapFloor_ = y;
+    } else {
+        wrapFloor_ = std::max(wrapFloor_, y);
+    }
+}
+
 void ReportCanvas::EmitRun(const QString& text, double width)
 {
     const FontMetricsTw& m = MetricsFor(state_.font);
@@ -228,7 +253,7 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                         }
                     }
                     if (fit == 0 && state_.currentX > LineLeft() + 0.5) {
-                        NewLine();
+                        WrapLine();
                         continue;
                     }
                     if (fit == 0)
@@ -242,7 +267,7 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                     const QString head = segment.mid(pos, fit);
                     EmitRun(head, m.Advance(head));
                     pos += fit;
-                    NewLine();
+                    WrapLine();
                 }
             }
             if (segments[s].isEmpty())
@@ -250,6 +275,8 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
         }
     }
     if (endParagraph) {
+        if (std::abs(lineTop_ - wrapLineY_) < 1)
+            wrapLineY_ = -1;
         NewLine();
         state_.currentY += state_.spaceAfter;
         atParagraphStart_ = true;
@@ -332,7 +359,24 @@ std::optional<std::pair<int, double>> ReportCanvas::FindTextInDocument(const QSt
     return std::nullopt;
 }
 
-void ReportCanvas::AddTable(const QString& format, const QString& header, const QString& body, QRgb headerShade)
+namespace {
+constexpr double kTableLinePad = 10;  // above the first and below the last line of a table row
+constexpr double kTableCellPad = 30;  // beside a cell's text
+}  // namespace
+
+double ReportCanvas::TableFit(double left, double width) const
+{
+    const double room = doc_.pageWidth - state_.marginRight - frameLeft_;
+    const double reach = left + width - frameLeft_;
+    return reach > room + 0.5 && reach > 0 ? std::max(room, 0.0) / reach : 1.0;
+}
+
+double ReportCanvas::FitTableX(double x, double fit) const
+{
+    return frameLeft_ + (x - frameLeft_) * fit;
+}
+
+std::vector<ReportCanvas::Column> ReportCanvas::ParseColumns(const QString& format)
 {
     std::vector<Column> columns;
     for (const QString& part : format.split(u'|')) {
@@ -348,12 +392,14 @@ void ReportCanvas::AddTable(const QString& format, const QString& header, const 
         c.width = part.mid(i).trimmed().toInt();
         columns.push_back(c);
     }
+    return columns;
+}
+
+void ReportCanvas::AddTable(const QString& format, const QString& header, const QString& body, QRgb headerShade)
+{
+    const std::vector<Column> columns = ParseColumns(format);
     if (!header.isEmpty() && body.isEmpty()) {
-        tableFormat_ = format;
-        tableHeader_ = header;
-        tableShade_ = headerShade;
-        tableRow_ = 0;
-        TableRow(columns, header.split(u'|'), true, headerShade);
+        AddTable(format, QList<QStringList>{header.split(u'|')}, headerShade);
         return;
     }
     if (format != tableFormat_) {
@@ -362,85 +408,166 @@ void ReportCanvas::AddTable(const QString& format, const QString& header, const 
         tableRow_ = 0;
     }
     if (!header.isEmpty())
-        TableRow(columns, header.split(u'|'), true, headerShade);
+        TableRows(columns, {header.split(u'|')}, true, headerShade);
     if (!body.isEmpty()) {
         ++tableRow_;
-        TableRow(columns, body.split(u'|'), false, headerShade);
+        TableRows(columns, {body.split(u'|')}, false, headerShade);
     }
 }
 
-namespace {
-constexpr double kTableLinePad = 10;  // above the first and below the last line of a table row
-}  // namespace
+void ReportCanvas::AddTable(const QString& format, const QList<QStringList>& headerRows, QRgb headerShade)
+{
+    const std::vector<Column> columns = ParseColumns(format);
+    tableFormat_ = format;
+    tableHeader_ = headerRows;
+    tableShade_ = headerShade;
+    tableRow_ = 0;
+    TableRows(columns, headerRows, true, headerShade);
+}
 
 double ReportCanvas::TableLineTop(double rowBottom, double linesUp) const
 {
     return rowBottom - state_.spaceAfter - kTableLinePad - linesUp * FontHeight() * state_.lineSpacing / 100.0;
 }
 
-void ReportCanvas::TableRow(const std::vector<Column>& columns, const QStringList& cells, bool header, QRgb shade)
+void ReportCanvas::TableRows(const std::vector<Column>& columns, const QList<QStringList>& rows, bool header,
+                             QRgb shade)
 {
-    constexpr double kPad = 30;
     const FontMetricsTw& m = MetricsFor(state_.font);
     const double lineH = m.height * state_.lineSpacing / 100.0;
-    std::vector<QStringList> lines(columns.size());
-    int maxLines = 1;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        const QString cell = c < static_cast<size_t>(cells.size()) ? cells[static_cast<qsizetype>(c)] : QString();
-        const double room = std::max(1.0, columns[c].width - 2 * kPad);
-        for (const QString& segment :
-             ExpandSymbolChars(QString(cell).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))).split(u'\n')) {
-            QString rest = segment;
-            do {
-                qsizetype fit = rest.size();
-                while (fit > 1 && m.Advance(rest.left(fit)) > room)
-                    --fit;
-                lines[c].append(rest.left(fit));
-                rest = rest.mid(fit);
-            } while (!rest.isEmpty());
+    const auto count = static_cast<int>(columns.size());
+    const auto rowCount = static_cast<int>(rows.size());
+    auto cellText = [&](int r, int c) {
+        const QStringList& cells = rows[r];
+        return c < cells.size() ? cells[c] : QString();
+    };
+    const auto styleOf = [&](int c) -> const TableColumnStyle* {
+        for (const TableColumnStyle& style : state_.tableColumnStyles) {
+            if (style.column == c + 1)
+                return &style;
         }
-        maxLines = std::max(maxLines, static_cast<int>(lines[c].size()));
+        return nullptr;
+    };
+
+    // The columns where the table stands, narrowed to the right margin when it is wider.
+    double natural = LineLeft();
+    double total = 0;
+    for (const Column& c : columns)
+        total += c.width;
+    const double fit = TableFit(natural, total);
+    std::vector<double> left(columns.size() + 1);
+    for (int c = 0; c <= count; ++c) {
+        left[c] = FitTableX(natural, fit);
+        if (c < count)
+            natural += columns[c].width;
     }
-    const double rowH = state_.spaceBefore + state_.spaceAfter + 2 * kTableLinePad + maxLines * lineH;
+
+    // Each cell that is not part of another: its extent, its font and its lines.
+    struct Cell {
+        int row, column, lastRow, lastColumn;
+        FontSpec font;
+        QRgb color;
+        QStringList lines;
+    };
+    std::vector<Cell> cells;
+    for (int r = 0; r < rowCount; ++r) {
+        for (int c = 0; c < count; ++c) {
+            const QString text = cellText(r, c);
+            if (text == kJoinLeft || text == kJoinAbove || columns[c].width <= 0)
+                continue;
+            Cell cell{r, c, r, c, state_.font, state_.textColor, {}};
+            while (cell.lastColumn + 1 < count && cellText(r, cell.lastColumn + 1) == kJoinLeft)
+                ++cell.lastColumn;
+            while (cell.lastRow + 1 < rowCount && cellText(cell.lastRow + 1, c) == kJoinAbove)
+                ++cell.lastRow;
+            bool underline = cell.font.underline;
+            if (cellHook_)
+                cellHook_(header ? 0 : tableRow_, c + 1, cell.color, underline);
+            cell.font.underline = underline;
+            if (const TableColumnStyle* style = styleOf(c)) {
+                if (style->color)
+                    cell.color = *style->color;
+                cell.font.italic = style->italic;
+                if (style->size > 0)
+                    cell.font.size = style->size;
+            }
+            const FontMetricsTw& cm = MetricsFor(cell.font);
+            const double room = std::max(1.0, left[cell.lastColumn + 1] - left[c] - 2 * kTableCellPad);
+            for (const QString& segment :
+                 ExpandSymbolChars(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))).split(u'\n')) {
+                QString rest = segment;
+                do {
+                    qsizetype fitChars = rest.size();
+                    while (fitChars > 1 && cm.Advance(rest.left(fitChars)) > room)
+                        --fitChars;
+                    cell.lines.append(rest.left(fitChars));
+                    rest = rest.mid(fitChars);
+                } while (!rest.isEmpty());
+            }
+            cells.push_back(std::move(cell));
+        }
+    }
+
+    // Row heights: each row holds its own cells' lines; a cell over several rows makes its last row grow.
+    const double frame = state_.spaceBefore + state_.spaceAfter + 2 * kTableLinePad;
+    std::vector<double> heights(rows.size(), frame + lineH);
+    for (const Cell& cell : cells) {
+        if (cell.row == cell.lastRow)
+            heights[cell.row] = std::max(heights[cell.row], frame + cell.lines.size() * lineH);
+    }
+    for (const Cell& cell : cells) {
+        double spanned = 0;
+        for (int r = cell.row; r <= cell.lastRow; ++r)
+            spanned += heights[r];
+        heights[cell.lastRow] += std::max(0.0, frame + cell.lines.size() * lineH - spanned);
+    }
+    double blockH = 0;
+    for (const double h : heights)
+        blockH += h;
+
     const double bottom = doc_.pageHeight - state_.marginBottom;
-    if (!inPageEvent_ && open_ && autoBreak_ && state_.currentY + rowH > bottom + 0.5 &&
+    if (!inPageEvent_ && open_ && autoBreak_ && state_.currentY + blockH > bottom + 0.5 &&
         state_.currentY > state_.marginTop + 0.5) {
         NewPage();
-        if (!header && !tableHeader_.isEmpty()) {
-            QStringList headerCells = tableHeader_.split(u'|');
-            TableRow(columns, headerCells, true, tableShade_);
-        }
+        if (!header && !tableHeader_.isEmpty())
+            TableRows(columns, tableHeader_, true, tableShade_);
     }
     const double top = state_.currentY;
-    double x = LineLeft();
+    std::vector<double> tops(rows.size() + 1, top);
+    for (int r = 0; r < rowCount; ++r)
+        tops[r + 1] = tops[r] + heights[r];
+
     const PenSpec gridPen{PenStyle::Solid, 0, qRgb(0, 0, 0)};
-    for (size_t c = 0; c < columns.size(); ++c) {
-        const QRectF cellRect(x, top, columns[c].width, rowH);
-        const BrushSpec fill = header ? BrushSpec{BrushStyle::Solid, HatchStyle::Horizontal, shade} : BrushSpec{};
-        const PenSpec border = state_.tableBorder ? gridPen : PenSpec{PenStyle::None, 0, 0};
-        if (header || state_.tableBorder)
-            Push(RectItem{cellRect, border, fill});
-        QRgb color = state_.textColor;
-        bool underline = state_.font.underline;
-        if (cellHook_)
-            cellHook_(header ? 0 : tableRow_, static_cast<int>(c) + 1, color, underline);
-        FontSpec font = state_.font;
-        font.underline = underline;
-        double y = top + state_.spaceBefore + kTableLinePad;
-        for (const QString& line : lines[c]) {
-            const double w = MeasureText(font, line);
-            double tx = x + kPad;
-            if (columns[c].align == u'^')
-                tx = x + (columns[c].width - w) / 2;
-            else if (columns[c].align == u'>')
-                tx = x + columns[c].width - kPad - w;
+    const PenSpec border = state_.tableBorder ? gridPen : PenSpec{PenStyle::None, 0, 0};
+    const BrushSpec fill = header ? BrushSpec{BrushStyle::Solid, HatchStyle::Horizontal, shade} : BrushSpec{};
+    for (const Cell& cell : cells) {
+        // A column printed without a rule before it shares the box of the cell to its left.
+        int boxEnd = cell.lastColumn;
+        while (boxEnd + 1 < count && columns[boxEnd + 1].width > 0 && styleOf(boxEnd + 1) &&
+               !styleOf(boxEnd + 1)->ruleBefore)
+            ++boxEnd;
+        const TableColumnStyle* own = styleOf(cell.column);
+        const bool boxed = !own || own->ruleBefore || cell.column == 0 || columns[cell.column - 1].width <= 0;
+        const QRectF box(QPointF(left[cell.column], tops[cell.row]), QPointF(left[boxEnd + 1], tops[cell.lastRow + 1]));
+        if (boxed && (header || state_.tableBorder))
+            Push(RectItem{box, border, fill});
+        const double x = left[cell.column];
+        const double width = left[cell.lastColumn + 1] - x;
+        const FontMetricsTw& cm = MetricsFor(cell.font);
+        double y = tops[cell.row] + state_.spaceBefore + kTableLinePad;
+        for (const QString& line : cell.lines) {
+            const double w = MeasureText(cell.font, line);
+            double tx = x + kTableCellPad;
+            if (columns[cell.column].align == u'^')
+                tx = x + (width - w) / 2;
+            else if (columns[cell.column].align == u'>')
+                tx = x + width - kTableCellPad - w;
             if (!line.isEmpty())
-                Push(TextItem{{tx, y}, m.ascent, w, m.height, line, font, color, 0});
+                Push(TextItem{{tx, y + m.ascent - cm.ascent}, cm.ascent, w, cm.height, line, cell.font, cell.color, 0});
             y += lineH;
         }
-        x += columns[c].width;
     }
-    state_.currentY = top + rowH;
+    state_.currentY = tops[rows.size()];
     state_.currentX = LineLeft();
     atParagraphStart_ = true;
 }

@@ -4,6 +4,7 @@
 #include "platform/canvas/display_list.h"
 
 #include <QPolygonF>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -59,7 +60,23 @@ public:
     // A table row under a column format "^+340|>_950|...": alignment sign, flag sign, width in twips.
     // A call with a header and no body begins a table with its shaded header row; each call with a
     // body appends one row. A row that does not fit starts a new page and repeats the header there.
+    // A column of width 0 prints nothing; a table wider than the room to the right margin is narrowed
+    // to end there (TableFit), and a cell's text wraps within its cell, the row growing to hold it.
     void AddTable(const QString& format, const QString& header, const QString& body, QRgb headerShade);
+    // Begins a table with a header of several rows; a cell kJoinLeft is part of the cell to its left, a
+    // cell kJoinAbove part of the cell above.
+    void AddTable(const QString& format, const QList<QStringList>& headerRows, QRgb headerShade);
+    static constexpr QStringView kJoinLeft = u"<";
+    static constexpr QStringView kJoinAbove = u"^";
+    // The factor that narrows a table standing at left (twips from the page's edge) with its natural width,
+    // so that it ends at the right margin; 1 when it fits. Inside a narrowed table every position scales
+    // about the frame's left edge (FitTableX), so that the parts of one table printed apart line up.
+    double TableFit(double left, double width) const;
+    double FitTableX(double x, double fit) const;
+    // Text hung under the current line at lineY (a denominator, a stacked lower line) needs the room down
+    // to y: when the line wraps, its next line starts there.
+    void HoldWrapsBelow(double lineY, double y);
+
     // The top of the text line `linesUp` lines above the end of a table row that ends at rowBottom, for the
     // current font, line spacing and paragraph spacing.
     double TableLineTop(double rowBottom, double linesUp) const;
@@ -82,15 +99,17 @@ private:
         int width;
     };
 
+    static std::vector<Column> ParseColumns(const QString& format);
     double LineLeft() const;
     double LineRight() const;
     void Output(const QString& text, bool endParagraph);
     void EmitRun(const QString& text, double width);
     void NewLine();
+    void WrapLine();
     void BreakIfNeeded(double height);
     void DrawFrame();
     void Push(DisplayItem item);
-    void TableRow(const std::vector<Column>& columns, const QStringList& cells, bool header, QRgb shade);
+    void TableRows(const std::vector<Column>& columns, const QList<QStringList>& rows, bool header, QRgb shade);
 
     CanvasDocument doc_;
     CanvasState state_;
@@ -103,8 +122,11 @@ private:
     bool atParagraphStart_ = true;
     double lineTop_ = 0;
     double lineMaxHeight_ = 0;
+    double frameLeft_ = 0;
+    double wrapLineY_ = -1;
+    double wrapFloor_ = 0;
     QString tableFormat_;
-    QString tableHeader_;
+    QList<QStringList> tableHeader_;
     QRgb tableShade_ = qRgb(255, 255, 255);
     int tableRow_ = 0;
 };

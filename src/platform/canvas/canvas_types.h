@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -59,6 +61,17 @@ enum class TextAlign : std::int16_t {
 
 enum class PageFrame : std::int16_t { None = 1, Lines = 2, Box = 3 };
 
+// How the cells of one table column print where they differ from the table's own text: the old-unit
+// column beside a value column, in its own colour and type, with no rule between the two.
+struct TableColumnStyle {
+    int column = 0;  // 1-based
+    std::optional<QRgb> color;
+    bool italic = false;
+    double size = 0;  // points; 0 keeps the table's size
+    bool ruleBefore = true;
+    bool operator==(const TableColumnStyle&) const = default;
+};
+
 // Every setting of the canvas that report code changes and gives back; the snapshot the report
 // writer saves and restores. Lengths in twips.
 struct CanvasState {
@@ -83,6 +96,7 @@ struct CanvasState {
     FontSpec font;
     PenSpec pen;
     BrushSpec brush;
+    std::vector<TableColumnStyle> tableColumnStyles;  // columns of the tables printed in a style of their own
     bool operator==(const CanvasState&) const = default;
 };
 

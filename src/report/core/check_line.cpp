@@ -21,14 +21,17 @@ QString Or(const QString& text, const QString& fallback)
 }  // namespace
 
 QString FormatOldUnitValue(const ReportWriter& w, double value, const QString& format, const QString& unit,
-                           int oldUnitPower, bool keepSpaces, bool coloured, bool struck)
+                           int oldUnitPower, bool keepSpaces, bool coloured, bool struck, std::optional<double> factor)
 {
     const ReportOptions& o = w.options;
     if (!o.BothUnit || o.SICnvrt == 0)
         return QString();
     QString number;
-    if (value != -9999)
-        number = platform::Format(value * 10 / (o.SICnvrt * std::pow(10.0, oldUnitPower)), format);
+    if (value != -9999) {
+        const double old = factor ? value * *factor / std::pow(10.0, oldUnitPower + 1)
+                                  : value * 10 / (o.SICnvrt * std::pow(10.0, oldUnitPower));
+        number = platform::Format(old, format);
+    }
     QString opener;
     QString closer;
     if (coloured && w.ColorOutput) {

@@ -2,6 +2,8 @@
 
 #include "report/core/report_writer.h"
 
+#include <optional>
+
 namespace report {
 
 // A value against its allowable with the relation and the verdict "ok" or "out", as markup. flags: tens
@@ -14,8 +16,10 @@ QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, c
 
 // The old-unit value in brackets, as markup; empty when old units are not shown. A value of −9999 has
 // no number. Old unit = SI value × 10 / (SICnvrt × 10^oldUnitPower): with the factor 10 the SI value
-// shifted by the power, with 9.80665 the physical conversion.
+// shifted by the power, with 9.80665 the physical conversion. A fixed factor (a length in centimetres)
+// gives SI value × factor / 10^(oldUnitPower + 1) whatever SICnvrt is.
 QString FormatOldUnitValue(const ReportWriter& w, double value, const QString& format, const QString& unit,
-                           int oldUnitPower, bool keepSpaces, bool coloured, bool struck = false);
+                           int oldUnitPower, bool keepSpaces, bool coloured, bool struck = false,
+                           std::optional<double> factor = {});
 
 }  // namespace report

@@ -91,10 +91,18 @@ void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& tex
     const double rememberedY = w.State().currentY;
     const QStringList widths = ColumnWidths(format);
     const QStringList items = texts.split(u';');
-    // The canvas measures x from the page edge: the table starts at the line's left edge.
-    double edge = w.State().marginLeft + w.State().indentLeft;
+    // The canvas measures x from the page edge: the table starts at the line's left edge, narrowed as the
+    // table is.
+    const platform::ReportCanvas& p = w.Printer();
+    double natural = w.State().marginLeft + w.State().indentLeft;
+    double total = 0;
+    for (const QString& width : widths)
+        total += width.trimmed().toDouble();
+    const double fit = p.TableFit(natural, total);
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const double width = i < widths.size() ? widths[i].trimmed().toDouble() : 0;
+        const double edge = p.FitTableX(natural, fit);
+        natural += i < widths.size() ? widths[i].trimmed().toDouble() : 0;
+        const double width = p.FitTableX(natural, fit) - edge;
         QString text = items[i];
         if (!text.isEmpty()) {
             if (otherUnit) {
@@ -126,11 +134,24 @@ void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& tex
             PrintRichText(w, text, -1, 111);
             w.State().spaceBefore = spaceBefore;
         }
-        edge += width;
     }
     platform::CanvasState& s = w.State();
     s.currentX = rememberedX;
     s.currentY = rememberedY;
+}
+
+void StyleOldUnitColumns(ReportWriter& w, std::initializer_list<int> columns)
+{
+    platform::TableColumnStyle style;
+    if (w.ColorOutput)
+        style.color = ColorByIndex(w, 9);
+    style.italic = w.options.ItalicOn;
+    style.size = w.options.SmallOn ? 8 : 0;
+    style.ruleBefore = false;
+    for (const int column : columns) {
+        style.column = column;
+        w.State().tableColumnStyles.push_back(style);
+    }
 }
 
 void DrawTableOutline(ReportWriter& w, double x, double top, double ruleY, double bottom, double width)
@@ -139,14 +160,17 @@ void DrawTableOutline(ReportWriter& w, double x, double top, double ruleY, doubl
     platform::CanvasState& s = w.State();
     const platform::PenSpec pen = s.pen;
     const platform::BrushSpec brush = s.brush;
-    const double left = s.marginLeft + s.indentLeft + x;
+    const double natural = s.marginLeft + s.indentLeft + x;
+    const double fit = p.TableFit(natural, width);
+    const double left = p.FitTableX(natural, fit);
+    const double right = p.FitTableX(natural + width, fit);
     s.pen.width = 24;
     s.pen.style = platform::PenStyle::Solid;
     s.brush.style = platform::BrushStyle::Transparent;
-    p.DrawRectangle(left, top, left + width, bottom);
+    p.DrawRectangle(left, top, right, bottom);
     s.pen.width = 0;
     // The canvas ends a header row exactly at ruleY: the rule goes there, with no shading below it.
-    p.DrawLine(left, ruleY, left + width, ruleY);
+    p.DrawLine(left, ruleY, right, ruleY);
     s.pen = pen;
     s.brush = brush;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace report {
 
@@ -21,6 +22,11 @@ void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& tex
                       bool otherUnit);
 
 std::int32_t TableFormatWidth(const QString& format);
+
+// The old-unit columns (1-based) of the table that follows in the old units' look: dark blue with colour
+// output, italic and small as the options say, with no rule between each and the value column before it.
+// The caller's saved printer state gives the table's look back.
+void StyleOldUnitColumns(ReportWriter& w, std::initializer_list<int> columns);
 
 // Frame of a printed table and the rule under its header; x from the left margin, the rest in twips.
 void DrawTableOutline(ReportWriter& w, double x, double top, double ruleY, double bottom, double width);

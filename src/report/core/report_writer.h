@@ -28,6 +28,12 @@ struct RichTextState {
     QRgb savedColor = qRgb(0, 0, 0);
     QString savedFont = QStringLiteral("ＭＳ 明朝");
     int sectionCounter = 0;
+    // What the line being built hangs under itself: whether it holds a fraction and a stacked pair, and
+    // where a line below their lower parts may start; the same place for the last paragraph printed (0:
+    // nothing hung under it).
+    bool lineHasFraction = false, lineHasStacked = false;
+    double lineHangsTo = 0;
+    double paragraphHangsTo = 0;
     // MeasureRichText's own saved values.
     double measureSubSize = 0, measureSupSize = 0, measureSize = 10;
     QString measureFont = QStringLiteral("ＭＳ 明朝");

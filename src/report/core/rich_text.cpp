@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace report {
 namespace {
@@ -58,6 +59,32 @@ double GlyphHeight(ReportWriter& w, const QString& text)
     const double h = w.Printer().TextHeight(text);
     s.lineSpacing = spacing;
     return h;
+}
+
+// Prints a part of a construct as a paragraph of its own at the current position; the line the construct
+// stands in keeps what it hangs under itself.
+void PrintPart(ReportWriter& w, const QString& text)
+{
+    RichTextState& r = w.richText;
+    const bool fraction = std::exchange(r.lineHasFraction, false);
+    const bool stacked = std::exchange(r.lineHasStacked, false);
+    const double hangs = std::exchange(r.lineHangsTo, 0.0);
+    PrintRichText(w, text, 0, 111);
+    r.lineHasFraction = fraction;
+    r.lineHasStacked = stacked;
+    r.lineHangsTo = hangs;
+}
+
+// A lower part (a denominator, a stacked lower line) of a construct in the line at lineY: a line that wraps,
+// or a paragraph holding both kinds, goes on below it, one ordinary line pitch under the part's top.
+void PrintLowerPart(ReportWriter& w, const QString& text, double lineY, bool stacked)
+{
+    const double below = w.State().currentY + GlyphHeight(w, text) * w.DefaultLineSpacing / 100.0;
+    PrintPart(w, text);
+    w.Printer().HoldWrapsBelow(lineY, below);
+    RichTextState& r = w.richText;
+    (stacked ? r.lineHasStacked : r.lineHasFraction) = true;
+    r.lineHangsTo = std::max(r.lineHangsTo, below);
 }
 
 void PrintUserChar(ReportWriter& w, QChar c)
@@ -168,7 +195,17 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
     const bool top = s.textAlign == platform::TextAlign::LeftTop;
     switch (d.unicode()) {
     case u'\\': r.pending += u'\\'; return 2;
-    case u'n': r.pending += u'\n'; return 2;
+    case u'n':
+        r.pending += u'\n';
+        // The paragraph's next line goes on below what this line hangs under itself; a break that only ends
+        // the paragraph with an empty line keeps its place.
+        if (r.lineHangsTo > 0 && at + 2 < text.size()) {
+            FlushTextBuffer(w);
+            s.currentY = std::max(s.currentY, r.lineHangsTo);
+            r.lineHasFraction = r.lineHasStacked = false;
+            r.lineHangsTo = 0;
+        }
+        return 2;
     case u'_':
         FlushTextBuffer(w);
         s.currentX += Mm(Argument(text, at + 2, 2));
@@ -339,6 +376,8 @@ void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
     RichTextState& r = w.richText;
     if (ones == 2) {
         r.pending.clear();
+        r.lineHasFraction = r.lineHasStacked = false;
+        r.lineHangsTo = 0;
         ones = 1;
     }
     if (indent > 0)
@@ -348,7 +387,15 @@ void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
     if (tens == 1) {
         const QString line = r.pending;
         r.pending.clear();
+        const bool both = r.lineHasFraction && r.lineHasStacked;
+        const double hangs = r.lineHangsTo;
+        r.paragraphHangsTo = hangs;
+        r.lineHasFraction = r.lineHasStacked = false;
+        r.lineHangsTo = 0;
         w.Printer().PrintParagraph(line);
+        // A fraction with old units stacked under the line takes the height of both.
+        if (both)
+            w.State().currentY = std::max(w.State().currentY, hangs);
     }
     if (hundreds == 1)
         r.pending.clear();
@@ -532,10 +579,10 @@ int PrintFraction(ReportWriter& w, const QString& rest, bool measureOnly, double
     const double h = GlyphHeight(w, a);
     s.currentX = x0 + (width - wa) / 2;
     s.currentY = y0 - 0.6 * h;
-    PrintRichText(w, a, 0, 111);
+    PrintPart(w, a);
     s.currentX = x0 + (width - wb) / 2;
     s.currentY = y0 + 0.6 * h;
-    PrintRichText(w, b, 0, 111);
+    PrintLowerPart(w, b, y0, false);
     s.currentX = x0;
     s.currentY = y0;
     PrintRichText(w, bar, 0, 1);
@@ -558,7 +605,7 @@ int PrintStacked(ReportWriter& w, const QString& rest, bool measureOnly, double&
     const double y0 = s.currentY;
     s.currentX = x0 + (wa - wb) / 2;
     s.currentY = y0 + 1.1 * GlyphHeight(w, a);
-    PrintRichText(w, b, 0, 111);
+    PrintLowerPart(w, b, y0, true);
     s.currentX = x0;
     s.currentY = y0;
     PrintRichText(w, a, 0, 1);
@@ -595,11 +642,11 @@ int PrintIntegral(ReportWriter& w, const QString& rest, bool measureOnly, double
     s.font.size = 0.8 * size;
     s.currentX = x0 + bigW / 2.5;
     s.currentY = y0 - m;
-    PrintRichText(w, Part(parts, 1), 0, 111);
+    PrintPart(w, Part(parts, 1));
     const QString lower = Part(parts, 2);
     s.currentX = x0 + bigW / 2.5;
     s.currentY = y0 + m + 0.6 * GlyphHeight(w, lower);
-    PrintRichText(w, lower, 0, 111);
+    PrintPart(w, lower);
     s.currentX = x0 + 0.75 * bigW;
     s.currentY = y0;
     s.font.size = size;

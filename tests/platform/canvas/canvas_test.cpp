@@ -2,6 +2,8 @@
 #include "platform/canvas/document_dump.h"
 #include "platform/canvas/page_renderer.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -17,14 +19,21 @@ ReportCanvas MakeCanvas()
     return c;
 }
 
-std::vector<TextItem> Texts(const ReportCanvas& c, int page)
+// The items of one kind on a page, in drawing order.
+template <typename Item>
+std::vector<Item> Items(const ReportCanvas& c, int page)
 {
-    std::vector<TextItem> out;
+    std::vector<Item> out;
     for (const auto& item : c.Document().pages.at(page).items) {
-        if (const auto* t = std::get_if<TextItem>(&item))
+        if (const auto* t = std::get_if<Item>(&item))
             out.push_back(*t);
     }
     return out;
+}
+
+std::vector<TextItem> Texts(const ReportCanvas& c, int page)
+{
+    return Items<TextItem>(c, page);
 }
 
 TEST(ReportCanvas, ParagraphsAdvanceByTheLinePitchAndRunningTextStaysOnTheLine)
@@ -161,6 +170,94 @@ TEST(ReportCanvas, TableRowThatDoesNotFitRepeatsTheHeaderOnTheNextPage)
     const auto& shade = std::get<RectItem>(c.Document().pages[1].items.at(0));
     EXPECT_EQ(shade.brush.color, qRgb(224, 224, 224));
     EXPECT_EQ(shade.rect.top(), 1134);
+}
+
+// The margins leave 9638 twips from the frame's left edge: a table that fits keeps its widths, a wider one
+// is narrowed to end at the right margin with its columns (and an indent) in proportion, and a cell's text
+// wraps within its narrowed cell.
+TEST(ReportCanvas, TablesWiderThanTheMarginsNarrowInProportion)
+{
+    const struct {
+        const char* name;
+        int indent;
+        QString format;
+        double left;                 // as printed
+        std::vector<double> widths;  // as printed
+    } cases[] = {
+        {"fits", 0, QStringLiteral("^+2000|>+3000"), 1134, {2000, 3000}},
+        {"fits exactly", 0, QStringLiteral("^+4638|>+5000"), 1134, {4638, 5000}},
+        {"wider", 0, QStringLiteral("^+4000|>+8000"), 1134, {4000 * 9638 / 12000.0, 8000 * 9638 / 12000.0}},
+        {"wider and indented",
+         800,
+         QStringLiteral("^+4000|>+8000"),
+         1134 + 800 * 9638 / 12800.0,
+         {4000 * 9638 / 12800.0, 8000 * 9638 / 12800.0}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        ReportCanvas c = MakeCanvas();
+        c.State().marginLeft += t.indent;
+        c.AddTable(t.format, QString(), QStringLiteral("1|地盤の変形係数と換算載荷幅"), qRgb(255, 255, 255));
+        const auto rects = Items<RectItem>(c, 0);
+        ASSERT_EQ(rects.size(), 2u);
+        EXPECT_NEAR(rects[0].rect.left(), t.left, 0.5);
+        EXPECT_NEAR(rects[0].rect.width(), t.widths[0], 0.5);
+        EXPECT_NEAR(rects[1].rect.width(), t.widths[1], 0.5);
+        EXPECT_LE(rects[1].rect.right(), 11906 - 1134 + 0.5);
+        for (const TextItem& text : Texts(c, 0)) {
+            EXPECT_LE(text.topLeft.x() + text.width, rects[1].rect.right() + 0.5) << text.text.toStdString();
+            EXPECT_LE(text.topLeft.y() + text.height, rects[1].rect.bottom() + 0.5) << text.text.toStdString();
+        }
+    }
+}
+
+// A two-row header: a name spans its value and old-unit columns, a cell without a unit spans both rows, a
+// column of width 0 prints nothing at all, and the old-unit column prints in its own style inside its value
+// column's box.
+TEST(ReportCanvas, HeaderCellsJoinAndOldUnitColumnsShareTheBoxOfTheirValues)
+{
+    ReportCanvas c = MakeCanvas();
+    TableColumnStyle old;
+    old.column = 3;
+    old.color = qRgb(0, 0, 128);
+    old.italic = true;
+    old.size = 8;
+    old.ruleBefore = false;
+    c.State().tableColumnStyles = {old};
+    c.State().font.size = 9;
+    const QString format = QStringLiteral("^+600|^+900|^+900|^+0|^+900");
+    const QString left = ReportCanvas::kJoinLeft.toString();
+    const QString above = ReportCanvas::kJoinAbove.toString();
+    c.AddTable(format,
+               {{QStringLiteral("№"), QStringLiteral("湿潤単位体積重量γ"), left, QStringLiteral("土  質"),
+                 QStringLiteral("係数")},
+                {above, QStringLiteral("kN/m³"), QStringLiteral("(tf/m³)"), above, QStringLiteral("kN/m²")}},
+               qRgb(224, 224, 224));
+    c.AddTable(format, QString(), QStringLiteral("1|18.0|(1.80)|砂質|22400"), qRgb(224, 224, 224));
+    const auto texts = Texts(c, 0);
+    const auto find = [&](const QString& text) {
+        const auto it = std::find_if(texts.begin(), texts.end(), [&](const TextItem& t) { return t.text == text; });
+        return it == texts.end() ? nullptr : &*it;
+    };
+    ASSERT_NE(find(QStringLiteral("湿潤単位体積重量γ")), nullptr);  // one line over both columns
+    EXPECT_EQ(find(QStringLiteral("土  質")), nullptr);
+    EXPECT_EQ(find(QStringLiteral("砂質")), nullptr);
+    for (const QString& oldUnit : {QStringLiteral("(tf/m³)"), QStringLiteral("(1.80)")}) {
+        const TextItem* t = find(oldUnit);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->color, qRgb(0, 0, 128));
+        EXPECT_TRUE(t->font.italic);
+        EXPECT_EQ(t->font.size, 8);
+        EXPECT_GE(t->topLeft.x(), 1134 + 1500);
+    }
+    const auto rects = Items<RectItem>(c, 0);
+    const double headerBottom = rects.back().rect.top();  // the body row's last box starts under the header
+    for (const RectItem& r : rects) {
+        EXPECT_GT(r.rect.width(), 0);
+        EXPECT_NE(r.rect.left(), 1134 + 1500) << "a rule between a value and its old unit";
+        if (r.rect.left() == 1134 && r.rect.top() < headerBottom)
+            EXPECT_EQ(r.rect.bottom(), headerBottom) << "№ spans both header rows";
+    }
 }
 
 TEST(ReportCanvas, NewPageBeforeStartBeginsTheDocumentOnce)

@@ -88,6 +88,54 @@ TEST(PrintRichText, ConstructsAfterASpacingCommandStayClearOfTheLineAbove)
     }
 }
 
+// The parts a line hangs under itself (denominators, old units stacked under a value) keep the lines that
+// follow clear of them: a wrapped or broken line of the same paragraph always, the next paragraph when the
+// line holds both a fraction and a stacked pair. A fraction alone and a break that only ends the paragraph
+// keep the ordinary pitch, which the chapters plan their spacing with.
+TEST(PrintRichText, LinesAfterWhatALineHangsUnderItself)
+{
+    const QString both = QStringLiteral("σc＋\\/σbcy~(1－σc/σeay)%/＝\\|135.22 N/mm²~(1352.2 kgf/cm²)%|");
+    const QString fraction = QStringLiteral("ｋ＝ \\/1~0.3%/･α･Ｅo");
+    const QString value = QStringLiteral(" 4037 kN/m³ (0.3959 kgf/cm³)");
+    const struct {
+        const char* name;
+        QString text;
+        bool clear;  // the text after the first line stands below the hung parts, else one pitch lower
+        int rightMarginTw;
+    } cases[] = {
+        {"paragraph after a fraction with stacked old units", both, true, 1134},
+        {"paragraph after a fraction alone", fraction, false, 1134},
+        {"line break with text after it", fraction + QStringLiteral("\\n＝") + value, true, 1134},
+        {"line break that ends the paragraph", fraction + QStringLiteral("\\n"), false, 1134},
+        {"wrapped value", fraction + QStringLiteral(" ＝") + value + value + value, true, 6000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportFixture f;
+        f.w.options.page.PRRgtMgn = c.rightMarginTw * 25.4 / 1440;
+        f.Begin();
+        const double y0 = f.w.State().currentY;
+        PrintRichText(f.w, c.text, 0, 111);
+        PrintRichText(f.w, QStringLiteral("次の行"), 0, 111);
+        double hung = 0;     // the bottom of the parts under the first line: denominators, stacked old units
+        double after = 1e9;  // the top of the first other text below the first line
+        for (const auto& item : f.canvas.Document().pages[0].items) {
+            const auto* t = std::get_if<platform::TextItem>(&item);
+            if (!t || t->text.trimmed().isEmpty() || t->topLeft.y() < y0 + 1)
+                continue;
+            if (t->text == QStringLiteral("0.3") || t->text.startsWith(QStringLiteral("(1")))
+                hung = std::max(hung, t->topLeft.y() + t->height);
+            else
+                after = std::min(after, t->topLeft.y());
+        }
+        ASSERT_GT(hung, 0);
+        if (c.clear)
+            EXPECT_GE(after + 0.5, hung);
+        else
+            EXPECT_NEAR(after - y0, f.w.LinePitchTw * (c.text.endsWith(QStringLiteral("\\n")) ? 2 : 1), 1);
+    }
+}
+
 TEST(PrintRichText, UserDefinedCharactersPrintInTheSymbolFontOfTheLine)
 {
     ReportFixture f;
