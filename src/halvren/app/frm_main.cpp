@@ -488,8 +488,10 @@ void frmMain::InputToolbarButtonEnabled()
     if (circular)
         if (common::InputFormBase* bracing = FindInputForm(kShihoTag))
             UnloadInputForm(bracing);
-    SetCommandEnabled(InputButton(kShihoTag), !circular);
-    SetCommandEnabled(Menu(QStringLiteral("mnuDataShiho")), !circular);
+    // Only an oval shaft is braced; a new project has no shape yet.
+    const bool oval = project_.current.ShaftShape == 1;
+    SetCommandEnabled(InputButton(kShihoTag), oval);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataShiho")), oval);
 }
 
 bool frmMain::CheckBeforeRun(int kind, bool forced)

@@ -58,8 +58,9 @@ TEST_F(NewProjectTest, ANewProjectIsSavedAndCalculatedOnceItsInitialDataStoresAS
                             QStringLiteral("mnuToolCalculate"), QStringLiteral("mnuToolPlot"),
                             QStringLiteral("mnuFilePrintPageSetup")};
     const QStringList buttons{QStringLiteral("Save"), QStringLiteral("Calc"), QStringLiteral("Plot")};
-    for (const QString& item : items)
+    for (const QString& item : items + QStringList{QStringLiteral("mnuDataShiho")})
         EXPECT_FALSE(w.Menu(item)->isEnabled()) << item.toStdString() << ": no shape yet";
+    EXPECT_FALSE(w.InputButton(kShihoTag)->isEnabled()) << "no bracing before an oval shape";
 
     Type(C(initial, "nmbTankei"), QStringLiteral("3"));
     Type(C(initial, "nmbChokei"), QStringLiteral("4.57"));
@@ -71,6 +72,7 @@ TEST_F(NewProjectTest, ANewProjectIsSavedAndCalculatedOnceItsInitialDataStoresAS
         EXPECT_TRUE(w.Menu(item)->isEnabled()) << item.toStdString();
     for (const QString& key : buttons)
         EXPECT_TRUE(w.MainButton(key)->isEnabled()) << key.toStdString();
+    EXPECT_TRUE(w.InputButton(kShihoTag)->isEnabled());
 
     const QString saved = dir.filePath(QStringLiteral("new.hvd"));
     dialogAnswers << saved;
