@@ -29,6 +29,11 @@ GridCellEditor::GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Ru
         editor->setEnabled(false);
         editor->installEventFilter(this);
     }
+    if (rules_.listTakesTyping) {
+        list_->setEditable(true);
+        list_->setInsertPolicy(QComboBox::NoInsert);
+        list_->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     grid_.installEventFilter(this);
     grid_.viewport()->installEventFilter(this);
     grid_.verticalHeader()->viewport()->installEventFilter(this);
@@ -90,6 +95,8 @@ void GridCellEditor::StartEdit(int row, int col, const QString& startText)
         if (at < 0 || at >= entries.size() || entries[at] != cellText)
             at = static_cast<int>(entries.indexOf(cellText));
         list_->setCurrentIndex(at >= 0 ? at : 0);
+        if (at < 0 && list_->isEditable())
+            list_->setEditText(cellText);
         const int h = list_->sizeHint().height();
         list_->setGeometry(cell.left(), cell.center().y() - h / 2, cell.width(), h);
         form_.Host().ResetGridEditMenus();
@@ -115,6 +122,14 @@ void GridCellEditor::StartEdit(int row, int col, const QString& startText)
             list_->setCurrentIndex(index - 1);
         else if (index < 0)
             list_->setCurrentIndex(-1);
+        if (QLineEdit* typed = list_->lineEdit()) {
+            // The entry the character begins is offered past what was typed; any other character starts
+            // the text anew.
+            if (index > 0)
+                typed->setSelection(static_cast<int>(startText.size()), static_cast<int>(typed->text().size()));
+            else if (index < 0)
+                list_->setEditText(startText);
+        }
     } else if (startText != QStringLiteral(" ")) {
         text_->selectAll();
         if (!startText.isEmpty())
@@ -162,7 +177,7 @@ bool GridCellEditor::IsInputModeKey(int key)
     }
 }
 
-bool GridCellEditor::TextEditorEnds(int key) const
+bool GridCellEditor::TextEditorEnds(const QLineEdit* editor, int key)
 {
     switch (key) {
     case Qt::Key_Return:
@@ -170,8 +185,8 @@ bool GridCellEditor::TextEditorEnds(int key) const
     case Qt::Key_Escape:
     case Qt::Key_Up:
     case Qt::Key_Down: return true;
-    case Qt::Key_Left: return text_->cursorPosition() == 0 && !text_->hasSelectedText();
-    case Qt::Key_Right: return text_->cursorPosition() == text_->text().size();
+    case Qt::Key_Left: return editor->cursorPosition() == 0 && !editor->hasSelectedText();
+    case Qt::Key_Right: return editor->cursorPosition() == editor->text().size();
     default: return false;
     }
 }
@@ -185,7 +200,10 @@ bool GridCellEditor::ListEditorEnds(int key, Qt::KeyboardModifiers modifiers) co
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
-    case Qt::Key_Right: return modifiers != Qt::AltModifier && !list_->view()->isVisible();
+    case Qt::Key_Right:
+        if (modifiers == Qt::AltModifier || list_->view()->isVisible())
+            return false;
+        return !list_->isEditable() || TextEditorEnds(list_->lineEdit(), key);
     default: return false;
     }
 }
@@ -195,7 +213,7 @@ void GridCellEditor::EndEdit(int endKey)
     if (!editing_)
         return;
     editing_ = false;
-    if (usingList_ && list_->currentIndex() >= 0)
+    if (usingList_ && (list_->isEditable() || list_->currentIndex() >= 0))
         text_->setText(list_->currentText());
     const QString cellText = grid_.TextMatrix(editRow_, editCol_);
     if (endKey == Qt::Key_Escape)
@@ -352,7 +370,7 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::KeyPress && editing_) {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool ends =
-                watched == text_ ? TextEditorEnds(key->key()) : ListEditorEnds(key->key(), key->modifiers());
+                watched == text_ ? TextEditorEnds(text_, key->key()) : ListEditorEnds(key->key(), key->modifiers());
             if (watched == list_ && key->modifiers() == Qt::AltModifier &&
                 (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
                 list_->view()->isVisible() ? list_->hidePopup() : list_->showPopup();

@@ -55,6 +55,9 @@ public:
             NumberOrLetterElseKept,
         };
         ListStart listStart = ListStart::NumberOrLetter;
+        // A list cell also takes a text typed into it that is no entry: the list offers, the form's check
+        // judges what was typed.
+        bool listTakesTyping = false;
         // A single click with the left button opens the editor on the clicked cell (otherwise a double click).
         bool startOnClick = false;
         // A mouse press on the grid ends a pending cell error, so the cursor may leave the failed cell.
@@ -101,7 +104,7 @@ private:
     void OnSelectionChanged();
     void OnCurrentCellChanged();
     void RightClick(QPoint at, bool onRowHeader);
-    bool TextEditorEnds(int key) const;
+    static bool TextEditorEnds(const QLineEdit* editor, int key);
     bool ListEditorEnds(int key, Qt::KeyboardModifiers modifiers) const;
     // The entry (1-based) the opening character chooses; 0 keeps the cell's entry, -1 chooses none.
     int ListEntryOfStart(const QString& startText) const;

@@ -93,15 +93,20 @@ DeckPlateEditor::DeckPlateEditor(common::InputFormBase& form, platform::FlexGrid
         return entries;
     };
     rules.commit = [this](int row, int col, const QString& text, bool changed) {
-        grid_.SetTextMatrix(row, col, text);
+        grid_.SetTextMatrix(row, col,
+                            platform::IsNumeric(text) ? platform::Format(platform::CDbl(text), kSpanFormat) : text);
         SetCellColor();
         if (changed)
             hooks_.changed();
         ArrangeAllFukko();
         RequestPlan();
+        // A span no plate fits keeps its value in red with the reason beside it.
+        if (const QString message = CheckSpanCell(row); !message.isEmpty())
+            ShowSpanCheckError(row, message);
     };
     rules.hint = [this](int, int) { hooks_.hint(); };
     rules.listStart = common::GridCellEditor::Rules::ListStart::Initial;
+    rules.listTakesTyping = true;
     rules.enterTarget = [](int row, int) { return row >= kSpanRows - 1 ? QPoint(1, 1) : QPoint(1, row + 1); };
     rules.ended = [this] {
         if (hooks_.wrapFocus && grid_.Row() == 1 && editor_->EditRow() == kSpanRows - 1)

@@ -351,12 +351,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     project_.CopyCurrentValues();
     state_.lastDxfExportPath.clear();
     state_.lastZepExportPath.clear();
-    const bool shapeSet = project_.current.ShaftShape != 0;
-    for (const char* key : {"Save", "Calc", "Plot"})
-        SetCommandEnabled(MainButton(QString::fromLatin1(key)), shapeSet);
-    for (const char* item :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuToolPlot", "mnuFilePrintPageSetup"})
-        SetCommandEnabled(Menu(QString::fromLatin1(item)), shapeSet);
+    EnableProjectCommands();
     SetCommandEnabled(MainButton(QStringLiteral("Print")), false);
 
     project_.CopyOptionGlobals();
@@ -472,16 +467,31 @@ void frmMain::EnableDataMenus()
         SetCommandEnabled(Menu(QString::fromLatin1(item)), enabled);
 }
 
+void frmMain::EnableProjectCommands()
+{
+    projectCommandsEnabled_ = project_.current.ShaftShape != 0;
+    for (const char* key : {"Save", "Calc", "Plot"})
+        SetCommandEnabled(MainButton(QString::fromLatin1(key)), projectCommandsEnabled_);
+    for (const char* item :
+         {"mnuFileSave", "mnuFileSaveAs", "mnuToolCalculate", "mnuToolPlot", "mnuFilePrintPageSetup"})
+        SetCommandEnabled(Menu(QString::fromLatin1(item)), projectCommandsEnabled_);
+}
+
 void frmMain::InputToolbarButtonEnabled()
 {
-    // A new project gets its other forms once its shape is stored.
+    // A new project gets its other forms, and can be saved, calculated and drawn, once its shape is stored.
+    // Only that first store enables the commands: an activation within a running job must not undo its fence.
+    if (!projectCommandsEnabled_ && project_.current.ShaftShape != 0)
+        EnableProjectCommands();
     EnableDataMenus();
     const bool circular = project_.current.ShaftShape == 2;
     if (circular)
         if (common::InputFormBase* bracing = FindInputForm(kShihoTag))
             UnloadInputForm(bracing);
-    SetCommandEnabled(InputButton(kShihoTag), !circular);
-    SetCommandEnabled(Menu(QStringLiteral("mnuDataShiho")), !circular);
+    // Only an oval shaft is braced; a new project has no shape yet.
+    const bool oval = project_.current.ShaftShape == 1;
+    SetCommandEnabled(InputButton(kShihoTag), oval);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataShiho")), oval);
 }
 
 bool frmMain::CheckBeforeRun(int kind, bool forced)

@@ -97,6 +97,8 @@ private:
     QString NewDataPath() const;
     ShellInputForm* FormByTag(const QString& tag) const;
     void SaveOnUnload();
+    // Save, Save As, 計算開始, 作図開始 and ﾍﾟｰｼﾞ設定 with their buttons: enabled once the project has a shape.
+    void EnableProjectCommands();
 
     ProgramEnvironment& env_;
     Project& project_;
@@ -106,6 +108,7 @@ private:
     ShellState state_;
     common::FileCommands files_{*this, *this, settings_, state_.mruList, state_.saveCancelled};
     drawing::DrawingModeShell drawingMode_;
+    bool projectCommandsEnabled_ = false;
 };
 
 }  // namespace halvren

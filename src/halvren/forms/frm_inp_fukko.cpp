@@ -140,6 +140,9 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     auto* l2 = new QLabel(QStringLiteral("桁受部材"), support);
     cboUkegeta_ = new QComboBox(support);
     cboUkegeta_->setObjectName(QStringLiteral("cboUkegeta"));
+    // A narrow form squeezes no member name: the lists keep the width of their longest.
+    for (QComboBox* list : {cboShugete_, cboUkegeta_})
+        list->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     gl->addWidget(l1, 0, 0);
     gl->addWidget(cboShugete_, 0, 1);
     gl->addWidget(l2, 1, 0);

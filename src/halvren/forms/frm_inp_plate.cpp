@@ -104,10 +104,10 @@ int RowsHeight(const platform::FlexGrid* grid, int rows)
            2 * grid->frameWidth() + platform::TwipsToPixels(80, grid->logicalDpiX());
 }
 
+// The row numbers may be narrower than the corner's caption, which then sets their width.
 int GridWidth(const platform::FlexGrid* grid, int extraTwips)
 {
-    return grid->verticalHeader()->sizeHint().width() + grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
-           platform::TwipsToPixels(extraTwips, grid->logicalDpiX());
+    return grid->FittedSize().width() + platform::TwipsToPixels(extraTwips, grid->logicalDpiX());
 }
 
 QLabel* BusyTip(QWidget* parent)

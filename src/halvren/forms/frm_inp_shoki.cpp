@@ -140,11 +140,17 @@ void frmInpShoki::BuildControls()
     drwHeimen_ = new platform::SketchCanvas(plan);
     drwHeimen_->setObjectName(QStringLiteral("drwHeimen"));
     drwHeimen_->setMinimumSize(220, 150);
+    // The sketch takes the height the rows leave, down to 20 twips above the frame's bottom once the
+    // spacing label below it hides (a circle).
+    pl->setRowStretch(r, 1);
     pl->addWidget(drwHeimen_, r++, 0, 1, 3);
     lblTatebariSpan_ = new QLabel(plan);
     lblTatebariSpan_->setObjectName(QStringLiteral("lblTatebariSpan"));
     lblTatebariSpan_->setAlignment(Qt::AlignCenter);
     pl->addWidget(lblTatebariSpan_, r++, 0, 1, 3);
+    const QMargins margins = pl->contentsMargins();
+    pl->setContentsMargins(margins.left(), margins.top(), margins.right(),
+                           platform::TwipsToPixels(20, plan->logicalDpiY()));
     grid->addWidget(plan, 1, 0);
 
     // 断面条件

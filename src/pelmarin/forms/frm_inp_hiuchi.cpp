@@ -38,6 +38,8 @@ const QColor kActive(221, 0, 0);
 const QColor kInactive(192, 160, 160);
 const QColor kCornerStrut(240, 112, 96);
 const char* const kCaptions[] = {"端部火打", "縦切梁火打", "横切梁火打"};
+// The plan of the presence tab (7395 × 4395 twips).
+const QSize kPlanSize(493, 293);
 
 }  // namespace
 
@@ -69,6 +71,8 @@ void frmInpHiuchi::BuildControls()
     layout->setContentsMargins(0, 0, 0, 0);
     stbHiuchi_ = new QTabWidget(body);
     stbHiuchi_->setObjectName(QStringLiteral("stbHiuchi"));
+    // Narrowed for the continuous type, the tabs still show both captions whole.
+    stbHiuchi_->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(stbHiuchi_);
 
     auto* sizes = new QWidget;
@@ -81,11 +85,14 @@ void frmInpHiuchi::BuildControls()
     optKijunIchi_[1]->setChecked(true);
     for (QRadioButton* b : optKijunIchi_)
         kl->addWidget(b);
-    auto* top = new QHBoxLayout;
-    top->addWidget(fraKijunichi_);
-    top->addStretch(1);
-    sl->addLayout(top);
+    // One column holds the reference frame and the size frames: a lone size frame (the continuous type)
+    // stands centred under the reference frame.
+    auto* columns = new QGridLayout;
+    columns->addWidget(fraKijunichi_, 0, 0, Qt::AlignLeft);
+    columns->setColumnStretch(1, 1);
+    sl->addLayout(columns);
     auto* frames = new QHBoxLayout;
+    frames->addStretch(1);
     for (int i = 0; i < 3; ++i) {
         fraHiuchi_[i] = new QGroupBox(sizes);
         fraHiuchi_[i]->setObjectName(QStringLiteral("fraHiuchi(%1)").arg(i));
@@ -108,14 +115,13 @@ void frmInpHiuchi::BuildControls()
         frames->addWidget(fraHiuchi_[i]);
     }
     frames->addStretch(1);
-    sl->addLayout(frames);
+    columns->addLayout(frames, 1, 0);
     stbHiuchi_->addTab(sizes, QStringLiteral("　　火打ちサイズ　　"));
 
     auto* presence = new QWidget;
     auto* pl = new QVBoxLayout(presence);
     drwHiuchiUmu_ = new platform::SketchCanvas(presence);
     drwHiuchiUmu_->setObjectName(QStringLiteral("drwHiuchiUmu"));
-    drwHiuchiUmu_->setMinimumSize(493, 293);
     drwHiuchiUmu_->setCursor(Qt::PointingHandCursor);
     pl->addWidget(drwHiuchiUmu_);
     stbHiuchi_->addTab(presence, QStringLiteral("　　火打ち有無　　"));
@@ -236,7 +242,16 @@ void frmInpHiuchi::SetUpByTypeAndHeiHari()
     if (continuous && CurrentTab() == 1)
         stbHiuchi_->setCurrentIndex(0);
     stbHiuchi_->setTabEnabled(1, !continuous);
+    // The disabled plan of the continuous type does not hold the tabs at the width of three frames.
+    drwHiuchiUmu_->setMinimumSize(continuous ? QSize() : kPlanSize);
+    // The window takes the size of its controls again, narrower as well as wider: the layouts up to the form
+    // learn at once that the tabs want another size.
+    for (QWidget* w = stbHiuchi_; w && w != this; w = w->parentWidget())
+        w->updateGeometry();
+    setMinimumSize(0, 0);
     adjustSize();
+    if (QWidget* window = parentWidget())
+        window->adjustSize();
 }
 
 void frmInpHiuchi::SetUpByHiuchiCheckBox(int index)

@@ -280,7 +280,8 @@ void frmInpShoki::UpdateShokiData(ShaftDrawingData& record, bool apply)
     if (ProjectInputForm* struts = OpenProjectForm(kHeiHariTag)) {
         if (shapeChanged)
             struts->SetUpByKasetsuType();
-        if (wallChanged)
+        // A shaft becoming continuous shows the picture of its wall.
+        if (shapeChanged || wallChanged)
             struts->SetUpByYaitaKind();
     }
     if (shapeChanged)

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <tuple>
@@ -183,6 +185,51 @@ TEST_F(DeckFormTest, ATypedDigitChoosesTheIntervalItBegins)
     EXPECT_EQ(g->TextMatrix(10, 1), QStringLiteral("1.000"));
     EXPECT_EQ(g->Row(), 1);
     EXPECT_EQ(QApplication::focusWidget(), C<QCheckBox>("chkFukkoUmu"));
+}
+
+TEST_F(DeckFormTest, MemberListsShowEveryNameWholeInEveryFontSize)
+{
+    // Fonts a little larger than ours, as other screens give, leave the form's default width too narrow
+    // for the names: the lists keep them whole.
+    const QFont normal = QApplication::font();
+    const struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore{normal};
+    for (int points = normal.pointSize(); points <= 2 * normal.pointSize(); ++points) {
+        QFont font = normal;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        Open();
+        for (const char* name : {"cboShugete", "cboUkegeta"}) {
+            auto* list = C<QComboBox>(name);
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_GE(field.width(), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                    << points << "pt " << name << " " << list->itemText(i).toStdString();
+        }
+    }
+}
+
+TEST_F(DeckFormTest, ATypedIntervalNoPlateFitsStaysRedWithItsReason)
+{
+    Open();
+    platform::FlexGrid* g = form->vfaKetaSpan();
+    g->setFocus();
+    g->Select(4, 1, 4, 1);
+    QTest::keyClicks(g, QStringLiteral("0"));
+    ASSERT_TRUE(form->CellEditor()->Editing());
+    QTest::keyClicks(form->CellEditor()->ListEditor(), QStringLiteral(".5"));
+    QTest::keyClick(form->CellEditor()->ListEditor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("0.500"));
+    EXPECT_EQ(g->item(3, 0)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(Tip(), QStringLiteral("このスパンに設置できる覆工板は有りません。"));
+    EXPECT_EQ(g->Row(), 4) << "the cursor stays on the failed interval";
+    EXPECT_TRUE(form->cmdUpdate()->isEnabled());
 }
 
 TEST_F(DeckFormTest, CentringAndRestore)

@@ -46,6 +46,48 @@ protected:
     }
 };
 
+TEST_F(NewProjectTest, ANewProjectIsSavedAndCalculatedOnceItsInitialDataStoresAShape)
+{
+    OpenExample();
+    frmMain& w = *main;
+    w.Menu(QStringLiteral("mnuFileNew"))->trigger();
+    auto* initial = dynamic_cast<frmInpShoki*>(w.FindInputForm(kShokiTag));
+    ASSERT_NE(initial, nullptr) << "新規作成 opens the initial data";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(initial));
+    const QStringList items{QStringLiteral("mnuFileSave"), QStringLiteral("mnuFileSaveAs"),
+                            QStringLiteral("mnuToolCalculate"), QStringLiteral("mnuToolPlot"),
+                            QStringLiteral("mnuFilePrintPageSetup")};
+    const QStringList buttons{QStringLiteral("Save"), QStringLiteral("Calc"), QStringLiteral("Plot")};
+    for (const QString& item : items + QStringList{QStringLiteral("mnuDataShiho")})
+        EXPECT_FALSE(w.Menu(item)->isEnabled()) << item.toStdString() << ": no shape yet";
+    EXPECT_FALSE(w.InputButton(kShihoTag)->isEnabled()) << "no bracing before an oval shape";
+
+    Type(C(initial, "nmbTankei"), QStringLiteral("3"));
+    Type(C(initial, "nmbChokei"), QStringLiteral("4.57"));
+    Type(C(initial, "nmbTateHonsu"), QStringLiteral("4"));
+    Type(C(initial, "nmbDepth"), QStringLiteral("10"));
+    QTest::mouseClick(initial->cmdUpdate(), Qt::LeftButton);
+    ASSERT_FALSE(initial->cmdUpdate()->isEnabled()) << initial->ErrorTip()->Text().toStdString();
+    for (const QString& item : items)
+        EXPECT_TRUE(w.Menu(item)->isEnabled()) << item.toStdString();
+    for (const QString& key : buttons)
+        EXPECT_TRUE(w.MainButton(key)->isEnabled()) << key.toStdString();
+    EXPECT_TRUE(w.InputButton(kShihoTag)->isEnabled());
+
+    const QString saved = dir.filePath(QStringLiteral("new.hvd"));
+    dialogAnswers << saved;
+    initial->setFocus();
+    QTest::keyClick(initial, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(saved)) << "Ctrl+S saves a new project under a name";
+    EXPECT_EQ(project->CurrentFilePath.toStdString(), saved.toStdString());
+
+    // A new project has no plate zones yet: 計算開始 shows them with the check's message.
+    w.Menu(QStringLiteral("mnuToolCalculate"))->trigger();
+    auto* plates = dynamic_cast<frmInpPlate*>(w.FindInputForm(kPlateTag));
+    ASSERT_NE(plates, nullptr) << "計算開始 checks the input";
+    EXPECT_EQ(plates->ErrorTip()->Text(), QStringLiteral("プレートデータが入力されていません。"));
+}
+
 TEST_F(NewProjectTest, TheOvalExampleTypedIntoTheFormsCalculatesAsTheExample)
 {
     OpenExample();

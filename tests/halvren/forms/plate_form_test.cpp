@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -90,6 +91,20 @@ TEST_F(PlateFormTest, MenusOpenTheirTabs)
     QTest::mouseClick(form->cmdCancel(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(main->FindInputForm(kPlateTag), nullptr);
+}
+
+TEST_F(PlateFormTest, TheZoneGridShowsEveryColumnAndRowWhole)
+{
+    Open();
+    QApplication::processEvents();
+    platform::FlexGrid* g = form->vfaPlateKind();
+    const int lastCol = g->columnCount() - 1;
+    EXPECT_LE(g->columnViewportPosition(lastCol) + g->columnWidth(lastCol), g->viewport()->width()) << "補強間隔(m)";
+    EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+    const int lastRow = g->rowCount() - 1;
+    EXPECT_LE(g->rowViewportPosition(lastRow) + g->rowHeight(lastRow), g->viewport()->height());
+    QWidget* tab = g->parentWidget();
+    EXPECT_LE(g->mapTo(tab, QPoint(g->width(), 0)).x(), tab->width()) << "the tab shows the grid whole";
 }
 
 // Tab visits the controls of the tab shown, in their order, then the buttons of the form; the check boxes

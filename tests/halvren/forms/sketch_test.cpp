@@ -2,6 +2,7 @@
 
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/twips.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -99,6 +100,29 @@ TEST_F(SketchTest, NoVerticalBeamHidesTheLabel)
     const double s = std::min(0.95 * plan->HeightTwips() / 3, 0.95 * plan->WidthTwips() / 4.57);
     const platform::SketchPrimitive web = Shapes(plan, Kind::Line, kDarkRed)[1];
     EXPECT_DOUBLE_EQ(web.points[1].y() - web.points[0].y(), 0.25 * s) << "0.25 m beams";
+}
+
+TEST_F(SketchTest, ACircleChosenLiveFillsThePlanFrameWithItsSketch)
+{
+    OpenExample();
+    frmInpShoki* form = Shoki();
+    QWidget* frame = Child<QWidget>(form, QStringLiteral("fraHeimen"));
+    const auto top = [frame](const char* name) {
+        return Child<QWidget>(frame, QString::fromLatin1(name))->mapTo(frame, QPoint(0, 0)).y();
+    };
+    const int rows[] = {top("nmbTankei"), top("nmbChokei"), top("nmbTateHonsu")};
+    QTest::mouseClick(Child<QRadioButton>(form, QStringLiteral("optHalvType1")), Qt::LeftButton);
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    form->DrawSketchesNow();
+    QApplication::processEvents();
+    EXPECT_EQ(top("nmbTankei"), rows[0]) << "the rows keep their places";
+    EXPECT_EQ(top("nmbChokei"), rows[1]);
+    EXPECT_EQ(top("nmbTateHonsu"), rows[2]);
+    const QWidget* plan = form->drwHeimen();
+    EXPECT_EQ(frame->contentsRect().bottom() + 1 - (plan->mapTo(frame, QPoint(0, 0)).y() + plan->height()),
+              platform::TwipsToPixels(20, frame->logicalDpiY()))
+        << "the sketch reaches down to 20 twips above the frame's bottom";
+    EXPECT_TRUE(form->rect().contains(form->cmdOK()->geometry()));
 }
 
 TEST_F(SketchTest, Section)

@@ -4,10 +4,12 @@
 #include "pelmarin/forms/frm_inp_shoki.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/sketch_canvas.h"
+#include "platform/widgets/twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -140,6 +142,7 @@ TEST_F(CornerStrutsTest, ShapeChangeToContinuousNarrowsTheForm)
 {
     OpenExample();
     frmInpHiuchi* form = Corners();
+    const int wide = form->parentWidget()->width();
     auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
     QTest::mouseClick(Child<QRadioButton>(initial, QStringLiteral("optKasetsuType(1)")), Qt::LeftButton);
     QTest::mouseClick(initial->cmdUpdate(), Qt::LeftButton);
@@ -147,6 +150,34 @@ TEST_F(CornerStrutsTest, ShapeChangeToContinuousNarrowsTheForm)
     EXPECT_FALSE(Child<QGroupBox>(form, QStringLiteral("fraHiuchi(2)"))->isVisibleTo(form));
     EXPECT_EQ(Child<QCheckBox>(form, QStringLiteral("chkHiuchi(1)"))->text(), QStringLiteral("火打サイズ"));
     EXPECT_FALSE(form->stbHiuchi()->isTabEnabled(1));
+    QApplication::processEvents();
+    // Narrow: the one frame centred under the reference frame, the tabs as wide as that frame and a margin,
+    // or as their captions where those are wider.
+    const auto* reference = Child<QGroupBox>(form, QStringLiteral("fraKijunichi"));
+    const auto* size = Child<QGroupBox>(form, QStringLiteral("fraHiuchi(1)"));
+    const QWidget* tabs = form->stbHiuchi();
+    const QRect r(reference->mapTo(tabs, QPoint(0, 0)), reference->size());
+    const QRect f(size->mapTo(tabs, QPoint(0, 0)), size->size());
+    EXPECT_LE(std::abs(f.center().x() - r.center().x()), 1) << f.center().x() << " under " << r.center().x();
+    const QTabBar* bar = form->stbHiuchi()->tabBar();
+    EXPECT_LE(bar->tabRect(1).right(), bar->width()) << "both tabs whole";
+    EXPECT_LE(tabs->width(), std::max(r.right() + platform::TwipsToPixels(480), bar->sizeHint().width()) + 4);
+    EXPECT_LT(form->parentWidget()->width(), wide) << "the window narrows too";
+    const auto whole = [form] {
+        for (const QWidget* button : {form->cmdOK(), form->cmdCancel(), form->cmdUpdate()})
+            EXPECT_TRUE(form->rect().contains(QRect(button->mapTo(form, QPoint(0, 0)), button->size())));
+        EXPECT_LE(form->width(), form->parentWidget()->width());
+    };
+    whole();
+
+    // Back to the shaft: the three frames side by side, whole.
+    QTest::mouseClick(Child<QRadioButton>(initial, QStringLiteral("optKasetsuType(0)")), Qt::LeftButton);
+    QTest::mouseClick(initial->cmdUpdate(), Qt::LeftButton);
+    QApplication::processEvents();
+    const auto* last = Child<QGroupBox>(form, QStringLiteral("fraHiuchi(2)"));
+    EXPECT_TRUE(last->isVisibleTo(form));
+    EXPECT_LE(last->mapTo(tabs, QPoint(last->width(), 0)).x(), tabs->width());
+    whole();
 }
 
 }  // namespace

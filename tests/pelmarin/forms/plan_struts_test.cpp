@@ -316,14 +316,28 @@ TEST_F(PlanStrutsTest, ContinuousTypeShowsTheStrutSpacing)
 
 TEST_F(PlanStrutsTest, ShapeChangeOfTheInitialDataSetsTheFormUpAgain)
 {
-    OpenExample();
-    frmInpHeimenHari* struts = Struts();
-    auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
-    QTest::mouseClick(Child<QRadioButton>(initial, QStringLiteral("optKasetsuType(1)")), Qt::LeftButton);
-    EXPECT_TRUE(struts->cmdEqual()->isVisibleTo(struts)) << "nothing changes before the initial data is stored";
-    QTest::mouseClick(initial->cmdUpdate(), Qt::LeftButton);
-    EXPECT_FALSE(struts->cmdEqual()->isVisibleTo(struts));
-    EXPECT_TRUE(Child<QWidget>(struts, QStringLiteral("picRenzoku"))->isVisibleTo(struts));
+    // The picture of the continuous type is that of the shaft's wall, whichever the wall is.
+    const struct {
+        const char* example;
+        const char* shown;
+        const char* hidden;
+    } cases[] = {{"closed_sheet_pile", "imgYaita", "imgOyagui"}, {"closed_soldier_pile", "imgOyagui", "imgYaita"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        OpenExample(c.example);
+        frmInpHeimenHari* struts = Struts();
+        auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
+        QTest::mouseClick(Child<QRadioButton>(initial, QStringLiteral("optKasetsuType(1)")), Qt::LeftButton);
+        EXPECT_TRUE(struts->cmdEqual()->isVisibleTo(struts)) << "nothing changes before the initial data is stored";
+        QTest::mouseClick(initial->cmdUpdate(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(struts->cmdEqual()->isVisibleTo(struts));
+        EXPECT_TRUE(Child<QWidget>(struts, QStringLiteral("picRenzoku"))->isVisibleTo(struts));
+        EXPECT_TRUE(Child<QLabel>(struts, QString::fromLatin1(c.shown))->isVisibleTo(struts));
+        EXPECT_FALSE(Child<QLabel>(struts, QString::fromLatin1(c.hidden))->isVisibleTo(struts));
+        EXPECT_TRUE(struts->rect().contains(struts->cmdOK()->geometry())) << "the buttons in view";
+        main->CloseAllInputWindow(false);
+    }
 }
 
 }  // namespace
