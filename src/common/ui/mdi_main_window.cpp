@@ -934,10 +934,11 @@ InputFormBase* MdiMainWindow::DataFormOpen(InputFormBase* form)
     SetInputToolbarVisible(-1);
     SetEnabled(MainButton(QStringLiteral("AllClose")), true);
     SetEnabled(Menu(QStringLiteral("mnuWindowAllClose")), true);
-    Qt::WindowFlags frame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (form->Sizable())
-        frame |= Qt::WindowMaximizeButtonHint;
+    Qt::WindowFlags frame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form->Minimisable())
+        frame |= Qt::WindowMinimizeButtonHint;
+    // A fixed border as the suite's fixed dialogs have it: the program sizes the window, the user does not.
+    frame |= form->Sizable() ? Qt::WindowMaximizeButtonHint : Qt::MSWindowsFixedSizeDialogHint;
     QMdiSubWindow* window = mdiArea_->addSubWindow(form, frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(form->windowTitle());
@@ -956,6 +957,7 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
             FitForm(window);
         window->show();
         mdiArea_->setActiveSubWindow(window);
+        form->ShowHintOfFocusedControl();
         // Where the main window could not grow enough, the area scrolls to the new window.
         ScrollToControl(window);
     } else {

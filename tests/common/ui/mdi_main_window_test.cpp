@@ -134,6 +134,7 @@ public:
     }
     bool valid = true;
     bool sizable = true;
+    bool minimisable = true;
     bool storeSucceeds = true;
     int stored = 0;
     QString checked;
@@ -148,6 +149,7 @@ public:
     }
     void GridAfterAction() override { ++afterActions; }
     bool Sizable() const override { return sizable; }
+    bool Minimisable() const override { return minimisable; }
 
 protected:
     bool CheckInput() override
@@ -346,6 +348,38 @@ TEST_F(MainWindowTest, AFixedBorderWindowIsNeverMaximised)
     window->showMaximized();
     QApplication::processEvents();
     EXPECT_FALSE(window->isMaximized()) << "asked to maximise";
+}
+
+// The mouse on the frame of a window with a fixed border does not resize it; a window may have no minimise box.
+TEST_F(MainWindowTest, AFixedBorderResistsTheMouseAndTheMinimiseBoxIsTheFormsChoice)
+{
+    const struct {
+        const char* tag;
+        bool sizable;
+        bool minimisable;
+    } cases[] = {{"Shoki", false, true}, {"Fukko", true, true}, {"Buzai", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        auto* form = new TestForm(window, QString::fromLatin1(c.tag));
+        form->sizable = c.sizable;
+        form->minimisable = c.minimisable;
+        window.DataFormOpen(form);
+        QApplication::processEvents();
+        auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(bool(frame->windowFlags() & Qt::WindowMinimizeButtonHint), c.minimisable);
+        const QSize before = frame->size();
+        const QPoint corner(frame->width() - 2, frame->height() - 2);
+        // The pointer comes to the frame from inside the window, as a user's does.
+        QTest::mouseMove(frame, frame->rect().center());
+        QTest::mouseMove(frame, corner);
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, corner);
+        QTest::mouseMove(frame, corner + QPoint(40, 30));
+        QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, corner + QPoint(40, 30));
+        EXPECT_EQ(frame->size() != before, c.sizable) << "dragged by the corner";
+        frame->close();
+        QApplication::processEvents();
+    }
 }
 
 // Where a window is larger than the area of a main window the user made small, the area scrolls to the
