@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMoveEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -992,9 +993,14 @@ void MdiMainWindow::Grow(QSize by)
     by = by.expandedTo(QSize(0, 0));
     if (!growToFitForms_ || by.isNull() || isMaximized() || isFullScreen())
         return;
-    QRect placed(pos(), size() + by);
+    PlaceOnScreen(QRect(pos(), size() + by));
+}
+
+void MdiMainWindow::PlaceOnScreen(QRect placed)
+{
     if (const QScreen* screen = this->screen()) {
         const QRect avail = screen->availableGeometry();
+        // Before the window is on the screen its frame is not known; it is kept in when it is.
         const QSize decoration = frameGeometry().size() - size();
         placed.setSize(placed.size().boundedTo(avail.size() - decoration));
         placed.moveLeft(
@@ -1002,8 +1008,30 @@ void MdiMainWindow::Grow(QSize by)
         placed.moveTop(
             std::clamp(placed.top(), avail.top(), avail.bottom() + 1 - placed.height() - decoration.height()));
     }
-    move(placed.topLeft());
-    resize(placed.size());
+    placedByProgram_ = placed;
+    if (placed.topLeft() != pos())
+        move(placed.topLeft());
+    if (placed.size() != size())
+        resize(placed.size());
+}
+
+void MdiMainWindow::FollowWindowSystemPlacement()
+{
+    if (!growToFitForms_ || !isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) ||
+        isFullScreen())
+        return;
+    if (QRect(pos(), size()) != placedByProgram_) {
+        growToFitForms_ = false;
+        return;
+    }
+    PlaceOnScreen(placedByProgram_);
+}
+
+void MdiMainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (event->spontaneous())
+        FollowWindowSystemPlacement();
 }
 
 void MdiMainWindow::ScrollToControl(QWidget* control)
@@ -1262,6 +1290,7 @@ void MdiMainWindow::RestoreShell(const platform::AppSettings& settings, const Ma
     }
     move(frame.topLeft());
     resize(frame.size());
+    placedByProgram_ = frame;
     startWindowState_ = placement.windowState;
     growToFitForms_ = !placement.sizeStored && placement.windowState != 2;
     setWindowTitle(ProgramTitle());
@@ -1419,6 +1448,8 @@ void SetCommandEnabled(QAction* action, bool on)
 void MdiMainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (event->spontaneous())
+        FollowWindowSystemPlacement();
     const QSize inner = mdiArea_->size();
     if (!isMinimized() && !(lastWindowState_ & Qt::WindowMinimized) && platform::PixelsToTwips(inner.width()) >= 1500 &&
         platform::PixelsToTwips(inner.height()) >= 1500)

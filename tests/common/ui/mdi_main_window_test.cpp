@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "common/qstring_print.h"
 
@@ -304,6 +305,41 @@ TEST(MainWindowPlacement, TheInputWindowsOfAFreshStartShowWhole)
             EXPECT_TRUE(QRect(QPoint(0, 0), main.MdiArea()->contentsRect().size()).contains(next))
                 << next.bottom() << " below " << main.MdiArea()->contentsRect().height();
         }
+    }
+}
+
+// A fresh start grows for its windows and hints only until the user resizes or moves the main window: the
+// size the user chose is kept from then on, as it is after a restart.
+TEST(MainWindowPlacement, TheUsersOwnSizeOrPlaceEndsTheGrowing)
+{
+    const struct {
+        const char* what;
+        std::function<void(QWindow&)> byTheUser;
+    } cases[] = {{"resized", [](QWindow& w) { w.resize(w.size() - QSize(60, 40)); }},
+                 {"moved", [](QWindow& w) { w.setPosition(w.position() + QPoint(30, 20)); }}};
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::AppSettings settings(
+            QStringLiteral("Software\\Vessor Products\\UserPlacementTest%1\\2.0\\").arg(++run));
+        suite_testing::RecordingDialogs dialogs;
+        TestWindow main(dialogs);
+        RecentFileList mru;
+        main.RestoreShell(settings, MainPlacement{QRect(150, 150, 6000, 4500), 0}, mru, QString());
+        main.ShowMain();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        c.byTheUser(*main.windowHandle());
+        QApplication::processEvents();
+        const QSize chosen = main.size();
+
+        auto* form = new TestForm(main, QStringLiteral("Shoki"));
+        form->setMinimumSize(chosen + QSize(80, 60));
+        main.DataFormOpen(form);
+        QApplication::processEvents();
+        EXPECT_EQ(main.size(), chosen) << "a window larger than the area";
+        main.SetStatusText(QString(200, QChar(0x3042)));
+        QApplication::processEvents();
+        EXPECT_EQ(main.size(), chosen) << "a long hint";
     }
 }
 
