@@ -926,9 +926,11 @@ InputFormBase* MdiMainWindow::DataFormOpen(InputFormBase* form)
                 InputToolbarButtonUpDown(open->Tag(), true, open->MenuSuffix());
             mdiArea_->setActiveSubWindow(window);
         }
-        // The control that had the focus in the form gets it back; the form itself takes no keys.
+        // The control that had the focus in the form gets it back; the form itself takes no keys. Its hint
+        // returns to the bar the toolbar key cleared.
         QWidget* control = open->focusWidget();
         (control ? control : static_cast<QWidget*>(open))->setFocus();
+        open->ShowHintOfFocusedControl();
         return open;
     }
     inputForms_.push_back(form);
