@@ -27,11 +27,11 @@
 #include <QLineEdit>
 #include <QLayout>
 #include <QMdiArea>
-#include <QMoveEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QResizeEvent>
