@@ -309,7 +309,10 @@ void GridCellEditor::OnSelectionChanged()
 {
     if (errorPending_ && !editing_) {
         errorPending_ = false;
-        grid_.Select(errorRow_, errorCol_, errorRow_, errorCol_);
+        // The view tells of the new selection before it moves its cursor: the failed cell is selected again
+        // once the move is over, so that the cursor returns with the selection.
+        QMetaObject::invokeMethod(
+            this, [this, row = errorRow_, col = errorCol_] { grid_.Select(row, col, row, col); }, Qt::QueuedConnection);
         return;
     }
     FlexGridCells cells(grid_);
@@ -323,10 +326,16 @@ void GridCellEditor::OnSelectionChanged()
     host.SetEditInsertEnabled(s.Bottom() < lastRow);
 }
 
+void GridCellEditor::ShowHint()
+{
+    if (rules_.hint)
+        rules_.hint(grid_.Row(), grid_.Col());
+}
+
 void GridCellEditor::OnCurrentCellChanged()
 {
-    if (grid_.updatesEnabled() && rules_.hint)
-        rules_.hint(grid_.Row(), grid_.Col());
+    if (grid_.updatesEnabled())
+        ShowHint();
     if (!errorPending_) {
         const bool open = SelectionOf(grid_).Bottom() < grid_.Rows() - 1;
         form_.Host().SetEditInsertEnabled(open);
@@ -416,8 +425,7 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
             }
         } else if (type == QEvent::FocusIn) {
             form_.Host().SetPasteEnabled(true);
-            if (rules_.hint)
-                rules_.hint(grid_.Row(), grid_.Col());
+            ShowHint();
         }
         return false;
     }

@@ -69,6 +69,7 @@ public:
 
     GridCellEditor(InputFormBase& form, platform::FlexGrid& grid, Rules rules);
 
+    platform::FlexGrid* Grid() const { return &grid_; }
     QLineEdit* TextEditor() const { return text_; }
     QComboBox* ListEditor() const { return list_; }
     bool Editing() const { return editing_; }
@@ -85,6 +86,8 @@ public:
     void SetErrorCell(int row, int col);
     bool ErrorPending() const { return errorPending_; }
     void ClearErrorPending() { errorPending_ = false; }
+    // The hint of the current cell, as the grid shows it when it takes the focus.
+    void ShowHint();
 
     // The list entry that a typed character chooses: "1"–"9" entries 1 to 9, letters entries 10 to 35;
     // -1 for any other character or an entry beyond the list.

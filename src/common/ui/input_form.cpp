@@ -7,6 +7,7 @@
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/option_tab_stops.h"
 #include "platform/widgets/sketch_canvas.h"
 
 #include <QAbstractButton>
@@ -259,6 +260,7 @@ void InputFormBase::showEvent(QShowEvent* event)
             hook(edit);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
+    platform::KeepTabStopOnCheckedOptions(this);
     for (platform::FlexGrid* grid : findChildren<platform::FlexGrid*>())
         hook(grid);
 }

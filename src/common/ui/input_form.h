@@ -80,8 +80,11 @@ public:
     // Windows with tabs that the Data menu chooses: a tab chosen while the window is open, and the tab shown.
     virtual void SelectTab(int tab) { (void)tab; }
     virtual int CurrentTab() const { return 0; }
-    // False for a window with a fixed border: the shell gives it no maximise box and never maximises it.
+    // False for a window with a fixed border: the shell gives it no maximise box, never maximises it, and its
+    // frame does not resize it.
     virtual bool Sizable() const { return true; }
+    // False for a window without a minimise box.
+    virtual bool Minimisable() const { return true; }
     // The form's own change flag: raised by every edit and by a store, cleared by キャンセル.
     bool ChangedStored() const { return changed_; }
 
@@ -94,6 +97,9 @@ public:
     // The change routine of every edit: raises the area's flag and the form's own, enables 更新(&U).
     void DataChaned();
     void ClearErrorTips();
+    // The form shows and is active: the control that has the focus shows its hint as it does when it takes
+    // the focus. A new window takes the focus while it is still hidden, before it is activated.
+    void ShowHintOfFocusedControl();
     // The user is about to change the form's values through an Edit command of the main window: the error
     // tip goes and the grids stop holding the cursor on a failed cell. A tip the change itself shows stays.
     void EndErrorTipForChange();

@@ -1,5 +1,6 @@
 #include "common/ui/input_form.h"
 
+#include "common/ui/grid_cell_editor.h"
 #include "common/ui/input_form_host.h"
 
 #include <QApplication>
@@ -13,6 +14,17 @@ void InputFormBase::ShowHintOf(const QWidget* control)
         return;
     if (const std::optional<QString> hint = FocusHint(control))
         host_.SetStatusText(*hint);
+}
+
+void InputFormBase::ShowHintOfFocusedControl()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    ShowHintOf(focused);
+    for (GridCellEditor* editor : findChildren<GridCellEditor*>())
+        if (editor->Grid() == focused)
+            editor->ShowHint();
 }
 
 // Leaving a control with a hint clears the bar, unless the form keeps that control's hint or the focus is

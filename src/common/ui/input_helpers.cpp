@@ -123,14 +123,14 @@ void MoveFocusNext(QWidget* form)
     for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
         if (!form->isAncestorOf(w))
             continue;
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+        // An option group is one stop, its checked option, wherever Qt has moved the group's tab stop.
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        const bool stop =
+            radio ? radio->isChecked() && radio->focusPolicy() != Qt::NoFocus : (w->focusPolicy() & Qt::TabFocus) != 0;
+        if (!stop || !w->isVisible() || !w->isEnabled())
             continue;
-        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-            if (!radio->isChecked())
-                continue;
-        } else if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w)) {
+        if (!radio && qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w))
             continue;
-        }
         if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QTabBar*>(w) ||
             qobject_cast<platform::UpDown*>(w))
             continue;

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QResizeEvent>
@@ -925,19 +926,22 @@ InputFormBase* MdiMainWindow::DataFormOpen(InputFormBase* form)
                 InputToolbarButtonUpDown(open->Tag(), true, open->MenuSuffix());
             mdiArea_->setActiveSubWindow(window);
         }
-        // The control that had the focus in the form gets it back; the form itself takes no keys.
+        // The control that had the focus in the form gets it back; the form itself takes no keys. Its hint
+        // returns to the bar the toolbar key cleared.
         QWidget* control = open->focusWidget();
         (control ? control : static_cast<QWidget*>(open))->setFocus();
+        open->ShowHintOfFocusedControl();
         return open;
     }
     inputForms_.push_back(form);
     SetInputToolbarVisible(-1);
     SetEnabled(MainButton(QStringLiteral("AllClose")), true);
     SetEnabled(Menu(QStringLiteral("mnuWindowAllClose")), true);
-    Qt::WindowFlags frame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (form->Sizable())
-        frame |= Qt::WindowMaximizeButtonHint;
+    Qt::WindowFlags frame = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form->Minimisable())
+        frame |= Qt::WindowMinimizeButtonHint;
+    // A fixed border as the suite's fixed dialogs have it: the program sizes the window, the user does not.
+    frame |= form->Sizable() ? Qt::WindowMaximizeButtonHint : Qt::MSWindowsFixedSizeDialogHint;
     QMdiSubWindow* window = mdiArea_->addSubWindow(form, frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(form->windowTitle());
@@ -956,6 +960,7 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
             FitForm(window);
         window->show();
         mdiArea_->setActiveSubWindow(window);
+        form->ShowHintOfFocusedControl();
         // Where the main window could not grow enough, the area scrolls to the new window.
         ScrollToControl(window);
     } else {
@@ -997,9 +1002,14 @@ void MdiMainWindow::Grow(QSize by)
     by = by.expandedTo(QSize(0, 0));
     if (!growToFitForms_ || by.isNull() || isMaximized() || isFullScreen())
         return;
-    QRect placed(pos(), size() + by);
+    PlaceOnScreen(QRect(pos(), size() + by));
+}
+
+void MdiMainWindow::PlaceOnScreen(QRect placed)
+{
     if (const QScreen* screen = this->screen()) {
         const QRect avail = screen->availableGeometry();
+        // Before the window is on the screen its frame is not known; it is kept in when it is.
         const QSize decoration = frameGeometry().size() - size();
         placed.setSize(placed.size().boundedTo(avail.size() - decoration));
         placed.moveLeft(
@@ -1007,8 +1017,30 @@ void MdiMainWindow::Grow(QSize by)
         placed.moveTop(
             std::clamp(placed.top(), avail.top(), avail.bottom() + 1 - placed.height() - decoration.height()));
     }
-    move(placed.topLeft());
-    resize(placed.size());
+    placedByProgram_ = placed;
+    if (placed.topLeft() != pos())
+        move(placed.topLeft());
+    if (placed.size() != size())
+        resize(placed.size());
+}
+
+void MdiMainWindow::FollowWindowSystemPlacement()
+{
+    if (!growToFitForms_ || !isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) ||
+        isFullScreen())
+        return;
+    if (QRect(pos(), size()) != placedByProgram_) {
+        growToFitForms_ = false;
+        return;
+    }
+    PlaceOnScreen(placedByProgram_);
+}
+
+void MdiMainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (event->spontaneous())
+        FollowWindowSystemPlacement();
 }
 
 void MdiMainWindow::ScrollToControl(QWidget* control)
@@ -1267,6 +1299,7 @@ void MdiMainWindow::RestoreShell(const platform::AppSettings& settings, const Ma
     }
     move(frame.topLeft());
     resize(frame.size());
+    placedByProgram_ = frame;
     startWindowState_ = placement.windowState;
     growToFitForms_ = !placement.sizeStored && placement.windowState != 2;
     setWindowTitle(ProgramTitle());
@@ -1424,6 +1457,8 @@ void SetCommandEnabled(QAction* action, bool on)
 void MdiMainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (event->spontaneous())
+        FollowWindowSystemPlacement();
     const QSize inner = mdiArea_->size();
     if (!isMinimized() && !(lastWindowState_ & Qt::WindowMinimized) && platform::PixelsToTwips(inner.width()) >= 1500 &&
         platform::PixelsToTwips(inner.height()) >= 1500)

@@ -224,6 +224,7 @@ protected:
     virtual void InputFormClosed(InputFormBase* form, bool changed) { (void)form, (void)changed; }
 
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Print command names and buttons that follow PrintEnabled.
@@ -256,6 +257,11 @@ private:
     void FitForm(QMdiSubWindow* window);
     // At the default size: grows the main window by that much, as far as the screen allows.
     void Grow(QSize by);
+    // Gives the window a frame position and size, kept within the screen's available area.
+    void PlaceOnScreen(QRect placed);
+    // The window system moved or resized the window: the user's own placement ends the growing; otherwise
+    // the window keeps within the screen now that its frame is known.
+    void FollowWindowSystemPlacement();
     void ScrollToControl(QWidget* control);
 
     DesktopDialogs desktop_;
@@ -280,8 +286,10 @@ private:
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
     int startWindowState_ = 0;
     // The main window started at its default size: it grows to hold what it shows (each input window that
-    // opens, the drawing's toolbar, a long hint).
+    // opens, the drawing's toolbar, a long hint), until the user moves or resizes it.
     bool growToFitForms_ = false;
+    // The frame position and the size the program last gave the window.
+    QRect placedByProgram_;
 
     std::vector<InputFormBase*> inputForms_;
     QPointer<InputFormBase> activeForm_;

@@ -157,6 +157,9 @@ void frmPlot::PictureShow()
     control_->setFocus();
     // The focus reaches the control only once the main window is active; the commands are needed now.
     ControlGotFocus();
+    // The sheet shows whole, as ZoomOff leaves it: the bar keeps no text of the window it came from (the
+    // print preview's page and zoom).
+    SetStatusText(QString());
 }
 
 void frmPlot::ControlGotFocus()

@@ -48,6 +48,7 @@ public:
     QString MenuSuffix() const override;
     int HelpContextID() const override;
     void Activated(bool on) override;
+    bool Minimisable() const override { return false; }
 
     // True when the check found an error or the engineer chose to stay.
     bool CheckBuzaiJouken(int mode);

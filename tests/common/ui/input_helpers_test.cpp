@@ -108,5 +108,35 @@ TEST(InputHelpers, MoveFocusNextSkipsWhatTakesNoInput)
     EXPECT_EQ(form.focusWidget(), first) << "nothing else takes input: the focus stays";
 }
 
+// Enter enters an option group on its choice every time: also once the focus has visited another option of
+// the group, which moves Qt's tab stop of the group there.
+TEST(InputHelpers, MoveFocusNextEntersAnOptionGroupOnItsChoice)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* first = new QLineEdit(&form);
+    layout->addWidget(first);
+    QRadioButton* options[3];
+    for (QRadioButton*& option : options) {
+        option = new QRadioButton(QStringLiteral("案"), &form);
+        layout->addWidget(option);
+    }
+    auto* last = new QLineEdit(&form);
+    layout->addWidget(last);
+    options[1]->setChecked(true);
+    form.show();
+    form.activateWindow();
+    for (const char* visit : {"first visit", "after another option had the focus"}) {
+        SCOPED_TRACE(visit);
+        first->setFocus();
+        QApplication::processEvents();
+        MoveFocusNext(&form);
+        EXPECT_EQ(form.focusWidget(), options[1]);
+        MoveFocusNext(&form);
+        EXPECT_EQ(form.focusWidget(), last);
+        options[0]->setFocus();
+    }
+}
+
 }  // namespace
 }  // namespace common

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "common/qstring_print.h"
 
@@ -134,6 +135,7 @@ public:
     }
     bool valid = true;
     bool sizable = true;
+    bool minimisable = true;
     bool storeSucceeds = true;
     int stored = 0;
     QString checked;
@@ -148,6 +150,7 @@ public:
     }
     void GridAfterAction() override { ++afterActions; }
     bool Sizable() const override { return sizable; }
+    bool Minimisable() const override { return minimisable; }
 
 protected:
     bool CheckInput() override
@@ -305,6 +308,41 @@ TEST(MainWindowPlacement, TheInputWindowsOfAFreshStartShowWhole)
     }
 }
 
+// A fresh start grows for its windows and hints only until the user resizes or moves the main window: the
+// size the user chose is kept from then on, as it is after a restart.
+TEST(MainWindowPlacement, TheUsersOwnSizeOrPlaceEndsTheGrowing)
+{
+    const struct {
+        const char* what;
+        std::function<void(QWindow&)> byTheUser;
+    } cases[] = {{"resized", [](QWindow& w) { w.resize(w.size() - QSize(60, 40)); }},
+                 {"moved", [](QWindow& w) { w.setPosition(w.position() + QPoint(30, 20)); }}};
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::AppSettings settings(
+            QStringLiteral("Software\\Vessor Products\\UserPlacementTest%1\\2.0\\").arg(++run));
+        suite_testing::RecordingDialogs dialogs;
+        TestWindow main(dialogs);
+        RecentFileList mru;
+        main.RestoreShell(settings, MainPlacement{QRect(150, 150, 6000, 4500), 0}, mru, QString());
+        main.ShowMain();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        c.byTheUser(*main.windowHandle());
+        QApplication::processEvents();
+        const QSize chosen = main.size();
+
+        auto* form = new TestForm(main, QStringLiteral("Shoki"));
+        form->setMinimumSize(chosen + QSize(80, 60));
+        main.DataFormOpen(form);
+        QApplication::processEvents();
+        EXPECT_EQ(main.size(), chosen) << "a window larger than the area";
+        main.SetStatusText(QString(200, QChar(0x3042)));
+        QApplication::processEvents();
+        EXPECT_EQ(main.size(), chosen) << "a long hint";
+    }
+}
+
 TEST_F(MainWindowTest, OpeningAFormTwiceKeepsOneAndCascades)
 {
     TestForm* first = Open("Shoki");
@@ -346,6 +384,38 @@ TEST_F(MainWindowTest, AFixedBorderWindowIsNeverMaximised)
     window->showMaximized();
     QApplication::processEvents();
     EXPECT_FALSE(window->isMaximized()) << "asked to maximise";
+}
+
+// The mouse on the frame of a window with a fixed border does not resize it; a window may have no minimise box.
+TEST_F(MainWindowTest, AFixedBorderResistsTheMouseAndTheMinimiseBoxIsTheFormsChoice)
+{
+    const struct {
+        const char* tag;
+        bool sizable;
+        bool minimisable;
+    } cases[] = {{"Shoki", false, true}, {"Fukko", true, true}, {"Buzai", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        auto* form = new TestForm(window, QString::fromLatin1(c.tag));
+        form->sizable = c.sizable;
+        form->minimisable = c.minimisable;
+        window.DataFormOpen(form);
+        QApplication::processEvents();
+        auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(bool(frame->windowFlags() & Qt::WindowMinimizeButtonHint), c.minimisable);
+        const QSize before = frame->size();
+        const QPoint corner(frame->width() - 2, frame->height() - 2);
+        // The pointer comes to the frame from inside the window, as a user's does.
+        QTest::mouseMove(frame, frame->rect().center());
+        QTest::mouseMove(frame, corner);
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, corner);
+        QTest::mouseMove(frame, corner + QPoint(40, 30));
+        QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, corner + QPoint(40, 30));
+        EXPECT_EQ(frame->size() != before, c.sizable) << "dragged by the corner";
+        frame->close();
+        QApplication::processEvents();
+    }
 }
 
 // Where a window is larger than the area of a main window the user made small, the area scrolls to the

@@ -1,6 +1,7 @@
 #include "forms_fixture.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolBar>
 
 namespace dovrane::testing {
@@ -49,6 +50,48 @@ TEST_F(FormFocusTest, EachWindowOpensWithTheFocusOnAControlOfItsBody)
     title->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kouji"));
     EXPECT_EQ(title->text(), QStringLiteral("Kouji"));
+}
+
+// Tab and Enter enter an option group on its choice, also after another option of the group had the focus,
+// and Space there keeps the choice.
+TEST_F(FormFocusTest, TabAndEnterEnterAnOptionGroupOnItsChoice)
+{
+    OpenExample();
+    const struct {
+        const char* item;
+        const char* group;  // the object names of the options, without their number
+        int choice;
+    } cases[] = {{"Shoki", "optDkijun", 3}, {"Kouzo", "optJousaiType", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* form = OpenByMenu<common::InputFormBase>(QString::fromLatin1(c.item));
+        ASSERT_NE(form, nullptr);
+        const QString prefix = QString::fromLatin1(c.group);
+        auto* choice = Child<QRadioButton>(form, prefix + QString::number(c.choice));
+        choice->click();
+        ASSERT_TRUE(choice->isChecked());
+        // The control before the group in the tab order, and the group's first option there.
+        QWidget* first = choice;
+        while (first->previousInFocusChain()->objectName().startsWith(prefix))
+            first = first->previousInFocusChain();
+        QWidget* before = first->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled())
+            before = before->previousInFocusChain();
+        ASSERT_NE(first, choice) << "the choice must not be the group's first option";
+        for (const char* visit : {"first visit", "after the first option had the focus"}) {
+            SCOPED_TRACE(visit);
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+                before->setFocus();
+                QTest::keyClick(before, key);
+                EXPECT_EQ(QApplication::focusWidget(), choice) << (key == Qt::Key_Tab ? "Tab" : "Enter");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                EXPECT_TRUE(choice->isChecked());
+            }
+            first->setFocus();
+        }
+        main->CloseAllInputWindow(false);
+        QApplication::processEvents();
+    }
 }
 
 // At start the program opens the file's initial conditions with the title box focused and its text selected:

@@ -131,6 +131,16 @@ TEST_F(DrawingModeTest, TheMenuOpensTheDrawingWindowOnTheSheetAndClosesIt)
 }
 
 // 印刷 in drawing mode prints the sheet on the main window's printer, not the report.
+// Drawing mode started from the print preview leaves none of the preview's text in the status bar.
+TEST_F(DrawingModeTest, DrawingModeClearsThePreviewsStatusText)
+{
+    frmMain& w = DrawingMain();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    w.SetStatusText(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ : 3 / 9 ﾍﾟｰｼﾞ      ｽﾞｰﾑ : 75%"));
+    ASSERT_TRUE(StartDrawingFromTheMenu(w));
+    EXPECT_EQ(w.StatusText(), QString());
+}
+
 TEST_F(DrawingModeTest, PrintInDrawingModeGoesToTheMainWindowsPrinter)
 {
     frmMain& w = DrawingMain();

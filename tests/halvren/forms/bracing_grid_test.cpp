@@ -218,6 +218,26 @@ TEST_F(BracingGridTest, ARowLabelAfterAFailedCellReturnsToIt)
     EXPECT_EQ(row.Right(), 4);
 }
 
+// A failed cell left with an arrow holds the cursor; the next move brings the cursor and the selection back to
+// the cell, once.
+TEST_F(BracingGridTest, AnArrowAfterAFailedCellReturnsToItOnce)
+{
+    Open();
+    Play(3, 1, {QStringLiteral("88"), Qt::Key_Up});
+    ASSERT_NE(Tip(), QString());
+    EXPECT_EQ(grid->Row(), 3) << "the cursor stays";
+    const auto up = [this] {
+        QTest::keyClick(grid, Qt::Key_Up);
+        QApplication::processEvents();
+    };
+    up();
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(common::SelectionOf(*grid), (common::GridSelection{3, 1, 3, 1}));
+    up();
+    EXPECT_EQ(grid->Row(), 2) << "once";
+}
+
 TEST_F(BracingGridTest, RightButtonKeepsABlockAndMovesOutsideIt)
 {
     Open();

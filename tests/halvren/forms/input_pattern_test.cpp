@@ -470,6 +470,29 @@ TEST_F(InputPatternTest, ResizeShowsTheFocusedControlsHintAndMinimisingClearsIt)
     }
 }
 
+// A window that opens with the focus in a text box shows the box's hint at once, the first window and one
+// opened over it alike.
+TEST_F(InputPatternTest, AWindowOpensWithTheHintOfItsFocusedControl)
+{
+    OpenExample();
+    const struct {
+        const char* item;
+        const QString& tag;
+        QString hint;
+    } cases[] = {{"mnuDataShoki", kShokiTag, QStringLiteral("件名を60文字以内で入力して下さい。")},
+                 {"mnuDataKaju", kKajuTag, QStringLiteral("土の単位体積重量を入力して下さい。")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        main->SetStatusText(QStringLiteral("他の表示"));
+        main->Menu(QString::fromLatin1(c.item))->trigger();
+        common::InputFormBase* form = main->FindInputForm(c.tag);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([form] { return form->isAncestorOf(QApplication::focusWidget()); }));
+        QApplication::processEvents();
+        EXPECT_EQ(main->StatusText(), c.hint);
+    }
+}
+
 // Typing goes to the form at once: it opens with the focus on a control of its own, never the button row.
 TEST_F(InputPatternTest, FormsOpenWithTheFocusOnTheirFirstControl)
 {

@@ -51,6 +51,28 @@ TEST_F(InitialDataTest, OpensFromTheDataMenuWithTheRecord)
 }
 
 // A stored title longer than the box takes is shown whole and refused at the box, never cut short.
+// After 新規作成 and after opening a file the initial data show with the title box's hint at once.
+TEST_F(InitialDataTest, OpensWithTheHintOfTheTitleAfterNewAndOpen)
+{
+    OpenExample();
+    const auto shown = [this] {
+        common::InputFormBase* form = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            form = main->FindInputForm(kShokiTag);
+            return form && form->isVisible() && form->isAncestorOf(QApplication::focusWidget());
+        }));
+        QApplication::processEvents();
+        return main->StatusText();
+    };
+    const QString hint = QStringLiteral("件名を60文字以内で入力して下さい。");
+    main->SetStatusText(QStringLiteral("他の表示"));
+    main->Menu(QStringLiteral("mnuFileNew"))->trigger();
+    EXPECT_EQ(shown(), hint) << "新規作成";
+    main->SetStatusText(QStringLiteral("他の表示"));
+    ASSERT_TRUE(main->OpenDataFile(Example("closed_sheet_pile"), false));
+    EXPECT_EQ(shown(), hint) << "開く";
+}
+
 TEST_F(InitialDataTest, AStoredTitleBeyondFiftyCharactersIsShownWholeAndRefused)
 {
     const QString title = QString(60, u'題');

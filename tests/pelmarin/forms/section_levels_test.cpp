@@ -132,8 +132,10 @@ TEST_F(SectionLevelsTest, AnEmptiedLevelIsTakenOutByItsRow)
         QHeaderView* labels = grid.verticalHeader();
         const QPoint label(4, labels->sectionViewportPosition(c.row - 1) + 4);
         QTest::mouseClick(labels->viewport(), Qt::LeftButton, {}, label);
+        QApplication::processEvents();
         EXPECT_EQ(common::SelectionOf(grid), (common::GridSelection{c.row, 1, c.row, 1})) << "back to the failed cell";
         QTest::mouseClick(labels->viewport(), Qt::LeftButton, {}, label);
+        QApplication::processEvents();
         const common::GridSelection row = common::SelectionOf(grid);
         EXPECT_EQ(row.Top(), c.row);
         EXPECT_EQ(row.Bottom(), c.row);

@@ -4,6 +4,7 @@
 #include "platform/widgets/key_state.h"
 #include "platform/widgets/modal_windows.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/option_tab_stops.h"
 #include "platform/widgets/qt_translations.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
@@ -17,10 +18,14 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -190,6 +195,48 @@ TEST(FlexGrid, TheRowNumberColumnIsWideEnoughForTheCornerCaption)
     ASSERT_NE(corner, nullptr);
     EXPECT_GE(corner->width(), corner->fontMetrics().horizontalAdvance(QStringLiteral("  № ")));
     EXPECT_GE(grid.FittedSize(0).width(), corner->sizeHint().width());
+}
+
+// Tab enters an option group on its checked option, from either side, also after the focus visited another
+// option or the program changed the choice; Space there keeps the choice. A group without a choice is
+// entered on its first option.
+TEST(OptionTabStops, TabEntersAGroupOnItsCheckedOption)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* group = new QWidget(&window);
+    auto* groupLayout = new QVBoxLayout(group);
+    QRadioButton* options[3];
+    for (QRadioButton*& option : options) {
+        option = new QRadioButton(QStringLiteral("案"), group);
+        groupLayout->addWidget(option);
+    }
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(group);
+    layout->addWidget(after);
+    KeepTabStopOnCheckedOptions(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto tabFrom = [](QWidget* from, bool back) {
+        from->setFocus();
+        QTest::keyClick(from, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        return QApplication::focusWidget();
+    };
+
+    EXPECT_EQ(tabFrom(before, false), options[0]) << "no choice yet";
+    options[1]->setChecked(true);
+    EXPECT_EQ(tabFrom(before, false), options[1]);
+    QTest::keyClick(options[1], Qt::Key_Space);
+    EXPECT_TRUE(options[1]->isChecked()) << "Space keeps the choice";
+    EXPECT_EQ(tabFrom(after, true), options[1]) << "Shift+Tab from below";
+    options[2]->setFocus();
+    EXPECT_EQ(tabFrom(before, false), options[1]) << "after the focus visited another option";
+    options[2]->setChecked(true);
+    EXPECT_EQ(tabFrom(before, false), options[2]) << "the program changed the choice";
+    EXPECT_EQ(tabFrom(options[2], false), after) << "the group is one stop";
 }
 
 TEST(Twips, FifteenTwipsAPixel)
