@@ -1,4 +1,5 @@
 #include "halvren/drawings/section_components.h"
+#include "drawing/core/dimension_chain.h"
 
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
@@ -261,7 +262,12 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         height = FormatNumber(L / 0.5, -1) + kRowPitch + u'=' + FormatNumber(L * 1000, -1);
     else
         height = FormatNumber(L * 1000, -1);
-    sheet.Text(outerFaceX + 58.5, yt - L * k / 2, height, s4, 90, 0, 1);
+    // Values up the right-hand columns, by the drawing's fit rule; a crowded one moves right (the thickness
+    // runs, the plate height) or left (the ring zones) of its column.
+    const auto column = [&](double at, double size, double pitch, double side) {
+        return drawing::ChainText{size, pitch, true, at, side * (size + 0.8)};
+    };
+    drawing::WriteSpanValue(plot, yt, yb, height, column(outerFaceX + 58.5, s4, 0, 1), false, false);
 
     const double w = 0.9 * s4;
     const auto thicknessText = [](double t) { return QStringLiteral("(t=") + FormatNumber(t, 1) + u')'; };
@@ -282,8 +288,9 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 const QString text = symbols
                                          ? QStringLiteral("n") + kRowPitch
                                          : FormatNumber(D / 0.5, -1) + kRowPitch + u'=' + FormatNumber(D * 1000, -1);
-                sheet.Text(outerFaceX + 51.7, yt - (Z + A) / 2, text, s4, 90, 0, 1);
-                sheet.Text(outerFaceX + 53 + w, yt - (Z + A) / 2, thicknessText(runs[j].thickness), w, 90, -0.32, 1);
+                drawing::WriteSpanValue(plot, yt - A, yt - Z, text, column(outerFaceX + 51.7, s4, 0, 1), false, false);
+                drawing::WriteSpanValue(plot, yt - A, yt - Z, thicknessText(runs[j].thickness),
+                                        column(outerFaceX + 53 + w, w, -0.32, 1), false, false);
             }
             previousBottom = runs[j].bottom;
             A = Z;
@@ -313,7 +320,8 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                        u'=' + FormatNumber((z - A) * 1000, -1);
             }
             const double ym = yt - (z + A) * k / 2;
-            sheet.Text(outerFaceX + 44.5, ym, text, s4, 90, 0, 1);
+            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, column(outerFaceX + 44.5, s4, 0, -1), false,
+                                    false);
             if (m.H >= 1 && (z - A) * k >= 18) {
                 sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
                 const QString name =

@@ -729,7 +729,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
             DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         }
         // A layer too thin for its value has it written beside the arrow outside: above the concrete.
-        sheet.SpanValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false);
+        sheet.SpanValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false, -1);
     }
     if (ts > 0) {
         sheet.Line(x, ys, a - 1, ys);
@@ -738,7 +738,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         const QString text = FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1);
         const double xs = tc > 0 && sheet.ValueFits(text, ts) ? x + s4 + 2 : x;
-        sheet.SpanValue(ys, bottom, xs, text, true, false, true);
+        sheet.SpanValue(ys, bottom, xs, text, true, false, true, -1);
     }
     if (p.GLHeight != kNoGroundLevel && p.DimStyle != 2) {
         const double b = p.GLHeight - p.Depth;

@@ -3,6 +3,7 @@
 // soldier-pile shaft with a deck at 1:200, a shaft 2 m wide): no two
 // texts share any part of their boxes, no text lies across a wall, and nothing leaves the drawing area.
 
+#include "../../drawing/core/sheet_texts.h"
 #include "drawing_fixture.h"
 #include "drawing/core/text_placement.h"
 #include "pelmarin/drawings/section_views.h"
@@ -11,9 +12,11 @@
 
 #include <QDir>
 #include <QLineF>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -31,6 +34,7 @@ const CorpusProject kProjects[] = {
     {"large_plan_1to200", false},        {"small_1to50", false},
     {"soldier_channel_deck", false},     {"deck_off_centre", false},
     {"deep_soldier_deck_1to200", false}, {"narrow_2m", false},
+    {"trench_soldier_piles", false},     {"short_spans_deck_overhang", false},
 };
 
 const char* PartName(int part)
@@ -39,33 +43,8 @@ const char* PartName(int part)
     return part >= 1 && part <= 7 ? kNames[part] : "?";
 }
 
-// A text of the sheet with its part and the box it covers, in the part's own frame and on the sheet.
-struct SheetText {
-    int part = 0;
-    QString text;
-    double size = 0;
-    QRectF local;
-    QRectF sheet;
-};
-
-std::vector<SheetText> SheetTexts(const drawing::PlotSub& plot)
-{
-    std::vector<SheetText> texts;
-    for (const drawing::PlotSegment& s : plot.Segments()) {
-        if (!s.IsVisible())
-            continue;
-        for (const drawing::PlotPrimitive& p : s.Prims) {
-            if (p.Kind != drawing::kPrimText)
-                continue;
-            const QString text = s.TextOf(p);
-            if (text.trimmed().isEmpty())
-                continue;
-            const QRectF local = drawing::TextBox(s, p);
-            texts.push_back({s.Id, text, p.Coords[0], local, local.translated(s.OriginX, s.OriginY)});
-        }
-    }
-    return texts;
-}
+using drawing::testing::SheetText;
+using drawing::testing::SheetTexts;
 
 constexpr int kCutPen = 5;
 
@@ -287,6 +266,98 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
                 }
             }
         }
+    }
+}
+
+// Faults this test still finds, each by project, scale and its text without places; the lists empty as
+// their fixes land. Whole values written with ".0" wait for FormatNumber to drop a binary remainder.
+struct KnownFault {
+    const char* project;
+    int scale;
+    const char* fault;
+};
+const KnownFault kAwaitingWholeNumbers[] = {
+    {"short_spans_deck_overhang", 100, R"(覆工平面図 "200.0": a whole value written with ".0")"},
+    {"short_spans_deck_overhang", 200, R"(覆工平面図 "200.0": a whole value written with ".0")"},
+    {"short_spans_deck_overhang", 300, R"(覆工平面図 "200.0": a whole value written with ".0")"},
+};
+// The sections' wale and strut labels over the depth and stage chains, the stage chain's own values and
+// the foundation thickness values (the stone's among them waits for its own x beside the concrete's).
+const KnownFault kAwaitingSectionLayout[] = {
+    {"closed_sheet_pile", 200, R"(断面B "H-350×350×12×19" overprints 断面B "8000")"},
+    {"continuous_sheet_pile", 200, R"(断面B "腹起し" overprints 断面B "1000")"},
+    {"continuous_sheet_pile", 300, R"(断面B "腹起し" overprints 断面B "1000")"},
+    {"continuous_sheet_pile", 300, R"(断面B "切梁" overprints 断面B "2000")"},
+    {"deep_five_levels", 200, R"(断面A "300" overprints 断面A "100")"},
+    {"deep_five_levels", 200, R"(断面B "300" overprints 断面B "100")"},
+    {"deep_five_levels", 300, R"(断面A "腹起し" overprints 断面A "100")"},
+    {"deep_five_levels", 300, R"(断面A "300" overprints 断面A "100")"},
+    {"deep_five_levels", 300, R"(断面A "100" overprints 断面A "100")"},
+    {"deep_five_levels", 300, R"(断面B "300" overprints 断面B "100")"},
+    {"deep_five_levels", 300, R"(断面B "100" overprints 断面B "100")"},
+    {"large_plan_1to200", 300, R"(断面A "3000" overprints 断面A "2500")"},
+    {"large_plan_1to200", 300, R"(断面B "腹起し" overprints 断面B "1500")"},
+    {"large_plan_1to200", 300, R"(断面B "3000" overprints 断面B "2500")"},
+    {"soldier_channel_deck", 200, R"(断面A "300" overprints 断面A "150")"},
+    {"soldier_channel_deck", 300, R"(断面A "腹起し" overprints 断面A "200")"},
+    {"soldier_channel_deck", 300, R"(断面A "300" overprints 断面A "150")"},
+    {"soldier_channel_deck", 300, R"(断面A "300" overprints 断面A "200")"},
+    {"soldier_channel_deck", 300, R"(断面A "150" overprints 断面A "200")"},
+    {"deck_off_centre", 300, R"(断面A "100" overprints 断面A "200")"},
+    {"deck_off_centre", 300, R"(断面A "2800" overprints 断面A "3000")"},
+    {"deck_off_centre", 300, R"(断面B "腹起し" overprints 断面B "100")"},
+    {"deck_off_centre", 300, R"(断面B "腹起し" overprints 断面B "200")"},
+    {"deck_off_centre", 300, R"(断面B "100" overprints 断面B "200")"},
+    {"deck_off_centre", 300, R"(断面B "2800" overprints 断面B "3000")"},
+    {"deep_soldier_deck_1to200", 300, R"(断面A "腹起し" overprints 断面A "150")"},
+    {"narrow_2m", 200, R"(断面A "腹起し" overprints 断面A "300")"},
+    {"narrow_2m", 200, R"(断面A "腹起し" overprints 断面A "650")"},
+    {"narrow_2m", 200, R"(断面B "腹起し" overprints 断面B "300")"},
+    {"narrow_2m", 200, R"(断面B "腹起し" overprints 断面B "650")"},
+    {"narrow_2m", 300, R"(断面A "腹起し" overprints 断面A "300")"},
+    {"narrow_2m", 300, R"(断面A "腹起し" overprints 断面A "650")"},
+    {"narrow_2m", 300, R"(断面B "腹起し" overprints 断面B "300")"},
+    {"narrow_2m", 300, R"(断面B "腹起し" overprints 断面B "650")"},
+    {"trench_soldier_piles", 200, R"(断面B "腹起し" overprints 断面B "1000")"},
+    {"trench_soldier_piles", 300, R"(断面B "腹起し" overprints 断面B "1000")"},
+    {"trench_soldier_piles", 300, R"(断面B "切梁" overprints 断面B "2000")"},
+    {"short_spans_deck_overhang", 200, R"(断面B "H-350×350×12×19" overprints 断面B "8000")"},
+};
+
+bool Known(const char* project, int scale, const std::string& fault)
+{
+    static const QRegularExpression kPlace(QStringLiteral(R"( at \([^)]*\))"));
+    const QString bare = QString::fromStdString(fault).remove(kPlace);
+    const auto listed = [&](const auto& list) {
+        return std::any_of(std::begin(list), std::end(list), [&](const KnownFault& k) {
+            return std::string(project) == k.project && scale == k.scale && bare == QString::fromUtf8(k.fault);
+        });
+    };
+    return listed(kAwaitingWholeNumbers) || listed(kAwaitingSectionLayout);
+}
+
+// The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
+// part that fits its paper, reads as a checking engineer needs it: no text overprints another, every run of
+// equal bays carries its total and adds up to it, and no whole value ends in ".0".
+TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
+{
+    for (const CorpusProject& c : kProjects) {
+        Load(c);
+        const int stored = Options().drawing.ScaleMain;
+        for (const int scale : std::set<int>{stored, 100, 200, 300}) {
+            Options().drawing.ScaleMain = static_cast<std::int16_t>(scale);
+            const drawing::PlotSub plot = Draw();
+            const common::PaperSize& paper = Options().drawing.DrawingPaper;
+            const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
+                              paper.Height - paper.TopMargin - paper.BottomMargin);
+            std::string faults;
+            for (const std::string& fault :
+                 drawing::testing::TextFaults(plot, drawing::testing::PartsFittingPaper(plot, area), PartName))
+                if (!Known(c.name, scale, fault))
+                    faults += "\n  " + fault;
+            EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
+        }
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(stored);
     }
 }
 
