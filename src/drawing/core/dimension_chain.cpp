@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace drawing {
 
@@ -72,27 +73,38 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
             return;
         }
     }
-    // Rows run along x from a to b > a, columns down y from a to b < a.
-    double along = (a + b) / 2;
-    int alignment = 1;
-    if (first) {
-        along = style.column ? a + 1 : a - 1;
-        alignment = style.column ? 0 : 2;
-    } else if (last) {
-        along = style.column ? b - 1 : b + 1;
-        alignment = style.column ? 2 : 0;
-    }
-    if ((first || last) && TextPlaceClear(plot, ValueBox(plot, along, style.at, text, style, alignment))) {
-        WriteValue(plot, along, style.at, text, style, alignment);
-        return;
-    }
-    // Further from the structure, then over the neighbours on its own row: still over the bay's middle.
+    // Outside the chain's end: rows run along x from a to b > a, columns down y from a to b < a.
+    struct Place {
+        double along;
+        int alignment;
+    };
+    const Place before = {style.column ? a + 1 : a - 1, style.column ? 0 : 2};
+    const Place after = {style.column ? b - 1 : b + 1, style.column ? 2 : 0};
+    // Outside the end on its own row, then on the rows further from the structure: centred over the bay
+    // there (slid while it still covers the bay's middle) or outside the end; then over the neighbours on
+    // its own row, still covering the bay's middle.
     const double reach = std::max(0.0, ValueLength(plot, text, style) / 2 - 0.5);
-    for (int row = 1; row <= kSpareRows + 1; ++row) {
+    for (int row = 0; row <= kSpareRows + 1; ++row) {
         const double at = style.at + (row % (kSpareRows + 1)) * style.away;
-        if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
-            WriteValue(plot, *clear, at, text, style, 1);
-            return;
+        if (row > 0)
+            if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+                WriteValue(plot, *clear, at, text, style, 1);
+                return;
+            }
+        if (row > kSpareRows)
+            break;
+        // Outside the end, moved on outwards past a line or a text by up to half its length.
+        for (const auto& [end, place, outwards] :
+             {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
+            if (!end)
+                continue;
+            for (double shift = 0; shift <= reach + 1e-9; shift += 0.25) {
+                const double along = place.along + outwards * shift;
+                if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment))) {
+                    WriteValue(plot, along, at, text, style, place.alignment);
+                    return;
+                }
+            }
         }
     }
     // Last, anywhere along its own row within its length of the bay's middle, before overprinting.
@@ -101,7 +113,8 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
         WriteValue(plot, *clear, style.at, text, style, 1);
         return;
     }
-    WriteValue(plot, along, style.at, text, style, alignment);
+    const Place view = first ? before : last ? after : Place{(a + b) / 2, 1};
+    WriteValue(plot, view.along, style.at, text, style, view.alignment);
 }
 
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)

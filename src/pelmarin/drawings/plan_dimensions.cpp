@@ -255,10 +255,26 @@ private:
         if (bays.nL < 1)
             return;
         const double y = -W_ - v - d.YkYtT * p_.ScaleFactor / 2 - 0.3;
-        const double rise = 10 + H;
         const QString sizes = drawing::JoinNumbers({double(d.YkYtL), double(d.YkYtB), double(d.YkYtT)});
         const double run = sizes.size() * p_.TextSize4 * 0.8 + 3 * p_.TextSize3 + 4;
-        leaderX = ClearOfCutB(leaderX, rise / std::tan(60 * std::numbers::pi / 180), run);
+        const double slope = std::tan(60 * std::numbers::pi / 180);
+        const std::vector<drawing::LabelPart> parts = {{QStringLiteral("横矢板"), p_.TextSize3, 0, 0},
+                                                       drawing::Designation(sizes, p_.TextSize4, 1)};
+        // A label that a line or a text would cross (the extension lines of a trench's pile row, 12 mm
+        // apart) moves down along its leader until it stands clear, below the row at the furthest.
+        const auto clear = [&](double rise) {
+            const double x = ClearOfCutB(leaderX, rise / slope, run) + rise / slope + 1;
+            const std::vector<QRectF> boxes = drawing::LabelBoxes(plot_, y - rise + 0.5, parts);
+            return std::all_of(boxes.begin(), boxes.end(),
+                               [&](const QRectF& b) { return drawing::TextPlaceClear(plot_, b.translated(x, 0)); });
+        };
+        double rise = 10 + H;
+        for (double r = rise; r <= 10 + H + B + 2 * p_.TextSize4; r += 0.5)
+            if (clear(r)) {
+                rise = r;
+                break;
+            }
+        leaderX = ClearOfCutB(leaderX, rise / slope, run);
         const double o = drawing::DrawLeaderLine(plot_, leaderX, y, rise, run, -180, 60);
         s_.Text(leaderX + o, y - rise + 0.5, QStringLiteral("横矢板"), p_.TextSize3, 0, 0, 0);
         drawing::DrawLabelText(plot_, leaderX + o + 3 * p_.TextSize3 + 1, y - rise + 0.5, sizes, 0, p_.TextSize4, 0);

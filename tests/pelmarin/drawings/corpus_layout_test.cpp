@@ -269,8 +269,8 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
     }
 }
 
-// Faults this test still finds, each by project, scale and its text without places; the lists empty as
-// their fixes land. Whole values written with ".0" wait for FormatNumber to drop a binary remainder.
+// Faults this test still finds, each by project, scale and its text without places; the list empties
+// when its fix lands: whole values written with ".0" wait for FormatNumber to drop a binary remainder.
 struct KnownFault {
     const char* project;
     int scale;
@@ -281,59 +281,14 @@ const KnownFault kAwaitingWholeNumbers[] = {
     {"short_spans_deck_overhang", 200, R"(覆工平面図 "200.0": a whole value written with ".0")"},
     {"short_spans_deck_overhang", 300, R"(覆工平面図 "200.0": a whole value written with ".0")"},
 };
-// The sections' wale and strut labels over the depth and stage chains, the stage chain's own values and
-// the foundation thickness values (the stone's among them waits for its own x beside the concrete's).
-const KnownFault kAwaitingSectionLayout[] = {
-    {"closed_sheet_pile", 200, R"(断面B "H-350×350×12×19" overprints 断面B "8000")"},
-    {"continuous_sheet_pile", 200, R"(断面B "腹起し" overprints 断面B "1000")"},
-    {"continuous_sheet_pile", 300, R"(断面B "腹起し" overprints 断面B "1000")"},
-    {"continuous_sheet_pile", 300, R"(断面B "切梁" overprints 断面B "2000")"},
-    {"deep_five_levels", 200, R"(断面A "300" overprints 断面A "100")"},
-    {"deep_five_levels", 200, R"(断面B "300" overprints 断面B "100")"},
-    {"deep_five_levels", 300, R"(断面A "腹起し" overprints 断面A "100")"},
-    {"deep_five_levels", 300, R"(断面A "300" overprints 断面A "100")"},
-    {"deep_five_levels", 300, R"(断面A "100" overprints 断面A "100")"},
-    {"deep_five_levels", 300, R"(断面B "300" overprints 断面B "100")"},
-    {"deep_five_levels", 300, R"(断面B "100" overprints 断面B "100")"},
-    {"large_plan_1to200", 300, R"(断面A "3000" overprints 断面A "2500")"},
-    {"large_plan_1to200", 300, R"(断面B "腹起し" overprints 断面B "1500")"},
-    {"large_plan_1to200", 300, R"(断面B "3000" overprints 断面B "2500")"},
-    {"soldier_channel_deck", 200, R"(断面A "300" overprints 断面A "150")"},
-    {"soldier_channel_deck", 300, R"(断面A "腹起し" overprints 断面A "200")"},
-    {"soldier_channel_deck", 300, R"(断面A "300" overprints 断面A "150")"},
-    {"soldier_channel_deck", 300, R"(断面A "300" overprints 断面A "200")"},
-    {"soldier_channel_deck", 300, R"(断面A "150" overprints 断面A "200")"},
-    {"deck_off_centre", 300, R"(断面A "100" overprints 断面A "200")"},
-    {"deck_off_centre", 300, R"(断面A "2800" overprints 断面A "3000")"},
-    {"deck_off_centre", 300, R"(断面B "腹起し" overprints 断面B "100")"},
-    {"deck_off_centre", 300, R"(断面B "腹起し" overprints 断面B "200")"},
-    {"deck_off_centre", 300, R"(断面B "100" overprints 断面B "200")"},
-    {"deck_off_centre", 300, R"(断面B "2800" overprints 断面B "3000")"},
-    {"deep_soldier_deck_1to200", 300, R"(断面A "腹起し" overprints 断面A "150")"},
-    {"narrow_2m", 200, R"(断面A "腹起し" overprints 断面A "300")"},
-    {"narrow_2m", 200, R"(断面A "腹起し" overprints 断面A "650")"},
-    {"narrow_2m", 200, R"(断面B "腹起し" overprints 断面B "300")"},
-    {"narrow_2m", 200, R"(断面B "腹起し" overprints 断面B "650")"},
-    {"narrow_2m", 300, R"(断面A "腹起し" overprints 断面A "300")"},
-    {"narrow_2m", 300, R"(断面A "腹起し" overprints 断面A "650")"},
-    {"narrow_2m", 300, R"(断面B "腹起し" overprints 断面B "300")"},
-    {"narrow_2m", 300, R"(断面B "腹起し" overprints 断面B "650")"},
-    {"trench_soldier_piles", 200, R"(断面B "腹起し" overprints 断面B "1000")"},
-    {"trench_soldier_piles", 300, R"(断面B "腹起し" overprints 断面B "1000")"},
-    {"trench_soldier_piles", 300, R"(断面B "切梁" overprints 断面B "2000")"},
-    {"short_spans_deck_overhang", 200, R"(断面B "H-350×350×12×19" overprints 断面B "8000")"},
-};
 
 bool Known(const char* project, int scale, const std::string& fault)
 {
     static const QRegularExpression kPlace(QStringLiteral(R"( at \([^)]*\))"));
     const QString bare = QString::fromStdString(fault).remove(kPlace);
-    const auto listed = [&](const auto& list) {
-        return std::any_of(std::begin(list), std::end(list), [&](const KnownFault& k) {
-            return std::string(project) == k.project && scale == k.scale && bare == QString::fromUtf8(k.fault);
-        });
-    };
-    return listed(kAwaitingWholeNumbers) || listed(kAwaitingSectionLayout);
+    return std::any_of(std::begin(kAwaitingWholeNumbers), std::end(kAwaitingWholeNumbers), [&](const KnownFault& k) {
+        return std::string(project) == k.project && scale == k.scale && bare == QString::fromUtf8(k.fault);
+    });
 }
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
