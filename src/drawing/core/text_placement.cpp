@@ -224,4 +224,16 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
     return best;
 }
 
+std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
+                                       double reach, int direction, double step)
+{
+    for (int i = 0; std::abs(i) * step <= reach + 1e-9; i = direction != 0 ? i + 1 : i > 0 ? -i : 1 - i) {
+        const double shift = (direction < 0 ? -i : i) * step;
+        const std::vector<QRectF> boxes = boxesAt(shift);
+        if (std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b); }))
+            return shift;
+    }
+    return std::nullopt;
+}
+
 }  // namespace drawing
