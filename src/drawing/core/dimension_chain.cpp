@@ -117,6 +117,15 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
     WriteValue(plot, view.along, style.at, text, style, view.alignment);
 }
 
+void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
+                      const ChainText& style)
+{
+    if (TextPlaceFree(plot, TextBox(plot, x, y, text, style.size, style.column ? 90 : 0, style.pitch, alignment)))
+        WriteText(plot, x, y, text, style.size, style.column ? 90 : 0, style.pitch, alignment);
+    else
+        WriteSpanValue(plot, a, b, text, style, true, true);
+}
+
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
 {
     for (std::size_t i = 0; i < bays.size();) {

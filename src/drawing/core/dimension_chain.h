@@ -44,6 +44,11 @@ bool ValueFits(const PlotSub& plot, const QString& text, const ChainText& style,
 void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                     bool last);
 
+// A value that the view places itself at (x, y) with its alignment: there while it covers no text
+// already written, else by the fit rule over its span from a to b, outside either end allowed.
+void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
+                      const ChainText& style);
+
 // The values of a chain of bays, each formatted in whole mm where whole (FormatNumber with -1 decimals),
 // runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside);

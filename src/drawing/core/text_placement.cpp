@@ -225,14 +225,16 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
 }
 
 std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
-                                       double reach, int direction, double step)
+                                       double lowest, double highest, double step)
 {
-    for (int i = 0; std::abs(i) * step <= reach + 1e-9; i = direction != 0 ? i + 1 : i > 0 ? -i : 1 - i) {
-        const double shift = (direction < 0 ? -i : i) * step;
-        const std::vector<QRectF> boxes = boxesAt(shift);
-        if (std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b); }))
-            return shift;
-    }
+    for (int i = 0; i * step <= std::max(highest, -lowest) + 1e-9; ++i)
+        for (const double shift : {i * step, -i * step}) {
+            if (shift > highest + 1e-9 || shift < lowest - 1e-9 || (i == 0 && shift < 0))
+                continue;
+            const std::vector<QRectF> boxes = boxesAt(shift);
+            if (std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b); }))
+                return shift;
+        }
     return std::nullopt;
 }
 

@@ -195,13 +195,13 @@ void DrawSectionA(const Sheet& sheet)
                 if (yw + P <= g.yB + g.F + g.D + 3)
                     P = g.yB + g.F + g.D + 3 - yw;
             }
-            // Over a text already written (a label of a level close by, a value) the label rises on.
+            // Over a text already written (a label of a level close by, a value) the label moves along its leader.
             const auto waleBoxes = [&](double shift) {
                 const double rise = std::fabs(P + shift) + 2;
                 const double x = xw - (rise / std::tan(qDegreesToRadians(slope)) + 1) - O;
                 return LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, yw + P + shift + 2.5, QStringLiteral("腹起し"), wn);
             };
-            P += drawing::NearestFreeShift(plot, waleBoxes, kLabelReach, P >= 0 ? 1 : -1).value_or(0);
+            P += drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, -P), kLabelReach).value_or(0);
             const double w0 = drawing::DrawLeaderLine(plot, xw, yw, std::fabs(P) + 2, O + 2, -360, slope);
             drawing::DrawLabelText(plot, xw - w0 - O + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
             sheet.Text(xw - w0 - O, yw + P + 2.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
@@ -221,7 +221,7 @@ void DrawSectionA(const Sheet& sheet)
                 const double xq = l.xs1 - ((P + shift) / std::tan(qDegreesToRadians(60.0)) + 1) - O - E;
                 return LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, ys - P - shift + 0.5, QStringLiteral("切梁"), sn);
             };
-            P += drawing::NearestFreeShift(plot, strutBoxes, kLabelReach, 1).value_or(0);
+            P += drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - P), kLabelReach).value_or(0);
             const double w0 = drawing::DrawLeaderLine(plot, l.xs1, ys, P, O + E, 180, 60);
             const double xq = l.xs1 - w0 - O - E;
             drawing::DrawLabelText(plot, xq + 2 * s3 + 2, ys - P + 0.5, sn, 0, s4, 0);

@@ -144,12 +144,12 @@ void DrawSectionB(const Sheet& sheet)
             if (g.yc + 3 > ys + rs)
                 rs = g.yc + 3 - ys;
             const double X = sn.size() * s4 * 0.8;
-            // Over a text already written (a label of a level close by, a value) the label rises on.
+            // Over a text already written (a label of a level close by, a value) the label moves along its leader.
             const auto strutBoxes = [&](double shift) {
                 const double x = x0 - ((rs + shift) / std::tan(qDegreesToRadians(75.0)) + 1) - X;
                 return LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, ys + rs + shift + 0.5, QStringLiteral("切梁"), sn);
             };
-            rs += drawing::NearestFreeShift(plot, strutBoxes, kLabelReach, 1).value_or(0);
+            rs += drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach).value_or(0);
             const double w0 = drawing::DrawLeaderLine(plot, x0, ys, rs, X + 2 * s3 + 3, -360, 75);
             drawing::DrawLabelText(plot, x0 - w0 - X, ys + rs + 0.5, sn, 0, s4, 0);
             sheet.Text(x0 - w0 - X - 2 * s3 - 1, ys + rs + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
@@ -175,7 +175,7 @@ void DrawSectionB(const Sheet& sheet)
                 const double tx = textX(rw + shift);
                 return LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, yw - rw - shift + 0.5, word, wn);
             };
-            rw += drawing::NearestFreeShift(plot, waleBoxes, kLabelReach, 1).value_or(0);
+            rw += drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, 1 - rw), kLabelReach).value_or(0);
             drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, turn, 75);
             const double tx = textX(rw);
             sheet.Text(tx + 0.5, yw - rw + 0.5, word, s3, 0, 0.2, 0);

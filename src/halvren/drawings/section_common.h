@@ -58,8 +58,6 @@ void DrawRowJoints(const Sheet& sheet, const std::vector<double>& positions, dou
 void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLeft, double angleLeft, double xRight,
                        double angleRight, int code);
 
-// How far a level's label moves on along its leader to stand clear of the texts written before it.
-constexpr double kLabelReach = 15;
 // The boxes of a level's label: its word (text height 3, pitch 0.2) from wordX and the member's name
 // (text height 4, "*" written "×") from nameX, both on the base line y.
 std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nameX, double y, const QString& word,

@@ -1,8 +1,11 @@
 #include "halvren/drawings/section_components.h"
 #include "drawing/core/dimension_chain.h"
+#include "drawing/core/text_placement.h"
 
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
+
+#include <QtMath>
 
 #include <algorithm>
 
@@ -166,7 +169,8 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
             sheet.Line(a - 28, foundationTop, a - 28, frame.bottomY);
             plot.GpCircle(a - 28, foundationTop - concrete, 0.32, 0, 360);
         }
-        sheet.Text(a - 29, foundationTop - concrete / 2, FormatNumber(d.KsCnT * 1000, -1), s4, 90, 0, 1);
+        drawing::WritePlacedValue(plot, a - 29, foundationTop - concrete / 2, 1, foundationTop, foundationTop - concrete,
+                                  FormatNumber(d.KsCnT * 1000, -1), {s4, 0, true, a - 29, -(s4 + 0.8)});
     }
     if (stone > 0) {
         const double ys = frame.bottomY + stone;
@@ -175,7 +179,8 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
             DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
         DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
         const double tx = concrete > 0.0001 ? a - 29 + s4 + 2 : a - 29;
-        sheet.Text(tx, ys - stone / 2, FormatNumber(std::fabs(d.KsIsT) * 1000, -1), s4, 90, 0, 1);
+        drawing::WritePlacedValue(plot, tx, ys - stone / 2, 1, ys, frame.bottomY, FormatNumber(std::fabs(d.KsIsT) * 1000, -1),
+                                  {s4, 0, true, tx, -(s4 + 0.8)});
     }
     if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
         const double xl = a - 22;
@@ -187,15 +192,25 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
             sheet.Text(xl + 3, frame.bottomY - s4 - 0.7, FormatNumber(d.GLHig - d.Dpth, 3), s4, 0, -0.2, 0);
         }
     }
-    if (concrete > 0.0001) {
-        const double w = drawing::DrawLeaderLine(plot, concreteLabelX, frame.bottomY + stone + concrete / 2,
-                                                 stone + concrete / 2 + 15, 30, 180, 60);
-        sheet.Text(concreteLabelX - w - 27, frame.bottomY - 14.5, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
-    }
+    // A label over a text already written (a level's label gone below the bottom) moves on down its leader.
+    const auto label = [&](double x, double y, double rise, double run, double back, double below, const QString& text,
+                           double pitch) {
+        const double slope = std::tan(qDegreesToRadians(60.0));
+        const auto boxes = [&](double shift) {
+            const double at = x - ((rise + shift) / slope + 1) - back;
+            return std::vector<QRectF>{
+                drawing::TextBox(plot, at, frame.bottomY - below - shift, text, s3, 0, pitch, 0)};
+        };
+        const double shift = drawing::NearestFreeShift(plot, boxes, 0, kLabelReach).value_or(0);
+        const double w = drawing::DrawLeaderLine(plot, x, y, rise + shift, run, 180, 60);
+        sheet.Text(x - w - back, frame.bottomY - below - shift, text, s3, 0, pitch, 0);
+    };
+    if (concrete > 0.0001)
+        label(concreteLabelX, frame.bottomY + stone + concrete / 2, stone + concrete / 2 + 15, 30, 27, 14.5,
+              QStringLiteral("コンクリート基礎"), 0.2);
     if (stone > 0.0001) {
         const double r = std::fabs(d.KsIsT) * sheet.v.PlotScale / 2;
-        const double w = drawing::DrawLeaderLine(plot, stoneLabelX, frame.bottomY + r, 23 + r, 28, 180, 60);
-        sheet.Text(stoneLabelX - w - 25, frame.bottomY - 22.5, StoneName(d.KsIsKd), s3, 0, 2.5, 0);
+        label(stoneLabelX, frame.bottomY + r, 23 + r, 28, 25, 22.5, StoneName(d.KsIsKd), 2.5);
     }
 }
 
