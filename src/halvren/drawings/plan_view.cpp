@@ -267,10 +267,11 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
             if (d.NTBr <= 2)
                 DrawDimensionLine(plot, g.xL, 35, g.xL + 7, 35, 2);
         }
+        // Where the spacings' values took its place, by the fit rule.
         if (H < 5 && d.NTBr > 2)
-            sheet.Value(g.xL - 0.5, 36, text, 0, 2);
+            drawing::WritePlacedValue(plot, g.xL - 0.5, 36, 2, g.xL - H, g.xL, text, row(36));
         else
-            sheet.Value(g.xL - H / 2, 36, text, 0, 1);
+            drawing::WritePlacedValue(plot, g.xL - H / 2, 36, 1, g.xL - H, g.xL, text, row(36));
         sheet.Line(g.xR + H, 36, g.xR + H, 1 + E / 2);
         if (H >= 7) {
             DrawDimensionLine(plot, g.xR, 35, g.xR + H, 35);
@@ -280,9 +281,9 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
                 DrawDimensionLine(plot, g.xR, 35, g.xR - 7, 35, 2);
         }
         if (H < 5 && d.NTBr > 2)
-            sheet.Value(g.xR + 0.5, 36, text, 0, 0);
+            drawing::WritePlacedValue(plot, g.xR + 0.5, 36, 0, g.xR, g.xR + H, text, row(36));
         else
-            sheet.Value(g.xR + H / 2, 36, text, 0, 1);
+            drawing::WritePlacedValue(plot, g.xR + H / 2, 36, 1, g.xR, g.xR + H, text, row(36));
     }
 }
 
