@@ -93,12 +93,12 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
             }
         if (row > kSpareRows)
             break;
-        // Outside the end, moved on outwards past a line or a text by up to half its length.
+        // Outside the end, moved on outwards past a line or a text by up to its length.
         for (const auto& [end, place, outwards] :
              {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
             if (!end)
                 continue;
-            for (double shift = 0; shift <= reach + 1e-9; shift += 0.25) {
+            for (double shift = 0; shift <= 2 * reach + 1 + 1e-9; shift += 0.25) {
                 const double along = place.along + outwards * shift;
                 if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment))) {
                     WriteValue(plot, along, at, text, style, place.alignment);

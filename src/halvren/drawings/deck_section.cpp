@@ -205,8 +205,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                 sheet.Line(wallRight + 26, yb, wallRight + 26, yb - Hu);
                 plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
                 sheet.Line(wallRight + 27, yb - Hu, std::max(wallRight + halfPlateDepth, deckRight + gr) + 1, yb - Hu);
-                drawing::WritePlacedValue(plot, wallRight + 27, yb - Hu / 2, 21, yb, yb - Hu, FormatNumber(support.H, -1),
-                                          RightColumn(sheet, wallRight + 27 + s4));
+                drawing::WritePlacedValue(plot, wallRight + 27, yb - Hu / 2, 21, yb, yb - Hu,
+                                          FormatNumber(support.H, -1), RightColumn(sheet, wallRight + 27 + s4));
             }
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
             const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hu / 2, D + 10 + Hu / 2,
@@ -266,8 +266,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
             sheet.Line(wallRight + 27, yb - J, std::max(wallRight + halfPlateDepth, deckRight + f0 + gr) + 1, yb - J);
             const double c0 = supports > 0 ? 25 : 27 + s4;
-            drawing::WritePlacedValue(plot, wallRight + c0, yb - 0.7 * J, 1, yb, yb - J, FormatNumber(d.FkKsCnT * 1000, -1),
-                                      RightColumn(sheet, wallRight + c0));
+            drawing::WritePlacedValue(plot, wallRight + c0, yb - 0.7 * J, 1, yb, yb - J,
+                                      FormatNumber(d.FkKsCnT * 1000, -1), RightColumn(sheet, wallRight + c0));
             plot.SetLayer(1);
         }
     }
@@ -309,7 +309,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             sheet.Line(wallRight + 27, yb - K, std::max(wallRight + halfPlateDepth, deckRight + f0) + 1, yb - K);
             const double c1 = supports > 0 && J > 0 ? 27 + s4 : 25;
             drawing::WritePlacedValue(plot, wallRight + c1, yb - 0.5, 2, yb, yb - K,
-                                      FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1), RightColumn(sheet, wallRight + c1));
+                                      FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1),
+                                      RightColumn(sheet, wallRight + c1));
             plot.SetLayer(1);
         }
     }

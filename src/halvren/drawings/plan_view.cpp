@@ -236,11 +236,10 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
     DrawDimensionLine(plot, g.xR, 42, g.xL, 42);
     sheet.Line(g.xL, 1 + E / 2, g.xL, 43);
     DrawDimensionLine(plot, g.xL, 42, 0, 42);
-    drawing::WriteChainValues(plot,
-                              {{0, g.xL, d.Tnki / 2 * 1000},
-                               {g.xL, g.xR, sheet.v.StraightLength * 1000},
-                               {g.xR, g.xE, d.Tnki / 2 * 1000}},
-                              row(43), false);
+    drawing::WriteChainValues(
+        plot,
+        {{0, g.xL, d.Tnki / 2 * 1000}, {g.xL, g.xR, sheet.v.StraightLength * 1000}, {g.xR, g.xE, d.Tnki / 2 * 1000}},
+        row(43), false);
 
     if (sheet.HasWales()) {
         // Spacings in whole mm or to one decimal where not whole.

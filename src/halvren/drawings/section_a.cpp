@@ -239,9 +239,11 @@ void DrawSectionA(const Sheet& sheet)
             int side = -1;
             const auto strutBoxes = [&](double shift) {
                 const double xq = startX(side, P + shift);
-                return LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, ys - P - shift + 0.5, QStringLiteral("切梁"), sn);
+                return LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, ys - P - shift + 0.5, QStringLiteral("切梁"),
+                                       sn);
             };
-            std::optional<double> shift = drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - P), kLabelReach);
+            std::optional<double> shift =
+                drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - P), kLabelReach);
             if (!shift) {
                 side = 1;
                 shift = drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - P), kLabelReach);

@@ -169,8 +169,9 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
             sheet.Line(a - 28, foundationTop, a - 28, frame.bottomY);
             plot.GpCircle(a - 28, foundationTop - concrete, 0.32, 0, 360);
         }
-        drawing::WritePlacedValue(plot, a - 29, foundationTop - concrete / 2, 1, foundationTop, foundationTop - concrete,
-                                  FormatNumber(d.KsCnT * 1000, -1), {s4, 0, true, a - 29, -(s4 + 0.8)});
+        drawing::WritePlacedValue(plot, a - 29, foundationTop - concrete / 2, 1, foundationTop,
+                                  foundationTop - concrete, FormatNumber(d.KsCnT * 1000, -1),
+                                  {s4, 0, true, a - 29, -(s4 + 0.8)});
     }
     if (stone > 0) {
         const double ys = frame.bottomY + stone;
@@ -179,8 +180,8 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
             DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
         DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
         const double tx = concrete > 0.0001 ? a - 29 + s4 + 2 : a - 29;
-        drawing::WritePlacedValue(plot, tx, ys - stone / 2, 1, ys, frame.bottomY, FormatNumber(std::fabs(d.KsIsT) * 1000, -1),
-                                  {s4, 0, true, tx, -(s4 + 0.8)});
+        drawing::WritePlacedValue(plot, tx, ys - stone / 2, 1, ys, frame.bottomY,
+                                  FormatNumber(std::fabs(d.KsIsT) * 1000, -1), {s4, 0, true, tx, -(s4 + 0.8)});
     }
     if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
         const double xl = a - 22;

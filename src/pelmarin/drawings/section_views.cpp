@@ -467,8 +467,7 @@ std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& 
         return length > metres * p.MmPerMetre ? 1 + length : 0.0;
     };
     const double depthTop = std::max(
-        {kAboveGround,
-         aboveGround(first, p.DimStyle == 2 ? QStringLiteral("h1") : FormatNumber(first * 1000, -1)),
+        {kAboveGround, aboveGround(first, p.DimStyle == 2 ? QStringLiteral("h1") : FormatNumber(first * 1000, -1)),
          p.TopSpace > 0 ? aboveGround(p.TopSpace, FormatNumber(p.TopSpace * 1000, -1)) : 0.0});
     return {QRectF(QPointF(left, -kFar), QPointF(f.innerLeft, kFar)),
             QRectF(QPointF(f.innerRight, -kFar), QPointF(right, kFar)),

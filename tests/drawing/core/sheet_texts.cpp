@@ -66,7 +66,8 @@ QString NotationFault(const QString& text)
 std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>& parts, const char* (*partName)(int))
 {
     std::vector<SheetText> texts = SheetTexts(plot);
-    std::erase_if(texts, [&](const SheetText& t) { return std::find(parts.begin(), parts.end(), t.part) == parts.end(); });
+    std::erase_if(texts,
+                  [&](const SheetText& t) { return std::find(parts.begin(), parts.end(), t.part) == parts.end(); });
     const auto where = [&](const SheetText& t) {
         std::ostringstream o;
         o << partName(t.part) << " \"" << t.text.toStdString() << "\" at (" << t.sheet.left() << ", "

@@ -20,14 +20,17 @@ struct CorpusProject {
 };
 
 const CorpusProject kProjects[] = {
-    {"oval.hvd", true},         {"circle.hvd", true},          {"footing.hvd", true},
-    {"deep_circle.hvd", false}, {"oval_seven_levels.hvd", false},
+    {"oval.hvd", true},
+    {"circle.hvd", true},
+    {"footing.hvd", true},
+    {"deep_circle.hvd", false},
+    {"oval_seven_levels.hvd", false},
 };
 
 const char* PartName(int part)
 {
-    static const char* const kNames[] = {"",       "枠",    "タイトル",   "平面図", "断面A",
-                                         "断面B", "セクション構成図", "覆工平面図", "部材表"};
+    static const char* const kNames[] = {
+        "", "枠", "タイトル", "平面図", "断面A", "断面B", "セクション構成図", "覆工平面図", "部材表"};
     return part >= 1 && part <= 8 ? kNames[part] : "?";
 }
 
@@ -40,7 +43,8 @@ protected:
             LoadExample(name);
             return;
         }
-        const QString built = QDir(QStringLiteral(SUITE_TEST_DATA_DIR)).filePath(QStringLiteral("halvren/corpus/") + name);
+        const QString built =
+            QDir(QStringLiteral(SUITE_TEST_DATA_DIR)).filePath(QStringLiteral("halvren/corpus/") + name);
         project->LoadDataFile(CopyOf(built, name));
         project->CopyCurrentValues();
     }
@@ -58,7 +62,8 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
             project->options.ScaleMain = static_cast<std::int16_t>(scale);
             const drawing::PlotSub plot = Draw();
             const SheetValues v = ComputeSheetValues(project->shaft, project->options);
-            const std::vector<int> parts = drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
+            const std::vector<int> parts =
+                drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
             if (scale >= 200)
                 EXPECT_EQ(parts.size(), plot.Segments().size() - 1) << c.file << " at 1:" << scale;
             std::string faults;
