@@ -91,7 +91,7 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     sheet.Value(outerFaceX - 49, (frame.groundY + frame.bottomY) / 2,
                 symbols ? QStringLiteral("H") : FormatNumber(d.Dpth * 1000, -1), 90, 1);
 
-    double m = 9999;
+    drawing::PlotSub& plot = sheet.plot;
     if (c > 0) {
         const double yt = frame.groundY - c * k;
         sheet.Line(deckEndX - 1, yt, outerFaceX - 42, yt);
@@ -103,7 +103,6 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         }
         const QString text = FormatNumber(c * 1000, -1);
         sheet.Value(outerFaceX - 42, -c * k / 2, text, 90, 1);
-        m = -c * k / 2 - text.size() * s4 / 2;
     }
 
     if (sheet.IsOval()) {
@@ -125,15 +124,17 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             else
                 span = d.Depth[i].Value() - d.Depth[i - 1].Value();
             const QString text = symbols ? QStringLiteral("h%1").arg(i) : FormatNumber(span * 1000, -1);
+            // Left of the line; right of it where the left place would cover a text already written (the
+            // value above), unless that place is taken as well; then by the fit rule further left.
             const double e = (y[i] + y[i + 1]) / 2;
-            const double hl = text.size() * s4 / 2;
-            if (m < e + hl) {
-                sheet.Value(outerFaceX - 40, e, text, 90, 21);
-                m = 9999;
-            } else {
+            const double p4 = sheet.v.TextPitch4;
+            if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 42, e, text, s4, 90, p4, 1)))
                 sheet.Value(outerFaceX - 42, e, text, 90, 1);
-                m = e - hl;
-            }
+            else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 40, e, text, s4, 90, p4, 21)))
+                sheet.Value(outerFaceX - 40, e, text, 90, 21);
+            else
+                drawing::WriteSpanValue(plot, y[i], y[i + 1], text, {s4, p4, true, outerFaceX - 42, -(s4 + 0.8)}, false,
+                                        false);
         }
     }
 
