@@ -31,6 +31,22 @@ void WriteValue(PlotSub& plot, double along, double at, const QString& text, con
         WriteText(plot, along, at, text, style.size, 0, style.pitch, alignment);
 }
 
+// A place along the chain and the alignment of a value there.
+struct Place {
+    double along;
+    int alignment;
+};
+// Just outside a bay's start a or its end b: rows run along x from a to b > a, columns down y from a to
+// b < a.
+Place Before(double a, const ChainText& style)
+{
+    return {style.column ? a + 1 : a - 1, style.column ? 0 : 2};
+}
+Place After(double b, const ChainText& style)
+{
+    return {style.column ? b - 1 : b + 1, style.column ? 2 : 0};
+}
+
 // Where along the bay's line the value, centred there on the row `at`, is clear: nearest to the bay's
 // middle and no further from it than reach.
 std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, double at, const QString& text,
@@ -62,24 +78,23 @@ QString RunText(int n, double valueMm)
     return QStringLiteral("%1@%2=%3").arg(n).arg(FormatNumber(valueMm, -1), FormatNumber(n * valueMm, -1));
 }
 
-void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                    bool last)
+namespace {
+
+// Writes the value at the first clear place the fit rule finds for it; false, writing nothing, where
+// there is none.
+bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                         bool last)
 {
     const double length = std::fabs(b - a);
     if (ValueFits(plot, text, style, length)) {
         const double reach = (length - ValueLength(plot, text, style)) / 2 - 0.5;
         if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, style.at, text, style, reach)) {
             WriteValue(plot, *along, style.at, text, style, 1);
-            return;
+            return true;
         }
     }
-    // Outside the chain's end: rows run along x from a to b > a, columns down y from a to b < a.
-    struct Place {
-        double along;
-        int alignment;
-    };
-    const Place before = {style.column ? a + 1 : a - 1, style.column ? 0 : 2};
-    const Place after = {style.column ? b - 1 : b + 1, style.column ? 2 : 0};
+    const Place before = Before(a, style);
+    const Place after = After(b, style);
     // Outside the end on its own row, then on the rows further from the structure: centred over the bay
     // there (slid while it still covers the bay's middle) or outside the end; then over the neighbours on
     // its own row, still covering the bay's middle.
@@ -89,7 +104,7 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
         if (row > 0)
             if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
                 WriteValue(plot, *clear, at, text, style, 1);
-                return;
+                return true;
             }
         if (row > kSpareRows)
             break;
@@ -102,7 +117,7 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
                 const double along = place.along + outwards * shift;
                 if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment))) {
                     WriteValue(plot, along, at, text, style, place.alignment);
-                    return;
+                    return true;
                 }
             }
         }
@@ -111,19 +126,30 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
     if (const std::optional<double> clear =
             ClearPlaceAlong(plot, a, b, style.at, text, style, ValueLength(plot, text, style))) {
         WriteValue(plot, *clear, style.at, text, style, 1);
-        return;
+        return true;
     }
-    const Place view = first ? before : last ? after : Place{(a + b) / 2, 1};
+    return false;
+}
+
+}  // namespace
+
+void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                    bool last)
+{
+    if (WriteClearSpanValue(plot, a, b, text, style, first, last))
+        return;
+    // Where the view puts it: outside the end bay's end, or centred.
+    const Place view = first ? Before(a, style) : last ? After(b, style) : Place{(a + b) / 2, 1};
     WriteValue(plot, view.along, style.at, text, style, view.alignment);
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
                       const ChainText& style)
 {
-    if (TextPlaceFree(plot, TextBox(plot, x, y, text, style.size, style.column ? 90 : 0, style.pitch, alignment)))
-        WriteText(plot, x, y, text, style.size, style.column ? 90 : 0, style.pitch, alignment);
-    else
-        WriteSpanValue(plot, a, b, text, style, true, true);
+    const double angle = style.column ? 90 : 0;
+    if (TextPlaceFree(plot, TextBox(plot, x, y, text, style.size, angle, style.pitch, alignment)) ||
+        !WriteClearSpanValue(plot, a, b, text, style, true, true))
+        WriteText(plot, x, y, text, style.size, angle, style.pitch, alignment);
 }
 
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)

@@ -343,7 +343,11 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
                 const QString name =
                     QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
-                drawing::DrawLabelText(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, name, 90, s4, 0);
+                // Where it would run into another zone's, by the fit rule.
+                const double p = drawing::kLabelTextPitch * s4;
+                drawing::WritePlacedValue(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, 0, yt - A * k,
+                                          yt - z * k, QString(name).replace(u'*', QChar(0x00D7)),
+                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8});
             }
             A = z;
         }
