@@ -147,8 +147,16 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         if (!onLevel)
             sheet.Line(outerFaceX - 29, frame.groundY - u - t, outerFaceX - 1, frame.groundY - u - t);
         DrawDimensionLine(sheet.plot, outerFaceX - 28, frame.groundY - u, outerFaceX - 28, frame.groundY - u - t);
-        sheet.Text(outerFaceX - 28 - s4 - 0.5, -u - t / 2, QStringLiteral("撤去長"), sheet.v.TextSize3, 90, 0, 1);
-        sheet.Text(outerFaceX - 28, -u - t / 2, platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")), s4, 90, 0, 1);
+        // Where the word or the value would cover a text (the ground level's mark above a short removal
+        // length), by the fit rule beside the length.
+        const double s3 = sheet.v.TextSize3;
+        const double y1 = frame.groundY - u;
+        const double wordX = outerFaceX - 28 - s4 - 0.5;
+        drawing::WritePlacedValue(plot, wordX, -u - t / 2, 1, y1, y1 - t, QStringLiteral("撤去長"),
+                                  {s3, 0, true, wordX, -(s3 + 0.8)});
+        drawing::WritePlacedValue(plot, outerFaceX - 28, -u - t / 2, 1, y1, y1 - t,
+                                  platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")),
+                                  {s4, 0, true, outerFaceX - 28, -(s4 + 0.8)});
     }
 }
 
