@@ -146,8 +146,10 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
                       const ChainText& style)
 {
+    // Clear of the texts by more than a hairline, so that it never merely touches one.
     const double angle = style.column ? 90 : 0;
-    if (TextPlaceFree(plot, TextBox(plot, x, y, text, style.size, angle, style.pitch, alignment)) ||
+    const QRectF box = TextBox(plot, x, y, text, style.size, angle, style.pitch, alignment);
+    if (TextPlaceFree(plot, box.adjusted(-0.1, -0.1, 0.1, 0.1)) ||
         !WriteClearSpanValue(plot, a, b, text, style, true, true))
         WriteText(plot, x, y, text, style.size, angle, style.pitch, alignment);
 }

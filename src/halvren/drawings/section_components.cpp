@@ -194,12 +194,19 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
     }
     if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
         const double xl = a - 22;
+        // A level's text beside its mark; over a text already written (a level's label gone below the
+        // bottom), by the fit rule along its row.
+        const auto level = [&](double y, double value) {
+            const QString text = FormatNumber(value, 3);
+            const drawing::ChainText row = {s4, -0.2, false, y, -(s4 + 0.8)};
+            drawing::WritePlacedValue(plot, xl + 3, y, 0, xl + 3, xl + 3 + drawing::ValueLength(plot, text, row), text,
+                                      row);
+        };
         drawing::DrawTriangleMark(plot, xl, foundationTop, 2.5);
-        sheet.Text(xl + 3, foundationTop + 0.5, FormatNumber(d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, 3), s4, 0,
-                   -0.2, 0);
+        level(foundationTop + 0.5, d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT);
         if (concrete + stone > 0) {
             drawing::DrawTriangleMark(plot, xl, frame.bottomY, -2.5);
-            sheet.Text(xl + 3, frame.bottomY - s4 - 0.7, FormatNumber(d.GLHig - d.Dpth, 3), s4, 0, -0.2, 0);
+            level(frame.bottomY - s4 - 0.7, d.GLHig - d.Dpth);
         }
     }
     // A label over a text already written (a level's label gone below the bottom) moves on down its leader.
