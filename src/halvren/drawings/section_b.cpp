@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace halvren {
 
@@ -175,7 +176,16 @@ void DrawSectionB(const Sheet& sheet)
                 const double tx = textX(rw + shift);
                 return LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, yw - rw - shift + 0.5, word, wn);
             };
-            rw += drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, 1 - rw), kLabelReach).value_or(0);
+            // With no free place on its side, the label turns to the other.
+            std::optional<double> shift =
+                drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, 1 - rw), kLabelReach);
+            if (!shift) {
+                turn = -turn;
+                shift = drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, 1 - rw), kLabelReach);
+                if (!shift)
+                    turn = -turn;
+            }
+            rw += shift.value_or(0);
             drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, turn, 75);
             const double tx = textX(rw);
             sheet.Text(tx + 0.5, yw - rw + 0.5, word, s3, 0, 0.2, 0);

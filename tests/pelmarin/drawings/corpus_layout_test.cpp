@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -282,13 +283,18 @@ const KnownFault kAwaitingWholeNumbers[] = {
     {"short_spans_deck_overhang", 300, R"(覆工平面図 "200.0": a whole value written with ".0")"},
 };
 
-bool Known(const char* project, int scale, const std::string& fault)
+// Whether the fault is listed; marks the entry as seen, so that an entry that no longer occurs shows.
+bool Known(const char* project, int scale, const std::string& fault, std::set<const KnownFault*>& seen)
 {
     static const QRegularExpression kPlace(QStringLiteral(R"( at \([^)]*\))"));
     const QString bare = QString::fromStdString(fault).remove(kPlace);
-    return std::any_of(std::begin(kAwaitingWholeNumbers), std::end(kAwaitingWholeNumbers), [&](const KnownFault& k) {
-        return std::string(project) == k.project && scale == k.scale && bare == QString::fromUtf8(k.fault);
-    });
+    for (const std::span<const KnownFault> list : {std::span<const KnownFault>(kAwaitingWholeNumbers)})
+        for (const KnownFault& k : list)
+            if (std::string(project) == k.project && scale == k.scale && bare == QString::fromUtf8(k.fault)) {
+                seen.insert(&k);
+                return true;
+            }
+    return false;
 }
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
@@ -296,6 +302,7 @@ bool Known(const char* project, int scale, const std::string& fault)
 // equal bays carries its total and adds up to it, and no whole value ends in ".0".
 TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
 {
+    std::set<const KnownFault*> seen;
     for (const CorpusProject& c : kProjects) {
         Load(c);
         const int stored = Options().drawing.ScaleMain;
@@ -308,12 +315,14 @@ TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
             std::string faults;
             for (const std::string& fault :
                  drawing::testing::TextFaults(plot, drawing::testing::PartsFittingPaper(plot, area), PartName))
-                if (!Known(c.name, scale, fault))
+                if (!Known(c.name, scale, fault, seen))
                     faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
         Options().drawing.ScaleMain = static_cast<std::int16_t>(stored);
     }
+    for (const KnownFault& k : kAwaitingWholeNumbers)
+        EXPECT_TRUE(seen.count(&k)) << k.project << " at 1:" << k.scale << ": " << k.fault << " no longer occurs";
 }
 
 // A line of the sheet in sheet coordinates, with its part.
