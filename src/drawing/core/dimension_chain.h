@@ -1,12 +1,14 @@
 #pragma once
 
-// The values of dimension chains on a sheet, by one fit rule for every chain of both drawing programs. A
-// value that fits its bay and is clear stands where the view puts it (centred on its bay, or slid along
-// it to the nearest clear place). Where values would overprint, a run of equal bays reads as one
-// "n@value=total"; never are unequal bays merged. A value that still finds no clear place inside its bay
-// moves away from the structure to the next free row of values, centred on its bay, or, for an end bay,
-// outside the chain's end; where no such place is clear either (a 2 m bay at 1:1000 is 2 mm long), it
-// stands where the view puts it. Only texts move: the callers draw every bay's lines as they are.
+// The values of dimension chains on a sheet, by one fit rule for every chain of both drawing programs:
+// 1. A value that fits its bay stands where the view puts it, centred on its bay, or slid along the bay to
+//    the nearest place where no text or line is in its way.
+// 2. Where values would overprint, a run of equal bays reads as one "n@value=total"; unequal bays are
+//    never merged. Only texts merge: the callers draw every bay's lines as they are.
+// 3. A value that finds no clear place in its bay stands, for an end bay, just outside the chain's end
+//    (moved on outwards past what is in the way), else on the next free row further from the structure,
+//    still over its bay's middle (or outside the end there); then over its neighbours on its own row.
+// 4. Where no such place is clear (a 2 m bay at 1:1000 is 2 mm long), it stands where the view puts it.
 
 #include "drawing/core/plot_sub.h"
 
@@ -25,7 +27,7 @@ struct ChainBay {
 
 // How a chain writes its values: text height and pitch, on a row (along x, the base line at y = at) or up a
 // column (along y, angle 90, the base line at x = at), and the step across the chain from one row of
-// values to the next further from the structure (signed: +size + 1 above a row, -size - 1 left of a column).
+// values to the next further from the structure (signed: positive above a row or right of a column).
 struct ChainText {
     double size = 0;
     double pitch = 0;

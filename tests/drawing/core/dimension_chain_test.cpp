@@ -75,7 +75,8 @@ TEST(DimensionChainTest, CrowdedRunsOfEqualBaysMergeWithTheirTotalAndUnequalBays
         // Values that fit are not merged even when equal.
         {"equal bays that fit", Bays({12, 12}, 100), {QStringLiteral("1200"), QStringLiteral("1200")}},
         // Unequal short bays: each value by itself.
-        {"unequal", {{0, 6, 1200}, {6, 12, 1500}, {12, 18, 1800}},
+        {"unequal",
+         {{0, 6, 1200}, {6, 12, 1500}, {12, 18, 1800}},
          {QStringLiteral("1200"), QStringLiteral("1500"), QStringLiteral("1800")}},
     };
     for (const auto& c : cases) {
