@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <set>
-#include <span>
 #include <string>
 
 namespace halvren::testing {
@@ -61,7 +60,7 @@ struct KnownFault {
     int scale;
     const char* fault;
 };
-const KnownFault kAwaitingRingRemainder[] = {
+const std::vector<KnownFault> kAwaitingRingRemainder = {
     {"oval.hvd", 50, R"(断面A "4@1000=3500": a run whose bays do not add up to its total)"},
     {"oval.hvd", 50, R"(断面B "4@1000=3500": a run whose bays do not add up to its total)"},
     {"oval.hvd", 100, R"(断面A "4@1000=3500": a run whose bays do not add up to its total)"},
@@ -82,7 +81,7 @@ const KnownFault kAwaitingRingRemainder[] = {
 // No clear place holds these, so they stand where the view puts them: a ring zone's text longer than its
 // zone at 1:200 and 1:300, where the extension lines of the zone's ends cross every column beside it; a
 // wale label of the seven close levels at 1:200 with no free rise on either side of its wale.
-const KnownFault kNoClearPlace[] = {
+const std::vector<KnownFault> kNoClearPlace = {
     {"oval.hvd", 200, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
     {"oval.hvd", 200, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
     {"oval.hvd", 300, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
@@ -110,9 +109,8 @@ bool Known(const char* file, int scale, const std::string& fault, std::set<const
 {
     static const QRegularExpression kPlace(QStringLiteral(R"( at \([^)]*\))"));
     const QString bare = QString::fromStdString(fault).remove(kPlace);
-    for (const std::span<const KnownFault> list :
-         {std::span<const KnownFault>(kAwaitingRingRemainder), std::span<const KnownFault>(kNoClearPlace)})
-        for (const KnownFault& k : list)
+    for (const std::vector<KnownFault>* list : {&kAwaitingRingRemainder, &kNoClearPlace})
+        for (const KnownFault& k : *list)
             if (std::string(file) == k.file && scale == k.scale && bare == QString::fromUtf8(k.fault)) {
                 seen.insert(&k);
                 return true;
@@ -145,9 +143,8 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
         }
         project->options.ScaleMain = stored;
     }
-    for (const std::span<const KnownFault> list :
-         {std::span<const KnownFault>(kAwaitingRingRemainder), std::span<const KnownFault>(kNoClearPlace)})
-        for (const KnownFault& k : list)
+    for (const std::vector<KnownFault>* list : {&kAwaitingRingRemainder, &kNoClearPlace})
+        for (const KnownFault& k : *list)
             EXPECT_TRUE(seen.count(&k)) << k.file << " at 1:" << k.scale << ": " << k.fault << " no longer occurs";
 }
 

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <span>
 #include <sstream>
 #include <string>
 
@@ -277,7 +276,7 @@ struct KnownFault {
     int scale;
     const char* fault;
 };
-const KnownFault kAwaitingWholeNumbers[] = {
+const std::vector<KnownFault> kAwaitingWholeNumbers = {
     {"short_spans_deck_overhang", 100, R"(覆工平面図 "200.0": a whole value written with ".0")"},
     {"short_spans_deck_overhang", 200, R"(覆工平面図 "200.0": a whole value written with ".0")"},
     {"short_spans_deck_overhang", 300, R"(覆工平面図 "200.0": a whole value written with ".0")"},
@@ -288,12 +287,11 @@ bool Known(const char* project, int scale, const std::string& fault, std::set<co
 {
     static const QRegularExpression kPlace(QStringLiteral(R"( at \([^)]*\))"));
     const QString bare = QString::fromStdString(fault).remove(kPlace);
-    for (const std::span<const KnownFault> list : {std::span<const KnownFault>(kAwaitingWholeNumbers)})
-        for (const KnownFault& k : list)
-            if (std::string(project) == k.project && scale == k.scale && bare == QString::fromUtf8(k.fault)) {
-                seen.insert(&k);
-                return true;
-            }
+    for (const KnownFault& k : kAwaitingWholeNumbers)
+        if (std::string(project) == k.project && scale == k.scale && bare == QString::fromUtf8(k.fault)) {
+            seen.insert(&k);
+            return true;
+        }
     return false;
 }
 
