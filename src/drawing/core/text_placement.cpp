@@ -224,4 +224,18 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
     return best;
 }
 
+std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
+                                       double lowest, double highest, double step)
+{
+    for (int i = 0; i * step <= std::max(highest, -lowest) + 1e-9; ++i)
+        for (const double shift : {i * step, -i * step}) {
+            if (shift > highest + 1e-9 || shift < lowest - 1e-9 || (i == 0 && shift < 0))
+                continue;
+            const std::vector<QRectF> boxes = boxesAt(shift);
+            if (std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b); }))
+                return shift;
+        }
+    return std::nullopt;
+}
+
 }  // namespace drawing

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -69,5 +70,11 @@ bool TextPlaceClear(const PlotSub& plot, const QRectF& box);
 // far from the texts along their band.
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
                                         const std::vector<QRectF>& barriers, int direction = 0, double textGap = 0);
+
+// The shift nearest to 0 between lowest <= 0 and highest >= 0, in steps (the positive one first of two
+// alike), at which none of the boxes that boxesAt(shift) gives covers a text of the current segment: a
+// crowded label moves along its leader until it stands free.
+std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
+                                       double lowest, double highest, double step = 0.5);
 
 }  // namespace drawing

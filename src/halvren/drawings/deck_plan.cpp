@@ -1,5 +1,7 @@
 #include "halvren/drawings/deck.h"
 
+#include "drawing/core/dimension_chain.h"
+
 #include "platform/vb/numbers.h"
 
 #include <QtMath>
@@ -215,35 +217,58 @@ DeckChains ChainsOf(const Sheet& sheet, const DeckPlanFrame& g, const drawing::D
     return c;
 }
 
-QString ValueText(double v)
-{
-    return FormatNumber(v * 1000, -1);
-}
-
 // Dimension columns right and left of the deck, rows above and below it: the line 1 mm towards the deck
-// from the column or row, the text 2 mm.
-void ColumnRight(const Sheet& sheet, double x, double y1, double y2, double v)
+// from the column or row, the text 2 mm. The values stand by the drawing's fit rule; a crowded one moves
+// into the free band beside its own row, away from the deck.
+enum class Side { Right, Left, Top, Bottom };
+
+drawing::ChainText ValueStyle(const Sheet& sheet, Side side, double at)
 {
-    DrawDimensionLine(sheet.plot, x - 1, y1, x - 1, y2);
-    sheet.Value(x - 2, (y1 + y2) / 2, ValueText(v), 90, 1);
+    const double s4 = sheet.v.TextSize4;
+    const double p4 = sheet.v.TextPitch4;
+    switch (side) {
+    case Side::Right: return {s4, p4, true, at - 2, s4 + 1.5};
+    case Side::Left: return {s4, p4, true, at, -(s4 + 0.8)};
+    case Side::Top: return {s4, p4, false, at, s4 + 0.5};
+    case Side::Bottom: return {s4, p4, false, at + 2, -(s4 + 1.5)};
+    }
+    return {};
 }
 
-void ColumnLeft(const Sheet& sheet, double x, double y1, double y2, double v)
+// The dimension line of one bay of the column or row at `at`.
+void BayLine(const Sheet& sheet, Side side, double at, double a, double b)
 {
-    DrawDimensionLine(sheet.plot, x + 1, y1, x + 1, y2);
-    sheet.Value(x, (y1 + y2) / 2, ValueText(v), 90, 1);
+    switch (side) {
+    case Side::Right: DrawDimensionLine(sheet.plot, at - 1, a, at - 1, b); break;
+    case Side::Left: DrawDimensionLine(sheet.plot, at + 1, a, at + 1, b); break;
+    case Side::Top: DrawDimensionLine(sheet.plot, a, at - 1, b, at - 1); break;
+    case Side::Bottom: DrawDimensionLine(sheet.plot, a, at + 1, b, at + 1); break;
+    }
 }
 
-void RowTop(const Sheet& sheet, double y, double x1, double x2, double v)
+// One dimension of v m from a to b (columns run down, rows to the right).
+void Dimension(const Sheet& sheet, Side side, double at, double a, double b, double v)
 {
-    DrawDimensionLine(sheet.plot, x1, y - 1, x2, y - 1);
-    sheet.Value((x1 + x2) / 2, y, ValueText(v), 0, 1);
+    BayLine(sheet, side, at, a, b);
+    drawing::WriteSpanValue(sheet.plot, a, b, FormatNumber(v * 1000, -1), ValueStyle(sheet, side, at), false, false);
 }
 
-void RowBottom(const Sheet& sheet, double y, double x1, double x2, double v)
+// A chain of sizes (m) from `from` to `stop` (see drawing::Chain): every bay's line, the extension line
+// mark(position) between two bays, then the values.
+template <class Mark>
+void DimensionChain(const Sheet& sheet, Side side, double at, const std::vector<double>& sizes, double from,
+                    double stop, double k, Mark mark)
 {
-    DrawDimensionLine(sheet.plot, x1, y + 1, x2, y + 1);
-    sheet.Value((x1 + x2) / 2, y + 2, ValueText(v), 0, 1);
+    const bool column = side == Side::Right || side == Side::Left;
+    std::vector<drawing::ChainBay> bays;
+    Chain(
+        sizes, from, column ? -1 : 1, stop, k,
+        [&](double a, double b, double v) {
+            BayLine(sheet, side, at, a, b);
+            bays.push_back({a, b, v * 1000});
+        },
+        mark);
+    drawing::WriteChainValues(sheet.plot, bays, ValueStyle(sheet, side, at), false);
 }
 
 // Right of the deck: the overall size, the bays or the last bay's plates, and the shaft against the deck.
@@ -256,25 +281,23 @@ void DrawRightDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckC
     sheet.Line(xx, g.dT, xo, g.dT);
     sheet.Line(xx, g.dB, xo, g.dB);
     if (rightOverall)
-        ColumnRight(sheet, xx + 32, g.dT, g.dB, c.sv);
-    Chain(
-        g.hoko1 ? c.lastBay : c.spans, g.dT, -1, g.dB, g.k,
-        [&](double y1, double y2, double v) { ColumnRight(sheet, xx + 25, y1, y2, v); },
-        [&](double y) { sheet.Line(xx + 25, y, xx, y); });
+        Dimension(sheet, Side::Right, xx + 32, g.dT, g.dB, c.sv);
+    DimensionChain(sheet, Side::Right, xx + 25, g.hoko1 ? c.lastBay : c.spans, g.dT, g.dB, g.k,
+                   [&](double y) { sheet.Line(xx + 25, y, xx, y); });
     const double gapV = sheet.v.DeckGapV;
     double y = g.dT;
     if (g.dT > 0) {
-        ColumnRight(sheet, xx + 18, g.dT, 0, gapV);
+        Dimension(sheet, Side::Right, xx + 18, g.dT, 0, gapV);
         sheet.Line(xx + 18, 0, xx, 0);
         y = 0;
     }
     if (g.dT > 0 && g.dB < -2 * g.e) {
-        ColumnRight(sheet, xx + 18, 0, -2 * g.e, d.Tnki);
+        Dimension(sheet, Side::Right, xx + 18, 0, -2 * g.e, d.Tnki);
         sheet.Line(xx + 18, -2 * g.e, xx, -2 * g.e);
         y = -2 * g.e;
     }
     if (y - g.dB > 0.0001)
-        ColumnRight(sheet, xx + 18, y, g.dB, std::fabs(d.FkSizeV - d.Tnki - gapV));
+        Dimension(sheet, Side::Right, xx + 18, y, g.dB, std::fabs(d.FkSizeV - d.Tnki - gapV));
 }
 
 // Left of the deck: the first bay's plates where they differ from the last bay's.
@@ -287,10 +310,9 @@ void DrawLeftDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckCh
     sheet.Line(xl, g.dT, xo2, g.dT);
     sheet.Line(xl, g.dB, xo2, g.dB);
     if (c.nf >= 2)
-        ColumnLeft(sheet, xl - 25, g.dT, g.dB, c.sv);
-    Chain(
-        c.firstBay, g.dT, -1, g.dB, g.k, [&](double y1, double y2, double v) { ColumnLeft(sheet, xl - 18, y1, y2, v); },
-        [&](double y) { sheet.Line(xl - 18, y, xl, y); });
+        Dimension(sheet, Side::Left, xl - 25, g.dT, g.dB, c.sv);
+    DimensionChain(sheet, Side::Left, xl - 18, c.firstBay, g.dT, g.dB, g.k,
+                   [&](double y) { sheet.Line(xl - 18, y, xl, y); });
 }
 
 // Above the deck: the overall size, the bays or the first bay's plates, and the shaft against the deck.
@@ -304,14 +326,12 @@ double DrawTopDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckC
     sheet.Line(g.dL, ya, g.dL, yo);
     sheet.Line(g.dR, ya, g.dR, yo);
     if (topOverall)
-        RowTop(sheet, ya + 32, g.dL, g.dR, c.sh);
-    Chain(
-        g.hoko1 ? c.spans : c.firstBay, g.dL, 1, g.dR, g.k,
-        [&](double x1, double x2, double v) { RowTop(sheet, ya + 25, x1, x2, v); },
-        [&](double x) { sheet.Line(x, ya, x, ya + 25); });
+        Dimension(sheet, Side::Top, ya + 32, g.dL, g.dR, c.sh);
+    DimensionChain(sheet, Side::Top, ya + 25, g.hoko1 ? c.spans : c.firstBay, g.dL, g.dR, g.k,
+                   [&](double x) { sheet.Line(x, ya, x, ya + 25); });
     const double gapH = sheet.v.DeckGapH;
     if (gapH != 0) {
-        RowTop(sheet, ya + 18, g.dL, 0, std::fabs(gapH));
+        Dimension(sheet, Side::Top, ya + 18, g.dL, 0, std::fabs(gapH));
         sheet.Line(0, ya, 0, ya + 18);
     }
     const double start = g.dL > 0 ? g.dL : 0;
@@ -321,13 +341,13 @@ double DrawTopDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckC
     if (g.dR < g.xR)
         length -= g.W + gapH - d.FkSizeH;
     const double end = start + length * g.k;
-    RowTop(sheet, ya + 18, start, end, length);
+    Dimension(sheet, Side::Top, ya + 18, start, end, length);
     if (g.dR >= g.xR)
         sheet.Line(end, ya, end, ya + 18);
     const double rest = std::fabs(gapH + g.W - d.FkSizeH);
     if (rest > 0.00001) {
         const double x2 = std::max(g.dR, g.xR);
-        RowTop(sheet, ya + 18, end, x2, rest);
+        Dimension(sheet, Side::Top, ya + 18, end, x2, rest);
         if (g.dR < g.xR)
             sheet.Line(x2, ya, x2, ya + 18);
     }
@@ -344,10 +364,9 @@ void DrawBottomDimensions(const Sheet& sheet, const DeckPlanFrame& g, const Deck
     sheet.Line(g.dL, yb, g.dL, yo2);
     sheet.Line(g.dR, yb, g.dR, yo2);
     if (c.nf >= 2)
-        RowBottom(sheet, yb - 25, g.dL, g.dR, c.sh);
-    Chain(
-        c.lastBay, g.dL, 1, g.dR, g.k, [&](double x1, double x2, double v) { RowBottom(sheet, yb - 18, x1, x2, v); },
-        [&](double x) { sheet.Line(x, yb, x, yb - 18); });
+        Dimension(sheet, Side::Bottom, yb - 25, g.dL, g.dR, c.sh);
+    DimensionChain(sheet, Side::Bottom, yb - 18, c.lastBay, g.dL, g.dR, g.k,
+                   [&](double x) { sheet.Line(x, yb, x, yb - 18); });
 }
 
 }  // namespace

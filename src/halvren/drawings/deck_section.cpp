@@ -1,5 +1,7 @@
 #include "halvren/drawings/deck.h"
 
+#include "drawing/core/dimension_chain.h"
+
 #include "platform/vb/numbers.h"
 
 #include <algorithm>
@@ -9,6 +11,17 @@ namespace halvren {
 
 using drawing::DrawDimensionLine;
 using drawing::FormatNumber;
+
+namespace {
+
+// The column of the deck's depths right of the shaft, its values' base line at x: crowded values move on
+// outwards.
+drawing::ChainText RightColumn(const Sheet& sheet, double x)
+{
+    return {sheet.v.TextSize4, sheet.v.TextPitch4, true, x, sheet.v.TextSize4 + 0.8};
+}
+
+}  // namespace
 
 namespace {
 
@@ -149,7 +162,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             sheet.Line(wallRight + 26, yb - D, wallRight + 26, yb);
             DrawDimensionLine(plot, wallRight + 26, yb, wallRight + 26, yb + 7, 2);
             sheet.Line(wallRight + 27, yb - D, std::max(wallRight, deckRight) + 1, yb - D);
-            sheet.Text(wallRight + 25, yb - D + 1, FormatNumber(girder.H, -1), s4, 90, sheet.v.TextPitch4, 0);
+            drawing::WritePlacedValue(plot, wallRight + 25, yb - D + 1, 0, yb, yb - D, FormatNumber(girder.H, -1),
+                                      RightColumn(sheet, wallRight + 25));
         }
         const double hw = across ? Bg / 2 : std::max(Hg, Bg) / 2;
         const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hg / 2, plateThickness + 17 + Hg / 2,
@@ -191,7 +205,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                 sheet.Line(wallRight + 26, yb, wallRight + 26, yb - Hu);
                 plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
                 sheet.Line(wallRight + 27, yb - Hu, std::max(wallRight + halfPlateDepth, deckRight + gr) + 1, yb - Hu);
-                sheet.Text(wallRight + 27, yb - Hu / 2, FormatNumber(support.H, -1), s4, 90, sheet.v.TextPitch4, 21);
+                drawing::WritePlacedValue(plot, wallRight + 27, yb - Hu / 2, 21, yb, yb - Hu,
+                                          FormatNumber(support.H, -1), RightColumn(sheet, wallRight + 27 + s4));
             }
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
             const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hu / 2, D + 10 + Hu / 2,
@@ -251,7 +266,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
             sheet.Line(wallRight + 27, yb - J, std::max(wallRight + halfPlateDepth, deckRight + f0 + gr) + 1, yb - J);
             const double c0 = supports > 0 ? 25 : 27 + s4;
-            sheet.Text(wallRight + c0, yb - 0.7 * J, FormatNumber(d.FkKsCnT * 1000, -1), s4, 90, sheet.v.TextPitch4, 1);
+            drawing::WritePlacedValue(plot, wallRight + c0, yb - 0.7 * J, 1, yb, yb - J,
+                                      FormatNumber(d.FkKsCnT * 1000, -1), RightColumn(sheet, wallRight + c0));
             plot.SetLayer(1);
         }
     }
@@ -292,8 +308,9 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
             sheet.Line(wallRight + 27, yb - K, std::max(wallRight + halfPlateDepth, deckRight + f0) + 1, yb - K);
             const double c1 = supports > 0 && J > 0 ? 27 + s4 : 25;
-            sheet.Text(wallRight + c1, yb - 0.5, FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1), s4, 90,
-                       sheet.v.TextPitch4, 2);
+            drawing::WritePlacedValue(plot, wallRight + c1, yb - 0.5, 2, yb, yb - K,
+                                      FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1),
+                                      RightColumn(sheet, wallRight + c1));
             plot.SetLayer(1);
         }
     }

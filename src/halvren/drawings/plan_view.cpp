@@ -1,4 +1,5 @@
 #include "halvren/drawings/deck.h"
+#include "drawing/core/dimension_chain.h"
 #include "halvren/drawings/section_components.h"
 
 #include "platform/vb/numbers.h"
@@ -226,26 +227,33 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
     DrawDimensionLine(plot, 0, 49, g.xE, 49);
     sheet.Value(g.xE / 2, 50, FormatNumber(d.Chki * 1000, -1), 0, 1);
 
+    // The rows' values by the drawing's fit rule; a crowded one moves up, away from the shaft.
+    const auto row = [&](double at) {
+        return drawing::ChainText{sheet.v.TextSize4, sheet.v.TextPitch4, false, at, sheet.v.TextSize4 + 0.8};
+    };
     DrawDimensionLine(plot, g.xE, 42, g.xR, 42);
-    sheet.Value((g.xE + g.xR) / 2, 43, FormatNumber(d.Tnki / 2 * 1000, -1), 0, 1);
     sheet.Line(g.xR, 43, g.xR, 1 + E / 2);
     DrawDimensionLine(plot, g.xR, 42, g.xL, 42);
-    sheet.Value(g.xC, 43, FormatNumber(sheet.v.StraightLength * 1000, -1), 0, 1);
     sheet.Line(g.xL, 1 + E / 2, g.xL, 43);
     DrawDimensionLine(plot, g.xL, 42, 0, 42);
-    sheet.Value(g.xL / 2, 43, FormatNumber(d.Tnki / 2 * 1000, -1), 0, 1);
+    drawing::WriteChainValues(
+        plot,
+        {{0, g.xL, d.Tnki / 2 * 1000}, {g.xL, g.xR, sheet.v.StraightLength * 1000}, {g.xR, g.xE, d.Tnki / 2 * 1000}},
+        row(43), false);
 
     if (sheet.HasWales()) {
+        // Spacings in whole mm or to one decimal where not whole.
+        std::vector<drawing::ChainBay> beams;
         const int n = static_cast<int>(g.q.size());
         for (int i = 2; i <= n; ++i) {
             const double x1 = g.xL + g.q[i - 2] * g.s;
             const double x2 = g.xL + g.q[i - 1] * g.s;
             DrawDimensionLine(plot, x1, 35, x2, 35);
-            const double v = platform::Round((g.q[i - 1] - g.q[i - 2]) * 1000, 1);
-            sheet.Value((x1 + x2) / 2, 36, v == std::floor(v) ? FormatNumber(v, 0) : FormatNumber(v, 1), 0, 1);
+            beams.push_back({x1, x2, platform::Round((g.q[i - 1] - g.q[i - 2]) * 1000, 1)});
             if (i < n)
                 sheet.Line(x2, 36, x2, 1 + E / 2);
         }
+        drawing::WriteChainValues(plot, beams, row(36), false);
     }
     if (d.HariL > 0) {
         const double H = d.HariL * g.s;
@@ -258,10 +266,11 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
             if (d.NTBr <= 2)
                 DrawDimensionLine(plot, g.xL, 35, g.xL + 7, 35, 2);
         }
+        // Where the spacings' values took its place, by the fit rule.
         if (H < 5 && d.NTBr > 2)
-            sheet.Value(g.xL - 0.5, 36, text, 0, 2);
+            drawing::WritePlacedValue(plot, g.xL - 0.5, 36, 2, g.xL - H, g.xL, text, row(36));
         else
-            sheet.Value(g.xL - H / 2, 36, text, 0, 1);
+            drawing::WritePlacedValue(plot, g.xL - H / 2, 36, 1, g.xL - H, g.xL, text, row(36));
         sheet.Line(g.xR + H, 36, g.xR + H, 1 + E / 2);
         if (H >= 7) {
             DrawDimensionLine(plot, g.xR, 35, g.xR + H, 35);
@@ -271,9 +280,9 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
                 DrawDimensionLine(plot, g.xR, 35, g.xR - 7, 35, 2);
         }
         if (H < 5 && d.NTBr > 2)
-            sheet.Value(g.xR + 0.5, 36, text, 0, 0);
+            drawing::WritePlacedValue(plot, g.xR + 0.5, 36, 0, g.xR, g.xR + H, text, row(36));
         else
-            sheet.Value(g.xR + H / 2, 36, text, 0, 1);
+            drawing::WritePlacedValue(plot, g.xR + H / 2, 36, 1, g.xR, g.xR + H, text, row(36));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/text_placement.h"
 #include "halvren/drawings/section_common.h"
 
 #include "platform/vb/numbers.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace halvren {
 
@@ -194,9 +196,30 @@ void DrawSectionA(const Sheet& sheet)
                 if (yw + P <= g.yB + g.F + g.D + 3)
                     P = g.yB + g.F + g.D + 3 - yw;
             }
-            const double w0 = drawing::DrawLeaderLine(plot, xw, yw, std::fabs(P) + 2, O + 2, -360, slope);
-            drawing::DrawLabelText(plot, xw - w0 - O + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
-            sheet.Text(xw - w0 - O, yw + P + 2.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
+            // Over a text already written (a label of a level close by, a value) the label moves along its
+            // leader; where it finds no free place, it turns to the right from the mirrored point.
+            const auto wordX = [&](int side, double rise) {
+                const double w = rise / std::tan(qDegreesToRadians(slope)) + 1;
+                return side < 0 ? xw - w - O : 2 * xC - xw + w;
+            };
+            int side = -1;
+            const auto waleBoxes = [&](double shift) {
+                const double x = wordX(side, std::fabs(P + shift) + 2);
+                return LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, yw + P + shift + 2.5, QStringLiteral("腹起し"), wn);
+            };
+            std::optional<double> shift = drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, -P), kLabelReach);
+            if (!shift) {
+                side = 1;
+                shift = drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, -P), kLabelReach);
+            }
+            if (!shift)
+                side = -1;
+            P += shift.value_or(0);
+            drawing::DrawLeaderLine(plot, side < 0 ? xw : 2 * xC - xw, yw, std::fabs(P) + 2, O + 2, side < 0 ? -360 : 0,
+                                    slope);
+            const double x = wordX(side, std::fabs(P) + 2);
+            drawing::DrawLabelText(plot, x + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
+            sheet.Text(x, yw + P + 2.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
         }
         if (!sn.isEmpty()) {
             const double O = sn.size() * s4 * 0.8 + 1 + 2 * s3 + l.KW / 2;
@@ -209,8 +232,28 @@ void DrawSectionA(const Sheet& sheet)
                 if (ys - P >= q)
                     P = ys - q;
             }
-            const double w0 = drawing::DrawLeaderLine(plot, l.xs1, ys, P, O + E, 180, 60);
-            const double xq = l.xs1 - w0 - O - E;
+            // Where it finds no free place on the left, the label goes down to the right from the other strut.
+            const auto startX = [&](int side, double rise) {
+                const double w = rise / std::tan(qDegreesToRadians(60.0)) + 1;
+                return side < 0 ? l.xs1 - w - O - E : l.xs2 + w;
+            };
+            int side = -1;
+            const auto strutBoxes = [&](double shift) {
+                const double xq = startX(side, P + shift);
+                return LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, ys - P - shift + 0.5, QStringLiteral("切梁"),
+                                       sn);
+            };
+            std::optional<double> shift =
+                drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - P), kLabelReach);
+            if (!shift) {
+                side = 1;
+                shift = drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - P), kLabelReach);
+            }
+            if (!shift)
+                side = -1;
+            P += shift.value_or(0);
+            drawing::DrawLeaderLine(plot, side < 0 ? l.xs1 : l.xs2, ys, P, O + E, side < 0 ? 180 : -180, 60);
+            const double xq = startX(side, P);
             drawing::DrawLabelText(plot, xq + 2 * s3 + 2, ys - P + 0.5, sn, 0, s4, 0);
             sheet.Text(xq + 1, ys - P + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
         }

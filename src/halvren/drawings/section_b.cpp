@@ -1,10 +1,12 @@
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/text_placement.h"
 #include "halvren/drawings/section_common.h"
 
 #include "platform/vb/numbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace halvren {
 
@@ -143,6 +145,12 @@ void DrawSectionB(const Sheet& sheet)
             if (g.yc + 3 > ys + rs)
                 rs = g.yc + 3 - ys;
             const double X = sn.size() * s4 * 0.8;
+            // Over a text already written (a label of a level close by, a value) the label moves along its leader.
+            const auto strutBoxes = [&](double shift) {
+                const double x = x0 - ((rs + shift) / std::tan(qDegreesToRadians(75.0)) + 1) - X;
+                return LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, ys + rs + shift + 0.5, QStringLiteral("切梁"), sn);
+            };
+            rs += drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach).value_or(0);
             const double w0 = drawing::DrawLeaderLine(plot, x0, ys, rs, X + 2 * s3 + 3, -360, 75);
             drawing::DrawLabelText(plot, x0 - w0 - X, ys + rs + 0.5, sn, 0, s4, 0);
             sheet.Text(x0 - w0 - X - 2 * s3 - 1, ys + rs + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
@@ -157,11 +165,31 @@ void DrawSectionB(const Sheet& sheet)
                 turn = 180;
                 waleMoved = true;
             }
-            const double w0 = drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, turn, 75);
-            const double xt = turn == 180 ? xw - Z - 12 : xw;
-            const double tx = turn == 180 ? xt - w0 : xw + w0;
-            sheet.Text(tx + 0.5, yw - rw + 0.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
-            drawing::DrawLabelText(plot, tx + 11, yw - rw + 0.5, wn, 0, s4, 0);
+            // The name keeps 1 clear of the word, which is longer than 10.5 from text height 3 on.
+            const QString word = QStringLiteral("腹起し");
+            const double nameAt = std::max(11.0, 0.5 + drawing::TextBox(plot, 0, 0, word, s3, 0, 0.2, 0).width() + 1);
+            const auto textX = [&](double rise) {
+                const double w = rise / std::tan(qDegreesToRadians(75.0)) + 1;
+                return turn == 180 ? xw - Z - 12 - w : xw + w;
+            };
+            const auto waleBoxes = [&](double shift) {
+                const double tx = textX(rw + shift);
+                return LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, yw - rw - shift + 0.5, word, wn);
+            };
+            // With no free place on its side, the label turns to the other.
+            std::optional<double> shift =
+                drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, 1 - rw), kLabelReach);
+            if (!shift) {
+                turn = -turn;
+                shift = drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, 1 - rw), kLabelReach);
+                if (!shift)
+                    turn = -turn;
+            }
+            rw += shift.value_or(0);
+            drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, turn, 75);
+            const double tx = textX(rw);
+            sheet.Text(tx + 0.5, yw - rw + 0.5, word, s3, 0, 0.2, 0);
+            drawing::DrawLabelText(plot, tx + nameAt, yw - rw + 0.5, wn, 0, s4, 0);
         }
     }
     const double leaderX = waleMoved ? W2 - 0.3 * R : 0.3 * R;

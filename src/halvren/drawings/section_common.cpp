@@ -1,6 +1,7 @@
 #include "halvren/drawings/section_common.h"
 
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/text_placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,14 @@ void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLef
         }
     }
     plot.SetPenNmb(1);
+}
+
+std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nameX, double y, const QString& word,
+                                    const QString& name)
+{
+    const double s4 = sheet.v.TextSize4;
+    return {drawing::TextBox(sheet.plot, wordX, y, word, sheet.v.TextSize3, 0, 0.2, 0),
+            drawing::TextBox(sheet.plot, nameX, y, name, s4, 0, drawing::kLabelTextPitch * s4, 0)};
 }
 
 }  // namespace halvren

@@ -2,6 +2,11 @@
 
 #include "halvren/drawings/deck.h"
 
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
 namespace halvren {
 
 // What both sections share, in view coordinates: the ground line is y = 0, the left wall x = 0 and the
@@ -52,5 +57,10 @@ void DrawRowJoints(const Sheet& sheet, const std::vector<double>& positions, dou
 // The reinforcement rings of both walls.
 void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLeft, double angleLeft, double xRight,
                        double angleRight, int code);
+
+// The boxes of a level's label: its word (text height 3, pitch 0.2) from wordX and the member's name
+// (text height 4, "*" written "×") from nameX, both on the base line y.
+std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nameX, double y, const QString& word,
+                                    const QString& name);
 
 }  // namespace halvren

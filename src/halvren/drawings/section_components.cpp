@@ -1,6 +1,10 @@
 #include "halvren/drawings/section_components.h"
+#include "drawing/core/dimension_chain.h"
+#include "drawing/core/text_placement.h"
 
 #include "platform/vb/format.h"
+
+#include <QtMath>
 
 #include <algorithm>
 
@@ -86,7 +90,7 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     sheet.Value(outerFaceX - 49, (frame.groundY + frame.bottomY) / 2,
                 symbols ? QStringLiteral("H") : FormatNumber(d.Dpth * 1000, -1), 90, 1);
 
-    double m = 9999;
+    drawing::PlotSub& plot = sheet.plot;
     if (c > 0) {
         const double yt = frame.groundY - c * k;
         sheet.Line(deckEndX - 1, yt, outerFaceX - 42, yt);
@@ -98,7 +102,6 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         }
         const QString text = FormatNumber(c * 1000, -1);
         sheet.Value(outerFaceX - 42, -c * k / 2, text, 90, 1);
-        m = -c * k / 2 - text.size() * s4 / 2;
     }
 
     if (sheet.IsOval()) {
@@ -120,15 +123,17 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             else
                 span = d.Depth[i].Value() - d.Depth[i - 1].Value();
             const QString text = symbols ? QStringLiteral("h%1").arg(i) : FormatNumber(span * 1000, -1);
+            // Left of the line; right of it where the left place would cover a text already written (the
+            // value above), unless that place is taken as well; then by the fit rule further left.
             const double e = (y[i] + y[i + 1]) / 2;
-            const double hl = text.size() * s4 / 2;
-            if (m < e + hl) {
-                sheet.Value(outerFaceX - 40, e, text, 90, 21);
-                m = 9999;
-            } else {
+            const double p4 = sheet.v.TextPitch4;
+            if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 42, e, text, s4, 90, p4, 1)))
                 sheet.Value(outerFaceX - 42, e, text, 90, 1);
-                m = e - hl;
-            }
+            else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 40, e, text, s4, 90, p4, 21)))
+                sheet.Value(outerFaceX - 40, e, text, 90, 21);
+            else
+                drawing::WriteSpanValue(plot, y[i], y[i + 1], text, {s4, p4, true, outerFaceX - 42, -(s4 + 0.8)}, false,
+                                        false);
         }
     }
 
@@ -141,8 +146,16 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         if (!onLevel)
             sheet.Line(outerFaceX - 29, frame.groundY - u - t, outerFaceX - 1, frame.groundY - u - t);
         DrawDimensionLine(sheet.plot, outerFaceX - 28, frame.groundY - u, outerFaceX - 28, frame.groundY - u - t);
-        sheet.Text(outerFaceX - 28 - s4 - 0.5, -u - t / 2, QStringLiteral("撤去長"), sheet.v.TextSize3, 90, 0, 1);
-        sheet.Text(outerFaceX - 28, -u - t / 2, platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")), s4, 90, 0, 1);
+        // Where the word or the value would cover a text (the ground level's mark above a short removal
+        // length), by the fit rule beside the length.
+        const double s3 = sheet.v.TextSize3;
+        const double y1 = frame.groundY - u;
+        const double wordX = outerFaceX - 28 - s4 - 0.5;
+        drawing::WritePlacedValue(plot, wordX, -u - t / 2, 1, y1, y1 - t, QStringLiteral("撤去長"),
+                                  {s3, 0, true, wordX, -(s3 + 0.8)});
+        drawing::WritePlacedValue(plot, outerFaceX - 28, -u - t / 2, 1, y1, y1 - t,
+                                  platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")),
+                                  {s4, 0, true, outerFaceX - 28, -(s4 + 0.8)});
     }
 }
 
@@ -164,7 +177,9 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
             sheet.Line(a - 28, foundationTop, a - 28, frame.bottomY);
             plot.GpCircle(a - 28, foundationTop - concrete, 0.32, 0, 360);
         }
-        sheet.Text(a - 29, foundationTop - concrete / 2, FormatNumber(d.KsCnT * 1000, -1), s4, 90, 0, 1);
+        drawing::WritePlacedValue(plot, a - 29, foundationTop - concrete / 2, 1, foundationTop,
+                                  foundationTop - concrete, FormatNumber(d.KsCnT * 1000, -1),
+                                  {s4, 0, true, a - 29, -(s4 + 0.8)});
     }
     if (stone > 0) {
         const double ys = frame.bottomY + stone;
@@ -173,27 +188,45 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
             DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
         DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
         const double tx = concrete > 0.0001 ? a - 29 + s4 + 2 : a - 29;
-        sheet.Text(tx, ys - stone / 2, FormatNumber(std::fabs(d.KsIsT) * 1000, -1), s4, 90, 0, 1);
+        drawing::WritePlacedValue(plot, tx, ys - stone / 2, 1, ys, frame.bottomY,
+                                  FormatNumber(std::fabs(d.KsIsT) * 1000, -1), {s4, 0, true, tx, -(s4 + 0.8)});
     }
     if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
         const double xl = a - 22;
+        // A level's text beside its mark; over a text already written (a level's label gone below the
+        // bottom), by the fit rule along its row.
+        const auto level = [&](double y, double value) {
+            const QString text = FormatNumber(value, 3);
+            const drawing::ChainText row = {s4, -0.2, false, y, -(s4 + 0.8)};
+            drawing::WritePlacedValue(plot, xl + 3, y, 0, xl + 3, xl + 3 + drawing::ValueLength(plot, text, row), text,
+                                      row);
+        };
         drawing::DrawTriangleMark(plot, xl, foundationTop, 2.5);
-        sheet.Text(xl + 3, foundationTop + 0.5, FormatNumber(d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, 3), s4, 0,
-                   -0.2, 0);
+        level(foundationTop + 0.5, d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT);
         if (concrete + stone > 0) {
             drawing::DrawTriangleMark(plot, xl, frame.bottomY, -2.5);
-            sheet.Text(xl + 3, frame.bottomY - s4 - 0.7, FormatNumber(d.GLHig - d.Dpth, 3), s4, 0, -0.2, 0);
+            level(frame.bottomY - s4 - 0.7, d.GLHig - d.Dpth);
         }
     }
-    if (concrete > 0.0001) {
-        const double w = drawing::DrawLeaderLine(plot, concreteLabelX, frame.bottomY + stone + concrete / 2,
-                                                 stone + concrete / 2 + 15, 30, 180, 60);
-        sheet.Text(concreteLabelX - w - 27, frame.bottomY - 14.5, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
-    }
+    // A label over a text already written (a level's label gone below the bottom) moves on down its leader.
+    const auto label = [&](double x, double y, double rise, double run, double back, double below, const QString& text,
+                           double pitch) {
+        const double slope = std::tan(qDegreesToRadians(60.0));
+        const auto boxes = [&](double shift) {
+            const double at = x - ((rise + shift) / slope + 1) - back;
+            return std::vector<QRectF>{
+                drawing::TextBox(plot, at, frame.bottomY - below - shift, text, s3, 0, pitch, 0)};
+        };
+        const double shift = drawing::NearestFreeShift(plot, boxes, 0, kLabelReach).value_or(0);
+        const double w = drawing::DrawLeaderLine(plot, x, y, rise + shift, run, 180, 60);
+        sheet.Text(x - w - back, frame.bottomY - below - shift, text, s3, 0, pitch, 0);
+    };
+    if (concrete > 0.0001)
+        label(concreteLabelX, frame.bottomY + stone + concrete / 2, stone + concrete / 2 + 15, 30, 27, 14.5,
+              QStringLiteral("コンクリート基礎"), 0.2);
     if (stone > 0.0001) {
         const double r = std::fabs(d.KsIsT) * sheet.v.PlotScale / 2;
-        const double w = drawing::DrawLeaderLine(plot, stoneLabelX, frame.bottomY + r, 23 + r, 28, 180, 60);
-        sheet.Text(stoneLabelX - w - 25, frame.bottomY - 22.5, StoneName(d.KsIsKd), s3, 0, 2.5, 0);
+        label(stoneLabelX, frame.bottomY + r, 23 + r, 28, 25, 22.5, StoneName(d.KsIsKd), 2.5);
     }
 }
 
@@ -275,7 +308,12 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         height = FormatNumber(L / 0.5, -1) + kRowPitch + u'=' + FormatNumber(L * 1000, -1);
     else
         height = FormatNumber(L * 1000, -1);
-    sheet.Text(outerFaceX + 58.5, yt - L * k / 2, height, s4, 90, 0, 1);
+    // Values up the right-hand columns, by the drawing's fit rule; a crowded one moves right (the thickness
+    // runs, the plate height) or left (the ring zones) of its column.
+    const auto column = [&](double at, double size, double pitch, double side) {
+        return drawing::ChainText{size, pitch, true, at, side * (size + 0.8)};
+    };
+    drawing::WriteSpanValue(plot, yt, yb, height, column(outerFaceX + 58.5, s4, 0, 1), false, false);
 
     const double w = 0.9 * s4;
     const auto thicknessText = [](double t) { return QStringLiteral("(t=") + FormatNumber(t, 1) + u')'; };
@@ -296,8 +334,9 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 const QString text = symbols
                                          ? QStringLiteral("n") + kRowPitch
                                          : FormatNumber(D / 0.5, -1) + kRowPitch + u'=' + FormatNumber(D * 1000, -1);
-                sheet.Text(outerFaceX + 51.7, yt - (Z + A) / 2, text, s4, 90, 0, 1);
-                sheet.Text(outerFaceX + 53 + w, yt - (Z + A) / 2, thicknessText(runs[j].thickness), w, 90, -0.32, 1);
+                drawing::WriteSpanValue(plot, yt - A, yt - Z, text, column(outerFaceX + 51.7, s4, 0, 1), false, false);
+                drawing::WriteSpanValue(plot, yt - A, yt - Z, thicknessText(runs[j].thickness),
+                                        column(outerFaceX + 53 + w, w, -0.32, 1), false, false);
             }
             previousBottom = runs[j].bottom;
             A = Z;
@@ -321,12 +360,17 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             const double pitch = d.Pich[j].Value();
             const QString text = m.H < 1 || pitch <= 0 ? FormatNumber((z - A) * 1000, -1) : RingZoneText(z - A, pitch);
             const double ym = yt - (z + A) * k / 2;
-            sheet.Text(outerFaceX + 44.5, ym, text, s4, 90, 0, 1);
+            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, column(outerFaceX + 44.5, s4, 0, -1), false,
+                                    false);
             if (m.H >= 1 && (z - A) * k >= 18) {
                 sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
                 const QString name =
                     QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
-                drawing::DrawLabelText(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, name, 90, s4, 0);
+                // Where it would run into another zone's, by the fit rule.
+                const double p = drawing::kLabelTextPitch * s4;
+                drawing::WritePlacedValue(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, 0, yt - A * k,
+                                          yt - z * k, QString(name).replace(u'*', QChar(0x00D7)),
+                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8});
             }
             A = z;
         }

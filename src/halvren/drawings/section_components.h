@@ -6,6 +6,9 @@
 
 namespace halvren {
 
+// How far a label of a section moves on along its leader to stand clear of the texts written before it.
+constexpr double kLabelReach = 15;
+
 // The y of the ground line (first reference point) and of the excavation bottom (third and fourth).
 struct SectionFrame {
     double groundY = 0;

@@ -276,14 +276,14 @@ void DrawDeckPlan(const Sheet& sheet)
     const auto column = [&](double x, double from, double stop, const std::vector<double>& sizes, double ext0,
                             double ext1, double textX) {
         sheet.DimensionChain(
-            bays(sizes, from, -1, stop), textX, true, true,
+            bays(sizes, from, -1, stop), textX, true, true, 1,
             [&](double y1, double y2) { DrawDimensionLine(plot, x, y1, x, y2); },
             [&](double y) { sheet.Line(ext0, y, ext1, y); });
     };
     const auto row = [&](double y, double from, double stop, const std::vector<double>& sizes, double ext0,
                          double ext1) {
         sheet.DimensionChain(
-            bays(sizes, from, 1, stop), y + 1, false, true,
+            bays(sizes, from, 1, stop), y + 1, false, true, 1,
             [&](double x1, double x2) { DrawDimensionLine(plot, x1, y, x2, y); },
             [&](double x) { sheet.Line(x, ext0, x, ext1); });
     };
@@ -307,7 +307,7 @@ void DrawDeckPlan(const Sheet& sheet)
             const double y1 = cuts[i] * k;
             const double y2 = cuts[i - 1] * k;
             DrawDimensionLine(plot, x0 + 25, y1, x0 + 25, y2);
-            sheet.SpanValue(y1, y2, x0 + 24, value(cuts[i] - cuts[i - 1]), true, i + 1 == cuts.size(), i == 1);
+            sheet.SpanValue(y1, y2, x0 + 24, value(cuts[i] - cuts[i - 1]), true, i + 1 == cuts.size(), i == 1, 1);
             if (i > 1)
                 sheet.Line(x0, y2, x0 + 26, y2);
         }
@@ -358,7 +358,7 @@ void DrawDeckPlan(const Sheet& sheet)
             const double x1 = cuts[i - 1] * k;
             const double x2 = cuts[i] * k;
             DrawDimensionLine(plot, x1, y0 - 1, x2, y0 - 1);
-            sheet.SpanValue(x1, x2, y0, value(cuts[i] - cuts[i - 1]), false, i == 1, i + 1 == cuts.size());
+            sheet.SpanValue(x1, x2, y0, value(cuts[i] - cuts[i - 1]), false, i == 1, i + 1 == cuts.size(), 1);
             if (i + 1 < cuts.size())
                 sheet.Line(x2, f.yt + 1, x2, y0);
         }

@@ -77,17 +77,11 @@ private:
         Dim(x0 - (B - 1), 0, x0 - (B - 1), -W_);
         s_.Value(x0 - B, -W_ / 2, Mm(p_.Width), 90);
         s_.Line(x0 - B, -W_, x0, -W_);
-        if (p_.HStrutCount > 0) {
-            const std::vector<double>& y = plan_.Y;
-            for (int i = 1; i <= p_.HStrutCount + 1; ++i) {
-                const double y1 = y[std::size_t(i - 1)];
-                const double y2 = y[std::size_t(i)];
-                if (i > 1)
-                    s_.Line(x0, y1, x0 - E, y1);
-                Dim(x0 - (E - 1), y1, x0 - (E - 1), y2);
-                s_.Value(x0 - E, (y1 + y2) / 2, Mm(p_.HSpans[std::size_t(i - 1)]), 90);
-            }
-        }
+        if (p_.HStrutCount > 0)
+            s_.DimensionChain(
+                SpanBays(plan_.Y, p_.HSpans), x0 - E, true, true, -1,
+                [&](double y1, double y2) { Dim(x0 - (E - 1), y1, x0 - (E - 1), y2); },
+                [&](double y) { s_.Line(x0, y, x0 - E, y); });
         if (p_.IsSheetPile()) {
             Dim(x0 - (B - 1), ph_, x0 - (B - 1), ph_ + 15, 2);
             s_.Value(x0 - B, ph_ + 7.5, Number(p_.PileHeightMm), 90);
@@ -109,37 +103,29 @@ private:
         if (!p_.IsShaft()) {
             if (p_.StrutSpacing <= 0 || p_.StageCount == 0)
                 return;
-            const QString text = Mm(p_.StrutSpacing);
             const double bay = p_.StrutSpacing * p_.MmPerMetre;
             const double end = plan_.X[0];
+            std::vector<ChainBay> row = {{0, end, p_.StrutSpacing * 1000}};
             Dim(0, A - 1, end, A - 1, 1);
-            s_.Value(end / 2, A, text, 0);
-            double x = end;
             for (int k = 1; k <= p_.VStrutCount + 1; ++k) {
                 const bool last = k == p_.VStrutCount + 1;
-                const double next = x + (last ? end : bay);
+                const double x = row.back().b;
+                row.push_back({x, x + (last ? end : bay), p_.StrutSpacing * 1000});
                 s_.Line(x, rows_.g, x, A);
-                Dim(x, A - 1, next, A - 1, last ? 2 : 0);
-                s_.Value((x + next) / 2, A, text, 0);
-                x = next;
+                Dim(x, A - 1, row.back().b, A - 1, last ? 2 : 0);
             }
+            OpenRowValues(row, A, 1);
             return;
         }
         s_.Line(0, y0, 0, y0 + B);
         Dim(0, y0 + B - 1, L_, y0 + B - 1);
         s_.Value(L_ / 2, y0 + B, Mm(p_.Length), 0);
         s_.Line(L_, y0 + B, L_, y0);
-        if (p_.VStrutCount > 0) {
-            const std::vector<double>& x = plan_.X;
-            for (int i = 1; i <= p_.VStrutCount + 1; ++i) {
-                const double x1 = x[std::size_t(i - 1)];
-                const double x2 = x[std::size_t(i)];
-                if (i > 1)
-                    s_.Line(x1, y0, x1, y0 + E);
-                Dim(x1, y0 + E - 1, x2, y0 + E - 1);
-                s_.Value((x1 + x2) / 2, y0 + E, Mm(p_.VSpans[std::size_t(i - 1)]), 0);
-            }
-        }
+        if (p_.VStrutCount > 0)
+            s_.DimensionChain(
+                SpanBays(plan_.X, p_.VSpans), y0 + E, false, true, 1,
+                [&](double x1, double x2) { Dim(x1, y0 + E - 1, x2, y0 + E - 1); },
+                [&](double x) { s_.Line(x, y0, x, y0 + E); });
         if (p_.IsSheetPile()) {
             Dim(-ph_, y0 + B - 1, -ph_ - 15, y0 + B - 1, 2);
             s_.Value(-ph_ - 7.5, y0 + B, Number(p_.PileHeightMm), 0);
@@ -150,6 +136,24 @@ private:
             Dim(L_ + ph_, y0 + B - 1, L_ + ph_ + 15, y0 + B - 1, 2);
             s_.Value(L_ + ph_ + 7.5, y0 + B, Number(p_.PileHeightMm), 0);
         }
+    }
+
+    // The bays between the strut positions (paper), each valued with its span in m.
+    static std::vector<ChainBay> SpanBays(const std::vector<double>& positions, const std::vector<double>& spans)
+    {
+        std::vector<ChainBay> bays;
+        for (std::size_t i = 0; i + 1 < positions.size() && i < spans.size(); ++i)
+            bays.push_back({positions[i], positions[i + 1], spans[i] * 1000});
+        return bays;
+    }
+
+    // The values of a trench's row, whose first and last bays are open: the row continues beyond the
+    // drawn length. The closed bays between them form the chain; the open ones may stand outside it.
+    void OpenRowValues(const std::vector<ChainBay>& row, double at, double side) const
+    {
+        s_.ChainValues({row.begin() + 1, row.end() - 1}, at, false, false, side);
+        s_.SpanValue(row.front().a, row.front().b, at, Number(row.front().valueMm), false, true, false, side);
+        s_.SpanValue(row.back().a, row.back().b, at, Number(row.back().valueMm), false, false, true, side);
     }
 
     // The bays of a chain from `from` along the direction (+1 or -1), each the paper length of its size
@@ -214,7 +218,7 @@ private:
             const auto extension = [&](double x) { s_.Line(x, g, x, ye); };
             extension(b / 2);
             s_.DimensionChain(
-                ChainBays(chain, b / 2, 1), yd + 1, false, false, [&](double x1, double x2) { Dim(x1, yd, x2, yd); },
+                ChainBays(chain, b / 2, 1), yd + 1, false, false, 1, [&](double x1, double x2) { Dim(x1, yd, x2, yd); },
                 extension);
             Dim(L_, yd, L_ + 12, yd, 2);
             s_.Value(L_ + 1, yd + 1, Number(d.OY.B / 2.0), 0, 0);
@@ -230,33 +234,47 @@ private:
             const auto sideExtension = [&](double y) { s_.Line(xL - g, y, xe, y); };
             sideExtension(0);
             s_.DimensionChain(
-                ChainBays(side, 0, -1), xd - 1, true, false, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
+                ChainBays(side, 0, -1), xd - 1, true, false, -1, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
                 sideExtension);
             const double inset = bays.qL + std::max(2 * b, 0.2 * u);
             leaderX = vertical ? b / 2 + inset : L_ - b / 2 - inset;
         } else {
             const double yd = -W_ - (B - 1);
-            const QString text = Mm(d.OySpn);
+            std::vector<ChainBay> row = {{0, bays.qL, d.OySpn * 1000}};
             Dim(0, yd, bays.qL, yd, 1);
-            s_.Value(bays.qL / 2, yd + 0.5, text, 0);
-            double x = bays.qL;
             for (int i = 0; i <= bays.nL; ++i) {
                 const bool last = i == bays.nL;
-                const double next = x + (last ? bays.qL : u);
+                const double x = row.back().b;
+                row.push_back({x, x + (last ? bays.qL : u), d.OySpn * 1000});
                 s_.Line(x, -W_ - g, x, -W_ - B);
-                Dim(x, yd, next, yd, last ? 0 : 2);
-                s_.Value((x + next) / 2, yd + 0.5, text, 0);
-                x = next;
+                Dim(x, yd, row.back().b, yd, last ? 0 : 2);
             }
+            OpenRowValues(row, yd + 0.5, -1);
             leaderX = L_ - bays.qL - 1.5 * u;
         }
         if (bays.nL < 1)
             return;
         const double y = -W_ - v - d.YkYtT * p_.ScaleFactor / 2 - 0.3;
-        const double rise = 10 + H;
         const QString sizes = drawing::JoinNumbers({double(d.YkYtL), double(d.YkYtB), double(d.YkYtT)});
         const double run = sizes.size() * p_.TextSize4 * 0.8 + 3 * p_.TextSize3 + 4;
-        leaderX = ClearOfCutB(leaderX, rise / std::tan(60 * std::numbers::pi / 180), run);
+        const double slope = std::tan(60 * std::numbers::pi / 180);
+        const std::vector<drawing::LabelPart> parts = {{QStringLiteral("横矢板"), p_.TextSize3, 0, 0},
+                                                       drawing::Designation(sizes, p_.TextSize4, 1)};
+        // A label that a line or a text would cross (the extension lines of a trench's pile row, 12 mm
+        // apart) moves down along its leader until it stands clear, below the row at the furthest.
+        const auto clear = [&](double rise) {
+            const double x = ClearOfCutB(leaderX, rise / slope, run) + rise / slope + 1;
+            const std::vector<QRectF> boxes = drawing::LabelBoxes(plot_, y - rise + 0.5, parts);
+            return std::all_of(boxes.begin(), boxes.end(),
+                               [&](const QRectF& b) { return drawing::TextPlaceClear(plot_, b.translated(x, 0)); });
+        };
+        double rise = 10 + H;
+        for (double r = rise; r <= 10 + H + B + 2 * p_.TextSize4; r += 0.5)
+            if (clear(r)) {
+                rise = r;
+                break;
+            }
+        leaderX = ClearOfCutB(leaderX, rise / slope, run);
         const double o = drawing::DrawLeaderLine(plot_, leaderX, y, rise, run, -180, 60);
         s_.Text(leaderX + o, y - rise + 0.5, QStringLiteral("横矢板"), p_.TextSize3, 0, 0, 0);
         drawing::DrawLabelText(plot_, leaderX + o + 3 * p_.TextSize3 + 1, y - rise + 0.5, sizes, 0, p_.TextSize4, 0);
@@ -384,7 +402,7 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     // or outside it where the other value stands (nearer the line where a member is in the way there).
     const bool strutFits = sheet.ValueFits(strutText, ye - ys);
     if (strutFits || sheet.ValueFits(waleText, xe - xs)) {
-        sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, waleText, false, c.t<0, c.t> 0);
+        sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, waleText, false, c.t<0, c.t> 0, c.u);
     } else {
         const double pastEnd = c.u > 0 ? yr + 0.2 : yr - 0.2 - p.TextSize4;
         const int alignment = c.t > 0 ? 0 : 2;
@@ -411,7 +429,7 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     const double nearer = inside + 3.5 * c.t;
     if (!drawing::TextPlaceClear(sheet.plot, box(at)) && drawing::TextPlaceClear(sheet.plot, box(nearer)))
         at = nearer;
-    sheet.SpanValue(std::max(ys, ye), std::min(ys, ye), at, strutText, true, c.u > 0, c.u < 0);
+    sheet.SpanValue(std::max(ys, ye), std::min(ys, ye), at, strutText, true, c.u > 0, c.u < 0, c.t);
 }
 
 void DrawPlanDimensions(const Sheet& sheet)

@@ -199,30 +199,14 @@ void RowLabel(const DeckSection& s, double x, double y, double ownRow, const QSt
         drawing::DrawLabelText(plot, wordAt + length - nameRoom + gap, row, name, 0, p.TextSize4, 0);
 }
 
-// The value of a thickness from y down by h, written up the column at xo2 + kThicknessLevels: centred beside
-// the thickness where it fits and is clear of the texts and lines already written, else just above or below it,
-// else likewise one column further out, as the base levels stagger theirs.
+// The value of a thickness from y down by h, written up the column right of xo2 + kThicknessLevels by the
+// drawing's fit rule: beside the thickness where it fits, else just above or below it, else further out.
 void ThicknessValue(const DeckSection& s, double y, double h, const QString& text)
 {
     const ShaftPlotParams& p = s.sheet.p;
-    const bool fits = s.sheet.ValueFits(text, h);
-    for (int column = 0; column < 3; ++column) {
-        const double x = s.xo2 + kThicknessLevels + column * (p.TextSize4 + 2);
-        const struct {
-            bool allowed;
-            double y;
-            int alignment;
-        } places[] = {{fits || column > 0, y - h / 2, 21}, {true, y + 1, 20}, {true, y - h - 1, 22}};
-        for (const auto& place : places) {
-            const QRectF box =
-                drawing::TextBox(s.sheet.plot, x, place.y, text, p.TextSize4, 90, p.TextPitch4, place.alignment);
-            if (place.allowed && drawing::TextPlaceClear(s.sheet.plot, box)) {
-                s.sheet.Text(x, place.y, text, p.TextSize4, 90, p.TextPitch4, place.alignment);
-                return;
-            }
-        }
-    }
-    s.sheet.Text(s.xo2 + kThicknessLevels, y - h / 2, text, p.TextSize4, 90, p.TextPitch4, 21);
+    const drawing::ChainText column = {p.TextSize4, p.TextPitch4, true, s.xo2 + kThicknessLevels + p.TextSize4,
+                                       p.TextSize4 + 2};
+    drawing::WriteSpanValue(s.sheet.plot, y, y - h, text, column, true, true);
 }
 
 // A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level

@@ -458,11 +458,22 @@ std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& 
     const double right = f.wallRight + ph;
     // The depth dimensions left of the outer face and the wall's label come after the labels: their places
     // are kept free.
+    // Values of the depth chain too long for their spans stand above the ground: the first level's and
+    // the top clearance's.
+    const ShaftPlotParams& p = sheet.p;
+    const double first = p.StageCount > 0 && !p.StageDepths.empty() ? p.StageDepths.front() : p.Depth;
+    const auto aboveGround = [&](double metres, const QString& text) {
+        const double length = text.size() * p.TextSize4;
+        return length > metres * p.MmPerMetre ? 1 + length : 0.0;
+    };
+    const double depthTop = std::max(
+        {kAboveGround, aboveGround(first, p.DimStyle == 2 ? QStringLiteral("h1") : FormatNumber(first * 1000, -1)),
+         p.TopSpace > 0 ? aboveGround(p.TopSpace, FormatNumber(p.TopSpace * 1000, -1)) : 0.0});
     return {QRectF(QPointF(left, -kFar), QPointF(f.innerLeft, kFar)),
             QRectF(QPointF(f.innerRight, -kFar), QPointF(right, kFar)),
             QRectF(QPointF(left - 75, -3), QPointF(left, kAboveGround)),
             QRectF(QPointF(right, -3), QPointF(right + 60, kAboveGround)),
-            QRectF(QPointF(left - 50, f.bottom), QPointF(left, 0)),
+            QRectF(QPointF(left - 49 - p.TextSize4 - 0.5, f.bottom), QPointF(left, depthTop)),
             SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), f).area};
 }
 
@@ -681,7 +692,6 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
     for (int i = 0; i < p.StageCount && i < static_cast<int>(p.StageDepths.size()); ++i)
         levels.push_back(-p.StageDepths[static_cast<std::size_t>(i)] * p.MmPerMetre);
     levels.push_back(bottom);
-    double limit = std::numeric_limits<double>::max();
     for (std::size_t i = 1; i < levels.size(); ++i) {
         const double y1 = levels[i - 1];
         const double y2 = levels[i];
@@ -698,13 +708,14 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
             sheet.Text(a - 42, y1 + 1, text, s4, 90, 0, 0);
             continue;
         }
-        if (limit < mid + n * s4 / 2) {
-            sheet.Text(a - 40, mid, text, s4, 90, 0, 21);
-            limit = std::numeric_limits<double>::max();
-        } else {
+        // Left of the line; right of it where the left place would cover a text already written (the
+        // value above, a label); where both are taken, by the drawing's fit rule further left.
+        if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 42, mid, text, s4, 90, 0, 1)))
             sheet.Text(a - 42, mid, text, s4, 90, 0, 1);
-            limit = mid - n * s4 / 4;
-        }
+        else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 40, mid, text, s4, 90, 0, 21)))
+            sheet.Text(a - 40, mid, text, s4, 90, 0, 21);
+        else
+            drawing::WriteSpanValue(plot, y1, y2, text, {s4, 0, true, a - 42, -(s4 + 0.8)}, false, false);
     }
 }
 
@@ -729,7 +740,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
             DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         }
         // A layer too thin for its value has it written beside the arrow outside: above the concrete.
-        sheet.SpanValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false);
+        sheet.SpanValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false, -1);
     }
     if (ts > 0) {
         sheet.Line(x, ys, a - 1, ys);
@@ -738,7 +749,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         const QString text = FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1);
         // Right of the arrows when concrete is there, so the two values never share a column.
-        sheet.SpanValue(ys, bottom, tc > 0 ? x + s4 + 2 : x, text, true, false, true);
+        sheet.SpanValue(ys, bottom, tc > 0 ? x + s4 + 2 : x, text, true, false, true, -1);
     }
     if (p.GLHeight != kNoGroundLevel && p.DimStyle != 2) {
         const double b = p.GLHeight - p.Depth;

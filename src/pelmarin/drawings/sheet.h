@@ -6,6 +6,7 @@
 
 #include "drawing/core/annotation_draw.h"
 #include "drawing/core/deck_plate_sizes.h"
+#include "drawing/core/dimension_chain.h"
 #include "drawing/core/plot_sub.h"
 #include "drawing/core/sheet_view.h"
 #include "pelmarin/data/records.h"
@@ -81,12 +82,7 @@ struct ShaftPlotParams : drawing::SheetMetrics {
     bool IsSheetPile() const { return Wall == kWallSheetPile; }
 };
 
-// One bay of a dimension chain: from a to b on paper, along the chain's direction, and its value.
-struct ChainBay {
-    double a = 0;
-    double b = 0;
-    double valueMm = 0;
-};
+using drawing::ChainBay;
 
 // Everything a view reads and the model it draws into.
 struct Sheet : drawing::SheetPen {
@@ -126,31 +122,22 @@ struct Sheet : drawing::SheetPen {
     double ValueLength(const QString& text) const;
     // Whether a dimension value fits along a span of this length with 0.5 mm to spare at each end.
     bool ValueFits(const QString& text, double length) const;
-    // The value of one span of a dimension chain: on a row (at = the text's base line, the span from x
-    // a to b > a) or up a column (at = the text's x, the span from y a down to b). Centred on the span
-    // when it fits; otherwise, for the first span of the chain, outside before a (left, or above), for
-    // the last outside after b (right, or below), so that it crosses no extension line, else centred.
-    // Where that place would be struck by a line or cover a text, the nearest clear place along the span's
-    // line from its middle, within the value's length.
-    void SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last) const;
-    // The value centred on the span, or slid along it to the nearest clear place, when it fits and such a
-    // place is there; false, writing nothing, otherwise.
-    bool ClearSpanValue(double a, double b, double at, const QString& text, bool column) const;
-    // A dimension chain of bays (from a to b on paper along the chain, each with its value in mm) on a row
-    // or up a column as SpanValue takes them: each bay dimensioned with its value, the values of the end
-    // bays outside the chain where they do not fit when endsOutside; a run of equal bays too short for
-    // their values, which would run into each other, is dimensioned as one with the text "n@value=total"
-    // (9@1200=10800), or "n@value" where only that finds a clear place over the run. dimension(a, b) draws
-    // the dimension line of a bay or run, between(position) the extension line between two of them.
-    void DimensionChain(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside,
+    // How a chain of dimension values on a row (at = the texts' base line) or up a column (at = the texts'
+    // x) writes them; side is +1 where the rows further from the structure lie above the row or right of
+    // the column, -1 below or left.
+    drawing::ChainText ChainStyle(double at, bool column, double side) const;
+    // The value of one span of a dimension chain, the span from x a to b > a on a row or from y a down to b
+    // up a column, placed by the drawing's fit rule (drawing::WriteSpanValue); first and last mark the
+    // chain's end bays, whose values may stand outside the chain's end.
+    void SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last,
+                   double side) const;
+    // The values of a chain of bays by the drawing's fit rule (drawing::WriteChainValues).
+    void ChainValues(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side) const;
+    // A dimension chain of bays: every bay's dimension line by dimension(a, b), the extension line between
+    // two bays by between(position), then the values by the drawing's fit rule (drawing::WriteChainValues).
+    void DimensionChain(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
                         const std::function<void(double, double)>& dimension,
                         const std::function<void(double)>& between) const;
-    // The value centred at `along` on its span's line.
-    void SpanPlace(double along, double at, const QString& text, bool column, int alignment) const;
-    // Where along the span's line the value, centred there, is clear, nearest to the span's middle and no
-    // further from it than reach.
-    std::optional<double> ClearPlaceAlong(double a, double b, double at, const QString& text, bool column,
-                                          double reach) const;
 };
 
 using drawing::HasMember;

@@ -1,0 +1,175 @@
+#include "drawing/core/dimension_chain.h"
+
+#include "drawing/core/annotation_draw.h"
+#include "drawing/core/annotation_format.h"
+#include "drawing/core/text_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+namespace drawing {
+
+namespace {
+
+// Rows of values a chain may use beyond its own before the value keeps the view's place.
+constexpr int kSpareRows = 5;
+
+QRectF ValueBox(const PlotSub& plot, double along, double at, const QString& text, const ChainText& style,
+                int alignment)
+{
+    return style.column ? TextBox(plot, at, along, text, style.size, 90, style.pitch, alignment)
+                        : TextBox(plot, along, at, text, style.size, 0, style.pitch, alignment);
+}
+
+void WriteValue(PlotSub& plot, double along, double at, const QString& text, const ChainText& style, int alignment)
+{
+    if (style.column)
+        WriteText(plot, at, along, text, style.size, 90, style.pitch, alignment);
+    else
+        WriteText(plot, along, at, text, style.size, 0, style.pitch, alignment);
+}
+
+// A place along the chain and the alignment of a value there.
+struct Place {
+    double along;
+    int alignment;
+};
+// Just outside a bay's start a or its end b: rows run along x from a to b > a, columns down y from a to
+// b < a.
+Place Before(double a, const ChainText& style)
+{
+    return {style.column ? a + 1 : a - 1, style.column ? 0 : 2};
+}
+Place After(double b, const ChainText& style)
+{
+    return {style.column ? b - 1 : b + 1, style.column ? 2 : 0};
+}
+
+// Where along the bay's line the value, centred there on the row `at`, is clear: nearest to the bay's
+// middle and no further from it than reach.
+std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, double at, const QString& text,
+                                      const ChainText& style, double reach)
+{
+    const double step = b > a ? 0.25 : -0.25;
+    for (int i = 0; std::fabs(i * step) <= reach + 1e-9; i = i > 0 ? -i : 1 - i) {
+        const double along = (a + b) / 2 + i * step;
+        if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, 1)))
+            return along;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+double ValueLength(const PlotSub& plot, const QString& text, const ChainText& style)
+{
+    return TextBox(plot, 0, 0, text, style.size, 0, style.pitch, 0).width();
+}
+
+bool ValueFits(const PlotSub& plot, const QString& text, const ChainText& style, double length)
+{
+    return ValueLength(plot, text, style) + 1 <= std::fabs(length);
+}
+
+QString RunText(int n, double valueMm)
+{
+    return QStringLiteral("%1@%2=%3").arg(n).arg(FormatNumber(valueMm, -1), FormatNumber(n * valueMm, -1));
+}
+
+namespace {
+
+// Writes the value at the first clear place the fit rule finds for it; false, writing nothing, where
+// there is none.
+bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                         bool last)
+{
+    const double length = std::fabs(b - a);
+    if (ValueFits(plot, text, style, length)) {
+        const double reach = (length - ValueLength(plot, text, style)) / 2 - 0.5;
+        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, style.at, text, style, reach)) {
+            WriteValue(plot, *along, style.at, text, style, 1);
+            return true;
+        }
+    }
+    const Place before = Before(a, style);
+    const Place after = After(b, style);
+    // Outside the end on its own row, then on the rows further from the structure: centred over the bay
+    // there (slid while it still covers the bay's middle) or outside the end; then over the neighbours on
+    // its own row, still covering the bay's middle.
+    const double reach = std::max(0.0, ValueLength(plot, text, style) / 2 - 0.5);
+    for (int row = 0; row <= kSpareRows + 1; ++row) {
+        const double at = style.at + (row % (kSpareRows + 1)) * style.away;
+        if (row > 0)
+            if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+                WriteValue(plot, *clear, at, text, style, 1);
+                return true;
+            }
+        if (row > kSpareRows)
+            break;
+        // Outside the end, moved on outwards past a line or a text by up to its length.
+        for (const auto& [end, place, outwards] :
+             {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
+            if (!end)
+                continue;
+            for (double shift = 0; shift <= 2 * reach + 1 + 1e-9; shift += 0.25) {
+                const double along = place.along + outwards * shift;
+                if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment))) {
+                    WriteValue(plot, along, at, text, style, place.alignment);
+                    return true;
+                }
+            }
+        }
+    }
+    // Last, anywhere along its own row within its length of the bay's middle, before overprinting.
+    if (const std::optional<double> clear =
+            ClearPlaceAlong(plot, a, b, style.at, text, style, ValueLength(plot, text, style))) {
+        WriteValue(plot, *clear, style.at, text, style, 1);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                    bool last)
+{
+    if (WriteClearSpanValue(plot, a, b, text, style, first, last))
+        return;
+    // Where the view puts it: outside the end bay's end, or centred.
+    const Place view = first ? Before(a, style) : last ? After(b, style) : Place{(a + b) / 2, 1};
+    WriteValue(plot, view.along, style.at, text, style, view.alignment);
+}
+
+void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
+                      const ChainText& style)
+{
+    // Clear of the texts by more than a hairline, so that it never merely touches one.
+    const double angle = style.column ? 90 : 0;
+    const QRectF box = TextBox(plot, x, y, text, style.size, angle, style.pitch, alignment);
+    if (TextPlaceFree(plot, box.adjusted(-0.1, -0.1, 0.1, 0.1)) ||
+        !WriteClearSpanValue(plot, a, b, text, style, true, true))
+        WriteText(plot, x, y, text, style.size, angle, style.pitch, alignment);
+}
+
+void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
+{
+    for (std::size_t i = 0; i < bays.size();) {
+        const QString value = FormatNumber(bays[i].valueMm, -1);
+        const auto crowded = [&](std::size_t j) {
+            return FormatNumber(bays[j].valueMm, -1) == value && !ValueFits(plot, value, style, bays[j].b - bays[j].a);
+        };
+        std::size_t end = i + 1;
+        if (crowded(i))
+            while (end < bays.size() && crowded(end))
+                ++end;
+        const int n = static_cast<int>(end - i);
+        WriteSpanValue(plot, bays[i].a, bays[end - 1].b, n == 1 ? value : RunText(n, bays[i].valueMm), style,
+                       endsOutside && i == 0, endsOutside && end == bays.size());
+        i = end;
+    }
+}
+
+}  // namespace drawing

@@ -1,0 +1,61 @@
+#pragma once
+
+// The values of dimension chains on a sheet, by one fit rule for every chain of both drawing programs:
+// 1. A value that fits its bay stands where the view puts it, centred on its bay, or slid along the bay to
+//    the nearest place where no text or line is in its way.
+// 2. Where values would overprint, a run of equal bays reads as one "n@value=total"; unequal bays are
+//    never merged. Only texts merge: the callers draw every bay's lines as they are.
+// 3. A value that finds no clear place in its bay stands, for an end bay, just outside the chain's end
+//    (moved on outwards past what is in the way), else on the next free row further from the structure,
+//    still over its bay's middle (or outside the end there); then over its neighbours on its own row.
+// 4. Where no such place is clear (a 2 m bay at 1:1000 is 2 mm long), it stands where the view puts it.
+
+#include "drawing/core/plot_sub.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace drawing {
+
+// One bay of a dimension chain: from a to b along the chain (paper mm) and its value in mm.
+struct ChainBay {
+    double a = 0;
+    double b = 0;
+    double valueMm = 0;
+};
+
+// How a chain writes its values: text height and pitch, on a row (along x, the base line at y = at) or up a
+// column (along y, angle 90, the base line at x = at), and the step across the chain from one row of
+// values to the next further from the structure (signed: positive above a row or right of a column).
+struct ChainText {
+    double size = 0;
+    double pitch = 0;
+    bool column = false;
+    double at = 0;
+    double away = 0;
+};
+
+// The length of a value along its base line.
+double ValueLength(const PlotSub& plot, const QString& text, const ChainText& style);
+// Whether a value fits a bay of this length with 0.5 mm to spare at each end.
+bool ValueFits(const PlotSub& plot, const QString& text, const ChainText& style, double length);
+
+// The value of one bay from a to b: first and last mark the chain's end bays, whose values may stand
+// outside the chain's end (before a, after b) when they do not fit.
+void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                    bool last);
+
+// A value that the view places itself at (x, y) with its alignment: there while it covers no text
+// already written, else by the fit rule over its span from a to b, outside either end allowed.
+void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
+                      const ChainText& style);
+
+// The values of a chain of bays, each formatted in whole mm where whole (FormatNumber with -1 decimals),
+// runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.
+void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside);
+
+// "n@value=total" for n equal bays of value mm.
+QString RunText(int n, double valueMm);
+
+}  // namespace drawing

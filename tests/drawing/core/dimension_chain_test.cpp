@@ -1,0 +1,171 @@
+// The fit rule of dimension chains on a row at y = 10 (values 2.5 high with pitch −0.5: "1200" is 8.5 long),
+// the rows further out 3.3 above it.
+
+#include "drawing/core/annotation_draw.h"
+#include "drawing/core/dimension_chain.h"
+#include "drawing/core/text_placement.h"
+#include "model_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace drawing {
+namespace {
+
+using testing::OneSegmentPlot;
+
+const ChainText kRow = {2.5, -0.5, false, 10, 3.3};
+
+// Every text of the segment with its box.
+struct Written {
+    QString text;
+    QRectF box;
+};
+
+std::vector<Written> Texts(const PlotSub& plot)
+{
+    std::vector<Written> texts;
+    const PlotSegment& s = plot.Segment(1);
+    for (const PlotPrimitive& p : s.Prims)
+        if (p.Kind == kPrimText)
+            texts.push_back({s.TextOf(p), TextBox(s, p)});
+    return texts;
+}
+
+std::vector<ChainBay> Bays(const std::vector<double>& lengths, double valueMmPerMm)
+{
+    std::vector<ChainBay> bays;
+    double x = 0;
+    for (double l : lengths) {
+        bays.push_back({x, x + l, l * valueMmPerMm});
+        x += l;
+    }
+    return bays;
+}
+
+TEST(DimensionChainTest, ValuesThatFitStayCentredOnTheirBays)
+{
+    PlotSub plot = OneSegmentPlot();
+    WriteChainValues(plot, Bays({20, 30}, 100), kRow, false);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("2000"));
+    EXPECT_NEAR(texts[0].box.center().x(), 10, 1e-9);
+    EXPECT_NEAR(texts[0].box.top(), 10, 1e-9);
+    EXPECT_EQ(texts[1].text, QStringLiteral("3000"));
+    EXPECT_NEAR(texts[1].box.center().x(), 35, 1e-9);
+}
+
+TEST(DimensionChainTest, CrowdedRunsOfEqualBaysMergeWithTheirTotalAndUnequalBaysNever)
+{
+    const struct {
+        const char* name;
+        std::vector<ChainBay> bays;
+        std::vector<QString> texts;
+    } cases[] = {
+        // Six bays of 6 mm valued 1200: one text over the run, with its total.
+        {"equal", Bays({6, 6, 6, 6, 6, 6}, 200), {QStringLiteral("6@1200=7200")}},
+        // 1200, 1200, then 1500: the equal pair merges, the other keeps its own value.
+        {"a different bay after the run",
+         {{0, 6, 1200}, {6, 12, 1200}, {12, 18, 1500}},
+         {QStringLiteral("2@1200=2400"), QStringLiteral("1500")}},
+        // Values that fit are not merged even when equal.
+        {"equal bays that fit", Bays({12, 12}, 100), {QStringLiteral("1200"), QStringLiteral("1200")}},
+        // Unequal short bays: each value by itself.
+        {"unequal",
+         {{0, 6, 1200}, {6, 12, 1500}, {12, 18, 1800}},
+         {QStringLiteral("1200"), QStringLiteral("1500"), QStringLiteral("1800")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotSub plot = OneSegmentPlot();
+        WriteChainValues(plot, c.bays, kRow, false);
+        std::vector<QString> texts;
+        for (const Written& w : Texts(plot))
+            texts.push_back(w.text);
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+TEST(DimensionChainTest, CrowdedValuesMoveToFreeRowsOverTheirOwnBays)
+{
+    PlotSub plot = OneSegmentPlot();
+    // Unequal bays of 6 mm: no value fits its bay, none may overprint another, and each still covers its
+    // bay's middle on its own row or one further out.
+    const std::vector<ChainBay> bays = {{0, 6, 1200}, {6, 12, 1500}, {12, 18, 1800}, {18, 24, 2100}};
+    WriteChainValues(plot, bays, kRow, false);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), bays.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].text.toStdString());
+        const double middle = (bays[i].a + bays[i].b) / 2;
+        EXPECT_LE(texts[i].box.left(), middle);
+        EXPECT_GE(texts[i].box.right(), middle);
+        EXPECT_GE(texts[i].box.top(), 10 - 1e-9);
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(BoxesOverlap(texts[i].box, texts[j].box)) << texts[j].text.toStdString();
+    }
+}
+
+TEST(DimensionChainTest, ALineThroughTheBayMovesTheValueWithinItsBayElseAway)
+{
+    // A line across the row at x = 20 strikes the value centred on the bay 0–40; the value slides along
+    // its bay. In a bay 0–12 crossed at its middle it cannot: it goes to the next row.
+    const struct {
+        const char* name;
+        double b;
+        double lineX;
+        bool onItsRow;
+    } cases[] = {{"room to slide", 40, 20, true}, {"no room", 12, 6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotSub plot = OneSegmentPlot();
+        DrawStroke(plot, c.lineX, 5, c.lineX, 14);
+        WriteSpanValue(plot, 0, c.b, QStringLiteral("1200"), kRow, false, false);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_EQ(texts.size(), 1u);
+        const QRectF box = texts[0].box;
+        EXPECT_FALSE(box.left() < c.lineX && box.right() > c.lineX && box.top() < 14);
+        EXPECT_EQ(std::abs(box.top() - 10) < 1e-9, c.onItsRow);
+        EXPECT_GE(box.left(), c.onItsRow ? 0 : -8.5);
+        EXPECT_LE(box.right(), c.onItsRow ? c.b : c.b + 8.5);
+    }
+}
+
+TEST(DimensionChainTest, EndBaysMayStandOutsideTheChain)
+{
+    PlotSub plot = OneSegmentPlot();
+    // A first bay of 3 mm: its value stands right-aligned 1 before the chain's start.
+    WriteSpanValue(plot, 0, 3, QStringLiteral("600"), kRow, true, false);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].box.right(), -1, 1e-9);
+    EXPECT_NEAR(texts[0].box.top(), 10, 1e-9);
+}
+
+TEST(DimensionChainTest, APlacedValueKeepsItsPlaceUnlessItCoversAText)
+{
+    PlotSub plot = OneSegmentPlot();
+    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("500"), kRow);
+    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("700"), kRow);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NEAR(texts[0].box.center().x(), 5, 1e-9);
+    EXPECT_FALSE(BoxesOverlap(texts[0].box, texts[1].box));
+}
+
+TEST(DimensionChainTest, NearestFreeShiftStaysWithinItsRange)
+{
+    PlotSub plot = OneSegmentPlot();
+    WriteText(plot, 0, 0, QStringLiteral("X"), 2, 0, 0, 0);  // a text from y 0 to 2
+    const auto boxesAt = [](double shift) { return std::vector<QRectF>{QRectF(0, 1 + shift, 2, 2)}; };
+    EXPECT_EQ(NearestFreeShift(plot, boxesAt, 0, 5), std::optional<double>(1.0));
+    EXPECT_EQ(NearestFreeShift(plot, boxesAt, -5, 0), std::optional<double>(-3.0));
+    EXPECT_EQ(NearestFreeShift(plot, boxesAt, 0, 0.5), std::nullopt);
+}
+
+}  // namespace
+}  // namespace drawing
