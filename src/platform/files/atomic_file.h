@@ -17,9 +17,9 @@ namespace platform {
 enum class DiskSync { Wait, Skip };
 
 // Replaces a file so that the user always has either the old or the new one: the content goes to a new
-// file beside the target (hidden, ".<name>.~vessor-<process id>-XXXXXX", the name cut to its first 229
-// bytes when longer), is flushed to disk (as `sync` says), takes the target's permissions and is renamed
-// over it.
+// file beside the target (hidden, ".<name>.~vessor-<process id>-XXXXXX", of a longer name its whole
+// characters within the first 229 bytes), is flushed to disk (as `sync` says), takes the target's
+// permissions and is renamed over it.
 // A failure raises VbError (70 not writable, 76 no folder, 61 disk full, 52 a name too long, 57 other),
 // its description naming the file after "|", and leaves the target as it was. `write` returns false to
 // abandon the replacement (the target stays; nothing is raised).
