@@ -2,9 +2,11 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/document_dump.h"
-#include "platform/files/atomic_file.h"
 #include "report/core/export_result.h"
 #include "report/core/pdf_export.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,12 +22,17 @@ bool Report(const report::ExportResult& result)
 bool WriteReportOutputs(const platform::CanvasDocument& doc, const QString& title, const QString& pdf,
                         const QString& docx, const report::DocxPageSetup& docxSetup, const QString& dump)
 {
-    bool ok = Report(report::ExportPdf(doc, pdf, title));
-    if (!docx.isEmpty())
-        ok = Report(report::ExportWord(doc, docx, docxSetup)) && ok;
+    std::vector<std::pair<QString, QByteArray>> files(1, {pdf, {}});
+    if (!Report(report::MakePdf(doc, pdf, title, files.back().second)))
+        return false;
+    if (!docx.isEmpty()) {
+        files.emplace_back(docx, QByteArray());
+        if (!Report(report::MakeWord(doc, docx, docxSetup, files.back().second)))
+            return false;
+    }
     if (!dump.isEmpty())
-        ok = Report(report::WriteExport(QString(), dump, platform::DumpDocument(doc).toUtf8())) && ok;
-    return ok;
+        files.emplace_back(dump, platform::DumpDocument(doc).toUtf8());
+    return Report(report::WriteExports(files));
 }
 
 void BatchProgress::ShowErrorMessage(const QString& title, const QString& message)

@@ -10,8 +10,9 @@ namespace platform {
 struct CanvasDocument;
 }
 
-// Writes a finished report to the PDF, and to the .docx and the document dump when named; prints what
-// failed. True when every output was written.
+// Writes a finished report to the PDF, and to the .docx and the document dump when named: all of them or,
+// when one cannot be made or written, none (every output keeps what it held); prints what failed. True
+// when every output was written.
 bool WriteReportOutputs(const platform::CanvasDocument& doc, const QString& title, const QString& pdf,
                         const QString& docx, const report::DocxPageSetup& docxSetup, const QString& dump);
 

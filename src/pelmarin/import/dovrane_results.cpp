@@ -138,6 +138,20 @@ QList<ResultRow> ResultRows(platform::Database& db, const QString& table, int co
     return rows;
 }
 
+// The fields of 初期データ the import reads.
+constexpr QLatin1StringView kTitle{"Title"};
+constexpr QLatin1StringView kType{"Type"};
+constexpr QLatin1StringView kKind{"KIND"};
+constexpr QLatin1StringView kKijun{"KIJUN"};
+
+// A code of 初期データ as the earth-retaining program calculated with it: 0 (and Null) as its first choice.
+// A code outside the choices is kept as it is; the summary shows no label for it.
+std::int16_t CodeAsCalculated(const ResultRow& row, QLatin1StringView name)
+{
+    const std::int16_t code = row.Whole(name);
+    return code == 0 ? std::int16_t(1) : code;
+}
+
 void CheckCount(int count, int most, const QString& what)
 {
     if (count < 0 || count > most) {
@@ -177,27 +191,25 @@ bool HasDovrResults(platform::Database& db)
 
 DovraneResults ReadDovraneResults(platform::Database& db)
 {
-    // A file the earth-retaining program itself would not open is no calculation to take.
-    if (const dovrane::VersionVerdict verdict = dovrane::JudgeOpenedDataFile(db, true);
+    // A version the earth-retaining program cannot read is no calculation to take.
+    if (const dovrane::VersionVerdict verdict = dovrane::JudgeDataFileVersion(db);
         verdict.check != dovrane::kVersionAccepted) {
-        throw platform::VbError(
-            verdict.check == dovrane::kValuesRefused ? platform::kErrTypeMismatch : platform::kDbUnrecognisedFormat,
-            verdict.message);
+        throw platform::VbError(platform::kDbUnrecognisedFormat, verdict.message);
     }
     DovraneResults r;
     {
-        QStringList notes;
-        dovrane::InputTables input;
-        input.initial = dovrane::ReadInitialData(db, notes);
-        if (!notes.isEmpty()) {
-            throw platform::VbError(platform::kErrTypeMismatch, notes.join(QLatin1Char(' ')));
+        const ResultRow initial = ResultRows(db, dovrane::kInitialTable, 1).first();
+        r.Title = initial.Text(kTitle);
+        r.Type = CodeAsCalculated(initial, kType);
+        r.KIND = CodeAsCalculated(initial, kKind);
+        r.KIJUN = CodeAsCalculated(initial, kKijun);
+        // Any other wall kind would give the project a wall the drawing has none of.
+        if (r.KIND < 1 || r.KIND > 3) {
+            throw platform::VbError(platform::kErrInvalidCall,
+                                    QStringLiteral("「%1」の項目 %2 の値 %3 は扱えません（1 ～ 3）。")
+                                        .arg(dovrane::kInitialTable, QString(kKind))
+                                        .arg(r.KIND));
         }
-        // The codes as the earth-retaining program calculated with them.
-        dovrane::ReadCodesAsShown(input);
-        r.Title = input.initial.Title;
-        r.Type = *input.initial.Type;
-        r.KIND = *input.initial.kind;
-        r.KIJUN = *input.initial.KIJUN;
     }
 
     const QList<platform::DbRecord> first = db.ReadRows(col::kTable1);

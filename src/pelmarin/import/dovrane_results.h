@@ -41,7 +41,8 @@ struct ImportedLagging {
 };
 
 struct DovraneResults {
-    // 初期データ, codes as the earth-retaining program shows and calculates them
+    // 初期データ, 0 read as 1 as the earth-retaining program calculates with it; Type and KIJUN may lie
+    // outside their choices
     QString Title;
     std::int16_t Type = 0;   // 1 braced, 2 self-supporting
     std::int16_t KIND = 0;   // 1 sheet pile, 2 soldier pile with lagging, 3 SMW
@@ -92,10 +93,10 @@ QString DovraneFilePassword();
 platform::Database OpenDovraneFile(const QString& path, const QString& password);
 // True when the database has the table 計算結果１.
 bool HasDovrResults(platform::Database& db);
-// Reads the choices and the results. A file the earth-retaining program refuses to open (its version, a code
-// outside its choices) is refused with that program's message. A value that is no number, a count beyond the record (more than 8
-// levels) or a table with fewer rows than 計算結果１ announces throws VbError naming it: nothing of such a
-// file is imported.
+// Reads the choices and the results; nothing else of the file is judged. A version the earth-retaining
+// program refuses is refused with that program's message. A wall kind outside 1..3, a value that is no
+// number, a count beyond the record (more than 8 levels) or a table with fewer rows than 計算結果１
+// announces throws VbError naming it: nothing of such a file is imported.
 DovraneResults ReadDovraneResults(platform::Database& db);
 
 // Opens, reads and releases the file. Nothing when it holds no results (kNoResultsMessage); every other

@@ -22,8 +22,19 @@ namespace platform {
 
 namespace {
 
+[[noreturn]] void RaiseNoPipeReader(const QString& path)
+{
+    throw VbError(kErrDeviceIo,
+                  QStringLiteral("パイプを読み出すプログラムがありません。|") + QDir::toNativeSeparators(path));
+}
+
 [[noreturn]] void RaiseForErrno(int error, const QString& path)
 {
+    // A pipe whose reader left while it was written: the same as one that nobody read.
+    if (error == EPIPE)
+        RaiseNoPipeReader(path);
+    if (error == ENAMETOOLONG)
+        throw VbError(kErrBadFileName, QStringLiteral("ファイル名が長すぎます。|") + QDir::toNativeSeparators(path));
     int number = kErrDeviceIo;
     switch (error) {
     case EACCES:
@@ -44,10 +55,29 @@ namespace {
 // a file and the writing process's id. ".plan.dxf.~vessor-4711-Ab12Cd"
 const QString kPendingMarker = QStringLiteral(".~vessor-");
 
+// The most bytes of the target's name that a pending name copies: with the dot, the marker, a process id of
+// the nine digits the cleanup reads and "-XXXXXX", it stays within the 255 bytes a file name may have, so
+// that any name the file system allows can be written. The cut is the same for every process, so the
+// cleanup finds what any of them left.
+constexpr qsizetype kPendingNameBytes = 255 - 1 - 9 - 9 - 7;
+
+// "." + the target's name, cut to kPendingNameBytes at a character's start, + the marker.
+QString PendingStem(const QFileInfo& target)
+{
+    QByteArray name = QFile::encodeName(target.fileName());
+    if (name.size() > kPendingNameBytes) {
+        qsizetype cut = kPendingNameBytes;
+        while (cut > 0 && (name[cut] & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    return u'.' + QFile::decodeName(name) + kPendingMarker;
+}
+
 QByteArray PendingPattern(const QFileInfo& target)
 {
-    return QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + kPendingMarker) +
-           QByteArray::number(::getpid()) + "-XXXXXX";
+    return QFile::encodeName(target.absolutePath() + u'/' + PendingStem(target)) + QByteArray::number(::getpid()) +
+           "-XXXXXX";
 }
 
 // The file beside the target while it is written: claimed for as long as the writer works with it, and
@@ -81,7 +111,7 @@ bool ProcessIsGone(qint64 pid)
 void RemoveAbandonedPendingFiles(const QFileInfo& target)
 {
     static const QRegularExpression rest(QStringLiteral("^([1-9][0-9]{0,8})-[A-Za-z0-9]{6}$"));
-    const QString prefix = u'.' + target.fileName() + kPendingMarker;
+    const QString prefix = PendingStem(target);
     const QDir folder = target.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         const QRegularExpressionMatch match =
@@ -103,12 +133,6 @@ void SyncFolder(const QByteArray& folder)
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-[[noreturn]] void RaiseNoPipeReader(const QString& path)
-{
-    throw VbError(kErrDeviceIo,
-                  QStringLiteral("パイプを読み出すプログラムがありません。|") + QDir::toNativeSeparators(path));
 }
 
 // A reader that leaves mid-write would end the whole program with SIGPIPE. Held back on this thread while
@@ -166,11 +190,8 @@ bool WriteThroughNode(const QString& path, const std::function<bool(QIODevice&)>
     errno = 0;
     if (!write(out))
         return false;
-    if (!out.flush() || out.error() != QFileDevice::NoError) {
-        if (errno == EPIPE)
-            RaiseNoPipeReader(path);
+    if (!out.flush() || out.error() != QFileDevice::NoError)
         RaiseForErrno(errno ? errno : EIO, path);
-    }
     return true;
 }
 
@@ -208,7 +229,11 @@ std::optional<StagedFile> Stage(const QString& target, const std::function<bool(
     const QString finalPath = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
     const QFileInfo finalInfo(finalPath);
     struct stat node {};
-    if (::stat(QFile::encodeName(finalPath).constData(), &node) == 0 && !S_ISREG(node.st_mode)) {
+    const int found = ::stat(QFile::encodeName(finalPath).constData(), &node);
+    // A name the file system does not allow is refused before anything is written.
+    if (found != 0 && errno == ENAMETOOLONG)
+        RaiseForErrno(errno, finalPath);
+    if (found == 0 && !S_ISREG(node.st_mode)) {
         if (S_ISCHR(node.st_mode) || S_ISFIFO(node.st_mode))
             return StagedFile{finalPath, {}, nullptr, write, sync};
         throw VbError(kErrPathFileAccess,

@@ -17,13 +17,15 @@ namespace platform {
 enum class DiskSync { Wait, Skip };
 
 // Replaces a file so that the user always has either the old or the new one: the content goes to a new
-// file beside the target (hidden, ".<name>.~vessor-<process id>-XXXXXX"), is flushed to disk (as `sync`
-// says), takes the target's permissions and is renamed over it.
-// A failure raises VbError (70 not writable, 76 no folder, 61 disk full, 57 other) and leaves the target
-// as it was. `write` returns false to abandon the replacement (the target stays; nothing is raised).
+// file beside the target (hidden, ".<name>.~vessor-<process id>-XXXXXX", of a longer name its whole
+// characters within the first 229 bytes), is flushed to disk (as `sync` says), takes the target's
+// permissions and is renamed over it.
+// A failure raises VbError (70 not writable, 76 no folder, 61 disk full, 52 a name too long, 57 other),
+// its description naming the file after "|", and leaves the target as it was. `write` returns false to
+// abandon the replacement (the target stays; nothing is raised).
 // A symbolic link is followed: the file it points to is replaced. A character device or a pipe is written
-// through (no rename, nothing to restore); a pipe that no program reads raises 57 at once; any other node
-// that is no regular file raises 75.
+// through (no rename, nothing to restore); a pipe that no program reads, or whose reader leaves before the
+// end, raises 57; any other node that is no regular file raises 75.
 // A pending file that a killed write left is removed by the next write of the same target, as soon as the
 // process named in it has ended (a minute after it was last written, should another process have taken its
 // id). No other file in the folder is touched.

@@ -187,7 +187,8 @@ QByteArray Png(const QImage& image)
 
 }  // namespace
 
-ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path, const DocxPageSetup& setup)
+ExportResult MakeWord(const platform::CanvasDocument& doc, const QString& path, const DocxPageSetup& setup,
+                      QByteArray& bytes)
 {
     const int pages = static_cast<int>(doc.pages.size());
     if (pages == 0)
@@ -205,10 +206,17 @@ ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path
     }
     if (!ok)
         return failed;
-    const QByteArray bytes = zip.Finish();
+    bytes = zip.Finish();
     if (bytes.isEmpty())
         return failed;
-    return WriteExport(setup.caption, path, bytes);
+    return {true, setup.caption, {}};
+}
+
+ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path, const DocxPageSetup& setup)
+{
+    QByteArray bytes;
+    const ExportResult made = MakeWord(doc, path, setup, bytes);
+    return made.ok ? WriteExport(made.caption, path, bytes) : made;
 }
 
 }  // namespace report

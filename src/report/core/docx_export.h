@@ -28,4 +28,9 @@ inline DocxPageSetup DocxPageSetupOf(const common::PageSetupValues& page)
 // only by a complete document.
 ExportResult ExportWord(const platform::CanvasDocument& doc, const QString& path, const DocxPageSetup& setup);
 
+// The bytes ExportWord writes, made without writing them, for a caller that writes them with other files;
+// a failure names the path it was meant for.
+ExportResult MakeWord(const platform::CanvasDocument& doc, const QString& path, const DocxPageSetup& setup,
+                      QByteArray& bytes);
+
 }  // namespace report

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace report {
 
 // The outcome of an export: ok, or the message and caption the shell shows ("|" is a line break).
@@ -30,6 +33,17 @@ inline ExportResult WriteExport(const QString& caption, const QString& path, con
         platform::WriteFileAtomically(path, bytes);
     } catch (const platform::VbError& e) {
         return ExportFailed(caption, path, e.description().section(u'|', 0, 0));
+    }
+    return {};
+}
+
+// Writes several exports so that all of them are replaced or none; a failure names the file and its cause.
+inline ExportResult WriteExports(const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    try {
+        platform::WriteFilesAtomically(files);
+    } catch (const platform::VbError& e) {
+        return ExportFailed(QString(), e.description().section(u'|', 1, 1), e.description().section(u'|', 0, 0));
     }
     return {};
 }

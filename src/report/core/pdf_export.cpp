@@ -218,12 +218,12 @@ QByteArray RenderPdf(const platform::CanvasDocument& doc, const QString& title)
     return PaintPdf(doc, title, false).bytes;
 }
 
-ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path, const QString& title)
+ExportResult MakePdf(const platform::CanvasDocument& doc, const QString& path, const QString& title, QByteArray& bytes)
 {
     const QString caption = QStringLiteral("PDF出力");
     if (doc.pages.empty())
         return ExportFailed(caption, path, kNoPagesToExport);
-    QByteArray bytes;
+    bytes.clear();
     // Should our own text fail, the painter's text still makes a whole PDF.
     for (const bool ownText : {true, false}) {
         try {
@@ -237,7 +237,14 @@ ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path,
     }
     if (bytes.isEmpty())
         return ExportFailed(caption, path);
-    return WriteExport(caption, path, bytes);
+    return {true, caption, {}};
+}
+
+ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path, const QString& title)
+{
+    QByteArray bytes;
+    const ExportResult made = MakePdf(doc, path, title, bytes);
+    return made.ok ? WriteExport(made.caption, path, bytes) : made;
 }
 
 }  // namespace report

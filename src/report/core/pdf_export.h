@@ -10,6 +10,10 @@ namespace report {
 // was and the result carries the path followed by " に出力できません。".
 ExportResult ExportPdf(const platform::CanvasDocument& doc, const QString& path, const QString& title = QString());
 
+// The bytes ExportPdf writes, made without writing them, for a caller that writes them with other files;
+// a failure names the path it was meant for.
+ExportResult MakePdf(const platform::CanvasDocument& doc, const QString& path, const QString& title, QByteArray& bytes);
+
 // The PDF bytes of the document without the outline, for callers that add their own.
 QByteArray RenderPdf(const platform::CanvasDocument& doc, const QString& title);
 

@@ -145,6 +145,30 @@ TEST_F(ImportWindow, TheSummaryNamesWhatMustChangeBeforeDrawing)
     EXPECT_EQ(project->records.data.DanCount, 2);
 }
 
+// A type or a standard outside the choices is imported as it is, with its label left empty; a type other
+// than braced gives no levels.
+TEST_F(ImportWindow, CodesOutsideTheChoicesLeaveTheirLabelsEmpty)
+{
+    frmMain& m = Open();
+    const ProjectRecords before = project->records;
+    dovrane::CalcResultRecord codes = BracedSoldierPile();
+    codes.calcMethod = 3;
+    codes.designStandard = 7;
+    dialogAnswers << Calculation(QStringLiteral("codes.qd2"), codes);
+    QStringList shown;
+    WhenSummaryShows([&](frmImportForm1& d) {
+        shown << d.lblType->text() << d.lblKind->text() << d.lblKijun->text() << d.lblDansu->text();
+        d.cmdImport->click();
+    });
+    import.Import(m);
+
+    EXPECT_EQ(shown, (QStringList{QString(), QStringLiteral("親杭横矢板"), QString(), QString()}));
+    EXPECT_EQ(project->records.control.ImpType, 3);
+    EXPECT_EQ(project->records.control.ImpKijun, 7);
+    EXPECT_EQ(project->records.data.DanCount, before.data.DanCount);
+    EXPECT_EQ(project->records.data.Yaita, kWallSoldierPile);
+}
+
 TEST_F(ImportWindow, RefusalsAndCancelChangeNothing)
 {
     frmMain& m = Open();
@@ -152,8 +176,8 @@ TEST_F(ImportWindow, RefusalsAndCancelChangeNothing)
     const QString calc = Calculation(QStringLiteral("calc.qd2"), BracedSoldierPile());
     const QString plain = Calculation(QStringLiteral("plain.qd2"), std::nullopt);
     const QString refusedCode =
-        WriteDovraneFile(dir.filePath(QStringLiteral("kijun.qd2")), BracedSoldierPile(),
-                         [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 初期データ SET KIJUN = 7")); });
+        WriteDovraneFile(dir.filePath(QStringLiteral("kind.qd2")), BracedSoldierPile(),
+                         [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 初期データ SET kind = 9")); });
 
     const struct {
         const char* name;
@@ -165,9 +189,8 @@ TEST_F(ImportWindow, RefusalsAndCancelChangeNothing)
         {"a file that is not there", dir.filePath(QStringLiteral("none.qd2")), false,
          QStringLiteral("ファイルが見つかりません。")},
         {"no results", plain, false, kNoResultsMessage},
-        {"a code the earth-retaining program refuses", refusedCode, false,
-         ImportErrorMessage(13, QStringLiteral("表「初期データ」の項目 KIJUN の値（7）は読み込めません。"
-                                               "この項目は読み込まれていません。"))},
+        {"a wall kind the drawing has none of", refusedCode, false,
+         ImportErrorMessage(5, QStringLiteral("「初期データ」の項目 KIND の値 9 は扱えません（1 ～ 3）。"))},
         {"ｷｬﾝｾﾙ in the summary", calc, true, QString()},
     };
     for (const auto& c : cases) {

@@ -481,11 +481,10 @@ TEST_F(ImportTest, FilesThatCannotBeImportedAreRefused)
          DovraneFile(HalfMillimetreResult(),
                      [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 計算結果１ SET Depth = 'x'")); }),
          DovranePassword(), platform::kErrTypeMismatch},
-        // What the earth-retaining program refuses to open, it refuses here too.
-        {"a design standard outside the choices",
+        {"a wall kind the drawing has none of",
          DovraneFile(HalfMillimetreResult(),
-                     [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 初期データ SET KIJUN = 7")); }),
-         DovranePassword(), platform::kErrTypeMismatch},
+                     [](platform::Database& db) { db.Execute(QStringLiteral("UPDATE 初期データ SET kind = 9")); }),
+         DovranePassword(), platform::kErrInvalidCall},
         {"a newer version",
          DovraneFile(
              HalfMillimetreResult(),

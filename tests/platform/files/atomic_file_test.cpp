@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/qstring_print.h"
 #include "platform/files/unprivileged.h"
 #include "support/file_contents.h"
 #include "support/pipe_reader.h"
@@ -32,6 +33,17 @@ namespace {
 
 using suite_testing::ReadAll;
 using suite_testing::Write;
+
+// The cause a VbError gives before the path it names; empty when nothing is raised.
+QString RaisedCause(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const VbError& e) {
+        return e.description().section(u'|', 0, 0);
+    }
+    return {};
+}
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -99,7 +111,8 @@ TEST_F(AtomicFileTest, ANodeThatIsNoFileIsWrittenThroughOrRefused)
             (void)::read(early, block, sizeof block);
         ::close(early);
     });
-    EXPECT_EQ(VbErrorNumberOf([&] { WriteFileAtomically(fifo, QByteArray(1 << 20, 'x')); }), kErrDeviceIo);
+    EXPECT_EQ(RaisedCause([&] { WriteFileAtomically(fifo, QByteArray(1 << 20, 'x')); }),
+              QStringLiteral("パイプを読み出すプログラムがありません。"));
     leaving.join();
 
     // A device node of the user's own making: only a privileged user can make one.
@@ -146,6 +159,61 @@ TEST_F(AtomicFileTest, SeveralTargetsWithADeviceOrAPipeAreAllReplacedOrNone)
         EXPECT_EQ(Entries(), (QStringList{QStringLiteral("a.dxf"), QStringLiteral("c.png")}));
     }
     EXPECT_EQ(NodeType(fifo), mode_t(S_IFIFO));
+}
+
+// A write killed half-way, by the process `child`: its pending file stays behind, as a crash leaves it.
+void KilledWrite(const QString& target, pid_t& child)
+{
+    child = ::fork();
+    if (child == 0) {
+        ReplaceFile(target, [](QIODevice& out) {
+            out.write("half");
+            ::raise(SIGKILL);
+            return true;
+        });
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// Every name the file system allows is written, up to its 255 bytes in any characters: the pending file
+// copies less of a long name, and what a killed write of it left still goes with the next write. A longer
+// name is refused as too long, with nothing written.
+TEST_F(AtomicFileTest, EveryNameTheFileSystemAllowsIsWrittenAndALongerOneIsRefused)
+{
+    const struct {
+        const char* name;
+        QString file;
+        bool allowed;
+    } cases[] = {
+        {"short", QStringLiteral("a.dxf"), true},
+        {"229 bytes, copied whole", QString(225, u'p') + QStringLiteral(".pdf"), true},
+        {"240 bytes", QString(236, u'a') + QStringLiteral(".pdf"), true},
+        {"255 bytes", QString(251, u'b') + QStringLiteral(".pdf"), true},
+        {"255 bytes of three-byte characters", QString(85, QChar(0x56F3)), true},
+        {"256 bytes", QString(252, u'c') + QStringLiteral(".pdf"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = dir_.filePath(c.file);
+        if (!c.allowed) {
+            EXPECT_EQ(RaisedCause([&] { WriteFileAtomically(target, "new"); }),
+                      QStringLiteral("ファイル名が長すぎます。"));
+            EXPECT_EQ(VbErrorNumberOf([&] { WriteFileAtomically(target, "new"); }), kErrBadFileName);
+            EXPECT_EQ(Entries(), QStringList());
+            continue;
+        }
+        pid_t writer = 0;
+        KilledWrite(target, writer);
+        ASSERT_EQ(Entries().size(), 1);
+        EXPECT_TRUE(Entries()[0].contains(QStringLiteral(".~vessor-"))) << Entries()[0].toStdString();
+        WriteFileAtomically(target, "new");
+        EXPECT_EQ(ReadAll(target), QByteArray("new"));
+        EXPECT_EQ(Entries(), QStringList{c.file});
+        QFile::remove(target);
+    }
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoDebris)
@@ -223,18 +291,8 @@ void MakeOld(const QString& path)
 TEST_F(AtomicFileTest, AWriteRemovesOnlyWhatAKilledWriteOfItsTargetLeft)
 {
     const QString target = Path("report.pdf");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ReplaceFile(target, [](QIODevice& out) {
-            out.write("half");
-            ::raise(SIGKILL);
-            return true;
-        });
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    pid_t child = 0;
+    KilledWrite(target, child);
     const QStringList left = Entries();
     ASSERT_EQ(left.size(), 1);
     ASSERT_TRUE(left[0].startsWith(QStringLiteral(".report.pdf.~vessor-"))) << left[0].toStdString();

@@ -1,12 +1,14 @@
 // What the batch programs' writes do beside the outputs: a user's hidden files stay whatever their names
 // and ages; a device or a pipe among several outputs that fails leaves every file output as it was, and
-// never holds the run; what a killed write left goes with the next write of its target.
+// never holds the run; a report's outputs are replaced all or none; what a killed write left goes with the
+// next write of its target.
 
 #include "support/batch_run.h"
 #include "support/file_contents.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -16,8 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 
@@ -170,6 +175,97 @@ TEST_F(BatchOutputWriter, EveryKindOfWriteKeepsTheUsersFilesAndDevicesOrPipesNev
     struct stat node {};
     for (const char* device : {"/dev/null", "/dev/full"})
         EXPECT_TRUE(::stat(device, &node) == 0 && S_ISCHR(node.st_mode)) << device;
+    EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &node) == 0 && S_ISFIFO(node.st_mode));
+}
+
+// Runs a built program; when the tests run as root, as an ordinary user who is given the test's folder,
+// so that a read-only folder refuses the program as it refuses the people using it.
+BatchRun RunBuiltAsOrdinaryUser(const QString& name, const QStringList& args, const QString& folder)
+{
+    QProcess p;
+    if (::geteuid() == 0) {
+        const uid_t nobody = 65534;
+        EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), nobody, nobody), 0);
+        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext())
+            EXPECT_EQ(::lchown(QFile::encodeName(entries.next()).constData(), nobody, nobody), 0);
+        p.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(100);
+        });
+    }
+    p.start(BinPath(name), args);
+    const bool finished = p.waitForFinished(120000);
+    return {finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A report whose PDF, document or dump cannot be written replaces none of its outputs: every other one
+// keeps what it held, whichever program writes it and whatever keeps the output from being written.
+TEST_F(BatchOutputWriter, AReportThatCannotWriteOneOutputReplacesNone)
+{
+    const QString fifo = Path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = Path(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString locked = Path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+
+    const QString full = QStringLiteral("/dev/full");
+    const QString fullCause = QStringLiteral("ディスクの空き容量が不足しています。");
+    const QString unreadCause = QStringLiteral("パイプを読み出すプログラムがありません。");
+    const QString folderCause = QStringLiteral("通常のファイルではありません。");
+    const QString lockedCause = QStringLiteral("書き込みできません。");
+    const struct Case {
+        const char* name;
+        const char* program;
+        const char* example;
+        const char* failing;  // the option of the output that cannot be written
+        QString path;
+        QString cause;
+    } cases[] = {
+        {"a full device as the document", "dovrane-batch", "self_supporting.qd2", "--docx", full, fullCause},
+        {"a pipe nobody reads as the document", "dovrane-batch", "self_supporting.qd2", "--docx", fifo, unreadCause},
+        {"a folder as the document", "dovrane-batch", "self_supporting.qd2", "--docx", folder, folderCause},
+        {"the document in a read-only folder", "dovrane-batch", "self_supporting.qd2", "--docx",
+         locked + QStringLiteral("/report.docx"), lockedCause},
+        {"a folder as the PDF", "dovrane-batch", "self_supporting.qd2", "--pdf", folder, folderCause},
+        {"a full device as the dump", "dovrane-batch", "self_supporting.qd2", "--dump", full, fullCause},
+        {"lining plates: a full device as the document", "halvren-batch", "circle.hvd", "--docx", full, fullCause},
+        {"lining plates: the PDF in a read-only folder", "halvren-batch", "circle.hvd", "--pdf",
+         locked + QStringLiteral("/report.pdf"), lockedCause},
+        {"lining plates: a pipe nobody reads as the dump", "halvren-batch", "circle.hvd", "--dump", fifo, unreadCause},
+    };
+    const std::pair<const char*, QString> outputs[] = {{"--pdf", QStringLiteral("report.pdf")},
+                                                       {"--docx", QStringLiteral("report.docx")},
+                                                       {"--dump", QStringLiteral("report.txt")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList args{QStringLiteral("report"), Example(c.example)};
+        QStringList kept;
+        for (const auto& [option, file] : outputs) {
+            const bool failing = qstrcmp(option, c.failing) == 0;
+            args << QString::fromLatin1(option) << (failing ? c.path : Path(file));
+            if (!failing) {
+                Prepare(file);
+                kept << file;
+            }
+        }
+        const BatchRun run = RunBuiltAsOrdinaryUser(QString::fromLatin1(c.program), args, dir.path());
+        EXPECT_EQ(run.exitCode, 5) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.path + QStringLiteral(" に出力できません。\n") + c.cause))
+            << run.err.toStdString();
+        for (const QString& file : kept) {
+            EXPECT_EQ(ReadAll(Path(file)), "old") << file.toStdString();
+            ExpectUserFilesKept(file);
+        }
+        EXPECT_EQ(PendingFiles(), QStringList());
+        EXPECT_TRUE(QDir(folder).isEmpty());
+        EXPECT_TRUE(QDir(locked).isEmpty());
+    }
+    struct stat node {};
     EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &node) == 0 && S_ISFIFO(node.st_mode));
 }
 

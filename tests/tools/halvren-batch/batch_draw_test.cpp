@@ -5,6 +5,7 @@
 #include "halvren/drawings/make_drawing.h"
 #include "support/batch_run.h"
 #include "support/golden.h"
+#include "support/program_folder.h"
 
 #include <QFile>
 #include <QImage>
@@ -42,7 +43,8 @@ TEST(BatchDrawTest, ExamplesGiveAuditedDxfZepAndPngFilesOfTheWholeSheet)
                    QStringLiteral("--zep"), zep, QStringLiteral("--png"), png});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
-        halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+        const suite_testing::ProgramFolder program({halvren::kTableDatabaseFileName});
+        halvren::ProgramEnvironment environment(program.programFolder);
         halvren::Project project(environment);
         const QString copy = dir.filePath(QStringLiteral("copy.hvd"));
         QFile::remove(copy);
@@ -80,7 +82,8 @@ TEST(BatchDrawTest, AnInvalidProjectIsRefusedWithTheValidatorsMessageAndNothingI
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("bad.hvd"));
     {
-        halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+        const suite_testing::ProgramFolder program({halvren::kTableDatabaseFileName});
+        halvren::ProgramEnvironment environment(program.programFolder);
         halvren::Project project(environment);
         ASSERT_TRUE(QFile::copy(ExampleCopy(QStringLiteral("oval.hvd")), bad));
         QFile::setPermissions(bad, QFile::ReadOwner | QFile::WriteOwner);

@@ -12,6 +12,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/window_services.h"
 #include "support/batch_run.h"
+#include "support/program_folder.h"
 
 #include <QAction>
 #include <QDir>
@@ -92,7 +93,8 @@ struct Opened {
 
 Opened OpenAsTheProgramDoes(const QString& path, const QString& workDir)
 {
-    halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+    const suite_testing::ProgramFolder program({halvren::kTableDatabaseFileName});
+    halvren::ProgramEnvironment environment(program.programFolder);
     halvren::Project project(environment);
     try {
         QString message;

@@ -2,6 +2,7 @@
 #include "halvren/data/project.h"
 #include "platform/vb/format.h"
 #include "support/batch_run.h"
+#include "support/program_folder.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -204,7 +205,8 @@ TEST(BatchReportTest, AnInvalidProjectIsRefusedWithTheValidatorsMessage)
     QTemporaryDir dir;
     const QString bad = dir.filePath(QStringLiteral("bad.hvd"));
     {
-        halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
+        const suite_testing::ProgramFolder program({halvren::kTableDatabaseFileName});
+        halvren::ProgramEnvironment environment(program.programFolder);
         halvren::Project project(environment);
         ASSERT_TRUE(QFile::copy(ExampleCopy(QStringLiteral("circle.hvd")), bad));
         QFile::setPermissions(bad, QFile::ReadOwner | QFile::WriteOwner);

@@ -285,6 +285,7 @@ TEST_F(PelmarinBatchImport, HostileResultsAreRefusedOrImportedSoThatTheCheckKnow
         int exit;
         QString printed;     // a part of what the import prints (stderr when refused, else stdout)
         QList<Named> named;  // what the check of the written project refuses, in turn, until it passes
+        QList<std::pair<const char*, int>> stored = {};  // import information the written project keeps
     } cases[] = {
         {"sheet pile as calculated", "braced_sheet_pile", "closed_sheet_pile", asCalculated, 0, QString(), {}},
         {"depth -5",
@@ -407,41 +408,59 @@ TEST_F(PelmarinBatchImport, HostileResultsAreRefusedOrImportedSoThatTheCheckKnow
          QStringLiteral("「計算結果１」の項目 Depth の値 25 は計算結果として扱えません。\n"
                         "山留計算の入力「床付け深さ H」の範囲は 0.1 ～ 20 です。"),
          {}},
-        // Codes the earth-retaining program refuses to open with.
+        // Codes of the calculation: a standard or a type outside the choices is imported as it is, with no
+        // label and, for a type other than braced, no levels; a wall kind the drawing has none of is refused.
         {"design standard 7",
          "braced_sheet_pile",
          "closed_sheet_pile",
          sql("UPDATE 初期データ SET KIJUN = 7"),
-         4,
-         QStringLiteral("表「初期データ」の項目 KIJUN の値（7）は読み込めません。"),
-         {}},
+         0,
+         QString(),
+         {},
+         {{"ImpKijun", 7}, {"ImpDansu", 2}}},
+        {"calculation type 3",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE 初期データ SET Type = 3"),
+         0,
+         QString(),
+         {},
+         {{"ImpType", 3}, {"ImpDansu", 0}}},
         {"wall kind 9",
          "braced_sheet_pile",
          "closed_sheet_pile",
          sql("UPDATE 初期データ SET kind = 9"),
          4,
-         QStringLiteral("表「初期データ」の項目 kind の値（9）は読み込めません。"),
+         QStringLiteral("「初期データ」の項目 KIND の値 9 は扱えません（1 ～ 3）。"),
          {}},
-        {"calculation type 3",
-         "braced_sheet_pile",
-         "closed_sheet_pile",
-         sql("UPDATE 初期データ SET Type = 3"),
-         4,
-         QStringLiteral("表「初期データ」の項目 Type の値（3）は読み込めません。"),
-         {}},
-        {"surcharge type 9",
+        // What the import does not read is not judged.
+        {"JousaiType 9",
          "braced_sheet_pile",
          "closed_sheet_pile",
          sql("UPDATE 構造条件データ SET JousaiType = 9"),
-         4,
-         QStringLiteral("表「構造条件データ」の項目 JousaiType の値（9）は読み込めません。"),
+         0,
+         QString(),
          {}},
-        {"heaving choice -1",
+        {"EoType 0",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE オプション設定 SET EoType = 0"),
+         0,
+         QString(),
+         {}},
+        {"CalHKind 0",
+         "braced_sheet_pile",
+         "closed_sheet_pile",
+         sql("UPDATE オプション設定 SET CalHKind = 0"),
+         0,
+         QString(),
+         {}},
+        {"HEAV -1",
          "braced_sheet_pile",
          "closed_sheet_pile",
          sql("UPDATE 安定条件データ SET HEAV = -1"),
-         4,
-         QStringLiteral("表「安定条件データ」の項目 HEAV の値（-1）は読み込めません。"),
+         0,
+         QString(),
          {}},
         {"written by a newer version",
          "braced_sheet_pile",
@@ -508,6 +527,10 @@ TEST_F(PelmarinBatchImport, HostileResultsAreRefusedOrImportedSoThatTheCheckKnow
         EXPECT_EQ(QFile::exists(out), c.exit == 0) << "a refused import writes nothing";
         if (c.exit != 0) {
             continue;
+        }
+        const platform::DbRecord control = FirstRow(out, kShaftPassword, QStringLiteral("制御データ"));
+        for (const auto& [column, value] : c.stored) {
+            EXPECT_EQ(Number(control, column), value) << column;
         }
         for (const Named& named : c.named) {
             const BatchRun check = RunBuilt(QStringLiteral("pelmarin-batch"), {QStringLiteral("check"), out});
