@@ -53,11 +53,6 @@ namespace {
 const QString kDataFileFilter = QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ(*.hvd)|*.hvd");
 const QString kSaveFileFilter = QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀﾌｧｲﾙ (*.hvd)|*.hvd");
 
-QString BaseName(const QString& path)
-{
-    return QFileInfo(path).completeBaseName();
-}
-
 }  // namespace
 
 frmMain::frmMain(ProgramEnvironment& environment, Project& project, platform::AppSettings& settings,
