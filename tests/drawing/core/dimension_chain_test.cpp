@@ -146,6 +146,40 @@ TEST(DimensionChainTest, EndBaysMayStandOutsideTheChain)
     EXPECT_NEAR(texts[0].box.top(), 10, 1e-9);
 }
 
+TEST(DimensionChainTest, AColumnValueLongerThanItsBayStandsLevelInItElseBeyondTheChainsBeside)
+{
+    // A column at x = 50 (values left of it, rows further left) with its bay from y 0 down to -10, both ends
+    // closed by extension lines from x 0 to 60, and another chain's line at x = 55 beside it. "2@1500=3000"
+    // is 27.5 long: every row of the column crosses an extension line.
+    const ChainText column = {2.5, 0, true, 50, -3.3};
+    const struct {
+        const char* name;
+        bool bandTaken;  // a text fills the bay's band left of the column
+    } cases[] = {{"level in its bay", false}, {"beyond the chains beside", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotSub plot = OneSegmentPlot();
+        for (const double y : {0.0, -10.0})
+            DrawStroke(plot, 0, y, 60, y);
+        DrawStroke(plot, 55, 5, 55, -15);
+        if (c.bandTaken)
+            WriteText(plot, 0, -10, QStringLiteral("XXXXX"), 10, 0, 0, 0);
+        WriteSpanValue(plot, 0, -10, QStringLiteral("2@1500=3000"), column, false, false);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_EQ(texts.size(), c.bandTaken ? 2u : 1u);
+        const QRectF box = texts.back().box;
+        if (c.bandTaken) {
+            EXPECT_NEAR(box.height(), 27.5, 1e-9);
+            EXPECT_GT(box.left(), 60);
+            EXPECT_TRUE(box.top() < -5 && box.bottom() > -5);
+        } else {
+            EXPECT_NEAR(box.width(), 27.5, 1e-9);
+            EXPECT_LE(box.right(), 50 + 1e-9);
+            EXPECT_TRUE(box.top() > -10 && box.bottom() < 0);
+        }
+    }
+}
+
 TEST(DimensionChainTest, APlacedValueKeepsItsPlaceUnlessItCoversAText)
 {
     PlotSub plot = OneSegmentPlot();

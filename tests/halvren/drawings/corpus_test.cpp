@@ -58,30 +58,10 @@ struct KnownFault {
     int scale;
     const char* fault;
 };
-// No clear place holds these, so they stand where the view puts them: a ring zone's text longer than its
-// zone at 1:200 and 1:300, where the extension lines of the zone's ends cross every column beside it; a
-// wale label of the seven close levels at 1:200 with no free rise on either side of its wale.
+// No clear place holds these, so they stand where the view puts them: a wale label of the seven close
+// levels at 1:200 with no free rise on either side of its wale.
 const std::vector<KnownFault> kNoClearPlace = {
-    {"oval.hvd", 200, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"oval.hvd", 200, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"oval.hvd", 300, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"oval.hvd", 300, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"footing.hvd", 200, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"footing.hvd", 200, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"footing.hvd", 300, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"footing.hvd", 300, R"(断面A "3@1000=3000" overprints 断面A "3500")"},
-    {"footing.hvd", 300, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"deep_circle.hvd", 200, R"(断面A "5@1000=5000" overprints 断面A "5@1000=5000")"},
-    {"deep_circle.hvd", 200, R"(断面B "5@1000=5000" overprints 断面B "5@1000=5000")"},
-    {"deep_circle.hvd", 300, R"(断面A "5000" overprints 断面A "5@1000=5000")"},
-    {"deep_circle.hvd", 300, R"(断面A "5@1000=5000" overprints 断面A "5@1000=5000")"},
-    {"deep_circle.hvd", 300, R"(断面B "5000" overprints 断面B "5@1000=5000")"},
-    {"deep_circle.hvd", 300, R"(断面B "5@1000=5000" overprints 断面B "5@1000=5000")"},
-    {"oval_seven_levels.hvd", 200, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
     {"oval_seven_levels.hvd", 200, R"(断面B "腹起し" overprints 断面B "H-300×300×10×15")"},
-    {"oval_seven_levels.hvd", 200, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"oval_seven_levels.hvd", 300, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"oval_seven_levels.hvd", 300, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
 };
 
 // Whether the fault is listed; marks the entry as seen, so that an entry that no longer occurs shows.
