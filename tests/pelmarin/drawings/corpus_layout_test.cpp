@@ -315,14 +315,6 @@ std::vector<SheetLine> SheetLines(const drawing::PlotSub& plot)
 
 // A line strikes a text where it runs through the text's box shrunk by the strike margin: the text's own
 // underline, dimension line or the line it stands on touch the box's edge, not its inside.
-// The one text no clear place holds: the side chain's run of five 1200 bays on the deep soldier-pile sheet,
-// crossed in its middle by the horizontal strut's extension line, keeps its total ("5@1200=6000", 22.5 mm
-// in a 15 mm gap) and stands where the view puts it.
-bool StruckWithoutAClearPlace(const char* project, const SheetText& t)
-{
-    return std::string(project) == "deep_soldier_deck_1to200" && t.text == QStringLiteral("5@1200=6000");
-}
-
 TEST_F(CorpusLayoutTest, NoLineOfTheSheetStrikesAText)
 {
     for (const CorpusProject& c : kProjects) {
@@ -334,7 +326,7 @@ TEST_F(CorpusLayoutTest, NoLineOfTheSheetStrikesAText)
         for (const SheetText& t : texts) {
             const QRectF inner = drawing::StruckPart(t.sheet);
             for (const SheetLine& l : lines)
-                EXPECT_FALSE(drawing::LineCrossesBox(l.line, inner) && !StruckWithoutAClearPlace(c.name, t))
+                EXPECT_FALSE(drawing::LineCrossesBox(l.line, inner))
                     << c.name << ": " << PartName(t.part) << " " << Where(t) << " struck by " << PartName(l.part)
                     << " line (" << l.line.x1() << ", " << l.line.y1() << ") – (" << l.line.x2() << ", " << l.line.y2()
                     << ")";
