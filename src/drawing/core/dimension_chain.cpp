@@ -126,34 +126,24 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
                          bool last)
 {
     const double length = std::fabs(b - a);
-    if (ValueFits(plot, text, style, length)) {
-        const double reach = (length - ValueLength(plot, text, style)) / 2 - 0.5;
+    const double valueLength = ValueLength(plot, text, style);
+    const bool fits = ValueFits(plot, text, style, length);
+    if (fits) {
+        const double reach = (length - valueLength) / 2 - 0.5;
         if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, style.at, text, style, reach)) {
             WriteValue(plot, *along, style.at, text, style, 1);
             return true;
         }
     }
+    // Outside the end on the row at, moved on outwards past a line or a text by up to its length.
     const Place before = Before(a, style);
     const Place after = After(b, style);
-    // Outside the end on its own row, then on the rows further from the structure: centred over the bay
-    // there (slid while it still covers the bay's middle) or outside the end; then over the neighbours on
-    // its own row, still covering the bay's middle.
-    const double reach = std::max(0.0, ValueLength(plot, text, style) / 2 - 0.5);
-    for (int row = 0; row <= kSpareRows + 1; ++row) {
-        const double at = style.at + (row % (kSpareRows + 1)) * style.away;
-        if (row > 0)
-            if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
-                WriteValue(plot, *clear, at, text, style, 1);
-                return true;
-            }
-        if (row > kSpareRows)
-            break;
-        // Outside the end, moved on outwards past a line or a text by up to its length.
+    const auto outsideEnd = [&](double at) {
         for (const auto& [end, place, outwards] :
              {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
             if (!end)
                 continue;
-            for (double shift = 0; shift <= 2 * reach + 1 + 1e-9; shift += 0.25) {
+            for (double shift = 0; shift <= valueLength + 1e-9; shift += 0.25) {
                 const double along = place.along + outwards * shift;
                 if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment))) {
                     WriteValue(plot, along, at, text, style, place.alignment);
@@ -161,6 +151,30 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
                 }
             }
         }
+        return false;
+    };
+    // A value longer than its bay: outside the end on its own row, then on the rows further from the
+    // structure centred over the bay (slid while it still covers the bay's middle) or outside the end. One
+    // that fits its bay keeps within the bay's ends on those rows, and stands outside the end only where no
+    // row holds it.
+    const double reach = fits ? (length - valueLength) / 2 - 0.5 : std::max(0.0, valueLength / 2 - 0.5);
+    for (int row = 0; row <= kSpareRows; ++row) {
+        const double at = style.at + row * style.away;
+        if (row > 0)
+            if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+                WriteValue(plot, *clear, at, text, style, 1);
+                return true;
+            }
+        if (!fits && outsideEnd(at))
+            return true;
+    }
+    if (fits && outsideEnd(style.at))
+        return true;
+    // Then over the neighbours on its own row, still covering the bay's middle.
+    if (const std::optional<double> clear =
+            ClearPlaceAlong(plot, a, b, style.at, text, style, std::max(0.0, valueLength / 2 - 0.5))) {
+        WriteValue(plot, *clear, style.at, text, style, 1);
+        return true;
     }
     // A column's value longer than every clear stretch of the column stands level inside its bay, on the side
     // where its rows go, its end at the column or moved on past what is in the way by up to its length (half a
@@ -170,7 +184,7 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
         const double outwards = style.away < 0 ? -1 : 1;
         double at = style.at;
         const auto clearAt = [&](double along) {
-            for (double shift = 0; shift <= ValueLength(plot, text, style) + 1e-9; shift += 0.25) {
+            for (double shift = 0; shift <= valueLength + 1e-9; shift += 0.25) {
                 at = style.at + outwards * shift;
                 const QRectF box = TextBox(plot, at, along, text, style.size, 0, style.pitch, alignment);
                 if (TextPlaceClear(plot, box.adjusted(-0.5, 0, 0.5, 0)))
@@ -194,8 +208,7 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
         }
     }
     // Last, anywhere along its own row within its length of the bay's middle, before overprinting.
-    if (const std::optional<double> clear =
-            ClearPlaceAlong(plot, a, b, style.at, text, style, ValueLength(plot, text, style))) {
+    if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, style.at, text, style, valueLength)) {
         WriteValue(plot, *clear, style.at, text, style, 1);
         return true;
     }

@@ -113,25 +113,29 @@ TEST(DimensionChainTest, CrowdedValuesMoveToFreeRowsOverTheirOwnBays)
 TEST(DimensionChainTest, ALineThroughTheBayMovesTheValueWithinItsBayElseAway)
 {
     // A line across the row at x = 20 strikes the value centred on the bay 0–40; the value slides along
-    // its bay. In a bay 0–12 crossed at its middle it cannot: it goes to the next row.
+    // its bay. In a bay 0–12 crossed at its middle it cannot: it goes to a row further out, still within its
+    // bay, an end bay as well (outside the chain's end is for values longer than their bays).
     const struct {
         const char* name;
         double b;
         double lineX;
+        bool end;
         bool onItsRow;
-    } cases[] = {{"room to slide", 40, 20, true}, {"no room", 12, 6, false}};
+    } cases[] = {{"room to slide", 40, 20, false, true},
+                 {"no room", 12, 6, false, false},
+                 {"no room in an end bay", 12, 6, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlotSub plot = OneSegmentPlot();
         DrawStroke(plot, c.lineX, 5, c.lineX, 14);
-        WriteSpanValue(plot, 0, c.b, QStringLiteral("1200"), kRow, false, false);
+        WriteSpanValue(plot, 0, c.b, QStringLiteral("1200"), kRow, c.end, c.end);
         const std::vector<Written> texts = Texts(plot);
         ASSERT_EQ(texts.size(), 1u);
         const QRectF box = texts[0].box;
         EXPECT_FALSE(box.left() < c.lineX && box.right() > c.lineX && box.top() < 14);
         EXPECT_EQ(std::abs(box.top() - 10) < 1e-9, c.onItsRow);
-        EXPECT_GE(box.left(), c.onItsRow ? 0 : -8.5);
-        EXPECT_LE(box.right(), c.onItsRow ? c.b : c.b + 8.5);
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), c.b);
     }
 }
 
