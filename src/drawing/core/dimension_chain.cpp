@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -47,18 +48,57 @@ Place After(double b, const ChainText& style)
     return {style.column ? b - 1 : b + 1, style.column ? 2 : 0};
 }
 
+// The place along the bay's line nearest to its middle, and no further from it than reach, where clearAt
+// holds.
+std::optional<double> PlaceAlong(double a, double b, double reach, const std::function<bool(double)>& clearAt)
+{
+    const double step = b > a ? 0.25 : -0.25;
+    for (int i = 0; std::fabs(i * step) <= reach + 1e-9; i = i > 0 ? -i : 1 - i) {
+        const double along = (a + b) / 2 + i * step;
+        if (clearAt(along))
+            return along;
+    }
+    return std::nullopt;
+}
+
 // Where along the bay's line the value, centred there on the row `at`, is clear: nearest to the bay's
 // middle and no further from it than reach.
 std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, double at, const QString& text,
                                       const ChainText& style, double reach)
 {
-    const double step = b > a ? 0.25 : -0.25;
-    for (int i = 0; std::fabs(i * step) <= reach + 1e-9; i = i > 0 ? -i : 1 - i) {
-        const double along = (a + b) / 2 + i * step;
-        if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, 1)))
-            return along;
+    return PlaceAlong(a, b, reach,
+                      [&](double along) { return TextPlaceClear(plot, ValueBox(plot, along, at, text, style, 1)); });
+}
+
+// The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
+// running along the bay there.
+double FarSideStart(const PlotSub& plot, double a, double b, const ChainText& style)
+{
+    const double side = style.away < 0 ? 1 : -1;
+    double far = style.at;
+    if (plot.GpCurrentSegment() >= 1) {
+        const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+        const double lo = std::min(a, b);
+        const double hi = std::max(a, b);
+        for (const PlotPrimitive& p : segment.Prims) {
+            if (p.Kind != kPrimLine)
+                continue;
+            const QLineF line =
+                QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
+            const double across0 = style.column ? line.x1() : line.y1();
+            const double across1 = style.column ? line.x2() : line.y2();
+            const double along0 = style.column ? line.y1() : line.x1();
+            const double along1 = style.column ? line.y2() : line.x2();
+            if (std::fabs(across1 - across0) > 0.01 ||
+                std::min(hi, std::max(along0, along1)) - std::max(lo, std::min(along0, along1)) <= 0.05)
+                continue;
+            if ((across0 - far) * side > 0)
+                far = across0;
+        }
     }
-    return std::nullopt;
+    // The box of a value spans from its base line up a row, left of a column.
+    const double low = style.column ? -style.size : 0;
+    return side > 0 ? far + 0.5 - low : far - 0.5 - low - style.size;
 }
 
 }  // namespace
@@ -86,34 +126,24 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
                          bool last)
 {
     const double length = std::fabs(b - a);
-    if (ValueFits(plot, text, style, length)) {
-        const double reach = (length - ValueLength(plot, text, style)) / 2 - 0.5;
+    const double valueLength = ValueLength(plot, text, style);
+    const bool fits = ValueFits(plot, text, style, length);
+    if (fits) {
+        const double reach = (length - valueLength) / 2 - 0.5;
         if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, style.at, text, style, reach)) {
             WriteValue(plot, *along, style.at, text, style, 1);
             return true;
         }
     }
+    // Outside the end on the row at, moved on outwards past a line or a text by up to its length.
     const Place before = Before(a, style);
     const Place after = After(b, style);
-    // Outside the end on its own row, then on the rows further from the structure: centred over the bay
-    // there (slid while it still covers the bay's middle) or outside the end; then over the neighbours on
-    // its own row, still covering the bay's middle.
-    const double reach = std::max(0.0, ValueLength(plot, text, style) / 2 - 0.5);
-    for (int row = 0; row <= kSpareRows + 1; ++row) {
-        const double at = style.at + (row % (kSpareRows + 1)) * style.away;
-        if (row > 0)
-            if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
-                WriteValue(plot, *clear, at, text, style, 1);
-                return true;
-            }
-        if (row > kSpareRows)
-            break;
-        // Outside the end, moved on outwards past a line or a text by up to its length.
+    const auto outsideEnd = [&](double at) {
         for (const auto& [end, place, outwards] :
              {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
             if (!end)
                 continue;
-            for (double shift = 0; shift <= 2 * reach + 1 + 1e-9; shift += 0.25) {
+            for (double shift = 0; shift <= valueLength + 1e-9; shift += 0.25) {
                 const double along = place.along + outwards * shift;
                 if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment))) {
                     WriteValue(plot, along, at, text, style, place.alignment);
@@ -121,10 +151,64 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
                 }
             }
         }
+        return false;
+    };
+    // A value longer than its bay: outside the end on its own row, then on the rows further from the
+    // structure centred over the bay (slid while it still covers the bay's middle) or outside the end. One
+    // that fits its bay keeps within the bay's ends on those rows, and stands outside the end only where no
+    // row holds it.
+    const double reach = fits ? (length - valueLength) / 2 - 0.5 : std::max(0.0, valueLength / 2 - 0.5);
+    for (int row = 0; row <= kSpareRows; ++row) {
+        const double at = style.at + row * style.away;
+        if (row > 0)
+            if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+                WriteValue(plot, *clear, at, text, style, 1);
+                return true;
+            }
+        if (!fits && outsideEnd(at))
+            return true;
+    }
+    if (fits && outsideEnd(style.at))
+        return true;
+    // Then over the neighbours on its own row, still covering the bay's middle.
+    if (const std::optional<double> clear =
+            ClearPlaceAlong(plot, a, b, style.at, text, style, std::max(0.0, valueLength / 2 - 0.5))) {
+        WriteValue(plot, *clear, style.at, text, style, 1);
+        return true;
+    }
+    // A column's value longer than every clear stretch of the column stands level inside its bay, on the side
+    // where its rows go, its end at the column or moved on past what is in the way by up to its length (half a
+    // millimetre clear of it): the extension lines that close the bay leave it room there.
+    if (style.column) {
+        const int alignment = style.away < 0 ? 12 : 10;
+        const double outwards = style.away < 0 ? -1 : 1;
+        double at = style.at;
+        const auto clearAt = [&](double along) {
+            for (double shift = 0; shift <= valueLength + 1e-9; shift += 0.25) {
+                at = style.at + outwards * shift;
+                const QRectF box = TextBox(plot, at, along, text, style.size, 0, style.pitch, alignment);
+                if (TextPlaceClear(plot, box.adjusted(-0.5, 0, 0.5, 0)))
+                    return true;
+            }
+            return false;
+        };
+        if (const std::optional<double> along = PlaceAlong(a, b, (length - style.size) / 2 - 0.5, clearAt)) {
+            WriteText(plot, at, *along, text, style.size, 0, style.pitch, alignment);
+            return true;
+        }
+    }
+    // Then on the chain's other side, past the lines that run along the bay there (the chains beside it), on
+    // the first free row, over the bay's middle.
+    const double far = FarSideStart(plot, a, b, style);
+    for (int row = 0; row <= kSpareRows; ++row) {
+        const double at = far - row * style.away;
+        if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+            WriteValue(plot, *clear, at, text, style, 1);
+            return true;
+        }
     }
     // Last, anywhere along its own row within its length of the bay's middle, before overprinting.
-    if (const std::optional<double> clear =
-            ClearPlaceAlong(plot, a, b, style.at, text, style, ValueLength(plot, text, style))) {
+    if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, style.at, text, style, valueLength)) {
         WriteValue(plot, *clear, style.at, text, style, 1);
         return true;
     }

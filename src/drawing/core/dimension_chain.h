@@ -5,9 +5,15 @@
 //    the nearest place where no text or line is in its way.
 // 2. Where values would overprint, a run of equal bays reads as one "n@value=total"; unequal bays are
 //    never merged. Only texts merge: the callers draw every bay's lines as they are.
-// 3. A value that finds no clear place in its bay stands, for an end bay, just outside the chain's end
-//    (moved on outwards past what is in the way), else on the next free row further from the structure,
-//    still over its bay's middle (or outside the end there); then over its neighbours on its own row.
+// 3. A value that fits its bay but finds no clear place there stands on the next free row further from the
+//    structure, within its bay's ends; only where no row holds it, for an end bay, just outside the
+//    chain's end. A value longer than its bay stands, for an end bay, just outside the chain's end (moved
+//    on outwards past what is in the way), else on the next free row further out, still over its bay's
+//    middle (or outside the end there). Then over its neighbours on its own row, covering its bay's
+//    middle. A column's value longer than any clear stretch of its column then stands level inside its
+//    bay, on the side where its rows go, between the extension lines that close the bay; else on the
+//    first free row on the chain's other side past the lines that run along the bay there (the chains
+//    beside it); then anywhere along its own row within its length of the bay's middle.
 // 4. Where no such place is clear (a 2 m bay at 1:1000 is 2 mm long), it stands where the view puts it.
 
 #include "drawing/core/plot_sub.h"

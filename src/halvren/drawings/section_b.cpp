@@ -145,15 +145,31 @@ void DrawSectionB(const Sheet& sheet)
             if (g.yc + 3 > ys + rs)
                 rs = g.yc + 3 - ys;
             const double X = sn.size() * s4 * 0.8;
-            // Over a text already written (a label of a level close by, a value) the label moves along its leader.
+            // Over a text already written (a label of a level close by, a value) the label moves along its leader:
+            // up or down its slope, else on along its shelf.
+            double along = 0;
             const auto strutBoxes = [&](double shift) {
-                const double x = x0 - ((rs + shift) / std::tan(qDegreesToRadians(75.0)) + 1) - X;
-                return LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, ys + rs + shift + 0.5, QStringLiteral("切梁"), sn);
+                const double x = x0 - ((rs + shift) / std::tan(qDegreesToRadians(75.0)) + 1) - X - along;
+                std::vector<QRectF> boxes =
+                    LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, ys + rs + shift + 0.5, QStringLiteral("切梁"), sn);
+                // Moved on along its shelf, it keeps a space from the text it passed.
+                if (along > 0)
+                    for (QRectF& box : boxes)
+                        box.adjust(-1, 0, 1, 0);
+                return boxes;
             };
-            rs += drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach).value_or(0);
-            const double w0 = drawing::DrawLeaderLine(plot, x0, ys, rs, X + 2 * s3 + 3, -360, 75);
-            drawing::DrawLabelText(plot, x0 - w0 - X, ys + rs + 0.5, sn, 0, s4, 0);
-            sheet.Text(x0 - w0 - X - 2 * s3 - 1, ys + rs + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
+            std::optional<double> shift =
+                drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach);
+            while (!shift && along < kLabelReach) {
+                along += 0.5;
+                shift = drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach);
+            }
+            if (!shift)
+                along = 0;
+            rs += shift.value_or(0);
+            const double w0 = drawing::DrawLeaderLine(plot, x0, ys, rs, X + 2 * s3 + 3 + along, -360, 75);
+            drawing::DrawLabelText(plot, x0 - w0 - X - along, ys + rs + 0.5, sn, 0, s4, 0);
+            sheet.Text(x0 - w0 - X - along - 2 * s3 - 1, ys + rs + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
         }
         if (wales && !wn.isEmpty()) {
             const double xw = a + TBwOval + WD / 2;

@@ -360,10 +360,19 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             const double pitch = d.Pich[j].Value();
             const QString text = m.H < 1 || pitch <= 0 ? FormatNumber((z - A) * 1000, -1) : RingZoneText(z - A, pitch);
             const double ym = yt - (z + A) * k / 2;
-            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, column(outerFaceX + 44.5, s4, 0, -1), false,
-                                    false);
-            if (m.H >= 1 && (z - A) * k >= 18) {
+            const bool labelled = m.H >= 1 && (z - A) * k >= 18;
+            const auto word = [&] {
                 sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
+            };
+            // A value longer than its zone stands beside the column, so the word comes first for it to keep clear of.
+            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1);
+            const bool crowded = !drawing::ValueFits(plot, text, style, (z - A) * k);
+            if (labelled && crowded)
+                word();
+            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, style, false, false);
+            if (labelled && !crowded)
+                word();
+            if (labelled) {
                 const QString name =
                     QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
                 // Where it would run into another zone's, by the fit rule.

@@ -113,25 +113,29 @@ TEST(DimensionChainTest, CrowdedValuesMoveToFreeRowsOverTheirOwnBays)
 TEST(DimensionChainTest, ALineThroughTheBayMovesTheValueWithinItsBayElseAway)
 {
     // A line across the row at x = 20 strikes the value centred on the bay 0–40; the value slides along
-    // its bay. In a bay 0–12 crossed at its middle it cannot: it goes to the next row.
+    // its bay. In a bay 0–12 crossed at its middle it cannot: it goes to a row further out, still within its
+    // bay, an end bay as well (outside the chain's end is for values longer than their bays).
     const struct {
         const char* name;
         double b;
         double lineX;
+        bool end;
         bool onItsRow;
-    } cases[] = {{"room to slide", 40, 20, true}, {"no room", 12, 6, false}};
+    } cases[] = {{"room to slide", 40, 20, false, true},
+                 {"no room", 12, 6, false, false},
+                 {"no room in an end bay", 12, 6, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlotSub plot = OneSegmentPlot();
         DrawStroke(plot, c.lineX, 5, c.lineX, 14);
-        WriteSpanValue(plot, 0, c.b, QStringLiteral("1200"), kRow, false, false);
+        WriteSpanValue(plot, 0, c.b, QStringLiteral("1200"), kRow, c.end, c.end);
         const std::vector<Written> texts = Texts(plot);
         ASSERT_EQ(texts.size(), 1u);
         const QRectF box = texts[0].box;
         EXPECT_FALSE(box.left() < c.lineX && box.right() > c.lineX && box.top() < 14);
         EXPECT_EQ(std::abs(box.top() - 10) < 1e-9, c.onItsRow);
-        EXPECT_GE(box.left(), c.onItsRow ? 0 : -8.5);
-        EXPECT_LE(box.right(), c.onItsRow ? c.b : c.b + 8.5);
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), c.b);
     }
 }
 
@@ -144,6 +148,40 @@ TEST(DimensionChainTest, EndBaysMayStandOutsideTheChain)
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NEAR(texts[0].box.right(), -1, 1e-9);
     EXPECT_NEAR(texts[0].box.top(), 10, 1e-9);
+}
+
+TEST(DimensionChainTest, AColumnValueLongerThanItsBayStandsLevelInItElseBeyondTheChainsBeside)
+{
+    // A column at x = 50 (values left of it, rows further left) with its bay from y 0 down to -10, both ends
+    // closed by extension lines from x 0 to 60, and another chain's line at x = 55 beside it. "2@1500=3000"
+    // is 27.5 long: every row of the column crosses an extension line.
+    const ChainText column = {2.5, 0, true, 50, -3.3};
+    const struct {
+        const char* name;
+        bool bandTaken;  // a text fills the bay's band left of the column
+    } cases[] = {{"level in its bay", false}, {"beyond the chains beside", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotSub plot = OneSegmentPlot();
+        for (const double y : {0.0, -10.0})
+            DrawStroke(plot, 0, y, 60, y);
+        DrawStroke(plot, 55, 5, 55, -15);
+        if (c.bandTaken)
+            WriteText(plot, 0, -10, QStringLiteral("XXXXX"), 10, 0, 0, 0);
+        WriteSpanValue(plot, 0, -10, QStringLiteral("2@1500=3000"), column, false, false);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_EQ(texts.size(), c.bandTaken ? 2u : 1u);
+        const QRectF box = texts.back().box;
+        if (c.bandTaken) {
+            EXPECT_NEAR(box.height(), 27.5, 1e-9);
+            EXPECT_GT(box.left(), 60);
+            EXPECT_TRUE(box.top() < -5 && box.bottom() > -5);
+        } else {
+            EXPECT_NEAR(box.width(), 27.5, 1e-9);
+            EXPECT_LE(box.right(), 50 + 1e-9);
+            EXPECT_TRUE(box.top() > -10 && box.bottom() < 0);
+        }
+    }
 }
 
 TEST(DimensionChainTest, APlacedValueKeepsItsPlaceUnlessItCoversAText)

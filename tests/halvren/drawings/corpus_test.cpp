@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QRegularExpression>
 
-#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace halvren::testing {
 namespace {
@@ -52,57 +51,11 @@ protected:
     }
 };
 
-// Faults this test still finds, each by project, scale and its text without places.
-struct KnownFault {
-    const char* file;
-    int scale;
-    const char* fault;
-};
-// No clear place holds these, so they stand where the view puts them: a ring zone's text longer than its
-// zone at 1:200 and 1:300, where the extension lines of the zone's ends cross every column beside it; a
-// wale label of the seven close levels at 1:200 with no free rise on either side of its wale.
-const std::vector<KnownFault> kNoClearPlace = {
-    {"oval.hvd", 200, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"oval.hvd", 200, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"oval.hvd", 300, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"oval.hvd", 300, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"footing.hvd", 200, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"footing.hvd", 200, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"footing.hvd", 300, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"footing.hvd", 300, R"(断面A "3@1000=3000" overprints 断面A "3500")"},
-    {"footing.hvd", 300, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"deep_circle.hvd", 200, R"(断面A "5@1000=5000" overprints 断面A "5@1000=5000")"},
-    {"deep_circle.hvd", 200, R"(断面B "5@1000=5000" overprints 断面B "5@1000=5000")"},
-    {"deep_circle.hvd", 300, R"(断面A "5000" overprints 断面A "5@1000=5000")"},
-    {"deep_circle.hvd", 300, R"(断面A "5@1000=5000" overprints 断面A "5@1000=5000")"},
-    {"deep_circle.hvd", 300, R"(断面B "5000" overprints 断面B "5@1000=5000")"},
-    {"deep_circle.hvd", 300, R"(断面B "5@1000=5000" overprints 断面B "5@1000=5000")"},
-    {"oval_seven_levels.hvd", 200, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"oval_seven_levels.hvd", 200, R"(断面B "腹起し" overprints 断面B "H-300×300×10×15")"},
-    {"oval_seven_levels.hvd", 200, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-    {"oval_seven_levels.hvd", 300, R"(断面A "2@1500=3000" overprints 断面A "3@1000=3000")"},
-    {"oval_seven_levels.hvd", 300, R"(断面B "2@1500=3000" overprints 断面B "3@1000=3000")"},
-};
-
-// Whether the fault is listed; marks the entry as seen, so that an entry that no longer occurs shows.
-bool Known(const char* file, int scale, const std::string& fault, std::set<const KnownFault*>& seen)
-{
-    static const QRegularExpression kPlace(QStringLiteral(R"( at \([^)]*\))"));
-    const QString bare = QString::fromStdString(fault).remove(kPlace);
-    for (const KnownFault& k : kNoClearPlace)
-        if (std::string(file) == k.file && scale == k.scale && bare == QString::fromUtf8(k.fault)) {
-            seen.insert(&k);
-            return true;
-        }
-    return false;
-}
-
 // Every part that fits the paper at 1:50 to 1:300 reads clearly: no text overprints another, every run of
 // equal bays carries its total and adds up to it, and no whole value ends in ".0". At 1:200 and 1:300
 // every part of every project fits.
 TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
 {
-    std::set<const KnownFault*> seen;
     for (const CorpusProject& c : kProjects) {
         Load(c);
         const std::int16_t stored = project->options.ScaleMain;
@@ -116,14 +69,11 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
                 EXPECT_EQ(parts.size(), plot.Segments().size() - 1) << c.file << " at 1:" << scale;
             std::string faults;
             for (const std::string& fault : drawing::testing::TextFaults(plot, parts, PartName))
-                if (!Known(c.file, scale, fault, seen))
-                    faults += "\n  " + fault;
+                faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }
         project->options.ScaleMain = stored;
     }
-    for (const KnownFault& k : kNoClearPlace)
-        EXPECT_TRUE(seen.count(&k)) << k.file << " at 1:" << k.scale << ": " << k.fault << " no longer occurs";
 }
 
 }  // namespace

@@ -315,14 +315,6 @@ std::vector<SheetLine> SheetLines(const drawing::PlotSub& plot)
 
 // A line strikes a text where it runs through the text's box shrunk by the strike margin: the text's own
 // underline, dimension line or the line it stands on touch the box's edge, not its inside.
-// The one text no clear place holds: the side chain's run of five 1200 bays on the deep soldier-pile sheet,
-// crossed in its middle by the horizontal strut's extension line, keeps its total ("5@1200=6000", 22.5 mm
-// in a 15 mm gap) and stands where the view puts it.
-bool StruckWithoutAClearPlace(const char* project, const SheetText& t)
-{
-    return std::string(project) == "deep_soldier_deck_1to200" && t.text == QStringLiteral("5@1200=6000");
-}
-
 TEST_F(CorpusLayoutTest, NoLineOfTheSheetStrikesAText)
 {
     for (const CorpusProject& c : kProjects) {
@@ -334,12 +326,45 @@ TEST_F(CorpusLayoutTest, NoLineOfTheSheetStrikesAText)
         for (const SheetText& t : texts) {
             const QRectF inner = drawing::StruckPart(t.sheet);
             for (const SheetLine& l : lines)
-                EXPECT_FALSE(drawing::LineCrossesBox(l.line, inner) && !StruckWithoutAClearPlace(c.name, t))
+                EXPECT_FALSE(drawing::LineCrossesBox(l.line, inner))
                     << c.name << ": " << PartName(t.part) << " " << Where(t) << " struck by " << PartName(l.part)
                     << " line (" << l.line.x1() << ", " << l.line.y1() << ") – (" << l.line.x2() << ", " << l.line.y2()
                     << ")";
         }
     }
+}
+
+// A deck covering 18 m of a 28 m shaft at 1:300: the covered length's 60 mm span is crossed every 10 mm
+// by the girder spacings' extension lines, yet its value stays between the deck's edges, as the deck's
+// size above it does, rather than outside the span.
+TEST_F(CorpusLayoutTest, TheCoveredLengthOfADeckStandsBetweenItsEdges)
+{
+    Load({"long_shaft_short_deck", false});
+    const drawing::PlotSub plot = Draw();
+    constexpr int kDeckPlan = 6;
+    // The deck's edges: the extension lines that reach up to the outer row.
+    double top = -1e9;
+    std::vector<QLineF> upright;
+    for (const SheetLine& l : SheetLines(plot))
+        if (l.part == kDeckPlan && std::fabs(l.line.dx()) < 1e-9) {
+            upright.push_back(l.line);
+            top = std::max({top, l.line.y1(), l.line.y2()});
+        }
+    double left = 1e9;
+    double right = -1e9;
+    for (const QLineF& l : upright)
+        if (std::fabs(std::max(l.y1(), l.y2()) - top) < 1e-6) {
+            left = std::min(left, l.x1());
+            right = std::max(right, l.x1());
+        }
+    ASSERT_NEAR(right - left, 60, 1e-6);
+    int values = 0;
+    for (const SheetText& t : SheetTexts(plot))
+        if (t.part == kDeckPlan && t.text == QStringLiteral("18000")) {
+            ++values;
+            EXPECT_TRUE(t.sheet.left() >= left && t.sheet.right() <= right) << Where(t);
+        }
+    EXPECT_EQ(values, 2);
 }
 
 }  // namespace
