@@ -71,16 +71,18 @@ void PrintLaggingChapter(ChapterContext& c, int number)
             cols << QChar(QLatin1Char(aligns[i])) + QStringLiteral("+") + QString::number(widths[i]);
         return cols.join(u'|');
     };
-    const QStringList header = {Utf("№"),
-                                Utf("深  度\nm"),
-                                old ? Utf("土圧強度 ｗ\nkN/m") : Utf("土圧強度\nｗ  kN/m"),
-                                old ? Utf("\n(tf/m)") : QString(),
-                                Utf("曲げ必要厚\ntm   cm"),
-                                road ? Utf("ｾﾝ断必要厚\nts   cm") : Utf("必要板厚\nt   cm"),
-                                Utf("採用板厚\nＴ  cm")};
+    // The pressure's heading spans its old-unit column, which has no heading of its own.
+    const QString left = platform::ReportCanvas::kJoinLeft.toString();
+    const QList<QStringList> header = {
+        {Utf("№"), Utf("深  度"), old ? Utf("土圧強度 ｗ") : Utf("土圧強度"), left, Utf("曲げ必要厚"),
+         road ? Utf("ｾﾝ断必要厚") : Utf("必要板厚"), Utf("採用板厚")},
+        {platform::ReportCanvas::kJoinAbove.toString(), QStringLiteral("m"), old ? Utf("kN/m") : Utf("ｗ  kN/m"),
+         Utf("(tf/m)"), Utf("tm   cm"), road ? Utf("ts   cm") : Utf("t   cm"), Utf("Ｔ  cm")}};
+    if (old)
+        report::StyleOldUnitColumns(w, {4});
     platform::ReportCanvas& p = w.Printer();
     const double top = s.currentY;
-    p.AddTable(format("^^^^^^^"), header.join(u'|'), QString(), qRgb(224, 224, 224));
+    p.AddTable(format("^^^^^^^"), header, qRgb(224, 224, 224));
     const double rule = w.State().currentY;
     QStringList body;
     for (int i = 0; i < n; ++i) {

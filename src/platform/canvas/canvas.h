@@ -76,6 +76,8 @@ public:
     // Text hung under the current line at lineY (a denominator, a stacked lower line) needs the room down
     // to y: when the line wraps, its next line starts there.
     void HoldWrapsBelow(double lineY, double y);
+    // Starts a new page when a line of the given height no longer fits above the bottom margin.
+    void BreakIfNeeded(double height);
 
     // The top of the text line `linesUp` lines above the end of a table row that ends at rowBottom, for the
     // current font, line spacing and paragraph spacing.
@@ -106,7 +108,6 @@ private:
     void EmitRun(const QString& text, double width);
     void NewLine();
     void WrapLine();
-    void BreakIfNeeded(double height);
     void DrawFrame();
     void Push(DisplayItem item);
     void TableRows(const std::vector<Column>& columns, const QList<QStringList>& rows, bool header, QRgb shade);

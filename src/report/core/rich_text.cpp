@@ -61,6 +61,16 @@ double GlyphHeight(ReportWriter& w, const QString& text)
     return h;
 }
 
+// A line with a fraction reaches above itself by its numerator: the line that starts a page starts low enough
+// to keep the numerator inside the frame.
+void KeepNumeratorInFrame(ReportWriter& w)
+{
+    platform::ReportCanvas& p = w.Printer();
+    p.BreakIfNeeded(p.FontHeight());
+    platform::CanvasState& s = w.State();
+    s.currentY = std::max<double>(s.currentY, s.marginTop + 0.6 * GlyphHeight(w, QStringLiteral("1")));
+}
+
 // Prints a part of a construct as a paragraph of its own at the current position; the line the construct
 // stands in keeps what it hangs under itself.
 void PrintPart(ReportWriter& w, const QString& text)
@@ -382,8 +392,11 @@ void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
     }
     if (indent > 0)
         r.pending += QString(indent, u' ');
-    if (ones == 1)
+    if (ones == 1) {
+        if (r.pending.trimmed().isEmpty() && text.contains(QStringLiteral("\\/")))
+            KeepNumeratorInFrame(w);
         Interpret(w, text, thousands != 0);
+    }
     if (tens == 1) {
         const QString line = r.pending;
         r.pending.clear();

@@ -114,6 +114,8 @@ TEST(PrintRichText, LinesAfterWhatALineHangsUnderItself)
         ReportFixture f;
         f.w.options.page.PRRgtMgn = c.rightMarginTw * 25.4 / 1440;
         f.Begin();
+        // Below the page's first line, which starts lower for a fraction's numerator.
+        f.w.State().currentY += f.w.LinePitchTw;
         const double y0 = f.w.State().currentY;
         PrintRichText(f.w, c.text, 0, 111);
         PrintRichText(f.w, QStringLiteral("次の行"), 0, 111);
@@ -133,6 +135,35 @@ TEST(PrintRichText, LinesAfterWhatALineHangsUnderItself)
             EXPECT_GE(after + 0.5, hung);
         else
             EXPECT_NEAR(after - y0, f.w.LinePitchTw * (c.text.endsWith(QStringLiteral("\\n")) ? 2 : 1), 1);
+    }
+}
+
+// A fraction's numerator stands above its line: a line that starts a page, on a fresh page or broken there
+// from the foot of the last one, keeps it inside the frame.
+TEST(PrintRichText, FractionOnAPagesFirstLineStaysInsideTheFrame)
+{
+    const struct {
+        const char* name;
+        bool atFoot;  // printed where the page's lines are used up, else at the top of a fresh page
+        int page;     // the page it lands on
+    } cases[] = {{"fresh page", false, 0}, {"foot of a full page", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportFixture f;
+        f.Begin();
+        platform::CanvasState& s = f.w.State();
+        s.currentY = s.marginTop + (c.atFoot ? f.w.LinesPerPage : 0) * f.w.LinePitchTw;
+        PrintRichText(f.w, QStringLiteral("ｋ＝ \\/1~0.3%/･α･Ｅo ＝ 4037"), 0, 111);
+        const auto& pages = f.canvas.Document().pages;
+        ASSERT_EQ(pages.size(), static_cast<size_t>(c.page + 1));
+        int texts = 0;
+        for (const auto& item : pages[static_cast<size_t>(c.page)].items) {
+            if (const auto* t = std::get_if<platform::TextItem>(&item)) {
+                ++texts;
+                EXPECT_GE(t->topLeft.y() + 0.5, s.marginTop) << t->text.toStdString();
+            }
+        }
+        EXPECT_GE(texts, 4);
     }
 }
 

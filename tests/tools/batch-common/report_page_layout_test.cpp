@@ -1,6 +1,6 @@
-// The reports of a braced Dovrane example and the oval Halvren example, written under the report options
-// and margins a user can pick, read page by page as a checking engineer reads them: no two words print
-// over one another, nothing crosses the frame, and old-unit values look as the options say.
+// The reports of every example of both calculating programs, written under the report options and margins a
+// user can pick, read page by page as a checking engineer reads them: no two words print over one another,
+// nothing crosses the frame, and old-unit values look as the options say.
 
 #include "dovrane/calc/project_calculation.h"
 #include "dovrane/data/program_values.h"
@@ -202,14 +202,23 @@ private:
     QStringList faults_;
 };
 
-TEST(ReportPageLayout, BracedDovraneExampleUnderEveryLook)
+// The example's name in the test's name.
+std::string ExampleName(const testing::TestParamInfo<const char*>& info)
+{
+    return info.param;
+}
+
+class DovraneReportPages : public testing::TestWithParam<const char*> {};
+
+TEST_P(DovraneReportPages, UnderEveryLook)
 {
     platform::RegisterReportFonts();
     QTemporaryDir dir;
     platform::PrivateTempFolder temp(dir.path());
     dovrane::Project project(QString::fromLatin1(dovrane::kDefaultDataFilePassword), QString(), temp);
     QStringList notes;
-    const QString file = suite_testing::CopyOfExample(QStringLiteral("braced_stability.qd2"), QDir(dir.path()));
+    const QString file =
+        suite_testing::CopyOfExample(QString::fromLatin1(GetParam()) + QStringLiteral(".qd2"), QDir(dir.path()));
     ASSERT_EQ(project.OpenDataFile(file, false, notes).check, dovrane::kVersionAccepted);
     dovrane::CalcInput in;
     dovrane::CalcResults results;
@@ -235,13 +244,21 @@ TEST(ReportPageLayout, BracedDovraneExampleUnderEveryLook)
     judge.Expect();
 }
 
-TEST(ReportPageLayout, OvalHalvrenExampleUnderEveryLook)
+INSTANTIATE_TEST_SUITE_P(Examples, DovraneReportPages,
+                         testing::Values("braced_sheet_pile", "braced_soldier_pile", "braced_stability", "braced_smw",
+                                         "self_supporting", "braced_fails"),
+                         ExampleName);
+
+class HalvrenReportPages : public testing::TestWithParam<const char*> {};
+
+TEST_P(HalvrenReportPages, UnderEveryLook)
 {
     platform::RegisterReportFonts();
     QTemporaryDir dir;
     halvren::ProgramEnvironment environment(QStringLiteral(SUITE_BIN_DIR));
     halvren::Project project(environment);
-    const QString file = suite_testing::CopyOfExample(QStringLiteral("oval.hvd"), QDir(dir.path()));
+    const QString file =
+        suite_testing::CopyOfExample(QString::fromLatin1(GetParam()) + QStringLiteral(".hvd"), QDir(dir.path()));
     ASSERT_TRUE(project.LoadDataFile(file).isEmpty());
     project.CopyCurrentValues();
     project.CopyOptionGlobals();
@@ -267,5 +284,7 @@ TEST(ReportPageLayout, OvalHalvrenExampleUnderEveryLook)
     }
     judge.Expect();
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, HalvrenReportPages, testing::Values("oval", "circle"), ExampleName);
 
 }  // namespace
