@@ -255,8 +255,9 @@ TEST(ReportCanvas, HeaderCellsJoinAndOldUnitColumnsShareTheBoxOfTheirValues)
     for (const RectItem& r : rects) {
         EXPECT_GT(r.rect.width(), 0);
         EXPECT_NE(r.rect.left(), 1134 + 1500) << "a rule between a value and its old unit";
-        if (r.rect.left() == 1134 && r.rect.top() < headerBottom)
+        if (r.rect.left() == 1134 && r.rect.top() < headerBottom) {
             EXPECT_EQ(r.rect.bottom(), headerBottom) << "№ spans both header rows";
+        }
     }
 }
 
