@@ -127,9 +127,9 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             // value above), unless that place is taken as well; then by the fit rule further left.
             const double e = (y[i] + y[i + 1]) / 2;
             const double p4 = sheet.v.TextPitch4;
-            if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 42, e, text, s4, 90, p4, 1)))
+            if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 42, e, text, s4, 90, p4, 1), 90))
                 sheet.Value(outerFaceX - 42, e, text, 90, 1);
-            else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 40, e, text, s4, 90, p4, 21)))
+            else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 40, e, text, s4, 90, p4, 21), 90))
                 sheet.Value(outerFaceX - 40, e, text, 90, 21);
             else
                 drawing::WriteSpanValue(plot, y[i], y[i + 1], text, {s4, p4, true, outerFaceX - 42, -(s4 + 0.8)}, false,

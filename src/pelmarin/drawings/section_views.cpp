@@ -710,9 +710,9 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
         }
         // Left of the line; right of it where the left place would cover a text already written (the
         // value above, a label); where both are taken, by the drawing's fit rule further left.
-        if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 42, mid, text, s4, 90, 0, 1)))
+        if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 42, mid, text, s4, 90, 0, 1), 90))
             sheet.Text(a - 42, mid, text, s4, 90, 0, 1);
-        else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 40, mid, text, s4, 90, 0, 21)))
+        else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 40, mid, text, s4, 90, 0, 21), 90))
             sheet.Text(a - 40, mid, text, s4, 90, 0, 21);
         else
             drawing::WriteSpanValue(plot, y1, y2, text, {s4, 0, true, a - 42, -(s4 + 0.8)}, false, false);
