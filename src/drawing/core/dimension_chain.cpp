@@ -17,6 +17,11 @@ namespace {
 // Rows of values a chain may use beyond its own before the value keeps the view's place.
 constexpr int kSpareRows = 5;
 
+double Angle(const ChainText& style)
+{
+    return style.column ? 90 : 0;
+}
+
 QRectF ValueBox(const PlotSub& plot, double along, double at, const QString& text, const ChainText& style,
                 int alignment)
 {
@@ -66,8 +71,9 @@ std::optional<double> PlaceAlong(double a, double b, double reach, const std::fu
 std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, double at, const QString& text,
                                       const ChainText& style, double reach)
 {
-    return PlaceAlong(a, b, reach,
-                      [&](double along) { return TextPlaceClear(plot, ValueBox(plot, along, at, text, style, 1)); });
+    return PlaceAlong(a, b, reach, [&](double along) {
+        return TextPlaceClear(plot, ValueBox(plot, along, at, text, style, 1), Angle(style));
+    });
 }
 
 // The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
@@ -145,7 +151,7 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
                 continue;
             for (double shift = 0; shift <= valueLength + 1e-9; shift += 0.25) {
                 const double along = place.along + outwards * shift;
-                if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment))) {
+                if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment), Angle(style))) {
                     WriteValue(plot, along, at, text, style, place.alignment);
                     return true;
                 }
@@ -187,7 +193,7 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
             for (double shift = 0; shift <= valueLength + 1e-9; shift += 0.25) {
                 at = style.at + outwards * shift;
                 const QRectF box = TextBox(plot, at, along, text, style.size, 0, style.pitch, alignment);
-                if (TextPlaceClear(plot, box.adjusted(-0.5, 0, 0.5, 0)))
+                if (TextPlaceClear(plot, box.adjusted(-0.5, 0, 0.5, 0), 0))
                     return true;
             }
             return false;
@@ -231,9 +237,9 @@ void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a
                       const ChainText& style)
 {
     // Clear of the texts by more than a hairline, so that it never merely touches one.
-    const double angle = style.column ? 90 : 0;
+    const double angle = Angle(style);
     const QRectF box = TextBox(plot, x, y, text, style.size, angle, style.pitch, alignment);
-    if (TextPlaceFree(plot, box.adjusted(-0.1, -0.1, 0.1, 0.1)) ||
+    if (TextPlaceFree(plot, box.adjusted(-0.1, -0.1, 0.1, 0.1), angle) ||
         !WriteClearSpanValue(plot, a, b, text, style, true, true))
         WriteText(plot, x, y, text, style.size, angle, style.pitch, alignment);
 }

@@ -49,6 +49,11 @@ QRectF TextBox(const PlotSegment& segment, const PlotPrimitive& text)
                      text.Coords[1]);
 }
 
+bool Upright(double angle)
+{
+    return std::fabs(std::remainder(angle, 180.0)) > 45;
+}
+
 LabelPart Designation(const QString& text, double size, double gap)
 {
     return {text, size, kLabelTextPitch * size, gap};
@@ -73,6 +78,21 @@ bool BoxesOverlap(const QRectF& a, const QRectF& b)
 {
     const QRectF common = a.intersected(b);
     return common.width() > 0.05 && common.height() > 0.05;
+}
+
+bool TextsRunTogether(const QRectF& a, double sizeA, double angleA, const QRectF& b, double sizeB, double angleB)
+{
+    if (BoxesOverlap(a, b))
+        return true;
+    if (Upright(angleA) != Upright(angleB))
+        return false;
+    const bool column = Upright(angleA);
+    const double smaller = std::min(sizeA, sizeB);
+    const double across = column ? std::min(a.right(), b.right()) - std::max(a.left(), b.left())
+                                 : std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    const double gap = column ? std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom())
+                              : std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+    return across > smaller / 2 && gap < kClearGapHeights * smaller;
 }
 
 std::optional<std::pair<double, double>> StretchInBand(const QLineF& line, double y0, double y1)
@@ -145,34 +165,44 @@ bool LineStrikesText(const PlotSub& plot, const QLineF& line)
     });
 }
 
-bool TextPlaceFree(const PlotSub& plot, const QRectF& box)
+bool TextPlaceFree(const PlotSub& plot, const QRectF& box, double angle)
 {
     if (plot.GpCurrentSegment() < 1)
         return true;
     const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
     const QRectF stored = box.translated(segment.ShiftX, segment.ShiftY);
+    const double size = Upright(angle) ? box.width() : box.height();
     return std::none_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
-        return p.Kind == kPrimText && BoxesOverlap(stored, TextBox(segment, p));
+        return p.Kind == kPrimText &&
+               TextsRunTogether(stored, size, angle, TextBox(segment, p), p.Coords[0], p.Coords[1]);
     });
 }
 
-bool TextPlaceClear(const PlotSub& plot, const QRectF& box)
+bool TextPlaceClear(const PlotSub& plot, const QRectF& box, double angle)
 {
-    return TextPlaceFree(plot, box) && !LineCrossesText(plot, box);
+    return TextPlaceFree(plot, box, angle) && !LineCrossesText(plot, box);
 }
 
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
                                         const std::vector<QRectF>& barriers, int direction, double textGap)
 {
     constexpr double kGap = 0.5;
-    std::vector<QRectF> covers = barriers;
+    // The texts with their heights, those written along a row keeping the clear gap from a piece on their line.
+    struct Cover {
+        QRectF box;
+        double size = 0;
+    };
+    std::vector<Cover> covers;
+    for (const QRectF& barrier : barriers)
+        covers.push_back({barrier, 0});
     std::vector<QLineF> lines;
     if (plot.GpCurrentSegment() >= 1) {
         const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
         for (const PlotPrimitive& p : segment.Prims) {
             if (p.Kind == kPrimText)
                 covers.push_back(
-                    TextBox(segment, p).translated(-segment.ShiftX, -segment.ShiftY).adjusted(-textGap, 0, textGap, 0));
+                    {TextBox(segment, p).translated(-segment.ShiftX, -segment.ShiftY).adjusted(-textGap, 0, textGap, 0),
+                     Upright(p.Coords[1]) ? 0 : p.Coords[0]});
             else if (p.Kind == kPrimLine)
                 lines.push_back(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3])
                                     .translated(-segment.ShiftX, -segment.ShiftY));
@@ -189,9 +219,13 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
     std::vector<double> starts = {x};
     for (const QRectF& piece : pieces) {
         Band band{piece, {}, {}};
-        for (const QRectF& c : covers)
-            if (std::min(c.bottom(), piece.bottom()) - std::max(c.top(), piece.top()) > 0.05)
-                band.taken.emplace_back(c.left(), c.right());
+        for (const auto& [c, size] : covers) {
+            const double across = std::min(c.bottom(), piece.bottom()) - std::max(c.top(), piece.top());
+            const double smaller = std::min(size, piece.height());
+            const double gap = across > smaller / 2 ? std::max(0.0, kClearGapHeights * smaller - textGap) : 0;
+            if (across > 0.05)
+                band.taken.emplace_back(c.left() - gap, c.right() + gap);
+        }
         for (const QLineF& line : lines)
             if (const auto stretch = StretchInBand(line, piece.top() + kStrikeMargin, piece.bottom() - kStrikeMargin))
                 band.struck.push_back(*stretch);
@@ -232,7 +266,7 @@ std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<
             if (shift > highest + 1e-9 || shift < lowest - 1e-9 || (i == 0 && shift < 0))
                 continue;
             const std::vector<QRectF> boxes = boxesAt(shift);
-            if (std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b); }))
+            if (std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }))
                 return shift;
         }
     return std::nullopt;

@@ -24,6 +24,9 @@ QRectF TextBox(const PlotSub& plot, double x, double y, const QString& text, dou
 // The box of a recorded text, in its segment's stored coordinates.
 QRectF TextBox(const PlotSegment& segment, const PlotPrimitive& text);
 
+// Whether a text at this angle reads up or down its column rather than along its row.
+bool Upright(double angle);
+
 // One text of a label written along a base line: its height and pitch, and the gap before it.
 struct LabelPart {
     QString text;
@@ -41,6 +44,14 @@ std::vector<QRectF> LabelBoxes(const PlotSub& plot, double y, const std::vector<
 // Boxes that share more than a hairline; boxes that merely touch do not hide each other.
 bool BoxesOverlap(const QRectF& a, const QRectF& b);
 
+// Two texts end to end on one line read as one unless this part of the smaller text's height stands clear
+// between them: half a character.
+constexpr double kClearGapHeights = 0.5;
+// Whether two texts (boxes, heights, angles) read as one: their boxes overlap, or they run the same way on
+// one line, sharing more than half the smaller height across it, less than the clear gap apart. Texts
+// stacked across their reading direction only need not overlap.
+bool TextsRunTogether(const QRectF& a, double sizeA, double angleA, const QRectF& b, double sizeB, double angleB);
+
 // A line strikes a text where it runs through the text's box shrunk by this margin (mm): the text's own
 // base line, its underline and the strokes around it may touch the box without striking it.
 constexpr double kStrikeMargin = 0.1;
@@ -56,23 +67,25 @@ std::optional<std::pair<double, double>> StretchInBand(const QLineF& line, doubl
 // The part of a line inside a box is longer than a hairline.
 bool LineCrossesBox(const QLineF& line, const QRectF& box);
 
-// Whether the box (the caller's coordinates) is clear of every text the current segment holds.
-bool TextPlaceFree(const PlotSub& plot, const QRectF& box);
-// Whether a text with this box (the caller's coordinates) covers no text of the current segment and no
-// line of it strikes the text.
-bool TextPlaceClear(const PlotSub& plot, const QRectF& box);
+// Whether a text with this box (the caller's coordinates), written at this angle, is clear of every text
+// the current segment holds: it runs together with none (TextsRunTogether), its height taken across the box.
+bool TextPlaceFree(const PlotSub& plot, const QRectF& box, double angle);
+// Whether a text with this box (the caller's coordinates), written at this angle, is clear of the texts of
+// the current segment and no line of it strikes the text.
+bool TextPlaceClear(const PlotSub& plot, const QRectF& box, double angle);
 
 // The start nearest to x of a run of texts whose boxes are `pieces` when it starts at 0 (x shifted, y
 // the caller's), such that no piece covers a barrier (areas a text may not cover, such as a wall) or a
 // text of the current segment and no line of it strikes a piece: x itself when that is clear, else a
 // start just past a text, a barrier or a line, only at or after x for a positive direction, at or before
-// it for a negative one; nothing when no such start is clear. With a text gap the pieces also keep that
-// far from the texts along their band.
+// it for a negative one; nothing when no such start is clear. The pieces keep the clear gap from the texts
+// on their line (TextsRunTogether), and with a text gap that far at least from the texts along their band.
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
                                         const std::vector<QRectF>& barriers, int direction = 0, double textGap = 0);
 
 // The shift nearest to 0 between lowest <= 0 and highest >= 0, in steps (the positive one first of two
-// alike), at which none of the boxes that boxesAt(shift) gives covers a text of the current segment: a
+// alike), at which each of the boxes that boxesAt(shift) gives, written along a row, is free of the texts of
+// the current segment (TextPlaceFree): a
 // crowded label moves along its leader until it stands free.
 std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
                                        double lowest, double highest, double step = 0.5);

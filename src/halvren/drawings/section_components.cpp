@@ -127,9 +127,9 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             // value above), unless that place is taken as well; then by the fit rule further left.
             const double e = (y[i] + y[i + 1]) / 2;
             const double p4 = sheet.v.TextPitch4;
-            if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 42, e, text, s4, 90, p4, 1)))
+            if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 42, e, text, s4, 90, p4, 1), 90))
                 sheet.Value(outerFaceX - 42, e, text, 90, 1);
-            else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 40, e, text, s4, 90, p4, 21)))
+            else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 40, e, text, s4, 90, p4, 21), 90))
                 sheet.Value(outerFaceX - 40, e, text, 90, 21);
             else
                 drawing::WriteSpanValue(plot, y[i], y[i + 1], text, {s4, p4, true, outerFaceX - 42, -(s4 + 0.8)}, false,
@@ -194,18 +194,19 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
     if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
         const double xl = a - 22;
         // A level's text beside its mark; over a text already written (a level's label gone below the
-        // bottom), by the fit rule along its row.
-        const auto level = [&](double y, double value) {
+        // bottom), by the fit rule along its row, or on the rows away from the other level (up from the
+        // top's, down from the bottom's) so that it never stands beside the other's mark.
+        const auto level = [&](double y, double value, double away) {
             const QString text = FormatNumber(value, 3);
-            const drawing::ChainText row = {s4, -0.2, false, y, -(s4 + 0.8)};
+            const drawing::ChainText row = {s4, -0.2, false, y, away};
             drawing::WritePlacedValue(plot, xl + 3, y, 0, xl + 3, xl + 3 + drawing::ValueLength(plot, text, row), text,
                                       row);
         };
         drawing::DrawTriangleMark(plot, xl, foundationTop, 2.5);
-        level(foundationTop + 0.5, d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT);
+        level(foundationTop + 0.5, d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, s4 + 0.8);
         if (concrete + stone > 0) {
             drawing::DrawTriangleMark(plot, xl, frame.bottomY, -2.5);
-            level(frame.bottomY - s4 - 0.7, d.GLHig - d.Dpth);
+            level(frame.bottomY - s4 - 0.7, d.GLHig - d.Dpth, -(s4 + 0.8));
         }
     }
     // A label over a text already written (a level's label gone below the bottom) moves on down its leader.

@@ -266,7 +266,7 @@ private:
             const double x = ClearOfCutB(leaderX, rise / slope, run) + rise / slope + 1;
             const std::vector<QRectF> boxes = drawing::LabelBoxes(plot_, y - rise + 0.5, parts);
             return std::all_of(boxes.begin(), boxes.end(),
-                               [&](const QRectF& b) { return drawing::TextPlaceClear(plot_, b.translated(x, 0)); });
+                               [&](const QRectF& b) { return drawing::TextPlaceClear(plot_, b.translated(x, 0), 0); });
         };
         double rise = 10 + H;
         for (double r = rise; r <= 10 + H + B + 2 * p_.TextSize4; r += 0.5)
@@ -425,9 +425,9 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     const auto box = [&](double at) {
         return drawing::TextBox(sheet.plot, at, beyond, strutText, p.TextSize4, 90, p.TextPitch4, c.u > 0 ? 0 : 2);
     };
-    double at = drawing::TextPlaceFree(sheet.plot, box(inside)) ? inside : inside + (c.t > 0 ? 3.5 : -4.5);
+    double at = drawing::TextPlaceFree(sheet.plot, box(inside), 90) ? inside : inside + (c.t > 0 ? 3.5 : -4.5);
     const double nearer = inside + 3.5 * c.t;
-    if (!drawing::TextPlaceClear(sheet.plot, box(at)) && drawing::TextPlaceClear(sheet.plot, box(nearer)))
+    if (!drawing::TextPlaceClear(sheet.plot, box(at), 90) && drawing::TextPlaceClear(sheet.plot, box(nearer), 90))
         at = nearer;
     sheet.SpanValue(std::max(ys, ye), std::min(ys, ye), at, strutText, true, c.u > 0, c.u < 0, c.t);
 }

@@ -132,10 +132,12 @@ std::optional<double> ThicknessColumnBottom(const DeckSection& s)
 }
 
 // How far texts on a row above the ground, whose boxes are `pieces` when they start at 0, slide on from
-// `start` to the side so that no text or line strikes them, nor the width's extension lines drawn later.
+// `start` to the side so that no text or line strikes them, nor the width's extension lines drawn later;
+// slid, they keep a section label's gap from the texts on their row.
 double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& pieces, int side)
 {
-    return drawing::NearestClearStart(s.sheet.plot, start, pieces, OverallDimensionBarriers(s.frame), side)
+    return drawing::NearestClearStart(s.sheet.plot, start, pieces, OverallDimensionBarriers(s.frame), side,
+                                      kSectionLabelGap)
                .value_or(start) -
            start;
 }

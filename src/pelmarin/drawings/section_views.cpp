@@ -208,15 +208,20 @@ struct SectionLabel {
     double lead = 1;
     // A second arrow at this point, its line drawn to the foot of the leader: the texts keep clear of it.
     std::optional<QPointF> joins;
+    // The places further along the member (a stage's other struts) the leader may start from instead, in
+    // turn, where the label finds no clear place from its own.
+    std::vector<double> otherStarts;
 };
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
 // already written: then at the first other rise where they are clear, else with the leader turned to
 // the other side, else slid on along the row (its own side first) to the nearest clear place a gap away
-// from the texts on that row, the run drawn on under them.
-void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y,
+// from the texts on that row, the run drawn on under them; where none of these is clear, the same from each
+// of the member's other places in turn.
+void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double ownX, double y,
                       const SectionLabel& l)
 {
+    double x = ownX;
     const ShaftPlotParams& p = sheet.p;
     constexpr double kNameGap = 1;
     const double s3 = p.TextSize3;
@@ -290,7 +295,16 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         }
         return found;
     };
-    if (!take(l.side, false) && !take(-l.side, false) && !take(l.side, true) && !take(-l.side, true)) {
+    const auto takeAny = [&] {
+        return take(l.side, false) || take(-l.side, false) || take(l.side, true) || take(-l.side, true);
+    };
+    bool found = takeAny();
+    for (auto other = l.otherStarts.begin(); !found && other != l.otherStarts.end(); ++other) {
+        x = *other;
+        found = takeAny();
+    }
+    if (!found) {
+        x = ownX;
         rise = l.rises.front();
         side = l.side;
         start = natural(rise, side);
@@ -313,11 +327,11 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
 // A member label: the group word and the designation on a leader to the right, 1 after its foot.
 void MemberLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y,
                  const std::vector<double>& rises, double slope, const QString& word, const QString& name,
-                 std::optional<QPointF> joins = std::nullopt)
+                 std::optional<QPointF> joins = std::nullopt, const std::vector<double>& otherStarts = {})
 {
     const ShaftPlotParams& p = sheet.p;
     const double run = name.size() * 0.8 * p.TextSize4 + word.size() * p.TextSize3 + 3;
-    DrawSectionLabel(sheet, barriers, x, y, SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins});
+    DrawSectionLabel(sheet, barriers, x, y, SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts});
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
@@ -329,16 +343,25 @@ std::vector<double> WaleRises(double rise, double nearest)
     return {rise, std::max(rise - 3.5, nearest), rise + 3.5};
 }
 
-// The crossing strut's label of a stage at x: below the wale, lower still where that row is taken.
+// The crossing strut's label of a stage at x: below the wale, lower still where that row is taken; from
+// the stage's next struts (otherStarts) where no place is clear from x.
 void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y, double waleB,
-                bool doubleWale, const MemberSpec& strut)
+                bool doubleWale, const MemberSpec& strut, const std::vector<double>& otherStarts = {})
 {
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
     const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
     const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
-    MemberLabel(sheet, barriers, x, start, {-drop, -drop - 3.5, -drop - 7}, 75, QStringLiteral("切梁"), name);
+    MemberLabel(sheet, barriers, x, start, {-drop, -drop - 3.5, -drop - 7}, 75, QStringLiteral("切梁"), name,
+                std::nullopt, otherStarts);
+}
+
+// The struts after the first of the strut positions P (the walls at either end).
+std::vector<double> NextStruts(const std::vector<double>& positions)
+{
+    return positions.size() > 3 ? std::vector<double>(positions.begin() + 2, positions.end() - 1)
+                                : std::vector<double>{};
 }
 
 // A stage's wale: the sizes on paper, its count and its designation with the count.
@@ -548,7 +571,7 @@ void DrawSectionA(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y, 0, 1, 10, sheet.VStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.labelBarriers, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i));
+            StrutLabel(sheet, g.labelBarriers, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i), NextStruts(g.struts));
             plot.SetLayer(1);
         }
     }
@@ -614,7 +637,8 @@ void DrawSectionB(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y - dl, 0, 1, 10, sheet.HStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.labelBarriers, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i));
+            StrutLabel(sheet, g.labelBarriers, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
+                       NextStruts(g.struts));
             plot.SetLayer(1);
         } else if (!shaft && p.StrutSpacing > 0) {
             const QString name = FormatSectionName(sheet.VStrut(i), true);
@@ -710,9 +734,9 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
         }
         // Left of the line; right of it where the left place would cover a text already written (the
         // value above, a label); where both are taken, by the drawing's fit rule further left.
-        if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 42, mid, text, s4, 90, 0, 1)))
+        if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 42, mid, text, s4, 90, 0, 1), 90))
             sheet.Text(a - 42, mid, text, s4, 90, 0, 1);
-        else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 40, mid, text, s4, 90, 0, 21)))
+        else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 40, mid, text, s4, 90, 0, 21), 90))
             sheet.Text(a - 40, mid, text, s4, 90, 0, 21);
         else
             drawing::WriteSpanValue(plot, y1, y2, text, {s4, 0, true, a - 42, -(s4 + 0.8)}, false, false);

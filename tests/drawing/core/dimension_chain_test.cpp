@@ -184,6 +184,35 @@ TEST(DimensionChainTest, AColumnValueLongerThanItsBayStandsLevelInItElseBeyondTh
     }
 }
 
+TEST(DimensionChainTest, AValueKeepsTheClearGapFromATextOnItsLine)
+{
+    // "1200" written from 10 to 18.5 along the row, or up the column; centred on its bay, "500" (6.5 long)
+    // would start 1.0 after it, under the clear gap of half its height (1.25): it slides on within its bay.
+    const ChainText column = {2.5, -0.5, true, 10, -3.3};
+    const struct {
+        const char* name;
+        ChainText style;
+        double a;
+        double b;
+    } cases[] = {{"along a row", kRow, 18.5, 27}, {"down a column", column, 10, 1.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotSub plot = OneSegmentPlot();
+        if (c.style.column)
+            WriteText(plot, 10, 14.25, QStringLiteral("1200"), 2.5, 90, -0.5, 1);
+        else
+            WriteText(plot, 14.25, 10, QStringLiteral("1200"), 2.5, 0, -0.5, 1);
+        WriteSpanValue(plot, c.a, c.b, QStringLiteral("500"), c.style, false, false);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_EQ(texts.size(), 2u);
+        const QRectF& value = texts[1].box;
+        const double gap = c.style.column ? 10 - value.bottom() : value.left() - 18.5;
+        EXPECT_GE(gap, 1.25 - 1e-9);
+        EXPECT_LE(gap, 1.5 + 1e-9);
+        EXPECT_TRUE(c.style.column ? value.top() >= 1.5 : value.right() <= 27);
+    }
+}
+
 TEST(DimensionChainTest, APlacedValueKeepsItsPlaceUnlessItCoversAText)
 {
     PlotSub plot = OneSegmentPlot();

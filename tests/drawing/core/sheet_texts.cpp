@@ -23,7 +23,7 @@ std::vector<SheetText> SheetTexts(const PlotSub& plot)
             if (text.trimmed().isEmpty())
                 continue;
             const QRectF local = TextBox(s, p);
-            texts.push_back({s.Id, text, p.Coords[0], local, local.translated(s.OriginX, s.OriginY)});
+            texts.push_back({s.Id, text, p.Coords[0], p.Coords[1], local, local.translated(s.OriginX, s.OriginY)});
         }
     }
     return texts;
@@ -63,6 +63,20 @@ QString NotationFault(const QString& text)
     return {};
 }
 
+namespace {
+
+// A word (a text without digits) followed on its line by another text: a label's word and its designation,
+// or the words of one phrase (a table's 「Ⅳ」 and 「型」), meant to read as one.
+bool WordFirst(const SheetText& a, const SheetText& b)
+{
+    // Rows read left to right, columns upwards.
+    const SheetText& first =
+        (Upright(a.angle) ? a.sheet.top() < b.sheet.top() : a.sheet.left() < b.sheet.left()) ? a : b;
+    return std::none_of(first.text.begin(), first.text.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+}  // namespace
+
 std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>& parts, const char* (*partName)(int))
 {
     std::vector<SheetText> texts = SheetTexts(plot);
@@ -76,9 +90,16 @@ std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>&
     };
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (texts[i].part == texts[j].part && BoxesOverlap(texts[i].sheet, texts[j].sheet))
-                faults.push_back(where(texts[i]) + " overprints " + where(texts[j]));
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const SheetText& a = texts[i];
+            const SheetText& b = texts[j];
+            if (a.part != b.part)
+                continue;
+            if (BoxesOverlap(a.sheet, b.sheet))
+                faults.push_back(where(a) + " overprints " + where(b));
+            else if (TextsRunTogether(a.sheet, a.size, a.angle, b.sheet, b.size, b.angle) && !WordFirst(a, b))
+                faults.push_back(where(a) + " runs into " + where(b));
+        }
         const QString fault = NotationFault(texts[i].text);
         if (!fault.isEmpty())
             faults.push_back(where(texts[i]) + ": " + fault.toStdString());

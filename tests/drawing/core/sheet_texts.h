@@ -18,6 +18,7 @@ struct SheetText {
     int part = 0;
     QString text;
     double size = 0;
+    double angle = 0;
     QRectF local;
     QRectF sheet;
 };
@@ -34,8 +35,9 @@ std::vector<int> PartsFittingPaper(const PlotSub& plot, const QRectF& area);
 // written with ".0". Empty when the text reads right.
 QString NotationFault(const QString& text);
 
-// One line for every pair of texts of one of these parts that overprint each other, and for every text of
-// them whose notation is faulty, each naming the part by partName(id).
+// One line for every pair of texts of one of these parts that overprint each other or run together (end to
+// end on one line, less than the clear gap apart), and for every text of them whose notation is faulty, each
+// naming the part by partName(id).
 std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>& parts, const char* (*partName)(int));
 
 }  // namespace drawing::testing

@@ -100,6 +100,37 @@ TEST(TextPlacementTest, OverlapsAndStrikesNeedMoreThanAHairline)
         EXPECT_EQ(LineCrossesBox(c.line, StruckPart(text)), c.strikes) << c.name;
 }
 
+TEST(TextPlacementTest, TextsRunTogetherEndToEndOnOneLineOrWhereTheyOverlap)
+{
+    // A value 2.5 high along a row from 0 to 10, and one up a column (2.5 wide) from y 0 to 10.
+    const QRectF row(QPointF(0, 0), QPointF(10, 2.5));
+    const QRectF column(QPointF(0, 0), QPointF(2.5, 10));
+    const struct {
+        const char* name;
+        QRectF own;
+        double angle;
+        QRectF other;
+        double size;
+        double otherAngle;
+        bool together;
+    } cases[] = {
+        {"touching end to end", row, 0, QRectF(10, 0, 8, 2.5), 2.5, 0, true},
+        {"1 apart on the row", row, 0, QRectF(11, 0, 8, 2.5), 2.5, 0, true},
+        {"half the height apart", row, 0, QRectF(11.25, 0, 8, 2.5), 2.5, 0, false},
+        {"half the smaller height apart", row, 0, QRectF(10.8, 0.2, 8, 1.6), 1.6, 0, false},
+        {"overlapping", row, 0, QRectF(9, 2, 8, 2.5), 2.5, 0, true},
+        {"on the row above, touching", row, 0, QRectF(0, 2.5, 10, 2.5), 2.5, 0, false},
+        {"half a row higher", row, 0, QRectF(10.5, 1.25, 8, 2.5), 2.5, 0, false},
+        {"less than half a row higher", row, 0, QRectF(10.5, 1.2, 8, 2.5), 2.5, 0, true},
+        {"touching end to end up a column", column, 90, QRectF(0, 10.5, 2.5, 6), 2.5, 90, true},
+        {"side by side columns", column, 90, QRectF(2.5, 0, 2.5, 10), 2.5, 90, false},
+        {"a row meeting a column's end", column, 90, QRectF(0, 10.5, 8, 2.5), 2.5, 0, false},
+        {"angle 270 reads along the column", column, 90, QRectF(0, -6.5, 2.5, 6), 2.5, 270, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextsRunTogether(c.own, 2.5, c.angle, c.other, c.size, c.otherAngle), c.together) << c.name;
+}
+
 TEST(TextPlacementTest, NearestClearStartStepsPastTextsLinesAndBarriers)
 {
     // A text "1200" from 10 to 18.5 on the base line 0, and an upright line at x = 30 through that band.
@@ -118,9 +149,10 @@ TEST(TextPlacementTest, NearestClearStartStepsPastTextsLinesAndBarriers)
         std::optional<double> start;
     } cases[] = {
         {"clear where it stands", 0, {}, 0, 0, 0.0},
-        // Over the text from 11: 0.5 before it (4.5) is nearer than 0.5 after it (19).
-        {"the nearer side of a text", 11, {}, 0, 0, 4.5},
-        {"only onwards", 11, {}, 1, 0, 19.0},
+        // Over the text from 11: the clear gap (half the height, 1.25) and 0.5 before it (3.25) is nearer
+        // than after it (20.25).
+        {"the nearer side of a text", 11, {}, 0, 0, 3.25},
+        {"only onwards", 11, {}, 1, 0, 20.25},
         {"onwards, a gap of 3 from the text", 11, {}, 1, 3, 22.0},
         // From 27 the line at 30 is in the way: 30.5 after it, or 24.5 before it.
         {"the nearer side of a line", 27, {}, 0, 0, 24.5},
@@ -128,6 +160,8 @@ TEST(TextPlacementTest, NearestClearStartStepsPastTextsLinesAndBarriers)
         {"onwards past a line and a barrier", 36, {wall}, 1, 0, 42.5},
         {"backwards", 36, {wall}, -1, 0, 34.5},
     };
+    // A piece on the row above, sharing less than half the text's height, only keeps clear of it.
+    EXPECT_EQ(NearestClearStart(plot, 11, {QRectF(0, 2, 5, 2.5)}, {}, 1), std::optional<double>(19.0));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<double> start = NearestClearStart(plot, c.x, piece, c.barriers, c.direction, c.textGap);

@@ -34,6 +34,7 @@ const CorpusProject kProjects[] = {
     {"soldier_channel_deck", false},     {"deck_off_centre", false},
     {"deep_soldier_deck_1to200", false}, {"narrow_2m", false},
     {"trench_soldier_piles", false},     {"short_spans_deck_overhang", false},
+    {"long_shaft_short_deck", false},
 };
 
 const char* PartName(int part)
