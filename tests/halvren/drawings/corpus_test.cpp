@@ -65,8 +65,9 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
             const SheetValues v = ComputeSheetValues(project->shaft, project->options);
             const std::vector<int> parts =
                 drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
-            if (scale >= 200)
+            if (scale >= 200) {
                 EXPECT_EQ(parts.size(), plot.Segments().size() - 1) << c.file << " at 1:" << scale;
+            }
             std::string faults;
             for (const std::string& fault : drawing::testing::TextFaults(plot, parts, PartName))
                 faults += "\n  " + fault;
