@@ -210,7 +210,7 @@ struct SectionLabel {
     std::optional<QPointF> joins;
     // The places further along the member (a stage's other struts) the leader may start from instead, in
     // turn, where the label finds no clear place from its own.
-    std::vector<double> otherStarts;
+    std::vector<double> otherStarts{};
 };
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
