@@ -57,13 +57,11 @@ Place After(double b, const ChainText& style)
 // holds.
 std::optional<double> PlaceAlong(double a, double b, double reach, const std::function<bool(double)>& clearAt)
 {
-    const double step = b > a ? 0.25 : -0.25;
-    for (int i = 0; std::fabs(i * step) <= reach + 1e-9; i = i > 0 ? -i : 1 - i) {
-        const double along = (a + b) / 2 + i * step;
-        if (clearAt(along))
-            return along;
-    }
-    return std::nullopt;
+    const double middle = (a + b) / 2;
+    const double direction = b > a ? 1 : -1;
+    const std::optional<double> shift =
+        NearestShift(-reach, reach, 0.25, [&](double s) { return clearAt(middle + direction * s); });
+    return shift ? std::optional<double>(middle + direction * *shift) : std::nullopt;
 }
 
 // Where along the bay's line the value, centred there on the row `at`, is clear: nearest to the bay's
@@ -149,12 +147,13 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
              {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
             if (!end)
                 continue;
-            for (double shift = 0; shift <= valueLength + 1e-9; shift += 0.25) {
-                const double along = place.along + outwards * shift;
-                if (TextPlaceClear(plot, ValueBox(plot, along, at, text, style, place.alignment), Angle(style))) {
-                    WriteValue(plot, along, at, text, style, place.alignment);
-                    return true;
-                }
+            const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
+            if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
+                    return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment),
+                                          Angle(style));
+                })) {
+                WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
+                return true;
             }
         }
         return false;
@@ -190,13 +189,13 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
         const double outwards = style.away < 0 ? -1 : 1;
         double at = style.at;
         const auto clearAt = [&](double along) {
-            for (double shift = 0; shift <= valueLength + 1e-9; shift += 0.25) {
-                at = style.at + outwards * shift;
-                const QRectF box = TextBox(plot, at, along, text, style.size, 0, style.pitch, alignment);
-                if (TextPlaceClear(plot, box.adjusted(-0.5, 0, 0.5, 0), 0))
-                    return true;
-            }
-            return false;
+            const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
+                const QRectF box =
+                    TextBox(plot, style.at + outwards * s, along, text, style.size, 0, style.pitch, alignment);
+                return TextPlaceClear(plot, box.adjusted(-0.5, 0, 0.5, 0), 0);
+            });
+            at = style.at + outwards * shift.value_or(0);
+            return shift.has_value();
         };
         if (const std::optional<double> along = PlaceAlong(a, b, (length - style.size) / 2 - 0.5, clearAt)) {
             WriteText(plot, at, *along, text, style.size, 0, style.pitch, alignment);
@@ -242,6 +241,17 @@ void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a
     if (TextPlaceFree(plot, box.adjusted(-0.1, -0.1, 0.1, 0.1), angle) ||
         !WriteClearSpanValue(plot, a, b, text, style, true, true))
         WriteText(plot, x, y, text, style.size, angle, style.pitch, alignment);
+}
+
+void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QString& text, double size, double pitch)
+{
+    const double middle = (a + b) / 2;
+    if (TextPlaceFree(plot, TextBox(plot, x, middle, text, size, 90, pitch, 1), 90))
+        WriteText(plot, x, middle, text, size, 90, pitch, 1);
+    else if (TextPlaceFree(plot, TextBox(plot, x + 2, middle, text, size, 90, pitch, 21), 90))
+        WriteText(plot, x + 2, middle, text, size, 90, pitch, 21);
+    else
+        WriteSpanValue(plot, a, b, text, {size, pitch, true, x, -(size + 0.8)}, false, false);
 }
 
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)

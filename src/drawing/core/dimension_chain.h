@@ -57,6 +57,11 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
                       const ChainText& style);
 
+// The value of a span from y a down to b of a column of levels whose dimension line stands just right of
+// x: left of the line, up the column at x; right of it where that would cover a text already written (the
+// value above, a label); where both are taken, by the fit rule on the columns further left.
+void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QString& text, double size, double pitch);
+
 // The values of a chain of bays, each formatted in whole mm where whole (FormatNumber with -1 decimals),
 // runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside);

@@ -258,18 +258,37 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
     return best;
 }
 
-std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
-                                       double lowest, double highest, double step)
+std::optional<double> NearestShift(double lowest, double highest, double step, const std::function<bool(double)>& holds)
 {
     for (int i = 0; i * step <= std::max(highest, -lowest) + 1e-9; ++i)
         for (const double shift : {i * step, -i * step}) {
             if (shift > highest + 1e-9 || shift < lowest - 1e-9 || (i == 0 && shift < 0))
                 continue;
-            const std::vector<QRectF> boxes = boxesAt(shift);
-            if (std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }))
+            if (holds(shift))
                 return shift;
         }
     return std::nullopt;
+}
+
+std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
+                                       double lowest, double highest, double step)
+{
+    return NearestShift(lowest, highest, step, [&](double shift) {
+        const std::vector<QRectF> boxes = boxesAt(shift);
+        return std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); });
+    });
+}
+
+SideShift NearestFreeSideShift(const PlotSub& plot,
+                               const std::function<std::vector<QRectF>(int side, double shift)>& boxesAt, int own,
+                               double lowest, double highest)
+{
+    for (const int side : {own, -own}) {
+        const auto boxes = [&](double shift) { return boxesAt(side, shift); };
+        if (const std::optional<double> shift = NearestFreeShift(plot, boxes, lowest, highest))
+            return {side, *shift};
+    }
+    return {own, 0};
 }
 
 }  // namespace drawing

@@ -84,10 +84,25 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
                                         const std::vector<QRectF>& barriers, int direction = 0, double textGap = 0);
 
 // The shift nearest to 0 between lowest <= 0 and highest >= 0, in steps (the positive one first of two
-// alike), at which each of the boxes that boxesAt(shift) gives, written along a row, is free of the texts of
-// the current segment (TextPlaceFree): a
-// crowded label moves along its leader until it stands free.
+// alike), at which holds(shift): the one search by which texts move on until they stand clear.
+std::optional<double> NearestShift(double lowest, double highest, double step,
+                                   const std::function<bool(double)>& holds);
+
+// The shift nearest to 0 (NearestShift) at which each of the boxes that boxesAt(shift) gives, written along
+// a row, is free of the texts of the current segment (TextPlaceFree): a crowded label moves along its
+// leader until it stands free.
 std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
                                        double lowest, double highest, double step = 0.5);
+
+// A label that may stand on either side of its member: the side (own, else -own) and the shift along its
+// leader (NearestFreeShift) at which boxesAt(side, shift) stand free; its own side unshifted where neither
+// side has a free place.
+struct SideShift {
+    int side = 1;
+    double shift = 0;
+};
+SideShift NearestFreeSideShift(const PlotSub& plot,
+                               const std::function<std::vector<QRectF>(int side, double shift)>& boxesAt, int own,
+                               double lowest, double highest);
 
 }  // namespace drawing

@@ -21,10 +21,6 @@ drawing::ChainText RightColumn(const Sheet& sheet, double x)
     return {sheet.v.TextSize4, sheet.v.TextPitch4, true, x, sheet.v.TextSize4 + 0.8};
 }
 
-}  // namespace
-
-namespace {
-
 // The section runs across the girders.
 bool Across(const Sheet& sheet, int section)
 {

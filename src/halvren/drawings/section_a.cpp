@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace halvren {
 
@@ -202,19 +201,13 @@ void DrawSectionA(const Sheet& sheet)
                 const double w = rise / std::tan(qDegreesToRadians(slope)) + 1;
                 return side < 0 ? xw - w - O : 2 * xC - xw + w;
             };
-            int side = -1;
-            const auto waleBoxes = [&](double shift) {
+            const auto waleBoxes = [&](int side, double shift) {
                 const double x = wordX(side, std::fabs(P + shift) + 2);
                 return LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, yw + P + shift + 2.5, QStringLiteral("腹起し"), wn);
             };
-            std::optional<double> shift = drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, -P), kLabelReach);
-            if (!shift) {
-                side = 1;
-                shift = drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, -P), kLabelReach);
-            }
-            if (!shift)
-                side = -1;
-            P += shift.value_or(0);
+            const auto [side, shift] =
+                drawing::NearestFreeSideShift(plot, waleBoxes, -1, std::min(0.0, -P), kLabelReach);
+            P += shift;
             drawing::DrawLeaderLine(plot, side < 0 ? xw : 2 * xC - xw, yw, std::fabs(P) + 2, O + 2, side < 0 ? -360 : 0,
                                     slope);
             const double x = wordX(side, std::fabs(P) + 2);
@@ -237,21 +230,14 @@ void DrawSectionA(const Sheet& sheet)
                 const double w = rise / std::tan(qDegreesToRadians(60.0)) + 1;
                 return side < 0 ? l.xs1 - w - O - E : l.xs2 + w;
             };
-            int side = -1;
-            const auto strutBoxes = [&](double shift) {
+            const auto strutBoxes = [&](int side, double shift) {
                 const double xq = startX(side, P + shift);
                 return LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, ys - P - shift + 0.5, QStringLiteral("切梁"),
                                        sn);
             };
-            std::optional<double> shift =
-                drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - P), kLabelReach);
-            if (!shift) {
-                side = 1;
-                shift = drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - P), kLabelReach);
-            }
-            if (!shift)
-                side = -1;
-            P += shift.value_or(0);
+            const auto [side, shift] =
+                drawing::NearestFreeSideShift(plot, strutBoxes, -1, std::min(0.0, 1 - P), kLabelReach);
+            P += shift;
             drawing::DrawLeaderLine(plot, side < 0 ? l.xs1 : l.xs2, ys, P, O + E, side < 0 ? 180 : -180, 60);
             const double xq = startX(side, P);
             drawing::DrawLabelText(plot, xq + 2 * s3 + 2, ys - P + 0.5, sn, 0, s4, 0);

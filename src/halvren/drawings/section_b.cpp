@@ -175,35 +175,30 @@ void DrawSectionB(const Sheet& sheet)
             const double xw = a + TBwOval + WD / 2;
             const double Z = wn.size() * s4 * 0.8;
             const double lo = std::min(g.yT - 7 - sheet.v.VerticalBeamLength * s, g.yB - 7);
-            double turn = -180;
+            // The side the leader turns to: -1 right of the wale, 1 left of it.
+            int own = -1;
             if (lo <= yw - rw && yw - rw <= g.yc) {
                 rw = yw - lo + 7;
-                turn = 180;
+                own = 1;
                 waleMoved = true;
             }
             // The name keeps 1 clear of the word, which is longer than 10.5 from text height 3 on.
             const QString word = QStringLiteral("腹起し");
             const double nameAt = std::max(11.0, 0.5 + drawing::TextBox(plot, 0, 0, word, s3, 0, 0.2, 0).width() + 1);
-            const auto textX = [&](double rise) {
+            const auto textX = [&](int side, double rise) {
                 const double w = rise / std::tan(qDegreesToRadians(75.0)) + 1;
-                return turn == 180 ? xw - Z - 12 - w : xw + w;
+                return side > 0 ? xw - Z - 12 - w : xw + w;
             };
-            const auto waleBoxes = [&](double shift) {
-                const double tx = textX(rw + shift);
+            const auto waleBoxes = [&](int side, double shift) {
+                const double tx = textX(side, rw + shift);
                 return LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, yw - rw - shift + 0.5, word, wn);
             };
             // With no free place on its side, the label turns to the other.
-            std::optional<double> shift =
-                drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, 1 - rw), kLabelReach);
-            if (!shift) {
-                turn = -turn;
-                shift = drawing::NearestFreeShift(plot, waleBoxes, std::min(0.0, 1 - rw), kLabelReach);
-                if (!shift)
-                    turn = -turn;
-            }
-            rw += shift.value_or(0);
-            drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, turn, 75);
-            const double tx = textX(rw);
+            const auto [side, shift] =
+                drawing::NearestFreeSideShift(plot, waleBoxes, own, std::min(0.0, 1 - rw), kLabelReach);
+            rw += shift;
+            drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, 180 * side, 75);
+            const double tx = textX(side, rw);
             sheet.Text(tx + 0.5, yw - rw + 0.5, word, s3, 0, 0.2, 0);
             drawing::DrawLabelText(plot, tx + nameAt, yw - rw + 0.5, wn, 0, s4, 0);
         }

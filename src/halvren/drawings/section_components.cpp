@@ -123,17 +123,7 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             else
                 span = d.Depth[i].Value() - d.Depth[i - 1].Value();
             const QString text = symbols ? QStringLiteral("h%1").arg(i) : FormatNumber(span * 1000, -1);
-            // Left of the line; right of it where the left place would cover a text already written (the
-            // value above), unless that place is taken as well; then by the fit rule further left.
-            const double e = (y[i] + y[i + 1]) / 2;
-            const double p4 = sheet.v.TextPitch4;
-            if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 42, e, text, s4, 90, p4, 1), 90))
-                sheet.Value(outerFaceX - 42, e, text, 90, 1);
-            else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, outerFaceX - 40, e, text, s4, 90, p4, 21), 90))
-                sheet.Value(outerFaceX - 40, e, text, 90, 21);
-            else
-                drawing::WriteSpanValue(plot, y[i], y[i + 1], text, {s4, p4, true, outerFaceX - 42, -(s4 + 0.8)}, false,
-                                        false);
+            drawing::WriteLevelSpanValue(plot, outerFaceX - 42, y[i], y[i + 1], text, s4, sheet.v.TextPitch4);
         }
     }
 

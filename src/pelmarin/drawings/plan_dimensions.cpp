@@ -268,12 +268,9 @@ private:
             return std::all_of(boxes.begin(), boxes.end(),
                                [&](const QRectF& b) { return drawing::TextPlaceClear(plot_, b.translated(x, 0), 0); });
         };
-        double rise = 10 + H;
-        for (double r = rise; r <= 10 + H + B + 2 * p_.TextSize4; r += 0.5)
-            if (clear(r)) {
-                rise = r;
-                break;
-            }
+        const double rise = 10 + H + drawing::NearestShift(0, B + 2 * p_.TextSize4, 0.5, [&](double s) {
+                                         return clear(10 + H + s);
+                                     }).value_or(0);
         leaderX = ClearOfCutB(leaderX, rise / slope, run);
         const double o = drawing::DrawLeaderLine(plot_, leaderX, y, rise, run, -180, 60);
         s_.Text(leaderX + o, y - rise + 0.5, QStringLiteral("横矢板"), p_.TextSize3, 0, 0, 0);

@@ -724,7 +724,6 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
             sheet.Line(a - 42, y2, a - 1, y2);
         const QString text =
             p.DimStyle == 2 ? QStringLiteral("h%1").arg(i) : FormatNumber(std::fabs(y1 - y2) / p.MmPerMetre * 1000, -1);
-        const double mid = (y1 + y2) / 2;
         const double n = text.size();
         // The span from the ground too short for its value has it above the ground, clear of the
         // extension line at the first level.
@@ -732,14 +731,7 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
             sheet.Text(a - 42, y1 + 1, text, s4, 90, 0, 0);
             continue;
         }
-        // Left of the line; right of it where the left place would cover a text already written (the
-        // value above, a label); where both are taken, by the drawing's fit rule further left.
-        if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 42, mid, text, s4, 90, 0, 1), 90))
-            sheet.Text(a - 42, mid, text, s4, 90, 0, 1);
-        else if (drawing::TextPlaceFree(plot, drawing::TextBox(plot, a - 40, mid, text, s4, 90, 0, 21), 90))
-            sheet.Text(a - 40, mid, text, s4, 90, 0, 21);
-        else
-            drawing::WriteSpanValue(plot, y1, y2, text, {s4, 0, true, a - 42, -(s4 + 0.8)}, false, false);
+        drawing::WriteLevelSpanValue(plot, a - 42, y1, y2, text, s4, 0);
     }
 }
 

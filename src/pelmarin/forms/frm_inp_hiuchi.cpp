@@ -243,7 +243,7 @@ void frmInpHiuchi::SetUpByTypeAndHeiHari()
         stbHiuchi_->setCurrentIndex(0);
     stbHiuchi_->setTabEnabled(1, !continuous);
     // The disabled plan of the continuous type does not hold the tabs at the width of three frames.
-    drwHiuchiUmu_->setMinimumSize(continuous ? QSize() : kPlanSize);
+    drwHiuchiUmu_->setMinimumSize(continuous ? QSize(0, 0) : kPlanSize);
     // The window takes the size of its controls again, narrower as well as wider: the layouts up to the form
     // learn at once that the tabs want another size.
     for (QWidget* w = stbHiuchi_; w && w != this; w = w->parentWidget())
