@@ -29,10 +29,14 @@ struct RichTextState {
     QString savedFont = QStringLiteral("ＭＳ 明朝");
     int sectionCounter = 0;
     // What the line being built hangs under itself: whether it holds a fraction and a stacked pair, and
-    // where a line below their lower parts may start; the same place for the last paragraph printed (0:
-    // nothing hung under it).
-    bool lineHasFraction = false, lineHasStacked = false;
-    double lineHangsTo = 0;
+    // where a line below their lower parts may start (0: nothing hung under it).
+    struct LineHang {
+        bool fraction = false;
+        bool stacked = false;
+        double to = 0;
+    };
+    LineHang lineHang;
+    // Where the last paragraph printed let a line below it start (LineHang::to).
     double paragraphHangsTo = 0;
     // MeasureRichText's own saved values.
     double measureSubSize = 0, measureSupSize = 0, measureSize = 10;

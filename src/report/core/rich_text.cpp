@@ -76,13 +76,9 @@ void KeepNumeratorInFrame(ReportWriter& w)
 void PrintPart(ReportWriter& w, const QString& text)
 {
     RichTextState& r = w.richText;
-    const bool fraction = std::exchange(r.lineHasFraction, false);
-    const bool stacked = std::exchange(r.lineHasStacked, false);
-    const double hangs = std::exchange(r.lineHangsTo, 0.0);
+    const RichTextState::LineHang line = std::exchange(r.lineHang, {});
     PrintRichText(w, text, 0, 111);
-    r.lineHasFraction = fraction;
-    r.lineHasStacked = stacked;
-    r.lineHangsTo = hangs;
+    r.lineHang = line;
 }
 
 // A lower part (a denominator, a stacked lower line) of a construct in the line at lineY: a line that wraps,
@@ -93,8 +89,8 @@ void PrintLowerPart(ReportWriter& w, const QString& text, double lineY, bool sta
     PrintPart(w, text);
     w.Printer().HoldWrapsBelow(lineY, below);
     RichTextState& r = w.richText;
-    (stacked ? r.lineHasStacked : r.lineHasFraction) = true;
-    r.lineHangsTo = std::max(r.lineHangsTo, below);
+    (stacked ? r.lineHang.stacked : r.lineHang.fraction) = true;
+    r.lineHang.to = std::max(r.lineHang.to, below);
 }
 
 void PrintUserChar(ReportWriter& w, QChar c)
@@ -209,11 +205,10 @@ int Opener(ReportWriter& w, const QString& text, qsizetype at)
         r.pending += u'\n';
         // The paragraph's next line goes on below what this line hangs under itself; a break that only ends
         // the paragraph with an empty line keeps its place.
-        if (r.lineHangsTo > 0 && at + 2 < text.size()) {
+        if (r.lineHang.to > 0 && at + 2 < text.size()) {
             FlushTextBuffer(w);
-            s.currentY = std::max(s.currentY, r.lineHangsTo);
-            r.lineHasFraction = r.lineHasStacked = false;
-            r.lineHangsTo = 0;
+            s.currentY = std::max(s.currentY, r.lineHang.to);
+            r.lineHang = {};
         }
         return 2;
     case u'_':
@@ -386,8 +381,7 @@ void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
     RichTextState& r = w.richText;
     if (ones == 2) {
         r.pending.clear();
-        r.lineHasFraction = r.lineHasStacked = false;
-        r.lineHangsTo = 0;
+        r.lineHang = {};
         ones = 1;
     }
     if (indent > 0)
@@ -400,15 +394,12 @@ void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
     if (tens == 1) {
         const QString line = r.pending;
         r.pending.clear();
-        const bool both = r.lineHasFraction && r.lineHasStacked;
-        const double hangs = r.lineHangsTo;
-        r.paragraphHangsTo = hangs;
-        r.lineHasFraction = r.lineHasStacked = false;
-        r.lineHangsTo = 0;
+        const RichTextState::LineHang hang = std::exchange(r.lineHang, {});
+        r.paragraphHangsTo = hang.to;
         w.Printer().PrintParagraph(line);
         // A fraction with old units stacked under the line takes the height of both.
-        if (both)
-            w.State().currentY = std::max(w.State().currentY, hangs);
+        if (hang.fraction && hang.stacked)
+            w.State().currentY = std::max(w.State().currentY, hang.to);
     }
     if (hundreds == 1)
         r.pending.clear();
