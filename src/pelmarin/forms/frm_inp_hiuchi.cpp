@@ -60,6 +60,8 @@ frmInpHiuchi::frmInpHiuchi(common::InputFormHost& host, Project& project) : Proj
     SetUpByHiuchiCheckBox(-1);
     SelectTab(Host().LastTab(kHiuchiTag));
     FinishLoad();
+    // Settled only now that loading has shown and hidden the frames.
+    FitToControls();
 }
 
 frmInpHiuchi::~frmInpHiuchi() = default;
@@ -244,6 +246,11 @@ void frmInpHiuchi::SetUpByTypeAndHeiHari()
     stbHiuchi_->setTabEnabled(1, !continuous);
     // The disabled plan of the continuous type does not hold the tabs at the width of three frames.
     drwHiuchiUmu_->setMinimumSize(continuous ? QSize(0, 0) : kPlanSize);
+    FitToControls();
+}
+
+void frmInpHiuchi::FitToControls()
+{
     // The window takes the size of its controls again, narrower as well as wider: the layouts up to the form
     // learn at once that the tabs want another size.
     for (QWidget* w = stbHiuchi_; w && w != this; w = w->parentWidget())

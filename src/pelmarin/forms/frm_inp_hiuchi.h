@@ -66,6 +66,8 @@ protected:
 
 private:
     void BuildControls();
+    // The window as large as its controls need now, smaller too (the continuous type's one frame).
+    void FitToControls();
     void ReadHiuchiData();
     bool KindEnabled(int kind) const;
     // Used, possible and with both sizes: drawn on the plan.

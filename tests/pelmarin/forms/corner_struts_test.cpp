@@ -138,6 +138,20 @@ TEST_F(CornerStrutsTest, DetailSketchesScaleToTheLargestSize)
     EXPECT_EQ(form->ErrorTip()->Target(), Child(form, QStringLiteral("nmbHiuchiH(0)")));
 }
 
+// A continuous project's window opens as narrow as a shaft's window becomes when made continuous.
+TEST_F(CornerStrutsTest, OpensNarrowForAContinuousProject)
+{
+    OpenExample("continuous_sheet_pile");
+    frmInpHiuchi* form = Corners();
+    QApplication::processEvents();
+    const auto* reference = Child<QGroupBox>(form, QStringLiteral("fraKijunichi"));
+    const QWidget* tabs = form->stbHiuchi();
+    const QRect r(reference->mapTo(tabs, QPoint(0, 0)), reference->size());
+    const QTabBar* bar = form->stbHiuchi()->tabBar();
+    // Measured before the window shows, the controls come out a few pixels larger than once it shows.
+    EXPECT_LE(tabs->width(), std::max(r.right() + platform::TwipsToPixels(480), bar->sizeHint().width()) + 8);
+}
+
 TEST_F(CornerStrutsTest, ShapeChangeToContinuousNarrowsTheForm)
 {
     OpenExample();
