@@ -6,26 +6,25 @@
 
 namespace common {
 
+double ToOldUnits(double si, double factor, int power)
+{
+    return factor == 0 ? 0 : si * 10 / (factor * std::pow(10.0, power));
+}
+
+double ToSiUnits(double old, double factor, int power)
+{
+    return old * (factor * std::pow(10.0, power)) / 10;
+}
+
 QString DecimalFormat(int places)
 {
     return places <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(places, QLatin1Char('0'));
 }
 
-double UnitConversion::ValueFactor() const
-{
-    return siFactor / std::pow(10.0, shift + 1);
-}
-
-double UnitConversion::BoundFactor() const
-{
-    return 10.0 / std::pow(10.0, shift + 1);
-}
-
 double UnitConversion::Convert(bool toSI, double shown, double stored, const QString& shownFormat) const
 {
     const double v = platform::Format(stored, shownFormat) == platform::Format(shown, shownFormat) ? stored : shown;
-    const double k = ValueFactor();
-    return toSI ? v / k : v * k;
+    return toSI ? ToSiUnits(v, siFactor, shift) : ToOldUnits(v, siFactor, shift);
 }
 
 QString UnitConversion::ConvertBound(bool toSI, const QString& bound) const
@@ -34,8 +33,8 @@ QString UnitConversion::ConvertBound(bool toSI, const QString& bound) const
         return bound;
     }
     const double b = bound.toDouble();
-    const double f = BoundFactor();
-    return toSI ? platform::Format(b / f, SiFormat()) : platform::Format(b * f, OldFormat());
+    return toSI ? platform::Format(ToSiUnits(b, siFactor, shift), SiFormat())
+                : platform::Format(ToOldUnits(b, siFactor, shift), OldFormat());
 }
 
 }  // namespace common

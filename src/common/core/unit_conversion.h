@@ -1,25 +1,32 @@
 #pragma once
 
-// The arithmetic of switching an input value between SI and the old gravitational units:
-// old = SI × factor / 10^(shift + 1), where factor is the file's SI conversion factor (10 gives the
-// customary values, 9.80665 the physical ones). Bounds move by 10^-shift, the display format gains
-// `shift` decimals.
+// The arithmetic of values crossing between SI and the old gravitational units. factor is the file's
+// conversion factor (換算係数): the acceleration of gravity in m/s² as the project takes it, so that
+// 1 tf = factor kN and 1 kgf/cm² = factor / 100 N/mm². power is the power of ten between the units with
+// the factor 10: old = SI / 10^power (1 for kN and tf, −1 for N/mm² and kgf/cm², 2 for kN/m² and
+// kgf/cm², 4 for kN/m³ and kgf/cm³).
 
 #include <QString>
 
 namespace common {
 
+// SI × 10 / (factor × 10^power); 0 with the factor 0 (no old units).
+double ToOldUnits(double si, double factor, int power);
+// old × factor × 10^power / 10, the inverse of ToOldUnits.
+double ToSiUnits(double old, double factor, int power);
+
 // "0" for no decimals, else "0." and that many zeros.
 QString DecimalFormat(int places);
 
+// An input box's switch between the units: its value and its bounds convert alike, the display format
+// gains `shift` decimals.
 struct UnitConversion {
     double siFactor = 10;
     int decimals = 0;  // decimals of the SI display
     int shift = 0;     // power of ten between the units
 
-    // The factor from SI to old units; 0 when the SI factor is 0 (no old-unit display).
-    double ValueFactor() const;
-    double BoundFactor() const;
+    // Whether old units can be shown at all (a factor of 0 switches them off).
+    bool Active() const { return siFactor != 0; }
     QString SiFormat() const { return DecimalFormat(decimals); }
     QString OldFormat() const { return DecimalFormat(decimals + shift); }
 

@@ -67,7 +67,7 @@ void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows
 void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift, double siFactor)
 {
     const UnitConversion unit{siFactor, decimals, shift};
-    if (unit.ValueFactor() == 0)
+    if (!unit.Active())
         return;
     // An empty box has no shown value to compare the stored one with.
     const double v = unit.Convert(toSI, box->Value(), box->IsEmpty() ? box->Value() : value, box->Format());

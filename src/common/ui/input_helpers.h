@@ -32,9 +32,9 @@ void ApplyNumberRanges(QWidget* form, const std::vector<NumberRangeRow>& rows);
 void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows,
                           const std::function<void(int row, bool empty)>& setFlag);
 
-// Switches a box between SI and old units: old = SI × siFactor / 10^(shift + 1). value holds the unrounded
-// value the box shows and receives the converted one; the bounds move with the factor 10^-shift and the
-// format gets decimals (SI) or decimals + shift (old) places.
+// Switches a box between SI and old units (ToOldUnits with the power `shift`). value holds the unrounded
+// value the box shows and receives the converted one; the bounds convert alike and the format gets
+// decimals (SI) or decimals + shift (old) places.
 void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift, double siFactor);
 
 // A number box that carries a unit, with the unrounded value it was last loaded or converted with, so that
@@ -42,7 +42,7 @@ void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, in
 struct UnitBox {
     platform::NumberBox* box = nullptr;
     int decimals = 0;  // SI decimals
-    int shift = 0;     // old units have shift more decimals; old = SI × factor / 10^(shift + 1)
+    int shift = 0;     // the power between the units (ToOldUnits); old units have shift more decimals
     double exact = 0;
     double si = 0;  // the SI value it had when old units were shown, so that switching back returns it exactly
 };

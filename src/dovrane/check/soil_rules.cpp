@@ -291,7 +291,7 @@ SoilCheckContext SoilCheckContextOf(const ProgramValues& v, bool oldUnits, doubl
     context.excavationDepth = v.ExcavationDepth;
     context.water = v.SuiiFlag;
     context.waterDepth = v.SuiiH;
-    context.waterWeight = !oldUnits || siFactor == 0 ? v.SuiGamma1 : v.SuiGamma1 / siFactor;
+    context.waterWeight = !oldUnits || siFactor == 0 ? v.SuiGamma1 : common::ToOldUnits(v.SuiGamma1, siFactor, 1);
     context.oldUnits = oldUnits;
     return context;
 }
@@ -501,8 +501,7 @@ void TakeSoilCellValue(QList<SoilExactRow>& exact, const GridCells& g, bool pass
         if (cells[i].passive == passive && cells[i].col == col) {
             SoilExactValue& e = exact[row - 1][i];
             e.exact = v;
-            // × 10^(power + 1) ÷ factor rather than ÷ (factor ÷ 10^(power + 1)): 1.9 tf/m³ gives exactly 19.
-            e.si = oldUnits && siFactor != 0 ? v * std::pow(10.0, cells[i].power + 1) / siFactor : v;
+            e.si = oldUnits && siFactor != 0 ? common::ToSiUnits(v, siFactor, cells[i].power) : v;
         }
 }
 

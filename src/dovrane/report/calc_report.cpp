@@ -22,8 +22,7 @@ void SetReportOptions(report::ReportWriter& w, const OptionSettings& o)
             w.prompts.showNote(QStringLiteral("ﾍﾟｰｼﾞ設定"), note);
     }
     w.options.BothUnit = o.BothUnit;
-    // The engine divides by its factor, this program's factor multiplies: old unit = SI × SICnvrt / 10^(e+1).
-    w.options.SICnvrt = o.SICnvrt == 0 ? 0 : 100 / o.SICnvrt;
+    w.options.SICnvrt = o.SICnvrt;
     w.options.ItalicOn = o.SIItalicOn;
     w.options.SmallOn = o.SISmallOn;
 }

@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "common/core/unit_conversion.h"
 #include "platform/canvas/canvas.h"
 #include "report/core/report_cover.h"
 #include "report/core/report_layout.h"
@@ -124,8 +125,7 @@ void PrintSoilTable(ChapterContext& c)
     const double top = w.State().currentY;
     p.AddTable(format("^^^^^^^^^^^"), header, kHeaderShade);
     const double rule = w.State().currentY;
-    // Old-unit values of the table: the value times the conversion factor of the project.
-    const double factor = c.opt.SICnvrt;
+    auto toOld = [&](double si, int power) { return common::ToOldUnits(si, c.opt.SICnvrt, power); };
     auto same = [](double a, double b) { return std::abs(a - b) < 0.0001; };
     const QString padA = old ? QString() : QStringLiteral("   ");
     const QString padP = old ? QString() : QStringLiteral("  ");
@@ -137,8 +137,8 @@ void PrintSoilTable(ChapterContext& c)
         cells << Fmt(i + 1, "#0") << Fmt(l.Thickness, "0.000") << Fmt(l.BottomDepth, "0.000");
         cells << Fmt(l.SGamma, "##0.0") + padA + u'\n' +
                      (same(l.SGamma, l.JGamma) ? Utf("  〃 ") : Fmt(l.JGamma, "##0.0")) + padP;
-        cells << (old ? Fmt(l.SGamma * factor / 100, "(0.00)") + u'\n' +
-                            (same(l.SGamma, l.JGamma) ? Utf("( 〃 )") : Fmt(l.JGamma * factor / 100, "(0.00)"))
+        cells << (old ? Fmt(toOld(l.SGamma, 1), "(0.00)") + u'\n' +
+                            (same(l.SGamma, l.JGamma) ? Utf("( 〃 )") : Fmt(toOld(l.JGamma, 1), "(0.00)"))
                       : QString());
         cells << Fmt(l.SfrictAng, "0.0 ") + padPhi + u'\n' +
                      (same(l.SfrictAng, l.JfrictAng) ? Utf(" 〃   ") : Fmt(l.JfrictAng, "0.0")) + padPhi;
@@ -146,9 +146,9 @@ void PrintSoilTable(ChapterContext& c)
         cells << Fmt(l.SAdhesive, cf) + padA + u'\n' +
                      (same(l.SAdhesive, l.JAdhesive) ? Utf("  〃") : Fmt(l.JAdhesive, cf)) + padP;
         const char* of = round ? "(##0.00)" : "(##0.0)";
-        cells << (old ? Fmt(l.SAdhesive * factor / 100, of) + u'\n' +
+        cells << (old ? Fmt(toOld(l.SAdhesive, 1), of) + u'\n' +
                             (same(l.SAdhesive, l.JAdhesive) ? (round ? Utf("(  〃  )") : Utf("(  〃 )"))
-                                                            : Fmt(l.JAdhesive * factor / 100, of))
+                                                            : Fmt(toOld(l.JAdhesive, 1), of))
                       : QString());
         if (soilType) {
             auto kind = [&](std::int16_t k, std::int16_t n, const char* nf) {
@@ -164,7 +164,7 @@ void PrintSoilTable(ChapterContext& c)
             cells << QString();
         }
         cells << (eo ? Fmt(l.JEo, "###0") + padP : QString());
-        cells << (eo && old ? Fmt(l.JEo * factor / 1000, "(##0.00)") : QString());
+        cells << (eo && old ? Fmt(toOld(l.JEo, 2), "(##0.00)") : QString());
         rows << cells.join(u'|');
     }
     AddRows(p, format("^>>>>>>>^^>>"), rows);
@@ -279,8 +279,8 @@ void PrintStabilityBlocks(ChapterContext& c)
                            Fmt(hv.HvB, "0.0") + Utf(" kN/m\\U2%U");
             const double f = c.opt.SICnvrt;
             if (c.w.options.BothUnit && f != 0) {
-                line += QStringLiteral(" \\C09(") + Fmt(hv.HvA * f / 100, "0.00Ｚ＋") + Fmt(hv.HvB * f / 100, "0.00") +
-                        Utf(" tf/m\\U2%U)%C ");
+                line += QStringLiteral(" \\C09(") + Fmt(common::ToOldUnits(hv.HvA, f, 1), "0.00Ｚ＋") +
+                        Fmt(common::ToOldUnits(hv.HvB, f, 1), "0.00") + Utf(" tf/m\\U2%U)%C ");
             }
             c.Line(line);
         }

@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "common/core/unit_conversion.h"
 #include "dovrane/calc/heaving.h"
 #include "platform/canvas/canvas.h"
 #include "platform/vb/format.h"
@@ -417,12 +418,12 @@ void PrintMethod2(ChapterContext& c, const QString& title)
                8);
     }
     // The whole expression in old units, scaled as every old-unit value of the report.
-    const double factor = c.opt.SICnvrt / 100;
+    auto toOld = [&](double si) { return common::ToOldUnits(si, c.opt.SICnvrt, 1); };
     c.Line(Utf("深さの関数で表した粘着力 Ｃ \\;＝ ａＺ＋ｂ ＝ ") + Fmt(hv.HvA, "0.0Ｚ＋") + Fmt(hv.HvB, "0.0") +
                Utf(" kN/m\\U2%U") +
                report::FormatOldUnitValue(
                    c.w, -9999, QString(),
-                   Fmt(hv.HvA * factor, "0.00Ｚ＋") + Fmt(hv.HvB * factor, "0.00") + Utf(" tf/m\\U2%U"), 1, true, true),
+                   Fmt(toOld(hv.HvA), "0.00Ｚ＋") + Fmt(toOld(hv.HvB), "0.00") + Utf(" tf/m\\U2%U"), 1, true, true),
            8);
     c.Blank();
     c.Line(Utf("可能すべり深さ\\n"), 8);

@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "common/core/unit_conversion.h"
 #include "platform/canvas/canvas.h"
 #include "report/core/report_layout.h"
 #include "report/core/rich_text.h"
@@ -89,8 +90,8 @@ void PrintLaggingChapter(ChapterContext& c, int number)
         const LaggingRow& r = rows[static_cast<size_t>(i)];
         body << (i + 1 == n ? Utf("床付") : FullWidthNumber(i + 1)) + u'|' + Fmt(r.Loc, "###0.000 ") + u'|' +
                     (old ? QString() : QStringLiteral("  ")) + Fmt(r.W, "####0.0") + u'|' +
-                    (old ? Fmt(r.W * c.opt.SICnvrt / 100, "###0.00").prepend(u'(') + u')' : QString()) + u'|' +
-                    Fmt(r.Tm, "####0.0  ") + u'|' + (road ? Fmt(r.Ts, "####0.0  ") : QString()) + u'|' +
+                    (old ? Fmt(common::ToOldUnits(r.W, c.opt.SICnvrt, 1), "###0.00").prepend(u'(') + u')' : QString()) +
+                    u'|' + Fmt(r.Tm, "####0.0  ") + u'|' + (road ? Fmt(r.Ts, "####0.0  ") : QString()) + u'|' +
                     Fmt(r.T, "####0.0  ");
     }
     AddRows(p, format(">>>>>>>"), body);

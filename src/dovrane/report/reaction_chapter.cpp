@@ -1,5 +1,6 @@
 #include "dovrane/report/chapter_context.h"
 
+#include "common/core/unit_conversion.h"
 #include "dovrane/calc/depth_list.h"
 #include "dovrane/calc/design_pressure.h"
 #include "platform/canvas/canvas.h"
@@ -94,7 +95,7 @@ void PrintReactionTable(ChapterContext& c, const std::vector<Share>& shares)
         const double length = pts[shares[i].last].Depth - pts[shares[i].first].Depth;
         rows << FullWidthNumber(static_cast<int>(i + 1)) + Utf("段目|") + Fmt(length, "0.000   ") + u'|' +
                     Fmt(R, "##0.00") + (old ? QString() : QStringLiteral("   ")) + u'|' +
-                    (old ? Fmt(R * c.opt.SICnvrt / 100, "(#0.000)") : QString());
+                    (old ? Fmt(common::ToOldUnits(R, c.opt.SICnvrt, 1), "(#0.000)") : QString());
     }
     AddRows(p, format("^>>>"), rows);
     report::DrawTableOutline(w, 0, top, rule, w.State().currentY, total);

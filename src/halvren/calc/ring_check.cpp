@@ -10,8 +10,6 @@ namespace halvren {
 namespace {
 
 constexpr double kDepthCap = 15.0;
-// The report prints 10 for γw when the conversion factor is unset; water never vanishes with it.
-constexpr double kDefaultConversion = 10.0;
 
 double Cube(double r)
 {
@@ -20,15 +18,20 @@ double Cube(double r)
 
 }  // namespace
 
+double WaterPressureUnitWeight(const OptionSettings& options)
+{
+    // Water never vanishes with an unset factor: it counts as 10.
+    return 1.0 * (options.SICnvrt == 0 ? 10.0 : options.SICnvrt);
+}
+
 double GetSokuatsu(const CalcSession& session, double z, double& earth, double& water)
 {
     const ShaftInputData& d = session.data;
     const double zc = std::min(z, kDepthCap);
     const double hw = d.SuiiH;
     if (d.SuiiF && z > hw) {
-        const double factor = session.options.SICnvrt == 0 ? kDefaultConversion : session.options.SICnvrt;
         earth = session.RoundValue(d.DoatK * (d.Gamma * hw + (d.Gamma - d.SuiGm) * (zc - hw) + d.JosiW), 2);
-        water = session.RoundValue((z - hw) * 1.0 * factor, 2);
+        water = session.RoundValue((z - hw) * WaterPressureUnitWeight(session.options), 2);
     } else {
         earth = session.RoundValue(d.DoatK * (d.Gamma * zc + d.JosiW), 2);
         water = 0;

@@ -6,6 +6,10 @@
 
 namespace halvren {
 
+// The unit weight of water (kN/m³) of the water pressure: 1.0 tf/m³ at the conversion factor, an unset
+// factor counting as 10.
+double WaterPressureUnitWeight(const OptionSettings& options);
+
 // Earth plus water pressure (kN/m²) at depth z below the ground surface; sets both parts.
 double GetSokuatsu(const CalcSession& session, double z, double& earth, double& water);
 

@@ -9,16 +9,6 @@
 
 namespace halvren {
 
-namespace {
-
-// The water pressure uses the conversion factor; an unset factor counts as 10, as in the calculation.
-double WaterFactor(const OptionSettings& options)
-{
-    return options.SICnvrt == 0 ? 10.0 : options.SICnvrt;
-}
-
-}  // namespace
-
 SheetFormulas::SheetFormulas(const CheckSheetInput& input, SoilCells soil)
     : input_(input), soil_(soil), scratch_(input.results), session_{input.shaft, input.options, catalogue_, scratch_}
 {}
@@ -76,7 +66,7 @@ QString SheetFormulas::Earth(const QString& z) const
 QString SheetFormulas::Water(const QString& z) const
 {
     const QString wet =
-        Round(QStringLiteral("(%1-%2)*%3").arg(z, Abs(soil_.hw), Number(WaterFactor(input_.options))), 2);
+        Round(QStringLiteral("(%1-%2)*%3").arg(z, Abs(soil_.hw), Number(WaterPressureUnitWeight(input_.options))), 2);
     return QStringLiteral("IF(%1,%2,0)").arg(Wet(z), wet);
 }
 

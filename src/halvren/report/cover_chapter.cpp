@@ -1,4 +1,5 @@
 #include "drawing/core/annotation_format.h"
+#include "halvren/calc/ring_check.h"
 #include "halvren/report/chapter_context.h"
 #include "report/core/report_layout.h"
 #include "platform/canvas/canvas.h"
@@ -190,8 +191,10 @@ void PrintCoverAndConditions(ChapterContext& c)
         c.Line(NextItemLabel(c.itemCounter) + Utf(" 地 下 水 条 件　　              水位 ｈ\\Lw%L\\;＝") +
                    Fmt(d.SuiiH, "##0.000 m"),
                5);
-        c.Line(Utf("                  　    水の単位体積重量 γ\\Lw%L\\;＝ 10.0  kN/m\\U3%U") +
-                   c.Old(10, QStringLiteral(".00"), Utf(" tf/m\\U3%U"), 1) + Utf("\\Z08(水圧計算用)%Z"),
+        // The unit weight the water pressures are calculated with.
+        const double gw = WaterPressureUnitWeight(o);
+        c.Line(Utf("                  　    水の単位体積重量 γ\\Lw%L\\;＝ ") + Fmt(gw, "0.0") + Utf("  kN/m\\U3%U") +
+                   c.Old(gw, QStringLiteral(".00"), Utf(" tf/m\\U3%U"), 1) + Utf("\\Z08(水圧計算用)%Z"),
                5);
         c.Line(Utf("                        　　  〃　  　　 γ\\Lw%L'\\;＝") + Fmt(d.SuiGm, "##0.0  ") +
                    Utf("kN/m\\U3%U") + c.Old(d.SuiGm, QStringLiteral("0.00"), Utf(" tf/m\\U3%U"), 1) +

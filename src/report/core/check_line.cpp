@@ -1,9 +1,9 @@
 #include "report/core/check_line.h"
 
+#include "common/core/unit_conversion.h"
 #include "platform/vb/format.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace report {
 namespace {
@@ -28,9 +28,7 @@ QString FormatOldUnitValue(const ReportWriter& w, double value, const QString& f
         return QString();
     QString number;
     if (value != -9999) {
-        const double old = factor ? value * *factor / std::pow(10.0, oldUnitPower + 1)
-                                  : value * 10 / (o.SICnvrt * std::pow(10.0, oldUnitPower));
-        number = platform::Format(old, format);
+        number = platform::Format(common::ToOldUnits(value, factor.value_or(o.SICnvrt), oldUnitPower), format);
     }
     QString opener;
     QString closer;

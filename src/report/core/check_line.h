@@ -15,9 +15,8 @@ QString FormatCheckLine(const ReportWriter& w, int flags, const QString& lead, c
                         int oldUnitPower, bool lineEnd = false);
 
 // The old-unit value in brackets, as markup; empty when old units are not shown. A value of −9999 has
-// no number. Old unit = SI value × 10 / (SICnvrt × 10^oldUnitPower): with the factor 10 the SI value
-// shifted by the power, with 9.80665 the physical conversion. A fixed factor (a length in centimetres)
-// gives SI value × factor / 10^(oldUnitPower + 1) whatever SICnvrt is.
+// no number. The value converts by common::ToOldUnits with the power oldUnitPower and the report's
+// SICnvrt, or with `factor` where the unit does not follow the project's (a length in centimetres: 10).
 QString FormatOldUnitValue(const ReportWriter& w, double value, const QString& format, const QString& unit,
                            int oldUnitPower, bool keepSpaces, bool coloured, bool struck = false,
                            std::optional<double> factor = {});

@@ -13,6 +13,54 @@ double Shown(double value, const QString& format)
     return platform::Format(value, format).toDouble();
 }
 
+// Every unit pair of the programs at every factor the options offer, against physics: 1 tf = g kN and
+// 1 kgf = g N, where the factor is g. Each value converts both ways, and what an old-unit box shows converts
+// back to the SI value the box showed.
+TEST(UnitConversionTest, UnitPairsConvertAsGravityDoesAtEveryOfferedFactor)
+{
+    struct Pair {
+        const char* units;
+        int power;
+        int decimals;  // of the SI box
+        double si;
+        double siPerOld;  // SI units in one old unit at g = 1
+    };
+    const Pair pairs[] = {
+        {"kN / tf", 1, 1, 150, 1},
+        {"kN/m / tf/m", 1, 2, 57.84, 1},
+        {"kN/m² / tf/m²", 1, 1, 20, 1},
+        {"kN/m³ / tf/m³", 1, 1, 18, 1},
+        {"kN･m / tf･m", 1, 1, 123.4, 1},
+        {"N/mm² / kgf/cm²", -1, 1, 210, 0.01},  // 1 kgf/cm² = g N / 100 mm²
+        {"N/mm² / kgf/cm² (2)", -1, 2, 0.45, 0.01},
+        {"kN/m² / kgf/cm²", 2, 0, 2800, 10},     // 1 kgf/cm² = g N / 10⁻⁴ m²
+        {"kN/m³ / kgf/cm³", 4, 0, 20000, 1000},  // 1 kgf/cm³ = g N / 10⁻⁶ m³
+    };
+    for (const double g : {10.0, 9.8, 9.81, 9.807, 9.80665}) {
+        for (const Pair& p : pairs) {
+            const double oneOld = p.siPerOld * g;
+            const QString what = QStringLiteral("%1 at %2").arg(QString::fromUtf8(p.units)).arg(g);
+            const double old = ToOldUnits(p.si, g, p.power);
+            EXPECT_NEAR(old, p.si / oneOld, 1e-12 * p.si / oneOld) << what.toStdString();
+            EXPECT_NEAR(ToSiUnits(old, g, p.power), p.si, 1e-12 * p.si) << what.toStdString();
+            EXPECT_NEAR(ToSiUnits(1, g, p.power), oneOld, 1e-12 * oneOld) << what.toStdString();
+
+            const UnitConversion unit{g, p.decimals, p.power};
+            const double stored = unit.Convert(false, p.si, p.si, unit.SiFormat());
+            EXPECT_NEAR(stored, old, 1e-12 * old) << what.toStdString();
+            const double shown = Shown(stored, unit.OldFormat());
+            EXPECT_EQ(platform::Format(unit.Convert(true, shown, shown, unit.OldFormat()), unit.SiFormat()),
+                      platform::Format(p.si, unit.SiFormat()))
+                << what.toStdString() << " shown as " << platform::Format(shown, unit.OldFormat()).toStdString();
+            // The bounds convert alike and come back as they were.
+            const QString bound = platform::Format(p.si, unit.SiFormat());
+            const QString oldBound = unit.ConvertBound(false, bound);
+            EXPECT_EQ(oldBound, platform::Format(old, unit.OldFormat())) << what.toStdString();
+            EXPECT_EQ(unit.ConvertBound(true, oldBound), bound) << what.toStdString();
+        }
+    }
+}
+
 TEST(UnitConversionTest, SwitchingBackAndForthRestoresTheExactValue)
 {
     struct Case {
@@ -57,10 +105,9 @@ TEST(UnitConversionTest, FiftyKilonewtonsIsFiveTonnes)
     EXPECT_EQ(unit.ConvertBound(false, QStringLiteral("100")), QStringLiteral("10.00"));
     EXPECT_EQ(unit.ConvertBound(true, QStringLiteral("10.00")), QStringLiteral("100.0"));
     EXPECT_EQ(unit.ConvertBound(false, QString()), QString());
-    // The bounds move by the power of ten only, whatever the factor.
     const UnitConversion physical{9.80665, 1, 1};
-    EXPECT_EQ(physical.ConvertBound(false, QStringLiteral("100")), QStringLiteral("10.00"));
-    EXPECT_NEAR(physical.Convert(false, 50, 50, physical.SiFormat()), 50 * 0.0980665, 1e-12);
+    EXPECT_EQ(physical.ConvertBound(false, QStringLiteral("100")), QStringLiteral("10.20"));
+    EXPECT_NEAR(physical.Convert(false, 50, 50, physical.SiFormat()), 50 / 9.80665, 1e-12);
 }
 
 TEST(UnitConversionTest, FormatsOfNegativeShifts)
@@ -68,7 +115,8 @@ TEST(UnitConversionTest, FormatsOfNegativeShifts)
     EXPECT_EQ((UnitConversion{10, 0, -1}).OldFormat(), QStringLiteral("0"));
     EXPECT_EQ((UnitConversion{10, 2, -1}).OldFormat(), QStringLiteral("0.0"));
     EXPECT_EQ((UnitConversion{10, 0, 0}).SiFormat(), QStringLiteral("0"));
-    EXPECT_EQ((UnitConversion{0, 1, 1}).ValueFactor(), 0);
+    EXPECT_FALSE((UnitConversion{0, 1, 1}).Active());
+    EXPECT_EQ(ToOldUnits(50, 0, 1), 0) << "the factor 0 shows no old units";
 }
 
 }  // namespace

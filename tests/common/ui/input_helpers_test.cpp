@@ -66,10 +66,11 @@ TEST(InputHelpers, UnitConversionRoundTrip)
     double value = 18.123456;
     box.SetNumber(value);
     ConvertNumberBoxUnit(false, &box, value, 2, 1, 9.81);
-    EXPECT_DOUBLE_EQ(value, 18.123456 * 9.81 / 100) << "the unrounded value is converted";
+    EXPECT_DOUBLE_EQ(value, 18.123456 / 9.81) << "the unrounded value is converted";
     EXPECT_EQ(box.Format(), QStringLiteral("0.000"));
-    EXPECT_EQ(box.MaxNumber(), QStringLiteral("5.000"));
-    EXPECT_EQ(box.Number(), QStringLiteral("1.778"));
+    EXPECT_EQ(box.MaxNumber(), QStringLiteral("5.097")) << "50 kN/m³ in tf/m³";
+    EXPECT_EQ(box.MinNumber(), QStringLiteral("0.010"));
+    EXPECT_EQ(box.Number(), QStringLiteral("1.847"));
     ConvertNumberBoxUnit(true, &box, value, 2, 1, 9.81);
     EXPECT_NEAR(value, 18.123456, 1e-12);
     EXPECT_EQ(box.MaxNumber(), QStringLiteral("50.00"));

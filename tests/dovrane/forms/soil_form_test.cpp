@@ -472,34 +472,53 @@ TEST_F(SoilFormTest, HiddenValuesGoWithTheirLayer)
     EXPECT_EQ(Stored().size(), 3);
 }
 
-TEST_F(SoilFormTest, OldUnitsRoundTripExactly)
+// The grids switch as gravity converts (1 tf/m³ = g kN/m³, 1 kgf/cm² = 10 g kN/m²), never drift, and take a
+// value typed in old units back as its SI value.
+TEST_F(SoilFormTest, OldUnitsConvertAsGravityDoesAndRoundTripExactly)
 {
-    OpenExample();
-    ASSERT_NE(Open(), nullptr);
-    const QString gamma = Grid(0)->TextMatrix(1, kSoilGamma);
-    for (int i = 0; i < 14; ++i) {
-        main->ToggleOldUnitDisplay();
-        if (i % 2 == 0) {
-            EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), QStringLiteral("1.80 "));
-            EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblHenkeiKeisu"))->text(), QStringLiteral("(kgf/cm²)"));
+    struct Case {
+        double factor;
+        const char* gamma;  // 18.0 kN/m³
+        const char* eo;     // 22400 kN/m²
+    };
+    for (const Case& c : {Case{10, "1.80 ", "224.00 "}, Case{9.80665, "1.84 ", "228.42 "}}) {
+        SCOPED_TRACE(c.factor);
+        OpenExample();
+        project->options.SICnvrt = c.factor;
+        ASSERT_NE(Open(), nullptr);
+        const QString gamma = Grid(0)->TextMatrix(1, kSoilGamma);
+        QAction* toggle = main->Menu(QStringLiteral("mnuToolOldUnit"));
+        for (int i = 0; i < 14; ++i) {
+            toggle->trigger();
+            QApplication::processEvents();
+            if (i % 2 == 0) {
+                EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), QString::fromLatin1(c.gamma));
+                EXPECT_EQ(Grid(1)->TextMatrix(1, kSoilEo), QString::fromLatin1(c.eo));
+                EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblHenkeiKeisu"))->text(), QStringLiteral("(kgf/cm²)"));
+            }
         }
+        EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), gamma);
+        // 更新 in old units stores SI values and shows old units again.
+        toggle->trigger();
+        Play(1, kSoilGamma, {QStringLiteral("1.85"), Qt::Key_Return});
+        Press(form->cmdUpdate());
+        EXPECT_NEAR(Stored()[0].SGamma.value_or(0), 1.85 * c.factor, 1e-12) << "1.85 tf/m³";
+        if (c.factor == 10)
+            EXPECT_EQ(Stored()[0].SGamma, 18.5) << "the typed old-unit value, converted without noise";
+        EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), QStringLiteral("1.85 "));
+        EXPECT_EQ(Stored()[1].SGamma, 19.0);
+        // A value still being typed when the units switch is the value in the units it was typed in.
+        Play(2, kSoilGamma, {QStringLiteral("2")});
+        ASSERT_TRUE(Editor(0)->Editing());
+        toggle->trigger();
+        EXPECT_FALSE(Editor(0)->Editing());
+        EXPECT_EQ(Grid(0)->TextMatrix(2, kSoilGamma), QString::number(2 * c.factor, 'f', 1) + u' ')
+            << "2 tf/m³, not 2 kN/m³";
+        Press(form->cmdUpdate());
+        EXPECT_NEAR(Stored()[1].SGamma.value_or(0), 2 * c.factor, 1e-12);
+        main->CloseAllInputWindow(false);
+        main.reset();
     }
-    EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), gamma);
-    // 更新 in old units stores SI values and shows old units again.
-    main->ToggleOldUnitDisplay();
-    Play(1, kSoilGamma, {QStringLiteral("1.85"), Qt::Key_Return});
-    Press(form->cmdUpdate());
-    EXPECT_EQ(Stored()[0].SGamma, 18.5) << "the typed old-unit value, converted without noise";
-    EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), QStringLiteral("1.85 "));
-    EXPECT_EQ(Stored()[1].SGamma, 19.0);
-    // A value still being typed when the units switch is the value in the units it was typed in.
-    Play(2, kSoilGamma, {QStringLiteral("2")});
-    ASSERT_TRUE(Editor(0)->Editing());
-    main->ToggleOldUnitDisplay();
-    EXPECT_FALSE(Editor(0)->Editing());
-    EXPECT_EQ(Grid(0)->TextMatrix(2, kSoilGamma), QStringLiteral("20.0 ")) << "2 tf/m³ is 20 kN/m³, not 2 kN/m³";
-    Press(form->cmdUpdate());
-    EXPECT_EQ(Stored()[1].SGamma, 20.0);
 }
 
 // The form pattern as the soil window meets it: 999 refuses while a cell is invalid, Shift+Ctrl OK stores

@@ -150,25 +150,35 @@ TEST_F(StructureFormTest, SurchargeChoiceShowsItsFrame)
     }
 }
 
-TEST_F(StructureFormTest, OldUnitsNeverDriftAndStoreSi)
+// Old units as gravity converts them (1 tf = g kN): shown, typed and stored; switching never drifts.
+TEST_F(StructureFormTest, OldUnitsConvertAsGravityDoesNeverDriftAndStoreSi)
 {
-    for (double factor : {10.0, 9.80665}) {
-        SCOPED_TRACE(factor);
+    struct Case {
+        double factor;
+        const char* water;      // 9.123456789 kN/m³
+        const char* surcharge;  // 12.345678 kN/m²
+    };
+    for (const Case& c : {Case{10, "0.91", "1.23"}, Case{9.80665, "0.93", "1.26"}}) {
+        SCOPED_TRACE(c.factor);
         OpenExample();
-        project->options.SICnvrt = factor;
+        project->options.SICnvrt = c.factor;
         StructureData r = Stored();
         r.SuiGamma1 = 9.123456789;
         r.JousaiW = 12.345678;
         WriteStructureData(project->Db(), r);
         frmInpKouzo* form = Kouzo();
+        QAction* toggle = main->Menu(QStringLiteral("mnuToolOldUnit"));
         for (int i = 0; i < 7; ++i) {
-            main->ToggleOldUnitDisplay();
-            main->ToggleOldUnitDisplay();
+            toggle->trigger();
+            toggle->trigger();
         }
         EXPECT_FALSE(form->cmdUpdate()->isEnabled()) << "switching raises no change";
-        main->ToggleOldUnitDisplay();
+        toggle->trigger();
+        QApplication::processEvents();
         EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblGw2"))->text(), QStringLiteral("tf/m³"));
         EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblOmega2"))->text(), QStringLiteral("tf/m²"));
+        EXPECT_EQ(Box(form, "nmbWaterWeight")->text(), QString::fromLatin1(c.water));
+        EXPECT_EQ(Box(form, "nmbJousaiStandard")->text(), QString::fromLatin1(c.surcharge));
         Type(Box(form, "nmbDepth"), QStringLiteral("6.4"));
         Press(form->cmdUpdate());
         ASSERT_FALSE(form->cmdUpdate()->isEnabled());
@@ -177,7 +187,13 @@ TEST_F(StructureFormTest, OldUnitsNeverDriftAndStoreSi)
         EXPECT_EQ(Stored().Depth, 6.4);
         EXPECT_EQ(project->values.ExcavationDepth, 6.4);
         EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblGw2"))->text(), QStringLiteral("tf/m³")) << "old units again";
-        main->ToggleOldUnitDisplay();
+        // A value typed in old units is stored as its SI value.
+        Type(Box(form, "nmbWaterWeight"), QStringLiteral("1.02"));
+        Press(form->cmdUpdate());
+        ASSERT_FALSE(form->cmdUpdate()->isEnabled());
+        EXPECT_NEAR(Stored().SuiGamma1.value_or(0), 1.02 * c.factor, 1e-12) << "1.02 tf/m³";
+        toggle->trigger();
+        EXPECT_EQ(Box(form, "nmbWaterWeight")->text(), QString::number(1.02 * c.factor, 'f', 1));
         main->CloseAllInputWindow(false);
         main.reset();
     }

@@ -363,14 +363,14 @@ TEST(DovraneCalcReport, OldUnitsFollowTheProjectsFactor)
 {
     Records records;
     records.opt.BothUnit = true;
-    records.opt.SICnvrt = 10.19716;
+    records.opt.SICnvrt = 9.80665;
     records.in.Structure.SuiiFlag = true;
     records.in.Structure.SuiiH = 2;
-    records.in.Structure.WaterPressureGamma = 9.8;
+    records.in.Structure.WaterPressureGamma = 9.80665;
     Written r{records};
     ASSERT_TRUE(r.ok);
     const QString dump = r.Dump();
-    EXPECT_TRUE(dump.contains(QStringLiteral("#000080 a=0 \"(1.00 tf/m"))) << "9.8 kN/m³ = 1.00 tf/m³";
+    EXPECT_TRUE(dump.contains(QStringLiteral("#000080 a=0 \"(1.00 tf/m"))) << "9.80665 kN/m³ = 1.00 tf/m³";
     EXPECT_TRUE(dump.contains(QStringLiteral("(1.84)"))) << "γ 18 kN/m³ in the soil table" << dump.toStdString();
 }
 

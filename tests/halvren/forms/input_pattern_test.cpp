@@ -184,21 +184,34 @@ TEST_F(InputPatternTest, ShapeCascades)
     EXPECT_FALSE(Child<QWidget>(form, QStringLiteral("optTbIChi1"))->isEnabled());
 }
 
-TEST_F(InputPatternTest, UnitSwitchingReturnsTheExactSiValues)
+TEST_F(InputPatternTest, UnitSwitchingConvertsAsGravityDoesAndReturnsTheExactSiValues)
 {
-    for (double factor : {10.0, 9.80665}) {
-        SCOPED_TRACE(factor);
+    // 1 tf = g kN and 1 kgf/cm² = g / 100 N/mm², g being the project's factor.
+    struct Case {
+        double factor;
+        const char* gamma;  // 18.123456789 kN/m³ in tf/m³
+        const char* ondo;   // 50 kN/m² in tf/m²
+        const char* sgca;   // 10 N/mm² in kgf/cm²
+        const char* range;  // γ's 0.1 … 50 kN/m³ in tf/m³
+    };
+    const Case cases[] = {
+        {10, "1.81", "5.0", "100", " 0.01 ≦ V ≦ 5.00 "},
+        {9.80665, "1.85", "5.1", "102", " 0.01 ≦ V ≦ 5.10 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factor);
         OpenExample();
-        project->SiFactor = factor;
+        project->SiFactor = c.factor;
         project->shaft.Gamma = 18.123456789;
         project->shaft.OndoN = 50;
         project->shaft.sgca = 10;
         frmInpKaju* form = Kaju();
         auto* gamma = Child(form, QStringLiteral("nmbGamma"));
         EXPECT_EQ(gamma->text(), QStringLiteral("18.1"));
+        QAction* toggle = main->Menu(QStringLiteral("mnuViewOldUnit"));
         for (int i = 0; i < 7; ++i) {
-            main->ToggleUnitDisplay();
-            main->ToggleUnitDisplay();
+            toggle->trigger();
+            toggle->trigger();
         }
         EXPECT_FALSE(form->cmdUpdate()->isEnabled()) << "switching raises no change";
         ShaftInputData record;
@@ -207,26 +220,27 @@ TEST_F(InputPatternTest, UnitSwitchingReturnsTheExactSiValues)
         EXPECT_EQ(record.OndoN, 50);
         EXPECT_EQ(record.sgca, 10);
 
-        main->ToggleUnitDisplay();
-        if (factor == 10) {
-            EXPECT_EQ(gamma->text(), QStringLiteral("1.81"));
-            EXPECT_EQ(Child(form, QStringLiteral("nmbOndo"))->text(), QStringLiteral("5.0"));
-            EXPECT_EQ(Child(form, QStringLiteral("nmbSgCa"))->text(), QStringLiteral("100"));
-            EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblSgCa2"))->text(), QStringLiteral("kgf/cm²"));
-        }
+        toggle->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(gamma->text(), QString::fromUtf8(c.gamma));
+        EXPECT_EQ(Child(form, QStringLiteral("nmbOndo"))->text(), QString::fromUtf8(c.ondo));
+        EXPECT_EQ(Child(form, QStringLiteral("nmbSgCa"))->text(), QString::fromUtf8(c.sgca));
+        EXPECT_EQ(Child<QLabel>(form, QStringLiteral("lblSgCa2"))->text(), QStringLiteral("kgf/cm²"));
         // A range message is worded in the unit shown; the check itself runs on SI values.
         Type(gamma, QStringLiteral("9"));
         QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
         EXPECT_TRUE(form->ErrorTip()->isVisible());
-        EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("数値の許容範囲を外れています。\n 0.01 ≦ V ≦ 5.00 "));
+        EXPECT_EQ(form->ErrorTip()->Text(),
+                  QStringLiteral("数値の許容範囲を外れています。\n") + QString::fromUtf8(c.range));
         EXPECT_EQ(gamma->text(), QStringLiteral("9.00")) << "the old-unit display stays";
         // 更新 stores SI and shows old units again.
         Type(gamma, QStringLiteral("1.9"));
         QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
         EXPECT_FALSE(form->cmdUpdate()->isEnabled());
-        EXPECT_NEAR(project->shaft.Gamma, 1.9 / (factor / 100), 1e-12);
+        EXPECT_NEAR(project->shaft.Gamma, 1.9 * c.factor, 1e-12) << "1.9 tf/m³";
         EXPECT_EQ(gamma->text(), QStringLiteral("1.90"));
-        main->ToggleUnitDisplay();
+        toggle->trigger();
+        EXPECT_EQ(gamma->text(), QString::number(1.9 * c.factor, 'f', 1));
         main.reset();
     }
 }

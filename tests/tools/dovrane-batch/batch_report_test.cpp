@@ -1,7 +1,9 @@
+#include "dovrane/data/program_values.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 #include "support/batch_run.h"
 #include "support/golden.h"
+#include "support/old_unit_values.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -937,6 +939,22 @@ TEST(DovraneBatchReport, BoxesClearOfTextAndHeadingsKeptWithTheirBodies)
         EXPECT_EQ(BoxesCuttingText(printed.pages).join(u'|').toStdString(), "") << name;
         EXPECT_EQ(OrphanHeadings(printed.pages).join(u'|').toStdString(), "") << name;
         EXPECT_FALSE(Contains(printed.texts, QStringLiteral("のの"))) << name;
+    }
+}
+
+// With both unit systems on, every old-unit value of every chapter, table and check line is its SI value
+// converted as gravity does (1 tf = g kN, 1 kgf/cm² = g / 100 N/mm²), at the factor 10 and at 9.80665.
+TEST(DovraneBatchReport, EveryOldUnitValueIsItsSiValueConverted)
+{
+    QTemporaryDir dir;
+    for (const char* example : {"braced_sheet_pile.qd2", "braced_soldier_pile.qd2", "braced_smw.qd2",
+                                "braced_stability.qd2", "braced_fails.qd2", "self_supporting.qd2"}) {
+        for (const double g : {10.0, 9.80665}) {
+            const QStringList off = suite_testing::OldUnitValuesOffGravity(
+                QStringLiteral("dovrane-batch"), QString::fromLatin1(example),
+                QString::fromLatin1(dovrane::kDefaultDataFilePassword), g, QDir(dir.path()));
+            EXPECT_TRUE(off.isEmpty()) << example << " at " << g << ":\n" << off.join(u'\n').toStdString();
+        }
     }
 }
 

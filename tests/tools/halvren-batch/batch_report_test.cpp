@@ -2,6 +2,7 @@
 #include "halvren/data/project.h"
 #include "platform/vb/format.h"
 #include "support/batch_run.h"
+#include "support/old_unit_values.h"
 #include "support/program_folder.h"
 
 #include <QFile>
@@ -196,6 +197,21 @@ TEST(BatchReportTest, NoStrokeOfAnyExampleReportLiesOutsideTheMargins)
         for (const Stroke& s : strokes) {
             EXPECT_GE(s.top, kTop - kPen) << file << " page " << s.page << ": " << s.line.toStdString();
             EXPECT_LE(s.bottom, kBottom + kPen) << file << " page " << s.page << ": " << s.line.toStdString();
+        }
+    }
+}
+
+// With both unit systems on, every old-unit value of the report is its SI value converted as gravity does
+// (1 tf = g kN, 1 kgf/cm² = g / 100 N/mm²), at the factor 10 and at 9.80665.
+TEST(BatchReportTest, EveryOldUnitValueIsItsSiValueConverted)
+{
+    QTemporaryDir dir;
+    for (const char* example : {"oval.hvd", "circle.hvd", "footing.hvd"}) {
+        for (const double g : {10.0, 9.80665}) {
+            const QStringList off = suite_testing::OldUnitValuesOffGravity(
+                QStringLiteral("halvren-batch"), QString::fromLatin1(example),
+                QString::fromLatin1(halvren::kDefaultDataFilePassword), g, QDir(dir.path()));
+            EXPECT_TRUE(off.isEmpty()) << example << " at " << g << ":\n" << off.join(u'\n').toStdString();
         }
     }
 }
