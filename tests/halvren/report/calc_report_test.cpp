@@ -278,6 +278,30 @@ TEST(CalcReportTest, OldUnitsAndColourFollowTheOptions)
     }
 }
 
+// The design conditions state the unit weight the water pressures are calculated with: 1.0 tf/m³ at the
+// conversion factor, in both unit systems.
+TEST(CalcReportTest, TheWaterUnitWeightIsTheOneOfTheWaterPressures)
+{
+    for (const double g : {10.0, 9.80665}) {
+        SCOPED_TRACE(g);
+        ReportRun run(OvalShaft());  // water at 3 m
+        run.options.BothUnit = true;
+        run.options.SICnvrt = g;
+        ExecuteCalc(kCheckMode, run.data, run.options, run.catalogue, run.results);
+        ASSERT_TRUE(run.Write());
+        const std::vector<TextRun> runs = Runs(run.Dump());
+        std::size_t i = 0;
+        while (i < runs.size() && !runs[i].text.contains(QStringLiteral("水の単位体積重量 γ")))
+            ++i;
+        ASSERT_LT(i + 5, runs.size());
+        EXPECT_EQ(runs[i + 2].text,
+                  QStringLiteral("＝ ") + platform::Format(g, QStringLiteral("0.0")) + QStringLiteral("  kN/m"));
+        EXPECT_EQ(runs[i + 5].text, QStringLiteral("(1.00 tf/m"));
+        const RingResult& below = RingAt(run.results, run.data.PlateZoneCount);
+        EXPECT_NEAR(below.WaterPressure, (below.Depth + run.data.TpSpc - run.data.SuiiH) * g, 0.005);
+    }
+}
+
 // The summary repeats its values in old units unless the option keeps it to SI units.
 TEST(CalcReportTest, SummaryOldUnitsFollowResultOff)
 {
