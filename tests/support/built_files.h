@@ -17,13 +17,15 @@ inline QString BinPath(const QString& name)
     return QDir(QStringLiteral(SUITE_BIN_DIR)).filePath(name);
 }
 
-// Copies a built file into the folder under the name (an older copy is replaced) and makes it writable.
+// Copies a built file into the folder under the name (an older copy is replaced) and makes it writable;
+// a program or module stays executable.
 inline QString CopyOfBuiltFile(const QString& builtPath, const QDir& folder, const QString& name)
 {
     const QString target = folder.filePath(name);
     QFile::remove(target);
     EXPECT_TRUE(QFile::copy(builtPath, target)) << builtPath.toStdString();
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(target,
+                          QFile::ReadOwner | QFile::WriteOwner | (QFile::permissions(builtPath) & QFile::ExeOwner));
     return target;
 }
 

@@ -207,17 +207,48 @@ struct StagedFile {
     std::unique_ptr<PendingFile> guard;
     std::function<bool(QIODevice&)> throughNode;
     DiskSync sync = DiskSync::Wait;
+    // What the commit did to a file target: nothing yet, a file where there was none, the old file kept
+    // under the pending name (and removed with it), or the old file gone.
+    enum class Placed { No, Created, Swapped, Replaced } placed = Placed::No;
 
     bool Commit()
     {
         if (throughNode)
             return WriteThroughNode(finalPath, throughNode);
-        if (::rename(pending.constData(), QFile::encodeName(finalPath).constData()) != 0)
-            RaiseForErrno(errno, finalPath);
-        guard->Release();
+        const QByteArray target = QFile::encodeName(finalPath);
+        if (::renameat2(AT_FDCWD, pending.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+            placed = Placed::Swapped;
+            // A folder put in the file's place during the run is not hidden under the pending name.
+            struct stat replaced {};
+            if (::lstat(pending.constData(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) {
+                Undo();
+                throw VbError(kErrPathFileAccess,
+                              QStringLiteral("通常のファイルではありません。|") + QDir::toNativeSeparators(finalPath));
+            }
+        } else {
+            // No target to change places with, or a file system that cannot swap two names.
+            const int swapError = errno;
+            if (swapError != ENOENT && swapError != EINVAL && swapError != ENOSYS)
+                RaiseForErrno(swapError, finalPath);
+            if (::rename(pending.constData(), target.constData()) != 0)
+                RaiseForErrno(errno, finalPath);
+            guard->Release();
+            placed = swapError == ENOENT ? Placed::Created : Placed::Replaced;
+        }
         if (sync == DiskSync::Wait)
             SyncFolder(QFile::encodeName(QFileInfo(finalPath).absolutePath()));
         return true;
+    }
+
+    // Gives the target back what it held before the commit, where that is still there.
+    void Undo()
+    {
+        const QByteArray target = QFile::encodeName(finalPath);
+        if (placed == Placed::Swapped)
+            ::renameat2(AT_FDCWD, pending.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
+        else if (placed == Placed::Created)
+            ::unlink(target.constData());
+        placed = Placed::No;
     }
 };
 
@@ -300,8 +331,15 @@ void WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& fil
         staged.push_back(*Stage(target, Writing(content, target), DiskSync::Wait));
     // A device or a pipe takes what it is given for good: it goes first, while every file is still pending.
     std::stable_partition(staged.begin(), staged.end(), [](const StagedFile& file) { return bool(file.throughNode); });
-    for (StagedFile& file : staged)
-        file.Commit();
+    for (auto file = staged.begin(); file != staged.end(); ++file) {
+        try {
+            file->Commit();
+        } catch (...) {
+            while (file != staged.begin())
+                (--file)->Undo();
+            throw;
+        }
+    }
 }
 
 void CopyFileAtomically(const QString& source, const QString& target, DiskSync sync)

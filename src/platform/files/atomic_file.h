@@ -36,9 +36,11 @@ void WriteFileAtomically(const QString& target, const QByteArray& content);
 // Writes several files so that either all of them are replaced or none: each content goes beside its
 // target first; then the devices and pipes among the targets are written, and only when all of that has
 // succeeded are the files renamed into place. A failure up to there leaves every file as it was (a device
-// or pipe written before it keeps what it took). A rename is not taken back: one that fails after another
-// succeeded, which needs the folder or its file system to change during the run (its permissions, a
-// remount, a disk fault), leaves the files renamed before it replaced.
+// or pipe written before it keeps what it took). Each file's old content stays under its pending name until
+// every rename has succeeded: a rename that fails after others (the folder or its file system changed
+// during the run: its permissions, a remount, a disk fault) takes them back, and every file keeps what it
+// held. That cannot hold on a file system that cannot swap two names (a network share), nor for a process
+// killed among the renames.
 void WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files);
 
 // Copies `source` over `target` in the same way; a missing source raises 53, a source that is no regular

@@ -20,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -159,6 +160,64 @@ TEST_F(AtomicFileTest, SeveralTargetsWithADeviceOrAPipeAreAllReplacedOrNone)
         EXPECT_EQ(Entries(), (QStringList{QStringLiteral("a.dxf"), QStringLiteral("c.png")}));
     }
     EXPECT_EQ(NodeType(fifo), mode_t(S_IFIFO));
+}
+
+// Every rename onto this path fails, as it does when the folder changes under a run (made read-only, a
+// disk fault) after its other outputs were renamed.
+QByteArray failingRenameTarget;
+
+}  // namespace
+
+extern "C" int renameat2(int oldFolder, const char* oldPath, int newFolder, const char* newPath,
+                         unsigned flags) noexcept
+{
+    if (!failingRenameTarget.isEmpty() && failingRenameTarget == newPath) {
+        errno = EIO;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat2, oldFolder, oldPath, newFolder, newPath, flags));
+}
+
+extern "C" int rename(const char* oldPath, const char* newPath) noexcept
+{
+    return renameat2(AT_FDCWD, oldPath, AT_FDCWD, newPath, 0);
+}
+
+namespace {
+
+// A rename that fails after others of the same run took place: those are taken back, every output keeps
+// what it held (a file the run would have made is not left), and no pending file remains.
+TEST_F(AtomicFileTest, ARenameThatFailsAmongSeveralTakesTheOthersBack)
+{
+    const struct {
+        const char* name;
+        const char* failing;
+        QStringList existing;  // the targets that hold an old content
+    } cases[] = {
+        {"the second of three", "b.docx", {"a.pdf", "b.docx", "c.txt"}},
+        {"the last of three", "c.txt", {"a.pdf", "b.docx", "c.txt"}},
+        {"after a file the run makes", "b.docx", {"b.docx", "c.txt"}},
+        {"a file the run would make", "b.docx", {"a.pdf", "c.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : Entries())
+            QFile::remove(dir_.filePath(name));
+        for (const QString& name : c.existing)
+            Write(dir_.filePath(name), "old " + name.toUtf8());
+        const std::vector<std::pair<QString, QByteArray>> files{
+            {Path("a.pdf"), "new"}, {Path("b.docx"), "new"}, {Path("c.txt"), "new"}};
+        failingRenameTarget = QFile::encodeName(Path(c.failing));
+        EXPECT_EQ(RaisedCause([&] { WriteFilesAtomically(files); }), VbErrorText(kErrDeviceIo));
+        failingRenameTarget.clear();
+        for (const QString& name : c.existing)
+            EXPECT_EQ(ReadAll(dir_.filePath(name)), "old " + name.toUtf8()) << name.toStdString();
+        EXPECT_EQ(Entries(), c.existing);
+    }
+    // Without a failure, the old contents go with the run.
+    WriteFilesAtomically({{Path("a.pdf"), "new"}, {Path("b.docx"), "new"}, {Path("c.txt"), "new"}});
+    EXPECT_EQ(ReadAll(Path("b.docx")), "new");
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("a.pdf"), QStringLiteral("b.docx"), QStringLiteral("c.txt")}));
 }
 
 // A write killed half-way, by the process `child`: its pending file stays behind, as a crash leaves it.

@@ -5,6 +5,7 @@
 
 #include "support/batch_run.h"
 #include "support/file_contents.h"
+#include "support/program_folder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -178,27 +180,36 @@ TEST_F(BatchOutputWriter, EveryKindOfWriteKeepsTheUsersFilesAndDevicesOrPipesNev
     EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &node) == 0 && S_ISFIFO(node.st_mode));
 }
 
-// Runs a built program; when the tests run as root, as an ordinary user who is given the test's folder,
-// so that a read-only folder refuses the program as it refuses the people using it.
-BatchRun RunBuiltAsOrdinaryUser(const QString& name, const QStringList& args, const QString& folder)
+// Runs a program from its copy in `programs`; when the tests run as root, as an ordinary user who is given
+// the test's folder and the copies, so that a read-only folder refuses the program as it refuses the people
+// using it. The copy is what lets that user start it wherever the tests were built (a checkout in root's
+// home is closed to everyone else). Nothing when the program could not be started.
+std::optional<BatchRun> RunAsOrdinaryUser(const suite_testing::ProgramFolder& programs, const QString& name,
+                                          const QStringList& args, const QString& folder)
 {
     QProcess p;
     if (::geteuid() == 0) {
         const uid_t nobody = 65534;
-        EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), nobody, nobody), 0);
-        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                             QDirIterator::Subdirectories);
-        while (entries.hasNext())
-            EXPECT_EQ(::lchown(QFile::encodeName(entries.next()).constData(), nobody, nobody), 0);
+        for (const QString& given : {folder, programs.dir.path()}) {
+            EXPECT_EQ(::chown(QFile::encodeName(given).constData(), nobody, nobody), 0);
+            QDirIterator entries(given, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+            while (entries.hasNext())
+                EXPECT_EQ(::lchown(QFile::encodeName(entries.next()).constData(), nobody, nobody), 0);
+        }
         p.setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(100);
         });
     }
-    p.start(BinPath(name), args);
+    p.start(programs.ProgramFile(name), args);
+    if (!p.waitForStarted()) {
+        ADD_FAILURE() << name.toStdString() << " did not start: " << p.errorString().toStdString();
+        return std::nullopt;
+    }
     const bool finished = p.waitForFinished(120000);
-    return {finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            QString::fromUtf8(p.readAllStandardError())};
+    return BatchRun{finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+                    QString::fromUtf8(p.readAllStandardError())};
 }
 
 // A report whose PDF, document or dump cannot be written replaces none of its outputs: every other one
@@ -212,6 +223,9 @@ TEST_F(BatchOutputWriter, AReportThatCannotWriteOneOutputReplacesNone)
     const QString locked = Path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(locked));
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    const suite_testing::ProgramFolder programs(
+        {QStringLiteral("dovrane-batch"), QStringLiteral(DOVRANE_BATCH_MODULE_FILE), QStringLiteral("DovrBuzai.db"),
+         QStringLiteral("halvren-batch"), QStringLiteral(HALVREN_BATCH_MODULE_FILE), QStringLiteral("HalvTable.db")});
 
     const QString full = QStringLiteral("/dev/full");
     const QString fullCause = QStringLiteral("ディスクの空き容量が不足しています。");
@@ -253,10 +267,12 @@ TEST_F(BatchOutputWriter, AReportThatCannotWriteOneOutputReplacesNone)
                 kept << file;
             }
         }
-        const BatchRun run = RunBuiltAsOrdinaryUser(QString::fromLatin1(c.program), args, dir.path());
-        EXPECT_EQ(run.exitCode, 5) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(c.path + QStringLiteral(" に出力できません。\n") + c.cause))
-            << run.err.toStdString();
+        const std::optional<BatchRun> run =
+            RunAsOrdinaryUser(programs, QString::fromLatin1(c.program), args, dir.path());
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->exitCode, 5) << run->err.toStdString();
+        EXPECT_TRUE(run->err.contains(c.path + QStringLiteral(" に出力できません。\n") + c.cause))
+            << run->err.toStdString();
         for (const QString& file : kept) {
             EXPECT_EQ(ReadAll(Path(file)), "old") << file.toStdString();
             ExpectUserFilesKept(file);
