@@ -4,6 +4,7 @@
 #include "platform/vb/numbers.h"
 #include "report/core/rich_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -355,7 +356,11 @@ void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int st
     const int horizontal = anchor <= 2 ? 0 : anchor == 3 || anchor == 5 || anchor == 6 ? 1 : 2;
     const double pv = vertical * h / 2;
     const double q = horizontal * width / 2;
-    const double cornerX = w.figure.FigureOriginX + x + pv * S - q * C;
+    double cornerX = w.figure.FigureOriginX + x + pv * S - q * C;
+    // A text that would run over the frame's right edge (a label beside a figure placed for narrower margins)
+    // prints whole on its line, ending at the edge.
+    if (angle == 0)
+        cornerX = std::min(cornerX, (p.PageWidth() - s.marginRight) / platform::kTwipsPerMm - width);
     const double cornerY = w.figure.FigureOriginY + y - pv * C - q * S;
 
     if (background) {
