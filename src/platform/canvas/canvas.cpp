@@ -4,10 +4,12 @@
 #include "platform/fonts/symbol_glyphs.h"
 
 #include <QStringList>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 namespace platform {
 
@@ -79,6 +81,60 @@ void ReportCanvas::Rewind(const Mark& mark)
 bool ReportCanvas::SpansPages(const Mark& mark) const
 {
     return mark.pages > 0 && doc_.pages.size() > mark.pages && doc_.pages[mark.pages - 1].items.size() > mark.items;
+}
+
+void ReportCanvas::KeepInsideFrame(const Mark& mark)
+{
+    if (mark.pages == 0 || doc_.pages.size() != mark.pages)
+        return;
+    auto& items = doc_.pages.back().items;
+    const auto from = items.begin() + static_cast<std::ptrdiff_t>(mark.items);
+    double textRight = -std::numeric_limits<double>::infinity();
+    double left = std::numeric_limits<double>::infinity();
+    for (auto it = from; it != items.end(); ++it) {
+        std::visit(
+            [&](const auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, TextItem>) {
+                    QTransform turn;
+                    turn.translate(item.topLeft.x(), item.topLeft.y());
+                    turn.rotate(-item.angle / 10.0);
+                    const QRectF box = turn.mapRect(QRectF(0, 0, item.width, item.height));
+                    textRight = std::max(textRight, box.right());
+                    left = std::min(left, box.left());
+                } else if constexpr (std::is_same_v<T, LineItem>) {
+                    left = std::min({left, item.from.x(), item.to.x()});
+                } else if constexpr (std::is_same_v<T, PolygonItem>) {
+                    left = std::min(left, item.points.boundingRect().left());
+                } else {
+                    left = std::min(left, item.rect.left());
+                }
+            },
+            *it);
+    }
+    // A text past the edge moves clear of the frame's line, drawn 30 twips wide on it.
+    const double past = textRight - (doc_.pageWidth - state_.marginRight);
+    const double shift = std::min(past + 30, left - flow_.frameLeft);
+    if (past <= 0.5 || shift <= 0.5)
+        return;
+    const QPointF by(-shift, 0);
+    for (auto it = from; it != items.end(); ++it) {
+        std::visit(
+            [&](auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, TextItem>) {
+                    item.topLeft += by;
+                } else if constexpr (std::is_same_v<T, LineItem>) {
+                    item.from += by;
+                    item.to += by;
+                } else if constexpr (std::is_same_v<T, PolygonItem>) {
+                    item.points.translate(by);
+                } else {
+                    item.rect.translate(by);
+                }
+            },
+            *it);
+    }
 }
 
 void ReportCanvas::EndDoc()

@@ -60,6 +60,9 @@ public:
     void Rewind(const Mark& mark);
     // Whether what was printed after the mark began on the mark's page and went on to a later one.
     bool SpansPages(const Mark& mark) const;
+    // Keeps what was drawn on the mark's page after the mark (a figure) inside the frame: when a text of it
+    // reaches past the frame's right edge, all of it moves left together, as far as the frame's left edge allows.
+    void KeepInsideFrame(const Mark& mark);
 
     void StartDoc();
     void NewPage();

@@ -4,7 +4,6 @@
 #include "platform/vb/numbers.h"
 #include "report/core/rich_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,6 +38,7 @@ void BeginFigure(ReportWriter& w, double x, double y, int anchorMode)
 {
     const platform::CanvasState& s = w.State();
     w.figure.FigureSavedState = s;
+    w.figure.start = w.Printer().MarkHere();
     const double baseX = anchorMode == 1 || anchorMode == 3 ? s.marginLeft : s.currentX;
     const double baseY = anchorMode == 2 || anchorMode == 3 ? s.marginTop : s.currentY;
     w.figure.FigureOriginX = baseX / platform::kTwipsPerMm + x;
@@ -56,6 +56,9 @@ void KeepFigureOnPage(ReportWriter& w, double topMm, double bottomMm)
 
 void EndFigure(ReportWriter& w, double x, double y)
 {
+    // A figure placed for narrower margins may set its labels past the frame's right edge: their texts print
+    // whole, so the figure moves left to keep them inside.
+    w.Printer().KeepInsideFrame(w.figure.start);
     platform::CanvasState& s = w.State();
     s = w.figure.FigureSavedState;
     if (IsLast(x) && IsLast(y))
@@ -356,11 +359,7 @@ void DrawTextAt(ReportWriter& w, double x, double y, const QString& text, int st
     const int horizontal = anchor <= 2 ? 0 : anchor == 3 || anchor == 5 || anchor == 6 ? 1 : 2;
     const double pv = vertical * h / 2;
     const double q = horizontal * width / 2;
-    double cornerX = w.figure.FigureOriginX + x + pv * S - q * C;
-    // A text that would run over the frame's right edge (a label beside a figure placed for narrower margins)
-    // prints whole on its line, ending at the edge.
-    if (angle == 0)
-        cornerX = std::min(cornerX, (p.PageWidth() - s.marginRight) / platform::kTwipsPerMm - width);
+    const double cornerX = w.figure.FigureOriginX + x + pv * S - q * C;
     const double cornerY = w.figure.FigureOriginY + y - pv * C - q * S;
 
     if (background) {

@@ -49,6 +49,7 @@ struct FigureState {
     double FigureOriginX = 0, FigureOriginY = 0;  // mm from the page's top-left corner
     double PenLastX = 0, PenLastY = 0;            // mm, figure coordinates
     ReportState FigureSavedState;
+    platform::ReportCanvas::Mark start;  // where the figure's drawing begins
 };
 
 struct OutlineRow {
