@@ -4,9 +4,12 @@
 #include "platform/fonts/symbol_glyphs.h"
 
 #include <QStringList>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <type_traits>
 
 namespace platform {
 
@@ -36,11 +39,11 @@ void ReportCanvas::NewPage()
     doc_.pages.emplace_back();
     state_.currentX = LineLeft();
     state_.currentY = state_.marginTop;
-    lineTop_ = state_.currentY;
-    lineMaxHeight_ = 0;
-    atParagraphStart_ = true;
-    frameLeft_ = state_.marginLeft;
-    wrapLineY_ = -1;
+    flow_.lineTop = state_.currentY;
+    flow_.lineMaxHeight = 0;
+    flow_.atParagraphStart = true;
+    flow_.frameLeft = state_.marginLeft;
+    flow_.wrapLineY = -1;
     DrawFrame();
     if (pageEvent_ && !inPageEvent_) {
         const CanvasState saved = state_;
@@ -48,6 +51,89 @@ void ReportCanvas::NewPage()
         pageEvent_(*this);
         inPageEvent_ = false;
         state_ = saved;
+    }
+}
+
+ReportCanvas::Mark ReportCanvas::MarkHere() const
+{
+    Mark mark;
+    mark.pages = doc_.pages.size();
+    mark.items = doc_.pages.empty() ? 0 : doc_.pages.back().items.size();
+    mark.tags = doc_.tags.size();
+    mark.state = state_;
+    mark.flow = flow_;
+    return mark;
+}
+
+void ReportCanvas::Rewind(const Mark& mark)
+{
+    const auto cut = [](auto& list, std::size_t size) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(size), list.end());
+    };
+    cut(doc_.pages, mark.pages);
+    if (!doc_.pages.empty())
+        cut(doc_.pages.back().items, mark.items);
+    cut(doc_.tags, mark.tags);
+    state_ = mark.state;
+    flow_ = mark.flow;
+}
+
+bool ReportCanvas::SpansPages(const Mark& mark) const
+{
+    return mark.pages > 0 && doc_.pages.size() > mark.pages && doc_.pages[mark.pages - 1].items.size() > mark.items;
+}
+
+void ReportCanvas::KeepInsideFrame(const Mark& mark)
+{
+    if (mark.pages == 0 || doc_.pages.size() != mark.pages)
+        return;
+    auto& items = doc_.pages.back().items;
+    const auto from = items.begin() + static_cast<std::ptrdiff_t>(mark.items);
+    double textRight = -std::numeric_limits<double>::infinity();
+    double left = std::numeric_limits<double>::infinity();
+    for (auto it = from; it != items.end(); ++it) {
+        std::visit(
+            [&](const auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, TextItem>) {
+                    QTransform turn;
+                    turn.translate(item.topLeft.x(), item.topLeft.y());
+                    turn.rotate(-item.angle / 10.0);
+                    const QRectF box = turn.mapRect(QRectF(0, 0, item.width, item.height));
+                    textRight = std::max(textRight, box.right());
+                    left = std::min(left, box.left());
+                } else if constexpr (std::is_same_v<T, LineItem>) {
+                    left = std::min({left, item.from.x(), item.to.x()});
+                } else if constexpr (std::is_same_v<T, PolygonItem>) {
+                    left = std::min(left, item.points.boundingRect().left());
+                } else {
+                    left = std::min(left, item.rect.left());
+                }
+            },
+            *it);
+    }
+    // A text past the edge moves clear of the frame's line, drawn 30 twips wide on it.
+    const double past = textRight - (doc_.pageWidth - state_.marginRight);
+    const double shift = std::min(past + 30, left - flow_.frameLeft);
+    if (past <= 0.5 || shift <= 0.5)
+        return;
+    const QPointF by(-shift, 0);
+    for (auto it = from; it != items.end(); ++it) {
+        std::visit(
+            [&](auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, TextItem>) {
+                    item.topLeft += by;
+                } else if constexpr (std::is_same_v<T, LineItem>) {
+                    item.from += by;
+                    item.to += by;
+                } else if constexpr (std::is_same_v<T, PolygonItem>) {
+                    item.points.translate(by);
+                } else {
+                    item.rect.translate(by);
+                }
+            },
+            *it);
     }
 }
 
@@ -136,42 +222,42 @@ void ReportCanvas::BreakIfNeeded(double height)
 
 void ReportCanvas::NewLine()
 {
-    const double h = state_.fixedLineHeight ? FontHeight() : std::max(lineMaxHeight_, FontHeight());
+    const double h = state_.fixedLineHeight ? FontHeight() : std::max(flow_.lineMaxHeight, FontHeight());
     state_.currentY += h * state_.lineSpacing / 100.0;
     state_.currentX = LineLeft();
-    lineTop_ = state_.currentY;
-    lineMaxHeight_ = 0;
+    flow_.lineTop = state_.currentY;
+    flow_.lineMaxHeight = 0;
 }
 
 void ReportCanvas::WrapLine()
 {
-    const double line = lineTop_;
+    const double line = flow_.lineTop;
     NewLine();
-    if (std::abs(line - wrapLineY_) < 1) {
-        wrapLineY_ = -1;
-        if (wrapFloor_ > state_.currentY) {
-            state_.currentY = wrapFloor_;
-            lineTop_ = wrapFloor_;
+    if (std::abs(line - flow_.wrapLineY) < 1) {
+        flow_.wrapLineY = -1;
+        if (flow_.wrapFloor > state_.currentY) {
+            state_.currentY = flow_.wrapFloor;
+            flow_.lineTop = flow_.wrapFloor;
         }
     }
 }
 
 void ReportCanvas::HoldWrapsBelow(double lineY, double y)
 {
-    if (std::abs(lineY - wrapLineY_) >= 1) {
-        wrapLineY_ = lineY;
-        wrapFloor_ = y;
+    if (std::abs(lineY - flow_.wrapLineY) >= 1) {
+        flow_.wrapLineY = lineY;
+        flow_.wrapFloor = y;
     } else {
-        wrapFloor_ = std::max(wrapFloor_, y);
+        flow_.wrapFloor = std::max(flow_.wrapFloor, y);
     }
 }
 
 void ReportCanvas::EmitRun(const QString& text, double width)
 {
     const FontMetricsTw& m = MetricsFor(state_.font);
-    if (std::abs(state_.currentY - lineTop_) > m.height) {
-        lineTop_ = state_.currentY;
-        lineMaxHeight_ = 0;
+    if (std::abs(state_.currentY - flow_.lineTop) > m.height) {
+        flow_.lineTop = state_.currentY;
+        flow_.lineMaxHeight = 0;
     }
     BreakIfNeeded(m.height);
     double x = state_.currentX;
@@ -188,15 +274,15 @@ void ReportCanvas::EmitRun(const QString& text, double width)
         Push(TextItem{{x, y}, m.ascent, width, m.height, text, state_.font, state_.textColor, state_.textAngle});
     }
     state_.currentX = x + width;
-    lineMaxHeight_ = std::max(lineMaxHeight_, m.height);
+    flow_.lineMaxHeight = std::max(flow_.lineMaxHeight, m.height);
 }
 
 void ReportCanvas::Output(const QString& rawText, bool endParagraph)
 {
     const QString text = ExpandSymbolChars(QString(rawText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    if (atParagraphStart_ && (!text.isEmpty() || endParagraph)) {
+    if (flow_.atParagraphStart && (!text.isEmpty() || endParagraph)) {
         state_.currentY += state_.spaceBefore;
-        atParagraphStart_ = false;
+        flow_.atParagraphStart = false;
     }
     const FontMetricsTw& m = MetricsFor(state_.font);
     if (state_.textAngle != 0) {
@@ -232,7 +318,9 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
                 const QString& segment = pieces[t];
                 qsizetype pos = 0;
                 while (pos < segment.size()) {
-                    const double avail = LineRight() - state_.currentX;
+                    // Text placed at a point keeps to its line: only running text wraps at the margin.
+                    const double avail =
+                        autoBreak_ ? LineRight() - state_.currentX : std::numeric_limits<double>::infinity();
                     const qsizetype left = segment.size() - pos;
                     qsizetype fit = 0;
                     double used = 0;
@@ -275,11 +363,11 @@ void ReportCanvas::Output(const QString& rawText, bool endParagraph)
         }
     }
     if (endParagraph) {
-        if (std::abs(lineTop_ - wrapLineY_) < 1)
-            wrapLineY_ = -1;
+        if (std::abs(flow_.lineTop - flow_.wrapLineY) < 1)
+            flow_.wrapLineY = -1;
         NewLine();
         state_.currentY += state_.spaceAfter;
-        atParagraphStart_ = true;
+        flow_.atParagraphStart = true;
     }
 }
 
@@ -366,14 +454,14 @@ constexpr double kTableCellPad = 30;  // beside a cell's text
 
 double ReportCanvas::TableFit(double left, double width) const
 {
-    const double room = doc_.pageWidth - state_.marginRight - frameLeft_;
-    const double reach = left + width - frameLeft_;
+    const double room = doc_.pageWidth - state_.marginRight - flow_.frameLeft;
+    const double reach = left + width - flow_.frameLeft;
     return reach > room + 0.5 && reach > 0 ? std::max(room, 0.0) / reach : 1.0;
 }
 
 double ReportCanvas::FitTableX(double x, double fit) const
 {
-    return frameLeft_ + (x - frameLeft_) * fit;
+    return flow_.frameLeft + (x - flow_.frameLeft) * fit;
 }
 
 std::vector<ReportCanvas::Column> ReportCanvas::ParseColumns(const QString& format)
@@ -569,7 +657,7 @@ void ReportCanvas::TableRows(const std::vector<Column>& columns, const QList<QSt
     }
     state_.currentY = tops[rows.size()];
     state_.currentX = LineLeft();
-    atParagraphStart_ = true;
+    flow_.atParagraphStart = true;
 }
 
 }  // namespace platform

@@ -14,6 +14,17 @@ namespace platform {
 // Running text wraps within the margins and breaks pages by itself; every new page draws the page frame
 // and raises the page event, in which page decorations are printed.
 class ReportCanvas {
+    // Where running text stands between calls: the line being filled, the floor a wrapped line keeps below
+    // what its line hangs under itself, and the left edge of the frame of the page begun last.
+    struct Flow {
+        bool atParagraphStart = true;
+        double lineTop = 0;
+        double lineMaxHeight = 0;
+        double frameLeft = 0;
+        double wrapLineY = -1;
+        double wrapFloor = 0;
+    };
+
 public:
     using PageEvent = std::function<void(ReportCanvas&)>;
     // Colour and underline of a table cell; row is 0 for the header and counts body rows from 1.
@@ -27,12 +38,31 @@ public:
     void SetPageFrame(PageFrame frame) { frame_ = frame; }
     void SetPageEvent(PageEvent event) { pageEvent_ = std::move(event); }
     void SetCellHook(CellHook hook) { cellHook_ = std::move(hook); }
-    // Off while text is placed at a point (figure labels): it then never starts a new page.
+    // Off while text is placed at a point (figure labels): it then keeps to its line, neither wrapping at the
+    // margin nor starting a new page.
     void SetAutoBreak(bool on) { autoBreak_ = on; }
 
     // All settings and the current position; report code reads and writes them directly.
     CanvasState& State() { return state_; }
     const CanvasState& State() const { return state_; }
+
+    // A point the document can be taken back to, for a caller that tries what it prints before it keeps it.
+    class Mark {
+        friend class ReportCanvas;
+        std::size_t pages = 0;
+        std::size_t items = 0;
+        std::size_t tags = 0;
+        CanvasState state;
+        Flow flow;
+    };
+    Mark MarkHere() const;
+    // Undoes what was printed after the mark, new pages included; settings and position are as they were.
+    void Rewind(const Mark& mark);
+    // Whether what was printed after the mark began on the mark's page and went on to a later one.
+    bool SpansPages(const Mark& mark) const;
+    // Keeps what was drawn on the mark's page after the mark (a figure) inside the frame: when a text of it
+    // reaches past the frame's right edge, all of it moves left together, as far as the frame's left edge allows.
+    void KeepInsideFrame(const Mark& mark);
 
     void StartDoc();
     void NewPage();
@@ -120,12 +150,7 @@ private:
     bool open_ = false;
     bool inPageEvent_ = false;
     bool autoBreak_ = true;
-    bool atParagraphStart_ = true;
-    double lineTop_ = 0;
-    double lineMaxHeight_ = 0;
-    double frameLeft_ = 0;
-    double wrapLineY_ = -1;
-    double wrapFloor_ = 0;
+    Flow flow_;
     QString tableFormat_;
     QList<QStringList> tableHeader_;
     QRgb tableShade_ = qRgb(255, 255, 255);

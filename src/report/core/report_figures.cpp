@@ -38,6 +38,7 @@ void BeginFigure(ReportWriter& w, double x, double y, int anchorMode)
 {
     const platform::CanvasState& s = w.State();
     w.figure.FigureSavedState = s;
+    w.figure.start = w.Printer().MarkHere();
     const double baseX = anchorMode == 1 || anchorMode == 3 ? s.marginLeft : s.currentX;
     const double baseY = anchorMode == 2 || anchorMode == 3 ? s.marginTop : s.currentY;
     w.figure.FigureOriginX = baseX / platform::kTwipsPerMm + x;
@@ -55,6 +56,9 @@ void KeepFigureOnPage(ReportWriter& w, double topMm, double bottomMm)
 
 void EndFigure(ReportWriter& w, double x, double y)
 {
+    // A figure placed for narrower margins may set its labels past the frame's right edge: their texts print
+    // whole, so the figure moves left to keep them inside.
+    w.Printer().KeepInsideFrame(w.figure.start);
     platform::CanvasState& s = w.State();
     s = w.figure.FigureSavedState;
     if (IsLast(x) && IsLast(y))

@@ -38,6 +38,8 @@ struct RichTextState {
     LineHang lineHang;
     // Where the last paragraph printed let a line below it start (LineHang::to).
     double paragraphHangsTo = 0;
+    // A line is being printed whole on one page: the parts it prints as lines of their own are not tried.
+    bool tryingLine = false;
     // MeasureRichText's own saved values.
     double measureSubSize = 0, measureSupSize = 0, measureSize = 10;
     QString measureFont = QStringLiteral("ＭＳ 明朝");
@@ -47,6 +49,7 @@ struct FigureState {
     double FigureOriginX = 0, FigureOriginY = 0;  // mm from the page's top-left corner
     double PenLastX = 0, PenLastY = 0;            // mm, figure coordinates
     ReportState FigureSavedState;
+    platform::ReportCanvas::Mark start;  // where the figure's drawing begins
 };
 
 struct OutlineRow {

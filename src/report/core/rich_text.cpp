@@ -366,13 +366,8 @@ void Interpret(ReportWriter& w, const QString& text, bool raw)
     }
 }
 
-}  // namespace
-
-void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
+void PrintLine(ReportWriter& w, const QString& text, int indent, int mode)
 {
-    CheckCancel(w);
-    if (w.dialect.trace)
-        w.dialect.trace(text);
     const int m = std::abs(mode);
     int ones = m % 10;
     const int tens = m / 10 % 10;
@@ -403,6 +398,54 @@ void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
     }
     if (hundreds == 1)
         r.pending.clear();
+}
+
+// A line that starts a paragraph and hangs parts above or below itself (a fraction, a stacked pair, an
+// integral's limits). Its height is known only once it is laid out, wrapped lines and what hangs under its
+// parts included, so it is tried where it stands.
+bool HangsParts(const RichTextState& r, const QString& text, int mode)
+{
+    const int m = std::abs(mode);
+    const int ones = m % 10;
+    const bool startsParagraph = ones == 2 || (ones == 1 && r.pending.trimmed().isEmpty());
+    return startsParagraph && m / 10 % 10 == 1 && m / 1000 % 10 == 0 &&
+           (text.contains(QStringLiteral("\\/")) || text.contains(QStringLiteral("\\|")) ||
+            text.contains(QStringLiteral("\\T")));
+}
+
+}  // namespace
+
+void PrintRichText(ReportWriter& w, const QString& text, int indent, int mode)
+{
+    CheckCancel(w);
+    if (w.dialect.trace)
+        w.dialect.trace(text);
+    RichTextState& r = w.richText;
+    if (r.tryingLine || !HangsParts(r, text, mode)) {
+        PrintLine(w, text, indent, mode);
+        return;
+    }
+    // A line is never split over pages: one that began on this page and reached the next is taken back
+    // and printed whole on the next page. A line that already starts at the page's top stays where it is.
+    platform::ReportCanvas& p = w.Printer();
+    const bool atTop = w.State().currentY <= w.State().marginTop + 0.5;
+    const platform::ReportCanvas::Mark mark = p.MarkHere();
+    const RichTextState before = r;
+    const std::int32_t tab = w.RememberedTabX;
+    r.tryingLine = true;
+    const struct EndTrying {
+        bool& on;
+        ~EndTrying() { on = false; }
+    } endTrying{r.tryingLine};
+    PrintLine(w, text, indent, mode);
+    if (!atTop && p.SpansPages(mark)) {
+        p.Rewind(mark);
+        r = before;
+        r.tryingLine = true;
+        w.RememberedTabX = tab;
+        BreakReportPage(w);
+        PrintLine(w, text, indent, mode);
+    }
 }
 
 void FlushTextBuffer(ReportWriter& w)

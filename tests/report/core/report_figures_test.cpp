@@ -231,6 +231,51 @@ TEST(Figures, FigureTextNearTheBottomNeverStartsAPage)
     EXPECT_EQ(f.canvas.PageCount(), 1);
 }
 
+// At the widest margins a figure placed for narrower ones sets its values past the frame's right edge: a
+// value prints whole on its line, its small raised decimals beside it, and the figure moves left with it
+// to keep it inside the frame, its leader still ending where the value begins.
+TEST(Figures, AValueNearTheFramesRightEdgePrintsWholeOnItsLine)
+{
+    const struct {
+        const char* name;
+        QString text;
+        int style;
+        QString printed;
+    } cases[] = {
+        {"level label", QStringLiteral("GL-10.000"), 10, QStringLiteral("GL-10.000")},
+        {"spacing with small decimals", QStringLiteral("523.\\Z08\\_-7\\^093\\^-9%Z"), 10, QStringLiteral("523.3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportFixture f;
+        f.w.options.page.PRTopMgn = 30;
+        f.w.options.page.PRBtmMgn = 20;
+        f.w.options.page.PRLftMgn = 30;
+        f.w.options.page.PRRgtMgn = 20;
+        f.Begin();
+        BeginFigure(f.w, 0, 20, 3);
+        const double edge = f.canvas.PageWidth() - f.w.State().marginRight;
+        const double x = edge / kTw - f.w.figure.FigureOriginX - 2;
+        PenPlot(f.w, x - 10, 30, 1);
+        PenPlot(f.w, x - 1, 30, 2);
+        DrawTextAt(f.w, x, 30, c.text, c.style, false, -1);
+        EndFigure(f.w, kLastPen, kLastPen);
+        const auto texts = ItemsOf<platform::TextItem>(f);
+        ASSERT_FALSE(texts.empty());
+        QString printed;
+        for (const platform::TextItem& t : texts) {
+            printed += t.text;
+            EXPECT_GE(t.topLeft.x() + 0.5, texts[0].topLeft.x()) << t.text.toStdString();
+            EXPECT_LT(std::abs(t.topLeft.y() - texts[0].topLeft.y()), texts[0].height / 2) << t.text.toStdString();
+            EXPECT_LE(t.topLeft.x() + t.width, edge + 0.5) << t.text.toStdString();
+        }
+        EXPECT_EQ(printed, c.printed);
+        const auto leaders = ItemsOf<platform::LineItem>(f);
+        ASSERT_EQ(leaders.size(), 1u);
+        EXPECT_NEAR(texts[0].topLeft.x() - leaders[0].to.x(), kTw, 1);
+    }
+}
+
 TEST(Figures, CirclesArcsAndRotation)
 {
     FigureFixture f;

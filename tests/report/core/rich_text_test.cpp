@@ -167,6 +167,46 @@ TEST(PrintRichText, FractionOnAPagesFirstLineStaysInsideTheFrame)
     }
 }
 
+// A line whose own row still fits at the page's foot but whose parts hang below it (a denominator, old units
+// stacked under a value, the rest of a formula after a break) moves to the next page whole; a line that fits
+// keeps its place.
+TEST(PrintRichText, ALineIsNeverSplitOverPages)
+{
+    const struct {
+        const char* name;
+        QString text;
+        bool moves;
+    } cases[] = {
+        {"fraction", QStringLiteral("σ＝ \\/Ｍ~Ｚ%/ ＝ 83.68"), true},
+        {"stacked old units", QStringLiteral("σ＝\\|12.5 N/mm²~(127.4 kgf/cm²)%| ≦ 140"), true},
+        {"formula over a break", QStringLiteral("Ｋh＝ \\/1~0.3%/･α･Ｅo\\n＝ \\|4037 kN/m³~(0.4117 kgf/cm³)%|"), true},
+        {"fraction with room for it", QStringLiteral("σ＝ \\/Ｍ~Ｚ%/ ＝ 83.68"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportFixture f;
+        f.Begin();
+        platform::CanvasState& s = f.w.State();
+        const double bottom = f.canvas.PageHeight() - s.marginBottom;
+        // The line's own row fits; what hangs under it does not, unless the line is given a few rows more.
+        s.currentY = bottom - (c.moves ? 1.2 : 4) * f.w.LinePitchTw;
+        PrintRichText(f.w, c.text, 0, 111);
+        const auto& pages = f.canvas.Document().pages;
+        ASSERT_EQ(pages.size(), c.moves ? 2u : 1u);
+        for (size_t page = 0; page < pages.size(); ++page) {
+            int texts = 0;
+            for (const auto& item : pages[page].items) {
+                if (const auto* t = std::get_if<platform::TextItem>(&item)) {
+                    ++texts;
+                    EXPECT_GE(t->topLeft.y() + 0.5, s.marginTop) << t->text.toStdString();
+                    EXPECT_LE(t->topLeft.y() + t->height, bottom + 0.5) << t->text.toStdString();
+                }
+            }
+            EXPECT_EQ(texts > 0, page + 1 == pages.size()) << "page " << page + 1;
+        }
+    }
+}
+
 TEST(PrintRichText, UserDefinedCharactersPrintInTheSymbolFontOfTheLine)
 {
     ReportFixture f;

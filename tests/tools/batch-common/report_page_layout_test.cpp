@@ -1,6 +1,7 @@
 // The reports of every example of both calculating programs, written under the report options and margins a
 // user can pick, read page by page as a checking engineer reads them: no two words print over one another,
-// nothing crosses the frame, and old-unit values look as the options say.
+// nothing crosses the frame, old-unit values look as the options say, no value wraps and no line is split over
+// pages.
 
 #include "dovrane/calc/project_calculation.h"
 #include "dovrane/data/program_values.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -33,6 +35,7 @@ struct Look {
     const char* name;
     bool bothUnits, colour, italic, small;
     std::int16_t top, bottom, left, right;  // mm
+    double factor = 10;                     // SI to old units
 };
 
 // The margins of a new project, the smallest and the largest the page setup takes.
@@ -43,6 +46,8 @@ const Look kLooks[] = {
     {"both units in colour, upright and full size, largest margins", true, true, false, false, 30, 20, 30, 20},
     {"both units in colour, italic and small, new-project margins", true, true, true, true, 24, 10, 21, 10},
     {"both units in black, smallest margins", true, false, true, true, 5, 1, 5, 3},
+    {"both units at 9.80665 in colour, italic and small, largest margins", true, true, true, true, 30, 20, 30, 20,
+     9.80665},
 };
 
 // The look on either program's options, whose old-unit style switches have their own names.
@@ -57,7 +62,7 @@ void ApplyLook(const Look& look, Options& options, bool Options::*italic, bool O
     page.PRLftMgn = look.left;
     page.PRRgtMgn = look.right;
     options.BothUnit = look.bothUnits;
-    options.SICnvrt = 10;
+    options.SICnvrt = look.factor;
     options.*italic = look.italic;
     options.*small = look.small;
 }
@@ -113,8 +118,53 @@ QString Describe(int page, const platform::TextItem& t)
         .arg(t.text.trimmed());
 }
 
+// The lines of text inside the frame; runs whose heights overlap are one line, so a fraction's numerator, bar
+// and denominator count once.
+int LinesOnPage(const platform::CanvasPage& page, double top, double bottom)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const platform::DisplayItem& item : page.items) {
+        const auto* t = std::get_if<platform::TextItem>(&item);
+        if (t && !t->text.trimmed().isEmpty() && t->topLeft.y() >= top - 1 && t->topLeft.y() < bottom)
+            spans.emplace_back(t->topLeft.y(), t->topLeft.y() + t->height);
+    }
+    std::sort(spans.begin(), spans.end());
+    int lines = 0;
+    double end = -1e9;
+    for (const auto& [from, to] : spans) {
+        if (from >= end)
+            ++lines;
+        end = std::max(end, to);
+    }
+    return lines;
+}
+
+// A value wrapped by the line's end: a run ending in a digit at the frame's right edge whose digits go on at
+// the start of a line below.
+QStringList WrappedValues(const platform::CanvasPage& page, int number, double right)
+{
+    static const QRegularExpression valueEnd(QStringLiteral("[\\d.-]$"));
+    static const QRegularExpression digitStart(QStringLiteral("^\\d"));
+    QStringList faults;
+    const platform::TextItem* before = nullptr;
+    for (const platform::DisplayItem& item : page.items) {
+        const auto* t = std::get_if<platform::TextItem>(&item);
+        if (!t || t->angle != 0)
+            continue;
+        if (before && before->text.contains(valueEnd) && t->text.contains(digitStart) &&
+            before->topLeft.x() + before->width > right - before->height && t->topLeft.x() < before->topLeft.x() &&
+            t->topLeft.y() > before->topLeft.y()) {
+            faults << QStringLiteral("a value wraps: ") + Describe(number, *before) + QStringLiteral(" / ") +
+                          Describe(number, *t);
+        }
+        before = t;
+    }
+    return faults;
+}
+
 // What a checking engineer would mark on the pages of a report: words printed over one another, text and
-// boxes (tables, frames of headings) across the frame, old units that do not look as the options say.
+// boxes (tables, frames of headings) across the frame, old units that do not look as the options say, values
+// wrapped by the line's end, and lines split over pages, which leave pages all but empty.
 QStringList PageFaults(const platform::CanvasDocument& doc, const Look& look)
 {
     QStringList faults;
@@ -131,6 +181,9 @@ QStringList PageFaults(const platform::CanvasDocument& doc, const Look& look)
     };
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         const int page = static_cast<int>(p) + 1;
+        faults << WrappedValues(doc.pages[p], page, right);
+        if (p > 0 && LinesOnPage(doc.pages[p - 1], top, bottom) <= 3 && LinesOnPage(doc.pages[p], top, bottom) <= 3)
+            faults << QStringLiteral("pages %1 and %2 hold three lines or fewer").arg(page - 1).arg(page);
         struct Word {
             std::vector<QPainterPath> glyphs;
             QRectF ink;
