@@ -956,8 +956,12 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
     if (QMdiSubWindow* window = SubWindowOf(form)) {
         // Before the main window shows, its layout is not settled: ShowMain fits the window then. Fitted
         // first, the window shows with its focus in view.
-        if (isVisible())
+        if (isVisible()) {
             FitForm(window);
+            // The area made the new window no larger than its viewport before the main window grew for it:
+            // the window takes the room there is now.
+            window->resize(window->size().expandedTo(window->sizeHint().boundedTo(mdiArea_->viewport()->size())));
+        }
         window->show();
         mdiArea_->setActiveSubWindow(window);
         form->ShowHintOfFocusedControl();
