@@ -1277,6 +1277,10 @@ void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control
         QMdiSubWindow* window = SubWindowOf(form);
         if (mode == 2 && window && window->isMinimized())
             window->showNormal();
+        // A tip in a window scrolled up under the toolbars would say nothing: the window comes into view, then
+        // the control the tip points at.
+        ScrollToControl(window);
+        ScrollToControl(control);
         form->ErrorTip()->DispErrorTipBox(text, control, area);
     }
     QWidget* target = focusTarget ? focusTarget : control;
