@@ -8,7 +8,7 @@ VALUES ('共同溝工事 立坑土留め（ＳＭＷ・切梁２段） ', '設�
 INSERT INTO "構造条件データ" (
   Depth, MinNeire, SuiiFlag, SuiiH, SuiGamma1, JousaiType, JousaiW, JousaiT, SecchiA, SecchiB,
   FukaW, FukaL1, FukaL2, FukaL3, FukaL4)
-VALUES (8.0, NULL, 1, 3.0, 9.0, 2, 10, 0, 0, 0, 0, 0, 0, 0, 0);
+VALUES (8.0, NULL, 1, 3.0, 9.0, 2, 10, NULL, NULL, NULL, NULL, 0, 0, 0, 0);
 
 INSERT INTO "矢板諸元データ" (
   Nchi, GsJbn, DrJbn, DbSui, DbDoatsu, DbK0, DbK1, DbK2, rz, Ri, SgmU, TauU, SgmS, TauS, Heni0, Heni1,
@@ -30,9 +30,9 @@ INSERT INTO "支保工データ" (
   Hrcase1, Hrcase2, HrNF1, HrNF2, HrW1, HrW2, HrL1, HrL2,
   Krcase1, Krcase2, KrLi1, KrLi2, KrLo1, KrLo2, KrW1, KrW2,
   Hiuchi, HiW, HiL, HiA)
-VALUES (1, 0, 1, 0, 3.0, 0, 3.0, 0,
-  1, 0, 8.0, 0, 4.0, 0, 3.0, 0,
-  0, 0, 0, 0);
+VALUES (1, 0, 1, 0, 3.0, 0, 3.0, NULL,
+  1, 0, 8.0, NULL, 4.0, NULL, 3.0, NULL,
+  0, 2.0, 2.0, NULL);
 
 INSERT INTO "切梁位置データ" (Depth, Space) VALUES (1.0, 0.5), (4.5, 0.5);
 
@@ -50,7 +50,7 @@ VALUES (
 INSERT INTO "安定条件データ" (
   HEAV, HvFs, HvA, HvB, HvAntiF, HvNenCKd, HvNenC, BoilID, BiFs, BiGw, BiH1, BiG1, BiG2, BiK1, BiK2,
   BiBreadth, BiLength, KijoOn)
-VALUES (1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+VALUES (1, NULL, NULL, 0, 0, 1, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0);
 
 UPDATE "制御データ" SET lastInputData = 'Shoki', Writer = '測量設計  山田', Author = '測量設計  山田',
   WriteDate = '2026-12-14T10:00:00';

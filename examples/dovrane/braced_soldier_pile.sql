@@ -8,7 +8,7 @@ VALUES ('市道改良工事 仮設土留め（親杭横矢板・切梁３段） 
 INSERT INTO "構造条件データ" (
   Depth, MinNeire, SuiiFlag, SuiiH, SuiGamma1, JousaiType, JousaiW, JousaiT, SecchiA, SecchiB,
   FukaW, FukaL1, FukaL2, FukaL3, FukaL4)
-VALUES (7.0, NULL, 0, 0, 9.0, 3, 0, 100, 0.2, 0.5, 0, 0, 0, 0, 0);
+VALUES (7.0, NULL, 0, 0, 9.0, 3, NULL, 100, 0.2, 0.5, NULL, 0, 0, 0, 0);
 
 INSERT INTO "矢板諸元データ" (
   Nchi, GsJbn, DrJbn, DbSui, DbDoatsu, DbK0, DbK1, DbK2, rz, Ri, SgmU, TauU, SgmS, TauS, Heni0, Heni1,
@@ -32,7 +32,7 @@ INSERT INTO "支保工データ" (
   Hiuchi, HiW, HiL, HiA)
 VALUES (1, 1, 1, 1, 3.0, 2.0, 3.0, 5.0,
   1, 1, 10.0, 6.0, 5.0, 3.0, 3.0, 4.0,
-  0, 0, 0, 0);
+  0, 2.0, 2.0, NULL);
 
 INSERT INTO "切梁位置データ" (Depth, Space) VALUES (1.0, 0.5), (3.2, 0.5), (5.4, 0.5);
 
@@ -50,7 +50,7 @@ VALUES (
 INSERT INTO "安定条件データ" (
   HEAV, HvFs, HvA, HvB, HvAntiF, HvNenCKd, HvNenC, BoilID, BiFs, BiGw, BiH1, BiG1, BiG2, BiK1, BiK2,
   BiBreadth, BiLength, KijoOn)
-VALUES (1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+VALUES (1, NULL, NULL, 0, 0, 1, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0);
 
 UPDATE "制御データ" SET lastInputData = 'Shoki', Writer = '測量設計  山田', Author = '測量設計  山田',
   WriteDate = '2026-12-14T10:00:00';

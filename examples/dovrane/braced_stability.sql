@@ -9,7 +9,7 @@ VALUES ('雨水貯留施設築造工 立坑（鋼矢板・切梁３段） ', '�
 INSERT INTO "構造条件データ" (
   Depth, MinNeire, SuiiFlag, SuiiH, SuiGamma1, JousaiType, JousaiW, JousaiT, SecchiA, SecchiB,
   FukaW, FukaL1, FukaL2, FukaL3, FukaL4)
-VALUES (7.5, NULL, 1, 1.5, 9.0, 2, 10, 0, 0, 0, 0, 0, 0, 0, 0);
+VALUES (7.5, NULL, 1, 1.5, 9.0, 2, 10, NULL, NULL, NULL, NULL, 0, 0, 0, 0);
 
 INSERT INTO "矢板諸元データ" (
   Nchi, GsJbn, DrJbn, DbSui, DbDoatsu, DbK0, DbK1, DbK2, rz, Ri, SgmU, TauU, SgmS, TauS, Heni0, Heni1,
@@ -52,7 +52,7 @@ VALUES (
 INSERT INTO "安定条件データ" (
   HEAV, HvFs, HvA, HvB, HvAntiF, HvNenCKd, HvNenC, BoilID, BiFs, BiGw, BiH1, BiG1, BiG2, BiK1, BiK2,
   BiBreadth, BiLength, KijoOn)
-VALUES (2, 1.2, 0, 0, 1, 2, 40, 2, 1.2, 9.0, 0, 0, 0, 0, 0, 0, 0, 0);
+VALUES (2, 1.2, NULL, 0, 1, 2, 40, 2, 1.2, 9.0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0);
 
 UPDATE "制御データ" SET lastInputData = 'Shoki', Writer = '測量設計  山田', Author = '測量設計  山田',
   WriteDate = '2026-12-14T10:00:00';

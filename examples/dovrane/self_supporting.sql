@@ -6,7 +6,7 @@ VALUES ('水路改修工事 仮締切（自立式鋼矢板） ', '設計 太郎 
 INSERT INTO "構造条件データ" (
   Depth, MinNeire, SuiiFlag, SuiiH, SuiGamma1, JousaiType, JousaiW, JousaiT, SecchiA, SecchiB,
   FukaW, FukaL1, FukaL2, FukaL3, FukaL4)
-VALUES (3.0, NULL, 0, 0, 9.0, 2, 10, 0, 0, 0, 0, 0, 0, 0, 0);
+VALUES (3.0, NULL, 0, 0, 9.0, 2, 10, NULL, NULL, NULL, NULL, 0, 0, 0, 0);
 
 INSERT INTO "矢板諸元データ" (
   Nchi, GsJbn, DrJbn, DbSui, DbDoatsu, DbK0, DbK1, DbK2, rz, Ri, SgmU, TauU, SgmS, TauS, Heni0, Heni1,
@@ -40,7 +40,7 @@ VALUES (
 INSERT INTO "安定条件データ" (
   HEAV, HvFs, HvA, HvB, HvAntiF, HvNenCKd, HvNenC, BoilID, BiFs, BiGw, BiH1, BiG1, BiG2, BiK1, BiK2,
   BiBreadth, BiLength, KijoOn)
-VALUES (1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+VALUES (1, NULL, NULL, 0, 0, 1, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0);
 
 UPDATE "制御データ" SET lastInputData = 'Shoki', Writer = '測量設計  山田', Author = '測量設計  山田',
   WriteDate = '2026-12-14T10:00:00';

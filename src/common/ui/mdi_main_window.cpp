@@ -956,8 +956,12 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
     if (QMdiSubWindow* window = SubWindowOf(form)) {
         // Before the main window shows, its layout is not settled: ShowMain fits the window then. Fitted
         // first, the window shows with its focus in view.
-        if (isVisible())
+        if (isVisible()) {
             FitForm(window);
+            // The area made the new window no larger than its viewport before the main window grew for it:
+            // the window takes the room there is now.
+            window->resize(window->size().expandedTo(window->sizeHint().boundedTo(mdiArea_->viewport()->size())));
+        }
         window->show();
         mdiArea_->setActiveSubWindow(window);
         form->ShowHintOfFocusedControl();
@@ -1273,6 +1277,10 @@ void MdiMainWindow::ShowErrorTip(int mode, InputFormBase* form, QWidget* control
         QMdiSubWindow* window = SubWindowOf(form);
         if (mode == 2 && window && window->isMinimized())
             window->showNormal();
+        // A tip in a window scrolled up under the toolbars would say nothing: the window comes into view, then
+        // the control the tip points at.
+        ScrollToControl(window);
+        ScrollToControl(control);
         form->ErrorTip()->DispErrorTipBox(text, control, area);
     }
     QWidget* target = focusTarget ? focusTarget : control;

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QMdiArea>
 
 namespace dovrane::testing {
 namespace {
@@ -197,6 +199,32 @@ TEST_F(StructureFormTest, OldUnitsConvertAsGravityDoesNeverDriftAndStoreSi)
         main->CloseAllInputWindow(false);
         main.reset();
     }
+}
+
+// A refused calculation shows its message in the window, also where the user has scrolled the area so that
+// the window's top lies under the toolbars: the window comes into view with the tip.
+TEST_F(StructureFormTest, ARefusedCalculationBringsTheWindowWithItsTipIntoView)
+{
+    OpenExample();
+    frmInpKouzo* form = Kouzo();
+    ASSERT_NE(form, nullptr);
+    Type(Box(form, "nmbDepth"), QStringLiteral("25"));
+    main->resize(main->width(), 420);
+    QApplication::processEvents();
+    QScrollBar* scroll = main->MdiArea()->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    QApplication::processEvents();
+    QWidget* area = main->MdiArea()->viewport();
+    QWidget* window = form->parentWidget();
+    ASSERT_LT(window->y(), 0) << "the window's top is scrolled out of the area";
+
+    main->mnuToolCalculate_Click();
+    QApplication::processEvents();
+    EXPECT_GE(window->y(), 0);
+    auto* tip = form->findChild<platform::ErrorTipBox*>();
+    ASSERT_TRUE(tip && tip->isVisible());
+    EXPECT_TRUE(area->rect().contains(QRect(tip->mapTo(area, QPoint(0, 0)), tip->size())))
+        << tip->mapTo(area, QPoint(0, 0)).y();
 }
 
 }  // namespace

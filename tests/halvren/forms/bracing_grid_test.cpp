@@ -261,5 +261,58 @@ TEST_F(BracingGridTest, RightButtonKeepsABlockAndMovesOutsideIt)
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("3.000"));
 }
 
+// The member selection calculates every level typed in the depth column; only the lowest moves, onto the
+// excavation bottom. A digit typed where Enter has taken the cursor to a member column picks a member, not a
+// level: typed as a user does on a grid without wales, "6" never reaches the depth column.
+TEST_F(BracingGridTest, MemberSelectionKeepsEveryTypedLevel)
+{
+    OpenExample();
+    auto* initial = OpenByMenu<frmInpShoki>("mnuDataShoki", kShokiTag);
+    Type(Child(initial, QStringLiteral("nmbDepth")), QStringLiteral("9"));
+    QTest::mouseClick(initial->cmdOK(), Qt::LeftButton);
+    ASSERT_EQ(main->FindInputForm(kShokiTag), nullptr);
+    struct Case {
+        const char* what;
+        bool wales;
+        QList<QVariant> keys;  // from row 1, column 1
+        QStringList typed, calculated;
+    };
+    const QList<Case> cases = {
+        {"a level per row",
+         true,
+         {QStringLiteral("3"), Qt::Key_Down, QStringLiteral("6"), Qt::Key_Down, QStringLiteral("8.5"), Qt::Key_Return},
+         {QStringLiteral("3.000"), QStringLiteral("6.000"), QStringLiteral("8.500")},
+         {QStringLiteral("3.000"), QStringLiteral("6.000"), QStringLiteral("8.400")}},
+        {"Enter after each value without wales",
+         false,
+         {QStringLiteral("3"), Qt::Key_Return, Qt::Key_Return, QStringLiteral("6"), Qt::Key_Return, Qt::Key_Return,
+          QStringLiteral("8.5"), Qt::Key_Return, Qt::Key_Return},
+         {QStringLiteral("3.000"), QStringLiteral("8.500"), QString()},
+         {QStringLiteral("3.000"), QStringLiteral("8.400"), QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->CloseAllInputWindow(false);
+        project->current.CurrentBeamCount = c.wales ? 4 : 2;
+        project->current.CurrentOverhang = 0;
+        form = OpenByMenu<frmInpShiho>("mnuDataShiho", kShihoTag);
+        ASSERT_NE(form, nullptr);
+        grid = form->vfaShiho();
+        for (int r = 1; r <= 9; ++r)
+            for (int col = 1; col <= 4; ++col)
+                grid->SetTextMatrix(r, col, QString());
+        form->GridAfterAction();
+        Play(1, 1, c.keys);
+        const auto levels = [this] {
+            return QStringList{grid->TextMatrix(1, 1), grid->TextMatrix(2, 1), grid->TextMatrix(3, 1)};
+        };
+        EXPECT_EQ(levels(), c.typed);
+        answers << common::kMsgOk;
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdAutoCalc")), Qt::LeftButton);
+        EXPECT_EQ(Tip(), QString());
+        EXPECT_EQ(levels(), c.calculated);
+    }
+}
+
 }  // namespace
 }  // namespace halvren::testing

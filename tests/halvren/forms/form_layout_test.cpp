@@ -74,5 +74,29 @@ TEST_F(FormLayoutTest, TheDeckFormFitsAMaximisedWindowOnA768PixelScreen)
     }
 }
 
+// The main window at its first size, too low for the deck form: a circular project opens no taller form
+// before it. The main window grows for the form, and the form takes that room at its first opening as at
+// every later one, instead of staying as low as the area was before it grew.
+TEST_F(FormLayoutTest, TheDeckFormFirstOpenedShowsWholeWhereTheMainWindowGrowsForIt)
+{
+    OpenExample(QStringLiteral("circle.hvd"));
+    main->resize(733, 560);
+    QApplication::processEvents();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        auto* form = OpenByMenu<frmInpFukko>("mnuDataFukko", kFukkoTag);
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        auto* pane = form->findChild<platform::ScrollPane*>();
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->verticalScrollBar()->maximum(), 0) << pane->height() << " for " << pane->sizeHint().height();
+        EXPECT_EQ(pane->horizontalScrollBar()->maximum(), 0) << pane->width() << " for " << pane->sizeHint().width();
+        QWidget* area = main->MdiArea()->viewport();
+        EXPECT_TRUE(area->rect().contains(form->parentWidget()->geometry()));
+        main->CloseAllInputWindow(false);
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 }  // namespace halvren::testing

@@ -11,7 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace pelmarin::testing {
@@ -181,6 +184,34 @@ TEST_F(DeckFormTest, WallThicknessOfTheSoldierPileWall)
     project->records.data.OY.H = 0;
     form->GetYaitaAtsusa();
     EXPECT_EQ(form->WallThickness(), 250);
+}
+
+// Opened from either Data menu item in a main window too low for the whole deck window, the window lies in the
+// area with OK, キャンセル and 更新 in view; its body scrolls and is never squeezed.
+TEST_F(DeckFormTest, InALowMainWindowTheButtonsStayInView)
+{
+    // A size the user left: the main window does not grow, as it cannot on a low screen.
+    for (const char* key : {"MainWidth", "MainHeight"})
+        settings->SetText(platform::AppSettings::kSettings, QString::fromLatin1(key), QStringLiteral("9000"));
+    OpenExample();
+    for (const char* item : {"mnuDataFukkoHaichi", "mnuDataFukkoShiho"}) {
+        SCOPED_TRACE(item);
+        main->CloseAllInputWindow(false);
+        main->resize(1000, 600);
+        QApplication::processEvents();
+        form = OpenByMenu<frmInpFukko>(item, kFukkoTag);
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        QWidget* area = main->MdiArea()->viewport();
+        ASSERT_LT(area->height(), form->sizeHint().height()) << "the area is lower than the window";
+        for (QWidget* button : {form->cmdOK(), form->cmdCancel(), form->cmdUpdate()})
+            EXPECT_TRUE(area->rect().contains(QRect(button->mapTo(area, QPoint(0, 0)), button->size())))
+                << button->mapTo(area, QPoint(0, 0)).y() << " in " << area->height();
+        auto* pane = form->findChild<QScrollArea*>();
+        ASSERT_NE(pane, nullptr);
+        EXPECT_GE(pane->widget()->height(), pane->widget()->minimumSizeHint().height()) << "never squeezed";
+        EXPECT_GT(pane->verticalScrollBar()->maximum(), 0);
+    }
 }
 
 }  // namespace
