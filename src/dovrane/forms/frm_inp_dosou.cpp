@@ -269,7 +269,7 @@ void frmInpDosou::GridInitialize()
     PlaceUnitLabels();
     // Both pages take the size of the wider grid, and the window follows it.
     stbDosou_->setMinimumSize(stbDosou_->sizeHint());
-    LayOutAgain();
+    LayOutAgain(Qt::Horizontal);
 }
 
 void frmInpDosou::PlaceUnitLabels()
