@@ -247,8 +247,11 @@ void frmInpKouzo::EstablishBy(Reshape what)
 
 void frmInpKouzo::ApplyOptionChange(const QString& option)
 {
-    if (option == QLatin1String("NirInp"))
+    if (option == QLatin1String("NirInp")) {
         EstablishByOptionSaishouNeireFlag();
+        // The window sets no size of its own: it only makes room for the row.
+        LayOutAgain({});
+    }
 }
 
 void frmInpKouzo::SetUnitType(bool si, bool relabel)

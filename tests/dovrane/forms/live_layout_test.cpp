@@ -1,12 +1,15 @@
 #include "forms_fixture.h"
 #include "support/form_geometry.h"
 
+#include "dovrane/app/frm_options.h"
 #include "dovrane/forms/frm_inp_dosou.h"
 #include "platform/widgets/flex_grid.h"
 
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace dovrane::testing {
 namespace {
@@ -151,6 +154,29 @@ TEST_F(LiveLayoutTest, SoilWindowFollowsItsGrids)
         }
         const QSize live = WindowOf(soil)->size();
         ExpectAsOpened(ReopenedSize(kDosouTag, QStringLiteral("DosouShudou")), live);
+    }
+}
+
+// The options switch the minimum embedment row of the open structure window on and off: the window makes
+// room for the row.
+TEST_F(LiveLayoutTest, StructureWindowMakesRoomForTheMinimumEmbedment)
+{
+    OpenExample();
+    common::InputFormBase* form = OpenByMenu<common::InputFormBase>(kKouzoTag);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        const bool before = project->options.NirInp;
+        QTimer::singleShot(0, [] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget(); }));
+            auto* options = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            options->chkSaishoNeire->click();
+            options->cmdOK->click();
+        });
+        main->Menu(QStringLiteral("mnuToolOption"))->trigger();
+        ASSERT_NE(project->options.NirInp, before);
+        EXPECT_EQ(Child<QWidget>(form, QStringLiteral("nmbMinNeire"))->isVisible(), project->options.NirInp);
+        ExpectShownWhole(form);
     }
 }
 
