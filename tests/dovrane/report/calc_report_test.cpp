@@ -374,6 +374,38 @@ TEST(DovraneCalcReport, OldUnitsFollowTheProjectsFactor)
     EXPECT_TRUE(dump.contains(QStringLiteral("(1.84)"))) << "γ 18 kN/m³ in the soil table" << dump.toStdString();
 }
 
+// The soil table's unit row prints below the size of its names; the old units below that with the option
+// of small old units.
+TEST(DovraneCalcReport, TheSoilTablesUnitsPrintSmallerThanTheirNames)
+{
+    const struct {
+        bool both;
+        bool small;
+        QList<std::pair<const char*, const char*>> sizes;  // text, point size
+    } cases[] = {
+        {false, false, {{"層厚", "9"}, {"kN/m³", "8.5"}, {"ﾟ[度]", "8"}}},
+        {true, false, {{"層厚", "9"}, {"kN/m³", "8.5"}, {"(tf/m³)", "8.5"}, {"ﾟ[度]", "8"}}},
+        {true, true, {{"kN/m²", "8.5"}, {"(tf/m²)", "7.5"}, {"ﾟ[度]", "8"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.both << c.small);
+        Records records;
+        records.opt.BothUnit = c.both;
+        records.opt.SISmallOn = c.small;
+        records.opt.SICnvrt = 10.19716;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        for (const auto& [text, size] : c.sizes) {
+            const QRegularExpression line(QStringLiteral("\"ＭＳ 明朝\" ([0-9.]+) [^\n]* \"") +
+                                          QRegularExpression::escape(QString::fromUtf8(text)) + QStringLiteral("\"\n"));
+            const QRegularExpressionMatch m = line.match(dump);
+            ASSERT_TRUE(m.hasMatch()) << text;
+            EXPECT_EQ(m.captured(1), QString::fromLatin1(size)) << text;
+        }
+    }
+}
+
 TEST(DovraneCalcReport, PerPileLoadsAreScaledOnCopies)
 {
     Records records;
