@@ -1041,6 +1041,38 @@ TEST(DovraneCalcReport, SupportChaptersTakeTheNumbersFromSevenAndTheWallsOwnChap
     }
 }
 
+// The lagging table keeps the rule between the pressure and its old unit, in the unit row and in the body;
+// the pressure's name stands over both.
+TEST(DovraneCalcReport, TheLaggingTableRulesThePressureOffItsOldUnit)
+{
+    Records records;
+    records.in.WallKind = kWallSoldierPile;
+    records.in.Candidates.HBeams = {Beam(300, 10, 15)};
+    records.r.LaggingPrinted = records.r.Lagging = {LaggingRow{6.0, 30, 4.0, 3.5, 0}};
+    records.opt.BothUnit = true;
+    records.opt.SICnvrt = 10;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QStringList lines = r.Dump().split(u'\n');
+    // Each boxed cell draws its box just before its text; the table is the report's last with these texts.
+    const auto boxBefore = [&](const QString& text) {
+        const qsizetype at = lines.lastIndexOf(
+            QRegularExpression(QStringLiteral(".* \"") + QRegularExpression::escape(text) + QStringLiteral("\"")));
+        return at > 0 && lines[at - 1].startsWith(QStringLiteral("R ")) ? lines[at - 1].split(u' ') : QStringList();
+    };
+    const QStringList unit = boxBefore(QStringLiteral("(tf/m)"));
+    const QStringList value = boxBefore(QStringLiteral("(3.00)"));  // 30 kN/m
+    const QStringList name = boxBefore(QStringLiteral("土圧強度 ｗ"));
+    ASSERT_FALSE(unit.isEmpty()) << "a rule before the old unit's name";
+    ASSERT_FALSE(value.isEmpty()) << "a rule before the old unit's value";
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(unit[1], value[1]);
+    const QStringList pressure = boxBefore(QStringLiteral("kN/m"));
+    ASSERT_FALSE(pressure.isEmpty());
+    EXPECT_EQ(name[1], pressure[1]);
+    EXPECT_NEAR(name[3].toDouble(), pressure[3].toDouble() + unit[3].toDouble(), 1) << "the name spans both columns";
+}
+
 TEST(DovraneCalcReport, WalesPrintTheirLoadsChecksAndBearing)
 {
     Records records = WithSupports();
