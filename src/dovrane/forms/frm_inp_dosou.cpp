@@ -298,6 +298,8 @@ void frmInpDosou::SetUnitLabels()
         lblAdhesive_[i]->setText(text(kCohesionUnit));
     }
     lblHenkeiKeisu_->setText(text(kEoUnit));
+    // A unit of another length takes its own width and stands in its column's corner again.
+    PlaceUnitLabels();
 }
 
 // ---- tabs and activation -------------------------------------------------------------------------------------
