@@ -249,8 +249,8 @@ void frmInpKouzo::ApplyOptionChange(const QString& option)
 {
     if (option == QLatin1String("NirInp")) {
         EstablishByOptionSaishouNeireFlag();
-        // The window sets no size of its own: it only makes room for the row.
-        LayOutAgain({});
+        // The row widens its frame: the window takes the width it opens with.
+        LayOutAgain(Qt::Horizontal);
     }
 }
 

@@ -177,6 +177,10 @@ TEST_F(LiveLayoutTest, StructureWindowMakesRoomForTheMinimumEmbedment)
         ASSERT_NE(project->options.NirInp, before);
         EXPECT_EQ(Child<QWidget>(form, QStringLiteral("nmbMinNeire"))->isVisible(), project->options.NirInp);
         ExpectShownWhole(form);
+        const QSize live = WindowOf(form)->size();
+        ExpectAsOpened(ReopenedSize(kKouzoTag), live, Qt::Horizontal);
+        form = main->FindInputForm(kKouzoTag);
+        ASSERT_NE(form, nullptr);
     }
 }
 
