@@ -6,6 +6,7 @@
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/sketch_canvas.h"
 #include "support/deck_plan_labels.h"
+#include "support/grid_typing.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
 
@@ -132,13 +133,7 @@ TEST_F(DeckFormTest, ATypedSpanNoPlateFitsStaysRedUntilTheCheck)
 {
     Open();
     platform::FlexGrid* g = form->vfaKetaSpan();
-    g->setFocus();
-    g->Select(4, 1, 4, 1);
-    QTest::keyClicks(g, QStringLiteral("0"));
-    ASSERT_TRUE(form->CellEditor()->Editing());
-    QTest::keyClicks(form->CellEditor()->ListEditor(), QStringLiteral(".5"));
-    QTest::keyClick(form->CellEditor()->ListEditor(), Qt::Key_Return);
-    QApplication::processEvents();
+    suite_testing::PlayGridKeys(*form->CellEditor(), *g, 4, 1, {QStringLiteral("0.5"), Qt::Key_Return});
     EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("0.500"));
     EXPECT_EQ(g->item(3, 0)->foreground().color(), QColor(255, 0, 0));
     EXPECT_FALSE(form->ErrorTip()->isVisible()) << form->ErrorTip()->Text().toStdString();
