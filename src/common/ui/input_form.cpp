@@ -276,7 +276,7 @@ void InputFormBase::KeepControlsWhole()
         resize(size().expandedTo(least));
 }
 
-void InputFormBase::LayOutAgain()
+void InputFormBase::LayOutAgain(Qt::Orientations follow)
 {
     auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!loaded_ || !window || !isVisible() || window->isMinimized() || window->isMaximized())
@@ -290,7 +290,14 @@ void InputFormBase::LayOutAgain()
     layout()->invalidate();
     updateGeometry();
     setMinimumSize(ownMinimum_.expandedTo(minimumSizeHint()));
-    window->resize(window->sizeHint());
+    // The other side keeps the size the user gave it, as far as the controls leave room.
+    const QSize need = window->sizeHint();
+    QSize size = window->size();
+    if (follow & Qt::Horizontal)
+        size.setWidth(need.width());
+    if (follow & Qt::Vertical)
+        size.setHeight(need.height());
+    window->resize(size.expandedTo(window->minimumSizeHint()));
     host_.KeepInputFormInView(this);
 }
 

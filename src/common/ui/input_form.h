@@ -159,8 +159,9 @@ protected:
     // Ends loading: 更新(&U) off, own flag clear, the area flag remembered for キャンセル, changes handled.
     void FinishLoad();
     // A choice showed or hid controls of the shown form: its window takes the size they need, larger or
-    // smaller, as when it opened, and the main window holds it in view.
-    void LayOutAgain();
+    // smaller, as when it opened, in the directions the form follows its controls; the main window holds it
+    // in view.
+    void LayOutAgain(Qt::Orientations follow);
     // Marks the form as loading (true) again around programmatic rewrites such as unit conversion.
     void SetLoading(bool loading) { loaded_ = !loading; }
     // Enter moves the focus to the next control (forms that see keys before their controls).

@@ -228,7 +228,7 @@ void frmInpAntei::EstablishByShokijoukenn()
 {
     lblAnteiShiki_->setText(project_.values.DesignStandard == 2 ? QStringLiteral("Ｎb = γＨ / ｃ ＜ 3.14")
                                                                 : QStringLiteral("Ｎb =(ｑ +γH)/ｃ <3.14"));
-    LayOutAgain();
+    LayOutAgain(Qt::Vertical);
 }
 
 void frmInpAntei::EstablishByHeaving()
@@ -249,7 +249,7 @@ void frmInpAntei::EstablishByHeaving()
     lblAnteiShiki_->setStyleSheet(method ? QStringLiteral("color: #000080;") : QString());
     common::SetControlsEnabled(method, shutoLabels_);
     EstablishByCohesion();
-    LayOutAgain();
+    LayOutAgain(Qt::Vertical);
 }
 
 void frmInpAntei::EstablishByCohesion()
@@ -281,7 +281,7 @@ void frmInpAntei::EstablishByBoiling()
     QList<QWidget*> lengthControls = lengthLabels_;
     lengthControls << nmbBreadth_ << nmbLength_;
     common::SetControlsEnabled(lengths, lengthControls);
-    LayOutAgain();
+    LayOutAgain(Qt::Vertical);
 }
 
 void frmInpAntei::EstablishBy(Reshape what)

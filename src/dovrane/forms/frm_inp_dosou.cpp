@@ -269,7 +269,7 @@ void frmInpDosou::GridInitialize()
     PlaceUnitLabels();
     // Both pages take the size of the wider grid, and the window follows it.
     stbDosou_->setMinimumSize(stbDosou_->sizeHint());
-    LayOutAgain();
+    LayOutAgain(Qt::Horizontal);
 }
 
 void frmInpDosou::PlaceUnitLabels()
@@ -298,6 +298,8 @@ void frmInpDosou::SetUnitLabels()
         lblAdhesive_[i]->setText(text(kCohesionUnit));
     }
     lblHenkeiKeisu_->setText(text(kEoUnit));
+    // A unit of another length takes its own width and stands in its column's corner again.
+    PlaceUnitLabels();
 }
 
 // ---- tabs and activation -------------------------------------------------------------------------------------

@@ -29,8 +29,7 @@ frmInpKiribari::frmInpKiribari(FormHost& host, Project& project)
     BuildControls();
     ShowKiribariData();
     vfaKiribari_->Select(1, 1, 1, 1);
-    // Keys go to the current cell from the start, and whenever the window is brought up again.
-    setFocusProxy(vfaKiribari_);
+    // Keys go to the current cell from the start, and whenever the window is brought up again (Activated).
     vfaKiribari_->setFocus();
     FinishLoad();
 }
@@ -134,6 +133,7 @@ void frmInpKiribari::Activated(bool on)
     if (on) {
         DrawKiribari();
         ShowControlHint(vfaKiribari_->Row(), vfaKiribari_->Col());
+        vfaKiribari_->setFocus();
     }
 }
 

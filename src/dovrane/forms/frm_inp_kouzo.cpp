@@ -247,8 +247,11 @@ void frmInpKouzo::EstablishBy(Reshape what)
 
 void frmInpKouzo::ApplyOptionChange(const QString& option)
 {
-    if (option == QLatin1String("NirInp"))
+    if (option == QLatin1String("NirInp")) {
         EstablishByOptionSaishouNeireFlag();
+        // The row widens its frame: the window takes the width it opens with.
+        LayOutAgain(Qt::Horizontal);
+    }
 }
 
 void frmInpKouzo::SetUnitType(bool si, bool relabel)

@@ -82,7 +82,10 @@ void frmInpShiho::BuildControls()
         nmbHrL_[u] = NewNumberBox(hr, Indexed("nmbHrL", i));
         AddBoxRow(g, 3, NewLabel(hr, "支間距離 L"), nmbHrL_[u], NewLabel(hr, "m"));
         walesRow->addWidget(hr);
-
+    }
+    // Tab follows the order the boxes are made in: the wales' two cases before the struts'.
+    for (int i = 0; i < 2; ++i) {
+        const auto u = static_cast<std::size_t>(i);
         auto* kr = new QGroupBox(struts);
         kr->setObjectName(Indexed("fraKrCase", i));
         auto* k = new QGridLayout(kr);

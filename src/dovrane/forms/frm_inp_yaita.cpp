@@ -370,7 +370,7 @@ void frmInpYaita::ShowCoreSpacing()
                                     QStringLiteral(" m"));
     }
     if (wasShown != (index >= 0))
-        LayOutAgain();
+        LayOutAgain(Qt::Vertical);
 }
 
 void frmInpYaita::EstablishByDbSui()
@@ -410,7 +410,7 @@ void frmInpYaita::EstablishByShokijoukenn()
                                {nmbHeni0_, chkHeni_, nmbDrN_, findChild<QLabel*>(QStringLiteral("lblDrN")),
                                 optDrJbn_->button(0), optDrJbn_->button(1), optKh_->button(0), optKh_->button(1)});
     EstablishByKh();
-    LayOutAgain();
+    LayOutAgain(Qt::Vertical);
 }
 
 // Below the ground frame: the wall kind's frame, and beside it the lagging or the sheet pile's allowable

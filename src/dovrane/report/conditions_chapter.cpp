@@ -121,9 +121,13 @@ void PrintSoilTable(ChapterContext& c)
          Utf("(tf/m²)"), above, Utf("kN/m²"), Utf("(kgf/cm²)")}};
     if (old)
         report::StyleOldUnitColumns(w, {5, 8, 11});
+    // The units of γ, φ, c and Eo print smaller than the names, the old ones smaller still with the small
+    // old units.
+    const double oldUnit = w.options.SmallOn ? 7.5 : 8.5;
+    const QList<QList<double>> sizes = {{}, {0, 0, 0, 8.5, oldUnit, 8, 8.5, oldUnit, 0, 8.5, oldUnit}};
     platform::ReportCanvas& p = w.Printer();
     const double top = w.State().currentY;
-    p.AddTable(format("^^^^^^^^^^^"), header, kHeaderShade);
+    p.AddTable(format("^^^^^^^^^^^"), header, kHeaderShade, sizes);
     const double rule = w.State().currentY;
     auto toOld = [&](double si, int power) { return common::ToOldUnits(si, c.opt.SICnvrt, power); };
     auto same = [](double a, double b) { return std::abs(a - b) < 0.0001; };

@@ -79,8 +79,9 @@ void PrintLaggingChapter(ChapterContext& c, int number)
          road ? Utf("ｾﾝ断必要厚") : Utf("必要板厚"), Utf("採用板厚")},
         {platform::ReportCanvas::kJoinAbove.toString(), QStringLiteral("m"), old ? Utf("kN/m") : Utf("ｗ  kN/m"),
          Utf("(tf/m)"), Utf("tm   cm"), road ? Utf("ts   cm") : Utf("t   cm"), Utf("Ｔ  cm")}};
+    // The pressure keeps the rule before its old unit.
     if (old)
-        report::StyleOldUnitColumns(w, {4});
+        report::StyleOldUnitColumns(w, {4}, true);
     platform::ReportCanvas& p = w.Printer();
     const double top = s.currentY;
     p.AddTable(format("^^^^^^^"), header, qRgb(224, 224, 224));

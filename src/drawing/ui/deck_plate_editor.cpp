@@ -100,7 +100,8 @@ DeckPlateEditor::DeckPlateEditor(common::InputFormBase& form, platform::FlexGrid
             hooks_.changed();
         ArrangeAllFukko();
         RequestPlan();
-        // A span no plate fits keeps its value in red with the reason beside it.
+        if (!hooks_.unfitSpanTip)
+            return;
         if (const QString message = CheckSpanCell(row); !message.isEmpty())
             ShowSpanCheckError(row, message);
     };

@@ -77,6 +77,8 @@ public:
         std::function<void()> hint;
         // Enter in the last span returns to the first and gives the focus to this control.
         QWidget* wrapFocus = nullptr;
+        // A typed span no plate fits shows its reason at once; otherwise only its red tells, until the check.
+        bool unfitSpanTip = false;
     };
 
     // The plan is painted at once when the form shows or, once loaded, is resized; a press on a plate opens

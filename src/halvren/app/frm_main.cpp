@@ -483,10 +483,8 @@ void frmMain::InputToolbarButtonEnabled()
     if (circular)
         if (common::InputFormBase* bracing = FindInputForm(kShihoTag))
             UnloadInputForm(bracing);
-    // Only an oval shaft is braced; a new project has no shape yet.
-    const bool oval = project_.current.ShaftShape == 1;
-    SetCommandEnabled(InputButton(kShihoTag), oval);
-    SetCommandEnabled(Menu(QStringLiteral("mnuDataShiho")), oval);
+    SetCommandEnabled(InputButton(kShihoTag), !circular);
+    SetCommandEnabled(Menu(QStringLiteral("mnuDataShiho")), !circular);
 }
 
 bool frmMain::CheckBeforeRun(int kind, bool forced)

@@ -227,6 +227,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     hooks.drawPlan = [this] { DrawPlan(); };
     hooks.hint = [this] { ShowHintOf(vfaKetaSpan_); };
     hooks.wrapFocus = chkFukkoUmu_;
+    hooks.unfitSpanTip = true;
     deck_ = new drawing::DeckPlateEditor(*this, *vfaKetaSpan_, *drwFukko_, Layout(), std::move(kinds), hooks);
 
     connect(chkFukkoUmu_, &QCheckBox::clicked, this, [this] {

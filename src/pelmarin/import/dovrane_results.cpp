@@ -202,7 +202,8 @@ DovraneResults ReadDovraneResults(platform::Database& db)
         r.Title = initial.Text(kTitle);
         r.Type = CodeAsCalculated(initial, kType);
         r.KIND = CodeAsCalculated(initial, kKind);
-        r.KIJUN = CodeAsCalculated(initial, kKijun);
+        // The summary names no standard for 0 (nor Null), as for any other code outside the choices.
+        r.KIJUN = initial.Whole(kKijun);
         // Any other wall kind would give the project a wall the drawing has none of.
         if (r.KIND < 1 || r.KIND > 3) {
             throw platform::VbError(platform::kErrInvalidCall,

@@ -493,6 +493,7 @@ void ReportCanvas::AddTable(const QString& format, const QString& header, const 
     if (format != tableFormat_) {
         tableFormat_ = format;
         tableHeader_.clear();
+        tableHeaderSizes_.clear();
         tableRow_ = 0;
     }
     if (!header.isEmpty())
@@ -503,14 +504,16 @@ void ReportCanvas::AddTable(const QString& format, const QString& header, const 
     }
 }
 
-void ReportCanvas::AddTable(const QString& format, const QList<QStringList>& headerRows, QRgb headerShade)
+void ReportCanvas::AddTable(const QString& format, const QList<QStringList>& headerRows, QRgb headerShade,
+                            const QList<QList<double>>& sizes)
 {
     const std::vector<Column> columns = ParseColumns(format);
     tableFormat_ = format;
     tableHeader_ = headerRows;
+    tableHeaderSizes_ = sizes;
     tableShade_ = headerShade;
     tableRow_ = 0;
-    TableRows(columns, headerRows, true, headerShade);
+    TableRows(columns, headerRows, true, headerShade, sizes);
 }
 
 double ReportCanvas::TableLineTop(double rowBottom, double linesUp) const
@@ -519,7 +522,7 @@ double ReportCanvas::TableLineTop(double rowBottom, double linesUp) const
 }
 
 void ReportCanvas::TableRows(const std::vector<Column>& columns, const QList<QStringList>& rows, bool header,
-                             QRgb shade)
+                             QRgb shade, const QList<QList<double>>& sizes)
 {
     const FontMetricsTw& m = MetricsFor(state_.font);
     const double lineH = m.height * state_.lineSpacing / 100.0;
@@ -579,6 +582,8 @@ void ReportCanvas::TableRows(const std::vector<Column>& columns, const QList<QSt
                 if (style->size > 0)
                     cell.font.size = style->size;
             }
+            if (r < sizes.size() && c < sizes[r].size() && sizes[r][c] > 0)
+                cell.font.size = sizes[r][c];
             const FontMetricsTw& cm = MetricsFor(cell.font);
             const double room = std::max(1.0, left[cell.lastColumn + 1] - left[c] - 2 * kTableCellPad);
             for (const QString& segment :
@@ -618,7 +623,7 @@ void ReportCanvas::TableRows(const std::vector<Column>& columns, const QList<QSt
         state_.currentY > state_.marginTop + 0.5) {
         NewPage();
         if (!header && !tableHeader_.isEmpty())
-            TableRows(columns, tableHeader_, true, tableShade_);
+            TableRows(columns, tableHeader_, true, tableShade_, tableHeaderSizes_);
     }
     const double top = state_.currentY;
     std::vector<double> tops(rows.size() + 1, top);

@@ -94,8 +94,10 @@ public:
     // to end there (TableFit), and a cell's text wraps within its cell, the row growing to hold it.
     void AddTable(const QString& format, const QString& header, const QString& body, QRgb headerShade);
     // Begins a table with a header of several rows; a cell kJoinLeft is part of the cell to its left, a
-    // cell kJoinAbove part of the cell above.
-    void AddTable(const QString& format, const QList<QStringList>& headerRows, QRgb headerShade);
+    // cell kJoinAbove part of the cell above. A header cell whose entry in sizes (row by row) is above 0
+    // prints at that many points.
+    void AddTable(const QString& format, const QList<QStringList>& headerRows, QRgb headerShade,
+                  const QList<QList<double>>& sizes = {});
     static constexpr QStringView kJoinLeft = u"<";
     static constexpr QStringView kJoinAbove = u"^";
     // The factor that narrows a table standing at left (twips from the page's edge) with its natural width,
@@ -140,7 +142,8 @@ private:
     void WrapLine();
     void DrawFrame();
     void Push(DisplayItem item);
-    void TableRows(const std::vector<Column>& columns, const QList<QStringList>& rows, bool header, QRgb shade);
+    void TableRows(const std::vector<Column>& columns, const QList<QStringList>& rows, bool header, QRgb shade,
+                   const QList<QList<double>>& sizes = {});
 
     CanvasDocument doc_;
     CanvasState state_;
@@ -153,6 +156,7 @@ private:
     Flow flow_;
     QString tableFormat_;
     QList<QStringList> tableHeader_;
+    QList<QList<double>> tableHeaderSizes_;
     QRgb tableShade_ = qRgb(255, 255, 255);
     int tableRow_ = 0;
 };

@@ -140,14 +140,14 @@ void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& tex
     s.currentY = rememberedY;
 }
 
-void StyleOldUnitColumns(ReportWriter& w, std::initializer_list<int> columns)
+void StyleOldUnitColumns(ReportWriter& w, std::initializer_list<int> columns, bool ruleBefore)
 {
     platform::TableColumnStyle style;
     if (w.ColorOutput)
         style.color = ColorByIndex(w, 9);
     style.italic = w.options.ItalicOn;
     style.size = w.options.SmallOn ? 8 : 0;
-    style.ruleBefore = false;
+    style.ruleBefore = ruleBefore;
     for (const int column : columns) {
         style.column = column;
         w.State().tableColumnStyles.push_back(style);

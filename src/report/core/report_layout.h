@@ -24,9 +24,9 @@ void PrintColumnTexts(ReportWriter& w, const QString& format, const QString& tex
 std::int32_t TableFormatWidth(const QString& format);
 
 // The old-unit columns (1-based) of the table that follows in the old units' look: dark blue with colour
-// output, italic and small as the options say, with no rule between each and the value column before it.
-// The caller's saved printer state gives the table's look back.
-void StyleOldUnitColumns(ReportWriter& w, std::initializer_list<int> columns);
+// output, italic and small as the options say, with no rule between each and the value column before it
+// unless the table keeps it (ruleBefore). The caller's saved printer state gives the table's look back.
+void StyleOldUnitColumns(ReportWriter& w, std::initializer_list<int> columns, bool ruleBefore = false);
 
 // Frame of a printed table and the rule under its header; x from the left margin, the rest in twips.
 void DrawTableOutline(ReportWriter& w, double x, double top, double ruleY, double bottom, double width);

@@ -1,12 +1,15 @@
 #include "forms_fixture.h"
 #include "support/form_geometry.h"
 
+#include "dovrane/app/frm_options.h"
 #include "dovrane/forms/frm_inp_dosou.h"
 #include "platform/widgets/flex_grid.h"
 
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace dovrane::testing {
 namespace {
@@ -46,12 +49,14 @@ protected:
         return WindowOf(form)->size();
     }
 
-    // The size a window took live is the one it opens with: the same to a few pixels, which the opening adds
-    // where it measures the controls before the window is shown.
-    static void ExpectAsOpened(QSize opened, QSize live)
+    // The size a window took live is the one it opens with, in the directions it follows its controls: the
+    // same to a few pixels, which the opening adds where it measures the controls before the window is shown.
+    static void ExpectAsOpened(QSize opened, QSize live, Qt::Orientations follow = Qt::Horizontal | Qt::Vertical)
     {
-        EXPECT_NEAR(opened.width(), live.width(), 6);
-        EXPECT_NEAR(opened.height(), live.height(), 6);
+        if (follow & Qt::Horizontal)
+            EXPECT_NEAR(opened.width(), live.width(), 6);
+        if (follow & Qt::Vertical)
+            EXPECT_NEAR(opened.height(), live.height(), 6);
     }
 
     // Chooses an option of the initial-conditions window and stores it with 更新.
@@ -127,7 +132,7 @@ TEST_F(LiveLayoutTest, WallWindowFollowsTheStoredMethodAndKind)
             << "the Kh frame comes under the displacement";
         EXPECT_EQ(FrameIn(wall, "fraBaneK").left(), displacement.left());
         const QSize live = WindowOf(wall)->size();
-        ExpectAsOpened(ReopenedSize(kYaitaTag), live);
+        ExpectAsOpened(ReopenedSize(kYaitaTag), live, Qt::Vertical);
     }
 }
 
@@ -149,6 +154,71 @@ TEST_F(LiveLayoutTest, SoilWindowFollowsItsGrids)
         }
         const QSize live = WindowOf(soil)->size();
         ExpectAsOpened(ReopenedSize(kDosouTag, QStringLiteral("DosouShudou")), live);
+    }
+}
+
+// The options switch the minimum embedment row of the open structure window on and off: the window makes
+// room for the row.
+TEST_F(LiveLayoutTest, StructureWindowMakesRoomForTheMinimumEmbedment)
+{
+    OpenExample();
+    common::InputFormBase* form = OpenByMenu<common::InputFormBase>(kKouzoTag);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        const bool before = project->options.NirInp;
+        QTimer::singleShot(0, [] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget(); }));
+            auto* options = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            options->chkSaishoNeire->click();
+            options->cmdOK->click();
+        });
+        main->Menu(QStringLiteral("mnuToolOption"))->trigger();
+        ASSERT_NE(project->options.NirInp, before);
+        EXPECT_EQ(Child<QWidget>(form, QStringLiteral("nmbMinNeire"))->isVisible(), project->options.NirInp);
+        ExpectShownWhole(form);
+        const QSize live = WindowOf(form)->size();
+        ExpectAsOpened(ReopenedSize(kKouzoTag), live, Qt::Horizontal);
+        form = main->FindInputForm(kKouzoTag);
+        ASSERT_NE(form, nullptr);
+    }
+}
+
+// A window follows its controls only in the direction its layout sets: the other side keeps the size the
+// user gave it by hand.
+TEST_F(LiveLayoutTest, ASizeSetByHandStaysWhereTheWindowDoesNotFollowItsControls)
+{
+    {
+        SCOPED_TRACE("stability: the height follows");
+        OpenExample(QStringLiteral("braced_stability.qd2"));
+        common::InputFormBase* form = OpenByMenu<common::InputFormBase>(kAnteiTag);
+        ASSERT_NE(form, nullptr);
+        QMdiSubWindow* window = WindowOf(form);
+        for (const char* method : {"optBoil2", "optBoil1"}) {
+            const QSize byHand = window->size() + QSize(90, 0);
+            window->resize(byHand);
+            QApplication::processEvents();
+            QTest::mouseClick(Child<QRadioButton>(form, QString::fromLatin1(method)), Qt::LeftButton);
+            ExpectShownWhole(form);
+            EXPECT_EQ(window->width(), byHand.width()) << method;
+        }
+    }
+    {
+        SCOPED_TRACE("soil: the width follows");
+        OpenExample();
+        auto* soil = OpenByMenu<frmInpDosou>(QStringLiteral("DosouShudou"));
+        ASSERT_NE(soil, nullptr);
+        QMdiSubWindow* window = WindowOf(soil);
+        for (const char* standard : {"optDkijun3", "optDkijun5"}) {
+            const QSize byHand = window->size() + QSize(0, 70);
+            window->resize(byHand);
+            QApplication::processEvents();
+            const int before = window->width();
+            StoreInitialChoice(standard);
+            ExpectShownWhole(soil, 3);
+            EXPECT_EQ(window->height(), byHand.height()) << standard;
+            EXPECT_NE(window->width(), before) << standard << ": the grid changed its columns";
+        }
     }
 }
 

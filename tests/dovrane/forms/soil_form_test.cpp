@@ -521,6 +521,31 @@ TEST_F(SoilFormTest, OldUnitsConvertAsGravityDoesAndRoundTripExactly)
     }
 }
 
+// A unit switch while the window shows relabels the headers with the labels whole inside their columns.
+TEST_F(SoilFormTest, UnitLabelsStayWholeInTheirHeadersAcrossASwitch)
+{
+    OpenExample();
+    ASSERT_NE(Open("mnuDataDosouJudou"), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        main->ToggleOldUnitDisplay();
+        QApplication::processEvents();
+        SCOPED_TRACE(Child<QLabel>(form, QStringLiteral("lblHenkeiKeisu"))->text().toStdString());
+        const struct {
+            const char* label;
+            int column;
+        } labels[] = {{"lblTaniJuryo1", kSoilGamma}, {"lblAdhesive1", kSoilCohesion}, {"lblHenkeiKeisu", kSoilEo}};
+        QHeaderView* header = Grid(1)->horizontalHeader();
+        for (const auto& l : labels) {
+            auto* label = Child<QLabel>(form, QString::fromLatin1(l.label));
+            ASSERT_TRUE(label->isVisible()) << l.label;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << l.label << " cut";
+            const int left = header->sectionViewportPosition(l.column - 1);
+            EXPECT_GE(label->x(), left) << l.label;
+            EXPECT_LE(label->x() + label->width(), left + header->sectionSize(l.column - 1)) << l.label;
+        }
+    }
+}
+
 // The form pattern as the soil window meets it: 999 refuses while a cell is invalid, Shift+Ctrl OK stores
 // without the check, and the pre-calculation check loads it hidden and then opens it with its tip.
 TEST_F(SoilFormTest, CloseRequestsAndThePreCalculationCheck)

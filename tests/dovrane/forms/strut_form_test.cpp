@@ -101,6 +101,25 @@ TEST_F(StrutFormTest, OpensThroughItsMenuWithTheStoredStagesAndTheirSketch)
     QTest::keyClick(form->CellEditor()->TextEditor(), Qt::Key_Escape);
 }
 
+// Tab leaves the grid for the buttons and Shift+Tab comes back, as in the other grids; the window brought
+// up again still gives its keys to the grid.
+TEST_F(StrutFormTest, TabLeavesTheGridForTheButtons)
+{
+    OpenExample();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->cmdOK()) << "Tab reaches OK";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    main->Menu(QStringLiteral("mnuDataShoki"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->isAncestorOf(QApplication::focusWidget()); }));
+    main->Menu(QStringLiteral("mnuDataKiribari"))->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == grid; }));
+}
+
 TEST_F(StrutFormTest, KeyScripts)
 {
     OpenExample();

@@ -83,6 +83,28 @@ TEST_F(SupportsFormTest, CaseSwitchesEnableTheirInputs)
     EXPECT_TRUE(W(form, "nmbHiA")->isEnabled()) << "corner braces do not depend on the struts";
 }
 
+// Tab goes through the window in reading order: both wale cases, both strut cases, then the corner braces.
+TEST_F(SupportsFormTest, TabGoesInReadingOrder)
+{
+    OpenExample();
+    frmInpShiho* form = Shiho();
+    ASSERT_NE(form, nullptr);
+    for (const char* name :
+         {"chkHrCase0", "chkHrCase1", "chkHrNF0", "chkHrNF1", "chkKrCase0", "chkKrCase1", "chkHiuchi"})
+        Set(Check(form, name), true);
+    for (const char* name : {"nmbHiW", "nmbHiL"})
+        Type(Box(form, name), QStringLiteral("1"));
+    Check(form, "chkHrCase0")->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 17; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"chkHrCase0", "chkHrNF0", "nmbHrW0", "nmbHrL0", "chkHrCase1", "chkHrNF1", "nmbHrW1",
+                                  "nmbHrL1", "chkKrCase0", "nmbKrLi0", "nmbKrLo0", "nmbKrW0", "chkKrCase1", "nmbKrLi1",
+                                  "nmbKrLo1", "nmbKrW1", "chkHiuchi", "nmbHiW"}));
+}
+
 TEST_F(SupportsFormTest, RangesNullsAndSwitchedOffInputs)
 {
     OpenExample();

@@ -374,6 +374,38 @@ TEST(DovraneCalcReport, OldUnitsFollowTheProjectsFactor)
     EXPECT_TRUE(dump.contains(QStringLiteral("(1.84)"))) << "γ 18 kN/m³ in the soil table" << dump.toStdString();
 }
 
+// The soil table's unit row prints below the size of its names; the old units below that with the option
+// of small old units.
+TEST(DovraneCalcReport, TheSoilTablesUnitsPrintSmallerThanTheirNames)
+{
+    const struct {
+        bool both;
+        bool small;
+        QList<std::pair<const char*, const char*>> sizes;  // text, point size
+    } cases[] = {
+        {false, false, {{"層厚", "9"}, {"kN/m³", "8.5"}, {"ﾟ[度]", "8"}}},
+        {true, false, {{"層厚", "9"}, {"kN/m³", "8.5"}, {"(tf/m³)", "8.5"}, {"ﾟ[度]", "8"}}},
+        {true, true, {{"kN/m²", "8.5"}, {"(tf/m²)", "7.5"}, {"ﾟ[度]", "8"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.both << c.small);
+        Records records;
+        records.opt.BothUnit = c.both;
+        records.opt.SISmallOn = c.small;
+        records.opt.SICnvrt = 10.19716;
+        Written r{records};
+        ASSERT_TRUE(r.ok);
+        const QString dump = r.Dump();
+        for (const auto& [text, size] : c.sizes) {
+            const QRegularExpression line(QStringLiteral("\"ＭＳ 明朝\" ([0-9.]+) [^\n]* \"") +
+                                          QRegularExpression::escape(QString::fromUtf8(text)) + QStringLiteral("\"\n"));
+            const QRegularExpressionMatch m = line.match(dump);
+            ASSERT_TRUE(m.hasMatch()) << text;
+            EXPECT_EQ(m.captured(1), QString::fromLatin1(size)) << text;
+        }
+    }
+}
+
 TEST(DovraneCalcReport, PerPileLoadsAreScaledOnCopies)
 {
     Records records;
@@ -1007,6 +1039,38 @@ TEST(DovraneCalcReport, SupportChaptersTakeTheNumbersFromSevenAndTheWallsOwnChap
         EXPECT_EQ(outline.mid(reactions + 1), c.tail) << c.what;
         r.ExpectOutlineLevels();
     }
+}
+
+// The lagging table keeps the rule between the pressure and its old unit, in the unit row and in the body;
+// the pressure's name stands over both.
+TEST(DovraneCalcReport, TheLaggingTableRulesThePressureOffItsOldUnit)
+{
+    Records records;
+    records.in.WallKind = kWallSoldierPile;
+    records.in.Candidates.HBeams = {Beam(300, 10, 15)};
+    records.r.LaggingPrinted = records.r.Lagging = {LaggingRow{6.0, 30, 4.0, 3.5, 0}};
+    records.opt.BothUnit = true;
+    records.opt.SICnvrt = 10;
+    Written r{records};
+    ASSERT_TRUE(r.ok);
+    const QStringList lines = r.Dump().split(u'\n');
+    // Each boxed cell draws its box just before its text; the table is the report's last with these texts.
+    const auto boxBefore = [&](const QString& text) {
+        const qsizetype at = lines.lastIndexOf(
+            QRegularExpression(QStringLiteral(".* \"") + QRegularExpression::escape(text) + QStringLiteral("\"")));
+        return at > 0 && lines[at - 1].startsWith(QStringLiteral("R ")) ? lines[at - 1].split(u' ') : QStringList();
+    };
+    const QStringList unit = boxBefore(QStringLiteral("(tf/m)"));
+    const QStringList value = boxBefore(QStringLiteral("(3.00)"));  // 30 kN/m
+    const QStringList name = boxBefore(QStringLiteral("土圧強度 ｗ"));
+    ASSERT_FALSE(unit.isEmpty()) << "a rule before the old unit's name";
+    ASSERT_FALSE(value.isEmpty()) << "a rule before the old unit's value";
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(unit[1], value[1]);
+    const QStringList pressure = boxBefore(QStringLiteral("kN/m"));
+    ASSERT_FALSE(pressure.isEmpty());
+    EXPECT_EQ(name[1], pressure[1]);
+    EXPECT_NEAR(name[3].toDouble(), pressure[3].toDouble() + unit[3].toDouble(), 1) << "the name spans both columns";
 }
 
 TEST(DovraneCalcReport, WalesPrintTheirLoadsChecksAndBearing)

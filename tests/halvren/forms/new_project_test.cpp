@@ -58,9 +58,16 @@ TEST_F(NewProjectTest, ANewProjectIsSavedAndCalculatedOnceItsInitialDataStoresAS
                             QStringLiteral("mnuToolCalculate"), QStringLiteral("mnuToolPlot"),
                             QStringLiteral("mnuFilePrintPageSetup")};
     const QStringList buttons{QStringLiteral("Save"), QStringLiteral("Calc"), QStringLiteral("Plot")};
-    for (const QString& item : items + QStringList{QStringLiteral("mnuDataShiho")})
+    for (const QString& item : items)
         EXPECT_FALSE(w.Menu(item)->isEnabled()) << item.toStdString() << ": no shape yet";
-    EXPECT_FALSE(w.InputButton(kShihoTag)->isEnabled()) << "no bracing before an oval shape";
+    // Only a circular shaft goes without bracing; the bracing of a shaft with no size yet opens empty.
+    ASSERT_TRUE(w.InputButton(kShihoTag)->isEnabled());
+    w.Menu(QStringLiteral("mnuDataShiho"))->trigger();
+    common::InputFormBase* bracing = w.FindInputForm(kShihoTag);
+    ASSERT_NE(bracing, nullptr) << "支保工データ opens in a new project";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bracing));
+    w.UnloadInputForm(bracing);
+    QApplication::processEvents();
 
     Type(C(initial, "nmbTankei"), QStringLiteral("3"));
     Type(C(initial, "nmbChokei"), QStringLiteral("4.57"));

@@ -2,9 +2,11 @@
 
 #include "common/ui/grid_cell_editor.h"
 #include "pelmarin/forms/frm_inp_fukko.h"
+#include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/sketch_canvas.h"
 #include "support/deck_plan_labels.h"
+#include "support/grid_typing.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
 
@@ -127,6 +129,22 @@ TEST_F(DeckFormTest, EnterInTheLastSpanReturnsToTheFirstAndTheDeckCheckBox)
     QApplication::processEvents();
     EXPECT_EQ(g->Row(), 1);
     EXPECT_EQ(QApplication::focusWidget(), Child<QCheckBox>(form, QStringLiteral("chkFukkoUmu")));
+}
+
+// A typed span no plate fits keeps its value in red without a tip; the check names it.
+TEST_F(DeckFormTest, ATypedSpanNoPlateFitsStaysRedUntilTheCheck)
+{
+    Open();
+    platform::FlexGrid* g = form->vfaKetaSpan();
+    suite_testing::PlayGridKeys(*form->CellEditor(), *g, 4, 1, {QStringLiteral("0.5"), Qt::Key_Return});
+    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("0.500"));
+    EXPECT_EQ(g->item(3, 0)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(form->ErrorTip()->isVisible()) << form->ErrorTip()->Text().toStdString();
+
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->ErrorTip()->isVisible());
+    EXPECT_EQ(form->ErrorTip()->Text(), QStringLiteral("このスパンに設置できる覆工板は有りません。"));
 }
 
 TEST_F(DeckFormTest, PlatePopupOffersTheKindsThatFitAndSwitchesThePlate)

@@ -452,6 +452,30 @@ TEST_F(ImportTest, HalfMillimetreMembersOfTheWriterAreFound)
     EXPECT_EQ(imported.data.YkYtL, 1112);
 }
 
+// A stored standard of 0 or Null has no label, as a standard outside the choices; a stored type of 0 or Null
+// is the braced one the earth-retaining program calculated with.
+TEST_F(ImportTest, StoredCodesAsTheSummaryShowsThem)
+{
+    const struct {
+        const char* set;
+        std::int16_t kijun;
+        std::int16_t type;
+    } cases[] = {
+        {"KIJUN = 0", 0, 1},           {"KIJUN = NULL", 0, 1},           {"KIJUN = 7", 7, 1},
+        {"KIJUN = 2, Type = 0", 2, 1}, {"KIJUN = 2, Type = NULL", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        const QString sql = QStringLiteral("UPDATE 初期データ SET ") + QString::fromLatin1(c.set);
+        const std::optional<DovraneResults> r = ReadDovraneFile(
+            DovraneFile(HalfMillimetreResult(), [&](platform::Database& db) { db.Execute(sql); }), DovranePassword());
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->KIJUN, c.kijun);
+        EXPECT_EQ(r->Type, c.type);
+        EXPECT_EQ(ImportKijunLabel(r->KIJUN), c.kijun == 2 ? QStringLiteral("日本道路協会") : QString());
+    }
+}
+
 TEST_F(ImportTest, FilesThatCannotBeImportedAreRefused)
 {
     // No result tables: nothing, for the refusal message.

@@ -261,6 +261,30 @@ TEST(ReportCanvas, HeaderCellsJoinAndOldUnitColumnsShareTheBoxOfTheirValues)
     }
 }
 
+// A header cell with a size of its own keeps it where the header repeats on a new page; the others keep
+// the table's size.
+TEST(ReportCanvas, HeaderCellSizesHoldWhereTheHeaderRepeats)
+{
+    ReportCanvas c = MakeCanvas();
+    c.State().font.size = 9;
+    const QString format = QStringLiteral("^+600|^+900");
+    c.AddTable(format, {{QStringLiteral("№"), QStringLiteral("γ")}, {QStringLiteral("(no)"), QStringLiteral("kN/m³")}},
+               qRgb(224, 224, 224), {{}, {0, 8.5}});
+    while (c.PageCount() < 2)
+        c.AddTable(format, QString(), QStringLiteral("1|18.0"), qRgb(224, 224, 224));
+    for (int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        const auto texts = Texts(c, page);
+        const auto sizeOf = [&](const QString& text) {
+            const auto it = std::find_if(texts.begin(), texts.end(), [&](const TextItem& t) { return t.text == text; });
+            return it == texts.end() ? 0.0 : it->font.size;
+        };
+        EXPECT_EQ(sizeOf(QStringLiteral("kN/m³")), 8.5);
+        EXPECT_EQ(sizeOf(QStringLiteral("(no)")), 9);
+        EXPECT_EQ(sizeOf(QStringLiteral("γ")), 9);
+    }
+}
+
 TEST(ReportCanvas, NewPageBeforeStartBeginsTheDocumentOnce)
 {
     ReportCanvas c;
