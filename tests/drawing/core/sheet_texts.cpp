@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 namespace drawing::testing {
 
@@ -103,6 +104,160 @@ std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>&
         const QString fault = NotationFault(texts[i].text);
         if (!fault.isEmpty())
             faults.push_back(where(texts[i]) + ": " + fault.toStdString());
+    }
+    return faults;
+}
+
+namespace {
+
+// A chain of dimension lines on one line: across is where it stands, from lo to hi along it, breaks where
+// its bays end.
+struct Chain {
+    bool column = false;
+    double across = 0;
+    double lo = 0;
+    double hi = 0;
+    std::vector<double> breaks;
+};
+
+bool Flat(const QLineF& l)
+{
+    return std::fabs(l.dy()) < 1e-6 && std::fabs(l.dx()) > 1e-6;
+}
+bool Plumb(const QLineF& l)
+{
+    return std::fabs(l.dx()) < 1e-6 && std::fabs(l.dy()) > 1e-6;
+}
+
+// An arrowhead's stroke from a dimension line's end: 2.5 along the line, 0.325 across.
+bool ArrowAt(const QLineF& stroke, const QPointF& end, bool column)
+{
+    const double along = std::fabs(column ? stroke.dy() : stroke.dx());
+    const double across = std::fabs(column ? stroke.dx() : stroke.dy());
+    const auto near = [](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < 1e-3; };
+    return std::fabs(along - 2.5) < 0.05 && std::fabs(across - 0.325) < 0.05 &&
+           (near(stroke.p1(), end) || near(stroke.p2(), end));
+}
+
+std::vector<Chain> Chains(const PlotSegment& s)
+{
+    std::vector<QLineF> lines;
+    for (const PlotPrimitive& p : s.Prims)
+        if (p.Kind == kPrimLine)
+            lines.emplace_back(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+    // The dimension lines, each as (column, across, lo, hi).
+    std::vector<Chain> pieces;
+    for (const QLineF& l : lines) {
+        const bool column = Plumb(l);
+        if (!column && !Flat(l))
+            continue;
+        const bool arrow = std::any_of(lines.begin(), lines.end(), [&](const QLineF& stroke) {
+            return ArrowAt(stroke, l.p1(), column) || ArrowAt(stroke, l.p2(), column);
+        });
+        if (!arrow)
+            continue;
+        const double a = column ? l.y1() : l.x1();
+        const double b = column ? l.y2() : l.x2();
+        pieces.push_back({column, column ? l.x1() : l.y1(), std::min(a, b), std::max(a, b), {std::min(a, b), std::max(a, b)}});
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Chain& a, const Chain& b) {
+        return std::tie(a.column, a.across, a.lo) < std::tie(b.column, b.across, b.lo);
+    });
+    std::vector<Chain> chains;
+    for (const Chain& piece : pieces) {
+        if (!chains.empty() && chains.back().column == piece.column &&
+            std::fabs(chains.back().across - piece.across) < 1e-3 && piece.lo <= chains.back().hi + 1e-3) {
+            Chain& c = chains.back();
+            c.hi = std::max(c.hi, piece.hi);
+            c.breaks.insert(c.breaks.end(), piece.breaks.begin(), piece.breaks.end());
+        } else {
+            chains.push_back(piece);
+        }
+    }
+    // The lines across a chain, or ending on it, break it.
+    for (Chain& c : chains) {
+        for (const QLineF& l : lines) {
+            if (!(c.column ? Flat(l) : Plumb(l)))
+                continue;
+            const double at = c.column ? l.y1() : l.x1();
+            const double a = c.column ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2());
+            const double b = c.column ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2());
+            if (at > c.lo + 1e-3 && at < c.hi - 1e-3 && a <= c.across + 1e-3 && b >= c.across - 1e-3)
+                c.breaks.push_back(at);
+        }
+        std::sort(c.breaks.begin(), c.breaks.end());
+    }
+    return chains;
+}
+
+// The lengths (mm) a dimension value gives its bay: the value, and for "n@value=total" also the total.
+std::vector<double> ValueLengths(const QString& text)
+{
+    static const QRegularExpression kValue(QStringLiteral(R"(^(\d+(?:\.\d{1,2})?)$)"));
+    static const QRegularExpression kRun(QStringLiteral(R"(^\d+@(\d+(?:\.\d+)?)(?:\+\d+(?:\.\d+)?)*=(\d+(?:\.\d+)?)$)"));
+    if (const QRegularExpressionMatch m = kValue.match(text); m.hasMatch())
+        return {m.captured(1).toDouble()};
+    if (const QRegularExpressionMatch m = kRun.match(text); m.hasMatch())
+        return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                     const std::function<double(int)>& mmPerPaperMm, const char* (*partName)(int))
+{
+    std::vector<std::string> faults;
+    for (const PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible() || std::find(parts.begin(), parts.end(), s.Id) == parts.end())
+            continue;
+        const std::vector<Chain> chains = Chains(s);
+        const double scale = mmPerPaperMm(s.Id);
+        for (const PlotPrimitive& p : s.Prims) {
+            if (p.Kind != kPrimText)
+                continue;
+            const QString text = s.TextOf(p);
+            const std::vector<double> lengths = ValueLengths(text);
+            const double angle = std::remainder(p.Coords[1], 360.0);
+            const bool column = std::fabs(std::fabs(angle) - 90) < 1e-6;
+            if (lengths.empty() || (!column && std::fabs(angle) > 1e-6))
+                continue;
+            const QRectF box = TextBox(s, p);
+            const double size = p.Coords[0];
+            const double t0 = column ? box.top() : box.left();
+            const double t1 = column ? box.bottom() : box.right();
+            const double a0 = column ? box.left() : box.top();
+            const double a1 = column ? box.right() : box.bottom();
+            const Chain* nearest = nullptr;
+            double distance = 2 * size;
+            for (const Chain& c : chains) {
+                if (c.column != column || std::min(t1, c.hi + 2) - std::max(t0, c.lo - 2) <= 0)
+                    continue;
+                const double d = c.across < a0 ? a0 - c.across : c.across > a1 ? c.across - a1 : 0;
+                if (d <= distance) {
+                    distance = d;
+                    nearest = &c;
+                }
+            }
+            if (!nearest)
+                continue;
+            const double middle = (t0 + t1) / 2;
+            const std::vector<double>& b = nearest->breaks;
+            const auto next = std::upper_bound(b.begin(), b.end(), middle);
+            const double from = next == b.begin() ? b[0] : next == b.end() ? b[b.size() - 2] : *(next - 1);
+            const double to = next == b.begin() ? b[1] : next == b.end() ? b.back() : *next;
+            const double bay = (to - from) * scale;
+            const bool reads = std::any_of(lengths.begin(), lengths.end(), [&](double v) {
+                return std::fabs(v - bay) <= std::max(1.5, 0.005 * v);
+            });
+            if (!reads) {
+                std::ostringstream o;
+                o << partName(s.Id) << " \"" << text.toStdString() << "\" at (" << box.left() + s.OriginX << ", "
+                  << box.bottom() + s.OriginY << ") reads as the bay of " << bay << " mm of the chain at "
+                  << nearest->across << " (" << from << " to " << to << ")";
+                faults.push_back(o.str());
+            }
+        }
     }
     return faults;
 }

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,14 @@ QString NotationFault(const QString& text);
 // end on one line, less than the clear gap apart), and for every text of them whose notation is faulty, each
 // naming the part by partName(id).
 std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>& parts, const char* (*partName)(int));
+
+// One line for every dimension value of these parts that reads as another length than its bay: read as an
+// engineer reads it, the value belongs to the nearest dimension line beside it and parallel to it (a line
+// with an arrow at an end; the lines that continue it make one chain) and to the bay between the breaks
+// around its middle (the chain's ends and joints, the lines across it), the end bay where it stands past
+// the chain's end. Its bay times mmPerPaperMm(part) must give the value; for "n@value=total" the value or
+// the total. A value with no chain beside it (within two text heights) is not a chain's.
+std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts, const std::function<double(int)>& mmPerPaperMm,
+                                     const char* (*partName)(int));
 
 }  // namespace drawing::testing

@@ -51,8 +51,9 @@ protected:
     }
 };
 
-// Every part that fits the paper at 1:50 to 1:300 reads clearly: no text overprints another, every run of
-// equal bays carries its total and adds up to it, and no whole value ends in ".0". At 1:200 and 1:300
+// Every part that fits the paper at 1:50 to 1:300 reads clearly: no text overprints another, every value
+// reads as its own bay, every run of equal bays carries its total and adds up to it, and no whole value
+// ends in ".0". At 1:200 and 1:300
 // every part of every project fits.
 TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
 {
@@ -68,8 +69,11 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
             if (scale >= 200) {
                 EXPECT_EQ(parts.size(), plot.Segments().size() - 1) << c.file << " at 1:" << scale;
             }
+            const auto mmPerPaperMm = [&](int part) { return part == 6 ? project->options.ScaleSub : scale; };
             std::string faults;
             for (const std::string& fault : drawing::testing::TextFaults(plot, parts, PartName))
+                faults += "\n  " + fault;
+            for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }

@@ -270,8 +270,9 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 }
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
-// part that fits its paper, reads as a checking engineer needs it: no text overprints another, every run of
-// equal bays carries its total and adds up to it, and no whole value ends in ".0".
+// part that fits its paper, reads as a checking engineer needs it: no text overprints another, every value
+// reads as its own bay, every run of equal bays carries its total and adds up to it, and no whole value
+// ends in ".0".
 TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
 {
     for (const CorpusProject& c : kProjects) {
@@ -283,9 +284,12 @@ TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
             const common::PaperSize& paper = Options().drawing.DrawingPaper;
             const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
                               paper.Height - paper.TopMargin - paper.BottomMargin);
+            const std::vector<int> parts = drawing::testing::PartsFittingPaper(plot, area);
             std::string faults;
-            for (const std::string& fault :
-                 drawing::testing::TextFaults(plot, drawing::testing::PartsFittingPaper(plot, area), PartName))
+            for (const std::string& fault : drawing::testing::TextFaults(plot, parts, PartName))
+                faults += "\n  " + fault;
+            const auto mmPerPaperMm = [&](int) { return double(scale); };
+            for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
