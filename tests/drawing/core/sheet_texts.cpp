@@ -142,51 +142,57 @@ bool ArrowAt(const QLineF& stroke, const QPointF& end, bool column)
 std::vector<Chain> Chains(const PlotSegment& s)
 {
     std::vector<QLineF> lines;
+    std::vector<QPointF> dots;
     for (const PlotPrimitive& p : s.Prims)
         if (p.Kind == kPrimLine)
             lines.emplace_back(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
-    // The dimension lines, each as (column, across, lo, hi).
-    std::vector<Chain> pieces;
+        else if (p.IsFullCircle() && p.Coords[4] < 1)
+            dots.emplace_back(p.Coords[0], p.Coords[1]);
+    // Every straight run of lines along a row or up a column; those with an arrowhead are dimension lines,
+    // their arrowheads' tips and the dots on them the breaks between bays.
+    std::vector<Chain> runs;
     for (const QLineF& l : lines) {
         const bool column = Plumb(l);
         if (!column && !Flat(l))
             continue;
-        const bool arrow = std::any_of(lines.begin(), lines.end(), [&](const QLineF& stroke) {
-            return ArrowAt(stroke, l.p1(), column) || ArrowAt(stroke, l.p2(), column);
-        });
-        if (!arrow)
-            continue;
         const double a = column ? l.y1() : l.x1();
         const double b = column ? l.y2() : l.x2();
-        pieces.push_back({column, column ? l.x1() : l.y1(), std::min(a, b), std::max(a, b), {std::min(a, b), std::max(a, b)}});
+        Chain run{column, column ? l.x1() : l.y1(), std::min(a, b), std::max(a, b), {}};
+        for (const QPointF& end : {l.p1(), l.p2()})
+            if (std::any_of(lines.begin(), lines.end(), [&](const QLineF& stroke) { return ArrowAt(stroke, end, column); }))
+                run.breaks.push_back(column ? end.y() : end.x());
+        runs.push_back(run);
     }
-    std::sort(pieces.begin(), pieces.end(), [](const Chain& a, const Chain& b) {
+    std::sort(runs.begin(), runs.end(), [](const Chain& a, const Chain& b) {
         return std::tie(a.column, a.across, a.lo) < std::tie(b.column, b.across, b.lo);
     });
+    // Runs on one line join; a short bay drawn with its arrows outside leaves a gap between them.
+    constexpr double kOutsideBay = 10;
     std::vector<Chain> chains;
-    for (const Chain& piece : pieces) {
-        if (!chains.empty() && chains.back().column == piece.column &&
-            std::fabs(chains.back().across - piece.across) < 1e-3 && piece.lo <= chains.back().hi + 1e-3) {
+    for (const Chain& run : runs) {
+        if (!chains.empty() && chains.back().column == run.column &&
+            std::fabs(chains.back().across - run.across) < 1e-3 && run.lo <= chains.back().hi + kOutsideBay) {
             Chain& c = chains.back();
-            c.hi = std::max(c.hi, piece.hi);
-            c.breaks.insert(c.breaks.end(), piece.breaks.begin(), piece.breaks.end());
+            c.hi = std::max(c.hi, run.hi);
+            c.breaks.insert(c.breaks.end(), run.breaks.begin(), run.breaks.end());
         } else {
-            chains.push_back(piece);
+            chains.push_back(run);
         }
     }
-    // The lines across a chain, or ending on it, break it.
+    std::erase_if(chains, [](const Chain& c) { return c.breaks.empty(); });
     for (Chain& c : chains) {
-        for (const QLineF& l : lines) {
-            if (!(c.column ? Flat(l) : Plumb(l)))
-                continue;
-            const double at = c.column ? l.y1() : l.x1();
-            const double a = c.column ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2());
-            const double b = c.column ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2());
-            if (at > c.lo + 1e-3 && at < c.hi - 1e-3 && a <= c.across + 1e-3 && b >= c.across - 1e-3)
-                c.breaks.push_back(at);
-        }
+        for (const QPointF& dot : dots)
+            if (std::fabs((c.column ? dot.x() : dot.y()) - c.across) < 1e-3) {
+                const double at = c.column ? dot.y() : dot.x();
+                if (at > c.lo && at < c.hi)
+                    c.breaks.push_back(at);
+            }
         std::sort(c.breaks.begin(), c.breaks.end());
+        c.breaks.erase(std::unique(c.breaks.begin(), c.breaks.end(),
+                                   [](double x, double y) { return std::fabs(x - y) < 1e-3; }),
+                       c.breaks.end());
     }
+    std::erase_if(chains, [](const Chain& c) { return c.breaks.size() < 2; });
     return chains;
 }
 
@@ -213,6 +219,14 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
             continue;
         const std::vector<Chain> chains = Chains(s);
         const double scale = mmPerPaperMm(s.Id);
+        if (qEnvironmentVariableIsSet("DBGCHAIN"))
+            for (const Chain& c : chains) {
+                std::ostringstream o;
+                o << "chain part " << s.Id << " col " << c.column << " at " << c.across << " :";
+                for (double b : c.breaks)
+                    o << " " << b;
+                faults.push_back(o.str());
+            }
         for (const PlotPrimitive& p : s.Prims) {
             if (p.Kind != kPrimText)
                 continue;

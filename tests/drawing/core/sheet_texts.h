@@ -44,8 +44,8 @@ std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>&
 // One line for every dimension value of these parts that reads as another length than its bay: read as an
 // engineer reads it, the value belongs to the nearest dimension line beside it and parallel to it (a line
 // with an arrow at an end; the lines that continue it make one chain) and to the bay between the breaks
-// around its middle (the chain's ends and joints, the lines across it), the end bay where it stands past
-// the chain's end. Its bay times mmPerPaperMm(part) must give the value; for "n@value=total" the value or
+// around its middle (the arrowheads where its bays end: another chain's extension lines may cross it), the
+// end bay where it stands past the chain's end. Its bay times mmPerPaperMm(part) must give the value; for "n@value=total" the value or
 // the total. A value with no chain beside it (within two text heights) is not a chain's.
 std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts, const std::function<double(int)>& mmPerPaperMm,
                                      const char* (*partName)(int));
