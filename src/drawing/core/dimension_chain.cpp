@@ -14,9 +14,6 @@ namespace drawing {
 
 namespace {
 
-// Rows of values a chain may use beyond its own before the value keeps the view's place.
-constexpr int kSpareRows = 5;
-
 double Angle(const ChainText& style)
 {
     return style.column ? 90 : 0;
@@ -74,37 +71,6 @@ std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, d
     });
 }
 
-// The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
-// running along the bay there.
-double FarSideStart(const PlotSub& plot, double a, double b, const ChainText& style)
-{
-    const double side = style.away < 0 ? 1 : -1;
-    double far = style.at;
-    if (plot.GpCurrentSegment() >= 1) {
-        const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
-        const double lo = std::min(a, b);
-        const double hi = std::max(a, b);
-        for (const PlotPrimitive& p : segment.Prims) {
-            if (p.Kind != kPrimLine)
-                continue;
-            const QLineF line =
-                QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
-            const double across0 = style.column ? line.x1() : line.y1();
-            const double across1 = style.column ? line.x2() : line.y2();
-            const double along0 = style.column ? line.y1() : line.x1();
-            const double along1 = style.column ? line.y2() : line.x2();
-            if (std::fabs(across1 - across0) > 0.01 ||
-                std::min(hi, std::max(along0, along1)) - std::max(lo, std::min(along0, along1)) <= 0.05)
-                continue;
-            if ((across0 - far) * side > 0)
-                far = across0;
-        }
-    }
-    // The box of a value spans from its base line up a row, left of a column.
-    const double low = style.column ? -style.size : 0;
-    return side > 0 ? far + 0.5 - low : far - 0.5 - low - style.size;
-}
-
 }  // namespace
 
 double ValueLength(const PlotSub& plot, const QString& text, const ChainText& style)
@@ -124,100 +90,82 @@ QString RunText(int n, double valueMm)
 
 namespace {
 
-// Writes the value at the first clear place the fit rule finds for it; false, writing nothing, where
-// there is none.
-bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                         bool last)
+// Where the fit rule wrote a value: clear of texts and lines, clear of texts only (a line runs through it),
+// or nowhere.
+enum class Written { Clear, Free, None };
+
+// Writes the value at the first clear place the fit rule finds for it inside its chain's band; where lines
+// leave it none, over its bay on the first of the band's rows where it covers no text: a line through a
+// value reads better than two values over each other. Nothing where no row is free.
+Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                             bool last)
 {
     const double length = std::fabs(b - a);
     const double valueLength = ValueLength(plot, text, style);
     const bool fits = ValueFits(plot, text, style, length);
-    if (fits) {
-        const double reach = (length - valueLength) / 2 - 0.5;
-        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, style.at, text, style, reach)) {
-            WriteValue(plot, *along, style.at, text, style, 1);
+    // A value that fits keeps within its bay's ends; a longer one keeps its middle inside the bay, so that it
+    // still reads as its bay.
+    const double reach = fits ? (length - valueLength) / 2 - 0.5 : std::max(0.0, length / 2 - 0.5);
+    const auto alongRow = [&](int row) {
+        const double at = style.at + row * style.away;
+        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+            WriteValue(plot, *along, at, text, style, 1);
             return true;
         }
-    }
-    // Outside the end on the row at, moved on outwards past a line or a text by up to its length.
+        return false;
+    };
+    if (fits && alongRow(0))
+        return Written::Clear;
+    // Past the chain's end on the line's extension, moved on outwards past a line or a text by up to its
+    // length.
     const Place before = Before(a, style);
     const Place after = After(b, style);
-    const auto outsideEnd = [&](double at) {
+    const auto outsideEnd = [&] {
         for (const auto& [end, place, outwards] :
              {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
             if (!end)
                 continue;
             const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
             if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
-                    return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment),
+                    return TextPlaceClear(plot, ValueBox(plot, alongAt(s), style.at, text, style, place.alignment),
                                           Angle(style));
                 })) {
-                WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
+                WriteValue(plot, alongAt(*shift), style.at, text, style, place.alignment);
                 return true;
             }
         }
         return false;
     };
-    // A value longer than its bay: outside the end on its own row, then on the rows further from the
-    // structure centred over the bay (slid while it still covers the bay's middle) or outside the end. One
-    // that fits its bay keeps within the bay's ends on those rows, and stands outside the end only where no
-    // row holds it.
-    const double reach = fits ? (length - valueLength) / 2 - 0.5 : std::max(0.0, valueLength / 2 - 0.5);
-    for (int row = 0; row <= kSpareRows; ++row) {
+    if (!fits && (outsideEnd() || alongRow(0)))
+        return Written::Clear;
+    // Crowded: the band's further rows, over the bay.
+    for (int row = 1; row < style.rows; ++row)
+        if (alongRow(row))
+            return Written::Clear;
+    if (fits && outsideEnd())
+        return Written::Clear;
+    for (int row = 0; row < style.rows; ++row) {
         const double at = style.at + row * style.away;
-        if (row > 0)
-            if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
-                WriteValue(plot, *clear, at, text, style, 1);
-                return true;
-            }
-        if (!fits && outsideEnd(at))
-            return true;
-    }
-    if (fits && outsideEnd(style.at))
-        return true;
-    // Then over the neighbours on its own row, still covering the bay's middle.
-    if (const std::optional<double> clear =
-            ClearPlaceAlong(plot, a, b, style.at, text, style, std::max(0.0, valueLength / 2 - 0.5))) {
-        WriteValue(plot, *clear, style.at, text, style, 1);
-        return true;
-    }
-    // A column's value longer than every clear stretch of the column stands level inside its bay, on the side
-    // where its rows go, its end at the column or moved on past what is in the way by up to its length (half a
-    // millimetre clear of it): the extension lines that close the bay leave it room there.
-    if (style.column) {
-        const int alignment = style.away < 0 ? 12 : 10;
-        const double outwards = style.away < 0 ? -1 : 1;
-        double at = style.at;
-        const auto clearAt = [&](double along) {
-            const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
-                const QRectF box =
-                    TextBox(plot, style.at + outwards * s, along, text, style.size, 0, style.pitch, alignment);
-                return TextPlaceClear(plot, box.adjusted(-0.5, 0, 0.5, 0), 0);
-            });
-            at = style.at + outwards * shift.value_or(0);
-            return shift.has_value();
-        };
-        if (const std::optional<double> along = PlaceAlong(a, b, (length - style.size) / 2 - 0.5, clearAt)) {
-            WriteText(plot, at, *along, text, style.size, 0, style.pitch, alignment);
-            return true;
+        if (const std::optional<double> along = PlaceAlong(a, b, reach, [&](double along) {
+                return TextPlaceFree(plot, ValueBox(plot, along, at, text, style, 1), Angle(style));
+            })) {
+            WriteValue(plot, *along, at, text, style, 1);
+            return Written::Free;
         }
     }
-    // Then on the chain's other side, past the lines that run along the bay there (the chains beside it), on
-    // the first free row, over the bay's middle.
-    const double far = FarSideStart(plot, a, b, style);
-    for (int row = 0; row <= kSpareRows; ++row) {
-        const double at = far - row * style.away;
-        if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
-            WriteValue(plot, *clear, at, text, style, 1);
-            return true;
-        }
-    }
-    // Last, anywhere along its own row within its length of the bay's middle, before overprinting.
-    if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, style.at, text, style, valueLength)) {
-        WriteValue(plot, *clear, style.at, text, style, 1);
-        return true;
-    }
-    return false;
+    return Written::None;
+}
+
+}  // namespace
+
+namespace {
+
+// Where the view puts a value: outside the end bay's end, or centred.
+void WriteAtViewPlace(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                      bool last)
+{
+    const Place view = first ? Before(a, style) : last ? After(b, style) : Place{(a + b) / 2, 1};
+    WriteValue(plot, view.along, style.at, text, style, view.alignment);
 }
 
 }  // namespace
@@ -225,11 +173,8 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
 void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                     bool last)
 {
-    if (WriteClearSpanValue(plot, a, b, text, style, first, last))
-        return;
-    // Where the view puts it: outside the end bay's end, or centred.
-    const Place view = first ? Before(a, style) : last ? After(b, style) : Place{(a + b) / 2, 1};
-    WriteValue(plot, view.along, style.at, text, style, view.alignment);
+    if (WriteSpanValueInBand(plot, a, b, text, style, first, last) == Written::None)
+        WriteAtViewPlace(plot, a, b, text, style, first, last);
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
@@ -239,7 +184,7 @@ void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a
     const double angle = Angle(style);
     const QRectF box = TextBox(plot, x, y, text, style.size, angle, style.pitch, alignment);
     if (TextPlaceFree(plot, box.adjusted(-0.1, -0.1, 0.1, 0.1), angle) ||
-        !WriteClearSpanValue(plot, a, b, text, style, true, true))
+        WriteSpanValueInBand(plot, a, b, text, style, true, true) == Written::None)
         WriteText(plot, x, y, text, style.size, angle, style.pitch, alignment);
 }
 
@@ -251,25 +196,58 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
     else if (TextPlaceFree(plot, TextBox(plot, x + 2, middle, text, size, 90, pitch, 21), 90))
         WriteText(plot, x + 2, middle, text, size, 90, pitch, 21);
     else
-        WriteSpanValue(plot, a, b, text, {size, pitch, true, x, -(size + 0.8)}, false, false);
+        WriteSpanValue(plot, a, b, text, {size, pitch, true, x, -(size + 0.8), 2}, false, false);
 }
 
-void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
+namespace {
+
+// Writes the chain's values; false where one of them found no place clear of texts and lines.
+bool WriteChainValuesClear(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
 {
+    bool clear = true;
     for (std::size_t i = 0; i < bays.size();) {
-        const QString value = FormatNumber(bays[i].valueMm, -1);
+        const QString value = bays[i].text.isEmpty() ? FormatNumber(bays[i].valueMm, -1) : bays[i].text;
         const auto crowded = [&](std::size_t j) {
-            return FormatNumber(bays[j].valueMm, -1) == value && !ValueFits(plot, value, style, bays[j].b - bays[j].a);
+            return bays[j].text.isEmpty() && FormatNumber(bays[j].valueMm, -1) == value &&
+                   !ValueFits(plot, value, style, bays[j].b - bays[j].a);
         };
         std::size_t end = i + 1;
-        if (crowded(i))
+        if (bays[i].text.isEmpty() && crowded(i))
             while (end < bays.size() && crowded(end))
                 ++end;
         const int n = static_cast<int>(end - i);
-        WriteSpanValue(plot, bays[i].a, bays[end - 1].b, n == 1 ? value : RunText(n, bays[i].valueMm), style,
-                       endsOutside && i == 0, endsOutside && end == bays.size());
+        const QString text = n == 1 ? value : RunText(n, bays[i].valueMm);
+        const bool first = endsOutside && i == 0;
+        const bool last = endsOutside && end == bays.size();
+        const Written written = WriteSpanValueInBand(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
+        clear = clear && written == Written::Clear;
+        if (written == Written::None)
+            WriteAtViewPlace(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
         i = end;
     }
+    return clear;
+}
+
+}  // namespace
+
+void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
+{
+    WriteChainValuesClear(plot, bays, style, endsOutside);
+}
+
+int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
+                   const std::vector<double>& crossing)
+{
+    ChainText one = style;
+    one.rows = 1;
+    PlotSub trial = plot;
+    const double reach = 3 * std::fabs(style.away);
+    for (const double along : crossing)
+        if (style.column)
+            DrawStroke(trial, style.at - reach, along, style.at + reach, along);
+        else
+            DrawStroke(trial, along, style.at - reach, along, style.at + reach);
+    return WriteChainValuesClear(trial, bays, one, endsOutside) ? 1 : style.rows;
 }
 
 }  // namespace drawing
