@@ -201,8 +201,9 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 
 namespace {
 
-// Writes the chain's values; false where one of them found no place clear of texts and lines.
-bool WriteChainValuesClear(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
+// Writes the chain's values; false where one of them found no place clear of the texts and stands where the
+// view puts it.
+bool WriteChainValuesFree(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
 {
     bool clear = true;
     for (std::size_t i = 0; i < bays.size();) {
@@ -220,7 +221,7 @@ bool WriteChainValuesClear(PlotSub& plot, const std::vector<ChainBay>& bays, con
         const bool first = endsOutside && i == 0;
         const bool last = endsOutside && end == bays.size();
         const Written written = WriteSpanValueInBand(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
-        clear = clear && written == Written::Clear;
+        clear = clear && written != Written::None;
         if (written == Written::None)
             WriteAtViewPlace(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
         i = end;
@@ -232,22 +233,27 @@ bool WriteChainValuesClear(PlotSub& plot, const std::vector<ChainBay>& bays, con
 
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
 {
-    WriteChainValuesClear(plot, bays, style, endsOutside);
+    WriteChainValuesFree(plot, bays, style, endsOutside);
 }
 
 int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing)
 {
-    ChainText one = style;
-    one.rows = 1;
-    PlotSub trial = plot;
-    const double reach = 3 * std::fabs(style.away);
+    PlotSub lined = plot;
+    const double reach = (style.rows + 1) * std::fabs(style.away);
     for (const double along : crossing)
         if (style.column)
-            DrawStroke(trial, style.at - reach, along, style.at + reach, along);
+            DrawStroke(lined, style.at - reach, along, style.at + reach, along);
         else
-            DrawStroke(trial, along, style.at - reach, along, style.at + reach);
-    return WriteChainValuesClear(trial, bays, one, endsOutside) ? 1 : style.rows;
+            DrawStroke(lined, along, style.at - reach, along, style.at + reach);
+    for (int rows = 1; rows < style.rows; ++rows) {
+        ChainText fewer = style;
+        fewer.rows = rows;
+        PlotSub trial = lined;
+        if (WriteChainValuesFree(trial, bays, fewer, endsOutside))
+            return rows;
+    }
+    return style.rows;
 }
 
 }  // namespace drawing

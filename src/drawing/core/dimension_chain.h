@@ -68,9 +68,9 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 // runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside);
 
-// The rows of its band the chain's values need to stand clear, written on this sheet as it is now with the
-// view's lines that will cross the values' rows at these places along the chain: 1, or style.rows where one
-// row does not hold them. A view steps the chains further out by the extra rows.
+// The fewest rows of its band (up to style.rows) on which the chain's values stand without overprinting
+// one another or the texts already written, with the view's lines that will cross the values' rows at these
+// places along the chain. A view steps the chains further out by the extra rows.
 int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing = {});
 

@@ -309,10 +309,10 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     std::vector<double> runEnds;
     for (std::size_t j = 1; j < runBays.size(); ++j)
         runEnds.push_back(runBays[j].a);
-    const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 2), false, runEnds);
+    const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 3), false, runEnds);
     const double runs52 = outerFaceX + 52 + (runRows - 1) * 2 * (s4 + 0.8);
     const int thicknessRows =
-        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w, w, -0.32, 1, 2), false);
+        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w, w, -0.32, 1, 3), false);
     const double x59 = runs52 + 7 + (thicknessRows - 1) * 2 * (w + 0.8);
     if (c < 0) {
         sheet.Line(deckEndX + 1, yt, x59 + 1, yt);
@@ -382,7 +382,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
             };
             // A value longer than its zone stands beside the column, so the word comes first for it to keep clear of.
-            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
+            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 3);
             const bool crowded = !drawing::ValueFits(plot, text, style, (z - A) * k);
             if (labelled && crowded)
                 word();

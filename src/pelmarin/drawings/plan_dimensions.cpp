@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 namespace pelmarin {
 
@@ -43,6 +44,31 @@ public:
         rows_.E = rows_.B - 7;
         if (p_.StageCount > 0)
             wh_ = MemberDepth(sheet.Wale(1), p_.ScaleFactor);
+        top_ = side_ = rows_;
+        if (p_.IsShaft() && !p_.IsSheetPile()) {
+            // Where a pile row's values crowd they stagger on two rows, and the rows further out step out by
+            // two rows, so that the second row still reads as the pile row's.
+            const double out = 2 * (p_.TextSize4 + 0.8);
+            const bool vertical = p_.VStrutCount > 0;
+            const bool horizontal = p_.HStrutCount > 0;
+            // The half piles' values at the top row's ends come first.
+            drawing::PlotSub ends = plot_;
+            const drawing::ChainText top = TopPileStyle(2);
+            const QString half = Number(s_.d.OY.B / 2.0);
+            drawing::WriteText(ends, -1, top.at - 0.5, half, p_.TextSize4, 0, p_.TextPitch4, 2);
+            drawing::WriteText(ends, L_ + 1, top.at, half, p_.TextSize4, 0, p_.TextPitch4, 0);
+            const double topOut = (drawing::ChainValueRows(ends, TopPileBays(), top, false) - 1) * out;
+            const double sideOut = (drawing::ChainValueRows(plot_, SidePileBays(), SidePileStyle(2), false) - 1) * out;
+            for (auto [rows, shift, struts] :
+                 {std::tuple{&top_, topOut, vertical}, std::tuple{&side_, sideOut, horizontal}}) {
+                if (struts)
+                    rows->E += shift;
+                rows->B += shift;
+                rows->A += shift;
+            }
+            topRows_ = topOut > 0 ? 2 : 1;
+            sideRows_ = sideOut > 0 ? 2 : 1;
+        }
     }
 
     void Draw()
@@ -68,10 +94,10 @@ private:
 
     void WidthDimensions() const
     {
-        const double x0 = p_.IsShaft() ? -rows_.g : -1.0;
-        const double B = rows_.B;
-        const double E = rows_.E;
-        const double A = rows_.A;
+        const double x0 = p_.IsShaft() ? -side_.g : -1.0;
+        const double B = side_.B;
+        const double E = side_.E;
+        const double A = side_.A;
         plot_.SetPenStyle(0);
         s_.Line(x0, 0, x0 - B, 0);
         Dim(x0 - (B - 1), 0, x0 - (B - 1), -W_);
@@ -96,10 +122,10 @@ private:
 
     void LengthDimensions() const
     {
-        const double y0 = rows_.g;
-        const double A = rows_.A;
-        const double B = rows_.B;
-        const double E = rows_.E;
+        const double y0 = top_.g;
+        const double A = top_.A;
+        const double B = top_.B;
+        const double E = top_.E;
         if (!p_.IsShaft()) {
             if (p_.StrutSpacing <= 0 || p_.StageCount == 0)
                 return;
@@ -111,7 +137,7 @@ private:
                 const bool last = k == p_.VStrutCount + 1;
                 const double x = row.back().b;
                 row.push_back({x, x + (last ? end : bay), p_.StrutSpacing * 1000});
-                s_.Line(x, rows_.g, x, A);
+                s_.Line(x, top_.g, x, A);
                 Dim(x, A - 1, row.back().b, A - 1, last ? 2 : 0);
             }
             OpenRowValues(row, A, 1);
@@ -192,6 +218,41 @@ private:
                 p_.TextPitch4, 21);
     }
 
+    // The soldier piles' bays along the top of a shaft, from the first pile's centre, and down its left side.
+    std::vector<ChainBay> TopPileBays() const
+    {
+        const SoldierPileBays& bays = plan_.soldier;
+        const double u = s_.d.OySpn * p_.MmPerMetre;
+        const double b = s_.d.OY.B * p_.ScaleFactor;
+        std::vector<double> chain = {bays.qL};
+        for (int i = 0; i < bays.nL; ++i)
+            chain.push_back(u);
+        chain.push_back(L_ - bays.qL - bays.nL * u - b);
+        return ChainBays(chain, b / 2, 1);
+    }
+    std::vector<ChainBay> SidePileBays() const
+    {
+        const SoldierPileBays& bays = plan_.soldier;
+        const double u = s_.d.OySpn * p_.MmPerMetre;
+        std::vector<double> side = {bays.qW};
+        for (int i = 1; i < bays.nW; ++i)
+            side.push_back(u);
+        side.push_back(W_ - bays.qW - (bays.nW - 1) * u);
+        return ChainBays(side, 0, -1);
+    }
+    // How the pile rows write their values, on this many rows.
+    drawing::ChainText TopPileStyle(int rows) const
+    {
+        const double E = rows_.E;
+        return s_.ChainStyle(rows_.g + (p_.VStrutCount > 0 ? E - 8 : E - 1) + 1, false, 1, rows);
+    }
+    drawing::ChainText SidePileStyle(int rows) const
+    {
+        const double E = rows_.E;
+        const double xL = -s_.d.OY.H * p_.ScaleFactor;
+        return s_.ChainStyle((p_.HStrutCount > 0 ? xL - E + 8 : xL - (E - 1)) - 1, true, -1, rows);
+    }
+
     // A chain of bays along one line: draw(start, end) for each, an extension at each start.
     void SoldierPileDimensions() const
     {
@@ -211,15 +272,11 @@ private:
             const double ye = g + (vertical ? E - 7 : E);
             Dim(0, yd, -12, yd, 2);
             s_.Value(-1, yd + 0.5, Number(d.OY.B / 2.0), 0, 2);
-            std::vector<double> chain = {bays.qL};
-            for (int i = 0; i < bays.nL; ++i)
-                chain.push_back(u);
-            chain.push_back(L_ - bays.qL - bays.nL * u - b);
             const auto extension = [&](double x) { s_.Line(x, g, x, ye); };
             extension(b / 2);
             s_.DimensionChain(
-                ChainBays(chain, b / 2, 1), yd + 1, false, false, 1, [&](double x1, double x2) { Dim(x1, yd, x2, yd); },
-                extension);
+                TopPileBays(), yd + 1, false, false, 1, [&](double x1, double x2) { Dim(x1, yd, x2, yd); }, extension,
+                topRows_);
             Dim(L_, yd, L_ + 12, yd, 2);
             s_.Value(L_ + 1, yd + 1, Number(d.OY.B / 2.0), 0, 0);
 
@@ -227,15 +284,11 @@ private:
             const double xL = -H;
             const double xe = horizontal ? xL - E + 7 : xL - E;
             const double xd = horizontal ? xL - E + 8 : xL - (E - 1);
-            std::vector<double> side = {bays.qW};
-            for (int i = 1; i < bays.nW; ++i)
-                side.push_back(u);
-            side.push_back(W_ - bays.qW - (bays.nW - 1) * u);
             const auto sideExtension = [&](double y) { s_.Line(xL - g, y, xe, y); };
             sideExtension(0);
             s_.DimensionChain(
-                ChainBays(side, 0, -1), xd - 1, true, false, -1, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
-                sideExtension);
+                SidePileBays(), xd - 1, true, false, -1, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
+                sideExtension, sideRows_);
             const double inset = bays.qL + std::max(2 * b, 0.2 * u);
             leaderX = vertical ? b / 2 + inset : L_ - b / 2 - inset;
         } else {
@@ -362,6 +415,12 @@ private:
     double ph_;
     double wh_ = 0;
     Rows rows_;
+    // The rows of the lengths above the plan and of the widths left of it, stepped out past a pile row whose
+    // values need two rows.
+    Rows top_;
+    Rows side_;
+    int topRows_ = 1;
+    int sideRows_ = 1;
 };
 
 }  // namespace

@@ -159,7 +159,8 @@ std::vector<Chain> Chains(const PlotSegment& s)
         const double b = column ? l.y2() : l.x2();
         Chain run{column, column ? l.x1() : l.y1(), std::min(a, b), std::max(a, b), {}};
         for (const QPointF& end : {l.p1(), l.p2()})
-            if (std::any_of(lines.begin(), lines.end(), [&](const QLineF& stroke) { return ArrowAt(stroke, end, column); }))
+            if (std::any_of(lines.begin(), lines.end(),
+                            [&](const QLineF& stroke) { return ArrowAt(stroke, end, column); }))
                 run.breaks.push_back(column ? end.y() : end.x());
         runs.push_back(run);
     }
@@ -188,11 +189,11 @@ std::vector<Chain> Chains(const PlotSegment& s)
                     c.breaks.push_back(at);
             }
         std::sort(c.breaks.begin(), c.breaks.end());
-        c.breaks.erase(std::unique(c.breaks.begin(), c.breaks.end(),
-                                   [](double x, double y) { return std::fabs(x - y) < 1e-3; }),
-                       c.breaks.end());
+        c.breaks.erase(
+            std::unique(c.breaks.begin(), c.breaks.end(), [](double x, double y) { return std::fabs(x - y) < 1e-3; }),
+            c.breaks.end());
     }
-    std::erase_if(chains, [](const Chain& c) { return c.breaks.size() < 2; });
+    std::erase_if(chains, [](const Chain& c) { return c.breaks.size() + (c.lo < c.breaks.front() - 1e-3) + (c.hi > c.breaks.back() + 1e-3) < 2; });
     return chains;
 }
 
@@ -200,7 +201,8 @@ std::vector<Chain> Chains(const PlotSegment& s)
 std::vector<double> ValueLengths(const QString& text)
 {
     static const QRegularExpression kValue(QStringLiteral(R"(^(\d+(?:\.\d{1,2})?)$)"));
-    static const QRegularExpression kRun(QStringLiteral(R"(^\d+@(\d+(?:\.\d+)?)(?:\+\d+(?:\.\d+)?)*=(\d+(?:\.\d+)?)$)"));
+    static const QRegularExpression kRun(
+        QStringLiteral(R"(^\d+@(\d+(?:\.\d+)?)(?:\+\d+(?:\.\d+)?)*=(\d+(?:\.\d+)?)$)"));
     if (const QRegularExpressionMatch m = kValue.match(text); m.hasMatch())
         return {m.captured(1).toDouble()};
     if (const QRegularExpressionMatch m = kRun.match(text); m.hasMatch())
@@ -255,14 +257,34 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
             }
             if (!nearest)
                 continue;
+            // The chain's ends close its end bays too. An end without an arrowhead leaves its bay open: a row
+            // that goes on past the drawing, read by a value at least its length, or the tail of an arrow
+            // drawn outside a short bay, read as the bay beyond the arrow.
             const double middle = (t0 + t1) / 2;
-            const std::vector<double>& b = nearest->breaks;
+            std::vector<double> b = nearest->breaks;
+            const bool openLo = nearest->lo < b.front() - 1e-3;
+            const bool openHi = nearest->hi > b.back() + 1e-3;
+            if (openLo)
+                b.insert(b.begin(), nearest->lo);
+            if (openHi)
+                b.push_back(nearest->hi);
             const auto next = std::upper_bound(b.begin(), b.end(), middle);
-            const double from = next == b.begin() ? b[0] : next == b.end() ? b[b.size() - 2] : *(next - 1);
-            const double to = next == b.begin() ? b[1] : next == b.end() ? b.back() : *next;
+            const std::size_t i = next == b.begin() ? 0 : next == b.end() ? b.size() - 2 : next - b.begin() - 1;
+            const double from = b[i];
+            const double to = b[i + 1];
+            const bool tailLo = openLo && i == 0;
+            const bool tailHi = openHi && i + 2 == b.size();
             const double bay = (to - from) * scale;
+            std::vector<double> beyond;
+            if (tailLo && i + 2 < b.size())
+                beyond.push_back((b[i + 2] - to) * scale);
+            if (tailHi && i > 0)
+                beyond.push_back((from - b[i - 1]) * scale);
             const bool reads = std::any_of(lengths.begin(), lengths.end(), [&](double v) {
-                return std::fabs(v - bay) <= std::max(1.5, 0.005 * v);
+                const double tolerance = std::max(1.5, 0.005 * v);
+                const auto equals = [&](double length) { return std::fabs(v - length) <= tolerance; };
+                return equals(bay) || ((tailLo || tailHi) && v >= bay - tolerance) ||
+                       std::any_of(beyond.begin(), beyond.end(), equals);
             });
             if (!reads) {
                 std::ostringstream o;

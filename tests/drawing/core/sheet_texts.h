@@ -47,7 +47,7 @@ std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>&
 // around its middle (the arrowheads where its bays end: another chain's extension lines may cross it), the
 // end bay where it stands past the chain's end. Its bay times mmPerPaperMm(part) must give the value; for "n@value=total" the value or
 // the total. A value with no chain beside it (within two text heights) is not a chain's.
-std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts, const std::function<double(int)>& mmPerPaperMm,
-                                     const char* (*partName)(int));
+std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                     const std::function<double(int)>& mmPerPaperMm, const char* (*partName)(int));
 
 }  // namespace drawing::testing
