@@ -71,6 +71,40 @@ std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, d
     });
 }
 
+// Rows of values a value by itself may use beyond its own before it keeps the view's place.
+constexpr int kSpareRows = 5;
+
+// The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
+// running along the bay there.
+double FarSideStart(const PlotSub& plot, double a, double b, const ChainText& style)
+{
+    const double side = style.away < 0 ? 1 : -1;
+    double far = style.at;
+    if (plot.GpCurrentSegment() >= 1) {
+        const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+        const double lo = std::min(a, b);
+        const double hi = std::max(a, b);
+        for (const PlotPrimitive& p : segment.Prims) {
+            if (p.Kind != kPrimLine)
+                continue;
+            const QLineF line =
+                QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
+            const double across0 = style.column ? line.x1() : line.y1();
+            const double across1 = style.column ? line.x2() : line.y2();
+            const double along0 = style.column ? line.y1() : line.x1();
+            const double along1 = style.column ? line.y2() : line.x2();
+            if (std::fabs(across1 - across0) > 0.01 ||
+                std::min(hi, std::max(along0, along1)) - std::max(lo, std::min(along0, along1)) <= 0.05)
+                continue;
+            if ((across0 - far) * side > 0)
+                far = across0;
+        }
+    }
+    // The box of a value spans from its base line up a row, left of a column.
+    const double low = style.column ? -style.size : 0;
+    return side > 0 ? far + 0.5 - low : far - 0.5 - low - style.size;
+}
+
 }  // namespace
 
 double ValueLength(const PlotSub& plot, const QString& text, const ChainText& style)
@@ -90,6 +124,103 @@ QString RunText(int n, double valueMm)
 
 namespace {
 
+// A value by itself, beside no other chain: at the first clear place the fit rule finds for it, stepping out
+// as far as it needs (the rows further from the structure, then the chain's other side); false, writing
+// nothing, where there is none.
+bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                    bool last)
+{
+    const double length = std::fabs(b - a);
+    const double valueLength = ValueLength(plot, text, style);
+    const bool fits = ValueFits(plot, text, style, length);
+    if (fits) {
+        const double reach = (length - valueLength) / 2 - 0.5;
+        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, style.at, text, style, reach)) {
+            WriteValue(plot, *along, style.at, text, style, 1);
+            return true;
+        }
+    }
+    // Outside the end on the row at, moved on outwards past a line or a text by up to its length.
+    const Place before = Before(a, style);
+    const Place after = After(b, style);
+    const auto outsideEnd = [&](double at) {
+        for (const auto& [end, place, outwards] :
+             {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
+            if (!end)
+                continue;
+            const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
+            if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
+                    return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment),
+                                          Angle(style));
+                })) {
+                WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
+                return true;
+            }
+        }
+        return false;
+    };
+    // A value longer than its bay: outside the end on its own row, then on the rows further from the
+    // structure centred over the bay (slid while it still covers the bay's middle) or outside the end. One
+    // that fits its bay keeps within the bay's ends on those rows, and stands outside the end only where no
+    // row holds it.
+    const double reach = fits ? (length - valueLength) / 2 - 0.5 : std::max(0.0, valueLength / 2 - 0.5);
+    for (int row = 0; row <= kSpareRows; ++row) {
+        const double at = style.at + row * style.away;
+        if (row > 0)
+            if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+                WriteValue(plot, *clear, at, text, style, 1);
+                return true;
+            }
+        if (!fits && outsideEnd(at))
+            return true;
+    }
+    if (fits && outsideEnd(style.at))
+        return true;
+    // Then over the neighbours on its own row, still covering the bay's middle.
+    if (const std::optional<double> clear =
+            ClearPlaceAlong(plot, a, b, style.at, text, style, std::max(0.0, valueLength / 2 - 0.5))) {
+        WriteValue(plot, *clear, style.at, text, style, 1);
+        return true;
+    }
+    // A column's value longer than every clear stretch of the column stands level inside its bay, on the side
+    // where its rows go, its end at the column or moved on past what is in the way by up to its length (half a
+    // millimetre clear of it): the extension lines that close the bay leave it room there.
+    if (style.column) {
+        const int alignment = style.away < 0 ? 12 : 10;
+        const double outwards = style.away < 0 ? -1 : 1;
+        double at = style.at;
+        const auto clearAt = [&](double along) {
+            const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
+                const QRectF box =
+                    TextBox(plot, style.at + outwards * s, along, text, style.size, 0, style.pitch, alignment);
+                return TextPlaceClear(plot, box.adjusted(-0.5, 0, 0.5, 0), 0);
+            });
+            at = style.at + outwards * shift.value_or(0);
+            return shift.has_value();
+        };
+        if (const std::optional<double> along = PlaceAlong(a, b, (length - style.size) / 2 - 0.5, clearAt)) {
+            WriteText(plot, at, *along, text, style.size, 0, style.pitch, alignment);
+            return true;
+        }
+    }
+    // Then on the chain's other side, past the lines that run along the bay there (the chains beside it), on
+    // the first free row, over the bay's middle.
+    const double far = FarSideStart(plot, a, b, style);
+    for (int row = 0; row <= kSpareRows; ++row) {
+        const double at = far - row * style.away;
+        if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+            WriteValue(plot, *clear, at, text, style, 1);
+            return true;
+        }
+    }
+    // Last, anywhere along its own row within its length of the bay's middle, before overprinting.
+    if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, style.at, text, style, valueLength)) {
+        WriteValue(plot, *clear, style.at, text, style, 1);
+        return true;
+    }
+    return false;
+}
+
 // Where the fit rule wrote a value: clear of texts and lines, clear of texts only (a line runs through it),
 // or nowhere.
 enum class Written { Clear, Free, None };
@@ -100,6 +231,8 @@ enum class Written { Clear, Free, None };
 Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                              bool last)
 {
+    if (style.rows == 0)
+        return WriteLoneValue(plot, a, b, text, style, first, last) ? Written::Clear : Written::None;
     const double length = std::fabs(b - a);
     const double valueLength = ValueLength(plot, text, style);
     const bool fits = ValueFits(plot, text, style, length);
@@ -196,7 +329,7 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
     else if (TextPlaceFree(plot, TextBox(plot, x + 2, middle, text, size, 90, pitch, 21), 90))
         WriteText(plot, x + 2, middle, text, size, 90, pitch, 21);
     else
-        WriteSpanValue(plot, a, b, text, {size, pitch, true, x, -(size + 0.8), 2}, false, false);
+        WriteSpanValue(plot, a, b, text, {size, pitch, true, x, -(size + 0.8)}, false, false);
 }
 
 namespace {

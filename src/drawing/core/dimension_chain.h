@@ -34,14 +34,15 @@ struct ChainBay {
 // How a chain writes its values: text height and pitch, on a row (along x, the base line at y = at) or up a
 // column (along y, angle 90, the base line at x = at), the step across the chain from one row of values
 // to the next away from its dimension line (signed: positive above a row or right of a column), and the
-// rows its band holds before the next line.
+// rows its band holds before the next line. A value by itself, beside no chain (rows 0), steps out as far
+// as it needs: up to five rows further out, then past the lines on its other side.
 struct ChainText {
     double size = 0;
     double pitch = 0;
     bool column = false;
     double at = 0;
     double away = 0;
-    int rows = 1;
+    int rows = 0;
 };
 
 // The length of a value along its base line.

@@ -229,8 +229,8 @@ drawing::ChainText ValueStyle(const Sheet& sheet, Side side, double at)
     const double p4 = sheet.v.TextPitch4;
     switch (side) {
     case Side::Right: return {s4, p4, true, at - 2, s4 + 1.5, 2};
-    case Side::Left: return {s4, p4, true, at, -(s4 + 0.8)};
-    case Side::Top: return {s4, p4, false, at, s4 + 0.5};
+    case Side::Left: return {s4, p4, true, at, -(s4 + 0.8), 1};
+    case Side::Top: return {s4, p4, false, at, s4 + 0.5, 1};
     case Side::Bottom: return {s4, p4, false, at + 2, -(s4 + 1.5), 2};
     }
     return {};

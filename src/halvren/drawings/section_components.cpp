@@ -149,13 +149,6 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     }
 }
 
-namespace {
-
-// The rows a foundation's level value may step away from the other level before it keeps its place.
-constexpr int kLevelRows = 6;
-
-}  // namespace
-
 void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
                               double concrete, double stone, double foundationTop, double concreteLabelX,
                               double stoneLabelX)
@@ -195,7 +188,7 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
         // top's, down from the bottom's) so that it never stands beside the other's mark.
         const auto level = [&](double y, double value, double away) {
             const QString text = FormatNumber(value, 3);
-            const drawing::ChainText row = {s4, -0.2, false, y, away, kLevelRows};
+            const drawing::ChainText row = {s4, -0.2, false, y, away};
             drawing::WritePlacedValue(plot, xl + 3, y, 0, xl + 3, xl + 3 + drawing::ValueLength(plot, text, row), text,
                                       row);
         };
@@ -396,7 +389,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 const double p = drawing::kLabelTextPitch * s4;
                 drawing::WritePlacedValue(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, 0, yt - A * k,
                                           yt - z * k, QString(name).replace(u'*', QChar(0x00D7)),
-                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 2});
+                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8});
             }
             A = z;
         }

@@ -178,8 +178,8 @@ private:
     void OpenRowValues(const std::vector<ChainBay>& row, double at, double side) const
     {
         s_.ChainValues({row.begin() + 1, row.end() - 1}, at, false, false, side);
-        s_.SpanValue(row.front().a, row.front().b, at, Number(row.front().valueMm), false, true, false, side);
-        s_.SpanValue(row.back().a, row.back().b, at, Number(row.back().valueMm), false, false, true, side);
+        s_.SpanValue(row.front().a, row.front().b, at, Number(row.front().valueMm), false, true, false, side, 1);
+        s_.SpanValue(row.back().a, row.back().b, at, Number(row.back().valueMm), false, false, true, side, 1);
     }
 
     // The bays of a chain from `from` along the direction (+1 or -1), each the paper length of its size

@@ -36,9 +36,9 @@ bool Sheet::ValueFits(const QString& text, double length) const
 }
 
 void Sheet::SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last,
-                      double side) const
+                      double side, int rows) const
 {
-    drawing::WriteSpanValue(plot, a, b, text, ChainStyle(at, column, side), first, last);
+    drawing::WriteSpanValue(plot, a, b, text, ChainStyle(at, column, side, rows), first, last);
 }
 
 void Sheet::DimensionChain(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,

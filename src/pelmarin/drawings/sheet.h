@@ -128,9 +128,10 @@ struct Sheet : drawing::SheetPen {
     drawing::ChainText ChainStyle(double at, bool column, double side, int rows = 1) const;
     // The value of one span of a dimension chain, the span from x a to b > a on a row or from y a down to b
     // up a column, placed by the drawing's fit rule (drawing::WriteSpanValue); first and last mark the
-    // chain's end bays, whose values may stand outside the chain's end.
-    void SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last,
-                   double side) const;
+    // chain's end bays, whose values may stand outside the chain's end; rows, the rows of the chain's band
+    // (0 for a value by itself, beside no chain).
+    void SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last, double side,
+                   int rows = 0) const;
     // The values of a chain of bays by the drawing's fit rule (drawing::WriteChainValues).
     void ChainValues(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
                      int rows = 1) const;
