@@ -124,6 +124,27 @@ QString RunText(int n, double valueMm)
 
 namespace {
 
+// Writes a value outside its bay's start (first) or end (last) on the row at, moved on outwards past a line
+// or a text by up to its length; false, writing nothing, where neither is clear.
+bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString& text, const ChainText& style,
+                     bool first, bool last)
+{
+    const double valueLength = ValueLength(plot, text, style);
+    for (const auto& [end, place, outwards] : {std::tuple{first, Before(a, style), b > a ? -1.0 : 1.0},
+                                               std::tuple{last, After(b, style), b > a ? 1.0 : -1.0}}) {
+        if (!end)
+            continue;
+        const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
+        if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
+                return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment), Angle(style));
+            })) {
+            WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
+            return true;
+        }
+    }
+    return false;
+}
+
 // A value by itself, beside no other chain: at the first clear place the fit rule finds for it, stepping out
 // as far as it needs (the rows further from the structure, then the chain's other side); false, writing
 // nothing, where there is none.
@@ -141,24 +162,7 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
         }
     }
     // Outside the end on the row at, moved on outwards past a line or a text by up to its length.
-    const Place before = Before(a, style);
-    const Place after = After(b, style);
-    const auto outsideEnd = [&](double at) {
-        for (const auto& [end, place, outwards] :
-             {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
-            if (!end)
-                continue;
-            const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
-            if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
-                    return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment),
-                                          Angle(style));
-                })) {
-                WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
-                return true;
-            }
-        }
-        return false;
-    };
+    const auto outsideEnd = [&](double at) { return WriteOutsideEnd(plot, a, b, at, text, style, first, last); };
     // A value longer than its bay: outside the end on its own row, then on the rows further from the
     // structure centred over the bay (slid while it still covers the bay's middle) or outside the end. One
     // that fits its bay keeps within the bay's ends on those rows, and stands outside the end only where no
@@ -251,24 +255,7 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
         return Written::Clear;
     // Past the chain's end on the line's extension, moved on outwards past a line or a text by up to its
     // length.
-    const Place before = Before(a, style);
-    const Place after = After(b, style);
-    const auto outsideEnd = [&] {
-        for (const auto& [end, place, outwards] :
-             {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
-            if (!end)
-                continue;
-            const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
-            if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
-                    return TextPlaceClear(plot, ValueBox(plot, alongAt(s), style.at, text, style, place.alignment),
-                                          Angle(style));
-                })) {
-                WriteValue(plot, alongAt(*shift), style.at, text, style, place.alignment);
-                return true;
-            }
-        }
-        return false;
-    };
+    const auto outsideEnd = [&] { return WriteOutsideEnd(plot, a, b, style.at, text, style, first, last); };
     if (!fits && (outsideEnd() || alongRow(0)))
         return Written::Clear;
     // Crowded: the band's further rows, over the bay.

@@ -193,7 +193,9 @@ std::vector<Chain> Chains(const PlotSegment& s)
             std::unique(c.breaks.begin(), c.breaks.end(), [](double x, double y) { return std::fabs(x - y) < 1e-3; }),
             c.breaks.end());
     }
-    std::erase_if(chains, [](const Chain& c) { return c.breaks.size() + (c.lo < c.breaks.front() - 1e-3) + (c.hi > c.breaks.back() + 1e-3) < 2; });
+    std::erase_if(chains, [](const Chain& c) {
+        return c.breaks.size() + (c.lo < c.breaks.front() - 1e-3) + (c.hi > c.breaks.back() + 1e-3) < 2;
+    });
     return chains;
 }
 
