@@ -321,11 +321,10 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 
 namespace {
 
-// Writes the chain's values; false where one of them found no place clear of the texts and stands where the
-// view puts it.
-bool WriteChainValuesFree(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
+// Writes the chain's values; the worst place the fit rule found for one of them.
+Written WriteChainValuesIn(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
 {
-    bool clear = true;
+    Written worst = Written::Clear;
     for (std::size_t i = 0; i < bays.size();) {
         const QString value = bays[i].text.isEmpty() ? FormatNumber(bays[i].valueMm, -1) : bays[i].text;
         const auto crowded = [&](std::size_t j) {
@@ -341,19 +340,19 @@ bool WriteChainValuesFree(PlotSub& plot, const std::vector<ChainBay>& bays, cons
         const bool first = endsOutside && i == 0;
         const bool last = endsOutside && end == bays.size();
         const Written written = WriteSpanValueInBand(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
-        clear = clear && written != Written::None;
+        worst = std::max(worst, written);
         if (written == Written::None)
             WriteAtViewPlace(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
         i = end;
     }
-    return clear;
+    return worst;
 }
 
 }  // namespace
 
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
 {
-    WriteChainValuesFree(plot, bays, style, endsOutside);
+    WriteChainValuesIn(plot, bays, style, endsOutside);
 }
 
 int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
@@ -366,13 +365,15 @@ int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const
             DrawStroke(lined, style.at - reach, along, style.at + reach, along);
         else
             DrawStroke(lined, along, style.at - reach, along, style.at + reach);
-    for (int rows = 1; rows < style.rows; ++rows) {
-        ChainText fewer = style;
-        fewer.rows = rows;
-        PlotSub trial = lined;
-        if (WriteChainValuesFree(trial, bays, fewer, endsOutside))
-            return rows;
-    }
+    // The fewest rows on which every value stands clear, else the fewest on which none overprints.
+    for (const Written enough : {Written::Clear, Written::Free})
+        for (int rows = 1; rows < style.rows; ++rows) {
+            ChainText fewer = style;
+            fewer.rows = rows;
+            PlotSub trial = lined;
+            if (WriteChainValuesIn(trial, bays, fewer, endsOutside) <= enough)
+                return rows;
+        }
     return style.rows;
 }
 

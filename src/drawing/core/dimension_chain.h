@@ -69,9 +69,10 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 // runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside);
 
-// The fewest rows of its band (up to style.rows) on which the chain's values stand without overprinting
-// one another or the texts already written, with the view's lines that will cross the values' rows at these
-// places along the chain. A view steps the chains further out by the extra rows.
+// The fewest rows of its band (up to style.rows) on which the chain's values stand clear of the texts
+// already written and of the lines, else the fewest on which they overprint none of the texts, with the
+// view's lines that will cross the values' rows at these places along the chain. A view steps the chains
+// further out by the extra rows.
 int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing = {});
 

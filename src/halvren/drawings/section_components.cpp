@@ -341,11 +341,14 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     if (runs.size() == 1) {
         sheet.Text(x59 + 1 + w, yt - L * k / 2, thicknessText(runs[0].thickness), w, 90, -0.32, 1);
     } else if (runs.size() > 1) {
+        // Every run's lines first, so that each value finds its place among all of them.
+        for (std::size_t j = 0; j < runBays.size(); ++j) {
+            DrawDimensionLine(plot, runs52, runBays[j].a, runs52, runBays[j].b);
+            if (j + 1 < runBays.size())
+                sheet.Line(runs52 + 1, runBays[j].b, outerFaceX + 1, runBays[j].b);
+        }
         for (std::size_t j = 0; j < runBays.size(); ++j) {
             const drawing::ChainBay& run = runBays[j];
-            DrawDimensionLine(plot, runs52, run.a, runs52, run.b);
-            if (j + 1 < runBays.size())
-                sheet.Line(runs52 + 1, run.b, outerFaceX + 1, run.b);
             drawing::WriteSpanValue(plot, run.a, run.b, run.text, column(runs52 - 0.3, s4, 0, -1, runRows), false,
                                     false);
             drawing::WriteSpanValue(plot, run.a, run.b, thicknessBays[j].text,
