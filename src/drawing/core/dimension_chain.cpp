@@ -365,15 +365,13 @@ int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const
             DrawStroke(lined, style.at - reach, along, style.at + reach, along);
         else
             DrawStroke(lined, along, style.at - reach, along, style.at + reach);
-    // The fewest rows on which every value stands clear, else the fewest on which none overprints.
-    for (const Written enough : {Written::Clear, Written::Free})
-        for (int rows = 1; rows < style.rows; ++rows) {
-            ChainText fewer = style;
-            fewer.rows = rows;
-            PlotSub trial = lined;
-            if (WriteChainValuesIn(trial, bays, fewer, endsOutside) <= enough)
-                return rows;
-        }
+    for (int rows = 1; rows < style.rows; ++rows) {
+        ChainText fewer = style;
+        fewer.rows = rows;
+        PlotSub trial = lined;
+        if (WriteChainValuesIn(trial, bays, fewer, endsOutside) == Written::Clear)
+            return rows;
+    }
     return style.rows;
 }
 

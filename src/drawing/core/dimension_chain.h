@@ -70,9 +70,8 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside);
 
 // The fewest rows of its band (up to style.rows) on which the chain's values stand clear of the texts
-// already written and of the lines, else the fewest on which they overprint none of the texts, with the
-// view's lines that will cross the values' rows at these places along the chain. A view steps the chains
-// further out by the extra rows.
+// already written and of the lines, with the view's lines that will cross the values' rows at these places
+// along the chain; style.rows where none does. A view steps the chains further out by the extra rows.
 int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing = {});
 
