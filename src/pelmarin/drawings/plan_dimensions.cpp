@@ -57,8 +57,16 @@ public:
             const QString half = Number(s_.d.OY.B / 2.0);
             drawing::WriteText(ends, -1, top.at - 0.5, half, p_.TextSize4, 0, p_.TextPitch4, 2);
             drawing::WriteText(ends, L_ + 1, top.at, half, p_.TextSize4, 0, p_.TextPitch4, 0);
-            const double topOut = (drawing::ChainValueRows(ends, TopPileBays(), top, false) - 1) * out;
-            const double sideOut = (drawing::ChainValueRows(plot_, SidePileBays(), SidePileStyle(2), false) - 1) * out;
+            // The extension lines of the plan's length and width and of the struts cross the pile rows.
+            std::vector<double> acrossTop = {0, L_};
+            if (vertical)
+                acrossTop.insert(acrossTop.end(), plan_.X.begin() + 1, plan_.X.end() - 1);
+            std::vector<double> acrossSide = {0, -W_};
+            if (horizontal)
+                acrossSide.insert(acrossSide.end(), plan_.Y.begin() + 1, plan_.Y.end() - 1);
+            const double topOut = (drawing::ChainValueRows(ends, TopPileBays(), top, false, acrossTop) - 1) * out;
+            const double sideOut =
+                (drawing::ChainValueRows(plot_, SidePileBays(), SidePileStyle(2), false, acrossSide) - 1) * out;
             for (auto [rows, shift, struts] :
                  {std::tuple{&top_, topOut, vertical}, std::tuple{&side_, sideOut, horizontal}}) {
                 if (struts)
@@ -274,11 +282,12 @@ private:
             s_.Value(-1, yd + 0.5, Number(d.OY.B / 2.0), 0, 2);
             const auto extension = [&](double x) { s_.Line(x, g, x, ye); };
             extension(b / 2);
+            // The right corner's half pile before the chain's values, which keep clear of it.
+            Dim(L_, yd, L_ + 12, yd, 2);
+            s_.Value(L_ + 1, yd + 1, Number(d.OY.B / 2.0), 0, 0);
             s_.DimensionChain(
                 TopPileBays(), yd + 1, false, false, 1, [&](double x1, double x2) { Dim(x1, yd, x2, yd); }, extension,
                 topRows_);
-            Dim(L_, yd, L_ + 12, yd, 2);
-            s_.Value(L_ + 1, yd + 1, Number(d.OY.B / 2.0), 0, 0);
 
             const bool horizontal = p_.HStrutCount > 0;
             const double xL = -H;
