@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace drawing {
 
@@ -321,10 +323,18 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 
 namespace {
 
-// Writes the chain's values; the worst place the fit rule found for one of them.
-Written WriteChainValuesIn(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
+// How many of a chain's values the fit rule found no place for (they stand where the view puts them), and
+// how many it wrote where a line runs through them: the fewer the better, in this order.
+struct Crowding {
+    int overprinting = 0;
+    int struck = 0;
+    auto operator<=>(const Crowding&) const = default;
+};
+
+// Writes the chain's values.
+Crowding WriteChainValuesIn(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
 {
-    Written worst = Written::Clear;
+    Crowding crowding;
     for (std::size_t i = 0; i < bays.size();) {
         const QString value = bays[i].text.isEmpty() ? FormatNumber(bays[i].valueMm, -1) : bays[i].text;
         const auto crowded = [&](std::size_t j) {
@@ -340,12 +350,13 @@ Written WriteChainValuesIn(PlotSub& plot, const std::vector<ChainBay>& bays, con
         const bool first = endsOutside && i == 0;
         const bool last = endsOutside && end == bays.size();
         const Written written = WriteSpanValueInBand(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
-        worst = std::max(worst, written);
+        crowding.struck += written == Written::Free;
+        crowding.overprinting += written == Written::None;
         if (written == Written::None)
             WriteAtViewPlace(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
         i = end;
     }
-    return worst;
+    return crowding;
 }
 
 }  // namespace
@@ -365,14 +376,19 @@ int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const
             DrawStroke(lined, style.at - reach, along, style.at + reach, along);
         else
             DrawStroke(lined, along, style.at - reach, along, style.at + reach);
-    for (int rows = 1; rows < style.rows; ++rows) {
+    // The fewest rows that do as well as the band's every row: no more values overprinting, nor struck.
+    std::optional<std::pair<Crowding, int>> best;
+    for (int rows = 1; rows <= style.rows; ++rows) {
         ChainText fewer = style;
         fewer.rows = rows;
         PlotSub trial = lined;
-        if (WriteChainValuesIn(trial, bays, fewer, endsOutside) == Written::Clear)
-            return rows;
+        const Crowding crowding = WriteChainValuesIn(trial, bays, fewer, endsOutside);
+        if (!best || crowding < best->first)
+            best = std::pair{crowding, rows};
+        if (crowding == Crowding{})
+            break;
     }
-    return style.rows;
+    return best ? best->second : 1;
 }
 
 }  // namespace drawing

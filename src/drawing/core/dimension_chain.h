@@ -69,9 +69,9 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 // runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside);
 
-// The fewest rows of its band (up to style.rows) on which the chain's values stand clear of the texts
-// already written and of the lines, with the view's lines that will cross the values' rows at these places
-// along the chain; style.rows where none does. A view steps the chains further out by the extra rows.
+// The fewest rows of its band (up to style.rows) on which the chain's values stand as clear as they can:
+// the fewest overprinting a text, then the fewest crossed by a line, with the view's lines that will cross
+// the values' rows at these places along the chain. A view steps the chains further out by the extra rows.
 int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing = {});
 
