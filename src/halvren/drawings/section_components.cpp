@@ -298,10 +298,12 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             A = Z;
         }
     }
-    // The lines between the runs cross their values' column.
+    // The lines at the runs' ends, from the plate height's column to the wall, cross their values' column.
     std::vector<double> runEnds;
-    for (std::size_t j = 1; j < runBays.size(); ++j)
-        runEnds.push_back(runBays[j].a);
+    for (const drawing::ChainBay& run : runBays)
+        runEnds.push_back(run.a);
+    if (!runBays.empty())
+        runEnds.push_back(runBays.back().b);
     const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 3), false, runEnds);
     const double runs52 = outerFaceX + 52 + (runRows - 1) * 2 * (s4 + 0.8);
     const int thicknessRows =
