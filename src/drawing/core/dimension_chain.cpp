@@ -227,13 +227,14 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
     return false;
 }
 
-// Where the fit rule wrote a value: clear of texts and lines, clear of texts only (a line runs through it),
-// or nowhere.
-enum class Written { Clear, Free, None };
+// Where the fit rule wrote a value: clear of texts and lines, clear of texts with the lines through it
+// broken around it, or nowhere.
+enum class Written { Clear, Broken, None };
 
 // Writes the value at the first clear place the fit rule finds for it inside its chain's band; where lines
-// leave it none, over its bay on the first of the band's rows where it covers no text: a line through a
-// value reads better than two values over each other. Nothing where no row is free.
+// leave it none, over its bay on the first of the band's rows where it covers no text, the lines through it
+// broken around it as a drafter breaks them: a value that fits its bay reads best in it. Past the chain's end
+// only where the bay holds it nowhere; nothing where no row is free.
 Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                              bool last)
 {
@@ -264,17 +265,18 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
     for (int row = 1; row < style.rows; ++row)
         if (alongRow(row))
             return Written::Clear;
-    if (fits && outsideEnd())
-        return Written::Clear;
     for (int row = 0; row < style.rows; ++row) {
         const double at = style.at + row * style.away;
         if (const std::optional<double> along = PlaceAlong(a, b, reach, [&](double along) {
                 return TextPlaceFree(plot, ValueBox(plot, along, at, text, style, 1), Angle(style));
             })) {
             WriteValue(plot, *along, at, text, style, 1);
-            return Written::Free;
+            plot.InterruptLines(ValueBox(plot, *along, at, text, style, 1));
+            return Written::Broken;
         }
     }
+    if (fits && outsideEnd())
+        return Written::Clear;
     return Written::None;
 }
 
@@ -324,7 +326,7 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 namespace {
 
 // How many of a chain's values the fit rule found no place for (they stand where the view puts them), and
-// how many it wrote where a line runs through them: the fewer the better, in this order.
+// how many it wrote where a line runs through them (broken around them): the fewer the better, in this order.
 struct Crowding {
     int overprinting = 0;
     int struck = 0;
@@ -350,7 +352,7 @@ Crowding WriteChainValuesIn(PlotSub& plot, const std::vector<ChainBay>& bays, co
         const bool first = endsOutside && i == 0;
         const bool last = endsOutside && end == bays.size();
         const Written written = WriteSpanValueInBand(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
-        crowding.struck += written == Written::Free;
+        crowding.struck += written == Written::Broken;
         crowding.overprinting += written == Written::None;
         if (written == Written::None)
             WriteAtViewPlace(plot, bays[i].a, bays[end - 1].b, text, style, first, last);

@@ -7,12 +7,15 @@
 //    the nearest place where no text is in its way and no line runs through it.
 // 2. Where values would overprint, a run of equal bays reads as one "n@value=total" centred over the run.
 //    Unequal bays are never merged. Only texts merge: the callers draw every bay's lines as they are.
-// 3. An end bay's value that does not fit, or finds no clear place in its bay, stands past the chain's end
-//    on the line's extension. A longer value elsewhere stands over its bay with its middle inside the bay.
+// 3. An end bay's value that does not fit stands past the chain's end on the line's extension. A longer
+//    value elsewhere stands over its bay with its middle inside the bay.
 // 4. Where neighbours crowd, the value takes the band's next row over its bay (alternate values stagger),
 //    where the view has left the band room for it (ChainText::rows; ChainValueRows tells a view how many
 //    rows a chain needs, so that the chains further out step out).
-// 5. Where none of this is clear (a 2 m bay at 1:1000 is 2 mm long), it stands where the view puts it.
+// 5. Where lines cross every place of the band (another chain's extension lines), the value stands in its
+//    bay where no text is in its way and the lines through it are broken around it; past the chain's end
+//    only where no text leaves it a place in its bay.
+// 6. Where none of this is clear (a 2 m bay at 1:1000 is 2 mm long), it stands where the view puts it.
 
 #include "drawing/core/plot_sub.h"
 
