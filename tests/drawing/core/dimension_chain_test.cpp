@@ -277,6 +277,27 @@ TEST(DimensionChainTest, AChainsEndBayValueStandsPastItsEndOnTheLine)
     EXPECT_NEAR(texts[2].box.center().x(), 18, 1e-9);
 }
 
+// Another chain's extension lines cross the band every 4 mm: the value that fits its end bay stays centred
+// on it, rather than past the chain's end, and the lines through it are broken around it.
+TEST(DimensionChainTest, LinesAcrossTheWholeBandAreBrokenAroundTheValue)
+{
+    ChainText band = kRow;
+    band.rows = 1;
+    PlotSub plot = OneSegmentPlot();
+    for (double x = 2; x < 30; x += 4)
+        DrawStroke(plot, x, 0, x, 20);
+    WriteChainValues(plot, {{0, 30, 4800}}, band, true);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].box.center().x(), 15, 1e-9);
+    EXPECT_NEAR(texts[0].box.top(), 10, 1e-9);
+    EXPECT_FALSE(LineCrossesText(plot, texts[0].box));
+    int pieces = 0;
+    for (const PlotPrimitive& p : plot.Segment(1).Prims)
+        pieces += p.Kind == kPrimLine;
+    EXPECT_EQ(pieces, 7 + 2);  // the two lines under the value, each in two pieces
+}
+
 TEST(DimensionChainTest, NearestFreeShiftStaysWithinItsRange)
 {
     PlotSub plot = OneSegmentPlot();
