@@ -282,11 +282,23 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
                 beyond.push_back((b[i + 2] - to) * scale);
             if (tailHi && i > 0)
                 beyond.push_back((from - b[i - 1]) * scale);
+            // A bay shorter than its value could ever stand in (a 100 mm bay at 1:300 is a third of a
+            // millimetre) leaves the value over it or beside its arrow outside, 1 mm off, reaching onto the
+            // bays beside it.
+            constexpr double kBeside = 1.01;
+            const auto tooSmallUnder = [&](double v, const auto& equals) {
+                if ((t1 - t0) + 1 <= v / scale)
+                    return false;
+                for (std::size_t k = 0; k + 1 < b.size(); ++k)
+                    if (equals((b[k + 1] - b[k]) * scale) && b[k + 1] > t0 - kBeside && b[k] < t1 + kBeside)
+                        return true;
+                return false;
+            };
             const bool reads = std::any_of(lengths.begin(), lengths.end(), [&](double v) {
                 const double tolerance = std::max(1.5, 0.005 * v);
                 const auto equals = [&](double length) { return std::fabs(v - length) <= tolerance; };
                 return equals(bay) || ((tailLo || tailHi) && v >= bay - tolerance) ||
-                       std::any_of(beyond.begin(), beyond.end(), equals);
+                       std::any_of(beyond.begin(), beyond.end(), equals) || tooSmallUnder(v, equals);
             });
             if (!reads) {
                 std::ostringstream o;
