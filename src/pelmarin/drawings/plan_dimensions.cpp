@@ -77,6 +77,22 @@ public:
             topRows_ = topOut > 0 ? 2 : 1;
             sideRows_ = sideOut > 0 ? 2 : 1;
         }
+        // The struts' spans likewise, between the plan's length and width lines that cross their rows.
+        if (p_.IsShaft()) {
+            const double out = 2 * (p_.TextSize4 + 0.8);
+            if (p_.VStrutCount > 0 &&
+                drawing::ChainValueRows(plot_, SpanBays(plan_.X, p_.VSpans), TopSpanStyle(2), true, {0, L_}) > 1) {
+                top_.B += out;
+                top_.A += out;
+                topSpanRows_ = 2;
+            }
+            if (p_.HStrutCount > 0 &&
+                drawing::ChainValueRows(plot_, SpanBays(plan_.Y, p_.HSpans), SideSpanStyle(2), true, {0, -W_}) > 1) {
+                side_.B += out;
+                side_.A += out;
+                sideSpanRows_ = 2;
+            }
+        }
     }
 
     void Draw()
@@ -115,7 +131,7 @@ private:
             s_.DimensionChain(
                 SpanBays(plan_.Y, p_.HSpans), x0 - E, true, true, -1,
                 [&](double y1, double y2) { Dim(x0 - (E - 1), y1, x0 - (E - 1), y2); },
-                [&](double y) { s_.Line(x0, y, x0 - E, y); });
+                [&](double y) { s_.Line(x0, y, x0 - E, y); }, sideSpanRows_);
         if (p_.IsSheetPile()) {
             Dim(x0 - (B - 1), ph_, x0 - (B - 1), ph_ + 15, 2);
             s_.Value(x0 - B, ph_ + 7.5, Number(p_.PileHeightMm), 90);
@@ -159,7 +175,7 @@ private:
             s_.DimensionChain(
                 SpanBays(plan_.X, p_.VSpans), y0 + E, false, true, 1,
                 [&](double x1, double x2) { Dim(x1, y0 + E - 1, x2, y0 + E - 1); },
-                [&](double x) { s_.Line(x, y0, x, y0 + E); });
+                [&](double x) { s_.Line(x, y0, x, y0 + E); }, topSpanRows_);
         if (p_.IsSheetPile()) {
             Dim(-ph_, y0 + B - 1, -ph_ - 15, y0 + B - 1, 2);
             s_.Value(-ph_ - 7.5, y0 + B, Number(p_.PileHeightMm), 0);
@@ -248,6 +264,9 @@ private:
         side.push_back(W_ - bays.qW - (bays.nW - 1) * u);
         return ChainBays(side, 0, -1);
     }
+    // How the struts' spans write their values, on this many rows.
+    drawing::ChainText TopSpanStyle(int rows) const { return s_.ChainStyle(top_.g + top_.E, false, 1, rows); }
+    drawing::ChainText SideSpanStyle(int rows) const { return s_.ChainStyle(-side_.g - side_.E, true, -1, rows); }
     // How the pile rows write their values, on this many rows.
     drawing::ChainText TopPileStyle(int rows) const
     {
@@ -430,6 +449,8 @@ private:
     Rows side_;
     int topRows_ = 1;
     int sideRows_ = 1;
+    int topSpanRows_ = 1;
+    int sideSpanRows_ = 1;
 };
 
 }  // namespace
