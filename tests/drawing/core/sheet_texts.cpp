@@ -312,4 +312,26 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
     return faults;
 }
 
+std::vector<std::string> NewFaults(const std::vector<std::string>& faults, const std::vector<KnownFault>& known,
+                                   const std::string& project, int scale, std::vector<bool>& found)
+{
+    std::vector<std::string> fresh;
+    for (const std::string& fault : faults) {
+        // A fault reads `part "text" at ...`.
+        const std::size_t quote = fault.find('"');
+        bool named = false;
+        for (std::size_t k = 0; k < known.size(); ++k) {
+            const std::string text = std::string("\"") + known[k].text + "\" at ";
+            if (known[k].project == project && known[k].scale == scale && quote != std::string::npos &&
+                fault.compare(quote, text.size(), text) == 0) {
+                named = true;
+                found[k] = true;
+            }
+        }
+        if (!named)
+            fresh.push_back(fault);
+    }
+    return fresh;
+}
+
 }  // namespace drawing::testing
