@@ -6,16 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace drawing {
 
 namespace {
-
-// Rows of values a chain may use beyond its own before the value keeps the view's place.
-constexpr int kSpareRows = 5;
 
 double Angle(const ChainText& style)
 {
@@ -74,6 +73,9 @@ std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, d
     });
 }
 
+// Rows of values a value by itself may use beyond its own before it keeps the view's place.
+constexpr int kSpareRows = 5;
+
 // The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
 // running along the bay there.
 double FarSideStart(const PlotSub& plot, double a, double b, const ChainText& style)
@@ -124,10 +126,32 @@ QString RunText(int n, double valueMm)
 
 namespace {
 
-// Writes the value at the first clear place the fit rule finds for it; false, writing nothing, where
-// there is none.
-bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                         bool last)
+// Writes a value outside its bay's start (first) or end (last) on the row at, moved on outwards past a line
+// or a text by up to its length; false, writing nothing, where neither is clear.
+bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString& text, const ChainText& style,
+                     bool first, bool last)
+{
+    const double valueLength = ValueLength(plot, text, style);
+    for (const auto& [end, place, outwards] : {std::tuple{first, Before(a, style), b > a ? -1.0 : 1.0},
+                                               std::tuple{last, After(b, style), b > a ? 1.0 : -1.0}}) {
+        if (!end)
+            continue;
+        const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
+        if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
+                return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment), Angle(style));
+            })) {
+            WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A value by itself, beside no other chain: at the first clear place the fit rule finds for it, stepping out
+// as far as it needs (the rows further from the structure, then the chain's other side); false, writing
+// nothing, where there is none.
+bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                    bool last)
 {
     const double length = std::fabs(b - a);
     const double valueLength = ValueLength(plot, text, style);
@@ -140,24 +164,7 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
         }
     }
     // Outside the end on the row at, moved on outwards past a line or a text by up to its length.
-    const Place before = Before(a, style);
-    const Place after = After(b, style);
-    const auto outsideEnd = [&](double at) {
-        for (const auto& [end, place, outwards] :
-             {std::tuple{first, before, b > a ? -1.0 : 1.0}, std::tuple{last, after, b > a ? 1.0 : -1.0}}) {
-            if (!end)
-                continue;
-            const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
-            if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
-                    return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment),
-                                          Angle(style));
-                })) {
-                WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
-                return true;
-            }
-        }
-        return false;
-    };
+    const auto outsideEnd = [&](double at) { return WriteOutsideEnd(plot, a, b, at, text, style, first, last); };
     // A value longer than its bay: outside the end on its own row, then on the rows further from the
     // structure centred over the bay (slid while it still covers the bay's middle) or outside the end. One
     // that fits its bay keeps within the bay's ends on those rows, and stands outside the end only where no
@@ -220,16 +227,78 @@ bool WriteClearSpanValue(PlotSub& plot, double a, double b, const QString& text,
     return false;
 }
 
+// Where the fit rule wrote a value: clear of texts and lines, clear of texts with the lines through it
+// broken around it, or nowhere.
+enum class Written { Clear, Broken, None };
+
+// Writes the value at the first clear place the fit rule finds for it inside its chain's band; where lines
+// leave it none, over its bay on the first of the band's rows where it covers no text, the lines through it
+// broken around it as a drafter breaks them: a value that fits its bay reads best in it. Past the chain's end
+// only where the bay holds it nowhere; nothing where no row is free.
+Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                             bool last)
+{
+    if (style.rows == 0)
+        return WriteLoneValue(plot, a, b, text, style, first, last) ? Written::Clear : Written::None;
+    const double length = std::fabs(b - a);
+    const double valueLength = ValueLength(plot, text, style);
+    const bool fits = ValueFits(plot, text, style, length);
+    // A value that fits keeps within its bay's ends; a longer one keeps its middle inside the bay, so that it
+    // still reads as its bay.
+    const double reach = fits ? (length - valueLength) / 2 - 0.5 : std::max(0.0, length / 2 - 0.5);
+    const auto alongRow = [&](int row) {
+        const double at = style.at + row * style.away;
+        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
+            WriteValue(plot, *along, at, text, style, 1);
+            return true;
+        }
+        return false;
+    };
+    if (fits && alongRow(0))
+        return Written::Clear;
+    // Past the chain's end on the line's extension, moved on outwards past a line or a text by up to its
+    // length.
+    const auto outsideEnd = [&] { return WriteOutsideEnd(plot, a, b, style.at, text, style, first, last); };
+    if (!fits && (outsideEnd() || alongRow(0)))
+        return Written::Clear;
+    // Crowded: the band's further rows, over the bay.
+    for (int row = 1; row < style.rows; ++row)
+        if (alongRow(row))
+            return Written::Clear;
+    for (int row = 0; row < style.rows; ++row) {
+        const double at = style.at + row * style.away;
+        if (const std::optional<double> along = PlaceAlong(a, b, reach, [&](double along) {
+                return TextPlaceFree(plot, ValueBox(plot, along, at, text, style, 1), Angle(style));
+            })) {
+            WriteValue(plot, *along, at, text, style, 1);
+            plot.InterruptLines(ValueBox(plot, *along, at, text, style, 1));
+            return Written::Broken;
+        }
+    }
+    if (fits && outsideEnd())
+        return Written::Clear;
+    return Written::None;
+}
+
+}  // namespace
+
+namespace {
+
+// Where the view puts a value: outside the end bay's end, or centred.
+void WriteAtViewPlace(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                      bool last)
+{
+    const Place view = first ? Before(a, style) : last ? After(b, style) : Place{(a + b) / 2, 1};
+    WriteValue(plot, view.along, style.at, text, style, view.alignment);
+}
+
 }  // namespace
 
 void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                     bool last)
 {
-    if (WriteClearSpanValue(plot, a, b, text, style, first, last))
-        return;
-    // Where the view puts it: outside the end bay's end, or centred.
-    const Place view = first ? Before(a, style) : last ? After(b, style) : Place{(a + b) / 2, 1};
-    WriteValue(plot, view.along, style.at, text, style, view.alignment);
+    if (WriteSpanValueInBand(plot, a, b, text, style, first, last) == Written::None)
+        WriteAtViewPlace(plot, a, b, text, style, first, last);
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
@@ -239,7 +308,7 @@ void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a
     const double angle = Angle(style);
     const QRectF box = TextBox(plot, x, y, text, style.size, angle, style.pitch, alignment);
     if (TextPlaceFree(plot, box.adjusted(-0.1, -0.1, 0.1, 0.1), angle) ||
-        !WriteClearSpanValue(plot, a, b, text, style, true, true))
+        WriteSpanValueInBand(plot, a, b, text, style, true, true) == Written::None)
         WriteText(plot, x, y, text, style.size, angle, style.pitch, alignment);
 }
 
@@ -254,22 +323,74 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
         WriteSpanValue(plot, a, b, text, {size, pitch, true, x, -(size + 0.8)}, false, false);
 }
 
-void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
+namespace {
+
+// How many of a chain's values the fit rule found no place for (they stand where the view puts them), and
+// how many it wrote where a line runs through them (broken around them): the fewer the better, in this order.
+struct Crowding {
+    int overprinting = 0;
+    int struck = 0;
+    auto operator<=>(const Crowding&) const = default;
+};
+
+// Writes the chain's values.
+Crowding WriteChainValuesIn(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
 {
+    Crowding crowding;
     for (std::size_t i = 0; i < bays.size();) {
-        const QString value = FormatNumber(bays[i].valueMm, -1);
+        const QString value = bays[i].text.isEmpty() ? FormatNumber(bays[i].valueMm, -1) : bays[i].text;
         const auto crowded = [&](std::size_t j) {
-            return FormatNumber(bays[j].valueMm, -1) == value && !ValueFits(plot, value, style, bays[j].b - bays[j].a);
+            return bays[j].text.isEmpty() && FormatNumber(bays[j].valueMm, -1) == value &&
+                   !ValueFits(plot, value, style, bays[j].b - bays[j].a);
         };
         std::size_t end = i + 1;
-        if (crowded(i))
+        if (bays[i].text.isEmpty() && crowded(i))
             while (end < bays.size() && crowded(end))
                 ++end;
         const int n = static_cast<int>(end - i);
-        WriteSpanValue(plot, bays[i].a, bays[end - 1].b, n == 1 ? value : RunText(n, bays[i].valueMm), style,
-                       endsOutside && i == 0, endsOutside && end == bays.size());
+        const QString text = n == 1 ? value : RunText(n, bays[i].valueMm);
+        const bool first = endsOutside && i == 0;
+        const bool last = endsOutside && end == bays.size();
+        const Written written = WriteSpanValueInBand(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
+        crowding.struck += written == Written::Broken;
+        crowding.overprinting += written == Written::None;
+        if (written == Written::None)
+            WriteAtViewPlace(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
         i = end;
     }
+    return crowding;
+}
+
+}  // namespace
+
+void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside)
+{
+    WriteChainValuesIn(plot, bays, style, endsOutside);
+}
+
+int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
+                   const std::vector<double>& crossing)
+{
+    PlotSub lined = plot;
+    const double reach = (style.rows + 1) * std::fabs(style.away);
+    for (const double along : crossing)
+        if (style.column)
+            DrawStroke(lined, style.at - reach, along, style.at + reach, along);
+        else
+            DrawStroke(lined, along, style.at - reach, along, style.at + reach);
+    // The fewest rows that do as well as the band's every row: no more values overprinting, nor struck.
+    std::optional<std::pair<Crowding, int>> best;
+    for (int rows = 1; rows <= style.rows; ++rows) {
+        ChainText fewer = style;
+        fewer.rows = rows;
+        PlotSub trial = lined;
+        const Crowding crowding = WriteChainValuesIn(trial, bays, fewer, endsOutside);
+        if (!best || crowding < best->first)
+            best = std::pair{crowding, rows};
+        if (crowding == Crowding{})
+            break;
+    }
+    return best ? best->second : 1;
 }
 
 }  // namespace drawing

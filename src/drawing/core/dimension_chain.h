@@ -1,20 +1,21 @@
 #pragma once
 
-// The values of dimension chains on a sheet, by one fit rule for every chain of both drawing programs:
+// The values of dimension chains on a sheet, by one fit rule for every chain of both drawing programs. A
+// value is read as the bay of the nearest dimension line beside it, between the breaks around its middle,
+// so it never leaves its own chain's band (from its dimension line to the next line further out):
 // 1. A value that fits its bay stands where the view puts it, centred on its bay, or slid along the bay to
-//    the nearest place where no text or line is in its way.
-// 2. Where values would overprint, a run of equal bays reads as one "n@value=total"; unequal bays are
-//    never merged. Only texts merge: the callers draw every bay's lines as they are.
-// 3. A value that fits its bay but finds no clear place there stands on the next free row further from the
-//    structure, within its bay's ends; only where no row holds it, for an end bay, just outside the
-//    chain's end. A value longer than its bay stands, for an end bay, just outside the chain's end (moved
-//    on outwards past what is in the way), else on the next free row further out, still over its bay's
-//    middle (or outside the end there). Then over its neighbours on its own row, covering its bay's
-//    middle. A column's value longer than any clear stretch of its column then stands level inside its
-//    bay, on the side where its rows go, between the extension lines that close the bay; else on the
-//    first free row on the chain's other side past the lines that run along the bay there (the chains
-//    beside it); then anywhere along its own row within its length of the bay's middle.
-// 4. Where no such place is clear (a 2 m bay at 1:1000 is 2 mm long), it stands where the view puts it.
+//    the nearest place where no text is in its way and no line runs through it.
+// 2. Where values would overprint, a run of equal bays reads as one "n@value=total" centred over the run.
+//    Unequal bays are never merged. Only texts merge: the callers draw every bay's lines as they are.
+// 3. An end bay's value that does not fit stands past the chain's end on the line's extension. A longer
+//    value elsewhere stands over its bay with its middle inside the bay.
+// 4. Where neighbours crowd, the value takes the band's next row over its bay (alternate values stagger),
+//    where the view has left the band room for it (ChainText::rows; ChainValueRows tells a view how many
+//    rows a chain needs, so that the chains further out step out).
+// 5. Where lines cross every place of the band (another chain's extension lines), the value stands in its
+//    bay where no text is in its way and the lines through it are broken around it; past the chain's end
+//    only where no text leaves it a place in its bay.
+// 6. Where none of this is clear (a 2 m bay at 1:1000 is 2 mm long), it stands where the view puts it.
 
 #include "drawing/core/plot_sub.h"
 
@@ -24,22 +25,27 @@
 
 namespace drawing {
 
-// One bay of a dimension chain: from a to b along the chain (paper mm) and its value in mm.
+// One bay of a dimension chain: from a to b along the chain (paper mm) and its value in mm, or the text the
+// view writes for it instead (never merged with its neighbours).
 struct ChainBay {
     double a = 0;
     double b = 0;
     double valueMm = 0;
+    QString text = {};
 };
 
 // How a chain writes its values: text height and pitch, on a row (along x, the base line at y = at) or up a
-// column (along y, angle 90, the base line at x = at), and the step across the chain from one row of
-// values to the next further from the structure (signed: positive above a row or right of a column).
+// column (along y, angle 90, the base line at x = at), the step across the chain from one row of values
+// to the next away from its dimension line (signed: positive above a row or right of a column), and the
+// rows its band holds before the next line. A value by itself, beside no chain (rows 0), steps out as far
+// as it needs: up to five rows further out, then past the lines on its other side.
 struct ChainText {
     double size = 0;
     double pitch = 0;
     bool column = false;
     double at = 0;
     double away = 0;
+    int rows = 0;
 };
 
 // The length of a value along its base line.
@@ -65,6 +71,12 @@ void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QStr
 // The values of a chain of bays, each formatted in whole mm where whole (FormatNumber with -1 decimals),
 // runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.
 void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside);
+
+// The fewest rows of its band (up to style.rows) on which the chain's values stand as clear as they can:
+// the fewest overprinting a text, then the fewest crossed by a line, with the view's lines that will cross
+// the values' rows at these places along the chain. A view steps the chains further out by the extra rows.
+int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
+                   const std::vector<double>& crossing = {});
 
 // "n@value=total" for n equal bays of value mm.
 QString RunText(int n, double valueMm);

@@ -3,8 +3,11 @@
 #include "platform/text/cp932.h"
 #include "platform/vb/vb_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace drawing {
 
@@ -124,6 +127,53 @@ int PlotSub::InternFont(const QString& fontName)
 void PlotSub::AppendPrimitive(const PlotPrimitive& prim)
 {
     CurrentSegment().Prims.push_back(prim);
+}
+
+void PlotSub::InterruptLines(const QRectF& box)
+{
+    PlotSegment& segment = CurrentSegment();
+    const QRectF inside = box.translated(segment.ShiftX, segment.ShiftY);
+    std::vector<PlotPrimitive> kept;
+    kept.reserve(segment.Prims.size());
+    for (const PlotPrimitive& p : segment.Prims) {
+        if (p.Kind != kPrimLine) {
+            kept.push_back(p);
+            continue;
+        }
+        // The stretch t0..t1 of the line (0 at its start, 1 at its end) inside the box.
+        const double x = p.Coords[0];
+        const double y = p.Coords[1];
+        const double dx = p.Coords[2] - x;
+        const double dy = p.Coords[3] - y;
+        double t0 = 0;
+        double t1 = 1;
+        bool through = true;
+        for (const auto& [d, lo, hi, at] :
+             {std::tuple{dx, inside.left(), inside.right(), x}, std::tuple{dy, inside.top(), inside.bottom(), y}}) {
+            if (std::fabs(d) < 1e-12) {
+                through = through && at > lo && at < hi;
+                continue;
+            }
+            const double a = (lo - at) / d;
+            const double b = (hi - at) / d;
+            t0 = std::max(t0, std::min(a, b));
+            t1 = std::min(t1, std::max(a, b));
+        }
+        if (!through || t1 - t0 <= 1e-9) {
+            kept.push_back(p);
+            continue;
+        }
+        for (const auto& [from, to] : {std::pair{0.0, t0}, std::pair{t1, 1.0}})
+            if (to - from > 1e-9) {
+                PlotPrimitive piece = p;
+                piece.Coords[0] = x + from * dx;
+                piece.Coords[1] = y + from * dy;
+                piece.Coords[2] = x + to * dx;
+                piece.Coords[3] = y + to * dy;
+                kept.push_back(piece);
+            }
+    }
+    segment.Prims = std::move(kept);
 }
 
 void PlotSub::GpLine(double x, double y, int z)

@@ -8,6 +8,7 @@
 #include "drawing/core/transform.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,9 @@ public:
                 const QString& fontName, bool bold, bool italic);
     // Length in character cells.
     double GpStrLen(const QString& text) const;
+    // Breaks every line of the current segment where it runs through the box (before the segment's shift),
+    // leaving its pieces on either side: a text no clear place holds reads with the lines broken around it.
+    void InterruptLines(const QRectF& box);
 
     // --- lookups by part id (first match in table order) ---
     void SetSegVisible(int id, bool visible);

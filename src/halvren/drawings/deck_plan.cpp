@@ -218,8 +218,9 @@ DeckChains ChainsOf(const Sheet& sheet, const DeckPlanFrame& g, const drawing::D
 }
 
 // Dimension columns right and left of the deck, rows above and below it: the line 1 mm towards the deck
-// from the column or row, the text 2 mm. The values stand by the drawing's fit rule; a crowded one moves
-// into the free band beside its own row, away from the deck.
+// from the column or row, the text 2 mm. The values stand by the drawing's fit rule; right of the deck and
+// below it, where the values stand on the deck's side of their line, a crowded one takes the row on the
+// line's other side, still nearer its own line than the next.
 enum class Side { Right, Left, Top, Bottom };
 
 drawing::ChainText ValueStyle(const Sheet& sheet, Side side, double at)
@@ -227,10 +228,10 @@ drawing::ChainText ValueStyle(const Sheet& sheet, Side side, double at)
     const double s4 = sheet.v.TextSize4;
     const double p4 = sheet.v.TextPitch4;
     switch (side) {
-    case Side::Right: return {s4, p4, true, at - 2, s4 + 1.5};
-    case Side::Left: return {s4, p4, true, at, -(s4 + 0.8)};
-    case Side::Top: return {s4, p4, false, at, s4 + 0.5};
-    case Side::Bottom: return {s4, p4, false, at + 2, -(s4 + 1.5)};
+    case Side::Right: return {s4, p4, true, at - 2, s4 + 1.5, 2};
+    case Side::Left: return {s4, p4, true, at, -(s4 + 0.8), 1};
+    case Side::Top: return {s4, p4, false, at, s4 + 0.5, 1};
+    case Side::Bottom: return {s4, p4, false, at + 2, -(s4 + 1.5), 2};
     }
     return {};
 }

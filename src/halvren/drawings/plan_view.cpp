@@ -222,39 +222,46 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
     const double E = g.E;
-    sheet.Line(0, -0.6 * g.R, 0, 50);
-    sheet.Line(g.xE, 50, g.xE, -0.6 * g.R);
-    DrawDimensionLine(plot, 0, 49, g.xE, 49);
-    sheet.Value(g.xE / 2, 50, FormatNumber(d.Chki * 1000, -1), 0, 1);
-
-    // The rows' values by the drawing's fit rule; a crowded one moves up, away from the shaft.
-    const auto row = [&](double at) {
-        return drawing::ChainText{sheet.v.TextSize4, sheet.v.TextPitch4, false, at, sheet.v.TextSize4 + 0.8};
+    // The rows' values by the drawing's fit rule. Where a chain's values crowd, they stagger on two rows and
+    // the chains further out step out by two rows, so that the second row still reads as its own chain.
+    const double step = sheet.v.TextSize4 + 0.8;
+    const auto row = [&](double at, int rows) {
+        return drawing::ChainText{sheet.v.TextSize4, sheet.v.TextPitch4, false, at, step, rows};
     };
-    DrawDimensionLine(plot, g.xE, 42, g.xR, 42);
-    sheet.Line(g.xR, 43, g.xR, 1 + E / 2);
-    DrawDimensionLine(plot, g.xR, 42, g.xL, 42);
-    sheet.Line(g.xL, 1 + E / 2, g.xL, 43);
-    DrawDimensionLine(plot, g.xL, 42, 0, 42);
-    drawing::WriteChainValues(
-        plot,
-        {{0, g.xL, d.Tnki / 2 * 1000}, {g.xL, g.xR, sheet.v.StraightLength * 1000}, {g.xR, g.xE, d.Tnki / 2 * 1000}},
-        row(43), false);
-
+    std::vector<drawing::ChainBay> beams;
     if (sheet.HasWales()) {
         // Spacings in whole mm or to one decimal where not whole.
-        std::vector<drawing::ChainBay> beams;
         const int n = static_cast<int>(g.q.size());
-        for (int i = 2; i <= n; ++i) {
-            const double x1 = g.xL + g.q[i - 2] * g.s;
-            const double x2 = g.xL + g.q[i - 1] * g.s;
-            DrawDimensionLine(plot, x1, 35, x2, 35);
-            beams.push_back({x1, x2, platform::Round((g.q[i - 1] - g.q[i - 2]) * 1000, 1)});
-            if (i < n)
-                sheet.Line(x2, 36, x2, 1 + E / 2);
-        }
-        drawing::WriteChainValues(plot, beams, row(36), false);
+        for (int i = 2; i <= n; ++i)
+            beams.push_back({g.xL + g.q[i - 2] * g.s, g.xL + g.q[i - 1] * g.s,
+                             platform::Round((g.q[i - 1] - g.q[i - 2]) * 1000, 1)});
     }
+    // The extension lines of the straight length's ends cross the spacings' row.
+    const int beamRows = drawing::ChainValueRows(plot, beams, row(36, 2), false, {g.xL, g.xR});
+    const double middle = 42 + (beamRows - 1) * 2 * step;
+    const std::vector<drawing::ChainBay> halves = {
+        {0, g.xL, d.Tnki / 2 * 1000}, {g.xL, g.xR, sheet.v.StraightLength * 1000}, {g.xR, g.xE, d.Tnki / 2 * 1000}};
+    const int middleRows = drawing::ChainValueRows(plot, halves, row(middle + 1, 2), true);
+    const double overall = middle + 7 + (middleRows - 1) * 2 * step;
+
+    sheet.Line(0, -0.6 * g.R, 0, overall + 1);
+    sheet.Line(g.xE, overall + 1, g.xE, -0.6 * g.R);
+    DrawDimensionLine(plot, 0, overall, g.xE, overall);
+    sheet.Value(g.xE / 2, overall + 1, FormatNumber(d.Chki * 1000, -1), 0, 1);
+
+    DrawDimensionLine(plot, g.xE, middle, g.xR, middle);
+    sheet.Line(g.xR, middle + 1, g.xR, 1 + E / 2);
+    DrawDimensionLine(plot, g.xR, middle, g.xL, middle);
+    sheet.Line(g.xL, 1 + E / 2, g.xL, middle + 1);
+    DrawDimensionLine(plot, g.xL, middle, 0, middle);
+    drawing::WriteChainValues(plot, halves, row(middle + 1, middleRows), true);
+
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        DrawDimensionLine(plot, beams[i].a, 35, beams[i].b, 35);
+        if (i + 1 < beams.size())
+            sheet.Line(beams[i].b, 36, beams[i].b, 1 + E / 2);
+    }
+    drawing::WriteChainValues(plot, beams, row(36, beamRows), false);
     if (d.HariL > 0) {
         const double H = d.HariL * g.s;
         const QString text = FormatNumber(d.HariL * 1000, 0);
@@ -268,9 +275,9 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
         }
         // Where the spacings' values took its place, by the fit rule.
         if (H < 5 && d.NTBr > 2)
-            drawing::WritePlacedValue(plot, g.xL - 0.5, 36, 2, g.xL - H, g.xL, text, row(36));
+            drawing::WritePlacedValue(plot, g.xL - 0.5, 36, 2, g.xL - H, g.xL, text, row(36, beamRows));
         else
-            drawing::WritePlacedValue(plot, g.xL - H / 2, 36, 1, g.xL - H, g.xL, text, row(36));
+            drawing::WritePlacedValue(plot, g.xL - H / 2, 36, 1, g.xL - H, g.xL, text, row(36, beamRows));
         sheet.Line(g.xR + H, 36, g.xR + H, 1 + E / 2);
         if (H >= 7) {
             DrawDimensionLine(plot, g.xR, 35, g.xR + H, 35);
@@ -280,9 +287,9 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
                 DrawDimensionLine(plot, g.xR, 35, g.xR - 7, 35, 2);
         }
         if (H < 5 && d.NTBr > 2)
-            drawing::WritePlacedValue(plot, g.xR + 0.5, 36, 0, g.xR, g.xR + H, text, row(36));
+            drawing::WritePlacedValue(plot, g.xR + 0.5, 36, 0, g.xR, g.xR + H, text, row(36, beamRows));
         else
-            drawing::WritePlacedValue(plot, g.xR + H / 2, 36, 1, g.xR, g.xR + H, text, row(36));
+            drawing::WritePlacedValue(plot, g.xR + H / 2, 36, 1, g.xR, g.xR + H, text, row(36, beamRows));
     }
 }
 

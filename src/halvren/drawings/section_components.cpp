@@ -268,9 +268,49 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     const bool symbols = sheet.o.SunpoType == 2;
     const double L = sheet.DrawnLining();
     const double yt = frame.groundY - c * k;
-
+    const std::vector<ThicknessRun> runs = ThicknessRuns(d);
+    // Values up the right-hand columns, by the drawing's fit rule. The thickness runs' values stand left of
+    // their column and their thicknesses right of it; where either crowd they stagger on two rows, and the
+    // columns further out step out by two rows, so that a second row still reads as its own column.
+    const auto column = [&](double at, double size, double pitch, double side, int rows) {
+        return drawing::ChainText{size, pitch, true, at, side * (size + 0.8), rows};
+    };
+    const double w = 0.9 * s4;
+    const auto thicknessText = [](double t) { return QStringLiteral("(t=") + FormatNumber(t, 1) + u')'; };
+    std::vector<drawing::ChainBay> runBays;
+    std::vector<drawing::ChainBay> thicknessBays;
+    if (runs.size() > 1) {
+        double A = 0;
+        double previousBottom = 0;
+        for (std::size_t j = 0; j < runs.size(); ++j) {
+            const bool last = j + 1 == runs.size();
+            const double z = runs[j].bottom - (last && d.PtEndOmit ? 0.5 : 0.0);
+            const double Z = z * k;
+            if (Z - A > 0.0001) {
+                const double D = z - previousBottom;
+                const QString text = symbols
+                                         ? QStringLiteral("n") + kRowPitch
+                                         : FormatNumber(D / 0.5, -1) + kRowPitch + u'=' + FormatNumber(D * 1000, -1);
+                runBays.push_back({yt - A, yt - Z, 0, text});
+                thicknessBays.push_back({yt - A, yt - Z, 0, thicknessText(runs[j].thickness)});
+            }
+            previousBottom = runs[j].bottom;
+            A = Z;
+        }
+    }
+    // The lines at the runs' ends, from the plate height's column to the wall, cross their values' column.
+    std::vector<double> runEnds;
+    for (const drawing::ChainBay& run : runBays)
+        runEnds.push_back(run.a);
+    if (!runBays.empty())
+        runEnds.push_back(runBays.back().b);
+    const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 3), false, runEnds);
+    const double runs52 = outerFaceX + 52 + (runRows - 1) * 2 * (s4 + 0.8);
+    const int thicknessRows =
+        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w, w, -0.32, 1, 3), false);
+    const double x59 = runs52 + 7 + (thicknessRows - 1) * 2 * (w + 0.8);
     if (c < 0) {
-        sheet.Line(deckEndX + 1, yt, outerFaceX + 60, yt);
+        sheet.Line(deckEndX + 1, yt, x59 + 1, yt);
         if (std::fabs(c) * k < 5) {
             DrawDimensionLine(plot, outerFaceX + 39, yt, outerFaceX + 39, yt + 8, 2);
             DrawDimensionLine(plot, outerFaceX + 39, frame.groundY, outerFaceX + 39, frame.groundY - 8, 2);
@@ -280,18 +320,17 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             sheet.Text(outerFaceX + 38, frame.groundY - c * k / 2, FormatNumber(-c * 1000, -1), s4, 90, 0, 1);
         }
     }
-    const std::vector<ThicknessRun> runs = ThicknessRuns(d);
     if (c > 0) {
         if (c * k < 10)
-            DrawDimensionLine(plot, outerFaceX + 59, frame.groundY, outerFaceX + 59, frame.groundY + 8, 2);
+            DrawDimensionLine(plot, x59, frame.groundY, x59, frame.groundY + 8, 2);
         else
-            DrawDimensionLine(plot, outerFaceX + 59, frame.groundY, outerFaceX + 59, yt);
-        sheet.Line(outerFaceX + 60, yt, outerFaceX + 1, yt);
-        sheet.Text(outerFaceX + 58.5, frame.groundY - c * k / 2, FormatNumber(c * 1000, -1), s4, 90, 0, 1);
+            DrawDimensionLine(plot, x59, frame.groundY, x59, yt);
+        sheet.Line(x59 + 1, yt, outerFaceX + 1, yt);
+        sheet.Text(x59 - 0.5, frame.groundY - c * k / 2, FormatNumber(c * 1000, -1), s4, 90, 0, 1);
     }
     const double yb = yt - L * k;
-    DrawDimensionLine(plot, outerFaceX + 59, yt, outerFaceX + 59, yb);
-    sheet.Line(outerFaceX + 60, yb, outerFaceX + 1, yb);
+    DrawDimensionLine(plot, x59, yt, x59, yb);
+    sheet.Line(x59 + 1, yb, outerFaceX + 1, yb);
     QString height;
     if (symbols)
         height = QStringLiteral("n") + kRowPitch;
@@ -299,38 +338,23 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         height = FormatNumber(L / 0.5, -1) + kRowPitch + u'=' + FormatNumber(L * 1000, -1);
     else
         height = FormatNumber(L * 1000, -1);
-    // Values up the right-hand columns, by the drawing's fit rule; a crowded one moves right (the thickness
-    // runs, the plate height) or left (the ring zones) of its column.
-    const auto column = [&](double at, double size, double pitch, double side) {
-        return drawing::ChainText{size, pitch, true, at, side * (size + 0.8)};
-    };
-    drawing::WriteSpanValue(plot, yt, yb, height, column(outerFaceX + 58.5, s4, 0, 1), false, false);
+    drawing::WriteSpanValue(plot, yt, yb, height, column(x59 - 0.5, s4, 0, 1, 1), false, false);
 
-    const double w = 0.9 * s4;
-    const auto thicknessText = [](double t) { return QStringLiteral("(t=") + FormatNumber(t, 1) + u')'; };
     if (runs.size() == 1) {
-        sheet.Text(outerFaceX + 60 + w, yt - L * k / 2, thicknessText(runs[0].thickness), w, 90, -0.32, 1);
+        sheet.Text(x59 + 1 + w, yt - L * k / 2, thicknessText(runs[0].thickness), w, 90, -0.32, 1);
     } else if (runs.size() > 1) {
-        double A = 0;
-        double previousBottom = 0;
-        for (std::size_t j = 0; j < runs.size(); ++j) {
-            const bool last = j + 1 == runs.size();
-            const double z = runs[j].bottom - (last && d.PtEndOmit ? 0.5 : 0.0);
-            const double Z = z * k;
-            if (Z - A > 0.0001) {
-                DrawDimensionLine(plot, outerFaceX + 52, yt - A, outerFaceX + 52, yt - Z);
-                if (!last)
-                    sheet.Line(outerFaceX + 53, yt - Z, outerFaceX + 1, yt - Z);
-                const double D = z - previousBottom;
-                const QString text = symbols
-                                         ? QStringLiteral("n") + kRowPitch
-                                         : FormatNumber(D / 0.5, -1) + kRowPitch + u'=' + FormatNumber(D * 1000, -1);
-                drawing::WriteSpanValue(plot, yt - A, yt - Z, text, column(outerFaceX + 51.7, s4, 0, 1), false, false);
-                drawing::WriteSpanValue(plot, yt - A, yt - Z, thicknessText(runs[j].thickness),
-                                        column(outerFaceX + 53 + w, w, -0.32, 1), false, false);
-            }
-            previousBottom = runs[j].bottom;
-            A = Z;
+        // Every run's lines first, so that each value finds its place among all of them.
+        for (std::size_t j = 0; j < runBays.size(); ++j) {
+            DrawDimensionLine(plot, runs52, runBays[j].a, runs52, runBays[j].b);
+            if (j + 1 < runBays.size())
+                sheet.Line(runs52 + 1, runBays[j].b, outerFaceX + 1, runBays[j].b);
+        }
+        for (std::size_t j = 0; j < runBays.size(); ++j) {
+            const drawing::ChainBay& run = runBays[j];
+            drawing::WriteSpanValue(plot, run.a, run.b, run.text, column(runs52 - 0.3, s4, 0, -1, runRows), false,
+                                    false);
+            drawing::WriteSpanValue(plot, run.a, run.b, thicknessBays[j].text,
+                                    column(runs52 + 1 + w, w, -0.32, 1, thicknessRows), false, false);
         }
     }
 
@@ -356,7 +380,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
             };
             // A value longer than its zone stands beside the column, so the word comes first for it to keep clear of.
-            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1);
+            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 3);
             const bool crowded = !drawing::ValueFits(plot, text, style, (z - A) * k);
             if (labelled && crowded)
                 word();

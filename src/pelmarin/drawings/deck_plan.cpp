@@ -307,7 +307,7 @@ void DrawDeckPlan(const Sheet& sheet)
             const double y1 = cuts[i] * k;
             const double y2 = cuts[i - 1] * k;
             DrawDimensionLine(plot, x0 + 25, y1, x0 + 25, y2);
-            sheet.SpanValue(y1, y2, x0 + 24, value(cuts[i] - cuts[i - 1]), true, i + 1 == cuts.size(), i == 1, 1);
+            sheet.SpanValue(y1, y2, x0 + 24, value(cuts[i] - cuts[i - 1]), true, i + 1 == cuts.size(), i == 1, 1, 1);
             if (i > 1)
                 sheet.Line(x0, y2, x0 + 26, y2);
         }
@@ -358,7 +358,7 @@ void DrawDeckPlan(const Sheet& sheet)
             const double x1 = cuts[i - 1] * k;
             const double x2 = cuts[i] * k;
             DrawDimensionLine(plot, x1, y0 - 1, x2, y0 - 1);
-            sheet.SpanValue(x1, x2, y0, value(cuts[i] - cuts[i - 1]), false, i == 1, i + 1 == cuts.size(), 1);
+            sheet.SpanValue(x1, x2, y0, value(cuts[i] - cuts[i - 1]), false, i == 1, i + 1 == cuts.size(), 1, 1);
             if (i + 1 < cuts.size())
                 sheet.Line(x2, f.yt + 1, x2, y0);
         }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 namespace pelmarin {
 
@@ -43,6 +44,55 @@ public:
         rows_.E = rows_.B - 7;
         if (p_.StageCount > 0)
             wh_ = MemberDepth(sheet.Wale(1), p_.ScaleFactor);
+        top_ = side_ = rows_;
+        if (p_.IsShaft() && !p_.IsSheetPile()) {
+            // Where a pile row's values crowd they stagger on two rows, and the rows further out step out by
+            // two rows, so that the second row still reads as the pile row's.
+            const double out = 2 * (p_.TextSize4 + 0.8);
+            const bool vertical = p_.VStrutCount > 0;
+            const bool horizontal = p_.HStrutCount > 0;
+            // The half piles' values at the top row's ends come first.
+            drawing::PlotSub ends = plot_;
+            const drawing::ChainText top = TopPileStyle(2);
+            const QString half = Number(s_.d.OY.B / 2.0);
+            drawing::WriteText(ends, -1, top.at - 0.5, half, p_.TextSize4, 0, p_.TextPitch4, 2);
+            drawing::WriteText(ends, L_ + 1, top.at, half, p_.TextSize4, 0, p_.TextPitch4, 0);
+            // The extension lines of the plan's length and width and of the struts cross the pile rows.
+            std::vector<double> acrossTop = {0, L_};
+            if (vertical)
+                acrossTop.insert(acrossTop.end(), plan_.X.begin() + 1, plan_.X.end() - 1);
+            std::vector<double> acrossSide = {0, -W_};
+            if (horizontal)
+                acrossSide.insert(acrossSide.end(), plan_.Y.begin() + 1, plan_.Y.end() - 1);
+            const double topOut = (drawing::ChainValueRows(ends, TopPileBays(), top, false, acrossTop) - 1) * out;
+            const double sideOut =
+                (drawing::ChainValueRows(plot_, SidePileBays(), SidePileStyle(2), false, acrossSide) - 1) * out;
+            for (auto [rows, shift, struts] :
+                 {std::tuple{&top_, topOut, vertical}, std::tuple{&side_, sideOut, horizontal}}) {
+                if (struts)
+                    rows->E += shift;
+                rows->B += shift;
+                rows->A += shift;
+            }
+            topRows_ = topOut > 0 ? 2 : 1;
+            sideRows_ = sideOut > 0 ? 2 : 1;
+        }
+        // The struts' spans likewise, between the plan's length and width lines that cross their rows.
+        if (p_.IsShaft()) {
+            const double out = 2 * (p_.TextSize4 + 0.8);
+            if (p_.VStrutCount > 0 &&
+                drawing::ChainValueRows(plot_, SpanBays(plan_.X, p_.VSpans), TopSpanStyle(2), true, {0, L_}) > 1) {
+                top_.B += out;
+                top_.A += out;
+                topSpanRows_ = 2;
+            }
+            if (p_.HStrutCount > 0 &&
+                drawing::ChainValueRows(plot_, SpanBays(plan_.Y, p_.HSpans), SideSpanStyle(2), true, {0, -W_}) > 1) {
+                side_.B += out;
+                side_.A += out;
+                sideSpanRows_ = 2;
+            }
+        }
     }
 
     void Draw()
@@ -68,10 +118,10 @@ private:
 
     void WidthDimensions() const
     {
-        const double x0 = p_.IsShaft() ? -rows_.g : -1.0;
-        const double B = rows_.B;
-        const double E = rows_.E;
-        const double A = rows_.A;
+        const double x0 = p_.IsShaft() ? -side_.g : -1.0;
+        const double B = side_.B;
+        const double E = side_.E;
+        const double A = side_.A;
         plot_.SetPenStyle(0);
         s_.Line(x0, 0, x0 - B, 0);
         Dim(x0 - (B - 1), 0, x0 - (B - 1), -W_);
@@ -81,7 +131,7 @@ private:
             s_.DimensionChain(
                 SpanBays(plan_.Y, p_.HSpans), x0 - E, true, true, -1,
                 [&](double y1, double y2) { Dim(x0 - (E - 1), y1, x0 - (E - 1), y2); },
-                [&](double y) { s_.Line(x0, y, x0 - E, y); });
+                [&](double y) { s_.Line(x0, y, x0 - E, y); }, sideSpanRows_);
         if (p_.IsSheetPile()) {
             Dim(x0 - (B - 1), ph_, x0 - (B - 1), ph_ + 15, 2);
             s_.Value(x0 - B, ph_ + 7.5, Number(p_.PileHeightMm), 90);
@@ -96,10 +146,10 @@ private:
 
     void LengthDimensions() const
     {
-        const double y0 = rows_.g;
-        const double A = rows_.A;
-        const double B = rows_.B;
-        const double E = rows_.E;
+        const double y0 = top_.g;
+        const double A = top_.A;
+        const double B = top_.B;
+        const double E = top_.E;
         if (!p_.IsShaft()) {
             if (p_.StrutSpacing <= 0 || p_.StageCount == 0)
                 return;
@@ -111,7 +161,7 @@ private:
                 const bool last = k == p_.VStrutCount + 1;
                 const double x = row.back().b;
                 row.push_back({x, x + (last ? end : bay), p_.StrutSpacing * 1000});
-                s_.Line(x, rows_.g, x, A);
+                s_.Line(x, top_.g, x, A);
                 Dim(x, A - 1, row.back().b, A - 1, last ? 2 : 0);
             }
             OpenRowValues(row, A, 1);
@@ -125,7 +175,7 @@ private:
             s_.DimensionChain(
                 SpanBays(plan_.X, p_.VSpans), y0 + E, false, true, 1,
                 [&](double x1, double x2) { Dim(x1, y0 + E - 1, x2, y0 + E - 1); },
-                [&](double x) { s_.Line(x, y0, x, y0 + E); });
+                [&](double x) { s_.Line(x, y0, x, y0 + E); }, topSpanRows_);
         if (p_.IsSheetPile()) {
             Dim(-ph_, y0 + B - 1, -ph_ - 15, y0 + B - 1, 2);
             s_.Value(-ph_ - 7.5, y0 + B, Number(p_.PileHeightMm), 0);
@@ -152,8 +202,8 @@ private:
     void OpenRowValues(const std::vector<ChainBay>& row, double at, double side) const
     {
         s_.ChainValues({row.begin() + 1, row.end() - 1}, at, false, false, side);
-        s_.SpanValue(row.front().a, row.front().b, at, Number(row.front().valueMm), false, true, false, side);
-        s_.SpanValue(row.back().a, row.back().b, at, Number(row.back().valueMm), false, false, true, side);
+        s_.SpanValue(row.front().a, row.front().b, at, Number(row.front().valueMm), false, true, false, side, 1);
+        s_.SpanValue(row.back().a, row.back().b, at, Number(row.back().valueMm), false, false, true, side, 1);
     }
 
     // The bays of a chain from `from` along the direction (+1 or -1), each the paper length of its size
@@ -192,6 +242,44 @@ private:
                 p_.TextPitch4, 21);
     }
 
+    // The soldier piles' bays along the top of a shaft, from the first pile's centre, and down its left side.
+    std::vector<ChainBay> TopPileBays() const
+    {
+        const SoldierPileBays& bays = plan_.soldier;
+        const double u = s_.d.OySpn * p_.MmPerMetre;
+        const double b = s_.d.OY.B * p_.ScaleFactor;
+        std::vector<double> chain = {bays.qL};
+        for (int i = 0; i < bays.nL; ++i)
+            chain.push_back(u);
+        chain.push_back(L_ - bays.qL - bays.nL * u - b);
+        return ChainBays(chain, b / 2, 1);
+    }
+    std::vector<ChainBay> SidePileBays() const
+    {
+        const SoldierPileBays& bays = plan_.soldier;
+        const double u = s_.d.OySpn * p_.MmPerMetre;
+        std::vector<double> side = {bays.qW};
+        for (int i = 1; i < bays.nW; ++i)
+            side.push_back(u);
+        side.push_back(W_ - bays.qW - (bays.nW - 1) * u);
+        return ChainBays(side, 0, -1);
+    }
+    // How the struts' spans write their values, on this many rows.
+    drawing::ChainText TopSpanStyle(int rows) const { return s_.ChainStyle(top_.g + top_.E, false, 1, rows); }
+    drawing::ChainText SideSpanStyle(int rows) const { return s_.ChainStyle(-side_.g - side_.E, true, -1, rows); }
+    // How the pile rows write their values, on this many rows.
+    drawing::ChainText TopPileStyle(int rows) const
+    {
+        const double E = rows_.E;
+        return s_.ChainStyle(rows_.g + (p_.VStrutCount > 0 ? E - 8 : E - 1) + 1, false, 1, rows);
+    }
+    drawing::ChainText SidePileStyle(int rows) const
+    {
+        const double E = rows_.E;
+        const double xL = -s_.d.OY.H * p_.ScaleFactor;
+        return s_.ChainStyle((p_.HStrutCount > 0 ? xL - E + 8 : xL - (E - 1)) - 1, true, -1, rows);
+    }
+
     // A chain of bays along one line: draw(start, end) for each, an extension at each start.
     void SoldierPileDimensions() const
     {
@@ -211,31 +299,24 @@ private:
             const double ye = g + (vertical ? E - 7 : E);
             Dim(0, yd, -12, yd, 2);
             s_.Value(-1, yd + 0.5, Number(d.OY.B / 2.0), 0, 2);
-            std::vector<double> chain = {bays.qL};
-            for (int i = 0; i < bays.nL; ++i)
-                chain.push_back(u);
-            chain.push_back(L_ - bays.qL - bays.nL * u - b);
             const auto extension = [&](double x) { s_.Line(x, g, x, ye); };
             extension(b / 2);
-            s_.DimensionChain(
-                ChainBays(chain, b / 2, 1), yd + 1, false, false, 1, [&](double x1, double x2) { Dim(x1, yd, x2, yd); },
-                extension);
+            // The right corner's half pile before the chain's values, which keep clear of it.
             Dim(L_, yd, L_ + 12, yd, 2);
             s_.Value(L_ + 1, yd + 1, Number(d.OY.B / 2.0), 0, 0);
+            s_.DimensionChain(
+                TopPileBays(), yd + 1, false, false, 1, [&](double x1, double x2) { Dim(x1, yd, x2, yd); }, extension,
+                topRows_);
 
             const bool horizontal = p_.HStrutCount > 0;
             const double xL = -H;
             const double xe = horizontal ? xL - E + 7 : xL - E;
             const double xd = horizontal ? xL - E + 8 : xL - (E - 1);
-            std::vector<double> side = {bays.qW};
-            for (int i = 1; i < bays.nW; ++i)
-                side.push_back(u);
-            side.push_back(W_ - bays.qW - (bays.nW - 1) * u);
             const auto sideExtension = [&](double y) { s_.Line(xL - g, y, xe, y); };
             sideExtension(0);
             s_.DimensionChain(
-                ChainBays(side, 0, -1), xd - 1, true, false, -1, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
-                sideExtension);
+                SidePileBays(), xd - 1, true, false, -1, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
+                sideExtension, sideRows_);
             const double inset = bays.qL + std::max(2 * b, 0.2 * u);
             leaderX = vertical ? b / 2 + inset : L_ - b / 2 - inset;
         } else {
@@ -362,6 +443,14 @@ private:
     double ph_;
     double wh_ = 0;
     Rows rows_;
+    // The rows of the lengths above the plan and of the widths left of it, stepped out past a pile row whose
+    // values need two rows.
+    Rows top_;
+    Rows side_;
+    int topRows_ = 1;
+    int sideRows_ = 1;
+    int topSpanRows_ = 1;
+    int sideSpanRows_ = 1;
 };
 
 }  // namespace

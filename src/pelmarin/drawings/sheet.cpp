@@ -19,11 +19,10 @@ void Sheet::ViewTitle(double xc, double y, double half, double textDx, const QSt
     ResetAttributes();
 }
 
-drawing::ChainText Sheet::ChainStyle(double at, bool column, double side) const
+drawing::ChainText Sheet::ChainStyle(double at, bool column, double side, int rows) const
 {
-    // Rows of values 0.8 mm apart: the third beyond a plan's row still clears the arrowheads of the row
-    // 7 mm further out.
-    return {p.TextSize4, p.TextPitch4, column, at, side * (p.TextSize4 + 0.8)};
+    // Rows of values 0.8 mm apart.
+    return {p.TextSize4, p.TextPitch4, column, at, side * (p.TextSize4 + 0.8), rows};
 }
 
 double Sheet::ValueLength(const QString& text) const
@@ -37,26 +36,27 @@ bool Sheet::ValueFits(const QString& text, double length) const
 }
 
 void Sheet::SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last,
-                      double side) const
+                      double side, int rows) const
 {
-    drawing::WriteSpanValue(plot, a, b, text, ChainStyle(at, column, side), first, last);
+    drawing::WriteSpanValue(plot, a, b, text, ChainStyle(at, column, side, rows), first, last);
 }
 
 void Sheet::DimensionChain(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
                            const std::function<void(double, double)>& dimension,
-                           const std::function<void(double)>& between) const
+                           const std::function<void(double)>& between, int rows) const
 {
     for (std::size_t i = 0; i < bays.size(); ++i) {
         if (i > 0)
             between(bays[i].a);
         dimension(bays[i].a, bays[i].b);
     }
-    ChainValues(bays, at, column, endsOutside, side);
+    ChainValues(bays, at, column, endsOutside, side, rows);
 }
 
-void Sheet::ChainValues(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side) const
+void Sheet::ChainValues(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
+                        int rows) const
 {
-    drawing::WriteChainValues(plot, bays, ChainStyle(at, column, side), endsOutside);
+    drawing::WriteChainValues(plot, bays, ChainStyle(at, column, side, rows), endsOutside);
 }
 
 }  // namespace pelmarin

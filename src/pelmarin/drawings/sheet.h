@@ -124,20 +124,22 @@ struct Sheet : drawing::SheetPen {
     bool ValueFits(const QString& text, double length) const;
     // How a chain of dimension values on a row (at = the texts' base line) or up a column (at = the texts'
     // x) writes them; side is +1 where the rows further from the structure lie above the row or right of
-    // the column, -1 below or left.
-    drawing::ChainText ChainStyle(double at, bool column, double side) const;
+    // the column, -1 below or left; rows, the rows of values its band holds.
+    drawing::ChainText ChainStyle(double at, bool column, double side, int rows = 1) const;
     // The value of one span of a dimension chain, the span from x a to b > a on a row or from y a down to b
     // up a column, placed by the drawing's fit rule (drawing::WriteSpanValue); first and last mark the
-    // chain's end bays, whose values may stand outside the chain's end.
-    void SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last,
-                   double side) const;
+    // chain's end bays, whose values may stand outside the chain's end; rows, the rows of the chain's band
+    // (0 for a value by itself, beside no chain).
+    void SpanValue(double a, double b, double at, const QString& text, bool column, bool first, bool last, double side,
+                   int rows = 0) const;
     // The values of a chain of bays by the drawing's fit rule (drawing::WriteChainValues).
-    void ChainValues(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side) const;
+    void ChainValues(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
+                     int rows = 1) const;
     // A dimension chain of bays: every bay's dimension line by dimension(a, b), the extension line between
     // two bays by between(position), then the values by the drawing's fit rule (drawing::WriteChainValues).
     void DimensionChain(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
                         const std::function<void(double, double)>& dimension,
-                        const std::function<void(double)>& between) const;
+                        const std::function<void(double)>& between, int rows = 1) const;
 };
 
 using drawing::HasMember;

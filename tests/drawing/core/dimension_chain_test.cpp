@@ -224,6 +224,80 @@ TEST(DimensionChainTest, APlacedValueKeepsItsPlaceUnlessItCoversAText)
     EXPECT_FALSE(BoxesOverlap(texts[0].box, texts[1].box));
 }
 
+// A chain in a band of its own: its values never leave the band's rows, each keeps its middle over its own
+// bay, and where neighbours crowd they stagger on the band's second row rather than overprint.
+TEST(DimensionChainTest, ChainValuesStayInTheirBandOverTheirOwnBays)
+{
+    // Unequal bays of 6 mm: "1200" (8.5 long) fits none of them.
+    const std::vector<ChainBay> crowded = {{0, 6, 1200}, {6, 12, 1500}, {12, 18, 1800}, {18, 24, 2100}};
+    const struct {
+        const char* name;
+        int rows;
+        bool overprint;  // one row cannot hold them
+    } cases[] = {{"one row", 1, true}, {"two rows", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainText band = kRow;
+        band.rows = c.rows;
+        PlotSub plot = OneSegmentPlot();
+        EXPECT_EQ(ChainValueRows(plot, crowded, band, false), c.rows);
+        WriteChainValues(plot, crowded, band, false);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_EQ(texts.size(), crowded.size());
+        bool overprint = false;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(texts[i].text.toStdString());
+            const double middle = texts[i].box.center().x();
+            EXPECT_GT(middle, crowded[i].a);
+            EXPECT_LT(middle, crowded[i].b);
+            const double row = (texts[i].box.top() - kRow.at) / kRow.away;
+            EXPECT_NEAR(row, std::round(row), 1e-9);
+            EXPECT_TRUE(row > -1e-9 && row < c.rows - 1 + 1e-9);
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                overprint = overprint || BoxesOverlap(texts[i].box, texts[j].box);
+        }
+        EXPECT_EQ(overprint, c.overprint);
+    }
+}
+
+TEST(DimensionChainTest, AChainsEndBayValueStandsPastItsEndOnTheLine)
+{
+    // A first bay of 3 mm in a chain of one row: "600" stands right-aligned 1 before the chain's start, on
+    // the row; a middle bay of 3 mm keeps its middle over its bay.
+    ChainText band = kRow;
+    band.rows = 1;
+    PlotSub plot = OneSegmentPlot();
+    WriteChainValues(plot, {{0, 3, 600}, {3, 6, 700}, {6, 30, 4800}}, band, true);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NEAR(texts[0].box.right(), -1, 1e-9);
+    EXPECT_NEAR(texts[0].box.top(), 10, 1e-9);
+    EXPECT_GT(texts[1].box.center().x(), 3);
+    EXPECT_LT(texts[1].box.center().x(), 6);
+    EXPECT_NEAR(texts[2].box.center().x(), 18, 1e-9);
+}
+
+// Another chain's extension lines cross the band every 4 mm: the value that fits its end bay stays centred
+// on it, rather than past the chain's end, and the lines through it are broken around it.
+TEST(DimensionChainTest, LinesAcrossTheWholeBandAreBrokenAroundTheValue)
+{
+    ChainText band = kRow;
+    band.rows = 1;
+    PlotSub plot = OneSegmentPlot();
+    for (double x = 2; x < 30; x += 4)
+        DrawStroke(plot, x, 0, x, 20);
+    WriteChainValues(plot, {{0, 30, 4800}}, band, true);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].box.center().x(), 15, 1e-9);
+    EXPECT_NEAR(texts[0].box.top(), 10, 1e-9);
+    EXPECT_FALSE(LineCrossesText(plot, texts[0].box));
+    int pieces = 0;
+    for (const PlotPrimitive& p : plot.Segment(1).Prims)
+        pieces += p.Kind == kPrimLine;
+    EXPECT_EQ(pieces, 7 + 2);  // the two lines under the value, each in two pieces
+}
+
 TEST(DimensionChainTest, NearestFreeShiftStaysWithinItsRange)
 {
     PlotSub plot = OneSegmentPlot();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 namespace drawing::testing {
 
@@ -105,6 +106,232 @@ std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>&
             faults.push_back(where(texts[i]) + ": " + fault.toStdString());
     }
     return faults;
+}
+
+namespace {
+
+// A chain of dimension lines on one line: across is where it stands, from lo to hi along it, breaks where
+// its bays end.
+struct Chain {
+    bool column = false;
+    double across = 0;
+    double lo = 0;
+    double hi = 0;
+    std::vector<double> breaks;
+};
+
+bool Flat(const QLineF& l)
+{
+    return std::fabs(l.dy()) < 1e-6 && std::fabs(l.dx()) > 1e-6;
+}
+bool Plumb(const QLineF& l)
+{
+    return std::fabs(l.dx()) < 1e-6 && std::fabs(l.dy()) > 1e-6;
+}
+
+// An arrowhead's stroke from a dimension line's end: 2.5 along the line, 0.325 across.
+bool ArrowAt(const QLineF& stroke, const QPointF& end, bool column)
+{
+    const double along = std::fabs(column ? stroke.dy() : stroke.dx());
+    const double across = std::fabs(column ? stroke.dx() : stroke.dy());
+    const auto near = [](const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < 1e-3; };
+    return std::fabs(along - 2.5) < 0.05 && std::fabs(across - 0.325) < 0.05 &&
+           (near(stroke.p1(), end) || near(stroke.p2(), end));
+}
+
+std::vector<Chain> Chains(const PlotSegment& s)
+{
+    std::vector<QLineF> lines;
+    std::vector<QPointF> dots;
+    for (const PlotPrimitive& p : s.Prims)
+        if (p.Kind == kPrimLine)
+            lines.emplace_back(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+        else if (p.IsFullCircle() && p.Coords[4] < 1)
+            dots.emplace_back(p.Coords[0], p.Coords[1]);
+    // Every straight run of lines along a row or up a column; those with an arrowhead are dimension lines,
+    // their arrowheads' tips and the dots on them the breaks between bays.
+    std::vector<Chain> runs;
+    for (const QLineF& l : lines) {
+        const bool column = Plumb(l);
+        if (!column && !Flat(l))
+            continue;
+        const double a = column ? l.y1() : l.x1();
+        const double b = column ? l.y2() : l.x2();
+        Chain run{column, column ? l.x1() : l.y1(), std::min(a, b), std::max(a, b), {}};
+        for (const QPointF& end : {l.p1(), l.p2()})
+            if (std::any_of(lines.begin(), lines.end(),
+                            [&](const QLineF& stroke) { return ArrowAt(stroke, end, column); }))
+                run.breaks.push_back(column ? end.y() : end.x());
+        runs.push_back(run);
+    }
+    std::sort(runs.begin(), runs.end(), [](const Chain& a, const Chain& b) {
+        return std::tie(a.column, a.across, a.lo) < std::tie(b.column, b.across, b.lo);
+    });
+    // Runs on one line join; a short bay drawn with its arrows outside leaves a gap between them.
+    constexpr double kOutsideBay = 10;
+    std::vector<Chain> chains;
+    for (const Chain& run : runs) {
+        if (!chains.empty() && chains.back().column == run.column &&
+            std::fabs(chains.back().across - run.across) < 1e-3 && run.lo <= chains.back().hi + kOutsideBay) {
+            Chain& c = chains.back();
+            c.hi = std::max(c.hi, run.hi);
+            c.breaks.insert(c.breaks.end(), run.breaks.begin(), run.breaks.end());
+        } else {
+            chains.push_back(run);
+        }
+    }
+    std::erase_if(chains, [](const Chain& c) { return c.breaks.empty(); });
+    for (Chain& c : chains) {
+        for (const QPointF& dot : dots)
+            if (std::fabs((c.column ? dot.x() : dot.y()) - c.across) < 1e-3) {
+                const double at = c.column ? dot.y() : dot.x();
+                if (at > c.lo && at < c.hi)
+                    c.breaks.push_back(at);
+            }
+        std::sort(c.breaks.begin(), c.breaks.end());
+        c.breaks.erase(
+            std::unique(c.breaks.begin(), c.breaks.end(), [](double x, double y) { return std::fabs(x - y) < 1e-3; }),
+            c.breaks.end());
+    }
+    std::erase_if(chains, [](const Chain& c) {
+        return c.breaks.size() + (c.lo < c.breaks.front() - 1e-3) + (c.hi > c.breaks.back() + 1e-3) < 2;
+    });
+    return chains;
+}
+
+// The lengths (mm) a dimension value gives its bay: the value, and for "n@value=total" also the total.
+std::vector<double> ValueLengths(const QString& text)
+{
+    static const QRegularExpression kValue(QStringLiteral(R"(^(\d+(?:\.\d{1,2})?)$)"));
+    static const QRegularExpression kRun(
+        QStringLiteral(R"(^\d+@(\d+(?:\.\d+)?)(?:\+\d+(?:\.\d+)?)*=(\d+(?:\.\d+)?)$)"));
+    if (const QRegularExpressionMatch m = kValue.match(text); m.hasMatch())
+        return {m.captured(1).toDouble()};
+    if (const QRegularExpressionMatch m = kRun.match(text); m.hasMatch())
+        return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                     const std::function<double(int)>& mmPerPaperMm, const char* (*partName)(int))
+{
+    std::vector<std::string> faults;
+    for (const PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible() || std::find(parts.begin(), parts.end(), s.Id) == parts.end())
+            continue;
+        const std::vector<Chain> chains = Chains(s);
+        const double scale = mmPerPaperMm(s.Id);
+        if (qEnvironmentVariableIsSet("DBGCHAIN"))
+            for (const Chain& c : chains) {
+                std::ostringstream o;
+                o << "chain part " << s.Id << " col " << c.column << " at " << c.across << " :";
+                for (double b : c.breaks)
+                    o << " " << b;
+                faults.push_back(o.str());
+            }
+        for (const PlotPrimitive& p : s.Prims) {
+            if (p.Kind != kPrimText)
+                continue;
+            const QString text = s.TextOf(p);
+            const std::vector<double> lengths = ValueLengths(text);
+            const double angle = std::remainder(p.Coords[1], 360.0);
+            const bool column = std::fabs(std::fabs(angle) - 90) < 1e-6;
+            if (lengths.empty() || (!column && std::fabs(angle) > 1e-6))
+                continue;
+            const QRectF box = TextBox(s, p);
+            const double size = p.Coords[0];
+            const double t0 = column ? box.top() : box.left();
+            const double t1 = column ? box.bottom() : box.right();
+            const double a0 = column ? box.left() : box.top();
+            const double a1 = column ? box.right() : box.bottom();
+            const Chain* nearest = nullptr;
+            double distance = 2 * size;
+            for (const Chain& c : chains) {
+                if (c.column != column || std::min(t1, c.hi + 2) - std::max(t0, c.lo - 2) <= 0)
+                    continue;
+                const double d = c.across < a0 ? a0 - c.across : c.across > a1 ? c.across - a1 : 0;
+                if (d <= distance) {
+                    distance = d;
+                    nearest = &c;
+                }
+            }
+            if (!nearest)
+                continue;
+            // The chain's ends close its end bays too. An end without an arrowhead leaves its bay open: a row
+            // that goes on past the drawing, read by a value at least its length, or the tail of an arrow
+            // drawn outside a short bay, read as the bay beyond the arrow.
+            const double middle = (t0 + t1) / 2;
+            std::vector<double> b = nearest->breaks;
+            const bool openLo = nearest->lo < b.front() - 1e-3;
+            const bool openHi = nearest->hi > b.back() + 1e-3;
+            if (openLo)
+                b.insert(b.begin(), nearest->lo);
+            if (openHi)
+                b.push_back(nearest->hi);
+            const auto next = std::upper_bound(b.begin(), b.end(), middle);
+            const std::size_t i = next == b.begin() ? 0 : next == b.end() ? b.size() - 2 : next - b.begin() - 1;
+            const double from = b[i];
+            const double to = b[i + 1];
+            const bool tailLo = openLo && i == 0;
+            const bool tailHi = openHi && i + 2 == b.size();
+            const double bay = (to - from) * scale;
+            std::vector<double> beyond;
+            if (tailLo && i + 2 < b.size())
+                beyond.push_back((b[i + 2] - to) * scale);
+            if (tailHi && i > 0)
+                beyond.push_back((from - b[i - 1]) * scale);
+            // A bay shorter than its value could ever stand in (a 100 mm bay at 1:300 is a third of a
+            // millimetre) leaves the value over it or beside its arrow outside, 1 mm off, reaching onto the
+            // bays beside it.
+            constexpr double kBeside = 1.01;
+            const auto tooSmallUnder = [&](double v, const auto& equals) {
+                if ((t1 - t0) + 1 <= v / scale)
+                    return false;
+                for (std::size_t k = 0; k + 1 < b.size(); ++k)
+                    if (equals((b[k + 1] - b[k]) * scale) && b[k + 1] > t0 - kBeside && b[k] < t1 + kBeside)
+                        return true;
+                return false;
+            };
+            const bool reads = std::any_of(lengths.begin(), lengths.end(), [&](double v) {
+                const double tolerance = std::max(1.5, 0.005 * v);
+                const auto equals = [&](double length) { return std::fabs(v - length) <= tolerance; };
+                return equals(bay) || ((tailLo || tailHi) && v >= bay - tolerance) ||
+                       std::any_of(beyond.begin(), beyond.end(), equals) || tooSmallUnder(v, equals);
+            });
+            if (!reads) {
+                std::ostringstream o;
+                o << partName(s.Id) << " \"" << text.toStdString() << "\" at (" << box.left() + s.OriginX << ", "
+                  << box.bottom() + s.OriginY << ") reads as the bay of " << bay << " mm of the chain at "
+                  << nearest->across << " (" << from << " to " << to << ")";
+                faults.push_back(o.str());
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> NewFaults(const std::vector<std::string>& faults, const std::vector<KnownFault>& known,
+                                   const std::string& project, int scale, std::vector<bool>& found)
+{
+    std::vector<std::string> fresh;
+    for (const std::string& fault : faults) {
+        // A fault reads `part "text" at ...`.
+        const std::size_t quote = fault.find('"');
+        bool named = false;
+        for (std::size_t k = 0; k < known.size(); ++k) {
+            const std::string text = std::string("\"") + known[k].text + "\" at ";
+            if (known[k].project == project && known[k].scale == scale && quote != std::string::npos &&
+                fault.compare(quote, text.size(), text) == 0) {
+                named = true;
+                found[k] = true;
+            }
+        }
+        if (!named)
+            fresh.push_back(fault);
+    }
+    return fresh;
 }
 
 }  // namespace drawing::testing

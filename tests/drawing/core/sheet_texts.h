@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,27 @@ QString NotationFault(const QString& text);
 // end on one line, less than the clear gap apart), and for every text of them whose notation is faulty, each
 // naming the part by partName(id).
 std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>& parts, const char* (*partName)(int));
+
+// One line for every dimension value of these parts that reads as another length than its bay: read as an
+// engineer reads it, the value belongs to the nearest dimension line beside it and parallel to it (a line
+// with an arrow at an end; the lines that continue it make one chain) and to the bay between the breaks
+// around its middle (the arrowheads where its bays end: another chain's extension lines may cross it), the
+// end bay where it stands past the chain's end. Its bay times mmPerPaperMm(part) must give the value; for "n@value=total" the value or
+// the total. A value with no chain beside it (within two text heights) is not a chain's. A value too long for
+// its bay ever to stand in it reads as that bay over it or just beside its outside arrow.
+std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                     const std::function<double(int)>& mmPerPaperMm, const char* (*partName)(int));
+
+// A fault a corpus sheet is known to have still, named by its project, scale and the text it starts with.
+struct KnownFault {
+    const char* project;
+    int scale;
+    const char* text;
+};
+
+// The faults of a sheet that no known fault of this project and scale names; each known fault that names
+// one of them is marked in found (as long as known).
+std::vector<std::string> NewFaults(const std::vector<std::string>& faults, const std::vector<KnownFault>& known,
+                                   const std::string& project, int scale, std::vector<bool>& found);
 
 }  // namespace drawing::testing

@@ -269,11 +269,31 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
     }
 }
 
+// The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
+const std::vector<drawing::testing::KnownFault> kKnownFaults = {
+    // A level span's value that finds no place beside its span stands on the level column's further row,
+    // against the overall depth's line, and reads as that line's bay.
+    {"continuous_sheet_pile", 300, "2000"},
+    {"trench_soldier_piles", 300, "2000"},
+    // The deck section's thin layers: their values stand past the thickness column's top, by the end bay.
+    {"deep_five_levels", 100, "300"},
+    {"soldier_channel_deck", 100, "300"},
+    // The base layer's value stands over the excavation's depth chain beside it.
+    {"small_1to50", 300, "100"},
+    // The trench's last pile bay, open beyond the drawn length, is drawn closed by arrows at both ends, so
+    // its full spacing past the end reads as the drawn half bay.
+    {"trench_soldier_piles", 100, "1200"},
+    {"trench_soldier_piles", 200, "1200"},
+    {"trench_soldier_piles", 300, "1200"},
+};
+
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
-// part that fits its paper, reads as a checking engineer needs it: no text overprints another, every run of
-// equal bays carries its total and adds up to it, and no whole value ends in ".0".
+// part that fits its paper, reads as a checking engineer needs it: no text overprints another, every value
+// reads as its own bay, every run of equal bays carries its total and adds up to it, and no whole value
+// ends in ".0". Only the known faults above are let pass, and each of them must still be there.
 TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
 {
+    std::vector<bool> found(kKnownFaults.size(), false);
     for (const CorpusProject& c : kProjects) {
         Load(c);
         const int stored = Options().drawing.ScaleMain;
@@ -283,14 +303,21 @@ TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
             const common::PaperSize& paper = Options().drawing.DrawingPaper;
             const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
                               paper.Height - paper.TopMargin - paper.BottomMargin);
+            const std::vector<int> parts = drawing::testing::PartsFittingPaper(plot, area);
+            std::vector<std::string> all = drawing::testing::TextFaults(plot, parts, PartName);
+            const auto mmPerPaperMm = [&](int) { return double(scale); };
+            for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
+                all.push_back(fault);
             std::string faults;
-            for (const std::string& fault :
-                 drawing::testing::TextFaults(plot, drawing::testing::PartsFittingPaper(plot, area), PartName))
+            for (const std::string& fault : drawing::testing::NewFaults(all, kKnownFaults, c.name, scale, found))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
         Options().drawing.ScaleMain = static_cast<std::int16_t>(stored);
     }
+    for (std::size_t k = 0; k < kKnownFaults.size(); ++k)
+        EXPECT_TRUE(found[k]) << "known fault no longer found: " << kKnownFaults[k].project
+                              << " at 1:" << kKnownFaults[k].scale << " \"" << kKnownFaults[k].text << "\"";
 }
 
 // A line of the sheet in sheet coordinates, with its part.

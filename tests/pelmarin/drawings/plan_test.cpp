@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace pelmarin::testing {
 namespace {
@@ -48,12 +50,18 @@ TEST_F(PlanTest, SoldierPilesStandInEqualBaysWithEqualEndBays)
     EXPECT_EQ(plan.soldier.nW, 3);
     EXPECT_DOUBLE_EQ(plan.soldier.qW, 30);
 
-    const drawing::PlotSub plot = Draw();
-    const std::vector<QString> texts = TextStrings(plot, 3);
-    const auto first = std::find(texts.begin(), texts.end(), QStringLiteral("150"));
-    ASSERT_GE(texts.end() - first, 9);
-    EXPECT_THAT(std::vector<QString>(first, first + 9),
-                ElementsAre("150", "1100", "1500", "1500", "1500", "1500", "1500", "1100", "150"));
+    // The top row read from left to right: the half piles at its corners, the bays between.
+    const std::vector<TextPrim> texts = TextsOf(Draw(), 3);
+    const auto first = std::find_if(texts.begin(), texts.end(), [](const TextPrim& t) { return t.text == "150"; });
+    ASSERT_NE(first, texts.end());
+    std::vector<TextPrim> row;
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(row),
+                 [&](const TextPrim& t) { return t.angle == 0 && std::fabs(t.y - first->y) <= 0.5 + 1e-9; });
+    std::sort(row.begin(), row.end(), [](const TextPrim& a, const TextPrim& b) { return a.x < b.x; });
+    std::vector<QString> values;
+    for (const TextPrim& t : row)
+        values.push_back(t.text);
+    EXPECT_THAT(values, ElementsAre("150", "1100", "1500", "1500", "1500", "1500", "1500", "1100", "150"));
 }
 
 TEST_F(PlanTest, PileCountsFollowTheDrawnBays)
