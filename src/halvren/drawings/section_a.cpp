@@ -1,5 +1,7 @@
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/label_stack.h"
 #include "drawing/core/text_placement.h"
+#include "halvren/drawings/section_components.h"
 #include "halvren/drawings/section_common.h"
 
 #include "platform/vb/numbers.h"
@@ -164,7 +166,12 @@ void DrawSectionA(const Sheet& sheet)
     DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
 
-    // Level labels.
+    // Level labels, read top to bottom in the order of their levels, clear of the foundation's levels
+    // drawn after them.
+    drawing::LabelStack stack;
+    const std::vector<FoundationLevel> foundationLevels = FoundationLevels(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
+    for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
+        stack.Keep(place);
     bool strutBelow = false;
     const double UBd = HasMember(d.FkUG) ? MemberWidth(d.FkUG, m) : 0;
     const double UHd = HasMember(d.FkUG) ? MemberDepth(d.FkUG, m) : 0;
@@ -195,8 +202,12 @@ void DrawSectionA(const Sheet& sheet)
                 if (yw + P <= g.yB + g.F + g.D + 3)
                     P = g.yB + g.F + g.D + 3 - yw;
             }
-            // Over a text already written (a label of a level close by, a value) the label moves along its
-            // leader; where it finds no free place, it turns to the right from the mirrored point.
+            // The leader ends on the wale: a start that the texts' length pushes beyond it stays at its end.
+            xw = std::min(xw, xR);
+            // Over a text already written (a label of a level close by, a value), or out of its level's
+            // order, the label moves along its leader; where it finds no place, it turns to the right from
+            // the mirrored point.
+            const auto tipX = [&](int side) { return side < 0 ? xw : 2 * xC - xw; };
             const auto wordX = [&](int side, double rise) {
                 const double w = rise / std::tan(qDegreesToRadians(slope)) + 1;
                 return side < 0 ? xw - w - O : 2 * xC - xw + w;
@@ -205,11 +216,19 @@ void DrawSectionA(const Sheet& sheet)
                 const double x = wordX(side, std::fabs(P + shift) + 2);
                 return LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, yw + P + shift + 2.5, QStringLiteral("腹起し"), wn);
             };
-            const auto [side, shift] =
-                drawing::NearestFreeSideShift(plot, waleBoxes, -1, std::min(0.0, -P), kLabelReach);
+            const auto waleLabel = [&](int side, double shift) {
+                const double rise = std::fabs(P + shift) + 2;
+                const QPointF foot(tipX(side) + side * rise / std::tan(qDegreesToRadians(slope)), yw + rise);
+                return drawing::LabelStack::Label{
+                    l.yl, drawing::LeaderPath(QPointF(tipX(side), yw), foot, foot.x() + side * (O + 2)),
+                    waleBoxes(side, shift)};
+            };
+            const auto [side, shift, found] = drawing::NearestFreeSideShift(
+                plot, waleBoxes, -1, std::min(0.0, -P), kLabelReach,
+                [&](int side, double shift) { return stack.Fits(waleLabel(side, shift)); });
             P += shift;
-            drawing::DrawLeaderLine(plot, side < 0 ? xw : 2 * xC - xw, yw, std::fabs(P) + 2, O + 2, side < 0 ? -360 : 0,
-                                    slope);
+            stack.Add(waleLabel(side, 0));
+            drawing::DrawLeaderLine(plot, tipX(side), yw, std::fabs(P) + 2, O + 2, side < 0 ? -360 : 0, slope);
             const double x = wordX(side, std::fabs(P) + 2);
             drawing::DrawLabelText(plot, x + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
             sheet.Text(x, yw + P + 2.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
@@ -225,7 +244,8 @@ void DrawSectionA(const Sheet& sheet)
                 if (ys - P >= q)
                     P = ys - q;
             }
-            // Where it finds no free place on the left, the label goes down to the right from the other strut.
+            // Where it finds no place on the left, the label goes down to the right from the other strut.
+            const auto tipX = [&](int side) { return side < 0 ? l.xs1 : l.xs2; };
             const auto startX = [&](int side, double rise) {
                 const double w = rise / std::tan(qDegreesToRadians(60.0)) + 1;
                 return side < 0 ? l.xs1 - w - O - E : l.xs2 + w;
@@ -235,10 +255,19 @@ void DrawSectionA(const Sheet& sheet)
                 return LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, ys - P - shift + 0.5, QStringLiteral("切梁"),
                                        sn);
             };
-            const auto [side, shift] =
-                drawing::NearestFreeSideShift(plot, strutBoxes, -1, std::min(0.0, 1 - P), kLabelReach);
+            const auto strutLabel = [&](int side, double shift) {
+                const double rise = P + shift;
+                const QPointF foot(tipX(side) + side * rise / std::tan(qDegreesToRadians(60.0)), ys - rise);
+                return drawing::LabelStack::Label{
+                    l.yl, drawing::LeaderPath(QPointF(tipX(side), ys), foot, foot.x() + side * (O + E)),
+                    strutBoxes(side, shift)};
+            };
+            const auto [side, shift, found] = drawing::NearestFreeSideShift(
+                plot, strutBoxes, -1, std::min(0.0, 1 - P), kLabelReach,
+                [&](int side, double shift) { return stack.Fits(strutLabel(side, shift)); });
             P += shift;
-            drawing::DrawLeaderLine(plot, side < 0 ? l.xs1 : l.xs2, ys, P, O + E, side < 0 ? 180 : -180, 60);
+            stack.Add(strutLabel(side, 0));
+            drawing::DrawLeaderLine(plot, tipX(side), ys, P, O + E, side < 0 ? 180 : -180, 60);
             const double xq = startX(side, P);
             drawing::DrawLabelText(plot, xq + 2 * s3 + 2, ys - P + 0.5, sn, 0, s4, 0);
             sheet.Text(xq + 1, ys - P + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
@@ -246,7 +275,7 @@ void DrawSectionA(const Sheet& sheet)
     }
     const double leaderX = strutBelow ? xE - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
-                             g.D > 0 ? leaderX : 0);
+                             g.D > 0 ? leaderX : 0, foundationLevels, stack);
     DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
 }

@@ -1,4 +1,5 @@
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/label_stack.h"
 #include "drawing/core/text_placement.h"
 #include "halvren/drawings/section_common.h"
 
@@ -123,6 +124,12 @@ void DrawSectionB(const Sheet& sheet)
     DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
 
+    // Level labels, read top to bottom in the order of their levels, clear of the foundation's levels
+    // drawn after them.
+    drawing::LabelStack stack;
+    const std::vector<FoundationLevel> foundationLevels = FoundationLevels(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
+    for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
+        stack.Keep(place);
     bool waleMoved = false;
     const double TBwOval = TBw;
     for (int i = 1; i <= levels; ++i) {
@@ -158,15 +165,24 @@ void DrawSectionB(const Sheet& sheet)
                         box.adjust(-1, 0, 1, 0);
                 return boxes;
             };
+            const auto strutLabel = [&](double shift) {
+                const double rise = rs + shift;
+                const QPointF foot(x0 - rise / std::tan(qDegreesToRadians(75.0)), ys + rise);
+                return drawing::LabelStack::Label{
+                    yl(i), drawing::LeaderPath(QPointF(x0, ys), foot, foot.x() - (X + 2 * s3 + 3 + along)),
+                    strutBoxes(shift)};
+            };
+            const auto fits = [&](double shift) { return stack.Fits(strutLabel(shift)); };
             std::optional<double> shift =
-                drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach);
+                drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach, 0.5, fits);
             while (!shift && along < kLabelReach) {
                 along += 0.5;
-                shift = drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach);
+                shift = drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach, 0.5, fits);
             }
             if (!shift)
                 along = 0;
             rs += shift.value_or(0);
+            stack.Add(strutLabel(0));
             const double w0 = drawing::DrawLeaderLine(plot, x0, ys, rs, X + 2 * s3 + 3 + along, -360, 75);
             drawing::DrawLabelText(plot, x0 - w0 - X - along, ys + rs + 0.5, sn, 0, s4, 0);
             sheet.Text(x0 - w0 - X - along - 2 * s3 - 1, ys + rs + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
@@ -193,10 +209,19 @@ void DrawSectionB(const Sheet& sheet)
                 const double tx = textX(side, rw + shift);
                 return LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, yw - rw - shift + 0.5, word, wn);
             };
-            // With no free place on its side, the label turns to the other.
-            const auto [side, shift] =
-                drawing::NearestFreeSideShift(plot, waleBoxes, own, std::min(0.0, 1 - rw), kLabelReach);
+            const auto waleLabel = [&](int side, double shift) {
+                const double rise = rw + shift;
+                const QPointF foot(xw - side * rise / std::tan(qDegreesToRadians(75.0)), yw - rise);
+                return drawing::LabelStack::Label{
+                    yl(i), drawing::LeaderPath(QPointF(xw, yw), foot, foot.x() - side * (Z + 12)),
+                    waleBoxes(side, shift)};
+            };
+            // With no place on its side, the label turns to the other.
+            const auto [side, shift, found] = drawing::NearestFreeSideShift(
+                plot, waleBoxes, own, std::min(0.0, 1 - rw), kLabelReach,
+                [&](int side, double shift) { return stack.Fits(waleLabel(side, shift)); });
             rw += shift;
+            stack.Add(waleLabel(side, 0));
             drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, 180 * side, 75);
             const double tx = textX(side, rw);
             sheet.Text(tx + 0.5, yw - rw + 0.5, word, s3, 0, 0.2, 0);
@@ -205,7 +230,7 @@ void DrawSectionB(const Sheet& sheet)
     }
     const double leaderX = waleMoved ? W2 - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
-                             g.D > 0 ? leaderX : 0);
+                             g.D > 0 ? leaderX : 0, foundationLevels, stack);
     DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);

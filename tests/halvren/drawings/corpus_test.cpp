@@ -1,13 +1,18 @@
 // The sheets a checking engineer reads: the examples and projects that strain the layout (a deep circular
 // shaft, an oval braced at seven close levels), drawn at their stored scale and at the scales users pick.
 
+#include "../../drawing/core/sheet_labels.h"
 #include "../../drawing/core/sheet_texts.h"
 #include "drawing_fixture.h"
+#include "drawing/core/annotation_format.h"
+#include "halvren/drawings/section_components.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +31,7 @@ const CorpusProject kProjects[] = {
     {"footing.hvd", true},
     {"deep_circle.hvd", false},
     {"oval_seven_levels.hvd", false},
+    {"oval_nine_levels.hvd", false},
 };
 
 const char* PartName(int part)
@@ -70,6 +76,74 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
             }
             std::string faults;
             for (const std::string& fault : drawing::testing::TextFaults(plot, parts, PartName))
+                faults += "\n  " + fault;
+            EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
+        }
+        project->options.ScaleMain = stored;
+    }
+}
+
+// The members the labels of the sections point at, in each section's stored coordinates: every level's
+// wale and strut across the shaft, from its centre up and down by its depth (by both depths where two
+// stand together), and the foundation's layers.
+std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& d, const SheetValues& v)
+{
+    std::vector<drawing::testing::SheetMember> members;
+    const double s = v.PlotScale;
+    const double m = v.MemberScale;
+    const double R = d.Tnki * s / 2;
+    const double yT = -d.TpSpc * s;
+    const double yB = -d.Dpth * s;
+    const double F = std::fabs(d.KsCnT) > 0.0001 ? std::fabs(d.KsCnT) * s : 0;
+    // Section A spans the shaft's length and is shifted by R; section B spans its width.
+    const struct {
+        int part;
+        double left, right, stone;
+    } sections[] = {{4, R, R + 2 * R + v.StraightLength * s, std::fabs(d.KsIsT) * s},
+                    {5, 0, 2 * R, d.KsIsT > 0 ? d.KsIsT * s : 0}};
+    const auto named = [](const QString& text) { return QString(text).replace(u'*', QChar(0x00D7)); };
+    for (const auto& c : sections) {
+        const int levels = d.Type == 1 ? std::clamp<int>(d.LevelCount, 0, kMaxLevels) : 0;
+        for (int i = 1; i <= levels; ++i) {
+            drawing::SectionSizes ws;
+            drawing::SectionSizes ks;
+            const QString wale = named(drawing::FormatSectionName(d.HR[i], &ws));
+            const QString strut = named(drawing::FormatSectionName(d.KR[i], &ks));
+            const double y = yT - d.Depth[i].Value() * s;
+            const double reach = std::max(ws.H * m * std::max(1, int(ws.count)), ks.H * m * std::max(1, int(ks.count)));
+            const QRectF area(QPointF(c.left, y - reach), QPointF(c.right, y + reach));
+            if (!wale.isEmpty())
+                members.push_back({c.part, QStringLiteral("腹起し"), wale, area});
+            if (!strut.isEmpty())
+                members.push_back({c.part, QStringLiteral("切梁"), strut, area});
+        }
+        if (F > 0)
+            members.push_back({c.part, QStringLiteral("コンクリート基礎"), QString(),
+                               QRectF(QPointF(c.left, yB + c.stone), QPointF(c.right, yB + c.stone + F))});
+        if (c.stone > 0)
+            members.push_back(
+                {c.part, StoneName(d.KsIsKd), QString(), QRectF(QPointF(c.left, yB), QPointF(c.right, yB + c.stone))});
+    }
+    return members;
+}
+
+// Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
+// member of its label's name, the labels of a column keep their members' order top to bottom, no leader
+// crosses another, a level mark or a text, and each level stands beside its own ▽.
+TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
+{
+    for (const CorpusProject& c : kProjects) {
+        Load(c);
+        const std::int16_t stored = project->options.ScaleMain;
+        for (const int scale : std::set<int>{stored, 50, 100, 200}) {
+            project->options.ScaleMain = static_cast<std::int16_t>(scale);
+            const drawing::PlotSub plot = Draw();
+            const SheetValues v = ComputeSheetValues(project->shaft, project->options);
+            const std::vector<int> parts =
+                drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
+            std::string faults;
+            for (const std::string& fault :
+                 drawing::testing::LabelFaults(plot, parts, SectionMembers(project->shaft, v), PartName))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }

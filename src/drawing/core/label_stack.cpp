@@ -1,0 +1,93 @@
+#include "drawing/core/label_stack.h"
+
+#include "drawing/core/text_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawing {
+
+namespace {
+
+// Members closer than this stand at one level: their labels may read in either order.
+constexpr double kOneLevel = 0.5;
+
+QRectF Bounds(const std::vector<QRectF>& boxes)
+{
+    QRectF all;
+    for (const QRectF& b : boxes)
+        all = all.isNull() ? b : all | b;
+    return all;
+}
+
+bool Ends(const QPointF& p, const QLineF& l)
+{
+    return QLineF(p, l.p1()).length() < 1e-4 || QLineF(p, l.p2()).length() < 1e-4;
+}
+
+// Two leaders cross where their lines meet anywhere but at an end of both (a shared tip).
+bool LeadersCross(const std::vector<QLineF>& a, const std::vector<QLineF>& b)
+{
+    for (const QLineF& la : a)
+        for (const QLineF& lb : b) {
+            QPointF at;
+            if (la.intersects(lb, &at) == QLineF::BoundedIntersection && !(Ends(at, la) && Ends(at, lb)))
+                return true;
+        }
+    return false;
+}
+
+bool Strikes(const std::vector<QLineF>& lines, const std::vector<QRectF>& boxes)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return LineCrossesBox(l, b); });
+    });
+}
+
+std::vector<QRectF> StruckParts(const std::vector<QRectF>& boxes)
+{
+    std::vector<QRectF> parts;
+    for (const QRectF& b : boxes)
+        parts.push_back(StruckPart(b));
+    return parts;
+}
+
+}  // namespace
+
+void LabelStack::Keep(const QRectF& area)
+{
+    kept_.push_back(area);
+}
+
+bool LabelStack::Fits(const Label& label) const
+{
+    const QRectF box = Bounds(label.texts);
+    for (const QRectF& k : kept_)
+        if (Strikes(label.leader, {k}) ||
+            std::any_of(label.texts.begin(), label.texts.end(), [&](const QRectF& t) { return BoxesOverlap(t, k); }))
+            return false;
+    for (const Label& other : labels_) {
+        const QRectF otherBox = Bounds(other.texts);
+        const bool column = std::min(box.right(), otherBox.right()) - std::max(box.left(), otherBox.left()) > 0.5;
+        if (column && other.member > label.member + kOneLevel && box.center().y() > otherBox.center().y())
+            return false;
+        if (column && other.member < label.member - kOneLevel && box.center().y() < otherBox.center().y())
+            return false;
+        if (LeadersCross(label.leader, other.leader) || Strikes(label.leader, StruckParts(other.texts)) ||
+            Strikes(other.leader, StruckParts(label.texts)))
+            return false;
+    }
+    return true;
+}
+
+void LabelStack::Add(Label label)
+{
+    labels_.push_back(std::move(label));
+}
+
+std::vector<QLineF> LeaderPath(const QPointF& tip, const QPointF& foot, double end)
+{
+    return {QLineF(tip, foot), QLineF(foot, QPointF(end, foot.y()))};
+}
+
+}  // namespace drawing
