@@ -85,6 +85,34 @@ void LabelStack::Add(Label label)
     labels_.push_back(std::move(label));
 }
 
+LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt,
+                                      int side, double rise, double lowest, double highest, double across,
+                                      double reach) const
+{
+    const auto holds = [&](int s, double r) {
+        const Label label = labelAt(s, r);
+        return std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
+               Fits(label);
+    };
+    for (const int s : {side, -side})
+        if (const auto shift =
+                NearestShift(lowest - rise, highest - rise, 0.5, [&](double d) { return holds(s, rise + d); }))
+            return {s, rise + *shift, true};
+    const double away = across < 0 ? -1 : 1;
+    for (const int s : {side, -side})
+        if (const auto shift = NearestShift(0, reach, 0.5, [&](double d) { return holds(s, across + away * d); }))
+            return {s, across + away * *shift, true};
+    return {side, rise, false};
+}
+
+double LeaderTurn(int side, double rise)
+{
+    if (rise >= 0)
+        return side > 0 ? 0 : -360;
+    return side > 0 ? -180 : 180;
+}
+
 std::vector<QLineF> LeaderPath(const QPointF& tip, const QPointF& foot, double end)
 {
     return {QLineF(tip, foot), QLineF(foot, QPointF(end, foot.y()))};

@@ -5,9 +5,12 @@
 // of lower ones, its leader crossing no other label's leader or texts, and neither its leader nor its
 // texts over a place the view keeps for what it draws later (a level mark with its value).
 
+#include "drawing/core/plot_sub.h"
+
 #include <QLineF>
 #include <QRectF>
 
+#include <functional>
 #include <vector>
 
 namespace drawing {
@@ -28,6 +31,20 @@ public:
     bool Fits(const Label& label) const;
     void Add(Label label);
 
+    // Where a label on a leader stands: the side its shelf runs to (1 right, -1 left) and the height of its
+    // foot over the leader's tip (negative below it).
+    struct Place {
+        int side = 1;
+        double rise = 0;
+        bool found = false;
+    };
+    // The place of a label that labelAt(side, rise) gives, nearest to its own: its own side and rise where its
+    // texts stand free of the texts written (TextPlaceFree) and it fits among the labels placed; else the
+    // nearest rise from lowest to highest, on its own side and then on the other; else on the member's other
+    // side, from the rise `across` on away from the member by up to `reach`. Its own place where none fits.
+    Place PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt, int side,
+                  double rise, double lowest, double highest, double across, double reach) const;
+
 private:
     std::vector<Label> labels_;
     std::vector<QRectF> kept_;
@@ -35,5 +52,9 @@ private:
 
 // A leader from its tip to its foot, then along its shelf to x = end.
 std::vector<QLineF> LeaderPath(const QPointF& tip, const QPointF& foot, double end);
+
+// The turn DrawLeaderLine takes for a shelf running to this side (1 right, -1 left) from a foot above the
+// tip (rise >= 0) or below it.
+double LeaderTurn(int side, double rise);
 
 }  // namespace drawing
