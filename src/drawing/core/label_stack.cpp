@@ -9,9 +9,6 @@ namespace drawing {
 
 namespace {
 
-// Members closer than this stand at one level: their labels may read in either order.
-constexpr double kOneLevel = 0.5;
-
 QRectF Bounds(const std::vector<QRectF>& boxes)
 {
     QRectF all;
@@ -69,9 +66,11 @@ bool LabelStack::Fits(const Label& label) const
     for (const Label& other : labels_) {
         const QRectF otherBox = Bounds(other.texts);
         const bool column = std::min(box.right(), otherBox.right()) - std::max(box.left(), otherBox.left()) > 0.5;
-        if (column && other.member > label.member + kOneLevel && box.center().y() > otherBox.center().y())
-            return false;
-        if (column && other.member < label.member - kOneLevel && box.center().y() < otherBox.center().y())
+        // Members whose heights overlap stand at one level: their labels may read in either order.
+        const bool higher = other.member - other.reach > label.member + label.reach;
+        const bool lower = other.member + other.reach < label.member - label.reach;
+        if (column && ((higher && box.center().y() > otherBox.center().y()) ||
+                       (lower && box.center().y() < otherBox.center().y())))
             return false;
         if (LeadersCross(label.leader, other.leader) || Strikes(label.leader, StruckParts(other.texts)) ||
             Strikes(other.leader, StruckParts(label.texts)))

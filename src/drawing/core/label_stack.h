@@ -18,11 +18,13 @@ namespace drawing {
 class LabelStack {
 public:
     // A label as it would stand: the height of its member (the member's level), its leader from the tip
-    // to the foot and on along its shelf, and the boxes of its texts.
+    // to the foot and on along its shelf, the boxes of its texts, and how far the member reaches up and
+    // down from its level.
     struct Label {
         double member = 0;
         std::vector<QLineF> leader;
         std::vector<QRectF> texts;
+        double reach = 0;
     };
 
     // A place no label covers and no leader crosses.

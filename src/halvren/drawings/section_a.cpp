@@ -215,11 +215,12 @@ void DrawSectionA(const Sheet& sheet)
                 const double x = side < 0 ? foot.x() - 1 - O : foot.x() + 1;
                 return drawing::LabelStack::Label{
                     l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + 2)),
-                    LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, foot.y() + 0.5, QStringLiteral("腹起し"), wn)};
+                    LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, foot.y() + 0.5, QStringLiteral("腹起し"), wn),
+                    std::max(l.WD, l.KD) / 2};
             };
             const double below = l.yl - l.WD / 2 - 1.5 - std::max(s3, s4) - yw;
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, waleLabel, -1, std::fabs(P) + 2, 2.0,
-                                                                std::fabs(P) + 2 + kLabelReach, below, kLabelReach);
+                                                                std::fabs(P) + 2 + kLabelReach, below, kStackReach);
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, placed.leader.front().x1(), yw, std::fabs(at.rise), O + 2,
@@ -249,11 +250,12 @@ void DrawSectionA(const Sheet& sheet)
                 const double xq = side < 0 ? foot.x() - 1 - O - E : foot.x() + 1;
                 return drawing::LabelStack::Label{
                     l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + E)),
-                    LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, foot.y() + 0.5, QStringLiteral("切梁"), sn)};
+                    LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, foot.y() + 0.5, QStringLiteral("切梁"), sn),
+                    std::max(l.WD, l.KD) / 2};
             };
             const double above = l.yl + l.KD / 2 + 1 - ys;
             const drawing::LabelStack::Place at =
-                stack.PlaceOf(plot, strutLabel, -1, -P, -P - kLabelReach, std::max(-P, -1.0), above, kLabelReach);
+                stack.PlaceOf(plot, strutLabel, -1, -P, -P - kStackReach, std::max(-P, -1.0), above, kLabelReach);
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, placed.leader.front().x1(), ys, std::fabs(at.rise), O + E,

@@ -162,11 +162,11 @@ void DrawSectionB(const Sheet& sheet)
                 const double x = side < 0 ? foot.x() - 1 - X : foot.x() + 2 * s3 + 2;
                 return drawing::LabelStack::Label{
                     yl(i), drawing::LeaderPath(QPointF(x0, ys), foot, foot.x() + side * (X + 2 * s3 + 3)),
-                    LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, foot.y() + 0.5, QStringLiteral("切梁"), sn)};
+                    LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, foot.y() + 0.5, QStringLiteral("切梁"), sn), mx / 2};
             };
             const double below = yl(i) - mx / 2 - 1.5 - std::max(s3, s4) - ys;
             const drawing::LabelStack::Place at =
-                stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0), rs + kLabelReach, below, kLabelReach);
+                stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0), rs + kLabelReach, below, kStackReach);
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, x0, ys, std::fabs(at.rise), X + 2 * s3 + 3,
@@ -197,11 +197,11 @@ void DrawSectionB(const Sheet& sheet)
                 const double tx = side < 0 ? foot.x() - 1 - Z - 12 : foot.x() + 1;
                 return drawing::LabelStack::Label{
                     yl(i), drawing::LeaderPath(QPointF(xw, yw), foot, foot.x() + side * (Z + 12)),
-                    LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, foot.y() + 0.5, word, wn)};
+                    LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, foot.y() + 0.5, word, wn), mx / 2};
             };
             const double above = yl(i) + mx / 2 + 1 - yw;
             const drawing::LabelStack::Place at =
-                stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kLabelReach, std::max(-rw, -1.0), above, kLabelReach);
+                stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kStackReach, std::max(-rw, -1.0), above, kLabelReach);
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, xw, yw, std::fabs(at.rise), Z + 12, drawing::LeaderTurn(at.side, at.rise),

@@ -196,8 +196,8 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
     }
     // A label over a text already written (a level's label gone below the bottom), or out of the order of
     // the levels' labels, moves on down its leader.
-    const auto label = [&](double x, double y, double rise, double run, double back, double below, const QString& text,
-                           double pitch) {
+    const auto label = [&](double x, double y, double layer, double rise, double run, double back, double below,
+                           const QString& text, double pitch) {
         const double slope = std::tan(qDegreesToRadians(60.0));
         const auto boxes = [&](double shift) {
             const double at = x - ((rise + shift) / slope + 1) - back;
@@ -206,10 +206,10 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
         };
         const auto placed = [&](double shift) {
             const QPointF foot(x - (rise + shift) / slope, y - rise - shift);
-            return drawing::LabelStack::Label{y, drawing::LeaderPath(QPointF(x, y), foot, foot.x() - run),
-                                              boxes(shift)};
+            return drawing::LabelStack::Label{y, drawing::LeaderPath(QPointF(x, y), foot, foot.x() - run), boxes(shift),
+                                              layer / 2};
         };
-        const double shift = drawing::NearestFreeShift(plot, boxes, 0, kLabelReach, 0.5, [&](double s) {
+        const double shift = drawing::NearestFreeShift(plot, boxes, 0, kStackReach, 0.5, [&](double s) {
                                  return labels.Fits(placed(s));
                              }).value_or(0);
         labels.Add(placed(shift));
@@ -217,11 +217,11 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
         sheet.Text(x - w - back, frame.bottomY - below - shift, text, s3, 0, pitch, 0);
     };
     if (concrete > 0.0001)
-        label(concreteLabelX, frame.bottomY + stone + concrete / 2, stone + concrete / 2 + 15, 30, 27, 14.5,
+        label(concreteLabelX, frame.bottomY + stone + concrete / 2, concrete, stone + concrete / 2 + 15, 30, 27, 14.5,
               QStringLiteral("コンクリート基礎"), 0.2);
     if (stone > 0.0001) {
         const double r = std::fabs(d.KsIsT) * sheet.v.PlotScale / 2;
-        label(stoneLabelX, frame.bottomY + r, 23 + r, 28, 25, 22.5, StoneName(d.KsIsKd), 2.5);
+        label(stoneLabelX, frame.bottomY + r, stone, 23 + r, 28, 25, 22.5, StoneName(d.KsIsKd), 2.5);
     }
 }
 

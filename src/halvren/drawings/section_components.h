@@ -9,6 +9,9 @@ namespace halvren {
 
 // How far a label of a section moves on along its leader to stand clear of the texts written before it.
 constexpr double kLabelReach = 15;
+// How far a label crowded out of that reach goes on, stacked in its member's order below (or above) the
+// labels placed before it.
+constexpr double kStackReach = 100;
 
 // The y of the ground line (first reference point) and of the excavation bottom (third and fourth).
 struct SectionFrame {
