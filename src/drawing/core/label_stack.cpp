@@ -56,6 +56,26 @@ void LabelStack::Keep(const QRectF& area)
     kept_.push_back(area);
 }
 
+void LabelStack::Member(double level, double reach)
+{
+    members_.emplace_back(level, reach);
+}
+
+bool LabelStack::InRoom(const Label& label) const
+{
+    const QRectF box = Bounds(label.texts);
+    if (box.top() < label.member + label.reach && box.bottom() > label.member - label.reach)
+        return false;
+    return std::all_of(members_.begin(), members_.end(), [&](const std::pair<double, double>& m) {
+        const auto [level, reach] = m;
+        if (level - reach > label.member + label.reach)
+            return box.bottom() <= level - reach;
+        if (level + reach < label.member - label.reach)
+            return box.top() >= level + reach;
+        return true;
+    });
+}
+
 bool LabelStack::Fits(const Label& label) const
 {
     const QRectF box = Bounds(label.texts);

@@ -11,6 +11,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace drawing {
@@ -29,6 +30,11 @@ public:
 
     // A place no label covers and no leader crosses.
     void Keep(const QRectF& area);
+    // A member of the view at its level, reaching this far up and down from it.
+    void Member(double level, double reach);
+    // Whether the label's texts stand in its member's own room: clear of the member and between the
+    // members above and below it.
+    bool InRoom(const Label& label) const;
     // Whether the label stands in its member's room among the labels placed.
     bool Fits(const Label& label) const;
     void Add(Label label);
@@ -50,6 +56,7 @@ public:
 private:
     std::vector<Label> labels_;
     std::vector<QRectF> kept_;
+    std::vector<std::pair<double, double>> members_;
 };
 
 // A leader from its tip to its foot, then along its shelf to x = end.

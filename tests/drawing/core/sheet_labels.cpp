@@ -221,12 +221,9 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
             if (column && memberAreas[i] && memberAreas[j] && memberAreas[i]->top() > memberAreas[j]->bottom() &&
                 a.box.center().y() < b.box.center().y())
                 faults.push_back(name(a) + " reads below " + name(b) + ", whose member lies lower");
-            // Leaders of labels no member names (a deck's, say) are not judged among themselves.
-            const auto named = [&](const SheetLabel& l) {
-                return std::any_of(members.begin(), members.end(),
-                                   [&](const SheetMember& m) { return m.part == l.part && m.word == l.word; });
-            };
-            if (j < i || !(named(a) || named(b)))
+            // Leaders of labels that point at no member judged here (a deck's, say) are not judged among
+            // themselves.
+            if (j < i || !(memberAreas[i] || memberAreas[j]))
                 continue;
             for (const QLineF& la : a.lines)
                 for (const QLineF& lb : b.lines) {
