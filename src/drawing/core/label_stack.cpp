@@ -108,20 +108,23 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
                                       int side, double rise, double lowest, double highest, double across,
                                       double reach) const
 {
-    const auto holds = [&](int s, double r) {
-        const Label label = labelAt(s, r);
-        return std::all_of(label.texts.begin(), label.texts.end(),
-                           [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
-               Fits(label);
-    };
-    for (const int s : {side, -side})
-        if (const auto shift =
-                NearestShift(lowest - rise, highest - rise, 0.5, [&](double d) { return holds(s, rise + d); }))
-            return {s, rise + *shift, true};
-    const double away = across < 0 ? -1 : 1;
-    for (const int s : {side, -side})
-        if (const auto shift = NearestShift(0, reach, 0.5, [&](double d) { return holds(s, across + away * d); }))
-            return {s, across + away * *shift, true};
+    // Where no place keeps the order, the label at least covers no text.
+    for (const bool ordered : {true, false}) {
+        const auto holds = [&](int s, double r) {
+            const Label label = labelAt(s, r);
+            return std::all_of(label.texts.begin(), label.texts.end(),
+                               [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
+                   (!ordered || Fits(label));
+        };
+        for (const int s : {side, -side})
+            if (const auto shift =
+                    NearestShift(lowest - rise, highest - rise, 0.5, [&](double d) { return holds(s, rise + d); }))
+                return {s, rise + *shift, ordered};
+        const double away = across < 0 ? -1 : 1;
+        for (const int s : {side, -side})
+            if (const auto shift = NearestShift(0, reach, 0.5, [&](double d) { return holds(s, across + away * d); }))
+                return {s, across + away * *shift, ordered};
+    }
     return {side, rise, false};
 }
 

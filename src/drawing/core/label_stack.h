@@ -49,7 +49,8 @@ public:
     // The place of a label that labelAt(side, rise) gives, nearest to its own: its own side and rise where its
     // texts stand free of the texts written (TextPlaceFree) and it fits among the labels placed; else the
     // nearest rise from lowest to highest, on its own side and then on the other; else on the member's other
-    // side, from the rise `across` on away from the member by up to `reach`. Its own place where none fits.
+    // side, from the rise `across` on away from the member by up to `reach`. Where no place fits, the
+    // nearest that covers no text (found false), else its own.
     Place PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt, int side,
                   double rise, double lowest, double highest, double across, double reach) const;
 

@@ -209,9 +209,10 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
             return drawing::LabelStack::Label{y, drawing::LeaderPath(QPointF(x, y), foot, foot.x() - run), boxes(shift),
                                               layer / 2};
         };
+        // Where no place keeps the order, it at least covers no text.
         const double shift = drawing::NearestFreeShift(plot, boxes, 0, kStackReach, 0.5, [&](double s) {
                                  return labels.Fits(placed(s));
-                             }).value_or(0);
+                             }).value_or(drawing::NearestFreeShift(plot, boxes, 0, kLabelReach).value_or(0));
         labels.Add(placed(shift));
         const double w = drawing::DrawLeaderLine(plot, x, y, rise + shift, run, 180, 60);
         sheet.Text(x - w - back, frame.bottomY - below - shift, text, s3, 0, pitch, 0);

@@ -219,10 +219,6 @@ struct SectionLabel {
     double reach = 0;
 };
 
-// How far, and in what steps, a label crowded out of its own rises stacks on from its member.
-constexpr double kStackReach = 30;
-constexpr double kStackStep = 1.75;
-
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
 // already written: then at the first other rise where they are clear, else with the leader turned to
 // the other side, else slid on along the row (its own side first) to the nearest clear place a gap away
@@ -286,24 +282,23 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
             label.texts.push_back(piece.translated(at, 0));
         return label;
     };
-    // Its lines strike no text already written, and it keeps its member's order among the view's labels; at
-    // its own rises it stands in its member's room.
-    bool ownRises = true;
+    // Its lines strike no text already written, and it keeps its member's order among the view's labels and
+    // stands in its member's room.
+    bool ordered = l.stack != nullptr;
     const auto linesClear = [&](double rise, int side, double at) {
         const drawing::LabelStack::Label label = labelAt(rise, side, at);
         return std::none_of(label.leader.begin(), label.leader.end(),
                             [&](const QLineF& line) { return drawing::LineStrikesText(sheet.plot, line); }) &&
-               (!l.stack || (l.stack->Fits(label) && (!ownRises || l.reach == 0 || l.stack->InRoom(label))));
+               (!ordered || (l.stack->Fits(label) && (l.reach == 0 || l.stack->InRoom(label))));
     };
     double rise = l.rises.front();
     int side = l.side;
     double start = natural(rise, side);
-    std::vector<double> rises = l.rises;
     // At the first rise where the texts are clear as they stand; slid, at the first rise unless another
     // slides them clearly less.
     const auto take = [&](int s, bool slid) {
         bool found = false;
-        for (double r : rises) {
+        for (double r : l.rises) {
             const std::optional<double> c = clearStart(r, s, slid ? s : 0);
             if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9) || !linesClear(r, s, *c))
                 continue;
@@ -318,26 +313,23 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         }
         return found;
     };
+    // Slid along its row, a label keeps no order: only where no place keeps it.
     const auto takeAny = [&] {
-        return take(l.side, false) || take(-l.side, false) || take(l.side, true) || take(-l.side, true);
+        return take(l.side, false) || take(-l.side, false) || (!ordered && (take(l.side, true) || take(-l.side, true)));
     };
     bool found = takeAny();
     for (auto other = l.otherStarts.begin(); !found && other != l.otherStarts.end(); ++other) {
         x = *other;
         found = takeAny();
     }
-    // Crowded out of its own rises, the label stacks on further from its member in its members' order.
-    if (!found && l.stack) {
-        x = ownX;
-        const double away = l.rises.front() < 0 ? -1 : 1;
-        double far = 0;
-        for (double r : l.rises)
-            far = std::max(far, r * away);
-        rises.clear();
-        ownRises = false;
-        for (int k = 1; k * kStackStep <= kStackReach; ++k)
-            rises.push_back(away * (far + k * kStackStep));
+    // Where no place keeps the order, the label at least stands clear of the texts and walls.
+    if (!found && ordered) {
+        ordered = false;
         found = takeAny();
+        for (auto other = l.otherStarts.begin(); !found && other != l.otherStarts.end(); ++other) {
+            x = *other;
+            found = takeAny();
+        }
     }
     if (!found) {
         x = ownX;
@@ -376,12 +368,11 @@ void MemberLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawin
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
-// above it) and further away; below the wale further away first, then nearer (where its own row reaches
-// the next level).
+// above it) and further away.
 std::vector<double> WaleRises(double rise, double nearest)
 {
     if (rise < 0)
-        return {rise, rise - 3.5, rise + 3.5, rise + 7};
+        return {rise, rise - 3.5};
     return {rise, std::max(rise - 3.5, nearest), rise + 3.5};
 }
 
@@ -395,8 +386,8 @@ void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing
         return;
     const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
     const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
-    MemberLabel(sheet, barriers, stack, y, waleB, x, start, {-drop, -drop - 3.5, -drop - 7}, 75, QStringLiteral("切梁"),
-                name, std::nullopt, otherStarts);
+    MemberLabel(sheet, barriers, stack, y, 0.5 * waleB, x, start, {-drop, -drop - 3.5, -drop - 7}, 75,
+                QStringLiteral("切梁"), name, std::nullopt, otherStarts);
 }
 
 // The struts after the first of the strut positions P (the walls at either end).
@@ -497,7 +488,7 @@ drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry&
         FormatSectionName(sheet.Wale(i), true, &z);
         const double y = -p.StageDepths[static_cast<std::size_t>(i - 1)] * p.MmPerMetre;
         const double b = z.B * p.ScaleFactor;
-        stack.Member(y, b * (p.BothDirections ? (z.count >= 2 ? 2 : 1) : 0) + b);
+        stack.Member(y, b * (p.BothDirections ? (z.count >= 2 ? 2 : 1) : 0) + b / 2);
     }
     const auto keep = [&](double x, double y, double height, double textY, const QString& text) {
         const QRectF mark(QPointF(x - 1.25, std::min(y, y + height)), QPointF(x + 1.25, std::max(y, y + height)));
@@ -629,8 +620,9 @@ void DrawSectionA(const Sheet& sheet)
                 yr = yl + dl + 0.5 * w.B + 5;
             }
             const double rise = yr - yl;
-            MemberLabel(sheet, g.labelBarriers, stack, w.y, w.B + dl, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5),
-                        slope, QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y));
+            MemberLabel(sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, yl,
+                        WaleRises(rise, dl + 0.5 * w.B + 1.5), slope, QStringLiteral("腹起し"), w.name,
+                        QPointF(w.B + 5, w.y));
         }
         plot.SetLayer(1);
         if (struts) {
@@ -696,8 +688,8 @@ void DrawSectionB(const Sheet& sheet)
             } else if (!p.BothDirections && w.twin) {
                 ys = w.y + 0.5 * w.B * (rise < 0 ? -1 : 1);
             }
-            MemberLabel(sheet, g.labelBarriers, stack, w.y, w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
-                        QStringLiteral("腹起し"), w.name,
+            MemberLabel(sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5),
+                        slope, QStringLiteral("腹起し"), w.name,
                         shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt);
         }
         plot.SetLayer(1);

@@ -31,6 +31,10 @@ const CorpusProject kProjects[] = {
     {"footing.hvd", true},
     {"deep_circle.hvd", false},
     {"oval_seven_levels.hvd", false},
+};
+
+// Levels that crowd their labels: an oval braced at nine levels of three sizes at 1:200.
+const CorpusProject kCrowdedProjects[] = {
     {"oval_nine_levels.hvd", false},
 };
 
@@ -132,7 +136,9 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& 
 // crosses another, a level mark or a text, and each level stands beside its own ▽.
 TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
-    for (const CorpusProject& c : kProjects) {
+    std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
+    projects.insert(projects.end(), std::begin(kCrowdedProjects), std::end(kCrowdedProjects));
+    for (const CorpusProject& c : projects) {
         Load(c);
         const std::int16_t stored = project->options.ScaleMain;
         for (const int scale : std::set<int>{stored, 50, 100, 200}) {

@@ -36,7 +36,13 @@ const CorpusProject kProjects[] = {
     {"soldier_channel_deck", false},     {"deck_off_centre", false},
     {"deep_soldier_deck_1to200", false}, {"narrow_2m", false},
     {"trench_soldier_piles", false},     {"short_spans_deck_overhang", false},
-    {"long_shaft_short_deck", false},    {"deep_seven_levels", false},
+    {"long_shaft_short_deck", false},
+};
+
+// The projects whose labels crowd: beside those above, a 22 m shaft of seven levels at 1:300 and the sheet-pile
+// example as the import of a stability calculation leaves it, at 1:200.
+const CorpusProject kCrowdedProjects[] = {
+    {"deep_seven_levels", false},
     {"imported_stability", false},
 };
 
@@ -421,7 +427,9 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet)
 // bottom, no leader crosses another, a level mark or a text, and each level stands beside its own ▽.
 TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
-    for (const CorpusProject& c : kProjects) {
+    std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
+    projects.insert(projects.end(), std::begin(kCrowdedProjects), std::end(kCrowdedProjects));
+    for (const CorpusProject& c : projects) {
         Load(c);
         const int stored = Options().drawing.ScaleMain;
         for (const int scale : std::set<int>{stored, 200, 300}) {
