@@ -193,6 +193,10 @@ BaseLayers DrawSectionBase(const Sheet& sheet, const SectionGeometry& g)
     return b;
 }
 
+// How far a crowded label fans from its own rise, in steps of a quarter of a row.
+constexpr double kFanStep = 0.875;
+constexpr int kFanSteps = 32;
+
 // A leader label of a section: the word in text size 3 (with its pitch) and, behind it, the designation
 // in text size 4 ("*" written "×"), on the run of a leader from (x, y).
 struct SectionLabel {
@@ -217,6 +221,10 @@ struct SectionLabel {
     drawing::LabelStack* stack = nullptr;
     double member = 0;
     double reach = 0;
+    // The row of a label drawn after it (its stage's strut label) that a fanned label leaves free.
+    std::optional<QRectF> saved{};
+    // Where a fanned label's texts stand: inside the shaft, clear of the ground line (none: it does not fan).
+    QRectF inside{};
 };
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
@@ -294,14 +302,28 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     double rise = l.rises.front();
     int side = l.side;
     double start = natural(rise, side);
+    // Kept in order, a label crowded out of its own rises fans out over its member's room, nearest its own
+    // rise first, each with its own leader.
+    std::vector<double> fanned;
+    for (int k = 1; k <= kFanSteps; ++k)
+        for (const double d : {-k * kFanStep, k * kFanStep})
+            fanned.push_back(l.rises.front() + d);
+    bool fanning = false;
     // At the first rise where the texts are clear as they stand; slid, at the first rise unless another
     // slides them clearly less.
     const auto take = [&](int s, bool slid) {
         bool found = false;
-        for (double r : l.rises) {
+        for (double r : fanning && !slid ? fanned : l.rises) {
             const std::optional<double> c = clearStart(r, s, slid ? s : 0);
             if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9) || !linesClear(r, s, *c))
                 continue;
+            if (fanning) {
+                const std::vector<QRectF> texts = labelAt(r, s, *c).texts;
+                if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) {
+                        return (l.saved && drawing::BoxesOverlap(t, *l.saved)) || !l.inside.contains(t);
+                    }))
+                    continue;
+            }
             if (!found || std::fabs(*c - natural(r, s)) < std::fabs(start - natural(rise, side)) - 2) {
                 rise = r;
                 side = s;
@@ -321,6 +343,12 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     for (auto other = l.otherStarts.begin(); !found && other != l.otherStarts.end(); ++other) {
         x = *other;
         found = takeAny();
+    }
+    if (!found && ordered) {
+        x = ownX;
+        fanning = true;
+        found = take(l.side, false) || take(-l.side, false);
+        fanning = false;
     }
     // Where no place keeps the order, the label at least stands clear of the texts and walls.
     if (!found && ordered) {
@@ -359,12 +387,14 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
 void MemberLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing::LabelStack& stack, double member,
                  double reach, double x, double y, const std::vector<double>& rises, double slope, const QString& word,
                  const QString& name, std::optional<QPointF> joins = std::nullopt,
-                 const std::vector<double>& otherStarts = {})
+                 const std::vector<double>& otherStarts = {}, std::optional<QRectF> saved = std::nullopt,
+                 const QRectF& inside = {})
 {
     const ShaftPlotParams& p = sheet.p;
     const double run = name.size() * 0.8 * p.TextSize4 + word.size() * p.TextSize3 + 3;
-    DrawSectionLabel(sheet, barriers, x, y,
-                     SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts, &stack, member, reach});
+    DrawSectionLabel(
+        sheet, barriers, x, y,
+        SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts, &stack, member, reach, saved, inside});
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
@@ -423,6 +453,25 @@ double StrutLabelTextStart(double x, const StageWale& w)
 {
     const double drop = w.twin ? w.B + 5 - 0.2 * w.B : 0.5 * w.B + 7 - 0.2 * w.B;
     return x + drop / std::tan(qDegreesToRadians(75.0)) + 1;
+}
+
+// The row the strut label of a stage at x takes as its own, where it names a strut.
+std::optional<QRectF> StrutLabelRow(const Sheet& sheet, double x, double y, const StageWale& w, const MemberSpec& strut)
+{
+    const QString name = FormatSectionName(strut, true);
+    if (name.isEmpty())
+        return std::nullopt;
+    const double start = w.twin ? y - 0.7 * w.B : y - 0.2 * w.B;
+    const double drop = w.twin ? w.B + 5 - 0.2 * w.B : 0.5 * w.B + 7 - 0.2 * w.B;
+    const double width = name.size() * 0.8 * sheet.p.TextSize4 + 2 * sheet.p.TextSize3 + 3;
+    return QRectF(StrutLabelTextStart(x, w), start - drop + 0.5, width, sheet.p.TextSize4);
+}
+
+// Where a fanned label of a section stands: between the walls, below the ground line's row.
+QRectF FanRoom(const Sheet& sheet, const SectionGeometry& g)
+{
+    return QRectF(QPointF(g.frame.innerLeft, g.frame.bottom), QPointF(g.frame.innerRight, -sheet.p.TextSize3))
+        .normalized();
 }
 
 // Whether a wale label led from (xl, yl) down to the row yr would run into the label of the first strut
@@ -620,9 +669,10 @@ void DrawSectionA(const Sheet& sheet)
                 yr = yl + dl + 0.5 * w.B + 5;
             }
             const double rise = yr - yl;
-            MemberLabel(sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, yl,
-                        WaleRises(rise, dl + 0.5 * w.B + 1.5), slope, QStringLiteral("腹起し"), w.name,
-                        QPointF(w.B + 5, w.y));
+            MemberLabel(
+                sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5),
+                slope, QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y), {},
+                struts ? StrutLabelRow(sheet, g.struts[1], w.y, w, sheet.VStrut(i)) : std::nullopt, FanRoom(sheet, g));
         }
         plot.SetLayer(1);
         if (struts) {
@@ -690,7 +740,9 @@ void DrawSectionB(const Sheet& sheet)
             }
             MemberLabel(sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5),
                         slope, QStringLiteral("腹起し"), w.name,
-                        shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt);
+                        shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt, {},
+                        hStruts ? StrutLabelRow(sheet, g.struts[1], w.y - dl, w, sheet.HStrut(i)) : std::nullopt,
+                        FanRoom(sheet, g));
         }
         plot.SetLayer(1);
         if (hStruts) {

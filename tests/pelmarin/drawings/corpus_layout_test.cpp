@@ -426,7 +426,7 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet)
 // levels stand closer than a label's rows, and a label crowded out of its member's room falls back to a
 // place clear of the texts. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownLabelFaults> kKnownLabelFaults = {
-    // Level 1's wale label below level 2's, under the deck.
+    // Level 1's wale label, a row below its strut's under the deck, crosses level 2's strut leader.
     {"closed_sheet_pile", 200, {"断面A"}},
     // Close levels at 1:300, or under a deck at 1:200.
     {"closed_sheet_pile", 300, {"断面A", "断面B"}},
@@ -436,13 +436,10 @@ const std::vector<drawing::testing::KnownLabelFaults> kKnownLabelFaults = {
     {"deck_off_centre", 300, {"断面A", "断面B"}},
     {"deep_five_levels", 200, {"断面A", "断面B"}},
     {"deep_five_levels", 300, {"断面A", "断面B"}},
-    {"deep_soldier_deck_1to200", 200, {"断面A"}},
     {"deep_soldier_deck_1to200", 300, {"断面A", "断面B"}},
     {"large_plan_1to200", 200, {"断面B"}},
     {"large_plan_1to200", 300, {"断面A", "断面B"}},
-    {"long_shaft_short_deck", 200, {"断面A"}},
     {"long_shaft_short_deck", 300, {"断面A", "断面B"}},
-    {"short_spans_deck_overhang", 200, {"断面A"}},
     {"short_spans_deck_overhang", 300, {"断面A", "断面B"}},
     {"soldier_channel_deck", 200, {"断面A", "断面B"}},
     {"soldier_channel_deck", 300, {"断面A", "断面B"}},
