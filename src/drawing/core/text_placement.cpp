@@ -271,24 +271,27 @@ std::optional<double> NearestShift(double lowest, double highest, double step, c
 }
 
 std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
-                                       double lowest, double highest, double step)
+                                       double lowest, double highest, double step,
+                                       const std::function<bool(double)>& fits)
 {
     return NearestShift(lowest, highest, step, [&](double shift) {
         const std::vector<QRectF> boxes = boxesAt(shift);
-        return std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); });
+        return std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
+               (!fits || fits(shift));
     });
 }
 
 SideShift NearestFreeSideShift(const PlotSub& plot,
                                const std::function<std::vector<QRectF>(int side, double shift)>& boxesAt, int own,
-                               double lowest, double highest)
+                               double lowest, double highest, const std::function<bool(int side, double shift)>& fits)
 {
     for (const int side : {own, -own}) {
         const auto boxes = [&](double shift) { return boxesAt(side, shift); };
-        if (const std::optional<double> shift = NearestFreeShift(plot, boxes, lowest, highest))
+        const auto fitsSide = [&](double shift) { return !fits || fits(side, shift); };
+        if (const std::optional<double> shift = NearestFreeShift(plot, boxes, lowest, highest, 0.5, fitsSide))
             return {side, *shift};
     }
-    return {own, 0};
+    return {own, 0, false};
 }
 
 }  // namespace drawing

@@ -89,20 +89,23 @@ std::optional<double> NearestShift(double lowest, double highest, double step,
                                    const std::function<bool(double)>& holds);
 
 // The shift nearest to 0 (NearestShift) at which each of the boxes that boxesAt(shift) gives, written along
-// a row, is free of the texts of the current segment (TextPlaceFree): a crowded label moves along its
-// leader until it stands free.
+// a row, is free of the texts of the current segment (TextPlaceFree) and, where given, fits(shift) holds: a
+// crowded label moves along its leader until it stands free.
 std::optional<double> NearestFreeShift(const PlotSub& plot, const std::function<std::vector<QRectF>(double)>& boxesAt,
-                                       double lowest, double highest, double step = 0.5);
+                                       double lowest, double highest, double step = 0.5,
+                                       const std::function<bool(double)>& fits = {});
 
 // A label that may stand on either side of its member: the side (own, else -own) and the shift along its
-// leader (NearestFreeShift) at which boxesAt(side, shift) stand free; its own side unshifted where neither
-// side has a free place.
+// leader (NearestFreeShift) at which boxesAt(side, shift) stand free and fits(side, shift) holds where given;
+// its own side unshifted where neither side has such a place.
 struct SideShift {
     int side = 1;
     double shift = 0;
+    bool found = true;
 };
 SideShift NearestFreeSideShift(const PlotSub& plot,
                                const std::function<std::vector<QRectF>(int side, double shift)>& boxesAt, int own,
-                               double lowest, double highest);
+                               double lowest, double highest,
+                               const std::function<bool(int side, double shift)>& fits = {});
 
 }  // namespace drawing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/core/label_stack.h"
+
 #include "drawing/core/deck_geometry.h"
 #include "halvren/drawings/section_components.h"
 
@@ -24,9 +26,11 @@ std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section
 
 // The deck, girders, supports and their foundations in a section (1 A, 2 B). Drawing mm: wallLeft and
 // wallRight the shaft's walls, deckLeft and deckRight the deck ends, plateThickness the deck plate's
-// thickness, halfPlateDepth half the lining plate's depth; frame the ground and bottom lines.
+// thickness, halfPlateDepth half the lining plate's depth; frame the ground and bottom lines. Its labels join
+// the view's stack, so that the labels of the levels keep clear of their leaders.
 void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
-                     double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame);
+                     double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame,
+                     drawing::LabelStack& labels);
 
 // Replaces the hidden-line windows by windows over the deck plates (modes 1 to 4) and the main girders
 // (modes 2 and 4), for the part whose origin is at (originX, originY) on the sheet. Modes 1 and 2 keep to the

@@ -1,8 +1,11 @@
 #include "halvren/drawings/deck.h"
 
 #include "drawing/core/dimension_chain.h"
+#include "drawing/core/text_placement.h"
 
 #include "platform/vb/numbers.h"
+
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +25,23 @@ drawing::ChainText RightColumn(const Sheet& sheet, double x)
 }
 
 // The section runs across the girders.
+// Hands a label its Part places to the view's stack: its leader from (x, y) up by rise to the side its run
+// goes (1 right, -1 left), and its word and designation (or word alone) on the base line y + rise + lift.
+void AddDeckLabel(const Sheet& sheet, drawing::LabelStack& labels, QPointF tip, double rise, double run, int side,
+                  double slope, double wordX, double lift, const QString& word, double wordPitch, double nameX = 0,
+                  const QString& name = {})
+{
+    const QPointF foot(tip.x() + side * rise / std::tan(qDegreesToRadians(slope)), tip.y() + rise);
+    const double y = foot.y() + lift;
+    std::vector<QRectF> texts{drawing::TextBox(sheet.plot, wordX, y, word, sheet.v.TextSize3, 0, wordPitch, 0)};
+    if (!name.isEmpty()) {
+        const double s4 = sheet.v.TextSize4;
+        texts.push_back(drawing::TextBox(sheet.plot, nameX, y, QString(name).replace(u'*', QChar(0x00D7)), s4, 0,
+                                         drawing::kLabelTextPitch * s4, 0));
+    }
+    labels.Add({tip.y(), drawing::LeaderPath(tip, foot, foot.x() + side * run), texts});
+}
+
 bool Across(const Sheet& sheet, int section)
 {
     return (section == 1 && sheet.d.FkSG_Hoko == 1) || (section == 2 && sheet.d.FkSG_Hoko == 2);
@@ -64,7 +84,8 @@ std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section
 }
 
 void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
-                     double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame)
+                     double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame,
+                     drawing::LabelStack& labels)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -109,11 +130,13 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                 rise += 7;
             const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, size.thickness * 1000});
             plot.SetLayer(2);
-            const double w =
-                drawing::DrawLeaderLine(plot, xa, frame.groundY, rise, text.size() * s4 * 0.8 + 2 + 3 * s3 + 3, 0, 75);
+            const double run = text.size() * s4 * 0.8 + 2 + 3 * s3 + 3;
+            const double w = drawing::DrawLeaderLine(plot, xa, frame.groundY, rise, run, 0, 75);
             runStart = xa + w - 1;
             drawing::DrawLabelText(plot, runStart + 3 * s3 + 2, frame.groundY + rise + 0.8, text, 0, s4, 0);
             sheet.Text(runStart + 1, frame.groundY + rise + 0.8, QStringLiteral("覆工板"), s3, 0, 0.2, 0);
+            AddDeckLabel(sheet, labels, QPointF(xa, frame.groundY), rise, run, 1, 75, runStart + 1, 0.8,
+                         QStringLiteral("覆工板"), 0.2, runStart + 3 * s3 + 2, text);
             lastLabelX = xa;
             lastCode = std::abs(c % 100);
             plot.SetLayer(1);
@@ -162,10 +185,14 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                                       RightColumn(sheet, wallRight + 25));
         }
         const double hw = across ? Bg / 2 : std::max(Hg, Bg) / 2;
-        const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hg / 2, plateThickness + 17 + Hg / 2,
-                                                 girderName.size() * s4 * 0.8 + 2 * s3 + 3, 0, 75);
+        const double rise = plateThickness + 17 + Hg / 2;
+        const double run = girderName.size() * s4 * 0.8 + 2 * s3 + 3;
+        const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hg / 2, rise, run, 0, 75);
         drawing::DrawLabelText(plot, deckRight - hw + w + 2 * s3 + 1, frame.groundY + 18, girderName, 0, s4, 0);
         sheet.Text(deckRight - hw + w, frame.groundY + 18, QStringLiteral("主桁"), s3, 0, 0, 0);
+        AddDeckLabel(sheet, labels, QPointF(deckRight - hw, yb - Hg / 2), rise, run, 1, 75, deckRight - hw + w,
+                     frame.groundY + 18 - (yb - Hg / 2 + rise), QStringLiteral("主桁"), 0,
+                     deckRight - hw + w + 2 * s3 + 1, girderName);
         plot.SetLayer(1);
     }
     D += plateThickness;
@@ -205,10 +232,14 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                                           FormatNumber(support.H, -1), RightColumn(sheet, wallRight + 27 + s4));
             }
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
-            const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hu / 2, D + 10 + Hu / 2,
-                                                     supportName.size() * s4 * 0.8 + 2 * s3 + 3, 0, 75);
+            const double rise = D + 10 + Hu / 2;
+            const double run = supportName.size() * s4 * 0.8 + 2 * s3 + 3;
+            const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hu / 2, rise, run, 0, 75);
             drawing::DrawLabelText(plot, deckRight - hw + w + 2 * s3 + 1, frame.groundY + 11, supportName, 0, s4, 0);
             sheet.Text(deckRight - hw + w, frame.groundY + 11, QStringLiteral("桁受"), s3, 0, 0, 0);
+            AddDeckLabel(sheet, labels, QPointF(deckRight - hw, yb - Hu / 2), rise, run, 1, 75, deckRight - hw + w,
+                         frame.groundY + 11 - (yb - Hu / 2 + rise), QStringLiteral("桁受"), 0,
+                         deckRight - hw + w + 2 * s3 + 1, supportName);
             plot.SetLayer(1);
         }
     }
@@ -246,9 +277,11 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             plot.SetPenNmb(1);
             slashes(deckLeft - f0 - gl, Wl);
             plot.SetLayer(2);
-            const double w = drawing::DrawLeaderLine(plot, deckLeft - f0 + 3, frame.groundY - D - J / 2, D + J / 2 + 17,
-                                                     33, -360, 75);
+            const QPointF tip(deckLeft - f0 + 3, frame.groundY - D - J / 2);
+            const double w = drawing::DrawLeaderLine(plot, tip.x(), tip.y(), D + J / 2 + 17, 33, -360, 75);
             sheet.Text(deckLeft - f0 - 27 - w, frame.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
+            AddDeckLabel(sheet, labels, tip, D + J / 2 + 17, 33, -1, 75, deckLeft - f0 - 27 - w, 1,
+                         QStringLiteral("コンクリート基礎"), 0.2);
             plot.SetLayer(1);
         }
         if (deckRight > wallRight) {
@@ -290,6 +323,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             plot.SetLayer(2);
             const double w = drawing::DrawLeaderLine(plot, xs + 3, yb - K / 2, D + K / 2 + 10, 25, -360, 75);
             sheet.Text(xs - w - 18, frame.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
+            AddDeckLabel(sheet, labels, QPointF(xs + 3, yb - K / 2), D + K / 2 + 10, 25, -1, 75, xs - w - 18,
+                         frame.groundY + 11 - (yb - K / 2 + D + K / 2 + 10), StoneName(d.FkKsIsKd), 1.5);
             plot.SetLayer(1);
         }
         if (deckRight > wallRight) {

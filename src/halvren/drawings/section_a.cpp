@@ -1,5 +1,7 @@
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/label_stack.h"
 #include "drawing/core/text_placement.h"
+#include "halvren/drawings/section_components.h"
 #include "halvren/drawings/section_common.h"
 
 #include "platform/vb/numbers.h"
@@ -158,8 +160,14 @@ void DrawSectionA(const Sheet& sheet)
     DrawReinforcement(sheet, g, 0, 0, xE, 0, 10);
 
     plot.SetLayer(1);
+    // The labels of the deck and of the levels, read top to bottom in the order of their members, clear of
+    // the foundation's levels drawn after them.
+    drawing::LabelStack stack;
+    const std::vector<FoundationLevel> foundationLevels = FoundationLevels(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
+    for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
+        stack.Keep(place);
     if (g.deck)
-        DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame);
+        DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
     plot.SetLayer(2);
     DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
@@ -195,24 +203,32 @@ void DrawSectionA(const Sheet& sheet)
                 if (yw + P <= g.yB + g.F + g.D + 3)
                     P = g.yB + g.F + g.D + 3 - yw;
             }
-            // Over a text already written (a label of a level close by, a value) the label moves along its
-            // leader; where it finds no free place, it turns to the right from the mirrored point.
-            const auto wordX = [&](int side, double rise) {
-                const double w = rise / std::tan(qDegreesToRadians(slope)) + 1;
-                return side < 0 ? xw - w - O : 2 * xC - xw + w;
+            // The leader ends on the wale: a start that the texts' length pushes beyond it stays at its end.
+            xw = std::min(xw, xR);
+            // Over a text already written (a label of a level close by, a value), or out of its level's
+            // order, the label moves along its leader; where it finds no place, it turns to the right from
+            // the mirrored point, else it hangs below the wale.
+            const double tan = std::tan(qDegreesToRadians(slope));
+            const auto waleLabel = [&](int side, double rise) {
+                const QPointF tip(side < 0 ? xw : 2 * xC - xw, yw);
+                const QPointF foot(tip.x() + side * std::fabs(rise) / tan, yw + rise);
+                const double x = side < 0 ? foot.x() - 1 - O : foot.x() + 1;
+                return drawing::LabelStack::Label{
+                    l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + 2)),
+                    LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, foot.y() + 0.5, QStringLiteral("腹起し"), wn),
+                    std::max(l.WD, l.KD) / 2};
             };
-            const auto waleBoxes = [&](int side, double shift) {
-                const double x = wordX(side, std::fabs(P + shift) + 2);
-                return LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, yw + P + shift + 2.5, QStringLiteral("腹起し"), wn);
-            };
-            const auto [side, shift] =
-                drawing::NearestFreeSideShift(plot, waleBoxes, -1, std::min(0.0, -P), kLabelReach);
-            P += shift;
-            drawing::DrawLeaderLine(plot, side < 0 ? xw : 2 * xC - xw, yw, std::fabs(P) + 2, O + 2, side < 0 ? -360 : 0,
-                                    slope);
-            const double x = wordX(side, std::fabs(P) + 2);
-            drawing::DrawLabelText(plot, x + 3 * s3 + 1, yw + P + 2.5, wn, 0, s4, 0);
-            sheet.Text(x, yw + P + 2.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
+            const double below = l.yl - l.WD / 2 - 1.5 - std::max(s3, s4) - yw;
+            const drawing::LabelStack::Place at = stack.PlaceOf(plot, waleLabel, -1, std::fabs(P) + 2, 2.0,
+                                                                std::fabs(P) + 2 + kLabelReach, below, kStackReach);
+            const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
+            stack.Add(placed);
+            drawing::DrawLeaderLine(plot, placed.leader.front().x1(), yw, std::fabs(at.rise), O + 2,
+                                    drawing::LeaderTurn(at.side, at.rise), slope);
+            const QPointF foot = placed.leader.front().p2();
+            const double x = at.side < 0 ? foot.x() - 1 - O : foot.x() + 1;
+            drawing::DrawLabelText(plot, x + 3 * s3 + 1, foot.y() + 0.5, wn, 0, s4, 0);
+            sheet.Text(x, foot.y() + 0.5, QStringLiteral("腹起し"), s3, 0, 0.2, 0);
         }
         if (!sn.isEmpty()) {
             const double O = sn.size() * s4 * 0.8 + 1 + 2 * s3 + l.KW / 2;
@@ -225,28 +241,34 @@ void DrawSectionA(const Sheet& sheet)
                 if (ys - P >= q)
                     P = ys - q;
             }
-            // Where it finds no free place on the left, the label goes down to the right from the other strut.
-            const auto startX = [&](int side, double rise) {
-                const double w = rise / std::tan(qDegreesToRadians(60.0)) + 1;
-                return side < 0 ? l.xs1 - w - O - E : l.xs2 + w;
+            // Where it finds no place on the left, the label goes down to the right from the other strut, else
+            // it stands above the struts.
+            const double tan = std::tan(qDegreesToRadians(60.0));
+            const auto strutLabel = [&](int side, double rise) {
+                const QPointF tip(side < 0 ? l.xs1 : l.xs2, ys);
+                const QPointF foot(tip.x() + side * std::fabs(rise) / tan, ys + rise);
+                const double xq = side < 0 ? foot.x() - 1 - O - E : foot.x() + 1;
+                return drawing::LabelStack::Label{
+                    l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + E)),
+                    LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, foot.y() + 0.5, QStringLiteral("切梁"), sn),
+                    std::max(l.WD, l.KD) / 2};
             };
-            const auto strutBoxes = [&](int side, double shift) {
-                const double xq = startX(side, P + shift);
-                return LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, ys - P - shift + 0.5, QStringLiteral("切梁"),
-                                       sn);
-            };
-            const auto [side, shift] =
-                drawing::NearestFreeSideShift(plot, strutBoxes, -1, std::min(0.0, 1 - P), kLabelReach);
-            P += shift;
-            drawing::DrawLeaderLine(plot, side < 0 ? l.xs1 : l.xs2, ys, P, O + E, side < 0 ? 180 : -180, 60);
-            const double xq = startX(side, P);
-            drawing::DrawLabelText(plot, xq + 2 * s3 + 2, ys - P + 0.5, sn, 0, s4, 0);
-            sheet.Text(xq + 1, ys - P + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
+            const double above = l.yl + l.KD / 2 + 1 - ys;
+            const drawing::LabelStack::Place at =
+                stack.PlaceOf(plot, strutLabel, -1, -P, -P - kStackReach, std::max(-P, -1.0), above, kLabelReach);
+            const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
+            stack.Add(placed);
+            drawing::DrawLeaderLine(plot, placed.leader.front().x1(), ys, std::fabs(at.rise), O + E,
+                                    drawing::LeaderTurn(at.side, at.rise), 60);
+            const QPointF foot = placed.leader.front().p2();
+            const double xq = at.side < 0 ? foot.x() - 1 - O - E : foot.x() + 1;
+            drawing::DrawLabelText(plot, xq + 2 * s3 + 2, foot.y() + 0.5, sn, 0, s4, 0);
+            sheet.Text(xq + 1, foot.y() + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
         }
     }
     const double leaderX = strutBelow ? xE - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
-                             g.D > 0 ? leaderX : 0);
+                             g.D > 0 ? leaderX : 0, foundationLevels, stack);
     DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
 }

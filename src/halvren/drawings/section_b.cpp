@@ -1,4 +1,5 @@
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/label_stack.h"
 #include "drawing/core/text_placement.h"
 #include "halvren/drawings/section_common.h"
 
@@ -117,12 +118,19 @@ void DrawSectionB(const Sheet& sheet)
     plot.ClipStat(0);
     DrawReinforcement(sheet, g, rz, 180, W2 - rz, 0, 0);
 
+    // The labels of the deck and of the levels, read top to bottom in the order of their members, clear of
+    // the foundation's levels drawn after them.
+    drawing::LabelStack stack;
+    const std::vector<FoundationLevel> foundationLevels = FoundationLevels(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
+    for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
+        stack.Keep(place);
     if (g.deck)
-        DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame);
+        DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
     plot.SetLayer(2);
     DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
 
+    // Level labels.
     bool waleMoved = false;
     const double TBwOval = TBw;
     for (int i = 1; i <= levels; ++i) {
@@ -145,31 +153,28 @@ void DrawSectionB(const Sheet& sheet)
             if (g.yc + 3 > ys + rs)
                 rs = g.yc + 3 - ys;
             const double X = sn.size() * s4 * 0.8;
-            // Over a text already written (a label of a level close by, a value) the label moves along its leader:
-            // up or down its slope, else on along its shelf.
-            double along = 0;
-            const auto strutBoxes = [&](double shift) {
-                const double x = x0 - ((rs + shift) / std::tan(qDegreesToRadians(75.0)) + 1) - X - along;
-                std::vector<QRectF> boxes =
-                    LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, ys + rs + shift + 0.5, QStringLiteral("切梁"), sn);
-                // Moved on along its shelf, it keeps a space from the text it passed.
-                if (along > 0)
-                    for (QRectF& box : boxes)
-                        box.adjust(-1, 0, 1, 0);
-                return boxes;
+            // Over a text already written (a label of a level close by, a value), or out of its level's order,
+            // the label moves along its leader; where it finds no place, its shelf turns to the right, else it
+            // hangs below the strut.
+            const double tan = std::tan(qDegreesToRadians(75.0));
+            const auto strutLabel = [&](int side, double rise) {
+                const QPointF foot(x0 + side * std::fabs(rise) / tan, ys + rise);
+                const double x = side < 0 ? foot.x() - 1 - X : foot.x() + 2 * s3 + 2;
+                return drawing::LabelStack::Label{
+                    yl(i), drawing::LeaderPath(QPointF(x0, ys), foot, foot.x() + side * (X + 2 * s3 + 3)),
+                    LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, foot.y() + 0.5, QStringLiteral("切梁"), sn), mx / 2};
             };
-            std::optional<double> shift =
-                drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach);
-            while (!shift && along < kLabelReach) {
-                along += 0.5;
-                shift = drawing::NearestFreeShift(plot, strutBoxes, std::min(0.0, 1 - rs), kLabelReach);
-            }
-            if (!shift)
-                along = 0;
-            rs += shift.value_or(0);
-            const double w0 = drawing::DrawLeaderLine(plot, x0, ys, rs, X + 2 * s3 + 3 + along, -360, 75);
-            drawing::DrawLabelText(plot, x0 - w0 - X - along, ys + rs + 0.5, sn, 0, s4, 0);
-            sheet.Text(x0 - w0 - X - along - 2 * s3 - 1, ys + rs + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
+            const double below = yl(i) - mx / 2 - 1.5 - std::max(s3, s4) - ys;
+            const drawing::LabelStack::Place at =
+                stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0), rs + kLabelReach, below, kStackReach);
+            const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
+            stack.Add(placed);
+            drawing::DrawLeaderLine(plot, x0, ys, std::fabs(at.rise), X + 2 * s3 + 3,
+                                    drawing::LeaderTurn(at.side, at.rise), 75);
+            const QPointF foot = placed.leader.front().p2();
+            const double x = at.side < 0 ? foot.x() - 1 - X : foot.x() + 2 * s3 + 2;
+            drawing::DrawLabelText(plot, x, foot.y() + 0.5, sn, 0, s4, 0);
+            sheet.Text(x - 2 * s3 - 1, foot.y() + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
         }
         if (wales && !wn.isEmpty()) {
             const double xw = a + TBwOval + WD / 2;
@@ -185,27 +190,31 @@ void DrawSectionB(const Sheet& sheet)
             // The name keeps 1 clear of the word, which is longer than 10.5 from text height 3 on.
             const QString word = QStringLiteral("腹起し");
             const double nameAt = std::max(11.0, 0.5 + drawing::TextBox(plot, 0, 0, word, s3, 0, 0.2, 0).width() + 1);
-            const auto textX = [&](int side, double rise) {
-                const double w = rise / std::tan(qDegreesToRadians(75.0)) + 1;
-                return side > 0 ? xw - Z - 12 - w : xw + w;
+            // With no place on its side, the label turns to the other, else it stands above the wale.
+            const double tan = std::tan(qDegreesToRadians(75.0));
+            const auto waleLabel = [&](int side, double rise) {
+                const QPointF foot(xw + side * std::fabs(rise) / tan, yw + rise);
+                const double tx = side < 0 ? foot.x() - 1 - Z - 12 : foot.x() + 1;
+                return drawing::LabelStack::Label{
+                    yl(i), drawing::LeaderPath(QPointF(xw, yw), foot, foot.x() + side * (Z + 12)),
+                    LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, foot.y() + 0.5, word, wn), mx / 2};
             };
-            const auto waleBoxes = [&](int side, double shift) {
-                const double tx = textX(side, rw + shift);
-                return LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, yw - rw - shift + 0.5, word, wn);
-            };
-            // With no free place on its side, the label turns to the other.
-            const auto [side, shift] =
-                drawing::NearestFreeSideShift(plot, waleBoxes, own, std::min(0.0, 1 - rw), kLabelReach);
-            rw += shift;
-            drawing::DrawLeaderLine(plot, xw, yw, rw, Z + 12, 180 * side, 75);
-            const double tx = textX(side, rw);
-            sheet.Text(tx + 0.5, yw - rw + 0.5, word, s3, 0, 0.2, 0);
-            drawing::DrawLabelText(plot, tx + nameAt, yw - rw + 0.5, wn, 0, s4, 0);
+            const double above = yl(i) + mx / 2 + 1 - yw;
+            const drawing::LabelStack::Place at =
+                stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kStackReach, std::max(-rw, -1.0), above, kLabelReach);
+            const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
+            stack.Add(placed);
+            drawing::DrawLeaderLine(plot, xw, yw, std::fabs(at.rise), Z + 12, drawing::LeaderTurn(at.side, at.rise),
+                                    75);
+            const QPointF foot = placed.leader.front().p2();
+            const double tx = at.side < 0 ? foot.x() - 1 - Z - 12 : foot.x() + 1;
+            sheet.Text(tx + 0.5, foot.y() + 0.5, word, s3, 0, 0.2, 0);
+            drawing::DrawLabelText(plot, tx + nameAt, foot.y() + 0.5, wn, 0, s4, 0);
         }
     }
     const double leaderX = waleMoved ? W2 - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
-                             g.D > 0 ? leaderX : 0);
+                             g.D > 0 ? leaderX : 0, foundationLevels, stack);
     DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);

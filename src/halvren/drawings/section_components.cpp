@@ -18,6 +18,8 @@ using drawing::FormatNumber;
 namespace {
 
 const QString kRowPitch = QStringLiteral("@500");
+// The pitch of a level's value beside its mark.
+constexpr double kLevelPitch = -0.2;
 
 }  // namespace
 
@@ -151,7 +153,8 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
 
 void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
                               double concrete, double stone, double foundationTop, double concreteLabelX,
-                              double stoneLabelX)
+                              double stoneLabelX, const std::vector<FoundationLevel>& levels,
+                              drawing::LabelStack& labels)
 {
     const ShaftInputData& d = sheet.d;
     const double s4 = sheet.v.TextSize4;
@@ -181,44 +184,76 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
         drawing::WritePlacedValue(plot, tx, ys - stone / 2, 1, ys, frame.bottomY,
                                   FormatNumber(std::fabs(d.KsIsT) * 1000, -1), {s4, 0, true, tx, -(s4 + 0.8)});
     }
-    if (d.GLHig != -999 && sheet.o.SunpoType != 2) {
-        const double xl = a - 22;
-        // A level's text beside its mark; over a text already written (a level's label gone below the
-        // bottom), by the fit rule along its row, or on the rows away from the other level (up from the
-        // top's, down from the bottom's) so that it never stands beside the other's mark.
-        const auto level = [&](double y, double value, double away) {
-            const QString text = FormatNumber(value, 3);
-            const drawing::ChainText row = {s4, -0.2, false, y, away};
-            drawing::WritePlacedValue(plot, xl + 3, y, 0, xl + 3, xl + 3 + drawing::ValueLength(plot, text, row), text,
-                                      row);
-        };
-        drawing::DrawTriangleMark(plot, xl, foundationTop, 2.5);
-        level(foundationTop + 0.5, d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, s4 + 0.8);
-        if (concrete + stone > 0) {
-            drawing::DrawTriangleMark(plot, xl, frame.bottomY, -2.5);
-            level(frame.bottomY - s4 - 0.7, d.GLHig - d.Dpth, -(s4 + 0.8));
-        }
+    // A level's value stands beside its mark where the texts written before it leave it clear, else on the
+    // mark's other side; never off the mark's row, where it would read as another level's.
+    for (const FoundationLevel& l : levels) {
+        drawing::DrawTriangleMark(plot, l.x, l.y, l.height);
+        const QRectF own = drawing::TextBox(plot, l.x + 3, l.textY, l.text, s4, 0, kLevelPitch, 0);
+        const double other = l.x - 3 - own.width();
+        const bool turn = !drawing::TextPlaceClear(plot, own, 0) &&
+                          drawing::TextPlaceClear(plot, own.translated(other - own.left(), 0), 0);
+        drawing::WriteText(plot, turn ? other : l.x + 3, l.textY, l.text, s4, 0, kLevelPitch, 0);
     }
-    // A label over a text already written (a level's label gone below the bottom) moves on down its leader.
-    const auto label = [&](double x, double y, double rise, double run, double back, double below, const QString& text,
-                           double pitch) {
+    // A label over a text already written (a level's label gone below the bottom), or out of the order of
+    // the levels' labels, moves on down its leader.
+    const auto label = [&](double x, double y, double layer, double rise, double run, double back, double below,
+                           const QString& text, double pitch) {
         const double slope = std::tan(qDegreesToRadians(60.0));
         const auto boxes = [&](double shift) {
             const double at = x - ((rise + shift) / slope + 1) - back;
             return std::vector<QRectF>{
                 drawing::TextBox(plot, at, frame.bottomY - below - shift, text, s3, 0, pitch, 0)};
         };
-        const double shift = drawing::NearestFreeShift(plot, boxes, 0, kLabelReach).value_or(0);
+        const auto placed = [&](double shift) {
+            const QPointF foot(x - (rise + shift) / slope, y - rise - shift);
+            return drawing::LabelStack::Label{y, drawing::LeaderPath(QPointF(x, y), foot, foot.x() - run), boxes(shift),
+                                              layer / 2};
+        };
+        // Where no place keeps the order, it at least covers no text.
+        const double shift = drawing::NearestFreeShift(plot, boxes, 0, kStackReach, 0.5, [&](double s) {
+                                 return labels.Fits(placed(s));
+                             }).value_or(drawing::NearestFreeShift(plot, boxes, 0, kLabelReach).value_or(0));
+        labels.Add(placed(shift));
         const double w = drawing::DrawLeaderLine(plot, x, y, rise + shift, run, 180, 60);
         sheet.Text(x - w - back, frame.bottomY - below - shift, text, s3, 0, pitch, 0);
     };
     if (concrete > 0.0001)
-        label(concreteLabelX, frame.bottomY + stone + concrete / 2, stone + concrete / 2 + 15, 30, 27, 14.5,
+        label(concreteLabelX, frame.bottomY + stone + concrete / 2, concrete, stone + concrete / 2 + 15, 30, 27, 14.5,
               QStringLiteral("コンクリート基礎"), 0.2);
     if (stone > 0.0001) {
         const double r = std::fabs(d.KsIsT) * sheet.v.PlotScale / 2;
-        label(stoneLabelX, frame.bottomY + r, 23 + r, 28, 25, 22.5, StoneName(d.KsIsKd), 2.5);
+        label(stoneLabelX, frame.bottomY + r, stone, 23 + r, 28, 25, 22.5, StoneName(d.KsIsKd), 2.5);
     }
+}
+
+std::vector<FoundationLevel> FoundationLevels(const Sheet& sheet, double wallX, double halfPlateDepth,
+                                              const SectionFrame& frame, double concrete, double stone,
+                                              double foundationTop)
+{
+    const ShaftInputData& d = sheet.d;
+    if (d.GLHig == -999 || sheet.o.SunpoType == 2)
+        return {};
+    const double s4 = sheet.v.TextSize4;
+    const double xl = wallX - halfPlateDepth - 22;
+    std::vector<FoundationLevel> levels{{xl, foundationTop, 2.5,
+                                         FormatNumber(d.GLHig - d.Dpth + std::fabs(d.KsIsT) + d.KsCnT, 3),
+                                         foundationTop + 0.5}};
+    if (concrete + stone > 0)
+        levels.push_back({xl, frame.bottomY, -2.5, FormatNumber(d.GLHig - d.Dpth, 3), frame.bottomY - s4 - 0.7});
+    return levels;
+}
+
+std::vector<QRectF> FoundationLevelPlaces(const Sheet& sheet, const std::vector<FoundationLevel>& levels)
+{
+    std::vector<QRectF> places;
+    for (const FoundationLevel& l : levels) {
+        const QRectF value =
+            drawing::TextBox(sheet.plot, l.x + 3, l.textY, l.text, sheet.v.TextSize4, 0, kLevelPitch, 0);
+        places.push_back(QRectF(QPointF(l.x - 1.25, std::min(l.y, l.y + l.height)),
+                                QPointF(l.x + 1.25, std::max(l.y, l.y + l.height))) |
+                         value);
+    }
+    return places;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/core/label_stack.h"
 #include "halvren/drawings/sheet.h"
 
 #include <vector>
@@ -8,6 +9,9 @@ namespace halvren {
 
 // How far a label of a section moves on along its leader to stand clear of the texts written before it.
 constexpr double kLabelReach = 15;
+// How far a label crowded out of that reach goes on, stacked in its member's order below (or above) the
+// labels placed before it.
+constexpr double kStackReach = 100;
 
 // The y of the ground line (first reference point) and of the excavation bottom (third and fourth).
 struct SectionFrame {
@@ -24,12 +28,31 @@ void DrawTopWidthDimension(const Sheet& sheet, double leftX, double rightX, cons
 // The depth, lining-top and removal dimensions left of the wall whose outer face is at outerFaceX; the
 // ground line runs to deckEndX, the deck's end on that side (the wall where there is no deck).
 void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame);
-// The foundation's dimensions and labels beside the wall at wallX (drawing mm): concrete and stone the
-// thicknesses of the base concrete and the stone, foundationTop the top of the foundation, concreteLabelX
-// and stoneLabelX the x of the leaders of their labels; halfPlateDepth half the lining plate's depth.
+// The foundation's level marks beside the wall at wallX, each with its value where it stands, beside the
+// mark: the top's above the level, the bottom's (when a layer is there) below it. None without a ground
+// level or with symbols for dimensions.
+struct FoundationLevel {
+    double x = 0;       // the mark's point
+    double y = 0;       // the level
+    double height = 0;  // the mark's, negative hanging below the level
+    QString text;
+    double textY = 0;  // the value's base line
+};
+std::vector<FoundationLevel> FoundationLevels(const Sheet& sheet, double wallX, double halfPlateDepth,
+                                              const SectionFrame& frame, double concrete, double stone,
+                                              double foundationTop);
+// The places the foundation's level marks and their values take: the labels of the levels, placed before
+// them, keep off.
+std::vector<QRectF> FoundationLevelPlaces(const Sheet& sheet, const std::vector<FoundationLevel>& levels);
+
+// The foundation's dimensions, levels and labels beside the wall at wallX (drawing mm): concrete and stone
+// the thicknesses of the base concrete and the stone, foundationTop the top of the foundation,
+// concreteLabelX and stoneLabelX the x of the leaders of their labels; halfPlateDepth half the lining
+// plate's depth; levels those of FoundationLevels; the labels stand in the view's stack of labels.
 void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
                               double concrete, double stone, double foundationTop, double concreteLabelX,
-                              double stoneLabelX);
+                              double stoneLabelX, const std::vector<FoundationLevel>& levels,
+                              drawing::LabelStack& labels);
 // The lining-plate thickness runs right of the wall whose outer face is at outerFaceX; deckEndX as above.
 void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame);
 

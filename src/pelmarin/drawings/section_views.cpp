@@ -1,3 +1,4 @@
+#include "drawing/core/label_stack.h"
 #include "drawing/core/text_placement.h"
 #include "pelmarin/drawings/deck.h"
 #include "pelmarin/drawings/designations.h"
@@ -192,6 +193,10 @@ BaseLayers DrawSectionBase(const Sheet& sheet, const SectionGeometry& g)
     return b;
 }
 
+// How far a crowded label fans from its own rise, in steps of a quarter of a row.
+constexpr double kFanStep = 0.875;
+constexpr int kFanSteps = 32;
+
 // A leader label of a section: the word in text size 3 (with its pitch) and, behind it, the designation
 // in text size 4 ("*" written "×"), on the run of a leader from (x, y).
 struct SectionLabel {
@@ -211,6 +216,15 @@ struct SectionLabel {
     // The places further along the member (a stage's other struts) the leader may start from instead, in
     // turn, where the label finds no clear place from its own.
     std::vector<double> otherStarts{};
+    // The view's stack of labels, in which the label keeps its member's order (the member's level and how
+    // far it reaches up and down from it).
+    drawing::LabelStack* stack = nullptr;
+    double member = 0;
+    double reach = 0;
+    // The row of a label drawn after it (its stage's strut label) that a fanned label leaves free.
+    std::optional<QRectF> saved{};
+    // Where a fanned label's texts stand: inside the shaft, clear of the ground line (none: it does not fan).
+    QRectF inside{};
 };
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
@@ -264,26 +278,52 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         return drawing::NearestClearStart(sheet.plot, natural(rise, side), pieces(rise), keepOff, direction,
                                           direction != 0 ? kSectionLabelGap : 0);
     };
-    // The leader, the second arrow's line and the run under texts starting at `at`, which may strike no
-    // text already written.
-    const auto linesClear = [&](double rise, int side, double at) {
+    // The label with its texts starting at `at`: its leader, the second arrow's line and the run under the
+    // texts.
+    const auto labelAt = [&](double rise, int side, double at) {
         const QPointF foot = footOf(rise, side);
         const double end = side > 0 ? std::max(at + length + 1, foot.x() + l.run) : std::min(at - 1, foot.x() - l.run);
-        return !drawing::LineStrikesText(sheet.plot, QLineF(QPointF(x, y), foot)) &&
-               !(l.joins && drawing::LineStrikesText(sheet.plot, QLineF(*l.joins, foot))) &&
-               !drawing::LineStrikesText(sheet.plot, QLineF(foot, QPointF(end, foot.y())));
+        drawing::LabelStack::Label label{l.member, drawing::LeaderPath(QPointF(x, y), foot, end), {}, l.reach};
+        if (l.joins)
+            label.leader.emplace_back(*l.joins, foot);
+        for (const QRectF& piece : pieces(rise))
+            label.texts.push_back(piece.translated(at, 0));
+        return label;
+    };
+    // Its lines strike no text already written, and it keeps its member's order among the view's labels and
+    // stands in its member's room.
+    bool ordered = l.stack != nullptr;
+    const auto linesClear = [&](double rise, int side, double at) {
+        const drawing::LabelStack::Label label = labelAt(rise, side, at);
+        return std::none_of(label.leader.begin(), label.leader.end(),
+                            [&](const QLineF& line) { return drawing::LineStrikesText(sheet.plot, line); }) &&
+               (!ordered || (l.stack->Fits(label) && (l.reach == 0 || l.stack->InRoom(label))));
     };
     double rise = l.rises.front();
     int side = l.side;
     double start = natural(rise, side);
+    // Kept in order, a label crowded out of its own rises fans out over its member's room, nearest its own
+    // rise first, each with its own leader.
+    std::vector<double> fanned;
+    for (int k = 1; k <= kFanSteps; ++k)
+        for (const double d : {-k * kFanStep, k * kFanStep})
+            fanned.push_back(l.rises.front() + d);
+    bool fanning = false;
     // At the first rise where the texts are clear as they stand; slid, at the first rise unless another
     // slides them clearly less.
     const auto take = [&](int s, bool slid) {
         bool found = false;
-        for (double r : l.rises) {
+        for (double r : fanning && !slid ? fanned : l.rises) {
             const std::optional<double> c = clearStart(r, s, slid ? s : 0);
             if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9) || !linesClear(r, s, *c))
                 continue;
+            if (fanning) {
+                const std::vector<QRectF> texts = labelAt(r, s, *c).texts;
+                if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) {
+                        return (l.saved && drawing::BoxesOverlap(t, *l.saved)) || !l.inside.contains(t);
+                    }))
+                    continue;
+            }
             if (!found || std::fabs(*c - natural(r, s)) < std::fabs(start - natural(rise, side)) - 2) {
                 rise = r;
                 side = s;
@@ -295,13 +335,29 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         }
         return found;
     };
+    // Slid along its row, a label keeps no order: only where no place keeps it.
     const auto takeAny = [&] {
-        return take(l.side, false) || take(-l.side, false) || take(l.side, true) || take(-l.side, true);
+        return take(l.side, false) || take(-l.side, false) || (!ordered && (take(l.side, true) || take(-l.side, true)));
     };
     bool found = takeAny();
     for (auto other = l.otherStarts.begin(); !found && other != l.otherStarts.end(); ++other) {
         x = *other;
         found = takeAny();
+    }
+    if (!found && ordered) {
+        x = ownX;
+        fanning = true;
+        found = take(l.side, false) || take(-l.side, false);
+        fanning = false;
+    }
+    // Where no place keeps the order, the label at least stands clear of the texts and walls.
+    if (!found && ordered) {
+        ordered = false;
+        found = takeAny();
+        for (auto other = l.otherStarts.begin(); !found && other != l.otherStarts.end(); ++other) {
+            x = *other;
+            found = takeAny();
+        }
     }
     if (!found) {
         x = ownX;
@@ -309,6 +365,8 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         side = l.side;
         start = natural(rise, side);
     }
+    if (l.stack)
+        l.stack->Add(labelAt(rise, side, start));
     // The run of the other side reaches 1 beyond the texts, as the label's own does.
     const double run = side == l.side ? l.run : length + 2;
     const double extra = std::fabs(start - natural(rise, side));
@@ -325,13 +383,18 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
 }
 
 // A member label: the group word and the designation on a leader to the right, 1 after its foot.
-void MemberLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y,
-                 const std::vector<double>& rises, double slope, const QString& word, const QString& name,
-                 std::optional<QPointF> joins = std::nullopt, const std::vector<double>& otherStarts = {})
+// Its member stands at the level `member`, reaching `reach` up and down from it.
+void MemberLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing::LabelStack& stack, double member,
+                 double reach, double x, double y, const std::vector<double>& rises, double slope, const QString& word,
+                 const QString& name, std::optional<QPointF> joins = std::nullopt,
+                 const std::vector<double>& otherStarts = {}, std::optional<QRectF> saved = std::nullopt,
+                 const QRectF& inside = {})
 {
     const ShaftPlotParams& p = sheet.p;
     const double run = name.size() * 0.8 * p.TextSize4 + word.size() * p.TextSize3 + 3;
-    DrawSectionLabel(sheet, barriers, x, y, SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts});
+    DrawSectionLabel(
+        sheet, barriers, x, y,
+        SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts, &stack, member, reach, saved, inside});
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
@@ -345,16 +408,16 @@ std::vector<double> WaleRises(double rise, double nearest)
 
 // The crossing strut's label of a stage at x: below the wale, lower still where that row is taken; from
 // the stage's next struts (otherStarts) where no place is clear from x.
-void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double x, double y, double waleB,
-                bool doubleWale, const MemberSpec& strut, const std::vector<double>& otherStarts = {})
+void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing::LabelStack& stack, double x, double y,
+                double waleB, bool doubleWale, const MemberSpec& strut, const std::vector<double>& otherStarts = {})
 {
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
     const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
     const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
-    MemberLabel(sheet, barriers, x, start, {-drop, -drop - 3.5, -drop - 7}, 75, QStringLiteral("切梁"), name,
-                std::nullopt, otherStarts);
+    MemberLabel(sheet, barriers, stack, y, 0.5 * waleB, x, start, {-drop, -drop - 3.5, -drop - 7}, 75,
+                QStringLiteral("切梁"), name, std::nullopt, otherStarts);
 }
 
 // The struts after the first of the strut positions P (the walls at either end).
@@ -392,6 +455,25 @@ double StrutLabelTextStart(double x, const StageWale& w)
     return x + drop / std::tan(qDegreesToRadians(75.0)) + 1;
 }
 
+// The row the strut label of a stage at x takes as its own, where it names a strut.
+std::optional<QRectF> StrutLabelRow(const Sheet& sheet, double x, double y, const StageWale& w, const MemberSpec& strut)
+{
+    const QString name = FormatSectionName(strut, true);
+    if (name.isEmpty())
+        return std::nullopt;
+    const double start = w.twin ? y - 0.7 * w.B : y - 0.2 * w.B;
+    const double drop = w.twin ? w.B + 5 - 0.2 * w.B : 0.5 * w.B + 7 - 0.2 * w.B;
+    const double width = name.size() * 0.8 * sheet.p.TextSize4 + 2 * sheet.p.TextSize3 + 3;
+    return QRectF(StrutLabelTextStart(x, w), start - drop + 0.5, width, sheet.p.TextSize4);
+}
+
+// Where a fanned label of a section stands: between the walls, below the ground line's row.
+QRectF FanRoom(const Sheet& sheet, const SectionGeometry& g)
+{
+    return QRectF(QPointF(g.frame.innerLeft, g.frame.bottom), QPointF(g.frame.innerRight, -sheet.p.TextSize3))
+        .normalized();
+}
+
 // Whether a wale label led from (xl, yl) down to the row yr would run into the label of the first strut
 // at x (its text with a gap of one text height).
 bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double yr, double slope, double run, double x,
@@ -404,7 +486,8 @@ bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double
 }
 
 // The parts after the stages: the deck, the dimensions, the wall label and the title.
-void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, const QString& title)
+void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, drawing::LabelStack& stack,
+                   const QString& title)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -416,7 +499,7 @@ void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayer
     DrawSectionDepthDimensions(sheet, g.xo1, g.xd1, g.frame, g.top);
     const double labelX = g.xo1 + 0.8 * (g.xo2 - g.xo1);
     DrawSectionBaseLevels(sheet, g.xo1, g.frame, base.tc, base.ts, base.yc, base.tc > 0 ? labelX : 0,
-                          base.ts > 0 ? labelX : 0);
+                          base.ts > 0 ? labelX : 0, &stack);
     DrawSectionWallLabel(sheet, g.ph, SectionPileLength(sheet), g.frame);
     const double xc = (g.frame.wallLeft + g.frame.wallRight) / 2;
     sheet.ViewTitle(xc, 65, 30, -26, title, p.TextSize1, 2.5, true, true);
@@ -441,6 +524,30 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     DrawSectionGround(sheet, g);
     base = DrawSectionBase(sheet, g);
     return g;
+}
+
+// The stack of a section's labels: clear of the ground level's mark and of the base layers' marks with their
+// values, which are drawn after the labels.
+drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::LabelStack stack;
+    for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
+        drawing::SectionSizes z;
+        FormatSectionName(sheet.Wale(i), true, &z);
+        const double y = -p.StageDepths[static_cast<std::size_t>(i - 1)] * p.MmPerMetre;
+        const double b = z.B * p.ScaleFactor;
+        stack.Member(y, b * (p.BothDirections ? (z.count >= 2 ? 2 : 1) : 0) + b / 2);
+    }
+    const auto keep = [&](double x, double y, double height, double textY, const QString& text) {
+        const QRectF mark(QPointF(x - 1.25, std::min(y, y + height)), QPointF(x + 1.25, std::max(y, y + height)));
+        stack.Keep(mark | drawing::TextBox(sheet.plot, x + 3, textY, text, p.TextSize4, 0, p.TextPitch4, 0));
+    };
+    if (p.GLHeight != kNoGroundLevel)
+        keep(g.xo1 - 65, 0, 2.5, 0.5, p.DimStyle == 2 ? QStringLiteral("GL") : FormatNumber(p.GLHeight, 3));
+    for (const BaseLevel& l : BaseLevels(sheet, g.frame, base.tc, base.ts, base.yc))
+        keep(g.xo1 - 21, l.y, l.height, l.textY, l.text);
+    return stack;
 }
 
 }  // namespace
@@ -519,6 +626,7 @@ void DrawSectionA(const Sheet& sheet)
     const double s3 = p.TextSize3;
     const double s4 = p.TextSize4;
     const bool struts = p.VStrutCount > 0;
+    drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
     for (int i = 1; i <= p.StageCount; ++i) {
         const StageWale w = WaleOf(sheet, i);
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
@@ -561,8 +669,10 @@ void DrawSectionA(const Sheet& sheet)
                 yr = yl + dl + 0.5 * w.B + 5;
             }
             const double rise = yr - yl;
-            MemberLabel(sheet, g.labelBarriers, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5), slope,
-                        QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y));
+            MemberLabel(
+                sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5),
+                slope, QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y), {},
+                struts ? StrutLabelRow(sheet, g.struts[1], w.y, w, sheet.VStrut(i)) : std::nullopt, FanRoom(sheet, g));
         }
         plot.SetLayer(1);
         if (struts) {
@@ -571,11 +681,12 @@ void DrawSectionA(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y, 0, 1, 10, sheet.VStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.labelBarriers, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i), NextStruts(g.struts));
+            StrutLabel(sheet, g.labelBarriers, stack, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i),
+                       NextStruts(g.struts));
             plot.SetLayer(1);
         }
     }
-    FinishSection(sheet, g, base, QStringLiteral("Ａ－Ａ断面図"));
+    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"));
 }
 
 void DrawSectionB(const Sheet& sheet)
@@ -589,6 +700,7 @@ void DrawSectionB(const Sheet& sheet)
     const double s4 = p.TextSize4;
     const bool shaft = p.IsShaft();
     const bool hStruts = shaft && p.HStrutCount > 0;
+    drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
     for (int i = 1; i <= p.StageCount; ++i) {
         const StageWale w = WaleOf(sheet, i);
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
@@ -626,9 +738,11 @@ void DrawSectionB(const Sheet& sheet)
             } else if (!p.BothDirections && w.twin) {
                 ys = w.y + 0.5 * w.B * (rise < 0 ? -1 : 1);
             }
-            MemberLabel(sheet, g.labelBarriers, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
-                        QStringLiteral("腹起し"), w.name,
-                        shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt);
+            MemberLabel(sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5),
+                        slope, QStringLiteral("腹起し"), w.name,
+                        shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt, {},
+                        hStruts ? StrutLabelRow(sheet, g.struts[1], w.y - dl, w, sheet.HStrut(i)) : std::nullopt,
+                        FanRoom(sheet, g));
         }
         plot.SetLayer(1);
         if (hStruts) {
@@ -637,7 +751,7 @@ void DrawSectionB(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y - dl, 0, 1, 10, sheet.HStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.labelBarriers, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
+            StrutLabel(sheet, g.labelBarriers, stack, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
                        NextStruts(g.struts));
             plot.SetLayer(1);
         } else if (!shaft && p.StrutSpacing > 0) {
@@ -650,12 +764,12 @@ void DrawSectionB(const Sheet& sheet)
                 x = S - w.H - run - reach - 1;
             x = std::max(x, w.H + 1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.labelBarriers, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+            StrutLabel(sheet, g.labelBarriers, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
             plot.SetLayer(1);
         }
     }
     const bool bFirst = shaft && sheet.PartVisible(4);
-    FinishSection(sheet, g, base, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"));
+    FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"));
 }
 
 namespace {
@@ -735,8 +849,20 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
     }
 }
 
+std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame, double tc, double ts, double yc)
+{
+    const ShaftPlotParams& p = sheet.p;
+    if (p.GLHeight == kNoGroundLevel || p.DimStyle == 2)
+        return {};
+    const double b = p.GLHeight - p.Depth;
+    std::vector<BaseLevel> levels{{yc, 2.5, FormatNumber(b + std::fabs(p.BaseStoneT) + p.BaseConcreteT, 3), yc + 0.5}};
+    if (tc > 0 || ts > 0)
+        levels.push_back({frame.bottom, -2.5, FormatNumber(b, 3), frame.bottom - p.TextSize4 - 0.7});
+    return levels;
+}
+
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
-                           double concreteLabelX, double stoneLabelX)
+                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels)
 {
     const ShaftPlotParams& p = sheet.p;
     const ShaftDrawingData& d = sheet.d;
@@ -767,23 +893,40 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         // Right of the arrows when concrete is there, so the two values never share a column.
         sheet.SpanValue(ys, bottom, tc > 0 ? x + s4 + 2 : x, text, true, false, true, -1);
     }
-    if (p.GLHeight != kNoGroundLevel && p.DimStyle != 2) {
-        const double b = p.GLHeight - p.Depth;
-        drawing::DrawTriangleMark(plot, a - 21, yc, 2.5);
-        sheet.Text(a - 18, yc + 0.5, FormatNumber(b + std::fabs(p.BaseStoneT) + p.BaseConcreteT, 3), s4, 0,
-                   p.TextPitch4, 0);
-        if (tc > 0 || ts > 0) {
-            drawing::DrawTriangleMark(plot, a - 21, bottom, -2.5);
-            sheet.Text(a - 18, bottom - s4 - 0.7, FormatNumber(b, 3), s4, 0, p.TextPitch4, 0);
-        }
+    for (const BaseLevel& l : BaseLevels(sheet, frame, tc, ts, yc)) {
+        drawing::DrawTriangleMark(plot, a - 21, l.y, l.height);
+        sheet.Text(a - 18, l.textY, l.text, s4, 0, p.TextPitch4, 0);
     }
     if (tc > 0.0001)
-        DrawSectionLabel(
-            sheet, SectionTextBarriers(sheet, frame), concreteLabelX, bottom + ts + tc / 2,
-            SectionLabel{QStringLiteral("コンクリート基礎"), 0, QString(), 60, {-(ts + tc / 2 + 15)}, -1, 30, 28, {}});
+        DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame), concreteLabelX, bottom + ts + tc / 2,
+                         SectionLabel{QStringLiteral("コンクリート基礎"),
+                                      0,
+                                      QString(),
+                                      60,
+                                      {-(ts + tc / 2 + 15)},
+                                      -1,
+                                      30,
+                                      28,
+                                      {},
+                                      {},
+                                      labels,
+                                      bottom + ts + tc / 2,
+                                      tc / 2});
     if (ts > 0.0001)
         DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame), stoneLabelX, bottom + ts / 2,
-                         SectionLabel{StoneName(d.KsIsKd), 2.5, QString(), 60, {-(23 + ts / 2)}, -1, 28, 26, {}});
+                         SectionLabel{StoneName(d.KsIsKd),
+                                      2.5,
+                                      QString(),
+                                      60,
+                                      {-(23 + ts / 2)},
+                                      -1,
+                                      28,
+                                      26,
+                                      {},
+                                      {},
+                                      labels,
+                                      bottom + ts / 2,
+                                      ts / 2});
 }
 
 SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame)

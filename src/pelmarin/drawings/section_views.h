@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/core/label_stack.h"
+
 // The routines the two sections share, in the section frame (paper mm, y up, ground level 0, the first
 // wall's inner face at x = 0).
 
@@ -41,9 +43,19 @@ void DrawSectionOverallDimension(const Sheet& sheet, double x1, double x2, doubl
 // Depth, top clearance and the stage chain left of the outer face a; deckStart where the top-clearance
 // line begins; top the wall-top depth T'.
 void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, const SectionFrame& frame, double top);
-// The base concrete (tc thick, top at yc) and stone (ts) left of a, their levels and labels.
+// The levels of the base layers: the top's mark above its level, the bottom's (when
+// a layer is there) below it, each with its value. None without a ground level or with symbols.
+struct BaseLevel {
+    double y = 0;
+    double height = 0;  // the mark's, negative hanging below the level
+    QString text;
+    double textY = 0;  // the value's base line
+};
+std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame, double tc, double ts, double yc);
+// The base concrete (tc thick, top at yc) and stone (ts) left of a, their levels and labels; the labels keep
+// their layers' order in the view's stack of labels where one is given.
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
-                           double concreteLabelX, double stoneLabelX);
+                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels = nullptr);
 // The wall's designation beside the second wall (ph the pile height on paper) with its length below it:
 // where they stand and the area that they and their arrow line take.
 struct SectionWallLabel {

@@ -1,13 +1,18 @@
 // The sheets a checking engineer reads: the examples and projects that strain the layout (a deep circular
 // shaft, an oval braced at seven close levels), drawn at their stored scale and at the scales users pick.
 
+#include "../../drawing/core/sheet_labels.h"
 #include "../../drawing/core/sheet_texts.h"
 #include "drawing_fixture.h"
+#include "drawing/core/annotation_format.h"
+#include "halvren/drawings/section_components.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +31,11 @@ const CorpusProject kProjects[] = {
     {"footing.hvd", true},
     {"deep_circle.hvd", false},
     {"oval_seven_levels.hvd", false},
+};
+
+// Levels that crowd their labels: an oval braced at nine levels of three sizes at 1:200.
+const CorpusProject kCrowdedProjects[] = {
+    {"oval_nine_levels.hvd", false},
 };
 
 const char* PartName(int part)
@@ -105,6 +115,84 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
     for (std::size_t k = 0; k < kKnownFaults.size(); ++k)
         EXPECT_TRUE(found[k]) << "known fault no longer found: " << kKnownFaults[k].project
                               << " at 1:" << kKnownFaults[k].scale << " \"" << kKnownFaults[k].text << "\"";
+}
+
+// The members the labels of the sections point at, in each section's stored coordinates: every level's
+// wale and strut across the shaft, from its centre up and down by its depth (by both depths where two
+// stand together), and the foundation's layers.
+std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& d, const SheetValues& v)
+{
+    std::vector<drawing::testing::SheetMember> members;
+    const double s = v.PlotScale;
+    const double m = v.MemberScale;
+    const double R = d.Tnki * s / 2;
+    const double yT = -d.TpSpc * s;
+    const double yB = -d.Dpth * s;
+    const double F = std::fabs(d.KsCnT) > 0.0001 ? std::fabs(d.KsCnT) * s : 0;
+    // Section A spans the shaft's length and is shifted by R; section B spans its width.
+    const struct {
+        int part;
+        double left, right, stone;
+    } sections[] = {{4, R, R + 2 * R + v.StraightLength * s, std::fabs(d.KsIsT) * s},
+                    {5, 0, 2 * R, d.KsIsT > 0 ? d.KsIsT * s : 0}};
+    const auto named = [](const QString& text) { return QString(text).replace(u'*', QChar(0x00D7)); };
+    for (const auto& c : sections) {
+        const int levels = d.Type == 1 ? std::clamp<int>(d.LevelCount, 0, kMaxLevels) : 0;
+        for (int i = 1; i <= levels; ++i) {
+            drawing::SectionSizes ws;
+            drawing::SectionSizes ks;
+            const QString wale = named(drawing::FormatSectionName(d.HR[i], &ws));
+            const QString strut = named(drawing::FormatSectionName(d.KR[i], &ks));
+            const double y = yT - d.Depth[i].Value() * s;
+            const double reach = std::max(ws.H * m * std::max(1, int(ws.count)), ks.H * m * std::max(1, int(ks.count)));
+            const QRectF area(QPointF(c.left, y - reach), QPointF(c.right, y + reach));
+            if (!wale.isEmpty())
+                members.push_back({c.part, QStringLiteral("腹起し"), wale, area});
+            if (!strut.isEmpty())
+                members.push_back({c.part, QStringLiteral("切梁"), strut, area});
+        }
+        if (F > 0)
+            members.push_back({c.part, QStringLiteral("コンクリート基礎"), QString(),
+                               QRectF(QPointF(c.left, yB + c.stone), QPointF(c.right, yB + c.stone + F))});
+        if (c.stone > 0)
+            members.push_back(
+                {c.part, StoneName(d.KsIsKd), QString(), QRectF(QPointF(c.left, yB), QPointF(c.right, yB + c.stone))});
+    }
+    return members;
+}
+
+// Ovals whose seven and nine close levels at 1:200 leave a section's labels no room in their members'
+// order: section B stands in a shaft 15 mm wide. Any other part, or a new scale, is judged in full.
+const std::vector<drawing::testing::KnownLabelFaults> kKnownLabelFaults = {
+    {"oval_seven_levels.hvd", 200, {"断面A", "断面B"}},
+    {"oval_nine_levels.hvd", 200, {"断面A", "断面B"}},
+};
+
+// Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
+// member of its label's name, the labels of a column keep their members' order top to bottom, no leader
+// crosses another, a level mark or a text, and each level stands beside its own ▽.
+TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
+{
+    std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
+    projects.insert(projects.end(), std::begin(kCrowdedProjects), std::end(kCrowdedProjects));
+    for (const CorpusProject& c : projects) {
+        Load(c);
+        const std::int16_t stored = project->options.ScaleMain;
+        for (const int scale : std::set<int>{stored, 50, 100, 200}) {
+            project->options.ScaleMain = static_cast<std::int16_t>(scale);
+            const drawing::PlotSub plot = Draw();
+            const SheetValues v = ComputeSheetValues(project->shaft, project->options);
+            const std::vector<int> parts =
+                drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
+            std::string faults;
+            for (const std::string& fault : drawing::testing::UnknownFaults(
+                     drawing::testing::LabelFaults(plot, parts, SectionMembers(project->shaft, v), PartName),
+                     kKnownLabelFaults, c.file, scale))
+                faults += "\n  " + fault;
+            EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
+        }
+        project->options.ScaleMain = stored;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // soldier-pile shaft with a deck at 1:200, a shaft 2 m wide): no two
 // texts share any part of their boxes, no text lies across a wall, and nothing leaves the drawing area.
 
+#include "../../drawing/core/sheet_labels.h"
 #include "../../drawing/core/sheet_texts.h"
 #include "drawing_fixture.h"
 #include "drawing/core/text_placement.h"
+#include "pelmarin/drawings/designations.h"
 #include "pelmarin/drawings/section_views.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,13 @@ const CorpusProject kProjects[] = {
     {"deep_soldier_deck_1to200", false}, {"narrow_2m", false},
     {"trench_soldier_piles", false},     {"short_spans_deck_overhang", false},
     {"long_shaft_short_deck", false},
+};
+
+// The projects whose labels crowd: beside those above, a 22 m shaft of seven levels at 1:300 and the sheet-pile
+// example as the import of a stability calculation leaves it, at 1:200.
+const CorpusProject kCrowdedProjects[] = {
+    {"deep_seven_levels", false},
+    {"imported_stability", false},
 };
 
 const char* PartName(int part)
@@ -393,6 +402,111 @@ TEST_F(CorpusLayoutTest, TheCoveredLengthOfADeckStandsBetweenItsEdges)
             EXPECT_TRUE(t.sheet.left() >= left && t.sheet.right() <= right) << Where(t);
         }
     EXPECT_EQ(values, 2);
+}
+
+// The members the labels of the sections point at: every stage's wale and crossing strut across the
+// section between the walls' outer faces, from the stage's level up and down by the larger of the
+// members' sizes for each member of a pair and one more (a wale lowered below the other direction's), and
+// the base layers.
+std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet)
+{
+    const ShaftPlotParams& p = sheet.p;
+    std::vector<drawing::testing::SheetMember> members;
+    const auto named = [](const QString& text) { return QString(text).replace(u'*', QChar(0x00D7)); };
+    const double bottom = -p.Depth * p.MmPerMetre;
+    const double ts = std::fabs(p.BaseStoneT) * p.MmPerMetre;
+    const double tc = std::fabs(p.BaseConcreteT) > 0.0001 ? std::fabs(p.BaseConcreteT) * p.MmPerMetre : 0;
+    for (const int part : {4, 5}) {
+        if (part == 4 && !p.IsShaft())
+            continue;
+        const double span = (part == 4 ? p.Length : p.Width) * p.MmPerMetre;
+        const double left = -2 * p.PileHeightPaper;
+        const double right = span + 2 * p.PileHeightPaper;
+        for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
+            const MemberSpec& strut = part == 5 && p.IsShaft() ? sheet.HStrut(i) : sheet.VStrut(i);
+            double reach = 0;
+            for (const MemberSpec* m : {&sheet.Wale(i), &strut}) {
+                drawing::SectionSizes z;
+                FormatSectionName(*m, true, &z);
+                reach = std::max(reach, std::max(z.H, z.B) * p.ScaleFactor * (std::max(1, int(z.count)) + 1));
+            }
+            const double y = -p.StageDepths[static_cast<std::size_t>(i - 1)] * p.MmPerMetre;
+            const QRectF area(QPointF(left, y - reach), QPointF(right, y + reach));
+            const QString wale = named(FormatSectionName(sheet.Wale(i), true));
+            const QString crossing = named(FormatSectionName(strut, true));
+            if (!wale.isEmpty())
+                members.push_back({part, QStringLiteral("腹起し"), wale, area});
+            if (!crossing.isEmpty())
+                members.push_back({part, QStringLiteral("切梁"), crossing, area});
+        }
+        if (tc > 0)
+            members.push_back({part, QStringLiteral("コンクリート基礎"), QString(),
+                               QRectF(QPointF(0, bottom + ts), QPointF(span, bottom + ts + tc))});
+        if (ts > 0)
+            members.push_back(
+                {part, StoneName(sheet.d.KsIsKd), QString(), QRectF(QPointF(0, bottom), QPointF(span, bottom + ts))});
+    }
+    return members;
+}
+
+// Sections whose labels still read out of their members' order or cross leaders: at 1:200 and 1:300 the
+// levels stand closer than a label's rows, and a label crowded out of its member's room falls back to a
+// place clear of the texts. Any other part, or a new scale, is judged in full.
+const std::vector<drawing::testing::KnownLabelFaults> kKnownLabelFaults = {
+    // Level 1's wale label, a row below its strut's under the deck, crosses level 2's strut leader.
+    {"closed_sheet_pile", 200, {"断面A"}},
+    // Close levels at 1:300, or under a deck at 1:200.
+    {"closed_sheet_pile", 300, {"断面A", "断面B"}},
+    {"closed_soldier_pile", 300, {"断面A"}},
+    {"continuous_sheet_pile", 300, {"断面B"}},
+    {"deck_off_centre", 200, {"断面A"}},
+    {"deck_off_centre", 300, {"断面A", "断面B"}},
+    {"deep_five_levels", 200, {"断面A", "断面B"}},
+    {"deep_five_levels", 300, {"断面A", "断面B"}},
+    {"deep_soldier_deck_1to200", 300, {"断面A", "断面B"}},
+    {"large_plan_1to200", 200, {"断面B"}},
+    {"large_plan_1to200", 300, {"断面A", "断面B"}},
+    {"long_shaft_short_deck", 300, {"断面A", "断面B"}},
+    {"short_spans_deck_overhang", 300, {"断面A", "断面B"}},
+    {"soldier_channel_deck", 200, {"断面A", "断面B"}},
+    {"soldier_channel_deck", 300, {"断面A", "断面B"}},
+    {"trench_soldier_piles", 300, {"断面B"}},
+    // Level 4's H-400 under level 3's wale.
+    {"deep_seven_levels", 200, {"断面A", "断面B"}},
+    {"deep_seven_levels", 300, {"断面A", "断面B"}},
+    // H-350 and H-400 swapped between levels.
+    {"imported_stability", 200, {"断面A", "断面B"}},
+    {"imported_stability", 300, {"断面A", "断面B"}},
+};
+
+// At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
+// leader ends on a member of its label's name, the labels of a column keep their members' order top to
+// bottom, no leader crosses another, a level mark or a text, and each level stands beside its own ▽.
+TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
+{
+    std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
+    projects.insert(projects.end(), std::begin(kCrowdedProjects), std::end(kCrowdedProjects));
+    for (const CorpusProject& c : projects) {
+        Load(c);
+        const int stored = Options().drawing.ScaleMain;
+        for (const int scale : std::set<int>{stored, 200, 300}) {
+            Options().drawing.ScaleMain = static_cast<std::int16_t>(scale);
+            const drawing::PlotSub plot = Draw();
+            drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+            const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
+            const common::PaperSize& paper = Options().drawing.DrawingPaper;
+            const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
+                              paper.Height - paper.TopMargin - paper.BottomMargin);
+            std::string faults;
+            for (const std::string& fault : drawing::testing::UnknownFaults(
+                     drawing::testing::LabelFaults(plot, drawing::testing::PartsFittingPaper(plot, area),
+                                                   SectionMembers(*sheet), PartName),
+                     kKnownLabelFaults, c.name, scale))
+                faults += "\n  " + fault;
+            EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
+        }
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(stored);
+    }
 }
 
 }  // namespace
