@@ -172,6 +172,9 @@ void DrawSectionA(const Sheet& sheet)
     DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
 
+    DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
+    DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
+
     // Level labels.
     bool strutBelow = false;
     const double UBd = HasMember(d.FkUG) ? MemberWidth(d.FkUG, m) : 0;
@@ -267,9 +270,8 @@ void DrawSectionA(const Sheet& sheet)
         }
     }
     const double leaderX = strutBelow ? xE - 0.3 * R : 0.3 * R;
-    DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
-                             g.D > 0 ? leaderX : 0, foundationLevels, stack);
-    DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
+    DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
+                             foundationLevels, stack);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
 }
 

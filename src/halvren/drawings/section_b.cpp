@@ -130,6 +130,9 @@ void DrawSectionB(const Sheet& sheet)
     DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
 
+    DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
+    DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
+
     // Level labels.
     bool waleMoved = false;
     const double TBwOval = TBw;
@@ -213,9 +216,8 @@ void DrawSectionB(const Sheet& sheet)
         }
     }
     const double leaderX = waleMoved ? W2 - 0.3 * R : 0.3 * R;
-    DrawFoundationDimensions(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, g.F > 0.0001 ? leaderX : 0,
-                             g.D > 0 ? leaderX : 0, foundationLevels, stack);
-    DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
+    DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
+                             foundationLevels, stack);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);
 }

@@ -151,14 +151,11 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     }
 }
 
-void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
-                              double concrete, double stone, double foundationTop, double concreteLabelX,
-                              double stoneLabelX, const std::vector<FoundationLevel>& levels,
-                              drawing::LabelStack& labels)
+void DrawFoundationThicknesses(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
+                               double concrete, double stone, double foundationTop)
 {
     const ShaftInputData& d = sheet.d;
     const double s4 = sheet.v.TextSize4;
-    const double s3 = sheet.v.TextSize3;
     const double a = wallX - halfPlateDepth;
     drawing::PlotSub& plot = sheet.plot;
     if (concrete > 0.0001) {
@@ -184,6 +181,16 @@ void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlate
         drawing::WritePlacedValue(plot, tx, ys - stone / 2, 1, ys, frame.bottomY,
                                   FormatNumber(std::fabs(d.KsIsT) * 1000, -1), {s4, 0, true, tx, -(s4 + 0.8)});
     }
+}
+
+void DrawFoundationDimensions(const Sheet& sheet, const SectionFrame& frame, double concrete, double stone,
+                              double concreteLabelX, double stoneLabelX, const std::vector<FoundationLevel>& levels,
+                              drawing::LabelStack& labels)
+{
+    const ShaftInputData& d = sheet.d;
+    const double s4 = sheet.v.TextSize4;
+    const double s3 = sheet.v.TextSize3;
+    drawing::PlotSub& plot = sheet.plot;
     // A level's value stands beside its mark where the texts written before it leave it clear, else on the
     // mark's other side; never off the mark's row, where it would read as another level's.
     for (const FoundationLevel& l : levels) {

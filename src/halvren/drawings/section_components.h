@@ -45,15 +45,18 @@ std::vector<FoundationLevel> FoundationLevels(const Sheet& sheet, double wallX, 
 // them, keep off.
 std::vector<QRectF> FoundationLevelPlaces(const Sheet& sheet, const std::vector<FoundationLevel>& levels);
 
-// The foundation's dimensions, levels and labels beside the wall at wallX (drawing mm): concrete and stone
-// the thicknesses of the base concrete and the stone, foundationTop the top of the foundation,
-// concreteLabelX and stoneLabelX the x of the leaders of their labels; halfPlateDepth half the lining
-// plate's depth; levels those of FoundationLevels; the labels stand in the view's stack of labels.
-void DrawFoundationDimensions(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
-                              double concrete, double stone, double foundationTop, double concreteLabelX,
-                              double stoneLabelX, const std::vector<FoundationLevel>& levels,
+// The foundation's thickness dimensions beside the wall at wallX (drawing mm): concrete and stone the
+// thicknesses of the base concrete and the stone, foundationTop the top of the foundation; halfPlateDepth
+// half the lining plate's depth. Drawn before the levels' labels, so that those keep clear of the values.
+void DrawFoundationThicknesses(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
+                               double concrete, double stone, double foundationTop);
+// The foundation's levels and labels: concrete and stone as above, concreteLabelX and stoneLabelX the x of
+// the leaders of their labels; levels those of FoundationLevels; the labels stand in the view's stack.
+void DrawFoundationDimensions(const Sheet& sheet, const SectionFrame& frame, double concrete, double stone,
+                              double concreteLabelX, double stoneLabelX, const std::vector<FoundationLevel>& levels,
                               drawing::LabelStack& labels);
 // The lining-plate thickness runs right of the wall whose outer face is at outerFaceX; deckEndX as above.
+// Drawn before the levels' labels too.
 void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame);
 
 // Stone label text of a stone kind.

@@ -70,12 +70,6 @@ const std::vector<drawing::testing::KnownFault> kKnownFaults = {
     {"footing.hvd", 300, "100"},
     {"oval_seven_levels.hvd", 200, "100"},
     {"oval_seven_levels.hvd", 300, "100"},
-    // The ring zones' runs at 1:300 overprint one another up the column.
-    {"oval.hvd", 300, "2@1500=3000"},
-    {"footing.hvd", 300, "2@1500=3000"},
-    {"footing.hvd", 300, "3@1000=3000"},
-    {"oval_seven_levels.hvd", 300, "2@1500=3000"},
-    {"oval_seven_levels.hvd", 300, "3@1000=3000"},
     // Level spans' values that find no place beside their spans stand on the level column's further row,
     // against the overall depth's line, and read as that line's bay.
     {"oval_seven_levels.hvd", 300, "1000"},
