@@ -53,10 +53,12 @@ protected:
     // same to a few pixels, which the opening adds where it measures the controls before the window is shown.
     static void ExpectAsOpened(QSize opened, QSize live, Qt::Orientations follow = Qt::Horizontal | Qt::Vertical)
     {
-        if (follow & Qt::Horizontal)
+        if (follow & Qt::Horizontal) {
             EXPECT_NEAR(opened.width(), live.width(), 6);
-        if (follow & Qt::Vertical)
+        }
+        if (follow & Qt::Vertical) {
             EXPECT_NEAR(opened.height(), live.height(), 6);
+        }
     }
 
     // Chooses an option of the initial-conditions window and stores it with 更新.

@@ -503,8 +503,9 @@ TEST_F(SoilFormTest, OldUnitsConvertAsGravityDoesAndRoundTripExactly)
         Play(1, kSoilGamma, {QStringLiteral("1.85"), Qt::Key_Return});
         Press(form->cmdUpdate());
         EXPECT_NEAR(Stored()[0].SGamma.value_or(0), 1.85 * c.factor, 1e-12) << "1.85 tf/m³";
-        if (c.factor == 10)
+        if (c.factor == 10) {
             EXPECT_EQ(Stored()[0].SGamma, 18.5) << "the typed old-unit value, converted without noise";
+        }
         EXPECT_EQ(Grid(0)->TextMatrix(1, kSoilGamma), QStringLiteral("1.85 "));
         EXPECT_EQ(Stored()[1].SGamma, 19.0);
         // A value still being typed when the units switch is the value in the units it was typed in.
