@@ -281,20 +281,4 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
     return faults;
 }
 
-std::vector<std::string> UnknownFaults(const std::vector<std::string>& faults,
-                                       const std::vector<KnownLabelFaults>& known, const std::string& sheet, int scale)
-{
-    std::vector<std::string> unknown;
-    for (const std::string& fault : faults) {
-        const bool listed = std::any_of(known.begin(), known.end(), [&](const KnownLabelFaults& k) {
-            return k.sheet == sheet && k.scale == scale &&
-                   std::any_of(k.parts.begin(), k.parts.end(),
-                               [&](const std::string& part) { return fault.find(part + " \"") != std::string::npos; });
-        });
-        if (!listed)
-            unknown.push_back(fault);
-    }
-    return unknown;
-}
-
 }  // namespace drawing::testing

@@ -58,15 +58,4 @@ struct SheetMember {
 std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::vector<SheetMember>& members, const char* (*partName)(int));
 
-// The parts of a sheet drawn at a scale whose labels are known not to read as their members stand yet.
-struct KnownLabelFaults {
-    std::string sheet;
-    int scale = 0;
-    std::vector<std::string> parts;
-};
-
-// The faults that name no part known for this sheet at this scale.
-std::vector<std::string> UnknownFaults(const std::vector<std::string>& faults,
-                                       const std::vector<KnownLabelFaults>& known, const std::string& sheet, int scale);
-
 }  // namespace drawing::testing

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 namespace drawing::testing {
 
@@ -312,26 +313,46 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
     return faults;
 }
 
-std::vector<std::string> NewFaults(const std::vector<std::string>& faults, const std::vector<KnownFault>& known,
-                                   const std::string& project, int scale, std::vector<bool>& found)
+KnownFaults::KnownFaults(std::vector<KnownFault> known) : known_(std::move(known)), seen_(known_.size(), false) {}
+
+std::vector<std::string> KnownFaults::NewFaults(const std::vector<std::string>& faults, const std::string& project,
+                                                int scale)
 {
     std::vector<std::string> fresh;
     for (const std::string& fault : faults) {
         // A fault reads `part "text" at ...`.
         const std::size_t quote = fault.find('"');
         bool named = false;
-        for (std::size_t k = 0; k < known.size(); ++k) {
-            const std::string text = std::string("\"") + known[k].text + "\" at ";
-            if (known[k].project == project && known[k].scale == scale && quote != std::string::npos &&
-                fault.compare(quote, text.size(), text) == 0) {
+        for (std::size_t k = 0; k < known_.size(); ++k) {
+            const KnownFault& f = known_[k];
+            if (f.project != project || f.scale != scale || quote == std::string::npos)
+                continue;
+            const std::string text = f.text ? std::string("\"") + f.text + "\" at " : std::string();
+            const std::string part = f.part ? std::string(f.part) + " \"" : std::string();
+            if ((text.empty() || fault.compare(quote, text.size(), text) == 0) &&
+                (part.empty() || fault.find(part) != std::string::npos)) {
                 named = true;
-                found[k] = true;
+                seen_[k] = true;
             }
         }
         if (!named)
             fresh.push_back(fault);
     }
     return fresh;
+}
+
+std::string KnownFaults::Unseen() const
+{
+    std::string lines;
+    for (std::size_t k = 0; k < known_.size(); ++k) {
+        if (!seen_[k]) {
+            const KnownFault& f = known_[k];
+            lines += "\n  known fault no longer found: " + std::string(f.project) + " at 1:" + std::to_string(f.scale) +
+                     (f.part ? " " + std::string(f.part) : std::string()) +
+                     (f.text ? " \"" + std::string(f.text) + "\"" : std::string());
+        }
+    }
+    return lines;
 }
 
 }  // namespace drawing::testing

@@ -51,16 +51,27 @@ std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>&
 std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::function<double(int)>& mmPerPaperMm, const char* (*partName)(int));
 
-// A fault a corpus sheet is known to have still, named by its project, scale and the text it starts with.
+// A fault a corpus sheet is known to have still, named by its project and scale and by the text it starts
+// with, or by the part it stands in (every fault of that part).
 struct KnownFault {
     const char* project;
     int scale;
     const char* text;
+    const char* part = nullptr;
 };
 
-// The faults of a sheet that no known fault of this project and scale names; each known fault that names
-// one of them is marked in found (as long as known).
-std::vector<std::string> NewFaults(const std::vector<std::string>& faults, const std::vector<KnownFault>& known,
-                                   const std::string& project, int scale, std::vector<bool>& found);
+// The known faults of a corpus: each sheet's faults that none of them names are new, and each that names
+// none of the faults it was shown is no longer there.
+class KnownFaults {
+public:
+    explicit KnownFaults(std::vector<KnownFault> known);
+    std::vector<std::string> NewFaults(const std::vector<std::string>& faults, const std::string& project, int scale);
+    // One line for each known fault that no sheet showed.
+    std::string Unseen() const;
+
+private:
+    std::vector<KnownFault> known_;
+    std::vector<bool> seen_;
+};
 
 }  // namespace drawing::testing

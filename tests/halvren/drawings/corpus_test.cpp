@@ -82,7 +82,7 @@ const std::vector<drawing::testing::KnownFault> kKnownFaults = {
 // pass, and each of them must still be there.
 TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
 {
-    std::vector<bool> found(kKnownFaults.size(), false);
+    drawing::testing::KnownFaults known(kKnownFaults);
     for (const CorpusProject& c : kProjects) {
         Load(c);
         const std::int16_t stored = project->options.ScaleMain;
@@ -100,15 +100,13 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
             for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
                 all.push_back(fault);
             std::string faults;
-            for (const std::string& fault : drawing::testing::NewFaults(all, kKnownFaults, c.file, scale, found))
+            for (const std::string& fault : known.NewFaults(all, c.file, scale))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }
         project->options.ScaleMain = stored;
     }
-    for (std::size_t k = 0; k < kKnownFaults.size(); ++k)
-        EXPECT_TRUE(found[k]) << "known fault no longer found: " << kKnownFaults[k].project
-                              << " at 1:" << kKnownFaults[k].scale << " \"" << kKnownFaults[k].text << "\"";
+    EXPECT_EQ(known.Unseen(), "");
 }
 
 // The members the labels of the sections point at, in each section's stored coordinates: every level's
@@ -157,9 +155,11 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& 
 
 // Ovals whose seven and nine close levels at 1:200 leave a section's labels no room in their members'
 // order: section B stands in a shaft 15 mm wide. Any other part, or a new scale, is judged in full.
-const std::vector<drawing::testing::KnownLabelFaults> kKnownLabelFaults = {
-    {"oval_seven_levels.hvd", 200, {"断面A", "断面B"}},
-    {"oval_nine_levels.hvd", 200, {"断面A", "断面B"}},
+const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
+    {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
+    {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
+    {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
+    {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
@@ -167,6 +167,7 @@ const std::vector<drawing::testing::KnownLabelFaults> kKnownLabelFaults = {
 // crosses another, a level mark or a text, and each level stands beside its own ▽.
 TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
+    drawing::testing::KnownFaults known(kKnownLabelFaults);
     std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
     projects.insert(projects.end(), std::begin(kCrowdedProjects), std::end(kCrowdedProjects));
     for (const CorpusProject& c : projects) {
@@ -179,14 +180,15 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
             const std::vector<int> parts =
                 drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
             std::string faults;
-            for (const std::string& fault : drawing::testing::UnknownFaults(
-                     drawing::testing::LabelFaults(plot, parts, SectionMembers(project->shaft, v), PartName),
-                     kKnownLabelFaults, c.file, scale))
+            for (const std::string& fault : known.NewFaults(
+                     drawing::testing::LabelFaults(plot, parts, SectionMembers(project->shaft, v), PartName), c.file,
+                     scale))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }
         project->options.ScaleMain = stored;
     }
+    EXPECT_EQ(known.Unseen(), "");
 }
 
 }  // namespace

@@ -302,7 +302,7 @@ const std::vector<drawing::testing::KnownFault> kKnownFaults = {
 // ends in ".0". Only the known faults above are let pass, and each of them must still be there.
 TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
 {
-    std::vector<bool> found(kKnownFaults.size(), false);
+    drawing::testing::KnownFaults known(kKnownFaults);
     for (const CorpusProject& c : kProjects) {
         Load(c);
         const int stored = Options().drawing.ScaleMain;
@@ -318,15 +318,13 @@ TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
             for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
                 all.push_back(fault);
             std::string faults;
-            for (const std::string& fault : drawing::testing::NewFaults(all, kKnownFaults, c.name, scale, found))
+            for (const std::string& fault : known.NewFaults(all, c.name, scale))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
         Options().drawing.ScaleMain = static_cast<std::int16_t>(stored);
     }
-    for (std::size_t k = 0; k < kKnownFaults.size(); ++k)
-        EXPECT_TRUE(found[k]) << "known fault no longer found: " << kKnownFaults[k].project
-                              << " at 1:" << kKnownFaults[k].scale << " \"" << kKnownFaults[k].text << "\"";
+    EXPECT_EQ(known.Unseen(), "");
 }
 
 // A line of the sheet in sheet coordinates, with its part.
@@ -452,31 +450,45 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet)
 // Sections whose labels still read out of their members' order or cross leaders: at 1:200 and 1:300 the
 // levels stand closer than a label's rows, and a label crowded out of its member's room falls back to a
 // place clear of the texts. Any other part, or a new scale, is judged in full.
-const std::vector<drawing::testing::KnownLabelFaults> kKnownLabelFaults = {
+const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     // Level 1's wale label, a row below its strut's under the deck, crosses level 2's strut leader.
-    {"closed_sheet_pile", 200, {"断面A"}},
+    {"closed_sheet_pile", 200, nullptr, "断面A"},
     // Close levels at 1:300, or under a deck at 1:200.
-    {"closed_sheet_pile", 300, {"断面A", "断面B"}},
-    {"closed_soldier_pile", 300, {"断面A"}},
-    {"continuous_sheet_pile", 300, {"断面B"}},
-    {"deck_off_centre", 200, {"断面A"}},
-    {"deck_off_centre", 300, {"断面A", "断面B"}},
-    {"deep_five_levels", 200, {"断面A", "断面B"}},
-    {"deep_five_levels", 300, {"断面A", "断面B"}},
-    {"deep_soldier_deck_1to200", 300, {"断面A", "断面B"}},
-    {"large_plan_1to200", 200, {"断面B"}},
-    {"large_plan_1to200", 300, {"断面A", "断面B"}},
-    {"long_shaft_short_deck", 300, {"断面A", "断面B"}},
-    {"short_spans_deck_overhang", 300, {"断面A", "断面B"}},
-    {"soldier_channel_deck", 200, {"断面A", "断面B"}},
-    {"soldier_channel_deck", 300, {"断面A", "断面B"}},
-    {"trench_soldier_piles", 300, {"断面B"}},
+    {"closed_sheet_pile", 300, nullptr, "断面A"},
+    {"closed_sheet_pile", 300, nullptr, "断面B"},
+    {"closed_soldier_pile", 300, nullptr, "断面A"},
+    {"continuous_sheet_pile", 300, nullptr, "断面B"},
+    {"deck_off_centre", 200, nullptr, "断面A"},
+    {"deck_off_centre", 300, nullptr, "断面A"},
+    {"deck_off_centre", 300, nullptr, "断面B"},
+    {"deep_five_levels", 200, nullptr, "断面A"},
+    {"deep_five_levels", 200, nullptr, "断面B"},
+    {"deep_five_levels", 300, nullptr, "断面A"},
+    {"deep_five_levels", 300, nullptr, "断面B"},
+    {"deep_soldier_deck_1to200", 300, nullptr, "断面A"},
+    {"deep_soldier_deck_1to200", 300, nullptr, "断面B"},
+    {"large_plan_1to200", 200, nullptr, "断面B"},
+    {"large_plan_1to200", 300, nullptr, "断面A"},
+    {"large_plan_1to200", 300, nullptr, "断面B"},
+    {"long_shaft_short_deck", 300, nullptr, "断面A"},
+    {"long_shaft_short_deck", 300, nullptr, "断面B"},
+    {"short_spans_deck_overhang", 300, nullptr, "断面A"},
+    {"short_spans_deck_overhang", 300, nullptr, "断面B"},
+    {"soldier_channel_deck", 200, nullptr, "断面A"},
+    {"soldier_channel_deck", 200, nullptr, "断面B"},
+    {"soldier_channel_deck", 300, nullptr, "断面A"},
+    {"soldier_channel_deck", 300, nullptr, "断面B"},
+    {"trench_soldier_piles", 300, nullptr, "断面B"},
     // Level 4's H-400 under level 3's wale.
-    {"deep_seven_levels", 200, {"断面A", "断面B"}},
-    {"deep_seven_levels", 300, {"断面A", "断面B"}},
+    {"deep_seven_levels", 200, nullptr, "断面A"},
+    {"deep_seven_levels", 200, nullptr, "断面B"},
+    {"deep_seven_levels", 300, nullptr, "断面A"},
+    {"deep_seven_levels", 300, nullptr, "断面B"},
     // H-350 and H-400 swapped between levels.
-    {"imported_stability", 200, {"断面A", "断面B"}},
-    {"imported_stability", 300, {"断面A", "断面B"}},
+    {"imported_stability", 200, nullptr, "断面A"},
+    {"imported_stability", 200, nullptr, "断面B"},
+    {"imported_stability", 300, nullptr, "断面A"},
+    {"imported_stability", 300, nullptr, "断面B"},
 };
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
@@ -484,6 +496,7 @@ const std::vector<drawing::testing::KnownLabelFaults> kKnownLabelFaults = {
 // bottom, no leader crosses another, a level mark or a text, and each level stands beside its own ▽.
 TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
+    drawing::testing::KnownFaults known(kKnownLabelFaults);
     std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
     projects.insert(projects.end(), std::begin(kCrowdedProjects), std::end(kCrowdedProjects));
     for (const CorpusProject& c : projects) {
@@ -498,15 +511,16 @@ TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
             const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
                               paper.Height - paper.TopMargin - paper.BottomMargin);
             std::string faults;
-            for (const std::string& fault : drawing::testing::UnknownFaults(
-                     drawing::testing::LabelFaults(plot, drawing::testing::PartsFittingPaper(plot, area),
-                                                   SectionMembers(*sheet), PartName),
-                     kKnownLabelFaults, c.name, scale))
+            for (const std::string& fault :
+                 known.NewFaults(drawing::testing::LabelFaults(plot, drawing::testing::PartsFittingPaper(plot, area),
+                                                               SectionMembers(*sheet), PartName),
+                                 c.name, scale))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
         Options().drawing.ScaleMain = static_cast<std::int16_t>(stored);
     }
+    EXPECT_EQ(known.Unseen(), "");
 }
 
 }  // namespace
