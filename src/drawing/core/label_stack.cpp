@@ -149,9 +149,12 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
     return {side, rise, false};
 }
 
-ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
-                         double highest, double steepest, double reach,
-                         const std::function<bool(const LabelStack::Label&)>& free)
+namespace {
+
+// The column with its edge at x.
+ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
+                           double highest, double steepest, double reach,
+                           const std::function<bool(const LabelStack::Label&)>& free)
 {
     std::vector<std::size_t> order(labels.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -162,8 +165,8 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
     ColumnPlaces places;
     places.labels.resize(labels.size());
     double above = highest + pitch;
-    for (const std::size_t i : order) {
-        const ColumnLabel& c = labels[i];
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const ColumnLabel& c = labels[order[k]];
         const double flat = std::fabs(x - c.tip.x()) * tangent;
         const auto labelAt = [&](double row) {
             LabelStack::Label label{c.member, LeaderPath(c.tip, QPointF(x, row), x + side * c.shelf), {}, c.reach};
@@ -172,22 +175,47 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
                                                : QRectF(x - t.right(), row + t.top(), t.width(), t.height()));
             return label;
         };
+        // The leader passes above the tips of the labels still to come, which fan out below it.
+        const auto leavesRoom = [&](const QLineF& leader) {
+            return std::all_of(order.begin() + static_cast<std::ptrdiff_t>(k) + 1, order.end(), [&](std::size_t j) {
+                const QPointF& tip = labels[j].tip;
+                const double t = (tip.x() - leader.x1()) / leader.dx();
+                return !(t > 0 && t < 1) || leader.y1() + t * leader.dy() > tip.y();
+            });
+        };
         const auto holds = [&](double row) {
             if (std::fabs(row - c.tip.y()) < flat)
                 return false;
             const LabelStack::Label label = labelAt(row);
-            return stack.Fits(label) && free(label);
+            return leavesRoom(label.leader.front()) && stack.Fits(label) && free(label);
         };
         const double base = std::min(c.row, above - pitch);
         const std::optional<double> shift =
             NearestShift(-reach, above - pitch - base, 0.25, [&](double d) { return holds(base + d); });
         places.found = places.found && shift.has_value();
         const double row = base + shift.value_or(0);
-        places.labels[i] = labelAt(row);
-        stack.Add(places.labels[i]);
+        places.labels[order[k]] = labelAt(row);
+        stack.Add(places.labels[order[k]]);
         above = row;
     }
     return places;
+}
+
+}  // namespace
+
+ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
+                         double pitch, double highest, double steepest, double reach,
+                         const std::function<bool(const LabelStack::Label&)>& free)
+{
+    for (double d = 0; d <= farther; d += 1) {
+        LabelStack trial = stack;
+        ColumnPlaces places = PlaceColumnAt(trial, labels, x + side * d, side, pitch, highest, steepest, reach, free);
+        if (places.found) {
+            stack = trial;
+            return places;
+        }
+    }
+    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, free);
 }
 
 double LeaderTurn(int side, double rise)

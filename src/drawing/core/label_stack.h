@@ -84,14 +84,16 @@ struct ColumnPlaces {
     bool found = true;
 };
 
-// Places the labels in a column whose edge is at x, their shelves running to `side` (1 right, -1 left): in
-// the order of their members (of members at one level, in the order given), each row at least `pitch`
-// below the one above and none above `highest`, each as near its own row as that leaves, where its leader
-// rises or falls at least `steepest` degrees, crosses no leader of the stack and keeps the stack's order,
-// and free(label) holds (its texts clear of what the view has written). The labels placed join the stack.
-// A label that finds no row within `reach` below takes its nearest (found false).
-ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
-                         double highest, double steepest, double reach,
+// Places the labels in a column whose edge is at x, or up to `farther` beyond it, nearest first, where all
+// find their rows; their shelves run to `side` (1 right, -1 left). The labels stand in the order of their
+// members (of members at one level, in the order given), each row at least `pitch` below the one above and
+// none above `highest`, each as near its own row as that leaves, where its leader rises or falls at least
+// `steepest` degrees, passes above the tips of the labels below, crosses no leader of the stack and keeps the
+// stack's order, and free(label) holds (its texts clear of what the view has written). The labels placed
+// join the stack. Where no edge holds them all, the column stands at x and a label that finds no row within
+// `reach` below takes its nearest (found false).
+ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
+                         double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free);
 
 // A leader from its tip to its foot, then along its shelf to x = end.

@@ -575,8 +575,10 @@ drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry&
 
 // The column stands this far right of the outer face of the second wall.
 constexpr double kColumnGap = 2;
+// Or as far on as it must to hold its labels clear of the deck's dimensions beside the wall.
+constexpr double kColumnFarther = 40;
 // A fanned leader rises or falls at least this steeply (degrees), so that it never reads as a shelf.
-constexpr double kColumnSteepest = 20;
+constexpr double kColumnSteepest = 16;
 
 // The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
 // leader from its member, clear of the walls, the ground and the texts written.
@@ -586,6 +588,9 @@ void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::Labe
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
     constexpr double kNameGap = 1;
+    // The deck's dimensions, drawn later, keep their texts clear of the leaders too.
+    const std::vector<QRectF> deck =
+        DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     std::vector<drawing::ColumnLabel> column;
     std::vector<double> wordLengths;
     for (const LevelLabel& l : levels) {
@@ -604,12 +609,15 @@ void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::Labe
                                       std::none_of(g.labelBarriers.begin(), g.labelBarriers.end(),
                                                    [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
                            }) &&
-               std::none_of(label.leader.begin(), label.leader.end(),
-                            [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
+               std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
+                   return drawing::LineStrikesText(plot, line) ||
+                          std::any_of(deck.begin(), deck.end(),
+                                      [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
+               });
     };
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 1;
-    const drawing::ColumnPlaces places =
-        drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free);
+    const drawing::ColumnPlaces places = drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1,
+                                                              pitch, -3 - 0.5, kColumnSteepest, 200, free);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const QLineF leader = places.labels[i].leader.front();
         const double rise = leader.dy();
@@ -713,7 +721,8 @@ bool DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
         plot.SetPenNmb(1);
         plot.SetLayer(2);
         if (!w.name.isEmpty() && fanned) {
-            const double yl = w.y + (w.twin ? 0.5 * w.B : 0) - dl;
+            // On the wale seen along, above the strut's leader.
+            const double yl = w.y + (w.twin ? 0.5 * w.B : 0);
             fanned->push_back({QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
                                w.y + 0.5 * w.B + 5});
         } else if (!w.name.isEmpty()) {
@@ -799,7 +808,8 @@ bool DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
         plot.SetPenNmb(1);
         plot.SetLayer(2);
         if (!w.name.isEmpty() && fanned) {
-            const double ys = w.y + (w.twin ? (p.BothDirections ? -0.5 : 0.5) * w.B : 0);
+            // On the wale's section at the second wall, above the strut's leader.
+            const double ys = w.y + (w.twin ? 0.5 * w.B : 0);
             fanned->push_back({QStringLiteral("腹起し"), w.name, QPointF(S - 0.6 * w.H, ys), w.y, 0.5 * w.B + dl,
                                w.y + 0.5 * w.B + 5});
         } else if (!w.name.isEmpty()) {
@@ -871,17 +881,15 @@ bool DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
 }
 
 // A section whose labels crowd out of their members' order at their own places takes the fanned column
-// instead, where that holds.
+// instead.
 void DrawSectionFanned(const Sheet& sheet, bool (*draw)(const Sheet&, std::vector<LevelLabel>*))
 {
     const drawing::PlotSub before = sheet.plot;
     if (draw(sheet, nullptr))
         return;
-    const drawing::PlotSub own = sheet.plot;
     sheet.plot = before;
     std::vector<LevelLabel> fanned;
-    if (!draw(sheet, &fanned))
-        sheet.plot = own;
+    draw(sheet, &fanned);
 }
 
 }  // namespace

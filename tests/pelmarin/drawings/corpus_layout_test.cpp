@@ -280,10 +280,6 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
 const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    // A level span's value that finds no place beside its span stands on the level column's further row,
-    // against the overall depth's line, and reads as that line's bay.
-    {"continuous_sheet_pile", 300, "2000"},
-    {"trench_soldier_piles", 300, "2000"},
     // The deck section's thin layers: their values stand past the thickness column's top, by the end bay.
     {"deep_five_levels", 100, "300"},
     {"soldier_channel_deck", 100, "300"},
@@ -447,47 +443,12 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet)
     return members;
 }
 
-// Sections whose labels still read out of their members' order or cross leaders: at 1:200 and 1:300 the
-// levels stand closer than a label's rows, and a label crowded out of its member's room falls back to a
-// place clear of the texts. Any other part, or a new scale, is judged in full.
+// Sections whose labels still cross: at 1:300 the fanned column right of the section reaches the wall's label,
+// and its last label, below that, leads across the base layers' leaders. Any other part, or a new scale, is
+// judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    // Level 1's wale label, a row below its strut's under the deck, crosses level 2's strut leader.
-    {"closed_sheet_pile", 200, nullptr, "断面A"},
-    // Close levels at 1:300, or under a deck at 1:200.
-    {"closed_sheet_pile", 300, nullptr, "断面A"},
-    {"closed_sheet_pile", 300, nullptr, "断面B"},
-    {"closed_soldier_pile", 300, nullptr, "断面A"},
-    {"continuous_sheet_pile", 300, nullptr, "断面B"},
-    {"deck_off_centre", 200, nullptr, "断面A"},
-    {"deck_off_centre", 300, nullptr, "断面A"},
-    {"deck_off_centre", 300, nullptr, "断面B"},
-    {"deep_five_levels", 200, nullptr, "断面A"},
-    {"deep_five_levels", 200, nullptr, "断面B"},
-    {"deep_five_levels", 300, nullptr, "断面A"},
-    {"deep_five_levels", 300, nullptr, "断面B"},
-    {"deep_soldier_deck_1to200", 300, nullptr, "断面A"},
-    {"deep_soldier_deck_1to200", 300, nullptr, "断面B"},
-    {"large_plan_1to200", 200, nullptr, "断面B"},
-    {"large_plan_1to200", 300, nullptr, "断面A"},
-    {"large_plan_1to200", 300, nullptr, "断面B"},
-    {"long_shaft_short_deck", 300, nullptr, "断面A"},
-    {"long_shaft_short_deck", 300, nullptr, "断面B"},
-    {"short_spans_deck_overhang", 300, nullptr, "断面A"},
-    {"short_spans_deck_overhang", 300, nullptr, "断面B"},
-    {"soldier_channel_deck", 200, nullptr, "断面A"},
-    {"soldier_channel_deck", 200, nullptr, "断面B"},
-    {"soldier_channel_deck", 300, nullptr, "断面A"},
-    {"soldier_channel_deck", 300, nullptr, "断面B"},
-    {"trench_soldier_piles", 300, nullptr, "断面B"},
-    // Level 4's H-400 under level 3's wale.
-    {"deep_seven_levels", 200, nullptr, "断面A"},
-    {"deep_seven_levels", 200, nullptr, "断面B"},
-    {"deep_seven_levels", 300, nullptr, "断面A"},
-    {"deep_seven_levels", 300, nullptr, "断面B"},
-    // H-350 and H-400 swapped between levels.
-    {"imported_stability", 200, nullptr, "断面A"},
-    {"imported_stability", 200, nullptr, "断面B"},
-    {"imported_stability", 300, nullptr, "断面A"},
+    {"continuous_sheet_pile", 300, nullptr, "断面B"}, {"deck_off_centre", 300, nullptr, "断面A"},
+    {"trench_soldier_piles", 300, nullptr, "断面B"},  {"imported_stability", 300, nullptr, "断面A"},
     {"imported_stability", 300, nullptr, "断面B"},
 };
 
