@@ -190,9 +190,12 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             return leavesRoom(label.leader.front()) && stack.Fits(label) && free(label);
         };
         const double base = std::min(c.row, above - pitch);
-        const std::optional<double> shift =
+        std::optional<double> shift =
             NearestShift(-reach, above - pitch - base, 0.25, [&](double d) { return holds(base + d); });
         places.found = places.found && shift.has_value();
+        // Where no row holds, the label at least keeps clear of what the view has written.
+        if (!shift)
+            shift = NearestShift(-reach, above - pitch - base, 0.25, [&](double d) { return free(labelAt(base + d)); });
         const double row = base + shift.value_or(0);
         places.labels[order[k]] = labelAt(row);
         stack.Add(places.labels[order[k]]);

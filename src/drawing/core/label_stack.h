@@ -91,7 +91,7 @@ struct ColumnPlaces {
 // `steepest` degrees, passes above the tips of the labels below, crosses no leader of the stack and keeps the
 // stack's order, and free(label) holds (its texts clear of what the view has written). The labels placed
 // join the stack. Where no edge holds them all, the column stands at x and a label that finds no row within
-// `reach` below takes its nearest (found false).
+// `reach` below takes its nearest where free(label) holds, else its own (found false).
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free);

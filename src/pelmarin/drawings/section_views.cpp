@@ -72,6 +72,8 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     g.labelBarriers = SectionTextBarriers(sheet, g.frame);
     for (const QRectF& b : DeckDimensionBarriers(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(b);
+    if (const auto width = DeckWidthDimensionArea(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        g.labelBarriers.push_back(*width);
     return g;
 }
 

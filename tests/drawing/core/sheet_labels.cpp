@@ -122,6 +122,7 @@ std::vector<SheetLabel> SheetLabels(const PlotSub& plot, const std::vector<int>&
                         continue;
                     (HasDigit(t.text) ? label.name : label.word) += t.text;
                     label.box = label.box.isNull() ? t.local : label.box | t.local;
+                    label.texts.push_back(t.local);
                 }
                 if (label.box.isNull())
                     continue;
@@ -246,6 +247,37 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
                       << m.point.y() << ")";
                     faults.push_back(o.str());
                 }
+        }
+    }
+
+    // A label of a member stands clear of every line but its own, and its shelf runs along no other line (a
+    // member's outline, another label's shelf) for more than a millimetre, where it would read as that
+    // line's label.
+    for (const SheetLabel& l : labels) {
+        if (std::none_of(members.begin(), members.end(),
+                         [&](const SheetMember& m) { return m.part == l.part && m.word == l.word; }))
+            continue;
+        const auto segment = std::find_if(plot.Segments().begin(), plot.Segments().end(),
+                                          [&](const PlotSegment& s) { return s.Id == l.part; });
+        const QLineF& shelf = l.lines.front();
+        for (const QLineF& line : PartLines(*segment)) {
+            const bool own = std::any_of(l.lines.begin(), l.lines.end(), [&](const QLineF& o) {
+                return (Same(o.p1(), line.p1()) && Same(o.p2(), line.p2())) ||
+                       (Same(o.p1(), line.p2()) && Same(o.p2(), line.p1()));
+            });
+            if (own)
+                continue;
+            std::ostringstream o;
+            o << "(" << line.x1() << ", " << line.y1() << ") – (" << line.x2() << ", " << line.y2() << ")";
+            if (std::any_of(l.texts.begin(), l.texts.end(),
+                            [&](const QRectF& t) { return LineCrossesBox(line, StruckPart(t)); }))
+                faults.push_back(name(l) + " is struck by the line " + o.str());
+            const bool along = std::fabs(line.dy()) < kTouch && std::fabs(line.y1() - shelf.y1()) < 0.05 &&
+                               std::min(std::max(line.x1(), line.x2()), std::max(shelf.x1(), shelf.x2())) -
+                                       std::max(std::min(line.x1(), line.x2()), std::min(shelf.x1(), shelf.x2())) >
+                                   1;
+            if (along)
+                faults.push_back(name(l) + "'s shelf runs along the line " + o.str());
         }
     }
 

@@ -27,6 +27,7 @@ struct SheetLabel {
     QString word;
     QString name;
     QRectF box;  // of its texts
+    std::vector<QRectF> texts;
 };
 
 // The labels of the visible parts listed: a text standing on the shelf of an oblique arrowed line.
