@@ -59,4 +59,10 @@ struct SheetMember {
 std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::vector<SheetMember>& members, const char* (*partName)(int));
 
+// Labels of a member printed on a line that runs along their texts (a member's outline, another label's
+// shelf) or whose shelf runs along another line for more than a millimetre: each would read as that line's
+// label. Lines across a label are not faults.
+std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                         const std::vector<SheetMember>& members, const char* (*partName)(int));
+
 }  // namespace drawing::testing

@@ -454,7 +454,8 @@ const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
 // leader ends on a member of its label's name, the labels of a column keep their members' order top to
-// bottom, no leader crosses another, a level mark or a text, and each level stands beside its own ▽.
+// bottom, no leader crosses another, a level mark or a text, no label is printed on a line running along
+// it, and each level stands beside its own ▽.
 TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);
@@ -471,11 +472,13 @@ TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
             const common::PaperSize& paper = Options().drawing.DrawingPaper;
             const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
                               paper.Height - paper.TopMargin - paper.BottomMargin);
+            const std::vector<int> parts = drawing::testing::PartsFittingPaper(plot, area);
+            const std::vector<drawing::testing::SheetMember> members = SectionMembers(*sheet);
+            std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
+            for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
+                all.push_back(fault);
             std::string faults;
-            for (const std::string& fault :
-                 known.NewFaults(drawing::testing::LabelFaults(plot, drawing::testing::PartsFittingPaper(plot, area),
-                                                               SectionMembers(*sheet), PartName),
-                                 c.name, scale))
+            for (const std::string& fault : known.NewFaults(all, c.name, scale))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
