@@ -171,8 +171,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         const auto labelAt = [&](double row) {
             LabelStack::Label label{c.member, LeaderPath(c.tip, QPointF(x, row), x + side * c.shelf), {}, c.reach};
             for (const QRectF& t : c.texts)
-                label.texts.push_back(side > 0 ? t.translated(x, row)
-                                               : QRectF(x - t.right(), row + t.top(), t.width(), t.height()));
+                label.texts.push_back(t.translated(x, row));
             return label;
         };
         // The leader passes above the tips of the labels still to come, which fan out below it.

@@ -71,8 +71,8 @@ struct ColumnLabel {
     QPointF tip;  // on its member
     double member = 0;
     double reach = 0;
-    // The boxes of its texts and the shelf's length under them, with the foot of the leader at (0, 0) and
-    // the shelf running to the right.
+    // The boxes of its texts, with the foot of the leader at (0, 0), on the side its shelf runs to, and the
+    // shelf's length under them.
     std::vector<QRectF> texts;
     double shelf = 0;
     // The row it takes where nothing crowds it, as the height of its foot.
