@@ -617,7 +617,7 @@ void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::Labe
                                       [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
                });
     };
-    const double pitch = std::max(p.TextSize3, p.TextSize4) + 1;
+    const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
     const drawing::ColumnPlaces places = drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1,
                                                               pitch, -3 - 0.5, kColumnSteepest, 200, free);
     for (std::size_t i = 0; i < levels.size(); ++i) {

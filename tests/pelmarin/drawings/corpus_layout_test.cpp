@@ -443,12 +443,11 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet)
     return members;
 }
 
-// Sections whose labels still cross: at 1:300 the fanned column right of the section reaches the wall's label,
-// and its last label, below that, leads across the base layers' leaders. Any other part, or a new scale, is
-// judged in full.
+// Sections whose labels still cross. At 1:300 the imported project's section B is 20 mm wide: its one strut
+// stands in the middle, so its labels' leaders need steep rises to the fanned column right of the wall, and
+// the last of them reaches below the wall's label, across the base layers' leaders. Any other part, or a new
+// scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"continuous_sheet_pile", 300, nullptr, "断面B"}, {"deck_off_centre", 300, nullptr, "断面A"},
-    {"trench_soldier_piles", 300, nullptr, "断面B"},  {"imported_stability", 300, nullptr, "断面A"},
     {"imported_stability", 300, nullptr, "断面B"},
 };
 
