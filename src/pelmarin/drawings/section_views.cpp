@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace pelmarin {
 
@@ -408,6 +409,13 @@ std::vector<double> WaleRises(double rise, double nearest)
     return {rise, std::max(rise - 3.5, nearest), rise + 3.5};
 }
 
+// Where the strut label of a stage at the level y starts its leader below the wale and how far it drops.
+std::pair<double, double> StrutLeader(double y, double waleB, bool doubleWale)
+{
+    return {doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB,
+            doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB};
+}
+
 // The crossing strut's label of a stage at x: below the wale, lower still where that row is taken; from
 // the stage's next struts (otherStarts) where no place is clear from x.
 void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing::LabelStack& stack, double x, double y,
@@ -416,8 +424,7 @@ void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
-    const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
-    const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
+    const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
     MemberLabel(sheet, barriers, stack, y, 0.5 * waleB, x, start, {-drop, -drop - 3.5, -drop - 7}, 75,
                 QStringLiteral("切梁"), name, std::nullopt, otherStarts);
 }
@@ -440,8 +447,7 @@ void FanStrutLabel(std::vector<LevelLabel>& fanned, double x, double y, double w
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
-    const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
-    const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
+    const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
     fanned.push_back({QStringLiteral("切梁"), name, QPointF(x, start), y, 0.5 * waleB, start - drop});
 }
 
