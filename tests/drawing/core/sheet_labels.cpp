@@ -73,7 +73,7 @@ std::vector<QLineF> ArrowedLines(const std::vector<QLineF>& lines)
 bool Oblique(const QLineF& l)
 {
     const double a = std::fabs(std::remainder(Degrees(l), 180.0));
-    return a > 15 && a < 89;
+    return a > 15 && a < 89.95;
 }
 
 bool LevelText(const SheetText& t)
@@ -192,9 +192,8 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
     for (const SheetLabel& l : labels) {
         const auto of = [&](const SheetMember& m) { return m.part == l.part && m.word == l.word && m.name == l.name; };
         std::optional<QRectF> area;
-        const bool judged = !l.name.isEmpty() && std::any_of(members.begin(), members.end(), [&](const SheetMember& m) {
-            return m.part == l.part && m.word == l.word;
-        });
+        const bool judged = std::any_of(members.begin(), members.end(),
+                                        [&](const SheetMember& m) { return m.part == l.part && m.word == l.word; });
         for (const QPointF& tip : l.tips) {
             const auto on = std::find_if(members.begin(), members.end(), [&](const SheetMember& m) {
                 return of(m) && m.area.adjusted(-0.3, -0.3, 0.3, 0.3).contains(tip);
@@ -236,6 +235,42 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
                         faults.push_back("the leaders of " + name(a) + " and " + name(b) + " cross");
                 }
         }
+
+    // A shelf along another line of its part (not of its own member) reads as that line's: as another
+    // member's edge or a dimension line.
+    std::map<int, std::vector<QLineF>> partLines;
+    for (const PlotSegment& s : plot.Segments())
+        if (s.IsVisible() && std::find(parts.begin(), parts.end(), s.Id) != parts.end())
+            partLines[s.Id] = PartLines(s);
+    const auto ownLine = [&](int part, const QLineF& line) {
+        return std::any_of(labels.begin(), labels.end(), [&](const SheetLabel& l) {
+            return l.part == part && std::any_of(l.lines.begin(), l.lines.end(), [&](const QLineF& own) {
+                       return (Same(own.p1(), line.p1()) && Same(own.p2(), line.p2())) ||
+                              (Same(own.p1(), line.p2()) && Same(own.p2(), line.p1()));
+                   });
+        });
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const SheetLabel& l = labels[i];
+        const QLineF& shelf = l.lines.front();
+        const double x1 = std::min(shelf.x1(), shelf.x2());
+        const double x2 = std::max(shelf.x1(), shelf.x2());
+        for (const QLineF& line : partLines[l.part]) {
+            const double along =
+                std::min(x2, std::max(line.x1(), line.x2())) - std::max(x1, std::min(line.x1(), line.x2()));
+            const bool ownMember = memberAreas[i] &&
+                                   memberAreas[i]->adjusted(-0.3, -0.3, 0.3, 0.3).contains(line.p1()) &&
+                                   memberAreas[i]->adjusted(-0.3, -0.3, 0.3, 0.3).contains(line.p2());
+            if (std::fabs(line.dy()) > kTouch || std::fabs(line.y1() - shelf.y1()) > 0.05 || along < 1 || ownMember ||
+                ownLine(l.part, line))
+                continue;
+            std::ostringstream o;
+            o << "the shelf of " << name(l) << " stands on the line (" << line.x1() << ", " << line.y1() << ") – ("
+              << line.x2() << ", " << line.y2() << ")";
+            faults.push_back(o.str());
+            break;
+        }
+    }
 
     for (const SheetLabel& l : labels) {
         for (const QLineF& line : l.lines) {
