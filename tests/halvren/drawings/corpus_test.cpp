@@ -34,9 +34,12 @@ const CorpusProject kProjects[] = {
     {"oval_seven_levels.hvd", false},
 };
 
-// Levels that crowd their labels: an oval braced at nine levels of three sizes at 1:200.
-const CorpusProject kCrowdedProjects[] = {
+// Projects judged for their labels: an oval braced at nine levels of three sizes at 1:200, whose levels crowd
+// their labels, and the oval with its deck over the plan, where the foundation strips' label joins the lining
+// plate's (the deck's chains beside that plan still overprint at 1:200 and 1:300).
+const CorpusProject kLabelProjects[] = {
     {"oval_nine_levels.hvd", false},
+    {"oval_deck_in_plan.hvd", false},
 };
 
 const char* PartName(int part)
@@ -300,7 +303,7 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);
     std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
-    projects.insert(projects.end(), std::begin(kCrowdedProjects), std::end(kCrowdedProjects));
+    projects.insert(projects.end(), std::begin(kLabelProjects), std::end(kLabelProjects));
     for (const CorpusProject& c : projects) {
         Load(c);
         const std::int16_t stored = project->options.ScaleMain;
