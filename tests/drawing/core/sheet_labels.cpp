@@ -70,6 +70,7 @@ std::vector<QLineF> ArrowedLines(const std::vector<QLineF>& lines)
     return arrowed;
 }
 
+// Neither flat nor upright as a dimension line stands: a leader may rise as steeply as 89.9 degrees.
 bool Oblique(const QLineF& l)
 {
     const double a = std::fabs(std::remainder(Degrees(l), 180.0));
