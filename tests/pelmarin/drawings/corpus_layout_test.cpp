@@ -620,14 +620,10 @@ const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"imported_stability", 200, nullptr, "断面B"},
     {"imported_stability", 300, nullptr, "断面A"},
     {"imported_stability", 300, nullptr, "断面B"},
-    // The deck in the sections: the plate label's arrows to the later plates of its kind cross the leader
-    // that rises from the second girder to the girder's label; an angle's leader crosses the deck
-    // foundation's beside the wall top.
-    {"closed_sheet_pile", 100, "覆工板 3000×1000×200", "断面A"},
-    {"deep_five_levels", 100, "覆工板 3000×1000×200", "断面A"},
+    // The deck in the sections: an angle's leader crosses the deck foundation's beside the wall top; at 1:200
+    // the plate labels' leaders rise from every bay of a deck of three bays, and no girder leaves the
+    // girder's label a place below them that their leaders or the support's label do not cross.
     {"deep_five_levels", 100, " L-100×75×7", "断面B"},
-    {"deck_off_centre", 100, "覆工板 3000×1000×200", "断面B"},
-    {"deck_off_centre", 100, "覆工板 2000×1000×200", "断面B"},
     {"deck_off_centre", 200, "覆工板 3000×1000×200", "断面B"},
     {"deck_off_centre", 200, "覆工板 2000×1000×200", "断面B"},
     // A strut label's shelf stands on the wale's line across the section.
