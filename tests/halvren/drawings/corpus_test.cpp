@@ -292,8 +292,9 @@ const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
     // A wale label's shelf stands on the line of a lining or strut beside its member, where section B's labels
     // stack clear of the other labels and texts.
-    {"footing.hvd", 50, nullptr, "断面B"},
-    {"oval_nine_levels.hvd", 100, nullptr, "断面B"},
+    {"footing.hvd", 50, "腹起し H-350×350×12×19", "断面B"},
+    {"oval_nine_levels.hvd", 100, "腹起し H-250×250×9×14", "断面B"},
+    {"oval_nine_levels.hvd", 100, "腹起し H-350×350×12×19", "断面B"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
