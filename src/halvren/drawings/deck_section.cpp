@@ -255,7 +255,10 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             double slide = 0;
             while (slide <= slideRoom && !labels.Fits(labelAt(deckRight - hw + slide)))
                 slide += kStep;
-            slide = slide > slideRoom ? 0 : slide > 0 ? std::min(slide + kClearGap, slideRoom) : 0;
+            if (slide > slideRoom)
+                slide = 0;  // clear nowhere: its Part's place
+            else if (slide > 0)
+                slide = std::min(slide + kClearGap, slideRoom);
             const double x = deckRight - hw + slide;
             const double w = drawing::DrawLeaderLine(plot, x, yb - Hu / 2, rise, run, 0, 75);
             drawing::DrawLabelText(plot, x + w + 2 * s3 + 1, frame.groundY + 11, supportName, 0, s4, 0);
