@@ -1,3 +1,4 @@
+#include "drawing/core/label_stack.h"
 #include "drawing/core/text_placement.h"
 #include "pelmarin/drawings/deck.h"
 #include "pelmarin/drawings/designations.h"
@@ -73,8 +74,9 @@ struct DeckSection {
     bool concrete = false;
     bool stone = false;
 
-    // The plate labels' leaders, runs and arrows, drawn first: the girder's label rises clear of them.
-    std::vector<QLineF> plateLabels;
+    // The plate labels with their arrows to the later plates of their kind, drawn first: the girder's label
+    // rises clear of them.
+    std::vector<drawing::LabelStack::Label> plateLabels;
 
     // Text rows above the ground, raised by 7 for each foundation layer.
     double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
@@ -176,11 +178,16 @@ public:
         }
     }
 
-    // Its leader and its run as they would be drawn.
-    std::vector<QLineF> Lines() const
+    // The label as it would stand, for a view's stack: its member at the leader's tip, reaching this far up
+    // and down.
+    drawing::LabelStack::Label AsStacked(double reach) const
     {
         const QPointF foot(x_ + side_ * (at_.o - 1), at_.row - 1);
-        return {QLineF(QPointF(x_, y_), foot), QLineF(foot, foot + QPointF(side_ * (run_ + std::fabs(at_.shift)), 0))};
+        std::vector<QRectF> texts;
+        for (const QRectF& box : boxes_)
+            texts.push_back(box.translated(WordAt(), at_.row));
+        return {y_, drawing::LeaderPath({x_, y_}, foot, foot.x() + side_ * (run_ + std::fabs(at_.shift))),
+                std::move(texts), reach};
     }
 
     void Draw() const
@@ -188,10 +195,9 @@ public:
         const ShaftPlotParams& p = s_.sheet.p;
         drawing::PlotSub& plot = s_.sheet.plot;
         const double row = at_.row;
-        const double end = x_ + side_ * at_.o + at_.shift;
         drawing::DrawLeaderLine(plot, x_, y_, row - 1 - y_, run_ + std::fabs(at_.shift), side_ < 0 ? -360 : 0, 75);
         // A label without a word or without a designation writes only the text it has.
-        const double wordAt = side_ < 0 ? end - length_ : end;
+        const double wordAt = WordAt();
         if (!word_.isEmpty())
             s_.sheet.Text(wordAt, row, word_, p.TextSize3, 0, 0, 0);
         if (!name_.isEmpty())
@@ -217,6 +223,11 @@ private:
             pieces.push_back(box.translated(0, row));
         const double start = side_ < 0 ? x_ - o - length_ : x_ + o;
         return {row, o, RowShift(s_, start, pieces, side_)};
+    }
+    double WordAt() const
+    {
+        const double end = x_ + side_ * at_.o + at_.shift;
+        return side_ < 0 ? end - length_ : end;
     }
     bool LeaderClear(const Placement& at) const
     {
@@ -289,8 +300,8 @@ std::vector<double> PlateLabelRises(const std::vector<double>& starts)
     return rises;
 }
 
-// The plates the cut passes through, with their labels; returns the labels' leaders, runs and arrows.
-std::vector<QLineF> DrawDeckPlates(const DeckSection& s)
+// The plates the cut passes through, with their labels; returns the labels as they stand.
+std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
 {
     const Sheet& sheet = s.sheet;
     const ShaftPlotParams& p = sheet.p;
@@ -327,7 +338,7 @@ std::vector<QLineF> DrawDeckPlates(const DeckSection& s)
     std::size_t label = 0;
     double rise = 0;
     double corner = 0;
-    std::vector<QLineF> lines;
+    std::vector<drawing::LabelStack::Label> labels;
     for (std::size_t i = 0; i < plates.size(); ++i) {
         const DeckPlateOnLine& plate = plates[i];
         const auto [x, width, start, labelled] = placed[i];
@@ -356,25 +367,25 @@ std::vector<QLineF> DrawDeckPlates(const DeckSection& s)
             const QString word = QStringLiteral("覆工板");
             const double nameAt = 3 * p.TextSize3 + 2;
             const double wordLength = drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0.2, 0}}).front().width();
-            const double shift = RowShift(
-                s, start + o,
-                drawing::LabelBoxes(
-                    plot, rise + 0.8,
-                    {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)}),
-                1);
+            std::vector<QRectF> boxes = drawing::LabelBoxes(
+                plot, rise + 0.8,
+                {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)});
+            const double shift = RowShift(s, start + o, boxes, 1);
             drawing::DrawLeaderLine(plot, start, 0, rise, run + shift, 0, 75);
             sheet.Text(start + o + shift, rise + 0.8, word, p.TextSize3, 0, 0.2, 0);
             drawing::DrawLabelText(plot, start + o + shift + nameAt, rise + 0.8, text, 0, p.TextSize4, 0);
             corner = start + o - 1;
-            lines.emplace_back(start, 0, corner, rise);
-            lines.emplace_back(corner, rise, corner + run + shift, rise);
+            for (QRectF& box : boxes)
+                box.translate(start + o + shift, 0);
+            labels.push_back({-0.1 * s.k, drawing::LeaderPath({start, 0}, {corner, rise}, corner + run + shift),
+                              std::move(boxes), 0.1 * s.k});
         } else if (mixed) {
             DrawDimensionLine(plot, corner, rise, x + width / 2, 0, 1);
-            lines.emplace_back(corner, rise, x + width / 2, 0);
+            labels.back().leader.emplace_back(corner, rise, x + width / 2, 0);
         }
     }
     plot.SetLayer(1);
-    return lines;
+    return labels;
 }
 
 // The foundation blocks under the end supports from y down: concrete above stone, on the sides where the
@@ -518,7 +529,7 @@ void DrawGirders(const DeckSection& s, const MemberSpec& end)
 // where it crosses none, its run to the right and else to the left, on its own row or, where none is clear
 // there, a row above as long as it stays below the plate labels. Nor does it cross the leaders and runs
 // of the support labels written after it (`later`, as they would stand), nor run on left of the deck.
-void GirderLabel(const DeckSection& s, double row, const std::vector<QLineF>& later)
+void GirderLabel(const DeckSection& s, double row, const std::vector<drawing::LabelStack::Label>& later)
 {
     // How far a row stands below the plate labels' lowest run for the label's texts to fit between.
     constexpr double kGirderRowRoom = 5;
@@ -530,17 +541,15 @@ void GirderLabel(const DeckSection& s, double row, const std::vector<QLineF>& la
     const double own =
         s.cross ? s.xd1 + deck.SpanSum(std::min(1, deck.Count())) * s.k : std::min((s.xo2 + s.xd2) / 2, s.xd2 - 1);
     const double y = -s.tp - s.girderH / 2;
+    drawing::LabelStack stack;
+    for (const std::vector<drawing::LabelStack::Label>* labels : {&s.plateLabels, &later})
+        for (const drawing::LabelStack::Label& label : *labels)
+            stack.Add(label);
     const auto clear = [&](const RowLabel& label) {
+        const drawing::LabelStack::Label stacked = label.AsStacked(s.girderH / 2);
         // Left of the deck stand the labels of its left end's foundation, angle and top connector.
-        const QLineF run = label.Lines().back();
-        if (std::min(run.x1(), run.x2()) < s.xd1)
-            return false;
-        for (const QLineF& a : label.Lines())
-            for (const std::vector<QLineF>* others : {&s.plateLabels, &later})
-                for (const QLineF& b : *others)
-                    if (a.intersects(b, nullptr) == QLineF::BoundedIntersection)
-                        return false;
-        return true;
+        const QLineF& run = stacked.leader.back();
+        return std::min(run.x1(), run.x2()) >= s.xd1 && stack.Fits(stacked);
     };
     const RowLabel atOwn(s, own, y, row, QStringLiteral("主桁"), name);
     if (clear(atOwn)) {
@@ -565,9 +574,8 @@ void GirderLabel(const DeckSection& s, double row, const std::vector<QLineF>& la
                      [&](double a, double b) { return std::fabs(a - own) < std::fabs(b - own); });
     // The plate labels' runs: the girder's label stays below them, as its member lies below the plates.
     double lowestRun = std::numeric_limits<double>::infinity();
-    for (const QLineF& l : s.plateLabels)
-        if (std::fabs(l.dy()) < 1e-9)
-            lowestRun = std::min(lowestRun, l.y1());
+    for (const drawing::LabelStack::Label& l : s.plateLabels)
+        lowestRun = std::min(lowestRun, l.leader.at(1).y1());
     for (double r = row; r == row || r + kGirderRowRoom <= lowestRun; r += 7)
         for (const bool left : {false, true})
             for (const double x : places)
@@ -648,13 +656,13 @@ void DrawDeckSupportsChannel(const DeckSection& s)
             sheet.Line(s.xd2 + 1, y0, s.xo2 + kThicknessLevels, y0);
         // The end supports show only where the girders cross the section.
         const bool endLabel = endSupport && s.cross;
-        std::vector<QLineF> later;
+        std::vector<drawing::LabelStack::Label> later;
         if (endLabel)
-            later = RowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString()).Lines();
+            later.push_back(RowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString())
+                                .AsStacked(endH / 2));
         if (!channelName.isEmpty())
-            for (const QLineF& l :
-                 RowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName).Lines())
-                later.push_back(l);
+            later.push_back(
+                RowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName).AsStacked(ch / 2));
         GirderLabel(s, 11, later);
         if (endLabel)
             DrawRowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString());
@@ -707,11 +715,13 @@ void DrawDeckSupportsH(const DeckSection& s)
     plot.SetPenNmb(1);
     plot.SetLayer(2);
     const double supportX = s.cross ? s.xd2 - 1.5 : s.xd2 - bs / 2;
-    if (s.xd2 > s.xo2)
-        GirderLabel(s, 18,
-                    supportName.isEmpty()
-                        ? std::vector<QLineF>{}
-                        : RowLabel(s, supportX, ys - hs / 2, 11, QStringLiteral("桁受"), supportName).Lines());
+    if (s.xd2 > s.xo2) {
+        std::vector<drawing::LabelStack::Label> later;
+        if (!supportName.isEmpty())
+            later.push_back(
+                RowLabel(s, supportX, ys - hs / 2, 11, QStringLiteral("桁受"), supportName).AsStacked(hs / 2));
+        GirderLabel(s, 18, later);
+    }
     if (!supportName.isEmpty())
         DrawRowLabel(s, supportX, ys - hs / 2, 11, QStringLiteral("桁受"), supportName);
     plot.SetLayer(1);
