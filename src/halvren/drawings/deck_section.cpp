@@ -24,12 +24,11 @@ drawing::ChainText RightColumn(const Sheet& sheet, double x)
     return {sheet.v.TextSize4, sheet.v.TextPitch4, true, x, sheet.v.TextSize4 + 0.8};
 }
 
-// The section runs across the girders.
-// Hands a label its Part places to the view's stack: its leader from (x, y) up by rise to the side its run
-// goes (1 right, -1 left), and its word and designation (or word alone) on the base line y + rise + lift.
-void AddDeckLabel(const Sheet& sheet, drawing::LabelStack& labels, QPointF tip, double rise, double run, int side,
-                  double slope, double wordX, double lift, const QString& word, double wordPitch, double nameX = 0,
-                  const QString& name = {})
+// A label as its Part places it, for the view's stack: its leader from the tip up by rise to the side its
+// run goes (1 right, -1 left), and its word and designation (or word alone) on the base line y + rise + lift.
+drawing::LabelStack::Label DeckLabel(const Sheet& sheet, QPointF tip, double rise, double run, int side, double slope,
+                                     double wordX, double lift, const QString& word, double wordPitch, double nameX = 0,
+                                     const QString& name = {})
 {
     const QPointF foot(tip.x() + side * rise / std::tan(qDegreesToRadians(slope)), tip.y() + rise);
     const double y = foot.y() + lift;
@@ -39,9 +38,17 @@ void AddDeckLabel(const Sheet& sheet, drawing::LabelStack& labels, QPointF tip, 
         texts.push_back(drawing::TextBox(sheet.plot, nameX, y, QString(name).replace(u'*', QChar(0x00D7)), s4, 0,
                                          drawing::kLabelTextPitch * s4, 0));
     }
-    labels.Add({tip.y(), drawing::LeaderPath(tip, foot, foot.x() + side * run), texts});
+    return {tip.y(), drawing::LeaderPath(tip, foot, foot.x() + side * run), texts};
 }
 
+void AddDeckLabel(const Sheet& sheet, drawing::LabelStack& labels, QPointF tip, double rise, double run, int side,
+                  double slope, double wordX, double lift, const QString& word, double wordPitch, double nameX = 0,
+                  const QString& name = {})
+{
+    labels.Add(DeckLabel(sheet, tip, rise, run, side, slope, wordX, lift, word, wordPitch, nameX, name));
+}
+
+// The section runs across the girders.
 bool Across(const Sheet& sheet, int section)
 {
     return (section == 1 && sheet.d.FkSG_Hoko == 1) || (section == 2 && sheet.d.FkSG_Hoko == 2);
@@ -234,12 +241,29 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
             const double rise = D + 10 + Hu / 2;
             const double run = supportName.size() * s4 * 0.8 + 2 * s3 + 3;
-            const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hu / 2, rise, run, 0, 75);
-            drawing::DrawLabelText(plot, deckRight - hw + w + 2 * s3 + 1, frame.groundY + 11, supportName, 0, s4, 0);
-            sheet.Text(deckRight - hw + w, frame.groundY + 11, QStringLiteral("桁受"), s3, 0, 0, 0);
-            AddDeckLabel(sheet, labels, QPointF(deckRight - hw, yb - Hu / 2), rise, run, 1, 75, deckRight - hw + w,
-                         frame.groundY + 11 - (yb - Hu / 2 + rise), QStringLiteral("桁受"), 0,
-                         deckRight - hw + w + 2 * s3 + 1, supportName);
+            const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
+            const auto labelAt = [&](double x) {
+                return DeckLabel(sheet, QPointF(x, yb - Hu / 2), rise, run, 1, 75, x + along,
+                                 frame.groundY + 11 - (yb - Hu / 2 + rise), QStringLiteral("桁受"), 0,
+                                 x + along + 2 * s3 + 1, supportName);
+            };
+            // At small scales the girder's leader runs just beside this one and its shelf would cross it: the
+            // tip slides along the support towards the deck's end until its leader runs a clear gap beside.
+            constexpr double kStep = 0.1;
+            constexpr double kClearGap = 0.5;
+            const double slideRoom = std::max(0.0, (across ? hw : Bu / 2) - 0.3);
+            double slide = 0;
+            while (slide <= slideRoom && !labels.Fits(labelAt(deckRight - hw + slide)))
+                slide += kStep;
+            if (slide > slideRoom)
+                slide = 0;  // clear nowhere: its Part's place
+            else if (slide > 0)
+                slide = std::min(slide + kClearGap, slideRoom);
+            const double x = deckRight - hw + slide;
+            const double w = drawing::DrawLeaderLine(plot, x, yb - Hu / 2, rise, run, 0, 75);
+            drawing::DrawLabelText(plot, x + w + 2 * s3 + 1, frame.groundY + 11, supportName, 0, s4, 0);
+            sheet.Text(x + w, frame.groundY + 11, QStringLiteral("桁受"), s3, 0, 0, 0);
+            labels.Add(labelAt(x));
             plot.SetLayer(1);
         }
     }

@@ -353,7 +353,13 @@ private:
                                          return clear(10 + H + s);
                                      }).value_or(0);
         leaderX = ClearOfCutB(leaderX, rise / slope, run);
-        const double o = drawing::DrawLeaderLine(plot_, leaderX, y, rise, run, -180, 60);
+        // The leader ends on the middle of the boards as they are drawn (the flange and board thickness on
+        // paper have their own least sizes there): it runs on up its line, the label standing where it was.
+        const LaggingBoards drawn = LaggingBoardsOf(d, p_.ScaleFactor);
+        const double boards = -W_ - drawn.Offset() - drawn.thickness / 2;
+        const double on = boards - y;
+        const double o =
+            drawing::DrawLeaderLine(plot_, leaderX - on / slope, boards, rise + on, run, -180, 60) - on / slope;
         s_.Text(leaderX + o, y - rise + 0.5, QStringLiteral("横矢板"), p_.TextSize3, 0, 0, 0);
         drawing::DrawLabelText(plot_, leaderX + o + 3 * p_.TextSize3 + 1, y - rise + 0.5, sizes, 0, p_.TextSize4, 0);
     }

@@ -5,6 +5,7 @@
 #include "pelmarin/drawings/sheet.h"
 #include "platform/vb/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelmarin {
@@ -208,6 +209,11 @@ std::vector<PilePlacement> SheetPileRowPiles(double x1, double y1, double x2, do
             piles.push_back({x2 - k * w * c, y2 - k * w * sn, SheetPileAngle(expected, k + 1, c, sn)});
     }
     return piles;
+}
+
+LaggingBoards LaggingBoardsOf(const ShaftDrawingData& d, double scaleFactor)
+{
+    return {std::max(d.OY.Tf * 0.1 * scaleFactor, 0.4), std::max(d.YkYtT * scaleFactor, 0.8)};
 }
 
 PlanLayout ComputePlanLayout(const ShaftDrawingData& d, ShaftPlotParams& p)

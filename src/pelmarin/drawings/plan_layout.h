@@ -65,6 +65,17 @@ struct SoldierPileBays {
     double qW = 0;
 };
 
+// The lagging boards of a soldier-pile wall on paper: the piles' flange, at least 0.4 mm thick, and the
+// boards 0.3 mm beyond it, each at its own thickness but never thinner than 0.8 mm, so that a thin board
+// still shows as a board.
+struct LaggingBoards {
+    double flange = 0;
+    double thickness = 0;
+    // How far the boards' near face stands from the piles' line.
+    double Offset() const { return flange + 0.3; }
+};
+LaggingBoards LaggingBoardsOf(const ShaftDrawingData& d, double scaleFactor);
+
 // Everything the plan fixes for the later views.
 struct PlanLayout {
     double L = 0;  // excavation length on paper (L')

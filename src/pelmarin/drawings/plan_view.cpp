@@ -193,11 +193,10 @@ public:
         const ShaftPlotParams& p = sheet.p;
         const ShaftDrawingData& d = sheet.d;
         b_ = d.OY.B * p.ScaleFactor;
-        t_ = std::max(d.OY.Tf * 0.1 * p.ScaleFactor, 0.4);
+        const LaggingBoards boards = LaggingBoardsOf(d, p.ScaleFactor);
+        t_ = boards.flange;
         boardLength_ = d.YkYtL * p.ScaleFactor;
-        // The boards at their own thickness (mm) on the drawing's scale, never thinner than 0.8 mm on paper
-        // so that a thin board still shows as a board.
-        boardThickness_ = std::max(d.YkYtT * p.ScaleFactor, 0.8);
+        boardThickness_ = boards.thickness;
         e_ = d.OySpn * p.MmPerMetre;
         g_ = (d.OySpn * 1000 - d.YkYtL) * 0.5 * p.ScaleFactor;
     }

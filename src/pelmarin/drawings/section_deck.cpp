@@ -1,3 +1,4 @@
+#include "drawing/core/label_stack.h"
 #include "drawing/core/text_placement.h"
 #include "pelmarin/drawings/deck.h"
 #include "pelmarin/drawings/designations.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -72,6 +74,10 @@ struct DeckSection {
     bool concrete = false;
     bool stone = false;
 
+    // The plate labels with their arrows to the later plates of their kind, drawn first: the girder's label
+    // rises clear of them.
+    std::vector<drawing::LabelStack::Label> plateLabels;
+
     // Text rows above the ground, raised by 7 for each foundation layer.
     double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
 };
@@ -97,7 +103,8 @@ DeckSection DeckSectionOf(const Sheet& sheet, int section, double xo1, double xo
             MemberDepth(d.FkSG, p.ScaleFactor),
             DeckFoundationInSection(d, cross),
             d.FkKsCnT > 0,
-            d.FkKsIsT != 0};
+            d.FkKsIsT != 0,
+            {}};
 }
 
 // Where the deck foundation starts under the supports: below the end members on channel supports,
@@ -162,59 +169,107 @@ double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& p
 // 3 and the designation in text size 4 behind it. left: the leader goes up to the left and the texts end
 // at its run (right-aligned). A leader that would rise through a text already written stops at a lower
 // row, 7 at a time down to row 10, where it strikes none and the texts stand clear as they are.
-void RowLabel(const DeckSection& s, double x, double y, double ownRow, const QString& word, const QString& name,
-              bool left = false)
-{
-    constexpr double kLowestRow = 10;
-    constexpr double kNameGap = 1;
-    const ShaftPlotParams& p = s.sheet.p;
-    drawing::PlotSub& plot = s.sheet.plot;
-    const std::vector<QRectF> boxes =
-        drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0, 0}, drawing::Designation(name, p.TextSize4, kNameGap)});
-    const double length = boxes.back().right();
-    // The room the designation takes after the word, its gap included.
-    const double nameRoom = name.isEmpty() ? 0 : boxes.back().width();
-    const double gap = word.isEmpty() || name.isEmpty() ? 0 : kNameGap;
-    // The run reaches 2 past the word and the designation's cells at 0.8 of their height.
-    const double run = word.size() * p.TextSize3 + gap + name.size() * 0.8 * p.TextSize4 + 2;
-    const double side = left ? -1 : 1;
-    // On a row: where the leader meets it, where the texts start and how far they slide on along it, the
-    // run drawn on under them, where a text or a line would strike them.
+class RowLabel {
+public:
+    RowLabel(const DeckSection& s, double x, double y, double ownRow, const QString& word, const QString& name,
+             bool left = false)
+        : s_(s), x_(x), y_(y), word_(word), name_(name), side_(left ? -1 : 1)
+    {
+        const ShaftPlotParams& p = s.sheet.p;
+        boxes_ = drawing::LabelBoxes(s.sheet.plot, 0,
+                                     {{word, p.TextSize3, 0, 0}, drawing::Designation(name, p.TextSize4, kNameGap)});
+        length_ = boxes_.back().right();
+        nameRoom_ = name.isEmpty() ? 0 : boxes_.back().width();
+        gap_ = word.isEmpty() || name.isEmpty() ? 0 : kNameGap;
+        run_ = word.size() * p.TextSize3 + gap_ + name.size() * 0.8 * p.TextSize4 + 2;
+        at_ = PlacementOn(ownRow);
+        if (!LeaderClear(at_)) {
+            for (double row = ownRow - 7; row >= kLowestRow; row -= 7) {
+                const Placement lower = PlacementOn(row);
+                if (std::fabs(lower.shift) < 1e-9 && LeaderClear(lower)) {
+                    at_ = lower;
+                    break;
+                }
+            }
+        }
+    }
+
+    // The label as it would stand, for a view's stack: its member at the leader's tip, reaching this far up
+    // and down.
+    drawing::LabelStack::Label AsStacked(double reach) const
+    {
+        const QPointF foot(x_ + side_ * (at_.o - 1), at_.row - 1);
+        std::vector<QRectF> texts;
+        for (const QRectF& box : boxes_)
+            texts.push_back(box.translated(WordAt(), at_.row));
+        return {y_, drawing::LeaderPath({x_, y_}, foot, foot.x() + side_ * (run_ + std::fabs(at_.shift))),
+                std::move(texts), reach};
+    }
+
+    void Draw() const
+    {
+        const ShaftPlotParams& p = s_.sheet.p;
+        drawing::PlotSub& plot = s_.sheet.plot;
+        const double row = at_.row;
+        drawing::DrawLeaderLine(plot, x_, y_, row - 1 - y_, run_ + std::fabs(at_.shift), side_ < 0 ? -360 : 0, 75);
+        // A label without a word or without a designation writes only the text it has.
+        const double wordAt = WordAt();
+        if (!word_.isEmpty())
+            s_.sheet.Text(wordAt, row, word_, p.TextSize3, 0, 0, 0);
+        if (!name_.isEmpty())
+            drawing::DrawLabelText(plot, wordAt + length_ - nameRoom_ + gap_, row, name_, 0, p.TextSize4, 0);
+    }
+
+private:
+    static constexpr double kLowestRow = 10;
+    static constexpr double kNameGap = 1;
+
+    // On a row: where the leader meets it and how far the texts slide on along it, where a text or a line
+    // would strike them.
     struct Placement {
         double row = 0;
         double o = 0;
         double shift = 0;
     };
-    const auto placement = [&](double row) {
-        const double o = (row - 1 - y) / std::tan(75 * std::numbers::pi / 180) + 1;
+    Placement PlacementOn(double row) const
+    {
+        const double o = (row - 1 - y_) / std::tan(75 * std::numbers::pi / 180) + 1;
         std::vector<QRectF> pieces;
-        for (const QRectF& box : boxes)
+        for (const QRectF& box : boxes_)
             pieces.push_back(box.translated(0, row));
-        const double start = left ? x - o - length : x + o;
-        return Placement{row, o, RowShift(s, start, pieces, left ? -1 : 1)};
-    };
-    const auto leaderClear = [&](const Placement& at) {
-        return !drawing::LineStrikesText(plot, QLineF(x, y, x + side * (at.o - 1), at.row - 1));
-    };
-    Placement at = placement(ownRow);
-    if (!leaderClear(at)) {
-        for (double row = ownRow - 7; row >= kLowestRow; row -= 7) {
-            const Placement lower = placement(row);
-            if (std::fabs(lower.shift) < 1e-9 && leaderClear(lower)) {
-                at = lower;
-                break;
-            }
-        }
+        const double start = side_ < 0 ? x_ - o - length_ : x_ + o;
+        return {row, o, RowShift(s_, start, pieces, side_)};
     }
-    const double row = at.row;
-    const double end = x + side * at.o + at.shift;
-    drawing::DrawLeaderLine(plot, x, y, row - 1 - y, run + std::fabs(at.shift), left ? -360 : 0, 75);
-    // A label without a word or without a designation writes only the text it has.
-    const double wordAt = left ? end - length : end;
-    if (!word.isEmpty())
-        s.sheet.Text(wordAt, row, word, p.TextSize3, 0, 0, 0);
-    if (!name.isEmpty())
-        drawing::DrawLabelText(plot, wordAt + length - nameRoom + gap, row, name, 0, p.TextSize4, 0);
+    double WordAt() const
+    {
+        const double end = x_ + side_ * at_.o + at_.shift;
+        return side_ < 0 ? end - length_ : end;
+    }
+    bool LeaderClear(const Placement& at) const
+    {
+        return !drawing::LineStrikesText(s_.sheet.plot, QLineF(x_, y_, x_ + side_ * (at.o - 1), at.row - 1));
+    }
+
+    const DeckSection& s_;
+    double x_ = 0;
+    double y_ = 0;
+    QString word_;
+    QString name_;
+    int side_ = 1;
+    std::vector<QRectF> boxes_;
+    double length_ = 0;
+    // The room the designation takes after the word, its gap included.
+    double nameRoom_ = 0;
+    double gap_ = 0;
+    // The run reaches 2 past the word and the designation's cells at 0.8 of their height.
+    double run_ = 0;
+    Placement at_;
+};
+
+void DrawRowLabel(const DeckSection& s, double x, double y, double ownRow, const QString& word, const QString& name,
+                  bool left = false)
+{
+    RowLabel(s, x, y, ownRow, word, name, left).Draw();
 }
 
 // The value of a thickness from y down by h, written up the column right of xo2 + kThicknessLevels by the
@@ -261,8 +316,8 @@ std::vector<double> PlateLabelRises(const std::vector<double>& starts)
     return rises;
 }
 
-// The plates the cut passes through, with their labels.
-void DrawDeckPlates(const DeckSection& s)
+// The plates the cut passes through, with their labels; returns the labels as they stand.
+std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
 {
     const Sheet& sheet = s.sheet;
     const ShaftPlotParams& p = sheet.p;
@@ -299,6 +354,7 @@ void DrawDeckPlates(const DeckSection& s)
     std::size_t label = 0;
     double rise = 0;
     double corner = 0;
+    std::vector<drawing::LabelStack::Label> labels;
     for (std::size_t i = 0; i < plates.size(); ++i) {
         const DeckPlateOnLine& plate = plates[i];
         const auto [x, width, start, labelled] = placed[i];
@@ -327,21 +383,25 @@ void DrawDeckPlates(const DeckSection& s)
             const QString word = QStringLiteral("覆工板");
             const double nameAt = 3 * p.TextSize3 + 2;
             const double wordLength = drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0.2, 0}}).front().width();
-            const double shift = RowShift(
-                s, start + o,
-                drawing::LabelBoxes(
-                    plot, rise + 0.8,
-                    {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)}),
-                1);
+            std::vector<QRectF> boxes = drawing::LabelBoxes(
+                plot, rise + 0.8,
+                {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)});
+            const double shift = RowShift(s, start + o, boxes, 1);
             drawing::DrawLeaderLine(plot, start, 0, rise, run + shift, 0, 75);
             sheet.Text(start + o + shift, rise + 0.8, word, p.TextSize3, 0, 0.2, 0);
             drawing::DrawLabelText(plot, start + o + shift + nameAt, rise + 0.8, text, 0, p.TextSize4, 0);
             corner = start + o - 1;
+            for (QRectF& box : boxes)
+                box.translate(start + o + shift, 0);
+            labels.push_back({-0.1 * s.k, drawing::LeaderPath({start, 0}, {corner, rise}, corner + run + shift),
+                              std::move(boxes), 0.1 * s.k});
         } else if (mixed) {
             DrawDimensionLine(plot, corner, rise, x + width / 2, 0, 1);
+            labels.back().leader.emplace_back(corner, rise, x + width / 2, 0);
         }
     }
     plot.SetLayer(1);
+    return labels;
 }
 
 // The foundation blocks under the end supports from y down: concrete above stone, on the sides where the
@@ -480,17 +540,66 @@ void DrawGirders(const DeckSection& s, const MemberSpec& end)
 }
 
 // The "主桁" label: at the second girder when the girders cross, else in the middle of the right
-// overhang.
-void GirderLabel(const DeckSection& s, double row)
+// overhang. Where the plate labels' arrows to the later plates of their kind fan across that girder, its
+// leader or run would cross them: the label goes to the nearest girder (or along the girder, 1 at a time)
+// where it crosses none, its run to the right and else to the left, on its own row or, where none is clear
+// there, a row above as long as it stays below the plate labels. Nor does it cross the leaders and runs
+// of the support labels written after it (`later`, as they would stand), nor run on left of the deck.
+void GirderLabel(const DeckSection& s, double row, const std::vector<drawing::LabelStack::Label>& later)
 {
+    // How far a row stands below the plate labels' lowest run for the label's texts to fit between.
+    constexpr double kGirderRowRoom = 5;
     const Sheet& sheet = s.sheet;
     const QString name = FormatSectionName(sheet.d.FkSG, true);
     if (name.isEmpty())
         return;
     const drawing::DeckBays deck = DeckOf(sheet);
-    const double x =
+    const double own =
         s.cross ? s.xd1 + deck.SpanSum(std::min(1, deck.Count())) * s.k : std::min((s.xo2 + s.xd2) / 2, s.xd2 - 1);
-    RowLabel(s, x, -s.tp - s.girderH / 2, row, QStringLiteral("主桁"), name);
+    const double y = -s.tp - s.girderH / 2;
+    drawing::LabelStack stack;
+    for (const std::vector<drawing::LabelStack::Label>* labels : {&s.plateLabels, &later})
+        for (const drawing::LabelStack::Label& label : *labels)
+            stack.Add(label);
+    const auto clear = [&](const RowLabel& label) {
+        const drawing::LabelStack::Label stacked = label.AsStacked(s.girderH / 2);
+        // Left of the deck stand the labels of its left end's foundation, angle and top connector.
+        const QLineF& run = stacked.leader.back();
+        return std::min(run.x1(), run.x2()) >= s.xd1 && stack.Fits(stacked);
+    };
+    const RowLabel atOwn(s, own, y, row, QStringLiteral("主桁"), name);
+    if (clear(atOwn)) {
+        atOwn.Draw();
+        return;
+    }
+    std::vector<double> places;
+    if (s.cross) {
+        for (int u = 2; u <= deck.Count(); ++u)
+            places.push_back(s.xd1 + deck.SpanSum(u - 1) * s.k);
+        // On H supports the end girders are main girders too, each lying inside its deck end.
+        if (sheet.p.DeckSupportType == 2) {
+            const double inside = MemberWidth(sheet.d.FkSG, s.sf) / 2;
+            places.push_back(s.xd1 + inside);
+            places.push_back(s.xd1 + deck.SpanSum(deck.Count()) * s.k - inside);
+        }
+    } else {
+        for (double x = s.xd1 + 1; x <= s.xd2 - 1; x += 1)
+            places.push_back(x);
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [&](double a, double b) { return std::fabs(a - own) < std::fabs(b - own); });
+    // The plate labels' runs: the girder's label stays below them, as its member lies below the plates.
+    double lowestRun = std::numeric_limits<double>::infinity();
+    for (const drawing::LabelStack::Label& l : s.plateLabels)
+        lowestRun = std::min(lowestRun, l.leader.at(1).y1());
+    for (double r = row; r == row || r + kGirderRowRoom <= lowestRun; r += 7)
+        for (const bool left : {false, true})
+            for (const double x : places)
+                if (const RowLabel label(s, x, y, r, QStringLiteral("主桁"), name, left); clear(label)) {
+                    label.Draw();
+                    return;
+                }
+    atOwn.Draw();
 }
 
 void DrawDeckSupportsChannel(const DeckSection& s)
@@ -557,25 +666,32 @@ void DrawDeckSupportsChannel(const DeckSection& s)
         const double half = d.FkKsKind == 2 ? (d.FkKsW * s.k - endB) / 2 : 0;
         ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H);
     }
+    const double channelX = s.cross ? supportEnd - 1.5 : f.innerRight - cb / 2;
     if (s.xd2 > s.xo2) {
         if (s.cross && s.foundation && std::fabs(s.top - s.tp) > 0.0001)
             sheet.Line(s.xd2 + 1, y0, s.xo2 + kThicknessLevels, y0);
-        GirderLabel(s, 11);
         // The end supports show only where the girders cross the section.
-        if (endSupport && s.cross)
-            RowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString());
+        const bool endLabel = endSupport && s.cross;
+        std::vector<drawing::LabelStack::Label> later;
+        if (endLabel)
+            later.push_back(RowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString())
+                                .AsStacked(endH / 2));
+        if (!channelName.isEmpty())
+            later.push_back(
+                RowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName).AsStacked(ch / 2));
+        GirderLabel(s, 11, later);
+        if (endLabel)
+            DrawRowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString());
     }
-    if (!channelName.isEmpty()) {
-        const double x = s.cross ? supportEnd - 1.5 : f.innerRight - cb / 2;
-        RowLabel(s, x, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
-    }
+    if (!channelName.isEmpty())
+        DrawRowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
     const QString angleName = FormatAngleName(angle);
     if (!angleName.isEmpty())
-        RowLabel(s, f.wallLeft - p.PileHeightPaper - 1, ya - 1, s.Row(10), QString(), angleName, true);
+        DrawRowLabel(s, f.wallLeft - p.PileHeightPaper - 1, ya - 1, s.Row(10), QString(), angleName, true);
     // The girder support is labelled at the right wall: the top connector at the left one.
     if (!connectorName.isEmpty())
-        RowLabel(s, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, s.Row(18),
-                 QStringLiteral("天端継材"), connectorName, true);
+        DrawRowLabel(s, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, s.Row(18),
+                     QStringLiteral("天端継材"), connectorName, true);
     plot.SetLayer(1);
 
     if (s.foundation && (s.concrete || s.stone)) {
@@ -613,12 +729,16 @@ void DrawDeckSupportsH(const DeckSection& s)
     }
     plot.SetPenNmb(1);
     plot.SetLayer(2);
-    if (s.xd2 > s.xo2)
-        GirderLabel(s, 18);
-    if (!supportName.isEmpty()) {
-        const double x = s.cross ? s.xd2 - 1.5 : s.xd2 - bs / 2;
-        RowLabel(s, x, ys - hs / 2, 11, QStringLiteral("桁受"), supportName);
+    const double supportX = s.cross ? s.xd2 - 1.5 : s.xd2 - bs / 2;
+    if (s.xd2 > s.xo2) {
+        std::vector<drawing::LabelStack::Label> later;
+        if (!supportName.isEmpty())
+            later.push_back(
+                RowLabel(s, supportX, ys - hs / 2, 11, QStringLiteral("桁受"), supportName).AsStacked(hs / 2));
+        GirderLabel(s, 18, later);
     }
+    if (!supportName.isEmpty())
+        DrawRowLabel(s, supportX, ys - hs / 2, 11, QStringLiteral("桁受"), supportName);
     plot.SetLayer(1);
     if (s.foundation && (s.concrete || s.stone)) {
         const auto [leftX, rightX] = DeckBlockCentres(s);
@@ -636,9 +756,9 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
     if (!p.DeckOn)
         return;
     drawing::PlotSub& plot = sheet.plot;
-    const DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
     const int mode = plot.ClipStat(0);
-    DrawDeckPlates(s);
+    s.plateLabels = DrawDeckPlates(s);
 
     // The plate thickness beside the right wall, where the channel supports carry end members on a
     // foundation across the girders.

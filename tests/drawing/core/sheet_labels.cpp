@@ -37,6 +37,15 @@ QLineF From(const QLineF& l, const QPointF& from)
     return Same(l.p1(), from) ? l : QLineF(l.p2(), l.p1());
 }
 
+// One of the label's own leader and shelf lines.
+bool OwnLine(const SheetLabel& l, const QLineF& line)
+{
+    return std::any_of(l.lines.begin(), l.lines.end(), [&](const QLineF& own) {
+        return (Same(own.p1(), line.p1()) && Same(own.p2(), line.p2())) ||
+               (Same(own.p1(), line.p2()) && Same(own.p2(), line.p1()));
+    });
+}
+
 double Degrees(const QLineF& l)
 {
     return std::atan2(l.dy(), l.dx()) * 180 / std::numbers::pi;
@@ -70,10 +79,11 @@ std::vector<QLineF> ArrowedLines(const std::vector<QLineF>& lines)
     return arrowed;
 }
 
+// Neither flat nor upright as a dimension line stands: a leader may rise as steeply as 89.9 degrees.
 bool Oblique(const QLineF& l)
 {
     const double a = std::fabs(std::remainder(Degrees(l), 180.0));
-    return a > 15 && a < 89;
+    return a > 15 && a < 89.95;
 }
 
 bool LevelText(const SheetText& t)
@@ -196,9 +206,8 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
     for (const SheetLabel& l : labels) {
         const auto of = [&](const SheetMember& m) { return m.part == l.part && m.word == l.word && m.name == l.name; };
         std::optional<QRectF> area;
-        const bool judged = !l.name.isEmpty() && std::any_of(members.begin(), members.end(), [&](const SheetMember& m) {
-            return m.part == l.part && m.word == l.word;
-        });
+        const bool judged = std::any_of(members.begin(), members.end(),
+                                        [&](const SheetMember& m) { return m.part == l.part && m.word == l.word; });
         for (const QPointF& tip : l.tips) {
             const auto on = std::find_if(members.begin(), members.end(), [&](const SheetMember& m) {
                 return of(m) && m.area.adjusted(-0.3, -0.3, 0.3, 0.3).contains(tip);
@@ -240,6 +249,34 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
                         faults.push_back("the leaders of " + name(a) + " and " + name(b) + " cross");
                 }
         }
+
+    // A shelf along another line of its part (not of its own member) reads as that line's: as another
+    // member's edge or a dimension line.
+    std::map<int, std::vector<QLineF>> partLines;
+    for (const PlotSegment& s : plot.Segments())
+        if (s.IsVisible() && std::find(parts.begin(), parts.end(), s.Id) != parts.end())
+            partLines[s.Id] = PartLines(s);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const SheetLabel& l = labels[i];
+        const QLineF& shelf = l.lines.front();
+        const double x1 = std::min(shelf.x1(), shelf.x2());
+        const double x2 = std::max(shelf.x1(), shelf.x2());
+        for (const QLineF& line : partLines[l.part]) {
+            const double along =
+                std::min(x2, std::max(line.x1(), line.x2())) - std::max(x1, std::min(line.x1(), line.x2()));
+            const bool ownMember = memberAreas[i] &&
+                                   memberAreas[i]->adjusted(-0.3, -0.3, 0.3, 0.3).contains(line.p1()) &&
+                                   memberAreas[i]->adjusted(-0.3, -0.3, 0.3, 0.3).contains(line.p2());
+            if (std::fabs(line.dy()) > kTouch || std::fabs(line.y1() - shelf.y1()) > 0.05 || along < 1 || ownMember ||
+                OwnLine(l, line))
+                continue;
+            std::ostringstream o;
+            o << "the shelf of " << name(l) << " stands on the line (" << line.x1() << ", " << line.y1() << ") – ("
+              << line.x2() << ", " << line.y2() << ")";
+            faults.push_back(o.str());
+            break;
+        }
+    }
 
     for (const SheetLabel& l : labels) {
         for (const QLineF& line : l.lines) {
@@ -292,21 +329,15 @@ std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<
     const auto name = [&](const SheetLabel& l) { return LabelName(l, partName); };
     std::vector<std::string> faults;
     // A label of a member is printed on no line running along its texts (a member's outline, another label's
-    // shelf; lines across it, such as a beam's seen edge, are crossed as drawings do), and its shelf runs along
-    // no other line for more than a millimetre, where it would read as that line's label.
+    // shelf); lines across it, such as a beam's seen edge, are crossed as drawings do.
     for (const SheetLabel& l : labels) {
         if (std::none_of(members.begin(), members.end(),
                          [&](const SheetMember& m) { return m.part == l.part && m.word == l.word; }))
             continue;
         const auto segment = std::find_if(plot.Segments().begin(), plot.Segments().end(),
                                           [&](const PlotSegment& s) { return s.Id == l.part; });
-        const QLineF& shelf = l.lines.front();
         for (const QLineF& line : PartLines(*segment)) {
-            const bool own = std::any_of(l.lines.begin(), l.lines.end(), [&](const QLineF& o) {
-                return (Same(o.p1(), line.p1()) && Same(o.p2(), line.p2())) ||
-                       (Same(o.p1(), line.p2()) && Same(o.p2(), line.p1()));
-            });
-            if (own)
+            if (OwnLine(l, line))
                 continue;
             std::ostringstream o;
             o << "(" << line.x1() << ", " << line.y1() << ") – (" << line.x2() << ", " << line.y2() << ")";
@@ -314,12 +345,6 @@ std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<
             if (level && std::any_of(l.texts.begin(), l.texts.end(),
                                      [&](const QRectF& t) { return LineCrossesBox(line, StruckPart(t)); }))
                 faults.push_back(name(l) + " is printed on the line " + o.str());
-            const bool along = std::fabs(line.dy()) < kTouch && std::fabs(line.y1() - shelf.y1()) < 0.05 &&
-                               std::min(std::max(line.x1(), line.x2()), std::max(shelf.x1(), shelf.x2())) -
-                                       std::max(std::min(line.x1(), line.x2()), std::min(shelf.x1(), shelf.x2())) >
-                                   1;
-            if (along)
-                faults.push_back(name(l) + "'s shelf runs along the line " + o.str());
         }
     }
 

@@ -52,16 +52,18 @@ struct SheetMember {
     QRectF area;
 };
 
-// What a reader would misread in the labels and levels of these parts: a leader of a designation that ends
-// on no member of its word and designation, two labels of one column read top to bottom in another order
-// than their members (where these stand apart), two leaders that cross (one of them on a member) or a leader across a level mark, and in a part with level marks a level value that stands beside no ▽ (on its row, on either
+// What a reader would misread in the labels and levels of these parts: a leader that ends on no member of
+// its word and designation (or of its word alone, where the label has none), two labels of one column read
+// top to bottom in another order than their members (where these stand apart), two leaders that cross (one
+// of them on a member), a shelf along a line of the part for a millimetre or more that is not its own member's
+// or its own leader (another member's edge, a dimension line, another label's shelf), a leader across a
+// level mark, and in a part with level marks a level value that stands beside no ▽ (on its row, on either
 // side of the mark) or a ▽ without its value. Labels of a word not in `members` are not judged.
 std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::vector<SheetMember>& members, const char* (*partName)(int));
 
 // Labels of a member printed on a line that runs along their texts (a member's outline, another label's
-// shelf) or whose shelf runs along another line for more than a millimetre: each would read as that line's
-// label. Lines across a label are not faults.
+// shelf): each would read as that line's label. Lines across a label are not faults.
 std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<int>& parts,
                                          const std::vector<SheetMember>& members, const char* (*partName)(int));
 

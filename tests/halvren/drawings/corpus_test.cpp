@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +34,12 @@ const CorpusProject kProjects[] = {
     {"oval_seven_levels.hvd", false},
 };
 
-// Levels that crowd their labels: an oval braced at nine levels of three sizes at 1:200.
-const CorpusProject kCrowdedProjects[] = {
+// Projects judged for their labels: an oval braced at nine levels of three sizes at 1:200, whose levels crowd
+// their labels, and the oval with its deck over the plan, where the foundation strips' label joins the lining
+// plate's (the deck's chains beside that plan still overprint at 1:200 and 1:300).
+const CorpusProject kLabelProjects[] = {
     {"oval_nine_levels.hvd", false},
+    {"oval_deck_in_plan.hvd", false},
 };
 
 const char* PartName(int part)
@@ -153,6 +157,132 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& 
     return members;
 }
 
+// The members the labels of the deck, the plan and the deck plan point at, in each part's stored
+// coordinates: in the sections the deck's plates (by each plate kind laid), main girders, supports and the
+// supports' foundations; in the plan the lining plate's ring; in the plan with the deck and in the deck plan
+// the foundation strips under the girders or their supports.
+std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputData& d, const SheetValues& v,
+                                                              const drawing::DeckPlateSizes& plates)
+{
+    std::vector<drawing::testing::SheetMember> members;
+    const double s = v.PlotScale;
+    const double m = v.MemberScale;
+    const double E = v.PlateDepth;
+    const double R = d.Tnki * s / 2;
+    const double Ls = v.StraightLength * s;
+    const double W = d.Type == 1 ? d.Chki : d.Tnki;
+    const auto named = [](const QString& text) { return QString(text).replace(u'*', QChar(0x00D7)); };
+
+    // The plan's ring, its view shifted by R: the straight sides and the arcs, point by point.
+    const QString plate = QStringLiteral("ライナープレート");
+    const auto ringAt = [&](double x, double y) {
+        members.push_back({3, plate, QString(), QRectF(x + R - E / 2, y - E / 2, E, E)});
+    };
+    members.push_back(
+        {3, plate, QString(), QRectF(QPointF(2 * R, -2 * R - E / 2), QPointF(2 * R + Ls, -2 * R + E / 2))});
+    members.push_back({3, plate, QString(), QRectF(QPointF(2 * R, -E / 2), QPointF(2 * R + Ls, E / 2))});
+    for (int a = 0; a <= 180; a += 2) {
+        const double t = qDegreesToRadians(90.0 + a);
+        ringAt(R + R * std::cos(t), -R + R * std::sin(t));
+        ringAt(R + Ls - R * std::cos(t), -R + R * std::sin(t));
+    }
+    if (!d.FkUmu)
+        return members;
+
+    drawing::SectionSizes girder;
+    drawing::SectionSizes support;
+    const QString girderName = named(drawing::FormatSectionName(d.FkSG, &girder));
+    const QString supportName = named(drawing::FormatSectionName(d.FkUG, &support));
+    const bool supported = support.count > 0;
+    const double Bu = supported ? support.B * m : 0;
+    const bool foundation = d.FkKsCnT != 0 || d.FkKsIsT != 0;
+    const QString concrete = QStringLiteral("コンクリート基礎");
+    const QString stone = StoneName(d.FkKsIsKd);
+
+    // The deck in the sections: section A across the shaft's length (shifted by R), B across its width.
+    double thickness = 0;
+    std::set<QString> plateNames;
+    for (int i = 1; i <= std::clamp<int>(d.SpanCount, 0, kMaxSpans); ++i)
+        for (int j = 1; j <= kDeckSlots; ++j)
+            if (const int code = d.DeckPlates[i][j]; code % 100 != 0) {
+                const drawing::DeckPlateSize size = plates.Get(code);
+                thickness = thickness > 0 ? thickness : size.thickness * s;
+                plateNames.insert(
+                    named(drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, size.thickness * 1000})));
+            }
+    const double Hg = girder.H * m;
+    const double Hu = supported ? support.H * m : 0;
+    const double J = d.FkKsKind != 1 && std::fabs(d.FkKsCnT) > 0.00001 ? d.FkKsCnT * s : 0;
+    const double K = d.FkKsKind != 1 ? std::fabs(d.FkKsIsT) * s : 0;
+    const double reach = std::max(d.FkKsW * s, 0.0) + Bu + E;
+    const struct {
+        int part;
+        double shift, xd1, xd2, width;
+    } sections[] = {{4, R, -v.DeckGapH * s, (d.FkSizeH - v.DeckGapH) * s, W * s},
+                    {5, 0, -v.DeckGapV * s, (d.FkSizeV - v.DeckGapV) * s, d.Tnki * s}};
+    for (const auto& c : sections) {
+        const auto band = [&](double x1, double x2, double y1, double y2) {
+            return QRectF(QPointF(c.shift + x1, y1), QPointF(c.shift + x2, y2));
+        };
+        for (const QString& name : plateNames)
+            members.push_back({c.part, QStringLiteral("覆工板"), name, band(c.xd1, c.xd2, -thickness, 0)});
+        double y = -thickness;
+        if (!girderName.isEmpty())
+            members.push_back({c.part, QStringLiteral("主桁"), girderName, band(c.xd1, c.xd2, y - Hg, y)});
+        y -= Hg;
+        const double x1 = std::min(c.xd1, 0.0) - reach;
+        const double x2 = std::max(c.xd2, c.width) + reach;
+        if (supported)
+            members.push_back({c.part, QStringLiteral("桁受"), supportName, band(x1, x2, y - Hu, y)});
+        y -= Hu;
+        if (!foundation)
+            continue;
+        if (J > 0)
+            members.push_back({c.part, concrete, QString(), band(x1, x2, y - J, y)});
+        y -= J;
+        if (K > 0)
+            members.push_back({c.part, stone, QString(), band(x1, x2, y - K, y)});
+    }
+
+    // The foundation strips in the plan (with the deck over it) and in the deck plan, each shifted by R.
+    if (d.FkKsW == 0 || d.FkKsKind != 2 || d.FkKsW == Bu / m / 1000 || !foundation)
+        return members;
+    const int n = std::clamp<int>(d.SpanCount, 0, kMaxSpans);
+    const double dL = -v.DeckGapH * s;
+    const double dR = dL + d.FkSizeH * s;
+    const double dT = v.DeckGapV * s;
+    const double dB = dT - d.FkSizeV * s;
+    const double fw = d.FkKsW * s;
+    const double g = MemberWidth(d.FkSG, m) / 2;
+    const double h = Bu / 2;
+    const bool hoko1 = d.FkSG_Hoko == 1;
+    const double l = std::max(0.0, (4 * h + E + s * ((hoko1 ? d.Tnki : W) - (hoko1 ? d.FkSizeV : d.FkSizeH))) / 2);
+    std::vector<QRectF> strips;
+    const auto across = [&](double y) { strips.push_back(QRectF(QPointF(dL, y - fw / 2), QPointF(dR, y + fw / 2))); };
+    const auto along = [&](double x) { strips.push_back(QRectF(QPointF(x - fw / 2, dB), QPointF(x + fw / 2, dT))); };
+    if (n == 2 && !supported && !hoko1) {
+        across(dT - g);
+        across(dB + g);
+    } else if (n == 2 && !supported) {
+        along(dR - g);
+        along(dL + g);
+    } else if (hoko1) {
+        across(dT - h + l);
+        across(dB + h - l);
+    } else {
+        along(dR - h + l);
+        along(dL + h - l);
+    }
+    const int plan = 3;
+    const int deckPlan = 7;
+    for (const QRectF& strip : strips)
+        for (const int part : {plan, deckPlan}) {
+            if (d.FkKsCnT != 0)
+                members.push_back({part, concrete, QString(), strip.translated(R, 0)});
+        }
+    return members;
+}
+
 // Ovals whose seven and nine levels stand 5 mm apart at 1:200. Section B: its labels, 42 mm long, fit neither
 // the 39 mm between the wall and the depth chain nor beside the plate chains, and a column below the section
 // would lead along the wall across every lower level. Section A: two wale labels stacked left of the section
@@ -163,6 +293,11 @@ const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
     {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
     {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
+    // A wale label's shelf stands on the line of a lining or strut beside its member, where section B's labels
+    // stack clear of the other labels and texts.
+    {"footing.hvd", 50, "腹起し H-350×350×12×19", "断面B"},
+    {"oval_nine_levels.hvd", 100, "腹起し H-250×250×9×14", "断面B"},
+    {"oval_nine_levels.hvd", 100, "腹起し H-350×350×12×19", "断面B"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
@@ -172,7 +307,7 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);
     std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
-    projects.insert(projects.end(), std::begin(kCrowdedProjects), std::end(kCrowdedProjects));
+    projects.insert(projects.end(), std::begin(kLabelProjects), std::end(kLabelProjects));
     for (const CorpusProject& c : projects) {
         Load(c);
         const std::int16_t stored = project->options.ScaleMain;
@@ -182,10 +317,12 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
             const SheetValues v = ComputeSheetValues(project->shaft, project->options);
             const std::vector<int> parts =
                 drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
+            std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v);
+            for (const drawing::testing::SheetMember& m : PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates))
+                members.push_back(m);
             std::string faults;
-            for (const std::string& fault : known.NewFaults(
-                     drawing::testing::LabelFaults(plot, parts, SectionMembers(project->shaft, v), PartName), c.file,
-                     scale))
+            for (const std::string& fault :
+                 known.NewFaults(drawing::testing::LabelFaults(plot, parts, members, PartName), c.file, scale))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }
