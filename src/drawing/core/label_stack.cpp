@@ -170,6 +170,8 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         const double flat = std::fabs(x - c.tip.x()) * tangent;
         const auto labelAt = [&](double row) {
             LabelStack::Label label{c.member, LeaderPath(c.tip, QPointF(x, row), x + side * c.shelf), {}, c.reach};
+            for (const QPointF& arrow : c.arrows)
+                label.leader.emplace_back(QPointF(x, row), arrow);
             for (const QRectF& t : c.texts)
                 label.texts.push_back(t.translated(x, row));
             return label;
@@ -186,7 +188,9 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             if (std::fabs(row - c.tip.y()) < flat)
                 return false;
             const LabelStack::Label label = labelAt(row);
-            return leavesRoom(label.leader.front()) && stack.Fits(label) && free(label);
+            return leavesRoom(label.leader.front()) &&
+                   std::all_of(label.leader.begin() + 2, label.leader.end(), leavesRoom) && stack.Fits(label) &&
+                   free(label);
         };
         const double base = std::min(c.row, above - pitch);
         std::optional<double> shift =

@@ -57,6 +57,40 @@ bool DeckFoundationInSection(const ShaftDrawingData& d, bool girdersCross)
     return d.FkKsKind == 3 || (girdersCross && d.FkKsKind == 2 && d.FkKsW > 0);
 }
 
+// A label of the deck as a fanned column takes it: the tip of its leader on its member with further arrows
+// to the member's other places, the member's level and half height, and its texts: the word in text size 3
+// with its pitch, the designation in text size 4 after a gap, on a base line this far over the foot.
+struct DeckColumnLabel {
+    QPointF tip;
+    std::vector<QPointF> arrows;
+    double member = 0;
+    double reach = 0;
+    QString word;
+    double wordPitch = 0;
+    QString name;
+    double nameGap = 0;
+    double baseline = 1;
+};
+
+// The labels of the deck's two sides (the deck's own and its supports' right of the deck's middle, the
+// angle's, top connector's and foundation's left): as they stand at their own places, or, for a side whose
+// own places do not hold, gathered for a fanned column.
+struct DeckLabels {
+    bool rightColumn = false;
+    bool leftColumn = false;
+    std::vector<drawing::LabelStack::Label> right;
+    std::vector<drawing::LabelStack::Label> left;
+    std::vector<DeckColumnLabel> rightGathered;
+    std::vector<DeckColumnLabel> leftGathered;
+
+    bool Gathers(int side) const { return side > 0 ? rightColumn : leftColumn; }
+    void Stand(int side, drawing::LabelStack::Label label) { (side > 0 ? right : left).push_back(std::move(label)); }
+    void Gather(int side, DeckColumnLabel label)
+    {
+        (side > 0 ? rightGathered : leftGathered).push_back(std::move(label));
+    }
+};
+
 // What the supports of one section need beside the sheet.
 struct DeckSection {
     const Sheet& sheet;
@@ -77,6 +111,7 @@ struct DeckSection {
     // The plate labels with their arrows to the later plates of their kind, drawn first: the girder's label
     // rises clear of them.
     std::vector<drawing::LabelStack::Label> plateLabels;
+    DeckLabels* labels = nullptr;
 
     // Text rows above the ground, raised by 7 for each foundation layer.
     double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
@@ -104,7 +139,8 @@ DeckSection DeckSectionOf(const Sheet& sheet, int section, double xo1, double xo
             DeckFoundationInSection(d, cross),
             d.FkKsCnT > 0,
             d.FkKsIsT != 0,
-            {}};
+            {},
+            nullptr};
 }
 
 // Where the deck foundation starts under the supports: below the end members on channel supports,
@@ -165,6 +201,9 @@ double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& p
            start;
 }
 
+// The gap between a row label's word and its designation.
+constexpr double kNameGap = 1;
+
 // A member label on a row above the ground: a leader from the member up to the row, the word in text size
 // 3 and the designation in text size 4 behind it. left: the leader goes up to the left and the texts end
 // at its run (right-aligned). A leader that would rise through a text already written stops at a lower
@@ -222,7 +261,6 @@ public:
 
 private:
     static constexpr double kLowestRow = 10;
-    static constexpr double kNameGap = 1;
 
     // On a row: where the leader meets it and how far the texts slide on along it, where a text or a line
     // would strike them.
@@ -266,10 +304,18 @@ private:
     Placement at_;
 };
 
-void DrawRowLabel(const DeckSection& s, double x, double y, double ownRow, const QString& word, const QString& name,
-                  bool left = false)
+// A row label of one side of the deck (1 right, -1 left) on its member at (x, y), reaching this far up and
+// down: drawn at its own row, or gathered for that side's column.
+void DeckRowLabel(const DeckSection& s, int side, double x, double y, double reach, double ownRow, const QString& word,
+                  const QString& name, bool left = false)
 {
-    RowLabel(s, x, y, ownRow, word, name, left).Draw();
+    if (s.labels->Gathers(side)) {
+        s.labels->Gather(side, {{x, y}, {}, y, reach, word, 0, name, kNameGap, 1});
+        return;
+    }
+    const RowLabel label(s, x, y, ownRow, word, name, left);
+    label.Draw();
+    s.labels->Stand(side, label.AsStacked(reach));
 }
 
 // The value of a thickness from y down by h, written up the column right of xo2 + kThicknessLevels by the
@@ -373,16 +419,25 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
         plot.SetPenNmb(1);
         plot.SetPenStyle(drawing::kStyleSolid);
         plot.SetLayer(2);
-        if (labelled) {
+        // The sizes start 3 text heights and 2 after the word's start.
+        const QString word = QStringLiteral("覆工板");
+        const double nameAt = 3 * p.TextSize3 + 2;
+        const double wordLength = drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0.2, 0}}).front().width();
+        std::vector<DeckColumnLabel>& gathered = s.labels->rightGathered;
+        if (s.labels->Gathers(1)) {
+            if (labelled) {
+                const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(plate.code % 100);
+                const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
+                gathered.push_back({{start, 0}, {}, -0.1 * s.k, 0.1 * s.k, word, 0.2, text, nameAt - wordLength, 0.8});
+            } else if (mixed && !gathered.empty()) {
+                gathered.back().arrows.emplace_back(x + width / 2, 0);
+            }
+        } else if (labelled) {
             rise = rises[label++];
             const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(plate.code % 100);
             const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
             const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
             const double o = rise / std::tan(75 * std::numbers::pi / 180) + 1;
-            // The sizes start 3 text heights and 2 after the word's start.
-            const QString word = QStringLiteral("覆工板");
-            const double nameAt = 3 * p.TextSize3 + 2;
-            const double wordLength = drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0.2, 0}}).front().width();
             std::vector<QRectF> boxes = drawing::LabelBoxes(
                 plot, rise + 0.8,
                 {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)});
@@ -435,12 +490,21 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             symbols(lx, lw);
             plot.SetLayer(2);
             const double x = lx + lw / 2;
-            const double rise = row - 1 - (top - t / 2);
-            const double o = rise / std::tan(60 * std::numbers::pi / 180) + 1;
-            const std::vector<QRectF> boxes = drawing::LabelBoxes(plot, row, {{label, p.TextSize3, pitch, 0}});
-            const double shift = RowShift(s, x - o - boxes.back().right(), boxes, -1);
-            drawing::DrawLeaderLine(plot, x, top - t / 2, rise, run - shift, -360, 60);
-            sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
+            if (s.labels->Gathers(-1)) {
+                s.labels->Gather(-1, {{x, top - t / 2}, {}, top - t / 2, t / 2, label, pitch, QString(), 0, 1});
+            } else {
+                const double rise = row - 1 - (top - t / 2);
+                const double o = rise / std::tan(60 * std::numbers::pi / 180) + 1;
+                const std::vector<QRectF> boxes = drawing::LabelBoxes(plot, row, {{label, p.TextSize3, pitch, 0}});
+                const double shift = RowShift(s, x - o - boxes.back().right(), boxes, -1);
+                drawing::DrawLeaderLine(plot, x, top - t / 2, rise, run - shift, -360, 60);
+                sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
+                const QPointF foot(x - o + 1, row - 1);
+                s.labels->Stand(-1, {top - t / 2,
+                                     drawing::LeaderPath({x, top - t / 2}, foot, foot.x() - run + shift),
+                                     {boxes.back().translated(x - o + shift - boxes.back().right(), 0)},
+                                     t / 2});
+            }
             plot.SetLayer(1);
         }
         if (right) {
@@ -567,11 +631,10 @@ void GirderLabel(const DeckSection& s, double row, const std::vector<drawing::La
         const QLineF& run = stacked.leader.back();
         return std::min(run.x1(), run.x2()) >= s.xd1 && stack.Fits(stacked);
     };
-    const RowLabel atOwn(s, own, y, row, QStringLiteral("主桁"), name);
-    if (clear(atOwn)) {
-        atOwn.Draw();
-        return;
-    }
+    const auto stand = [&](const RowLabel& label) {
+        label.Draw();
+        s.labels->Stand(1, label.AsStacked(s.girderH / 2));
+    };
     std::vector<double> places;
     if (s.cross) {
         for (int u = 2; u <= deck.Count(); ++u)
@@ -586,6 +649,18 @@ void GirderLabel(const DeckSection& s, double row, const std::vector<drawing::La
         for (double x = s.xd1 + 1; x <= s.xd2 - 1; x += 1)
             places.push_back(x);
     }
+    // In the column beside the deck the leader comes from the girder nearest it, across the girders, so that
+    // the plate labels' arrows to the bays before it fan out above it.
+    if (s.labels->Gathers(1)) {
+        const double x = s.cross && !places.empty() ? *std::max_element(places.begin(), places.end()) : own;
+        s.labels->Gather(1, {{x, y}, {}, y, s.girderH / 2, QStringLiteral("主桁"), 0, name, kNameGap, 1});
+        return;
+    }
+    const RowLabel atOwn(s, own, y, row, QStringLiteral("主桁"), name);
+    if (clear(atOwn)) {
+        stand(atOwn);
+        return;
+    }
     std::stable_sort(places.begin(), places.end(),
                      [&](double a, double b) { return std::fabs(a - own) < std::fabs(b - own); });
     // The plate labels' runs: the girder's label stays below them, as its member lies below the plates.
@@ -596,10 +671,10 @@ void GirderLabel(const DeckSection& s, double row, const std::vector<drawing::La
         for (const bool left : {false, true})
             for (const double x : places)
                 if (const RowLabel label(s, x, y, r, QStringLiteral("主桁"), name, left); clear(label)) {
-                    label.Draw();
+                    stand(label);
                     return;
                 }
-    atOwn.Draw();
+    stand(atOwn);
 }
 
 void DrawDeckSupportsChannel(const DeckSection& s)
@@ -681,17 +756,17 @@ void DrawDeckSupportsChannel(const DeckSection& s)
                 RowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName).AsStacked(ch / 2));
         GirderLabel(s, 11, later);
         if (endLabel)
-            DrawRowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString());
+            DeckRowLabel(s, 1, s.xd2 - endB / 2, y0 - endH / 2, endH / 2, 11, QStringLiteral("端部受桁"), QString());
     }
     if (!channelName.isEmpty())
-        DrawRowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
+        DeckRowLabel(s, 1, channelX, yc - ch / 2, ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
     const QString angleName = FormatAngleName(angle);
     if (!angleName.isEmpty())
-        DrawRowLabel(s, f.wallLeft - p.PileHeightPaper - 1, ya - 1, s.Row(10), QString(), angleName, true);
+        DeckRowLabel(s, -1, f.wallLeft - p.PileHeightPaper - 1, ya - 1, 1, s.Row(10), QString(), angleName, true);
     // The girder support is labelled at the right wall: the top connector at the left one.
     if (!connectorName.isEmpty())
-        DrawRowLabel(s, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, s.Row(18),
-                     QStringLiteral("天端継材"), connectorName, true);
+        DeckRowLabel(s, -1, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, connector.H * s.sf / 2,
+                     s.Row(18), QStringLiteral("天端継材"), connectorName, true);
     plot.SetLayer(1);
 
     if (s.foundation && (s.concrete || s.stone)) {
@@ -738,7 +813,7 @@ void DrawDeckSupportsH(const DeckSection& s)
         GirderLabel(s, 18, later);
     }
     if (!supportName.isEmpty())
-        DrawRowLabel(s, supportX, ys - hs / 2, 11, QStringLiteral("桁受"), supportName);
+        DeckRowLabel(s, 1, supportX, ys - hs / 2, hs / 2, 11, QStringLiteral("桁受"), supportName);
     plot.SetLayer(1);
     if (s.foundation && (s.concrete || s.stone)) {
         const auto [leftX, rightX] = DeckBlockCentres(s);
@@ -746,19 +821,18 @@ void DrawDeckSupportsH(const DeckSection& s)
     }
 }
 
-}  // namespace
-
-void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
-                     double tp, const SectionFrame& frame)
+// The deck of one section with its labels: each side's at their own places, or gathered for its column.
+void DrawDeck(DeckSection& s)
 {
+    const Sheet& sheet = s.sheet;
     const ShaftPlotParams& p = sheet.p;
     const ShaftDrawingData& d = sheet.d;
-    if (!p.DeckOn)
-        return;
     drawing::PlotSub& plot = sheet.plot;
-    DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    const double xo2 = s.xo2;
     const int mode = plot.ClipStat(0);
     s.plateLabels = DrawDeckPlates(s);
+    for (const drawing::LabelStack::Label& label : s.plateLabels)
+        s.labels->Stand(1, label);
 
     // The plate thickness beside the right wall, where the channel supports carry end members on a
     // foundation across the girders.
@@ -769,7 +843,7 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
         DrawDimensionLine(plot, x, 0, x, 7, 2);
         sheet.Line(x, 0, x, y);
         plot.GpCircle(x, y, 0.32, 0, 360);
-        sheet.Line(xo2 + kThicknessLevels, y, std::max(xo2, xd2) + 1, y);
+        sheet.Line(xo2 + kThicknessLevels, y, std::max(xo2, s.xd2) + 1, y);
         // The value starts at the plates' underside unless the ground line would strike it: then above it.
         const QString value = QStringLiteral("200");
         const double length = sheet.ValueLength(value);
@@ -784,6 +858,138 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
     plot.SetLayer(1);
     plot.SetPenNmb(1);
     plot.SetPenStyle(drawing::kStyleSolid);
+}
+
+// Whether the labels of one side read as they stand: in their members' order, no leader across another
+// or its texts, and no two shelves along one line.
+bool DeckLabelsHold(const std::vector<drawing::LabelStack::Label>& labels)
+{
+    drawing::LabelStack stack;
+    for (const drawing::LabelStack::Label& label : labels)
+        stack.Add(label);
+    if (!stack.Holds())
+        return false;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const QLineF& a = labels[i].leader.at(1);
+            const QLineF& b = labels[j].leader.at(1);
+            const double along = std::min(std::max(a.x1(), a.x2()), std::max(b.x1(), b.x2())) -
+                                 std::max(std::min(a.x1(), a.x2()), std::min(b.x1(), b.x2()));
+            if (std::fabs(a.y1() - b.y1()) < 0.05 && along >= 1)
+                return false;
+        }
+    return true;
+}
+
+// The labels of one side of the deck in the usual fanned column beside it (side 1 right of the deck and the
+// right wall's dimension line, -1 left of them), from the lowest row of the deck's labels up, each on its own
+// leader. They read in their members' order; members that touch (plates on girders, girders on their
+// supports) keep the order of their tips from the farthest, so that the leaders fan out without crossing.
+void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, int side)
+{
+    if (labels.empty())
+        return;
+    // The lowest foot (the deck's lowest row, 11, less the text's 1 over its foot), the rows' pitch, how far
+    // below its own row a label may take its place and how far out the column may step.
+    constexpr double kLowestFoot = 10;
+    constexpr double kPitch = 7;
+    constexpr double kReach = 7;
+    constexpr double kGap = 2;
+    constexpr double kFarther = 30;
+    constexpr double kSteepest = 16;
+    const Sheet& sheet = s.sheet;
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    const auto nearest = [&](const DeckColumnLabel& l) {
+        double x = l.tip.x();
+        for (const QPointF& arrow : l.arrows)
+            x = side > 0 ? std::max(x, arrow.x()) : std::min(x, arrow.x());
+        return side * x;
+    };
+    std::stable_sort(labels.begin(), labels.end(),
+                     [&](const DeckColumnLabel& a, const DeckColumnLabel& b) { return nearest(a) < nearest(b); });
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        for (std::size_t j = i;
+             j > 0 && labels[j].member - labels[j].reach > labels[j - 1].member + labels[j - 1].reach + 1e-9; --j)
+            std::swap(labels[j], labels[j - 1]);
+
+    std::vector<drawing::ColumnLabel> column;
+    const double n = static_cast<double>(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const DeckColumnLabel& l = labels[i];
+        std::vector<QRectF> texts = drawing::LabelBoxes(
+            plot, l.baseline,
+            {{l.word, p.TextSize3, l.wordPitch, 0}, drawing::Designation(l.name, p.TextSize4, l.nameGap)});
+        const double length = texts.back().right();
+        for (QRectF& t : texts)
+            t.translate(side > 0 ? 1 : -1 - length, 0);
+        // Given in their order, the labels stand at one level for the column.
+        column.push_back({l.tip, 0, 0, std::move(texts), length + 2, kLowestFoot + (n - 1 - i) * kPitch, l.arrows});
+    }
+    std::vector<QRectF> barriers = OverallDimensionBarriers(s.frame);
+    for (const QRectF& b : SectionTextBarriers(sheet, s.frame))
+        barriers.push_back(b);
+    const auto free = [&](const drawing::LabelStack::Label& label) {
+        return std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& t) {
+                               return drawing::TextPlaceClear(plot, t, 0) &&
+                                      std::none_of(barriers.begin(), barriers.end(),
+                                                   [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
+                           }) &&
+               std::none_of(label.leader.begin(), label.leader.end(),
+                            [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
+    };
+    const double x = side > 0 ? std::max(s.frame.wallRight, s.xd2) + kGap : std::min(s.frame.wallLeft, s.xd1) - kGap;
+    drawing::LabelStack stack;
+    const drawing::ColumnPlaces places = drawing::PlaceColumn(stack, column, x, kFarther, side, kPitch,
+                                                              kLowestFoot + (n - 1) * kPitch, kSteepest, kReach, free);
+    plot.SetLayer(2);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const DeckColumnLabel& l = labels[i];
+        const drawing::LabelStack::Label& placed = places.labels[i];
+        const QLineF leader = placed.leader.front();
+        const double rise = leader.dy();
+        drawing::DrawLeaderLine(plot, leader.x1(), leader.y1(), std::fabs(rise), column[i].shelf,
+                                drawing::LeaderTurn(side, rise),
+                                qRadiansToDegrees(std::atan2(std::fabs(rise), std::fabs(leader.dx()))));
+        for (const QPointF& arrow : l.arrows)
+            DrawDimensionLine(plot, leader.x2(), leader.y2(), arrow.x(), arrow.y(), 1);
+        const double y = leader.y2() + l.baseline;
+        if (!l.word.isEmpty())
+            sheet.Text(placed.texts.front().left(), y, l.word, p.TextSize3, 0, l.wordPitch, 0);
+        if (!l.name.isEmpty())
+            drawing::DrawLabelText(plot, placed.texts.back().left() + (l.word.isEmpty() ? 0 : l.nameGap), y, l.name, 0,
+                                   p.TextSize4, 0);
+    }
+    plot.SetLayer(1);
+}
+
+}  // namespace
+
+void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
+                     double tp, const SectionFrame& frame)
+{
+    if (!sheet.p.DeckOn)
+        return;
+    drawing::PlotSub& plot = sheet.plot;
+    // Each side's labels first stand at their own places; a side whose labels do not hold there is drawn again
+    // with its labels in a column.
+    const drawing::PlotSub before = plot;
+    DeckLabels own;
+    DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    s.labels = &own;
+    DrawDeck(s);
+    DeckLabels gathered;
+    gathered.rightColumn = !DeckLabelsHold(own.right);
+    gathered.leftColumn = !DeckLabelsHold(own.left);
+    if (!gathered.rightColumn && !gathered.leftColumn)
+        return;
+    plot = before;
+    DeckSection again = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    again.labels = &gathered;
+    DrawDeck(again);
+    DrawDeckColumn(again, gathered.rightGathered, 1);
+    DrawDeckColumn(again, gathered.leftGathered, -1);
 }
 
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,

@@ -608,7 +608,7 @@ void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::Labe
         for (QRectF& t : texts)
             t.translate(1, 0);
         const double shelf = texts.back().right() + 1;
-        column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row});
+        column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row, {}});
     }
     const auto free = [&](const drawing::LabelStack::Label& label) {
         return std::all_of(label.texts.begin(), label.texts.end(),

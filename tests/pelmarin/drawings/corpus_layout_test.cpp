@@ -580,30 +580,6 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
 // scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"imported_stability", 300, nullptr, "断面B"},
-    // The deck in the sections: an angle's leader crosses the deck foundation's beside the wall top; at 1:200
-    // the plate labels' leaders rise from every bay of a deck of three bays, and no girder leaves the
-    // girder's label a place below them that their leaders or the support's label do not cross.
-    {"deep_five_levels", 100, " L-100×75×7", "断面B"},
-    {"deck_off_centre", 200, "覆工板 3000×1000×200", "断面B"},
-    {"deck_off_centre", 200, "覆工板 2000×1000×200", "断面B"},
-    // The deck in the sections at 1:200 and 1:300: the plate kinds' labels share one shelf and foot, their
-    // arrows cross the girder's and support's leaders, the girder's shelf runs along the end member's line, and
-    // the angles' leaders cross the deck foundation's beside the wall top.
-    {"closed_sheet_pile", 200, nullptr, "断面A"},
-    {"closed_sheet_pile", 300, nullptr, "断面A"},
-    {"deck_off_centre", 300, nullptr, "断面B"},
-    {"deep_five_levels", 200, nullptr, "断面A"},
-    {"deep_five_levels", 200, nullptr, "断面B"},
-    {"deep_five_levels", 300, nullptr, "断面A"},
-    {"deep_five_levels", 300, nullptr, "断面B"},
-    {"deep_seven_levels", 200, nullptr, "断面A"},
-    {"deep_seven_levels", 200, nullptr, "断面B"},
-    {"deep_seven_levels", 300, nullptr, "断面A"},
-    {"deep_seven_levels", 300, nullptr, "断面B"},
-    {"imported_stability", 200, nullptr, "断面A"},
-    {"imported_stability", 300, nullptr, "断面A"},
-    {"soldier_channel_deck", 200, nullptr, "断面A"},
-    {"soldier_channel_deck", 300, nullptr, "断面A"},
 };
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
