@@ -883,8 +883,9 @@ bool DeckLabelsHold(const std::vector<drawing::LabelStack::Label>& labels)
 
 // The labels of one side of the deck in the usual fanned column beside it (side 1 right of the deck and the
 // right wall's dimension line, -1 left of them), from the lowest row of the deck's labels up, each on its own
-// leader. They read in their members' order; members that touch (plates on girders, girders on their
-// supports) keep the order of their tips from the farthest, so that the leaders fan out without crossing.
+// leader. They read in their members' order; where the leaders would cross so, members that touch (plates on
+// girders, girders on their supports) keep the order of their tips from the farthest, so that the leaders fan
+// out without crossing.
 void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, int side)
 {
     if (labels.empty())
@@ -894,7 +895,7 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
     constexpr double kLowestFoot = 10;
     constexpr double kPitch = 7;
     constexpr double kReach = 7;
-    constexpr double kGap = 2;
+    constexpr double kGap = 4;
     constexpr double kFarther = 30;
     constexpr double kSteepest = 16;
     const Sheet& sheet = s.sheet;
@@ -908,24 +909,33 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
     };
     std::stable_sort(labels.begin(), labels.end(),
                      [&](const DeckColumnLabel& a, const DeckColumnLabel& b) { return nearest(a) < nearest(b); });
-    for (std::size_t i = 1; i < labels.size(); ++i)
+    // In their members' order, of members at one level in the order of their tips.
+    std::vector<DeckColumnLabel> byMember = labels;
+    std::stable_sort(byMember.begin(), byMember.end(),
+                     [](const DeckColumnLabel& a, const DeckColumnLabel& b) { return a.member > b.member; });
+    // In the order of their tips, but a member lying wholly above another keeps its label above.
+    std::vector<DeckColumnLabel> byTip = labels;
+    for (std::size_t i = 1; i < byTip.size(); ++i)
         for (std::size_t j = i;
-             j > 0 && labels[j].member - labels[j].reach > labels[j - 1].member + labels[j - 1].reach + 1e-9; --j)
-            std::swap(labels[j], labels[j - 1]);
+             j > 0 && byTip[j].member - byTip[j].reach > byTip[j - 1].member + byTip[j - 1].reach + 1e-9; --j)
+            std::swap(byTip[j], byTip[j - 1]);
 
-    std::vector<drawing::ColumnLabel> column;
     const double n = static_cast<double>(labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const DeckColumnLabel& l = labels[i];
-        std::vector<QRectF> texts = drawing::LabelBoxes(
-            plot, l.baseline,
-            {{l.word, p.TextSize3, l.wordPitch, 0}, drawing::Designation(l.name, p.TextSize4, l.nameGap)});
-        const double length = texts.back().right();
-        for (QRectF& t : texts)
-            t.translate(side > 0 ? 1 : -1 - length, 0);
-        // Given in their order, the labels stand at one level for the column.
-        column.push_back({l.tip, 0, 0, std::move(texts), length + 2, kLowestFoot + (n - 1 - i) * kPitch, l.arrows});
-    }
+    const auto columnOf = [&](const std::vector<DeckColumnLabel>& ordered) {
+        std::vector<drawing::ColumnLabel> column;
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            const DeckColumnLabel& l = ordered[i];
+            std::vector<QRectF> texts = drawing::LabelBoxes(
+                plot, l.baseline,
+                {{l.word, p.TextSize3, l.wordPitch, 0}, drawing::Designation(l.name, p.TextSize4, l.nameGap)});
+            const double length = texts.back().right();
+            for (QRectF& t : texts)
+                t.translate(side > 0 ? 1 : -1 - length, 0);
+            // Given in their order, the labels stand at one level for the column.
+            column.push_back({l.tip, 0, 0, std::move(texts), length + 2, kLowestFoot + (n - 1 - i) * kPitch, l.arrows});
+        }
+        return column;
+    };
     std::vector<QRectF> barriers = OverallDimensionBarriers(s.frame);
     for (const QRectF& b : SectionTextBarriers(sheet, s.frame))
         barriers.push_back(b);
@@ -939,10 +949,20 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
                std::none_of(label.leader.begin(), label.leader.end(),
                             [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
     };
-    const double x = side > 0 ? std::max(s.frame.wallRight, s.xd2) + kGap : std::min(s.frame.wallLeft, s.xd1) - kGap;
-    drawing::LabelStack stack;
-    const drawing::ColumnPlaces places = drawing::PlaceColumn(stack, column, x, kFarther, side, kPitch,
-                                                              kLowestFoot + (n - 1) * kPitch, kSteepest, kReach, free);
+    const double x = side > 0 ? std::max(s.xo2, s.xd2) + kGap : std::min(s.xo1, s.xd1) - kGap;
+    const auto place = [&](const std::vector<drawing::ColumnLabel>& column) {
+        drawing::LabelStack stack;
+        return drawing::PlaceColumn(stack, column, x, kFarther, side, kPitch, kLowestFoot + (n - 1) * kPitch, kSteepest,
+                                    kReach, free);
+    };
+    std::vector<drawing::ColumnLabel> column = columnOf(byMember);
+    drawing::ColumnPlaces places = place(column);
+    labels = byMember;
+    if (!places.found) {
+        column = columnOf(byTip);
+        places = place(column);
+        labels = byTip;
+    }
     plot.SetLayer(2);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const DeckColumnLabel& l = labels[i];
