@@ -59,14 +59,21 @@ void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, cons
                     bool last);
 
 // A value that the view places itself at (x, y) with its alignment: there while it covers no text
-// already written, else by the fit rule over its span from a to b, outside either end allowed.
+// already written, else by the fit rule over its span from a to b; first and last mark the chain's end
+// bays, whose values may stand outside the chain's end.
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
-                      const ChainText& style);
+                      const ChainText& style, bool first, bool last);
 
-// The value of a span from y a down to b of a column of levels whose dimension line stands just right of
-// x: left of the line, up the column at x; right of it where that would cover a text already written (the
-// value above, a label); where both are taken, by the fit rule on the columns further left.
-void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QString& text, double size, double pitch);
+// The value of a span from y a down to b of a column of levels whose dimension line stands 1 right of
+// style.at: left of the line, up the column at style.at; right of it where that would cover a text already
+// written (the value above, a label); where both are taken, by the fit rule in the column's band, its rows
+// further left (style.away < 0).
+void WriteLevelSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style);
+
+// The fewest rows of its band (up to style.rows) on which the values of a column's level spans (each span's
+// text) stand as clear as they can, as ChainValueRows counts them: the view steps the chains further left out
+// by the extra rows.
+int LevelSpanRows(const PlotSub& plot, const std::vector<ChainBay>& spans, const ChainText& style);
 
 // The values of a chain of bays, each formatted in whole mm where whole (FormatNumber with -1 decimals),
 // runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.

@@ -216,8 +216,8 @@ TEST(DimensionChainTest, AValueKeepsTheClearGapFromATextOnItsLine)
 TEST(DimensionChainTest, APlacedValueKeepsItsPlaceUnlessItCoversAText)
 {
     PlotSub plot = OneSegmentPlot();
-    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("500"), kRow);
-    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("700"), kRow);
+    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("500"), kRow, true, true);
+    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("700"), kRow, true, true);
     const std::vector<Written> texts = Texts(plot);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NEAR(texts[0].box.center().x(), 5, 1e-9);

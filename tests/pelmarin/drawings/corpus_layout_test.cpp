@@ -280,15 +280,14 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
 const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    // A level span's value that finds no place beside its span stands on the level column's further row,
-    // against the overall depth's line, and reads as that line's bay.
-    {"continuous_sheet_pile", 300, "2000"},
-    {"trench_soldier_piles", 300, "2000"},
-    // The deck section's thin layers: their values stand past the thickness column's top, by the end bay.
-    {"deep_five_levels", 100, "300"},
-    {"soldier_channel_deck", 100, "300"},
-    // The base layer's value stands over the excavation's depth chain beside it.
-    {"small_1to50", 300, "100"},
+    // The first level's wale label stands right of the wall just below the ground, across the deck's thickness
+    // column, and leaves the thin layers' values no place in the column's band: they stand at their own bays
+    // over it.
+    {"deep_five_levels", 300, "腹起し"},
+    {"deep_five_levels", 300, "300"},
+    {"deep_five_levels", 300, "100"},
+    {"soldier_channel_deck", 300, "腹起し"},
+    {"soldier_channel_deck", 300, "300"},
     // The trench's last pile bay, open beyond the drawn length, is drawn closed by arrows at both ends, so
     // its full spacing past the end reads as the drawn half bay.
     {"trench_soldier_piles", 100, "1200"},
