@@ -288,11 +288,6 @@ const std::vector<drawing::testing::KnownFault> kKnownFaults = {
     {"deep_five_levels", 300, "100"},
     {"soldier_channel_deck", 300, "腹起し"},
     {"soldier_channel_deck", 300, "300"},
-    // The trench's last pile bay, open beyond the drawn length, is drawn closed by arrows at both ends, so
-    // its full spacing past the end reads as the drawn half bay.
-    {"trench_soldier_piles", 100, "1200"},
-    {"trench_soldier_piles", 200, "1200"},
-    {"trench_soldier_piles", 300, "1200"},
 };
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
