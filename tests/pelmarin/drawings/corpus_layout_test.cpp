@@ -283,11 +283,8 @@ const std::vector<drawing::testing::KnownFault> kKnownFaults = {
     // The first level's wale label stands right of the wall just below the ground, across the deck's thickness
     // column, and leaves the thin layers' values no place in the column's band: they stand at their own bays
     // over it.
-    {"deep_five_levels", 300, "腹起し"},
-    {"deep_five_levels", 300, "300"},
-    {"deep_five_levels", 300, "100"},
-    {"soldier_channel_deck", 300, "腹起し"},
-    {"soldier_channel_deck", 300, "300"},
+    {"deep_five_levels", 300, "腹起し"},     {"deep_five_levels", 300, "300"},     {"deep_five_levels", 300, "100"},
+    {"soldier_channel_deck", 300, "腹起し"}, {"soldier_channel_deck", 300, "300"},
 };
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
