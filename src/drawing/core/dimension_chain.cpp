@@ -237,9 +237,10 @@ enum class Written { Clear, Broken, None };
 // Writes the value at the first clear place the fit rule finds for it inside its chain's band; where lines
 // leave it none, over its bay on the first of the band's rows where it covers no text, the lines through it
 // broken around it as a drafter breaks them: a value that fits its bay reads best in it. Past the chain's end
-// only where the bay holds it nowhere; nothing where no row is free.
+// (first, last) only where the bay holds it nowhere, or where it does not fit its bay and the view lets the
+// end bays' values stand outside; nothing where no row is free.
 Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                             bool last)
+                             bool last, bool outside = true)
 {
     if (style.rows == 0)
         return WriteLoneValue(plot, a, b, text, style, first, last) ? Written::Clear : Written::None;
@@ -264,7 +265,7 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
     const auto outsideEnd = [&](double lengths) {
         return WriteOutsideEnd(plot, a, b, style.at, text, style, first, last, lengths);
     };
-    if (!fits && (outsideEnd(1) || alongRow(0)))
+    if (!fits && ((outside && outsideEnd(1)) || alongRow(0)))
         return Written::Clear;
     // Crowded: the band's further rows, over the bay.
     for (int row = 1; row < style.rows; ++row)
@@ -280,7 +281,7 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
             return Written::Broken;
         }
     }
-    if (fits && outsideEnd(1))
+    if ((fits || !outside) && outsideEnd(1))
         return Written::Clear;
     // An end bay's value rather than overprint another text stands past the chain's end on the line's other
     // side, else past the texts in its way on the line's extension, where it still reads as the end bay.
@@ -305,10 +306,10 @@ void WriteAtViewPlace(PlotSub& plot, double a, double b, const QString& text, co
 }  // namespace
 
 void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                    bool last)
+                    bool last, bool outside)
 {
-    if (WriteSpanValueInBand(plot, a, b, text, style, first, last) == Written::None)
-        WriteAtViewPlace(plot, a, b, text, style, first, last);
+    if (WriteSpanValueInBand(plot, a, b, text, style, first, last, outside) == Written::None)
+        WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,

@@ -351,10 +351,10 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         runEnds.push_back(run.a);
     if (!runBays.empty())
         runEnds.push_back(runBays.back().b);
-    const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 3), false, runEnds);
+    const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 2), false, runEnds);
     const double runs52 = outerFaceX + 52 + (runRows - 1) * 2 * (s4 + 0.8);
     const int thicknessRows =
-        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w, w, -0.32, 1, 3), false);
+        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w, w, -0.32, 1, 2), false);
     const double x59 = runs52 + 7 + (thicknessRows - 1) * 2 * (w + 0.8);
     if (c < 0) {
         sheet.Line(deckEndX + 1, yt, x59 + 1, yt);
@@ -396,12 +396,15 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             if (j + 1 < runBays.size())
                 sheet.Line(runs52 + 1, runBays[j].b, outerFaceX + 1, runBays[j].b);
         }
+        // The end runs' values stand past the column's ends only where its band holds them nowhere else.
         for (std::size_t j = 0; j < runBays.size(); ++j) {
             const drawing::ChainBay& run = runBays[j];
-            drawing::WriteSpanValue(plot, run.a, run.b, run.text, column(runs52 - 0.3, s4, 0, -1, runRows), false,
+            const bool first = j == 0;
+            const bool last = j + 1 == runBays.size();
+            drawing::WriteSpanValue(plot, run.a, run.b, run.text, column(runs52 - 0.3, s4, 0, -1, runRows), first, last,
                                     false);
             drawing::WriteSpanValue(plot, run.a, run.b, thicknessBays[j].text,
-                                    column(runs52 + 1 + w, w, -0.32, 1, thicknessRows), false, false);
+                                    column(runs52 + 1 + w, w, -0.32, 1, thicknessRows), first, last, false);
         }
     }
 
@@ -427,11 +430,12 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
             };
             // A value longer than its zone stands beside the column, so the word comes first for it to keep clear of.
-            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 3);
+            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
             const bool crowded = !drawing::ValueFits(plot, text, style, (z - A) * k);
             if (labelled && crowded)
                 word();
-            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, style, false, false);
+            // The end zones' values stand past the column's ends only where its band holds them nowhere else.
+            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, style, A == 0, j == zones, false);
             if (labelled && !crowded)
                 word();
             if (labelled) {
