@@ -127,9 +127,9 @@ QString RunText(int n, double valueMm)
 namespace {
 
 // Writes a value outside its bay's start (first) or end (last) on the row at, moved on outwards past a line
-// or a text by up to `lengths` times its length; false, writing nothing, where neither is clear.
+// or a text by up to its length; false, writing nothing, where neither is clear.
 bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString& text, const ChainText& style,
-                     bool first, bool last, double lengths = 1)
+                     bool first, bool last)
 {
     const double valueLength = ValueLength(plot, text, style);
     for (const auto& [end, place, outwards] : {std::tuple{first, Before(a, style), b > a ? -1.0 : 1.0},
@@ -137,7 +137,7 @@ bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString
         if (!end)
             continue;
         const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
-        if (const std::optional<double> shift = NearestShift(0, lengths * valueLength, 0.25, [&](double s) {
+        if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
                 return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment), Angle(style));
             })) {
             WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
@@ -227,9 +227,6 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
     return false;
 }
 
-// How many of its lengths a crowded end bay's value may stand past the chain's end.
-constexpr double kFarEnd = 3;
-
 // Where the fit rule wrote a value: clear of texts and lines, clear of texts with the lines through it
 // broken around it, or nowhere.
 enum class Written { Clear, Broken, None };
@@ -262,10 +259,8 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
         return Written::Clear;
     // Past the chain's end on the line's extension, moved on outwards past a line or a text by up to its
     // length.
-    const auto outsideEnd = [&](double lengths) {
-        return WriteOutsideEnd(plot, a, b, style.at, text, style, first, last, lengths);
-    };
-    if (!fits && ((outside && outsideEnd(1)) || alongRow(0)))
+    const auto outsideEnd = [&] { return WriteOutsideEnd(plot, a, b, style.at, text, style, first, last); };
+    if (!fits && ((outside && outsideEnd()) || alongRow(0)))
         return Written::Clear;
     // Crowded: the band's further rows, over the bay.
     for (int row = 1; row < style.rows; ++row)
@@ -281,12 +276,12 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
             return Written::Broken;
         }
     }
-    if ((fits || !outside) && outsideEnd(1))
+    if ((fits || !outside) && outsideEnd())
         return Written::Clear;
     // An end bay's value rather than overprint another text stands past the chain's end on the line's other
-    // side, else past the texts in its way on the line's extension, where it still reads as the end bay.
+    // side, where it still reads as the end bay.
     const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 2);
-    if (WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last) || outsideEnd(kFarEnd))
+    if (WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last))
         return Written::Clear;
     return Written::None;
 }

@@ -8,9 +8,9 @@
 // 2. Where values would overprint, a run of equal bays reads as one "n@value=total" centred over the run.
 //    Unequal bays are never merged. Only texts merge: the callers draw every bay's lines as they are.
 // 3. An end bay's value that does not fit stands past the chain's end on the line's extension, where the
-//    view lets it (else it does so only where the band holds it nowhere else, before overprinting: beside
-//    the line's extension on either side, or past the texts in its way). A longer value elsewhere stands over
-//    its bay with its middle inside the bay.
+//    view lets it (else it does so only where the band holds it nowhere else, before overprinting, beside
+//    the line's extension on either side). A longer value elsewhere stands over its bay with its middle
+//    inside the bay.
 // 4. Where neighbours crowd, the value takes the band's next row over its bay (alternate values stagger),
 //    where the view has left the band room for it (ChainText::rows; ChainValueRows tells a view how many
 //    rows a chain needs, so that the chains further out step out).

@@ -212,7 +212,8 @@ void RowLabel(const DeckSection& s, double x, double y, double ownRow, const QSt
 
 // A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
 // line at the bottom out to xEnd and the value (mm) right of the column by the drawing's fit rule, in the
-// column's band of two rows; first and last mark the column's end bays, whose values may stand past its ends.
+// column's band of two rows; first and last mark the column's end bays, whose values stand past its ends
+// only where the band holds them nowhere else.
 void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm, bool first, bool last)
 {
     const ShaftPlotParams& p = s.sheet.p;
@@ -220,8 +221,8 @@ void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, d
     s.sheet.Line(x, y, x, y - h);
     s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
     s.sheet.Line(s.xo2 + kThicknessLevels, y - h, xEnd, y - h);
-    s.sheet.SpanValue(y, y - h, s.xo2 + kThicknessLevels + p.TextSize4, FormatNumber(valueMm, -1), true, first, last, 1,
-                      2);
+    drawing::WriteSpanValue(s.sheet.plot, y, y - h, FormatNumber(valueMm, -1),
+                            s.sheet.ChainStyle(s.xo2 + kThicknessLevels + p.TextSize4, true, 1, 2), first, last, false);
 }
 
 // The rises of the plate labels, one for each label in order along the deck (`starts` where their leaders
