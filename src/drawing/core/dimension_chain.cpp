@@ -276,12 +276,13 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
             return Written::Broken;
         }
     }
-    if ((fits || !outside) && outsideEnd())
+    if (fits && outsideEnd())
         return Written::Clear;
-    // An end bay's value rather than overprint another text stands past the chain's end on the line's other
-    // side, where it still reads as the end bay.
+    // Where the view keeps the end bays' values in their bays, such a value rather than overprint another
+    // text stands past the chain's end on the line's extension, else beside the line's other side (a column
+    // whose other side holds no other chain's values), where it still reads as the end bay.
     const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 2);
-    if (WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last))
+    if (!outside && (outsideEnd() || WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last)))
         return Written::Clear;
     return Written::None;
 }

@@ -8,9 +8,9 @@
 // 2. Where values would overprint, a run of equal bays reads as one "n@value=total" centred over the run.
 //    Unequal bays are never merged. Only texts merge: the callers draw every bay's lines as they are.
 // 3. An end bay's value that does not fit stands past the chain's end on the line's extension, where the
-//    view lets it (else it does so only where the band holds it nowhere else, before overprinting, beside
-//    the line's extension on either side). A longer value elsewhere stands over its bay with its middle
-//    inside the bay.
+//    view lets it; where the view keeps it in its bay, only where the band holds it nowhere else, before
+//    overprinting, beside the line's extension on either side. A longer value elsewhere stands over its bay
+//    with its middle inside the bay.
 // 4. Where neighbours crowd, the value takes the band's next row over its bay (alternate values stagger),
 //    where the view has left the band room for it (ChainText::rows; ChainValueRows tells a view how many
 //    rows a chain needs, so that the chains further out step out).
@@ -57,7 +57,8 @@ bool ValueFits(const PlotSub& plot, const QString& text, const ChainText& style,
 
 // The value of one bay from a to b: first and last mark the chain's end bays, whose values may stand
 // outside the chain's end (before a, after b) when they do not fit, or without `outside` only where the band
-// holds them nowhere else.
+// holds them nowhere else (then on either side of the line: for a column whose other side holds no other
+// chain's values).
 void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                     bool last, bool outside = true);
 
