@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace drawing {
 
@@ -49,6 +50,31 @@ std::vector<QRectF> StruckParts(const std::vector<QRectF>& boxes)
     return parts;
 }
 
+bool CoversKept(const LabelStack::Label& label, const std::vector<QRectF>& kept)
+{
+    return std::any_of(kept.begin(), kept.end(), [&](const QRectF& k) {
+        return Strikes(label.leader, {k}) ||
+               std::any_of(label.texts.begin(), label.texts.end(), [&](const QRectF& t) { return BoxesOverlap(t, k); });
+    });
+}
+
+// Two labels read wrongly together: of one column, out of their members' order, or a leader across the
+// other's leader or texts.
+bool Clash(const LabelStack::Label& label, const LabelStack::Label& other)
+{
+    const QRectF box = Bounds(label.texts);
+    const QRectF otherBox = Bounds(other.texts);
+    const bool column = std::min(box.right(), otherBox.right()) - std::max(box.left(), otherBox.left()) > 0.5;
+    // Members whose heights overlap stand at one level: their labels may read in either order.
+    const bool higher = other.member - other.reach > label.member + label.reach;
+    const bool lower = other.member + other.reach < label.member - label.reach;
+    if (column &&
+        ((higher && box.center().y() > otherBox.center().y()) || (lower && box.center().y() < otherBox.center().y())))
+        return true;
+    return LeadersCross(label.leader, other.leader) || Strikes(label.leader, StruckParts(other.texts)) ||
+           Strikes(other.leader, StruckParts(label.texts));
+}
+
 }  // namespace
 
 void LabelStack::Keep(const QRectF& area)
@@ -78,23 +104,18 @@ bool LabelStack::InRoom(const Label& label) const
 
 bool LabelStack::Fits(const Label& label) const
 {
-    const QRectF box = Bounds(label.texts);
-    for (const QRectF& k : kept_)
-        if (Strikes(label.leader, {k}) ||
-            std::any_of(label.texts.begin(), label.texts.end(), [&](const QRectF& t) { return BoxesOverlap(t, k); }))
+    return !CoversKept(label, kept_) &&
+           std::none_of(labels_.begin(), labels_.end(), [&](const Label& other) { return Clash(label, other); });
+}
+
+bool LabelStack::Holds() const
+{
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        if (CoversKept(labels_[i], kept_))
             return false;
-    for (const Label& other : labels_) {
-        const QRectF otherBox = Bounds(other.texts);
-        const bool column = std::min(box.right(), otherBox.right()) - std::max(box.left(), otherBox.left()) > 0.5;
-        // Members whose heights overlap stand at one level: their labels may read in either order.
-        const bool higher = other.member - other.reach > label.member + label.reach;
-        const bool lower = other.member + other.reach < label.member - label.reach;
-        if (column && ((higher && box.center().y() > otherBox.center().y()) ||
-                       (lower && box.center().y() < otherBox.center().y())))
-            return false;
-        if (LeadersCross(label.leader, other.leader) || Strikes(label.leader, StruckParts(other.texts)) ||
-            Strikes(other.leader, StruckParts(label.texts)))
-            return false;
+        for (std::size_t j = i + 1; j < labels_.size(); ++j)
+            if (Clash(labels_[i], labels_[j]))
+                return false;
     }
     return true;
 }
@@ -126,6 +147,77 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
                 return {s, across + away * *shift, ordered};
     }
     return {side, rise, false};
+}
+
+namespace {
+
+// The column with its edge at x.
+ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
+                           double highest, double steepest, double reach,
+                           const std::function<bool(const LabelStack::Label&)>& free)
+{
+    std::vector<std::size_t> order(labels.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return labels[a].member > labels[b].member; });
+    const double tangent = std::tan(steepest * std::numbers::pi / 180);
+    ColumnPlaces places;
+    places.labels.resize(labels.size());
+    double above = highest + pitch;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const ColumnLabel& c = labels[order[k]];
+        const double flat = std::fabs(x - c.tip.x()) * tangent;
+        const auto labelAt = [&](double row) {
+            LabelStack::Label label{c.member, LeaderPath(c.tip, QPointF(x, row), x + side * c.shelf), {}, c.reach};
+            for (const QRectF& t : c.texts)
+                label.texts.push_back(t.translated(x, row));
+            return label;
+        };
+        // The leader passes above the tips of the labels still to come, which fan out below it.
+        const auto leavesRoom = [&](const QLineF& leader) {
+            return std::all_of(order.begin() + static_cast<std::ptrdiff_t>(k) + 1, order.end(), [&](std::size_t j) {
+                const QPointF& tip = labels[j].tip;
+                const double t = (tip.x() - leader.x1()) / leader.dx();
+                return !(t > 0 && t < 1) || leader.y1() + t * leader.dy() > tip.y();
+            });
+        };
+        const auto holds = [&](double row) {
+            if (std::fabs(row - c.tip.y()) < flat)
+                return false;
+            const LabelStack::Label label = labelAt(row);
+            return leavesRoom(label.leader.front()) && stack.Fits(label) && free(label);
+        };
+        const double base = std::min(c.row, above - pitch);
+        std::optional<double> shift =
+            NearestShift(-reach, above - pitch - base, 0.25, [&](double d) { return holds(base + d); });
+        places.found = places.found && shift.has_value();
+        // Where no row holds, the label at least keeps clear of what the view has written.
+        if (!shift)
+            shift = NearestShift(-reach, above - pitch - base, 0.25, [&](double d) { return free(labelAt(base + d)); });
+        const double row = base + shift.value_or(0);
+        places.labels[order[k]] = labelAt(row);
+        stack.Add(places.labels[order[k]]);
+        above = row;
+    }
+    return places;
+}
+
+}  // namespace
+
+ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
+                         double pitch, double highest, double steepest, double reach,
+                         const std::function<bool(const LabelStack::Label&)>& free)
+{
+    for (double d = 0; d <= farther; d += 1) {
+        LabelStack trial = stack;
+        ColumnPlaces places = PlaceColumnAt(trial, labels, x + side * d, side, pitch, highest, steepest, reach, free);
+        if (places.found) {
+            stack = trial;
+            return places;
+        }
+    }
+    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, free);
 }
 
 double LeaderTurn(int side, double rise)

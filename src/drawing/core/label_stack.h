@@ -54,11 +54,47 @@ public:
     Place PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt, int side,
                   double rise, double lowest, double highest, double across, double reach) const;
 
+    // Whether every label placed keeps its members' order in its column, crosses no other's leader and covers
+    // no kept place: where one does not, the view's labels are too crowded to stand at their own places.
+    bool Holds() const;
+
 private:
     std::vector<Label> labels_;
     std::vector<QRectF> kept_;
     std::vector<std::pair<double, double>> members_;
 };
+
+// The usual fanned arrangement of crowded labels: a column beside the view, each label on its own row, the
+// rows in their members' order top to bottom, each leader straight from its member to the column's edge,
+// where its shelf starts.
+struct ColumnLabel {
+    QPointF tip;  // on its member
+    double member = 0;
+    double reach = 0;
+    // The boxes of its texts, with the foot of the leader at (0, 0), on the side its shelf runs to, and the
+    // shelf's length under them.
+    std::vector<QRectF> texts;
+    double shelf = 0;
+    // The row it takes where nothing crowds it, as the height of its foot.
+    double row = 0;
+};
+
+struct ColumnPlaces {
+    std::vector<LabelStack::Label> labels;  // in the order given
+    bool found = true;
+};
+
+// Places the labels in a column whose edge is at x, or up to `farther` beyond it, nearest first, where all
+// find their rows; their shelves run to `side` (1 right, -1 left). The labels stand in the order of their
+// members (of members at one level, in the order given), each row at least `pitch` below the one above and
+// none above `highest`, each as near its own row as that leaves, where its leader rises or falls at least
+// `steepest` degrees, passes above the tips of the labels below, crosses no leader of the stack and keeps the
+// stack's order, and free(label) holds (its texts clear of what the view has written). The labels placed
+// join the stack. Where no edge holds them all, the column stands at x and a label that finds no row within
+// `reach` below takes its nearest where free(label) holds, else its own (found false).
+ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
+                         double pitch, double highest, double steepest, double reach,
+                         const std::function<bool(const LabelStack::Label&)>& free);
 
 // A leader from its tip to its foot, then along its shelf to x = end.
 std::vector<QLineF> LeaderPath(const QPointF& tip, const QPointF& foot, double end);

@@ -56,7 +56,8 @@ bool Upright(double angle)
 
 LabelPart Designation(const QString& text, double size, double gap)
 {
-    return {text, size, kLabelTextPitch * size, gap};
+    // Measured as DrawLabelText writes it.
+    return {QString(text).replace(QLatin1Char('*'), QChar(0x00D7)), size, kLabelTextPitch * size, gap};
 }
 
 std::vector<QRectF> LabelBoxes(const PlotSub& plot, double y, const std::vector<LabelPart>& parts)

@@ -209,7 +209,8 @@ std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nam
 {
     const double s4 = sheet.v.TextSize4;
     return {drawing::TextBox(sheet.plot, wordX, y, word, sheet.v.TextSize3, 0, 0.2, 0),
-            drawing::TextBox(sheet.plot, nameX, y, name, s4, 0, drawing::kLabelTextPitch * s4, 0)};
+            drawing::TextBox(sheet.plot, nameX, y, QString(name).replace(QLatin1Char('*'), QChar(0x00D7)), s4, 0,
+                             drawing::kLabelTextPitch * s4, 0)};
 }
 
 }  // namespace halvren

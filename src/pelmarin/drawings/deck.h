@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include <optional>
 #include <vector>
 
 namespace pelmarin {
@@ -43,6 +44,10 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
 // the thickness dimensions beside the right wall. The arguments as for DrawSectionDeck.
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
                                           double xd2, double top, double tp, const SectionFrame& frame);
+// The width of the foundation's right block under the end support, 15 below it, with its arrows and value,
+// drawn after the labels of the section; nothing where the section draws none.
+std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                             double xd2, double top, double tp, const SectionFrame& frame);
 
 // Replaces the hidden-line windows by the areas of the laid plates in the deck plan.
 void SetDeckClipWindows(const Sheet& sheet);

@@ -125,6 +125,22 @@ bool EndSupportDimensioned(const DeckSection& s)
            (s.cross || d.FkKsKind == 3);
 }
 
+// Where the blocks of a foundation under the end supports stand centred: under the first and the last
+// girder's end support (the girder itself with H girder supports).
+std::pair<double, double> DeckBlockCentres(const DeckSection& s)
+{
+    const ShaftDrawingData& d = s.sheet.d;
+    const drawing::DeckBays deck = DeckOf(s.sheet);
+    const double lastGirder = s.xd1 + deck.SpanSum(deck.Count()) * s.k;
+    double b = MemberWidth(d.FkSG, s.sf);
+    if (s.sheet.p.DeckSupportType == 1) {
+        drawing::SectionSizes end;
+        FormatSectionName(d.FkTUK, false, &end);
+        b = HasMember(d.FkTUK) ? end.B * s.sf : 0;
+    }
+    return {s.xd1 + b / 2, lastGirder - b / 2};
+}
+
 // How far below the ground the thickness dimensions beside the right wall reach, with the arrow under
 // the foundation; nothing where the section draws none.
 std::optional<double> ThicknessColumnBottom(const DeckSection& s)
@@ -570,9 +586,8 @@ void DrawDeckSupportsChannel(const DeckSection& s)
     plot.SetLayer(1);
 
     if (s.foundation && (s.concrete || s.stone)) {
-        const drawing::DeckBays deck = DeckOf(sheet);
-        const double lastGirder = s.xd1 + deck.SpanSum(deck.Count()) * s.k;
-        DrawDeckFoundations(s, DeckFoundationTop(s), s.xd1 + endB / 2, lastGirder - endB / 2, s.xd2);
+        const auto [leftX, rightX] = DeckBlockCentres(s);
+        DrawDeckFoundations(s, DeckFoundationTop(s), leftX, rightX, s.xd2);
     }
 }
 
@@ -613,10 +628,8 @@ void DrawDeckSupportsH(const DeckSection& s)
     }
     plot.SetLayer(1);
     if (s.foundation && (s.concrete || s.stone)) {
-        const drawing::DeckBays deck = DeckOf(sheet);
-        const double lastGirder = s.xd1 + deck.SpanSum(deck.Count()) * s.k;
-        const double gb = MemberWidth(d.FkSG, s.sf);
-        DrawDeckFoundations(s, DeckFoundationTop(s), s.xd1 + gb / 2, lastGirder - gb / 2, s.xd2);
+        const auto [leftX, rightX] = DeckBlockCentres(s);
+        DrawDeckFoundations(s, DeckFoundationTop(s), leftX, rightX, s.xd2);
     }
 }
 
@@ -670,6 +683,25 @@ std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, doubl
     if (!bottom)
         return {};
     return {UprightLineBarrier(xo2 + kThicknessColumn, *bottom, 0)};
+}
+
+std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                             double xd2, double top, double tp, const SectionFrame& frame)
+{
+    if (!sheet.p.DeckOn)
+        return std::nullopt;
+    const DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    const ShaftDrawingData& d = sheet.d;
+    if (!(s.foundation && (s.concrete || s.stone) && DeckFoundationRight(s) && s.cross && d.FkKsKind == 2))
+        return std::nullopt;
+    const double bottom =
+        DeckFoundationTop(s) - (s.concrete ? d.FkKsCnT : 0) * s.k - (s.stone ? std::fabs(d.FkKsIsT) : 0) * s.k;
+    const double x1 = DeckBlockCentres(s).second - d.FkKsW * s.k / 2;
+    const double x2 = x1 + d.FkKsW * s.k;
+    const QString width = FormatNumber(d.FkKsW * 1000, -1);
+    const double value = drawing::TextBox(sheet.plot, 0, 0, width, sheet.p.TextSize4, 0, sheet.p.TextPitch4, 0).width();
+    return QRectF(QPointF(std::min(x1 - 7, (x1 + x2 - value) / 2), bottom - 16),
+                  QPointF(std::max(x2 + 7, (x1 + x2) / 2 + value), bottom - 1));
 }
 
 }  // namespace pelmarin

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace pelmarin {
 
@@ -72,6 +73,8 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     g.labelBarriers = SectionTextBarriers(sheet, g.frame);
     for (const QRectF& b : DeckDimensionBarriers(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(b);
+    if (const auto width = DeckWidthDimensionArea(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        g.labelBarriers.push_back(*width);
     return g;
 }
 
@@ -406,6 +409,13 @@ std::vector<double> WaleRises(double rise, double nearest)
     return {rise, std::max(rise - 3.5, nearest), rise + 3.5};
 }
 
+// Where the strut label of a stage at the level y starts its leader below the wale and how far it drops.
+std::pair<double, double> StrutLeader(double y, double waleB, bool doubleWale)
+{
+    return {doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB,
+            doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB};
+}
+
 // The crossing strut's label of a stage at x: below the wale, lower still where that row is taken; from
 // the stage's next struts (otherStarts) where no place is clear from x.
 void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing::LabelStack& stack, double x, double y,
@@ -414,10 +424,31 @@ void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
-    const double start = doubleWale ? y - 0.7 * waleB : y - 0.2 * waleB;
-    const double drop = doubleWale ? waleB + 5 - 0.2 * waleB : 0.5 * waleB + 7 - 0.2 * waleB;
+    const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
     MemberLabel(sheet, barriers, stack, y, 0.5 * waleB, x, start, {-drop, -drop - 3.5, -drop - 7}, 75,
                 QStringLiteral("切梁"), name, std::nullopt, otherStarts);
+}
+
+// A level's label in the fanned column beside a crowded section: its word and designation, where its leader
+// starts on its member, the member's level and reach, and the row it would take.
+struct LevelLabel {
+    QString word;
+    QString name;
+    QPointF tip;
+    double member = 0;
+    double reach = 0;
+    double row = 0;
+};
+
+// The crossing strut's label of a stage at x for the fanned column, its leader from where its own starts.
+void FanStrutLabel(std::vector<LevelLabel>& fanned, double x, double y, double waleB, bool doubleWale,
+                   const MemberSpec& strut)
+{
+    const QString name = FormatSectionName(strut, true);
+    if (name.isEmpty())
+        return;
+    const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
+    fanned.push_back({QStringLiteral("切梁"), name, QPointF(x, start), y, 0.5 * waleB, start - drop});
 }
 
 // The struts after the first of the strut positions P (the walls at either end).
@@ -550,6 +581,64 @@ drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry&
     return stack;
 }
 
+// The column stands this far right of the outer face of the second wall.
+constexpr double kColumnGap = 2;
+// Or as far on as it must to hold its labels clear of the deck's dimensions beside the wall.
+constexpr double kColumnFarther = 40;
+// A fanned leader rises or falls at least this steeply (degrees), so that it never reads as a shelf.
+constexpr double kColumnSteepest = 16;
+
+// The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
+// leader from its member, clear of the walls, the ground and the texts written.
+void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
+                     const std::vector<LevelLabel>& levels)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    constexpr double kNameGap = 1;
+    // The deck's dimensions, drawn later, keep their texts clear of the leaders too.
+    const std::vector<QRectF> deck =
+        DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    std::vector<drawing::ColumnLabel> column;
+    std::vector<double> wordLengths;
+    for (const LevelLabel& l : levels) {
+        std::vector<QRectF> texts = drawing::LabelBoxes(
+            plot, 0.5, {{l.word, p.TextSize3, 0, 0}, drawing::Designation(l.name, p.TextSize4, kNameGap)});
+        wordLengths.push_back(texts.front().width());
+        for (QRectF& t : texts)
+            t.translate(1, 0);
+        const double shelf = texts.back().right() + 1;
+        column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row});
+    }
+    const auto free = [&](const drawing::LabelStack::Label& label) {
+        return std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& t) {
+                               return drawing::TextPlaceFree(plot, t, 0) &&
+                                      std::none_of(g.labelBarriers.begin(), g.labelBarriers.end(),
+                                                   [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
+                           }) &&
+               std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
+                   return drawing::LineStrikesText(plot, line) ||
+                          std::any_of(deck.begin(), deck.end(),
+                                      [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
+               });
+    };
+    const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
+    const drawing::ColumnPlaces places = drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1,
+                                                              pitch, -3 - 0.5, kColumnSteepest, 200, free);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const QLineF leader = places.labels[i].leader.front();
+        const double rise = leader.dy();
+        drawing::DrawLeaderLine(plot, leader.x1(), leader.y1(), std::fabs(rise), column[i].shelf,
+                                drawing::LeaderTurn(1, rise),
+                                qRadiansToDegrees(std::atan2(std::fabs(rise), leader.dx())));
+        const double x = leader.x2() + 1;
+        const double yr = leader.y2() + 0.5;
+        sheet.Text(x, yr, levels[i].word, p.TextSize3, 0, 0, 0);
+        drawing::DrawLabelText(plot, x + wordLengths[i] + kNameGap, yr, levels[i].name, 0, p.TextSize4, 0);
+    }
+}
+
 }  // namespace
 
 SectionFrame SectionFrameOf(const Sheet& sheet, double span)
@@ -614,11 +703,13 @@ int LaggingBoardCount(double depth, double topSpace, int boardWidth)
     return platform::CInt(platform::Fix((depth - topSpace) * 1000 / boardWidth - 0.001) + 1);
 }
 
-void DrawSectionA(const Sheet& sheet)
+namespace {
+
+// A section with its levels' labels at their own places, or where `fanned` is given, in the fanned column;
+// whether its labels hold their members' order without crossing.
+bool DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
 {
     const ShaftPlotParams& p = sheet.p;
-    if (!p.IsShaft())
-        return;
     drawing::PlotSub& plot = sheet.plot;
     BaseLayers base;
     const SectionGeometry g = StartSection(sheet, 1, base);
@@ -637,7 +728,12 @@ void DrawSectionA(const Sheet& sheet)
         DrawMemberOutline(plot, start, w.y, p.BothDirections ? S : S - 2 * w.H, 3, 0, sheet.Wale(i), 0, p.ScaleFactor);
         plot.SetPenNmb(1);
         plot.SetLayer(2);
-        if (!w.name.isEmpty()) {
+        if (!w.name.isEmpty() && fanned) {
+            // On the wale seen along, above the strut's leader.
+            const double yl = w.y + (w.twin ? 0.5 * w.B : 0);
+            fanned->push_back({QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
+                               w.y + 0.5 * w.B + 5});
+        } else if (!w.name.isEmpty()) {
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
             double xl = 0.75 * w.H;
             double slope = 75;
@@ -681,15 +777,21 @@ void DrawSectionA(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y, 0, 1, 10, sheet.VStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.labelBarriers, stack, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i),
-                       NextStruts(g.struts));
+            if (fanned)
+                FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y, w.B, w.twin, sheet.VStrut(i));
+            else
+                StrutLabel(sheet, g.labelBarriers, stack, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i),
+                           NextStruts(g.struts));
             plot.SetLayer(1);
         }
     }
+    if (fanned)
+        DrawLevelColumn(sheet, g, stack, *fanned);
     FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"));
+    return stack.Holds();
 }
 
-void DrawSectionB(const Sheet& sheet)
+bool DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -713,7 +815,12 @@ void DrawSectionB(const Sheet& sheet)
                           p.ScaleFactor);
         plot.SetPenNmb(1);
         plot.SetLayer(2);
-        if (!w.name.isEmpty()) {
+        if (!w.name.isEmpty() && fanned) {
+            // On the wale's section at the second wall, above the strut's leader.
+            const double ys = w.y + (w.twin ? 0.5 * w.B : 0);
+            fanned->push_back({QStringLiteral("腹起し"), w.name, QPointF(S - 0.6 * w.H, ys), w.y, 0.5 * w.B + dl,
+                               w.y + 0.5 * w.B + 5});
+        } else if (!w.name.isEmpty()) {
             const double xl = 0.6 * w.H;
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
             // An upward label of the first stage must stay clear of the deck's girders above it.
@@ -751,8 +858,11 @@ void DrawSectionB(const Sheet& sheet)
                 DrawMemberOutline(plot, g.struts[k], w.y - dl, 0, 1, 10, sheet.HStrut(i), 270, p.ScaleFactor);
             plot.SetPenNmb(1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.labelBarriers, stack, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
-                       NextStruts(g.struts));
+            if (fanned)
+                FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y - dl, w.B, w.twin, sheet.HStrut(i));
+            else
+                StrutLabel(sheet, g.labelBarriers, stack, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
+                           NextStruts(g.struts));
             plot.SetLayer(1);
         } else if (!shaft && p.StrutSpacing > 0) {
             const QString name = FormatSectionName(sheet.VStrut(i), true);
@@ -764,12 +874,43 @@ void DrawSectionB(const Sheet& sheet)
                 x = S - w.H - run - reach - 1;
             x = std::max(x, w.H + 1);
             plot.SetLayer(2);
-            StrutLabel(sheet, g.labelBarriers, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+            if (fanned)
+                FanStrutLabel(*fanned, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+            else
+                StrutLabel(sheet, g.labelBarriers, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
             plot.SetLayer(1);
         }
     }
     const bool bFirst = shaft && sheet.PartVisible(4);
+    if (fanned)
+        DrawLevelColumn(sheet, g, stack, *fanned);
     FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"));
+    return stack.Holds();
+}
+
+// A section whose labels crowd out of their members' order at their own places takes the fanned column
+// instead.
+void DrawSectionFanned(const Sheet& sheet, bool (*draw)(const Sheet&, std::vector<LevelLabel>*))
+{
+    const drawing::PlotSub before = sheet.plot;
+    if (draw(sheet, nullptr))
+        return;
+    sheet.plot = before;
+    std::vector<LevelLabel> fanned;
+    draw(sheet, &fanned);
+}
+
+}  // namespace
+
+void DrawSectionA(const Sheet& sheet)
+{
+    if (sheet.p.IsShaft())
+        DrawSectionFanned(sheet, DrawSectionAWith);
+}
+
+void DrawSectionB(const Sheet& sheet)
+{
+    DrawSectionFanned(sheet, DrawSectionBWith);
 }
 
 namespace {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace drawing {
 namespace {
 
@@ -54,6 +57,43 @@ TEST(LabelStackTest, ACrowdedLabelGoesToTheOtherSideThenAcrossItsMember)
     EXPECT_TRUE(place.found);
     EXPECT_EQ(place.side, -1);
     EXPECT_LE(place.rise, -5);
+}
+
+// Three members, the upper two closer than a row: their labels fan out to a column at x = 10 in their
+// members' order, each row a pitch below the one above, as near its own as that leaves, its leader no flatter
+// than 10 degrees and passing above the tips below.
+TEST(LabelStackTest, CrowdedLabelsFanOutToAColumnInTheirMembersOrder)
+{
+    const auto label = [](double level, double row) {
+        return ColumnLabel{QPointF(0, level), level, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, row};
+    };
+    // Given out of order: the column sorts them by member.
+    const std::vector<ColumnLabel> labels{label(-12, -10), label(-10, -8), label(-30, -28)};
+    LabelStack stack;
+    const ColumnPlaces places =
+        PlaceColumn(stack, labels, 10, 0, 1, 4, 0, 10, 50, [](const LabelStack::Label&) { return true; });
+    ASSERT_TRUE(places.found);
+    const auto row = [&](std::size_t i) { return places.labels[i].leader.front().y2(); };
+    EXPECT_DOUBLE_EQ(row(1), -8);
+    EXPECT_LE(row(0), row(1) - 4);
+    EXPECT_GE(row(0), -14);
+    EXPECT_DOUBLE_EQ(row(2), -28);
+    for (const LabelStack::Label& l : places.labels) {
+        EXPECT_DOUBLE_EQ(l.leader.front().x2(), 10);
+        EXPECT_GE(std::fabs(l.leader.front().dy()), 10 * std::tan(10 * std::numbers::pi / 180) - 1e-9);
+    }
+    EXPECT_TRUE(stack.Holds());
+}
+
+// Where the view's texts leave the column no room near the members, it stands further out.
+TEST(LabelStackTest, AColumnMovesOutPastWhatItsTextsWouldCover)
+{
+    const std::vector<ColumnLabel> labels{{QPointF(0, -10), -10, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, -8}};
+    LabelStack stack;
+    const auto free = [](const LabelStack::Label& l) { return l.texts.front().left() >= 20; };
+    const ColumnPlaces places = PlaceColumn(stack, labels, 10, 20, 1, 4, 0, 10, 50, free);
+    ASSERT_TRUE(places.found);
+    EXPECT_DOUBLE_EQ(places.labels.front().leader.front().x2(), 19);
 }
 
 }  // namespace

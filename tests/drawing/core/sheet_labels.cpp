@@ -87,6 +87,14 @@ bool HasDigit(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
 }
 
+std::string LabelName(const SheetLabel& l, const char* (*partName)(int))
+{
+    std::ostringstream o;
+    o << partName(l.part) << " \"" << l.word.toStdString() << " " << l.name.toStdString() << "\" at (" << l.box.left()
+      << ", " << l.box.top() << ")";
+    return o.str();
+}
+
 }  // namespace
 
 std::vector<SheetLabel> SheetLabels(const PlotSub& plot, const std::vector<int>& parts)
@@ -122,6 +130,7 @@ std::vector<SheetLabel> SheetLabels(const PlotSub& plot, const std::vector<int>&
                         continue;
                     (HasDigit(t.text) ? label.name : label.word) += t.text;
                     label.box = label.box.isNull() ? t.local : label.box | t.local;
+                    label.texts.push_back(t.local);
                 }
                 if (label.box.isNull())
                     continue;
@@ -179,12 +188,7 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
     std::vector<SheetText> texts = SheetTexts(plot);
     std::erase_if(texts,
                   [&](const SheetText& t) { return std::find(parts.begin(), parts.end(), t.part) == parts.end(); });
-    const auto name = [&](const SheetLabel& l) {
-        std::ostringstream o;
-        o << partName(l.part) << " \"" << l.word.toStdString() << " " << l.name.toStdString() << "\" at ("
-          << l.box.left() << ", " << l.box.top() << ")";
-        return o.str();
-    };
+    const auto name = [&](const SheetLabel& l) { return LabelName(l, partName); };
     std::vector<std::string> faults;
 
     // Each leader ends on a member of its label's word and designation; the label reads at that member.
@@ -278,6 +282,47 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
               << ") has no value beside it";
             faults.push_back(o.str());
         }
+    return faults;
+}
+
+std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                         const std::vector<SheetMember>& members, const char* (*partName)(int))
+{
+    const std::vector<SheetLabel> labels = SheetLabels(plot, parts);
+    const auto name = [&](const SheetLabel& l) { return LabelName(l, partName); };
+    std::vector<std::string> faults;
+    // A label of a member is printed on no line running along its texts (a member's outline, another label's
+    // shelf; lines across it, such as a beam's seen edge, are crossed as drawings do), and its shelf runs along
+    // no other line for more than a millimetre, where it would read as that line's label.
+    for (const SheetLabel& l : labels) {
+        if (std::none_of(members.begin(), members.end(),
+                         [&](const SheetMember& m) { return m.part == l.part && m.word == l.word; }))
+            continue;
+        const auto segment = std::find_if(plot.Segments().begin(), plot.Segments().end(),
+                                          [&](const PlotSegment& s) { return s.Id == l.part; });
+        const QLineF& shelf = l.lines.front();
+        for (const QLineF& line : PartLines(*segment)) {
+            const bool own = std::any_of(l.lines.begin(), l.lines.end(), [&](const QLineF& o) {
+                return (Same(o.p1(), line.p1()) && Same(o.p2(), line.p2())) ||
+                       (Same(o.p1(), line.p2()) && Same(o.p2(), line.p1()));
+            });
+            if (own)
+                continue;
+            std::ostringstream o;
+            o << "(" << line.x1() << ", " << line.y1() << ") – (" << line.x2() << ", " << line.y2() << ")";
+            const bool level = std::fabs(std::remainder(Degrees(line), 180.0)) < 10;
+            if (level && std::any_of(l.texts.begin(), l.texts.end(),
+                                     [&](const QRectF& t) { return LineCrossesBox(line, StruckPart(t)); }))
+                faults.push_back(name(l) + " is printed on the line " + o.str());
+            const bool along = std::fabs(line.dy()) < kTouch && std::fabs(line.y1() - shelf.y1()) < 0.05 &&
+                               std::min(std::max(line.x1(), line.x2()), std::max(shelf.x1(), shelf.x2())) -
+                                       std::max(std::min(line.x1(), line.x2()), std::min(shelf.x1(), shelf.x2())) >
+                                   1;
+            if (along)
+                faults.push_back(name(l) + "'s shelf runs along the line " + o.str());
+        }
+    }
+
     return faults;
 }
 

@@ -27,6 +27,7 @@ struct SheetLabel {
     QString word;
     QString name;
     QRectF box;  // of its texts
+    std::vector<QRectF> texts;
 };
 
 // The labels of the visible parts listed: a text standing on the shelf of an oblique arrowed line.
@@ -57,5 +58,11 @@ struct SheetMember {
 // side of the mark) or a ▽ without its value. Labels of a word not in `members` are not judged.
 std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::vector<SheetMember>& members, const char* (*partName)(int));
+
+// Labels of a member printed on a line that runs along their texts (a member's outline, another label's
+// shelf) or whose shelf runs along another line for more than a millimetre: each would read as that line's
+// label. Lines across a label are not faults.
+std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                         const std::vector<SheetMember>& members, const char* (*partName)(int));
 
 }  // namespace drawing::testing

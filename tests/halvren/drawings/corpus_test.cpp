@@ -141,8 +141,11 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& 
     return members;
 }
 
-// Ovals whose seven and nine close levels at 1:200 leave a section's labels no room in their members'
-// order: section B stands in a shaft 15 mm wide. Any other part, or a new scale, is judged in full.
+// Ovals whose seven and nine levels stand 5 mm apart at 1:200. Section B: its labels, 42 mm long, fit neither
+// the 39 mm between the wall and the depth chain nor beside the plate chains, and a column below the section
+// would lead along the wall across every lower level. Section A: two wale labels stacked left of the section
+// cross leaders, and the last strut label, stacked below the right, crosses the foundation labels' leaders.
+// Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
     {"oval_seven_levels.hvd", 200, nullptr, "断面B"},

@@ -279,13 +279,7 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 }
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
-const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    // The first level's wale label stands right of the wall just below the ground, across the deck's thickness
-    // column, and leaves the thin layers' values no place in the column's band: they stand at their own bays
-    // over it.
-    {"deep_five_levels", 300, "腹起し"},     {"deep_five_levels", 300, "300"},     {"deep_five_levels", 300, "100"},
-    {"soldier_channel_deck", 300, "腹起し"}, {"soldier_channel_deck", 300, "300"},
-};
+const std::vector<drawing::testing::KnownFault> kKnownFaults = {};
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
 // part that fits its paper, reads as a checking engineer needs it: no text overprints another, every value
@@ -438,53 +432,18 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet)
     return members;
 }
 
-// Sections whose labels still read out of their members' order or cross leaders: at 1:200 and 1:300 the
-// levels stand closer than a label's rows, and a label crowded out of its member's room falls back to a
-// place clear of the texts. Any other part, or a new scale, is judged in full.
+// Sections whose labels still cross. At 1:300 the imported project's section B is 20 mm wide: its one strut
+// stands in the middle, so its labels' leaders need steep rises to the fanned column right of the wall, and
+// the last of them reaches below the wall's label, across the base layers' leaders. Any other part, or a new
+// scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    // Level 1's wale label, a row below its strut's under the deck, crosses level 2's strut leader.
-    {"closed_sheet_pile", 200, nullptr, "断面A"},
-    // Close levels at 1:300, or under a deck at 1:200.
-    {"closed_sheet_pile", 300, nullptr, "断面A"},
-    {"closed_sheet_pile", 300, nullptr, "断面B"},
-    {"closed_soldier_pile", 300, nullptr, "断面A"},
-    {"continuous_sheet_pile", 300, nullptr, "断面B"},
-    {"deck_off_centre", 200, nullptr, "断面A"},
-    {"deck_off_centre", 300, nullptr, "断面A"},
-    {"deck_off_centre", 300, nullptr, "断面B"},
-    {"deep_five_levels", 200, nullptr, "断面A"},
-    {"deep_five_levels", 200, nullptr, "断面B"},
-    {"deep_five_levels", 300, nullptr, "断面A"},
-    {"deep_five_levels", 300, nullptr, "断面B"},
-    {"deep_soldier_deck_1to200", 300, nullptr, "断面A"},
-    {"deep_soldier_deck_1to200", 300, nullptr, "断面B"},
-    {"large_plan_1to200", 200, nullptr, "断面B"},
-    {"large_plan_1to200", 300, nullptr, "断面A"},
-    {"large_plan_1to200", 300, nullptr, "断面B"},
-    {"long_shaft_short_deck", 300, nullptr, "断面A"},
-    {"long_shaft_short_deck", 300, nullptr, "断面B"},
-    {"short_spans_deck_overhang", 300, nullptr, "断面A"},
-    {"short_spans_deck_overhang", 300, nullptr, "断面B"},
-    {"soldier_channel_deck", 200, nullptr, "断面A"},
-    {"soldier_channel_deck", 200, nullptr, "断面B"},
-    {"soldier_channel_deck", 300, nullptr, "断面A"},
-    {"soldier_channel_deck", 300, nullptr, "断面B"},
-    {"trench_soldier_piles", 300, nullptr, "断面B"},
-    // Level 4's H-400 under level 3's wale.
-    {"deep_seven_levels", 200, nullptr, "断面A"},
-    {"deep_seven_levels", 200, nullptr, "断面B"},
-    {"deep_seven_levels", 300, nullptr, "断面A"},
-    {"deep_seven_levels", 300, nullptr, "断面B"},
-    // H-350 and H-400 swapped between levels.
-    {"imported_stability", 200, nullptr, "断面A"},
-    {"imported_stability", 200, nullptr, "断面B"},
-    {"imported_stability", 300, nullptr, "断面A"},
     {"imported_stability", 300, nullptr, "断面B"},
 };
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
 // leader ends on a member of its label's name, the labels of a column keep their members' order top to
-// bottom, no leader crosses another, a level mark or a text, and each level stands beside its own ▽.
+// bottom, no leader crosses another, a level mark or a text, no label is printed on a line running along
+// it, and each level stands beside its own ▽.
 TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);
@@ -501,11 +460,13 @@ TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
             const common::PaperSize& paper = Options().drawing.DrawingPaper;
             const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
                               paper.Height - paper.TopMargin - paper.BottomMargin);
+            const std::vector<int> parts = drawing::testing::PartsFittingPaper(plot, area);
+            const std::vector<drawing::testing::SheetMember> members = SectionMembers(*sheet);
+            std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
+            for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
+                all.push_back(fault);
             std::string faults;
-            for (const std::string& fault :
-                 known.NewFaults(drawing::testing::LabelFaults(plot, drawing::testing::PartsFittingPaper(plot, area),
-                                                               SectionMembers(*sheet), PartName),
-                                 c.name, scale))
+            for (const std::string& fault : known.NewFaults(all, c.name, scale))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
