@@ -159,6 +159,15 @@ bool DeckFoundationRight(const DeckSection& s)
     return s.xd2 > s.xo2 && (s.sheet.d.FkKsKind == 3 || s.sheet.d.FkKsW > 0);
 }
 
+// The channel supports' end members are dimensioned in the thickness column over a foundation where the
+// girders cross the section or the foundation fills the overhang.
+bool EndSupportDimensioned(const DeckSection& s)
+{
+    const ShaftDrawingData& d = s.sheet.d;
+    return s.foundation && (s.concrete || s.stone) && s.sheet.p.DeckSupportType == 1 && HasMember(d.FkTUK) &&
+           (s.cross || d.FkKsKind == 3);
+}
+
 // Where the blocks of a foundation under the end supports stand centred: under the first and the last
 // girder's end support (the girder itself with H girder supports).
 std::pair<double, double> DeckBlockCentres(const DeckSection& s)
@@ -185,7 +194,7 @@ std::optional<double> ThicknessColumnBottom(const DeckSection& s)
     const double top = DeckFoundationTop(s);
     if (DeckFoundationRight(s))
         return top - (s.concrete ? d.FkKsCnT : 0) * s.k - (s.stone ? std::fabs(d.FkKsIsT) : 0) * s.k - 8;
-    if (s.sheet.p.DeckSupportType == 1 && HasMember(d.FkTUK) && (s.cross || d.FkKsKind == 3))
+    if (EndSupportDimensioned(s))
         return top;
     return std::nullopt;
 }
@@ -318,25 +327,19 @@ void DeckRowLabel(const DeckSection& s, int side, double x, double y, double rea
     s.labels->Stand(side, label.AsStacked(reach));
 }
 
-// The value of a thickness from y down by h, written up the column right of xo2 + kThicknessLevels by the
-// drawing's fit rule: beside the thickness where it fits, else just above or below it, else further out.
-void ThicknessValue(const DeckSection& s, double y, double h, const QString& text)
+// A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
+// line at the bottom out to xEnd and the value (mm) right of the column by the drawing's fit rule, in the
+// column's band of two rows; first and last mark the column's end bays, whose values stand past its ends
+// only where the band holds them nowhere else.
+void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm, bool first, bool last)
 {
     const ShaftPlotParams& p = s.sheet.p;
-    const drawing::ChainText column = {p.TextSize4, p.TextPitch4, true, s.xo2 + kThicknessLevels + p.TextSize4,
-                                       p.TextSize4 + 2};
-    drawing::WriteSpanValue(s.sheet.plot, y, y - h, text, column, true, true);
-}
-
-// A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
-// line at the bottom out to xEnd and the value (mm) beside it.
-void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm)
-{
     const double x = s.xo2 + kThicknessColumn;
     s.sheet.Line(x, y, x, y - h);
     s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
     s.sheet.Line(s.xo2 + kThicknessLevels, y - h, xEnd, y - h);
-    ThicknessValue(s, y, h, FormatNumber(valueMm, -1));
+    drawing::WriteSpanValue(s.sheet.plot, y, y - h, FormatNumber(valueMm, -1),
+                            s.sheet.ChainStyle(s.xo2 + kThicknessLevels + p.TextSize4, true, 1, 2), first, last, false);
 }
 
 // The rises of the plate labels, one for each label in order along the deck (`starts` where their leaders
@@ -482,7 +485,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
     // One layer of blocks `t` thick from `top` down: the left block labelled on a row above the ground,
     // the right one dimensioned beside the wall.
     const auto layer = [&](double top, double t, const std::function<void(double, double)>& symbols,
-                           const QString& label, double row, double run, double pitch, double valueMm) {
+                           const QString& label, double row, double run, double pitch, double valueMm, bool first,
+                           bool last) {
         if (left) {
             plot.SetPenNmb(2);
             drawing::DrawRectSymbol(plot, lx, top, lw, t, leftCode, 0);
@@ -513,7 +517,7 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             plot.SetPenNmb(1);
             symbols(rx, rw);
             plot.SetLayer(2);
-            ThicknessDimension(s, top, t, std::max(rightEnd, rx + rw) + 1, valueMm);
+            ThicknessDimension(s, top, t, std::max(rightEnd, rx + rw) + 1, valueMm, first, last);
             plot.SetLayer(1);
         }
     };
@@ -525,7 +529,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             for (int v = 1; v <= count; ++v)
                 drawing::DrawDoubleSlash(plot, x0 + v * width / (count + 1), y, tc);
         };
-        layer(y, tc, marks, QStringLiteral("コンクリート基礎"), 18, 33, 0, d.FkKsCnT * 1000);
+        layer(y, tc, marks, QStringLiteral("コンクリート基礎"), 18, 33, 0, d.FkKsCnT * 1000, !EndSupportDimensioned(s),
+              !s.stone);
         depth += tc;
     }
     if (d.FkKsIsT != 0) {
@@ -547,7 +552,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
                 drawing::DrawHatchPattern(plot, x0 + width - j * ts, yt, ts, d.FkKsIsKd);
             }
         };
-        layer(yt, ts, stones, StoneName(d.FkKsIsKd), 11, 25, 1.5, std::fabs(d.FkKsIsT) * 1000);
+        layer(yt, ts, stones, StoneName(d.FkKsIsKd), 11, 25, 1.5, std::fabs(d.FkKsIsT) * 1000,
+              !EndSupportDimensioned(s) && !s.concrete, true);
         depth += ts;
     }
     if (right && depth > 0) {
@@ -736,10 +742,11 @@ void DrawDeckSupportsChannel(const DeckSection& s)
     plot.SetPenNmb(1);
 
     plot.SetLayer(2);
-    if (s.foundation && (s.concrete || s.stone) && endSupport && (s.cross || d.FkKsKind == 3)) {
+    if (EndSupportDimensioned(s)) {
         const double beyond = std::max(0.0, supportEnd - s.xd2);
         const double half = d.FkKsKind == 2 ? (d.FkKsW * s.k - endB) / 2 : 0;
-        ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H);
+        // Below the plates' thickness where that is dimensioned.
+        ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H, !s.cross, !DeckFoundationRight(s));
     }
     const double channelX = s.cross ? supportEnd - 1.5 : f.innerRight - cb / 2;
     if (s.xd2 > s.xo2) {

@@ -281,18 +281,7 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 }
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
-const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    // The deck section's thin layers: their values stand past the thickness column's top, by the end bay.
-    {"deep_five_levels", 100, "300"},
-    {"soldier_channel_deck", 100, "300"},
-    // The base layer's value stands over the excavation's depth chain beside it.
-    {"small_1to50", 300, "100"},
-    // The trench's last pile bay, open beyond the drawn length, is drawn closed by arrows at both ends, so
-    // its full spacing past the end reads as the drawn half bay.
-    {"trench_soldier_piles", 100, "1200"},
-    {"trench_soldier_piles", 200, "1200"},
-    {"trench_soldier_piles", 300, "1200"},
-};
+const std::vector<drawing::testing::KnownFault> kKnownFaults = {};
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
 // part that fits its paper, reads as a checking engineer needs it: no text overprints another, every value
