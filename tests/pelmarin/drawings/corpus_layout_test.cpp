@@ -573,8 +573,8 @@ const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
 // leader ends on a member of its label's name, the labels of a column keep their members' order top to
-// bottom, no leader crosses another, a level mark or a text, no label is printed on a line running along
-// it, and each level stands beside its own ▽.
+// bottom, no leader crosses another or a level mark, no shelf runs along another line and no label is
+// printed on one, and each level stands beside its own ▽.
 TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);
