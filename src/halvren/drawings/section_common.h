@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/core/label_stack.h"
 #include "halvren/drawings/deck.h"
 
 #include <QRectF>
@@ -62,5 +63,15 @@ void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLef
 // (text height 4, "*" written "×") from nameX, both on the base line y.
 std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nameX, double y, const QString& word,
                                     const QString& name);
+
+// The levels' labels of a crowded section in one column beside it, its edge at x and their shelves running to
+// `side` (1 right, -1 left), in their members' order, each on its own leader from its member, clear of the
+// section's lines and texts.
+void DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack, const std::vector<drawing::LevelLabel>& labels,
+                     double x, int side);
+
+// A section whose levels' labels do not stand clear in their members' order at their own places is drawn
+// again with them in the fanned column: draw(sheet, fanned) draws it and tells whether its labels hold.
+void DrawSectionFanned(const Sheet& sheet, bool (*draw)(const Sheet& sheet, bool fanned));
 
 }  // namespace halvren
