@@ -19,7 +19,7 @@ struct LevelSizes {
     double yl, WD, KD, KW, xs1, xs2;
 };
 
-bool DrawSectionAWith(const Sheet& sheet, bool fanned)
+LabelsRead DrawSectionAWith(const Sheet& sheet, int side)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -194,7 +194,7 @@ bool DrawSectionAWith(const Sheet& sheet, bool fanned)
         const double reach = std::max(l.WD, l.KD) / 2;
         // In the column right of the section, the wale's label leads from the mirror of its own tip, above the
         // strut's, which leads from the right strut.
-        if (fanned) {
+        if (side != 0) {
             if (wales && !wn.isEmpty())
                 column.push_back({QStringLiteral("腹起し"), wn, QPointF(std::clamp(xR - 0.2 * R, xC, xR), yw), l.yl,
                                   reach, yw + l.WD / 2 + 2});
@@ -287,18 +287,20 @@ bool DrawSectionAWith(const Sheet& sheet, bool fanned)
     const double leaderX = strutBelow ? xE - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
                              foundationLevels, stack);
+    // At their own places the labels hold where the whole stack does; a column is judged by its own.
+    LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
     // Right of the plate chains' thickness texts, clear of the foundation's labels.
-    if (fanned)
-        DrawLevelColumn(sheet, stack, column, xE + E / 2 + 60 + 0.9 * s4, 1);
+    if (side != 0)
+        read = DrawLevelColumn(sheet, stack, column, xE + E / 2 + 60 + 0.9 * s4, 1);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
-    return clear && stack.Holds();
+    return read;
 }
 
 }  // namespace
 
 void DrawSectionA(const Sheet& sheet)
 {
-    DrawSectionFanned(sheet, DrawSectionAWith);
+    DrawSectionFanned(sheet, DrawSectionAWith, {1});
 }
 
 }  // namespace halvren

@@ -13,7 +13,7 @@ namespace halvren {
 
 namespace {
 
-bool DrawSectionBWith(const Sheet& sheet, bool fanned)
+LabelsRead DrawSectionBWith(const Sheet& sheet, int side)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -160,15 +160,17 @@ bool DrawSectionBWith(const Sheet& sheet, bool fanned)
         double rs = 2 + mx / 2;
         const double ys = yl(i) + (ws.count >= 2 ? WD / 2 : 0);
         const double yw = yl(i) - (ks.count > 1 ? KD / 2 : 0);
-        // In the column left of the section, the strut's label leads from the mirror of its own tip, above the
-        // wale's, which leads from its own.
-        if (fanned) {
+        // In a column left of the section, the strut's label leads from the mirror of its own tip, above the
+        // wale's, which leads from its own; in one right of it, from its own tip and from the right wale's.
+        if (side != 0) {
+            const double strutX = W2 - TBwOval - KD - WD - a;
+            const double waleX = a + TBwOval + WD / 2;
             if (!sn.isEmpty())
                 column.push_back(
-                    {QStringLiteral("切梁"), sn, QPointF(TBwOval + KD + WD + a, ys), yl(i), mx / 2, ys + rs});
+                    {QStringLiteral("切梁"), sn, QPointF(side < 0 ? W2 - strutX : strutX, ys), yl(i), mx / 2, ys + rs});
             if (wales && !wn.isEmpty())
                 column.push_back(
-                    {QStringLiteral("腹起し"), wn, QPointF(a + TBwOval + WD / 2, yw), yl(i), mx / 2, yw - rw});
+                    {QStringLiteral("腹起し"), wn, QPointF(side < 0 ? waleX : W2 - waleX, yw), yl(i), mx / 2, yw - rw});
             continue;
         }
         if (!sn.isEmpty()) {
@@ -242,21 +244,24 @@ bool DrawSectionBWith(const Sheet& sheet, bool fanned)
     }
     // Where the column left of the depth chain's overall value leads the levels' labels out to the left, the
     // foundation's labels turn to the right, clear of it, as their leaders move for a wale label below the bottom.
-    const double leaderX = waleMoved || fanned ? W2 - 0.3 * R : 0.3 * R;
+    const double leaderX = waleMoved || side < 0 ? W2 - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
-                             foundationLevels, stack, fanned ? 1 : -1);
-    if (fanned)
-        DrawLevelColumn(sheet, stack, column, -E / 2 - 49 - s4, -1);
+                             foundationLevels, stack, side < 0 ? 1 : -1);
+    // At their own places the labels hold where the whole stack does; a column is judged by its own.
+    LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
+    // Left of the depth chain's overall value, or right of the plate chains' thickness texts.
+    if (side != 0)
+        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - 49 - s4 : W2 + E / 2 + 60 + 0.9 * s4, side);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);
-    return clear && stack.Holds();
+    return read;
 }
 
 }  // namespace
 
 void DrawSectionB(const Sheet& sheet)
 {
-    DrawSectionFanned(sheet, DrawSectionBWith);
+    DrawSectionFanned(sheet, DrawSectionBWith, {-1, 1});
 }
 
 }  // namespace halvren

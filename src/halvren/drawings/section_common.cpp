@@ -229,8 +229,8 @@ constexpr double kNameGap = 1;
 
 }  // namespace
 
-void DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack, const std::vector<drawing::LevelLabel>& labels,
-                     double x, int side)
+LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
+                           const std::vector<drawing::LevelLabel>& labels, double x, int side)
 {
     drawing::PlotSub& plot = sheet.plot;
     const double s3 = sheet.v.TextSize3;
@@ -256,9 +256,20 @@ void DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack, const std::
     };
     // Below the ground line's symbols.
     const double highest = -3 - 0.5;
+    drawing::LabelStack judged = stack;
     const drawing::ColumnPlaces places =
         drawing::PlaceColumn(stack, column, x + side * kColumnGap, kColumnFarther, side, std::max(s3, s4) + 0.5,
                              highest, kColumnSteepest, kStackReach, free);
+    // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
+    // and in its place among the labels before it.
+    bool clear = true;
+    bool holds = true;
+    for (const drawing::LabelStack::Label& label : places.labels) {
+        clear = clear && std::all_of(label.texts.begin(), label.texts.end(),
+                                     [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); });
+        holds = holds && free(label) && judged.Fits(label);
+        judged.Add(label);
+    }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const QLineF leader = places.labels[i].leader.front();
         const double rise = leader.dy();
@@ -270,15 +281,31 @@ void DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack, const std::
         sheet.Text(tx, ty, labels[i].word, s3, 0, 0.2, 0);
         drawing::DrawLabelText(plot, tx + wordLengths[i] + kNameGap, ty, labels[i].name, 0, s4, 0);
     }
+    return !clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear;
 }
 
-void DrawSectionFanned(const Sheet& sheet, bool (*draw)(const Sheet& sheet, bool fanned))
+void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side),
+                       std::initializer_list<int> sides)
 {
     const drawing::PlotSub before = sheet.plot;
-    if (draw(sheet, false))
-        return;
-    sheet.plot = before;
-    draw(sheet, true);
+    LabelsRead best = draw(sheet, 0);
+    int bestSide = 0;
+    int drawn = 0;
+    for (const int side : sides) {
+        if (best == LabelsRead::Holds)
+            break;
+        sheet.plot = before;
+        drawn = side;
+        const LabelsRead read = draw(sheet, side);
+        if (read > best) {
+            best = read;
+            bestSide = side;
+        }
+    }
+    if (drawn != bestSide) {
+        sheet.plot = before;
+        draw(sheet, bestSide);
+    }
 }
 
 }  // namespace halvren

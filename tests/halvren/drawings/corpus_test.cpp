@@ -289,7 +289,6 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
 // Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
-    {"oval_nine_levels.hvd", 100, nullptr, "断面B"},
     {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
     {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
 };
