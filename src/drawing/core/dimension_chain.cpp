@@ -234,9 +234,10 @@ enum class Written { Clear, Broken, None };
 // Writes the value at the first clear place the fit rule finds for it inside its chain's band; where lines
 // leave it none, over its bay on the first of the band's rows where it covers no text, the lines through it
 // broken around it as a drafter breaks them: a value that fits its bay reads best in it. Past the chain's end
-// only where the bay holds it nowhere; nothing where no row is free.
+// (first, last) only where the bay holds it nowhere, or where it does not fit its bay and the view lets the
+// end bays' values stand outside; nothing where no row is free.
 Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                             bool last)
+                             bool last, bool outside = true)
 {
     if (style.rows == 0)
         return WriteLoneValue(plot, a, b, text, style, first, last) ? Written::Clear : Written::None;
@@ -259,7 +260,7 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
     // Past the chain's end on the line's extension, moved on outwards past a line or a text by up to its
     // length.
     const auto outsideEnd = [&] { return WriteOutsideEnd(plot, a, b, style.at, text, style, first, last); };
-    if (!fits && (outsideEnd() || alongRow(0)))
+    if (!fits && ((outside && outsideEnd()) || alongRow(0)))
         return Written::Clear;
     // Crowded: the band's further rows, over the bay.
     for (int row = 1; row < style.rows; ++row)
@@ -276,6 +277,12 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
         }
     }
     if (fits && outsideEnd())
+        return Written::Clear;
+    // Where the view keeps the end bays' values in their bays, such a value rather than overprint another
+    // text stands past the chain's end on the line's extension, else beside the line's other side (a column
+    // whose other side holds no other chain's values), where it still reads as the end bay.
+    const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 2);
+    if (!outside && (outsideEnd() || WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last)))
         return Written::Clear;
     return Written::None;
 }
@@ -295,32 +302,50 @@ void WriteAtViewPlace(PlotSub& plot, double a, double b, const QString& text, co
 }  // namespace
 
 void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                    bool last)
+                    bool last, bool outside)
 {
-    if (WriteSpanValueInBand(plot, a, b, text, style, first, last) == Written::None)
-        WriteAtViewPlace(plot, a, b, text, style, first, last);
+    if (WriteSpanValueInBand(plot, a, b, text, style, first, last, outside) == Written::None)
+        WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
-                      const ChainText& style)
+                      const ChainText& style, bool first, bool last)
 {
     // Clear of the texts by more than a hairline, so that it never merely touches one.
     const double angle = Angle(style);
     const QRectF box = TextBox(plot, x, y, text, style.size, angle, style.pitch, alignment);
     if (TextPlaceFree(plot, box.adjusted(-0.1, -0.1, 0.1, 0.1), angle) ||
-        WriteSpanValueInBand(plot, a, b, text, style, true, true) == Written::None)
+        WriteSpanValueInBand(plot, a, b, text, style, first, last) == Written::None)
         WriteText(plot, x, y, text, style.size, angle, style.pitch, alignment);
 }
 
-void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QString& text, double size, double pitch)
+namespace {
+
+// A level span's value where its column's view puts it (left of the line, else right of it), else by the fit
+// rule in the column's band.
+Written WriteLevelSpan(PlotSub& plot, double a, double b, const QString& text, const ChainText& style)
 {
     const double middle = (a + b) / 2;
-    if (TextPlaceFree(plot, TextBox(plot, x, middle, text, size, 90, pitch, 1), 90))
-        WriteText(plot, x, middle, text, size, 90, pitch, 1);
-    else if (TextPlaceFree(plot, TextBox(plot, x + 2, middle, text, size, 90, pitch, 21), 90))
-        WriteText(plot, x + 2, middle, text, size, 90, pitch, 21);
-    else
-        WriteSpanValue(plot, a, b, text, {size, pitch, true, x, -(size + 0.8)}, false, false);
+    const double x = style.at;
+    if (TextPlaceFree(plot, TextBox(plot, x, middle, text, style.size, 90, style.pitch, 1), 90)) {
+        WriteText(plot, x, middle, text, style.size, 90, style.pitch, 1);
+        return Written::Clear;
+    }
+    if (TextPlaceFree(plot, TextBox(plot, x + 2, middle, text, style.size, 90, style.pitch, 21), 90)) {
+        WriteText(plot, x + 2, middle, text, style.size, 90, style.pitch, 21);
+        return Written::Clear;
+    }
+    const Written written = WriteSpanValueInBand(plot, a, b, text, style, false, false);
+    if (written == Written::None)
+        WriteAtViewPlace(plot, a, b, text, style, false, false);
+    return written;
+}
+
+}  // namespace
+
+void WriteLevelSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style)
+{
+    WriteLevelSpan(plot, a, b, text, style);
 }
 
 namespace {
@@ -331,6 +356,11 @@ struct Crowding {
     int overprinting = 0;
     int struck = 0;
     auto operator<=>(const Crowding&) const = default;
+    void Add(Written written)
+    {
+        struck += written == Written::Broken;
+        overprinting += written == Written::None;
+    }
 };
 
 // Writes the chain's values.
@@ -352,8 +382,7 @@ Crowding WriteChainValuesIn(PlotSub& plot, const std::vector<ChainBay>& bays, co
         const bool first = endsOutside && i == 0;
         const bool last = endsOutside && end == bays.size();
         const Written written = WriteSpanValueInBand(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
-        crowding.struck += written == Written::Broken;
-        crowding.overprinting += written == Written::None;
+        crowding.Add(written);
         if (written == Written::None)
             WriteAtViewPlace(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
         i = end;
@@ -368,6 +397,29 @@ void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const Ch
     WriteChainValuesIn(plot, bays, style, endsOutside);
 }
 
+namespace {
+
+// The fewest rows of the band (up to style.rows) that do as well as its every row, written by write(trial,
+// style with those rows) on a copy of the plot: no more values overprinting, nor struck.
+int FewestRows(const PlotSub& plot, const ChainText& style,
+               const std::function<Crowding(PlotSub&, const ChainText&)>& write)
+{
+    std::optional<std::pair<Crowding, int>> best;
+    for (int rows = 1; rows <= style.rows; ++rows) {
+        ChainText fewer = style;
+        fewer.rows = rows;
+        PlotSub trial = plot;
+        const Crowding crowding = write(trial, fewer);
+        if (!best || crowding < best->first)
+            best = std::pair{crowding, rows};
+        if (crowding == Crowding{})
+            break;
+    }
+    return best ? best->second : 1;
+}
+
+}  // namespace
+
 int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing)
 {
@@ -378,19 +430,19 @@ int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const
             DrawStroke(lined, style.at - reach, along, style.at + reach, along);
         else
             DrawStroke(lined, along, style.at - reach, along, style.at + reach);
-    // The fewest rows that do as well as the band's every row: no more values overprinting, nor struck.
-    std::optional<std::pair<Crowding, int>> best;
-    for (int rows = 1; rows <= style.rows; ++rows) {
-        ChainText fewer = style;
-        fewer.rows = rows;
-        PlotSub trial = lined;
-        const Crowding crowding = WriteChainValuesIn(trial, bays, fewer, endsOutside);
-        if (!best || crowding < best->first)
-            best = std::pair{crowding, rows};
-        if (crowding == Crowding{})
-            break;
-    }
-    return best ? best->second : 1;
+    return FewestRows(lined, style, [&](PlotSub& trial, const ChainText& fewer) {
+        return WriteChainValuesIn(trial, bays, fewer, endsOutside);
+    });
+}
+
+int LevelSpanRows(const PlotSub& plot, const std::vector<ChainBay>& spans, const ChainText& style)
+{
+    return FewestRows(plot, style, [&](PlotSub& trial, const ChainText& fewer) {
+        Crowding crowding;
+        for (const ChainBay& span : spans)
+            crowding.Add(WriteLevelSpan(trial, span.a, span.b, span.text, fewer));
+        return crowding;
+    });
 }
 
 }  // namespace drawing

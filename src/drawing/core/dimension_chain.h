@@ -7,8 +7,10 @@
 //    the nearest place where no text is in its way and no line runs through it.
 // 2. Where values would overprint, a run of equal bays reads as one "n@value=total" centred over the run.
 //    Unequal bays are never merged. Only texts merge: the callers draw every bay's lines as they are.
-// 3. An end bay's value that does not fit stands past the chain's end on the line's extension. A longer
-//    value elsewhere stands over its bay with its middle inside the bay.
+// 3. An end bay's value that does not fit stands past the chain's end on the line's extension, where the
+//    view lets it; where the view keeps it in its bay, only where the band holds it nowhere else, before
+//    overprinting, beside the line's extension on either side. A longer value elsewhere stands over its bay
+//    with its middle inside the bay.
 // 4. Where neighbours crowd, the value takes the band's next row over its bay (alternate values stagger),
 //    where the view has left the band room for it (ChainText::rows; ChainValueRows tells a view how many
 //    rows a chain needs, so that the chains further out step out).
@@ -54,19 +56,28 @@ double ValueLength(const PlotSub& plot, const QString& text, const ChainText& st
 bool ValueFits(const PlotSub& plot, const QString& text, const ChainText& style, double length);
 
 // The value of one bay from a to b: first and last mark the chain's end bays, whose values may stand
-// outside the chain's end (before a, after b) when they do not fit.
+// outside the chain's end (before a, after b) when they do not fit, or without `outside` only where the band
+// holds them nowhere else (then on either side of the line: for a column whose other side holds no other
+// chain's values).
 void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                    bool last);
+                    bool last, bool outside = true);
 
 // A value that the view places itself at (x, y) with its alignment: there while it covers no text
-// already written, else by the fit rule over its span from a to b, outside either end allowed.
+// already written, else by the fit rule over its span from a to b; first and last mark the chain's end
+// bays, whose values may stand outside the chain's end.
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
-                      const ChainText& style);
+                      const ChainText& style, bool first, bool last);
 
-// The value of a span from y a down to b of a column of levels whose dimension line stands just right of
-// x: left of the line, up the column at x; right of it where that would cover a text already written (the
-// value above, a label); where both are taken, by the fit rule on the columns further left.
-void WriteLevelSpanValue(PlotSub& plot, double x, double a, double b, const QString& text, double size, double pitch);
+// The value of a span from y a down to b of a column of levels whose dimension line stands 1 right of
+// style.at: left of the line, up the column at style.at; right of it where that would cover a text already
+// written (the value above, a label); where both are taken, by the fit rule in the column's band, its rows
+// further left (style.away < 0).
+void WriteLevelSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style);
+
+// The fewest rows of its band (up to style.rows) on which the values of a column's level spans (each span's
+// text) stand as clear as they can, as ChainValueRows counts them: the view steps the chains further left out
+// by the extra rows.
+int LevelSpanRows(const PlotSub& plot, const std::vector<ChainBay>& spans, const ChainText& style);
 
 // The values of a chain of bays, each formatted in whole mm where whole (FormatNumber with -1 decimals),
 // runs of equal crowded bays as "n@value=total"; endsOutside lets the end bays' values stand outside.

@@ -169,6 +169,8 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
     const auto labelAt = [&](std::size_t k, double row) {
         const ColumnLabel& c = labels[order[k]];
         LabelStack::Label label{c.member, LeaderPath(c.tip, QPointF(x, row), x + side * c.shelf), {}, c.reach};
+        for (const QPointF& arrow : c.arrows)
+            label.leader.emplace_back(QPointF(x, row), arrow);
         for (const QRectF& t : c.texts)
             label.texts.push_back(t.translated(x, row));
         return label;
@@ -190,7 +192,9 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             if (std::fabs(row - c.tip.y()) < flat)
                 return false;
             const LabelStack::Label label = labelAt(k, row);
-            return leavesRoom(label.leader.front()) && stack.Fits(label) && free(label);
+            return leavesRoom(label.leader.front()) &&
+                   std::all_of(label.leader.begin() + 2, label.leader.end(), leavesRoom) && stack.Fits(label) &&
+                   free(label);
         };
         return NearestShift(-reach, above - pitch - base(k), 0.25, [&](double d) { return holds(base(k) + d); });
     };

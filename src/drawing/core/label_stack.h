@@ -80,6 +80,8 @@ struct ColumnLabel {
     double shelf = 0;
     // The row it takes where nothing crowds it, as the height of its foot.
     double row = 0;
+    // Further arrows from its foot to other places of its member.
+    std::vector<QPointF> arrows;
 };
 
 // A level's label for the fanned column: its word and designation, where its leader starts on its member, the

@@ -17,11 +17,12 @@ using drawing::FormatNumber;
 
 namespace {
 
-// The column of the deck's depths right of the shaft, its values' base line at x: crowded values move on
-// outwards.
-drawing::ChainText RightColumn(const Sheet& sheet, double x)
+// The band of the column of the deck's depths right of the shaft (its line at 26 right of the wall): a value
+// whose own place is taken stands right of the line, on its second row where crowded.
+drawing::ChainText RightColumn(const Sheet& sheet, double wallRight)
 {
-    return {sheet.v.TextSize4, sheet.v.TextPitch4, true, x, sheet.v.TextSize4 + 0.8};
+    const double s4 = sheet.v.TextSize4;
+    return {s4, sheet.v.TextPitch4, true, wallRight + 27 + s4, s4 + 0.8, 2};
 }
 
 // A label as its Part places it, for the view's stack: its leader from the tip up by rise to the side its
@@ -180,6 +181,9 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     double D = Hg;
     const bool foundation = d.FkKsCnT != 0 || d.FkKsIsT != 0;
     const int supports = support.count;
+    // The depths the column beside the girder's gives below it: the support's, the foundation's layers.
+    const bool foundationDepth = d.FkKsKind != 1 && (std::fabs(d.FkKsCnT) > 0.00001 || d.FkKsIsT != 0);
+    const bool supportDepth = supports >= 1 && d.FkKsKind != 1 && foundation;
     if (deckRight > wallRight) {
         plot.SetLayer(2);
         if (d.FkKsKind != 1 && foundation && std::fabs(d.TpSpc * k - plateThickness) >= 0.0001)
@@ -189,7 +193,7 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             DrawDimensionLine(plot, wallRight + 26, yb, wallRight + 26, yb + 7, 2);
             sheet.Line(wallRight + 27, yb - D, std::max(wallRight, deckRight) + 1, yb - D);
             drawing::WritePlacedValue(plot, wallRight + 25, yb - D + 1, 0, yb, yb - D, FormatNumber(girder.H, -1),
-                                      RightColumn(sheet, wallRight + 25));
+                                      RightColumn(sheet, wallRight), true, !supportDepth && !foundationDepth);
         }
         const double hw = across ? Bg / 2 : std::max(Hg, Bg) / 2;
         const double rise = plateThickness + 17 + Hg / 2;
@@ -236,7 +240,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                 plot.GpCircle(wallRight + 26, yb, 0.32, 0, 360);
                 sheet.Line(wallRight + 27, yb - Hu, std::max(wallRight + halfPlateDepth, deckRight + gr) + 1, yb - Hu);
                 drawing::WritePlacedValue(plot, wallRight + 27, yb - Hu / 2, 21, yb, yb - Hu,
-                                          FormatNumber(support.H, -1), RightColumn(sheet, wallRight + 27 + s4));
+                                          FormatNumber(support.H, -1), RightColumn(sheet, wallRight), false,
+                                          !foundationDepth);
             }
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
             const double rise = D + 10 + Hu / 2;
@@ -320,7 +325,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             sheet.Line(wallRight + 27, yb - J, std::max(wallRight + halfPlateDepth, deckRight + f0 + gr) + 1, yb - J);
             const double c0 = supports > 0 ? 25 : 27 + s4;
             drawing::WritePlacedValue(plot, wallRight + c0, yb - 0.7 * J, 1, yb, yb - J,
-                                      FormatNumber(d.FkKsCnT * 1000, -1), RightColumn(sheet, wallRight + c0));
+                                      FormatNumber(d.FkKsCnT * 1000, -1), RightColumn(sheet, wallRight), false,
+                                      d.FkKsIsT == 0);
             plot.SetLayer(1);
         }
     }
@@ -364,8 +370,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             sheet.Line(wallRight + 27, yb - K, std::max(wallRight + halfPlateDepth, deckRight + f0) + 1, yb - K);
             const double c1 = supports > 0 && J > 0 ? 27 + s4 : 25;
             drawing::WritePlacedValue(plot, wallRight + c1, yb - 0.5, 2, yb, yb - K,
-                                      FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1),
-                                      RightColumn(sheet, wallRight + c1));
+                                      FormatNumber(std::fabs(d.FkKsIsT) * 1000, -1), RightColumn(sheet, wallRight),
+                                      false, true);
             plot.SetLayer(1);
         }
     }

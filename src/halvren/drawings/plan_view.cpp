@@ -275,9 +275,9 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
         }
         // Where the spacings' values took its place, by the fit rule.
         if (H < 5 && d.NTBr > 2)
-            drawing::WritePlacedValue(plot, g.xL - 0.5, 36, 2, g.xL - H, g.xL, text, row(36, beamRows));
+            drawing::WritePlacedValue(plot, g.xL - 0.5, 36, 2, g.xL - H, g.xL, text, row(36, beamRows), true, true);
         else
-            drawing::WritePlacedValue(plot, g.xL - H / 2, 36, 1, g.xL - H, g.xL, text, row(36, beamRows));
+            drawing::WritePlacedValue(plot, g.xL - H / 2, 36, 1, g.xL - H, g.xL, text, row(36, beamRows), true, true);
         sheet.Line(g.xR + H, 36, g.xR + H, 1 + E / 2);
         if (H >= 7) {
             DrawDimensionLine(plot, g.xR, 35, g.xR + H, 35);
@@ -287,9 +287,9 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
                 DrawDimensionLine(plot, g.xR, 35, g.xR - 7, 35, 2);
         }
         if (H < 5 && d.NTBr > 2)
-            drawing::WritePlacedValue(plot, g.xR + 0.5, 36, 0, g.xR, g.xR + H, text, row(36, beamRows));
+            drawing::WritePlacedValue(plot, g.xR + 0.5, 36, 0, g.xR, g.xR + H, text, row(36, beamRows), true, true);
         else
-            drawing::WritePlacedValue(plot, g.xR + H / 2, 36, 1, g.xR, g.xR + H, text, row(36, beamRows));
+            drawing::WritePlacedValue(plot, g.xR + H / 2, 36, 1, g.xR, g.xR + H, text, row(36, beamRows), true, true);
     }
 }
 

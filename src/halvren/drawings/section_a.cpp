@@ -19,7 +19,7 @@ struct LevelSizes {
     double yl, WD, KD, KW, xs1, xs2;
 };
 
-LabelsRead DrawSectionAWith(const Sheet& sheet, int side)
+LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -173,9 +173,9 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side)
     DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
     DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
 
-    // Level labels. Each stands where no line of the section lies along it.
-    const auto clearOfLines = [&](const drawing::LabelStack::Label& label) {
-        return !drawing::LabelOnLine(plot, label);
+    // Level labels. Each stands, where asked, where no line of the section lies along it.
+    const auto offLines = [&](const drawing::LabelStack::Label& label) {
+        return !clearOfLines || !drawing::LabelOnLine(plot, label);
     };
     bool clear = true;
     std::vector<drawing::LevelLabel> column;
@@ -237,7 +237,7 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side)
             const double below = l.yl - l.WD / 2 - 1.5 - std::max(s3, s4) - yw;
             const drawing::LabelStack::Place at =
                 stack.PlaceOf(plot, waleLabel, -1, std::fabs(P) + 2, 2.0, std::fabs(P) + 2 + kLabelReach, below,
-                              kStackReach, clearOfLines);
+                              kStackReach, offLines);
             clear = clear && at.found;
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
             stack.Add(placed);
@@ -272,7 +272,7 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side)
             };
             const double above = l.yl + l.KD / 2 + 1 - ys;
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, strutLabel, -1, -P, -P - kStackReach,
-                                                                std::max(-P, -1.0), above, kLabelReach, clearOfLines);
+                                                                std::max(-P, -1.0), above, kLabelReach, offLines);
             clear = clear && at.found;
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
             stack.Add(placed);

@@ -13,7 +13,7 @@ namespace halvren {
 
 namespace {
 
-LabelsRead DrawSectionBWith(const Sheet& sheet, int side)
+LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -135,10 +135,10 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side)
     DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
     DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
 
-    // Level labels. Each stands where no line of the section lies along it, inside the shaft: a label longer than
-    // the room between the vertical beams could only stand across a wall and the plates.
-    const auto clearOfLines = [&](const drawing::LabelStack::Label& label) {
-        return !drawing::LabelOnLine(plot, label);
+    // Level labels. Each stands, where asked, where no line of the section lies along it, and inside the shaft: a
+    // label longer than the room between the vertical beams could only stand across a wall and the plates.
+    const auto offLines = [&](const drawing::LabelStack::Label& label) {
+        return !clearOfLines || !drawing::LabelOnLine(plot, label);
     };
     const auto fitsInside = [&](const drawing::LabelStack::Label& label) {
         const QRectF all = label.texts.front() | label.texts.back();
@@ -194,7 +194,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side)
             };
             const double below = yl(i) - mx / 2 - 1.5 - std::max(s3, s4) - ys;
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0),
-                                                                rs + kLabelReach, below, kStackReach, clearOfLines);
+                                                                rs + kLabelReach, below, kStackReach, offLines);
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
             clear = clear && at.found && fitsInside(placed);
             stack.Add(placed);
@@ -230,7 +230,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side)
             };
             const double above = yl(i) + mx / 2 + 1 - yw;
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kStackReach,
-                                                                std::max(-rw, -1.0), above, kLabelReach, clearOfLines);
+                                                                std::max(-rw, -1.0), above, kLabelReach, offLines);
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
             clear = clear && at.found && fitsInside(placed);
             stack.Add(placed);

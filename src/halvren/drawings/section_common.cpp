@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace halvren {
 
@@ -245,7 +246,7 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
         for (QRectF& t : texts)
             t.translate(side > 0 ? 1 : -1 - length, 0);
         const double shelf = length + 2;
-        column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row});
+        column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row, {}});
     }
     const auto free = [&](const drawing::LabelStack::Label& label) {
         return std::all_of(label.texts.begin(), label.texts.end(),
@@ -284,28 +285,23 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     return !clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear;
 }
 
-void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side),
+void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side, bool clearOfLines),
                        std::initializer_list<int> sides)
 {
     const drawing::PlotSub before = sheet.plot;
-    LabelsRead best = draw(sheet, 0);
-    int bestSide = 0;
-    int drawn = 0;
+    if (draw(sheet, 0, true) == LabelsRead::Holds)
+        return;
+    std::optional<int> clear;
     for (const int side : sides) {
-        if (best == LabelsRead::Holds)
-            break;
         sheet.plot = before;
-        drawn = side;
-        const LabelsRead read = draw(sheet, side);
-        if (read > best) {
-            best = read;
-            bestSide = side;
-        }
+        const LabelsRead read = draw(sheet, side, true);
+        if (read == LabelsRead::Holds)
+            return;
+        if (read == LabelsRead::Clear && !clear)
+            clear = side;
     }
-    if (drawn != bestSide) {
-        sheet.plot = before;
-        draw(sheet, bestSide);
-    }
+    sheet.plot = before;
+    draw(sheet, clear.value_or(0), clear.has_value());
 }
 
 }  // namespace halvren

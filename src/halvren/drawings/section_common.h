@@ -76,10 +76,12 @@ enum class LabelsRead { Neither, Clear, Holds };
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
                            const std::vector<drawing::LevelLabel>& labels, double x, int side);
 
-// A section whose levels' labels do not hold at their own places is drawn again with them in a fanned column
-// on each of the sides given in turn (1 right, -1 left), until one holds; where none does, the first that
-// reads best stays. draw(sheet, side) draws it (side 0 at the labels' own places) and tells how its labels read.
-void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side),
+// A section whose levels' labels do not hold at their own places, clear of the lines along them, is drawn
+// again with them in a fanned column on each of the sides given in turn (1 right, -1 left), until one holds;
+// where none does, the first column over no text stays, else the labels stand at their own places clear of
+// texts only. draw(sheet, side, clearOfLines) draws it (side 0 at the labels' own places) and tells how its
+// labels read.
+void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side, bool clearOfLines),
                        std::initializer_list<int> sides);
 
 }  // namespace halvren

@@ -84,15 +84,36 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     const double s4 = sheet.v.TextSize4;
     const double c = d.TpSpc;
     const bool symbols = sheet.o.SunpoType == 2;
-    if (c < 0)
-        sheet.Line(deckEndX - 1, frame.groundY - c * k, outerFaceX - 49, frame.groundY - c * k);
+    drawing::PlotSub& plot = sheet.plot;
 
-    DrawDimensionLine(sheet.plot, outerFaceX - 48, frame.groundY, outerFaceX - 48, frame.bottomY);
-    sheet.Line(outerFaceX - 49, frame.bottomY, outerFaceX - 1, frame.bottomY);
-    sheet.Value(outerFaceX - 49, (frame.groundY + frame.bottomY) / 2,
+    // The level column's spans (an oval's levels) with their values, the top clearance's above them.
+    const int n = sheet.IsOval() ? std::clamp<int>(d.LevelCount, 0, kMaxLevels) : -1;
+    std::vector<drawing::ChainBay> spans;
+    for (int i = 1; i <= n + 1; ++i) {
+        const double from = i > 1 ? d.Depth[i - 1].Value() : 0;
+        const double to = i <= n ? d.Depth[i].Value() : d.Dpth - c;
+        const double y1 = frame.groundY - c * k;
+        const QString text = symbols ? QStringLiteral("h%1").arg(i) : FormatNumber((to - from) * 1000, -1);
+        spans.push_back({y1 - from * k, y1 - to * k, 0, text});
+    }
+    const QString clearance = FormatNumber(c * 1000, -1);
+    // The overall depth steps out by two rows for each row of the level column's band past the first, so
+    // that the values there still read as the level column's.
+    drawing::ChainText levels = {s4, sheet.v.TextPitch4, true, outerFaceX - 42, -(s4 + 0.8), 2};
+    std::vector<drawing::ChainBay> written = spans;
+    if (c > 0)
+        written.insert(written.begin(), {frame.groundY, frame.groundY - c * k, 0, clearance});
+    levels.rows = drawing::LevelSpanRows(plot, written, levels);
+    const double x = outerFaceX - 48 - (levels.rows - 1) * 2 * std::fabs(levels.away);
+
+    if (c < 0)
+        sheet.Line(deckEndX - 1, frame.groundY - c * k, x - 1, frame.groundY - c * k);
+
+    DrawDimensionLine(sheet.plot, x, frame.groundY, x, frame.bottomY);
+    sheet.Line(x - 1, frame.bottomY, outerFaceX - 1, frame.bottomY);
+    sheet.Value(x - 1, (frame.groundY + frame.bottomY) / 2,
                 symbols ? QStringLiteral("H") : FormatNumber(d.Dpth * 1000, -1), 90, 1);
 
-    drawing::PlotSub& plot = sheet.plot;
     if (c > 0) {
         const double yt = frame.groundY - c * k;
         sheet.Line(deckEndX - 1, yt, outerFaceX - 42, yt);
@@ -102,31 +123,14 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             sheet.Line(outerFaceX - 41, frame.groundY, outerFaceX - 41, yt);
             DrawDimensionLine(sheet.plot, outerFaceX - 41, 0, outerFaceX - 41, 7, 2);
         }
-        const QString text = FormatNumber(c * 1000, -1);
-        sheet.Value(outerFaceX - 42, -c * k / 2, text, 90, 1);
+        sheet.Value(outerFaceX - 42, -c * k / 2, clearance, 90, 1);
     }
 
-    if (sheet.IsOval()) {
-        const int n = std::clamp<int>(d.LevelCount, 0, kMaxLevels);
-        std::vector<double> y(static_cast<std::size_t>(n + 3));
-        y[1] = frame.groundY - c * k;
-        for (int j = 1; j <= n; ++j)
-            y[j + 1] = y[1] - d.Depth[j].Value() * k;
-        y[n + 2] = y[1] - (d.Dpth - c) * k;
-        for (int i = 1; i <= n + 1; ++i) {
-            DrawDimensionLine(sheet.plot, outerFaceX - 41, y[i], outerFaceX - 41, y[i + 1]);
-            if (i <= n)
-                sheet.Line(outerFaceX - 42, y[i + 1], outerFaceX - 1, y[i + 1]);
-            double span = 0;
-            if (i == 1)
-                span = n >= 1 ? d.Depth[1].Value() : d.Dpth - c;
-            else if (i == n + 1)
-                span = d.Dpth - c - d.Depth[n].Value();
-            else
-                span = d.Depth[i].Value() - d.Depth[i - 1].Value();
-            const QString text = symbols ? QStringLiteral("h%1").arg(i) : FormatNumber(span * 1000, -1);
-            drawing::WriteLevelSpanValue(plot, outerFaceX - 42, y[i], y[i + 1], text, s4, sheet.v.TextPitch4);
-        }
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        DrawDimensionLine(sheet.plot, outerFaceX - 41, spans[i].a, outerFaceX - 41, spans[i].b);
+        if (i + 1 < spans.size())
+            sheet.Line(outerFaceX - 42, spans[i].b, outerFaceX - 1, spans[i].b);
+        drawing::WriteLevelSpanValue(plot, spans[i].a, spans[i].b, spans[i].text, levels);
     }
 
     if (d.PtTekkyo > 0) {
@@ -144,10 +148,10 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         const double y1 = frame.groundY - u;
         const double wordX = outerFaceX - 28 - s4 - 0.5;
         drawing::WritePlacedValue(plot, wordX, -u - t / 2, 1, y1, y1 - t, QStringLiteral("撤去長"),
-                                  {s3, 0, true, wordX, -(s3 + 0.8)});
+                                  {s3, 0, true, wordX, -(s3 + 0.8)}, true, true);
         drawing::WritePlacedValue(plot, outerFaceX - 28, -u - t / 2, 1, y1, y1 - t,
                                   platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")),
-                                  {s4, 0, true, outerFaceX - 28, -(s4 + 0.8)});
+                                  {s4, 0, true, outerFaceX - 28, -(s4 + 0.8)}, true, true);
     }
 }
 
@@ -169,7 +173,7 @@ void DrawFoundationThicknesses(const Sheet& sheet, double wallX, double halfPlat
         }
         drawing::WritePlacedValue(plot, a - 29, foundationTop - concrete / 2, 1, foundationTop,
                                   foundationTop - concrete, FormatNumber(d.KsCnT * 1000, -1),
-                                  {s4, 0, true, a - 29, -(s4 + 0.8)});
+                                  {s4, 0, true, a - 29, -(s4 + 0.8)}, true, true);
     }
     if (stone > 0) {
         const double ys = frame.bottomY + stone;
@@ -179,7 +183,8 @@ void DrawFoundationThicknesses(const Sheet& sheet, double wallX, double halfPlat
         DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
         const double tx = concrete > 0.0001 ? a - 29 + s4 + 2 : a - 29;
         drawing::WritePlacedValue(plot, tx, ys - stone / 2, 1, ys, frame.bottomY,
-                                  FormatNumber(std::fabs(d.KsIsT) * 1000, -1), {s4, 0, true, tx, -(s4 + 0.8)});
+                                  FormatNumber(std::fabs(d.KsIsT) * 1000, -1), {s4, 0, true, tx, -(s4 + 0.8)}, true,
+                                  true);
     }
 }
 
@@ -347,10 +352,10 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         runEnds.push_back(run.a);
     if (!runBays.empty())
         runEnds.push_back(runBays.back().b);
-    const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 3), false, runEnds);
+    const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 2), false, runEnds);
     const double runs52 = outerFaceX + 52 + (runRows - 1) * 2 * (s4 + 0.8);
     const int thicknessRows =
-        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w, w, -0.32, 1, 3), false);
+        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w, w, -0.32, 1, 2), false);
     const double x59 = runs52 + 7 + (thicknessRows - 1) * 2 * (w + 0.8);
     if (c < 0) {
         sheet.Line(deckEndX + 1, yt, x59 + 1, yt);
@@ -392,12 +397,15 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             if (j + 1 < runBays.size())
                 sheet.Line(runs52 + 1, runBays[j].b, outerFaceX + 1, runBays[j].b);
         }
+        // The end runs' values stand past the column's ends only where its band holds them nowhere else.
         for (std::size_t j = 0; j < runBays.size(); ++j) {
             const drawing::ChainBay& run = runBays[j];
-            drawing::WriteSpanValue(plot, run.a, run.b, run.text, column(runs52 - 0.3, s4, 0, -1, runRows), false,
+            const bool first = j == 0;
+            const bool last = j + 1 == runBays.size();
+            drawing::WriteSpanValue(plot, run.a, run.b, run.text, column(runs52 - 0.3, s4, 0, -1, runRows), first, last,
                                     false);
             drawing::WriteSpanValue(plot, run.a, run.b, thicknessBays[j].text,
-                                    column(runs52 + 1 + w, w, -0.32, 1, thicknessRows), false, false);
+                                    column(runs52 + 1 + w, w, -0.32, 1, thicknessRows), first, last, false);
         }
     }
 
@@ -423,11 +431,12 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
             };
             // A value longer than its zone stands beside the column, so the word comes first for it to keep clear of.
-            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 3);
+            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
             const bool crowded = !drawing::ValueFits(plot, text, style, (z - A) * k);
             if (labelled && crowded)
                 word();
-            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, style, false, false);
+            // The end zones' values stand past the column's ends only where its band holds them nowhere else.
+            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, style, A == 0, j == zones, false);
             if (labelled && !crowded)
                 word();
             if (labelled) {
@@ -437,7 +446,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 const double p = drawing::kLabelTextPitch * s4;
                 drawing::WritePlacedValue(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, 0, yt - A * k,
                                           yt - z * k, QString(name).replace(u'*', QChar(0x00D7)),
-                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8});
+                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8}, true, true);
             }
             A = z;
         }

@@ -328,7 +328,9 @@ private:
                 const double x = row.back().b;
                 row.push_back({x, x + (last ? bays.qL : u), d.OySpn * 1000});
                 s_.Line(x, -W_ - g, x, -W_ - B);
-                Dim(x, yd, row.back().b, yd, last ? 0 : 2);
+                // The last bay, cut by the drawing's end like the first, stays open there: closed by an arrow
+                // at the cut, its full spacing would read as the drawn part.
+                Dim(x, yd, row.back().b, yd, 2);
             }
             OpenRowValues(row, yd + 0.5, -1);
             leaderX = L_ - bays.qL - 1.5 * u;

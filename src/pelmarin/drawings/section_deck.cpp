@@ -57,6 +57,40 @@ bool DeckFoundationInSection(const ShaftDrawingData& d, bool girdersCross)
     return d.FkKsKind == 3 || (girdersCross && d.FkKsKind == 2 && d.FkKsW > 0);
 }
 
+// A label of the deck as a fanned column takes it: the tip of its leader on its member with further arrows
+// to the member's other places, the member's level and half height, and its texts: the word in text size 3
+// with its pitch, the designation in text size 4 after a gap, on a base line this far over the foot.
+struct DeckColumnLabel {
+    QPointF tip;
+    std::vector<QPointF> arrows;
+    double member = 0;
+    double reach = 0;
+    QString word;
+    double wordPitch = 0;
+    QString name;
+    double nameGap = 0;
+    double baseline = 1;
+};
+
+// The labels of the deck's two sides (the deck's own and its supports' right of the deck's middle, the
+// angle's, top connector's and foundation's left): as they stand at their own places, or, for a side whose
+// own places do not hold, gathered for a fanned column.
+struct DeckLabels {
+    bool rightColumn = false;
+    bool leftColumn = false;
+    std::vector<drawing::LabelStack::Label> right;
+    std::vector<drawing::LabelStack::Label> left;
+    std::vector<DeckColumnLabel> rightGathered;
+    std::vector<DeckColumnLabel> leftGathered;
+
+    bool Gathers(int side) const { return side > 0 ? rightColumn : leftColumn; }
+    void Stand(int side, drawing::LabelStack::Label label) { (side > 0 ? right : left).push_back(std::move(label)); }
+    void Gather(int side, DeckColumnLabel label)
+    {
+        (side > 0 ? rightGathered : leftGathered).push_back(std::move(label));
+    }
+};
+
 // What the supports of one section need beside the sheet.
 struct DeckSection {
     const Sheet& sheet;
@@ -77,6 +111,7 @@ struct DeckSection {
     // The plate labels with their arrows to the later plates of their kind, drawn first: the girder's label
     // rises clear of them.
     std::vector<drawing::LabelStack::Label> plateLabels;
+    DeckLabels* labels = nullptr;
 
     // Text rows above the ground, raised by 7 for each foundation layer.
     double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
@@ -104,7 +139,8 @@ DeckSection DeckSectionOf(const Sheet& sheet, int section, double xo1, double xo
             DeckFoundationInSection(d, cross),
             d.FkKsCnT > 0,
             d.FkKsIsT != 0,
-            {}};
+            {},
+            nullptr};
 }
 
 // Where the deck foundation starts under the supports: below the end members on channel supports,
@@ -121,6 +157,15 @@ double DeckFoundationTop(const DeckSection& s)
 bool DeckFoundationRight(const DeckSection& s)
 {
     return s.xd2 > s.xo2 && (s.sheet.d.FkKsKind == 3 || s.sheet.d.FkKsW > 0);
+}
+
+// The channel supports' end members are dimensioned in the thickness column over a foundation where the
+// girders cross the section or the foundation fills the overhang.
+bool EndSupportDimensioned(const DeckSection& s)
+{
+    const ShaftDrawingData& d = s.sheet.d;
+    return s.foundation && (s.concrete || s.stone) && s.sheet.p.DeckSupportType == 1 && HasMember(d.FkTUK) &&
+           (s.cross || d.FkKsKind == 3);
 }
 
 // Where the blocks of a foundation under the end supports stand centred: under the first and the last
@@ -149,7 +194,7 @@ std::optional<double> ThicknessColumnBottom(const DeckSection& s)
     const double top = DeckFoundationTop(s);
     if (DeckFoundationRight(s))
         return top - (s.concrete ? d.FkKsCnT : 0) * s.k - (s.stone ? std::fabs(d.FkKsIsT) : 0) * s.k - 8;
-    if (s.sheet.p.DeckSupportType == 1 && HasMember(d.FkTUK) && (s.cross || d.FkKsKind == 3))
+    if (EndSupportDimensioned(s))
         return top;
     return std::nullopt;
 }
@@ -164,6 +209,9 @@ double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& p
                .value_or(start) -
            start;
 }
+
+// The gap between a row label's word and its designation.
+constexpr double kNameGap = 1;
 
 // A member label on a row above the ground: a leader from the member up to the row, the word in text size
 // 3 and the designation in text size 4 behind it. left: the leader goes up to the left and the texts end
@@ -222,7 +270,6 @@ public:
 
 private:
     static constexpr double kLowestRow = 10;
-    static constexpr double kNameGap = 1;
 
     // On a row: where the leader meets it and how far the texts slide on along it, where a text or a line
     // would strike them.
@@ -266,31 +313,33 @@ private:
     Placement at_;
 };
 
-void DrawRowLabel(const DeckSection& s, double x, double y, double ownRow, const QString& word, const QString& name,
-                  bool left = false)
+// A row label of one side of the deck (1 right, -1 left) on its member at (x, y), reaching this far up and
+// down: drawn at its own row, or gathered for that side's column.
+void DeckRowLabel(const DeckSection& s, int side, double x, double y, double reach, double ownRow, const QString& word,
+                  const QString& name, bool left = false)
 {
-    RowLabel(s, x, y, ownRow, word, name, left).Draw();
-}
-
-// The value of a thickness from y down by h, written up the column right of xo2 + kThicknessLevels by the
-// drawing's fit rule: beside the thickness where it fits, else just above or below it, else further out.
-void ThicknessValue(const DeckSection& s, double y, double h, const QString& text)
-{
-    const ShaftPlotParams& p = s.sheet.p;
-    const drawing::ChainText column = {p.TextSize4, p.TextPitch4, true, s.xo2 + kThicknessLevels + p.TextSize4,
-                                       p.TextSize4 + 2};
-    drawing::WriteSpanValue(s.sheet.plot, y, y - h, text, column, true, true);
+    if (s.labels->Gathers(side)) {
+        s.labels->Gather(side, {{x, y}, {}, y, reach, word, 0, name, kNameGap, 1});
+        return;
+    }
+    const RowLabel label(s, x, y, ownRow, word, name, left);
+    label.Draw();
+    s.labels->Stand(side, label.AsStacked(reach));
 }
 
 // A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
-// line at the bottom out to xEnd and the value (mm) beside it.
-void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm)
+// line at the bottom out to xEnd and the value (mm) right of the column by the drawing's fit rule, in the
+// column's band of two rows; first and last mark the column's end bays, whose values stand past its ends
+// only where the band holds them nowhere else.
+void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm, bool first, bool last)
 {
+    const ShaftPlotParams& p = s.sheet.p;
     const double x = s.xo2 + kThicknessColumn;
     s.sheet.Line(x, y, x, y - h);
     s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
     s.sheet.Line(s.xo2 + kThicknessLevels, y - h, xEnd, y - h);
-    ThicknessValue(s, y, h, FormatNumber(valueMm, -1));
+    drawing::WriteSpanValue(s.sheet.plot, y, y - h, FormatNumber(valueMm, -1),
+                            s.sheet.ChainStyle(s.xo2 + kThicknessLevels + p.TextSize4, true, 1, 2), first, last, false);
 }
 
 // The rises of the plate labels, one for each label in order along the deck (`starts` where their leaders
@@ -373,16 +422,25 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
         plot.SetPenNmb(1);
         plot.SetPenStyle(drawing::kStyleSolid);
         plot.SetLayer(2);
-        if (labelled) {
+        // The sizes start 3 text heights and 2 after the word's start.
+        const QString word = QStringLiteral("覆工板");
+        const double nameAt = 3 * p.TextSize3 + 2;
+        const double wordLength = drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0.2, 0}}).front().width();
+        std::vector<DeckColumnLabel>& gathered = s.labels->rightGathered;
+        if (s.labels->Gathers(1)) {
+            if (labelled) {
+                const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(plate.code % 100);
+                const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
+                gathered.push_back({{start, 0}, {}, -0.1 * s.k, 0.1 * s.k, word, 0.2, text, nameAt - wordLength, 0.8});
+            } else if (mixed && !gathered.empty()) {
+                gathered.back().arrows.emplace_back(x + width / 2, 0);
+            }
+        } else if (labelled) {
             rise = rises[label++];
             const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(plate.code % 100);
             const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
             const double run = text.size() * 0.8 * p.TextSize4 + 3 * p.TextSize3 + 4;
             const double o = rise / std::tan(75 * std::numbers::pi / 180) + 1;
-            // The sizes start 3 text heights and 2 after the word's start.
-            const QString word = QStringLiteral("覆工板");
-            const double nameAt = 3 * p.TextSize3 + 2;
-            const double wordLength = drawing::LabelBoxes(plot, 0, {{word, p.TextSize3, 0.2, 0}}).front().width();
             std::vector<QRectF> boxes = drawing::LabelBoxes(
                 plot, rise + 0.8,
                 {{word, p.TextSize3, 0.2, 0}, drawing::Designation(text, p.TextSize4, nameAt - wordLength)});
@@ -427,7 +485,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
     // One layer of blocks `t` thick from `top` down: the left block labelled on a row above the ground,
     // the right one dimensioned beside the wall.
     const auto layer = [&](double top, double t, const std::function<void(double, double)>& symbols,
-                           const QString& label, double row, double run, double pitch, double valueMm) {
+                           const QString& label, double row, double run, double pitch, double valueMm, bool first,
+                           bool last) {
         if (left) {
             plot.SetPenNmb(2);
             drawing::DrawRectSymbol(plot, lx, top, lw, t, leftCode, 0);
@@ -435,12 +494,21 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             symbols(lx, lw);
             plot.SetLayer(2);
             const double x = lx + lw / 2;
-            const double rise = row - 1 - (top - t / 2);
-            const double o = rise / std::tan(60 * std::numbers::pi / 180) + 1;
-            const std::vector<QRectF> boxes = drawing::LabelBoxes(plot, row, {{label, p.TextSize3, pitch, 0}});
-            const double shift = RowShift(s, x - o - boxes.back().right(), boxes, -1);
-            drawing::DrawLeaderLine(plot, x, top - t / 2, rise, run - shift, -360, 60);
-            sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
+            if (s.labels->Gathers(-1)) {
+                s.labels->Gather(-1, {{x, top - t / 2}, {}, top - t / 2, t / 2, label, pitch, QString(), 0, 1});
+            } else {
+                const double rise = row - 1 - (top - t / 2);
+                const double o = rise / std::tan(60 * std::numbers::pi / 180) + 1;
+                const std::vector<QRectF> boxes = drawing::LabelBoxes(plot, row, {{label, p.TextSize3, pitch, 0}});
+                const double shift = RowShift(s, x - o - boxes.back().right(), boxes, -1);
+                drawing::DrawLeaderLine(plot, x, top - t / 2, rise, run - shift, -360, 60);
+                sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
+                const QPointF foot(x - o + 1, row - 1);
+                s.labels->Stand(-1, {top - t / 2,
+                                     drawing::LeaderPath({x, top - t / 2}, foot, foot.x() - run + shift),
+                                     {boxes.back().translated(x - o + shift - boxes.back().right(), 0)},
+                                     t / 2});
+            }
             plot.SetLayer(1);
         }
         if (right) {
@@ -449,7 +517,7 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             plot.SetPenNmb(1);
             symbols(rx, rw);
             plot.SetLayer(2);
-            ThicknessDimension(s, top, t, std::max(rightEnd, rx + rw) + 1, valueMm);
+            ThicknessDimension(s, top, t, std::max(rightEnd, rx + rw) + 1, valueMm, first, last);
             plot.SetLayer(1);
         }
     };
@@ -461,7 +529,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             for (int v = 1; v <= count; ++v)
                 drawing::DrawDoubleSlash(plot, x0 + v * width / (count + 1), y, tc);
         };
-        layer(y, tc, marks, QStringLiteral("コンクリート基礎"), 18, 33, 0, d.FkKsCnT * 1000);
+        layer(y, tc, marks, QStringLiteral("コンクリート基礎"), 18, 33, 0, d.FkKsCnT * 1000, !EndSupportDimensioned(s),
+              !s.stone);
         depth += tc;
     }
     if (d.FkKsIsT != 0) {
@@ -483,7 +552,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
                 drawing::DrawHatchPattern(plot, x0 + width - j * ts, yt, ts, d.FkKsIsKd);
             }
         };
-        layer(yt, ts, stones, StoneName(d.FkKsIsKd), 11, 25, 1.5, std::fabs(d.FkKsIsT) * 1000);
+        layer(yt, ts, stones, StoneName(d.FkKsIsKd), 11, 25, 1.5, std::fabs(d.FkKsIsT) * 1000,
+              !EndSupportDimensioned(s) && !s.concrete, true);
         depth += ts;
     }
     if (right && depth > 0) {
@@ -567,11 +637,10 @@ void GirderLabel(const DeckSection& s, double row, const std::vector<drawing::La
         const QLineF& run = stacked.leader.back();
         return std::min(run.x1(), run.x2()) >= s.xd1 && stack.Fits(stacked);
     };
-    const RowLabel atOwn(s, own, y, row, QStringLiteral("主桁"), name);
-    if (clear(atOwn)) {
-        atOwn.Draw();
-        return;
-    }
+    const auto stand = [&](const RowLabel& label) {
+        label.Draw();
+        s.labels->Stand(1, label.AsStacked(s.girderH / 2));
+    };
     std::vector<double> places;
     if (s.cross) {
         for (int u = 2; u <= deck.Count(); ++u)
@@ -586,6 +655,18 @@ void GirderLabel(const DeckSection& s, double row, const std::vector<drawing::La
         for (double x = s.xd1 + 1; x <= s.xd2 - 1; x += 1)
             places.push_back(x);
     }
+    // In the column beside the deck the leader comes from the girder nearest it, across the girders, so that
+    // the plate labels' arrows to the bays before it fan out above it.
+    if (s.labels->Gathers(1)) {
+        const double x = s.cross && !places.empty() ? *std::max_element(places.begin(), places.end()) : own;
+        s.labels->Gather(1, {{x, y}, {}, y, s.girderH / 2, QStringLiteral("主桁"), 0, name, kNameGap, 1});
+        return;
+    }
+    const RowLabel atOwn(s, own, y, row, QStringLiteral("主桁"), name);
+    if (clear(atOwn)) {
+        stand(atOwn);
+        return;
+    }
     std::stable_sort(places.begin(), places.end(),
                      [&](double a, double b) { return std::fabs(a - own) < std::fabs(b - own); });
     // The plate labels' runs: the girder's label stays below them, as its member lies below the plates.
@@ -596,10 +677,10 @@ void GirderLabel(const DeckSection& s, double row, const std::vector<drawing::La
         for (const bool left : {false, true})
             for (const double x : places)
                 if (const RowLabel label(s, x, y, r, QStringLiteral("主桁"), name, left); clear(label)) {
-                    label.Draw();
+                    stand(label);
                     return;
                 }
-    atOwn.Draw();
+    stand(atOwn);
 }
 
 void DrawDeckSupportsChannel(const DeckSection& s)
@@ -661,10 +742,11 @@ void DrawDeckSupportsChannel(const DeckSection& s)
     plot.SetPenNmb(1);
 
     plot.SetLayer(2);
-    if (s.foundation && (s.concrete || s.stone) && endSupport && (s.cross || d.FkKsKind == 3)) {
+    if (EndSupportDimensioned(s)) {
         const double beyond = std::max(0.0, supportEnd - s.xd2);
         const double half = d.FkKsKind == 2 ? (d.FkKsW * s.k - endB) / 2 : 0;
-        ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H);
+        // Below the plates' thickness where that is dimensioned.
+        ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H, !s.cross, !DeckFoundationRight(s));
     }
     const double channelX = s.cross ? supportEnd - 1.5 : f.innerRight - cb / 2;
     if (s.xd2 > s.xo2) {
@@ -681,17 +763,17 @@ void DrawDeckSupportsChannel(const DeckSection& s)
                 RowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName).AsStacked(ch / 2));
         GirderLabel(s, 11, later);
         if (endLabel)
-            DrawRowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString());
+            DeckRowLabel(s, 1, s.xd2 - endB / 2, y0 - endH / 2, endH / 2, 11, QStringLiteral("端部受桁"), QString());
     }
     if (!channelName.isEmpty())
-        DrawRowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
+        DeckRowLabel(s, 1, channelX, yc - ch / 2, ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
     const QString angleName = FormatAngleName(angle);
     if (!angleName.isEmpty())
-        DrawRowLabel(s, f.wallLeft - p.PileHeightPaper - 1, ya - 1, s.Row(10), QString(), angleName, true);
+        DeckRowLabel(s, -1, f.wallLeft - p.PileHeightPaper - 1, ya - 1, 1, s.Row(10), QString(), angleName, true);
     // The girder support is labelled at the right wall: the top connector at the left one.
     if (!connectorName.isEmpty())
-        DrawRowLabel(s, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, s.Row(18),
-                     QStringLiteral("天端継材"), connectorName, true);
+        DeckRowLabel(s, -1, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, connector.H * s.sf / 2,
+                     s.Row(18), QStringLiteral("天端継材"), connectorName, true);
     plot.SetLayer(1);
 
     if (s.foundation && (s.concrete || s.stone)) {
@@ -738,7 +820,7 @@ void DrawDeckSupportsH(const DeckSection& s)
         GirderLabel(s, 18, later);
     }
     if (!supportName.isEmpty())
-        DrawRowLabel(s, supportX, ys - hs / 2, 11, QStringLiteral("桁受"), supportName);
+        DeckRowLabel(s, 1, supportX, ys - hs / 2, hs / 2, 11, QStringLiteral("桁受"), supportName);
     plot.SetLayer(1);
     if (s.foundation && (s.concrete || s.stone)) {
         const auto [leftX, rightX] = DeckBlockCentres(s);
@@ -746,19 +828,18 @@ void DrawDeckSupportsH(const DeckSection& s)
     }
 }
 
-}  // namespace
-
-void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
-                     double tp, const SectionFrame& frame)
+// The deck of one section with its labels: each side's at their own places, or gathered for its column.
+void DrawDeck(DeckSection& s)
 {
+    const Sheet& sheet = s.sheet;
     const ShaftPlotParams& p = sheet.p;
     const ShaftDrawingData& d = sheet.d;
-    if (!p.DeckOn)
-        return;
     drawing::PlotSub& plot = sheet.plot;
-    DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    const double xo2 = s.xo2;
     const int mode = plot.ClipStat(0);
     s.plateLabels = DrawDeckPlates(s);
+    for (const drawing::LabelStack::Label& label : s.plateLabels)
+        s.labels->Stand(1, label);
 
     // The plate thickness beside the right wall, where the channel supports carry end members on a
     // foundation across the girders.
@@ -769,7 +850,7 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
         DrawDimensionLine(plot, x, 0, x, 7, 2);
         sheet.Line(x, 0, x, y);
         plot.GpCircle(x, y, 0.32, 0, 360);
-        sheet.Line(xo2 + kThicknessLevels, y, std::max(xo2, xd2) + 1, y);
+        sheet.Line(xo2 + kThicknessLevels, y, std::max(xo2, s.xd2) + 1, y);
         // The value starts at the plates' underside unless the ground line would strike it: then above it.
         const QString value = QStringLiteral("200");
         const double length = sheet.ValueLength(value);
@@ -784,6 +865,158 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
     plot.SetLayer(1);
     plot.SetPenNmb(1);
     plot.SetPenStyle(drawing::kStyleSolid);
+}
+
+// Whether the labels of one side read as they stand: in their members' order, no leader across another
+// or its texts, and no two shelves along one line.
+bool DeckLabelsHold(const std::vector<drawing::LabelStack::Label>& labels)
+{
+    drawing::LabelStack stack;
+    for (const drawing::LabelStack::Label& label : labels)
+        stack.Add(label);
+    if (!stack.Holds())
+        return false;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const QLineF& a = labels[i].leader.at(1);
+            const QLineF& b = labels[j].leader.at(1);
+            const double along = std::min(std::max(a.x1(), a.x2()), std::max(b.x1(), b.x2())) -
+                                 std::max(std::min(a.x1(), a.x2()), std::min(b.x1(), b.x2()));
+            if (std::fabs(a.y1() - b.y1()) < 0.05 && along >= 1)
+                return false;
+        }
+    return true;
+}
+
+// The labels of one side of the deck in the usual fanned column beside it (side 1 right of the deck and the
+// right wall's dimension line, -1 left of them), from the lowest row of the deck's labels up, each on its own
+// leader. They read in their members' order; where the leaders would cross so, members that touch (plates on
+// girders, girders on their supports) keep the order of their tips from the farthest, so that the leaders fan
+// out without crossing.
+void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, int side)
+{
+    if (labels.empty())
+        return;
+    // The lowest foot (the deck's lowest row, 11, less the text's 1 over its foot), the rows' pitch, how far
+    // below its own row a label may take its place and how far out the column may step.
+    constexpr double kLowestFoot = 10;
+    constexpr double kPitch = 7;
+    constexpr double kReach = 7;
+    constexpr double kGap = 4;
+    constexpr double kFarther = 30;
+    constexpr double kSteepest = 16;
+    const Sheet& sheet = s.sheet;
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    const auto nearest = [&](const DeckColumnLabel& l) {
+        double x = l.tip.x();
+        for (const QPointF& arrow : l.arrows)
+            x = side > 0 ? std::max(x, arrow.x()) : std::min(x, arrow.x());
+        return side * x;
+    };
+    std::stable_sort(labels.begin(), labels.end(),
+                     [&](const DeckColumnLabel& a, const DeckColumnLabel& b) { return nearest(a) < nearest(b); });
+    // In their members' order, of members at one level in the order of their tips.
+    std::vector<DeckColumnLabel> byMember = labels;
+    std::stable_sort(byMember.begin(), byMember.end(),
+                     [](const DeckColumnLabel& a, const DeckColumnLabel& b) { return a.member > b.member; });
+    // In the order of their tips, but a member lying wholly above another keeps its label above.
+    std::vector<DeckColumnLabel> byTip = labels;
+    for (std::size_t i = 1; i < byTip.size(); ++i)
+        for (std::size_t j = i;
+             j > 0 && byTip[j].member - byTip[j].reach > byTip[j - 1].member + byTip[j - 1].reach + 1e-9; --j)
+            std::swap(byTip[j], byTip[j - 1]);
+
+    const double n = static_cast<double>(labels.size());
+    const auto columnOf = [&](const std::vector<DeckColumnLabel>& ordered) {
+        std::vector<drawing::ColumnLabel> column;
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            const DeckColumnLabel& l = ordered[i];
+            std::vector<QRectF> texts = drawing::LabelBoxes(
+                plot, l.baseline,
+                {{l.word, p.TextSize3, l.wordPitch, 0}, drawing::Designation(l.name, p.TextSize4, l.nameGap)});
+            const double length = texts.back().right();
+            for (QRectF& t : texts)
+                t.translate(side > 0 ? 1 : -1 - length, 0);
+            // Given in their order, the labels stand at one level for the column.
+            column.push_back({l.tip, 0, 0, std::move(texts), length + 2, kLowestFoot + (n - 1 - i) * kPitch, l.arrows});
+        }
+        return column;
+    };
+    std::vector<QRectF> barriers = OverallDimensionBarriers(s.frame);
+    for (const QRectF& b : SectionTextBarriers(sheet, s.frame))
+        barriers.push_back(b);
+    const auto free = [&](const drawing::LabelStack::Label& label) {
+        return std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& t) {
+                               return drawing::TextPlaceClear(plot, t, 0) &&
+                                      std::none_of(barriers.begin(), barriers.end(),
+                                                   [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
+                           }) &&
+               std::none_of(label.leader.begin(), label.leader.end(),
+                            [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
+    };
+    const double x = side > 0 ? std::max(s.xo2, s.xd2) + kGap : std::min(s.xo1, s.xd1) - kGap;
+    const auto place = [&](const std::vector<drawing::ColumnLabel>& column) {
+        drawing::LabelStack stack;
+        return drawing::PlaceColumn(stack, column, x, kFarther, side, kPitch, kLowestFoot + (n - 1) * kPitch, kSteepest,
+                                    kReach, free);
+    };
+    std::vector<drawing::ColumnLabel> column = columnOf(byMember);
+    drawing::ColumnPlaces places = place(column);
+    labels = byMember;
+    if (!places.found) {
+        column = columnOf(byTip);
+        places = place(column);
+        labels = byTip;
+    }
+    plot.SetLayer(2);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const DeckColumnLabel& l = labels[i];
+        const drawing::LabelStack::Label& placed = places.labels[i];
+        const QLineF leader = placed.leader.front();
+        const double rise = leader.dy();
+        drawing::DrawLeaderLine(plot, leader.x1(), leader.y1(), std::fabs(rise), column[i].shelf,
+                                drawing::LeaderTurn(side, rise),
+                                qRadiansToDegrees(std::atan2(std::fabs(rise), std::fabs(leader.dx()))));
+        for (const QPointF& arrow : l.arrows)
+            DrawDimensionLine(plot, leader.x2(), leader.y2(), arrow.x(), arrow.y(), 1);
+        const double y = leader.y2() + l.baseline;
+        if (!l.word.isEmpty())
+            sheet.Text(placed.texts.front().left(), y, l.word, p.TextSize3, 0, l.wordPitch, 0);
+        if (!l.name.isEmpty())
+            drawing::DrawLabelText(plot, placed.texts.back().left() + (l.word.isEmpty() ? 0 : l.nameGap), y, l.name, 0,
+                                   p.TextSize4, 0);
+    }
+    plot.SetLayer(1);
+}
+
+}  // namespace
+
+void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
+                     double tp, const SectionFrame& frame)
+{
+    if (!sheet.p.DeckOn)
+        return;
+    drawing::PlotSub& plot = sheet.plot;
+    // Each side's labels first stand at their own places; a side whose labels do not hold there is drawn again
+    // with its labels in a column.
+    const drawing::PlotSub before = plot;
+    DeckLabels own;
+    DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    s.labels = &own;
+    DrawDeck(s);
+    DeckLabels gathered;
+    gathered.rightColumn = !DeckLabelsHold(own.right);
+    gathered.leftColumn = !DeckLabelsHold(own.left);
+    if (!gathered.rightColumn && !gathered.leftColumn)
+        return;
+    plot = before;
+    DeckSection again = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    again.labels = &gathered;
+    DrawDeck(again);
+    DrawDeckColumn(again, gathered.rightGathered, 1);
+    DrawDeckColumn(again, gathered.leftGathered, -1);
 }
 
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,

@@ -599,7 +599,7 @@ void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::Labe
         for (QRectF& t : texts)
             t.translate(1, 0);
         const double shelf = texts.back().right() + 1;
-        column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row});
+        column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row, {}});
     }
     const auto free = [&](const drawing::LabelStack::Label& label) {
         return std::all_of(label.texts.begin(), label.texts.end(),
@@ -937,9 +937,34 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
     drawing::PlotSub& plot = sheet.plot;
     const double s4 = p.TextSize4;
     const double bottom = frame.bottom;
-    DrawDimensionLine(plot, a - 48, 0, a - 48, bottom);
-    sheet.Line(a - 49, bottom, a - 1, bottom);
-    sheet.Text(a - 49, bottom / 2, p.DimStyle == 2 ? QStringLiteral("H") : FormatNumber(p.Depth * 1000, -1), s4, 90,
+    std::vector<double> levels{0};
+    for (int i = 0; i < p.StageCount && i < static_cast<int>(p.StageDepths.size()); ++i)
+        levels.push_back(-p.StageDepths[static_cast<std::size_t>(i)] * p.MmPerMetre);
+    levels.push_back(bottom);
+    // The stage chain's spans with their values; the span from the ground too short for its value has it
+    // above the ground, clear of the extension line at the first level.
+    std::vector<drawing::ChainBay> spans;
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        const double y1 = levels[i - 1];
+        const double y2 = levels[i];
+        const QString text =
+            p.DimStyle == 2 ? QStringLiteral("h%1").arg(i) : FormatNumber(std::fabs(y1 - y2) / p.MmPerMetre * 1000, -1);
+        spans.push_back({y1, y2, 0, text});
+    }
+    const auto aboveGround = [&](std::size_t i) {
+        return i == 0 && spans[i].text.size() * s4 > spans[i].a - spans[i].b + 1e-9;
+    };
+    // The overall depth steps out by two rows for each row of the stage chain's band past the first, so that
+    // the values there still read as the stage chain's.
+    drawing::ChainText stages = {s4, 0, true, a - 42, -(s4 + 0.8), 2};
+    std::vector<drawing::ChainBay> fitted = spans;
+    if (!spans.empty() && aboveGround(0))
+        fitted.erase(fitted.begin());
+    stages.rows = drawing::LevelSpanRows(plot, fitted, stages);
+    const double x = a - 48 - (stages.rows - 1) * 2 * std::fabs(stages.away);
+    DrawDimensionLine(plot, x, 0, x, bottom);
+    sheet.Line(x - 1, bottom, a - 1, bottom);
+    sheet.Text(x - 1, bottom / 2, p.DimStyle == 2 ? QStringLiteral("H") : FormatNumber(p.Depth * 1000, -1), s4, 90,
                p.TextPitch4, 1);
     if (top > 0) {
         const double x = a - 34;
@@ -958,26 +983,14 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
         else
             sheet.Text(a - 35, 1, text, s4, 90, 0, 0);
     }
-    std::vector<double> levels{0};
-    for (int i = 0; i < p.StageCount && i < static_cast<int>(p.StageDepths.size()); ++i)
-        levels.push_back(-p.StageDepths[static_cast<std::size_t>(i)] * p.MmPerMetre);
-    levels.push_back(bottom);
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-        const double y1 = levels[i - 1];
-        const double y2 = levels[i];
-        DrawDimensionLine(plot, a - 41, y1, a - 41, y2);
-        if (i + 1 < levels.size())
-            sheet.Line(a - 42, y2, a - 1, y2);
-        const QString text =
-            p.DimStyle == 2 ? QStringLiteral("h%1").arg(i) : FormatNumber(std::fabs(y1 - y2) / p.MmPerMetre * 1000, -1);
-        const double n = text.size();
-        // The span from the ground too short for its value has it above the ground, clear of the
-        // extension line at the first level.
-        if (i == 1 && n * s4 > y1 - y2 + 1e-9) {
-            sheet.Text(a - 42, y1 + 1, text, s4, 90, 0, 0);
-            continue;
-        }
-        drawing::WriteLevelSpanValue(plot, a - 42, y1, y2, text, s4, 0);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        DrawDimensionLine(plot, a - 41, spans[i].a, a - 41, spans[i].b);
+        if (i + 1 < spans.size())
+            sheet.Line(a - 42, spans[i].b, a - 1, spans[i].b);
+        if (aboveGround(i))
+            sheet.Text(a - 42, spans[i].a + 1, spans[i].text, s4, 90, 0, 0);
+        else
+            drawing::WriteLevelSpanValue(plot, spans[i].a, spans[i].b, spans[i].text, stages);
     }
 }
 
@@ -1014,7 +1027,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
             DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         }
         // A layer too thin for its value has it written beside the arrow outside: above the concrete.
-        sheet.SpanValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false, -1);
+        sheet.SpanValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false, -1, 1);
     }
     if (ts > 0) {
         sheet.Line(x, ys, a - 1, ys);
@@ -1023,7 +1036,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         const QString text = FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1);
         // Right of the arrows when concrete is there, so the two values never share a column.
-        sheet.SpanValue(ys, bottom, tc > 0 ? x + s4 + 2 : x, text, true, false, true, -1);
+        sheet.SpanValue(ys, bottom, tc > 0 ? x + s4 + 2 : x, text, true, false, true, -1, 1);
     }
     for (const BaseLevel& l : BaseLevels(sheet, frame, tc, ts, yc)) {
         drawing::DrawTriangleMark(plot, a - 21, l.y, l.height);

@@ -216,8 +216,8 @@ TEST(DimensionChainTest, AValueKeepsTheClearGapFromATextOnItsLine)
 TEST(DimensionChainTest, APlacedValueKeepsItsPlaceUnlessItCoversAText)
 {
     PlotSub plot = OneSegmentPlot();
-    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("500"), kRow);
-    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("700"), kRow);
+    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("500"), kRow, true, true);
+    WritePlacedValue(plot, 5, 10, 1, 0, 10, QStringLiteral("700"), kRow, true, true);
     const std::vector<Written> texts = Texts(plot);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NEAR(texts[0].box.center().x(), 5, 1e-9);
@@ -275,6 +275,74 @@ TEST(DimensionChainTest, AChainsEndBayValueStandsPastItsEndOnTheLine)
     EXPECT_GT(texts[1].box.center().x(), 3);
     EXPECT_LT(texts[1].box.center().x(), 6);
     EXPECT_NEAR(texts[2].box.center().x(), 18, 1e-9);
+}
+
+// The last bay of 3 mm ("600" is 6.5 long): where the view lets end bays' values stand outside, the value
+// stands past the chain's end; else over its own bay, and past the end only where its band holds it nowhere
+// else, then beside the line's other side where its own row is taken there too.
+TEST(DimensionChainTest, AnEndBaysValueStandsPastTheEndWhereTheViewOrItsBandLeavesItNoOtherPlace)
+{
+    ChainText band = kRow;
+    band.rows = 1;
+    const struct {
+        const char* name;
+        bool outside;
+        bool crowded;  // a text covers the row over the bay and past the end
+        double left, top;
+    } cases[] = {{"outside", true, false, 4, 10},
+                 {"in its bay", false, false, 1.5 - 3.25, 10},
+                 {"crowded, beside the other side", false, true, 4, 5.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotSub plot = OneSegmentPlot();
+        if (c.crowded)
+            WriteText(plot, -12, 10, QStringLiteral("XXXXXXXXXXXXXX"), 2.5, 0, -0.5, 0);
+        WriteSpanValue(plot, 0, 3, QStringLiteral("600"), band, false, true, c.outside);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_FALSE(texts.empty());
+        const QRectF& value = texts.back().box;
+        EXPECT_NEAR(value.left(), c.left, 1e-9);
+        EXPECT_NEAR(value.top(), c.top, 1e-9);
+        for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+            EXPECT_FALSE(BoxesOverlap(texts[i].box, value));
+    }
+}
+
+// A column of levels whose line stands at x = 9, its spans 3 mm high and their values ("1000" is 8.5 long)
+// left of the line, else right of it (the view's two places), else on the band's second row further left: the
+// column asks for the second row, and no value leaves the band's rows or its own span; where the view has
+// left no second row, the crowded value overprints at its own place rather than stand on a further row.
+TEST(DimensionChainTest, LevelSpansValuesStaggerInTheirColumnsBand)
+{
+    const std::vector<ChainBay> spans = {{30, 27, 0, QStringLiteral("1000")},
+                                         {27, 24, 0, QStringLiteral("1500")},
+                                         {24, 21, 0, QStringLiteral("2000")},
+                                         {21, 18, 0, QStringLiteral("2500")}};
+    const ChainText column = {2.5, -0.5, true, 8, -3.3, 2};
+    EXPECT_EQ(LevelSpanRows(OneSegmentPlot(), spans, column), 2);
+    for (const int rows : {1, 2}) {
+        SCOPED_TRACE(rows);
+        ChainText band = column;
+        band.rows = rows;
+        PlotSub plot = OneSegmentPlot();
+        for (const ChainBay& span : spans)
+            WriteLevelSpanValue(plot, span.a, span.b, span.text, band);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_EQ(texts.size(), spans.size());
+        int overprints = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(texts[i].text.toStdString());
+            const double middle = texts[i].box.center().y();
+            EXPECT_LE(middle, spans[i].a);
+            EXPECT_GE(middle, spans[i].b);
+            const double left = texts[i].box.left();
+            const bool ownRow = std::fabs(left - 5.5) < 1e-9 || std::fabs(left - 10) < 1e-9;
+            EXPECT_TRUE(ownRow || (rows == 2 && std::fabs(left - 2.2) < 1e-9)) << left;
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                overprints += BoxesOverlap(texts[i].box, texts[j].box);
+        }
+        EXPECT_EQ(overprints > 0, rows == 1);
+    }
 }
 
 // Another chain's extension lines cross the band every 4 mm: the value that fits its end bay stays centred

@@ -65,7 +65,7 @@ TEST(LabelStackTest, ACrowdedLabelGoesToTheOtherSideThenAcrossItsMember)
 TEST(LabelStackTest, CrowdedLabelsFanOutToAColumnInTheirMembersOrder)
 {
     const auto label = [](double level, double row) {
-        return ColumnLabel{QPointF(0, level), level, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, row};
+        return ColumnLabel{QPointF(0, level), level, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, row, {}};
     };
     // Given out of order: the column sorts them by member.
     const std::vector<ColumnLabel> labels{label(-12, -10), label(-10, -8), label(-30, -28)};
@@ -88,12 +88,29 @@ TEST(LabelStackTest, CrowdedLabelsFanOutToAColumnInTheirMembersOrder)
 // Where the view's texts leave the column no room near the members, it stands further out.
 TEST(LabelStackTest, AColumnMovesOutPastWhatItsTextsWouldCover)
 {
-    const std::vector<ColumnLabel> labels{{QPointF(0, -10), -10, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, -8}};
+    const std::vector<ColumnLabel> labels{{QPointF(0, -10), -10, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, -8, {}}};
     LabelStack stack;
     const auto free = [](const LabelStack::Label& l) { return l.texts.front().left() >= 20; };
     const ColumnPlaces places = PlaceColumn(stack, labels, 10, 20, 1, 4, 0, 10, 50, free);
     ASSERT_TRUE(places.found);
     EXPECT_DOUBLE_EQ(places.labels.front().leader.front().x2(), 19);
+}
+
+// A label whose foot also points at another place of its member (a plate kind laid in two bays): the label
+// below keeps its leader clear of that arrow too, passing under it.
+TEST(LabelStackTest, AColumnKeepsTheLeadersBelowClearOfALabelsFurtherArrows)
+{
+    const ColumnLabel upper{QPointF(0, 0), 0, 0, {QRectF(1, 0.5, 15, 3)}, 17, 8, {QPointF(6, 0)}};
+    const ColumnLabel lower{QPointF(5, 0), 0, 0, {QRectF(1, 0.5, 15, 3)}, 17, 4, {}};
+    LabelStack stack;
+    const ColumnPlaces places =
+        PlaceColumn(stack, {upper, lower}, 10, 0, 1, 4, 8, 10, 20, [](const LabelStack::Label&) { return true; });
+    ASSERT_TRUE(places.found);
+    const std::vector<QLineF>& arrowed = places.labels[0].leader;
+    ASSERT_EQ(arrowed.size(), 3u);
+    EXPECT_EQ(arrowed[2], QLineF(QPointF(10, 8), QPointF(6, 0)));
+    EXPECT_LT(places.labels[1].leader.front().y2(), 0);
+    EXPECT_TRUE(stack.Holds());
 }
 
 }  // namespace

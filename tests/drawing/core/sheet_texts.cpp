@@ -247,8 +247,12 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
             const double t1 = column ? box.bottom() : box.right();
             const double a0 = column ? box.left() : box.top();
             const double a1 = column ? box.right() : box.bottom();
+            // A value reads as a chain's within two text heights of its line; one that stands off every chain
+            // beside it by up to twice that is lost between the chains, read as none of them.
+            constexpr double kReadHeights = 2;
+            constexpr double kStrayHeights = 4;
             const Chain* nearest = nullptr;
-            double distance = 2 * size;
+            double distance = kStrayHeights * size;
             for (const Chain& c : chains) {
                 if (c.column != column || std::min(t1, c.hi + 2) - std::max(t0, c.lo - 2) <= 0)
                     continue;
@@ -260,6 +264,14 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
             }
             if (!nearest)
                 continue;
+            if (distance > kReadHeights * size) {
+                std::ostringstream o;
+                o << partName(s.Id) << " \"" << text.toStdString() << "\" at (" << box.left() + s.OriginX << ", "
+                  << box.bottom() + s.OriginY << ") stands " << distance << " mm off the chain at " << nearest->across
+                  << ", read as no chain's";
+                faults.push_back(o.str());
+                continue;
+            }
             // The chain's ends close its end bays too. An end without an arrowhead leaves its bay open: a row
             // that goes on past the drawing, read by a value at least its length, or the tail of an arrow
             // drawn outside a short bay, read as the bay beyond the arrow.

@@ -66,19 +66,7 @@ protected:
 };
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
-const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    // The deck section's thin layers: their values stand past the thickness column's top, by the end bay.
-    {"oval.hvd", 200, "100"},
-    {"oval.hvd", 300, "100"},
-    {"footing.hvd", 200, "100"},
-    {"footing.hvd", 300, "100"},
-    {"oval_seven_levels.hvd", 200, "100"},
-    {"oval_seven_levels.hvd", 300, "100"},
-    // Level spans' values that find no place beside their spans stand on the level column's further row,
-    // against the overall depth's line, and read as that line's bay.
-    {"oval_seven_levels.hvd", 300, "1000"},
-    {"oval_seven_levels.hvd", 300, "1500"},
-};
+const std::vector<drawing::testing::KnownFault> kKnownFaults = {};
 
 // Every part that fits the paper at 1:50 to 1:300 reads clearly: no text overprints another, every value
 // reads as its own bay, every run of equal bays carries its total and adds up to it, and no whole value

@@ -281,18 +281,7 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 }
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
-const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    // The deck section's thin layers: their values stand past the thickness column's top, by the end bay.
-    {"deep_five_levels", 100, "300"},
-    {"soldier_channel_deck", 100, "300"},
-    // The base layer's value stands over the excavation's depth chain beside it.
-    {"small_1to50", 300, "100"},
-    // The trench's last pile bay, open beyond the drawn length, is drawn closed by arrows at both ends, so
-    // its full spacing past the end reads as the drawn half bay.
-    {"trench_soldier_piles", 100, "1200"},
-    {"trench_soldier_piles", 200, "1200"},
-    {"trench_soldier_piles", 300, "1200"},
-};
+const std::vector<drawing::testing::KnownFault> kKnownFaults = {};
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
 // part that fits its paper, reads as a checking engineer needs it: no text overprints another, every value
@@ -580,30 +569,6 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
 // scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"imported_stability", 300, nullptr, "断面B"},
-    // The deck in the sections: an angle's leader crosses the deck foundation's beside the wall top; at 1:200
-    // the plate labels' leaders rise from every bay of a deck of three bays, and no girder leaves the
-    // girder's label a place below them that their leaders or the support's label do not cross.
-    {"deep_five_levels", 100, " L-100×75×7", "断面B"},
-    {"deck_off_centre", 200, "覆工板 3000×1000×200", "断面B"},
-    {"deck_off_centre", 200, "覆工板 2000×1000×200", "断面B"},
-    // The deck in the sections at 1:200 and 1:300: the plate kinds' labels share one shelf and foot, their
-    // arrows cross the girder's and support's leaders, the girder's shelf runs along the end member's line, and
-    // the angles' leaders cross the deck foundation's beside the wall top.
-    {"closed_sheet_pile", 200, nullptr, "断面A"},
-    {"closed_sheet_pile", 300, nullptr, "断面A"},
-    {"deck_off_centre", 300, nullptr, "断面B"},
-    {"deep_five_levels", 200, nullptr, "断面A"},
-    {"deep_five_levels", 200, nullptr, "断面B"},
-    {"deep_five_levels", 300, nullptr, "断面A"},
-    {"deep_five_levels", 300, nullptr, "断面B"},
-    {"deep_seven_levels", 200, nullptr, "断面A"},
-    {"deep_seven_levels", 200, nullptr, "断面B"},
-    {"deep_seven_levels", 300, nullptr, "断面A"},
-    {"deep_seven_levels", 300, nullptr, "断面B"},
-    {"imported_stability", 200, nullptr, "断面A"},
-    {"imported_stability", 300, nullptr, "断面A"},
-    {"soldier_channel_deck", 200, nullptr, "断面A"},
-    {"soldier_channel_deck", 300, nullptr, "断面A"},
 };
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
