@@ -261,7 +261,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
 
 void DrawSectionB(const Sheet& sheet)
 {
-    DrawSectionFanned(sheet, DrawSectionBWith, {-1, 1});
+    DrawSectionFanned(sheet, DrawSectionBWith, {1, -1});
 }
 
 }  // namespace halvren

@@ -271,14 +271,12 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     return members;
 }
 
-// Ovals whose seven and nine levels stand 5 mm apart: their fanned columns, twice as tall as the levels they
-// label, reach far below the section, where the lowest levels' leaders find no row between the foundation's
-// level marks and the labels above them (section A's beside the plate chains, section B's beyond the depth chain).
-// Any other part, or a new scale, is judged in full.
+// An oval braced at nine levels 5 mm apart at 1:200: section A's eighteen labels fan out right of the plate
+// chains, twice as tall as the levels they label, and below the chains' texts four pairs of wale and strut
+// leaders, falling steeply from tips a few millimetres apart, find no rows that keep them from crossing. Any other part,
+// or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
     {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
