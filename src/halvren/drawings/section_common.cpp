@@ -219,9 +219,9 @@ std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nam
 
 namespace {
 
-// The column stands this far right of the outer face of the right wall's texts, or as far on as it must.
+// The column stands this far beyond the texts beside the section: further out, its leaders would cross the same
+// texts' columns.
 constexpr double kColumnGap = 2;
-constexpr double kColumnFarther = 10;
 // A fanned leader rises or falls at least this steeply (degrees), so that it never reads as a shelf or runs
 // along the level's dimension line out to the column beyond the depth chain.
 constexpr double kColumnSteepest = 8;
@@ -259,8 +259,8 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     const double highest = -3 - 0.5;
     drawing::LabelStack judged = stack;
     const drawing::ColumnPlaces places =
-        drawing::PlaceColumn(stack, column, x + side * kColumnGap, kColumnFarther, side, std::max(s3, s4) + 0.5,
-                             highest, kColumnSteepest, kStackReach, free);
+        drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,
+                             kColumnSteepest, kStackReach, free);
     // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
     // and in its place among the labels before it.
     bool clear = true;
