@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <initializer_list>
-
 #include <vector>
 
 namespace halvren {
