@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace drawing {
 
@@ -126,8 +127,8 @@ void LabelStack::Add(Label label)
 }
 
 LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt,
-                                      int side, double rise, double lowest, double highest, double across,
-                                      double reach) const
+                                      int side, double rise, double lowest, double highest, double across, double reach,
+                                      const std::function<bool(const Label&)>& clear) const
 {
     // Where no place keeps the order, the label at least covers no text.
     for (const bool ordered : {true, false}) {
@@ -135,7 +136,7 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
             const Label label = labelAt(s, r);
             return std::all_of(label.texts.begin(), label.texts.end(),
                                [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
-                   (!ordered || Fits(label));
+                   (!clear || clear(label)) && (!ordered || Fits(label));
         };
         for (const int s : {side, -side})
             if (const auto shift =
@@ -165,17 +166,20 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
     ColumnPlaces places;
     places.labels.resize(labels.size());
     double above = highest + pitch;
-    for (std::size_t k = 0; k < order.size(); ++k) {
+    const auto labelAt = [&](std::size_t k, double row) {
+        const ColumnLabel& c = labels[order[k]];
+        LabelStack::Label label{c.member, LeaderPath(c.tip, QPointF(x, row), x + side * c.shelf), {}, c.reach};
+        for (const QPointF& arrow : c.arrows)
+            label.leader.emplace_back(QPointF(x, row), arrow);
+        for (const QRectF& t : c.texts)
+            label.texts.push_back(t.translated(x, row));
+        return label;
+    };
+    const auto base = [&](std::size_t k) { return std::min(labels[order[k]].row, above - pitch); };
+    // The row of the k-th label, as near its own as holds.
+    const auto rowShift = [&](std::size_t k) {
         const ColumnLabel& c = labels[order[k]];
         const double flat = std::fabs(x - c.tip.x()) * tangent;
-        const auto labelAt = [&](double row) {
-            LabelStack::Label label{c.member, LeaderPath(c.tip, QPointF(x, row), x + side * c.shelf), {}, c.reach};
-            for (const QPointF& arrow : c.arrows)
-                label.leader.emplace_back(QPointF(x, row), arrow);
-            for (const QRectF& t : c.texts)
-                label.texts.push_back(t.translated(x, row));
-            return label;
-        };
         // The leader passes above the tips of the labels still to come, which fan out below it.
         const auto leavesRoom = [&](const QLineF& leader) {
             return std::all_of(order.begin() + static_cast<std::ptrdiff_t>(k) + 1, order.end(), [&](std::size_t j) {
@@ -187,20 +191,33 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         const auto holds = [&](double row) {
             if (std::fabs(row - c.tip.y()) < flat)
                 return false;
-            const LabelStack::Label label = labelAt(row);
+            const LabelStack::Label label = labelAt(k, row);
             return leavesRoom(label.leader.front()) &&
                    std::all_of(label.leader.begin() + 2, label.leader.end(), leavesRoom) && stack.Fits(label) &&
                    free(label);
         };
-        const double base = std::min(c.row, above - pitch);
-        std::optional<double> shift =
-            NearestShift(-reach, above - pitch - base, 0.25, [&](double d) { return holds(base + d); });
+        return NearestShift(-reach, above - pitch - base(k), 0.25, [&](double d) { return holds(base(k) + d); });
+    };
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        std::optional<double> shift = rowShift(k);
+        // Of two labels of one level, the one whose leader would pass below the other's tip takes the lower row:
+        // where neither finds its row, the one whose leader then crosses the other's nowhere (of leaders falling
+        // to their rows, the nearer the column).
+        if (!shift && k + 1 < order.size() && labels[order[k + 1]].member == labels[order[k]].member) {
+            std::swap(order[k], order[k + 1]);
+            shift = rowShift(k);
+            const QPointF& tip = labels[order[k]].tip;
+            const bool nearer = std::fabs(x - tip.x()) < std::fabs(x - labels[order[k + 1]].tip.x());
+            if (!shift && nearer != (base(k) < tip.y()))
+                std::swap(order[k], order[k + 1]);
+        }
         places.found = places.found && shift.has_value();
         // Where no row holds, the label at least keeps clear of what the view has written.
         if (!shift)
-            shift = NearestShift(-reach, above - pitch - base, 0.25, [&](double d) { return free(labelAt(base + d)); });
-        const double row = base + shift.value_or(0);
-        places.labels[order[k]] = labelAt(row);
+            shift = NearestShift(-reach, above - pitch - base(k), 0.25,
+                                 [&](double d) { return free(labelAt(k, base(k) + d)); });
+        const double row = base(k) + shift.value_or(0);
+        places.labels[order[k]] = labelAt(k, row);
         stack.Add(places.labels[order[k]]);
         above = row;
     }
@@ -222,6 +239,34 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
         }
     }
     return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, free);
+}
+
+bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label)
+{
+    if (plot.GpCurrentSegment() < 1)
+        return false;
+    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+    std::vector<QRectF> texts;
+    for (const QRectF& t : label.texts)
+        texts.push_back(StruckPart(t.translated(segment.ShiftX, segment.ShiftY)));
+    const std::optional<QLineF> shelf =
+        label.leader.empty() ? std::nullopt
+                             : std::optional<QLineF>(label.leader.back().translated(segment.ShiftX, segment.ShiftY));
+    constexpr double kLevelDegrees = 10;
+    return std::any_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
+        if (p.Kind != kPrimLine)
+            return false;
+        const QLineF line(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+        const double degrees = std::atan2(line.dy(), line.dx()) * 180 / std::numbers::pi;
+        if (std::fabs(std::remainder(degrees, 180.0)) < kLevelDegrees &&
+            std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) { return LineCrossesBox(line, t); }))
+            return true;
+        if (!shelf || std::fabs(line.dy()) > 1e-4 || std::fabs(line.y1() - shelf->y1()) > 0.05)
+            return false;
+        const double along = std::min(std::max(line.x1(), line.x2()), std::max(shelf->x1(), shelf->x2())) -
+                             std::max(std::min(line.x1(), line.x2()), std::min(shelf->x1(), shelf->x2()));
+        return along >= 1;
+    });
 }
 
 double LeaderTurn(int side, double rise)

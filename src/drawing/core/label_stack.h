@@ -9,6 +9,7 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <QString>
 
 #include <functional>
 #include <utility>
@@ -50,9 +51,11 @@ public:
     // texts stand free of the texts written (TextPlaceFree) and it fits among the labels placed; else the
     // nearest rise from lowest to highest, on its own side and then on the other; else on the member's other
     // side, from the rise `across` on away from the member by up to `reach`. Where no place fits, the
-    // nearest that covers no text (found false), else its own.
+    // nearest that covers no text (found false), else its own. Where given, every place taken also holds
+    // clear(label).
     Place PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt, int side,
-                  double rise, double lowest, double highest, double across, double reach) const;
+                  double rise, double lowest, double highest, double across, double reach,
+                  const std::function<bool(const Label&)>& clear = {}) const;
 
     // Whether every label placed keeps its members' order in its column, crosses no other's leader and covers
     // no kept place: where one does not, the view's labels are too crowded to stand at their own places.
@@ -81,6 +84,17 @@ struct ColumnLabel {
     std::vector<QPointF> arrows;
 };
 
+// A level's label for the fanned column: its word and designation, where its leader starts on its member, the
+// member's level and reach, and the row it would take.
+struct LevelLabel {
+    QString word;
+    QString name;
+    QPointF tip;
+    double member = 0;
+    double reach = 0;
+    double row = 0;
+};
+
 struct ColumnPlaces {
     std::vector<LabelStack::Label> labels;  // in the order given
     bool found = true;
@@ -97,6 +111,10 @@ struct ColumnPlaces {
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free);
+
+// Whether a line of the current segment lies along the label, so that it would read as that line's: level
+// across one of its texts, or on its shelf for a millimetre or more.
+bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label);
 
 // A leader from its tip to its foot, then along its shelf to x = end.
 std::vector<QLineF> LeaderPath(const QPointF& tip, const QPointF& foot, double end);

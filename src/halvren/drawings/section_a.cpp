@@ -19,9 +19,7 @@ struct LevelSizes {
     double yl, WD, KD, KW, xs1, xs2;
 };
 
-}  // namespace
-
-void DrawSectionA(const Sheet& sheet)
+LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -175,7 +173,12 @@ void DrawSectionA(const Sheet& sheet)
     DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
     DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
 
-    // Level labels.
+    // Level labels. Each stands, where asked, where no line of the section lies along it.
+    const auto offLines = [&](const drawing::LabelStack::Label& label) {
+        return !clearOfLines || !drawing::LabelOnLine(plot, label);
+    };
+    bool clear = true;
+    std::vector<drawing::LevelLabel> column;
     bool strutBelow = false;
     const double UBd = HasMember(d.FkUG) ? MemberWidth(d.FkUG, m) : 0;
     const double UHd = HasMember(d.FkUG) ? MemberDepth(d.FkUG, m) : 0;
@@ -188,6 +191,17 @@ void DrawSectionA(const Sheet& sheet)
         const QString sn = drawing::FormatSectionName(d.KR[i], &ks);
         const double yw = l.yl + (ws.count >= 2 ? l.WD / 2 : 0);
         const double ys = l.yl - (ks.count > 1 ? l.KD / 2 : 0);
+        const double reach = std::max(l.WD, l.KD) / 2;
+        // In the column right of the section, the wale's label leads from the mirror of its own tip, above the
+        // strut's, which leads from the right strut.
+        if (side != 0) {
+            if (wales && !wn.isEmpty())
+                column.push_back({QStringLiteral("腹起し"), wn, QPointF(std::clamp(xR - 0.2 * R, xC, xR), yw), l.yl,
+                                  reach, yw + l.WD / 2 + 2});
+            if (!sn.isEmpty())
+                column.push_back({QStringLiteral("切梁"), sn, QPointF(l.xs2, ys), l.yl, reach, ys - l.KD / 2 - 5});
+            continue;
+        }
         if (wales && !wn.isEmpty()) {
             double xw = xL + 0.2 * R;
             double O = TBw + 2 + wn.size() * s4 * 0.8 + 3 * s3;
@@ -218,12 +232,13 @@ void DrawSectionA(const Sheet& sheet)
                 const double x = side < 0 ? foot.x() - 1 - O : foot.x() + 1;
                 return drawing::LabelStack::Label{
                     l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + 2)),
-                    LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, foot.y() + 0.5, QStringLiteral("腹起し"), wn),
-                    std::max(l.WD, l.KD) / 2};
+                    LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, foot.y() + 0.5, QStringLiteral("腹起し"), wn), reach};
             };
             const double below = l.yl - l.WD / 2 - 1.5 - std::max(s3, s4) - yw;
-            const drawing::LabelStack::Place at = stack.PlaceOf(plot, waleLabel, -1, std::fabs(P) + 2, 2.0,
-                                                                std::fabs(P) + 2 + kLabelReach, below, kStackReach);
+            const drawing::LabelStack::Place at =
+                stack.PlaceOf(plot, waleLabel, -1, std::fabs(P) + 2, 2.0, std::fabs(P) + 2 + kLabelReach, below,
+                              kStackReach, offLines);
+            clear = clear && at.found;
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, placed.leader.front().x1(), yw, std::fabs(at.rise), O + 2,
@@ -253,12 +268,12 @@ void DrawSectionA(const Sheet& sheet)
                 const double xq = side < 0 ? foot.x() - 1 - O - E : foot.x() + 1;
                 return drawing::LabelStack::Label{
                     l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + E)),
-                    LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, foot.y() + 0.5, QStringLiteral("切梁"), sn),
-                    std::max(l.WD, l.KD) / 2};
+                    LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, foot.y() + 0.5, QStringLiteral("切梁"), sn), reach};
             };
             const double above = l.yl + l.KD / 2 + 1 - ys;
-            const drawing::LabelStack::Place at =
-                stack.PlaceOf(plot, strutLabel, -1, -P, -P - kStackReach, std::max(-P, -1.0), above, kLabelReach);
+            const drawing::LabelStack::Place at = stack.PlaceOf(plot, strutLabel, -1, -P, -P - kStackReach,
+                                                                std::max(-P, -1.0), above, kLabelReach, offLines);
+            clear = clear && at.found;
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, placed.leader.front().x1(), ys, std::fabs(at.rise), O + E,
@@ -272,7 +287,20 @@ void DrawSectionA(const Sheet& sheet)
     const double leaderX = strutBelow ? xE - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
                              foundationLevels, stack);
+    // At their own places the labels hold where the whole stack does; a column is judged by its own.
+    LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
+    // Right of the plate chains' thickness texts, clear of the foundation's labels.
+    if (side != 0)
+        read = DrawLevelColumn(sheet, stack, column, xE + E / 2 + 60 + 0.9 * s4, 1);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
+    return read;
+}
+
+}  // namespace
+
+void DrawSectionA(const Sheet& sheet)
+{
+    DrawSectionFanned(sheet, DrawSectionAWith, {1});
 }
 
 }  // namespace halvren

@@ -11,7 +11,9 @@
 
 namespace halvren {
 
-void DrawSectionB(const Sheet& sheet)
+namespace {
+
+LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -133,7 +135,17 @@ void DrawSectionB(const Sheet& sheet)
     DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
     DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
 
-    // Level labels.
+    // Level labels. Each stands, where asked, where no line of the section lies along it, and inside the shaft: a
+    // label longer than the room between the vertical beams could only stand across a wall and the plates.
+    const auto offLines = [&](const drawing::LabelStack::Label& label) {
+        return !clearOfLines || !drawing::LabelOnLine(plot, label);
+    };
+    const auto fitsInside = [&](const drawing::LabelStack::Label& label) {
+        const QRectF all = label.texts.front() | label.texts.back();
+        return all.width() <= W2 - 2 * (a + TBw);
+    };
+    bool clear = true;
+    std::vector<drawing::LevelLabel> column;
     bool waleMoved = false;
     const double TBwOval = TBw;
     for (int i = 1; i <= levels; ++i) {
@@ -148,6 +160,19 @@ void DrawSectionB(const Sheet& sheet)
         double rs = 2 + mx / 2;
         const double ys = yl(i) + (ws.count >= 2 ? WD / 2 : 0);
         const double yw = yl(i) - (ks.count > 1 ? KD / 2 : 0);
+        // In a column left of the section, the strut's label leads from the mirror of its own tip, above the
+        // wale's, which leads from its own; in one right of it, from its own tip and from the right wale's.
+        if (side != 0) {
+            const double strutX = W2 - TBwOval - KD - WD - a;
+            const double waleX = a + TBwOval + WD / 2;
+            if (!sn.isEmpty())
+                column.push_back(
+                    {QStringLiteral("切梁"), sn, QPointF(side < 0 ? W2 - strutX : strutX, ys), yl(i), mx / 2, ys + rs});
+            if (wales && !wn.isEmpty())
+                column.push_back(
+                    {QStringLiteral("腹起し"), wn, QPointF(side < 0 ? waleX : W2 - waleX, yw), yl(i), mx / 2, yw - rw});
+            continue;
+        }
         if (!sn.isEmpty()) {
             const double x0 = W2 - TBwOval - KD - WD - a;
             const double SGd = g.deck ? g.SGd : 0;
@@ -168,9 +193,10 @@ void DrawSectionB(const Sheet& sheet)
                     LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, foot.y() + 0.5, QStringLiteral("切梁"), sn), mx / 2};
             };
             const double below = yl(i) - mx / 2 - 1.5 - std::max(s3, s4) - ys;
-            const drawing::LabelStack::Place at =
-                stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0), rs + kLabelReach, below, kStackReach);
+            const drawing::LabelStack::Place at = stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0),
+                                                                rs + kLabelReach, below, kStackReach, offLines);
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
+            clear = clear && at.found && fitsInside(placed);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, x0, ys, std::fabs(at.rise), X + 2 * s3 + 3,
                                     drawing::LeaderTurn(at.side, at.rise), 75);
@@ -203,9 +229,10 @@ void DrawSectionB(const Sheet& sheet)
                     LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, foot.y() + 0.5, word, wn), mx / 2};
             };
             const double above = yl(i) + mx / 2 + 1 - yw;
-            const drawing::LabelStack::Place at =
-                stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kStackReach, std::max(-rw, -1.0), above, kLabelReach);
+            const drawing::LabelStack::Place at = stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kStackReach,
+                                                                std::max(-rw, -1.0), above, kLabelReach, offLines);
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
+            clear = clear && at.found && fitsInside(placed);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, xw, yw, std::fabs(at.rise), Z + 12, drawing::LeaderTurn(at.side, at.rise),
                                     75);
@@ -215,11 +242,26 @@ void DrawSectionB(const Sheet& sheet)
             drawing::DrawLabelText(plot, tx + nameAt, foot.y() + 0.5, wn, 0, s4, 0);
         }
     }
-    const double leaderX = waleMoved ? W2 - 0.3 * R : 0.3 * R;
+    // Where the column left of the depth chain's overall value leads the levels' labels out to the left, the
+    // foundation's labels turn to the right, clear of it, as their leaders move for a wale label below the bottom.
+    const double leaderX = waleMoved || side < 0 ? W2 - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
-                             foundationLevels, stack);
+                             foundationLevels, stack, side < 0 ? 1 : -1);
+    // At their own places the labels hold where the whole stack does; a column is judged by its own.
+    LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
+    // Left of the depth chain's overall value, or right of the plate chains' thickness texts.
+    if (side != 0)
+        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - 49 - s4 : W2 + E / 2 + 60 + 0.9 * s4, side);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);
+    return read;
+}
+
+}  // namespace
+
+void DrawSectionB(const Sheet& sheet)
+{
+    DrawSectionFanned(sheet, DrawSectionBWith, {1, -1});
 }
 
 }  // namespace halvren

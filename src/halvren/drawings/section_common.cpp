@@ -2,9 +2,13 @@
 
 #include "halvren/drawings/lining_helpers.h"
 #include "drawing/core/text_placement.h"
+#include "halvren/drawings/section_components.h"
+
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace halvren {
 
@@ -211,6 +215,93 @@ std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nam
     return {drawing::TextBox(sheet.plot, wordX, y, word, sheet.v.TextSize3, 0, 0.2, 0),
             drawing::TextBox(sheet.plot, nameX, y, QString(name).replace(QLatin1Char('*'), QChar(0x00D7)), s4, 0,
                              drawing::kLabelTextPitch * s4, 0)};
+}
+
+namespace {
+
+// The column stands this far beyond the texts beside the section: further out, its leaders would cross the same
+// texts' columns.
+constexpr double kColumnGap = 2;
+// A fanned leader rises or falls at least this steeply (degrees), so that it never reads as a shelf or runs
+// along the level's dimension line out to the column beyond the depth chain.
+constexpr double kColumnSteepest = 8;
+// The gap between a label's word and its member's name.
+constexpr double kNameGap = 1;
+
+}  // namespace
+
+LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
+                           const std::vector<drawing::LevelLabel>& labels, double x, int side)
+{
+    drawing::PlotSub& plot = sheet.plot;
+    const double s3 = sheet.v.TextSize3;
+    const double s4 = sheet.v.TextSize4;
+    std::vector<drawing::ColumnLabel> column;
+    std::vector<double> wordLengths;
+    for (const drawing::LevelLabel& l : labels) {
+        std::vector<QRectF> texts =
+            drawing::LabelBoxes(plot, 0.5, {{l.word, s3, 0.2, 0}, drawing::Designation(l.name, s4, kNameGap)});
+        wordLengths.push_back(texts.front().width());
+        const double length = texts.back().right();
+        for (QRectF& t : texts)
+            t.translate(side > 0 ? 1 : -1 - length, 0);
+        const double shelf = length + 2;
+        column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row, {}});
+    }
+    const auto free = [&](const drawing::LabelStack::Label& label) {
+        return std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& t) { return drawing::TextPlaceClear(plot, t, 0); }) &&
+               std::none_of(label.leader.begin(), label.leader.end(),
+                            [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); }) &&
+               !drawing::LabelOnLine(plot, label);
+    };
+    // Below the ground line's symbols.
+    const double highest = -3 - 0.5;
+    drawing::LabelStack judged = stack;
+    const drawing::ColumnPlaces places =
+        drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,
+                             kColumnSteepest, kStackReach, free);
+    // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
+    // and in its place among the labels before it.
+    bool clear = true;
+    bool holds = true;
+    for (const drawing::LabelStack::Label& label : places.labels) {
+        clear = clear && std::all_of(label.texts.begin(), label.texts.end(),
+                                     [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); });
+        holds = holds && free(label) && judged.Fits(label);
+        judged.Add(label);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QLineF leader = places.labels[i].leader.front();
+        const double rise = leader.dy();
+        drawing::DrawLeaderLine(plot, leader.x1(), leader.y1(), std::fabs(rise), column[i].shelf,
+                                drawing::LeaderTurn(side, rise),
+                                qRadiansToDegrees(std::atan2(std::fabs(rise), std::fabs(leader.dx()))));
+        const double tx = leader.x2() + column[i].texts.front().left();
+        const double ty = leader.y2() + 0.5;
+        sheet.Text(tx, ty, labels[i].word, s3, 0, 0.2, 0);
+        drawing::DrawLabelText(plot, tx + wordLengths[i] + kNameGap, ty, labels[i].name, 0, s4, 0);
+    }
+    return !clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear;
+}
+
+void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side, bool clearOfLines),
+                       std::initializer_list<int> sides)
+{
+    const drawing::PlotSub before = sheet.plot;
+    if (draw(sheet, 0, true) == LabelsRead::Holds)
+        return;
+    std::optional<int> clear;
+    for (const int side : sides) {
+        sheet.plot = before;
+        const LabelsRead read = draw(sheet, side, true);
+        if (read == LabelsRead::Holds)
+            return;
+        if (read == LabelsRead::Clear && !clear)
+            clear = side;
+    }
+    sheet.plot = before;
+    draw(sheet, clear.value_or(0), clear.has_value());
 }
 
 }  // namespace halvren

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "drawing/core/label_stack.h"
 #include "halvren/drawings/deck.h"
 
 #include <QRectF>
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 namespace halvren {
@@ -62,5 +64,23 @@ void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLef
 // (text height 4, "*" written "×") from nameX, both on the base line y.
 std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nameX, double y, const QString& word,
                                     const QString& name);
+
+// How well a section's labels read: in their members' order, leaders crossing nothing, clear of the lines
+// and texts (Holds); over no other text at least (Clear); or neither.
+enum class LabelsRead { Neither, Clear, Holds };
+
+// The levels' labels of a crowded section in one column beside it, its edge at x and their shelves running to
+// `side` (1 right, -1 left), in their members' order, each on its own leader from its member, clear of the
+// section's lines and texts where it can be.
+LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
+                           const std::vector<drawing::LevelLabel>& labels, double x, int side);
+
+// A section whose levels' labels do not hold at their own places, clear of the lines along them, is drawn
+// again with them in a fanned column on each of the sides given in turn (1 right, -1 left), until one holds;
+// where none does, the first column over no text stays, else the labels stand at their own places clear of
+// texts only. draw(sheet, side, clearOfLines) draws it (side 0 at the labels' own places) and tells how its
+// labels read.
+void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side, bool clearOfLines),
+                       std::initializer_list<int> sides);
 
 }  // namespace halvren

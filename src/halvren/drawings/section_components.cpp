@@ -190,7 +190,7 @@ void DrawFoundationThicknesses(const Sheet& sheet, double wallX, double halfPlat
 
 void DrawFoundationDimensions(const Sheet& sheet, const SectionFrame& frame, double concrete, double stone,
                               double concreteLabelX, double stoneLabelX, const std::vector<FoundationLevel>& levels,
-                              drawing::LabelStack& labels)
+                              drawing::LabelStack& labels, int side)
 {
     const ShaftInputData& d = sheet.d;
     const double s4 = sheet.v.TextSize4;
@@ -211,23 +211,24 @@ void DrawFoundationDimensions(const Sheet& sheet, const SectionFrame& frame, dou
     const auto label = [&](double x, double y, double layer, double rise, double run, double back, double below,
                            const QString& text, double pitch) {
         const double slope = std::tan(qDegreesToRadians(60.0));
+        // The text starts `back` from the shelf's end on the left, as far from its start on the right.
+        const auto textX = [&](double w) { return side < 0 ? x - w - back : x + w + run - back; };
         const auto boxes = [&](double shift) {
-            const double at = x - ((rise + shift) / slope + 1) - back;
-            return std::vector<QRectF>{
-                drawing::TextBox(plot, at, frame.bottomY - below - shift, text, s3, 0, pitch, 0)};
+            return std::vector<QRectF>{drawing::TextBox(plot, textX((rise + shift) / slope + 1),
+                                                        frame.bottomY - below - shift, text, s3, 0, pitch, 0)};
         };
         const auto placed = [&](double shift) {
-            const QPointF foot(x - (rise + shift) / slope, y - rise - shift);
-            return drawing::LabelStack::Label{y, drawing::LeaderPath(QPointF(x, y), foot, foot.x() - run), boxes(shift),
-                                              layer / 2};
+            const QPointF foot(x + side * (rise + shift) / slope, y - rise - shift);
+            return drawing::LabelStack::Label{y, drawing::LeaderPath(QPointF(x, y), foot, foot.x() + side * run),
+                                              boxes(shift), layer / 2};
         };
         // Where no place keeps the order, it at least covers no text.
         const double shift = drawing::NearestFreeShift(plot, boxes, 0, kStackReach, 0.5, [&](double s) {
                                  return labels.Fits(placed(s));
                              }).value_or(drawing::NearestFreeShift(plot, boxes, 0, kLabelReach).value_or(0));
         labels.Add(placed(shift));
-        const double w = drawing::DrawLeaderLine(plot, x, y, rise + shift, run, 180, 60);
-        sheet.Text(x - w - back, frame.bottomY - below - shift, text, s3, 0, pitch, 0);
+        const double w = drawing::DrawLeaderLine(plot, x, y, rise + shift, run, drawing::LeaderTurn(side, -1), 60);
+        sheet.Text(textX(w), frame.bottomY - below - shift, text, s3, 0, pitch, 0);
     };
     if (concrete > 0.0001)
         label(concreteLabelX, frame.bottomY + stone + concrete / 2, concrete, stone + concrete / 2 + 15, 30, 27, 14.5,

@@ -51,10 +51,11 @@ std::vector<QRectF> FoundationLevelPlaces(const Sheet& sheet, const std::vector<
 void DrawFoundationThicknesses(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
                                double concrete, double stone, double foundationTop);
 // The foundation's levels and labels: concrete and stone as above, concreteLabelX and stoneLabelX the x of
-// the leaders of their labels; levels those of FoundationLevels; the labels stand in the view's stack.
+// the leaders of their labels, whose shelves run to `side` (-1 left, 1 right); levels those of
+// FoundationLevels; the labels stand in the view's stack.
 void DrawFoundationDimensions(const Sheet& sheet, const SectionFrame& frame, double concrete, double stone,
                               double concreteLabelX, double stoneLabelX, const std::vector<FoundationLevel>& levels,
-                              drawing::LabelStack& labels);
+                              drawing::LabelStack& labels, int side = -1);
 // The lining-plate thickness runs right of the wall whose outer face is at outerFaceX; deckEndX as above.
 // Drawn before the levels' labels too.
 void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame);

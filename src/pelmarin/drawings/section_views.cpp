@@ -429,16 +429,7 @@ void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing
                 QStringLiteral("切梁"), name, std::nullopt, otherStarts);
 }
 
-// A level's label in the fanned column beside a crowded section: its word and designation, where its leader
-// starts on its member, the member's level and reach, and the row it would take.
-struct LevelLabel {
-    QString word;
-    QString name;
-    QPointF tip;
-    double member = 0;
-    double reach = 0;
-    double row = 0;
-};
+using drawing::LevelLabel;
 
 // The crossing strut's label of a stage at x for the fanned column, its leader from where its own starts.
 void FanStrutLabel(std::vector<LevelLabel>& fanned, double x, double y, double waleB, bool doubleWale,

@@ -113,5 +113,49 @@ TEST(LabelStackTest, AColumnKeepsTheLeadersBelowClearOfALabelsFurtherArrows)
     EXPECT_TRUE(stack.Holds());
 }
 
+// Two labels of one level whose rows lie below both tips: the label nearer the column takes the upper row,
+// so that the leaders fall to their rows without crossing, whatever order they are given in.
+TEST(LabelStackTest, LabelsOfOneLevelFallingToTheirRowsDoNotCross)
+{
+    const auto label = [](double x) {
+        return ColumnLabel{QPointF(x, 0), 0, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, -20, {}};
+    };
+    for (const bool farFirst : {true, false}) {
+        const std::vector<ColumnLabel> labels =
+            farFirst ? std::vector<ColumnLabel>{label(0), label(5)} : std::vector<ColumnLabel>{label(5), label(0)};
+        LabelStack stack;
+        const ColumnPlaces places =
+            PlaceColumn(stack, labels, 20, 0, 1, 4, -20, 10, 50, [](const LabelStack::Label&) { return true; });
+        const std::size_t nearer = farFirst ? 1 : 0;
+        EXPECT_TRUE(places.found) << farFirst;
+        EXPECT_GT(places.labels[nearer].leader.front().y2(), places.labels[1 - nearer].leader.front().y2()) << farFirst;
+        EXPECT_TRUE(stack.Holds()) << farFirst;
+    }
+}
+
+// A line lies along a label where it runs level through one of its texts or along its shelf for a millimetre
+// or more; a line across the texts (a wall) or one that only touches the shelf does not.
+TEST(LabelStackTest, ALabelOnALineAlongItReadsAsThatLines)
+{
+    const LabelStack::Label label{0, LeaderPath(QPointF(20, 5), QPointF(10, 0), -10), {QRectF(-9, 0.5, 15, 3)}, 1};
+    const struct {
+        const char* name;
+        QLineF line;
+        bool on;
+    } cases[] = {
+        {"a seam through the texts", QLineF(-20, 2, 30, 2), true},
+        {"a wall across the texts", QLineF(0, -10, 0, 10), false},
+        {"a dimension line on the shelf", QLineF(-30, 0, -5, 0), true},
+        {"a line touching the shelf's end", QLineF(-10.5, 0, -30, 0), false},
+        {"a line below the shelf", QLineF(-30, -1, 30, -1), false},
+    };
+    for (const auto& c : cases) {
+        PlotSub plot = OneSegmentPlot();
+        plot.GpClipLine(c.line.x1(), c.line.y1(), 1);
+        plot.GpClipLine(c.line.x2(), c.line.y2(), 2);
+        EXPECT_EQ(LabelOnLine(plot, label), c.on) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace drawing

@@ -271,26 +271,18 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     return members;
 }
 
-// Ovals whose seven and nine levels stand 5 mm apart at 1:200. Section B: its labels, 42 mm long, fit neither
-// the 39 mm between the wall and the depth chain nor beside the plate chains, and a column below the section
-// would lead along the wall across every lower level. Section A: two wale labels stacked left of the section
-// cross leaders, and the last strut label, stacked below the right, crosses the foundation labels' leaders.
-// Any other part, or a new scale, is judged in full.
+// An oval braced at nine levels 5 mm apart at 1:200: section A's eighteen labels fan out right of the plate
+// chains, twice as tall as the levels they label, and below the chains' texts four pairs of wale and strut
+// leaders, falling steeply from tips a few millimetres apart, find no rows that keep them from crossing. Any other part,
+// or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
     {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
-    // A wale label's shelf stands on the line of a lining or strut beside its member, where section B's labels
-    // stack clear of the other labels and texts.
-    {"footing.hvd", 50, "腹起し H-350×350×12×19", "断面B"},
-    {"oval_nine_levels.hvd", 100, "腹起し H-250×250×9×14", "断面B"},
-    {"oval_nine_levels.hvd", 100, "腹起し H-350×350×12×19", "断面B"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
 // member of its label's name, the labels of a column keep their members' order top to bottom, no leader
-// crosses another, a level mark or a text, and each level stands beside its own ▽.
+// crosses another, a level mark or a text, no label is printed on a line running along it, and each level
+// stands beside its own ▽.
 TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);
@@ -308,9 +300,11 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
             std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v);
             for (const drawing::testing::SheetMember& m : PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates))
                 members.push_back(m);
+            std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
+            for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
+                all.push_back(fault);
             std::string faults;
-            for (const std::string& fault :
-                 known.NewFaults(drawing::testing::LabelFaults(plot, parts, members, PartName), c.file, scale))
+            for (const std::string& fault : known.NewFaults(all, c.file, scale))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }
