@@ -263,11 +263,15 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
                              kColumnSteepest, kStackReach, free);
     // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
     // and in its place among the labels before it.
+    // A column whose rows fall below the excavation bottom no longer reads beside its section: its long leaders
+    // would be followed down past the section rather than read across.
+    const double bottom = -sheet.d.Dpth * sheet.v.PlotScale;
     bool clear = true;
     bool holds = true;
     for (const drawing::LabelStack::Label& label : places.labels) {
-        clear = clear && std::all_of(label.texts.begin(), label.texts.end(),
-                                     [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); });
+        clear = clear && label.leader.front().y2() >= bottom &&
+                std::all_of(label.texts.begin(), label.texts.end(),
+                            [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); });
         holds = holds && free(label) && judged.Fits(label);
         judged.Add(label);
     }
