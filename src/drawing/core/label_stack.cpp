@@ -152,9 +152,24 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
 
 namespace {
 
+// The shift from base nearest to 0 that keeps base + shift within [lowest, highest], in steps, at which
+// holds(base + shift).
+std::optional<double> NearestShiftWithin(double base, double lowest, double highest, double step,
+                                         const std::function<bool(double)>& holds)
+{
+    if (lowest > highest)
+        return std::nullopt;
+    const double from = std::clamp(base, lowest, highest);
+    const std::optional<double> shift =
+        NearestShift(lowest - from, highest - from, step, [&](double d) { return holds(from + d); });
+    if (!shift)
+        return std::nullopt;
+    return from + *shift - base;
+}
+
 // The column with its edge at x.
 ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
-                           double highest, double steepest, double reach,
+                           double highest, double steepest, double reach, double lowest,
                            const std::function<bool(const LabelStack::Label&)>& free)
 {
     std::vector<std::size_t> order(labels.size());
@@ -176,6 +191,11 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         return label;
     };
     const auto base = [&](std::size_t k) { return std::min(labels[order[k]].row, above - pitch); };
+    // A row no lower than this, where a label below has lifted it.
+    std::vector<double> floors(order.size(), lowest);
+    const auto rowIn = [&](std::size_t k, const std::function<bool(double)>& holds) {
+        return NearestShiftWithin(base(k), std::max(base(k) - reach, floors[k]), above - pitch, 0.25, holds);
+    };
     // The row of the k-th label, as near its own as holds.
     const auto rowShift = [&](std::size_t k) {
         const ColumnLabel& c = labels[order[k]];
@@ -196,9 +216,22 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                    std::all_of(label.leader.begin() + 2, label.leader.end(), leavesRoom) && stack.Fits(label) &&
                    free(label);
         };
-        return NearestShift(-reach, above - pitch - base(k), 0.25, [&](double d) { return holds(base(k) + d); });
+        return rowIn(k, holds);
     };
+    // The stack and the row above as each label found them, so that a label with no row left above the lowest
+    // can lift those before it, nearest first.
+    std::vector<std::pair<LabelStack, double>> before;
+    std::vector<double> rows(order.size());
+    constexpr int kLifts = 200;
+    int lifts = 0;
     for (std::size_t k = 0; k < order.size(); ++k) {
+        if (before.size() > k) {
+            stack = before[k].first;
+            above = before[k].second;
+            before.resize(k + 1);
+        } else {
+            before.emplace_back(stack, above);
+        }
         std::optional<double> shift = rowShift(k);
         // Of two labels of one level, the one whose leader would pass below the other's tip takes the lower row:
         // where neither finds its row, the one whose leader then crosses the other's nowhere (of leaders falling
@@ -211,12 +244,20 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             if (!shift && nearer != (base(k) < tip.y()))
                 std::swap(order[k], order[k + 1]);
         }
+        if (!shift && k > 0 && std::isfinite(lowest) && lifts < kLifts) {
+            ++lifts;
+            floors[k - 1] = rows[k - 1] + 0.25;
+            for (std::size_t j = k; j < floors.size(); ++j)
+                floors[j] = lowest;
+            k -= 2;
+            continue;
+        }
         places.found = places.found && shift.has_value();
         // Where no row holds, the label at least keeps clear of what the view has written.
         if (!shift)
-            shift = NearestShift(-reach, above - pitch - base(k), 0.25,
-                                 [&](double d) { return free(labelAt(k, base(k) + d)); });
+            shift = rowIn(k, [&](double row) { return free(labelAt(k, row)); });
         const double row = base(k) + shift.value_or(0);
+        rows[k] = row;
         places.labels[order[k]] = labelAt(k, row);
         stack.Add(places.labels[order[k]]);
         above = row;
@@ -228,17 +269,18 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
 
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
-                         const std::function<bool(const LabelStack::Label&)>& free)
+                         const std::function<bool(const LabelStack::Label&)>& free, double lowest)
 {
     for (double d = 0; d <= farther; d += 1) {
         LabelStack trial = stack;
-        ColumnPlaces places = PlaceColumnAt(trial, labels, x + side * d, side, pitch, highest, steepest, reach, free);
+        ColumnPlaces places =
+            PlaceColumnAt(trial, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free);
         if (places.found) {
             stack = trial;
             return places;
         }
     }
-    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, free);
+    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free);
 }
 
 bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label)

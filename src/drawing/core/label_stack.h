@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -106,11 +107,13 @@ struct ColumnPlaces {
 // none above `highest`, each as near its own row as that leaves, where its leader rises or falls at least
 // `steepest` degrees, passes above the tips of the labels below, crosses no leader of the stack and keeps the
 // stack's order, and free(label) holds (its texts clear of what the view has written). The labels placed
-// join the stack. Where no edge holds them all, the column stands at x and a label that finds no row within
-// `reach` below takes its nearest where free(label) holds, else its own (found false).
+// join the stack. Where given, no row stands below `lowest`: a label that finds none above it lifts the
+// labels before it, nearest first. Where no edge holds them all, the column stands at x and a label that finds
+// no row within `reach` below takes its nearest where free(label) holds, else its own (found false).
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
-                         const std::function<bool(const LabelStack::Label&)>& free);
+                         const std::function<bool(const LabelStack::Label&)>& free,
+                         double lowest = -std::numeric_limits<double>::infinity());
 
 // Whether a line of the current segment lies along the label, so that it would read as that line's: level
 // across one of its texts, or on its shelf for a millimetre or more.

@@ -13,6 +13,27 @@ namespace halvren {
 
 namespace {
 
+// A level's wale and strut as their labels name them, their depths, and the heights their leaders start from:
+// the strut's above a pair of wales, the wales' below a pair of struts.
+struct LevelMembers {
+    QString wale, strut;
+    double WD = 0, KD = 0;
+    double ys = 0, yw = 0;
+};
+
+LevelMembers LevelMembersAt(const Sheet& sheet, int i, double level)
+{
+    const ShaftInputData& d = sheet.d;
+    const double m = sheet.v.MemberScale;
+    drawing::SectionSizes ws;
+    drawing::SectionSizes ks;
+    LevelMembers l{drawing::FormatSectionName(d.HR[i], &ws), drawing::FormatSectionName(d.KR[i], &ks),
+                   MemberDepth(d.HR[i], m), MemberDepth(d.KR[i], m)};
+    l.ys = level + (ws.count >= 2 ? l.WD / 2 : 0);
+    l.yw = level - (ks.count > 1 ? l.KD / 2 : 0);
+    return l;
+}
+
 LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
 {
     const ShaftInputData& d = sheet.d;
@@ -37,12 +58,33 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
     const auto Tw = [&](int i) { return wales && d.HR[i].H != -999 ? std::max(d.HR[i].Tw * 0.1 * m, 0.0) : 0.0; };
     const auto KW = [&](int i) { return MemberWidth(d.KR[i], m); };
 
+    // In a column left of the section, the strut's label leads from the mirror of its own tip, above the wale's,
+    // which leads from its own; in one right of it, from its own tip and from the right wale's.
+    std::vector<drawing::LevelLabel> column;
+    for (int i = 1; side != 0 && i <= levels; ++i) {
+        const LevelMembers l = LevelMembersAt(sheet, i, yl(i));
+        const QString& wn = l.wale;
+        const QString& sn = l.strut;
+        const double WD = l.WD, KD = l.KD, mx = std::max(WD, KD), ys = l.ys, yw = l.yw;
+        const double strutX = W2 - TBw - KD - WD - a;
+        const double waleX = a + TBw + WD / 2;
+        if (!sn.isEmpty())
+            column.push_back({QStringLiteral("切梁"), sn, QPointF(side < 0 ? W2 - strutX : strutX, ys), yl(i), mx / 2,
+                              ys + 2 + mx / 2});
+        if (wales && !wn.isEmpty())
+            column.push_back({QStringLiteral("腹起し"), wn, QPointF(side < 0 ? waleX : W2 - waleX, yw), yl(i), mx / 2,
+                              yw - 6.5 - mx / 2});
+    }
+    // A column left of the section stands between the wall and the depth chains, which step out past it.
+    const double stepOut =
+        side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column), g.F > 0.0001 || g.D > 0) : 0;
+
     sheet.AddPartSegment(5, 0, 0);
     sheet.ResetAttributes();
     DrawLiningWalls(sheet, g);
 
     const double g1 = GroundRight(sheet, g);
-    const double g2 = GroundLeft(sheet);
+    const double g2 = GroundLeft(sheet) + stepOut;
     plot.SetPenNmb(2);
     plot.GpClipLine(W2 + g1, 0, 1);
     plot.GpClipLine(W2, 0, 2);
@@ -130,10 +172,10 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
         DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
     plot.SetLayer(2);
     DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
-    DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
+    DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
 
     DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
-    DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
+    DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
 
     // Level labels. Each stands, where asked, where no line of the section lies along it, and inside the shaft: a
     // label longer than the room between the vertical beams could only stand across a wall and the plates.
@@ -145,34 +187,17 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
         return all.width() <= W2 - 2 * (a + TBw);
     };
     bool clear = true;
-    std::vector<drawing::LevelLabel> column;
     bool waleMoved = false;
     const double TBwOval = TBw;
     for (int i = 1; i <= levels; ++i) {
-        drawing::SectionSizes ws;
-        const QString wn = drawing::FormatSectionName(d.HR[i], &ws);
-        drawing::SectionSizes ks;
-        const QString sn = drawing::FormatSectionName(d.KR[i], &ks);
-        const double WD = MemberDepth(d.HR[i], m);
-        const double KD = MemberDepth(d.KR[i], m);
-        const double mx = std::max(WD, KD);
+        const LevelMembers l = LevelMembersAt(sheet, i, yl(i));
+        const QString& wn = l.wale;
+        const QString& sn = l.strut;
+        const double WD = l.WD, KD = l.KD, mx = std::max(WD, KD), ys = l.ys, yw = l.yw;
         double rw = 6.5 + mx / 2;
         double rs = 2 + mx / 2;
-        const double ys = yl(i) + (ws.count >= 2 ? WD / 2 : 0);
-        const double yw = yl(i) - (ks.count > 1 ? KD / 2 : 0);
-        // In a column left of the section, the strut's label leads from the mirror of its own tip, above the
-        // wale's, which leads from its own; in one right of it, from its own tip and from the right wale's.
-        if (side != 0) {
-            const double strutX = W2 - TBwOval - KD - WD - a;
-            const double waleX = a + TBwOval + WD / 2;
-            if (!sn.isEmpty())
-                column.push_back(
-                    {QStringLiteral("切梁"), sn, QPointF(side < 0 ? W2 - strutX : strutX, ys), yl(i), mx / 2, ys + rs});
-            if (wales && !wn.isEmpty())
-                column.push_back(
-                    {QStringLiteral("腹起し"), wn, QPointF(side < 0 ? waleX : W2 - waleX, yw), yl(i), mx / 2, yw - rw});
+        if (side != 0)
             continue;
-        }
         if (!sn.isEmpty()) {
             const double x0 = W2 - TBwOval - KD - WD - a;
             const double SGd = g.deck ? g.SGd : 0;
@@ -249,9 +274,9 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
                              foundationLevels, stack, side < 0 ? 1 : -1);
     // At their own places the labels hold where the whole stack does; a column is judged by its own.
     LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
-    // Left of the depth chain's overall value, or right of the plate chains' thickness texts.
+    // Beside the wall's outer face, or right of the plate chains' thickness texts.
     if (side != 0)
-        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - 49 - s4 : W2 + E / 2 + 60 + 0.9 * s4, side);
+        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 : W2 + E / 2 + 60 + 0.9 * s4, side);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);
     return read;
@@ -261,7 +286,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
 
 void DrawSectionB(const Sheet& sheet)
 {
-    DrawSectionFanned(sheet, DrawSectionBWith, {1, -1});
+    DrawSectionFanned(sheet, DrawSectionBWith, {-1, 1});
 }
 
 }  // namespace halvren

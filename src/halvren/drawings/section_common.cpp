@@ -228,7 +228,23 @@ constexpr double kColumnSteepest = 8;
 // The gap between a label's word and its member's name.
 constexpr double kNameGap = 1;
 
+// The boxes of a column label's word and name, from its foot at (0, 0) along a shelf to the right.
+std::vector<QRectF> ColumnTexts(const Sheet& sheet, const drawing::LevelLabel& label)
+{
+    return drawing::LabelBoxes(
+        sheet.plot, 0.5,
+        {{label.word, sheet.v.TextSize3, 0.2, 0}, drawing::Designation(label.name, sheet.v.TextSize4, kNameGap)});
+}
+
 }  // namespace
+
+double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabel>& labels)
+{
+    double width = 0;
+    for (const drawing::LevelLabel& l : labels)
+        width = std::max(width, kColumnGap + ColumnTexts(sheet, l).back().right() + 2);
+    return width;
+}
 
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
                            const std::vector<drawing::LevelLabel>& labels, double x, int side)
@@ -239,8 +255,7 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     std::vector<drawing::ColumnLabel> column;
     std::vector<double> wordLengths;
     for (const drawing::LevelLabel& l : labels) {
-        std::vector<QRectF> texts =
-            drawing::LabelBoxes(plot, 0.5, {{l.word, s3, 0.2, 0}, drawing::Designation(l.name, s4, kNameGap)});
+        std::vector<QRectF> texts = ColumnTexts(sheet, l);
         wordLengths.push_back(texts.front().width());
         const double length = texts.back().right();
         for (QRectF& t : texts)
@@ -257,15 +272,15 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     };
     // Below the ground line's symbols.
     const double highest = -3 - 0.5;
-    drawing::LabelStack judged = stack;
-    const drawing::ColumnPlaces places =
-        drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,
-                             kColumnSteepest, kStackReach, free);
-    // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
-    // and in its place among the labels before it.
     // A column whose rows fall below the excavation bottom no longer reads beside its section: its long leaders
     // would be followed down past the section rather than read across.
     const double bottom = -sheet.d.Dpth * sheet.v.PlotScale;
+    drawing::LabelStack judged = stack;
+    const drawing::ColumnPlaces places =
+        drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,
+                             kColumnSteepest, kStackReach, free, bottom);
+    // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
+    // and in its place among the labels before it.
     bool clear = true;
     bool holds = true;
     for (const drawing::LabelStack::Label& label : places.labels) {

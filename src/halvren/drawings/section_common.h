@@ -75,6 +75,9 @@ enum class LabelsRead { Neither, Clear, Holds };
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
                            const std::vector<drawing::LevelLabel>& labels, double x, int side);
 
+// How far a column of these labels reaches from the x DrawLevelColumn takes, with its shelves.
+double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabel>& labels);
+
 // A section whose levels' labels do not hold at their own places, clear of the lines along them, is drawn
 // again with them in a fanned column on each of the sides given in turn (1 right, -1 left), until one holds;
 // where none does, the first column over no text stays, else the labels stand at their own places clear of

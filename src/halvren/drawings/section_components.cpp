@@ -77,7 +77,16 @@ void DrawTopWidthDimension(const Sheet& sheet, double leftX, double rightX, cons
     sheet.Text((leftX + rightX) / 2, y + 49, FormatNumber(valueMm, -1), sheet.v.TextSize4, 0, sheet.v.TextPitch4, 1);
 }
 
-void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame)
+double SideChainsStepOut(const Sheet& sheet, double column, bool thicknesses)
+{
+    // The innermost chain is the foundation's or the removal length's where there is one, else the levels'; 2
+    // clear of the shelves.
+    const double innermost = thicknesses || sheet.d.PtTekkyo > 0 ? 28 : 41;
+    return std::max(0.0, column + 2 - innermost);
+}
+
+void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame,
+                         double stepOut)
 {
     const ShaftInputData& d = sheet.d;
     const double k = sheet.v.PlotScale;
@@ -85,6 +94,8 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     const double c = d.TpSpc;
     const bool symbols = sheet.o.SunpoType == 2;
     drawing::PlotSub& plot = sheet.plot;
+    // Stepped out, the extension lines still reach the wall.
+    const double chainX = outerFaceX - stepOut;
 
     // The level column's spans (an oval's levels) with their values, the top clearance's above them.
     const int n = sheet.IsOval() ? std::clamp<int>(d.LevelCount, 0, kMaxLevels) : -1;
@@ -99,12 +110,12 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     const QString clearance = FormatNumber(c * 1000, -1);
     // The overall depth steps out by two rows for each row of the level column's band past the first, so
     // that the values there still read as the level column's.
-    drawing::ChainText levels = {s4, sheet.v.TextPitch4, true, outerFaceX - 42, -(s4 + 0.8), 2};
+    drawing::ChainText levels = {s4, sheet.v.TextPitch4, true, chainX - 42, -(s4 + 0.8), 2};
     std::vector<drawing::ChainBay> written = spans;
     if (c > 0)
         written.insert(written.begin(), {frame.groundY, frame.groundY - c * k, 0, clearance});
     levels.rows = drawing::LevelSpanRows(plot, written, levels);
-    const double x = outerFaceX - 48 - (levels.rows - 1) * 2 * std::fabs(levels.away);
+    const double x = chainX - 48 - (levels.rows - 1) * 2 * std::fabs(levels.away);
 
     if (c < 0)
         sheet.Line(deckEndX - 1, frame.groundY - c * k, x - 1, frame.groundY - c * k);
@@ -116,20 +127,20 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
 
     if (c > 0) {
         const double yt = frame.groundY - c * k;
-        sheet.Line(deckEndX - 1, yt, outerFaceX - 42, yt);
+        sheet.Line(deckEndX - 1, yt, chainX - 42, yt);
         if (c * k > 6) {
-            DrawDimensionLine(sheet.plot, outerFaceX - 41, 0, outerFaceX - 41, yt);
+            DrawDimensionLine(sheet.plot, chainX - 41, 0, chainX - 41, yt);
         } else {
-            sheet.Line(outerFaceX - 41, frame.groundY, outerFaceX - 41, yt);
-            DrawDimensionLine(sheet.plot, outerFaceX - 41, 0, outerFaceX - 41, 7, 2);
+            sheet.Line(chainX - 41, frame.groundY, chainX - 41, yt);
+            DrawDimensionLine(sheet.plot, chainX - 41, 0, chainX - 41, 7, 2);
         }
-        sheet.Value(outerFaceX - 42, -c * k / 2, clearance, 90, 1);
+        sheet.Value(chainX - 42, -c * k / 2, clearance, 90, 1);
     }
 
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        DrawDimensionLine(sheet.plot, outerFaceX - 41, spans[i].a, outerFaceX - 41, spans[i].b);
+        DrawDimensionLine(sheet.plot, chainX - 41, spans[i].a, chainX - 41, spans[i].b);
         if (i + 1 < spans.size())
-            sheet.Line(outerFaceX - 42, spans[i].b, outerFaceX - 1, spans[i].b);
+            sheet.Line(chainX - 42, spans[i].b, outerFaceX - 1, spans[i].b);
         drawing::WriteLevelSpanValue(plot, spans[i].a, spans[i].b, spans[i].text, levels);
     }
 
@@ -140,48 +151,50 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         for (int j = 1; j <= std::clamp<int>(d.LevelCount, 0, kMaxLevels); ++j)
             onLevel = onLevel || d.Depth[j].Value() == d.PtTekkyo;
         if (!onLevel)
-            sheet.Line(outerFaceX - 29, frame.groundY - u - t, outerFaceX - 1, frame.groundY - u - t);
-        DrawDimensionLine(sheet.plot, outerFaceX - 28, frame.groundY - u, outerFaceX - 28, frame.groundY - u - t);
+            sheet.Line(chainX - 29, frame.groundY - u - t, outerFaceX - 1, frame.groundY - u - t);
+        DrawDimensionLine(sheet.plot, chainX - 28, frame.groundY - u, chainX - 28, frame.groundY - u - t);
         // Where the word or the value would cover a text (the ground level's mark above a short removal
         // length), by the fit rule beside the length.
         const double s3 = sheet.v.TextSize3;
         const double y1 = frame.groundY - u;
-        const double wordX = outerFaceX - 28 - s4 - 0.5;
+        const double wordX = chainX - 28 - s4 - 0.5;
         drawing::WritePlacedValue(plot, wordX, -u - t / 2, 1, y1, y1 - t, QStringLiteral("撤去長"),
                                   {s3, 0, true, wordX, -(s3 + 0.8)}, true, true);
-        drawing::WritePlacedValue(plot, outerFaceX - 28, -u - t / 2, 1, y1, y1 - t,
+        drawing::WritePlacedValue(plot, chainX - 28, -u - t / 2, 1, y1, y1 - t,
                                   platform::Format(d.PtTekkyo * 1000, QStringLiteral("0")),
-                                  {s4, 0, true, outerFaceX - 28, -(s4 + 0.8)}, true, true);
+                                  {s4, 0, true, chainX - 28, -(s4 + 0.8)}, true, true);
     }
 }
 
 void DrawFoundationThicknesses(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
-                               double concrete, double stone, double foundationTop)
+                               double concrete, double stone, double foundationTop, double stepOut)
 {
     const ShaftInputData& d = sheet.d;
     const double s4 = sheet.v.TextSize4;
     const double a = wallX - halfPlateDepth;
+    // Stepped out, the extension lines still reach the wall.
+    const double c = a - stepOut;
     drawing::PlotSub& plot = sheet.plot;
     if (concrete > 0.0001) {
-        sheet.Line(a - 29, foundationTop, a - 1, foundationTop);
-        DrawDimensionLine(plot, a - 28, foundationTop, a - 28, foundationTop + 8, 2);
+        sheet.Line(c - 29, foundationTop, a - 1, foundationTop);
+        DrawDimensionLine(plot, c - 28, foundationTop, c - 28, foundationTop + 8, 2);
         if (stone < 0.0001) {
-            DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
+            DrawDimensionLine(plot, c - 28, frame.bottomY, c - 28, frame.bottomY - 8, 2);
         } else {
-            sheet.Line(a - 28, foundationTop, a - 28, frame.bottomY);
-            plot.GpCircle(a - 28, foundationTop - concrete, 0.32, 0, 360);
+            sheet.Line(c - 28, foundationTop, c - 28, frame.bottomY);
+            plot.GpCircle(c - 28, foundationTop - concrete, 0.32, 0, 360);
         }
-        drawing::WritePlacedValue(plot, a - 29, foundationTop - concrete / 2, 1, foundationTop,
+        drawing::WritePlacedValue(plot, c - 29, foundationTop - concrete / 2, 1, foundationTop,
                                   foundationTop - concrete, FormatNumber(d.KsCnT * 1000, -1),
-                                  {s4, 0, true, a - 29, -(s4 + 0.8)}, true, true);
+                                  {s4, 0, true, c - 29, -(s4 + 0.8)}, true, true);
     }
     if (stone > 0) {
         const double ys = frame.bottomY + stone;
-        sheet.Line(a - 29, ys, a - 1, ys);
+        sheet.Line(c - 29, ys, a - 1, ys);
         if (concrete <= 0.0001)
-            DrawDimensionLine(plot, a - 28, ys, a - 28, ys + 8, 2);
-        DrawDimensionLine(plot, a - 28, frame.bottomY, a - 28, frame.bottomY - 8, 2);
-        const double tx = concrete > 0.0001 ? a - 29 + s4 + 2 : a - 29;
+            DrawDimensionLine(plot, c - 28, ys, c - 28, ys + 8, 2);
+        DrawDimensionLine(plot, c - 28, frame.bottomY, c - 28, frame.bottomY - 8, 2);
+        const double tx = concrete > 0.0001 ? c - 29 + s4 + 2 : c - 29;
         drawing::WritePlacedValue(plot, tx, ys - stone / 2, 1, ys, frame.bottomY,
                                   FormatNumber(std::fabs(d.KsIsT) * 1000, -1), {s4, 0, true, tx, -(s4 + 0.8)}, true,
                                   true);

@@ -26,8 +26,13 @@ std::vector<double> GetVerticalBeamPositions(double sideLength, double flangeWid
 // The shaft's width over the ground line from leftX to rightX (drawing mm), labelled valueMm.
 void DrawTopWidthDimension(const Sheet& sheet, double leftX, double rightX, const SectionFrame& frame, double valueMm);
 // The depth, lining-top and removal dimensions left of the wall whose outer face is at outerFaceX; the
-// ground line runs to deckEndX, the deck's end on that side (the wall where there is no deck).
-void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame);
+// ground line runs to deckEndX, the deck's end on that side (the wall where there is no deck); the chains stand
+// stepOut further out than their own places.
+void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame,
+                         double stepOut = 0);
+// How far the chains left of the wall step out for a column of labels this wide beside its outer face, with the
+// foundation's thicknesses among them or not.
+double SideChainsStepOut(const Sheet& sheet, double column, bool thicknesses);
 // The foundation's level marks beside the wall at wallX, each with its value where it stands, beside the
 // mark: the top's above the level, the bottom's (when a layer is there) below it. None without a ground
 // level or with symbols for dimensions.
@@ -47,9 +52,10 @@ std::vector<QRectF> FoundationLevelPlaces(const Sheet& sheet, const std::vector<
 
 // The foundation's thickness dimensions beside the wall at wallX (drawing mm): concrete and stone the
 // thicknesses of the base concrete and the stone, foundationTop the top of the foundation; halfPlateDepth
-// half the lining plate's depth. Drawn before the levels' labels, so that those keep clear of the values.
+// half the lining plate's depth; the chain stands stepOut further out than its own place. Drawn before the
+// levels' labels, so that those keep clear of the values.
 void DrawFoundationThicknesses(const Sheet& sheet, double wallX, double halfPlateDepth, const SectionFrame& frame,
-                               double concrete, double stone, double foundationTop);
+                               double concrete, double stone, double foundationTop, double stepOut = 0);
 // The foundation's levels and labels: concrete and stone as above, concreteLabelX and stoneLabelX the x of
 // the leaders of their labels, whose shelves run to `side` (-1 left, 1 right); levels those of
 // FoundationLevels; the labels stand in the view's stack.

@@ -271,27 +271,16 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     return members;
 }
 
-// Ovals at 1:100 and 1:200: the labels, as long at every scale, no longer fit between the walls or beside
-// them, where the depth and plate chains stand; the one column that holds them would stand below the
-// section, read along leaders tens of millimetres long, so they keep their own places across the shaft,
-// printed on its plate seams and rings. At 1:200 the seven and nine close levels also cross leaders and read
-// out of order. Any other part, or a new scale, is judged in full.
+// Ovals at 1:200, section A: the labels, as long at every scale, no longer fit between the walls or beside
+// them, where the depth and plate chains stand, so they keep their own places across the shaft, printed on its
+// plate seams and rings. Section B fans them out between its wall and its stepped-out depth chains, but the
+// seven and nine close levels at 1:200 (nine at 1:100) find no rows there above the excavation bottom, so
+// they also cross leaders and read out of order. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"footing.hvd", 100, nullptr, "断面B"},
-    {"footing.hvd", 200, nullptr, "断面A"},
-    {"footing.hvd", 200, nullptr, "断面B"},
-    {"oval.hvd", 100, nullptr, "断面B"},
-    {"oval.hvd", 200, nullptr, "断面A"},
-    {"oval.hvd", 200, nullptr, "断面B"},
-    {"oval_deck_in_plan.hvd", 100, nullptr, "断面B"},
-    {"oval_deck_in_plan.hvd", 200, nullptr, "断面A"},
-    {"oval_deck_in_plan.hvd", 200, nullptr, "断面B"},
-    {"oval_seven_levels.hvd", 100, nullptr, "断面B"},
-    {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
-    {"oval_nine_levels.hvd", 100, nullptr, "断面B"},
-    {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
+    {"footing.hvd", 200, nullptr, "断面A"},           {"oval.hvd", 200, nullptr, "断面A"},
+    {"oval_deck_in_plan.hvd", 200, nullptr, "断面A"}, {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
+    {"oval_seven_levels.hvd", 200, nullptr, "断面B"}, {"oval_nine_levels.hvd", 100, nullptr, "断面B"},
+    {"oval_nine_levels.hvd", 200, nullptr, "断面A"},  {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
