@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace drawing {
@@ -94,6 +95,33 @@ TEST(LabelStackTest, AColumnMovesOutPastWhatItsTextsWouldCover)
     const ColumnPlaces places = PlaceColumn(stack, labels, 10, 20, 1, 4, 0, 10, 50, free);
     ASSERT_TRUE(places.found);
     EXPECT_DOUBLE_EQ(places.labels.front().leader.front().x2(), 19);
+}
+
+// Two levels close above the lowest row the column may take (an excavation bottom): the lower level's label,
+// its own row below the lowest, finds none between the label above and the lowest, so it lifts the label
+// above; with no lowest both keep their own rows.
+TEST(LabelStackTest, AColumnWithALowestRowLiftsTheLabelsAbove)
+{
+    const auto label = [](double level, double row) {
+        return ColumnLabel{QPointF(0, level), level, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, row, {}};
+    };
+    const std::vector<ColumnLabel> labels{label(-20, -17), label(-22, -25)};
+    const auto all = [](const LabelStack::Label&) { return true; };
+    for (const double lowest : {-23.0, -std::numeric_limits<double>::infinity()}) {
+        LabelStack stack;
+        const ColumnPlaces places = PlaceColumn(stack, labels, 10, 0, 1, 4, 0, 10, 50, all, lowest);
+        const auto row = [&](std::size_t i) { return places.labels[i].leader.front().y2(); };
+        EXPECT_TRUE(places.found) << lowest;
+        EXPECT_LE(row(1), row(0) - 4) << lowest;
+        if (std::isfinite(lowest)) {
+            EXPECT_GE(row(1), lowest);
+            EXPECT_GT(row(0), -17);
+        } else {
+            EXPECT_DOUBLE_EQ(row(0), -17);
+            EXPECT_DOUBLE_EQ(row(1), -25);
+        }
+        EXPECT_TRUE(stack.Holds()) << lowest;
+    }
 }
 
 // A label whose foot also points at another place of its member (a plate kind laid in two bays): the label
