@@ -249,6 +249,9 @@ double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabe
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
                            const std::vector<drawing::LevelLabel>& labels, double x, int side)
 {
+    // A section without levels has no column to stand in: its labels keep their own places.
+    if (labels.empty())
+        return LabelsRead::Neither;
     drawing::PlotSub& plot = sheet.plot;
     const double s3 = sheet.v.TextSize3;
     const double s4 = sheet.v.TextSize4;

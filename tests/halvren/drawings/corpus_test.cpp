@@ -317,5 +317,29 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
     EXPECT_EQ(known.Unseen(), "");
 }
 
+// A circular shaft has no levels to fan out: section B's foundation labels stand left of the shaft, where
+// their own leaders from 0.3R lead, at every scale.
+TEST_F(CorpusTest, ACircularShaftsFoundationLabelsKeepTheirSide)
+{
+    for (const CorpusProject& c : kProjects) {
+        Load(c);
+        if (project->shaft.Type == 1)
+            continue;
+        const double R = project->shaft.Tnki / 2;
+        for (const int scale : {50, 100, 200}) {
+            project->options.ScaleMain = static_cast<std::int16_t>(scale);
+            const drawing::PlotSub plot = Draw();
+            const double centre = R * ComputeSheetValues(project->shaft, project->options).PlotScale;
+            int seen = 0;
+            for (const drawing::testing::SheetText& t : drawing::testing::SheetTexts(plot))
+                if (t.part == 5 && t.text.contains(QStringLiteral("基礎"))) {
+                    ++seen;
+                    EXPECT_LT(t.local.right(), centre) << c.file << " at 1:" << scale << " " << t.text.toStdString();
+                }
+            EXPECT_GT(seen, 0) << c.file << " at 1:" << scale;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace halvren::testing
