@@ -327,10 +327,9 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
 
 KnownFaults::KnownFaults(std::vector<KnownFault> known) : known_(std::move(known)), seen_(known_.size(), false) {}
 
-std::vector<std::string> KnownFaults::NewFaults(const std::vector<std::string>& faults, const std::string& project,
-                                                int scale)
+std::string KnownFaults::NewFaults(const std::vector<std::string>& faults, const std::string& project, int scale)
 {
-    std::vector<std::string> fresh;
+    std::string fresh;
     for (const std::string& fault : faults) {
         // A fault reads `part "text" at ...`.
         const std::size_t quote = fault.find('"');
@@ -348,7 +347,7 @@ std::vector<std::string> KnownFaults::NewFaults(const std::vector<std::string>& 
             }
         }
         if (!named)
-            fresh.push_back(fault);
+            fresh += "\n  " + fault;
     }
     return fresh;
 }

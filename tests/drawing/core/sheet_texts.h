@@ -65,7 +65,8 @@ struct KnownFault {
 class KnownFaults {
 public:
     explicit KnownFaults(std::vector<KnownFault> known);
-    std::vector<std::string> NewFaults(const std::vector<std::string>& faults, const std::string& project, int scale);
+    // The sheet's faults that no known fault names, one indented line each; empty when there are none.
+    std::string NewFaults(const std::vector<std::string>& faults, const std::string& project, int scale);
     // One line for each known fault that no sheet showed.
     std::string Unseen() const;
 

@@ -91,9 +91,7 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
             std::vector<std::string> all = drawing::testing::TextFaults(plot, parts, PartName);
             for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
                 all.push_back(fault);
-            std::string faults;
-            for (const std::string& fault : known.NewFaults(all, c.file, scale))
-                faults += "\n  " + fault;
+            const std::string faults = known.NewFaults(all, c.file, scale);
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }
         project->options.ScaleMain = stored;
@@ -307,9 +305,7 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
             std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
             for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
                 all.push_back(fault);
-            std::string faults;
-            for (const std::string& fault : known.NewFaults(all, c.file, scale))
-                faults += "\n  " + fault;
+            const std::string faults = known.NewFaults(all, c.file, scale);
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
         }
         project->options.ScaleMain = stored;

@@ -304,9 +304,7 @@ TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
             const auto mmPerPaperMm = [&](int) { return double(scale); };
             for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
                 all.push_back(fault);
-            std::string faults;
-            for (const std::string& fault : known.NewFaults(all, c.name, scale))
-                faults += "\n  " + fault;
+            const std::string faults = known.NewFaults(all, c.name, scale);
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
         Options().drawing.ScaleMain = static_cast<std::int16_t>(stored);
@@ -598,9 +596,7 @@ TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
             std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
             for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
                 all.push_back(fault);
-            std::string faults;
-            for (const std::string& fault : known.NewFaults(all, c.name, scale))
-                faults += "\n  " + fault;
+            const std::string faults = known.NewFaults(all, c.name, scale);
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
         }
         Options().drawing.ScaleMain = static_cast<std::int16_t>(stored);
