@@ -1,5 +1,6 @@
 #include "halvren/drawings/section_common.h"
 
+#include "halvren/drawings/deck.h"
 #include "halvren/drawings/lining_helpers.h"
 #include "drawing/core/text_placement.h"
 #include "halvren/drawings/section_components.h"
@@ -84,9 +85,19 @@ void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g)
         xg = g.xd1 - 2 - n * g.tg;
     if (d.TpSpc < 0)
         xg -= 30;
+    // Where the leaders of the deck foundation's labels rise from under the deck's end through the value, it
+    // stands on the mark's other side.
+    const QRectF own = drawing::TextBox(sheet.plot, xg + 3, 0.5, text, g.tg, 0, 0, 0);
+    bool struck = false;
+    if (g.deck)
+        for (const DeckFoundationLabel& l :
+             DeckFoundationLabelsLeft(sheet, g.section, 0, g.xd1, g.tD, g.E / 2, g.frame)) {
+            const QPointF foot(l.tip.x() - l.rise / std::tan(qDegreesToRadians(75.0)), l.tip.y() + l.rise);
+            struck = struck || drawing::LineCrossesBox(QLineF(l.tip, foot), drawing::StruckPart(own));
+        }
     sheet.plot.SetLayer(2);
     drawing::DrawTriangleMark(sheet.plot, xg, 0, 2.5);
-    sheet.Text(xg + 3, 0.5, text, g.tg, 0, 0, 0);
+    sheet.Text(struck ? xg - 3 - own.width() : xg + 3, 0.5, text, g.tg, 0, 0, 0);
     sheet.plot.SetLayer(1);
 }
 

@@ -548,8 +548,8 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     return g;
 }
 
-// The stack of a section's labels: clear of the ground level's mark and of the base layers' marks with their
-// values, which are drawn after the labels.
+// The stack of a section's labels: clear of the ground level's mark, of the base layers' marks with their
+// values and of the depth dimensions, which are drawn after the labels.
 drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base)
 {
     const ShaftPlotParams& p = sheet.p;
@@ -567,6 +567,7 @@ drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry&
     };
     if (p.GLHeight != kNoGroundLevel)
         keep(g.xo1 - 65, 0, 2.5, 0.5, p.DimStyle == 2 ? QStringLiteral("GL") : FormatNumber(p.GLHeight, 3));
+    stack.Keep(SectionDepthDimensionsPlace(sheet, g.frame));
     for (const BaseLevel& l : BaseLevels(sheet, g.frame, base.tc, base.ts, base.yc))
         keep(g.xo1 - 21, l.y, l.height, l.textY, l.text);
     return stack;
@@ -657,17 +658,13 @@ double SectionPileLength(const Sheet& sheet)
     return sheet.p.Depth + sheet.d.YtL - sheet.p.TopSpace;
 }
 
-std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& f)
+QRectF SectionDepthDimensionsPlace(const Sheet& sheet, const SectionFrame& f)
 {
-    constexpr double kFar = 1e4;
     // A text beside the walls keeps this far above the ground line, so that the line never reads as its
-    // underline; below it the ground symbols take 3.
+    // underline.
     constexpr double kAboveGround = 1;
     const double ph = sheet.p.PileHeightPaper;
     const double left = f.wallLeft - ph;
-    const double right = f.wallRight + ph;
-    // The depth dimensions left of the outer face and the wall's label come after the labels: their places
-    // are kept free.
     // Values of the depth chain too long for their spans stand above the ground: the first level's and
     // the top clearance's.
     const ShaftPlotParams& p = sheet.p;
@@ -679,11 +676,25 @@ std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& 
     const double depthTop = std::max(
         {kAboveGround, aboveGround(first, p.DimStyle == 2 ? QStringLiteral("h1") : FormatNumber(first * 1000, -1)),
          p.TopSpace > 0 ? aboveGround(p.TopSpace, FormatNumber(p.TopSpace * 1000, -1)) : 0.0});
+    return QRectF(QPointF(left - 49 - p.TextSize4 - 0.5, f.bottom), QPointF(left, depthTop));
+}
+
+std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& f)
+{
+    constexpr double kFar = 1e4;
+    // A text beside the walls keeps this far above the ground line, so that the line never reads as its
+    // underline; below it the ground symbols take 3.
+    constexpr double kAboveGround = 1;
+    const double ph = sheet.p.PileHeightPaper;
+    const double left = f.wallLeft - ph;
+    const double right = f.wallRight + ph;
+    // The depth dimensions left of the outer face and the wall's label come after the labels: their places
+    // are kept free.
     return {QRectF(QPointF(left, -kFar), QPointF(f.innerLeft, kFar)),
             QRectF(QPointF(f.innerRight, -kFar), QPointF(right, kFar)),
             QRectF(QPointF(left - 75, -3), QPointF(left, kAboveGround)),
             QRectF(QPointF(right, -3), QPointF(right + 60, kAboveGround)),
-            QRectF(QPointF(left - 49 - p.TextSize4 - 0.5, f.bottom), QPointF(left, depthTop)),
+            SectionDepthDimensionsPlace(sheet, f),
             SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), f).area};
 }
 

@@ -21,6 +21,8 @@ SectionFrame SectionFrameOf(const Sheet& sheet, double span);
 // What a text of a section may not cover: the two walls, the ground line with its symbols outside them
 // and 1 mm above it, and the wall's label, which the section writes after the others.
 std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& frame);
+// Of them, the place of the depth dimensions left of the first wall, which the section draws after its labels.
+QRectF SectionDepthDimensionsPlace(const Sheet& sheet, const SectionFrame& frame);
 
 // The length of the wall's piles below the wall top (m).
 double SectionPileLength(const Sheet& sheet);

@@ -290,6 +290,22 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
         }
     }
 
+    // A leader or shelf through another text strikes it out: the value under it cannot be read. A line that
+    // ends at or touches a text's box does not strike it.
+    for (const SheetLabel& l : labels)
+        for (const SheetText& t : texts) {
+            if (t.part != l.part ||
+                std::any_of(l.texts.begin(), l.texts.end(), [&](const QRectF& own) { return own == t.local; }))
+                continue;
+            if (std::none_of(l.lines.begin(), l.lines.end(),
+                             [&](const QLineF& line) { return LineCrossesBox(line, StruckPart(t.local)); }))
+                continue;
+            std::ostringstream o;
+            o << "the leader of " << name(l) << " crosses \"" << t.text.toStdString() << "\" at (" << t.local.left()
+              << ", " << t.local.top() << ")";
+            faults.push_back(o.str());
+        }
+
     // A level value stands on its ▽'s row, beside the mark on either side; each ▽ has its value.
     const auto beside = [](const SheetText& t, const LevelMark& m) {
         const QRectF box = m.Box();

@@ -57,7 +57,7 @@ struct SheetMember {
 // top to bottom in another order than their members (where these stand apart), two leaders that cross (one
 // of them on a member), a shelf along a line of the part for a millimetre or more that is not its own member's
 // or its own leader (another member's edge, a dimension line, another label's shelf), a leader across a
-// level mark, and in a part with level marks a level value that stands beside no ▽ (on its row, on either
+// level mark or through another text (one it ends at or touches is not struck), and in a part with level marks a level value that stands beside no ▽ (on its row, on either
 // side of the mark) or a ▽ without its value. Labels of a word not in `members` are not judged.
 std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::vector<SheetMember>& members, const char* (*partName)(int));

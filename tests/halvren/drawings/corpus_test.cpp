@@ -283,8 +283,8 @@ const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
 // member of its label's name, the labels of a column keep their members' order top to bottom, no leader
-// crosses another or a level mark, no shelf runs along another line and no label is printed on one, and
-// each level stands beside its own ▽.
+// crosses another, a level mark or another text, no shelf runs along another line and no label is printed on
+// one, and each level stands beside its own ▽.
 TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);

@@ -563,16 +563,18 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
 
 // Sections whose labels still cross. At 1:300 the imported project's section B is 20 mm wide: its one strut
 // stands in the middle, so its labels' leaders need steep rises to the fanned column right of the wall, and
-// the last of them reaches below the wall's label, across the base layers' leaders. Any other part, or a new
-// scale, is judged in full.
+// the last of them reaches below the wall's label, across the base layers' leaders. In its section A the strut
+// label of level 1 finds no place in its members' order, and the nearest place clear of texts has its leader
+// across the wall's label, written after it. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"imported_stability", 300, nullptr, "断面B"},
+    {"imported_stability", 300, "切梁 H-300×300×10×15", "断面A"},
 };
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
 // leader ends on a member of its label's name, the labels of a column keep their members' order top to
-// bottom, no leader crosses another or a level mark, no shelf runs along another line and no label is
-// printed on one, and each level stands beside its own ▽.
+// bottom, no leader crosses another, a level mark or another text, no shelf runs along another line and no
+// label is printed on one, and each level stands beside its own ▽.
 TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);
