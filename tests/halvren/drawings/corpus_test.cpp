@@ -269,11 +269,10 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     return members;
 }
 
-// Ovals at 1:200, section A: the labels, as long at every scale, no longer fit between the walls or beside
-// them, where the depth and plate chains stand, so they keep their own places across the shaft, printed on its
-// plate seams and rings. Section B fans them out between its wall and its stepped-out depth chains, but the
-// seven and nine close levels at 1:200 (nine at 1:100) find no rows there above the excavation bottom, so
-// they also cross leaders and read out of order. Any other part, or a new scale, is judged in full.
+// Ovals braced at close levels: both sections fan their labels out between the left wall and the stepped-out
+// depth chains, but the seven and nine close levels at 1:200 (nine at 1:100 in section B) find no rows there
+// above the excavation bottom, so the labels keep their own places across the shaft, printed on its plate seams
+// and rings, crossing leaders and out of order. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"oval_seven_levels.hvd", 200, nullptr, "断面A"}, {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
     {"oval_nine_levels.hvd", 100, nullptr, "断面B"},  {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
