@@ -1042,6 +1042,11 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         drawing::DrawTriangleMark(plot, a - 21, l.y, l.height);
         sheet.Text(a - 18, l.textY, l.text, s4, 0, p.TextPitch4, 0);
     }
+    // Where a layer's leader from its own place would cross a label of the levels, it starts further along the
+    // layer towards the first wall, below where that label's leader passes.
+    std::vector<double> otherStarts;
+    for (const double share : {0.6, 0.4, 0.2})
+        otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
     if (tc > 0.0001)
         DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame), concreteLabelX, bottom + ts + tc / 2,
                          SectionLabel{QStringLiteral("コンクリート基礎"),
@@ -1053,7 +1058,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       30,
                                       28,
                                       {},
-                                      {},
+                                      otherStarts,
                                       labels,
                                       bottom + ts + tc / 2,
                                       tc / 2});
@@ -1068,7 +1073,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       28,
                                       26,
                                       {},
-                                      {},
+                                      otherStarts,
                                       labels,
                                       bottom + ts / 2,
                                       ts / 2});
