@@ -242,16 +242,17 @@ public:
         }
     }
 
-    // The label as it would stand, for a view's stack: its member at the leader's tip, reaching this far up
-    // and down.
-    drawing::LabelStack::Label AsStacked(double reach) const
+    // The label as it would stand, for a view's stack: its member at the leader's tip (or at `member`),
+    // reaching this far up and down.
+    drawing::LabelStack::Label AsStacked(double reach, std::optional<double> member = std::nullopt) const
     {
         const QPointF foot(x_ + side_ * (at_.o - 1), at_.row - 1);
         std::vector<QRectF> texts;
         for (const QRectF& box : boxes_)
             texts.push_back(box.translated(WordAt(), at_.row));
-        return {y_, drawing::LeaderPath({x_, y_}, foot, foot.x() + side_ * (run_ + std::fabs(at_.shift))),
-                std::move(texts), reach};
+        return {member.value_or(y_),
+                drawing::LeaderPath({x_, y_}, foot, foot.x() + side_ * (run_ + std::fabs(at_.shift))), std::move(texts),
+                reach};
     }
 
     void Draw() const
@@ -313,18 +314,18 @@ private:
     Placement at_;
 };
 
-// A row label of one side of the deck (1 right, -1 left) on its member at (x, y), reaching this far up and
-// down: drawn at its own row, or gathered for that side's column.
+// A row label of one side of the deck (1 right, -1 left) on its member at (x, y), the member's middle there
+// (or at `member`) and reaching this far up and down: drawn at its own row, or gathered for that side's column.
 void DeckRowLabel(const DeckSection& s, int side, double x, double y, double reach, double ownRow, const QString& word,
-                  const QString& name, bool left = false)
+                  const QString& name, bool left = false, std::optional<double> member = std::nullopt)
 {
     if (s.labels->Gathers(side)) {
-        s.labels->Gather(side, {{x, y}, {}, y, reach, word, 0, name, kNameGap, 1});
+        s.labels->Gather(side, {{x, y}, {}, member.value_or(y), reach, word, 0, name, kNameGap, 1});
         return;
     }
     const RowLabel label(s, x, y, ownRow, word, name, left);
     label.Draw();
-    s.labels->Stand(side, label.AsStacked(reach));
+    s.labels->Stand(side, label.AsStacked(reach, member));
 }
 
 // A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
@@ -767,9 +768,16 @@ void DrawDeckSupportsChannel(const DeckSection& s)
     }
     if (!channelName.isEmpty())
         DeckRowLabel(s, 1, channelX, yc - ch / 2, ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
-    const QString angleName = FormatAngleName(angle);
-    if (!angleName.isEmpty())
-        DeckRowLabel(s, -1, f.wallLeft - p.PileHeightPaper - 1, ya - 1, 1, s.Row(10), QString(), angleName, true);
+    drawing::SectionSizes angleSizes;
+    const QString angleName = FormatAngleName(angle, &angleSizes);
+    if (!angleName.isEmpty()) {
+        // Its leader ends on the angle's leg against the wall, 1 below and out from its top corner, nearer at
+        // scales where the leg is shorter than that.
+        const double h = angleSizes.H * s.sf;
+        const double in = std::min(1.0, h);
+        DeckRowLabel(s, -1, f.wallLeft - p.PileHeightPaper - in, ya - in, h / 2, s.Row(10), QString(), angleName, true,
+                     ya - h / 2);
+    }
     // The girder support is labelled at the right wall: the top connector at the left one.
     if (!connectorName.isEmpty())
         DeckRowLabel(s, -1, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, connector.H * s.sf / 2,

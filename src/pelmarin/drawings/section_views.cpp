@@ -509,7 +509,7 @@ bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double
 
 // The parts after the stages: the deck, the dimensions, the wall label and the title.
 void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, drawing::LabelStack& stack,
-                   const QString& title)
+                   const QString& title, bool fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -521,7 +521,7 @@ void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayer
     DrawSectionDepthDimensions(sheet, g.xo1, g.xd1, g.frame, g.top);
     const double labelX = g.xo1 + 0.8 * (g.xo2 - g.xo1);
     DrawSectionBaseLevels(sheet, g.xo1, g.frame, base.tc, base.ts, base.yc, base.tc > 0 ? labelX : 0,
-                          base.ts > 0 ? labelX : 0, &stack);
+                          base.ts > 0 ? labelX : 0, &stack, fanned);
     DrawSectionWallLabel(sheet, g.ph, SectionPileLength(sheet), g.frame);
     const double xc = (g.frame.wallLeft + g.frame.wallRight) / 2;
     sheet.ViewTitle(xc, 65, 30, -26, title, p.TextSize1, 2.5, true, true);
@@ -789,7 +789,7 @@ bool DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
     }
     if (fanned)
         DrawLevelColumn(sheet, g, stack, *fanned);
-    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"));
+    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr);
     return stack.Holds();
 }
 
@@ -886,7 +886,8 @@ bool DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
     const bool bFirst = shaft && sheet.PartVisible(4);
     if (fanned)
         DrawLevelColumn(sheet, g, stack, *fanned);
-    FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"));
+    FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
+                  fanned != nullptr);
     return stack.Holds();
 }
 
@@ -1018,7 +1019,7 @@ std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame,
 }
 
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
-                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels)
+                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels, bool fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     const ShaftDrawingData& d = sheet.d;
@@ -1053,6 +1054,12 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         drawing::DrawTriangleMark(plot, a - 21, l.y, l.height);
         sheet.Text(a - 18, l.textY, l.text, s4, 0, p.TextPitch4, 0);
     }
+    // Where a layer's leader from its own place would cross a fanned label's, it starts further along the layer
+    // towards the first wall, below where that label's leader passes.
+    std::vector<double> otherStarts;
+    if (fanned)
+        for (const double share : {0.6, 0.4, 0.2})
+            otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
     if (tc > 0.0001)
         DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame), concreteLabelX, bottom + ts + tc / 2,
                          SectionLabel{QStringLiteral("コンクリート基礎"),
@@ -1064,7 +1071,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       30,
                                       28,
                                       {},
-                                      {},
+                                      otherStarts,
                                       labels,
                                       bottom + ts + tc / 2,
                                       tc / 2});
@@ -1079,7 +1086,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       28,
                                       26,
                                       {},
-                                      {},
+                                      otherStarts,
                                       labels,
                                       bottom + ts / 2,
                                       ts / 2});

@@ -55,9 +55,11 @@ struct BaseLevel {
 };
 std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame, double tc, double ts, double yc);
 // The base concrete (tc thick, top at yc) and stone (ts) left of a, their levels and labels; the labels keep
-// their layers' order in the view's stack of labels where one is given.
+// their layers' order in the view's stack of labels where one is given. Beside a fanned column of the levels'
+// labels (`fanned`), a layer's label whose leader would cross one of theirs starts further along its layer.
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
-                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels = nullptr);
+                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels = nullptr,
+                           bool fanned = false);
 // The wall's designation beside the second wall (ph the pile height on paper) with its length below it:
 // where they stand and the area that they and their arrow line take.
 struct SectionWallLabel {

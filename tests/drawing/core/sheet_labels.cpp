@@ -229,10 +229,11 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
             const SheetLabel& b = labels[j];
             if (i == j || a.part != b.part)
                 continue;
-            // Of one column, the label of the higher member reads first.
+            // Of one column, the label of the higher member reads first; a member lying on another (a plate on
+            // its girder) is the higher one.
             const bool column = std::min(a.box.right(), b.box.right()) - std::max(a.box.left(), b.box.left()) > 0.5;
-            if (column && memberAreas[i] && memberAreas[j] && memberAreas[i]->top() > memberAreas[j]->bottom() &&
-                a.box.center().y() < b.box.center().y())
+            if (column && memberAreas[i] && memberAreas[j] &&
+                memberAreas[i]->top() > memberAreas[j]->bottom() - kTouch && a.box.center().y() < b.box.center().y())
                 faults.push_back(name(a) + " reads below " + name(b) + ", whose member lies lower");
             // Leaders of labels that point at no member judged here (a deck's, say) are not judged among
             // themselves.
