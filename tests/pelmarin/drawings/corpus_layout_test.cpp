@@ -566,49 +566,37 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
     return members;
 }
 
-// Deck labels of the channel supports out of their members' order. At their own rows (the end support's and the
-// girder's at 11, the support's at 17 and up) the support's label reads above the end support and the girder that
-// lie on it, their leaders side by side. In the column right of the deck (section A at 1:200 and 1:300) the girder's
-// label stands between the plate kinds: its leader, rising from below the plates to a row under theirs, would
-// cross the arrow to the plate of the last bay, beyond the last girder; and the support's stands above the end
-// support's, its tip farther from the column. At 1:300 the imported project's section A strut label of level 1
-// finds no place in its members' order, and the nearest place clear of texts has its leader across the wall's
-// label, written after it. Any other part, or a new scale, is judged in full.
+// Deck labels of the channel supports out of their members' order where the girders cross section A. At their own
+// rows the support's label (row 17 and up) reads above the end support's (11) that lies on it: the support ends at
+// the walls' inner faces, left of the end girder, so a label of the support on a lower row would cross the end
+// support's leader, and left of the deck it would read above the angle and top connector lying on it. In the column
+// right of the deck (1:200 and 1:300) the girder's label stands between the plate kinds: its leader, rising from
+// below the plates to a row under theirs, would cross the arrow to the plate of the last bay, beyond the last
+// girder; and the support's stands above the end support's, its tip farther from the column. At 1:300 the imported
+// project's section A strut label of level 1 finds no place in its members' order, and the nearest place clear of
+// texts has its leader across the wall's label, written after it. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"closed_sheet_pile", 100, "端部受桁 ", "断面A"},
-    {"closed_sheet_pile", 100, "主桁 H-300×300×10×15", "断面B"},
     {"closed_sheet_pile", 200, "端部受桁 ", "断面A"},
     {"closed_sheet_pile", 200, "覆工板 2000×1000×200", "断面A"},
-    {"closed_sheet_pile", 200, "主桁 H-300×300×10×15", "断面B"},
     {"closed_sheet_pile", 300, "端部受桁 ", "断面A"},
     {"closed_sheet_pile", 300, "覆工板 2000×1000×200", "断面A"},
-    {"closed_sheet_pile", 300, "主桁 H-300×300×10×15", "断面B"},
     {"deep_five_levels", 100, "端部受桁 ", "断面A"},
-    {"deep_five_levels", 100, "主桁 H-300×300×10×15", "断面B"},
     {"deep_five_levels", 200, "端部受桁 ", "断面A"},
     {"deep_five_levels", 200, "覆工板 2000×1000×200", "断面A"},
-    {"deep_five_levels", 200, "主桁 H-300×300×10×15", "断面B"},
     {"deep_five_levels", 300, "端部受桁 ", "断面A"},
     {"deep_five_levels", 300, "覆工板 2000×1000×200", "断面A"},
-    {"deep_five_levels", 300, "主桁 H-300×300×10×15", "断面B"},
     {"soldier_channel_deck", 100, "端部受桁 ", "断面A"},
-    {"soldier_channel_deck", 100, "主桁 H-300×300×10×15", "断面B"},
     {"soldier_channel_deck", 200, "端部受桁 ", "断面A"},
-    {"soldier_channel_deck", 200, "主桁 H-300×300×10×15", "断面B"},
     {"soldier_channel_deck", 300, "端部受桁 ", "断面A"},
-    {"soldier_channel_deck", 300, "主桁 H-300×300×10×15", "断面B"},
     {"deep_seven_levels", 200, "端部受桁 ", "断面A"},
     {"deep_seven_levels", 200, "覆工板 2000×1000×200", "断面A"},
-    {"deep_seven_levels", 200, "主桁 H-300×300×10×15", "断面B"},
     {"deep_seven_levels", 300, "端部受桁 ", "断面A"},
     {"deep_seven_levels", 300, "覆工板 2000×1000×200", "断面A"},
-    {"deep_seven_levels", 300, "主桁 H-300×300×10×15", "断面B"},
     {"imported_stability", 200, "端部受桁 ", "断面A"},
     {"imported_stability", 200, "覆工板 2000×1000×200", "断面A"},
-    {"imported_stability", 200, "主桁 H-300×300×10×15", "断面B"},
     {"imported_stability", 300, "端部受桁 ", "断面A"},
     {"imported_stability", 300, "覆工板 2000×1000×200", "断面A"},
-    {"imported_stability", 300, "主桁 H-300×300×10×15", "断面B"},
     {"imported_stability", 300, "切梁 H-300×300×10×15", "断面A"},
 };
 
