@@ -269,14 +269,13 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     return members;
 }
 
-// Ovals braced at close levels: both sections fan their labels out between the left wall and the stepped-out
-// depth chains, but the seven and nine close levels at 1:200 (nine at 1:100 in section B) find no rows there
-// above the excavation bottom, so the labels keep their own places across the shaft, printed on its plate seams
-// and rings, crossing leaders and out of order. Any other part, or a new scale, is judged in full.
+// Ovals braced at close levels, section A at 1:200: the labels fan out between the left wall and the stepped-out
+// depth chains, but the seven and nine close levels find no rows there above the excavation bottom, so they keep
+// their own places across the shaft, printed on its plate seams and rings, crossing leaders and out of order. Any
+// other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"oval_seven_levels.hvd", 200, nullptr, "断面A"}, {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
-    {"oval_nine_levels.hvd", 100, nullptr, "断面B"},  {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
+    {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
+    {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
