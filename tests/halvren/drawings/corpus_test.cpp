@@ -374,5 +374,35 @@ TEST_F(CorpusTest, ASectionsLabelColumnKeepsItInsideTheFrame)
     EXPECT_GT(moved, 0);
 }
 
+// Section B's labels continue below the excavation bottom only where close levels leave them too few rows beside
+// the section: where a column holds there (the examples and the oval with its deck over the plan at 1:200, the
+// seven close levels at 1:100), every level's label stands above it.
+TEST_F(CorpusTest, SectionBsLabelsGoBelowTheBottomOnlyWhereTheyMust)
+{
+    const struct {
+        CorpusProject project;
+        int scale;
+    } cases[] = {
+        {{"oval.hvd", true}, 200},
+        {{"footing.hvd", true}, 200},
+        {{"oval_deck_in_plan.hvd", false}, 200},
+        {{"oval_seven_levels.hvd", false}, 100},
+    };
+    for (const auto& c : cases) {
+        Load(c.project);
+        project->options.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const drawing::PlotSub plot = Draw();
+        const double bottom = -project->shaft.Dpth * ComputeSheetValues(project->shaft, project->options).PlotScale;
+        int levels = 0;
+        for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, {5}))
+            if (l.word == QStringLiteral("腹起し") || l.word == QStringLiteral("切梁")) {
+                ++levels;
+                EXPECT_GT(l.box.top(), bottom) << c.project.file << " at 1:" << c.scale << " " << l.word.toStdString()
+                                               << " " << l.name.toStdString();
+            }
+        EXPECT_GT(levels, 0) << c.project.file << " at 1:" << c.scale;
+    }
+}
+
 }  // namespace
 }  // namespace halvren::testing
