@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace halvren {
@@ -258,7 +259,7 @@ double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabe
 }
 
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
-                           const std::vector<drawing::LevelLabel>& labels, double x, int side)
+                           const std::vector<drawing::LevelLabel>& labels, double x, int side, bool belowBottom)
 {
     // A section without levels has no column to stand in: its labels keep their own places.
     if (labels.empty())
@@ -287,8 +288,8 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     // Below the ground line's symbols.
     const double highest = -3 - 0.5;
     // A column whose rows fall below the excavation bottom no longer reads beside its section: its long leaders
-    // would be followed down past the section rather than read across.
-    const double bottom = -sheet.d.Dpth * sheet.v.PlotScale;
+    // would be followed down past the section rather than read across. Where asked, it continues there.
+    const double bottom = belowBottom ? -std::numeric_limits<double>::infinity() : -sheet.d.Dpth * sheet.v.PlotScale;
     drawing::LabelStack judged = stack;
     const drawing::ColumnPlaces places =
         drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,

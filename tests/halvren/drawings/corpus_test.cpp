@@ -269,14 +269,13 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     return members;
 }
 
-// Ovals braced at close levels: both sections fan their labels out between the left wall and the stepped-out
-// depth chains, but the seven and nine close levels at 1:200 (nine at 1:100 in section B) find no rows there
-// above the excavation bottom, so the labels keep their own places across the shaft, printed on its plate seams
-// and rings, crossing leaders and out of order. Any other part, or a new scale, is judged in full.
+// Ovals braced at close levels, section A at 1:200: the labels fan out between the left wall and the stepped-out
+// depth chains, but the seven and nine close levels find no rows there above the excavation bottom, so they keep
+// their own places across the shaft, printed on its plate seams and rings, crossing leaders and out of order. Any
+// other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"oval_seven_levels.hvd", 200, nullptr, "断面A"}, {"oval_seven_levels.hvd", 200, nullptr, "断面B"},
-    {"oval_nine_levels.hvd", 100, nullptr, "断面B"},  {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
+    {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
+    {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
@@ -373,6 +372,36 @@ TEST_F(CorpusTest, ASectionsLabelColumnKeepsItInsideTheFrame)
     }
     // The oval sheets at 1:200 take the column left of the section.
     EXPECT_GT(moved, 0);
+}
+
+// Section B's labels continue below the excavation bottom only where close levels leave them too few rows beside
+// the section: where a column holds there (the examples and the oval with its deck over the plan at 1:200, the
+// seven close levels at 1:100), every level's label stands above it.
+TEST_F(CorpusTest, SectionBsLabelsGoBelowTheBottomOnlyWhereTheyMust)
+{
+    const struct {
+        CorpusProject project;
+        int scale;
+    } cases[] = {
+        {{"oval.hvd", true}, 200},
+        {{"footing.hvd", true}, 200},
+        {{"oval_deck_in_plan.hvd", false}, 200},
+        {{"oval_seven_levels.hvd", false}, 100},
+    };
+    for (const auto& c : cases) {
+        Load(c.project);
+        project->options.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const drawing::PlotSub plot = Draw();
+        const double bottom = -project->shaft.Dpth * ComputeSheetValues(project->shaft, project->options).PlotScale;
+        int levels = 0;
+        for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, {5}))
+            if (l.word == QStringLiteral("腹起し") || l.word == QStringLiteral("切梁")) {
+                ++levels;
+                EXPECT_GT(l.box.top(), bottom) << c.project.file << " at 1:" << c.scale << " " << l.word.toStdString()
+                                               << " " << l.name.toStdString();
+            }
+        EXPECT_GT(levels, 0) << c.project.file << " at 1:" << c.scale;
+    }
 }
 
 }  // namespace
