@@ -3,6 +3,7 @@
 // The deck covering of the braced shaft as the sections and the deck plan draw it.
 
 #include "drawing/core/deck_geometry.h"
+#include "drawing/core/label_stack.h"
 #include "pelmarin/drawings/sheet.h"
 
 #include <QRectF>
@@ -36,18 +37,33 @@ std::vector<drawing::DeckPlateOnLine> GetDeckPlatesAtCut(const Sheet& sheet, int
 
 // The deck in a section: plates, girders, supports and foundations, with their labels and dimensions.
 // Paper mm: xo1, xo2 the outer wall faces, xd1, xd2 the deck ends, top the wall-top depth, tp the deck
-// plate's thickness. Nothing without a deck.
+// plate's thickness. Nothing without a deck. Where `supportLabelled`, the section has labelled the channel
+// support beside the right wall (DeckSupportLabelBesideWall).
 void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
-                     double tp, const SectionFrame& frame);
+                     double tp, const SectionFrame& frame, bool supportLabelled = false);
 
 // What a section's labels, written before the deck, may not cover of the deck's dimensions: the line of
 // the thickness dimensions beside the right wall. The arguments as for DrawSectionDeck.
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
                                           double xd2, double top, double tp, const SectionFrame& frame);
+// Where an end layer's value of the thickness dimensions beside the right wall stands past the column's lower end, on
+// the values' first row; nothing where the section draws no such column.
+std::optional<QRectF> DeckThicknessEndValueArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                                double xd2, double top, double tp, const SectionFrame& frame);
 // The width of the foundation's right block under the end support, 15 below it, with its arrows and value,
 // drawn after the labels of the section; nothing where the section draws none.
 std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
                                              double xd2, double top, double tp, const SectionFrame& frame);
+
+// The channel support's label where the girders cross the section and the support ends at the walls' inner faces,
+// left of the end girder, under the girders labelled right of the deck: at its own row above the ground it would
+// read above the labels of the members lying on it, so it takes the soil beside the right wall, below the
+// ground's symbols, on its own leader from the support's end, as a level label of the section, where the section's
+// column holds it in its members' order. Nothing where the support keeps its own row. The arguments as for
+// DrawSectionDeck.
+std::optional<drawing::LevelLabel> DeckSupportLabelBesideWall(const Sheet& sheet, int section, double xo1, double xo2,
+                                                              double xd1, double xd2, double top, double tp,
+                                                              const SectionFrame& frame);
 
 // Replaces the hidden-line windows by the areas of the laid plates in the deck plan.
 void SetDeckClipWindows(const Sheet& sheet);

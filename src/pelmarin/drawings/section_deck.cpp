@@ -112,6 +112,8 @@ struct DeckSection {
     // rises clear of them.
     std::vector<drawing::LabelStack::Label> plateLabels;
     DeckLabels* labels = nullptr;
+    // The section has labelled the channel support beside the right wall.
+    bool supportLabelled = false;
 
     // Text rows above the ground, raised by 7 for each foundation layer.
     double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
@@ -140,7 +142,8 @@ DeckSection DeckSectionOf(const Sheet& sheet, int section, double xo1, double xo
             d.FkKsCnT > 0,
             d.FkKsIsT != 0,
             {},
-            nullptr};
+            nullptr,
+            false};
 }
 
 // Where the deck foundation starts under the supports: below the end members on channel supports,
@@ -208,6 +211,31 @@ double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& p
                                       kSectionLabelGap)
                .value_or(start) -
            start;
+}
+
+// The channel support's label beside the right wall, where it stands there (see DeckSupportLabelBesideWall).
+std::optional<drawing::LevelLabel> SupportLabelBesideWall(const DeckSection& s)
+{
+    const Sheet& sheet = s.sheet;
+    const ShaftDrawingData& d = sheet.d;
+    if (!s.cross || sheet.p.DeckSupportType != 1 || sheet.p.DeckSupportLength == 2 || s.xd2 <= s.xo2)
+        return std::nullopt;
+    if (!HasMember(d.FkTUK) && FormatSectionName(d.FkSG, true).isEmpty())
+        return std::nullopt;
+    drawing::SectionSizes channel;
+    const QString name = FormatChannelName(d.FkKUC, &channel);
+    if (name.isEmpty())
+        return std::nullopt;
+    const double h = channel.H * s.sf;
+    const double y = -(s.tp + s.girderH) - h / 2;
+    // The texts' tops at the ground's symbols' depth: the row the section's column takes first.
+    constexpr double kSymbolsDepth = 3;
+    return drawing::LevelLabel{QStringLiteral("桁受"),
+                               name,
+                               QPointF(s.frame.innerRight - 1.5, y),
+                               y,
+                               h / 2,
+                               -kSymbolsDepth - 0.5 - sheet.p.TextSize3};
 }
 
 // The gap between a row label's word and its designation.
@@ -750,6 +778,7 @@ void DrawDeckSupportsChannel(const DeckSection& s)
         ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H, !s.cross, !DeckFoundationRight(s));
     }
     const double channelX = supportEnd - 1.5;
+    const bool besideWall = s.supportLabelled;
     if (s.xd2 > s.xo2) {
         if (s.cross && s.foundation && std::fabs(s.top - s.tp) > 0.0001)
             sheet.Line(s.xd2 + 1, y0, s.xo2 + kThicknessLevels, y0);
@@ -759,7 +788,7 @@ void DrawDeckSupportsChannel(const DeckSection& s)
         if (endLabel)
             later.push_back(RowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString())
                                 .AsStacked(endH / 2));
-        if (!channelName.isEmpty() && s.cross)
+        if (!channelName.isEmpty() && s.cross && !besideWall)
             later.push_back(
                 RowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName).AsStacked(ch / 2));
         GirderLabel(s, 11, later);
@@ -768,9 +797,9 @@ void DrawDeckSupportsChannel(const DeckSection& s)
     }
     // Where the girders run along the section, the support's cross-section at the right wall lies under the
     // girder, whose label reads on the lower row: the support is labelled at the left wall.
-    if (!channelName.isEmpty() && s.cross)
+    if (!channelName.isEmpty() && s.cross && !besideWall)
         DeckRowLabel(s, 1, channelX, yc - ch / 2, ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
-    else if (!channelName.isEmpty())
+    else if (!channelName.isEmpty() && !s.cross)
         DeckRowLabel(s, -1, f.innerLeft + cb / 2, yc - ch / 2, ch / 2, s.Row(17), QStringLiteral("桁受"), channelName,
                      true);
     drawing::SectionSizes angleSizes;
@@ -1015,7 +1044,7 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
 }  // namespace
 
 void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, double xd1, double xd2, double top,
-                     double tp, const SectionFrame& frame)
+                     double tp, const SectionFrame& frame, bool supportLabelled)
 {
     if (!sheet.p.DeckOn)
         return;
@@ -1026,6 +1055,7 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
     DeckLabels own;
     DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
     s.labels = &own;
+    s.supportLabelled = supportLabelled;
     DrawDeck(s);
     DeckLabels gathered;
     gathered.rightColumn = !DeckLabelsHold(own.right);
@@ -1035,9 +1065,38 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
     plot = before;
     DeckSection again = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
     again.labels = &gathered;
+    again.supportLabelled = supportLabelled;
     DrawDeck(again);
     DrawDeckColumn(again, gathered.rightGathered, 1);
     DrawDeckColumn(again, gathered.leftGathered, -1);
+}
+
+std::optional<drawing::LevelLabel> DeckSupportLabelBesideWall(const Sheet& sheet, int section, double xo1, double xo2,
+                                                              double xd1, double xd2, double top, double tp,
+                                                              const SectionFrame& frame)
+{
+    if (!sheet.p.DeckOn)
+        return std::nullopt;
+    return SupportLabelBesideWall(DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame));
+}
+
+std::optional<QRectF> DeckThicknessEndValueArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                                double xd2, double top, double tp, const SectionFrame& frame)
+{
+    if (!sheet.p.DeckOn)
+        return std::nullopt;
+    const DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    const std::optional<double> bottom = ThicknessColumnBottom(s);
+    if (!bottom)
+        return std::nullopt;
+    const ShaftDrawingData& d = sheet.d;
+    drawing::SectionSizes end;
+    FormatSectionName(d.FkTUK, false, &end);
+    double length = 0;
+    for (const double mm : {end.H, d.FkKsCnT * 1000, std::fabs(d.FkKsIsT) * 1000})
+        length = std::max(length, sheet.ValueLength(FormatNumber(mm, -1)));
+    return QRectF(QPointF(xo2 + kThicknessColumn - 0.15, *bottom - length - 1),
+                  QPointF(xo2 + kThicknessLevels + sheet.p.TextSize4, *bottom));
 }
 
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,

@@ -507,14 +507,15 @@ bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double
     return xl + o + run + sheet.p.TextSize3 > StrutLabelTextStart(x, w);
 }
 
-// The parts after the stages: the deck, the dimensions, the wall label and the title.
+// The parts after the stages: the deck (its support labelled already where `supportLabelled`), the dimensions, the
+// wall label and the title.
 void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, drawing::LabelStack& stack,
-                   const QString& title, bool fanned)
+                   const QString& title, bool fanned, bool supportLabelled)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
     plot.SetLayer(1);
-    DrawSectionDeck(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    DrawSectionDeck(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame, supportLabelled);
     plot.SetLayer(2);
     const double value = (g.section == 1 ? p.Length : p.Width) * 1000 + 2 * p.PileHeightMm;
     DrawSectionOverallDimension(sheet, g.frame.wallLeft, g.frame.wallRight, value);
@@ -580,33 +581,51 @@ constexpr double kColumnFarther = 40;
 // A fanned leader rises or falls at least this steeply (degrees), so that it never reads as a shelf.
 constexpr double kColumnSteepest = 16;
 
-// The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
-// leader from its member, clear of the walls, the ground and the texts written.
-void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
-                     const std::vector<LevelLabel>& levels)
+// The gap between a level label's word and its designation.
+constexpr double kLevelNameGap = 1;
+
+// The labels for the column: their texts right of the foot, on a shelf reaching 1 past them.
+std::vector<drawing::ColumnLabel> LevelColumnLabels(const Sheet& sheet, const std::vector<LevelLabel>& levels)
 {
     const ShaftPlotParams& p = sheet.p;
-    drawing::PlotSub& plot = sheet.plot;
-    constexpr double kNameGap = 1;
-    // The deck's dimensions, drawn later, keep their texts clear of the leaders too.
-    const std::vector<QRectF> deck =
-        DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     std::vector<drawing::ColumnLabel> column;
-    std::vector<double> wordLengths;
     for (const LevelLabel& l : levels) {
         std::vector<QRectF> texts = drawing::LabelBoxes(
-            plot, 0.5, {{l.word, p.TextSize3, 0, 0}, drawing::Designation(l.name, p.TextSize4, kNameGap)});
-        wordLengths.push_back(texts.front().width());
+            sheet.plot, 0.5, {{l.word, p.TextSize3, 0, 0}, drawing::Designation(l.name, p.TextSize4, kLevelNameGap)});
         for (QRectF& t : texts)
             t.translate(1, 0);
         const double shelf = texts.back().right() + 1;
         column.push_back({l.tip, l.member, l.reach, texts, shelf, l.row, {}});
     }
+    return column;
+}
+
+// The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
+// leader from its member, clear of the walls, the ground and the texts written.
+// Where the labels stand, or found false where no rows hold them.
+drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
+                                       const std::vector<LevelLabel>& levels, bool deckSupport)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    // The deck's dimensions, drawn later, keep their texts clear of the leaders too; with the deck support's label
+    // at the column's top, also the place an end layer's value takes past the thickness column's end.
+    std::vector<QRectF> deck =
+        DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    std::vector<QRectF> barriers = g.labelBarriers;
+    if (deckSupport) {
+        if (const auto endValue =
+                DeckThicknessEndValueArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
+            deck.push_back(*endValue);
+            barriers.push_back(*endValue);
+        }
+    }
+    const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
     const auto free = [&](const drawing::LabelStack::Label& label) {
         return std::all_of(label.texts.begin(), label.texts.end(),
                            [&](const QRectF& t) {
                                return drawing::TextPlaceFree(plot, t, 0) &&
-                                      std::none_of(g.labelBarriers.begin(), g.labelBarriers.end(),
+                                      std::none_of(barriers.begin(), barriers.end(),
                                                    [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
                            }) &&
                std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
@@ -616,8 +635,15 @@ void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::Labe
                });
     };
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
-    const drawing::ColumnPlaces places = drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1,
-                                                              pitch, -3 - 0.5, kColumnSteepest, 200, free);
+    return drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest,
+                                200, free);
+}
+
+void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, const drawing::ColumnPlaces& places)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const QLineF leader = places.labels[i].leader.front();
         const double rise = leader.dy();
@@ -627,8 +653,31 @@ void DrawLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::Labe
         const double x = leader.x2() + 1;
         const double yr = leader.y2() + 0.5;
         sheet.Text(x, yr, levels[i].word, p.TextSize3, 0, 0, 0);
-        drawing::DrawLabelText(plot, x + wordLengths[i] + kNameGap, yr, levels[i].name, 0, p.TextSize4, 0);
+        drawing::DrawLabelText(plot, x + column[i].texts.front().width() + kLevelNameGap, yr, levels[i].name, 0,
+                               p.TextSize4, 0);
     }
+}
+
+// The fanned column's labels (none where the levels keep their own places), with the deck support's where it
+// stands beside the right wall and the column holds it there in its members' order; whether it does.
+bool DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
+                                    const std::vector<LevelLabel>* fanned)
+{
+    std::vector<LevelLabel> levels = fanned ? *fanned : std::vector<LevelLabel>();
+    if (const auto support =
+            DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
+        std::vector<LevelLabel> with = levels;
+        with.push_back(*support);
+        drawing::LabelStack trial = stack;
+        if (const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true); places.found) {
+            stack = trial;
+            DrawLevelColumn(sheet, with, places);
+            return true;
+        }
+    }
+    if (!levels.empty())
+        DrawLevelColumn(sheet, levels, PlaceLevelColumn(sheet, g, stack, levels, false));
+    return false;
 }
 
 }  // namespace
@@ -787,9 +836,8 @@ bool DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
             plot.SetLayer(1);
         }
     }
-    if (fanned)
-        DrawLevelColumn(sheet, g, stack, *fanned);
-    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr);
+    const bool support = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
+    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, support);
     return stack.Holds();
 }
 
@@ -884,10 +932,9 @@ bool DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
         }
     }
     const bool bFirst = shaft && sheet.PartVisible(4);
-    if (fanned)
-        DrawLevelColumn(sheet, g, stack, *fanned);
+    const bool support = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
-                  fanned != nullptr);
+                  fanned != nullptr, support);
     return stack.Holds();
 }
 

@@ -566,38 +566,23 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
     return members;
 }
 
-// Deck labels of the channel supports out of their members' order where the girders cross section A. At their own
-// rows the support's label (row 17 and up) reads above the end support's (11) that lies on it: the support ends at
-// the walls' inner faces, left of the end girder, so a label of the support on a lower row would cross the end
-// support's leader, and left of the deck it would read above the angle and top connector lying on it. In the column
-// right of the deck (1:200 and 1:300) the girder's label stands between the plate kinds: its leader, rising from
-// below the plates to a row under theirs, would cross the arrow to the plate of the last bay, beyond the last
-// girder; and the support's stands above the end support's, its tip farther from the column. At 1:300 the imported
-// project's section A strut label of level 1 finds no place in its members' order, and the nearest place clear of
-// texts has its leader across the wall's label, written after it. Any other part, or a new scale, is judged in full.
+// Deck labels out of their members' order where the girders cross section A. In the column right of the deck (1:200
+// and 1:300) the girder's label stands between the plate kinds: its leader, rising from below the plates to a row
+// under theirs, would cross the leader of the plate of the last bay, and every girder lies left of that plate. The
+// soldier-pile deck at 1:100 and 1:300 keeps the channel support's label at its own row, above the end support's
+// lying on it: beside the right wall the foundation's thickness column with its values and the strut's end value
+// leave it no row above the labels of the first level. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"closed_sheet_pile", 100, "端部受桁 ", "断面A"},
-    {"closed_sheet_pile", 200, "端部受桁 ", "断面A"},
     {"closed_sheet_pile", 200, "覆工板 2000×1000×200", "断面A"},
-    {"closed_sheet_pile", 300, "端部受桁 ", "断面A"},
     {"closed_sheet_pile", 300, "覆工板 2000×1000×200", "断面A"},
-    {"deep_five_levels", 100, "端部受桁 ", "断面A"},
-    {"deep_five_levels", 200, "端部受桁 ", "断面A"},
     {"deep_five_levels", 200, "覆工板 2000×1000×200", "断面A"},
-    {"deep_five_levels", 300, "端部受桁 ", "断面A"},
     {"deep_five_levels", 300, "覆工板 2000×1000×200", "断面A"},
     {"soldier_channel_deck", 100, "端部受桁 ", "断面A"},
-    {"soldier_channel_deck", 200, "端部受桁 ", "断面A"},
     {"soldier_channel_deck", 300, "端部受桁 ", "断面A"},
-    {"deep_seven_levels", 200, "端部受桁 ", "断面A"},
     {"deep_seven_levels", 200, "覆工板 2000×1000×200", "断面A"},
-    {"deep_seven_levels", 300, "端部受桁 ", "断面A"},
     {"deep_seven_levels", 300, "覆工板 2000×1000×200", "断面A"},
-    {"imported_stability", 200, "端部受桁 ", "断面A"},
     {"imported_stability", 200, "覆工板 2000×1000×200", "断面A"},
-    {"imported_stability", 300, "端部受桁 ", "断面A"},
     {"imported_stability", 300, "覆工板 2000×1000×200", "断面A"},
-    {"imported_stability", 300, "切梁 H-300×300×10×15", "断面A"},
 };
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
