@@ -644,6 +644,7 @@ void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, 
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
     const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
+    plot.SetLayer(2);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const QLineF leader = places.labels[i].leader.front();
         const double rise = leader.dy();
@@ -656,6 +657,7 @@ void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, 
         drawing::DrawLabelText(plot, x + column[i].texts.front().width() + kLevelNameGap, yr, levels[i].name, 0,
                                p.TextSize4, 0);
     }
+    plot.SetLayer(1);
 }
 
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
