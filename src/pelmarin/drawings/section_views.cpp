@@ -549,6 +549,17 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     return g;
 }
 
+// The level of stage i's members and how far they reach up and down from it.
+std::pair<double, double> LevelMember(const Sheet& sheet, int i)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::SectionSizes z;
+    FormatSectionName(sheet.Wale(i), true, &z);
+    const double b = z.B * p.ScaleFactor;
+    return {-p.StageDepths[static_cast<std::size_t>(i - 1)] * p.MmPerMetre,
+            b * (p.BothDirections ? (z.count >= 2 ? 2 : 1) : 0) + b / 2};
+}
+
 // The stack of a section's labels: clear of the ground level's mark, of the base layers' marks with their
 // values and of the depth dimensions, which are drawn after the labels.
 drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base)
@@ -556,11 +567,8 @@ drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry&
     const ShaftPlotParams& p = sheet.p;
     drawing::LabelStack stack;
     for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
-        drawing::SectionSizes z;
-        FormatSectionName(sheet.Wale(i), true, &z);
-        const double y = -p.StageDepths[static_cast<std::size_t>(i - 1)] * p.MmPerMetre;
-        const double b = z.B * p.ScaleFactor;
-        stack.Member(y, b * (p.BothDirections ? (z.count >= 2 ? 2 : 1) : 0) + b / 2);
+        const auto [y, reach] = LevelMember(sheet, i);
+        stack.Member(y, reach);
     }
     const auto keep = [&](double x, double y, double height, double textY, const QString& text) {
         const QRectF mark(QPointF(x - 1.25, std::min(y, y + height)), QPointF(x + 1.25, std::max(y, y + height)));
@@ -661,7 +669,8 @@ void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, 
 }
 
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
-// stands beside the right wall and the column holds it there in its members' order; whether it does.
+// stands beside the right wall and the column holds it there in its members' order (beside levels at their own
+// places, above the first); whether it does.
 bool DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
                                     const std::vector<LevelLabel>* fanned)
 {
@@ -671,7 +680,16 @@ bool DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g
         std::vector<LevelLabel> with = levels;
         with.push_back(*support);
         drawing::LabelStack trial = stack;
-        if (const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true); places.found) {
+        const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
+        // Beside levels at their own places it stands above the first level, as its member does.
+        const auto aboveLevels = [&] {
+            if (fanned || sheet.p.StageCount < 1 || sheet.p.StageDepths.empty())
+                return true;
+            const auto [y, reach] = LevelMember(sheet, 1);
+            const std::vector<QRectF>& texts = places.labels.back().texts;
+            return std::all_of(texts.begin(), texts.end(), [&](const QRectF& t) { return t.top() >= y + reach; });
+        };
+        if (places.found && aboveLevels()) {
             stack = trial;
             DrawLevelColumn(sheet, with, places);
             return true;
