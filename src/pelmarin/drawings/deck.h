@@ -46,8 +46,9 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
 // the thickness dimensions beside the right wall. The arguments as for DrawSectionDeck.
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
                                           double xd2, double top, double tp, const SectionFrame& frame);
-// Where an end layer's value of the thickness dimensions beside the right wall stands past the column's lower end, on
-// the values' first row; nothing where the section draws no such column.
+// Where an end layer's value of the thickness dimensions beside the right wall stands past the column's lower end
+// (beside the arrow under a foundation or past it), on the values' first row; nothing where the section draws no
+// such column.
 std::optional<QRectF> DeckThicknessEndValueArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
                                                 double xd2, double top, double tp, const SectionFrame& frame);
 // The width of the foundation's right block under the end support, 15 below it, with its arrows and value,

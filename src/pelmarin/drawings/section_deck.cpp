@@ -70,6 +70,9 @@ struct DeckColumnLabel {
     QString name;
     double nameGap = 0;
     double baseline = 1;
+    // Other places on its member its leader may end at, tried in turn where from the tip the column does not hold
+    // its members' order.
+    std::vector<QPointF> others = {};
 };
 
 // The labels of the deck's two sides (the deck's own and its supports' right of the deck's middle, the
@@ -187,19 +190,32 @@ std::pair<double, double> DeckBlockCentres(const DeckSection& s)
     return {s.xd1 + b / 2, lastGirder - b / 2};
 }
 
-// How far below the ground the thickness dimensions beside the right wall reach, with the arrow under
-// the foundation; nothing where the section draws none.
-std::optional<double> ThicknessColumnBottom(const DeckSection& s)
+// The arrow under the foundation's thickness dimensions beside the right wall is this long.
+constexpr double kThicknessArrow = 8;
+
+// Where the thickness dimensions beside the right wall end below the ground: at the foundation's or the end
+// support's underside; nothing where the section draws none.
+std::optional<double> ThicknessColumnEnd(const DeckSection& s)
 {
     const ShaftDrawingData& d = s.sheet.d;
     if (!s.foundation || !(s.concrete || s.stone))
         return std::nullopt;
     const double top = DeckFoundationTop(s);
     if (DeckFoundationRight(s))
-        return top - (s.concrete ? d.FkKsCnT : 0) * s.k - (s.stone ? std::fabs(d.FkKsIsT) : 0) * s.k - 8;
+        return top - (s.concrete ? d.FkKsCnT : 0) * s.k - (s.stone ? std::fabs(d.FkKsIsT) : 0) * s.k;
     if (EndSupportDimensioned(s))
         return top;
     return std::nullopt;
+}
+
+// How far below the ground the thickness dimensions beside the right wall reach, with the arrow under
+// the foundation; nothing where the section draws none.
+std::optional<double> ThicknessColumnBottom(const DeckSection& s)
+{
+    const std::optional<double> end = ThicknessColumnEnd(s);
+    if (end && DeckFoundationRight(s))
+        return *end - kThicknessArrow;
+    return end;
 }
 
 // How far texts on a row above the ground, whose boxes are `pieces` when they start at 0, slide on from
@@ -461,6 +477,10 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
                 const drawing::DeckPlateSize size = sheet.catalogue.deckPlates.Get(plate.code % 100);
                 const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
                 gathered.push_back({{start, 0}, {}, -0.1 * s.k, 0.1 * s.k, word, 0.2, text, nameAt - wordLength, 0.8});
+                // Nearer the girder before it, so that the girder's leader may pass below.
+                const double from = x + MemberWidth(sheet.d.FkSG, s.sf) / 2 + 0.5;
+                for (double at = start - 0.5; at >= from; at -= 0.5)
+                    gathered.back().others.emplace_back(at, 0);
             } else if (mixed && !gathered.empty()) {
                 gathered.back().arrows.emplace_back(x + width / 2, 0);
             }
@@ -587,7 +607,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
     }
     if (right && depth > 0) {
         plot.SetLayer(2);
-        DrawDimensionLine(plot, s.xo2 + kThicknessColumn, y - depth, s.xo2 + kThicknessColumn, y - depth - 8, 2);
+        DrawDimensionLine(plot, s.xo2 + kThicknessColumn, y - depth, s.xo2 + kThicknessColumn,
+                          y - depth - kThicknessArrow, 2);
         if (s.cross && d.FkKsKind == 2) {
             const double yf = y - depth - 15;
             const double x1 = rx;
@@ -1011,7 +1032,15 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
     };
     std::vector<drawing::ColumnLabel> column;
     drawing::ColumnPlaces places;
-    for (const std::vector<DeckColumnLabel>& ordered : {byMember, byTip(1e-9), byTip(-1e-9)}) {
+    std::vector<std::vector<DeckColumnLabel>> orders{byMember};
+    for (std::size_t i = 0; i < byMember.size(); ++i)
+        for (const QPointF& other : byMember[i].others) {
+            orders.push_back(byMember);
+            orders.back()[i].tip = other;
+        }
+    orders.push_back(byTip(1e-9));
+    orders.push_back(byTip(-1e-9));
+    for (const std::vector<DeckColumnLabel>& ordered : orders) {
         column = columnOf(ordered);
         places = place(column);
         if (places.found) {
@@ -1086,17 +1115,18 @@ std::optional<QRectF> DeckThicknessEndValueArea(const Sheet& sheet, int section,
     if (!sheet.p.DeckOn)
         return std::nullopt;
     const DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
-    const std::optional<double> bottom = ThicknessColumnBottom(s);
-    if (!bottom)
+    const std::optional<double> end = ThicknessColumnEnd(s);
+    if (!end)
         return std::nullopt;
     const ShaftDrawingData& d = sheet.d;
-    drawing::SectionSizes end;
-    FormatSectionName(d.FkTUK, false, &end);
+    drawing::SectionSizes endSupport;
+    FormatSectionName(d.FkTUK, false, &endSupport);
     double length = 0;
-    for (const double mm : {end.H, d.FkKsCnT * 1000, std::fabs(d.FkKsIsT) * 1000})
+    for (const double mm : {endSupport.H, d.FkKsCnT * 1000, std::fabs(d.FkKsIsT) * 1000})
         length = std::max(length, sheet.ValueLength(FormatNumber(mm, -1)));
-    return QRectF(QPointF(xo2 + kThicknessColumn - 0.15, *bottom - length - 1),
-                  QPointF(xo2 + kThicknessLevels + sheet.p.TextSize4, *bottom));
+    // Beside the arrow under the foundation, or past its end.
+    return QRectF(QPointF(xo2 + kThicknessColumn - 0.15, *ThicknessColumnBottom(s) - length - 1),
+                  QPointF(xo2 + kThicknessLevels + sheet.p.TextSize4, *end));
 }
 
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,

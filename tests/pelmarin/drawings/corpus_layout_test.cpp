@@ -566,25 +566,14 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
     return members;
 }
 
-// Deck labels out of their members' order where the girders cross section A. In the column right of the deck (1:200
-// and 1:300) the girder's label stands between the plate kinds: its leader, rising from below the plates to a row
-// under theirs, would cross the leader of the plate of the last bay, and every girder lies left of that plate. The
-// five-level shaft at 1:100 and the soldier-pile deck at 1:100 and 1:300 keep the channel support's label at its own
-// row, above the end support's lying on it: beside the right wall the foundation's thickness column with its values
-// (and on the soldier-pile deck the strut's end value) leave it no row above the first level. Any other part, or a
-// new scale, is judged in full.
+// Where the girders cross section A, the five-level shaft at 1:100 and the soldier-pile deck at 1:100 and 1:300 keep
+// the channel support's label at its own row, above the end support's lying on it: beside the right wall the
+// foundation's thickness column with its values (and on the soldier-pile deck the strut's end value) leave it no row
+// above the first level, nor at 1:300 one above the fanned levels. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"closed_sheet_pile", 200, "覆工板 2000×1000×200", "断面A"},
-    {"closed_sheet_pile", 300, "覆工板 2000×1000×200", "断面A"},
     {"deep_five_levels", 100, "端部受桁 ", "断面A"},
-    {"deep_five_levels", 200, "覆工板 2000×1000×200", "断面A"},
-    {"deep_five_levels", 300, "覆工板 2000×1000×200", "断面A"},
     {"soldier_channel_deck", 100, "端部受桁 ", "断面A"},
     {"soldier_channel_deck", 300, "端部受桁 ", "断面A"},
-    {"deep_seven_levels", 200, "覆工板 2000×1000×200", "断面A"},
-    {"deep_seven_levels", 300, "覆工板 2000×1000×200", "断面A"},
-    {"imported_stability", 200, "覆工板 2000×1000×200", "断面A"},
-    {"imported_stability", 300, "覆工板 2000×1000×200", "断面A"},
 };
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
