@@ -126,18 +126,51 @@ QString RunText(int n, double valueMm)
 
 namespace {
 
-// Writes a value outside its bay's start (first) or end (last) on the row at, moved on outwards past a line
-// or a text by up to its length; false, writing nothing, where neither is clear.
+// How far past a chain's end, at along, its dimension line goes on outwards (an arrow drawn from outside onto
+// the end): a line along the chain beside the row at that starts at the end.
+double LinePastEnd(const PlotSub& plot, double end, double outwards, double at, const ChainText& style)
+{
+    if (plot.GpCurrentSegment() < 1)
+        return 0;
+    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+    double past = 0;
+    for (const PlotPrimitive& p : segment.Prims) {
+        if (p.Kind != kPrimLine)
+            continue;
+        const QLineF line =
+            QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
+        const double across0 = style.column ? line.x1() : line.y1();
+        const double across1 = style.column ? line.x2() : line.y2();
+        const double along0 = style.column ? line.y1() : line.x1();
+        const double along1 = style.column ? line.y2() : line.x2();
+        if (std::fabs(across1 - across0) > 0.01 || std::fabs(across0 - at) > style.size + 1)
+            continue;
+        const double from = outwards > 0 ? std::min(along0, along1) : -std::max(along0, along1);
+        const double to = outwards > 0 ? std::max(along0, along1) : -std::min(along0, along1);
+        if (std::fabs(from - outwards * end) < 0.01)
+            past = std::max(past, to - from);
+    }
+    return past;
+}
+
+// How far a value outside a chain's end may move on outwards beyond its dimension line's end: further, it no
+// longer reads as the end bay.
+constexpr double kJustPastEnd = 0.75;
+
+// Writes a value outside its bay's start (first) or end (last) on the row at, moved on outwards past a line or
+// a text by up to its length while it stays beside its dimension line (to just past the line's end); false,
+// writing nothing, where neither is clear.
 bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString& text, const ChainText& style,
                      bool first, bool last)
 {
     const double valueLength = ValueLength(plot, text, style);
-    for (const auto& [end, place, outwards] : {std::tuple{first, Before(a, style), b > a ? -1.0 : 1.0},
-                                               std::tuple{last, After(b, style), b > a ? 1.0 : -1.0}}) {
+    for (const auto& [end, chainEnd, place, outwards] : {std::tuple{first, a, Before(a, style), b > a ? -1.0 : 1.0},
+                                                         std::tuple{last, b, After(b, style), b > a ? 1.0 : -1.0}}) {
         if (!end)
             continue;
         const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
-        if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
+        const double reach = std::min(valueLength, kJustPastEnd + LinePastEnd(plot, chainEnd, outwards, at, style));
+        if (const std::optional<double> shift = NearestShift(0, reach, 0.25, [&](double s) {
                 return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment), Angle(style));
             })) {
             WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);

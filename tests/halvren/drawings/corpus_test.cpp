@@ -66,9 +66,7 @@ protected:
 };
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
-const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    {"deep_circle.hvd", 300, "500"},
-};
+const std::vector<drawing::testing::KnownFault> kKnownFaults = {};
 
 // Every part that fits the paper at 1:50 to 1:300 reads clearly: no text overprints another, every value
 // reads as its own bay, every run of equal bays carries its total and adds up to it, and no whole value

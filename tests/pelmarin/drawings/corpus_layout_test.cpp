@@ -282,10 +282,9 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
 const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    {"closed_sheet_pile", 300, "1000"},   {"closed_soldier_pile", 300, "800"},
-    {"deep_five_levels", 300, "1000"},    {"large_plan_1to200", 300, "1500"},
-    {"soldier_channel_deck", 100, "600"}, {"soldier_channel_deck", 300, "800"},
-    {"soldier_channel_deck", 300, "600"}, {"deep_soldier_deck_1to200", 300, "800"},
+    {"closed_soldier_pile", 300, "800"},      {"soldier_channel_deck", 100, "600"},
+    {"soldier_channel_deck", 300, "800"},     {"soldier_channel_deck", 300, "600"},
+    {"deep_soldier_deck_1to200", 300, "800"},
 };
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
