@@ -169,7 +169,9 @@ bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString
         if (!end)
             continue;
         const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
-        const double reach = std::min(valueLength, kJustPastEnd + LinePastEnd(plot, chainEnd, outwards, at, style));
+        const double reach =
+            style.label ? valueLength
+                        : std::min(valueLength, kJustPastEnd + LinePastEnd(plot, chainEnd, outwards, at, style));
         if (const std::optional<double> shift = NearestShift(0, reach, 0.25, [&](double s) {
                 return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment), Angle(style));
             })) {
