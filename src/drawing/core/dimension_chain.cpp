@@ -73,8 +73,9 @@ std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, d
     });
 }
 
-// Rows of values a value by itself may use beyond its own before it keeps the view's place.
-constexpr int kSpareRows = 5;
+// Rows of values a value by itself may use beyond its own before it keeps the view's place: further out
+// than the next, more than two text heights off its line, it reads as no line's.
+constexpr int kSpareRows = 1;
 
 // The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
 // running along the bay there.
@@ -249,6 +250,8 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
     const double far = FarSideStart(plot, a, b, style);
     for (int row = 0; row <= kSpareRows; ++row) {
         const double at = far - row * style.away;
+        if (std::fabs(at - style.at) > (kSpareRows + 1) * std::fabs(style.away))
+            break;
         if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
             WriteValue(plot, *clear, at, text, style, 1);
             return true;

@@ -282,9 +282,8 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
 const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    {"closed_soldier_pile", 300, "800"},      {"soldier_channel_deck", 100, "600"},
-    {"soldier_channel_deck", 300, "800"},     {"soldier_channel_deck", 300, "600"},
-    {"deep_soldier_deck_1to200", 300, "800"},
+    {"soldier_channel_deck", 100, "600"},
+    {"soldier_channel_deck", 300, "600"},
 };
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
