@@ -73,9 +73,9 @@ std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, d
     });
 }
 
-// Rows of values a value by itself may use beyond its own before it keeps the view's place: further out
-// than the next, more than two text heights off its line, it reads as no line's.
-constexpr int kSpareRows = 1;
+// Rows of values a value by itself may use beyond its own before it keeps the view's place: two, about two
+// text heights off its line; further out it reads as no line's.
+constexpr int kSpareRows = 2;
 
 // The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
 // running along the bay there.
@@ -184,8 +184,8 @@ bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString
 }
 
 // A value by itself, beside no other chain: at the first clear place the fit rule finds for it, stepping out
-// as far as it needs (the rows further from the structure, then the chain's other side); false, writing
-// nothing, where there is none.
+// as far as it still reads as its line's (the rows further from the structure, then the chain's other side);
+// false, writing nothing, where there is none.
 bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                     bool last)
 {
@@ -245,12 +245,12 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
             return true;
         }
     }
-    // Then on the chain's other side, past the lines that run along the bay there (the chains beside it), on
-    // the first free row, over the bay's middle.
+    // Then on the chain's other side, past the lines that run along the bay there, on the first free row over
+    // the bay's middle, as near its line as its own rows: never past a chain further off.
     const double far = FarSideStart(plot, a, b, style);
     for (int row = 0; row <= kSpareRows; ++row) {
         const double at = far - row * style.away;
-        if (std::fabs(at - style.at) > (kSpareRows + 1) * std::fabs(style.away))
+        if (std::fabs(at - style.at) > kSpareRows * std::fabs(style.away))
             break;
         if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
             WriteValue(plot, *clear, at, text, style, 1);

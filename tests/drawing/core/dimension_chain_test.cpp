@@ -115,8 +115,8 @@ TEST(DimensionChainTest, ALineThroughTheBayMovesTheValueWithinItsBayElseAwayButN
     // A line across the row at x = 20 strikes the value centred on the bay 0–40; the value slides along
     // its bay. In a bay 0–12 crossed at its middle it cannot: it goes to the next row out, still within its
     // bay, an end bay as well (outside the chain's end is for values longer than their bays). Where the line
-    // crosses that row too, it stays there rather than go further out, where it would stand more than two text
-    // heights off its line and read as no line's: over its neighbours on its own row, still over its bay's
+    // crosses the next two rows too, it stays on its own row rather than go further out, where it would stand
+    // more than two text heights off its line and read as no line's: over its neighbours, still over its bay's
     // middle.
     const struct {
         const char* name;
@@ -129,7 +129,7 @@ TEST(DimensionChainTest, ALineThroughTheBayMovesTheValueWithinItsBayElseAwayButN
     } cases[] = {{"room to slide", 40, 20, 14, false, 10, true},
                  {"no room", 12, 6, 13, false, 13.3, true},
                  {"no room in an end bay", 12, 6, 13, true, 13.3, true},
-                 {"no room on the next row", 12, 6, 17, false, 10, false}};
+                 {"no room on the next two rows", 12, 6, 20, false, 10, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlotSub plot = OneSegmentPlot();
