@@ -281,10 +281,7 @@ TEST_F(CorpusLayoutTest, SectionLabelsKeepOffTheGroundLine)
 }
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
-const std::vector<drawing::testing::KnownFault> kKnownFaults = {
-    {"soldier_channel_deck", 100, "600"},
-    {"soldier_channel_deck", 300, "600"},
-};
+const std::vector<drawing::testing::KnownFault> kKnownFaults = {};
 
 // The sheet drawn at its stored scale and at the scales users pick for a shaft (1:100 to 1:300), in every
 // part that fits its paper, reads as a checking engineer needs it: no text overprints another, every value
