@@ -77,32 +77,45 @@ std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, d
 // text heights off its line; further out it reads as no line's.
 constexpr int kSpareRows = 2;
 
+// A line of the current segment that runs along the chain: where it stands across it, and from lo to hi
+// along it.
+struct LineAlong {
+    double across;
+    double lo;
+    double hi;
+};
+
+std::vector<LineAlong> LinesAlong(const PlotSub& plot, const ChainText& style)
+{
+    std::vector<LineAlong> along;
+    if (plot.GpCurrentSegment() < 1)
+        return along;
+    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+    for (const PlotPrimitive& p : segment.Prims) {
+        if (p.Kind != kPrimLine)
+            continue;
+        const QLineF line =
+            QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
+        const double across0 = style.column ? line.x1() : line.y1();
+        const double across1 = style.column ? line.x2() : line.y2();
+        const double along0 = style.column ? line.y1() : line.x1();
+        const double along1 = style.column ? line.y2() : line.x2();
+        if (std::fabs(across1 - across0) <= 0.01)
+            along.push_back({across0, std::min(along0, along1), std::max(along0, along1)});
+    }
+    return along;
+}
+
 // The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
 // running along the bay there.
 double FarSideStart(const PlotSub& plot, double a, double b, const ChainText& style)
 {
     const double side = style.away < 0 ? 1 : -1;
     double far = style.at;
-    if (plot.GpCurrentSegment() >= 1) {
-        const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
-        const double lo = std::min(a, b);
-        const double hi = std::max(a, b);
-        for (const PlotPrimitive& p : segment.Prims) {
-            if (p.Kind != kPrimLine)
-                continue;
-            const QLineF line =
-                QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
-            const double across0 = style.column ? line.x1() : line.y1();
-            const double across1 = style.column ? line.x2() : line.y2();
-            const double along0 = style.column ? line.y1() : line.x1();
-            const double along1 = style.column ? line.y2() : line.x2();
-            if (std::fabs(across1 - across0) > 0.01 ||
-                std::min(hi, std::max(along0, along1)) - std::max(lo, std::min(along0, along1)) <= 0.05)
-                continue;
-            if ((across0 - far) * side > 0)
-                far = across0;
-        }
-    }
+    for (const LineAlong& line : LinesAlong(plot, style))
+        if (std::min(std::max(a, b), line.hi) - std::max(std::min(a, b), line.lo) > 0.05 &&
+            (line.across - far) * side > 0)
+            far = line.across;
     // The box of a value spans from its base line up a row, left of a column.
     const double low = style.column ? -style.size : 0;
     return side > 0 ? far + 0.5 - low : far - 0.5 - low - style.size;
@@ -131,26 +144,10 @@ namespace {
 // the end): a line along the chain beside the row at that starts at the end.
 double LinePastEnd(const PlotSub& plot, double end, double outwards, double at, const ChainText& style)
 {
-    if (plot.GpCurrentSegment() < 1)
-        return 0;
-    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
     double past = 0;
-    for (const PlotPrimitive& p : segment.Prims) {
-        if (p.Kind != kPrimLine)
-            continue;
-        const QLineF line =
-            QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
-        const double across0 = style.column ? line.x1() : line.y1();
-        const double across1 = style.column ? line.x2() : line.y2();
-        const double along0 = style.column ? line.y1() : line.x1();
-        const double along1 = style.column ? line.y2() : line.x2();
-        if (std::fabs(across1 - across0) > 0.01 || std::fabs(across0 - at) > style.size + 1)
-            continue;
-        const double from = outwards > 0 ? std::min(along0, along1) : -std::max(along0, along1);
-        const double to = outwards > 0 ? std::max(along0, along1) : -std::min(along0, along1);
-        if (std::fabs(from - outwards * end) < 0.01)
-            past = std::max(past, to - from);
-    }
+    for (const LineAlong& line : LinesAlong(plot, style))
+        if (std::fabs(line.across - at) <= style.size + 1 && std::fabs((outwards > 0 ? line.lo : line.hi) - end) < 0.01)
+            past = std::max(past, line.hi - line.lo);
     return past;
 }
 
