@@ -150,6 +150,24 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
     return {side, rise, false};
 }
 
+std::optional<double> LabelStack::ClearShift(const PlotSub& plot, const std::function<Label(double shift)>& labelAt,
+                                             double lowest, double highest, double step) const
+{
+    const auto holds = [&](double shift) {
+        const Label label = labelAt(shift);
+        return std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
+               !StrikesText(plot, label) && Fits(label);
+    };
+    const std::optional<double> shift = NearestShift(lowest, highest, step, holds);
+    // Just clear, the leader would still read as touching the text: it moves on by a gap where that holds.
+    constexpr double kClearGap = 0.5;
+    if (!shift || *shift == 0)
+        return shift;
+    const double further = std::clamp(*shift + (*shift > 0 ? kClearGap : -kClearGap), lowest, highest);
+    return holds(further) ? further : shift;
+}
+
 namespace {
 
 // The shift from base nearest to 0 that keeps base + shift within [lowest, highest], in steps, at which
@@ -281,6 +299,12 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
         }
     }
     return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free);
+}
+
+bool StrikesText(const PlotSub& plot, const LabelStack::Label& label)
+{
+    return std::any_of(label.leader.begin(), label.leader.end(),
+                       [&](const QLineF& line) { return LineStrikesText(plot, line); });
 }
 
 bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label)

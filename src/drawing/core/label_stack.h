@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,13 @@ public:
     Place PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt, int side,
                   double rise, double lowest, double highest, double across, double reach,
                   const std::function<bool(const Label&)>& clear = {}) const;
+
+    // The shift of a label along its member nearest to none, within [lowest, highest] in steps of `step`, at
+    // which labelAt(shift) neither strikes a text written (StrikesText) nor covers one, and fits among the labels
+    // placed, and from there on by half a millimetre where that holds too: where the leader of a label drawn at
+    // its own place would strike out a value, the label moves along its member until it reads clear.
+    std::optional<double> ClearShift(const PlotSub& plot, const std::function<Label(double shift)>& labelAt,
+                                     double lowest, double highest, double step) const;
 
     // Whether every label placed keeps its members' order in its column, crosses no other's leader and covers
     // no kept place: where one does not, the view's labels are too crowded to stand at their own places.
@@ -114,6 +122,10 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free,
                          double lowest = -std::numeric_limits<double>::infinity());
+
+// Whether the label's leader or shelf strikes a text of the current segment (LineStrikesText): the text could
+// not be read under it.
+bool StrikesText(const PlotSub& plot, const LabelStack::Label& label);
 
 // Whether a line of the current segment lies along the label, so that it would read as that line's: level
 // across one of its texts, or on its shelf for a millimetre or more.

@@ -32,6 +32,18 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                      double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame,
                      drawing::LabelStack& labels);
 
+// The labels of the deck's foundation left of the shaft (the concrete's, then the stone's) as their own places
+// put them: the tip on the layer and how far the leader rises from it to the shelf. Arguments as for
+// DrawDeckSection; none where the deck does not reach past the wall or its foundation has no such layer.
+struct DeckFoundationLabel {
+    QPointF tip;
+    double rise = 0;
+    bool concrete = true;
+};
+std::vector<DeckFoundationLabel> DeckFoundationLabelsLeft(const Sheet& sheet, int section, double wallLeft,
+                                                          double deckLeft, double plateThickness, double halfPlateDepth,
+                                                          const SectionFrame& frame);
+
 // Replaces the hidden-line windows by windows over the deck plates (modes 1 to 4) and the main girders
 // (modes 2 and 4), for the part whose origin is at (originX, originY) on the sheet. Modes 1 and 2 keep to the
 // right of the shaft's short axis.

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace halvren {
 
@@ -47,6 +49,20 @@ void AddDeckLabel(const Sheet& sheet, drawing::LabelStack& labels, QPointF tip, 
                   const QString& name = {})
 {
     labels.Add(DeckLabel(sheet, tip, rise, run, side, slope, wordX, lift, word, wordPitch, nameX, name));
+}
+
+// Where a deck label's tip stands on its member: its own place, or where its leader would strike out a text
+// written there (a value beside it), the nearest place between lowest and highest where it reads clear.
+double TipAlong(const Sheet& sheet, const drawing::LabelStack& labels,
+                const std::function<drawing::LabelStack::Label(double x)>& labelAt, double own, double lowest,
+                double highest)
+{
+    if (!drawing::StrikesText(sheet.plot, labelAt(own)))
+        return own;
+    constexpr double kStep = 0.25;
+    const std::optional<double> shift = labels.ClearShift(
+        sheet.plot, [&](double d) { return labelAt(own + d); }, lowest - own, highest - own, kStep);
+    return own + shift.value_or(0);
 }
 
 // The section runs across the girders.
@@ -89,6 +105,40 @@ std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section
     const double gap = section == 1 ? sheet.v.DeckGapV : sheet.v.DeckGapH;
     const double half = section == 1 ? sheet.d.Tnki / 2 : sheet.ShaftWidth() / 2;
     return drawing::GetDeckPlatesOnLine(DeckOf(sheet), Across(sheet, section), gap, half, sheet.d.FkSizeH);
+}
+
+std::vector<DeckFoundationLabel> DeckFoundationLabelsLeft(const Sheet& sheet, int section, double wallLeft,
+                                                          double deckLeft, double plateThickness, double halfPlateDepth,
+                                                          const SectionFrame& frame)
+{
+    const ShaftInputData& d = sheet.d;
+    if (d.FkKsKind == 1 || wallLeft <= deckLeft)
+        return {};
+    const double k = sheet.v.PlotScale;
+    const double km = sheet.v.MemberScale;
+    const bool across = Across(sheet, section);
+    drawing::SectionSizes girder;
+    drawing::FormatSectionName(d.FkSG, &girder);
+    drawing::SectionSizes support;
+    drawing::FormatSectionName(d.FkUG, &support);
+    const bool supports = support.count > 0;
+    const double Hu = supports ? support.H * km : 0;
+    const double Bu = supports ? support.B * km : 0;
+    const double gl = supports && !across ? std::max(0.0, deckLeft - (wallLeft - halfPlateDepth + Bu)) : 0;
+    const double f0 = d.FkKsKind == 3 || across ? 0 : (d.FkKsW * k - Bu) / 2;
+    double D = girder.H * km + plateThickness + Hu;
+    std::vector<DeckFoundationLabel> labels;
+    double J = 0;
+    if (std::fabs(d.FkKsCnT) > 0.00001) {
+        J = d.FkKsCnT * k;
+        labels.push_back({QPointF(deckLeft - f0 + 3, frame.groundY - D - J / 2), D + J / 2 + 17, true});
+    }
+    D += J;
+    if (d.FkKsIsT != 0) {
+        const double K = std::fabs(d.FkKsIsT) * k;
+        labels.push_back({QPointF(deckLeft - f0 - gl + 3, frame.groundY - D - K / 2), D + K / 2 + 10, false});
+    }
+    return labels;
 }
 
 void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
@@ -198,12 +248,18 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         const double hw = across ? Bg / 2 : std::max(Hg, Bg) / 2;
         const double rise = plateThickness + 17 + Hg / 2;
         const double run = girderName.size() * s4 * 0.8 + 2 * s3 + 3;
-        const double w = drawing::DrawLeaderLine(plot, deckRight - hw, yb - Hg / 2, rise, run, 0, 75);
-        drawing::DrawLabelText(plot, deckRight - hw + w + 2 * s3 + 1, frame.groundY + 18, girderName, 0, s4, 0);
-        sheet.Text(deckRight - hw + w, frame.groundY + 18, QStringLiteral("主桁"), s3, 0, 0, 0);
-        AddDeckLabel(sheet, labels, QPointF(deckRight - hw, yb - Hg / 2), rise, run, 1, 75, deckRight - hw + w,
-                     frame.groundY + 18 - (yb - Hg / 2 + rise), QStringLiteral("主桁"), 0,
-                     deckRight - hw + w + 2 * s3 + 1, girderName);
+        const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
+        const auto labelAt = [&](double x) {
+            return DeckLabel(sheet, QPointF(x, yb - Hg / 2), rise, run, 1, 75, x + along,
+                             frame.groundY + 18 - (yb - Hg / 2 + rise), QStringLiteral("主桁"), 0,
+                             x + along + 2 * s3 + 1, girderName);
+        };
+        const double x = TipAlong(sheet, labels, labelAt, deckRight - hw,
+                                  across ? deckRight - Bg + 0.3 : deckLeft + 0.3, deckRight - 0.3);
+        const double w = drawing::DrawLeaderLine(plot, x, yb - Hg / 2, rise, run, 0, 75);
+        drawing::DrawLabelText(plot, x + w + 2 * s3 + 1, frame.groundY + 18, girderName, 0, s4, 0);
+        sheet.Text(x + w, frame.groundY + 18, QStringLiteral("主桁"), s3, 0, 0, 0);
+        labels.Add(labelAt(x));
         plot.SetLayer(1);
     }
     D += plateThickness;
@@ -258,7 +314,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             constexpr double kClearGap = 0.5;
             const double slideRoom = std::max(0.0, (across ? hw : Bu / 2) - 0.3);
             double slide = 0;
-            while (slide <= slideRoom && !labels.Fits(labelAt(deckRight - hw + slide)))
+            while (slide <= slideRoom && (!labels.Fits(labelAt(deckRight - hw + slide)) ||
+                                          drawing::StrikesText(plot, labelAt(deckRight - hw + slide))))
                 slide += kStep;
             if (slide > slideRoom)
                 slide = 0;  // clear nowhere: its Part's place
@@ -276,6 +333,12 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     // 4. Support foundation.
     if (d.FkKsKind == 1)
         return;
+    const std::vector<DeckFoundationLabel> left =
+        DeckFoundationLabelsLeft(sheet, section, wallLeft, deckLeft, plateThickness, halfPlateDepth, frame);
+    const auto ownLeft = [&](bool concrete) {
+        return *std::find_if(left.begin(), left.end(),
+                             [&](const DeckFoundationLabel& l) { return l.concrete == concrete; });
+    };
     const bool strip = d.FkKsKind == 3 || across;
     const int leftCode = strip ? 20 : 0;
     const int rightCode = strip ? 10 : 0;
@@ -314,11 +377,19 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             plot.SetPenNmb(1);
             slashes(deckLeft - f0 - gl, Wl);
             plot.SetLayer(2);
-            const QPointF tip(deckLeft - f0 + 3, frame.groundY - D - J / 2);
-            const double w = drawing::DrawLeaderLine(plot, tip.x(), tip.y(), D + J / 2 + 17, 33, -360, 75);
-            sheet.Text(deckLeft - f0 - 27 - w, frame.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
-            AddDeckLabel(sheet, labels, tip, D + J / 2 + 17, 33, -1, 75, deckLeft - f0 - 27 - w, 1,
-                         QStringLiteral("コンクリート基礎"), 0.2);
+            const DeckFoundationLabel own = ownLeft(true);
+            const double y = own.tip.y();
+            const double rise = own.rise;
+            const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
+            const auto labelAt = [&](double x) {
+                return DeckLabel(sheet, QPointF(x, y), rise, 33, -1, 75, x - 30 - along, 1,
+                                 QStringLiteral("コンクリート基礎"), 0.2);
+            };
+            const double left = deckLeft - f0 - gl;
+            const double x = TipAlong(sheet, labels, labelAt, own.tip.x(), left + 0.3, left + Wl - 0.3);
+            const double w = drawing::DrawLeaderLine(plot, x, y, rise, 33, -360, 75);
+            sheet.Text(x - 30 - w, frame.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
+            labels.Add(labelAt(x));
             plot.SetLayer(1);
         }
         if (deckRight > wallRight) {
@@ -357,10 +428,17 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             plot.SetPenNmb(1);
             stones(xs, Wl);
             plot.SetLayer(2);
-            const double w = drawing::DrawLeaderLine(plot, xs + 3, yb - K / 2, D + K / 2 + 10, 25, -360, 75);
-            sheet.Text(xs - w - 18, frame.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
-            AddDeckLabel(sheet, labels, QPointF(xs + 3, yb - K / 2), D + K / 2 + 10, 25, -1, 75, xs - w - 18,
-                         frame.groundY + 11 - (yb - K / 2 + D + K / 2 + 10), StoneName(d.FkKsIsKd), 1.5);
+            const DeckFoundationLabel own = ownLeft(false);
+            const double rise = own.rise;
+            const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
+            const auto labelAt = [&](double x) {
+                return DeckLabel(sheet, QPointF(x, own.tip.y()), rise, 25, -1, 75, x - 21 - along,
+                                 frame.groundY + 11 - (own.tip.y() + rise), StoneName(d.FkKsIsKd), 1.5);
+            };
+            const double x = TipAlong(sheet, labels, labelAt, own.tip.x(), xs + 0.3, xs + Wl - 0.3);
+            const double w = drawing::DrawLeaderLine(plot, x, own.tip.y(), rise, 25, -360, 75);
+            sheet.Text(x - 21 - w, frame.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
+            labels.Add(labelAt(x));
             plot.SetLayer(1);
         }
         if (deckRight > wallRight) {

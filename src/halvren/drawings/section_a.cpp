@@ -15,8 +15,12 @@ namespace halvren {
 
 namespace {
 
+// A level's members as drawn and named, with the heights their leaders start from: the wale's above a pair of
+// wales, the strut's below a pair of struts.
 struct LevelSizes {
     double yl, WD, KD, KW, xs1, xs2;
+    QString wn, sn;
+    double yw, ys;
 };
 
 LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
@@ -60,10 +64,35 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
             l.xs1 = xL + p.front() * s - TBw / 2 + l.KW / 2;
             l.xs2 = xL + p.back() * s + TBw / 2 - l.KW / 2;
         }
+        drawing::SectionSizes ws;
+        l.wn = drawing::FormatSectionName(d.HR[i], &ws);
+        drawing::SectionSizes ks;
+        l.sn = drawing::FormatSectionName(d.KR[i], &ks);
+        l.yw = l.yl + (ws.count >= 2 ? l.WD / 2 : 0);
+        l.ys = l.yl - (ks.count > 1 ? l.KD / 2 : 0);
         lv.push_back(l);
     }
 
-    sheet.AddPartSegment(4, R, 0);
+    // The levels' labels in a column beside the section: the wale's leads from its own tip (from the mirror of it
+    // in a column right of the section), above the strut's, which leads from the strut on the column's side.
+    std::vector<drawing::LevelLabel> column;
+    const double waleX = std::clamp(xL + 0.2 * R, xL, xC);
+    for (std::size_t i = 0; side != 0 && i < lv.size(); ++i) {
+        const LevelSizes& l = lv[i];
+        const double reach = std::max(l.WD, l.KD) / 2;
+        if (wales && !l.wn.isEmpty())
+            column.push_back({QStringLiteral("腹起し"), l.wn, QPointF(side < 0 ? waleX : 2 * xC - waleX, l.yw), l.yl,
+                              reach, l.yw + l.WD / 2 + 2});
+        if (!l.sn.isEmpty())
+            column.push_back({QStringLiteral("切梁"), l.sn, QPointF(side < 0 ? l.xs1 : l.xs2, l.ys), l.yl, reach,
+                              l.ys - l.KD / 2 - 5});
+    }
+    // A column left of the section stands between the wall and the depth chains, which step out past it; the
+    // section moves right by as much, so that the chains keep their places on the sheet.
+    const double stepOut =
+        side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column), g.F > 0.0001 || g.D > 0) : 0;
+
+    sheet.AddPartSegment(4, R + stepOut, 0);
     sheet.ResetAttributes();
     DrawLiningWalls(sheet, g);
     plot.SetPenNmb(1);
@@ -72,7 +101,7 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
     plot.SetPenStyle(drawing::kStyleSolid);
 
     const double g1 = GroundRight(sheet, g);
-    const double g2 = GroundLeft(sheet);
+    const double g2 = GroundLeft(sheet) + stepOut;
     plot.SetPenNmb(2);
     sheet.Line(xE + g1, 0, xE, 0);
     sheet.Line(0, 0, -g2, 0);
@@ -168,40 +197,29 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
         DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
     plot.SetLayer(2);
     DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
-    DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame);
+    DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
 
     DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
-    DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
+    DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
 
     // Level labels. Each stands, where asked, where no line of the section lies along it.
     const auto offLines = [&](const drawing::LabelStack::Label& label) {
         return !clearOfLines || !drawing::LabelOnLine(plot, label);
     };
     bool clear = true;
-    std::vector<drawing::LevelLabel> column;
     bool strutBelow = false;
     const double UBd = HasMember(d.FkUG) ? MemberWidth(d.FkUG, m) : 0;
     const double UHd = HasMember(d.FkUG) ? MemberDepth(d.FkUG, m) : 0;
     const double xs0 = !g.deck ? 0 : d.FkSG_Hoko == 1 ? 0 : g.xd1 + std::max(d.FkKsW * s, UBd);
     for (int i = 1; i <= levels; ++i) {
         const LevelSizes& l = lv[static_cast<std::size_t>(i - 1)];
-        drawing::SectionSizes ws;
-        const QString wn = drawing::FormatSectionName(d.HR[i], &ws);
-        drawing::SectionSizes ks;
-        const QString sn = drawing::FormatSectionName(d.KR[i], &ks);
-        const double yw = l.yl + (ws.count >= 2 ? l.WD / 2 : 0);
-        const double ys = l.yl - (ks.count > 1 ? l.KD / 2 : 0);
+        const QString& wn = l.wn;
+        const QString& sn = l.sn;
+        const double yw = l.yw;
+        const double ys = l.ys;
         const double reach = std::max(l.WD, l.KD) / 2;
-        // In the column right of the section, the wale's label leads from the mirror of its own tip, above the
-        // strut's, which leads from the right strut.
-        if (side != 0) {
-            if (wales && !wn.isEmpty())
-                column.push_back({QStringLiteral("腹起し"), wn, QPointF(std::clamp(xR - 0.2 * R, xC, xR), yw), l.yl,
-                                  reach, yw + l.WD / 2 + 2});
-            if (!sn.isEmpty())
-                column.push_back({QStringLiteral("切梁"), sn, QPointF(l.xs2, ys), l.yl, reach, ys - l.KD / 2 - 5});
+        if (side != 0)
             continue;
-        }
         if (wales && !wn.isEmpty()) {
             double xw = xL + 0.2 * R;
             double O = TBw + 2 + wn.size() * s4 * 0.8 + 3 * s3;
@@ -289,9 +307,9 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
                              foundationLevels, stack);
     // At their own places the labels hold where the whole stack does; a column is judged by its own.
     LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
-    // Right of the plate chains' thickness texts, clear of the foundation's labels.
+    // Beside the wall's outer face, or right of the plate chains' thickness texts, clear of the foundation's labels.
     if (side != 0)
-        read = DrawLevelColumn(sheet, stack, column, xE + E / 2 + 60 + 0.9 * s4, 1);
+        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 : xE + E / 2 + 60 + 0.9 * s4, side);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
     return read;
 }
@@ -300,7 +318,7 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
 
 void DrawSectionA(const Sheet& sheet)
 {
-    DrawSectionFanned(sheet, DrawSectionAWith, {1});
+    DrawSectionFanned(sheet, DrawSectionAWith, {1, -1});
 }
 
 }  // namespace halvren

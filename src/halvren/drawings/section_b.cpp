@@ -13,6 +13,11 @@ namespace halvren {
 
 namespace {
 
+// A strut's leader from its end starts this far along it, clear of the wale's outline.
+constexpr double kStrutEndInset = 0.3;
+// A column continuing below the bottom stands at most this far further out, so that its leaders fan out.
+constexpr double kDeepColumnFurther = 10;
+
 // A level's wale and strut as their labels name them, their depths, and the heights their leaders start from:
 // the strut's above a pair of wales, the wales' below a pair of struts.
 struct LevelMembers {
@@ -34,7 +39,16 @@ LevelMembers LevelMembersAt(const Sheet& sheet, int i, double level)
     return l;
 }
 
-LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
+// How the column left of the wall stands: beside the section down to its bottom, or, where its close levels find
+// no rows there, continuing below the bottom with its edge `further` out, and where asked with each strut's
+// leader from the strut's end beside the wale, so that it passes above the wales of the levels below.
+struct LeftColumn {
+    bool belowBottom = false;
+    double further = 0;
+    bool strutEnds = false;
+};
+
+LabelsRead DrawSectionBAt(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -68,8 +82,9 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
         const double WD = l.WD, KD = l.KD, mx = std::max(WD, KD), ys = l.ys, yw = l.yw;
         const double strutX = W2 - TBw - KD - WD - a;
         const double waleX = a + TBw + WD / 2;
+        const double leftStrutX = left.strutEnds ? TBw + rz + WB(i) + kStrutEndInset : W2 - strutX;
         if (!sn.isEmpty())
-            column.push_back({QStringLiteral("切梁"), sn, QPointF(side < 0 ? W2 - strutX : strutX, ys), yl(i), mx / 2,
+            column.push_back({QStringLiteral("切梁"), sn, QPointF(side < 0 ? leftStrutX : strutX, ys), yl(i), mx / 2,
                               ys + 2 + mx / 2});
         if (wales && !wn.isEmpty())
             column.push_back({QStringLiteral("腹起し"), wn, QPointF(side < 0 ? waleX : W2 - waleX, yw), yl(i), mx / 2,
@@ -77,7 +92,8 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
     }
     // A column left of the section stands between the wall and the depth chains, which step out past it.
     const double stepOut =
-        side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column), g.F > 0.0001 || g.D > 0) : 0;
+        side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column) + left.further, g.F > 0.0001 || g.D > 0)
+                 : 0;
 
     sheet.AddPartSegment(5, 0, 0);
     sheet.ResetAttributes();
@@ -276,10 +292,30 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
     LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
     // Beside the wall's outer face, or right of the plate chains' thickness texts.
     if (side != 0)
-        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 : W2 + E / 2 + 60 + 0.9 * s4, side);
+        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : W2 + E / 2 + 60 + 0.9 * s4,
+                               side, left.belowBottom);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);
     return read;
+}
+
+// The column left of the wall where it holds beside the section, else the nearest that holds continuing below its
+// bottom (its edge further out, then the struts' leaders from their ends), else beside the section as it reads.
+LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
+{
+    if (side >= 0)
+        return DrawSectionBAt(sheet, side, clearOfLines, {});
+    const drawing::PlotSub before = sheet.plot;
+    if (DrawSectionBAt(sheet, side, clearOfLines, {}) == LabelsRead::Holds)
+        return LabelsRead::Holds;
+    for (double further = 0; further <= kDeepColumnFurther; further += 1)
+        for (const bool strutEnds : {false, true}) {
+            sheet.plot = before;
+            if (DrawSectionBAt(sheet, side, clearOfLines, {true, further, strutEnds}) == LabelsRead::Holds)
+                return LabelsRead::Holds;
+        }
+    sheet.plot = before;
+    return DrawSectionBAt(sheet, side, clearOfLines, {});
 }
 
 }  // namespace

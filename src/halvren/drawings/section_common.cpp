@@ -1,5 +1,6 @@
 #include "halvren/drawings/section_common.h"
 
+#include "halvren/drawings/deck.h"
 #include "halvren/drawings/lining_helpers.h"
 #include "drawing/core/text_placement.h"
 #include "halvren/drawings/section_components.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace halvren {
@@ -84,9 +86,19 @@ void DrawLevelMark(const Sheet& sheet, const SectionGeometry& g)
         xg = g.xd1 - 2 - n * g.tg;
     if (d.TpSpc < 0)
         xg -= 30;
+    // Where the leaders of the deck foundation's labels rise from under the deck's end through the value, it
+    // stands on the mark's other side.
+    const QRectF own = drawing::TextBox(sheet.plot, xg + 3, 0.5, text, g.tg, 0, 0, 0);
+    bool struck = false;
+    if (g.deck)
+        for (const DeckFoundationLabel& l :
+             DeckFoundationLabelsLeft(sheet, g.section, 0, g.xd1, g.tD, g.E / 2, g.frame)) {
+            const QPointF foot(l.tip.x() - l.rise / std::tan(qDegreesToRadians(75.0)), l.tip.y() + l.rise);
+            struck = struck || drawing::LineCrossesBox(QLineF(l.tip, foot), drawing::StruckPart(own));
+        }
     sheet.plot.SetLayer(2);
     drawing::DrawTriangleMark(sheet.plot, xg, 0, 2.5);
-    sheet.Text(xg + 3, 0.5, text, g.tg, 0, 0, 0);
+    sheet.Text(struck ? xg - 3 - own.width() : xg + 3, 0.5, text, g.tg, 0, 0, 0);
     sheet.plot.SetLayer(1);
 }
 
@@ -247,7 +259,7 @@ double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabe
 }
 
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
-                           const std::vector<drawing::LevelLabel>& labels, double x, int side)
+                           const std::vector<drawing::LevelLabel>& labels, double x, int side, bool belowBottom)
 {
     // A section without levels has no column to stand in: its labels keep their own places.
     if (labels.empty())
@@ -276,8 +288,8 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     // Below the ground line's symbols.
     const double highest = -3 - 0.5;
     // A column whose rows fall below the excavation bottom no longer reads beside its section: its long leaders
-    // would be followed down past the section rather than read across.
-    const double bottom = -sheet.d.Dpth * sheet.v.PlotScale;
+    // would be followed down past the section rather than read across. Where asked, it continues there.
+    const double bottom = belowBottom ? -std::numeric_limits<double>::infinity() : -sheet.d.Dpth * sheet.v.PlotScale;
     drawing::LabelStack judged = stack;
     const drawing::ColumnPlaces places =
         drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,

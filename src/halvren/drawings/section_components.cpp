@@ -225,22 +225,41 @@ void DrawFoundationDimensions(const Sheet& sheet, const SectionFrame& frame, dou
                            const QString& text, double pitch) {
         const double slope = std::tan(qDegreesToRadians(60.0));
         // The text starts `back` from the shelf's end on the left, as far from its start on the right.
-        const auto textX = [&](double w) { return side < 0 ? x - w - back : x + w + run - back; };
+        double tip = x;
+        const auto textX = [&](double w) { return side < 0 ? tip - w - back : tip + w + run - back; };
         const auto boxes = [&](double shift) {
             return std::vector<QRectF>{drawing::TextBox(plot, textX((rise + shift) / slope + 1),
                                                         frame.bottomY - below - shift, text, s3, 0, pitch, 0)};
         };
         const auto placed = [&](double shift) {
-            const QPointF foot(x + side * (rise + shift) / slope, y - rise - shift);
-            return drawing::LabelStack::Label{y, drawing::LeaderPath(QPointF(x, y), foot, foot.x() + side * run),
+            const QPointF foot(tip + side * (rise + shift) / slope, y - rise - shift);
+            return drawing::LabelStack::Label{y, drawing::LeaderPath(QPointF(tip, y), foot, foot.x() + side * run),
                                               boxes(shift), layer / 2};
         };
         // Where no place keeps the order, it at least covers no text.
         const double shift = drawing::NearestFreeShift(plot, boxes, 0, kStackReach, 0.5, [&](double s) {
                                  return labels.Fits(placed(s));
                              }).value_or(drawing::NearestFreeShift(plot, boxes, 0, kLabelReach).value_or(0));
+        // Its leader runs close beside the layer above's, whose texts end at it: where it would strike them
+        // out, its tip moves along its own layer, away from its shelf, until it reads clear.
+        if (drawing::StrikesText(plot, placed(shift))) {
+            constexpr double kSlide = 3;
+            constexpr double kClearGap = 0.5;
+            const auto clear = [&](double d) {
+                tip = x - side * d;
+                const std::vector<QRectF> texts = boxes(shift);
+                return !drawing::StrikesText(plot, placed(shift)) &&
+                       std::all_of(texts.begin(), texts.end(),
+                                   [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); });
+            };
+            // Just clear, it would still read as touching them: on by a gap where that holds.
+            double slide = drawing::NearestShift(0, kSlide, 0.1, clear).value_or(0);
+            if (slide > 0 && clear(std::min(slide + kClearGap, kSlide)))
+                slide = std::min(slide + kClearGap, kSlide);
+            tip = x - side * slide;
+        }
         labels.Add(placed(shift));
-        const double w = drawing::DrawLeaderLine(plot, x, y, rise + shift, run, drawing::LeaderTurn(side, -1), 60);
+        const double w = drawing::DrawLeaderLine(plot, tip, y, rise + shift, run, drawing::LeaderTurn(side, -1), 60);
         sheet.Text(textX(w), frame.bottomY - below - shift, text, s3, 0, pitch, 0);
     };
     if (concrete > 0.0001)

@@ -242,16 +242,17 @@ public:
         }
     }
 
-    // The label as it would stand, for a view's stack: its member at the leader's tip, reaching this far up
-    // and down.
-    drawing::LabelStack::Label AsStacked(double reach) const
+    // The label as it would stand, for a view's stack: its member at the leader's tip (or at `member`),
+    // reaching this far up and down.
+    drawing::LabelStack::Label AsStacked(double reach, std::optional<double> member = std::nullopt) const
     {
         const QPointF foot(x_ + side_ * (at_.o - 1), at_.row - 1);
         std::vector<QRectF> texts;
         for (const QRectF& box : boxes_)
             texts.push_back(box.translated(WordAt(), at_.row));
-        return {y_, drawing::LeaderPath({x_, y_}, foot, foot.x() + side_ * (run_ + std::fabs(at_.shift))),
-                std::move(texts), reach};
+        return {member.value_or(y_),
+                drawing::LeaderPath({x_, y_}, foot, foot.x() + side_ * (run_ + std::fabs(at_.shift))), std::move(texts),
+                reach};
     }
 
     void Draw() const
@@ -313,18 +314,18 @@ private:
     Placement at_;
 };
 
-// A row label of one side of the deck (1 right, -1 left) on its member at (x, y), reaching this far up and
-// down: drawn at its own row, or gathered for that side's column.
+// A row label of one side of the deck (1 right, -1 left) on its member at (x, y), the member's middle there
+// (or at `member`) and reaching this far up and down: drawn at its own row, or gathered for that side's column.
 void DeckRowLabel(const DeckSection& s, int side, double x, double y, double reach, double ownRow, const QString& word,
-                  const QString& name, bool left = false)
+                  const QString& name, bool left = false, std::optional<double> member = std::nullopt)
 {
     if (s.labels->Gathers(side)) {
-        s.labels->Gather(side, {{x, y}, {}, y, reach, word, 0, name, kNameGap, 1});
+        s.labels->Gather(side, {{x, y}, {}, member.value_or(y), reach, word, 0, name, kNameGap, 1});
         return;
     }
     const RowLabel label(s, x, y, ownRow, word, name, left);
     label.Draw();
-    s.labels->Stand(side, label.AsStacked(reach));
+    s.labels->Stand(side, label.AsStacked(reach, member));
 }
 
 // A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
@@ -761,7 +762,7 @@ void DrawDeckSupportsChannel(const DeckSection& s)
         // Below the plates' thickness where that is dimensioned.
         ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H, !s.cross, !DeckFoundationRight(s));
     }
-    const double channelX = s.cross ? supportEnd - 1.5 : f.innerRight - cb / 2;
+    const double channelX = supportEnd - 1.5;
     if (s.xd2 > s.xo2) {
         if (s.cross && s.foundation && std::fabs(s.top - s.tp) > 0.0001)
             sheet.Line(s.xd2 + 1, y0, s.xo2 + kThicknessLevels, y0);
@@ -771,18 +772,30 @@ void DrawDeckSupportsChannel(const DeckSection& s)
         if (endLabel)
             later.push_back(RowLabel(s, s.xd2 - endB / 2, y0 - endH / 2, 11, QStringLiteral("端部受桁"), QString())
                                 .AsStacked(endH / 2));
-        if (!channelName.isEmpty())
+        if (!channelName.isEmpty() && s.cross)
             later.push_back(
                 RowLabel(s, channelX, yc - ch / 2, s.Row(17), QStringLiteral("桁受"), channelName).AsStacked(ch / 2));
         GirderLabel(s, 11, later);
         if (endLabel)
             DeckRowLabel(s, 1, s.xd2 - endB / 2, y0 - endH / 2, endH / 2, 11, QStringLiteral("端部受桁"), QString());
     }
-    if (!channelName.isEmpty())
+    // Where the girders run along the section, the support's cross-section at the right wall lies under the
+    // girder, whose label reads on the lower row: the support is labelled at the left wall.
+    if (!channelName.isEmpty() && s.cross)
         DeckRowLabel(s, 1, channelX, yc - ch / 2, ch / 2, s.Row(17), QStringLiteral("桁受"), channelName);
-    const QString angleName = FormatAngleName(angle);
-    if (!angleName.isEmpty())
-        DeckRowLabel(s, -1, f.wallLeft - p.PileHeightPaper - 1, ya - 1, 1, s.Row(10), QString(), angleName, true);
+    else if (!channelName.isEmpty())
+        DeckRowLabel(s, -1, f.innerLeft + cb / 2, yc - ch / 2, ch / 2, s.Row(17), QStringLiteral("桁受"), channelName,
+                     true);
+    drawing::SectionSizes angleSizes;
+    const QString angleName = FormatAngleName(angle, &angleSizes);
+    if (!angleName.isEmpty()) {
+        // Its leader ends on the angle's leg against the wall, 1 below and out from its top corner, nearer at
+        // scales where the leg is shorter than that.
+        const double h = angleSizes.H * s.sf;
+        const double in = std::min(1.0, h);
+        DeckRowLabel(s, -1, f.wallLeft - p.PileHeightPaper - in, ya - in, h / 2, s.Row(10), QString(), angleName, true,
+                     ya - h / 2);
+    }
     // The girder support is labelled at the right wall: the top connector at the left one.
     if (!connectorName.isEmpty())
         DeckRowLabel(s, -1, f.innerLeft + connector.B * s.sf / 2, y0 - connector.H * s.sf / 2, connector.H * s.sf / 2,
@@ -933,12 +946,17 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
     std::vector<DeckColumnLabel> byMember = labels;
     std::stable_sort(byMember.begin(), byMember.end(),
                      [](const DeckColumnLabel& a, const DeckColumnLabel& b) { return a.member > b.member; });
-    // In the order of their tips, but a member lying wholly above another keeps its label above.
-    std::vector<DeckColumnLabel> byTip = labels;
-    for (std::size_t i = 1; i < byTip.size(); ++i)
-        for (std::size_t j = i;
-             j > 0 && byTip[j].member - byTip[j].reach > byTip[j - 1].member + byTip[j - 1].reach + 1e-9; --j)
-            std::swap(byTip[j], byTip[j - 1]);
+    // In the order of their tips, but a member lying above another (or on it, where the leaders fan so) keeps
+    // its label above.
+    const auto byTip = [&](double touch) {
+        std::vector<DeckColumnLabel> ordered = labels;
+        for (std::size_t i = 1; i < ordered.size(); ++i)
+            for (std::size_t j = i;
+                 j > 0 && ordered[j].member - ordered[j].reach > ordered[j - 1].member + ordered[j - 1].reach - touch;
+                 --j)
+                std::swap(ordered[j], ordered[j - 1]);
+        return ordered;
+    };
 
     const double n = static_cast<double>(labels.size());
     const auto columnOf = [&](const std::vector<DeckColumnLabel>& ordered) {
@@ -975,13 +993,16 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
         return drawing::PlaceColumn(stack, column, x, kFarther, side, kPitch, kLowestFoot + (n - 1) * kPitch, kSteepest,
                                     kReach, free);
     };
-    std::vector<drawing::ColumnLabel> column = columnOf(byMember);
-    drawing::ColumnPlaces places = place(column);
-    labels = byMember;
-    if (!places.found) {
-        column = columnOf(byTip);
+    std::vector<drawing::ColumnLabel> column;
+    drawing::ColumnPlaces places;
+    for (const std::vector<DeckColumnLabel>& ordered : {byMember, byTip(1e-9), byTip(-1e-9)}) {
+        column = columnOf(ordered);
         places = place(column);
-        labels = byTip;
+        if (places.found) {
+            labels = ordered;
+            break;
+        }
+        labels = ordered;
     }
     plot.SetLayer(2);
     for (std::size_t i = 0; i < labels.size(); ++i) {

@@ -509,7 +509,7 @@ bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double
 
 // The parts after the stages: the deck, the dimensions, the wall label and the title.
 void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, drawing::LabelStack& stack,
-                   const QString& title)
+                   const QString& title, bool fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -521,7 +521,7 @@ void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayer
     DrawSectionDepthDimensions(sheet, g.xo1, g.xd1, g.frame, g.top);
     const double labelX = g.xo1 + 0.8 * (g.xo2 - g.xo1);
     DrawSectionBaseLevels(sheet, g.xo1, g.frame, base.tc, base.ts, base.yc, base.tc > 0 ? labelX : 0,
-                          base.ts > 0 ? labelX : 0, &stack);
+                          base.ts > 0 ? labelX : 0, &stack, fanned);
     DrawSectionWallLabel(sheet, g.ph, SectionPileLength(sheet), g.frame);
     const double xc = (g.frame.wallLeft + g.frame.wallRight) / 2;
     sheet.ViewTitle(xc, 65, 30, -26, title, p.TextSize1, 2.5, true, true);
@@ -548,8 +548,8 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     return g;
 }
 
-// The stack of a section's labels: clear of the ground level's mark and of the base layers' marks with their
-// values, which are drawn after the labels.
+// The stack of a section's labels: clear of the ground level's mark, of the base layers' marks with their
+// values and of the depth dimensions, which are drawn after the labels.
 drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base)
 {
     const ShaftPlotParams& p = sheet.p;
@@ -567,6 +567,7 @@ drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry&
     };
     if (p.GLHeight != kNoGroundLevel)
         keep(g.xo1 - 65, 0, 2.5, 0.5, p.DimStyle == 2 ? QStringLiteral("GL") : FormatNumber(p.GLHeight, 3));
+    stack.Keep(SectionDepthDimensionsPlace(sheet, g.frame));
     for (const BaseLevel& l : BaseLevels(sheet, g.frame, base.tc, base.ts, base.yc))
         keep(g.xo1 - 21, l.y, l.height, l.textY, l.text);
     return stack;
@@ -657,17 +658,13 @@ double SectionPileLength(const Sheet& sheet)
     return sheet.p.Depth + sheet.d.YtL - sheet.p.TopSpace;
 }
 
-std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& f)
+QRectF SectionDepthDimensionsPlace(const Sheet& sheet, const SectionFrame& f)
 {
-    constexpr double kFar = 1e4;
     // A text beside the walls keeps this far above the ground line, so that the line never reads as its
-    // underline; below it the ground symbols take 3.
+    // underline.
     constexpr double kAboveGround = 1;
     const double ph = sheet.p.PileHeightPaper;
     const double left = f.wallLeft - ph;
-    const double right = f.wallRight + ph;
-    // The depth dimensions left of the outer face and the wall's label come after the labels: their places
-    // are kept free.
     // Values of the depth chain too long for their spans stand above the ground: the first level's and
     // the top clearance's.
     const ShaftPlotParams& p = sheet.p;
@@ -679,11 +676,25 @@ std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& 
     const double depthTop = std::max(
         {kAboveGround, aboveGround(first, p.DimStyle == 2 ? QStringLiteral("h1") : FormatNumber(first * 1000, -1)),
          p.TopSpace > 0 ? aboveGround(p.TopSpace, FormatNumber(p.TopSpace * 1000, -1)) : 0.0});
+    return QRectF(QPointF(left - 49 - p.TextSize4 - 0.5, f.bottom), QPointF(left, depthTop));
+}
+
+std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& f)
+{
+    constexpr double kFar = 1e4;
+    // A text beside the walls keeps this far above the ground line, so that the line never reads as its
+    // underline; below it the ground symbols take 3.
+    constexpr double kAboveGround = 1;
+    const double ph = sheet.p.PileHeightPaper;
+    const double left = f.wallLeft - ph;
+    const double right = f.wallRight + ph;
+    // The depth dimensions left of the outer face and the wall's label come after the labels: their places
+    // are kept free.
     return {QRectF(QPointF(left, -kFar), QPointF(f.innerLeft, kFar)),
             QRectF(QPointF(f.innerRight, -kFar), QPointF(right, kFar)),
             QRectF(QPointF(left - 75, -3), QPointF(left, kAboveGround)),
             QRectF(QPointF(right, -3), QPointF(right + 60, kAboveGround)),
-            QRectF(QPointF(left - 49 - p.TextSize4 - 0.5, f.bottom), QPointF(left, depthTop)),
+            SectionDepthDimensionsPlace(sheet, f),
             SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), f).area};
 }
 
@@ -778,7 +789,7 @@ bool DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
     }
     if (fanned)
         DrawLevelColumn(sheet, g, stack, *fanned);
-    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"));
+    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr);
     return stack.Holds();
 }
 
@@ -875,7 +886,8 @@ bool DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
     const bool bFirst = shaft && sheet.PartVisible(4);
     if (fanned)
         DrawLevelColumn(sheet, g, stack, *fanned);
-    FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"));
+    FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
+                  fanned != nullptr);
     return stack.Holds();
 }
 
@@ -1007,7 +1019,7 @@ std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame,
 }
 
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
-                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels)
+                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels, bool fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     const ShaftDrawingData& d = sheet.d;
@@ -1042,6 +1054,12 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         drawing::DrawTriangleMark(plot, a - 21, l.y, l.height);
         sheet.Text(a - 18, l.textY, l.text, s4, 0, p.TextPitch4, 0);
     }
+    // Where a layer's leader from its own place would cross a fanned label's, it starts further along the layer
+    // towards the first wall, below where that label's leader passes.
+    std::vector<double> otherStarts;
+    if (fanned)
+        for (const double share : {0.6, 0.4, 0.2})
+            otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
     if (tc > 0.0001)
         DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame), concreteLabelX, bottom + ts + tc / 2,
                          SectionLabel{QStringLiteral("コンクリート基礎"),
@@ -1053,7 +1071,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       30,
                                       28,
                                       {},
-                                      {},
+                                      otherStarts,
                                       labels,
                                       bottom + ts + tc / 2,
                                       tc / 2});
@@ -1068,7 +1086,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       28,
                                       26,
                                       {},
-                                      {},
+                                      otherStarts,
                                       labels,
                                       bottom + ts / 2,
                                       ts / 2});

@@ -21,6 +21,8 @@ SectionFrame SectionFrameOf(const Sheet& sheet, double span);
 // What a text of a section may not cover: the two walls, the ground line with its symbols outside them
 // and 1 mm above it, and the wall's label, which the section writes after the others.
 std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& frame);
+// Of them, the place of the depth dimensions left of the first wall, which the section draws after its labels.
+QRectF SectionDepthDimensionsPlace(const Sheet& sheet, const SectionFrame& frame);
 
 // The length of the wall's piles below the wall top (m).
 double SectionPileLength(const Sheet& sheet);
@@ -53,9 +55,11 @@ struct BaseLevel {
 };
 std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame, double tc, double ts, double yc);
 // The base concrete (tc thick, top at yc) and stone (ts) left of a, their levels and labels; the labels keep
-// their layers' order in the view's stack of labels where one is given.
+// their layers' order in the view's stack of labels where one is given. Beside a fanned column of the levels'
+// labels (`fanned`), a layer's label whose leader would cross one of theirs starts further along its layer.
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
-                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels = nullptr);
+                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels = nullptr,
+                           bool fanned = false);
 // The wall's designation beside the second wall (ph the pile height on paper) with its length below it:
 // where they stand and the area that they and their arrow line take.
 struct SectionWallLabel {

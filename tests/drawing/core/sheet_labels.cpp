@@ -229,10 +229,11 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
             const SheetLabel& b = labels[j];
             if (i == j || a.part != b.part)
                 continue;
-            // Of one column, the label of the higher member reads first.
+            // Of one column, the label of the higher member reads first; a member lying on another (a plate on
+            // its girder) is the higher one.
             const bool column = std::min(a.box.right(), b.box.right()) - std::max(a.box.left(), b.box.left()) > 0.5;
-            if (column && memberAreas[i] && memberAreas[j] && memberAreas[i]->top() > memberAreas[j]->bottom() &&
-                a.box.center().y() < b.box.center().y())
+            if (column && memberAreas[i] && memberAreas[j] &&
+                memberAreas[i]->top() > memberAreas[j]->bottom() - kTouch && a.box.center().y() < b.box.center().y())
                 faults.push_back(name(a) + " reads below " + name(b) + ", whose member lies lower");
             // Leaders of labels that point at no member judged here (a deck's, say) are not judged among
             // themselves.
@@ -289,6 +290,22 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
                 }
         }
     }
+
+    // A leader or shelf through another text strikes it out: the value under it cannot be read. A line that
+    // ends at or touches a text's box does not strike it.
+    for (const SheetLabel& l : labels)
+        for (const SheetText& t : texts) {
+            if (t.part != l.part ||
+                std::any_of(l.texts.begin(), l.texts.end(), [&](const QRectF& own) { return own == t.local; }))
+                continue;
+            if (std::none_of(l.lines.begin(), l.lines.end(),
+                             [&](const QLineF& line) { return LineCrossesBox(line, StruckPart(t.local)); }))
+                continue;
+            std::ostringstream o;
+            o << "the leader of " << name(l) << " crosses \"" << t.text.toStdString() << "\" at (" << t.local.left()
+              << ", " << t.local.top() << ")";
+            faults.push_back(o.str());
+        }
 
     // A level value stands on its ▽'s row, beside the mark on either side; each ▽ has its value.
     const auto beside = [](const SheetText& t, const LevelMark& m) {

@@ -54,11 +54,12 @@ struct SheetMember {
 
 // What a reader would misread in the labels and levels of these parts: a leader that ends on no member of
 // its word and designation (or of its word alone, where the label has none), two labels of one column read
-// top to bottom in another order than their members (where these stand apart), two leaders that cross (one
-// of them on a member), a shelf along a line of the part for a millimetre or more that is not its own member's
-// or its own leader (another member's edge, a dimension line, another label's shelf), a leader across a
-// level mark, and in a part with level marks a level value that stands beside no ▽ (on its row, on either
-// side of the mark) or a ▽ without its value. Labels of a word not in `members` are not judged.
+// top to bottom in another order than their members (where one lies wholly above the other, or on it), two
+// leaders that cross (one of them on a member), a shelf along a line of the part for a millimetre or more that
+// is not its own member's or its own leader (another member's edge, a dimension line, another label's shelf), a
+// leader across a level mark or through another text (one it ends at or touches is not struck), and in a part
+// with level marks a level value that stands beside no ▽ (on its row, on either side of the mark) or a ▽ without
+// its value. Labels of a word not in `members` are not judged.
 std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::vector<SheetMember>& members, const char* (*partName)(int));
 

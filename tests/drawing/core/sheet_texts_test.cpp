@@ -10,11 +10,6 @@
 namespace drawing::testing {
 namespace {
 
-const char* PartName(int)
-{
-    return "view";
-}
-
 TEST(SheetTextsTest, AValueReadsAsTheDimensionLineBesideItOrAsNone)
 {
     const struct {
@@ -38,7 +33,7 @@ TEST(SheetTextsTest, AValueReadsAsTheDimensionLineBesideItOrAsNone)
         DrawDimensionLine(plot, 0, 0, 20, 0);
         WriteText(plot, 10, c.y, QString::fromLatin1(c.text), 2.5, c.angle, 0, 1);
         const std::vector<std::string> faults = ValueFaults(
-            plot, {1}, [](int) { return 100.0; }, PartName);
+            plot, {1}, [](int) { return 100.0; }, [](int) { return "view"; });
         if (*c.fault == '\0') {
             EXPECT_TRUE(faults.empty()) << faults.front();
         } else {

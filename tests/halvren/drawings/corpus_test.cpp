@@ -102,10 +102,10 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
     EXPECT_EQ(known.Unseen(), "");
 }
 
-// The members the labels of the sections point at, in each section's stored coordinates: every level's
-// wale and strut across the shaft, from its centre up and down by its depth (by both depths where two
-// stand together), and the foundation's layers.
-std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& d, const SheetValues& v)
+// The members the labels of the sections point at, in each section's stored coordinates (section A shifted by
+// shiftA): every level's wale and strut across the shaft, from its centre up and down by its depth (by both
+// depths where two stand together), and the foundation's layers.
+std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& d, const SheetValues& v, double shiftA)
 {
     std::vector<drawing::testing::SheetMember> members;
     const double s = v.PlotScale;
@@ -114,11 +114,11 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& 
     const double yT = -d.TpSpc * s;
     const double yB = -d.Dpth * s;
     const double F = std::fabs(d.KsCnT) > 0.0001 ? std::fabs(d.KsCnT) * s : 0;
-    // Section A spans the shaft's length and is shifted by R; section B spans its width.
+    // Section A spans the shaft's length; section B spans its width.
     const struct {
         int part;
         double left, right, stone;
-    } sections[] = {{4, R, R + 2 * R + v.StraightLength * s, std::fabs(d.KsIsT) * s},
+    } sections[] = {{4, shiftA, shiftA + 2 * R + v.StraightLength * s, std::fabs(d.KsIsT) * s},
                     {5, 0, 2 * R, d.KsIsT > 0 ? d.KsIsT * s : 0}};
     const auto named = [](const QString& text) { return QString(text).replace(u'*', QChar(0x00D7)); };
     for (const auto& c : sections) {
@@ -147,11 +147,11 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& 
 }
 
 // The members the labels of the deck, the plan and the deck plan point at, in each part's stored
-// coordinates: in the sections the deck's plates (by each plate kind laid), main girders, supports and the
+// coordinates (section A shifted by shiftA): in the sections the deck's plates (by each plate kind laid), main girders, supports and the
 // supports' foundations; in the plan the lining plate's ring; in the plan with the deck and in the deck plan
 // the foundation strips under the girders or their supports.
 std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputData& d, const SheetValues& v,
-                                                              const drawing::DeckPlateSizes& plates)
+                                                              const drawing::DeckPlateSizes& plates, double shiftA)
 {
     std::vector<drawing::testing::SheetMember> members;
     const double s = v.PlotScale;
@@ -188,7 +188,7 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     const QString concrete = QStringLiteral("コンクリート基礎");
     const QString stone = StoneName(d.FkKsIsKd);
 
-    // The deck in the sections: section A across the shaft's length (shifted by R), B across its width.
+    // The deck in the sections: section A across the shaft's length, B across its width.
     double thickness = 0;
     std::set<QString> plateNames;
     for (int i = 1; i <= std::clamp<int>(d.SpanCount, 0, kMaxSpans); ++i)
@@ -207,7 +207,7 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     const struct {
         int part;
         double shift, xd1, xd2, width;
-    } sections[] = {{4, R, -v.DeckGapH * s, (d.FkSizeH - v.DeckGapH) * s, W * s},
+    } sections[] = {{4, shiftA, -v.DeckGapH * s, (d.FkSizeH - v.DeckGapH) * s, W * s},
                     {5, 0, -v.DeckGapV * s, (d.FkSizeV - v.DeckGapV) * s, d.Tnki * s}};
     for (const auto& c : sections) {
         const auto band = [&](double x1, double x2, double y1, double y2) {
@@ -272,22 +272,19 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     return members;
 }
 
-// Ovals at 1:200, section A: the labels, as long at every scale, no longer fit between the walls or beside
-// them, where the depth and plate chains stand, so they keep their own places across the shaft, printed on its
-// plate seams and rings. Section B fans them out between its wall and its stepped-out depth chains, but the
-// seven and nine close levels at 1:200 (nine at 1:100) find no rows there above the excavation bottom, so
-// they also cross leaders and read out of order. Any other part, or a new scale, is judged in full.
+// Ovals braced at close levels, section A at 1:200: the labels fan out between the left wall and the stepped-out
+// depth chains, but the seven and nine close levels find no rows there above the excavation bottom, so they keep
+// their own places across the shaft, printed on its plate seams and rings, crossing leaders and out of order. Any
+// other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"footing.hvd", 200, nullptr, "断面A"},           {"oval.hvd", 200, nullptr, "断面A"},
-    {"oval_deck_in_plan.hvd", 200, nullptr, "断面A"}, {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_seven_levels.hvd", 200, nullptr, "断面B"}, {"oval_nine_levels.hvd", 100, nullptr, "断面B"},
-    {"oval_nine_levels.hvd", 200, nullptr, "断面A"},  {"oval_nine_levels.hvd", 200, nullptr, "断面B"},
+    {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
+    {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
 };
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
 // member of its label's name, the labels of a column keep their members' order top to bottom, no leader
-// crosses another or a level mark, no shelf runs along another line and no label is printed on one, and
-// each level stands beside its own ▽.
+// crosses another, a level mark or another text, no shelf runs along another line and no label is printed on
+// one, and each level stands beside its own ▽.
 TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
 {
     drawing::testing::KnownFaults known(kKnownLabelFaults);
@@ -302,8 +299,11 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
             const SheetValues v = ComputeSheetValues(project->shaft, project->options);
             const std::vector<int> parts =
                 drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
-            std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v);
-            for (const drawing::testing::SheetMember& m : PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates))
+            // Section A is shifted by R, and further right where its labels' column left of it steps its chains out.
+            const double shiftA = plot.SegShiftX(4);
+            std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v, shiftA);
+            for (const drawing::testing::SheetMember& m :
+                 PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates, shiftA))
                 members.push_back(m);
             std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
             for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
@@ -337,6 +337,73 @@ TEST_F(CorpusTest, ACircularShaftsFoundationLabelsKeepTheirSide)
                 }
             EXPECT_GT(seen, 0) << c.file << " at 1:" << scale;
         }
+    }
+}
+
+// The sheets are laid out for their stored scale: at 1:100 to 1:300 the stored origin puts the first section's
+// depth chains up to 20 mm past the frame's left edge. A column of labels left of that section must not push it
+// further: with the whole sheet laid out 20 mm further right, as a user moves the parts, the section stands inside
+// the frame at every scale, and where its column moves it right it runs into no other part.
+TEST_F(CorpusTest, ASectionsLabelColumnKeepsItInsideTheFrame)
+{
+    constexpr double kMoved = 20;
+    std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
+    projects.insert(projects.end(), std::begin(kLabelProjects), std::end(kLabelProjects));
+    int moved = 0;
+    for (const CorpusProject& c : projects) {
+        Load(c);
+        for (PlotPosition& p : project->plotPositions)
+            p.XOgn += kMoved;
+        for (const int scale : {50, 100, 200, 300}) {
+            SCOPED_TRACE(std::string(c.file) + " at 1:" + std::to_string(scale));
+            project->options.ScaleMain = static_cast<std::int16_t>(scale);
+            const drawing::PlotSub plot = Draw();
+            const SheetValues v = ComputeSheetValues(project->shaft, project->options);
+            const drawing::PlotSegment* section = FindPart(plot, 4);
+            ASSERT_NE(section, nullptr);
+            const QRectF box = SheetBox(*section);
+            EXPECT_GE(box.left(), 0);
+            EXPECT_LE(box.right(), v.PlotAreaW);
+            // Its own shift is R; further right it stands for its column.
+            if (section->ShiftX < project->shaft.Tnki * v.PlotScale / 2 + 0.01)
+                continue;
+            ++moved;
+            for (const drawing::PlotSegment& other : plot.Segments())
+                if (other.Id > 2 && other.Id != 4 && other.IsVisible() && !other.Prims.empty())
+                    EXPECT_FALSE(box.intersects(SheetBox(other))) << PartName(other.Id);
+        }
+    }
+    // The oval sheets at 1:200 take the column left of the section.
+    EXPECT_GT(moved, 0);
+}
+
+// Section B's labels continue below the excavation bottom only where close levels leave them too few rows beside
+// the section: where a column holds there (the examples and the oval with its deck over the plan at 1:200, the
+// seven close levels at 1:100), every level's label stands above it.
+TEST_F(CorpusTest, SectionBsLabelsGoBelowTheBottomOnlyWhereTheyMust)
+{
+    const struct {
+        CorpusProject project;
+        int scale;
+    } cases[] = {
+        {{"oval.hvd", true}, 200},
+        {{"footing.hvd", true}, 200},
+        {{"oval_deck_in_plan.hvd", false}, 200},
+        {{"oval_seven_levels.hvd", false}, 100},
+    };
+    for (const auto& c : cases) {
+        Load(c.project);
+        project->options.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const drawing::PlotSub plot = Draw();
+        const double bottom = -project->shaft.Dpth * ComputeSheetValues(project->shaft, project->options).PlotScale;
+        int levels = 0;
+        for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, {5}))
+            if (l.word == QStringLiteral("腹起し") || l.word == QStringLiteral("切梁")) {
+                ++levels;
+                EXPECT_GT(l.box.top(), bottom) << c.project.file << " at 1:" << c.scale << " " << l.word.toStdString()
+                                               << " " << l.name.toStdString();
+            }
+        EXPECT_GT(levels, 0) << c.project.file << " at 1:" << c.scale;
     }
 }
 
