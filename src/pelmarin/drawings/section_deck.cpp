@@ -574,7 +574,8 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             }
             // Centred over the block, or moved on to the right where the block straddles a wall, then to the
             // left, while its middle stays over the dimension (the block, or an arrow outside its ends); else so
-            // below the line; else where it would overprint, centred over the block.
+            // below the line; else a row further above or below (within two text heights of the line); else
+            // where it would overprint, centred over the block.
             const QString width = FormatNumber(d.FkKsW * 1000, -1);
             const double outside = rw > 7 ? 0 : 7;
             const std::vector<QRectF> barriers = SectionTextBarriers(s.sheet, s.frame);
@@ -588,8 +589,12 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
                 sheet.Text(*start, base, width, p.TextSize4, 0, p.TextPitch4, 0);
                 return true;
             };
+            const double row = p.TextSize4 + 0.8;
             const double below = yf - 1 - p.TextSize4;
-            if (!write(yf + 1, 1) && !write(yf + 1, -1) && !write(below, 1) && !write(below, -1))
+            bool written = false;
+            for (const double base : {yf + 1, below, yf + 1 + row, below - row})
+                written = written || write(base, 1) || write(base, -1);
+            if (!written)
                 sheet.Text((x1 + x2) / 2, yf + 1, width, p.TextSize4, 0, p.TextPitch4, 1);
         }
         plot.SetLayer(1);
