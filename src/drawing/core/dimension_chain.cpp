@@ -73,8 +73,38 @@ std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, d
     });
 }
 
-// Rows of values a value by itself may use beyond its own before it keeps the view's place.
-constexpr int kSpareRows = 5;
+// Rows of values a value by itself may use beyond its own before it keeps the view's place: two, about two
+// text heights off its line; further out it reads as no line's.
+constexpr int kSpareRows = 2;
+
+// A line of the current segment that runs along the chain: where it stands across it, and from lo to hi
+// along it.
+struct LineAlong {
+    double across;
+    double lo;
+    double hi;
+};
+
+std::vector<LineAlong> LinesAlong(const PlotSub& plot, const ChainText& style)
+{
+    std::vector<LineAlong> along;
+    if (plot.GpCurrentSegment() < 1)
+        return along;
+    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+    for (const PlotPrimitive& p : segment.Prims) {
+        if (p.Kind != kPrimLine)
+            continue;
+        const QLineF line =
+            QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
+        const double across0 = style.column ? line.x1() : line.y1();
+        const double across1 = style.column ? line.x2() : line.y2();
+        const double along0 = style.column ? line.y1() : line.x1();
+        const double along1 = style.column ? line.y2() : line.x2();
+        if (std::fabs(across1 - across0) <= 0.01)
+            along.push_back({across0, std::min(along0, along1), std::max(along0, along1)});
+    }
+    return along;
+}
 
 // The row nearest to the chain on its other side (away from where its rows go) that is clear of every line
 // running along the bay there.
@@ -82,26 +112,10 @@ double FarSideStart(const PlotSub& plot, double a, double b, const ChainText& st
 {
     const double side = style.away < 0 ? 1 : -1;
     double far = style.at;
-    if (plot.GpCurrentSegment() >= 1) {
-        const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
-        const double lo = std::min(a, b);
-        const double hi = std::max(a, b);
-        for (const PlotPrimitive& p : segment.Prims) {
-            if (p.Kind != kPrimLine)
-                continue;
-            const QLineF line =
-                QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(-segment.ShiftX, -segment.ShiftY);
-            const double across0 = style.column ? line.x1() : line.y1();
-            const double across1 = style.column ? line.x2() : line.y2();
-            const double along0 = style.column ? line.y1() : line.x1();
-            const double along1 = style.column ? line.y2() : line.x2();
-            if (std::fabs(across1 - across0) > 0.01 ||
-                std::min(hi, std::max(along0, along1)) - std::max(lo, std::min(along0, along1)) <= 0.05)
-                continue;
-            if ((across0 - far) * side > 0)
-                far = across0;
-        }
-    }
+    for (const LineAlong& line : LinesAlong(plot, style))
+        if (std::min(std::max(a, b), line.hi) - std::max(std::min(a, b), line.lo) > 0.05 &&
+            (line.across - far) * side > 0)
+            far = line.across;
     // The box of a value spans from its base line up a row, left of a column.
     const double low = style.column ? -style.size : 0;
     return side > 0 ? far + 0.5 - low : far - 0.5 - low - style.size;
@@ -126,18 +140,37 @@ QString RunText(int n, double valueMm)
 
 namespace {
 
-// Writes a value outside its bay's start (first) or end (last) on the row at, moved on outwards past a line
-// or a text by up to its length; false, writing nothing, where neither is clear.
+// How far past a chain's end, at along, its dimension line goes on outwards (an arrow drawn from outside onto
+// the end): a line along the chain beside the row at that starts at the end.
+double LinePastEnd(const PlotSub& plot, double end, double outwards, double at, const ChainText& style)
+{
+    double past = 0;
+    for (const LineAlong& line : LinesAlong(plot, style))
+        if (std::fabs(line.across - at) <= style.size + 1 && std::fabs((outwards > 0 ? line.lo : line.hi) - end) < 0.01)
+            past = std::max(past, line.hi - line.lo);
+    return past;
+}
+
+// How far a value outside a chain's end may move on outwards beyond its dimension line's end: further, it no
+// longer reads as the end bay.
+constexpr double kJustPastEnd = 0.75;
+
+// Writes a value outside its bay's start (first) or end (last) on the row at, moved on outwards past a line or
+// a text by up to its length while it stays beside its dimension line (to just past the line's end); false,
+// writing nothing, where neither is clear.
 bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString& text, const ChainText& style,
                      bool first, bool last)
 {
     const double valueLength = ValueLength(plot, text, style);
-    for (const auto& [end, place, outwards] : {std::tuple{first, Before(a, style), b > a ? -1.0 : 1.0},
-                                               std::tuple{last, After(b, style), b > a ? 1.0 : -1.0}}) {
+    for (const auto& [end, chainEnd, place, outwards] : {std::tuple{first, a, Before(a, style), b > a ? -1.0 : 1.0},
+                                                         std::tuple{last, b, After(b, style), b > a ? 1.0 : -1.0}}) {
         if (!end)
             continue;
         const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
-        if (const std::optional<double> shift = NearestShift(0, valueLength, 0.25, [&](double s) {
+        const double reach =
+            style.label ? valueLength
+                        : std::min(valueLength, kJustPastEnd + LinePastEnd(plot, chainEnd, outwards, at, style));
+        if (const std::optional<double> shift = NearestShift(0, reach, 0.25, [&](double s) {
                 return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment), Angle(style));
             })) {
             WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
@@ -148,8 +181,8 @@ bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString
 }
 
 // A value by itself, beside no other chain: at the first clear place the fit rule finds for it, stepping out
-// as far as it needs (the rows further from the structure, then the chain's other side); false, writing
-// nothing, where there is none.
+// as far as it still reads as its line's (the rows further from the structure, then the chain's other side);
+// false, writing nothing, where there is none.
 bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                     bool last)
 {
@@ -209,11 +242,13 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
             return true;
         }
     }
-    // Then on the chain's other side, past the lines that run along the bay there (the chains beside it), on
-    // the first free row, over the bay's middle.
+    // Then on the chain's other side, past the lines that run along the bay there, on the first free row over
+    // the bay's middle, as near its line as its own rows: never past a chain further off.
     const double far = FarSideStart(plot, a, b, style);
     for (int row = 0; row <= kSpareRows; ++row) {
         const double at = far - row * style.away;
+        if (std::fabs(at - style.at) > kSpareRows * std::fabs(style.away))
+            break;
         if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
             WriteValue(plot, *clear, at, text, style, 1);
             return true;

@@ -40,7 +40,9 @@ struct ChainBay {
 // column (along y, angle 90, the base line at x = at), the step across the chain from one row of values
 // to the next away from its dimension line (signed: positive above a row or right of a column), and the
 // rows its band holds before the next line. A value by itself, beside no chain (rows 0), steps out as far
-// as it needs: up to five rows further out, then past the lines on its other side.
+// as it still reads as its line's: up to two rows further out, then its line's other side. A value past the chain's
+// end moves on outwards only as far as its dimension line goes on; a member's name written along the chain
+// (label), read by its words rather than by the line beside it, by up to its length.
 struct ChainText {
     double size = 0;
     double pitch = 0;
@@ -48,6 +50,7 @@ struct ChainText {
     double at = 0;
     double away = 0;
     int rows = 0;
+    bool label = false;
 };
 
 // The length of a value along its base line.

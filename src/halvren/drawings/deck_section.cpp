@@ -354,10 +354,18 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         f0 = (d.FkKsW * k - Bu) / 2;
         Wr = Wl = d.FkKsW * k;
     }
-    double J = 0;
-    if (std::fabs(d.FkKsCnT) > 0.00001) {
+    // The arrow onto the foundation's bottom first, so that the layers' values find the line they may stand
+    // beside past the column's end.
+    const double J = std::fabs(d.FkKsCnT) > 0.00001 ? d.FkKsCnT * k : 0;
+    const double K = d.FkKsIsT != 0 ? std::fabs(d.FkKsIsT) * k : 0;
+    if (deckRight > wallRight && supports > 0) {
+        const double bottom = frame.groundY - D - J - K;
+        plot.SetLayer(2);
+        DrawDimensionLine(plot, wallRight + 26, bottom, wallRight + 26, bottom - K - 8, 2);
+        plot.SetLayer(1);
+    }
+    if (J != 0) {
         yb -= Hu;
-        J = d.FkKsCnT * k;
         const auto slashes = [&](double x0, double width) {
             const int count = std::max(2, static_cast<int>(std::floor(width / 10 - 0.001)));
             for (int v = 1; v <= count; ++v)
@@ -402,10 +410,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         }
     }
     D += J;
-    double K = 0;
-    if (d.FkKsIsT != 0) {
+    if (K != 0) {
         yb = frame.groundY - D;
-        K = std::fabs(d.FkKsIsT) * k;
         const auto stones = [&](double xs, double width) {
             if (width <= K)
                 return;
@@ -454,11 +460,6 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         }
     }
     D += K;
-    if (deckRight > wallRight && supports > 0) {
-        plot.SetLayer(2);
-        DrawDimensionLine(plot, wallRight + 26, frame.groundY - D, wallRight + 26, frame.groundY - D - K - 8, 2);
-        plot.SetLayer(1);
-    }
     if (deckRight > wallRight && !across && d.FkKsKind == 2 && d.FkKsW != 0 && J + K > 0) {
         const double yf = frame.groundY - D;
         const double x1 = deckRight - Wr + f0 + gr;

@@ -23,7 +23,7 @@ struct LevelSizes {
     double yw, ys;
 };
 
-LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
+LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -74,15 +74,17 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
     }
 
     // The levels' labels in a column beside the section: the wale's leads from its own tip (from the mirror of it
-    // in a column right of the section), above the strut's, which leads from the strut on the column's side.
+    // in a column right of the section, from beside the strut where the leaders start by the wall), above the
+    // strut's, which leads from the strut on the column's side.
     std::vector<drawing::LevelLabel> column;
     const double waleX = std::clamp(xL + 0.2 * R, xL, xC);
     for (std::size_t i = 0; side != 0 && i < lv.size(); ++i) {
         const LevelSizes& l = lv[i];
         const double reach = std::max(l.WD, l.KD) / 2;
+        const double wx = left.endsByWall ? l.xs1 + l.KW / 2 + kMemberEndInset : waleX;
         if (wales && !l.wn.isEmpty())
-            column.push_back({QStringLiteral("腹起し"), l.wn, QPointF(side < 0 ? waleX : 2 * xC - waleX, l.yw), l.yl,
-                              reach, l.yw + l.WD / 2 + 2});
+            column.push_back({QStringLiteral("腹起し"), l.wn, QPointF(side < 0 ? wx : 2 * xC - wx, l.yw), l.yl, reach,
+                              l.yw + l.WD / 2 + 2});
         if (!l.sn.isEmpty())
             column.push_back({QStringLiteral("切梁"), l.sn, QPointF(side < 0 ? l.xs1 : l.xs2, l.ys), l.yl, reach,
                               l.ys - l.KD / 2 - 5});
@@ -90,7 +92,8 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
     // A column left of the section stands between the wall and the depth chains, which step out past it; the
     // section moves right by as much, so that the chains keep their places on the sheet.
     const double stepOut =
-        side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column), g.F > 0.0001 || g.D > 0) : 0;
+        side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column) + left.further, g.F > 0.0001 || g.D > 0)
+                 : 0;
 
     sheet.AddPartSegment(4, R + stepOut, 0);
     sheet.ResetAttributes();
@@ -302,14 +305,18 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines)
             sheet.Text(xq + 1, foot.y() + 0.5, QStringLiteral("切梁"), s3, 0, 0.2, 0);
         }
     }
-    const double leaderX = strutBelow ? xE - 0.3 * R : 0.3 * R;
+    // A column continuing below the bottom left of the wall leaves the foundation's labels its right, as a strut's
+    // label below the bottom moves their leaders there.
+    const bool columnBelow = side < 0 && left.belowBottom;
+    const double leaderX = strutBelow || columnBelow ? xE - 0.3 * R : 0.3 * R;
     DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
-                             foundationLevels, stack);
+                             foundationLevels, stack, columnBelow ? 1 : -1);
     // At their own places the labels hold where the whole stack does; a column is judged by its own.
     LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
     // Beside the wall's outer face, or right of the plate chains' thickness texts, clear of the foundation's labels.
     if (side != 0)
-        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 : xE + E / 2 + 60 + 0.9 * s4, side);
+        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : xE + E / 2 + 60 + 0.9 * s4,
+                               side, left.belowBottom);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
     return read;
 }

@@ -13,11 +13,6 @@ namespace halvren {
 
 namespace {
 
-// A strut's leader from its end starts this far along it, clear of the wale's outline.
-constexpr double kStrutEndInset = 0.3;
-// A column continuing below the bottom stands at most this far further out, so that its leaders fan out.
-constexpr double kDeepColumnFurther = 10;
-
 // A level's wale and strut as their labels name them, their depths, and the heights their leaders start from:
 // the strut's above a pair of wales, the wales' below a pair of struts.
 struct LevelMembers {
@@ -39,16 +34,7 @@ LevelMembers LevelMembersAt(const Sheet& sheet, int i, double level)
     return l;
 }
 
-// How the column left of the wall stands: beside the section down to its bottom, or, where its close levels find
-// no rows there, continuing below the bottom with its edge `further` out, and where asked with each strut's
-// leader from the strut's end beside the wale, so that it passes above the wales of the levels below.
-struct LeftColumn {
-    bool belowBottom = false;
-    double further = 0;
-    bool strutEnds = false;
-};
-
-LabelsRead DrawSectionBAt(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left)
+LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -82,7 +68,7 @@ LabelsRead DrawSectionBAt(const Sheet& sheet, int side, bool clearOfLines, const
         const double WD = l.WD, KD = l.KD, mx = std::max(WD, KD), ys = l.ys, yw = l.yw;
         const double strutX = W2 - TBw - KD - WD - a;
         const double waleX = a + TBw + WD / 2;
-        const double leftStrutX = left.strutEnds ? TBw + rz + WB(i) + kStrutEndInset : W2 - strutX;
+        const double leftStrutX = left.endsByWall ? TBw + rz + WB(i) + kMemberEndInset : W2 - strutX;
         if (!sn.isEmpty())
             column.push_back({QStringLiteral("切梁"), sn, QPointF(side < 0 ? leftStrutX : strutX, ys), yl(i), mx / 2,
                               ys + 2 + mx / 2});
@@ -297,25 +283,6 @@ LabelsRead DrawSectionBAt(const Sheet& sheet, int side, bool clearOfLines, const
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);
     return read;
-}
-
-// The column left of the wall where it holds beside the section, else the nearest that holds continuing below its
-// bottom (its edge further out, then the struts' leaders from their ends), else beside the section as it reads.
-LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines)
-{
-    if (side >= 0)
-        return DrawSectionBAt(sheet, side, clearOfLines, {});
-    const drawing::PlotSub before = sheet.plot;
-    if (DrawSectionBAt(sheet, side, clearOfLines, {}) == LabelsRead::Holds)
-        return LabelsRead::Holds;
-    for (double further = 0; further <= kDeepColumnFurther; further += 1)
-        for (const bool strutEnds : {false, true}) {
-            sheet.plot = before;
-            if (DrawSectionBAt(sheet, side, clearOfLines, {true, further, strutEnds}) == LabelsRead::Holds)
-                return LabelsRead::Holds;
-        }
-    sheet.plot = before;
-    return DrawSectionBAt(sheet, side, clearOfLines, {});
 }
 
 }  // namespace

@@ -239,6 +239,8 @@ constexpr double kColumnGap = 2;
 constexpr double kColumnSteepest = 8;
 // The gap between a label's word and its member's name.
 constexpr double kNameGap = 1;
+// A column continuing below the bottom stands at most this far further out, so that its leaders fan out.
+constexpr double kDeepColumnFurther = 10;
 
 // The boxes of a column label's word and name, from its foot at (0, 0) along a shelf to the right.
 std::vector<QRectF> ColumnTexts(const Sheet& sheet, const drawing::LevelLabel& label)
@@ -319,23 +321,30 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     return !clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear;
 }
 
-void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side, bool clearOfLines),
-                       std::initializer_list<int> sides)
+void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides)
 {
     const drawing::PlotSub before = sheet.plot;
-    if (draw(sheet, 0, true) == LabelsRead::Holds)
+    if (draw(sheet, 0, true, {}) == LabelsRead::Holds)
         return;
     std::optional<int> clear;
     for (const int side : sides) {
         sheet.plot = before;
-        const LabelsRead read = draw(sheet, side, true);
+        const LabelsRead read = draw(sheet, side, true, {});
         if (read == LabelsRead::Holds)
             return;
         if (read == LabelsRead::Clear && !clear)
             clear = side;
+        if (side > 0)
+            continue;
+        for (double further = 0; further <= kDeepColumnFurther; further += 1)
+            for (const bool endsByWall : {false, true}) {
+                sheet.plot = before;
+                if (draw(sheet, side, true, {true, further, endsByWall}) == LabelsRead::Holds)
+                    return;
+            }
     }
     sheet.plot = before;
-    draw(sheet, clear.value_or(0), clear.has_value());
+    draw(sheet, clear.value_or(0), clear.has_value(), {});
 }
 
 }  // namespace halvren

@@ -79,12 +79,27 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
 // How far a column of these labels reaches from the x DrawLevelColumn takes, with its shelves.
 double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabel>& labels);
 
+// How a column left of the wall stands: beside the section down to its bottom, or, where its close levels find
+// no rows there, continuing below the bottom with its edge `further` out, and where asked with each level's
+// leaders from its members' ends by the wall (a strut's from its end beside the wale, a wale's from beside the
+// strut), so that they pass above the tips of the levels below.
+struct LeftColumn {
+    bool belowBottom = false;
+    double further = 0;
+    bool endsByWall = false;
+};
+
+// A leader from a member's end starts this far along it, clear of the outline of the member beside it.
+constexpr double kMemberEndInset = 0.3;
+
 // A section whose levels' labels do not hold at their own places, clear of the lines along them, is drawn
 // again with them in a fanned column on each of the sides given in turn (1 right, -1 left), until one holds;
-// where none does, the first column over no text stays, else the labels stand at their own places clear of
-// texts only. draw(sheet, side, clearOfLines) draws it (side 0 at the labels' own places) and tells how its
+// left of the wall, where the column does not hold beside the section, the nearest that holds continuing below
+// its bottom (its edge further out, then the leaders from their members' ends by the wall) is taken. Where none holds, the
+// first column beside the section over no text stays, else the labels stand at their own places clear of texts
+// only. draw(sheet, side, clearOfLines, left) draws it (side 0 at the labels' own places) and tells how its
 // labels read.
-void DrawSectionFanned(const Sheet& sheet, LabelsRead (*draw)(const Sheet& sheet, int side, bool clearOfLines),
-                       std::initializer_list<int> sides);
+using DrawSection = LabelsRead (*)(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left);
+void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides);
 
 }  // namespace halvren

@@ -478,7 +478,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 const double p = drawing::kLabelTextPitch * s4;
                 drawing::WritePlacedValue(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, 0, yt - A * k,
                                           yt - z * k, QString(name).replace(u'*', QChar(0x00D7)),
-                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8}, true, true);
+                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 0, true}, true, true);
             }
             A = z;
         }

@@ -621,12 +621,30 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
                 DrawDimensionLine(plot, x1, yf, x1 - 7, yf, 2);
                 DrawDimensionLine(plot, x2, yf, x2 + 7, yf, 2);
             }
-            // Centred over the block, or moved on to the right where the block straddles a wall.
+            // Centred over the block, or moved on to the right where the block straddles a wall, then to the
+            // left, while its middle stays over the dimension (the block, or an arrow outside its ends); else so
+            // below the line; else a row further above or below (within two text heights of the line); else
+            // where it would overprint, centred over the block.
             const QString width = FormatNumber(d.FkKsW * 1000, -1);
-            const QRectF box = drawing::TextBox(plot, (x1 + x2) / 2, yf + 1, width, p.TextSize4, 0, p.TextPitch4, 1);
-            const std::optional<double> start = drawing::NearestClearStart(
-                plot, box.left(), {box.translated(-box.left(), 0)}, SectionTextBarriers(s.sheet, s.frame), 1);
-            sheet.Text(start.value_or(box.left()), yf + 1, width, p.TextSize4, 0, p.TextPitch4, 0);
+            const double outside = rw > 7 ? 0 : 7;
+            const std::vector<QRectF> barriers = SectionTextBarriers(s.sheet, s.frame);
+            const auto write = [&](double base, int direction) {
+                const QRectF box = drawing::TextBox(plot, (x1 + x2) / 2, base, width, p.TextSize4, 0, p.TextPitch4, 1);
+                const std::optional<double> start =
+                    drawing::NearestClearStart(plot, box.left(), {box.translated(-box.left(), 0)}, barriers, direction);
+                const double middle = start.value_or(0) + box.width() / 2;
+                if (!start || middle > x2 + outside || middle < x1 - outside)
+                    return false;
+                sheet.Text(*start, base, width, p.TextSize4, 0, p.TextPitch4, 0);
+                return true;
+            };
+            const double row = p.TextSize4 + 0.8;
+            const double below = yf - 1 - p.TextSize4;
+            bool written = false;
+            for (const double base : {yf + 1, below, yf + 1 + row, below - row})
+                written = written || write(base, 1) || write(base, -1);
+            if (!written)
+                sheet.Text((x1 + x2) / 2, yf + 1, width, p.TextSize4, 0, p.TextPitch4, 1);
         }
         plot.SetLayer(1);
     }

@@ -110,32 +110,42 @@ TEST(DimensionChainTest, CrowdedValuesMoveToFreeRowsOverTheirOwnBays)
     }
 }
 
-TEST(DimensionChainTest, ALineThroughTheBayMovesTheValueWithinItsBayElseAway)
+TEST(DimensionChainTest, ALineThroughTheBayMovesTheValueWithinItsBayElseAwayButNeverOffItsLine)
 {
     // A line across the row at x = 20 strikes the value centred on the bay 0–40; the value slides along
-    // its bay. In a bay 0–12 crossed at its middle it cannot: it goes to a row further out, still within its
-    // bay, an end bay as well (outside the chain's end is for values longer than their bays).
+    // its bay. In a bay 0–12 crossed at its middle it cannot: it goes to the next row out, still within its
+    // bay, an end bay as well (outside the chain's end is for values longer than their bays). Where the line
+    // crosses the next two rows too, it stays on its own row rather than go further out, where it would stand
+    // more than two text heights off its line and read as no line's: over its neighbours, still over its bay's
+    // middle.
     const struct {
         const char* name;
         double b;
         double lineX;
+        double lineTop;
         bool end;
-        bool onItsRow;
-    } cases[] = {{"room to slide", 40, 20, false, true},
-                 {"no room", 12, 6, false, false},
-                 {"no room in an end bay", 12, 6, true, false}};
+        double top;  // of the value's box: its row, or the next (13.3)
+        bool inItsBay;
+    } cases[] = {{"room to slide", 40, 20, 14, false, 10, true},
+                 {"no room", 12, 6, 13, false, 13.3, true},
+                 {"no room in an end bay", 12, 6, 13, true, 13.3, true},
+                 {"no room on the next two rows", 12, 6, 20, false, 10, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlotSub plot = OneSegmentPlot();
-        DrawStroke(plot, c.lineX, 5, c.lineX, 14);
+        DrawStroke(plot, c.lineX, 5, c.lineX, c.lineTop);
         WriteSpanValue(plot, 0, c.b, QStringLiteral("1200"), kRow, c.end, c.end);
         const std::vector<Written> texts = Texts(plot);
         ASSERT_EQ(texts.size(), 1u);
         const QRectF box = texts[0].box;
-        EXPECT_FALSE(box.left() < c.lineX && box.right() > c.lineX && box.top() < 14);
-        EXPECT_EQ(std::abs(box.top() - 10) < 1e-9, c.onItsRow);
-        EXPECT_GE(box.left(), 0);
-        EXPECT_LE(box.right(), c.b);
+        EXPECT_FALSE(box.left() < c.lineX && box.right() > c.lineX && box.top() < c.lineTop);
+        EXPECT_NEAR(box.top(), c.top, 1e-9);
+        EXPECT_LE(box.left(), c.b / 2);
+        EXPECT_GE(box.right(), c.b / 2);
+        if (c.inItsBay) {
+            EXPECT_GE(box.left(), 0);
+            EXPECT_LE(box.right(), c.b);
+        }
     }
 }
 
@@ -150,16 +160,18 @@ TEST(DimensionChainTest, EndBaysMayStandOutsideTheChain)
     EXPECT_NEAR(texts[0].box.top(), 10, 1e-9);
 }
 
-TEST(DimensionChainTest, AColumnValueLongerThanItsBayStandsLevelInItElseBeyondTheChainsBeside)
+TEST(DimensionChainTest, AColumnValueLongerThanItsBayStandsLevelInItElseAtItsPlaceNeverBeyondTheChainsBeside)
 {
     // A column at x = 50 (values left of it, rows further left) with its bay from y 0 down to -10, both ends
     // closed by extension lines from x 0 to 60, and another chain's line at x = 55 beside it. "2@1500=3000"
-    // is 27.5 long: every row of the column crosses an extension line.
+    // is 27.5 long: every row of the column crosses an extension line. Where a text fills the bay's band
+    // left of the column, the value does not go past the other chain's line, where it would read as that
+    // chain's: it stays on its own column, slid along it off the text.
     const ChainText column = {2.5, 0, true, 50, -3.3};
     const struct {
         const char* name;
         bool bandTaken;  // a text fills the bay's band left of the column
-    } cases[] = {{"level in its bay", false}, {"beyond the chains beside", true}};
+    } cases[] = {{"level in its bay", false}, {"on its own column", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlotSub plot = OneSegmentPlot();
@@ -174,8 +186,8 @@ TEST(DimensionChainTest, AColumnValueLongerThanItsBayStandsLevelInItElseBeyondTh
         const QRectF box = texts.back().box;
         if (c.bandTaken) {
             EXPECT_NEAR(box.height(), 27.5, 1e-9);
-            EXPECT_GT(box.left(), 60);
-            EXPECT_TRUE(box.top() < -5 && box.bottom() > -5);
+            EXPECT_NEAR(box.right(), 50, 1e-9);
+            EXPECT_FALSE(BoxesOverlap(box, texts.front().box));
         } else {
             EXPECT_NEAR(box.width(), 27.5, 1e-9);
             EXPECT_LE(box.right(), 50 + 1e-9);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -247,12 +248,11 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
             const double t1 = column ? box.bottom() : box.right();
             const double a0 = column ? box.left() : box.top();
             const double a1 = column ? box.right() : box.bottom();
-            // A value reads as a chain's within two text heights of its line; one that stands off every chain
-            // beside it by up to twice that is lost between the chains, read as none of them.
+            // A value reads as a chain's within two text heights of its line; one further off every chain beside
+            // it is read as none of them.
             constexpr double kReadHeights = 2;
-            constexpr double kStrayHeights = 4;
             const Chain* nearest = nullptr;
-            double distance = kStrayHeights * size;
+            double distance = std::numeric_limits<double>::infinity();
             for (const Chain& c : chains) {
                 if (c.column != column || std::min(t1, c.hi + 2) - std::max(t0, c.lo - 2) <= 0)
                     continue;
@@ -262,13 +262,14 @@ std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>
                     nearest = &c;
                 }
             }
-            if (!nearest)
-                continue;
-            if (distance > kReadHeights * size) {
+            if (!nearest || distance > kReadHeights * size) {
                 std::ostringstream o;
                 o << partName(s.Id) << " \"" << text.toStdString() << "\" at (" << box.left() + s.OriginX << ", "
-                  << box.bottom() + s.OriginY << ") stands " << distance << " mm off the chain at " << nearest->across
-                  << ", read as no chain's";
+                  << box.bottom() + s.OriginY << ") stands ";
+                if (nearest)
+                    o << distance << " mm off the chain at " << nearest->across << ", read as no chain's";
+                else
+                    o << "beside no dimension line";
                 faults.push_back(o.str());
                 continue;
             }

@@ -46,8 +46,10 @@ std::vector<std::string> TextFaults(const PlotSub& plot, const std::vector<int>&
 // with an arrow at an end; the lines that continue it make one chain) and to the bay between the breaks
 // around its middle (the arrowheads where its bays end: another chain's extension lines may cross it), the
 // end bay where it stands past the chain's end. Its bay times mmPerPaperMm(part) must give the value; for "n@value=total" the value or
-// the total. A value with no chain beside it (within two text heights) is not a chain's. A value too long for
-// its bay ever to stand in it reads as that bay over it or just beside its outside arrow.
+// the total. A value with no chain beside it (within two text heights) is no chain's, a fault: the parts are
+// views, where every number standing by itself is a dimension value (levels carry three decimals, labels
+// their words). A value too long for its bay ever to stand in it reads as that bay over it or just beside
+// its outside arrow.
 std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::function<double(int)>& mmPerPaperMm, const char* (*partName)(int));
 

@@ -89,7 +89,10 @@ TEST_F(CorpusTest, TextsStayReadableAtTheScalesUsersPick)
             }
             const auto mmPerPaperMm = [&](int part) { return part == 6 ? project->options.ScaleSub : scale; };
             std::vector<std::string> all = drawing::testing::TextFaults(plot, parts, PartName);
-            for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
+            // The title and the member table hold numbers that are no dimension values.
+            std::vector<int> views = parts;
+            std::erase_if(views, [](int part) { return part < 3 || part > 7; });
+            for (const std::string& fault : drawing::testing::ValueFaults(plot, views, mmPerPaperMm, PartName))
                 all.push_back(fault);
             const std::string faults = known.NewFaults(all, c.file, scale);
             EXPECT_TRUE(faults.empty()) << c.file << " at 1:" << scale << faults;
@@ -269,14 +272,9 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     return members;
 }
 
-// Ovals braced at close levels, section A at 1:200: the labels fan out between the left wall and the stepped-out
-// depth chains, but the seven and nine close levels find no rows there above the excavation bottom, so they keep
-// their own places across the shaft, printed on its plate seams and rings, crossing leaders and out of order. Any
-// other part, or a new scale, is judged in full.
-const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"oval_seven_levels.hvd", 200, nullptr, "断面A"},
-    {"oval_nine_levels.hvd", 200, nullptr, "断面A"},
-};
+// The label faults the corpus is known to have still, by project, scale and part; every other part is judged in
+// full.
+const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {};
 
 // Every part that fits the paper at 1:50, 1:100 and 1:200 reads as its members stand: each leader ends on a
 // member of its label's name, the labels of a column keep their members' order top to bottom, no leader
@@ -374,33 +372,50 @@ TEST_F(CorpusTest, ASectionsLabelColumnKeepsItInsideTheFrame)
     EXPECT_GT(moved, 0);
 }
 
-// Section B's labels continue below the excavation bottom only where close levels leave them too few rows beside
-// the section: where a column holds there (the examples and the oval with its deck over the plan at 1:200, the
-// seven close levels at 1:100), every level's label stands above it.
-TEST_F(CorpusTest, SectionBsLabelsGoBelowTheBottomOnlyWhereTheyMust)
+// A section's level labels continue below the excavation bottom only where close levels leave them too few rows
+// beside it: where a column holds there (the examples and the oval with its deck over the plan at 1:200, the
+// seven close levels at 1:100 in section B), every level's label stands above it, and section A's foundation
+// labels keep their side left of the shaft.
+TEST_F(CorpusTest, ASectionsLabelsGoBelowTheBottomOnlyWhereTheyMust)
 {
     const struct {
         CorpusProject project;
         int scale;
+        int part;
     } cases[] = {
-        {{"oval.hvd", true}, 200},
-        {{"footing.hvd", true}, 200},
-        {{"oval_deck_in_plan.hvd", false}, 200},
-        {{"oval_seven_levels.hvd", false}, 100},
+        {{"oval.hvd", true}, 200, 4},
+        {{"footing.hvd", true}, 200, 4},
+        {{"oval_deck_in_plan.hvd", false}, 200, 4},
+        {{"oval.hvd", true}, 200, 5},
+        {{"footing.hvd", true}, 200, 5},
+        {{"oval_deck_in_plan.hvd", false}, 200, 5},
+        {{"oval_seven_levels.hvd", false}, 100, 5},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.project.file) + " at 1:" + std::to_string(c.scale) + " " + PartName(c.part));
         Load(c.project);
         project->options.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
-        const double bottom = -project->shaft.Dpth * ComputeSheetValues(project->shaft, project->options).PlotScale;
+        const SheetValues v = ComputeSheetValues(project->shaft, project->options);
+        const double bottom = -project->shaft.Dpth * v.PlotScale;
         int levels = 0;
-        for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, {5}))
+        for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, {c.part}))
             if (l.word == QStringLiteral("腹起し") || l.word == QStringLiteral("切梁")) {
                 ++levels;
-                EXPECT_GT(l.box.top(), bottom) << c.project.file << " at 1:" << c.scale << " " << l.word.toStdString()
-                                               << " " << l.name.toStdString();
+                EXPECT_GT(l.box.top(), bottom) << l.word.toStdString() << " " << l.name.toStdString();
             }
-        EXPECT_GT(levels, 0) << c.project.file << " at 1:" << c.scale;
+        EXPECT_GT(levels, 0);
+        if (c.part != 4)
+            continue;
+        // Section A's shaft starts at its shift; its foundation labels stand left of its middle.
+        const double middle = plot.SegShiftX(4) + (project->shaft.Tnki / 2 + v.StraightLength / 2) * v.PlotScale;
+        int foundation = 0;
+        for (const drawing::testing::SheetText& t : drawing::testing::SheetTexts(plot))
+            if (t.part == 4 && t.text.contains(QStringLiteral("基礎")) && t.local.bottom() < bottom) {
+                ++foundation;
+                EXPECT_LT(t.local.right(), middle) << t.text.toStdString();
+            }
+        EXPECT_GT(foundation, 0);
     }
 }
 

@@ -302,7 +302,10 @@ TEST_F(CorpusLayoutTest, TextsStayReadableAtTheScalesUsersPick)
             const std::vector<int> parts = drawing::testing::PartsFittingPaper(plot, area);
             std::vector<std::string> all = drawing::testing::TextFaults(plot, parts, PartName);
             const auto mmPerPaperMm = [&](int) { return double(scale); };
-            for (const std::string& fault : drawing::testing::ValueFaults(plot, parts, mmPerPaperMm, PartName))
+            // The title and the member table hold numbers that are no dimension values.
+            std::vector<int> views = parts;
+            std::erase_if(views, [](int part) { return part < 3 || part > 6; });
+            for (const std::string& fault : drawing::testing::ValueFaults(plot, views, mmPerPaperMm, PartName))
                 all.push_back(fault);
             const std::string faults = known.NewFaults(all, c.name, scale);
             EXPECT_TRUE(faults.empty()) << c.name << " at 1:" << scale << faults;
