@@ -141,12 +141,14 @@ QString RunText(int n, double valueMm)
 namespace {
 
 // How far past a chain's end, at along, its dimension line goes on outwards (an arrow drawn from outside onto
-// the end): a line along the chain beside the row at that starts at the end.
+// the end): a line along the chain beside the row at that starts at the end. A value's own line stands its
+// height and 1 off its row; read back from a shifted segment, a rounding further.
 double LinePastEnd(const PlotSub& plot, double end, double outwards, double at, const ChainText& style)
 {
     double past = 0;
     for (const LineAlong& line : LinesAlong(plot, style))
-        if (std::fabs(line.across - at) <= style.size + 1 && std::fabs((outwards > 0 ? line.lo : line.hi) - end) < 0.01)
+        if (std::fabs(line.across - at) < style.size + 1 + 0.01 &&
+            std::fabs((outwards > 0 ? line.lo : line.hi) - end) < 0.01)
             past = std::max(past, line.hi - line.lo);
     return past;
 }

@@ -320,6 +320,45 @@ TEST(DimensionChainTest, AnEndBaysValueStandsPastTheEndWhereTheViewOrItsBandLeav
     }
 }
 
+// A column's last bay from y 0 down to -1, its line at x = 26 and its value ("100", 6.5 long) 1 right of it,
+// past the chain's end where a text stands just below it: it moves on down past the text only beside its
+// line going on (an arrow drawn onto the end from below), also in a segment whose shift rounds the line read
+// back; where the line ends at the chain's end, it keeps the view's place.
+TEST(DimensionChainTest, AValuePastTheChainsEndMovesOnOnlyBesideItsLine)
+{
+    const ChainText column = {2.5, -0.5, true, 29.5, 3.3, 1};
+    const struct {
+        const char* name;
+        double shift;
+        bool lineGoesOn;
+    } cases[] = {{"line goes on", 0, true},
+                 {"line goes on, shifted segment", 45.1, true},
+                 {"line ends at the chain's end", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotSub plot;
+        plot.GpOpen(false, 1, 0);
+        plot.GpAddSegment(1, true, c.shift, 0, 0, 0, true);
+        DrawStroke(plot, 26, 0, 26, -1);
+        if (c.lineGoesOn)
+            DrawStroke(plot, 26, -1, 26, -11);
+        WriteText(plot, 27.5, -4, QStringLiteral("X"), 2.5, 0, -0.5, 0);
+        WriteSpanValue(plot, 0, -1, QStringLiteral("100"), column, false, true);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_EQ(texts.size(), 2u);
+        const QRectF text = texts[0].box.translated(-c.shift, 0);
+        const QRectF value = texts[1].box.translated(-c.shift, 0);
+        EXPECT_NEAR(value.left(), 27, 1e-9);
+        if (c.lineGoesOn) {
+            EXPECT_FALSE(BoxesOverlap(text, value));
+            EXPECT_LE(value.bottom(), -1);
+            EXPECT_GE(value.top(), -11);
+        } else {
+            EXPECT_NEAR(value.bottom(), -2, 1e-9);
+        }
+    }
+}
+
 // A column of levels whose line stands at x = 9, its spans 3 mm high and their values ("1000" is 8.5 long)
 // left of the line, else right of it (the view's two places), else on the band's second row further left: the
 // column asks for the second row, and no value leaves the band's rows or its own span; where the view has
