@@ -1142,8 +1142,9 @@ std::optional<QRectF> DeckThicknessEndValueArea(const Sheet& sheet, int section,
     double length = 0;
     for (const double mm : {endSupport.H, d.FkKsCnT * 1000, std::fabs(d.FkKsIsT) * 1000})
         length = std::max(length, sheet.ValueLength(FormatNumber(mm, -1)));
-    // Beside the arrow under the foundation, or past its end.
-    return QRectF(QPointF(xo2 + kThicknessColumn - 0.15, *ThicknessColumnBottom(s) - length - 1),
+    // Past the column's end beside the arrow under the foundation, on either side of its line, with a text's
+    // clearance.
+    return QRectF(QPointF(xo2 + kThicknessColumn - 1.5 - sheet.p.TextSize4, *end - length - 2),
                   QPointF(xo2 + kThicknessLevels + sheet.p.TextSize4, *end));
 }
 

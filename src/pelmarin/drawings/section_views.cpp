@@ -627,6 +627,8 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
             deck.push_back(*endValue);
             barriers.push_back(*endValue);
         }
+        // Pushed down by the support's label, the column's leaders keep off the wall's label.
+        deck.push_back(SectionWallLabelPlace(sheet, sheet.p.PileHeightPaper, SectionPileLength(sheet), g.frame).area);
     }
     const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
     const auto free = [&](const drawing::LabelStack::Label& label) {
@@ -681,13 +683,14 @@ bool DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g
         with.push_back(*support);
         drawing::LabelStack trial = stack;
         const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
-        // Beside levels at their own places it stands above the first level, as its member does.
+        // Beside levels at their own places it reads above the first level's labels, which stand below their
+        // member under a deck: no lower than that member.
         const auto aboveLevels = [&] {
             if (fanned || sheet.p.StageCount < 1 || sheet.p.StageDepths.empty())
                 return true;
             const auto [y, reach] = LevelMember(sheet, 1);
             const std::vector<QRectF>& texts = places.labels.back().texts;
-            return std::all_of(texts.begin(), texts.end(), [&](const QRectF& t) { return t.top() >= y + reach; });
+            return std::all_of(texts.begin(), texts.end(), [&](const QRectF& t) { return t.top() >= y - reach; });
         };
         if (places.found && aboveLevels()) {
             stack = trial;

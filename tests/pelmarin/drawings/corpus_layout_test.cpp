@@ -569,12 +569,11 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
     return members;
 }
 
-// Where the girders cross section A, the five-level shaft at 1:100 and the soldier-pile deck at 1:100 and 1:300 keep
-// the channel support's label at its own row, above the end support's lying on it: beside the right wall the
-// foundation's thickness column with its values (and on the soldier-pile deck the strut's end value) leave it no row
-// above the first level, nor at 1:300 one above the fanned levels. Any other part, or a new scale, is judged in full.
+// Where the girders cross section A, the soldier-pile deck at 1:100 and 1:300 keeps the channel support's label at its
+// own row, above the end support's lying on it: beside the right wall the foundation's thickness column with its
+// values and the first strut's label below it leave it no row above the first level's labels, and at 1:300 the fanned
+// levels below it would reach past the wall's label. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"deep_five_levels", 100, "端部受桁 ", "断面A"},
     {"soldier_channel_deck", 100, "端部受桁 ", "断面A"},
     {"soldier_channel_deck", 300, "端部受桁 ", "断面A"},
 };
