@@ -779,9 +779,24 @@ int LaggingBoardCount(double depth, double topSpace, int boardWidth)
 
 namespace {
 
-// A section with its levels' labels at their own places, or where `fanned` is given, in the fanned column;
-// whether its labels hold their members' order without crossing.
-bool DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
+// How a section's labels came out: whether they hold their members' order without crossing, and whether the
+// deck support's label, standing beside the right wall, found no row in the column and took its own.
+struct SectionLabelsDrawn {
+    bool holds = true;
+    bool supportOwnRow = false;
+};
+
+SectionLabelsDrawn SectionLabelsOf(const Sheet& sheet, const SectionGeometry& g, const drawing::LabelStack& stack,
+                                   bool support)
+{
+    return {
+        stack.Holds(),
+        !support &&
+            DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame).has_value()};
+}
+
+// A section with its levels' labels at their own places, or where `fanned` is given, in the fanned column.
+SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -861,10 +876,10 @@ bool DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
     }
     const bool support = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, support);
-    return stack.Holds();
+    return SectionLabelsOf(sheet, g, stack, support);
 }
 
-bool DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
+SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -958,19 +973,24 @@ bool DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
     const bool support = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
                   fanned != nullptr, support);
-    return stack.Holds();
+    return SectionLabelsOf(sheet, g, stack, support);
 }
 
 // A section whose labels crowd out of their members' order at their own places takes the fanned column
-// instead.
-void DrawSectionFanned(const Sheet& sheet, bool (*draw)(const Sheet&, std::vector<LevelLabel>*))
+// instead; so does one whose deck support's label finds no row beside the levels' labels at their own places
+// (reading out of its members' order on its own row above the ground) where the fanned column holds it.
+void DrawSectionFanned(const Sheet& sheet, SectionLabelsDrawn (*draw)(const Sheet&, std::vector<LevelLabel>*))
 {
     const drawing::PlotSub before = sheet.plot;
-    if (draw(sheet, nullptr))
+    const SectionLabelsDrawn own = draw(sheet, nullptr);
+    if (own.holds && !own.supportOwnRow)
         return;
+    const drawing::PlotSub ownPlot = sheet.plot;
     sheet.plot = before;
     std::vector<LevelLabel> fanned;
-    draw(sheet, &fanned);
+    const SectionLabelsDrawn column = draw(sheet, &fanned);
+    if (own.holds && (!column.holds || column.supportOwnRow))
+        sheet.plot = ownPlot;
 }
 
 }  // namespace

@@ -574,7 +574,6 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
 // values and the first strut's label below it leave it no row above the first level's labels, and at 1:300 the fanned
 // levels below it would reach past the wall's label. Any other part, or a new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"soldier_channel_deck", 100, "端部受桁 ", "断面A"},
     {"soldier_channel_deck", 300, "端部受桁 ", "断面A"},
 };
 
