@@ -569,10 +569,10 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
     return members;
 }
 
-// Where the girders cross section A, the soldier-pile deck at 1:100 and 1:300 keeps the channel support's label at its
-// own row, above the end support's lying on it: beside the right wall the foundation's thickness column with its
-// values and the first strut's label below it leave it no row above the first level's labels, and at 1:300 the fanned
-// levels below it would reach past the wall's label. Any other part, or a new scale, is judged in full.
+// Where the girders cross section A, the soldier-pile deck at 1:300 keeps the channel support's label at its own row,
+// above the end support's lying on it: beside the right wall, between the foundation's thickness column with its end
+// value and the wall's label, the fanned column holds the levels' four labels but no fifth row. Any other part, or a
+// new scale, is judged in full.
 const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
     {"soldier_channel_deck", 300, "端部受桁 ", "断面A"},
 };
