@@ -508,9 +508,9 @@ bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double
 }
 
 // The parts after the stages: the deck (its support labelled already where `supportLabelled`), the dimensions, the
-// wall label and the title.
+// wall label (under `wallLabelBelow` where given) and the title.
 void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, drawing::LabelStack& stack,
-                   const QString& title, bool fanned, bool supportLabelled)
+                   const QString& title, bool fanned, bool supportLabelled, std::optional<double> wallLabelBelow)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -522,8 +522,8 @@ void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayer
     DrawSectionDepthDimensions(sheet, g.xo1, g.xd1, g.frame, g.top);
     const double labelX = g.xo1 + 0.8 * (g.xo2 - g.xo1);
     DrawSectionBaseLevels(sheet, g.xo1, g.frame, base.tc, base.ts, base.yc, base.tc > 0 ? labelX : 0,
-                          base.ts > 0 ? labelX : 0, &stack, fanned);
-    DrawSectionWallLabel(sheet, g.ph, SectionPileLength(sheet), g.frame);
+                          base.ts > 0 ? labelX : 0, &stack, fanned, wallLabelBelow);
+    DrawSectionWallLabel(sheet, g.ph, SectionPileLength(sheet), g.frame, wallLabelBelow);
     const double xc = (g.frame.wallLeft + g.frame.wallRight) / 2;
     sheet.ViewTitle(xc, 65, 30, -26, title, p.TextSize1, 2.5, true, true);
 }
@@ -611,8 +611,10 @@ std::vector<drawing::ColumnLabel> LevelColumnLabels(const Sheet& sheet, const st
 // The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
 // leader from its member, clear of the walls, the ground and the texts written.
 // Where the labels stand, or found false where no rows hold them.
+// With `wallLabelMoves` the wall's label gives way below the column instead of holding its place.
 drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
-                                       const std::vector<LevelLabel>& levels, bool deckSupport)
+                                       const std::vector<LevelLabel>& levels, bool deckSupport,
+                                       bool wallLabelMoves = false)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -621,6 +623,9 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     std::vector<QRectF> deck =
         DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     std::vector<QRectF> barriers = g.labelBarriers;
+    const QRectF wallLabel = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), g.frame).area;
+    if (wallLabelMoves)
+        std::erase(barriers, wallLabel);
     if (deckSupport) {
         if (const auto endValue =
                 DeckThicknessEndValueArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
@@ -628,7 +633,8 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
             barriers.push_back(*endValue);
         }
         // Pushed down by the support's label, the column's leaders keep off the wall's label.
-        deck.push_back(SectionWallLabelPlace(sheet, sheet.p.PileHeightPaper, SectionPileLength(sheet), g.frame).area);
+        if (!wallLabelMoves)
+            deck.push_back(wallLabel);
     }
     const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
     const auto free = [&](const drawing::LabelStack::Label& label) {
@@ -670,37 +676,74 @@ void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, 
     plot.SetLayer(1);
 }
 
+// How the fanned column came out: whether it holds the deck support's label, and where the wall's label gave
+// way to it, the height the wall's label stays under.
+struct LevelColumnDrawn {
+    bool support = false;
+    std::optional<double> wallLabelBelow;
+};
+
+// Whether the wall's label stays clear of the column's texts and leaders.
+bool WallLabelClearOfColumn(const SectionWallLabel& wall, const drawing::ColumnPlaces& places)
+{
+    return std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(),
+                           [&](const QRectF& t) { return drawing::BoxesOverlap(t, wall.area); }) ||
+               std::any_of(l.leader.begin(), l.leader.end(),
+                           [&](const QLineF& line) { return drawing::LineCrossesBox(line, wall.area); });
+    });
+}
+
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
-// places, above the first); whether it does.
-bool DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
-                                    const std::vector<LevelLabel>* fanned)
+// places, above the first). Where only the wall's label keeps the column from the support's row, the wall's
+// label moves down the wall below the column's last row, where it crosses nothing.
+LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g,
+                                                drawing::LabelStack& stack, const std::vector<LevelLabel>* fanned)
 {
     std::vector<LevelLabel> levels = fanned ? *fanned : std::vector<LevelLabel>();
     if (const auto support =
             DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
         std::vector<LevelLabel> with = levels;
         with.push_back(*support);
-        drawing::LabelStack trial = stack;
-        const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
         // Beside levels at their own places it reads above the first level's labels, which stand below their
         // member under a deck: no lower than that member.
-        const auto aboveLevels = [&] {
+        const auto aboveLevels = [&](const drawing::ColumnPlaces& places) {
             if (fanned || sheet.p.StageCount < 1 || sheet.p.StageDepths.empty())
                 return true;
             const auto [y, reach] = LevelMember(sheet, 1);
             const std::vector<QRectF>& texts = places.labels.back().texts;
             return std::all_of(texts.begin(), texts.end(), [&](const QRectF& t) { return t.top() >= y - reach; });
         };
-        if (places.found && aboveLevels()) {
+        drawing::LabelStack trial = stack;
+        const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
+        if (places.found && aboveLevels(places)) {
             stack = trial;
             DrawLevelColumn(sheet, with, places);
-            return true;
+            return {true, std::nullopt};
+        }
+        if (fanned) {
+            trial = stack;
+            const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, trial, with, true, true);
+            // The nearest place down the wall, above its toe, clear of the column and of the texts written.
+            const double step = 0.5;
+            const double start = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area.bottom();
+            for (double below = start; moved.found; below -= step) {
+                const SectionWallLabel wall =
+                    SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame, below);
+                if (wall.y < g.frame.toe + 1)
+                    break;
+                if (!WallLabelClearOfColumn(wall, moved) || !drawing::TextPlaceFree(sheet.plot, wall.area, 0))
+                    continue;
+                stack = trial;
+                DrawLevelColumn(sheet, with, moved);
+                return {true, below};
+            }
         }
     }
     if (!levels.empty())
         DrawLevelColumn(sheet, levels, PlaceLevelColumn(sheet, g, stack, levels, false));
-    return false;
+    return {};
 }
 
 }  // namespace
@@ -751,7 +794,7 @@ QRectF SectionDepthDimensionsPlace(const Sheet& sheet, const SectionFrame& f)
     return QRectF(QPointF(left - 49 - p.TextSize4 - 0.5, f.bottom), QPointF(left, depthTop));
 }
 
-std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& f)
+std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& f, std::optional<double> wallLabelBelow)
 {
     constexpr double kFar = 1e4;
     // A text beside the walls keeps this far above the ground line, so that the line never reads as its
@@ -767,7 +810,7 @@ std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& 
             QRectF(QPointF(left - 75, -3), QPointF(left, kAboveGround)),
             QRectF(QPointF(right, -3), QPointF(right + 60, kAboveGround)),
             SectionDepthDimensionsPlace(sheet, f),
-            SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), f).area};
+            SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), f, wallLabelBelow).area};
 }
 
 int LaggingBoardCount(double depth, double topSpace, int boardWidth)
@@ -874,9 +917,10 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>*
             plot.SetLayer(1);
         }
     }
-    const bool support = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
-    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, support);
-    return SectionLabelsOf(sheet, g, stack, support);
+    const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
+    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, column.support,
+                  column.wallLabelBelow);
+    return SectionLabelsOf(sheet, g, stack, column.support);
 }
 
 SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
@@ -970,10 +1014,10 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>*
         }
     }
     const bool bFirst = shaft && sheet.PartVisible(4);
-    const bool support = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
+    const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
-                  fanned != nullptr, support);
-    return SectionLabelsOf(sheet, g, stack, support);
+                  fanned != nullptr, column.support, column.wallLabelBelow);
+    return SectionLabelsOf(sheet, g, stack, column.support);
 }
 
 // A section whose labels crowd out of their members' order at their own places takes the fanned column
@@ -1109,7 +1153,8 @@ std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame,
 }
 
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
-                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels, bool fanned)
+                           double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels, bool fanned,
+                           std::optional<double> wallLabelBelow)
 {
     const ShaftPlotParams& p = sheet.p;
     const ShaftDrawingData& d = sheet.d;
@@ -1147,16 +1192,20 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
     // Where a layer's leader from its own place would cross a fanned label's, it starts further along the layer
     // towards the first wall, below where that label's leader passes.
     std::vector<double> otherStarts;
+    // Where the wall's label gave way down the wall, the layers' labels below it go down as far, in its order.
+    const double ph = p.PileHeightPaper;
+    const double down = SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), frame).y -
+                        SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), frame, wallLabelBelow).y;
     if (fanned)
         for (const double share : {0.6, 0.4, 0.2})
             otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
     if (tc > 0.0001)
-        DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame), concreteLabelX, bottom + ts + tc / 2,
+        DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame, wallLabelBelow), concreteLabelX, bottom + ts + tc / 2,
                          SectionLabel{QStringLiteral("コンクリート基礎"),
                                       0,
                                       QString(),
                                       60,
-                                      {-(ts + tc / 2 + 15)},
+                                      {-(ts + tc / 2 + 15) - down},
                                       -1,
                                       30,
                                       28,
@@ -1166,12 +1215,12 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       bottom + ts + tc / 2,
                                       tc / 2});
     if (ts > 0.0001)
-        DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame), stoneLabelX, bottom + ts / 2,
+        DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame, wallLabelBelow), stoneLabelX, bottom + ts / 2,
                          SectionLabel{StoneName(d.KsIsKd),
                                       2.5,
                                       QString(),
                                       60,
-                                      {-(23 + ts / 2)},
+                                      {-(23 + ts / 2) - down},
                                       -1,
                                       28,
                                       26,
@@ -1182,7 +1231,8 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       ts / 2});
 }
 
-SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame)
+SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame,
+                                       std::optional<double> below)
 {
     const ShaftPlotParams& p = sheet.p;
     const ShaftDrawingData& d = sheet.d;
@@ -1199,13 +1249,19 @@ SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pil
     const QRectF length =
         drawing::TextBox(sheet.plot, l.x + 8 + l.nameWidth / 2, l.y - 0.5, l.length, p.TextSize4, 0, p.TextPitch4, 21);
     l.area = name | length | QRectF(QPointF(l.x, l.y), QPointF(l.x + l.nameWidth + 10, l.y));
+    if (below && l.area.bottom() > *below) {
+        const double down = l.area.bottom() - *below;
+        l.y -= down;
+        l.area.translate(0, -down);
+    }
     return l;
 }
 
-void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame)
+void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame,
+                          std::optional<double> below)
 {
     const ShaftPlotParams& p = sheet.p;
-    const SectionWallLabel l = SectionWallLabelPlace(sheet, ph, pileLength, frame);
+    const SectionWallLabel l = SectionWallLabelPlace(sheet, ph, pileLength, frame, below);
     DrawDimensionLine(sheet.plot, l.x, l.y, l.x + l.nameWidth + 10, l.y, 2);
     sheet.Text(l.x + 8, l.y + 0.5, l.name, p.TextSize3, 0, 0, 0);
     sheet.Text(l.x + 8 + l.nameWidth / 2, l.y - 0.5, l.length, p.TextSize4, 0, p.TextPitch4, 21);

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace pelmarin {
@@ -19,8 +20,10 @@ namespace pelmarin {
 SectionFrame SectionFrameOf(const Sheet& sheet, double span);
 
 // What a text of a section may not cover: the two walls, the ground line with its symbols outside them
-// and 1 mm above it, and the wall's label, which the section writes after the others.
-std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& frame);
+// and 1 mm above it, and the wall's label (under `wallLabelBelow` where given), which the section writes after the
+// others.
+std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& frame,
+                                        std::optional<double> wallLabelBelow = std::nullopt);
 // Of them, the place of the depth dimensions left of the first wall, which the section draws after its labels.
 QRectF SectionDepthDimensionsPlace(const Sheet& sheet, const SectionFrame& frame);
 
@@ -57,11 +60,13 @@ std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame,
 // The base concrete (tc thick, top at yc) and stone (ts) left of a, their levels and labels; the labels keep
 // their layers' order in the view's stack of labels where one is given. Beside a fanned column of the levels'
 // labels (`fanned`), a layer's label whose leader would cross one of theirs starts further along its layer.
+// The labels keep clear of the wall's label, under `wallLabelBelow` where given.
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
                            double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels = nullptr,
-                           bool fanned = false);
+                           bool fanned = false, std::optional<double> wallLabelBelow = std::nullopt);
 // The wall's designation beside the second wall (ph the pile height on paper) with its length below it:
-// where they stand and the area that they and their arrow line take.
+// where they stand and the area that they and their arrow line take; with `below`, moved down the wall until the
+// area stays under it.
 struct SectionWallLabel {
     QString name;
     QString length;
@@ -70,9 +75,11 @@ struct SectionWallLabel {
     double nameWidth = 0;
     QRectF area;
 };
-SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame);
+SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame,
+                                       std::optional<double> below = std::nullopt);
 // The wall's designation and length beside the second wall.
-void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame);
+void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame,
+                          std::optional<double> below = std::nullopt);
 
 // "砕石基礎" for kind 1, else "栗石基礎".
 QString StoneName(int kind);

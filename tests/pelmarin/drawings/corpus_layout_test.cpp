@@ -569,13 +569,8 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
     return members;
 }
 
-// Where the girders cross section A, the soldier-pile deck at 1:300 keeps the channel support's label at its own row,
-// above the end support's lying on it: beside the right wall, between the foundation's thickness column with its end
-// value and the wall's label, the fanned column holds the levels' four labels but no fifth row. Any other part, or a
-// new scale, is judged in full.
-const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {
-    {"soldier_channel_deck", 300, "端部受桁 ", "断面A"},
-};
+// The parts read with a known fault: none; every part at every scale is judged in full.
+const std::vector<drawing::testing::KnownFault> kKnownLabelFaults = {};
 
 // At the stored scale, 1:200 and 1:300, every part that fits its paper reads as its members stand: each
 // leader ends on a member of its label's name, the labels of a column keep their members' order top to
