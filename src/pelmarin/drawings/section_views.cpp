@@ -706,18 +706,18 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
             DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
         std::vector<LevelLabel> with = levels;
         with.push_back(*support);
+        drawing::LabelStack trial = stack;
+        const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
         // Beside levels at their own places it reads above the first level's labels, which stand below their
         // member under a deck: no lower than that member.
-        const auto aboveLevels = [&](const drawing::ColumnPlaces& places) {
+        const auto aboveLevels = [&] {
             if (fanned || sheet.p.StageCount < 1 || sheet.p.StageDepths.empty())
                 return true;
             const auto [y, reach] = LevelMember(sheet, 1);
             const std::vector<QRectF>& texts = places.labels.back().texts;
             return std::all_of(texts.begin(), texts.end(), [&](const QRectF& t) { return t.top() >= y - reach; });
         };
-        drawing::LabelStack trial = stack;
-        const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
-        if (places.found && aboveLevels(places)) {
+        if (places.found && aboveLevels()) {
             stack = trial;
             DrawLevelColumn(sheet, with, places);
             return {true, std::nullopt};
