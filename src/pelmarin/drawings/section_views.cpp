@@ -722,13 +722,14 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
             DrawLevelColumn(sheet, with, places);
             return {true, std::nullopt};
         }
-        if (fanned) {
-            trial = stack;
-            const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, trial, with, true, true);
+        trial = stack;
+        const drawing::ColumnPlaces moved =
+            fanned ? PlaceLevelColumn(sheet, g, trial, with, true, true) : drawing::ColumnPlaces{{}, false};
+        if (moved.found) {
             // The nearest place down the wall, above its toe, clear of the column and of the texts written.
             const double step = 0.5;
             const double start = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area.bottom();
-            for (double below = start; moved.found; below -= step) {
+            for (double below = start;; below -= step) {
                 const SectionWallLabel wall =
                     SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame, below);
                 if (wall.y < g.frame.toe + 1)
