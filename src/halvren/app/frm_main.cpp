@@ -287,9 +287,9 @@ platform::FileDialogRequest frmMain::OpenFileRequest()
     return request;
 }
 
-void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
+void frmMain::ShowOpenFailure(const QString& path, int errorNumber, const QString& description)
 {
-    Dialogs().MsgBox(OpenFailureMessage(path, errorNumber), kMsgOkOnly, ProgramTitle(), this);
+    Dialogs().MsgBox(OpenFailureMessage(path, errorNumber, description), kMsgOkOnly, ProgramTitle(), this);
 }
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
@@ -315,7 +315,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     } catch (const platform::VbError& e) {
         if (!working.isEmpty())
             QFile::remove(working);
-        ShowOpenFailure(path, e.number());
+        ShowOpenFailure(path, e.number(), e.description());
         return false;
     } catch (const std::exception&) {
         if (!working.isEmpty())
