@@ -14,9 +14,9 @@ TEST(ConversionFactorTest, TakesNoOldUnitsOrGravityOnEarthOnly)
         const char* text;
         bool taken;
     } cases[] = {
-        {"", true},         {" ", true},       {"0", true},     {"9.7", true},    {"9.80665", true},
-        {"10", true},       {" 9.81 ", true},  {"9.69", false}, {"9.08", false}, {"10.01", false},
-        {"-9.8", false},    {"98.0665", false}, {"1", false},   {"abc", false},   {"9.8x", false},
+        {"", true},      {" ", true},        {"0", true},     {"9.7", true},   {"9.80665", true},
+        {"10", true},    {" 9.81 ", true},   {"9.69", false}, {"9.08", false}, {"10.01", false},
+        {"-9.8", false}, {"98.0665", false}, {"1", false},    {"abc", false},  {"9.8x", false},
     };
     for (const auto& c : cases) {
         const QString refusal = ConversionFactorTextRefusal(QString::fromUtf8(c.text));
