@@ -48,7 +48,7 @@ inline std::vector<PrintedNumber> NumbersIn(const QString& text)
     return numbers;
 }
 
-// A unit as printed, without brackets and blanks, its raised digits as superscripts ("kN/m" + "3" → "kN/m³").
+// A unit as printed, without brackets and blanks.
 inline QString UnitText(QString text)
 {
     static const QRegularExpression noise(QStringLiteral("[() \u3000]"));
@@ -62,8 +62,8 @@ inline QString UnitText(QString text)
 // (a check line's stacked pair, a table cell's second line) in its type size (no index), the nearest by the
 // sum of both distances. An old-unit run with k numbers stands for
 // the last k numbers of its SI run.
-// The unit of each follows its last number, raised digits included; a table cell's numbers have theirs in
-// the column's head, the SI unit and the bracketed old unit side by side.
+// The unit of each follows its last number, its raised digits as superscripts ("kN/m" + "3" → "kN/m³"); a
+// table cell's numbers have theirs in the shaded head of their column.
 inline std::vector<OldUnitPair> OldUnitPairs(const QString& dumpPath,
                                              const QString& oldColour = QStringLiteral("#000080"))
 {
