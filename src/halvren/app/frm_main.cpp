@@ -521,7 +521,8 @@ bool frmMain::CheckBeforeRun(int kind, bool forced)
         failing = kShihoTag;
     else if (kind == 2 && CheckDeckData(project_, record, message, row, col, true) != 0)
         failing = kFukkoTag;
-    else if (kind == 2 && CheckOptionsData(env_, project_.options, message, true) != 0)
+    else if (CheckConversionFactor(project_.options, message) != 0 ||
+             (kind == 2 && CheckOptionsData(env_, project_.options, message, true) != 0))
         failing = QStringLiteral("Options");
     if (failing.isEmpty() || forced)
         return true;

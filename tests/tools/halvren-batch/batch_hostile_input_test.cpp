@@ -174,6 +174,12 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         {"unknown plate thickness", "circle.hvd",
          Sql("UPDATE \"プレート種別\" SET ptt = 3.3 WHERE rowid = (SELECT max(rowid) FROM \"プレート種別\")"),
          kRefusedProject, "プレート種別 2 行目のプレート厚 3.3 mm は"},
+        // The water and earth pressures follow the conversion factor: only 0 (no old units) or gravity on earth.
+        {"conversion factor 9.08", "oval.hvd", Sql("UPDATE \"オプション設定\" SET SICnvrt = 9.08"), kRefusedProject,
+         "換算係数が許容範囲を外れています。"},
+        {"conversion factor -9.8", "oval.hvd", Sql("UPDATE \"オプション設定\" SET SICnvrt = -9.8"), kRefusedProject,
+         "換算係数が許容範囲を外れています。"},
+        {"conversion factor 0", "oval.hvd", Sql("UPDATE \"オプション設定\" SET SICnvrt = 0"), kOk, ""},
         {"missing header font", "oval.hvd", Sql("UPDATE \"オプション設定\" SET PNFontName = 'HG丸ｺﾞｼｯｸM-PRO'"), kOk, "",
          Pdf::Fresh, -1,
          "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は\n現在環境で使用できません。\n「ＭＳ "
