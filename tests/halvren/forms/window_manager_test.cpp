@@ -6,6 +6,7 @@
 #include "platform/widgets/window_services.h"
 #include "report/ui/frm_print_out.h"
 #include "support/screen_grab.h"
+#include "support/window_manager.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -23,21 +23,10 @@
 namespace halvren::testing {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, double seconds = 60)
-{
-    for (int i = 0; i < seconds / 0.02 && !done(); ++i)
-        platform::WaitWithEvents(0.02);
-    return done();
-}
+using suite_testing::ScreenName;
+using suite_testing::WaitFor;
 
-QString ScreenName()
-{
-    const QSize s = QGuiApplication::primaryScreen()->size();
-    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
-}
-
-// The controls of a window that the user must reach: each shows at its centre on the screen, under no other
-// window.
+// The controls of a window that the user must reach.
 void ExpectEveryControlReachable(QWidget* window)
 {
     int seen = 0;
@@ -45,12 +34,7 @@ void ExpectEveryControlReachable(QWidget* window)
         if (!control->isVisible() || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control)))
             continue;
         ++seen;
-        const QPoint centre = control->mapToGlobal(control->rect().center());
-        QWidget* top = QApplication::widgetAt(centre);
-        EXPECT_TRUE(top && (top == control || control->isAncestorOf(top)))
-            << control->objectName().toStdString() << " \"" << control->property("text").toString().toStdString()
-            << "\" lies under " << (top ? top->metaObject()->className() : "nothing") << " "
-            << (top ? top->objectName().toStdString() : std::string());
+        suite_testing::ExpectReachable(control);
     }
     EXPECT_GT(seen, 3);
 }
