@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +44,28 @@ inline void ExpectReachable(QWidget* control)
         << control->objectName().toStdString() << " \"" << control->property("text").toString().toStdString()
         << "\" lies under " << (top ? top->metaObject()->className() : "nothing") << " "
         << (top ? top->objectName().toStdString() : std::string());
+}
+
+// An input window lies whole in its MDI area, which is not scrolled, with every other window's title bar in
+// view; its buttons show and take clicks.
+inline void ExpectWholeInUnscrolledArea(QMdiSubWindow* window, const QList<QWidget*>& buttons)
+{
+    QMdiArea* area = window->mdiArea();
+    EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->minimum());
+    EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->minimum());
+    const QRect room = area->viewport()->rect();
+    for (QMdiSubWindow* other : area->subWindowList())
+        if (other->isVisible()) {
+            EXPECT_GE(other->y(), 0) << other->windowTitle().toStdString() << ": title bar above the area";
+        }
+    EXPECT_TRUE(room.contains(window->geometry()))
+        << window->windowTitle().toStdString() << " bottom " << window->geometry().bottom() << " in " << room.height()
+        << ", right " << window->geometry().right() << " in " << room.width();
+    for (QWidget* button : buttons) {
+        EXPECT_TRUE(room.contains(QRect(button->mapTo(area->viewport(), QPoint(0, 0)), button->size())))
+            << button->objectName().toStdString();
+        ExpectReachable(button);
+    }
 }
 
 }  // namespace suite_testing
