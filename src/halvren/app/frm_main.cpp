@@ -590,6 +590,9 @@ void frmMain::mnuToolPlot_Click()
         [this] {
             if (!project_.SiUnitDisplay)
                 ToggleUnitDisplay();
+            // The drawing takes the place of a preview shown, with the toolbars the preview hid.
+            if (services_.report)
+                services_.report->HidePreview();
         });
 }
 
