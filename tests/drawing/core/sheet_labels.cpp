@@ -368,4 +368,68 @@ std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<
     return faults;
 }
 
+std::vector<std::string> LabelDimensionFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                              const char* (*partName)(int))
+{
+    const std::vector<SheetLabel> labels = SheetLabels(plot, parts);
+    std::vector<SheetText> values = SheetTexts(plot);
+    std::erase_if(values, [](const SheetText& t) { return !IsDimensionValue(t.text); });
+    const auto name = [&](const SheetLabel& l) { return LabelName(l, partName); };
+    const auto line = [](const QLineF& l) {
+        std::ostringstream o;
+        o << "(" << l.x1() << ", " << l.y1() << ") – (" << l.x2() << ", " << l.y2() << ")";
+        return o.str();
+    };
+    // Two lines cross where they meet inside both, away from their ends.
+    const auto across = [](const QLineF& a, const QLineF& b) {
+        QPointF at;
+        if (a.intersects(b, &at) != QLineF::BoundedIntersection)
+            return false;
+        constexpr double kEnd = 0.05;
+        return QLineF(at, a.p1()).length() > kEnd && QLineF(at, a.p2()).length() > kEnd &&
+               QLineF(at, b.p1()).length() > kEnd && QLineF(at, b.p2()).length() > kEnd;
+    };
+    const auto along = [](const QLineF& a, const QLineF& b) {
+        return std::fabs(a.dy()) < kTouch && std::fabs(b.dy()) < kTouch && std::fabs(a.y1() - b.y1()) < 0.05 &&
+               std::min(std::max(a.x1(), a.x2()), std::max(b.x1(), b.x2())) -
+                       std::max(std::min(a.x1(), a.x2()), std::min(b.x1(), b.x2())) >=
+                   1;
+    };
+    std::vector<std::string> faults;
+    for (const PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible() || std::find(parts.begin(), parts.end(), s.Id) == parts.end())
+            continue;
+        const std::vector<QLineF> chains = ChainLines(s);
+        for (const SheetLabel& l : labels) {
+            if (l.part != s.Id)
+                continue;
+            const QLineF& shelf = l.lines.front();
+            for (const SheetText& v : values) {
+                if (v.part != s.Id)
+                    continue;
+                const bool own =
+                    std::any_of(l.texts.begin(), l.texts.end(), [&](const QRectF& t) { return t == v.local; });
+                const bool over = std::any_of(l.texts.begin(), l.texts.end(), [&](const QRectF& t) {
+                    return t != v.local && BoxesOverlap(t, v.local);
+                });
+                if (!own && !over && !LineCrossesBox(shelf, StruckPart(v.local)))
+                    continue;
+                std::ostringstream o;
+                o << name(l) << (own ? " stands with" : " is over") << " the value \"" << v.text.toStdString()
+                  << "\" at (" << v.local.left() << ", " << v.local.top() << ")";
+                faults.push_back(o.str());
+            }
+            for (const QLineF& c : chains) {
+                const bool struck = std::any_of(l.texts.begin(), l.texts.end(),
+                                                [&](const QRectF& t) { return LineCrossesBox(c, StruckPart(t)); });
+                if (struck)
+                    faults.push_back(name(l) + " is printed across the dimension line " + line(c));
+                else if (across(shelf, c) || along(shelf, c))
+                    faults.push_back("the shelf of " + name(l) + " meets the dimension line " + line(c));
+            }
+        }
+    }
+    return faults;
+}
+
 }  // namespace drawing::testing

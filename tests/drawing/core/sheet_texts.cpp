@@ -216,6 +216,34 @@ std::vector<double> ValueLengths(const QString& text)
 
 }  // namespace
 
+bool IsDimensionValue(const QString& text)
+{
+    return !ValueLengths(text).empty();
+}
+
+std::vector<QLineF> ChainLines(const PlotSegment& s)
+{
+    const std::vector<Chain> chains = Chains(s);
+    std::vector<QLineF> lines;
+    for (const PlotPrimitive& p : s.Prims) {
+        if (p.Kind != kPrimLine)
+            continue;
+        const QLineF l(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+        const bool column = Plumb(l);
+        if (!column && !Flat(l))
+            continue;
+        const double across = column ? l.x1() : l.y1();
+        const double lo = column ? std::min(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
+        const double hi = column ? std::max(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
+        if (std::any_of(chains.begin(), chains.end(), [&](const Chain& c) {
+                return c.column == column && std::fabs(c.across - across) < 1e-3 && lo >= c.lo - 1e-3 &&
+                       hi <= c.hi + 1e-3;
+            }))
+            lines.push_back(l);
+    }
+    return lines;
+}
+
 std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::function<double(int)>& mmPerPaperMm, const char* (*partName)(int))
 {
