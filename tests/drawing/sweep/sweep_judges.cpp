@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <iostream>
 #include <sstream>
@@ -19,7 +20,7 @@ SheetFaults JudgeSheet(const PlotSub& plot, const std::vector<int>& parts, const
     for (const std::string& fault : TextFaults(plot, parts, partName)) {
         const char* judge = fault.find(") overprints ") != std::string::npos  ? "overprint"
                             : fault.find(") runs into ") != std::string::npos ? "run-together"
-                                                                                : "notation";
+                                                                              : "notation";
         faults[judge].push_back(fault);
     }
     const auto add = [&](const char* judge, std::vector<std::string> found) {
@@ -57,6 +58,12 @@ SweepBaseline::SweepBaseline(QString relative) : relative_(std::move(relative))
 
 void SweepBaseline::Judge(const std::string& sheet, const SheetFaults& faults)
 {
+    // SWEEP_SHOW (a regular expression of sheets, "h079 1:200" say) prints their faults, recorded or not.
+    static const QRegularExpression show(qEnvironmentVariable("SWEEP_SHOW"));
+    if (qEnvironmentVariableIsSet("SWEEP_SHOW") && show.match(QString::fromStdString(sheet)).hasMatch())
+        for (const auto& [judge, found] : faults)
+            for (const std::string& fault : found)
+                std::cout << sheet << " " << judge << ": " << fault << "\n";
     std::map<std::string, int>& counts = made_[sheet];
     const auto it = recorded_.find(sheet);
     const std::map<std::string, int> recorded = it == recorded_.end() ? std::map<std::string, int>() : it->second;
@@ -65,8 +72,8 @@ void SweepBaseline::Judge(const std::string& sheet, const SheetFaults& faults)
         const auto r = recorded.find(judge);
         const int before = r == recorded.end() ? 0 : r->second;
         if (counts[judge] > before) {
-            gained_ += "\n" + sheet + " " + judge + ": " + std::to_string(before) + " → " +
-                       std::to_string(counts[judge]);
+            gained_ +=
+                "\n" + sheet + " " + judge + ": " + std::to_string(before) + " → " + std::to_string(counts[judge]);
             for (const std::string& fault : found)
                 gained_ += "\n    " + fault;
         }

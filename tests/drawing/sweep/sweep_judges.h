@@ -27,7 +27,8 @@ SheetFaults JudgeSheet(const PlotSub& plot, const std::vector<int>& parts, const
 
 // The recorded fault counts of the sweep's sheets (a golden file of lines "sheet judge count"), each sheet named
 // by its project and scale ("h017 1:200"). A sheet that shows more faults of a judge than recorded fails; one
-// that shows fewer is reported, so that the record is tightened (UPDATE_GOLDEN=1 rewrites it).
+// that shows fewer is reported, so that the record is tightened (UPDATE_GOLDEN=1 rewrites it). SWEEP_SHOW=<regular
+// expression> prints every fault of the sheets it matches ("h079 1:200", "p01[0-9]").
 class SweepBaseline {
 public:
     // The record at tests/golden/<relative>.

@@ -100,8 +100,9 @@ drawing::testing::SweepProject SweepProjectOf(int id)
         zone(at, rings, pitch);
     }
     zone(plateHeight, r.Chance(70), r.Pick(std::vector<double>{0.5, 1.0, 1.5}));
-    sql += QStringLiteral("DELETE FROM \"プレート種別\";\nINSERT INTO \"プレート種別\" (PtLoc, ptt, Hky_tp, Hky_H, Hky_b, "
-                          "Hky_wt, Hky_ft, Pich) VALUES\n  ") +
+    sql += QStringLiteral(
+               "DELETE FROM \"プレート種別\";\nINSERT INTO \"プレート種別\" (PtLoc, ptt, Hky_tp, Hky_H, Hky_b, "
+               "Hky_wt, Hky_ft, Pich) VALUES\n  ") +
            zones.join(QStringLiteral(",\n  ")) + QStringLiteral(";\n");
 
     const int curved = static_cast<int>(std::lround(shortSide * 20));
@@ -110,15 +111,16 @@ drawing::testing::SweepProject SweepProjectOf(int id)
     sql += QStringLiteral("DELETE FROM \"Bプレート割付\";\nINSERT INTO \"Bプレート割付\" (Straight, Curve) VALUES ") +
            RingRows(2 * straightPerSide, curved, true) + QStringLiteral(";\n");
 
-    // The levels, from the lowest at the excavation bottom upwards; a project of close levels keeps them close.
+    // The levels, from the lowest at the excavation bottom up to the top, 0.8 to 3 m apart (0.8 to 1.5 m on a
+    // project of close levels); now and then fewer, the upper part left as it is.
     sql += QStringLiteral("DELETE FROM \"支保工段データ\";\n");
     if (oval) {
-        const int levels = r.Int(1, kMaxLevels);
+        const int levels = r.Chance(30) ? r.Int(1, kMaxLevels) : kMaxLevels;
         const bool close = r.Chance(40);
         std::vector<std::pair<double, Section>> rows;
         Section member = kLease[static_cast<std::size_t>(r.Int(1, 2))];
         double level = depth - top - std::ceil(member.b / 2.0) / 1000;
-        for (int i = 0; i < levels && level > 0.4; ++i) {
+        while (static_cast<int>(rows.size()) < levels && level > 0.4) {
             rows.emplace_back(level, member);
             level -= close ? r.Step(0.8, 1.5, 0.1) : r.Step(0.8, 3.0, 0.1);
             member = kLease[static_cast<std::size_t>(std::max(0, r.Int(-1, 2)))];
@@ -127,8 +129,9 @@ drawing::testing::SweepProject SweepProjectOf(int id)
         QStringList values;
         for (const auto& [d, m] : rows)
             values << QStringLiteral("(%1, %2, %3)").arg(SqlNumber(d), Member(m), Member(m));
-        sql += QStringLiteral("INSERT INTO \"支保工段データ\" (Depth, HR_Tp, HR_H, HR_B, HR_wt, HR_ft, HR_Nh, KR_Tp, "
-                              "KR_H, KR_B, KR_wt, KR_ft, KR_Nh) VALUES\n  ") +
+        sql += QStringLiteral(
+                   "INSERT INTO \"支保工段データ\" (Depth, HR_Tp, HR_H, HR_B, HR_wt, HR_ft, HR_Nh, KR_Tp, "
+                   "KR_H, KR_B, KR_wt, KR_ft, KR_Nh) VALUES\n  ") +
                values.join(QStringLiteral(",\n  ")) + QStringLiteral(";\n");
     } else {
         sql += QStringLiteral("UPDATE \"支保工データ\" SET TB_Tp = '', TB_H = 0, TB_B = 0, TB_Wt = 0, TB_FT = 0;\n");
@@ -142,10 +145,12 @@ drawing::testing::SweepProject SweepProjectOf(int id)
     }
     const double span = r.Pick(std::vector<double>{2.0, 3.0});
     const int code = span == 2.0 ? 2 : 1;
-    const int spans = std::min(kMaxSpans, static_cast<int>(std::ceil((oval ? longSide : shortSide) / span)) + r.Int(0, 1));
+    const int spans =
+        std::min(kMaxSpans, static_cast<int>(std::ceil((oval ? longSide : shortSide) / span)) + r.Int(0, 1));
     const int across = std::min(kDeckSlots, static_cast<int>(std::floor(shortSide)) + r.Int(1, 2));
-    sql += QStringLiteral("UPDATE \"覆工データ\" SET FkUmu = 1, FkSizeH = %1, FkSizeV = %2, FkCenter = 1, "
-                          "FkSG_Hoko = 1, FkKsKind = %3;\n")
+    sql += QStringLiteral(
+               "UPDATE \"覆工データ\" SET FkUmu = 1, FkSizeH = %1, FkSizeV = %2, FkCenter = 1, "
+               "FkSG_Hoko = 1, FkKsKind = %3;\n")
                .arg(SqlNumber(spans * span), SqlNumber(across))
                .arg(r.Int(1, 3));
     QStringList spanRows;
@@ -158,8 +163,9 @@ drawing::testing::SweepProject SweepProjectOf(int id)
         plateRows << QStringLiteral("(") + row.join(QStringLiteral(", ")) + QStringLiteral(")");
     }
     sql += QStringLiteral("INSERT INTO \"覆工主桁間隔\" (Span) VALUES ") + spanRows.join(QStringLiteral(", ")) +
-           QStringLiteral(";\nINSERT INTO \"覆工板種別\" (Slot1, Slot2, Slot3, Slot4, Slot5, Slot6, Slot7, Slot8, "
-                          "Slot9, Slot10) VALUES\n  ") +
+           QStringLiteral(
+               ";\nINSERT INTO \"覆工板種別\" (Slot1, Slot2, Slot3, Slot4, Slot5, Slot6, Slot7, Slot8, "
+               "Slot9, Slot10) VALUES\n  ") +
            plateRows.join(QStringLiteral(",\n  ")) + QStringLiteral(";\n");
     return {QStringLiteral("h%1").arg(id, 3, 10, QLatin1Char('0')), QStringLiteral("oval.hvd"), sql};
 }

@@ -25,7 +25,8 @@ protected:
         int col = 0;
         return CheckInitialData(*project, project->shaft, message, true) == 0 &&
                CheckPlateData(*project, project->shaft, message, row, col) == 0 &&
-               (project->shaft.Type != 1 || CheckBracingData(*project, project->shaft, message, row, col, false) == 0) &&
+               (project->shaft.Type != 1 ||
+                CheckBracingData(*project, project->shaft, message, row, col, false) == 0) &&
                CheckDeckData(*project, project->shaft, message, row, col, true) == 0 &&
                DrawingRefusal(project->plotPositions).isEmpty();
     }

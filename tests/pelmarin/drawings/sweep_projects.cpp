@@ -54,21 +54,25 @@ QString DeckSql(drawing::testing::SweepRandom& r, double width, double length)
     const int plates = std::min(kDeckPositions, static_cast<int>(std::floor(across)) + r.Int(1, 2));
     const double sizeAlong = spacings * spacing;
     const int kind = r.Int(1, 3);
-    QString sql = QStringLiteral("UPDATE \"覆工データ\" SET FkUmu = 1, FkKUType = %1, FkSizeH = %2, FkSizeV = %3, "
-                                 "FkSG_Hoko = %4, FkCenter = 1, FkShiftH = 0, FkShiftV = 0, ")
-                      .arg(channel ? 1 : 2)
-                      .arg(SqlNumber(direction == 1 ? sizeAlong : plates), SqlNumber(direction == 1 ? plates : sizeAlong))
-                      .arg(direction);
-    sql += channel ? QStringLiteral("FkSG_Tp = 'H', FkSG_H = 300, FkSG_B = 300, FkSG_WT = 100, FkSG_FT = 150, "
-                                    "FkSG_Nh = 1, FkKUH_Tp = '', FkKUH_H = -999, FkKUC_H = 150, FkKUC_B = 75, "
-                                    "FkKUC_WT = 65, FkKUC_FT = 100, FkTUK_Tp = 'H', FkTUK_H = 300, FkTUK_B = 300, "
-                                    "FkTUK_WT = 100, FkTUK_FT = 150, FkTUK_Nh = 1, FkTTZ_H = 150, FkTTZ_B = 75, "
-                                    "FkTTZ_WT = 65, FkTTZ_FT = 100, FkAG1_H = 100, FkAG1_B = 75, FkAG1_T = 70, "
-                                    "FkAG2_H = 100, FkAG2_B = 75, FkAG2_T = 70, FkKUNaga = 1, ")
-                   : QStringLiteral("FkSG_Tp = 'H', FkSG_H = 350, FkSG_B = 350, FkSG_WT = 120, FkSG_FT = 190, "
-                                    "FkSG_Nh = 1, FkKUH_Tp = 'H', FkKUH_H = 300, FkKUH_B = 300, FkKUH_WT = 100, "
-                                    "FkKUH_FT = 150, FkKUH_Nh = 1, FkKUC_H = -999, FkTUK_Tp = '', FkTUK_H = -999, "
-                                    "FkTTZ_H = -999, FkAG1_H = -999, FkAG2_H = -999, FkKUNaga = 1, ");
+    QString sql =
+        QStringLiteral(
+            "UPDATE \"覆工データ\" SET FkUmu = 1, FkKUType = %1, FkSizeH = %2, FkSizeV = %3, "
+            "FkSG_Hoko = %4, FkCenter = 1, FkShiftH = 0, FkShiftV = 0, ")
+            .arg(channel ? 1 : 2)
+            .arg(SqlNumber(direction == 1 ? sizeAlong : plates), SqlNumber(direction == 1 ? plates : sizeAlong))
+            .arg(direction);
+    sql += channel ? QStringLiteral(
+                         "FkSG_Tp = 'H', FkSG_H = 300, FkSG_B = 300, FkSG_WT = 100, FkSG_FT = 150, "
+                         "FkSG_Nh = 1, FkKUH_Tp = '', FkKUH_H = -999, FkKUC_H = 150, FkKUC_B = 75, "
+                         "FkKUC_WT = 65, FkKUC_FT = 100, FkTUK_Tp = 'H', FkTUK_H = 300, FkTUK_B = 300, "
+                         "FkTUK_WT = 100, FkTUK_FT = 150, FkTUK_Nh = 1, FkTTZ_H = 150, FkTTZ_B = 75, "
+                         "FkTTZ_WT = 65, FkTTZ_FT = 100, FkAG1_H = 100, FkAG1_B = 75, FkAG1_T = 70, "
+                         "FkAG2_H = 100, FkAG2_B = 75, FkAG2_T = 70, FkKUNaga = 1, ")
+                   : QStringLiteral(
+                         "FkSG_Tp = 'H', FkSG_H = 350, FkSG_B = 350, FkSG_WT = 120, FkSG_FT = 190, "
+                         "FkSG_Nh = 1, FkKUH_Tp = 'H', FkKUH_H = 300, FkKUH_B = 300, FkKUH_WT = 100, "
+                         "FkKUH_FT = 150, FkKUH_Nh = 1, FkKUC_H = -999, FkTUK_Tp = '', FkTUK_H = -999, "
+                         "FkTTZ_H = -999, FkAG1_H = -999, FkAG2_H = -999, FkKUNaga = 1, ");
     sql += kind == 1   ? QStringLiteral("FkKsKind = 1, FkKsW = 0, FkKsCnT = 0, FkKsIsT = 0;\n")
            : kind == 2 ? QStringLiteral("FkKsKind = 2, FkKsW = 0.6, FkKsCnT = 0.15, FkKsIsT = 0.2;\n")
                        : QStringLiteral("FkKsKind = 3, FkKsW = 0, FkKsCnT = 0.1, FkKsIsT = 0.1;\n");
@@ -85,9 +89,10 @@ QString DeckSql(drawing::testing::SweepRandom& r, double width, double length)
         plateRows << QStringLiteral("(") + row.join(QStringLiteral(", ")) + QStringLiteral(")");
     }
     sql += QStringLiteral("DELETE FROM \"覆工主桁間隔\";\nINSERT INTO \"覆工主桁間隔\" (Span) VALUES ") +
-           spacingRows.join(QStringLiteral(", ")) + QStringLiteral(";\nDELETE FROM \"覆工板種別\";\nINSERT INTO \"覆工板種別\" (") +
-           columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES\n  ") + plateRows.join(QStringLiteral(",\n  ")) +
-           QStringLiteral(";\n");
+           spacingRows.join(QStringLiteral(", ")) +
+           QStringLiteral(";\nDELETE FROM \"覆工板種別\";\nINSERT INTO \"覆工板種別\" (") +
+           columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES\n  ") +
+           plateRows.join(QStringLiteral(",\n  ")) + QStringLiteral(";\n");
     return sql;
 }
 
@@ -100,8 +105,8 @@ drawing::testing::SweepProject SweepProjectOf(int id)
     const bool soldier = r.Chance(40);
     const bool small = r.Chance(30);
     const double width = shaft ? (small ? r.Step(2.0, 4.0, 0.5) : r.Step(3.0, 12.0, 0.5)) : r.Step(2.0, 8.0, 0.5);
-    const double length = shaft ? (small ? r.Step(width, 5.0, 0.5) : r.Step(std::max(width, 5.0), 40.0, 0.5))
-                                : r.Step(10.0, 40.0, 1.0);
+    const double length =
+        shaft ? (small ? r.Step(width, 5.0, 0.5) : r.Step(std::max(width, 5.0), 40.0, 0.5)) : r.Step(10.0, 40.0, 1.0);
     const QString example = !shaft    ? QStringLiteral("continuous_sheet_pile.ksd")
                             : soldier ? QStringLiteral("closed_soldier_pile.ksd")
                                       : QStringLiteral("closed_sheet_pile.ksd");
@@ -116,15 +121,17 @@ drawing::testing::SweepProject SweepProjectOf(int id)
         depths.push_back(depths.back() + (close ? r.Step(1.0, 1.5, 0.1) : r.Step(1.0, 3.0, 0.1)));
     const double depth = std::min(30.0, std::ceil((depths.back() + top + r.Step(1.0, 4.0, 0.5)) * 2) / 2);
 
-    QString sql = QStringLiteral("UPDATE \"初期データ\" SET TITL = '生成立坑 %1', Haba = %2, Naga = %3, Dpth = %4, "
-                                 "TpSpc = %5, KiriSpn = %6;\n")
+    QString sql = QStringLiteral(
+                      "UPDATE \"初期データ\" SET TITL = '生成立坑 %1', Haba = %2, Naga = %3, Dpth = %4, "
+                      "TpSpc = %5, KiriSpn = %6;\n")
                       .arg(id, 3, 10, QLatin1Char('0'))
                       .arg(SqlNumber(width), SqlNumber(length), SqlNumber(depth), SqlNumber(top),
                            SqlNumber(shaft ? 0 : r.Step(1.0, 3.0, 0.5)));
     if (!shaft && soldier)
-        sql += QStringLiteral("UPDATE \"初期データ\" SET Yaita = 2;\nUPDATE \"矢板データ\" SET YtNm = '', CnrTp = 2, "
-                              "OY_Tp = 'H', OY_H = 300, OY_B = 300, OY_Wt = 100, OY_FT = 150, OySpn = 1.2, "
-                              "YkYtL = 1100, YkYtB = 150, YkYtT = 40;\n");
+        sql += QStringLiteral(
+            "UPDATE \"初期データ\" SET Yaita = 2;\nUPDATE \"矢板データ\" SET YtNm = '', CnrTp = 2, "
+            "OY_Tp = 'H', OY_H = 300, OY_B = 300, OY_Wt = 100, OY_FT = 150, OySpn = 1.2, "
+            "YkYtL = 1100, YkYtB = 150, YkYtT = 40;\n");
     if (!soldier)
         sql += QStringLiteral("UPDATE \"矢板データ\" SET YtNm = '%1', CnrTp = %2;\n")
                    .arg(r.Pick(std::vector<QString>{QStringLiteral("Ⅱ"), QStringLiteral("Ⅲ"), QStringLiteral("Ⅳ")}))
@@ -156,8 +163,9 @@ drawing::testing::SweepProject SweepProjectOf(int id)
     }
     for (int i = 1; atStruts && i <= std::min<int>(static_cast<int>(along.size()), 8); ++i)
         marks[i] = QLatin1Char('1');
-    sql += QStringLiteral("UPDATE \"火打データ\" SET KjnPt = %1, Umu1 = %2, Szh1 = %3, SzV1 = %3, Umu2 = %4, Szh2 = %3, "
-                          "SzV2 = %3, Umu3 = 0, TateUmu = '%5', YokoUmu = '00000000';\n")
+    sql += QStringLiteral(
+               "UPDATE \"火打データ\" SET KjnPt = %1, Umu1 = %2, Szh1 = %3, SzV1 = %3, Umu2 = %4, Szh2 = %3, "
+               "SzV2 = %3, Umu3 = 0, TateUmu = '%5', YokoUmu = '00000000';\n")
                .arg(r.Int(1, 2))
                .arg(ends ? 1 : 0)
                .arg(SqlNumber(corner))

@@ -22,9 +22,9 @@ protected:
     bool Accepted()
     {
         const CheckFailure f = CheckBeforeDrawing(Context(Data(), project->values), Options());
-        return f.item == 0 && DrawingRefusal(Data(), Options(), project->records.plotPositions, project->values,
-                                             Catalogue())
-                                  .isEmpty();
+        return f.item == 0 &&
+               DrawingRefusal(Data(), Options(), project->records.plotPositions, project->values, Catalogue())
+                   .isEmpty();
     }
 };
 
