@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -60,14 +61,17 @@ double AngleBetween(const QLineF& a, const QLineF& b)
 std::vector<QLineF> ArrowedLines(const std::vector<QLineF>& lines)
 {
     std::vector<QLineF> arrowed;
+    std::vector<QLineF> heads;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(heads),
+                 [](const QLineF& l) { return std::fabs(l.length() - 2.5) <= 0.05; });
     for (const QLineF& shaft : lines) {
         if (shaft.length() < 3)
             continue;
         for (const QPointF& tip : {shaft.p1(), shaft.p2()}) {
             const QLineF out = From(shaft, tip);
             int strokes = 0;
-            for (const QLineF& l : lines) {
-                if (std::fabs(l.length() - 2.5) > 0.05 || !(Same(l.p1(), tip) || Same(l.p2(), tip)))
+            for (const QLineF& l : heads) {
+                if (!(Same(l.p1(), tip) || Same(l.p2(), tip)))
                     continue;
                 if (AngleBetween(From(l, tip), out) < 10)
                     ++strokes;
@@ -347,20 +351,24 @@ std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<
     std::vector<std::string> faults;
     // A label of a member is printed on no line running along its texts (a member's outline, another label's
     // shelf); lines across it, such as a beam's seen edge, are crossed as drawings do.
+    std::map<int, std::vector<QLineF>> levelLines;
+    for (const PlotSegment& s : plot.Segments())
+        if (std::find(parts.begin(), parts.end(), s.Id) != parts.end())
+            for (const QLineF& line : PartLines(s))
+                if (std::fabs(std::remainder(Degrees(line), 180.0)) < 10)
+                    levelLines[s.Id].push_back(line);
     for (const SheetLabel& l : labels) {
         if (std::none_of(members.begin(), members.end(),
                          [&](const SheetMember& m) { return m.part == l.part && m.word == l.word; }))
             continue;
-        const auto segment = std::find_if(plot.Segments().begin(), plot.Segments().end(),
-                                          [&](const PlotSegment& s) { return s.Id == l.part; });
-        for (const QLineF& line : PartLines(*segment)) {
-            if (OwnLine(l, line))
+        for (const QLineF& line : levelLines[l.part]) {
+            const QRectF reach = QRectF(line.p1(), line.p2()).normalized();
+            if (!reach.adjusted(-0.01, -0.01, 0.01, 0.01).intersects(l.box) || OwnLine(l, line))
                 continue;
             std::ostringstream o;
             o << "(" << line.x1() << ", " << line.y1() << ") – (" << line.x2() << ", " << line.y2() << ")";
-            const bool level = std::fabs(std::remainder(Degrees(line), 180.0)) < 10;
-            if (level && std::any_of(l.texts.begin(), l.texts.end(),
-                                     [&](const QRectF& t) { return LineCrossesBox(line, StruckPart(t)); }))
+            if (std::any_of(l.texts.begin(), l.texts.end(),
+                            [&](const QRectF& t) { return LineCrossesBox(line, StruckPart(t)); }))
                 faults.push_back(name(l) + " is printed on the line " + o.str());
         }
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <tuple>
@@ -150,6 +151,10 @@ std::vector<Chain> Chains(const PlotSegment& s)
             lines.emplace_back(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
         else if (p.IsFullCircle() && p.Coords[4] < 1)
             dots.emplace_back(p.Coords[0], p.Coords[1]);
+    // The strokes an arrowhead may be drawn with, looked through for every line's ends.
+    std::vector<QLineF> strokes;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(strokes),
+                 [](const QLineF& l) { return std::fabs(l.length() - 2.52) < 0.1; });
     // Every straight run of lines along a row or up a column; those with an arrowhead are dimension lines,
     // their arrowheads' tips and the dots on them the breaks between bays.
     std::vector<Chain> runs;
@@ -161,7 +166,7 @@ std::vector<Chain> Chains(const PlotSegment& s)
         const double b = column ? l.y2() : l.x2();
         Chain run{column, column ? l.x1() : l.y1(), std::min(a, b), std::max(a, b), {}};
         for (const QPointF& end : {l.p1(), l.p2()})
-            if (std::any_of(lines.begin(), lines.end(),
+            if (std::any_of(strokes.begin(), strokes.end(),
                             [&](const QLineF& stroke) { return ArrowAt(stroke, end, column); }))
                 run.breaks.push_back(column ? end.y() : end.x());
         runs.push_back(run);
