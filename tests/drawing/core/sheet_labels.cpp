@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -60,14 +61,17 @@ double AngleBetween(const QLineF& a, const QLineF& b)
 std::vector<QLineF> ArrowedLines(const std::vector<QLineF>& lines)
 {
     std::vector<QLineF> arrowed;
+    std::vector<QLineF> heads;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(heads),
+                 [](const QLineF& l) { return std::fabs(l.length() - 2.5) <= 0.05; });
     for (const QLineF& shaft : lines) {
         if (shaft.length() < 3)
             continue;
         for (const QPointF& tip : {shaft.p1(), shaft.p2()}) {
             const QLineF out = From(shaft, tip);
             int strokes = 0;
-            for (const QLineF& l : lines) {
-                if (std::fabs(l.length() - 2.5) > 0.05 || !(Same(l.p1(), tip) || Same(l.p2(), tip)))
+            for (const QLineF& l : heads) {
+                if (!(Same(l.p1(), tip) || Same(l.p2(), tip)))
                     continue;
                 if (AngleBetween(From(l, tip), out) < 10)
                     ++strokes;
@@ -347,24 +351,92 @@ std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<
     std::vector<std::string> faults;
     // A label of a member is printed on no line running along its texts (a member's outline, another label's
     // shelf); lines across it, such as a beam's seen edge, are crossed as drawings do.
+    std::map<int, std::vector<QLineF>> levelLines;
+    for (const PlotSegment& s : plot.Segments())
+        if (std::find(parts.begin(), parts.end(), s.Id) != parts.end())
+            for (const QLineF& line : PartLines(s))
+                if (std::fabs(std::remainder(Degrees(line), 180.0)) < 10)
+                    levelLines[s.Id].push_back(line);
     for (const SheetLabel& l : labels) {
         if (std::none_of(members.begin(), members.end(),
                          [&](const SheetMember& m) { return m.part == l.part && m.word == l.word; }))
             continue;
-        const auto segment = std::find_if(plot.Segments().begin(), plot.Segments().end(),
-                                          [&](const PlotSegment& s) { return s.Id == l.part; });
-        for (const QLineF& line : PartLines(*segment)) {
-            if (OwnLine(l, line))
+        for (const QLineF& line : levelLines[l.part]) {
+            const QRectF reach = QRectF(line.p1(), line.p2()).normalized();
+            if (!reach.adjusted(-0.01, -0.01, 0.01, 0.01).intersects(l.box) || OwnLine(l, line))
                 continue;
             std::ostringstream o;
             o << "(" << line.x1() << ", " << line.y1() << ") – (" << line.x2() << ", " << line.y2() << ")";
-            const bool level = std::fabs(std::remainder(Degrees(line), 180.0)) < 10;
-            if (level && std::any_of(l.texts.begin(), l.texts.end(),
-                                     [&](const QRectF& t) { return LineCrossesBox(line, StruckPart(t)); }))
+            if (std::any_of(l.texts.begin(), l.texts.end(),
+                            [&](const QRectF& t) { return LineCrossesBox(line, StruckPart(t)); }))
                 faults.push_back(name(l) + " is printed on the line " + o.str());
         }
     }
 
+    return faults;
+}
+
+std::vector<std::string> LabelDimensionFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                              const char* (*partName)(int))
+{
+    const std::vector<SheetLabel> labels = SheetLabels(plot, parts);
+    std::vector<SheetText> values = SheetTexts(plot);
+    std::erase_if(values, [](const SheetText& t) { return !IsDimensionValue(t.text); });
+    const auto name = [&](const SheetLabel& l) { return LabelName(l, partName); };
+    const auto line = [](const QLineF& l) {
+        std::ostringstream o;
+        o << "(" << l.x1() << ", " << l.y1() << ") – (" << l.x2() << ", " << l.y2() << ")";
+        return o.str();
+    };
+    // Two lines cross where they meet inside both, away from their ends.
+    const auto across = [](const QLineF& a, const QLineF& b) {
+        QPointF at;
+        if (a.intersects(b, &at) != QLineF::BoundedIntersection)
+            return false;
+        constexpr double kEnd = 0.05;
+        return QLineF(at, a.p1()).length() > kEnd && QLineF(at, a.p2()).length() > kEnd &&
+               QLineF(at, b.p1()).length() > kEnd && QLineF(at, b.p2()).length() > kEnd;
+    };
+    const auto along = [](const QLineF& a, const QLineF& b) {
+        return std::fabs(a.dy()) < kTouch && std::fabs(b.dy()) < kTouch && std::fabs(a.y1() - b.y1()) < 0.05 &&
+               std::min(std::max(a.x1(), a.x2()), std::max(b.x1(), b.x2())) -
+                       std::max(std::min(a.x1(), a.x2()), std::min(b.x1(), b.x2())) >=
+                   1;
+    };
+    std::vector<std::string> faults;
+    for (const PlotSegment& s : plot.Segments()) {
+        if (!s.IsVisible() || std::find(parts.begin(), parts.end(), s.Id) == parts.end())
+            continue;
+        const std::vector<QLineF> chains = ChainLines(s);
+        for (const SheetLabel& l : labels) {
+            if (l.part != s.Id)
+                continue;
+            const QLineF& shelf = l.lines.front();
+            for (const SheetText& v : values) {
+                if (v.part != s.Id)
+                    continue;
+                const bool own =
+                    std::any_of(l.texts.begin(), l.texts.end(), [&](const QRectF& t) { return t == v.local; });
+                const bool over = std::any_of(l.texts.begin(), l.texts.end(), [&](const QRectF& t) {
+                    return t != v.local && BoxesOverlap(t, v.local);
+                });
+                if (!own && !over && !LineCrossesBox(shelf, StruckPart(v.local)))
+                    continue;
+                std::ostringstream o;
+                o << name(l) << (own ? " stands with" : " is over") << " the value \"" << v.text.toStdString()
+                  << "\" at (" << v.local.left() << ", " << v.local.top() << ")";
+                faults.push_back(o.str());
+            }
+            for (const QLineF& c : chains) {
+                const bool struck = std::any_of(l.texts.begin(), l.texts.end(),
+                                                [&](const QRectF& t) { return LineCrossesBox(c, StruckPart(t)); });
+                if (struck)
+                    faults.push_back(name(l) + " is printed across the dimension line " + line(c));
+                else if (across(shelf, c) || along(shelf, c))
+                    faults.push_back("the shelf of " + name(l) + " meets the dimension line " + line(c));
+            }
+        }
+    }
     return faults;
 }
 

@@ -68,4 +68,10 @@ std::vector<std::string> LabelFaults(const PlotSub& plot, const std::vector<int>
 std::vector<std::string> LabelLineFaults(const PlotSub& plot, const std::vector<int>& parts,
                                          const std::vector<SheetMember>& members, const char* (*partName)(int));
 
+// Labels over the dimensions of these parts: a label's texts or its shelf over a dimension value, or across or
+// along a line of a dimension chain, read as part of that dimension (a shelf across a level chain reads as one
+// more level, a value on a label's shelf as the label's). Every label is judged, whatever its member.
+std::vector<std::string> LabelDimensionFaults(const PlotSub& plot, const std::vector<int>& parts,
+                                              const char* (*partName)(int));
+
 }  // namespace drawing::testing

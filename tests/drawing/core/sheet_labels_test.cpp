@@ -1,6 +1,6 @@
 // The label judge reads a sheet's labels as a checking engineer does: top to bottom in their members' order,
-// and a leader or shelf through another text strikes it out, where a line that only ends at or touches a text's
-// box does not.
+// a leader or shelf through another text strikes it out, where a line that only ends at or touches a text's
+// box does not, and a label over a dimension reads as part of it.
 
 #include "model_dump.h"
 #include "sheet_labels.h"
@@ -87,6 +87,47 @@ TEST(SheetLabelsTest, ALeaderOrShelfThroughAnotherTextStrikesIt)
             return f.find("crosses \"1500\"") != std::string::npos;
         });
         EXPECT_EQ(struck, c.struck) << c.name;
+    }
+}
+
+// The label of the case above (its word from (11, 10.5)) beside an upright dimension chain or a value: a chain
+// line across its shelf reads as one more level, one through its word strikes it, a value on its shelf reads
+// as the label's; a chain its shelf ends at or one clear of it is no fault.
+TEST(SheetLabelsTest, ALabelOverADimensionReadsAsPartOfIt)
+{
+    const struct {
+        const char* name;
+        double chainAt;  // where an upright chain stands, or 0 for none
+        QPointF value;   // where a value starts on its base line, or (0, 0) for none
+        const char* fault;
+    } cases[] = {
+        {"a chain across the shelf", 20, {}, "meets the dimension line"},
+        {"a chain through the word", 13, {}, "is printed across the dimension line"},
+        {"a chain the shelf ends at", 30, {}, nullptr},
+        {"a chain clear of the label", 40, {}, nullptr},
+        {"a value on the shelf", 0, {18, 10.5}, "stands with the value"},
+        {"a value the word overprints", 0, {12, 11.5}, "is over the value"},
+        {"a value clear of the label", 0, {40, 10.5}, nullptr},
+    };
+    for (const auto& c : cases) {
+        PlotSub plot = OneSegmentPlot();
+        DrawLeaderLine(plot, 0, 0, 10, 20, 0, 45);
+        DrawLabelText(plot, 11, 10.5, QStringLiteral("切梁"), 0, 2.5, 0);
+        if (c.chainAt != 0) {
+            DrawDimensionLine(plot, c.chainAt, -10, c.chainAt, 4);
+            DrawDimensionLine(plot, c.chainAt, 4, c.chainAt, 24);
+        }
+        if (!c.value.isNull())
+            DrawLabelText(plot, c.value.x(), c.value.y(), QStringLiteral("1500"), 0, 2.5, 0);
+        ASSERT_EQ(SheetLabels(plot, {1}).size(), 1u) << c.name;
+        const std::vector<std::string> faults = LabelDimensionFaults(plot, {1}, PartName);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << c.name << ": " << (faults.empty() ? "" : faults.front());
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.find(c.fault) != std::string::npos;
+        })) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <tuple>
@@ -150,6 +151,10 @@ std::vector<Chain> Chains(const PlotSegment& s)
             lines.emplace_back(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
         else if (p.IsFullCircle() && p.Coords[4] < 1)
             dots.emplace_back(p.Coords[0], p.Coords[1]);
+    // The strokes an arrowhead may be drawn with, looked through for every line's ends.
+    std::vector<QLineF> strokes;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(strokes),
+                 [](const QLineF& l) { return std::fabs(l.length() - 2.52) < 0.1; });
     // Every straight run of lines along a row or up a column; those with an arrowhead are dimension lines,
     // their arrowheads' tips and the dots on them the breaks between bays.
     std::vector<Chain> runs;
@@ -161,7 +166,7 @@ std::vector<Chain> Chains(const PlotSegment& s)
         const double b = column ? l.y2() : l.x2();
         Chain run{column, column ? l.x1() : l.y1(), std::min(a, b), std::max(a, b), {}};
         for (const QPointF& end : {l.p1(), l.p2()})
-            if (std::any_of(lines.begin(), lines.end(),
+            if (std::any_of(strokes.begin(), strokes.end(),
                             [&](const QLineF& stroke) { return ArrowAt(stroke, end, column); }))
                 run.breaks.push_back(column ? end.y() : end.x());
         runs.push_back(run);
@@ -215,6 +220,34 @@ std::vector<double> ValueLengths(const QString& text)
 }
 
 }  // namespace
+
+bool IsDimensionValue(const QString& text)
+{
+    return !ValueLengths(text).empty();
+}
+
+std::vector<QLineF> ChainLines(const PlotSegment& s)
+{
+    const std::vector<Chain> chains = Chains(s);
+    std::vector<QLineF> lines;
+    for (const PlotPrimitive& p : s.Prims) {
+        if (p.Kind != kPrimLine)
+            continue;
+        const QLineF l(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+        const bool column = Plumb(l);
+        if (!column && !Flat(l))
+            continue;
+        const double across = column ? l.x1() : l.y1();
+        const double lo = column ? std::min(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
+        const double hi = column ? std::max(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
+        if (std::any_of(chains.begin(), chains.end(), [&](const Chain& c) {
+                return c.column == column && std::fabs(c.across - across) < 1e-3 && lo >= c.lo - 1e-3 &&
+                       hi <= c.hi + 1e-3;
+            }))
+            lines.push_back(l);
+    }
+    return lines;
+}
 
 std::vector<std::string> ValueFaults(const PlotSub& plot, const std::vector<int>& parts,
                                      const std::function<double(int)>& mmPerPaperMm, const char* (*partName)(int))

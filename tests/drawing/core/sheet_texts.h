@@ -5,6 +5,7 @@
 
 #include "drawing/core/plot_sub.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 
@@ -35,6 +36,13 @@ std::vector<int> PartsFittingPaper(const PlotSub& plot, const QRectF& area);
 // to its total ("n@value+rest=total" holds n × value + rest = total), a count of 0, or a whole number
 // written with ".0". Empty when the text reads right.
 QString NotationFault(const QString& text);
+
+// Whether the text is a dimension value: a length ("1500", "2.5") or a run of bays ("7@500=3500").
+bool IsDimensionValue(const QString& text);
+
+// The drawn pieces of a part's dimension chains, in its stored coordinates: the lines along a row or up a
+// column that make a chain with arrowheads at its breaks (extension lines and arrowheads are not among them).
+std::vector<QLineF> ChainLines(const PlotSegment& s);
 
 // One line for every pair of texts of one of these parts that overprint each other or run together (end to
 // end on one line, less than the clear gap apart), and for every text of them whose notation is faulty, each
