@@ -319,13 +319,23 @@ bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label)
         label.leader.empty() ? std::nullopt
                              : std::optional<QLineF>(label.leader.back().translated(segment.ShiftX, segment.ShiftY));
     constexpr double kLevelDegrees = 10;
-    return std::any_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
-        if (p.Kind != kPrimLine)
-            return false;
+    // Only lines near the texts or the shelf can lie along them.
+    QRectF area;
+    for (const QRectF& t : texts)
+        area = area.isNull() ? t.normalized() : area | t.normalized();
+    if (shelf)
+        area = area.isNull() ? QRectF(shelf->p1(), shelf->p2()).normalized()
+                             : area | QRectF(shelf->p1(), shelf->p2()).normalized();
+    const std::vector<std::size_t> near = plot.CurrentIndex().Near(kPrimLine, area, 0.1);
+    return std::any_of(near.begin(), near.end(), [&](std::size_t i) {
+        const PlotPrimitive& p = segment.Prims[i];
         const QLineF line(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
-        const double degrees = std::atan2(line.dy(), line.dx()) * 180 / std::numbers::pi;
-        if (std::fabs(std::remainder(degrees, 180.0)) < kLevelDegrees &&
-            std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) { return LineCrossesBox(line, t); }))
+        const auto level = [&] {
+            const double degrees = std::atan2(line.dy(), line.dx()) * 180 / std::numbers::pi;
+            return std::fabs(std::remainder(degrees, 180.0)) < kLevelDegrees;
+        };
+        if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) { return LineCrossesBox(line, t); }) &&
+            level())
             return true;
         if (!shelf || std::fabs(line.dy()) > 1e-4 || std::fabs(line.y1() - shelf->y1()) > 0.05)
             return false;
