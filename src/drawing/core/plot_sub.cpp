@@ -144,7 +144,7 @@ void PlotSub::InterruptLines(const QRectF& box)
     PlotSegment& segment = CurrentSegment();
     const QRectF inside = box.translated(segment.ShiftX, segment.ShiftY);
     std::vector<PlotPrimitive> kept;
-    kept.reserve(segment.Prims.size());
+    kept.reserve(segment.Prims.size() + 64);
     for (const PlotPrimitive& p : segment.Prims) {
         if (p.Kind != kPrimLine) {
             kept.push_back(p);

@@ -9,32 +9,73 @@ namespace drawing {
 
 namespace {
 
-// A power of two, so that a cell's edges and a coordinate's cell are exact.
+// Cells are a power of two wide, so that a cell's edges and a coordinate's cell are exact; a grid whose cells
+// would be more than kMostDense grows them.
 constexpr double kCell = 4;
-// Coordinates beyond this (mm) and areas of more cells than this are no sheet's: every search meets them.
+constexpr std::int64_t kMostDense = std::int64_t{1} << 20;
+// A primitive over more cells than this lies loose beside the cells; one beyond kFar (mm) is no sheet's.
+constexpr std::int64_t kMostCells = std::int64_t{1} << 14;
 constexpr double kFar = 1e6;
-constexpr std::int64_t kMostCells = 1 << 14;
 // Rounding in a line's height across a cell stays far below this (mm).
 constexpr double kSlack = 1e-6;
+// Primitives added since the grids were built that searches meet by their extents, at most, before the
+// grids are built again.
+constexpr std::size_t kRecent = 32;
 
 bool OnSheet(double v)
 {
     return std::fabs(v) < kFar;
 }
 
-std::int64_t CellOf(double v)
+std::int64_t CellOf(double v, double cell)
 {
-    return static_cast<std::int64_t>(std::floor(v / kCell));
+    return static_cast<std::int64_t>(std::floor(v / cell));
 }
 
-std::uint64_t Key(std::int64_t column, std::int64_t row)
+// Whether two closed intervals share a point.
+bool Meets(double lo, double hi, double otherLo, double otherHi)
 {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32 | static_cast<std::uint32_t>(row);
+    return lo <= otherHi && otherLo <= hi;
 }
 
-bool Small(std::int64_t column0, std::int64_t column1, std::int64_t row0, std::int64_t row1)
+QRectF Extent(const PlotPrimitive& line)
 {
-    return (column1 - column0 + 1) * (row1 - row0 + 1) <= kMostCells;
+    return QRectF(QPointF(std::min(line.Coords[0], line.Coords[2]), std::min(line.Coords[1], line.Coords[3])),
+                  QPointF(std::max(line.Coords[0], line.Coords[2]), std::max(line.Coords[1], line.Coords[3])));
+}
+
+// Calls at(column, row) for each cell of the given size that a line passes through: cell by cell along its
+// longer extent, over the stretch of the shorter one that the line takes there.
+template <typename At>
+void ForEachCellOfLine(const PlotPrimitive& line, double cell, const At& at)
+{
+    const double x0 = line.Coords[0];
+    const double y0 = line.Coords[1];
+    const double x1 = line.Coords[2];
+    const double y1 = line.Coords[3];
+    const bool alongX = std::fabs(x1 - x0) >= std::fabs(y1 - y0);
+    const double a0 = alongX ? x0 : y0;
+    const double a1 = alongX ? x1 : y1;
+    const double b0 = alongX ? y0 : x0;
+    const double b1 = alongX ? y1 : x1;
+    const double low = std::min(a0, a1);
+    const double high = std::max(a0, a1);
+    const auto across = [&](double a) {
+        if (a == a0)
+            return b0;
+        if (a == a1)
+            return b1;
+        return b0 + (a - a0) * ((b1 - b0) / (a1 - a0));
+    };
+    for (std::int64_t step = CellOf(low, cell); step <= CellOf(high, cell); ++step) {
+        const double from = std::max(low, static_cast<double>(step) * cell);
+        const double to = std::min(high, static_cast<double>(step + 1) * cell);
+        const double c0 = across(from);
+        const double c1 = across(to);
+        for (std::int64_t other = CellOf(std::min(c0, c1) - kSlack, cell);
+             other <= CellOf(std::max(c0, c1) + kSlack, cell); ++other)
+            at(alongX ? step : other, alongX ? other : step);
+    }
 }
 
 }  // namespace
@@ -51,99 +92,95 @@ void SegmentIndex::Update(const PlotSegment& segment)
     for (std::size_t i = count_; i < segment.Prims.size(); ++i) {
         const PlotPrimitive& p = segment.Prims[i];
         kinds_.push_back(p.Kind);
-        boxes_.push_back(p.Kind == kPrimText ? TextBox(segment, p) : QRectF());
-        if (p.Kind == kPrimLine)
-            AddLine(p, i);
-        else if (p.Kind == kPrimText && p.Coords[0] > 0 && OnSheet(p.Coords[0]))
-            AddBox(texts_, boxes_.back(), i);
-        else if (p.Kind == kPrimText)
-            texts_.everywhere.push_back(i);
+        boxes_.push_back(p.Kind == kPrimText ? TextBox(segment, p) : p.Kind == kPrimLine ? Extent(p) : QRectF());
+        const QRectF& box = boxes_.back();
+        const bool onSheet = OnSheet(box.left()) && OnSheet(box.right()) && OnSheet(box.top()) &&
+                             OnSheet(box.bottom()) &&
+                             (p.Kind != kPrimText || (p.Coords[0] > 0 && OnSheet(p.Coords[0])));
+        if (p.Kind == kPrimLine || p.Kind == kPrimText)
+            (onSheet ? recent_ : everywhere_).push_back(static_cast<std::uint32_t>(i));
     }
     count_ = segment.Prims.size();
     seen_.resize(count_, 0);
+    if (recent_.size() > kRecent + count_ / 16)
+        Build(segment);
 }
 
-void SegmentIndex::Add(Grid& grid, std::int64_t column, std::int64_t row, std::size_t i)
+void SegmentIndex::Build(const PlotSegment& segment)
 {
-    std::vector<std::size_t>& cell = grid.cells[Key(column, row)];
-    if (cell.empty() || cell.back() != i)
-        cell.push_back(i);
-    if (grid.firstColumn > grid.lastColumn) {
-        grid.firstColumn = grid.lastColumn = column;
-    } else {
-        grid.firstColumn = std::min(grid.firstColumn, column);
-        grid.lastColumn = std::max(grid.lastColumn, column);
-    }
+    lines_ = std::make_shared<const Grid>(BuildGrid(segment, kPrimLine));
+    texts_ = std::make_shared<const Grid>(BuildGrid(segment, kPrimText));
+    recent_.clear();
 }
 
-void SegmentIndex::AddBox(Grid& grid, const QRectF& box, std::size_t i)
+SegmentIndex::Grid SegmentIndex::BuildGrid(const PlotSegment& segment, std::uint8_t kind) const
 {
-    const double x0 = std::min(box.left(), box.right());
-    const double x1 = std::max(box.left(), box.right());
-    const double y0 = std::min(box.top(), box.bottom());
-    const double y1 = std::max(box.top(), box.bottom());
-    if (!(OnSheet(x0) && OnSheet(x1) && OnSheet(y0) && OnSheet(y1)) ||
-        !Small(CellOf(x0), CellOf(x1), CellOf(y0), CellOf(y1))) {
-        grid.everywhere.push_back(i);
-        return;
-    }
-    for (std::int64_t column = CellOf(x0); column <= CellOf(x1); ++column)
-        for (std::int64_t row = CellOf(y0); row <= CellOf(y1); ++row)
-            Add(grid, column, row, i);
-}
-
-void SegmentIndex::AddLine(const PlotPrimitive& line, std::size_t i)
-{
-    const double x0 = line.Coords[0];
-    const double y0 = line.Coords[1];
-    const double x1 = line.Coords[2];
-    const double y1 = line.Coords[3];
-    if (!(OnSheet(x0) && OnSheet(y0) && OnSheet(x1) && OnSheet(y1))) {
-        lines_.everywhere.push_back(i);
-        return;
-    }
-    // Cell by cell along its longer extent, over the stretch of the shorter one that the line takes there.
-    const bool alongX = std::fabs(x1 - x0) >= std::fabs(y1 - y0);
-    const double a0 = alongX ? x0 : y0;
-    const double a1 = alongX ? x1 : y1;
-    const double b0 = alongX ? y0 : x0;
-    const double b1 = alongX ? y1 : x1;
-    const double low = std::min(a0, a1);
-    const double high = std::max(a0, a1);
-    const auto across = [&](double a) {
-        if (a == a0)
-            return b0;
-        if (a == a1)
-            return b1;
-        return b0 + (a - a0) * ((b1 - b0) / (a1 - a0));
-    };
-    for (std::int64_t step = CellOf(low); step <= CellOf(high); ++step) {
-        const double from = std::max(low, static_cast<double>(step) * kCell);
-        const double to = std::min(high, static_cast<double>(step + 1) * kCell);
-        const double c0 = across(from);
-        const double c1 = across(to);
-        for (std::int64_t other = CellOf(std::min(c0, c1) - kSlack); other <= CellOf(std::max(c0, c1) + kSlack);
-             ++other)
-            Add(lines_, alongX ? step : other, alongX ? other : step, i);
-    }
-}
-
-void SegmentIndex::Collect(const Grid& grid, std::int64_t column0, std::int64_t column1, std::int64_t row0,
-                           std::int64_t row1, std::vector<std::size_t>& found) const
-{
-    const auto meet = [&](std::size_t i) {
-        if (seen_[i] != search_) {
-            seen_[i] = search_;
-            found.push_back(i);
+    std::vector<bool> everywhere(count_, false);
+    for (const std::uint32_t i : everywhere_)
+        everywhere[i] = true;
+    std::vector<std::uint32_t> held;
+    double left = kFar;
+    double right = -kFar;
+    double top = kFar;
+    double bottom = -kFar;
+    for (std::size_t i = 0; i < count_; ++i)
+        if (kinds_[i] == kind && !everywhere[i]) {
+            held.push_back(static_cast<std::uint32_t>(i));
+            left = std::min(left, boxes_[i].left());
+            right = std::max(right, boxes_[i].right());
+            top = std::min(top, boxes_[i].top());
+            bottom = std::max(bottom, boxes_[i].bottom());
         }
+    Grid grid;
+    if (held.empty())
+        return grid;
+    const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
+    grid.cell = kCell;
+    const auto cellsOf = [&](const QRectF& box) {
+        return Cells{CellOf(box.left(), grid.cell), CellOf(box.right(), grid.cell), CellOf(box.top(), grid.cell),
+                     CellOf(box.bottom(), grid.cell)};
     };
-    for (std::int64_t column = column0; column <= column1; ++column)
-        for (std::int64_t row = row0; row <= row1; ++row)
-            if (const auto cell = grid.cells.find(Key(column, row)); cell != grid.cells.end())
-                for (const std::size_t i : cell->second)
-                    meet(i);
-    for (const std::size_t i : grid.everywhere)
-        meet(i);
+    const auto count = [](const Cells& c) { return (c.column1 - c.column0 + 1) * (c.row1 - c.row0 + 1); };
+    while (count(cellsOf(bounds)) > kMostDense)
+        grid.cell *= 2;
+    const Cells all = cellsOf(bounds);
+    grid.column0 = all.column0;
+    grid.row0 = all.row0;
+    grid.columns = all.column1 - all.column0 + 1;
+    grid.rows = all.row1 - all.row0 + 1;
+    // Each held primitive's cells, counted and then filled in, in the segment's order within each cell.
+    const auto forEachCell = [&](std::uint32_t i, const auto& at) {
+        // A line's cells reach past the bounds by its slack only, where none of it lies.
+        const auto slot = [&](std::int64_t column, std::int64_t row) {
+            if (column >= grid.column0 && column < grid.column0 + grid.columns && row >= grid.row0 &&
+                row < grid.row0 + grid.rows)
+                at((column - grid.column0) * grid.rows + (row - grid.row0));
+        };
+        if (kind == kPrimLine) {
+            ForEachCellOfLine(segment.Prims[i], grid.cell, slot);
+            return;
+        }
+        const Cells c = cellsOf(boxes_[i]);
+        for (std::int64_t column = c.column0; column <= c.column1; ++column)
+            for (std::int64_t row = c.row0; row <= c.row1; ++row)
+                slot(column, row);
+    };
+    std::vector<std::uint32_t> cellHeld;
+    for (const std::uint32_t i : held)
+        if (count(cellsOf(boxes_[i])) > kMostCells)
+            grid.loose.push_back(i);
+        else
+            cellHeld.push_back(i);
+    grid.starts.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
+    for (const std::uint32_t i : cellHeld)
+        forEachCell(i, [&](std::int64_t slot) { ++grid.starts[static_cast<std::size_t>(slot) + 1]; });
+    for (std::size_t k = 1; k < grid.starts.size(); ++k)
+        grid.starts[k] += grid.starts[k - 1];
+    grid.entries.resize(grid.starts.back());
+    std::vector<std::uint32_t> next(grid.starts.begin(), grid.starts.end() - 1);
+    for (const std::uint32_t i : cellHeld)
+        forEachCell(i, [&](std::int64_t slot) { grid.entries[next[static_cast<std::size_t>(slot)]++] = i; });
+    return grid;
 }
 
 void SegmentIndex::NextSearch() const
@@ -152,6 +189,30 @@ void SegmentIndex::NextSearch() const
         std::fill(seen_.begin(), seen_.end(), 0);
         search_ = 1;
     }
+}
+
+void SegmentIndex::Meet(std::size_t i, std::vector<std::size_t>& found) const
+{
+    if (seen_[i] != search_) {
+        seen_[i] = search_;
+        found.push_back(i);
+    }
+}
+
+void SegmentIndex::Collect(const Grid& grid, const Cells& cells, std::vector<std::size_t>& found) const
+{
+    const std::int64_t column0 = std::max(cells.column0, grid.column0);
+    const std::int64_t column1 = std::min(cells.column1, grid.column0 + grid.columns - 1);
+    const std::int64_t row0 = std::max(cells.row0, grid.row0);
+    const std::int64_t row1 = std::min(cells.row1, grid.row0 + grid.rows - 1);
+    for (std::int64_t column = column0; row0 <= row1 && column <= column1; ++column) {
+        const auto first = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row0 - grid.row0));
+        const auto last = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row1 - grid.row0));
+        for (std::uint32_t k = grid.starts[first]; k < grid.starts[last + 1]; ++k)
+            Meet(grid.entries[k], found);
+    }
+    for (const std::uint32_t i : grid.loose)
+        Meet(i, found);
 }
 
 std::vector<std::size_t> SegmentIndex::Every(std::uint8_t kind) const
@@ -169,12 +230,21 @@ std::vector<std::size_t> SegmentIndex::Near(std::uint8_t kind, const QRectF& are
     const double x1 = area.right() + reach;
     const double y0 = area.top() - reach;
     const double y1 = area.bottom() + reach;
-    if (!(area.width() >= 0 && area.height() >= 0) || !(OnSheet(x0) && OnSheet(x1) && OnSheet(y0) && OnSheet(y1)) ||
-        !Small(CellOf(x0), CellOf(x1), CellOf(y0), CellOf(y1)))
+    if (!(area.width() >= 0 && area.height() >= 0) || !(OnSheet(x0) && OnSheet(x1) && OnSheet(y0) && OnSheet(y1)))
         return Every(kind);
     NextSearch();
     std::vector<std::size_t> found;
-    Collect(GridOf(kind), CellOf(x0), CellOf(x1), CellOf(y0), CellOf(y1), found);
+    if (const Grid* grid = (kind == kPrimLine ? lines_ : texts_).get(); grid && grid->columns > 0) {
+        const double cell = grid->cell;
+        Collect(*grid, {CellOf(x0, cell), CellOf(x1, cell), CellOf(y0, cell), CellOf(y1, cell)}, found);
+    }
+    for (const std::uint32_t i : everywhere_)
+        if (kinds_[i] == kind)
+            Meet(i, found);
+    for (const std::uint32_t i : recent_)
+        if (kinds_[i] == kind && Meets(boxes_[i].left(), boxes_[i].right(), x0, x1) &&
+            Meets(boxes_[i].top(), boxes_[i].bottom(), y0, y1))
+            Meet(i, found);
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -183,9 +253,7 @@ std::vector<std::size_t> SegmentIndex::InBand(double y0, double y1) const
 {
     const double low = std::min(y0, y1);
     const double high = std::max(y0, y1);
-    if (!(OnSheet(low) && OnSheet(high)) ||
-        !Small(std::min(lines_.firstColumn, texts_.firstColumn), std::max(lines_.lastColumn, texts_.lastColumn),
-               CellOf(low), CellOf(high))) {
+    if (!(OnSheet(low) && OnSheet(high))) {
         std::vector<std::size_t> every = Every(kPrimLine);
         const std::vector<std::size_t> texts = Every(kPrimText);
         every.insert(every.end(), texts.begin(), texts.end());
@@ -194,8 +262,17 @@ std::vector<std::size_t> SegmentIndex::InBand(double y0, double y1) const
     }
     NextSearch();
     std::vector<std::size_t> found;
-    for (const Grid* grid : {&lines_, &texts_})
-        Collect(*grid, grid->firstColumn, grid->lastColumn, CellOf(low), CellOf(high), found);
+    for (const Grid* grid : {lines_.get(), texts_.get()})
+        if (grid && grid->columns > 0)
+            Collect(
+                *grid,
+                {grid->column0, grid->column0 + grid->columns - 1, CellOf(low, grid->cell), CellOf(high, grid->cell)},
+                found);
+    for (const std::uint32_t i : everywhere_)
+        Meet(i, found);
+    for (const std::uint32_t i : recent_)
+        if (Meets(boxes_[i].top(), boxes_[i].bottom(), low, high))
+            Meet(i, found);
     std::sort(found.begin(), found.end());
     return found;
 }

@@ -10,14 +10,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 namespace drawing {
 
 class SegmentIndex {
 public:
-    // Adds the primitives appended to the segment since the last call (all after Clear).
+    // Takes in the primitives appended to the segment since the last call (all after Clear).
     void Update(const PlotSegment& segment);
     // Forgets every primitive: for a segment whose primitives were replaced.
     void Clear();
@@ -33,28 +33,42 @@ public:
     std::vector<std::size_t> InBand(double y0, double y1) const;
 
 private:
+    // Cells of one size, each listing the primitives of one kind that reach into it, laid out flat. Built
+    // whole and never changed after, so that the copies of a sheet tried out share it.
     struct Grid {
-        std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
-        // Primitives too large or too far out for cells: every search meets them.
-        std::vector<std::size_t> everywhere;
-        std::int64_t firstColumn = 0;
-        std::int64_t lastColumn = -1;
+        double cell = 0;
+        std::int64_t column0 = 0;
+        std::int64_t row0 = 0;
+        std::int64_t columns = 0;
+        std::int64_t rows = 0;
+        std::vector<std::uint32_t> starts;  // of each cell's run in entries, column by column, and the end
+        std::vector<std::uint32_t> entries;
+        std::vector<std::uint32_t> loose;  // too large for cells
     };
-
-    void Add(Grid& grid, std::int64_t column, std::int64_t row, std::size_t i);
-    void AddBox(Grid& grid, const QRectF& box, std::size_t i);
-    void AddLine(const PlotPrimitive& line, std::size_t i);
-    void Collect(const Grid& grid, std::int64_t column0, std::int64_t column1, std::int64_t row0, std::int64_t row1,
-                 std::vector<std::size_t>& found) const;
-    const Grid& GridOf(std::uint8_t kind) const { return kind == kPrimLine ? lines_ : texts_; }
+    struct Cells {
+        std::int64_t column0;
+        std::int64_t column1;
+        std::int64_t row0;
+        std::int64_t row1;
+    };
+    void Build(const PlotSegment& segment);
+    Grid BuildGrid(const PlotSegment& segment, std::uint8_t kind) const;
+    void Collect(const Grid& grid, const Cells& cells, std::vector<std::size_t>& found) const;
     std::vector<std::size_t> Every(std::uint8_t kind) const;
+    void Meet(std::size_t i, std::vector<std::size_t>& found) const;
     void NextSearch() const;
 
     std::size_t count_ = 0;
-    std::vector<QRectF> boxes_;
     std::vector<std::uint8_t> kinds_;
-    Grid lines_;
-    Grid texts_;
+    // A text's box, a line's extent.
+    std::vector<QRectF> boxes_;
+    std::shared_ptr<const Grid> lines_;
+    std::shared_ptr<const Grid> texts_;
+    // Primitives added since the grids were built, met by their extents alone.
+    std::vector<std::uint32_t> recent_;
+    // Primitives no cell can hold (not finite, far off the sheet, a text of no height): every search meets
+    // them.
+    std::vector<std::uint32_t> everywhere_;
     // The last search that met each primitive: a primitive in several cells is answered once.
     mutable std::vector<std::uint32_t> seen_;
     mutable std::uint32_t search_ = 0;

@@ -24,6 +24,27 @@ void Line(PlotSub& plot, double x0, double y0, double x1, double y1)
     plot.GpLine(x1, y1, 2);
 }
 
+// Lines and texts at random, of every slope and angle.
+void Scatter(PlotSub& plot, std::mt19937& random, int lines, int texts)
+{
+    std::uniform_real_distribution<double> at(-120, 120);
+    std::uniform_real_distribution<double> small(-6, 6);
+    for (int i = 0; i < lines; ++i) {
+        const double x = at(random);
+        const double y = at(random);
+        if (i % 5 == 0)
+            Line(plot, x, y, at(random), at(random));
+        else
+            Line(plot, x, y, x + small(random), y + small(random));
+    }
+    const double angles[] = {0, 90, 30, 180, 270, -45};
+    std::uniform_int_distribution<int> angle(0, 5);
+    std::uniform_real_distribution<double> size(1.5, 5);
+    for (int i = 0; i < texts; ++i)
+        plot.GPMoji(at(random), at(random), QStringLiteral("2@500=1000"), size(random), angles[angle(random)], -0.5,
+                    i % 3 * 10 + i % 3, kFont, false, false);
+}
+
 // A shifted segment of lines and texts of every kind the index keeps apart.
 PlotSub CrowdedPlot()
 {
@@ -32,27 +53,16 @@ PlotSub CrowdedPlot()
     plot.GpAddSegment(1, true, 0, 0, 0, 0, true);
     plot.GpAddSegment(2, true, 13.3, -7.1, 0, 0, true);
     std::mt19937 random(67);
-    std::uniform_real_distribution<double> at(-120, 120);
-    std::uniform_real_distribution<double> small(-6, 6);
-    for (int i = 0; i < 150; ++i) {
-        const double x = at(random);
-        const double y = at(random);
-        Line(plot, x, y, x + small(random), y + small(random));
-    }
-    for (int i = 0; i < 30; ++i)
-        Line(plot, at(random), at(random), at(random), at(random));
+    Scatter(plot, random, 180, 120);
     // Steep and flat by a hair, along cell edges, across a cell edge by a hair, a point.
     Line(plot, 4, -100, 4 + 1e-7, 100);
     Line(plot, -100, 8, 100, 8 - 1e-9);
     Line(plot, 3.9999999, -50, 4.0000001, 50);
     Line(plot, -4, -4, -4, 60);
     Line(plot, 20, 20, 20, 20);
-    const double angles[] = {0, 90, 30, 180, 270, -45};
-    std::uniform_int_distribution<int> angle(0, 5);
-    std::uniform_real_distribution<double> size(1.5, 5);
-    for (int i = 0; i < 120; ++i)
-        plot.GPMoji(at(random), at(random), QStringLiteral("2@500=1000"), size(random), angles[angle(random)], -0.5,
-                    i % 3 * 10 + i % 3, kFont, false, false);
+    // Across more cells than one holds, and far off the sheet.
+    Line(plot, -3000, -3000, 3000, 2000);
+    Line(plot, 1e7, 0, 1e7, 10);
     // Texts of no height are met by every search.
     plot.GPMoji(0, 0, QStringLiteral("0"), 0, 0, 0, 0, kFont, false, false);
     return plot;
@@ -70,16 +80,14 @@ bool Meets(const QRectF& a, const QRectF& b)
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-TEST(SegmentIndexTest, AnswersWithEveryLineAndTextThatMeetsAnAreaInTheSegmentsOrder)
+void ExpectEveryOneMet(const PlotSub& plot, std::mt19937& random)
 {
-    const PlotSub plot = CrowdedPlot();
     const PlotSegment& segment = plot.Segment(2);
     const SegmentIndex& index = plot.CurrentIndex();
     std::vector<QRectF> boxes;
     for (const PlotPrimitive& p : segment.Prims)
         boxes.push_back(p.Kind == kPrimText ? TextBox(segment, p) : QRectF());
-    std::mt19937 random(1744);
-    for (int trial = 0; trial < 3000; ++trial) {
+    for (int trial = 0; trial < 1500; ++trial) {
         const QRectF area = RandomArea(random);
         SCOPED_TRACE(trial);
         const std::vector<std::size_t> lines = index.Near(kPrimLine, area, 0);
@@ -111,6 +119,18 @@ TEST(SegmentIndexTest, AnswersWithEveryLineAndTextThatMeetsAnAreaInTheSegmentsOr
             }
         }
     }
+}
+
+TEST(SegmentIndexTest, AnswersWithEveryLineAndTextThatMeetsAnAreaInTheSegmentsOrder)
+{
+    PlotSub plot = CrowdedPlot();
+    std::mt19937 random(1744);
+    ExpectEveryOneMet(plot, random);
+    // A few more, met before the grid takes them in, and with the lines broken round a place.
+    Scatter(plot, random, 10, 5);
+    ExpectEveryOneMet(plot, random);
+    plot.InterruptLines(QRectF(-50, -50, 30, 30));
+    ExpectEveryOneMet(plot, random);
 }
 
 TEST(SegmentIndexTest, PlacesAreFreeAndClearAsAScanOfTheSegmentFindsThem)

@@ -1,0 +1,54 @@
+#pragma once
+
+// A Halvren project loaded once with its drawing catalogue, and the time its sheet takes to draw: the oval
+// example is the measure both programs' drawing benchmarks hold their crowded projects against.
+
+#include "halvren/data/program_values.h"
+#include "halvren/data/project.h"
+#include "halvren/drawings/make_drawing.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace benchmarks {
+
+struct HalvrenProject {
+    halvren::ProgramEnvironment environment{QStringLiteral(SUITE_BIN_DIR)};
+    halvren::Project project{environment};
+    halvren::DrawingCatalogue catalogue;
+    QTemporaryDir work;
+
+    // From a data file built beside the program (an example) or for the tests (the corpus).
+    explicit HalvrenProject(const QString& built)
+    {
+        const QString copy = work.filePath(QStringLiteral("project.hvd"));
+        QFile::copy(built, copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        project.LoadDataFile(copy);
+        project.CopyCurrentValues();
+        catalogue = halvren::LoadDrawingCatalogue(project.Tables());
+    }
+
+    double SecondsToDraw() const
+    {
+        const auto start = std::chrono::steady_clock::now();
+        drawing::PlotSub plot;
+        halvren::MakeDrawing(project.shaft, project.options, project.plotPositions, catalogue, plot);
+        benchmark::DoNotOptimize(plot.TotalPrimitiveCount());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+// The oval example; a Qt application must exist first.
+inline HalvrenProject& HalvrenOvalExample()
+{
+    static HalvrenProject oval(QStringLiteral(SUITE_BIN_DIR "/examples/oval.hvd"));
+    return oval;
+}
+
+}  // namespace benchmarks
