@@ -183,8 +183,8 @@ void PlotSub::InterruptLines(const QRectF& box)
                 kept.push_back(piece);
             }
     }
-    segment.Prims = std::move(kept);
-    indexes_[static_cast<std::size_t>(current_ - 1)].Clear();
+    std::swap(segment.Prims, kept);
+    indexes_[static_cast<std::size_t>(current_ - 1)].Rewritten(kept, segment);
 }
 
 void PlotSub::GpLine(double x, double y, int z)

@@ -21,6 +21,11 @@ constexpr double kSlack = 1e-6;
 // Primitives added since the grids were built that searches meet by their extents, at most, before the
 // grids are built again.
 constexpr std::size_t kRecent = 32;
+// A primitive the grids hold that the segment no longer has.
+constexpr std::uint32_t kGone = ~std::uint32_t{0};
+// How far apart, at most, two runs of primitives kept as they were may stand in a rewritten segment to be
+// found again.
+constexpr std::size_t kRewriteWindow = 16;
 
 bool OnSheet(double v)
 {
@@ -85,31 +90,116 @@ void SegmentIndex::Clear()
     *this = SegmentIndex();
 }
 
+void SegmentIndex::Take(const PlotSegment& segment, const PlotPrimitive& p, std::size_t i)
+{
+    kinds_[i] = p.Kind;
+    boxes_[i] = p.Kind == kPrimText ? TextBox(segment, p) : p.Kind == kPrimLine ? Extent(p) : QRectF();
+    const QRectF& box = boxes_[i];
+    const bool onSheet = OnSheet(box.left()) && OnSheet(box.right()) && OnSheet(box.top()) && OnSheet(box.bottom()) &&
+                         (p.Kind != kPrimText || (p.Coords[0] > 0 && OnSheet(p.Coords[0])));
+    if (p.Kind == kPrimLine || p.Kind == kPrimText)
+        (onSheet ? recent_ : everywhere_).push_back(static_cast<std::uint32_t>(i));
+}
+
 void SegmentIndex::Update(const PlotSegment& segment)
 {
     if (segment.Prims.size() < count_)
         Clear();
-    for (std::size_t i = count_; i < segment.Prims.size(); ++i) {
-        const PlotPrimitive& p = segment.Prims[i];
-        kinds_.push_back(p.Kind);
-        boxes_.push_back(p.Kind == kPrimText ? TextBox(segment, p) : p.Kind == kPrimLine ? Extent(p) : QRectF());
-        const QRectF& box = boxes_.back();
-        const bool onSheet = OnSheet(box.left()) && OnSheet(box.right()) && OnSheet(box.top()) &&
-                             OnSheet(box.bottom()) &&
-                             (p.Kind != kPrimText || (p.Coords[0] > 0 && OnSheet(p.Coords[0])));
-        if (p.Kind == kPrimLine || p.Kind == kPrimText)
-            (onSheet ? recent_ : everywhere_).push_back(static_cast<std::uint32_t>(i));
-    }
+    kinds_.resize(segment.Prims.size());
+    boxes_.resize(segment.Prims.size());
+    for (std::size_t i = count_; i < segment.Prims.size(); ++i)
+        Take(segment, segment.Prims[i], i);
     count_ = segment.Prims.size();
     seen_.resize(count_, 0);
-    if (recent_.size() > kRecent + count_ / 16)
+    if (recent_.size() > kRecent + count_ / 16 || gone_ > kRecent + count_ / 4)
         Build(segment);
+}
+
+namespace {
+
+// Alike for the index: of one kind, text and place.
+bool Alike(const PlotPrimitive& a, const PlotPrimitive& b)
+{
+    return a.Kind == b.Kind && a.TextIndex == b.TextIndex && a.Coords == b.Coords;
+}
+
+}  // namespace
+
+void SegmentIndex::Rewritten(const std::vector<PlotPrimitive>& before, const PlotSegment& segment)
+{
+    if (before.size() < count_) {
+        Clear();
+        Update(segment);
+        return;
+    }
+    // The primitives appended to the segment before it was rewritten, taken in first.
+    kinds_.resize(before.size());
+    boxes_.resize(before.size());
+    for (std::size_t i = count_; i < before.size(); ++i)
+        Take(segment, before[i], i);
+    // Where each primitive kept as it was stands now: runs alike in both, the nearest run next after a
+    // difference (a line broken into its pieces).
+    const std::vector<PlotPrimitive>& after = segment.Prims;
+    std::vector<std::uint32_t> moved(before.size(), kGone);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (Alike(before[i], after[j])) {
+            moved[i++] = static_cast<std::uint32_t>(j++);
+            continue;
+        }
+        bool found = false;
+        for (std::size_t d = 1; d <= kRewriteWindow && !found; ++d)
+            for (std::size_t di = 0; di <= d && !found; ++di)
+                if (i + di < before.size() && j + d - di < after.size() && Alike(before[i + di], after[j + d - di])) {
+                    i += di;
+                    j += d - di;
+                    found = true;
+                }
+        if (!found)
+            break;
+    }
+    for (std::uint32_t& at : positions_)
+        if (at != kGone) {
+            at = moved[at];
+            gone_ += at == kGone;
+        }
+    const auto follow = [&](std::vector<std::uint32_t>& list) {
+        std::vector<std::uint32_t> kept;
+        for (const std::uint32_t at : list)
+            if (moved[at] != kGone)
+                kept.push_back(moved[at]);
+        list = std::move(kept);
+    };
+    follow(recent_);
+    follow(everywhere_);
+    std::vector<std::uint8_t> kinds(after.size(), 0);
+    std::vector<QRectF> boxes(after.size());
+    std::vector<bool> kept(after.size(), false);
+    for (std::size_t k = 0; k < before.size(); ++k)
+        if (moved[k] != kGone) {
+            kinds[moved[k]] = kinds_[k];
+            boxes[moved[k]] = boxes_[k];
+            kept[moved[k]] = true;
+        }
+    kinds_ = std::move(kinds);
+    boxes_ = std::move(boxes);
+    for (std::size_t k = 0; k < after.size(); ++k)
+        if (!kept[k])
+            Take(segment, after[k], k);
+    count_ = after.size();
+    seen_.assign(count_, 0);
+    Update(segment);
 }
 
 void SegmentIndex::Build(const PlotSegment& segment)
 {
     lines_ = std::make_shared<const Grid>(BuildGrid(segment, kPrimLine));
     texts_ = std::make_shared<const Grid>(BuildGrid(segment, kPrimText));
+    positions_.resize(count_);
+    for (std::size_t i = 0; i < count_; ++i)
+        positions_[i] = static_cast<std::uint32_t>(i);
+    gone_ = 0;
     recent_.clear();
 }
 
@@ -209,10 +299,12 @@ void SegmentIndex::Collect(const Grid& grid, const Cells& cells, std::vector<std
         const auto first = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row0 - grid.row0));
         const auto last = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row1 - grid.row0));
         for (std::uint32_t k = grid.starts[first]; k < grid.starts[last + 1]; ++k)
-            Meet(grid.entries[k], found);
+            if (const std::uint32_t at = positions_[grid.entries[k]]; at != kGone)
+                Meet(at, found);
     }
     for (const std::uint32_t i : grid.loose)
-        Meet(i, found);
+        if (const std::uint32_t at = positions_[i]; at != kGone)
+            Meet(at, found);
 }
 
 std::vector<std::size_t> SegmentIndex::Every(std::uint8_t kind) const

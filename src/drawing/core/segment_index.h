@@ -19,8 +19,11 @@ class SegmentIndex {
 public:
     // Takes in the primitives appended to the segment since the last call (all after Clear).
     void Update(const PlotSegment& segment);
-    // Forgets every primitive: for a segment whose primitives were replaced.
+    // Forgets every primitive.
     void Clear();
+    // Follows the segment whose primitives were rewritten from `before` (lines broken round a place): those
+    // it keeps as they were keep their cells.
+    void Rewritten(const std::vector<PlotPrimitive>& before, const PlotSegment& segment);
 
     // The box of text primitive i as TextBox(segment, text) gives it, kept from when it was added.
     const QRectF& TextBoxOf(std::size_t i) const { return boxes_[i]; }
@@ -51,6 +54,7 @@ private:
         std::int64_t row0;
         std::int64_t row1;
     };
+    void Take(const PlotSegment& segment, const PlotPrimitive& p, std::size_t i);
     void Build(const PlotSegment& segment);
     Grid BuildGrid(const PlotSegment& segment, std::uint8_t kind) const;
     void Collect(const Grid& grid, const Cells& cells, std::vector<std::size_t>& found) const;
@@ -64,6 +68,10 @@ private:
     std::vector<QRectF> boxes_;
     std::shared_ptr<const Grid> lines_;
     std::shared_ptr<const Grid> texts_;
+    // Where each primitive the grids hold (numbered as when they were built) stands now, or kGone; and how
+    // many are gone.
+    std::vector<std::uint32_t> positions_;
+    std::size_t gone_ = 0;
     // Primitives added since the grids were built, met by their extents alone.
     std::vector<std::uint32_t> recent_;
     // Primitives no cell can hold (not finite, far off the sheet, a text of no height): every search meets

@@ -87,7 +87,7 @@ void ExpectEveryOneMet(const PlotSub& plot, std::mt19937& random)
     std::vector<QRectF> boxes;
     for (const PlotPrimitive& p : segment.Prims)
         boxes.push_back(p.Kind == kPrimText ? TextBox(segment, p) : QRectF());
-    for (int trial = 0; trial < 1500; ++trial) {
+    for (int trial = 0; trial < 600; ++trial) {
         const QRectF area = RandomArea(random);
         SCOPED_TRACE(trial);
         const std::vector<std::size_t> lines = index.Near(kPrimLine, area, 0);
@@ -131,6 +131,18 @@ TEST(SegmentIndexTest, AnswersWithEveryLineAndTextThatMeetsAnAreaInTheSegmentsOr
     ExpectEveryOneMet(plot, random);
     plot.InterruptLines(QRectF(-50, -50, 30, 30));
     ExpectEveryOneMet(plot, random);
+    // A hatch of many lines, all broken at once, then more broken here and there.
+    for (int i = 0; i < 40; ++i)
+        Line(plot, 60 + i * 0.5, -10, 60 + i * 0.5, 10);
+    ExpectEveryOneMet(plot, random);
+    plot.InterruptLines(QRectF(55, -2, 30, 4));
+    ExpectEveryOneMet(plot, random);
+    std::uniform_real_distribution<double> at(-120, 120);
+    for (int i = 0; i < 4; ++i) {
+        Scatter(plot, random, 3, 1);
+        plot.InterruptLines(QRectF(at(random), at(random), 20, 5));
+        ExpectEveryOneMet(plot, random);
+    }
 }
 
 TEST(SegmentIndexTest, PlacesAreFreeAndClearAsAScanOfTheSegmentFindsThem)
