@@ -121,7 +121,8 @@ bool LabelStack::Fits(const Label& label) const
     if (CoversKept(label, kept_))
         return false;
     const Outline outline = OutlineOf(label);
-    for (std::size_t i = 0; i < labels_.size(); ++i)
+    // The labels placed last, nearest to it, first: they are the likeliest to clash.
+    for (std::size_t i = labels_.size(); i-- > 0;)
         if (Clash(label, outline, labels_[i], outlines_[i]))
             return false;
     return true;
