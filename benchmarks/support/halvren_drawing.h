@@ -1,7 +1,8 @@
 #pragma once
 
-// A Halvren project loaded once with its drawing catalogue, and the time its sheet takes to draw: the oval
-// example is the measure both programs' drawing benchmarks hold their crowded projects against.
+// A Halvren project loaded once with its drawing catalogue, and the processor time its sheet takes to draw
+// (not the time on the clock, which other work on the machine stretches): the oval example is the measure
+// both programs' drawing benchmarks hold their crowded projects against.
 
 #include "halvren/data/program_values.h"
 #include "halvren/data/project.h"
@@ -13,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace benchmarks {
 
@@ -36,11 +37,11 @@ struct HalvrenProject {
 
     double SecondsToDraw() const
     {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         drawing::PlotSub plot;
         halvren::MakeDrawing(project.shaft, project.options, project.plotPositions, catalogue, plot);
         benchmark::DoNotOptimize(plot.TotalPrimitiveCount());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     }
 };
 

@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,11 +80,11 @@ Example& Corpus(const char* name)
 double SecondsToDraw(const Example& e)
 {
     const ProjectRecords& r = e.project.records;
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
     MakeDrawing(r.data, r.options, r.plotPositions, e.project.values, e.catalogue, plot);
     benchmark::DoNotOptimize(plot.TotalPrimitiveCount());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 void WriteDxf(Example& e, drawing::PlotSub& plot)
