@@ -276,6 +276,20 @@ void InputFormBase::KeepControlsWhole()
         setMinimumSize(least);
     if (size() != size().expandedTo(least))
         resize(size().expandedTo(least));
+    // Controls that grew (a unit's wider text) widen the body: the window grows with it where the area has the
+    // room, rather than the body starting to scroll.
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const auto* pane = findChild<platform::ScrollPane*>();
+    if (!window || !pane || !isVisible() || window->isMinimized() || window->isMaximized())
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    const QSize body = pane->widget()->minimumSizeHint();
+    const QSize whole(std::max(width(), body.width() + margins.left() + margins.right()),
+                      std::max(height(), minimumSizeHint().height() - pane->minimumSizeHint().height() + body.height()));
+    if (whole != size()) {
+        window->resize(window->size() + (whole - size()));
+        host_.KeepInputFormInView(this);
+    }
 }
 
 void InputFormBase::LayOutAgain(Qt::Orientations follow)
