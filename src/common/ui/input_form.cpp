@@ -284,8 +284,9 @@ void InputFormBase::KeepControlsWhole()
         return;
     const QMargins margins = layout()->contentsMargins();
     const QSize body = pane->widget()->minimumSizeHint();
-    const QSize whole(std::max(width(), body.width() + margins.left() + margins.right()),
-                      std::max(height(), minimumSizeHint().height() - pane->minimumSizeHint().height() + body.height()));
+    const QSize whole(
+        std::max(width(), body.width() + margins.left() + margins.right()),
+        std::max(height(), minimumSizeHint().height() - pane->minimumSizeHint().height() + body.height()));
     if (whole != size()) {
         window->resize(window->size() + (whole - size()));
         host_.KeepInputFormInView(this);
