@@ -42,13 +42,16 @@ function(suite_module name)
   _suite_register_layered(${name})
 endfunction()
 
-# suite_test(NAME [WIDGETS|PROGRAM] SOURCES ... LIBS ... [DEPENDS targets...])
+# suite_test(NAME [WIDGETS|PROGRAM|WINDOW_MANAGER] SOURCES ... LIBS ... [DEPENDS targets...])
 # One GoogleTest executable is one ctest entry. Every test runs inside a Qt application object on the
 # offscreen platform (a QApplication with WIDGETS, the programs' own common::ProgramApplication with
-# PROGRAM, else a QGuiApplication).
+# PROGRAM, else a QGuiApplication). A WINDOW_MANAGER test runs in a QApplication on a real X server under
+# openbox, as one entry per screen size (NAME_1366x768, NAME_1024x768).
 function(suite_test name)
-  cmake_parse_arguments(ARG "WIDGETS;PROGRAM" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
-  if(ARG_PROGRAM)
+  cmake_parse_arguments(ARG "WIDGETS;PROGRAM;WINDOW_MANAGER" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(ARG_WINDOW_MANAGER)
+    set(test_main suite_test_main_display)
+  elseif(ARG_PROGRAM)
     set(test_main suite_test_main_program)
   elseif(ARG_WIDGETS)
     set(test_main suite_test_main_widgets)
@@ -68,6 +71,16 @@ function(suite_test name)
     SUITE_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/testdata")
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+  if(ARG_WINDOW_MANAGER)
+    # Under openbox on an X server of each screen size a user has.
+    foreach(screen 1366x768 1024x768)
+      add_test(NAME ${name}_${screen}
+        COMMAND xvfb-run -a -s "-screen 0 ${screen}x24" ${PROJECT_SOURCE_DIR}/tests/support/with-openbox
+                $<TARGET_FILE:${name}>)
+      set_tests_properties(${name}_${screen} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8" TIMEOUT 300)
+    endforeach()
+    return()
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT}" TIMEOUT 600)

@@ -14,7 +14,7 @@ INSERT INTO "矢板諸元データ" (
   Nchi, GsJbn, DrJbn, DbSui, DbDoatsu, DbK0, DbK1, DbK2, rz, Ri, SgmU, TauU, SgmS, TauS, Heni0, Heni1,
   ChikHeni, KhKind, Kh, Eo, BB, Alpha, KuiPich, ShdKHb, JudKHb, SokTeiko, YkyitSgm, YkyitTau,
   SMWSakkouKei, SMWWari, SMWJiban, SMWSounyu, SoilSgm, SoilTau)
-VALUES (15, 1, 1, 1, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, 5.0, 3.0,
+VALUES (15, 1, 1, 1, 0, 0.25, 0.30, 0.45, NULL, NULL, NULL, NULL, NULL, NULL, 5.0, 3.0,
   1, 2, NULL, 42000, 10, 1, NULL, NULL, NULL, 0, NULL, NULL,
   650, 2, 1, 1, 1.0, 0.3);
 

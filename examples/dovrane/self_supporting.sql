@@ -12,7 +12,7 @@ INSERT INTO "矢板諸元データ" (
   Nchi, GsJbn, DrJbn, DbSui, DbDoatsu, DbK0, DbK1, DbK2, rz, Ri, SgmU, TauU, SgmS, TauS, Heni0, Heni1,
   ChikHeni, KhKind, Kh, Eo, BB, Alpha, KuiPich, ShdKHb, JudKHb, SokTeiko, YkyitSgm, YkyitTau,
   SMWSakkouKei, SMWWari, SMWJiban, SMWSounyu, SoilSgm, SoilTau)
-VALUES (12, 1, 1, 1, 0, 0, 0, 0, 60, 45, 270, 150, 180, 100, 5.0, 3.0,
+VALUES (12, 1, 1, 1, 0, 0.25, 0.30, 0.45, 60, 45, 270, 150, 180, 100, 5.0, 3.0,
   0, 2, NULL, 33600, 10, 1, NULL, NULL, NULL, 0, NULL, NULL,
   NULL, NULL, NULL, NULL, NULL, NULL);
 

@@ -33,9 +33,11 @@ int OpenBatchProject(const QString& file, halvren::ProgramEnvironment& environme
         }
         notes = project.LoadDataFile(copy);
     } catch (const platform::VbError& e) {
-        // The user hears of the file they named, not of the private copy it was read from.
+        // The user hears of the file they named, not of the private copy it was read from: the program's
+        // message, and the engine's cause where that message does not already give it.
         const QString cause = QString(e.description()).replace(QDir::toNativeSeparators(copy), file);
-        PrintBatchError(halvren::OpenFailureMessage(file, e.number()) + QLatin1Char('|') + cause);
+        const QString message = halvren::OpenFailureMessage(file, e.number(), cause);
+        PrintBatchError(message.contains(cause) ? message : message + QLatin1Char('|') + cause);
         return 2;
     }
     // A record that does not hold what the file holds is not calculated.

@@ -27,5 +27,7 @@ bool ValidateBatchProject(Project& project, int kind)
         item = CheckBracingData(project, project.shaft, message, row, col, false);
     if (item == 0 && kind == 2)
         item = CheckDeckData(project, project.shaft, message, row, col, true);
+    if (item == 0)
+        item = CheckConversionFactor(project.options, message);
     return ReportBatchValidation(project, item, message);
 }

@@ -1,12 +1,12 @@
 #include "drawing/core/export_profile.h"
-#include "halvren/data/program_values.h"
-#include "halvren/data/project.h"
-#include "halvren/drawings/make_drawing.h"
+#include "support/halvren_drawing.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace halvren {
 namespace {
@@ -23,33 +23,28 @@ void EnsureApplication()
     (void)app;
 }
 
-// The oval example project with its drawing catalogue, loaded once.
-struct OvalExample {
-    ProgramEnvironment environment{QStringLiteral(SUITE_BIN_DIR)};
-    Project project{environment};
-    DrawingCatalogue catalogue;
-    QTemporaryDir work;
+using benchmarks::HalvrenProject;
 
-    OvalExample()
-    {
-        const QString copy = work.filePath(QStringLiteral("oval.hvd"));
-        QFile::copy(QStringLiteral(SUITE_BIN_DIR "/examples/oval.hvd"), copy);
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        project.LoadDataFile(copy);
-        catalogue = LoadDrawingCatalogue(project.Tables());
-    }
-};
-
-OvalExample& Example()
+HalvrenProject& Example()
 {
     EnsureApplication();
-    static OvalExample e;
-    return e;
+    return benchmarks::HalvrenOvalExample();
+}
+
+HalvrenProject& Corpus(const char* name)
+{
+    EnsureApplication();
+    static std::map<std::string, std::unique_ptr<HalvrenProject>> corpus;
+    std::unique_ptr<HalvrenProject>& c = corpus[name];
+    if (!c)
+        c = std::make_unique<HalvrenProject>(
+            QStringLiteral(SUITE_TEST_DATA_DIR "/halvren/corpus/%1.hvd").arg(QLatin1String(name)));
+    return *c;
 }
 
 void BM_MakeDrawing(benchmark::State& state)
 {
-    OvalExample& e = Example();
+    HalvrenProject& e = Example();
     for (auto _ : state) {
         drawing::PlotSub plot;
         MakeDrawing(e.project.shaft, e.project.options, e.project.plotPositions, e.catalogue, plot);
@@ -61,7 +56,7 @@ BENCHMARK(BM_MakeDrawing)->Unit(benchmark::kMillisecond);
 // The sheet built and written as DXF, the catalogue included.
 void BM_MakeDrawingAndDxf(benchmark::State& state)
 {
-    OvalExample& e = Example();
+    HalvrenProject& e = Example();
     const drawing::ExportProfile profile = drawing::ExportProfile::LiningPlate();
     const QString path = e.work.filePath(QStringLiteral("oval.dxf"));
     const PaperSize& paper = e.project.options.DrawingPaper;
@@ -73,6 +68,23 @@ void BM_MakeDrawingAndDxf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MakeDrawingAndDxf)->Unit(benchmark::kMillisecond);
+
+// A crowded project of the corpus at a scale, drawn in turn with the oval example: the figure that counts is
+// times_oval, how many times as long the project takes as the example.
+void BM_AgainstOval(benchmark::State& state, const char* name, int scale)
+{
+    const HalvrenProject& oval = Example();
+    HalvrenProject& crowded = Corpus(name);
+    crowded.project.options.ScaleMain = static_cast<std::int16_t>(scale);
+    double ovalSeconds = 0;
+    double crowdedSeconds = 0;
+    for (auto _ : state) {
+        ovalSeconds += oval.SecondsToDraw();
+        crowdedSeconds += crowded.SecondsToDraw();
+    }
+    state.counters["times_oval"] = crowdedSeconds / ovalSeconds;
+}
+BENCHMARK_CAPTURE(BM_AgainstOval, oval_nine_levels_1to200, "oval_nine_levels", 200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace halvren

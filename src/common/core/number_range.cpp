@@ -20,13 +20,18 @@ QString BoundText(double bound)
     return bound == kNoBound ? QString() : platform::CStr(bound);
 }
 
-QString RangeFailureText(const NumberRange& range)
+QString RangeFailureText(const NumberRange& range, const QString& boxName)
 {
-    if (range.Name.isEmpty()) {
+    if (range.Name.isEmpty() || boxName.isEmpty()) {
         return QStringLiteral("入力値が範囲外です。");
     }
     return QStringLiteral("%1 の入力値が範囲外です。(%2 ～ %3)")
-        .arg(range.Name, BoundText(range.Min), BoundText(range.Max));
+        .arg(boxName, BoundText(range.Min), BoundText(range.Max));
+}
+
+QString RangeFailureText(const NumberRange& range)
+{
+    return RangeFailureText(range, range.Name);
 }
 
 }  // namespace common

@@ -55,7 +55,9 @@ bool IsOutOfRange(const NumberRange& range, bool markedEmpty, double value, bool
 QString BoundText(double bound);
 
 // The range a failure breaks, for a reader without the number box: "… の入力値が範囲外です。(min ～ max)",
-// or without the name and bounds for a row the table does not name.
+// or without the name and bounds for a row the table does not name. The box is named boxName, or by the
+// row's own name.
+QString RangeFailureText(const NumberRange& range, const QString& boxName);
 QString RangeFailureText(const NumberRange& range);
 
 template <int Rows>

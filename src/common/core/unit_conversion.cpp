@@ -2,6 +2,7 @@
 
 #include "platform/vb/format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -27,14 +28,18 @@ double UnitConversion::Convert(bool toSI, double shown, double stored, const QSt
     return toSI ? ToSiUnits(v, siFactor, shift) : ToOldUnits(v, siFactor, shift);
 }
 
-QString UnitConversion::ConvertBound(bool toSI, const QString& bound) const
+QString UnitConversion::OldBound(const QString& siBound, bool maximum) const
 {
-    if (bound.isEmpty()) {
-        return bound;
-    }
-    const double b = bound.toDouble();
-    return toSI ? platform::Format(ToSiUnits(b, siFactor, shift), SiFormat())
-                : platform::Format(ToOldUnits(b, siFactor, shift), OldFormat());
+    if (siBound.isEmpty())
+        return siBound;
+    const double steps = std::pow(10.0, std::max(0, decimals + shift));
+    const double old = ToOldUnits(siBound.toDouble(), siFactor, shift) * steps;
+    // A bound that converts to a whole number of steps keeps it, whatever the last bit of its arithmetic.
+    const double near = std::round(old);
+    const double inward = std::abs(old - near) <= 1e-9 * std::max(1.0, std::abs(old)) ? near
+                          : maximum                                                   ? std::floor(old)
+                                                                                      : std::ceil(old);
+    return platform::Format(inward / steps, OldFormat());
 }
 
 }  // namespace common

@@ -34,8 +34,9 @@ struct UnitConversion {
     // `stored` the unrounded value kept beside it: when both look the same in the box's format the
     // stored value is converted, so switching back and forth never drifts.
     double Convert(bool toSI, double shown, double stored, const QString& shownFormat) const;
-    // A bound (as the box keeps it, text) converted and formatted for the new unit; empty stays empty.
-    QString ConvertBound(bool toSI, const QString& bound) const;
+    // An SI bound (as a box keeps it, text) in old units, rounded inwards to the old format: a maximum down,
+    // a minimum up, so that every value the box then takes lies within the SI bound. Empty stays empty.
+    QString OldBound(const QString& siBound, bool maximum) const;
 };
 
 }  // namespace common

@@ -114,6 +114,29 @@ platform::VbError NamingChosenFile(const platform::VbError& e, const QString& wo
     return platform::VbError(e.number(), description);
 }
 
+void RequireStoredLayout(platform::Database& db, const StoredLayout& layout)
+{
+    for (const auto& [table, columns] : layout.columns) {
+        db.RequireColumns(table, columns);
+    }
+    for (const auto& [table, count] : layout.positions) {
+        const qsizetype stored = db.Columns(table).size();
+        if (stored < count) {
+            throw platform::VbError(platform::kDbItemNotFound,
+                                    QStringLiteral("テーブル '%1' に列が %2 列しかありません（%3 列必要です）。")
+                                        .arg(table)
+                                        .arg(stored)
+                                        .arg(count));
+        }
+    }
+    for (const QString& table : layout.editedRows) {
+        if (db.CountRows(table) == 0) {
+            throw platform::VbError(platform::kDbNoCurrentRecord,
+                                    QStringLiteral("表「%1」にデータがありません。").arg(table));
+        }
+    }
+}
+
 QString CopyTemplateAsNewDataFile(const QString& templatePath, const QString& folder, const QString& fileName)
 {
     const QString target = QDir(folder).filePath(fileName);

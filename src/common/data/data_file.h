@@ -8,11 +8,13 @@
 #include "platform/vb/vb_error.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
+#include <utility>
 
 namespace common {
 
@@ -100,6 +102,17 @@ struct ControlStamp {
 // Writes the stamp into the single row of 制御データ (lastInputData, Version, Writer, Author when asked,
 // WriteDate as ISO 8601 text). Failures throw VbError.
 void StampControlData(platform::Database& db, const ControlStamp& stamp);
+
+// What a program's save writes into its data file, which every file it opens must hold: a file without it
+// would read as zeros and could not be saved.
+struct StoredLayout {
+    QList<std::pair<QString, QStringList>> columns;  // tables and the columns written by name
+    QList<std::pair<QString, int>> positions;        // tables written by position, and how many columns
+    QStringList editedRows;                          // single-row tables whose row is edited in place
+};
+
+// Throws VbError naming the first table, column or row the file lacks.
+void RequireStoredLayout(platform::Database& db, const StoredLayout& layout);
 
 // Copies a template to the file name in the folder (the run's private folder), replacing a copy left
 // there; returns its path. A leftover that cannot be removed throws VbError 75, a failed copy VbError.

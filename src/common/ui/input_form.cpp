@@ -7,6 +7,7 @@
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/number_box.h"
+#include "platform/widgets/scroll_pane.h"
 #include "platform/widgets/option_tab_stops.h"
 #include "platform/widgets/sketch_canvas.h"
 
@@ -219,12 +220,13 @@ void InputFormBase::RaiseOnClick(platform::SketchCanvas* sketch)
     });
 }
 
+// The body scrolls where the main window cannot give the form its whole size; the buttons stay in view.
 void InputFormBase::SetBody(QWidget* body)
 {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     QLayoutItem* stretch = layout->takeAt(0);
     delete stretch;
-    layout->insertWidget(0, body, 1);
+    layout->insertWidget(0, new platform::ScrollPane(body, this), 1);
 }
 
 // The form's controls lose the focus while QWidget's destructor deletes them; by then this is no longer a form.
@@ -282,9 +284,12 @@ void InputFormBase::LayOutAgain(Qt::Orientations follow)
     if (!loaded_ || !window || !isVisible() || window->isMinimized() || window->isMaximized())
         return;
     // The size hints of the frames are otherwise settled only level by level, by posted layout requests.
+    // A scroll pane, without a layout of its own, is asked again for the size of what it holds.
     for (QWidget* control : findChildren<QWidget*>())
         if (QLayout* inner = control->layout()) {
             inner->invalidate();
+            control->updateGeometry();
+        } else if (qobject_cast<platform::ScrollPane*>(control)) {
             control->updateGeometry();
         }
     layout()->invalidate();
@@ -297,7 +302,11 @@ void InputFormBase::LayOutAgain(Qt::Orientations follow)
         size.setWidth(need.width());
     if (follow & Qt::Vertical)
         size.setHeight(need.height());
-    window->resize(size.expandedTo(window->minimumSizeHint()));
+    // The room the controls need is that of the whole body, which the window's frame and buttons surround.
+    QSize least = window->minimumSizeHint();
+    if (auto* pane = findChild<platform::ScrollPane*>())
+        least = least.expandedTo(need - pane->sizeHint() + pane->widget()->minimumSizeHint());
+    window->resize(size.expandedTo(least));
     host_.KeepInputFormInView(this);
 }
 

@@ -64,22 +64,42 @@ void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows
                 }
 }
 
-void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift, double siFactor)
+void ConvertNumberBoxUnit(bool toSI, UnitBox& b, double siFactor)
 {
-    const UnitConversion unit{siFactor, decimals, shift};
-    if (!unit.Active())
+    const UnitConversion unit{siFactor, b.decimals, b.shift};
+    if (!unit.Active() || b.oldShown != toSI)
         return;
-    // An empty box has no shown value to compare the stored one with.
-    const double v = unit.Convert(toSI, box->Value(), box->IsEmpty() ? box->Value() : value, box->Format());
-    box->SetMaxNumber(unit.ConvertBound(toSI, box->MaxNumber()));
-    box->SetMinNumber(unit.ConvertBound(toSI, box->MinNumber()));
-    box->SetProgramWriting(true);
+    b.oldShown = !toSI;
+    platform::NumberBox* box = b.box;
     const bool empty = box->IsEmpty();
+    const QString format = box->Format();
+    const bool untouched = !empty && platform::Format(b.exact, format) == platform::Format(box->Value(), format);
+    double v = 0;
+    if (toSI) {
+        v = untouched ? b.si : unit.Convert(true, box->Value(), box->Value(), format);
+        box->SetMinNumber(b.siMin);
+        box->SetMaxNumber(b.siMax);
+    } else {
+        b.si = UnitBoxValue(b);
+        b.siMin = box->MinNumber();
+        b.siMax = box->MaxNumber();
+        const QString min = unit.OldBound(b.siMin, false);
+        const QString max = unit.OldBound(b.siMax, true);
+        box->SetMinNumber(min);
+        box->SetMaxNumber(max);
+        v = ToOldUnits(b.si, siFactor, b.shift);
+    }
+    b.exact = v;
+    box->SetProgramWriting(true);
     box->SetFormat(toSI ? unit.SiFormat() : unit.OldFormat());
-    value = v;
     if (!empty)
         box->SetNumber(v);
     box->SetProgramWriting(false);
+    // A value the SI bounds take is taken as it shows in old units, though its rounding may lie just outside
+    // the old bounds (500 kN/m² shows as 50.99 tf/m² under a maximum of 50.98).
+    const bool inSi = !empty && !toSI && (b.siMin.isEmpty() || b.si >= b.siMin.toDouble()) &&
+                      (b.siMax.isEmpty() || b.si <= b.siMax.toDouble());
+    box->SetInRangeText(inSi ? box->Number() : QString());
 }
 
 void RememberUnitValues(std::vector<UnitBox>& boxes)
@@ -90,20 +110,8 @@ void RememberUnitValues(std::vector<UnitBox>& boxes)
 
 void ConvertUnitBoxes(bool toSI, std::vector<UnitBox>& boxes, double siFactor)
 {
-    for (UnitBox& b : boxes) {
-        const QString format = b.box->Format();
-        const bool untouched =
-            !b.box->IsEmpty() && platform::Format(b.exact, format) == platform::Format(b.box->Value(), format);
-        if (!toSI)
-            b.si = UnitBoxValue(b);
-        ConvertNumberBoxUnit(toSI, b.box, b.exact, b.decimals, b.shift, siFactor);
-        if (toSI && untouched) {
-            b.exact = b.si;
-            b.box->SetProgramWriting(true);
-            b.box->SetNumber(b.si);
-            b.box->SetProgramWriting(false);
-        }
-    }
+    for (UnitBox& b : boxes)
+        ConvertNumberBoxUnit(toSI, b, siFactor);
 }
 
 double UnitBoxValue(const UnitBox& b)

@@ -32,11 +32,6 @@ void ApplyNumberRanges(QWidget* form, const std::vector<NumberRangeRow>& rows);
 void MarkEmptyNumberBoxes(QWidget* form, const std::vector<NumberRangeRow>& rows,
                           const std::function<void(int row, bool empty)>& setFlag);
 
-// Switches a box between SI and old units (ToOldUnits with the power `shift`). value holds the unrounded
-// value the box shows and receives the converted one; the bounds convert alike and the format gets
-// decimals (SI) or decimals + shift (old) places.
-void ConvertNumberBoxUnit(bool toSI, platform::NumberBox* box, double& value, int decimals, int shift, double siFactor);
-
 // A number box that carries a unit, with the unrounded value it was last loaded or converted with, so that
 // switching back and forth never accumulates rounding.
 struct UnitBox {
@@ -45,7 +40,17 @@ struct UnitBox {
     int shift = 0;     // the power between the units (ToOldUnits); old units have shift more decimals
     double exact = 0;
     double si = 0;  // the SI value it had when old units were shown, so that switching back returns it exactly
+    // The SI bounds while old units are shown: they come back as they were.
+    QString siMin;
+    QString siMax;
+    bool oldShown = false;
 };
+// Switches a box between SI and old units (ToOldUnits with the power `shift`): its value from the unrounded
+// one while the box still shows that, its format (decimals, or decimals + shift places) and its bounds, which
+// in old units are rounded inwards. A value within the SI bounds shows within the old ones. The bounds change
+// before the format and the format before the value, so that a spinner beside the box follows all three.
+// A box already in the units asked for stays as it is.
+void ConvertNumberBoxUnit(bool toSI, UnitBox& box, double siFactor);
 // Takes each box's shown value as its exact value (after loading).
 void RememberUnitValues(std::vector<UnitBox>& boxes);
 void ConvertUnitBoxes(bool toSI, std::vector<UnitBox>& boxes, double siFactor);

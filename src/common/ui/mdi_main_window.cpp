@@ -11,6 +11,7 @@
 #include "common/ui/program_application.h"
 #include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/flex_grid.h"
+#include "platform/widgets/scroll_pane.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/window_services.h"
 
@@ -954,19 +955,15 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
 {
     SetLoadLocation(form);
     if (QMdiSubWindow* window = SubWindowOf(form)) {
-        // Before the main window shows, its layout is not settled: ShowMain fits the window then. Fitted
-        // first, the window shows with its focus in view.
-        if (isVisible()) {
-            FitForm(window);
-            // The area made the new window no larger than its viewport before the main window grew for it:
-            // the window takes the room there is now.
-            window->resize(window->size().expandedTo(window->sizeHint().boundedTo(mdiArea_->viewport()->size())));
-        }
+        // Before the main window shows, its layout is not settled: ShowMain fits the window then. Fitted first,
+        // the window shows with its focus in view; shown, it knows the size its style gives it.
+        if (isVisible())
+            FitForm(window, true);
         window->show();
+        if (isVisible())
+            FitForm(window, true);
         mdiArea_->setActiveSubWindow(window);
         form->ShowHintOfFocusedControl();
-        // Where the main window could not grow enough, the area scrolls to the new window.
-        ScrollToControl(window);
     } else {
         form->show();
     }
@@ -974,21 +971,37 @@ void MdiMainWindow::ShowInputForm(InputFormBase* form)
 
 void MdiMainWindow::KeepInputFormInView(InputFormBase* form)
 {
-    QMdiSubWindow* window = SubWindowOf(form);
-    FitForm(window);
-    ScrollToControl(window);
+    if (QMdiSubWindow* window = SubWindowOf(form))
+        FitForm(window, false);
 }
 
-void MdiMainWindow::FitForm(QMdiSubWindow* window)
+void MdiMainWindow::FitForm(QMdiSubWindow* window, bool toItsHint)
 {
-    // Our fonts make some input windows larger than the default size leaves room for: the main window grows
-    // so that the window shows whole.
-    if (!window)
+    // A window opens whole, its buttons in view: the main window grows for it as far as the screen allows.
+    // What the area still cannot hold, the window gives up: it moves towards the area's top left, and where
+    // it is larger than the area it takes the area's size and scrolls its own body. The area itself never
+    // scrolls for it, so that the other windows keep their title bars in view.
+    // The window's own layouts settle level by level through posted requests: its size hint is final after.
+    window->ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* frame = layout())
+        frame->activate();
+    const QSize whole = (toItsHint ? window->sizeHint() : window->size()).expandedTo(window->minimumSizeHint());
+    const QSize grow = (whole + QSize(window->x(), window->y()) - mdiArea_->viewport()->size()).expandedTo(QSize(0, 0));
+    Grow(grow, true);
+    // Before the main window shows, its area has no size yet: the window is placed once it shows.
+    if (!isVisible())
         return;
     if (QLayout* frame = layout())
         frame->activate();
-    const QSize need = window->size().expandedTo(window->sizeHint()) + QSize(window->x(), window->y());
-    Grow(need - mdiArea_->contentsRect().size());
+    // The windows are placed in the area as it shows from its origin.
+    mdiArea_->horizontalScrollBar()->setValue(mdiArea_->horizontalScrollBar()->minimum());
+    mdiArea_->verticalScrollBar()->setValue(mdiArea_->verticalScrollBar()->minimum());
+    const QSize room = mdiArea_->viewport()->size();
+    QRect placed(window->pos(), whole.boundedTo(room).expandedTo(window->minimumSizeHint()));
+    placed.moveLeft(std::clamp(placed.left(), 0, std::max(0, room.width() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), 0, std::max(0, room.height() - placed.height())));
+    window->setGeometry(placed);
 }
 
 void MdiMainWindow::FitMainToolbar()
@@ -999,14 +1012,19 @@ void MdiMainWindow::FitMainToolbar()
     Grow(QSize(mainToolbar_->sizeHint().width() - mainToolbar_->width(), 0));
 }
 
-void MdiMainWindow::Grow(QSize by)
+void MdiMainWindow::Grow(QSize by, bool evenAtUsersSize)
 {
-    // Only the default size grows, as far as the screen allows. A size the user left is kept: there the MDI
-    // area scrolls, and to the control that has the focus.
+    // A size the user left grows only for an input window. The window never grows beyond the screen, nor
+    // shrinks to it here.
     by = by.expandedTo(QSize(0, 0));
-    if (!growToFitForms_ || by.isNull() || isMaximized() || isFullScreen())
+    if (!(growToFitForms_ || evenAtUsersSize) || by.isNull() || isMaximized() || isFullScreen())
         return;
-    PlaceOnScreen(QRect(pos(), size() + by));
+    if (const QScreen* screen = this->screen()) {
+        const QSize decoration = frameGeometry().size() - size();
+        by = by.boundedTo((screen->availableGeometry().size() - decoration - size()).expandedTo(QSize(0, 0)));
+    }
+    if (!by.isNull())
+        PlaceOnScreen(QRect(pos(), size() + by));
 }
 
 void MdiMainWindow::PlaceOnScreen(QRect placed)
@@ -1054,6 +1072,12 @@ void MdiMainWindow::ScrollToControl(QWidget* control)
     QWidget* viewport = mdiArea_->viewport();
     if (!viewport->isAncestorOf(control))
         return;
+    // A form that scrolls its own body brings the control into its pane first.
+    for (QWidget* w = control->parentWidget(); w && w != viewport; w = w->parentWidget())
+        if (auto* pane = qobject_cast<platform::ScrollPane*>(w)) {
+            pane->ensureWidgetVisible(control, 0, 0);
+            break;
+        }
     // The least move that brings the control in, its top left first where it is larger than the area.
     const auto shift = [](int low, int high, int shownLow, int shownHigh) {
         if (low < shownLow)
@@ -1323,11 +1347,15 @@ void MdiMainWindow::ShowMain()
     if (QLayout* frame = layout())
         frame->activate();
     for (InputFormBase* form : inputForms_)
-        FitForm(SubWindowOf(form));
+        if (QMdiSubWindow* window = SubWindowOf(form))
+            FitForm(window, true);
     if (startWindowState_ == 2)
         showMaximized();
     else
         show();
+    for (InputFormBase* form : inputForms_)
+        if (QMdiSubWindow* window = SubWindowOf(form))
+            FitForm(window, true);
 }
 
 bool MdiMainWindow::SavePlacement(platform::AppSettings& settings)

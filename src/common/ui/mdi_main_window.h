@@ -254,9 +254,12 @@ private:
     void SetPair(const QString& item, const QString& twin, bool on);
     void PlaceProgressBar();
     QMdiSubWindow* SubWindowOf(const InputFormBase* form) const;
-    void FitForm(QMdiSubWindow* window);
-    // At the default size: grows the main window by that much, as far as the screen allows.
-    void Grow(QSize by);
+    // Gives the window its natural size (toItsHint) or keeps its own, or what of it the area can hold with
+    // the main window grown.
+    void FitForm(QMdiSubWindow* window, bool toItsHint);
+    // At the default size (or at any, for an input window): grows the main window by that much, as far as the
+    // screen allows.
+    void Grow(QSize by, bool evenAtUsersSize = false);
     // Gives the window a frame position and size, kept within the screen's available area.
     void PlaceOnScreen(QRect placed);
     // The window system moved or resized the window: the user's own placement ends the growing; otherwise

@@ -8,12 +8,24 @@
 
 namespace common {
 
+namespace {
+
+int Decimals(const QString& format)
+{
+    const qsizetype point = format.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(format.size() - point - 1);
+}
+
+}  // namespace
+
 SpinPair::SpinPair(InputFormBase& form, platform::NumberBox* box, platform::UpDown* upDown, int scale, int increment,
                    std::function<void()> changed)
-    : QObject(&form), form_(form), box_(box), upDown_(upDown), scale_(scale), changed_(std::move(changed))
+    : QObject(&form), form_(form), box_(box), upDown_(upDown), scale_(scale), decimals_(Decimals(box->Format())),
+      changed_(std::move(changed))
 {
     upDown_->SetIncrement(increment);
     connect(box_, &QLineEdit::textChanged, this, &SpinPair::OnBoxChanged);
+    connect(box_, &platform::NumberBox::FormatChanged, this, &SpinPair::OnUnitChanged);
     connect(upDown_, &platform::UpDown::Change, this, &SpinPair::OnSpinChanged);
 }
 
@@ -24,29 +36,43 @@ void SpinPair::SetList(const QStringList& list)
     upDown_->SetRange(1, std::max(1, static_cast<int>(list.size()) - 1));
 }
 
+int SpinPair::ShownScale() const
+{
+    const double scale = scale_ * std::pow(10.0, Decimals(box_->Format()) - decimals_);
+    return std::max(1, static_cast<int>(std::lround(scale)));
+}
+
 void SpinPair::SetRangeFromBox()
 {
     if (!list_.isEmpty())
         return;
-    const auto bound = [this](const QString& limit, int fallback) {
-        return limit.isEmpty() ? fallback : static_cast<int>(std::nearbyint(limit.toDouble() * scale_));
+    rangeFromBox_ = true;
+    const int scale = ShownScale();
+    const auto bound = [scale](const QString& limit, int fallback) {
+        return limit.isEmpty() ? fallback : static_cast<int>(std::nearbyint(limit.toDouble() * scale));
     };
     upDown_->SetRange(bound(box_->MinNumber(), 0), bound(box_->MaxNumber(), 32767));
 }
 
 void SpinPair::SyncFromBox()
 {
-    platform::SyncUpDownFromNumberBox(box_, upDown_, scale_, list_);
+    platform::SyncUpDownFromNumberBox(box_, upDown_, ShownScale(), list_);
 }
 
 void SpinPair::OnBoxChanged()
 {
-    if (!form_.Loaded())
-        return;
-    if (!box_->ProgramWriting())
+    if (!stepping_)
         SyncFromBox();
-    if (changed_)
+    if (form_.Loaded() && changed_)
         changed_();
+}
+
+void SpinPair::OnUnitChanged()
+{
+    // The bounds have changed with the unit; the value, where the box has one, follows the format.
+    if (rangeFromBox_)
+        SetRangeFromBox();
+    SyncFromBox();
 }
 
 void SpinPair::OnSpinChanged()
@@ -56,7 +82,9 @@ void SpinPair::OnSpinChanged()
     form_.ClearErrorTips();
     if (beforeSpin_)
         beforeSpin_();
-    platform::SyncNumberBoxFromUpDown(box_, upDown_, scale_, list_);
+    stepping_ = true;
+    platform::SyncNumberBoxFromUpDown(box_, upDown_, ShownScale(), list_);
+    stepping_ = false;
 }
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "dovrane/app/frm_options.h"
 
+#include "common/core/conversion_factor.h"
 #include "common/core/shell_settings.h"
 #include "common/ui/input_form.h"
 #include "common/ui/dialog_checks.h"
@@ -338,6 +339,15 @@ bool frmOptions::cmdApply_Click()
                                   [this] { tbsOptions->setCurrentIndex(0); }))
         return false;
     ErrorTipBox->HideTip();
+    if (main_.CurrentProject().IsOpen()) {
+        const QString refusal = common::ConversionFactorTextRefusal(cmbSIConvert->currentText());
+        if (!refusal.isEmpty()) {
+            tbsOptions->setCurrentIndex(0);
+            ErrorTipBox->DispErrorTipBox(refusal, cmbSIConvert);
+            cmbSIConvert->setFocus();
+            return false;
+        }
+    }
     Store();
     cmdApply->setEnabled(false);
     return true;

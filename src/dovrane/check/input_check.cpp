@@ -1,5 +1,6 @@
 #include "dovrane/check/input_check.h"
 
+#include "common/core/conversion_factor.h"
 #include "common/core/grid_ops.h"
 #include "dovrane/calc/calc_input.h"
 #include "dovrane/calc/min_embedment.h"
@@ -142,6 +143,12 @@ InputFault CheckWall(const InputCheckSubject& s)
                              });
     if (!fault.Passed())
         return fault;
+    const ZeroApparentK zeroK = ZeroApparentCoefficient(
+        v.CalcMethod, v.DesignStandard, s.tables.soilLayers,
+        {Or(r.DbK0, 0.25).value_or(0), Or(r.DbK1, 0.3).value_or(0), Or(r.DbK2, 0.45).value_or(0)});
+    if (zeroK.box >= 0)
+        return {kWall, QString::fromUtf8(NumberFieldRuleOf(QStringLiteral("nmbDbK%1").arg(zeroK.box))->caption),
+                zeroK.message};
     // The window asks about stepwise displacements with Kh typed in only for a combination made since it
     // loaded or stored the row (KhQuestion): a stored combination was accepted when it was stored.
     if (v.WallKind == 3 && !(r.SMWSakkouKei && s.augerDiameters.contains(*r.SMWSakkouKei)))
@@ -365,6 +372,9 @@ InputCheckSubject InputCheckSubjectOf(Project& project, const QString& memberDat
 
 InputFault CheckProjectInput(const InputCheckSubject& subject)
 {
+    const QString factor = common::ConversionFactorRefusal(subject.options.SICnvrt);
+    if (!factor.isEmpty())
+        return {kOptionsWindow, QStringLiteral("換算係数"), factor, true};
     const ProgramValues& v = subject.values;
     const std::function<InputFault(const InputCheckSubject&)> checks[] = {
         CheckInitial, CheckStructure, CheckWall, CheckStability, CheckSupports, CheckStruts, CheckSoil, CheckMembers,
@@ -381,6 +391,8 @@ QString InputWindowTitle(int position)
 {
     static const char* const kTitles[] = {"初期条件",   "構造載荷条件", "矢板諸元", "安定条件",
                                           "支保工条件", "切梁位置",     "土層条件", "部材選択"};
+    if (position == kOptionsWindow)
+        return QStringLiteral("ｵﾌﾟｼｮﾝ");
     if (position < 0 || position >= static_cast<int>(std::size(kTitles)))
         return {};
     return QString::fromUtf8(kTitles[position]) + QStringLiteral("の入力");

@@ -15,8 +15,12 @@
 
 namespace dovrane {
 
+// The options window, whose conversion factor the calculation takes its unit weights from.
+inline constexpr int kOptionsWindow = 8;
+
 struct InputFault {
-    int window = -1;  // the window's position (0 初期条件 … 7 部材選択); -1 when the project passes
+    // the window's position (0 初期条件 … 7 部材選択, or kOptionsWindow); -1 when the project passes
+    int window = -1;
     QString item;     // the field, cell or list at fault as the window names it
     QString message;  // the window's message ("|" breaks lines)
     // No window shows it (rows beyond its grid, a value no calculation takes): it is refused before the
@@ -44,7 +48,7 @@ InputCheckSubject InputCheckSubjectOf(Project& project, const QString& memberDat
 
 InputFault CheckProjectInput(const InputCheckSubject& subject);
 
-// The window's title, e.g. "支保工条件の入力".
+// The window's title, e.g. "支保工条件の入力", "ｵﾌﾟｼｮﾝ".
 QString InputWindowTitle(int position);
 // "<title>：<item>|<message>"; empty when the project passed.
 QString InputFaultText(const InputFault& fault);

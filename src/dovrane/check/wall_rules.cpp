@@ -48,6 +48,22 @@ double CoreSpacing(double holeSpanMm, int placement)
     return holeSpanMm * (placement == 2 ? 2 : 1) / 1000;
 }
 
+ZeroApparentK ZeroApparentCoefficient(int method, int standard, const QList<SoilLayerRow>& layers,
+                                      const std::array<double, 3>& k)
+{
+    if (method == 2 || standard != 4)
+        return {};
+    static const char* const kLayers[] = {"砂質土", "N値５以上の粘性土", "N値５未満の粘性土"};
+    for (const SoilLayerRow& layer : layers) {
+        const bool clay = layer.SKindNumb.value_or(1) == 2;
+        const int box = !clay ? 0 : layer.SNValue.value_or(0) < 5 ? 2 : 1;
+        if (k[static_cast<std::size_t>(box)] == 0)
+            return {box, QStringLiteral("数値の許容範囲を外れています。| V > 0 |土層条件の主働側に%1の層があります。")
+                             .arg(QString::fromUtf8(kLayers[box]))};
+    }
+    return {};
+}
+
 QString KhQuestion(bool stepwise, bool direct, bool lastStepwise, bool lastDirect)
 {
     if (!stepwise || !direct || (lastStepwise && lastDirect))

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "dovrane/data/records.h"
+
+#include <QList>
 #include <QString>
+
+#include <array>
 
 namespace dovrane {
 
@@ -30,6 +35,17 @@ double DefaultLaggingSigma(int standard);
 QString AugerEntry(int diameter);
 // The core spacing in metres: every hole (placement 1) or every other hole (2).
 double CoreSpacing(double holeSpanMm, int placement);
+
+// An apparent earth-pressure coefficient (見掛け土圧係数 Ｋ) of 0 that a layer of the active side calls for:
+// the box (0 sand, 1 hard clay, 2 soft clay) and why, or box -1. Only the braced method under standard 4
+// designs with these coefficients; a layer's soil type and N value choose among them as the calculation
+// does, and a coefficient of 0 would design the wall for no earth pressure.
+struct ZeroApparentK {
+    int box = -1;
+    QString message;
+};
+ZeroApparentK ZeroApparentCoefficient(int method, int standard, const QList<SoilLayerRow>& layers,
+                                      const std::array<double, 3>& k);
 
 // The question when the displacement steps meet a Kh typed in, empty when none is asked: only when the
 // combination is new since the last load or store.

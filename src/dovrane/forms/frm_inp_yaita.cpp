@@ -485,12 +485,31 @@ void frmInpYaita::SetUnitType(bool si, bool relabel)
     }
 }
 
+ZeroApparentK frmInpYaita::ZeroApparentCoefficientShown()
+{
+    QList<SoilLayerRow> layers;
+    try {
+        QStringList notes;
+        layers = ReadSoilLayers(project_.Db(), notes);
+    } catch (const platform::VbError&) {
+        // An unreadable soil table is refused by the calculation's own check.
+    }
+    std::array<double, 3> k{};
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = nmbDbK_[i]->Value();
+    return ZeroApparentCoefficient(project_.values.CalcMethod, project_.values.DesignStandard, layers, k);
+}
+
 bool frmInpYaita::CheckYaitajouken(int mode)
 {
     ClearErrorTips();
     QString message;
     if (platform::NumberBox* box = common::FirstNumberRangeError(this, message)) {
         ShowTip(mode, box, message);
+        return true;
+    }
+    if (const ZeroApparentK zeroK = ZeroApparentCoefficientShown(); zeroK.box >= 0) {
+        ShowTip(mode, nmbDbK_[static_cast<std::size_t>(zeroK.box)], zeroK.message);
         return true;
     }
     if (project_.values.WallKind == 3) {

@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The coefficient of 0 the stored soil layers call for, as the boxes show them.
+    ZeroApparentK ZeroApparentCoefficientShown();
     void BuildControls();
     void LoadAugerDiameters();
     void ShowYaitaData();

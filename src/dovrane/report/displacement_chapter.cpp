@@ -295,7 +295,7 @@ void PrintBracedDisplacement(ChapterContext& c)
     c.Line(Utf("換算等分布荷重                 ｑ\\La%l\\;＝ Ｑ/") + ell + Utf(" ＝") + Fmt(d.q / 10, " 0.00") +
                Utf(" kN/m") + suffix + (both ? Utf("\\n\\;＝") : Utf(" ＝")) + Fmt(d.q, " 0.0") + Utf(" N/cm") +
                suffix +
-               report::FormatOldUnitValue(w, d.q, QStringLiteral("0.00"), Utf(" kgf/cm") + suffix, 0, true, true),
+               report::FormatOldUnitValue(w, d.q, QStringLiteral("0.00"), Utf(" kgf/cm") + suffix, 1, true, true),
            10);
     const QString deltaLead = Utf("中央部たわみ量                 δ \\;＝ δ\\L1%L ＋ δ\\L2%l   ＝");
     // The calculation holds every wall kind to the allowable displacement, so every kind prints its verdict.

@@ -442,10 +442,12 @@ int FewestRows(const PlotSub& plot, const ChainText& style,
                const std::function<Crowding(PlotSub&, const ChainText&)>& write)
 {
     std::optional<std::pair<Crowding, int>> best;
+    // One copy written over for each try keeps the room its tables took.
+    PlotSub trial;
     for (int rows = 1; rows <= style.rows; ++rows) {
         ChainText fewer = style;
         fewer.rows = rows;
-        PlotSub trial = plot;
+        trial = plot;
         const Crowding crowding = write(trial, fewer);
         if (!best || crowding < best->first)
             best = std::pair{crowding, rows};

@@ -36,35 +36,48 @@ bool LeadersCross(const std::vector<QLineF>& a, const std::vector<QLineF>& b)
     return false;
 }
 
-bool Strikes(const std::vector<QLineF>& lines, const std::vector<QRectF>& boxes)
+// A line whose extent lies wholly to one side of the area crosses nothing inside it.
+bool Apart(const QLineF& line, const QRectF& area)
 {
-    return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) {
-        return std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return LineCrossesBox(l, b); });
-    });
+    return std::max(line.x1(), line.x2()) < area.left() || std::min(line.x1(), line.x2()) > area.right() ||
+           std::max(line.y1(), line.y2()) < area.top() || std::min(line.y1(), line.y2()) > area.bottom();
 }
 
-std::vector<QRectF> StruckParts(const std::vector<QRectF>& boxes)
+LabelStack::Outline OutlineOf(const LabelStack::Label& label)
 {
-    std::vector<QRectF> parts;
-    for (const QRectF& b : boxes)
-        parts.push_back(StruckPart(b));
-    return parts;
+    LabelStack::Outline outline{Bounds(label.texts), {}, {}};
+    for (const QRectF& t : label.texts) {
+        const QRectF part = StruckPart(t);
+        outline.struck.push_back(part);
+        outline.struckBounds |= part.normalized();
+    }
+    return outline;
+}
+
+bool Strikes(const std::vector<QLineF>& lines, const LabelStack::Outline& texts)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) {
+        return !Apart(l, texts.struckBounds) && std::any_of(texts.struck.begin(), texts.struck.end(),
+                                                            [&](const QRectF& b) { return LineCrossesBox(l, b); });
+    });
 }
 
 bool CoversKept(const LabelStack::Label& label, const std::vector<QRectF>& kept)
 {
     return std::any_of(kept.begin(), kept.end(), [&](const QRectF& k) {
-        return Strikes(label.leader, {k}) ||
+        return std::any_of(label.leader.begin(), label.leader.end(),
+                           [&](const QLineF& l) { return LineCrossesBox(l, k); }) ||
                std::any_of(label.texts.begin(), label.texts.end(), [&](const QRectF& t) { return BoxesOverlap(t, k); });
     });
 }
 
 // Two labels read wrongly together: of one column, out of their members' order, or a leader across the
 // other's leader or texts.
-bool Clash(const LabelStack::Label& label, const LabelStack::Label& other)
+bool Clash(const LabelStack::Label& label, const LabelStack::Outline& outline, const LabelStack::Label& other,
+           const LabelStack::Outline& otherOutline)
 {
-    const QRectF box = Bounds(label.texts);
-    const QRectF otherBox = Bounds(other.texts);
+    const QRectF& box = outline.texts;
+    const QRectF& otherBox = otherOutline.texts;
     const bool column = std::min(box.right(), otherBox.right()) - std::max(box.left(), otherBox.left()) > 0.5;
     // Members whose heights overlap stand at one level: their labels may read in either order.
     const bool higher = other.member - other.reach > label.member + label.reach;
@@ -72,8 +85,8 @@ bool Clash(const LabelStack::Label& label, const LabelStack::Label& other)
     if (column &&
         ((higher && box.center().y() > otherBox.center().y()) || (lower && box.center().y() < otherBox.center().y())))
         return true;
-    return LeadersCross(label.leader, other.leader) || Strikes(label.leader, StruckParts(other.texts)) ||
-           Strikes(other.leader, StruckParts(label.texts));
+    return LeadersCross(label.leader, other.leader) || Strikes(label.leader, otherOutline) ||
+           Strikes(other.leader, outline);
 }
 
 }  // namespace
@@ -105,8 +118,14 @@ bool LabelStack::InRoom(const Label& label) const
 
 bool LabelStack::Fits(const Label& label) const
 {
-    return !CoversKept(label, kept_) &&
-           std::none_of(labels_.begin(), labels_.end(), [&](const Label& other) { return Clash(label, other); });
+    if (CoversKept(label, kept_))
+        return false;
+    const Outline outline = OutlineOf(label);
+    // The labels placed last, nearest to it, first: they are the likeliest to clash.
+    for (std::size_t i = labels_.size(); i-- > 0;)
+        if (Clash(label, outline, labels_[i], outlines_[i]))
+            return false;
+    return true;
 }
 
 bool LabelStack::Holds() const
@@ -115,7 +134,7 @@ bool LabelStack::Holds() const
         if (CoversKept(labels_[i], kept_))
             return false;
         for (std::size_t j = i + 1; j < labels_.size(); ++j)
-            if (Clash(labels_[i], labels_[j]))
+            if (Clash(labels_[i], outlines_[i], labels_[j], outlines_[j]))
                 return false;
     }
     return true;
@@ -123,6 +142,7 @@ bool LabelStack::Holds() const
 
 void LabelStack::Add(Label label)
 {
+    outlines_.push_back(OutlineOf(label));
     labels_.push_back(std::move(label));
 }
 
@@ -319,13 +339,23 @@ bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label)
         label.leader.empty() ? std::nullopt
                              : std::optional<QLineF>(label.leader.back().translated(segment.ShiftX, segment.ShiftY));
     constexpr double kLevelDegrees = 10;
-    return std::any_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
-        if (p.Kind != kPrimLine)
-            return false;
+    // Only lines near the texts or the shelf can lie along them.
+    QRectF area;
+    for (const QRectF& t : texts)
+        area = area.isNull() ? t.normalized() : area | t.normalized();
+    if (shelf)
+        area = area.isNull() ? QRectF(shelf->p1(), shelf->p2()).normalized()
+                             : area | QRectF(shelf->p1(), shelf->p2()).normalized();
+    const std::vector<std::size_t> near = plot.CurrentIndex().Near(kPrimLine, area, 0.1);
+    return std::any_of(near.begin(), near.end(), [&](std::size_t i) {
+        const PlotPrimitive& p = segment.Prims[i];
         const QLineF line(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
-        const double degrees = std::atan2(line.dy(), line.dx()) * 180 / std::numbers::pi;
-        if (std::fabs(std::remainder(degrees, 180.0)) < kLevelDegrees &&
-            std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) { return LineCrossesBox(line, t); }))
+        const auto level = [&] {
+            const double degrees = std::atan2(line.dy(), line.dx()) * 180 / std::numbers::pi;
+            return std::fabs(std::remainder(degrees, 180.0)) < kLevelDegrees;
+        };
+        if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) { return LineCrossesBox(line, t); }) &&
+            level())
             return true;
         if (!shelf || std::fabs(line.dy()) > 1e-4 || std::fabs(line.y1() - shelf->y1()) > 0.05)
             return false;

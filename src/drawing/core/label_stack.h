@@ -70,8 +70,16 @@ public:
     // no kept place: where one does not, the view's labels are too crowded to stand at their own places.
     bool Holds() const;
 
+    // The labels placed and the outlines of each that the tests between two labels read again and again.
+    struct Outline {
+        QRectF texts;                // the bounds of its texts
+        std::vector<QRectF> struck;  // the parts of its texts a line may not cross
+        QRectF struckBounds;         // round those parts
+    };
+
 private:
     std::vector<Label> labels_;
+    std::vector<Outline> outlines_;
     std::vector<QRectF> kept_;
     std::vector<std::pair<double, double>> members_;
 };

@@ -37,6 +37,7 @@ PlotSub::PlotSub(PlotVariant variant) : variant_(variant) {}
 void PlotSub::GpOpen(bool hankakuF, int /*colorMode*/, int grdShd, bool clipDebug, double /*debugScale*/)
 {
     segments_.clear();
+    indexes_.clear();
     current_ = 0;
     shiftX_ = shiftY_ = 0.0;
     windows_.clear();
@@ -67,6 +68,7 @@ void PlotSub::GpAddSegment(int id, bool visible, double xSft, double ySft, doubl
     seg.OriginX = xOgn;
     seg.OriginY = yOgn;
     segments_.push_back(std::move(seg));
+    indexes_.emplace_back();
     SetGpCurrentSegment(SegmentCount());
 }
 
@@ -90,6 +92,14 @@ PlotSegment& PlotSub::CurrentSegment()
     // Recording without a current segment is a fault of the drawing module, reported as the
     // runtime would.
     return const_cast<PlotSegment&>(Segment(current_));
+}
+
+const SegmentIndex& PlotSub::CurrentIndex() const
+{
+    const PlotSegment& segment = Segment(current_);
+    SegmentIndex& index = indexes_[static_cast<std::size_t>(current_ - 1)];
+    index.Update(segment);
+    return index;
 }
 
 long PlotSub::TotalPrimitiveCount() const
@@ -134,7 +144,7 @@ void PlotSub::InterruptLines(const QRectF& box)
     PlotSegment& segment = CurrentSegment();
     const QRectF inside = box.translated(segment.ShiftX, segment.ShiftY);
     std::vector<PlotPrimitive> kept;
-    kept.reserve(segment.Prims.size());
+    kept.reserve(segment.Prims.size() + 64);
     for (const PlotPrimitive& p : segment.Prims) {
         if (p.Kind != kPrimLine) {
             kept.push_back(p);
@@ -173,7 +183,8 @@ void PlotSub::InterruptLines(const QRectF& box)
                 kept.push_back(piece);
             }
     }
-    segment.Prims = std::move(kept);
+    std::swap(segment.Prims, kept);
+    indexes_[static_cast<std::size_t>(current_ - 1)].Rewritten(kept, segment);
 }
 
 void PlotSub::GpLine(double x, double y, int z)

@@ -5,6 +5,7 @@
 #include "drawing/core/export_job.h"
 #include "drawing/core/plot_model.h"
 #include "drawing/core/plot_variant.h"
+#include "drawing/core/segment_index.h"
 #include "drawing/core/transform.h"
 
 #include <QByteArray>
@@ -39,6 +40,8 @@ public:
     // 1-based, as the segment table.
     const PlotSegment& Segment(int index) const;
     long TotalPrimitiveCount() const;
+    // The index of the current segment's lines and texts, up to date with what it holds.
+    const SegmentIndex& CurrentIndex() const;
 
     // --- attributes of new primitives ---
     int PenNmb() const { return penNmb_; }
@@ -129,6 +132,8 @@ private:
 
     PlotVariant variant_;
     std::vector<PlotSegment> segments_;
+    // One per segment, brought up to date when asked for.
+    mutable std::vector<SegmentIndex> indexes_;
     int current_ = 0;
     double shiftX_ = 0.0;
     double shiftY_ = 0.0;

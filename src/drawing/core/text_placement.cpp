@@ -3,19 +3,43 @@
 #include "drawing/core/annotation_draw.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace drawing {
 
 namespace {
 
+// The cosine and sine of an angle in degrees, worked out once for each of the few angles texts stand at.
+std::pair<double, double> Turn(double angle)
+{
+    struct Known {
+        std::uint64_t angle;
+        std::pair<double, double> turn;
+    };
+    thread_local std::array<Known, 4> known{};
+    thread_local std::size_t next = 0;
+    thread_local std::size_t filled = 0;
+    const auto bits = std::bit_cast<std::uint64_t>(angle);
+    for (std::size_t i = 0; i < filled; ++i)
+        if (known[i].angle == bits)
+            return known[i].turn;
+    const double a = angle * std::numbers::pi / 180.0;
+    known[next] = {bits, {std::cos(a), std::sin(a)}};
+    filled = std::max(filled, next + 1);
+    const std::pair<double, double> turn = known[next].turn;
+    next = (next + 1) % known.size();
+    return turn;
+}
+
 // The box of a text whose base line starts at (x, y) and runs `length` at the angle, `size` high.
 QRectF TurnedBox(double x, double y, double length, double size, double angle)
 {
-    const double a = angle * std::numbers::pi / 180.0;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
+    const auto [c, s] = Turn(angle);
     const double xs[] = {x, x + c * length, x - s * size, x + c * length - s * size};
     const double ys[] = {y, y + s * length, y + c * size, y + s * length + c * size};
     const auto [x0, x1] = std::minmax_element(std::begin(xs), std::end(xs));
@@ -28,14 +52,21 @@ double CellsLength(double cells, double size, double pitch)
     return cells * size + (cells - 1.0) * pitch;
 }
 
+QLineF LineOf(const PlotPrimitive& line)
+{
+    return QLineF(line.Coords[0], line.Coords[1], line.Coords[2], line.Coords[3]);
+}
+
+// How far past an area a test's rounding could still find a line or a text (mm): the index is asked this much
+// wider.
+constexpr double kRounding = 0.01;
+
 }  // namespace
 
 QRectF TextBox(const PlotSub& plot, double x, double y, const QString& text, double size, double angle, double pitch,
                int alignment)
 {
-    const double a = angle * std::numbers::pi / 180.0;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
+    const auto [c, s] = Turn(angle);
     const double length = CellsLength(plot.GpStrLen(text), size, pitch);
     const double along = alignment % 10 == 1 ? length / 2 : alignment % 10 == 2 ? length : 0.0;
     const double across = alignment / 10 == 1 ? size / 2 : alignment / 10 == 2 ? size : 0.0;
@@ -109,7 +140,7 @@ std::optional<std::pair<double, double>> StretchInBand(const QLineF& line, doubl
         t0 = std::max(t0, std::min(ta, tb));
         t1 = std::min(t1, std::max(ta, tb));
     }
-    if ((t1 - t0) * line.length() <= 0.05)
+    if (t1 - t0 < 0 || (t1 - t0) * line.length() <= 0.05)
         return std::nullopt;
     const double xa = line.x1() + t0 * line.dx();
     const double xb = line.x1() + t1 * line.dx();
@@ -136,7 +167,8 @@ bool LineCrossesBox(const QLineF& line, const QRectF& box)
         else
             t1 = std::min(t1, r);
     }
-    return (t1 - t0) * line.length() > 0.05;
+    // The length only where the line enters the box at all.
+    return t1 - t0 > 0 && (t1 - t0) * line.length() > 0.05;
 }
 
 QRectF StruckPart(const QRectF& box)
@@ -150,9 +182,9 @@ bool LineCrossesText(const PlotSub& plot, const QRectF& box)
         return false;
     const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
     const QRectF inner = StruckPart(box.translated(segment.ShiftX, segment.ShiftY));
-    return std::any_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
-        return p.Kind == kPrimLine && LineCrossesBox(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]), inner);
-    });
+    const std::vector<std::size_t> near = plot.CurrentIndex().Near(kPrimLine, inner, kRounding);
+    return std::any_of(near.begin(), near.end(),
+                       [&](std::size_t i) { return LineCrossesBox(LineOf(segment.Prims[i]), inner); });
 }
 
 bool LineStrikesText(const PlotSub& plot, const QLineF& line)
@@ -161,9 +193,11 @@ bool LineStrikesText(const PlotSub& plot, const QLineF& line)
         return false;
     const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
     const QLineF stored = line.translated(segment.ShiftX, segment.ShiftY);
-    return std::any_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
-        return p.Kind == kPrimText && LineCrossesBox(stored, StruckPart(TextBox(segment, p)));
-    });
+    const SegmentIndex& index = plot.CurrentIndex();
+    const std::vector<std::size_t> near =
+        index.Near(kPrimText, QRectF(stored.p1(), stored.p2()).normalized(), kRounding);
+    return std::any_of(near.begin(), near.end(),
+                       [&](std::size_t i) { return LineCrossesBox(stored, StruckPart(index.TextBoxOf(i))); });
 }
 
 bool TextPlaceFree(const PlotSub& plot, const QRectF& box, double angle)
@@ -173,9 +207,12 @@ bool TextPlaceFree(const PlotSub& plot, const QRectF& box, double angle)
     const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
     const QRectF stored = box.translated(segment.ShiftX, segment.ShiftY);
     const double size = Upright(angle) ? box.width() : box.height();
-    return std::none_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
-        return p.Kind == kPrimText &&
-               TextsRunTogether(stored, size, angle, TextBox(segment, p), p.Coords[0], p.Coords[1]);
+    const SegmentIndex& index = plot.CurrentIndex();
+    // Texts of a positive height run together with this one only within half its height of its box.
+    const std::vector<std::size_t> near = index.Near(kPrimText, stored, std::fabs(size) / 2 + kRounding);
+    return std::none_of(near.begin(), near.end(), [&](std::size_t i) {
+        const PlotPrimitive& p = segment.Prims[i];
+        return TextsRunTogether(stored, size, angle, index.TextBoxOf(i), p.Coords[0], p.Coords[1]);
     });
 }
 
@@ -197,16 +234,25 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
     for (const QRectF& barrier : barriers)
         covers.push_back({barrier, 0});
     std::vector<QLineF> lines;
-    if (plot.GpCurrentSegment() >= 1) {
+    if (plot.GpCurrentSegment() >= 1 && !pieces.empty()) {
         const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
-        for (const PlotPrimitive& p : segment.Prims) {
+        const SegmentIndex& index = plot.CurrentIndex();
+        // Only what reaches into the pieces' band (a struck part turned inside out reaches past it by its margin).
+        double top = std::numeric_limits<double>::infinity();
+        double bottom = -top;
+        for (const QRectF& piece : pieces) {
+            top = std::min({top, piece.top(), piece.bottom()});
+            bottom = std::max({bottom, piece.top(), piece.bottom()});
+        }
+        const double reach = kStrikeMargin + kRounding;
+        for (const std::size_t i : index.InBand(top + segment.ShiftY - reach, bottom + segment.ShiftY + reach)) {
+            const PlotPrimitive& p = segment.Prims[i];
             if (p.Kind == kPrimText)
                 covers.push_back(
-                    {TextBox(segment, p).translated(-segment.ShiftX, -segment.ShiftY).adjusted(-textGap, 0, textGap, 0),
+                    {index.TextBoxOf(i).translated(-segment.ShiftX, -segment.ShiftY).adjusted(-textGap, 0, textGap, 0),
                      Upright(p.Coords[1]) ? 0 : p.Coords[0]});
             else if (p.Kind == kPrimLine)
-                lines.push_back(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3])
-                                    .translated(-segment.ShiftX, -segment.ShiftY));
+                lines.push_back(LineOf(p).translated(-segment.ShiftX, -segment.ShiftY));
         }
     }
     // For each piece, the stretches along its band that it may not share with a text or a barrier by

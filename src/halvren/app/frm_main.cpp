@@ -287,9 +287,9 @@ platform::FileDialogRequest frmMain::OpenFileRequest()
     return request;
 }
 
-void frmMain::ShowOpenFailure(const QString& path, int errorNumber)
+void frmMain::ShowOpenFailure(const QString& path, int errorNumber, const QString& description)
 {
-    Dialogs().MsgBox(OpenFailureMessage(path, errorNumber), kMsgOkOnly, ProgramTitle(), this);
+    Dialogs().MsgBox(OpenFailureMessage(path, errorNumber, description), kMsgOkOnly, ProgramTitle(), this);
 }
 
 bool frmMain::OpenDataFile(const QString& path, bool asNew)
@@ -315,7 +315,7 @@ bool frmMain::OpenDataFile(const QString& path, bool asNew)
     } catch (const platform::VbError& e) {
         if (!working.isEmpty())
             QFile::remove(working);
-        ShowOpenFailure(path, e.number());
+        ShowOpenFailure(path, e.number(), e.description());
         return false;
     } catch (const std::exception&) {
         if (!working.isEmpty())
@@ -521,7 +521,8 @@ bool frmMain::CheckBeforeRun(int kind, bool forced)
         failing = kShihoTag;
     else if (kind == 2 && CheckDeckData(project_, record, message, row, col, true) != 0)
         failing = kFukkoTag;
-    else if (kind == 2 && CheckOptionsData(env_, project_.options, message, true) != 0)
+    else if (CheckConversionFactor(project_.options, message) != 0 ||
+             (kind == 2 && CheckOptionsData(env_, project_.options, message, true) != 0))
         failing = QStringLiteral("Options");
     if (failing.isEmpty() || forced)
         return true;
@@ -589,6 +590,9 @@ void frmMain::mnuToolPlot_Click()
         [this] {
             if (!project_.SiUnitDisplay)
                 ToggleUnitDisplay();
+            // The drawing takes the place of a preview shown, with the toolbars the preview hid.
+            if (services_.report)
+                services_.report->HidePreview();
         });
 }
 

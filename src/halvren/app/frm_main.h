@@ -92,7 +92,7 @@ protected:
 private:
     void ConnectCommands();
     void SetCaption();
-    void ShowOpenFailure(const QString& path, int errorNumber);
+    void ShowOpenFailure(const QString& path, int errorNumber, const QString& description = {});
     bool SaveInto(const QString& target);
     QString NewDataPath() const;
     ShellInputForm* FormByTag(const QString& tag) const;

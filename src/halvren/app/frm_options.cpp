@@ -1,5 +1,6 @@
 #include "halvren/app/frm_options.h"
 
+#include "common/core/conversion_factor.h"
 #include "common/ui/dialog_checks.h"
 #include "common/ui/folder_boxes.h"
 #include "common/ui/input_helpers.h"
@@ -305,8 +306,17 @@ bool frmOptions::CheckOptionStatus(int mode)
     OptionSettings checked = main_.CurrentProject().options;
     StoreOptions(checked);
     HideTips();
-    QString message;
-    const int item = CheckOptionsData(main_.Environment(), checked, message, true);
+    // The text itself: a factor is a number, not whatever number its text begins with.
+    QString message = common::ConversionFactorTextRefusal(cmbSIConvert->currentText());
+    const int item =
+        message.isEmpty() ? CheckOptionsData(main_.Environment(), checked, message, true) : kConversionFactorItem;
+    if (item == kConversionFactorItem) {
+        SelectTab(0);
+        if (!common::ShowCheckErrorAt(*errorTip, cmbSIConvert, message, kRangeMessage))
+            return false;
+        main_.SetErrorShown(true);
+        return true;
+    }
     static constexpr int kDrawingItems[] = {31, 32, 33, 34, 35, 41, 42, 43, 44};
     (void)mode;
     return ShowDrawingCheckFailure(kDrawingItems, item, 2, message, kRangeMessage);

@@ -10,12 +10,6 @@ namespace halvren {
 
 namespace fio = field_io;
 
-namespace {
-
-const QString kOptionTable = QStringLiteral("オプション設定");
-
-}  // namespace
-
 bool CheckDataFileVersion(const QString& path, const QString& password, QString& message)
 {
     message.clear();
@@ -42,9 +36,9 @@ bool CheckDataFileVersion(const QString& path, const QString& password, QString&
     return !message.isEmpty();
 }
 
-QString OpenFailureMessage(const QString& path, int errorNumber)
+QString OpenFailureMessage(const QString& path, int errorNumber, const QString& description)
 {
-    return common::OpenFailureMessage(path, errorNumber, QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀ"));
+    return common::OpenFailureMessage(path, errorNumber, QStringLiteral("ﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀ"), description);
 }
 
 bool DropTableField(platform::Database& db, const QString& table, const QString& column)
@@ -100,9 +94,7 @@ void ReadOptionSettings(platform::Database& db, OptionSettings& o, const TableDa
     fio::Read(row, name("ResultOff"), o.ResultOff);
 }
 
-namespace {
-
-platform::DbRecord OptionRow(const OptionSettings& o)
+platform::DbRecord OptionSettingsRow(const OptionSettings& o)
 {
     platform::DbRecord row{
         {QStringLiteral("SgaDown"), o.SgaDown},
@@ -124,12 +116,10 @@ platform::DbRecord OptionRow(const OptionSettings& o)
     return row;
 }
 
-}  // namespace
-
 void WriteOptionSettings(const QString& path, const QString& password, platform::Database* db,
                          const OptionSettings& options)
 {
-    const platform::DbRecord row = OptionRow(options);
+    const platform::DbRecord row = OptionSettingsRow(options);
     if (db) {
         db->UpdateFirstRow(kOptionTable, row);
         return;

@@ -37,6 +37,9 @@ int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& opti
     if (!checkAll) {
         return 0;
     }
+    if (const int item = CheckConversionFactor(options, message); item != 0) {
+        return item;
+    }
     message = common::PaperRefusal(options.DrawingPaper);
     if (!message.isEmpty()) {
         return 31;

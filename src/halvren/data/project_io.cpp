@@ -179,54 +179,110 @@ platform::DbRecord Row(std::initializer_list<std::pair<QString, QVariant>> value
     return platform::DbRecord(values);
 }
 
+platform::DbRecord FieldsRow(const QList<Field>& fields, const ShaftInputData& s)
+{
+    platform::DbRecord row;
+    common::SetStoredFields(row, fields, s);
+    return row;
+}
+
+platform::DbRecord BracingRow(const ShaftInputData& s)
+{
+    platform::DbRecord row;
+    fio::WriteMember(row, FieldName("TB"), s.TB, true);
+    row.Set(FieldName("HKBzKd"), int(s.HKBzKd));
+    return row;
+}
+
+platform::DbRecord DeckRow(const ShaftInputData& s)
+{
+    platform::DbRecord row = FieldsRow(kDeckFields, s);
+    fio::WriteMember(row, FieldName("FkSG"), s.FkSG, true);
+    fio::WriteMember(row, FieldName("FkUG"), s.FkUG, true);
+    return row;
+}
+
+platform::DbRecord ZoneRow(const ShaftInputData& s, int n)
+{
+    const MemberSpec& m = s.Hky[n];
+    return Row({{FieldName("PtLoc"), s.PtLoc[n].Value()},
+                {FieldName("ptt"), s.ptt[n]},
+                {FieldName("Hky_tp"), m.Kind},
+                {FieldName("Hky_H"), int(m.H)},
+                {FieldName("Hky_b"), int(m.B)},
+                {FieldName("Hky_wt"), int(m.Tw)},
+                {FieldName("Hky_ft"), int(m.Tf)},
+                {FieldName("Pich"), s.Pich[n].Value()}});
+}
+
+platform::DbRecord RingPlateRow(const PlatePitches& p)
+{
+    return Row({{FieldName("Straight"), int(p.Straight)}, {FieldName("Curve"), int(p.Curve)}});
+}
+
+platform::DbRecord LevelRow(const ShaftInputData& s, int n)
+{
+    platform::DbRecord row = Row({{FieldName("Depth"), s.Depth[n].Value()}});
+    fio::WriteMember(row, FieldName("HR"), s.HR[n], true);
+    fio::WriteMember(row, FieldName("KR"), s.KR[n], true);
+    return row;
+}
+
+platform::DbRecord SpanRow(const ShaftInputData& s, int n)
+{
+    return Row({{FieldName("Span"), s.Span[n].Value()}});
+}
+
+// What the save writes, which a file must hold to be opened: the deck plates are written by position, and
+// the option and control rows are edited in place.
+common::StoredLayout StoredTables()
+{
+    const ShaftInputData blank;
+    return {{
+                {kInitialTable, FieldsRow(kInitialFields, blank).Names()},
+                {kLoadTable, FieldsRow(kLoadFields, blank).Names()},
+                {kPlateTable, FieldsRow(kPlateFields, blank).Names()},
+                {kZoneTable, ZoneRow(blank, 1).Names()},
+                {kRingTables[0], RingPlateRow({}).Names()},
+                {kRingTables[1], RingPlateRow({}).Names()},
+                {kBracingTable, BracingRow(blank).Names()},
+                {kLevelTable, LevelRow(blank, 1).Names()},
+                {kDeckTable, DeckRow(blank).Names()},
+                {kSpanTable, SpanRow(blank, 1).Names()},
+                {kOptionTable, OptionSettingsRow(OptionSettings{}).Names()},
+                {common::field_io::kPlotPositionTable, {FieldName("flg"), FieldName("XOgn"), FieldName("YOgn")}},
+                {common::kControlTable, {FieldName("LastInputData"), FieldName("Version")}},
+            },
+            {{kDeckPlateTable, kDeckSlots}},
+            {kOptionTable, common::kControlTable}};
+}
+
 void SaveShaft(platform::Database& db, const ShaftInputData& s)
 {
     for (const auto& [table, fields] : {std::pair{kInitialTable, &kInitialFields}, std::pair{kLoadTable, &kLoadFields},
                                         std::pair{kPlateTable, &kPlateFields}}) {
-        platform::DbRecord row;
-        common::SetStoredFields(row, *fields, s);
-        db.WriteSingleRow(table, row);
+        db.WriteSingleRow(table, FieldsRow(*fields, s));
     }
-    platform::DbRecord bracing;
-    fio::WriteMember(bracing, FieldName("TB"), s.TB, true);
-    bracing.Set(FieldName("HKBzKd"), int(s.HKBzKd));
-    db.WriteSingleRow(kBracingTable, bracing);
-
-    platform::DbRecord deck;
-    common::SetStoredFields(deck, kDeckFields, s);
-    fio::WriteMember(deck, FieldName("FkSG"), s.FkSG, true);
-    fio::WriteMember(deck, FieldName("FkUG"), s.FkUG, true);
-    db.WriteSingleRow(kDeckTable, deck);
+    db.WriteSingleRow(kBracingTable, BracingRow(s));
+    db.WriteSingleRow(kDeckTable, DeckRow(s));
 
     QList<platform::DbRecord> zones;
     for (int n = 1; n <= std::clamp<int>(s.PlateZoneCount, 0, kMaxPlateZones); ++n) {
-        const MemberSpec& m = s.Hky[n];
-        zones.append(Row({{FieldName("PtLoc"), s.PtLoc[n].Value()},
-                          {FieldName("ptt"), s.ptt[n]},
-                          {FieldName("Hky_tp"), m.Kind},
-                          {FieldName("Hky_H"), int(m.H)},
-                          {FieldName("Hky_b"), int(m.B)},
-                          {FieldName("Hky_wt"), int(m.Tw)},
-                          {FieldName("Hky_ft"), int(m.Tf)},
-                          {FieldName("Pich"), s.Pich[n].Value()}}));
+        zones.append(ZoneRow(s, n));
     }
     fio::RewriteRows(db, kZoneTable, zones);
 
     for (int ring = 0; ring <= 1; ++ring) {
         QList<platform::DbRecord> plates;
         for (int j = 1; j <= std::clamp<int>(s.RingLayoutCount[ring], 0, kMaxRingPlates); ++j) {
-            const PlatePitches& p = s.RingLayout[ring][j];
-            plates.append(Row({{FieldName("Straight"), int(p.Straight)}, {FieldName("Curve"), int(p.Curve)}}));
+            plates.append(RingPlateRow(s.RingLayout[ring][j]));
         }
         fio::RewriteRows(db, kRingTables[ring], plates);
     }
 
     QList<platform::DbRecord> levels;
     for (int n = 1; n <= std::clamp<int>(s.LevelCount, 0, kMaxLevels); ++n) {
-        platform::DbRecord r = Row({{FieldName("Depth"), s.Depth[n].Value()}});
-        fio::WriteMember(r, FieldName("HR"), s.HR[n], true);
-        fio::WriteMember(r, FieldName("KR"), s.KR[n], true);
-        levels.append(r);
+        levels.append(LevelRow(s, n));
     }
     fio::RewriteRows(db, kLevelTable, levels);
 
@@ -235,7 +291,7 @@ void SaveShaft(platform::Database& db, const ShaftInputData& s)
     QList<platform::DbRecord> plateRows;
     const QList<platform::DbColumn> slotColumns = db.Columns(kDeckPlateTable);
     for (int n = 1; n <= spans; ++n) {
-        spanRows.append(Row({{FieldName("Span"), s.Span[n].Value()}}));
+        spanRows.append(SpanRow(s, n));
         platform::DbRecord r;
         for (int slot = 1; slot <= kDeckSlots && slot <= slotColumns.size(); ++slot) {
             r.Set(slotColumns[slot - 1].name, int(s.DeckPlates[n][slot]));
@@ -253,6 +309,7 @@ QStringList Project::LoadDataFile(const QString& path)
     ResetProjectRecords();
     platform::Database db = OpenProjectDatabase(path, env_.dataFilePassword, true, false);
     UpgradeDataFileSchema(db);
+    common::RequireStoredLayout(db, StoredTables());
 
     QStringList notes;
     LoadShaft(db, shaft, env_.tableDatabase, notes);

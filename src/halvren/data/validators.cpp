@@ -1,5 +1,6 @@
 #include "halvren/data/validators.h"
 
+#include "common/core/conversion_factor.h"
 #include "common/core/member_lookup.h"
 
 #include "platform/vb/format.h"
@@ -687,6 +688,12 @@ int CheckDeckData(const Project& project, const ShaftInputData& record, QString&
         return 45;
     }
     return 0;
+}
+
+int CheckConversionFactor(const OptionSettings& options, QString& message)
+{
+    message = common::ConversionFactorRefusal(options.SICnvrt);
+    return message.isEmpty() ? 0 : kConversionFactorItem;
 }
 
 }  // namespace halvren

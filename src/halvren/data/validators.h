@@ -30,7 +30,10 @@ int CheckDeckData(const Project& project, const ShaftInputData& record, QString&
 // True on failure.
 bool CheckGirderSpans(const Project& project, const ShaftInputData& record, QString& message, int& row);
 bool CheckDeckPlateLayout(const Project& project, const ShaftInputData& record, QString& message, int& span, int& slot);
-// Font lists are built first when empty.
+// The options' check item of the conversion factor, which the calculation takes its unit weights from.
+inline constexpr int kConversionFactorItem = 11;
+int CheckConversionFactor(const OptionSettings& options, QString& message);
+// Font lists are built first when empty. The conversion factor is checked first.
 int CheckOptionsData(ProgramEnvironment& environment, const OptionSettings& options, QString& message, bool checkAll);
 int CheckPageSetupData(ProgramEnvironment& environment, const OptionSettings& options, QString& message, bool checkAll);
 // The page setup a report prints with. A value read from the file that the page setup would refuse takes

@@ -17,7 +17,6 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/number_box.h"
-#include "platform/widgets/scroll_pane.h"
 #include "platform/widgets/sketch_canvas.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
@@ -215,7 +214,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     layout->setRowStretch(3, 1);
     layout->setContentsMargins(0, 0, 0, 0);
     // A main window too low for the whole form scrolls its body; the buttons stay in view.
-    SetBody(new platform::ScrollPane(body, this));
+    SetBody(body);
     cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), this);
     cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));
     AddButtonRowCommand(cmdArrangeInit_);

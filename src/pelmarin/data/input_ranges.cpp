@@ -1,5 +1,7 @@
 #include "pelmarin/data/input_ranges.h"
 
+#include <QHash>
+
 namespace pelmarin {
 
 InputRanges BuildNumberRangeTable()
@@ -38,6 +40,41 @@ InputRanges BuildNumberRangeTable()
 bool IsOutOfRange(const InputRanges& ranges, const ShaftDrawingData& record, int row, double value, bool checkEmpty)
 {
     return common::IsOutOfRange(ranges[row], record.EmptyFlags[row], value, checkEmpty);
+}
+
+QString RangeLabel(int row)
+{
+    // A closed shaft's captions: the import, which names boxes, always makes one.
+    static const QHash<int, QString> labels{
+        {kRowKussakuHaba, QStringLiteral("掘削幅")},
+        {kRowKussakuCho, QStringLiteral("掘削長")},
+        {kRowDepth, QStringLiteral("掘削深さ")},
+        {kRowKisoCon, QStringLiteral("基礎ｺﾝ厚")},
+        {kRowKisoIshi, QStringLiteral("基礎石厚")},
+        {kRowTopSpace, QStringLiteral("天端離れ")},
+        {kRowGLHeight, QStringLiteral("GL地盤高")},
+        {kRowKiriSpn, QStringLiteral("切梁間隔")},
+        {HiuchiSizeRow(1), QStringLiteral("端部火打のSh")},
+        {HiuchiSizeRow(1) + 1, QStringLiteral("端部火打のSv")},
+        {HiuchiSizeRow(2), QStringLiteral("縦切梁火打のSh")},
+        {HiuchiSizeRow(2) + 1, QStringLiteral("縦切梁火打のSv")},
+        {HiuchiSizeRow(3), QStringLiteral("横切梁火打のSh")},
+        {HiuchiSizeRow(3) + 1, QStringLiteral("横切梁火打のSv")},
+        {kRowYaitaL, QStringLiteral("根入長")},
+        {kRowOyaguiL, QStringLiteral("根入長")},
+        {kRowKuiSpan, QStringLiteral("杭間隔")},
+        {kRowYokoYaitL, QStringLiteral("横矢板サイズの長さ")},
+        {kRowYokoYaitB, QStringLiteral("横矢板サイズの幅")},
+        {kRowYokoYaitT, QStringLiteral("横矢板サイズの厚さ")},
+        {kRowFukkoSizeH, QStringLiteral("覆工サイズの横方向")},
+        {kRowFukkoSizeV, QStringLiteral("覆工サイズの縦方向")},
+        {kRowFukkoShiftH, QStringLiteral("立坑との離れの横方向")},
+        {kRowFukkoShiftV, QStringLiteral("立坑との離れの縦方向")},
+        {kRowFkKisoW, QStringLiteral("基礎幅")},
+        {kRowFkKisoCon, QStringLiteral("基礎ｺﾝ厚")},
+        {kRowFkKisoIshi, QStringLiteral("基礎石厚")},
+    };
+    return labels.value(row);
 }
 
 int FindRangeRow(const InputRanges& ranges, const QString& key)

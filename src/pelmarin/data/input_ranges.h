@@ -56,4 +56,8 @@ bool IsOutOfRange(const InputRanges& ranges, const ShaftDrawingData& record, int
 // The row of a number box key ("KussakuHaba", "HiuchiH(1)"); 0 when none.
 int FindRangeRow(const InputRanges& ranges, const QString& key);
 
+// The row's box as its window labels it, with the frame where the label alone does not tell which box
+// ("覆工サイズの横方向"); empty for a row without a box.
+QString RangeLabel(int row);
+
 }  // namespace pelmarin

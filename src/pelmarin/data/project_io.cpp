@@ -340,47 +340,28 @@ void UpgradeDataFileSchema(platform::Database& db)
     }
 }
 
-// Every table and column the saver writes must be there when the file is opened: a file without them
-// would read as empty and could not be saved. Tables read by position need their number of columns.
-void RequireStoredTables(platform::Database& db)
+// What the saver writes: tables read by position need their number of columns, and the saver edits the
+// option and control rows in place.
+common::StoredLayout StoredTables()
 {
     const ProjectRecords blank;
     const QStringList span{FieldName("Span")};
-    const std::pair<const QString&, QStringList> named[] = {
-        {kInitialTable, InitialRow(blank.data).Names()},
-        {kTateTable, span},
-        {kYokoTable, span},
-        {kCornerTable, CornerRow(blank.data).Names()},
-        {kWallTable, WallRow(blank.data).Names()},
-        {kStageTable, {FieldName("Depth")}},
-        {kDeckTable, DeckRow(blank.data).Names()},
-        {kSpacingTable, span},
-        {kOptionTable, OptionSettingsRow(blank.options).Names()},
-        {fio::kPlotPositionTable, {FieldName("flg"), FieldName("XOgn"), FieldName("YOgn")}},
-        {common::kControlTable,
-         ImportRow(blank.control).Names() + QStringList{FieldName("LastInputData"), FieldName("Version")}},
-    };
-    for (const auto& [table, columns] : named) {
-        db.RequireColumns(table, columns);
-    }
-    const std::pair<const QString&, int> positional[] = {{kStageTable, 1 + 6 * 6}, {kPlateTable, kDeckPositions}};
-    for (const auto& [table, count] : positional) {
-        const qsizetype stored = db.Columns(table).size();
-        if (stored < count) {
-            throw platform::VbError(platform::kDbItemNotFound,
-                                    QStringLiteral("テーブル '%1' に列が %2 列しかありません（%3 列必要です）。")
-                                        .arg(table)
-                                        .arg(stored)
-                                        .arg(count));
-        }
-    }
-    // The saver edits these rows in place.
-    for (const QString& table : {kOptionTable, common::kControlTable}) {
-        if (db.CountRows(table) == 0) {
-            throw platform::VbError(platform::kDbNoCurrentRecord,
-                                    QStringLiteral("表「%1」にデータがありません。").arg(table));
-        }
-    }
+    return {{
+                {kInitialTable, InitialRow(blank.data).Names()},
+                {kTateTable, span},
+                {kYokoTable, span},
+                {kCornerTable, CornerRow(blank.data).Names()},
+                {kWallTable, WallRow(blank.data).Names()},
+                {kStageTable, {FieldName("Depth")}},
+                {kDeckTable, DeckRow(blank.data).Names()},
+                {kSpacingTable, span},
+                {kOptionTable, OptionSettingsRow(blank.options).Names()},
+                {fio::kPlotPositionTable, {FieldName("flg"), FieldName("XOgn"), FieldName("YOgn")}},
+                {common::kControlTable,
+                 ImportRow(blank.control).Names() + QStringList{FieldName("LastInputData"), FieldName("Version")}},
+            },
+            {{kStageTable, 1 + 6 * 6}, {kPlateTable, kDeckPositions}},
+            {kOptionTable, common::kControlTable}};
 }
 
 QList<platform::DbRecord> SpanRows(const BoundedArray<BlankOrValue, 1, kMaxStruts>& spans, int count)
@@ -442,7 +423,7 @@ QStringList LoadDataFile(const QString& path, const ProgramEnvironment& env, Pro
     records = ProjectRecords{};
     platform::Database db = common::OpenProjectDatabase(path, env.dataFilePassword, true, false);
     UpgradeDataFileSchema(db);
-    RequireStoredTables(db);
+    common::RequireStoredLayout(db, StoredTables());
 
     QStringList notes;
     ShaftDrawingData& s = records.data;

@@ -20,7 +20,6 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/flex_grid.h"
 #include "platform/widgets/number_box.h"
-#include "platform/widgets/scroll_pane.h"
 #include "platform/widgets/sketch_canvas.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/up_down.h"
@@ -263,7 +262,7 @@ void frmInpFukko::BuildControls(drawing::DeckKinds kinds)
     pl->addStretch(1);
     stbFukko_->addTab(picFkShiho, QStringLiteral("覆 工 支 保 材"));
     // A main window too low for the whole form scrolls its body; the buttons stay in view.
-    SetBody(new platform::ScrollPane(body, this));
+    SetBody(body);
 
     cmdArrangeInit_ = new QPushButton(QStringLiteral("覆工板配置初期化"), this);
     cmdArrangeInit_->setObjectName(QStringLiteral("cmdArrangeInit"));

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -251,8 +252,10 @@ void frmInpHiuchi::SetUpByTypeAndHeiHari()
 
 void frmInpHiuchi::FitToControls()
 {
-    // The window takes the size of its controls again, narrower as well as wider: the layouts up to the form
-    // learn at once that the tabs want another size.
+    // The window takes the size of its controls again, narrower as well as wider: the frames just hidden
+    // leave the tabs' layouts first, and the layouts up to the form learn at once that the tabs want another
+    // size.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* w = stbHiuchi_; w && w != this; w = w->parentWidget())
         w->updateGeometry();
     setMinimumSize(0, 0);

@@ -87,8 +87,8 @@ public:
 
     // The value as the record stores it, from source (where it is stored as `stored`), for the drawing's
     // range row of the area; calc is what a calculation gives. Only a value that is imported is named.
-    void Check(double value, double stored, const QString& source, const QString& item, CheckArea area, int row,
-               const CalcBound& calc, bool imported = true)
+    void Check(double value, double stored, const QString& source, CheckArea area, int row, const CalcBound& calc,
+               bool imported = true)
     {
         if (!(value >= calc.least && value <= calc.most)) {
             throw platform::VbError(platform::kErrInvalidCall,
@@ -98,9 +98,9 @@ public:
         }
         const NumberRange& r = ranges_[row];
         if (imported && ((r.Min != kNoBound && value < r.Min) || (r.Max != kNoBound && value > r.Max))) {
-            Note({area, row},
-                 QStringLiteral("%1（%2 %3）は仮設立坑図の範囲 %4 ～ %5 を外れています。")
-                     .arg(source, item, platform::CStr(value), common::BoundText(r.Min), common::BoundText(r.Max)));
+            Note({area, row}, QStringLiteral("%1（%2 %3）は仮設立坑図の範囲 %4 ～ %5 を外れています。")
+                                  .arg(source, RangeLabel(row), platform::CStr(value), common::BoundText(r.Min),
+                                       common::BoundText(r.Max)));
         }
     }
 
@@ -270,22 +270,34 @@ void NameRefusedStageMembers(const ShaftDrawingData& s, const ImportLists& lists
     }
 }
 
-// The first fault the drawing's check finds in the imported project, when the import has not named it: a
-// value the project kept that the imported ones no longer agree with (struts longer than the new side, a
-// deck smaller than the shaft, a wall kind the drawing does not draw).
-void NameFirstRefusal(const ShaftDrawingData& s, const ImportLists& lists, ImportNotes& notes)
+// What else the drawing's check refuses in the imported project, where the import has not named it: every
+// box outside its range, each named by its window's label and then set aside so that the check goes on, and
+// the first other fault (a kept value the imported ones no longer agree with: struts longer than the new
+// side, a deck smaller than the shaft, a wall kind the drawing does not draw).
+void NameOtherRefusals(const ShaftDrawingData& s, const ImportLists& lists, ImportNotes& notes)
 {
-    const CheckFailure f = CheckProjectRecord(ContextOf(s, PublishedValues::Of(s), notes, lists));
-    const CheckPlace place{f.area, f.item, f.row, f.col};
-    if (f.item == 0 || notes.Named(place)) {
-        return;
+    InputRanges ranges = notes.Ranges();
+    for (;;) {
+        const CheckFailure f = CheckProjectRecord({s, PublishedValues::Of(s), ranges, lists.catalogue});
+        const bool range = f.message == kRangeMessage && f.item >= 1 && f.item <= kRangeRows;
+        const CheckPlace place{f.area, f.item, f.row, f.col};
+        if (f.item == 0 || (range && ranges[f.item] == NumberRange{})) {
+            return;
+        }
+        if (!notes.Named(place)) {
+            const QString message =
+                range ? common::RangeFailureText(notes.Ranges()[f.item], RangeLabel(f.item)) : f.message;
+            QString where = QStringLiteral("%1 の項目 %2").arg(AreaTitle(f.area)).arg(f.item);
+            if (f.row > 0) {
+                where += QStringLiteral("（%1 行 %2 列）").arg(f.row).arg(f.col);
+            }
+            notes.Note(place, where + QStringLiteral("：") + OneLine(message));
+        }
+        if (!range) {
+            return;
+        }
+        ranges[f.item] = NumberRange{};  // bounds of neither side, empty allowed
     }
-    const QString message = f.message == kRangeMessage ? RangeFailureText(notes.Ranges(), f.item) : f.message;
-    QString where = QStringLiteral("%1 の項目 %2").arg(AreaTitle(f.area)).arg(f.item);
-    if (f.row > 0) {
-        where += QStringLiteral("（%1 行 %2 列）").arg(f.row).arg(f.col);
-    }
-    notes.Note(place, where + QStringLiteral("：") + OneLine(message));
 }
 
 }  // namespace
@@ -338,22 +350,22 @@ ImportedProject MapDovraneResults(const ShaftDrawingData& current, const Dovrane
     ImportedProject out{current, {}, {}};
     ShaftDrawingData& s = out.data;
     ImportNotes notes(ranges, out.needsChange);
-    notes.Check(r.Depth, r.Depth, Source(col::kTable1, col::kDepth), QStringLiteral("掘削深さ"), CheckArea::InitialData,
-                kRowDepth, InputBox("nmbDepth"));
+    notes.Check(r.Depth, r.Depth, Source(col::kTable1, col::kDepth), CheckArea::InitialData, kRowDepth,
+                InputBox("nmbDepth"));
     if (r.Breadth > 0) {
-        notes.Check(r.Breadth, r.Breadth, Source(col::kTable1, col::kBreadth), QStringLiteral("掘削幅"),
-                    CheckArea::InitialData, kRowKussakuHaba, InputBox("nmbBreadth"));
+        notes.Check(r.Breadth, r.Breadth, Source(col::kTable1, col::kBreadth), CheckArea::InitialData, kRowKussakuHaba,
+                    InputBox("nmbBreadth"));
     }
     if (r.Length > 0) {
-        notes.Check(r.Length, r.Length, Source(col::kTable1, col::kLength), QStringLiteral("掘削長"),
-                    CheckArea::InitialData, kRowKussakuCho, InputBox("nmbLength"));
+        notes.Check(r.Length, r.Length, Source(col::kTable1, col::kLength), CheckArea::InitialData, kRowKussakuCho,
+                    InputBox("nmbLength"));
     }
     const RangeRow wallLengthRow = r.KIND == 1 ? kRowYaitaL : kRowOyaguiL;
-    notes.Check(r.Neire, r.Neire, Source(col::kTable1, col::kNeire), QStringLiteral("根入れ長"), CheckArea::Members,
-                wallLengthRow, Computed(QStringLiteral("根入れ長"), kShortestComputed, kLongestComputed));
+    notes.Check(r.Neire, r.Neire, Source(col::kTable1, col::kNeire), CheckArea::Members, wallLengthRow,
+                Computed(QStringLiteral("根入れ長"), kShortestComputed, kLongestComputed));
     if (r.KIND != 1) {
-        notes.Check(r.OySpn, r.OySpn, Source(col::kTable1, col::kOySpn), QStringLiteral("親杭間隔"), CheckArea::Members,
-                    kRowKuiSpan, InputBox("nmbKuiPich"));
+        notes.Check(r.OySpn, r.OySpn, Source(col::kTable1, col::kOySpn), CheckArea::Members, kRowKuiSpan,
+                    InputBox("nmbKuiPich"));
         CheckPile(r.pile, notes);
         CheckMemberSizes(r.pile, lists.soldierPiles, QStringLiteral("親杭"), {CheckArea::Members, kItemSoldierPile},
                          notes);
@@ -401,7 +413,7 @@ ImportedProject MapDovraneResults(const ShaftDrawingData& current, const Dovrane
             // Every board is a result; the thickest is the one imported.
             for (const auto board : {thinnest, thickest}) {
                 notes.Check(board->t * 10, board->t, Source(col::kTable3, col::kT, int(board - r.lagging.cbegin()) + 1),
-                            QStringLiteral("横矢板厚 (mm)"), CheckArea::Members, kRowYokoYaitT,
+                            CheckArea::Members, kRowYokoYaitT,
                             Computed(QStringLiteral("横矢板厚 (mm)"), kShortestComputed, kThickestBoard),
                             board == thickest);
             }
@@ -411,7 +423,7 @@ ImportedProject MapDovraneResults(const ShaftDrawingData& current, const Dovrane
         const double laggingLength = r.OySpn * 1000 - r.Oyb / 2;
         notes.Check(laggingLength, laggingLength,
                     Source(col::kTable1, col::kOySpn) + QStringLiteral("・") + QString(col::kPile.b),
-                    QStringLiteral("横矢板長 (mm)"), CheckArea::Members, kRowYokoYaitL,
+                    CheckArea::Members, kRowYokoYaitL,
                     Computed(QStringLiteral("横矢板長 (mm)"), kShortestComputed, kLongestComputed * 1000));
         s.YkYtL = ImportedWhole(laggingLength, QStringLiteral("横矢板の長さ (mm)"));
         s.EmptyFlags[kRowYokoYaitL] = false;
@@ -456,7 +468,7 @@ ImportedProject MapDovraneResults(const ShaftDrawingData& current, const Dovrane
     }
     NameRefusedLevels(s, r.Type != 1, lists, notes);
     NameRefusedStageMembers(s, lists, notes);
-    NameFirstRefusal(s, lists, notes);
+    NameOtherRefusals(s, lists, notes);
     return out;
 }
 

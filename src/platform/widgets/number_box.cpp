@@ -54,9 +54,12 @@ double NumberBox::Value() const
 
 void NumberBox::SetFormat(const QString& format)
 {
+    const bool changed = format != format_;
     format_ = format;
     if (!IsEmpty() && !format_.isEmpty())
         setText(FormatNumber(Value(), format_));
+    if (changed)
+        emit FormatChanged();
 }
 
 QString NumberBox::FormatNumber(double value, const QString& format)
@@ -79,6 +82,8 @@ bool NumberBox::NumberRangeError(QString& message) const
         message = QStringLiteral("数値が正しくありません。");
         return true;
     }
+    if (!inRangeText_.isEmpty() && text().trimmed() == inRangeText_)
+        return false;
     const double minValue = min_.toDouble();
     const double maxValue = max_.toDouble();
     const bool below = !min_.isEmpty() && v < minValue;

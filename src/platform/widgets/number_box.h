@@ -29,6 +29,9 @@ public:
     void SetMaxNumber(const QString& max) { max_ = max; }
     bool PermissionEmpty() const { return permissionEmpty_; }
     void SetPermissionEmpty(bool on) { permissionEmpty_ = on; }
+    // A text that stands for a value known to lie within the range although the number it reads does not (a
+    // bound rounded for another unit); the box takes it as in range while it shows it. "" for none.
+    void SetInRangeText(const QString& text) { inRangeText_ = text; }
     // The message of a value below MinNumber, when the box has its own ("" = the general range text).
     void SetMinErrorMessage(const QString& message) { minErrorMessage_ = message; }
 
@@ -51,6 +54,10 @@ public:
     // Wide enough for the digits of its range and format (at least four), not the width of a text line.
     QSize sizeHint() const override;
 
+signals:
+    // The Format changed (the box shows another unit).
+    void FormatChanged();
+
 protected:
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -60,6 +67,7 @@ private:
     QString max_;
     bool permissionEmpty_ = false;
     QString minErrorMessage_;
+    QString inRangeText_;
     bool programWriting_ = false;
     ErrorTipBox* errorTip_ = nullptr;
     QList<QWidget*> errorSkip_;

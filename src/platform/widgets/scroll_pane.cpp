@@ -7,6 +7,8 @@ namespace platform {
 ScrollPane::ScrollPane(QWidget* widget, QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus, the pane itself none: Tab goes from the last of them to the buttons.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(widget);
     widget->installEventFilter(this);

@@ -72,6 +72,8 @@ public:
     // Splitter release at x pixels from the window's left edge.
     void SplitterReleased(int x);
     void LayoutPanes();
+    // "Exit": remembers the page, zoom and scroll, hides the window and gives the main window back its state.
+    void HideWindow();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -89,7 +91,6 @@ private:
     void ApplyPointer();
     void OnPageClicked(int page, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void SaveSettings();
-    void HideWindow();
 
     ReportHost& host_;
     QToolBar* toolbar_;

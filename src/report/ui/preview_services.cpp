@@ -104,7 +104,10 @@ bool PreviewServices::ClosePreview()
 
 void PreviewServices::HidePreview()
 {
-    if (previewWindow_)
+    // A shown preview closes as its 閉じる does, so that the main window gets its toolbars back.
+    if (previewWindow_ && previewWindow_->isVisible() && preview_)
+        preview_->HideWindow();
+    else if (previewWindow_)
         previewWindow_->hide();
 }
 

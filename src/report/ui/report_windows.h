@@ -13,7 +13,8 @@ public:
     virtual void ShowPreview(MainWindow& main) = 0;
     // True when a preview was there to close.
     virtual bool ClosePreview() = 0;
-    // Hides the preview before a new run; a program whose run replaces the preview leaves it.
+    // Hides the preview before a new run or the drawing, as its 閉じる does; a program whose run replaces the
+    // preview leaves it.
     virtual void HidePreview() {}
     // The whole report at once, without a dialog.
     virtual void PrintAll(const QString& jobName) = 0;

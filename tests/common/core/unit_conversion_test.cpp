@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace common {
 namespace {
 
@@ -52,11 +55,15 @@ TEST(UnitConversionTest, UnitPairsConvertAsGravityDoesAtEveryOfferedFactor)
             EXPECT_EQ(platform::Format(unit.Convert(true, shown, shown, unit.OldFormat()), unit.SiFormat()),
                       platform::Format(p.si, unit.SiFormat()))
                 << what.toStdString() << " shown as " << platform::Format(shown, unit.OldFormat()).toStdString();
-            // The bounds convert alike and come back as they were.
+            // A bound shows inside the SI one in old units, less than one step of the old format away.
             const QString bound = platform::Format(p.si, unit.SiFormat());
-            const QString oldBound = unit.ConvertBound(false, bound);
-            EXPECT_EQ(oldBound, platform::Format(old, unit.OldFormat())) << what.toStdString();
-            EXPECT_EQ(unit.ConvertBound(true, oldBound), bound) << what.toStdString();
+            const double step = std::pow(10.0, -std::max(0, p.decimals + p.power));
+            const double maximum = unit.OldBound(bound, true).toDouble();
+            const double minimum = unit.OldBound(bound, false).toDouble();
+            EXPECT_LE(ToSiUnits(maximum, g, p.power), p.si * (1 + 1e-12)) << what.toStdString();
+            EXPECT_GT(ToSiUnits(maximum + step, g, p.power), p.si) << what.toStdString();
+            EXPECT_GE(ToSiUnits(minimum, g, p.power), p.si * (1 - 1e-12)) << what.toStdString();
+            EXPECT_LT(ToSiUnits(minimum - step, g, p.power), p.si) << what.toStdString();
         }
     }
 }
@@ -102,12 +109,30 @@ TEST(UnitConversionTest, FiftyKilonewtonsIsFiveTonnes)
     EXPECT_DOUBLE_EQ(unit.Convert(false, 50, 50, unit.SiFormat()), 5);
     EXPECT_EQ(platform::Format(5, unit.OldFormat()), QStringLiteral("5.00"));
     EXPECT_EQ(unit.SiFormat(), QStringLiteral("0.0"));
-    EXPECT_EQ(unit.ConvertBound(false, QStringLiteral("100")), QStringLiteral("10.00"));
-    EXPECT_EQ(unit.ConvertBound(true, QStringLiteral("10.00")), QStringLiteral("100.0"));
-    EXPECT_EQ(unit.ConvertBound(false, QString()), QString());
+    EXPECT_EQ(unit.OldBound(QStringLiteral("100"), true), QStringLiteral("10.00"));
+    EXPECT_EQ(unit.OldBound(QStringLiteral("100"), false), QStringLiteral("10.00"));
+    EXPECT_EQ(unit.OldBound(QString(), true), QString());
     const UnitConversion physical{9.80665, 1, 1};
-    EXPECT_EQ(physical.ConvertBound(false, QStringLiteral("100")), QStringLiteral("10.20"));
+    EXPECT_EQ(physical.OldBound(QStringLiteral("100"), true), QStringLiteral("10.19"));
+    EXPECT_EQ(physical.OldBound(QStringLiteral("100"), false), QStringLiteral("10.20"));
     EXPECT_NEAR(physical.Convert(false, 50, 50, physical.SiFormat()), 50 / 9.80665, 1e-12);
+}
+
+// The maxima shown in old units are ones the calculation takes: 500 kN/m² is 50.9858 tf/m², so 50.98.
+TEST(UnitConversionTest, BoundsRoundInwards)
+{
+    const UnitConversion pressure{9.80665, 1, 1};
+    EXPECT_EQ(pressure.OldBound(QStringLiteral("500"), true), QStringLiteral("50.98"));
+    EXPECT_EQ(pressure.OldBound(QStringLiteral("50"), true), QStringLiteral("5.09"));
+    EXPECT_EQ(pressure.OldBound(QStringLiteral("0.1"), false), QStringLiteral("0.02"));
+    EXPECT_EQ(pressure.OldBound(QStringLiteral("-50"), false), QStringLiteral("-5.09"));
+    const UnitConversion stress{9.80665, 1, -1};
+    EXPECT_EQ(stress.OldBound(QStringLiteral("999.9"), true), QStringLiteral("10196"));
+    EXPECT_EQ(stress.OldBound(QStringLiteral("0.1"), false), QStringLiteral("2"));
+    // A bound the old format holds exactly stays, whatever the last bit of the arithmetic.
+    const UnitConversion length{10, 0, -2};
+    EXPECT_EQ(length.OldBound(QStringLiteral("0.29"), true), QStringLiteral("29"));
+    EXPECT_EQ(length.OldBound(QStringLiteral("0.29"), false), QStringLiteral("29"));
 }
 
 TEST(UnitConversionTest, FormatsOfNegativeShifts)

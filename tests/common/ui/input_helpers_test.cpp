@@ -63,24 +63,50 @@ TEST(InputHelpers, UnitConversionRoundTrip)
     box.SetFormat(QStringLiteral("0.00"));
     box.SetMinNumber(QStringLiteral("0.1"));
     box.SetMaxNumber(QStringLiteral("50"));
-    double value = 18.123456;
-    box.SetNumber(value);
-    ConvertNumberBoxUnit(false, &box, value, 2, 1, 9.81);
-    EXPECT_DOUBLE_EQ(value, 18.123456 / 9.81) << "the unrounded value is converted";
+    UnitBox unit{&box, 2, 1, 18.123456};
+    box.SetNumber(unit.exact);
+    ConvertNumberBoxUnit(false, unit, 9.81);
+    EXPECT_DOUBLE_EQ(unit.exact, 18.123456 / 9.81) << "the unrounded value is converted";
     EXPECT_EQ(box.Format(), QStringLiteral("0.000"));
-    EXPECT_EQ(box.MaxNumber(), QStringLiteral("5.097")) << "50 kN/m³ in tf/m³";
-    EXPECT_EQ(box.MinNumber(), QStringLiteral("0.010"));
+    EXPECT_EQ(box.MaxNumber(), QStringLiteral("5.096")) << "50 kN/m³ in tf/m³, rounded down";
+    EXPECT_EQ(box.MinNumber(), QStringLiteral("0.011")) << "0.1 kN/m³, rounded up";
     EXPECT_EQ(box.Number(), QStringLiteral("1.847"));
-    ConvertNumberBoxUnit(true, &box, value, 2, 1, 9.81);
-    EXPECT_NEAR(value, 18.123456, 1e-12);
-    EXPECT_EQ(box.MaxNumber(), QStringLiteral("50.00"));
-    EXPECT_EQ(box.MinNumber(), QStringLiteral("0.10"));
+    ConvertNumberBoxUnit(false, unit, 9.81);
+    EXPECT_EQ(box.Number(), QStringLiteral("1.847")) << "a box in old units stays";
+    ConvertNumberBoxUnit(true, unit, 9.81);
+    EXPECT_DOUBLE_EQ(unit.exact, 18.123456);
+    EXPECT_EQ(box.MaxNumber(), QStringLiteral("50")) << "the SI bounds come back as they were";
+    EXPECT_EQ(box.MinNumber(), QStringLiteral("0.1"));
     EXPECT_EQ(box.Format(), QStringLiteral("0.00"));
 
     platform::NumberBox empty;
-    double none = 0;
-    ConvertNumberBoxUnit(false, &empty, none, 1, 1, 10);
+    UnitBox none{&empty, 1, 1};
+    ConvertNumberBoxUnit(false, none, 10);
     EXPECT_TRUE(empty.IsEmpty()) << "an empty box stays empty";
+}
+
+// A value at an SI bound shows rounded outside the inward old bound, and is taken while it shows so; typed,
+// the same text stands for the typed value and is refused.
+TEST(InputHelpers, AValueAtTheBoundStaysInRangeInOldUnits)
+{
+    platform::NumberBox box;
+    box.SetFormat(QStringLiteral("0.0"));
+    box.SetMinNumber(QStringLiteral("0"));
+    box.SetMaxNumber(QStringLiteral("500"));
+    std::vector<UnitBox> units{{&box, 1, 1, 500}};
+    box.SetNumber(500.0);
+    ConvertUnitBoxes(false, units, 9.80665);
+    EXPECT_EQ(box.Number(), QStringLiteral("50.99"));
+    EXPECT_EQ(box.MaxNumber(), QStringLiteral("50.98"));
+    QString message;
+    EXPECT_FALSE(box.NumberRangeError(message));
+    box.SetNumber(QStringLiteral("50.98"));
+    EXPECT_FALSE(box.NumberRangeError(message));
+    ConvertUnitBoxes(true, units, 9.80665);
+    ConvertUnitBoxes(false, units, 9.80665);
+    box.SetNumber(QStringLiteral("50.99"));
+    EXPECT_TRUE(box.NumberRangeError(message)) << "500.04 kN/m²";
+    EXPECT_EQ(message, QStringLiteral("数値の許容範囲を外れています。| 0.00 ≦ V ≦ 50.98 "));
 }
 
 TEST(InputHelpers, MoveFocusNextSkipsWhatTakesNoInput)

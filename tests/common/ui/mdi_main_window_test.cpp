@@ -21,6 +21,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -255,9 +257,10 @@ TEST_F(MainWindowTest, AMenuSwitchedOffStaysOffWhileAProgressWindowDisablesTheMa
     EXPECT_TRUE(window.SubMenu(QStringLiteral("mnuData"))->isEnabled());
 }
 
-// A fresh start at the default size shows its input windows whole, whether the first opens with the file of
-// the command line (before the main window shows) or later; a size the user left is kept.
-TEST(MainWindowPlacement, TheInputWindowsOfAFreshStartShowWhole)
+// Input windows show whole where the screen holds them: the main window grows for each, at its default size
+// as at a size the user left, whether the first opens with the file of the command line (before the main
+// window shows) or later. The area never scrolls for them.
+TEST(MainWindowPlacement, TheInputWindowsShowWhole)
 {
     const struct {
         const char* what;
@@ -265,7 +268,8 @@ TEST(MainWindowPlacement, TheInputWindowsOfAFreshStartShowWhole)
         bool openBeforeShow;
     } cases[] = {{"fresh, opened with the command line", false, true},
                  {"fresh, opened from the menu", false, false},
-                 {"size left by the user", true, true}};
+                 {"size left by the user", true, true},
+                 {"size left by the user, opened from the menu", true, false}};
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,7 +282,6 @@ TEST(MainWindowPlacement, TheInputWindowsOfAFreshStartShowWhole)
         TestWindow main(dialogs);
         RecentFileList mru;
         main.RestoreShell(settings, MainPlacement{QRect(150, 150, 6000, 4500), 0}, mru, QString());
-        const QSize start = main.size();
         auto* form = new TestForm(main, QStringLiteral("Shoki"));
         form->setMinimumSize(520, 420);
         if (!c.openBeforeShow) {
@@ -289,28 +292,25 @@ TEST(MainWindowPlacement, TheInputWindowsOfAFreshStartShowWhole)
         if (c.openBeforeShow)
             main.ShowMain();
         QApplication::processEvents();
+        const QRect area = main.MdiArea()->viewport()->rect();
         const QRect shown = form->parentWidget()->geometry();
-        if (c.sizeStored) {
-            EXPECT_EQ(main.size(), start);
-        } else {
-            const QRect area(QPoint(0, 0), main.MdiArea()->contentsRect().size());
-            EXPECT_TRUE(area.contains(shown)) << shown.width() << "x" << shown.height();
-            // A larger window opened next, one step down the cascade, grows the main window again.
-            auto* second = new TestForm(main, QStringLiteral("Kaju"));
-            second->setMinimumSize(560, 440);
-            main.DataFormOpen(second);
-            QApplication::processEvents();
-            const QRect next = second->parentWidget()->geometry();
-            EXPECT_GT(next.top(), 0);
-            EXPECT_TRUE(QRect(QPoint(0, 0), main.MdiArea()->contentsRect().size()).contains(next))
-                << next.bottom() << " below " << main.MdiArea()->contentsRect().height();
-        }
+        EXPECT_TRUE(area.contains(shown)) << shown.width() << "x" << shown.height();
+        // A larger window opened next, one step down the cascade, grows the main window again.
+        auto* second = new TestForm(main, QStringLiteral("Kaju"));
+        second->setMinimumSize(560, 440);
+        main.DataFormOpen(second);
+        QApplication::processEvents();
+        const QRect next = second->parentWidget()->geometry();
+        EXPECT_GT(next.top(), 0);
+        EXPECT_TRUE(main.MdiArea()->viewport()->rect().contains(next))
+            << next.bottom() << " below " << main.MdiArea()->viewport()->height();
+        EXPECT_EQ(main.MdiArea()->verticalScrollBar()->value(), 0);
     }
 }
 
-// A fresh start grows for its windows and hints only until the user resizes or moves the main window: the
-// size the user chose is kept from then on, as it is after a restart.
-TEST(MainWindowPlacement, TheUsersOwnSizeOrPlaceEndsTheGrowing)
+// A fresh start grows for its hints only until the user resizes or moves the main window: the size the user
+// chose is kept from then on, as it is after a restart.
+TEST(MainWindowPlacement, TheUsersOwnSizeOrPlaceEndsTheGrowingForHints)
 {
     const struct {
         const char* what;
@@ -331,12 +331,6 @@ TEST(MainWindowPlacement, TheUsersOwnSizeOrPlaceEndsTheGrowing)
         c.byTheUser(*main.windowHandle());
         QApplication::processEvents();
         const QSize chosen = main.size();
-
-        auto* form = new TestForm(main, QStringLiteral("Shoki"));
-        form->setMinimumSize(chosen + QSize(80, 60));
-        main.DataFormOpen(form);
-        QApplication::processEvents();
-        EXPECT_EQ(main.size(), chosen) << "a window larger than the area";
         main.SetStatusText(QString(200, QChar(0x3042)));
         QApplication::processEvents();
         EXPECT_EQ(main.size(), chosen) << "a long hint";
@@ -418,28 +412,30 @@ TEST_F(MainWindowTest, AFixedBorderResistsTheMouseAndTheMinimiseBoxIsTheFormsCho
     }
 }
 
-// Where a window is larger than the area of a main window the user made small, the area scrolls to the
-// control that takes the focus: the keyboard reaches the buttons below the area and the box above it.
-TEST_F(MainWindowTest, TheAreaScrollsToTheFocusedControl)
+// A window taller than the screen takes the area's height and scrolls its own body to the control that takes
+// the focus; its buttons stay in view and the area does not scroll.
+TEST_F(MainWindowTest, ABodyTallerThanTheScreenScrollsToTheFocusedControl)
 {
     window.resize(420, 300);
     auto* form = new TestForm(window, QStringLiteral("Shoki"));
-    form->setMinimumSize(360, 520);
+    form->grid->setMinimumHeight(window.screen()->availableGeometry().height() + 200);
     window.DataFormOpen(form);
     QApplication::processEvents();
     QWidget* viewport = window.MdiArea()->viewport();
     const auto shown = [viewport](QWidget* control) {
         return viewport->rect().contains(QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
     };
-    form->text->setFocus();
+    EXPECT_TRUE(viewport->rect().contains(form->parentWidget()->geometry()));
+    auto* below = new QLineEdit(form->grid->parentWidget());
+    form->grid->parentWidget()->layout()->addWidget(below);
     QApplication::processEvents();
-    ASSERT_FALSE(shown(form->cmdOK())) << "the window is taller than the area";
-    for (QWidget* control : {static_cast<QWidget*>(form->cmdOK()), static_cast<QWidget*>(form->text),
-                             static_cast<QWidget*>(form->cmdCancel())}) {
+    for (QWidget* control : {static_cast<QWidget*>(form->cmdOK()), static_cast<QWidget*>(below),
+                             static_cast<QWidget*>(form->text), static_cast<QWidget*>(form->cmdCancel())}) {
         SCOPED_TRACE(control->objectName().toStdString());
         control->setFocus();
         QApplication::processEvents();
         EXPECT_TRUE(shown(control));
+        EXPECT_EQ(window.MdiArea()->verticalScrollBar()->value(), 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell_fixture.h"
+#include "support/conversion_factor_box.h"
 
 #include "dovrane/app/command_table.h"
 #include "dovrane/app/user_template.h"
@@ -42,6 +43,17 @@ TEST_F(OptionsTest, OpensThroughItsMenu)
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(fixedSize);
+}
+
+// The unit weights of the calculation follow the conversion factor: opened through its menu, the window
+// takes 0 (no old units) and gravity as it is on earth, and refuses any other factor at its box, storing
+// nothing.
+TEST_F(OptionsTest, TheConversionFactorIsZeroOrGravityOnEarth)
+{
+    frmMain& w = Main(Example(QStringLiteral("braced_sheet_pile.qd2")));
+    w.show();
+    suite_testing::ExpectTheConversionFactorIsZeroOrGravityOnEarth<frmOptions>(
+        w.Menu(QStringLiteral("mnuToolOption")), &frmOptions::ErrorTipBox, [this] { return project->options.SICnvrt; });
 }
 
 // With no file open only the user's settings can be changed; OK stores them.

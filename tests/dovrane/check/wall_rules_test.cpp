@@ -43,5 +43,46 @@ TEST(WallRules, StandardDefaultsAugerEntriesAndTheKhQuestion)
     EXPECT_TRUE(KhQuestion(false, true, false, false).isEmpty());
 }
 
+// A coefficient of 0 is refused only where the method and standard design with it and a layer of its soil
+// type lies on the active side: sand (and a layer of no stated type), clay of N 5 or more, clay below N 5.
+TEST(WallRules, ZeroApparentCoefficientOnlyWhereALayerCallsForIt)
+{
+    const auto layer = [](std::optional<std::int16_t> kind, std::optional<std::int16_t> n) {
+        SoilLayerRow r;
+        r.SKindNumb = kind;
+        r.SNValue = n;
+        return r;
+    };
+    const SoilLayerRow sand = layer(1, 10);
+    const SoilLayerRow untyped = layer(std::nullopt, std::nullopt);
+    const SoilLayerRow hardClay = layer(2, 5);
+    const SoilLayerRow softClay = layer(2, 4);
+    const struct {
+        int method;
+        int standard;
+        QList<SoilLayerRow> layers;
+        std::array<double, 3> k;
+        int box;
+    } cases[] = {
+        {1, 4, {sand, hardClay, softClay}, {0.25, 0.3, 0.45}, -1},
+        {1, 4, {hardClay, sand}, {0, 0.3, 0.45}, 0},
+        {1, 4, {untyped}, {0, 0.3, 0.45}, 0},
+        {1, 4, {sand, softClay}, {0.25, 0, 0.45}, -1},
+        {1, 4, {sand, hardClay}, {0.25, 0, 0.45}, 1},
+        {1, 4, {sand, hardClay}, {0.25, 0.3, 0}, -1},
+        {1, 4, {softClay}, {0.25, 0.3, 0}, 2},
+        {1, 2, {sand}, {0, 0, 0}, -1},
+        {2, 4, {sand}, {0, 0, 0}, -1},
+    };
+    for (const auto& c : cases) {
+        const ZeroApparentK zero = ZeroApparentCoefficient(c.method, c.standard, c.layers, c.k);
+        EXPECT_EQ(zero.box, c.box) << c.method << " " << c.standard << " " << c.k[0] << c.k[1] << c.k[2];
+        EXPECT_EQ(zero.message.isEmpty(), c.box < 0) << zero.message.toStdString();
+    }
+    EXPECT_EQ(
+        ZeroApparentCoefficient(1, 4, {hardClay}, {0.25, 0, 0.45}).message,
+        QStringLiteral("数値の許容範囲を外れています。| V > 0 |土層条件の主働側にN値５以上の粘性土の層があります。"));
+}
+
 }  // namespace
 }  // namespace dovrane

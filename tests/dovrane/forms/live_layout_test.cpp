@@ -105,6 +105,8 @@ TEST_F(LiveLayoutTest, StabilityWindowFollowsItsBoilingMethod)
 TEST_F(LiveLayoutTest, WallWindowFollowsTheStoredMethodAndKind)
 {
     OpenExample();
+    // Room for the tallest layout, which a lower area would have the window scroll.
+    main->resize(1200, 1100);
     struct Case {
         const char* option;
         const char* own;    // the wall kind's frame

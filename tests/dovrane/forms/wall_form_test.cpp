@@ -166,14 +166,14 @@ TEST_F(WallFormTest, OldUnitsShowKgfAndStoreSi)
     main->ToggleOldUnitDisplay();
 }
 
-// Old-unit limits are the SI ones scaled by powers of ten, not by the conversion factor: with a factor of 2 a
-// stress of 0.2 N/mm² shows as 0 against a limit of 1. 計算 checks the windows in SI, as the stored-table
-// check and the batch tool do, and leaves SI shown.
+// A value at its SI limit may lie beyond it once shown in old units (300 N/mm² at the factor 9.7 is
+// 3093 kgf/cm²). 計算 checks the windows in SI, as the stored-table check and the batch tool do, and leaves
+// SI shown.
 TEST_F(WallFormTest, TheCheckBeforeACalculationReadsTheWindowsInSi)
 {
     OpenExample();
-    project->options.SICnvrt = 2;
-    project->Db().Execute(QStringLiteral("UPDATE \"矢板諸元データ\" SET SgmU = 0.2"));
+    project->options.SICnvrt = 9.7;
+    project->Db().Execute(QStringLiteral("UPDATE \"矢板諸元データ\" SET SgmU = 300"));
     main->ToggleOldUnitDisplay();
     ASSERT_FALSE(main->State().siDisplay);
     bool wallChecked = false;

@@ -8,11 +8,12 @@ namespace {
 
 class WindowReachTest : public FormsFixture {};
 
-// In a main window the user left smaller than an input window the area scrolls, so that OK and キャンセル
-// can be reached.
-TEST_F(WindowReachTest, AnInputWindowTallerThanTheAreaCanBeScrolledToItsButtons)
+// In a main window the user left smaller than an input window, OK and キャンセル are in view: the main window
+// grows for the window as far as the screen allows, and the window scrolls its own body beyond that. The
+// area does not scroll.
+TEST_F(WindowReachTest, AnInputWindowTallerThanTheAreaShowsItsButtons)
 {
-    // A size of the last run: the main window keeps it rather than growing to hold the window.
+    // A size of the last run, made smaller still.
     settings->SetText(platform::AppSettings::kSettings, QStringLiteral("MainWidth"), QStringLiteral("9600"));
     settings->SetText(platform::AppSettings::kSettings, QStringLiteral("MainHeight"), QStringLiteral("6300"));
     OpenExample();
@@ -29,12 +30,9 @@ TEST_F(WindowReachTest, AnInputWindowTallerThanTheAreaCanBeScrolledToItsButtons)
         const QRect r(ok->mapTo(area->viewport(), QPoint(0, 0)), ok->size());
         return area->viewport()->rect().contains(r);
     };
-    ASSERT_FALSE(okInView()) << "the window fits; the case needs a smaller main window";
-    QScrollBar* bar = area->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); })) << "no way to reach the window's buttons";
-    bar->setValue(bar->maximum());
-    QApplication::processEvents();
     EXPECT_TRUE(okInView());
+    EXPECT_TRUE(area->viewport()->rect().contains(form->parentWidget()->geometry()));
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

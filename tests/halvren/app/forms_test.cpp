@@ -1,12 +1,15 @@
 #include "shell_fixture.h"
 
+#include "halvren/app/frm_options.h"
 #include "halvren/app/shell_input_form.h"
+#include "platform/widgets/error_tip_box.h"
 #include "platform/widgets/key_state.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTabBar>
 #include <QToolBar>
 
 namespace halvren::testing {
@@ -207,6 +210,28 @@ TEST_F(FormsTest, CalculationRunsBehindTheModalFence)
     EXPECT_TRUE(w.InputForms().empty()) << "the input forms are closed for the run";
     EXPECT_TRUE(w.Menu(QStringLiteral("mnuFileOpen"))->isEnabled());
     EXPECT_FALSE(w.IsPrintEnabled());
+}
+
+// A stored conversion factor the options window would refuse stops the calculation: the window opens on
+// its box with the message; once the factor is one of gravity on earth the calculation runs.
+TEST_F(FormsTest, AStoredConversionFactorOffGravityStopsTheCalculationAtItsBox)
+{
+    frmMain& w = MainWithServices();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    project->options.SICnvrt = 9.08;
+    w.mnuToolCalculate_Click();
+    EXPECT_EQ(runner.runs, 0);
+    auto* options = w.findChild<frmOptions*>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->tbsOptions->currentIndex(), 0);
+    EXPECT_EQ(options->errorTip->Target(), options->cmbSIConvert);
+    EXPECT_TRUE(options->errorTip->Text().startsWith(QStringLiteral("換算係数")))
+        << options->errorTip->Text().toStdString();
+    options->close();
+
+    project->options.SICnvrt = 9.80665;
+    w.mnuToolCalculate_Click();
+    EXPECT_EQ(runner.runs, 1);
 }
 
 TEST_F(FormsTest, DrawingModeAndTheZoomBox)

@@ -1,4 +1,5 @@
 #include "shell_fixture.h"
+#include "support/conversion_factor_box.h"
 
 #include "halvren/app/frm_options.h"
 #include "platform/widgets/error_tip_box.h"
@@ -89,6 +90,18 @@ TEST_F(OptionsTest, ProjectOptionsRoundTripAndRangeFailure)
     EXPECT_DOUBLE_EQ(project->options.SICnvrt, 9.81);
     EXPECT_EQ(project->options.CalRound, !before.CalRound);
     EXPECT_DOUBLE_EQ(project->SiFactor, 9.81);
+}
+
+// The unit weights of the calculation follow the conversion factor: opened through its menu, the dialog
+// takes 0 (no old units) and gravity as it is on earth, and refuses any other factor at its box on the first
+// tab, storing nothing.
+TEST_F(OptionsTest, TheConversionFactorIsZeroOrGravityOnEarth)
+{
+    frmMain& w = Main();
+    ASSERT_TRUE(w.OpenDataFile(Example(QStringLiteral("oval.hvd")), false));
+    w.show();
+    suite_testing::ExpectTheConversionFactorIsZeroOrGravityOnEarth<frmOptions>(
+        w.Menu(QStringLiteral("mnuToolOption")), &frmOptions::errorTip, [this] { return project->options.SICnvrt; });
 }
 
 TEST_F(OptionsTest, CancelAfterUpdateKeepsStoredOptionsButClearsTheFlag)

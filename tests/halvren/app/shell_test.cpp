@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include "platform/db/database.h"
+#include "support/file_contents.h"
 #include "platform/widgets/twips.h"
 
 #include <QAction>
@@ -228,6 +229,22 @@ TEST_F(ShellTest, FailedOpenKeepsThePreviousProject)
     EXPECT_FALSE(w.OpenDataFile(dir.filePath(QStringLiteral("missing.hvd")), false));
     EXPECT_EQ(prompts[1], QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing.hvd"))) +
                               QStringLiteral("||を開くことができません。"));
+
+    // Without a column the save writes (the drawing's bottom margin would read as 0 and move the drawing):
+    // refused naming it, the file only read.
+    const QString lacking = suite_testing::CopyOfExample(QStringLiteral("circle.hvd"), QDir(dir.path()));
+    platform::Database::Open(lacking, env->dataFilePassword, platform::Database::Exclusive)
+        .DropColumn(QStringLiteral("オプション設定"), QStringLiteral("PSBtmMgn"));
+    const QByteArray stored = suite_testing::ReadAll(lacking);
+    EXPECT_FALSE(w.OpenDataFile(lacking, false));
+    EXPECT_EQ(prompts[2], QDir::toNativeSeparators(lacking) +
+                              QStringLiteral("||を開くことができません。|エラー 3265: テーブル 'オプション設定' に列 "
+                                             "'PSBtmMgn' がありません。"));
+    EXPECT_EQ(suite_testing::ReadAll(lacking), stored);
+    EXPECT_EQ(project->CurrentFilePath, oval);
+    EXPECT_EQ(project->WorkingCopyPath, working);
+    EXPECT_EQ(project->shaft, before);
+
     project->flags[kAreaInitialData] = true;
     EXPECT_TRUE(w.FileSave());
     ASSERT_TRUE(w.OpenDataFile(oval, false));

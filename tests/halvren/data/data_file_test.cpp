@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -536,16 +537,65 @@ TEST_F(DataFixture, UnreadableValuesKeepTheirResetValueAndTheLoadGoesOn)
         db.UpdateFirstRow(
             QStringLiteral("初期データ"),
             platform::DbRecord{{QStringLiteral("NTBr"), QStringLiteral("四")}, {QStringLiteral("TBIch"), 70000}});
-        db.DropColumn(QStringLiteral("初期データ"), QStringLiteral("Dpth"));
-        db.Execute(QStringLiteral("DROP TABLE \"覆工主桁間隔\""));
     }
-    project->LoadDataFile(path);
+    EXPECT_EQ(project->LoadDataFile(path).size(), 2);
     EXPECT_EQ(project->shaft.NTBr, 0);
     EXPECT_EQ(project->shaft.TBIch, 0);
-    EXPECT_EQ(project->shaft.Dpth, 0);
-    EXPECT_EQ(project->shaft.SpanCount, 0);
     EXPECT_EQ(project->shaft.Tnki, 3.0);
     EXPECT_EQ(project->shaft.LevelCount, 3);
+}
+
+// A table or column the save writes, or a row it edits in place, that the file lacks would read as zeros
+// (a missing bottom margin moves the drawing) and could not be saved: the open is refused, naming it.
+TEST_F(DataFixture, FilesLackingWhatIsStoredAreRefusedAtOpen)
+{
+    const auto drop = [this](const char* table, const char* column) {
+        return [=, this](const QString& path) {
+            OpenData(path).DropColumn(QString::fromUtf8(table), QString::fromLatin1(column));
+        };
+    };
+    const auto sql = [this](const char* script) {
+        return [=, this](const QString& path) { OpenData(path).ExecuteScript(QString::fromUtf8(script)); };
+    };
+    const QString lacking = QStringLiteral("||を開くことができません。|エラー ");
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> edit;
+        QString message;  // after the path
+    } cases[] = {
+        {"drawing's bottom margin", drop("オプション設定", "PSBtmMgn"),
+         lacking + QStringLiteral("3265: テーブル 'オプション設定' に列 'PSBtmMgn' がありません。")},
+        {"report's bottom margin", drop("オプション設定", "PRBtmMgn"),
+         lacking + QStringLiteral("3265: テーブル 'オプション設定' に列 'PRBtmMgn' がありません。")},
+        {"depth", drop("初期データ", "Dpth"),
+         lacking + QStringLiteral("3265: テーブル '初期データ' に列 'Dpth' がありません。")},
+        {"strut count", drop("支保工段データ", "KR_Nh"),
+         lacking + QStringLiteral("3265: テーブル '支保工段データ' に列 'KR_Nh' がありません。")},
+        {"ring plate", drop("Bプレート割付", "Curve"),
+         lacking + QStringLiteral("3265: テーブル 'Bプレート割付' に列 'Curve' がありません。")},
+        {"drawing position", drop("作図位置", "YOgn"),
+         lacking + QStringLiteral("3265: テーブル '作図位置' に列 'YOgn' がありません。")},
+        {"last deck slot", drop("覆工板種別", "Slot10"),
+         lacking + QStringLiteral("3265: テーブル '覆工板種別' に列が 9 列しかありません（10 列必要です）。")},
+        {"span table", sql("DROP TABLE \"覆工主桁間隔\";"),
+         lacking + QStringLiteral("3078: テーブルまたはクエリ '覆工主桁間隔' が見つかりません。")},
+        {"option row", sql("DELETE FROM \"オプション設定\";"),
+         lacking + QStringLiteral("3021: 表「オプション設定」にデータがありません。")},
+        {"control row", sql("DELETE FROM \"制御データ\";"),
+         lacking + QStringLiteral("3021: 表「制御データ」にデータがありません。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Example(QStringLiteral("oval.hvd"));
+        c.edit(path);
+        try {
+            project->LoadDataFile(path);
+            ADD_FAILURE() << "opened";
+        } catch (const platform::VbError& e) {
+            EXPECT_EQ(OpenFailureMessage(path, e.number(), e.description()),
+                      QDir::toNativeSeparators(path) + c.message);
+        }
+    }
 }
 
 TEST_F(DataFixture, ExtraRowsAreLeftUnreadAndNoted)

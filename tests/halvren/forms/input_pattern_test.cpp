@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace halvren::testing {
 namespace {
@@ -192,11 +193,11 @@ TEST_F(InputPatternTest, UnitSwitchingConvertsAsGravityDoesAndReturnsTheExactSiV
         const char* gamma;  // 18.123456789 kN/m³ in tf/m³
         const char* ondo;   // 50 kN/m² in tf/m²
         const char* sgca;   // 10 N/mm² in kgf/cm²
-        const char* range;  // γ's 0.1 … 50 kN/m³ in tf/m³
+        const char* range;  // γ's 0.1 … 50 kN/m³ in tf/m³, rounded inwards
     };
     const Case cases[] = {
         {10, "1.81", "5.0", "100", " 0.01 ≦ V ≦ 5.00 "},
-        {9.80665, "1.85", "5.1", "102", " 0.01 ≦ V ≦ 5.10 "},
+        {9.80665, "1.85", "5.1", "102", " 0.02 ≦ V ≦ 5.09 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factor);
@@ -243,6 +244,61 @@ TEST_F(InputPatternTest, UnitSwitchingConvertsAsGravityDoesAndReturnsTheExactSiV
         EXPECT_EQ(gamma->text(), QString::number(1.9 * c.factor, 'f', 1));
         main.reset();
     }
+}
+
+// A spinner steps from the value its box shows, in the unit it shows, after any switch of units.
+TEST_F(InputPatternTest, SpinnersStepFromTheShownValueInTheShownUnit)
+{
+    OpenExample();
+    project->SiFactor = 9.80665;
+    project->shaft.sgca = 4.5;
+    frmInpKaju* form = Kaju();
+    QAction* toggle = main->Menu(QStringLiteral("mnuViewOldUnit"));
+    const auto click = [form](const char* spinner, Qt::ArrowType arrow) {
+        for (auto* button : Child<platform::UpDown>(form, QString::fromLatin1(spinner))->findChildren<QToolButton*>())
+            if (button->arrowType() == arrow)
+                QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    auto* sgca = Child(form, QStringLiteral("nmbSgCa"));
+    auto* gamma = Child(form, QStringLiteral("nmbGamma"));
+    QTest::mouseClick(Child<QCheckBox>(form, QStringLiteral("chkConSiji")), Qt::LeftButton);
+    ASSERT_TRUE(sgca->isEnabled());
+
+    // σca 4.5 N/mm² shows 46 kgf/cm²; a click steps 10 kgf/cm² (1 N/mm² in SI) to the step above.
+    toggle->trigger();
+    ASSERT_EQ(sgca->text(), QStringLiteral("46"));
+    click("updSgCa", Qt::UpArrow);
+    EXPECT_EQ(sgca->text(), QStringLiteral("50"));
+    click("updSgCa", Qt::DownArrow);
+    EXPECT_EQ(sgca->text(), QStringLiteral("40"));
+    click("updSgCa", Qt::UpArrow);
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    EXPECT_FALSE(form->ErrorTip()->isVisible());
+    EXPECT_NEAR(project->shaft.sgca, 50 * 9.80665 / 100, 1e-12) << "50 kgf/cm²";
+    toggle->trigger();
+    EXPECT_EQ(sgca->text(), QStringLiteral("4.9"));
+    click("updSgCa", Qt::UpArrow);
+    EXPECT_EQ(sgca->text(), QStringLiteral("5"));
+
+    // γ typed in old units, shown again in SI: a click steps 1 kN/m³ from 18.6.
+    toggle->trigger();
+    Type(gamma, QStringLiteral("1.9"));
+    toggle->trigger();
+    ASSERT_EQ(gamma->text(), QStringLiteral("18.6"));
+    click("updGamma", Qt::UpArrow);
+    EXPECT_EQ(gamma->text(), QStringLiteral("19"));
+    // In old units a click steps 0.1 tf/m³, within the old bounds.
+    toggle->trigger();
+    EXPECT_EQ(gamma->text(), QStringLiteral("1.94"));
+    click("updGamma", Qt::UpArrow);
+    EXPECT_EQ(gamma->text(), QStringLiteral("2"));
+    Type(gamma, QStringLiteral("5.05"));
+    click("updGamma", Qt::UpArrow);
+    EXPECT_EQ(gamma->text(), QStringLiteral("5.09")) << "the inward maximum, 50 kN/m³ at most";
+    QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
+    EXPECT_FALSE(form->ErrorTip()->isVisible());
+    EXPECT_LE(project->shaft.Gamma, 50);
 }
 
 TEST_F(InputPatternTest, LoadFormSetUps)

@@ -204,11 +204,12 @@ TEST_F(DeckFormTest, WallThicknessOfTheSoldierPileWall)
     EXPECT_EQ(form->WallThickness(), 250);
 }
 
-// Opened from either Data menu item in a main window too low for the whole deck window, the window lies in the
-// area with OK, キャンセル and 更新 in view; its body scrolls and is never squeezed.
+// Opened from either Data menu item in a low main window, the window lies in the area with OK, キャンセル and
+// 更新 in view; the main window grows as far as the screen allows, and beyond it the body scrolls, never
+// squeezed.
 TEST_F(DeckFormTest, InALowMainWindowTheButtonsStayInView)
 {
-    // A size the user left: the main window does not grow, as it cannot on a low screen.
+    // A size the user left.
     for (const char* key : {"MainWidth", "MainHeight"})
         settings->SetText(platform::AppSettings::kSettings, QString::fromLatin1(key), QStringLiteral("9000"));
     OpenExample();
@@ -221,14 +222,14 @@ TEST_F(DeckFormTest, InALowMainWindowTheButtonsStayInView)
         ASSERT_NE(form, nullptr);
         QApplication::processEvents();
         QWidget* area = main->MdiArea()->viewport();
-        ASSERT_LT(area->height(), form->sizeHint().height()) << "the area is lower than the window";
+        const bool low = area->height() < form->parentWidget()->sizeHint().height();
         for (QWidget* button : {form->cmdOK(), form->cmdCancel(), form->cmdUpdate()})
             EXPECT_TRUE(area->rect().contains(QRect(button->mapTo(area, QPoint(0, 0)), button->size())))
                 << button->mapTo(area, QPoint(0, 0)).y() << " in " << area->height();
         auto* pane = form->findChild<QScrollArea*>();
         ASSERT_NE(pane, nullptr);
         EXPECT_GE(pane->widget()->height(), pane->widget()->minimumSizeHint().height()) << "never squeezed";
-        EXPECT_GT(pane->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(pane->verticalScrollBar()->maximum() > 0, low) << "the body scrolls where the area is low";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/vb/vb_error.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 #include <stdexcept>
@@ -322,12 +323,12 @@ TEST_F(ImportTest, ValuesAreHeldAgainstTheDrawingsRangesAndWhatACalculationGives
          QStringLiteral("● 「計算結果１」の項目 Breadth（掘削幅 45）"), false},
         // The lagging length that follows from them is short too: a second line.
         {"close piles", SoldierPile(0.2, 100, 4.5), [](DovraneResults&, ShaftDrawingData&) {},
-         QStringLiteral("● 「計算結果１」の項目 OySpn（親杭間隔 0.2）"), false},
+         QStringLiteral("● 「計算結果１」の項目 OySpn（杭間隔 0.2）"), false},
         {"piles closer than any calculation", SoldierPile(0.05, 10, 4.5), [](DovraneResults&, ShaftDrawingData&) {},
          QString(), true},
         {"thick lagging", SoldierPile(1.5, 300, 24), [](DovraneResults&, ShaftDrawingData&) {},
-         QStringLiteral(
-             "● 「計算結果３」の 1 行目の項目 T（横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 を外れています。"),
+         QStringLiteral("● 「計算結果３」の 1 行目の項目 T（横矢板サイズの厚さ 240）は仮設立坑図の範囲 30 ～ 200 "
+                        "を外れています。"),
          false},
         {"one board of no thickness", SoldierPile(1.5, 300, 4.5),
          [](DovraneResults& r, ShaftDrawingData&) {
@@ -430,6 +431,143 @@ TEST_F(ImportTest, EverythingTheDrawingsCheckWouldRefuseIsNamed)
         }
         const ImportedProject imported = Map(r, project->records.data);
         EXPECT_EQ(imported.needsChange, c.named);
+    }
+}
+
+// Every box a line of the summary can name is named as its window labels it, whether the calculation gave the
+// value or the project kept it; each box outside its range is named, not only the first.
+TEST_F(ImportTest, TheSummaryNamesEachBoxByItsWindowsLabel)
+{
+    const QString change = QStringLiteral("作図の前に変更して下さい。|");
+    const auto kept = [&](const char* area, int item, const char* label, const char* bounds) {
+        return QStringLiteral("● %1 の項目 %2：%3 の入力値が範囲外です。(%4) ")
+                   .arg(QString::fromUtf8(area))
+                   .arg(item)
+                   .arg(QString::fromUtf8(label), QString::fromUtf8(bounds)) +
+               change;
+    };
+    DovraneResults selfSupporting = BracedSheetPile();
+    selfSupporting.Type = 2;
+    selfSupporting.levels.clear();
+    const char* initial = "初期データの入力";
+    const char* corners = "火打ちデータの入力";
+    const char* members = "部材データの入力";
+    const char* deck = "覆工データ";
+    const auto withCorner = [](int kind, double h, double v) {
+        return [=](DovraneResults&, ShaftDrawingData& s) {
+            s.Hiuchi[kind].Umu = true;
+            s.Hiuchi[kind].Szh = h;
+            s.Hiuchi[kind].SzV = v;
+        };
+    };
+    const auto offCentre = [](double h, double v) {
+        return [=](DovraneResults&, ShaftDrawingData& s) {
+            s.FkCenter = false;
+            s.FkSizeH = 30;  // its own line, so that a shift of 25 still meets the shaft
+            s.FkSizeV = 30;
+            s.FkShiftH = h;
+            s.FkShiftV = v;
+        };
+    };
+    const auto foundation = [](std::int16_t kind, double w, double concrete, double stone) {
+        return [=](DovraneResults&, ShaftDrawingData& s) {
+            s.FkKsKind = kind;
+            s.FkKsW = w;
+            s.FkKsCnT = concrete;
+            s.FkKsIsT = stone;
+            s.EmptyFlags[kRowFkKisoCon] = concrete == 0;
+            s.EmptyFlags[kRowFkKisoIshi] = stone == 0;
+        };
+    };
+    const struct {
+        const char* name;
+        DovraneResults results;
+        std::function<void(DovraneResults&, ShaftDrawingData&)> edit;
+        QString line;  // one line of the summary
+    } cases[] = {
+        // Values the calculation gives, named with where they come from.
+        {"depth", selfSupporting, [](DovraneResults& r, ShaftDrawingData&) { r.Depth = 0.5; },
+         QStringLiteral("● 「計算結果１」の項目 Depth（掘削深さ 0.5）は仮設立坑図の範囲 1 ～ 30 を外れています。") +
+             change},
+        {"width", SoldierPile(1.5, 300, 4.5), [](DovraneResults& r, ShaftDrawingData&) { r.Breadth = 45; },
+         QStringLiteral("● 「計算結果１」の項目 Breadth（掘削幅 45）は仮設立坑図の範囲 1 ～ 40 を外れています。") +
+             change},
+        {"length", SoldierPile(1.5, 300, 4.5), [](DovraneResults& r, ShaftDrawingData&) { r.Length = 45; },
+         QStringLiteral("● 「計算結果１」の項目 Length（掘削長 45）は仮設立坑図の範囲 1 ～ 40 を外れています。") +
+             change},
+        {"embedment", BracedSheetPile(), [](DovraneResults& r, ShaftDrawingData&) { r.Neire = 35; },
+         QStringLiteral("● 「計算結果１」の項目 Neire（根入長 35）は仮設立坑図の範囲 0.001 ～ 30 を外れています。") +
+             change},
+        {"pile spacing", SoldierPile(0.2, 100, 4.5), [](DovraneResults&, ShaftDrawingData&) {},
+         QStringLiteral("● 「計算結果１」の項目 OySpn（杭間隔 0.2）は仮設立坑図の範囲 0.3 ～ 5 を外れています。") +
+             change},
+        // Values the project keeps, named with their window and item.
+        {"kept width", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData& s) { s.Haba = 41; },
+         kept(initial, 4, "掘削幅", "1 ～ 40")},
+        {"kept length", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData& s) { s.Naga = 0.5; },
+         kept(initial, 5, "掘削長", "1 ～ 40")},
+        {"foundation concrete", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData& s) { s.KsCnT = 2; },
+         kept(initial, 7, "基礎ｺﾝ厚", "0.001 ～ 1")},
+        {"foundation stone", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData& s) { s.KsIsT = 2; },
+         kept(initial, 8, "基礎石厚", "0.001 ～ 1")},
+        {"top space", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData& s) { s.TpSpc = -2; },
+         kept(initial, 10, "天端離れ", "-1 ～ 1")},
+        {"ground level", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData& s) { s.GLHig = 4000; },
+         kept(initial, 11, "GL地盤高", "-200 ～ 3000")},
+        {"end corner strut across", BracedSheetPile(), withCorner(1, 4, 1),
+         kept(corners, 18, "端部火打のSh", "0.001 ～ 3")},
+        {"end corner strut along", BracedSheetPile(), withCorner(1, 1, 4),
+         kept(corners, 19, "端部火打のSv", "0.001 ～ 3")},
+        {"vertical strut corner across", BracedSheetPile(), withCorner(2, 4, 1),
+         kept(corners, 21, "縦切梁火打のSh", "0.001 ～ 3")},
+        {"vertical strut corner along", BracedSheetPile(), withCorner(2, 1, 4),
+         kept(corners, 22, "縦切梁火打のSv", "0.001 ～ 3")},
+        {"horizontal strut corner across", BracedSheetPile(), withCorner(3, 4, 1),
+         kept(corners, 24, "横切梁火打のSh", "0.001 ～ 3")},
+        {"horizontal strut corner along", BracedSheetPile(), withCorner(3, 1, 4),
+         kept(corners, 25, "横切梁火打のSv", "0.001 ～ 3")},
+        {"lagging width", SoldierPile(1.5, 300, 4.5), [](DovraneResults&, ShaftDrawingData& s) { s.YkYtB = 50; },
+         kept(members, 34, "横矢板サイズの幅", "100 ～ 1000")},
+        {"deck across", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData& s) { s.FkSizeH = 25; },
+         kept(deck, 39, "覆工サイズの横方向", "0.001 ～ 20")},
+        {"deck along", BracedSheetPile(), [](DovraneResults&, ShaftDrawingData& s) { s.FkSizeV = 25; },
+         kept(deck, 40, "覆工サイズの縦方向", "0.001 ～ 20")},
+        {"deck shifted across", BracedSheetPile(), offCentre(25, 0),
+         kept(deck, 43, "立坑との離れの横方向", "-20 ～ 20")},
+        {"deck shifted along", BracedSheetPile(), offCentre(0, 25),
+         kept(deck, 44, "立坑との離れの縦方向", "-20 ～ 20")},
+        {"deck foundation width", BracedSheetPile(), foundation(2, 20, 0.1, 0.1),
+         kept(deck, 53, "基礎幅", "0.001 ～ 10")},
+        {"deck foundation concrete", BracedSheetPile(), foundation(3, 0, 2, 0.1),
+         kept(deck, 54, "基礎ｺﾝ厚", "0.001 ～ 1")},
+        {"deck foundation stone", BracedSheetPile(), foundation(3, 0, 0.1, 2),
+         kept(deck, 55, "基礎石厚", "0.001 ～ 1")},
+    };
+    project->OpenDataFile(Example("closed_sheet_pile"), false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DovraneResults r = c.results;
+        ShaftDrawingData current = project->records.data;
+        c.edit(r, current);
+        const QStringList lines = Map(r, current).needsChange;
+        EXPECT_TRUE(lines.contains(c.line)) << lines.join(u'\n').toStdString();
+    }
+}
+
+// A new project has neither width nor length; a sheet-pile calculation gives neither: both boxes are named.
+TEST_F(ImportTest, BothEmptySidesOfANewProjectAreNamed)
+{
+    project->OpenDataFile(project->CreateNewDataFile(env->TemplatePath()), true);
+    const QStringList lines = Map(BracedSheetPile(), project->records.data).needsChange;
+    const QString change = QStringLiteral("作図の前に変更して下さい。|");
+    ASSERT_GE(lines.size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0],
+              QStringLiteral("● 初期データの入力 の項目 4：掘削幅 の入力値が範囲外です。(1 ～ 40) ") + change);
+    EXPECT_EQ(lines[1],
+              QStringLiteral("● 初期データの入力 の項目 5：掘削長 の入力値が範囲外です。(1 ～ 40) ") + change);
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("[A-Za-z]{4}"))))
+            << "no box by its internal name: " << line.toStdString();
     }
 }
 

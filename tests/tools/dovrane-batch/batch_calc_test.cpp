@@ -203,6 +203,27 @@ TEST(DovraneBatchCalc, SavedCopyCarriesTheResultTables)
     EXPECT_EQ(db.ReadRows(dovrane::kResultTable3).size(), o.value(QStringLiteral("LaggingRow")).toArray().size());
 }
 
+// The braced examples store the apparent earth-pressure coefficients a new project shows: switched to the
+// society of civil engineers' standard, which designs the section with them, each is designed for earth
+// pressure, not for none. (The sheet-pile example's clay layer has no N value, which that standard asks for.)
+TEST(DovraneBatchCalc, BracedExamplesUnderTheCivilEngineersStandardDesignForEarthPressure)
+{
+    for (const char* name : {"braced_soldier_pile.qd2", "braced_smw.qd2", "braced_stability.qd2"}) {
+        const QString file = ExampleCopy(QString::fromLatin1(name));
+        {
+            platform::Database db = platform::Database::Open(
+                file, QString::fromLatin1(dovrane::kDefaultDataFilePassword), platform::Database::Exclusive);
+            db.ExecuteScript(QStringLiteral("UPDATE \"初期データ\" SET KIJUN = 4;"));
+        }
+        const QJsonObject o = CalcOf(file);
+        EXPECT_EQ(o.value(QStringLiteral("DesignStandard")).toInt(), 4) << name;
+        const QJsonArray extremes = o.value(QStringLiteral("PressureExtremes")).toArray();
+        ASSERT_FALSE(extremes.isEmpty()) << name;
+        for (const QJsonValue e : extremes)
+            EXPECT_GE(e.toObject().value(QStringLiteral("K")).toDouble(), 0.25) << name;
+    }
+}
+
 TEST(DovraneBatchCalc, RefusalsAndUsage)
 {
     EXPECT_EQ(Batch({QStringLiteral("calc")}).exitCode, 1);

@@ -40,11 +40,16 @@ BatchRun Batch(const QStringList& args)
     return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
 }
 
+bool NamesAWindow(const QString& line)
+{
+    return line.contains(QStringLiteral("の入力：")) || line.startsWith(QStringLiteral("ｵﾌﾟｼｮﾝ："));
+}
+
 // The window a refusal names: the text before "：" on its first line.
 QString NamedWindow(const QString& err)
 {
     for (const QString& line : err.split(u'\n'))
-        if (line.contains(QStringLiteral("の入力：")))
+        if (NamesAWindow(line))
             return line.section(QStringLiteral("："), 0, 0);
     return {};
 }
@@ -139,9 +144,9 @@ protected:
             // is the active one, shown again with its tip.
             const QString shown = prompts.mid(openNotes.size()).join(u'\n');
             common::InputFormBase* active = main->ActiveInputForm();
-            v = {Stage::Check, shown.contains(QStringLiteral("の入力：")) ? NamedWindow(shown)
-                               : active                                   ? active->windowTitle()
-                                                                          : QString()};
+            v = {Stage::Check, !NamedWindow(shown).isEmpty() ? NamedWindow(shown)
+                               : active                      ? active->windowTitle()
+                                                             : QString()};
         }
         main.reset();
         return v;
@@ -272,6 +277,19 @@ TEST_F(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothComman
         // that combination; stored, it was accepted when it was stored and is calculated without a question.
         {"stepwise displacement with Kh typed in",
          Sql("UPDATE \"矢板諸元データ\" SET ChikHeni = 1, KhKind = 1, Kh = 30000"), kOk, Stage::None, ""},
+        // An apparent earth-pressure coefficient of 0 designs for no earth pressure where a layer calls for it.
+        {"sand coefficient 0 under the civil engineers' standard",
+         Sql("UPDATE \"初期データ\" SET KIJUN = 4; UPDATE \"矢板諸元データ\" SET DbK0 = 0"), kRefusedProject,
+         Stage::Check, "矢板諸元の入力：見掛け土圧係数 Ｋ 砂\n数値の許容範囲を外れています。", "braced_smw.qd2"},
+        {"soft clay coefficient 0 with no soft clay",
+         Sql("UPDATE \"初期データ\" SET KIJUN = 4; UPDATE \"矢板諸元データ\" SET DbK2 = 0"), kOk, Stage::None, "",
+         "braced_smw.qd2"},
+        {"sand coefficient 0 under another standard", Sql("UPDATE \"矢板諸元データ\" SET DbK0 = 0"), kOk, Stage::None,
+         ""},
+        // The unit weights follow the conversion factor: only 0 (no old units) or gravity on earth is taken.
+        {"conversion factor 9.08", Sql("UPDATE \"オプション設定\" SET SICnvrt = 9.08"), kRefusedProject, Stage::Check,
+         "ｵﾌﾟｼｮﾝ：換算係数\n換算係数が許容範囲を外れています。"},
+        {"conversion factor 0", Sql("UPDATE \"オプション設定\" SET SICnvrt = 0"), kOk, Stage::None, ""},
         // 0 where the template stores it reads as the first choice, as the window shows it.
         {"ground class 0", Sql("UPDATE \"矢板諸元データ\" SET DrJbn = 0"), kOk, Stage::None, ""},
         {"standard 0", Sql("UPDATE \"初期データ\" SET KIJUN = 0"), kOk, Stage::None, ""},

@@ -942,8 +942,45 @@ TEST(DovraneBatchReport, BoxesClearOfTextAndHeadingsKeptWithTheirBodies)
     }
 }
 
+// The check of the old-unit values holds each pair of units to its own power of ten: a value ten times off
+// fails, and so does a pair of units it does not know.
+TEST(DovraneBatchReport, AnOldUnitValueConvertsByItsUnitPairOnly)
+{
+    const struct {
+        const char* si;
+        double siValue;
+        const char* old;
+        double oldValue;
+        bool converts;
+    } cases[] = {
+        {"N/cm/m", 426.4, "kgf/cm/m", 43.48, true},
+        {"N/cm/m", 426.4, "kgf/cm/m", 434.84, false},
+        {"N/cm/", 551.1, "kgf/cm/", 56.20, true},
+        {"kN", 259.8, "tf", 26.49, true},
+        {"kN", 259.8, "tf", 264.92, false},
+        {"N/mm²", 270.0, "kgf/cm²", 2753.2, true},
+        {"kN/m²", 22400, "kgf/cm²", 228.42, true},
+        {"kN/m²", 22400, "kgf/cm²", 2284.2, false},
+        {"kN/m³", 18.0, "tf/m³", 1.84, true},
+        {"kN/m³", 18.0, "kgf/cm³", 0.0018, true},
+        {"m", 10.00, "cm", 1000, true},
+        {"kN/m", 57.84, "kgf/cm", 58.98, false},
+    };
+    for (const auto& c : cases) {
+        const auto decimals = [](double v) { return v == std::floor(v) ? 0 : v * 10 == std::floor(v * 10) ? 1 : 2; };
+        suite_testing::OldUnitPair p;
+        p.si = {c.siValue, decimals(c.siValue)};
+        p.old = {c.oldValue, c.oldValue < 0.01 ? 4 : decimals(c.oldValue)};
+        p.siUnit = QString::fromUtf8(c.si);
+        p.oldUnit = QString::fromUtf8(c.old);
+        EXPECT_EQ(suite_testing::ConvertsAsGravityDoes(p, 9.80665), c.converts)
+            << c.si << " " << c.siValue << " → " << c.old << " " << c.oldValue;
+    }
+}
+
 // With both unit systems on, every old-unit value of every chapter, table and check line is its SI value
-// converted as gravity does (1 tf = g kN, 1 kgf/cm² = g / 100 N/mm²), at the factor 10 and at 9.80665.
+// converted as gravity does between its units (1 tf = g kN, 1 kgf/cm² = g / 100 N/mm²), at the factor 10
+// and at 9.80665.
 TEST(DovraneBatchReport, EveryOldUnitValueIsItsSiValueConverted)
 {
     QTemporaryDir dir;

@@ -12,6 +12,7 @@
 #include "platform/vb/vb_error.h"
 #include "platform/widgets/window_services.h"
 #include "support/batch_run.h"
+#include "support/damaged_row.h"
 #include "support/program_folder.h"
 
 #include <QAction>
@@ -46,6 +47,14 @@ Damage Sql(const char* sql)
     return [sql](const QString& path) {
         platform::Database db = platform::Database::Open(path, Password(), platform::Database::Exclusive);
         db.ExecuteScript(QString::fromUtf8(sql));
+    };
+}
+
+Damage DropColumn(const char* table, const char* column)
+{
+    return [table, column](const QString& path) {
+        platform::Database db = platform::Database::Open(path, Password(), platform::Database::Exclusive);
+        db.DropColumn(QString::fromUtf8(table), QString::fromLatin1(column));
     };
 }
 
@@ -105,7 +114,7 @@ Opened OpenAsTheProgramDoes(const QString& path, const QString& workDir)
         const QStringList notes = project.LoadDataFile(working);
         return {!notes.isEmpty(), notes.join(u'|')};
     } catch (const platform::VbError& e) {
-        return {true, halvren::OpenFailureMessage(path, e.number())};
+        return {true, halvren::OpenFailureMessage(path, e.number(), e.description()).replace(u'|', u'\n')};
     }
 }
 
@@ -132,7 +141,16 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
              f.write(QByteArray(4096, 'x'));
          },
          kRefusedFile, "はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。"},
-        {"missing table", "oval.hvd", Sql("DROP TABLE \"初期データ\""), kRefusedProject, "形状が選択されていません。"},
+        // What the save writes must be there: read as zeros, it would shift the drawing without a word.
+        {"missing table", "oval.hvd", Sql("DROP TABLE \"初期データ\""), kRefusedFile,
+         "を開くことができません。\nエラー 3078: テーブルまたはクエリ '初期データ' が見つかりません。"},
+        {"missing bottom margin", "oval.hvd", DropColumn("オプション設定", "PSBtmMgn"), kRefusedFile,
+         "を開くことができません。\nエラー 3265: テーブル 'オプション設定' に列 'PSBtmMgn' がありません。"},
+        {"row damaged inside its page", "oval.hvd",
+         [](const QString& path) {
+             suite_testing::DamageRowInside(path, Password(), QStringLiteral("オプション設定"));
+         },
+         kRefusedFile, "はﾗｲﾅｰﾌﾟﾚｰﾄﾃﾞｰﾀとして読み込めません。"},
         {"read-only input", "circle.hvd",
          [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup); }, kOk, ""},
         {"shape 0", "oval.hvd", Sql("UPDATE \"初期データ\" SET Type = 0"), kRefusedProject,
@@ -156,6 +174,12 @@ TEST(BatchHostileInputTest, EachInputGivesItsStatusAndMessageThroughBothCommands
         {"unknown plate thickness", "circle.hvd",
          Sql("UPDATE \"プレート種別\" SET ptt = 3.3 WHERE rowid = (SELECT max(rowid) FROM \"プレート種別\")"),
          kRefusedProject, "プレート種別 2 行目のプレート厚 3.3 mm は"},
+        // The water and earth pressures follow the conversion factor: only 0 (no old units) or gravity on earth.
+        {"conversion factor 9.08", "oval.hvd", Sql("UPDATE \"オプション設定\" SET SICnvrt = 9.08"), kRefusedProject,
+         "換算係数が許容範囲を外れています。"},
+        {"conversion factor -9.8", "oval.hvd", Sql("UPDATE \"オプション設定\" SET SICnvrt = -9.8"), kRefusedProject,
+         "換算係数が許容範囲を外れています。"},
+        {"conversion factor 0", "oval.hvd", Sql("UPDATE \"オプション設定\" SET SICnvrt = 0"), kOk, ""},
         {"missing header font", "oval.hvd", Sql("UPDATE \"オプション設定\" SET PNFontName = 'HG丸ｺﾞｼｯｸM-PRO'"), kOk, "",
          Pdf::Fresh, -1,
          "ページ番号で指定されているフォント「HG丸ｺﾞｼｯｸM-PRO」は\n現在環境で使用できません。\n「ＭＳ "

@@ -78,9 +78,10 @@ QString Text(const platform::DbRecord& r, const char* column)
 TEST_F(PelmarinBatchImport, TheExamplesArriveInANewProject)
 {
     const QString stop = QStringLiteral("部材は仮設立坑図では扱えません。");
-    // A new project has no width yet, and a sheet-pile result gives none.
+    // A new project has no width or length yet, and a sheet-pile result gives neither.
     const QString noWidth = QStringLiteral(
-        "● 初期データの入力 の項目 4：KussakuHaba の入力値が範囲外です。(1 ～ 40) 作図の前に変更して下さい。\n");
+        "● 初期データの入力 の項目 4：掘削幅 の入力値が範囲外です。(1 ～ 40) 作図の前に変更して下さい。\n"
+        "● 初期データの入力 の項目 5：掘削長 の入力値が範囲外です。(1 ～ 40) 作図の前に変更して下さい。\n");
     const struct {
         const char* example;
         int wall;
@@ -94,9 +95,11 @@ TEST_F(PelmarinBatchImport, TheExamplesArriveInANewProject)
         {"braced_sheet_pile", 1, "Ⅳ", 2, "", 0, 0, noWidth},
         // Its boards are thicker than the drawing takes: imported, and named.
         {"braced_soldier_pile", 2, "", 3, "300 300 100 150", 1350, 240,
-         QStringLiteral("● 「計算結果３」の 1 行目の項目 T（横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 "
+         QStringLiteral("● 「計算結果３」の 1 行目の項目 T（横矢板サイズの厚さ 240）は仮設立坑図の範囲 30 ～ 200 "
                         "を外れています。作図の前に変更して下さい。\n") +
-             noWidth},
+             noWidth +
+             QStringLiteral("● 部材データの入力 の項目 34：横矢板サイズの幅 の入力値が範囲外です。(100 ～ 1000) "
+                            "作図の前に変更して下さい。\n")},
         {"self_supporting", 1, "Ⅱ", -1, "", 0, 0, noWidth},
         // The drawing draws no SMW wall: named as its check names it.
         {"braced_smw", 3, "", 2, "390 300 100 160", 0, 0,
@@ -381,9 +384,10 @@ TEST_F(PelmarinBatchImport, HostileResultsAreRefusedOrImportedSoThatTheCheckKnow
          "closed_soldier_pile",
          asCalculated,
          0,
-         QStringLiteral("横矢板厚 (mm) 240）は仮設立坑図の範囲 30 ～ 200 を外れています。作図の前に変更して下さい。\n"
-                        "● 2段目の縦切梁火打部材が入力されていません。作図の前に変更して下さい。\n"
-                        "● 3段目の縦切梁火打部材が入力されていません。作図の前に変更して下さい。\n"),
+         QStringLiteral(
+             "横矢板サイズの厚さ 240）は仮設立坑図の範囲 30 ～ 200 を外れています。作図の前に変更して下さい。\n"
+             "● 2段目の縦切梁火打部材が入力されていません。作図の前に変更して下さい。\n"
+             "● 3段目の縦切梁火打部材が入力されていません。作図の前に変更して下さい。\n"),
          {{"項目 35", "UPDATE 矢板データ SET YkYtT = 150"},
           {"項目 36\t行 2\t列 6",
            "UPDATE 支保工段データ SET HT_Tp = 'H', HT_H = 300, HT_B = 300, HT_Wt = 100, HT_FT = 150, HT_Nh = 1 "

@@ -1,0 +1,372 @@
+#include "drawing/core/segment_index.h"
+
+#include "drawing/core/text_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drawing {
+
+namespace {
+
+// Cells are a power of two wide, so that a cell's edges and a coordinate's cell are exact; a grid whose cells
+// would be more than kMostDense grows them.
+constexpr double kCell = 4;
+constexpr std::int64_t kMostDense = std::int64_t{1} << 20;
+// A primitive over more cells than this lies loose beside the cells; one beyond kFar (mm) is no sheet's.
+constexpr std::int64_t kMostCells = std::int64_t{1} << 14;
+constexpr double kFar = 1e6;
+// Rounding in a line's height across a cell stays far below this (mm).
+constexpr double kSlack = 1e-6;
+// Primitives added since the grids were built that searches meet by their extents, at most, before the
+// grids are built again.
+constexpr std::size_t kRecent = 32;
+// A primitive the grids hold that the segment no longer has.
+constexpr std::uint32_t kGone = ~std::uint32_t{0};
+// How far apart, at most, two runs of primitives kept as they were may stand in a rewritten segment to be
+// found again.
+constexpr std::size_t kRewriteWindow = 16;
+
+bool OnSheet(double v)
+{
+    return std::fabs(v) < kFar;
+}
+
+std::int64_t CellOf(double v, double cell)
+{
+    return static_cast<std::int64_t>(std::floor(v / cell));
+}
+
+// Whether two closed intervals share a point.
+bool Meets(double lo, double hi, double otherLo, double otherHi)
+{
+    return lo <= otherHi && otherLo <= hi;
+}
+
+QRectF Extent(const PlotPrimitive& line)
+{
+    return QRectF(QPointF(std::min(line.Coords[0], line.Coords[2]), std::min(line.Coords[1], line.Coords[3])),
+                  QPointF(std::max(line.Coords[0], line.Coords[2]), std::max(line.Coords[1], line.Coords[3])));
+}
+
+// Calls at(column, row) for each cell of the given size that a line passes through: cell by cell along its
+// longer extent, over the stretch of the shorter one that the line takes there.
+template <typename At>
+void ForEachCellOfLine(const PlotPrimitive& line, double cell, const At& at)
+{
+    const double x0 = line.Coords[0];
+    const double y0 = line.Coords[1];
+    const double x1 = line.Coords[2];
+    const double y1 = line.Coords[3];
+    const bool alongX = std::fabs(x1 - x0) >= std::fabs(y1 - y0);
+    const double a0 = alongX ? x0 : y0;
+    const double a1 = alongX ? x1 : y1;
+    const double b0 = alongX ? y0 : x0;
+    const double b1 = alongX ? y1 : x1;
+    const double low = std::min(a0, a1);
+    const double high = std::max(a0, a1);
+    const auto across = [&](double a) {
+        if (a == a0)
+            return b0;
+        if (a == a1)
+            return b1;
+        return b0 + (a - a0) * ((b1 - b0) / (a1 - a0));
+    };
+    for (std::int64_t step = CellOf(low, cell); step <= CellOf(high, cell); ++step) {
+        const double from = std::max(low, static_cast<double>(step) * cell);
+        const double to = std::min(high, static_cast<double>(step + 1) * cell);
+        const double c0 = across(from);
+        const double c1 = across(to);
+        for (std::int64_t other = CellOf(std::min(c0, c1) - kSlack, cell);
+             other <= CellOf(std::max(c0, c1) + kSlack, cell); ++other)
+            at(alongX ? step : other, alongX ? other : step);
+    }
+}
+
+}  // namespace
+
+void SegmentIndex::Clear()
+{
+    *this = SegmentIndex();
+}
+
+void SegmentIndex::Take(const PlotSegment& segment, const PlotPrimitive& p, std::size_t i)
+{
+    kinds_[i] = p.Kind;
+    boxes_[i] = p.Kind == kPrimText ? TextBox(segment, p) : p.Kind == kPrimLine ? Extent(p) : QRectF();
+    const QRectF& box = boxes_[i];
+    const bool onSheet = OnSheet(box.left()) && OnSheet(box.right()) && OnSheet(box.top()) && OnSheet(box.bottom()) &&
+                         (p.Kind != kPrimText || (p.Coords[0] > 0 && OnSheet(p.Coords[0])));
+    if (p.Kind == kPrimLine || p.Kind == kPrimText)
+        (onSheet ? recent_ : everywhere_).push_back(static_cast<std::uint32_t>(i));
+}
+
+void SegmentIndex::Update(const PlotSegment& segment)
+{
+    if (segment.Prims.size() < count_)
+        Clear();
+    kinds_.resize(segment.Prims.size());
+    boxes_.resize(segment.Prims.size());
+    for (std::size_t i = count_; i < segment.Prims.size(); ++i)
+        Take(segment, segment.Prims[i], i);
+    count_ = segment.Prims.size();
+    seen_.resize(count_, 0);
+    if (recent_.size() > kRecent + count_ / 16 || gone_ > kRecent + count_ / 4)
+        Build(segment);
+}
+
+namespace {
+
+// Alike for the index: of one kind, text and place.
+bool Alike(const PlotPrimitive& a, const PlotPrimitive& b)
+{
+    return a.Kind == b.Kind && a.TextIndex == b.TextIndex && a.Coords == b.Coords;
+}
+
+}  // namespace
+
+void SegmentIndex::Rewritten(const std::vector<PlotPrimitive>& before, const PlotSegment& segment)
+{
+    if (before.size() < count_) {
+        Clear();
+        Update(segment);
+        return;
+    }
+    // The primitives appended to the segment before it was rewritten, taken in first.
+    kinds_.resize(before.size());
+    boxes_.resize(before.size());
+    for (std::size_t i = count_; i < before.size(); ++i)
+        Take(segment, before[i], i);
+    // Where each primitive kept as it was stands now: runs alike in both, the nearest run next after a
+    // difference (a line broken into its pieces).
+    const std::vector<PlotPrimitive>& after = segment.Prims;
+    std::vector<std::uint32_t> moved(before.size(), kGone);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (Alike(before[i], after[j])) {
+            moved[i++] = static_cast<std::uint32_t>(j++);
+            continue;
+        }
+        bool found = false;
+        for (std::size_t d = 1; d <= kRewriteWindow && !found; ++d)
+            for (std::size_t di = 0; di <= d && !found; ++di)
+                if (i + di < before.size() && j + d - di < after.size() && Alike(before[i + di], after[j + d - di])) {
+                    i += di;
+                    j += d - di;
+                    found = true;
+                }
+        if (!found)
+            break;
+    }
+    for (std::uint32_t& at : positions_)
+        if (at != kGone) {
+            at = moved[at];
+            gone_ += at == kGone;
+        }
+    const auto follow = [&](std::vector<std::uint32_t>& list) {
+        std::vector<std::uint32_t> kept;
+        for (const std::uint32_t at : list)
+            if (moved[at] != kGone)
+                kept.push_back(moved[at]);
+        list = std::move(kept);
+    };
+    follow(recent_);
+    follow(everywhere_);
+    std::vector<std::uint8_t> kinds(after.size(), 0);
+    std::vector<QRectF> boxes(after.size());
+    std::vector<bool> kept(after.size(), false);
+    for (std::size_t k = 0; k < before.size(); ++k)
+        if (moved[k] != kGone) {
+            kinds[moved[k]] = kinds_[k];
+            boxes[moved[k]] = boxes_[k];
+            kept[moved[k]] = true;
+        }
+    kinds_ = std::move(kinds);
+    boxes_ = std::move(boxes);
+    for (std::size_t k = 0; k < after.size(); ++k)
+        if (!kept[k])
+            Take(segment, after[k], k);
+    count_ = after.size();
+    seen_.assign(count_, 0);
+    Update(segment);
+}
+
+void SegmentIndex::Build(const PlotSegment& segment)
+{
+    lines_ = std::make_shared<const Grid>(BuildGrid(segment, kPrimLine));
+    texts_ = std::make_shared<const Grid>(BuildGrid(segment, kPrimText));
+    positions_.resize(count_);
+    for (std::size_t i = 0; i < count_; ++i)
+        positions_[i] = static_cast<std::uint32_t>(i);
+    gone_ = 0;
+    recent_.clear();
+}
+
+SegmentIndex::Grid SegmentIndex::BuildGrid(const PlotSegment& segment, std::uint8_t kind) const
+{
+    std::vector<bool> everywhere(count_, false);
+    for (const std::uint32_t i : everywhere_)
+        everywhere[i] = true;
+    std::vector<std::uint32_t> held;
+    double left = kFar;
+    double right = -kFar;
+    double top = kFar;
+    double bottom = -kFar;
+    for (std::size_t i = 0; i < count_; ++i)
+        if (kinds_[i] == kind && !everywhere[i]) {
+            held.push_back(static_cast<std::uint32_t>(i));
+            left = std::min(left, boxes_[i].left());
+            right = std::max(right, boxes_[i].right());
+            top = std::min(top, boxes_[i].top());
+            bottom = std::max(bottom, boxes_[i].bottom());
+        }
+    Grid grid;
+    if (held.empty())
+        return grid;
+    const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
+    grid.cell = kCell;
+    const auto cellsOf = [&](const QRectF& box) {
+        return Cells{CellOf(box.left(), grid.cell), CellOf(box.right(), grid.cell), CellOf(box.top(), grid.cell),
+                     CellOf(box.bottom(), grid.cell)};
+    };
+    const auto count = [](const Cells& c) { return (c.column1 - c.column0 + 1) * (c.row1 - c.row0 + 1); };
+    while (count(cellsOf(bounds)) > kMostDense)
+        grid.cell *= 2;
+    const Cells all = cellsOf(bounds);
+    grid.column0 = all.column0;
+    grid.row0 = all.row0;
+    grid.columns = all.column1 - all.column0 + 1;
+    grid.rows = all.row1 - all.row0 + 1;
+    // Each held primitive's cells, counted and then filled in, in the segment's order within each cell.
+    const auto forEachCell = [&](std::uint32_t i, const auto& at) {
+        // A line's cells reach past the bounds by its slack only, where none of it lies.
+        const auto slot = [&](std::int64_t column, std::int64_t row) {
+            if (column >= grid.column0 && column < grid.column0 + grid.columns && row >= grid.row0 &&
+                row < grid.row0 + grid.rows)
+                at((column - grid.column0) * grid.rows + (row - grid.row0));
+        };
+        if (kind == kPrimLine) {
+            ForEachCellOfLine(segment.Prims[i], grid.cell, slot);
+            return;
+        }
+        const Cells c = cellsOf(boxes_[i]);
+        for (std::int64_t column = c.column0; column <= c.column1; ++column)
+            for (std::int64_t row = c.row0; row <= c.row1; ++row)
+                slot(column, row);
+    };
+    std::vector<std::uint32_t> cellHeld;
+    for (const std::uint32_t i : held)
+        if (count(cellsOf(boxes_[i])) > kMostCells)
+            grid.loose.push_back(i);
+        else
+            cellHeld.push_back(i);
+    grid.starts.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
+    for (const std::uint32_t i : cellHeld)
+        forEachCell(i, [&](std::int64_t slot) { ++grid.starts[static_cast<std::size_t>(slot) + 1]; });
+    for (std::size_t k = 1; k < grid.starts.size(); ++k)
+        grid.starts[k] += grid.starts[k - 1];
+    grid.entries.resize(grid.starts.back());
+    std::vector<std::uint32_t> next(grid.starts.begin(), grid.starts.end() - 1);
+    for (const std::uint32_t i : cellHeld)
+        forEachCell(i, [&](std::int64_t slot) { grid.entries[next[static_cast<std::size_t>(slot)]++] = i; });
+    return grid;
+}
+
+void SegmentIndex::NextSearch() const
+{
+    if (++search_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        search_ = 1;
+    }
+}
+
+void SegmentIndex::Meet(std::size_t i, std::vector<std::size_t>& found) const
+{
+    if (seen_[i] != search_) {
+        seen_[i] = search_;
+        found.push_back(i);
+    }
+}
+
+void SegmentIndex::Collect(const Grid& grid, const Cells& cells, std::vector<std::size_t>& found) const
+{
+    const std::int64_t column0 = std::max(cells.column0, grid.column0);
+    const std::int64_t column1 = std::min(cells.column1, grid.column0 + grid.columns - 1);
+    const std::int64_t row0 = std::max(cells.row0, grid.row0);
+    const std::int64_t row1 = std::min(cells.row1, grid.row0 + grid.rows - 1);
+    for (std::int64_t column = column0; row0 <= row1 && column <= column1; ++column) {
+        const auto first = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row0 - grid.row0));
+        const auto last = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row1 - grid.row0));
+        for (std::uint32_t k = grid.starts[first]; k < grid.starts[last + 1]; ++k)
+            if (const std::uint32_t at = positions_[grid.entries[k]]; at != kGone)
+                Meet(at, found);
+    }
+    for (const std::uint32_t i : grid.loose)
+        if (const std::uint32_t at = positions_[i]; at != kGone)
+            Meet(at, found);
+}
+
+std::vector<std::size_t> SegmentIndex::Every(std::uint8_t kind) const
+{
+    std::vector<std::size_t> every;
+    for (std::size_t i = 0; i < count_; ++i)
+        if (kinds_[i] == kind)
+            every.push_back(i);
+    return every;
+}
+
+std::vector<std::size_t> SegmentIndex::Near(std::uint8_t kind, const QRectF& area, double reach) const
+{
+    const double x0 = area.left() - reach;
+    const double x1 = area.right() + reach;
+    const double y0 = area.top() - reach;
+    const double y1 = area.bottom() + reach;
+    if (!(area.width() >= 0 && area.height() >= 0) || !(OnSheet(x0) && OnSheet(x1) && OnSheet(y0) && OnSheet(y1)))
+        return Every(kind);
+    NextSearch();
+    std::vector<std::size_t> found;
+    if (const Grid* grid = (kind == kPrimLine ? lines_ : texts_).get(); grid && grid->columns > 0) {
+        const double cell = grid->cell;
+        Collect(*grid, {CellOf(x0, cell), CellOf(x1, cell), CellOf(y0, cell), CellOf(y1, cell)}, found);
+    }
+    for (const std::uint32_t i : everywhere_)
+        if (kinds_[i] == kind)
+            Meet(i, found);
+    for (const std::uint32_t i : recent_)
+        if (kinds_[i] == kind && Meets(boxes_[i].left(), boxes_[i].right(), x0, x1) &&
+            Meets(boxes_[i].top(), boxes_[i].bottom(), y0, y1))
+            Meet(i, found);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::size_t> SegmentIndex::InBand(double y0, double y1) const
+{
+    const double low = std::min(y0, y1);
+    const double high = std::max(y0, y1);
+    if (!(OnSheet(low) && OnSheet(high))) {
+        std::vector<std::size_t> every = Every(kPrimLine);
+        const std::vector<std::size_t> texts = Every(kPrimText);
+        every.insert(every.end(), texts.begin(), texts.end());
+        std::sort(every.begin(), every.end());
+        return every;
+    }
+    NextSearch();
+    std::vector<std::size_t> found;
+    for (const Grid* grid : {lines_.get(), texts_.get()})
+        if (grid && grid->columns > 0)
+            Collect(
+                *grid,
+                {grid->column0, grid->column0 + grid->columns - 1, CellOf(low, grid->cell), CellOf(high, grid->cell)},
+                found);
+    for (const std::uint32_t i : everywhere_)
+        Meet(i, found);
+    for (const std::uint32_t i : recent_)
+        if (Meets(boxes_[i].top(), boxes_[i].bottom(), low, high))
+            Meet(i, found);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+}  // namespace drawing

@@ -1,0 +1,200 @@
+// The index of a segment must answer with every line and text a scan of the whole segment would find, or a
+// placement decides differently: lines and texts of every slope, on cell edges and across many cells, against
+// areas and bands drawn at random (seeded).
+
+#include "drawing/core/text_placement.h"
+#include "model_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace drawing {
+namespace {
+
+using testing::OneSegmentPlot;
+
+const QString kFont = QStringLiteral("ＭＳ ゴシック");
+
+void Line(PlotSub& plot, double x0, double y0, double x1, double y1)
+{
+    plot.GpLine(x0, y0, 1);
+    plot.GpLine(x1, y1, 2);
+}
+
+// Lines and texts at random, of every slope and angle.
+void Scatter(PlotSub& plot, std::mt19937& random, int lines, int texts)
+{
+    std::uniform_real_distribution<double> at(-120, 120);
+    std::uniform_real_distribution<double> small(-6, 6);
+    for (int i = 0; i < lines; ++i) {
+        const double x = at(random);
+        const double y = at(random);
+        if (i % 5 == 0)
+            Line(plot, x, y, at(random), at(random));
+        else
+            Line(plot, x, y, x + small(random), y + small(random));
+    }
+    const double angles[] = {0, 90, 30, 180, 270, -45};
+    std::uniform_int_distribution<int> angle(0, 5);
+    std::uniform_real_distribution<double> size(1.5, 5);
+    for (int i = 0; i < texts; ++i)
+        plot.GPMoji(at(random), at(random), QStringLiteral("2@500=1000"), size(random), angles[angle(random)], -0.5,
+                    i % 3 * 10 + i % 3, kFont, false, false);
+}
+
+// A shifted segment of lines and texts of every kind the index keeps apart.
+PlotSub CrowdedPlot()
+{
+    PlotSub plot(PlotVariant{});
+    plot.GpOpen(false, 1, 0);
+    plot.GpAddSegment(1, true, 0, 0, 0, 0, true);
+    plot.GpAddSegment(2, true, 13.3, -7.1, 0, 0, true);
+    std::mt19937 random(67);
+    Scatter(plot, random, 180, 120);
+    // Steep and flat by a hair, along cell edges, across a cell edge by a hair, a point.
+    Line(plot, 4, -100, 4 + 1e-7, 100);
+    Line(plot, -100, 8, 100, 8 - 1e-9);
+    Line(plot, 3.9999999, -50, 4.0000001, 50);
+    Line(plot, -4, -4, -4, 60);
+    Line(plot, 20, 20, 20, 20);
+    // Across more cells than one holds, and far off the sheet.
+    Line(plot, -3000, -3000, 3000, 2000);
+    Line(plot, 1e7, 0, 1e7, 10);
+    // Texts of no height are met by every search.
+    plot.GPMoji(0, 0, QStringLiteral("0"), 0, 0, 0, 0, kFont, false, false);
+    return plot;
+}
+
+QRectF RandomArea(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> at(-130, 130);
+    std::uniform_real_distribution<double> size(0, 40);
+    return QRectF(at(random), at(random), size(random), size(random) / 4);
+}
+
+bool Meets(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+void ExpectEveryOneMet(const PlotSub& plot, std::mt19937& random)
+{
+    const PlotSegment& segment = plot.Segment(2);
+    const SegmentIndex& index = plot.CurrentIndex();
+    std::vector<QRectF> boxes;
+    for (const PlotPrimitive& p : segment.Prims)
+        boxes.push_back(p.Kind == kPrimText ? TextBox(segment, p) : QRectF());
+    for (int trial = 0; trial < 600; ++trial) {
+        const QRectF area = RandomArea(random);
+        SCOPED_TRACE(trial);
+        const std::vector<std::size_t> lines = index.Near(kPrimLine, area, 0);
+        const std::vector<std::size_t> texts = index.Near(kPrimText, area, 0);
+        const std::vector<std::size_t> band = index.InBand(area.top(), area.bottom());
+        for (const auto* found : {&lines, &texts, &band})
+            ASSERT_TRUE(std::is_sorted(found->begin(), found->end()));
+        const auto has = [](const std::vector<std::size_t>& found, std::size_t i) {
+            return std::binary_search(found.begin(), found.end(), i);
+        };
+        for (std::size_t i = 0; i < segment.Prims.size(); ++i) {
+            const PlotPrimitive& p = segment.Prims[i];
+            if (p.Kind == kPrimLine) {
+                const QLineF line(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
+                if (LineCrossesBox(line, area)) {
+                    ASSERT_TRUE(has(lines, i)) << i;
+                }
+                if (StretchInBand(line, area.top(), area.bottom())) {
+                    ASSERT_TRUE(has(band, i)) << i;
+                }
+            } else {
+                const QRectF& box = boxes[i];
+                if (Meets(box, area)) {
+                    ASSERT_TRUE(has(texts, i)) << i;
+                }
+                if (std::min(box.bottom(), area.bottom()) - std::max(box.top(), area.top()) > 0) {
+                    ASSERT_TRUE(has(band, i)) << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(SegmentIndexTest, AnswersWithEveryLineAndTextThatMeetsAnAreaInTheSegmentsOrder)
+{
+    PlotSub plot = CrowdedPlot();
+    std::mt19937 random(1744);
+    ExpectEveryOneMet(plot, random);
+    // A few more, met before the grid takes them in, and with the lines broken round a place.
+    Scatter(plot, random, 10, 5);
+    ExpectEveryOneMet(plot, random);
+    plot.InterruptLines(QRectF(-50, -50, 30, 30));
+    ExpectEveryOneMet(plot, random);
+    // A hatch of many lines, all broken at once, then more broken here and there.
+    for (int i = 0; i < 40; ++i)
+        Line(plot, 60 + i * 0.5, -10, 60 + i * 0.5, 10);
+    ExpectEveryOneMet(plot, random);
+    plot.InterruptLines(QRectF(55, -2, 30, 4));
+    ExpectEveryOneMet(plot, random);
+    std::uniform_real_distribution<double> at(-120, 120);
+    for (int i = 0; i < 4; ++i) {
+        Scatter(plot, random, 3, 1);
+        plot.InterruptLines(QRectF(at(random), at(random), 20, 5));
+        ExpectEveryOneMet(plot, random);
+    }
+}
+
+TEST(SegmentIndexTest, PlacesAreFreeAndClearAsAScanOfTheSegmentFindsThem)
+{
+    const PlotSub plot = CrowdedPlot();
+    const PlotSegment& segment = plot.Segment(2);
+    std::mt19937 random(200);
+    int free = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const QRectF box = RandomArea(random);
+        const double angle = trial % 2 ? 90 : 0;
+        const double size = angle ? box.width() : box.height();
+        const QRectF stored = box.translated(segment.ShiftX, segment.ShiftY);
+        const bool scanFree = std::none_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
+            return p.Kind == kPrimText &&
+                   TextsRunTogether(stored, size, angle, TextBox(segment, p), p.Coords[0], p.Coords[1]);
+        });
+        const bool scanClear = std::none_of(segment.Prims.begin(), segment.Prims.end(), [&](const PlotPrimitive& p) {
+            return p.Kind == kPrimLine &&
+                   LineCrossesBox(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]), StruckPart(stored));
+        });
+        ASSERT_EQ(TextPlaceFree(plot, box, angle), scanFree) << trial;
+        ASSERT_EQ(LineCrossesText(plot, box), !scanClear) << trial;
+        free += scanFree;
+    }
+    // Both answers were asked for.
+    EXPECT_GT(free, 100);
+    EXPECT_LT(free, 2900);
+}
+
+TEST(SegmentIndexTest, FollowsTheSegmentAsLinesAreAddedAndBrokenAndSegmentsChange)
+{
+    PlotSub plot = OneSegmentPlot();
+    const QRectF value(QPointF(40, -1), QPointF(50, 1));
+    EXPECT_FALSE(LineCrossesText(plot, value));
+    Line(plot, 0, 0, 100, 0);
+    EXPECT_TRUE(LineCrossesText(plot, value));
+    plot.InterruptLines(value);
+    EXPECT_FALSE(LineCrossesText(plot, value));
+    EXPECT_TRUE(LineCrossesText(plot, value.translated(-20, 0)));
+    Line(plot, 45, -10, 45, 10);
+    EXPECT_TRUE(LineCrossesText(plot, value));
+
+    // Another part has its own lines; back in the first, its lines are as they were left.
+    plot.GpAddSegment(2, true, 0, 0, 0, 0, true);
+    EXPECT_FALSE(LineCrossesText(plot, value));
+    plot.SetGpCurrentSegment(1);
+    EXPECT_TRUE(LineCrossesText(plot, value));
+    plot.GpOpen(false, 1, 0);
+    plot.GpAddSegment(1, true, 0, 0, 0, 0, true);
+    EXPECT_FALSE(LineCrossesText(plot, value));
+}
+
+}  // namespace
+}  // namespace drawing
