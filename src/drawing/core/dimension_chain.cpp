@@ -309,7 +309,7 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
                 return TextPlaceFree(plot, ValueBox(plot, along, at, text, style, 1), Angle(style));
             })) {
             WriteValue(plot, *along, at, text, style, 1);
-            plot.InterruptLines(ValueBox(plot, *along, at, text, style, 1));
+            plot.InterruptLines(ValueBox(plot, *along, at, text, style, 1), plot.Layer());
             return Written::Broken;
         }
     }

@@ -139,14 +139,14 @@ void PlotSub::AppendPrimitive(const PlotPrimitive& prim)
     CurrentSegment().Prims.push_back(prim);
 }
 
-void PlotSub::InterruptLines(const QRectF& box)
+void PlotSub::InterruptLines(const QRectF& box, int layer)
 {
     PlotSegment& segment = CurrentSegment();
     const QRectF inside = box.translated(segment.ShiftX, segment.ShiftY);
     std::vector<PlotPrimitive> kept;
     kept.reserve(segment.Prims.size() + 64);
     for (const PlotPrimitive& p : segment.Prims) {
-        if (p.Kind != kPrimLine) {
+        if (p.Kind != kPrimLine || p.Layer != layer) {
             kept.push_back(p);
             continue;
         }

@@ -64,9 +64,10 @@ public:
                 const QString& fontName, bool bold, bool italic);
     // Length in character cells.
     double GpStrLen(const QString& text) const;
-    // Breaks every line of the current segment where it runs through the box (before the segment's shift),
-    // leaving its pieces on either side: a text no clear place holds reads with the lines broken around it.
-    void InterruptLines(const QRectF& box);
+    // Breaks every line of the current segment on this layer where it runs through the box (before the
+    // segment's shift), leaving its pieces on either side: a value no clear place holds reads with its own
+    // layer's dimension and extension lines broken around it, while the ground and the members stay whole.
+    void InterruptLines(const QRectF& box, int layer);
 
     // --- lookups by part id (first match in table order) ---
     void SetSegVisible(int id, bool visible);

@@ -69,6 +69,26 @@ TEST(PlotSub, ShiftIsStoredOriginIsNot)
     EXPECT_EQ(plot.Segment(1).OriginY, 300);
 }
 
+// A value breaks only its own layer's lines (dimension and extension lines); the ground and the members
+// drawn on other layers run on through it whole.
+TEST(PlotSub, InterruptLinesBreaksOnlyTheValuesLayer)
+{
+    PlotSub plot;
+    plot.GpOpen(false, 1, 0);
+    plot.GpAddSegment(3, true, 0, 0, 7, 8, true);
+    plot.SetLayer(4);
+    plot.GpLine(0, 0, 1);
+    plot.GpLine(20, 0, 2);
+    plot.SetLayer(1);
+    plot.GpLine(0, 1, 1);
+    plot.GpLine(20, 1, 2);
+    plot.SetLayer(4);
+    plot.InterruptLines(QRectF(8, -1, 4, 3), 4);
+    EXPECT_THAT(DescribeSegment(plot),
+                ElementsAre("line pen 0 style 0 layer 4 (0,0)-(8,0)", "line pen 0 style 0 layer 4 (12,0)-(20,0)",
+                            "line pen 0 style 0 layer 1 (0,1)-(20,1)"));
+}
+
 TEST(PlotSub, CircleAndArcExtendTheBoxDifferently)
 {
     PlotSub plot = OneSegmentPlot();

@@ -129,18 +129,18 @@ TEST(SegmentIndexTest, AnswersWithEveryLineAndTextThatMeetsAnAreaInTheSegmentsOr
     // A few more, met before the grid takes them in, and with the lines broken round a place.
     Scatter(plot, random, 10, 5);
     ExpectEveryOneMet(plot, random);
-    plot.InterruptLines(QRectF(-50, -50, 30, 30));
+    plot.InterruptLines(QRectF(-50, -50, 30, 30), plot.Layer());
     ExpectEveryOneMet(plot, random);
     // A hatch of many lines, all broken at once, then more broken here and there.
     for (int i = 0; i < 40; ++i)
         Line(plot, 60 + i * 0.5, -10, 60 + i * 0.5, 10);
     ExpectEveryOneMet(plot, random);
-    plot.InterruptLines(QRectF(55, -2, 30, 4));
+    plot.InterruptLines(QRectF(55, -2, 30, 4), plot.Layer());
     ExpectEveryOneMet(plot, random);
     std::uniform_real_distribution<double> at(-120, 120);
     for (int i = 0; i < 4; ++i) {
         Scatter(plot, random, 3, 1);
-        plot.InterruptLines(QRectF(at(random), at(random), 20, 5));
+        plot.InterruptLines(QRectF(at(random), at(random), 20, 5), plot.Layer());
         ExpectEveryOneMet(plot, random);
     }
 }
@@ -180,7 +180,7 @@ TEST(SegmentIndexTest, FollowsTheSegmentAsLinesAreAddedAndBrokenAndSegmentsChang
     EXPECT_FALSE(LineCrossesText(plot, value));
     Line(plot, 0, 0, 100, 0);
     EXPECT_TRUE(LineCrossesText(plot, value));
-    plot.InterruptLines(value);
+    plot.InterruptLines(value, plot.Layer());
     EXPECT_FALSE(LineCrossesText(plot, value));
     EXPECT_TRUE(LineCrossesText(plot, value.translated(-20, 0)));
     Line(plot, 45, -10, 45, 10);
