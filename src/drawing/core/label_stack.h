@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QRectF>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <limits>
@@ -72,9 +73,14 @@ public:
 
     // The labels placed and the outlines of each that the tests between two labels read again and again.
     struct Outline {
-        QRectF texts;                // the bounds of its texts
-        std::vector<QRectF> struck;  // the parts of its texts a line may not cross
-        QRectF struckBounds;         // round those parts
+        QRectF texts;                       // the bounds of its texts
+        QVarLengthArray<QRectF, 2> struck;  // the parts of its texts a line may not cross
+        QRectF struckBounds;                // round those parts
+        // The extent of its leader's lines, end points as they are.
+        double leaderLeft = 0;
+        double leaderRight = 0;
+        double leaderTop = 0;
+        double leaderBottom = 0;
     };
 
 private:
