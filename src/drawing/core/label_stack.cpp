@@ -191,6 +191,14 @@ void LabelStack::Add(Label label)
     labels_.push_back(std::move(label));
 }
 
+void LabelStack::TakeBack(std::size_t count)
+{
+    if (count < labels_.size()) {
+        labels_.resize(count);
+        outlines_.resize(count);
+    }
+}
+
 LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt,
                                       int side, double rise, double lowest, double highest, double across, double reach,
                                       const std::function<bool(const Label&)>& clear) const
@@ -301,19 +309,19 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         };
         return rowIn(k, holds);
     };
-    // The stack and the row above as each label found them, so that a label with no row left above the lowest
-    // can lift those before it, nearest first.
-    std::vector<std::pair<LabelStack, double>> before;
+    // How many labels the stack held and the row above as each label found them, so that a label with no row left
+    // above the lowest can lift those before it, nearest first.
+    std::vector<std::pair<std::size_t, double>> before;
     std::vector<double> rows(order.size());
     constexpr int kLifts = 200;
     int lifts = 0;
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (before.size() > k) {
-            stack = before[k].first;
+            stack.TakeBack(before[k].first);
             above = before[k].second;
             before.resize(k + 1);
         } else {
-            before.emplace_back(stack, above);
+            before.emplace_back(stack.Count(), above);
         }
         std::optional<double> shift = rowShift(k);
         // Of two labels of one level, the one whose leader would pass below the other's tip takes the lower row:
@@ -354,14 +362,13 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free, double lowest)
 {
+    const std::size_t count = stack.Count();
     for (double d = 0; d <= farther; d += 1) {
-        LabelStack trial = stack;
         ColumnPlaces places =
-            PlaceColumnAt(trial, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free);
-        if (places.found) {
-            stack = trial;
+            PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free);
+        if (places.found)
             return places;
-        }
+        stack.TakeBack(count);
     }
     return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free);
 }

@@ -42,6 +42,10 @@ public:
     // Whether the label stands in its member's room among the labels placed.
     bool Fits(const Label& label) const;
     void Add(Label label);
+    // How many labels are placed, and taking back those placed after the first `count`: a search that tries
+    // places and goes back returns the stack to what it was without keeping a copy.
+    std::size_t Count() const { return labels_.size(); }
+    void TakeBack(std::size_t count);
 
     // Where a label on a leader stands: the side its shelf runs to (1 right, -1 left) and the height of its
     // foot over the leader's tip (negative below it).
