@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -24,11 +25,32 @@ bool Ends(const QPointF& p, const QLineF& l)
     return QLineF(p, l.p1()).length() < 1e-4 || QLineF(p, l.p2()).length() < 1e-4;
 }
 
+// Whether two lines surely do not meet, answered without QLineF::intersects only where its answer is certain:
+// both level or both plumb (it finds them parallel), or their extents apart by far more than its rounding
+// where they are not near parallel.
+bool SurelyApart(const QLineF& a, const QLineF& b)
+{
+    if ((a.dy() == 0 && b.dy() == 0) || (a.dx() == 0 && b.dx() == 0))
+        return true;
+    constexpr double kGap = 0.01;
+    const bool apart = std::max(a.x1(), a.x2()) + kGap < std::min(b.x1(), b.x2()) ||
+                       std::max(b.x1(), b.x2()) + kGap < std::min(a.x1(), a.x2()) ||
+                       std::max(a.y1(), a.y2()) + kGap < std::min(b.y1(), b.y2()) ||
+                       std::max(b.y1(), b.y2()) + kGap < std::min(a.y1(), a.y2());
+    if (!apart)
+        return false;
+    const double across = a.dy() * b.dx() - a.dx() * b.dy();
+    const double size = (std::fabs(a.dx()) + std::fabs(a.dy())) * (std::fabs(b.dx()) + std::fabs(b.dy()));
+    return std::fabs(across) > 1e-6 * size;
+}
+
 // Two leaders cross where their lines meet anywhere but at an end of both (a shared tip).
 bool LeadersCross(const std::vector<QLineF>& a, const std::vector<QLineF>& b)
 {
     for (const QLineF& la : a)
         for (const QLineF& lb : b) {
+            if (SurelyApart(la, lb))
+                continue;
             QPointF at;
             if (la.intersects(lb, &at) == QLineF::BoundedIntersection && !(Ends(at, la) && Ends(at, lb)))
                 return true;
@@ -51,23 +73,46 @@ LabelStack::Outline OutlineOf(const LabelStack::Label& label)
         outline.struck.push_back(part);
         outline.struckBounds |= part.normalized();
     }
+    if (!label.leader.empty()) {
+        outline.leaderLeft = outline.leaderTop = std::numeric_limits<double>::infinity();
+        outline.leaderRight = outline.leaderBottom = -std::numeric_limits<double>::infinity();
+    }
+    for (const QLineF& l : label.leader) {
+        outline.leaderLeft = std::min({outline.leaderLeft, l.x1(), l.x2()});
+        outline.leaderRight = std::max({outline.leaderRight, l.x1(), l.x2()});
+        outline.leaderTop = std::min({outline.leaderTop, l.y1(), l.y2()});
+        outline.leaderBottom = std::max({outline.leaderBottom, l.y1(), l.y2()});
+    }
     return outline;
 }
 
-bool Strikes(const std::vector<QLineF>& lines, const LabelStack::Outline& texts)
+// Whether the lines of a leader, whose extent is `leader`'s, strike the texts: where that extent lies wholly to one
+// side of the texts, none of its lines can.
+bool Strikes(const std::vector<QLineF>& lines, const LabelStack::Outline& leader, const LabelStack::Outline& texts)
 {
+    const QRectF& area = texts.struckBounds;
+    if (leader.leaderRight < area.left() || leader.leaderLeft > area.right() || leader.leaderBottom < area.top() ||
+        leader.leaderTop > area.bottom())
+        return false;
     return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) {
         return !Apart(l, texts.struckBounds) && std::any_of(texts.struck.begin(), texts.struck.end(),
                                                             [&](const QRectF& b) { return LineCrossesBox(l, b); });
     });
 }
 
-bool CoversKept(const LabelStack::Label& label, const std::vector<QRectF>& kept)
+bool CoversKept(const LabelStack::Label& label, const LabelStack::Outline& outline, const std::vector<QRectF>& kept)
 {
     return std::any_of(kept.begin(), kept.end(), [&](const QRectF& k) {
+        // Only a line or text near the area can cross it.
+        const bool upright = k.width() >= 0 && k.height() >= 0;
+        const QRectF area = k.normalized();
+        const QRectF texts = outline.texts.normalized();
+        const bool textsApart = texts.right() < area.left() || texts.left() > area.right() ||
+                                texts.bottom() < area.top() || texts.top() > area.bottom();
         return std::any_of(label.leader.begin(), label.leader.end(),
-                           [&](const QLineF& l) { return LineCrossesBox(l, k); }) ||
-               std::any_of(label.texts.begin(), label.texts.end(), [&](const QRectF& t) { return BoxesOverlap(t, k); });
+                           [&](const QLineF& l) { return !(upright && Apart(l, k)) && LineCrossesBox(l, k); }) ||
+               (!textsApart && std::any_of(label.texts.begin(), label.texts.end(),
+                                           [&](const QRectF& t) { return BoxesOverlap(t, k); }));
     });
 }
 
@@ -85,8 +130,8 @@ bool Clash(const LabelStack::Label& label, const LabelStack::Outline& outline, c
     if (column &&
         ((higher && box.center().y() > otherBox.center().y()) || (lower && box.center().y() < otherBox.center().y())))
         return true;
-    return LeadersCross(label.leader, other.leader) || Strikes(label.leader, otherOutline) ||
-           Strikes(other.leader, outline);
+    return LeadersCross(label.leader, other.leader) || Strikes(label.leader, outline, otherOutline) ||
+           Strikes(other.leader, otherOutline, outline);
 }
 
 }  // namespace
@@ -118,9 +163,9 @@ bool LabelStack::InRoom(const Label& label) const
 
 bool LabelStack::Fits(const Label& label) const
 {
-    if (CoversKept(label, kept_))
-        return false;
     const Outline outline = OutlineOf(label);
+    if (CoversKept(label, outline, kept_))
+        return false;
     // The labels placed last, nearest to it, first: they are the likeliest to clash.
     for (std::size_t i = labels_.size(); i-- > 0;)
         if (Clash(label, outline, labels_[i], outlines_[i]))
@@ -131,7 +176,7 @@ bool LabelStack::Fits(const Label& label) const
 bool LabelStack::Holds() const
 {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        if (CoversKept(labels_[i], kept_))
+        if (CoversKept(labels_[i], outlines_[i], kept_))
             return false;
         for (std::size_t j = i + 1; j < labels_.size(); ++j)
             if (Clash(labels_[i], outlines_[i], labels_[j], outlines_[j]))
@@ -144,6 +189,14 @@ void LabelStack::Add(Label label)
 {
     outlines_.push_back(OutlineOf(label));
     labels_.push_back(std::move(label));
+}
+
+void LabelStack::TakeBack(std::size_t count)
+{
+    if (count < labels_.size()) {
+        labels_.resize(count);
+        outlines_.resize(count);
+    }
 }
 
 LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt,
@@ -256,19 +309,19 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         };
         return rowIn(k, holds);
     };
-    // The stack and the row above as each label found them, so that a label with no row left above the lowest
-    // can lift those before it, nearest first.
-    std::vector<std::pair<LabelStack, double>> before;
+    // How many labels the stack held and the row above as each label found them, so that a label with no row left
+    // above the lowest can lift those before it, nearest first.
+    std::vector<std::pair<std::size_t, double>> before;
     std::vector<double> rows(order.size());
     constexpr int kLifts = 200;
     int lifts = 0;
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (before.size() > k) {
-            stack = before[k].first;
+            stack.TakeBack(before[k].first);
             above = before[k].second;
             before.resize(k + 1);
         } else {
-            before.emplace_back(stack, above);
+            before.emplace_back(stack.Count(), above);
         }
         std::optional<double> shift = rowShift(k);
         // Of two labels of one level, the one whose leader would pass below the other's tip takes the lower row:
@@ -309,14 +362,13 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free, double lowest)
 {
+    const std::size_t count = stack.Count();
     for (double d = 0; d <= farther; d += 1) {
-        LabelStack trial = stack;
         ColumnPlaces places =
-            PlaceColumnAt(trial, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free);
-        if (places.found) {
-            stack = trial;
+            PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free);
+        if (places.found)
             return places;
-        }
+        stack.TakeBack(count);
     }
     return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free);
 }

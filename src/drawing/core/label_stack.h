@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QRectF>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
 #include <limits>
@@ -41,6 +42,10 @@ public:
     // Whether the label stands in its member's room among the labels placed.
     bool Fits(const Label& label) const;
     void Add(Label label);
+    // How many labels are placed, and taking back those placed after the first `count`: a search that tries
+    // places and goes back returns the stack to what it was without keeping a copy.
+    std::size_t Count() const { return labels_.size(); }
+    void TakeBack(std::size_t count);
 
     // Where a label on a leader stands: the side its shelf runs to (1 right, -1 left) and the height of its
     // foot over the leader's tip (negative below it).
@@ -72,9 +77,14 @@ public:
 
     // The labels placed and the outlines of each that the tests between two labels read again and again.
     struct Outline {
-        QRectF texts;                // the bounds of its texts
-        std::vector<QRectF> struck;  // the parts of its texts a line may not cross
-        QRectF struckBounds;         // round those parts
+        QRectF texts;                       // the bounds of its texts
+        QVarLengthArray<QRectF, 2> struck;  // the parts of its texts a line may not cross
+        QRectF struckBounds;                // round those parts
+        // The extent of its leader's lines, end points as they are.
+        double leaderLeft = 0;
+        double leaderRight = 0;
+        double leaderTop = 0;
+        double leaderBottom = 0;
     };
 
 private:
