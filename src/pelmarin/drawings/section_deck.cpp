@@ -410,6 +410,30 @@ std::vector<double> PlateLabelRises(const std::vector<double>& starts)
     return rises;
 }
 
+// How far right the leaders of the labels left of the deck start: at the left foundation block, the angle
+// outside the wall and the support or top connector inside it. Their leaders rise to the left; a plate label's
+// rises to the right and crosses none of them where it starts right of them all.
+std::optional<double> LeftLabelTips(const DeckSection& s)
+{
+    const Sheet& sheet = s.sheet;
+    const ShaftDrawingData& d = sheet.d;
+    const SectionFrame& f = s.frame;
+    std::optional<double> reach;
+    const auto take = [&](double x) { reach = std::max(reach.value_or(x), x); };
+    if (s.foundation && (s.concrete || s.stone) && s.xd1 < s.xo1)
+        take(d.FkKsKind == 3 ? (s.xd1 + s.xo1) / 2 : DeckBlockCentres(s).first);
+    if (sheet.p.DeckSupportType != 1)
+        return reach;
+    drawing::SectionSizes sizes;
+    if (!FormatAngleName(s.cross ? d.FkAG2 : d.FkAG1, &sizes).isEmpty())
+        take(f.wallLeft - sheet.p.PileHeightPaper - std::min(1.0, sizes.H * s.sf));
+    if (s.cross && !FormatChannelName(d.FkTTZ, &sizes).isEmpty())
+        take(f.innerLeft + sizes.B * s.sf / 2);
+    if (!s.cross && !FormatChannelName(d.FkKUC, &sizes).isEmpty())
+        take(f.innerLeft + sizes.B * s.sf / 2);
+    return reach;
+}
+
 // The plates the cut passes through, with their labels; returns the labels as they stand.
 std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
 {
@@ -429,7 +453,6 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
         bool labelled = false;
     };
     std::vector<PlacedPlate> placed;
-    std::vector<double> labelStarts;
     double next = s.xd1;
     int lastKind = -1;
     for (std::size_t i = 0; i < plates.size(); ++i) {
@@ -437,13 +460,34 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
                                                                            : plates[i].size * s.k;
         const int kind = plates[i].code % 100;
         PlacedPlate plate{next, width, next + (s.cross ? 0.5 : 0.7) * width, kind != 0 && kind != lastKind};
-        if (plate.labelled) {
-            labelStarts.push_back(plate.start);
+        if (plate.labelled)
             lastKind = kind;
-        }
         placed.push_back(plate);
         next += width;
     }
+    // A label whose leader would start left of the left labels' tips starts right of them, on its plate or, where
+    // all plates are of one kind, on the first plate that reaches there.
+    constexpr double kClear = 0.5;
+    const std::optional<double> tips = LeftLabelTips(s);
+    const double limit = tips ? *tips + kClear : -std::numeric_limits<double>::infinity();
+    if (tips) {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (!placed[i].labelled || placed[i].start >= limit)
+                continue;
+            for (std::size_t j = i; j < placed.size() && (j == i || !mixed); ++j) {
+                if (plates[j].code % 100 == 0 || placed[j].x + placed[j].width - kClear <= limit)
+                    continue;
+                placed[i].labelled = false;
+                placed[j].labelled = true;
+                placed[j].start = std::max(placed[j].start, limit);
+                break;
+            }
+        }
+    }
+    std::vector<double> labelStarts;
+    for (const PlacedPlate& plate : placed)
+        if (plate.labelled)
+            labelStarts.push_back(plate.start);
     const std::vector<double> rises = PlateLabelRises(labelStarts);
     std::size_t label = 0;
     double rise = 0;
@@ -478,7 +522,7 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
                 const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
                 gathered.push_back({{start, 0}, {}, -0.1 * s.k, 0.1 * s.k, word, 0.2, text, nameAt - wordLength, 0.8});
                 // Nearer the girder before it, so that the girder's leader may pass below.
-                const double from = x + MemberWidth(sheet.d.FkSG, s.sf) / 2 + 0.5;
+                const double from = std::max(x + MemberWidth(sheet.d.FkSG, s.sf) / 2 + 0.5, limit);
                 for (double at = start - 0.5; at >= from; at -= 0.5)
                     gathered.back().others.emplace_back(at, 0);
             } else if (mixed && !gathered.empty()) {
