@@ -410,6 +410,30 @@ std::vector<double> PlateLabelRises(const std::vector<double>& starts)
     return rises;
 }
 
+// How far right the leaders of the labels left of the deck start: at the left foundation block, the angle
+// outside the wall and the support or top connector inside it. Their leaders rise to the left; a plate label's
+// rises to the right and crosses none of them where it starts right of them all.
+std::optional<double> LeftLabelTips(const DeckSection& s)
+{
+    const Sheet& sheet = s.sheet;
+    const ShaftDrawingData& d = sheet.d;
+    const SectionFrame& f = s.frame;
+    std::optional<double> reach;
+    const auto take = [&](double x) { reach = std::max(reach.value_or(x), x); };
+    if (s.foundation && (s.concrete || s.stone) && s.xd1 < s.xo1)
+        take(d.FkKsKind == 3 ? (s.xd1 + s.xo1) / 2 : DeckBlockCentres(s).first);
+    if (sheet.p.DeckSupportType != 1)
+        return reach;
+    drawing::SectionSizes sizes;
+    if (!FormatAngleName(s.cross ? d.FkAG2 : d.FkAG1, &sizes).isEmpty())
+        take(f.wallLeft - sheet.p.PileHeightPaper - std::min(1.0, sizes.H * s.sf));
+    if (s.cross && !FormatChannelName(d.FkTTZ, &sizes).isEmpty())
+        take(f.innerLeft + sizes.B * s.sf / 2);
+    if (!s.cross && !FormatChannelName(d.FkKUC, &sizes).isEmpty())
+        take(f.innerLeft + sizes.B * s.sf / 2);
+    return reach;
+}
+
 // The plates the cut passes through, with their labels; returns the labels as they stand.
 std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
 {
@@ -429,7 +453,6 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
         bool labelled = false;
     };
     std::vector<PlacedPlate> placed;
-    std::vector<double> labelStarts;
     double next = s.xd1;
     int lastKind = -1;
     for (std::size_t i = 0; i < plates.size(); ++i) {
@@ -437,13 +460,34 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
                                                                            : plates[i].size * s.k;
         const int kind = plates[i].code % 100;
         PlacedPlate plate{next, width, next + (s.cross ? 0.5 : 0.7) * width, kind != 0 && kind != lastKind};
-        if (plate.labelled) {
-            labelStarts.push_back(plate.start);
+        if (plate.labelled)
             lastKind = kind;
-        }
         placed.push_back(plate);
         next += width;
     }
+    // A label whose leader would start left of the left labels' tips starts right of them, on its plate or, where
+    // all plates are of one kind, on the first plate that reaches there.
+    constexpr double kClear = 0.5;
+    const std::optional<double> tips = LeftLabelTips(s);
+    const double limit = tips ? *tips + kClear : -std::numeric_limits<double>::infinity();
+    if (tips) {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (!placed[i].labelled || placed[i].start >= limit)
+                continue;
+            for (std::size_t j = i; j < placed.size() && (j == i || !mixed); ++j) {
+                if (plates[j].code % 100 == 0 || placed[j].x + placed[j].width - kClear <= limit)
+                    continue;
+                placed[i].labelled = false;
+                placed[j].labelled = true;
+                placed[j].start = std::max(placed[j].start, limit);
+                break;
+            }
+        }
+    }
+    std::vector<double> labelStarts;
+    for (const PlacedPlate& plate : placed)
+        if (plate.labelled)
+            labelStarts.push_back(plate.start);
     const std::vector<double> rises = PlateLabelRises(labelStarts);
     std::size_t label = 0;
     double rise = 0;
@@ -478,7 +522,7 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
                 const QString text = drawing::JoinNumbers({size.length * 1000, size.breadth * 1000, 200});
                 gathered.push_back({{start, 0}, {}, -0.1 * s.k, 0.1 * s.k, word, 0.2, text, nameAt - wordLength, 0.8});
                 // Nearer the girder before it, so that the girder's leader may pass below.
-                const double from = x + MemberWidth(sheet.d.FkSG, s.sf) / 2 + 0.5;
+                const double from = std::max(x + MemberWidth(sheet.d.FkSG, s.sf) / 2 + 0.5, limit);
                 for (double at = start - 0.5; at >= from; at -= 0.5)
                     gathered.back().others.emplace_back(at, 0);
             } else if (mixed && !gathered.empty()) {
@@ -948,8 +992,42 @@ void DrawDeck(DeckSection& s)
     plot.SetPenStyle(drawing::kStyleSolid);
 }
 
-// Whether the labels of one side read as they stand: in their members' order, no leader across another
-// or its texts, and no two shelves along one line.
+// Two labels' shelves run along one line for a millimetre or more: they read as one.
+bool ShelvesAlong(const drawing::LabelStack::Label& a, const drawing::LabelStack::Label& b)
+{
+    const QLineF& sa = a.leader.at(1);
+    const QLineF& sb = b.leader.at(1);
+    const double along = std::min(std::max(sa.x1(), sa.x2()), std::max(sb.x1(), sb.x2())) -
+                         std::max(std::min(sa.x1(), sa.x2()), std::min(sb.x1(), sb.x2()));
+    return std::fabs(sa.y1() - sb.y1()) < 0.05 && along >= 1;
+}
+
+// Two labels of one side read wrongly together as they stand: out of their members' order (of members that
+// touch, as plates on their girders, the one on top is the higher), a leader across the other or its texts, or
+// both shelves along one line.
+bool DeckLabelsClash(drawing::LabelStack::Label a, drawing::LabelStack::Label b)
+{
+    if (ShelvesAlong(a, b))
+        return true;
+    constexpr double kTouch = 1e-6;
+    a.reach = std::max(0.0, a.reach - kTouch);
+    b.reach = std::max(0.0, b.reach - kTouch);
+    drawing::LabelStack pair;
+    pair.Add(std::move(a));
+    return !pair.Fits(b);
+}
+
+// How many pairs of one side's labels read wrongly together.
+int DeckLabelFaults(const std::vector<drawing::LabelStack::Label>& labels)
+{
+    int faults = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            faults += DeckLabelsClash(labels[i], labels[j]) ? 1 : 0;
+    return faults;
+}
+
+// Whether the labels of one side hold as they stand, members that only touch read in either order.
 bool DeckLabelsHold(const std::vector<drawing::LabelStack::Label>& labels)
 {
     drawing::LabelStack stack;
@@ -958,14 +1036,9 @@ bool DeckLabelsHold(const std::vector<drawing::LabelStack::Label>& labels)
     if (!stack.Holds())
         return false;
     for (std::size_t i = 0; i < labels.size(); ++i)
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            const QLineF& a = labels[i].leader.at(1);
-            const QLineF& b = labels[j].leader.at(1);
-            const double along = std::min(std::max(a.x1(), a.x2()), std::max(b.x1(), b.x2())) -
-                                 std::max(std::min(a.x1(), a.x2()), std::min(b.x1(), b.x2()));
-            if (std::fabs(a.y1() - b.y1()) < 0.05 && along >= 1)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (ShelvesAlong(labels[i], labels[j]))
                 return false;
-        }
     return true;
 }
 
@@ -973,11 +1046,12 @@ bool DeckLabelsHold(const std::vector<drawing::LabelStack::Label>& labels)
 // right wall's dimension line, -1 left of them), from the lowest row of the deck's labels up, each on its own
 // leader. They read in their members' order; where the leaders would cross so, members that touch (plates on
 // girders, girders on their supports) keep the order of their tips from the farthest, so that the leaders fan
-// out without crossing.
-void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, int side)
+// out without crossing. Where no order holds so, the one whose labels read wrongly together in the fewest pairs
+// (members that touch counted in order), the first of those tried. Returns that count.
+int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, int side)
 {
     if (labels.empty())
-        return;
+        return 0;
     // The lowest foot (the deck's lowest row, 11, less the text's 1 over its foot), the rows' pitch, how far
     // below its own row a label may take its place and how far out the column may step.
     constexpr double kLowestFoot = 10;
@@ -1058,14 +1132,27 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
         }
     orders.push_back(byTip(1e-9));
     orders.push_back(byTip(-1e-9));
-    for (const std::vector<DeckColumnLabel>& ordered : orders) {
-        column = columnOf(ordered);
-        places = place(column);
-        if (places.found) {
-            labels = ordered;
-            break;
+    const auto faults = [&](const std::vector<DeckColumnLabel>& ordered, const drawing::ColumnPlaces& placed) {
+        std::vector<drawing::LabelStack::Label> standing = placed.labels;
+        for (std::size_t i = 0; i < standing.size(); ++i) {
+            standing[i].member = ordered[i].member;
+            standing[i].reach = ordered[i].reach;
         }
-        labels = ordered;
+        return DeckLabelFaults(standing);
+    };
+    std::optional<int> fewest;
+    for (const std::vector<DeckColumnLabel>& ordered : orders) {
+        std::vector<drawing::ColumnLabel> tried = columnOf(ordered);
+        drawing::ColumnPlaces placed = place(tried);
+        const int count = faults(ordered, placed);
+        if (!fewest || count < *fewest || (count == *fewest && placed.found && !places.found)) {
+            fewest = count;
+            labels = ordered;
+            column = std::move(tried);
+            places = std::move(placed);
+        }
+        if (places.found && *fewest == 0)
+            break;
     }
     plot.SetLayer(2);
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -1086,6 +1173,7 @@ void DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, i
                                    p.TextSize4, 0);
     }
     plot.SetLayer(1);
+    return fewest.value_or(0);
 }
 
 }  // namespace
@@ -1097,25 +1185,41 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
         return;
     drawing::PlotSub& plot = sheet.plot;
     // Each side's labels first stand at their own places; a side whose labels do not hold there is drawn again
-    // with its labels in a column.
+    // with its labels in a column. A side whose labels hold but read out of order where members only touch takes
+    // the column only where fewer of its labels read wrongly there.
     const drawing::PlotSub before = plot;
+    const auto draw = [&](DeckLabels& labels) {
+        DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+        s.labels = &labels;
+        s.supportLabelled = supportLabelled;
+        DrawDeck(s);
+        return std::pair{DrawDeckColumn(s, labels.rightGathered, 1), DrawDeckColumn(s, labels.leftGathered, -1)};
+    };
     DeckLabels own;
-    DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
-    s.labels = &own;
-    s.supportLabelled = supportLabelled;
-    DrawDeck(s);
+    draw(own);
+    const bool rightHolds = DeckLabelsHold(own.right);
+    const bool leftHolds = DeckLabelsHold(own.left);
+    const int rightFaults = DeckLabelFaults(own.right);
+    const int leftFaults = DeckLabelFaults(own.left);
     DeckLabels gathered;
-    gathered.rightColumn = !DeckLabelsHold(own.right);
-    gathered.leftColumn = !DeckLabelsHold(own.left);
+    gathered.rightColumn = !rightHolds || rightFaults > 0;
+    gathered.leftColumn = !leftHolds || leftFaults > 0;
     if (!gathered.rightColumn && !gathered.leftColumn)
         return;
+    const drawing::PlotSub ownPlot = plot;
     plot = before;
-    DeckSection again = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
-    again.labels = &gathered;
-    again.supportLabelled = supportLabelled;
-    DrawDeck(again);
-    DrawDeckColumn(again, gathered.rightGathered, 1);
-    DrawDeckColumn(again, gathered.leftGathered, -1);
+    const auto [rightColumnFaults, leftColumnFaults] = draw(gathered);
+    DeckLabels chosen;
+    chosen.rightColumn = gathered.rightColumn && (!rightHolds || rightColumnFaults < rightFaults);
+    chosen.leftColumn = gathered.leftColumn && (!leftHolds || leftColumnFaults < leftFaults);
+    if (chosen.rightColumn == gathered.rightColumn && chosen.leftColumn == gathered.leftColumn)
+        return;
+    if (!chosen.rightColumn && !chosen.leftColumn) {
+        plot = ownPlot;
+        return;
+    }
+    plot = before;
+    draw(chosen);
 }
 
 std::optional<drawing::LevelLabel> DeckSupportLabelBesideWall(const Sheet& sheet, int section, double xo1, double xo2,

@@ -1,7 +1,11 @@
+#include "../../drawing/core/sheet_labels.h"
+#include "../../drawing/sweep/sweep_project.h"
 #include "drawing_fixture.h"
 #include "pelmarin/drawings/deck.h"
 #include "pelmarin/drawings/member_table.h"
 #include "pelmarin/drawings/section_views.h"
+#include "sheet_members.h"
+#include "sweep_projects.h"
 
 #include <gtest/gtest.h>
 
@@ -418,6 +422,37 @@ TEST_F(ViewsTest, DeckInSectionLabelsEachKindOnceAndTheFoundationOnlyWhenThereIs
     EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("覆工板")), 0);
     EXPECT_EQ(count(*FindPart(plot, 4), QStringLiteral("200")), 1);
     EXPECT_EQ(FindPart(plot, 6), nullptr);
+}
+
+// Generated decks of 2000×1000×200 and 3000×1000×200 plates over closed sheet-pile shafts, reaching past the left
+// wall: the plate label's leader crosses none of the labels left of the deck (angle, top connector, girder
+// support), and where the deck's labels stand in a column they read plates, girders, supports top to bottom.
+TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    for (const Case c : {Case{46, 100}, Case{46, 300}, Case{60, 200}, Case{79, 100}, Case{154, 300}, Case{207, 200}}) {
+        const drawing::testing::SweepProject generated = SweepProjectOf(c.project);
+        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
+        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
+                                            Password(), file);
+        ASSERT_TRUE(project->OpenDataFile(file, false).isEmpty()) << c.project;
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const drawing::PlotSub plot = Draw();
+        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+        const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
+        std::vector<drawing::testing::SheetMember> members = SectionMembers(*sheet);
+        for (const drawing::testing::SheetMember& m : PlanAndDeckMembers(*sheet))
+            members.push_back(m);
+        for (const std::string& fault : drawing::testing::LabelFaults(plot, {4, 5}, members, PartName)) {
+            const QString f = QString::fromStdString(fault);
+            EXPECT_FALSE(f.contains(QStringLiteral("覆工板")) ||
+                         (f.contains(QStringLiteral("reads below")) && f.contains(QStringLiteral("桁"))))
+                << generated.name.toStdString() << " 1:" << c.scale << ": " << fault;
+        }
+    }
 }
 
 TEST_F(ViewsTest, DeckFoundationsShowOnlyInTheSectionsThatCutThem)
