@@ -315,10 +315,21 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         return label;
     };
     LabelStack::Label tried;
-    // Whether a label (by its place in `labels`) at a row fits among the labels the stack held before the column and
-    // stands free: the same for every search, and a label lifting those before it searches their rows again.
+    // What the searches learn of a label (by its place in `labels`) at a row, the same for each of them: whether it
+    // stands free, and whether it fits among the labels the stack held before the column. A label lifting those
+    // before it has them search their rows again.
     const std::size_t held = stack.Count();
-    std::map<std::pair<std::size_t, double>, bool> clearOfHeld;
+    struct Known {
+        std::optional<bool> free;
+        std::optional<bool> fitsHeld;
+    };
+    std::map<std::pair<std::size_t, double>, Known> known;
+    // Whether `tried`, the k-th label at the row, stands free.
+    const auto triedFree = [&](Known& at) {
+        if (!at.free)
+            at.free = free(tried);
+        return *at.free;
+    };
     const auto base = [&](std::size_t k) { return std::min(labels[order[k]].row, above - pitch); };
     // A row no lower than this, where a label below has lifted it.
     std::vector<double> floors(order.size(), lowest);
@@ -345,10 +356,10 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 !std::all_of(tried.leader.begin() + 2, tried.leader.end(), leavesRoom) ||
                 !stack.FitsAmongAfter(tried, held))
                 return false;
-            const auto [at, added] = clearOfHeld.try_emplace({order[k], row}, false);
-            if (added)
-                at->second = stack.FitsAmongFirst(tried, held) && free(tried);
-            return at->second;
+            Known& at = known[{order[k], row}];
+            if (!at.fitsHeld)
+                at.fitsHeld = stack.FitsAmongFirst(tried, held);
+            return *at.fitsHeld && triedFree(at);
         };
         return rowIn(k, holds);
     };
@@ -391,7 +402,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         if (!shift)
             shift = rowIn(k, [&](double row) {
                 writeLabel(k, row, tried);
-                return free(tried);
+                return triedFree(known[{order[k], row}]);
             });
         const double row = base(k) + shift.value_or(0);
         rows[k] = row;

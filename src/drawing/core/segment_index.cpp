@@ -24,8 +24,10 @@ constexpr std::int64_t kMostCells = std::int64_t{1} << 14;
 // Rounding in a line's height across a cell stays far below this (mm).
 constexpr double kSlack = 1e-6;
 // Primitives added since the grids were built that searches meet by their extents, at most, before the
-// grids are built again.
+// grids are built again; and how many of them the searches may look at, for each primitive of the segment, before
+// a build is cheaper (measured on crowded sheets).
 constexpr std::size_t kRecent = 32;
+constexpr std::size_t kScannedPerBuild = 128;
 // How far apart, at most, two runs of primitives kept as they were may stand in a rewritten segment to be
 // found again.
 constexpr std::size_t kRewriteWindow = 16;
@@ -98,7 +100,8 @@ void SegmentIndex::Update(const PlotSegment& segment)
         Take(segment, segment.Prims[i], i);
     count_ = segment.Prims.size();
     seen_.resize(count_, 0);
-    if (recent_.size() > kRecent + count_ / 16 || gone_ > kRecent + count_ / 4)
+    if (recent_.size() > kRecent + count_ / 16 || gone_ > kRecent + count_ / 4 ||
+        (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_))
         Build(segment);
 }
 
@@ -188,6 +191,7 @@ void SegmentIndex::Build(const PlotSegment& segment)
         positions_[i] = static_cast<std::uint32_t>(i);
     gone_ = 0;
     recent_.clear();
+    scanned_ = 0;
 }
 
 SegmentIndex::Grid SegmentIndex::BuildGrid(const PlotSegment& segment, std::uint8_t kind) const
@@ -322,6 +326,7 @@ std::vector<std::size_t> SegmentIndex::InBand(double y0, double y1) const
                 meet);
     for (const std::uint32_t i : everywhere_)
         meet(i);
+    scanned_ += recent_.size();
     for (const std::uint32_t i : recent_)
         if (Meets(boxes_[i].top(), boxes_[i].bottom(), low, high))
             meet(i);

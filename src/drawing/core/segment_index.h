@@ -107,8 +107,10 @@ private:
     // many are gone.
     std::vector<std::uint32_t> positions_;
     std::size_t gone_ = 0;
-    // Primitives added since the grids were built, met by their extents alone.
+    // Primitives added since the grids were built, met by their extents alone, and how many of them the searches
+    // since have looked at: where that work outgrows a build's, the grids are built again.
     std::vector<std::uint32_t> recent_;
+    mutable std::size_t scanned_ = 0;
     // Primitives no cell can hold (not finite, far off the sheet, a text of no height): every search meets
     // them.
     std::vector<std::uint32_t> everywhere_;
@@ -163,6 +165,7 @@ bool SegmentIndex::AnyNear(std::uint8_t kind, const QRectF& area, double reach, 
     for (const std::uint32_t i : everywhere_)
         if (kinds_[i] == kind && meet(i))
             return true;
+    scanned_ += recent_.size();
     for (const std::uint32_t i : recent_)
         if (kinds_[i] == kind && Meets(boxes_[i].left(), boxes_[i].right(), x0, x1) &&
             Meets(boxes_[i].top(), boxes_[i].bottom(), y0, y1) && meet(i))
