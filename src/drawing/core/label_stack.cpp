@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -23,6 +24,14 @@ QRectF Bounds(const std::vector<QRectF>& boxes)
 bool Ends(const QPointF& p, const QLineF& l)
 {
     return QLineF(p, l.p1()).length() < 1e-4 || QLineF(p, l.p2()).length() < 1e-4;
+}
+
+// LeaderPath written over `path`, keeping its room.
+void WriteLeaderPath(const QPointF& tip, const QPointF& foot, double end, std::vector<QLineF>& path)
+{
+    path.clear();
+    path.emplace_back(tip, foot);
+    path.emplace_back(foot, QPointF(end, foot.y()));
 }
 
 // Whether two lines surely do not meet, answered without QLineF::intersects only where its answer is certain:
@@ -163,11 +172,27 @@ bool LabelStack::InRoom(const Label& label) const
 
 bool LabelStack::Fits(const Label& label) const
 {
+    return FitsAmongFirst(label, labels_.size());
+}
+
+bool LabelStack::FitsAmongFirst(const Label& label, std::size_t count) const
+{
     const Outline outline = OutlineOf(label);
     if (CoversKept(label, outline, kept_))
         return false;
     // The labels placed last, nearest to it, first: they are the likeliest to clash.
-    for (std::size_t i = labels_.size(); i-- > 0;)
+    for (std::size_t i = std::min(count, labels_.size()); i-- > 0;)
+        if (Clash(label, outline, labels_[i], outlines_[i]))
+            return false;
+    return true;
+}
+
+bool LabelStack::FitsAmongAfter(const Label& label, std::size_t count) const
+{
+    if (count >= labels_.size())
+        return true;
+    const Outline outline = OutlineOf(label);
+    for (std::size_t i = labels_.size(); i-- > count;)
         if (Clash(label, outline, labels_[i], outlines_[i]))
             return false;
     return true;
@@ -272,14 +297,38 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
     ColumnPlaces places;
     places.labels.resize(labels.size());
     double above = highest + pitch;
-    const auto labelAt = [&](std::size_t k, double row) {
+    // The k-th label at a row, written over `label`: the search tries thousands of rows, each in one label.
+    const auto writeLabel = [&](std::size_t k, double row, LabelStack::Label& label) {
         const ColumnLabel& c = labels[order[k]];
-        LabelStack::Label label{c.member, LeaderPath(c.tip, QPointF(x, row), x + side * c.shelf), {}, c.reach};
+        label.member = c.member;
+        label.reach = c.reach;
+        WriteLeaderPath(c.tip, QPointF(x, row), x + side * c.shelf, label.leader);
         for (const QPointF& arrow : c.arrows)
             label.leader.emplace_back(QPointF(x, row), arrow);
+        label.texts.clear();
         for (const QRectF& t : c.texts)
             label.texts.push_back(t.translated(x, row));
+    };
+    const auto labelAt = [&](std::size_t k, double row) {
+        LabelStack::Label label;
+        writeLabel(k, row, label);
         return label;
+    };
+    LabelStack::Label tried;
+    // What the searches learn of a label (by its place in `labels`) at a row, the same for each of them: whether it
+    // stands free, and whether it fits among the labels the stack held before the column. A label lifting those
+    // before it has them search their rows again.
+    const std::size_t held = stack.Count();
+    struct Known {
+        std::optional<bool> free;
+        std::optional<bool> fitsHeld;
+    };
+    std::map<std::pair<std::size_t, double>, Known> known;
+    // Whether `tried`, the k-th label at the row, stands free.
+    const auto triedFree = [&](Known& at) {
+        if (!at.free)
+            at.free = free(tried);
+        return *at.free;
     };
     const auto base = [&](std::size_t k) { return std::min(labels[order[k]].row, above - pitch); };
     // A row no lower than this, where a label below has lifted it.
@@ -302,10 +351,15 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         const auto holds = [&](double row) {
             if (std::fabs(row - c.tip.y()) < flat)
                 return false;
-            const LabelStack::Label label = labelAt(k, row);
-            return leavesRoom(label.leader.front()) &&
-                   std::all_of(label.leader.begin() + 2, label.leader.end(), leavesRoom) && stack.Fits(label) &&
-                   free(label);
+            writeLabel(k, row, tried);
+            if (!leavesRoom(tried.leader.front()) ||
+                !std::all_of(tried.leader.begin() + 2, tried.leader.end(), leavesRoom) ||
+                !stack.FitsAmongAfter(tried, held))
+                return false;
+            Known& at = known[{order[k], row}];
+            if (!at.fitsHeld)
+                at.fitsHeld = stack.FitsAmongFirst(tried, held);
+            return *at.fitsHeld && triedFree(at);
         };
         return rowIn(k, holds);
     };
@@ -346,7 +400,10 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         places.found = places.found && shift.has_value();
         // Where no row holds, the label at least keeps clear of what the view has written.
         if (!shift)
-            shift = rowIn(k, [&](double row) { return free(labelAt(k, row)); });
+            shift = rowIn(k, [&](double row) {
+                writeLabel(k, row, tried);
+                return triedFree(known[{order[k], row}]);
+            });
         const double row = base(k) + shift.value_or(0);
         rows[k] = row;
         places.labels[order[k]] = labelAt(k, row);
@@ -398,8 +455,7 @@ bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label)
     if (shelf)
         area = area.isNull() ? QRectF(shelf->p1(), shelf->p2()).normalized()
                              : area | QRectF(shelf->p1(), shelf->p2()).normalized();
-    const std::vector<std::size_t> near = plot.CurrentIndex().Near(kPrimLine, area, 0.1);
-    return std::any_of(near.begin(), near.end(), [&](std::size_t i) {
+    return plot.CurrentIndex().AnyNear(kPrimLine, area, 0.1, [&](std::size_t i) {
         const PlotPrimitive& p = segment.Prims[i];
         const QLineF line(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]);
         const auto level = [&] {
@@ -426,7 +482,9 @@ double LeaderTurn(int side, double rise)
 
 std::vector<QLineF> LeaderPath(const QPointF& tip, const QPointF& foot, double end)
 {
-    return {QLineF(tip, foot), QLineF(foot, QPointF(end, foot.y()))};
+    std::vector<QLineF> path;
+    WriteLeaderPath(tip, foot, end, path);
+    return path;
 }
 
 }  // namespace drawing

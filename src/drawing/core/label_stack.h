@@ -41,6 +41,10 @@ public:
     bool InRoom(const Label& label) const;
     // Whether the label stands in its member's room among the labels placed.
     bool Fits(const Label& label) const;
+    // Fits in two parts: among the kept places and the first `count` labels placed, and among those placed after
+    // them. A search that holds the first ones still asks the first part once for each place it tries.
+    bool FitsAmongFirst(const Label& label, std::size_t count) const;
+    bool FitsAmongAfter(const Label& label, std::size_t count) const;
     void Add(Label label);
     // How many labels are placed, and taking back those placed after the first `count`: a search that tries
     // places and goes back returns the stack to what it was without keeping a copy.

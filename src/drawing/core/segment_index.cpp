@@ -7,41 +7,30 @@
 
 namespace drawing {
 
+using segment_index_detail::CellOf;
+using segment_index_detail::kFar;
+using segment_index_detail::kGone;
+using segment_index_detail::Meets;
+using segment_index_detail::OnSheet;
+
 namespace {
 
 // Cells are a power of two wide, so that a cell's edges and a coordinate's cell are exact; a grid whose cells
 // would be more than kMostDense grows them.
 constexpr double kCell = 4;
 constexpr std::int64_t kMostDense = std::int64_t{1} << 20;
-// A primitive over more cells than this lies loose beside the cells; one beyond kFar (mm) is no sheet's.
+// A primitive over more cells than this lies loose beside the cells.
 constexpr std::int64_t kMostCells = std::int64_t{1} << 14;
-constexpr double kFar = 1e6;
 // Rounding in a line's height across a cell stays far below this (mm).
 constexpr double kSlack = 1e-6;
 // Primitives added since the grids were built that searches meet by their extents, at most, before the
-// grids are built again.
+// grids are built again; and how many of them the searches may look at, for each primitive of the segment, before
+// a build is cheaper (measured on crowded sheets).
 constexpr std::size_t kRecent = 32;
-// A primitive the grids hold that the segment no longer has.
-constexpr std::uint32_t kGone = ~std::uint32_t{0};
+constexpr std::size_t kScannedPerBuild = 128;
 // How far apart, at most, two runs of primitives kept as they were may stand in a rewritten segment to be
 // found again.
 constexpr std::size_t kRewriteWindow = 16;
-
-bool OnSheet(double v)
-{
-    return std::fabs(v) < kFar;
-}
-
-std::int64_t CellOf(double v, double cell)
-{
-    return static_cast<std::int64_t>(std::floor(v / cell));
-}
-
-// Whether two closed intervals share a point.
-bool Meets(double lo, double hi, double otherLo, double otherHi)
-{
-    return lo <= otherHi && otherLo <= hi;
-}
 
 QRectF Extent(const PlotPrimitive& line)
 {
@@ -111,7 +100,8 @@ void SegmentIndex::Update(const PlotSegment& segment)
         Take(segment, segment.Prims[i], i);
     count_ = segment.Prims.size();
     seen_.resize(count_, 0);
-    if (recent_.size() > kRecent + count_ / 16 || gone_ > kRecent + count_ / 4)
+    if (recent_.size() > kRecent + count_ / 16 || gone_ > kRecent + count_ / 4 ||
+        (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_))
         Build(segment);
 }
 
@@ -201,6 +191,7 @@ void SegmentIndex::Build(const PlotSegment& segment)
         positions_[i] = static_cast<std::uint32_t>(i);
     gone_ = 0;
     recent_.clear();
+    scanned_ = 0;
 }
 
 SegmentIndex::Grid SegmentIndex::BuildGrid(const PlotSegment& segment, std::uint8_t kind) const
@@ -281,30 +272,12 @@ void SegmentIndex::NextSearch() const
     }
 }
 
-void SegmentIndex::Meet(std::size_t i, std::vector<std::size_t>& found) const
+bool SegmentIndex::First(std::size_t i) const
 {
-    if (seen_[i] != search_) {
-        seen_[i] = search_;
-        found.push_back(i);
-    }
-}
-
-void SegmentIndex::Collect(const Grid& grid, const Cells& cells, std::vector<std::size_t>& found) const
-{
-    const std::int64_t column0 = std::max(cells.column0, grid.column0);
-    const std::int64_t column1 = std::min(cells.column1, grid.column0 + grid.columns - 1);
-    const std::int64_t row0 = std::max(cells.row0, grid.row0);
-    const std::int64_t row1 = std::min(cells.row1, grid.row0 + grid.rows - 1);
-    for (std::int64_t column = column0; row0 <= row1 && column <= column1; ++column) {
-        const auto first = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row0 - grid.row0));
-        const auto last = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row1 - grid.row0));
-        for (std::uint32_t k = grid.starts[first]; k < grid.starts[last + 1]; ++k)
-            if (const std::uint32_t at = positions_[grid.entries[k]]; at != kGone)
-                Meet(at, found);
-    }
-    for (const std::uint32_t i : grid.loose)
-        if (const std::uint32_t at = positions_[i]; at != kGone)
-            Meet(at, found);
+    if (seen_[i] == search_)
+        return false;
+    seen_[i] = search_;
+    return true;
 }
 
 std::vector<std::size_t> SegmentIndex::Every(std::uint8_t kind) const
@@ -318,25 +291,11 @@ std::vector<std::size_t> SegmentIndex::Every(std::uint8_t kind) const
 
 std::vector<std::size_t> SegmentIndex::Near(std::uint8_t kind, const QRectF& area, double reach) const
 {
-    const double x0 = area.left() - reach;
-    const double x1 = area.right() + reach;
-    const double y0 = area.top() - reach;
-    const double y1 = area.bottom() + reach;
-    if (!(area.width() >= 0 && area.height() >= 0) || !(OnSheet(x0) && OnSheet(x1) && OnSheet(y0) && OnSheet(y1)))
-        return Every(kind);
-    NextSearch();
     std::vector<std::size_t> found;
-    if (const Grid* grid = (kind == kPrimLine ? lines_ : texts_).get(); grid && grid->columns > 0) {
-        const double cell = grid->cell;
-        Collect(*grid, {CellOf(x0, cell), CellOf(x1, cell), CellOf(y0, cell), CellOf(y1, cell)}, found);
-    }
-    for (const std::uint32_t i : everywhere_)
-        if (kinds_[i] == kind)
-            Meet(i, found);
-    for (const std::uint32_t i : recent_)
-        if (kinds_[i] == kind && Meets(boxes_[i].left(), boxes_[i].right(), x0, x1) &&
-            Meets(boxes_[i].top(), boxes_[i].bottom(), y0, y1))
-            Meet(i, found);
+    AnyNear(kind, area, reach, [&](std::size_t i) {
+        found.push_back(i);
+        return false;
+    });
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -354,17 +313,23 @@ std::vector<std::size_t> SegmentIndex::InBand(double y0, double y1) const
     }
     NextSearch();
     std::vector<std::size_t> found;
+    const auto meet = [&](std::size_t i) {
+        if (First(i))
+            found.push_back(i);
+        return false;
+    };
     for (const Grid* grid : {lines_.get(), texts_.get()})
         if (grid && grid->columns > 0)
             Collect(
                 *grid,
                 {grid->column0, grid->column0 + grid->columns - 1, CellOf(low, grid->cell), CellOf(high, grid->cell)},
-                found);
+                meet);
     for (const std::uint32_t i : everywhere_)
-        Meet(i, found);
+        meet(i);
+    scanned_ += recent_.size();
     for (const std::uint32_t i : recent_)
         if (Meets(boxes_[i].top(), boxes_[i].bottom(), low, high))
-            Meet(i, found);
+            meet(i);
     std::sort(found.begin(), found.end());
     return found;
 }

@@ -8,12 +8,39 @@
 
 #include <QRectF>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace drawing {
+
+namespace segment_index_detail {
+
+// One beyond this (mm) is no sheet's.
+constexpr double kFar = 1e6;
+// A primitive the grids hold that the segment no longer has.
+constexpr std::uint32_t kGone = ~std::uint32_t{0};
+
+inline bool OnSheet(double v)
+{
+    return std::fabs(v) < kFar;
+}
+
+inline std::int64_t CellOf(double v, double cell)
+{
+    return static_cast<std::int64_t>(std::floor(v / cell));
+}
+
+// Whether two closed intervals share a point.
+inline bool Meets(double lo, double hi, double otherLo, double otherHi)
+{
+    return lo <= otherHi && otherLo <= hi;
+}
+
+}  // namespace segment_index_detail
 
 class SegmentIndex {
 public:
@@ -32,6 +59,10 @@ public:
     // order; every one of that kind where the area is not finite or turned inside out (of negative width or
     // height).
     std::vector<std::size_t> Near(std::uint8_t kind, const QRectF& area, double reach) const;
+    // Whether test(i) holds for any of those (each asked once, in no set order), stopping at the first that does:
+    // the searches of a clear place ask this thousands of times and need neither the list nor its order.
+    template <typename Test>
+    bool AnyNear(std::uint8_t kind, const QRectF& area, double reach, const Test& test) const;
     // The lines and texts that may reach into the band between heights y0 and y1, in the segment's order.
     std::vector<std::size_t> InBand(double y0, double y1) const;
 
@@ -57,9 +88,13 @@ private:
     void Take(const PlotSegment& segment, const PlotPrimitive& p, std::size_t i);
     void Build(const PlotSegment& segment);
     Grid BuildGrid(const PlotSegment& segment, std::uint8_t kind) const;
-    void Collect(const Grid& grid, const Cells& cells, std::vector<std::size_t>& found) const;
+    // Calls meet(i) for each primitive of the cells' that the grid holds and the segment still has, and for its
+    // loose ones, until one returns true; whether one did.
+    template <typename Meet>
+    bool Collect(const Grid& grid, const Cells& cells, const Meet& meet) const;
     std::vector<std::size_t> Every(std::uint8_t kind) const;
-    void Meet(std::size_t i, std::vector<std::size_t>& found) const;
+    // Whether the search has not yet met primitive i, which it now has.
+    bool First(std::size_t i) const;
     void NextSearch() const;
 
     std::size_t count_ = 0;
@@ -72,8 +107,10 @@ private:
     // many are gone.
     std::vector<std::uint32_t> positions_;
     std::size_t gone_ = 0;
-    // Primitives added since the grids were built, met by their extents alone.
+    // Primitives added since the grids were built, met by their extents alone, and how many of them the searches
+    // since have looked at: where that work outgrows a build's, the grids are built again.
     std::vector<std::uint32_t> recent_;
+    mutable std::size_t scanned_ = 0;
     // Primitives no cell can hold (not finite, far off the sheet, a text of no height): every search meets
     // them.
     std::vector<std::uint32_t> everywhere_;
@@ -81,5 +118,59 @@ private:
     mutable std::vector<std::uint32_t> seen_;
     mutable std::uint32_t search_ = 0;
 };
+
+template <typename Meet>
+bool SegmentIndex::Collect(const Grid& grid, const Cells& cells, const Meet& meet) const
+{
+    const std::int64_t column0 = std::max(cells.column0, grid.column0);
+    const std::int64_t column1 = std::min(cells.column1, grid.column0 + grid.columns - 1);
+    const std::int64_t row0 = std::max(cells.row0, grid.row0);
+    const std::int64_t row1 = std::min(cells.row1, grid.row0 + grid.rows - 1);
+    for (std::int64_t column = column0; row0 <= row1 && column <= column1; ++column) {
+        const auto first = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row0 - grid.row0));
+        const auto last = static_cast<std::size_t>((column - grid.column0) * grid.rows + (row1 - grid.row0));
+        for (std::uint32_t k = grid.starts[first]; k < grid.starts[last + 1]; ++k)
+            if (const std::uint32_t at = positions_[grid.entries[k]]; at != segment_index_detail::kGone && meet(at))
+                return true;
+    }
+    for (const std::uint32_t i : grid.loose)
+        if (const std::uint32_t at = positions_[i]; at != segment_index_detail::kGone && meet(at))
+            return true;
+    return false;
+}
+
+template <typename Test>
+bool SegmentIndex::AnyNear(std::uint8_t kind, const QRectF& area, double reach, const Test& test) const
+{
+    using segment_index_detail::CellOf;
+    using segment_index_detail::Meets;
+    using segment_index_detail::OnSheet;
+    const double x0 = area.left() - reach;
+    const double x1 = area.right() + reach;
+    const double y0 = area.top() - reach;
+    const double y1 = area.bottom() + reach;
+    if (!(area.width() >= 0 && area.height() >= 0) || !(OnSheet(x0) && OnSheet(x1) && OnSheet(y0) && OnSheet(y1))) {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (kinds_[i] == kind && test(i))
+                return true;
+        return false;
+    }
+    NextSearch();
+    const auto meet = [&](std::size_t i) { return First(i) && test(i); };
+    if (const Grid* grid = (kind == kPrimLine ? lines_ : texts_).get(); grid && grid->columns > 0) {
+        const double cell = grid->cell;
+        if (Collect(*grid, {CellOf(x0, cell), CellOf(x1, cell), CellOf(y0, cell), CellOf(y1, cell)}, meet))
+            return true;
+    }
+    for (const std::uint32_t i : everywhere_)
+        if (kinds_[i] == kind && meet(i))
+            return true;
+    scanned_ += recent_.size();
+    for (const std::uint32_t i : recent_)
+        if (kinds_[i] == kind && Meets(boxes_[i].left(), boxes_[i].right(), x0, x1) &&
+            Meets(boxes_[i].top(), boxes_[i].bottom(), y0, y1) && meet(i))
+            return true;
+    return false;
+}
 
 }  // namespace drawing

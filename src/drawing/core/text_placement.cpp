@@ -82,6 +82,9 @@ QRectF TextBox(const PlotSegment& segment, const PlotPrimitive& text)
 
 bool Upright(double angle)
 {
+    // Within a quarter turn the remainder is the angle itself: most texts stand there.
+    if (std::fabs(angle) <= 90)
+        return std::fabs(angle) > 45;
     return std::fabs(std::remainder(angle, 180.0)) > 45;
 }
 
@@ -182,9 +185,8 @@ bool LineCrossesText(const PlotSub& plot, const QRectF& box)
         return false;
     const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
     const QRectF inner = StruckPart(box.translated(segment.ShiftX, segment.ShiftY));
-    const std::vector<std::size_t> near = plot.CurrentIndex().Near(kPrimLine, inner, kRounding);
-    return std::any_of(near.begin(), near.end(),
-                       [&](std::size_t i) { return LineCrossesBox(LineOf(segment.Prims[i]), inner); });
+    return plot.CurrentIndex().AnyNear(kPrimLine, inner, kRounding,
+                                       [&](std::size_t i) { return LineCrossesBox(LineOf(segment.Prims[i]), inner); });
 }
 
 bool LineStrikesText(const PlotSub& plot, const QLineF& line)
@@ -194,10 +196,8 @@ bool LineStrikesText(const PlotSub& plot, const QLineF& line)
     const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
     const QLineF stored = line.translated(segment.ShiftX, segment.ShiftY);
     const SegmentIndex& index = plot.CurrentIndex();
-    const std::vector<std::size_t> near =
-        index.Near(kPrimText, QRectF(stored.p1(), stored.p2()).normalized(), kRounding);
-    return std::any_of(near.begin(), near.end(),
-                       [&](std::size_t i) { return LineCrossesBox(stored, StruckPart(index.TextBoxOf(i))); });
+    return index.AnyNear(kPrimText, QRectF(stored.p1(), stored.p2()).normalized(), kRounding,
+                         [&](std::size_t i) { return LineCrossesBox(stored, StruckPart(index.TextBoxOf(i))); });
 }
 
 bool TextPlaceFree(const PlotSub& plot, const QRectF& box, double angle)
@@ -209,8 +209,7 @@ bool TextPlaceFree(const PlotSub& plot, const QRectF& box, double angle)
     const double size = Upright(angle) ? box.width() : box.height();
     const SegmentIndex& index = plot.CurrentIndex();
     // Texts of a positive height run together with this one only within half its height of its box.
-    const std::vector<std::size_t> near = index.Near(kPrimText, stored, std::fabs(size) / 2 + kRounding);
-    return std::none_of(near.begin(), near.end(), [&](std::size_t i) {
+    return !index.AnyNear(kPrimText, stored, std::fabs(size) / 2 + kRounding, [&](std::size_t i) {
         const PlotPrimitive& p = segment.Prims[i];
         return TextsRunTogether(stored, size, angle, index.TextBoxOf(i), p.Coords[0], p.Coords[1]);
     });

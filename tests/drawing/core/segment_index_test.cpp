@@ -98,6 +98,26 @@ void ExpectEveryOneMet(const PlotSub& plot, std::mt19937& random)
         const auto has = [](const std::vector<std::size_t>& found, std::size_t i) {
             return std::binary_search(found.begin(), found.end(), i);
         };
+        // The search that stops at the first: it asks each primitive once and answers as a test of every one.
+        const auto meets = [&](std::size_t i) {
+            const PlotPrimitive& p = segment.Prims[i];
+            return p.Kind == kPrimLine
+                       ? LineCrossesBox(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]), area)
+                       : Meets(boxes[i], area);
+        };
+        for (const std::uint8_t kind : {kPrimLine, kPrimText}) {
+            std::vector<std::size_t> asked;
+            const bool any = index.AnyNear(kind, area, 0, [&](std::size_t i) {
+                asked.push_back(i);
+                return meets(i);
+            });
+            bool every = false;
+            for (std::size_t i = 0; i < segment.Prims.size(); ++i)
+                every = every || (segment.Prims[i].Kind == kind && meets(i));
+            ASSERT_EQ(any, every) << int{kind};
+            std::sort(asked.begin(), asked.end());
+            ASSERT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << int{kind};
+        }
         for (std::size_t i = 0; i < segment.Prims.size(); ++i) {
             const PlotPrimitive& p = segment.Prims[i];
             if (p.Kind == kPrimLine) {
