@@ -457,10 +457,8 @@ int FewestRows(const PlotSub& plot, const ChainText& style,
     return best ? best->second : 1;
 }
 
-}  // namespace
-
-int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
-                   const std::vector<double>& crossing)
+// The plot with the view's lines that will cross the band's rows at these places along the chain.
+PlotSub CrossedBand(const PlotSub& plot, const ChainText& style, const std::vector<double>& crossing)
 {
     PlotSub lined = plot;
     const double reach = (style.rows + 1) * std::fabs(style.away);
@@ -469,9 +467,24 @@ int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const
             DrawStroke(lined, style.at - reach, along, style.at + reach, along);
         else
             DrawStroke(lined, along, style.at - reach, along, style.at + reach);
-    return FewestRows(lined, style, [&](PlotSub& trial, const ChainText& fewer) {
+    return lined;
+}
+
+}  // namespace
+
+int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
+                   const std::vector<double>& crossing)
+{
+    return FewestRows(CrossedBand(plot, style, crossing), style, [&](PlotSub& trial, const ChainText& fewer) {
         return WriteChainValuesIn(trial, bays, fewer, endsOutside);
     });
+}
+
+bool ChainValuesPlaced(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
+                       const std::vector<double>& crossing)
+{
+    PlotSub trial = CrossedBand(plot, style, crossing);
+    return WriteChainValuesIn(trial, bays, style, endsOutside).overprinting == 0;
 }
 
 int LevelSpanRows(const PlotSub& plot, const std::vector<ChainBay>& spans, const ChainText& style)

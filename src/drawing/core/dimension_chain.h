@@ -91,6 +91,10 @@ void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const Ch
 // the values' rows at these places along the chain. A view steps the chains further out by the extra rows.
 int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing = {});
+// Whether every value of the chain finds a place of its own on the band's rows (none left where the view puts it,
+// over another text), with the view's lines that will cross the rows.
+bool ChainValuesPlaced(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
+                       const std::vector<double>& crossing = {});
 
 // "n@value=total" for n equal bays of value mm.
 QString RunText(int n, double valueMm);

@@ -236,8 +236,28 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
             beams.push_back({g.xL + g.q[i - 2] * g.s, g.xL + g.q[i - 1] * g.s,
                              platform::Round((g.q[i - 1] - g.q[i - 2]) * 1000, 1)});
     }
-    // The extension lines of the straight length's ends cross the spacings' row.
-    const int beamRows = drawing::ChainValueRows(plot, beams, row(36, 2), false, {g.xL, g.xR});
+    // The extension lines of the straight length's ends cross the spacings' row. Where the spacings of close
+    // beams find no place of their own there (the runs either side of the middle spacing meet over it), the end
+    // runs stand past the chain's ends, unless a wale extension's value takes that place.
+    const std::vector<double> crossing = {g.xL, g.xR};
+    // Past the chain's ends, the overall width's extension lines cross the row too.
+    const std::vector<double> crossingPast = {0, g.xL, g.xR, g.xE};
+    const auto drawBeamLines = [&](drawing::PlotSub& on) {
+        for (std::size_t i = 0; i < beams.size(); ++i) {
+            DrawDimensionLine(on, beams[i].a, 35, beams[i].b, 35);
+            if (i + 1 < beams.size())
+                drawing::DrawStroke(on, beams[i].b, 36, beams[i].b, 1 + E / 2);
+        }
+    };
+    bool beamEndsOutside = false;
+    if (d.HariL <= 0) {
+        drawing::PlotSub lined = plot;
+        drawBeamLines(lined);
+        beamEndsOutside = !drawing::ChainValuesPlaced(lined, beams, row(36, 2), false, crossing) &&
+                          drawing::ChainValuesPlaced(lined, beams, row(36, 2), true, crossingPast);
+    }
+    const int beamRows =
+        drawing::ChainValueRows(plot, beams, row(36, 2), beamEndsOutside, beamEndsOutside ? crossingPast : crossing);
     const double middle = 42 + (beamRows - 1) * 2 * step;
     const std::vector<drawing::ChainBay> halves = {
         {0, g.xL, d.Tnki / 2 * 1000}, {g.xL, g.xR, sheet.v.StraightLength * 1000}, {g.xR, g.xE, d.Tnki / 2 * 1000}};
@@ -256,12 +276,8 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
     DrawDimensionLine(plot, g.xL, middle, 0, middle);
     drawing::WriteChainValues(plot, halves, row(middle + 1, middleRows), true);
 
-    for (std::size_t i = 0; i < beams.size(); ++i) {
-        DrawDimensionLine(plot, beams[i].a, 35, beams[i].b, 35);
-        if (i + 1 < beams.size())
-            sheet.Line(beams[i].b, 36, beams[i].b, 1 + E / 2);
-    }
-    drawing::WriteChainValues(plot, beams, row(36, beamRows), false);
+    drawBeamLines(plot);
+    drawing::WriteChainValues(plot, beams, row(36, beamRows), beamEndsOutside);
     if (d.HariL > 0) {
         const double H = d.HariL * g.s;
         const QString text = FormatNumber(d.HariL * 1000, 0);

@@ -272,6 +272,30 @@ TEST(DimensionChainTest, ChainValuesStayInTheirBandOverTheirOwnBays)
     }
 }
 
+// Close beams' spacings: runs either side of a middle spacing find no place of their own in a band of two rows
+// (they would meet over it), until the end runs stand past the chain's ends.
+TEST(DimensionChainTest, ASymmetricChainsRunsFindPlacesPastItsEnds)
+{
+    const std::vector<ChainBay> beams = Bays({0.655, 0.655, 0.655, 0.65, 0.655, 0.655}, 200);
+    ChainText band = kRow;
+    band.rows = 2;
+    const PlotSub empty = OneSegmentPlot();
+    EXPECT_FALSE(ChainValuesPlaced(empty, beams, band, false));
+    ASSERT_TRUE(ChainValuesPlaced(empty, beams, band, true));
+    PlotSub plot = OneSegmentPlot();
+    band.rows = ChainValueRows(plot, beams, band, true);
+    WriteChainValues(plot, beams, band, true);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("3@131=393"));
+    EXPECT_EQ(texts[2].text, QStringLiteral("2@131=262"));
+    EXPECT_LT(texts[0].box.right(), beams.front().a);
+    EXPECT_GT(texts[2].box.left(), beams.back().b);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(BoxesOverlap(texts[i].box, texts[j].box)) << texts[i].text.toStdString();
+}
+
 TEST(DimensionChainTest, AChainsEndBayValueStandsPastItsEndOnTheLine)
 {
     // A first bay of 3 mm in a chain of one row: "600" stands right-aligned 1 before the chain's start, on
