@@ -660,8 +660,9 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             const double width = w->value.width();
             const auto write = [&](double base, int direction, bool outside) {
                 const QRectF box = w->value.translated(0, base - w->y - 1);
-                const std::optional<double> start = drawing::NearestClearStart(
-                    plot, (w->x1 + w->x2 - width) / 2, {box.translated(-box.left(), 0)}, barriers, direction);
+                const std::optional<double> start =
+                    drawing::NearestClearStart(plot, outside ? w->value.left() : (w->x1 + w->x2 - width) / 2,
+                                               {box.translated(-box.left(), 0)}, barriers, direction);
                 const double middle = start.value_or(0) + width / 2;
                 const double beyond = outside ? width / 2 + 1 : 0;
                 if (!start || middle > w->x2 + w->outside + beyond || middle < w->x1 - w->outside)
