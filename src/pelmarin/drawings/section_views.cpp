@@ -452,11 +452,13 @@ void FanWaleLabel(FannedLevels& fanned, const LevelLabel& label, std::optional<Q
         fanned.besideStruts.back().tip = *besideStrut;
 }
 
-// Where a wale's leader at the height y starts beside the stage's strut at x: on the wale, clear of the strut.
-std::optional<QPointF> BesideStrut(const Sheet& sheet, double x, double y, const MemberSpec& strut)
+// Where a wale's leader at the height y starts beside the stage's strut at x: on the wale, clear of the strut; none
+// where the strut stands so far from the second wall (at `wall`) that the leader would run across the section.
+std::optional<QPointF> BesideStrut(const Sheet& sheet, double x, double wall, double y, const MemberSpec& strut)
 {
+    constexpr double kFarthest = 30;
     drawing::SectionSizes sizes;
-    if (FormatSectionName(strut, true, &sizes).isEmpty())
+    if (wall - x > kFarthest || FormatSectionName(strut, true, &sizes).isEmpty())
         return std::nullopt;
     return QPointF(x - 0.5 * std::max(sizes.H, sizes.B) * sheet.p.ScaleFactor - 1, y);
 }
@@ -724,11 +726,32 @@ bool WallLabelClearOfColumn(const SectionWallLabel& wall, const drawing::ColumnP
     });
 }
 
+// Whether a column's labels read top to bottom in the order of their leaders' tips (within `slack`) and no two of
+// their leaders cross.
+bool ColumnReadsInOrder(const drawing::ColumnPlaces& places, double slack)
+{
+    const std::vector<drawing::LabelStack::Label>& labels = places.labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QLineF& a = labels[i].leader.front();
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const QLineF& b = labels[j].leader.front();
+            if (a.intersects(b, nullptr) == QLineF::BoundedIntersection && a.p1() != b.p1())
+                return false;
+            const bool aAbove = a.y2() > b.y2();
+            const double tipDrop = aAbove ? b.y1() - a.y1() : a.y1() - b.y1();
+            if (tipDrop > slack)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
 // places, above the first). Where only the wall's label keeps the column from the support's row, the wall's
 // label moves down the wall below the column's last row, where it crosses nothing. Where the column finds no rows
-// for all its labels, its wales' leaders start beside their struts instead, if the column then finds them.
+// for all its labels, its wales' leaders start beside their struts instead, if the column then finds them and reads
+// in the order of their tips with no leaders crossing.
 LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g,
                                                 drawing::LabelStack& stack, FannedLevels* fanned)
 {
@@ -780,7 +803,8 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     if (!places.found && fanned->mayMove) {
         drawing::LabelStack beside = stack;
         const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, beside, fanned->besideStruts, false);
-        if (moved.found) {
+        constexpr double kTipSlack = 1;
+        if (moved.found && ColumnReadsInOrder(moved, kTipSlack)) {
             fanned->moved = true;
             stack = beside;
             DrawLevelColumn(sheet, fanned->besideStruts, moved);
@@ -909,10 +933,11 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
         if (!w.name.isEmpty() && fanned) {
             // On the wale seen along, above the strut's leader.
             const double yl = w.y + (w.twin ? 0.5 * w.B : 0);
-            FanWaleLabel(*fanned,
-                         {QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
-                          w.y + 0.5 * w.B + 5},
-                         struts ? BesideStrut(sheet, g.struts[g.struts.size() - 2], yl, sheet.VStrut(i)) : std::nullopt);
+            FanWaleLabel(
+                *fanned,
+                {QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
+                 w.y + 0.5 * w.B + 5},
+                struts ? BesideStrut(sheet, g.struts[g.struts.size() - 2], S, yl, sheet.VStrut(i)) : std::nullopt);
         } else if (!w.name.isEmpty()) {
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
             double xl = 0.75 * w.H;
@@ -1001,7 +1026,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
             FanWaleLabel(*fanned,
                          {QStringLiteral("腹起し"), w.name, QPointF(S - 0.6 * w.H, ys), w.y, 0.5 * w.B + dl,
                           w.y + 0.5 * w.B + 5},
-                         hStruts ? BesideStrut(sheet, g.struts[g.struts.size() - 2], ys - dl, sheet.HStrut(i))
+                         hStruts ? BesideStrut(sheet, g.struts[g.struts.size() - 2], S, ys - dl, sheet.HStrut(i))
                                  : std::nullopt);
         } else if (!w.name.isEmpty()) {
             const double xl = 0.6 * w.H;
