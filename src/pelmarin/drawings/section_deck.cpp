@@ -555,6 +555,40 @@ std::vector<drawing::LabelStack::Label> DrawDeckPlates(const DeckSection& s)
     return labels;
 }
 
+// The width of the foundation's right block under the end support where the girders cross the section: its
+// dimension line 15 below the foundation between the block's ends (a block of 7 or less has two arrows of 7
+// outside them) and the value's own place above the line, centred over the block, or where that would stand on
+// the wall or in the shaft, just outside the wall beside the line's right arrow.
+constexpr double kValueOffWall = 0.5;
+
+struct WidthDimension {
+    double x1 = 0;
+    double x2 = 0;
+    double y = 0;
+    double outside = 0;
+    QString text;
+    QRectF value;
+};
+
+std::optional<WidthDimension> WidthDimensionOf(const DeckSection& s)
+{
+    const ShaftDrawingData& d = s.sheet.d;
+    const ShaftPlotParams& p = s.sheet.p;
+    if (!(s.foundation && (s.concrete || s.stone) && DeckFoundationRight(s) && s.cross && d.FkKsKind == 2))
+        return std::nullopt;
+    WidthDimension w;
+    const double bottom =
+        DeckFoundationTop(s) - (s.concrete ? d.FkKsCnT : 0) * s.k - (s.stone ? std::fabs(d.FkKsIsT) : 0) * s.k;
+    w.x1 = DeckBlockCentres(s).second - d.FkKsW * s.k / 2;
+    w.x2 = w.x1 + d.FkKsW * s.k;
+    w.y = bottom - 15;
+    w.outside = w.x2 - w.x1 > 7 ? 0 : 7;
+    w.text = FormatNumber(d.FkKsW * 1000, -1);
+    const QRectF box = drawing::TextBox(s.sheet.plot, 0, w.y + 1, w.text, p.TextSize4, 0, p.TextPitch4, 0);
+    w.value = box.translated(std::max((w.x1 + w.x2 - box.width()) / 2, s.xo2 + kValueOffWall) - box.left(), 0);
+    return w;
+}
+
 // The foundation blocks under the end supports from y down: concrete above stone, on the sides where the
 // deck reaches beyond the wall. Returns the depth below y of the foundation's bottom.
 double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double rightX, double rightEnd)
@@ -653,42 +687,50 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
         plot.SetLayer(2);
         DrawDimensionLine(plot, s.xo2 + kThicknessColumn, y - depth, s.xo2 + kThicknessColumn,
                           y - depth - kThicknessArrow, 2);
-        if (s.cross && d.FkKsKind == 2) {
-            const double yf = y - depth - 15;
-            const double x1 = rx;
-            const double x2 = rx + rw;
-            sheet.Line(x1, y - depth - 1, x1, yf - 1);
-            sheet.Line(x2, y - depth - 1, x2, yf - 1);
-            if (rw > 7) {
-                DrawDimensionLine(plot, x1, yf, x2, yf);
+        if (const std::optional<WidthDimension> w = WidthDimensionOf(s)) {
+            sheet.Line(w->x1, y - depth - 1, w->x1, w->y - 1);
+            sheet.Line(w->x2, y - depth - 1, w->x2, w->y - 1);
+            if (w->outside == 0) {
+                DrawDimensionLine(plot, w->x1, w->y, w->x2, w->y);
             } else {
-                DrawDimensionLine(plot, x1, yf, x1 - 7, yf, 2);
-                DrawDimensionLine(plot, x2, yf, x2 + 7, yf, 2);
+                DrawDimensionLine(plot, w->x1, w->y, w->x1 - w->outside, w->y, 2);
+                DrawDimensionLine(plot, w->x2, w->y, w->x2 + w->outside, w->y, 2);
             }
-            // Centred over the block, or moved on to the right where the block straddles a wall, then to the
-            // left, while its middle stays over the dimension (the block, or an arrow outside its ends); else so
-            // below the line; else a row further above or below (within two text heights of the line); else
-            // where it would overprint, centred over the block.
-            const QString width = FormatNumber(d.FkKsW * 1000, -1);
-            const double outside = rw > 7 ? 0 : 7;
+            // Over the line (its middle over the block or an arrow, or the value just past the right arrow), moved
+            // along it outside the wall, clear of what is written and drawn; else so below the line; else a row
+            // further above or below; else its own place outside the wall where clear. Where none of these is, the
+            // value keeps the places it had, over the block's middle or moved along clear of the texts only.
             const std::vector<QRectF> barriers = SectionTextBarriers(s.sheet, s.frame);
-            const auto write = [&](double base, int direction) {
-                const QRectF box = drawing::TextBox(plot, (x1 + x2) / 2, base, width, p.TextSize4, 0, p.TextPitch4, 1);
+            const double width = w->value.width();
+            const auto write = [&](double base, int direction, bool outside) {
+                const QRectF box = w->value.translated(0, base - w->y - 1);
                 const std::optional<double> start =
-                    drawing::NearestClearStart(plot, box.left(), {box.translated(-box.left(), 0)}, barriers, direction);
-                const double middle = start.value_or(0) + box.width() / 2;
-                if (!start || middle > x2 + outside || middle < x1 - outside)
+                    drawing::NearestClearStart(plot, outside ? w->value.left() : (w->x1 + w->x2 - width) / 2,
+                                               {box.translated(-box.left(), 0)}, barriers, direction);
+                const double middle = start.value_or(0) + width / 2;
+                const double beyond = outside ? width / 2 + 1 : 0;
+                if (!start || middle > w->x2 + w->outside + beyond || middle < w->x1 - w->outside)
                     return false;
-                sheet.Text(*start, base, width, p.TextSize4, 0, p.TextPitch4, 0);
+                if (outside && (*start < s.xo2 + kValueOffWall ||
+                                !drawing::TextPlaceClear(plot, box.translated(*start - box.left(), 0), 0)))
+                    return false;
+                sheet.Text(*start, base, w->text, p.TextSize4, 0, p.TextPitch4, 0);
                 return true;
             };
             const double row = p.TextSize4 + 0.8;
-            const double below = yf - 1 - p.TextSize4;
+            const double below = w->y - 1 - p.TextSize4;
+            const std::vector<double> rows{w->y + 1, below, w->y + 1 + row, below - row};
             bool written = false;
-            for (const double base : {yf + 1, below, yf + 1 + row, below - row})
-                written = written || write(base, 1) || write(base, -1);
+            for (const double base : rows)
+                written = written || write(base, 1, true) || write(base, -1, true);
+            if (!written && drawing::TextPlaceClear(plot, w->value, 0)) {
+                sheet.Text(w->value.left(), w->y + 1, w->text, p.TextSize4, 0, p.TextPitch4, 0);
+                written = true;
+            }
+            for (const double base : rows)
+                written = written || write(base, 1, false) || write(base, -1, false);
             if (!written)
-                sheet.Text((x1 + x2) / 2, yf + 1, width, p.TextSize4, 0, p.TextPitch4, 1);
+                sheet.Text((w->x1 + w->x2) / 2, w->y + 1, w->text, p.TextSize4, 0, p.TextPitch4, 1);
         }
         plot.SetLayer(1);
     }
@@ -1270,17 +1312,14 @@ std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, do
     if (!sheet.p.DeckOn)
         return std::nullopt;
     const DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
-    const ShaftDrawingData& d = sheet.d;
-    if (!(s.foundation && (s.concrete || s.stone) && DeckFoundationRight(s) && s.cross && d.FkKsKind == 2))
+    const std::optional<WidthDimension> w = WidthDimensionOf(s);
+    if (!w)
         return std::nullopt;
-    const double bottom =
-        DeckFoundationTop(s) - (s.concrete ? d.FkKsCnT : 0) * s.k - (s.stone ? std::fabs(d.FkKsIsT) : 0) * s.k;
-    const double x1 = DeckBlockCentres(s).second - d.FkKsW * s.k / 2;
-    const double x2 = x1 + d.FkKsW * s.k;
-    const QString width = FormatNumber(d.FkKsW * 1000, -1);
-    const double value = drawing::TextBox(sheet.plot, 0, 0, width, sheet.p.TextSize4, 0, sheet.p.TextPitch4, 0).width();
-    return QRectF(QPointF(std::min(x1 - 7, (x1 + x2 - value) / 2), bottom - 16),
-                  QPointF(std::max(x2 + 7, (x1 + x2) / 2 + value), bottom - 1));
+    const double middle = (w->x1 + w->x2) / 2;
+    const double value = w->value.width();
+    return QRectF(QPointF(std::min(w->x1 - 7, middle - value / 2), w->y - 1),
+                  QPointF(std::max(w->x2 + 7, middle + value), w->y + 14)) |
+           w->value;
 }
 
 }  // namespace pelmarin

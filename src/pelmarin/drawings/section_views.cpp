@@ -431,15 +431,47 @@ void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing
 
 using drawing::LevelLabel;
 
+// The labels of a section's fanned column, and the same with each wale's leader starting on its wale just
+// before its stage's strut nearest the second wall instead of at the wall: where levels crowd and the rows
+// fall below their members, a strut's leader from that strut then crosses no wale's leader of the next level.
+// The second arrangement is taken only where the first finds no rows for all labels and `mayMove` allows it.
+struct FannedLevels {
+    std::vector<LevelLabel> labels;
+    std::vector<LevelLabel> besideStruts;
+    bool mayMove = true;
+    bool moved = false;
+};
+
+// The wale's label of a stage for the fanned column, its leader from `tip`, or from `besideStrut` in the second
+// arrangement.
+void FanWaleLabel(FannedLevels& fanned, const LevelLabel& label, std::optional<QPointF> besideStrut)
+{
+    fanned.labels.push_back(label);
+    fanned.besideStruts.push_back(label);
+    if (besideStrut)
+        fanned.besideStruts.back().tip = *besideStrut;
+}
+
+// Where a wale's leader at the height y starts beside the stage's strut at x: on the wale, clear of the strut; none
+// where the strut stands so far from the second wall (at `wall`) that the leader would run across the section.
+std::optional<QPointF> BesideStrut(const Sheet& sheet, double x, double wall, double y, const MemberSpec& strut)
+{
+    constexpr double kFarthest = 30;
+    drawing::SectionSizes sizes;
+    if (wall - x > kFarthest || FormatSectionName(strut, true, &sizes).isEmpty())
+        return std::nullopt;
+    return QPointF(x - 0.5 * std::max(sizes.H, sizes.B) * sheet.p.ScaleFactor - 1, y);
+}
+
 // The crossing strut's label of a stage at x for the fanned column, its leader from where its own starts.
-void FanStrutLabel(std::vector<LevelLabel>& fanned, double x, double y, double waleB, bool doubleWale,
-                   const MemberSpec& strut)
+void FanStrutLabel(FannedLevels& fanned, double x, double y, double waleB, bool doubleWale, const MemberSpec& strut)
 {
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
     const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
-    fanned.push_back({QStringLiteral("切梁"), name, QPointF(x, start), y, 0.5 * waleB, start - drop});
+    fanned.labels.push_back({QStringLiteral("切梁"), name, QPointF(x, start), y, 0.5 * waleB, start - drop});
+    fanned.besideStruts.push_back(fanned.labels.back());
 }
 
 // The struts after the first of the strut positions P (the walls at either end).
@@ -694,14 +726,36 @@ bool WallLabelClearOfColumn(const SectionWallLabel& wall, const drawing::ColumnP
     });
 }
 
+// Whether a column's labels read top to bottom in the order of their leaders' tips (within `slack`) and no two of
+// their leaders cross.
+bool ColumnReadsInOrder(const drawing::ColumnPlaces& places, double slack)
+{
+    const std::vector<drawing::LabelStack::Label>& labels = places.labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QLineF& a = labels[i].leader.front();
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const QLineF& b = labels[j].leader.front();
+            if (a.intersects(b, nullptr) == QLineF::BoundedIntersection && a.p1() != b.p1())
+                return false;
+            const bool aAbove = a.y2() > b.y2();
+            const double tipDrop = aAbove ? b.y1() - a.y1() : a.y1() - b.y1();
+            if (tipDrop > slack)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
 // places, above the first). Where only the wall's label keeps the column from the support's row, the wall's
-// label moves down the wall below the column's last row, where it crosses nothing.
+// label moves down the wall below the column's last row, where it crosses nothing. Where the column finds no rows
+// for all its labels, its wales' leaders start beside their struts instead, if the column then finds them and reads
+// in the order of their tips with no leaders crossing.
 LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g,
-                                                drawing::LabelStack& stack, const std::vector<LevelLabel>* fanned)
+                                                drawing::LabelStack& stack, FannedLevels* fanned)
 {
-    std::vector<LevelLabel> levels = fanned ? *fanned : std::vector<LevelLabel>();
+    std::vector<LevelLabel> levels = fanned ? fanned->labels : std::vector<LevelLabel>();
     if (const auto support =
             DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
         std::vector<LevelLabel> with = levels;
@@ -742,8 +796,23 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
             }
         }
     }
-    if (!levels.empty())
-        DrawLevelColumn(sheet, levels, PlaceLevelColumn(sheet, g, stack, levels, false));
+    if (levels.empty())
+        return {};
+    drawing::LabelStack trial = stack;
+    const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, levels, false);
+    if (!places.found && fanned->mayMove) {
+        drawing::LabelStack beside = stack;
+        const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, beside, fanned->besideStruts, false);
+        constexpr double kTipSlack = 1;
+        if (moved.found && ColumnReadsInOrder(moved, kTipSlack)) {
+            fanned->moved = true;
+            stack = beside;
+            DrawLevelColumn(sheet, fanned->besideStruts, moved);
+            return {};
+        }
+    }
+    stack = trial;
+    DrawLevelColumn(sheet, levels, places);
     return {};
 }
 
@@ -840,7 +909,7 @@ SectionLabelsDrawn SectionLabelsOf(const Sheet& sheet, const SectionGeometry& g,
 }
 
 // A section with its levels' labels at their own places, or where `fanned` is given, in the fanned column.
-SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
+SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -864,8 +933,11 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>*
         if (!w.name.isEmpty() && fanned) {
             // On the wale seen along, above the strut's leader.
             const double yl = w.y + (w.twin ? 0.5 * w.B : 0);
-            fanned->push_back({QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
-                               w.y + 0.5 * w.B + 5});
+            FanWaleLabel(
+                *fanned,
+                {QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
+                 w.y + 0.5 * w.B + 5},
+                struts ? BesideStrut(sheet, g.struts[g.struts.size() - 2], S, yl, sheet.VStrut(i)) : std::nullopt);
         } else if (!w.name.isEmpty()) {
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
             double xl = 0.75 * w.H;
@@ -924,7 +996,7 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, std::vector<LevelLabel>*
     return SectionLabelsOf(sheet, g, stack, column.support);
 }
 
-SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>* fanned)
+SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -951,8 +1023,11 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>*
         if (!w.name.isEmpty() && fanned) {
             // On the wale's section at the second wall, above the strut's leader.
             const double ys = w.y + (w.twin ? 0.5 * w.B : 0);
-            fanned->push_back({QStringLiteral("腹起し"), w.name, QPointF(S - 0.6 * w.H, ys), w.y, 0.5 * w.B + dl,
-                               w.y + 0.5 * w.B + 5});
+            FanWaleLabel(*fanned,
+                         {QStringLiteral("腹起し"), w.name, QPointF(S - 0.6 * w.H, ys), w.y, 0.5 * w.B + dl,
+                          w.y + 0.5 * w.B + 5},
+                         hStruts ? BesideStrut(sheet, g.struts[g.struts.size() - 2], S, ys - dl, sheet.HStrut(i))
+                                 : std::nullopt);
         } else if (!w.name.isEmpty()) {
             const double xl = 0.6 * w.H;
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
@@ -1024,7 +1099,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, std::vector<LevelLabel>*
 // A section whose labels crowd out of their members' order at their own places takes the fanned column
 // instead; so does one whose deck support's label finds no row beside the levels' labels at their own places
 // (reading out of its members' order on its own row above the ground) where the fanned column holds it.
-void DrawSectionFanned(const Sheet& sheet, SectionLabelsDrawn (*draw)(const Sheet&, std::vector<LevelLabel>*))
+void DrawSectionFanned(const Sheet& sheet, SectionLabelsDrawn (*draw)(const Sheet&, FannedLevels*))
 {
     const drawing::PlotSub before = sheet.plot;
     const SectionLabelsDrawn own = draw(sheet, nullptr);
@@ -1032,8 +1107,16 @@ void DrawSectionFanned(const Sheet& sheet, SectionLabelsDrawn (*draw)(const Shee
         return;
     const drawing::PlotSub ownPlot = sheet.plot;
     sheet.plot = before;
-    std::vector<LevelLabel> fanned;
-    const SectionLabelsDrawn column = draw(sheet, &fanned);
+    FannedLevels fanned;
+    SectionLabelsDrawn column = draw(sheet, &fanned);
+    // Wales' leaders from beside their struts that cross labels drawn after the column (the base layers') give way
+    // to the column as it stood.
+    if (fanned.moved && !column.holds) {
+        sheet.plot = before;
+        fanned = FannedLevels{};
+        fanned.mayMove = false;
+        column = draw(sheet, &fanned);
+    }
     if (own.holds && (!column.holds || column.supportOwnRow))
         sheet.plot = ownPlot;
 }
