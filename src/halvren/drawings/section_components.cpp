@@ -463,16 +463,17 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                                QStringLiteral("補強リング"), s3, 90, 0.1, 1);
         };
         // The end zones' values stand past the column's ends only where its band holds them nowhere else; false
-        // where the value found no place.
-        drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
-        style.otherSide = true;
+        // where the value found no place. With other, one that its side holds nowhere stands beside the other side.
+        const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
         const auto zoneText = [&](const Zone& zone) {
             const double pitch = d.Pich[zone.j].Value();
             return d.Hky[zone.j].H < 1 || pitch <= 0 ? FormatNumber((zone.bottom - zone.top) * 1000, -1)
                                                      : RingZoneText(zone.bottom - zone.top, pitch);
         };
-        const auto writeValue = [&](drawing::PlotSub& on, const Zone& zone) {
-            return drawing::WriteSpanValue(on, yt - zone.top * k, yt - zone.bottom * k, zoneText(zone), style,
+        const auto writeValue = [&](drawing::PlotSub& on, const Zone& zone, bool other) {
+            drawing::ChainText placed = style;
+            placed.otherSide = other;
+            return drawing::WriteSpanValue(on, yt - zone.top * k, yt - zone.bottom * k, zoneText(zone), placed,
                                            zone.top == 0, zone.j == zones, false);
         };
         // The ring's section beside the column's other side, where it would run into another zone's by the fit rule.
@@ -488,20 +489,27 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                                       yt - zone.bottom * k, QString(name).replace(u'*', QChar(0x00D7)),
                                       {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 0, true}, true, true);
         };
-        const auto pending = [&](std::size_t n) {
-            return n < zoneList.size() && zoneList[n].labelled && !zoneList[n].worded;
-        };
-        for (std::size_t i = 0; i < zoneList.size(); ++i) {
-            Zone& zone = zoneList[i];
+        // Zone i's lines, words, value and name; whether its value found no place on its own side in any trial, and
+        // whether it found one at last.
+        const auto drawZone = [&](drawing::PlotSub& on, std::vector<Zone>& list, std::size_t i, bool other) {
+            const auto pending = [&](std::size_t n) { return n < list.size() && list[n].labelled && !list[n].worded; };
+            Zone& zone = list[i];
             const int j = zone.j;
             const double A = zone.top;
             const double z = zone.bottom;
-            DrawDimensionLine(plot, outerFaceX + 45, yt - A * k, outerFaceX + 45, yt - z * k);
+            bool fell = false;
+            bool placed = false;
+            const auto value = [&](drawing::PlotSub& in) {
+                placed = writeValue(in, zone, other);
+                fell = fell || !placed;
+                return placed;
+            };
+            DrawDimensionLine(on, outerFaceX + 45, yt - A * k, outerFaceX + 45, yt - z * k);
             bool runEnd = false;
             for (const ThicknessRun& r : runs)
                 runEnd = runEnd || r.bottom == d.PtLoc[j].Value();
             if (!runEnd)
-                sheet.Line(outerFaceX + 46, yt - z * k, outerFaceX + 1, yt - z * k);
+                drawing::DrawStroke(on, outerFaceX + 46, yt - z * k, outerFaceX + 1, yt - z * k);
             // The words of this zone and the next go first, for the values to keep clear of, where this zone's value
             // and the next one's still find a place with them; else this zone's word alone where its value does;
             // else a value longer than its zone stands beside the column after its own word, and one that fits
@@ -514,33 +522,57 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                         words.push_back(n);
                 if (words.empty())
                     continue;
-                drawing::PlotSub trial = plot;
+                drawing::PlotSub trial = on;
                 for (const std::size_t n : words)
-                    writeWord(trial, zoneList[n]);
-                const bool placed = writeValue(trial, zone);
+                    writeWord(trial, list[n]);
+                const bool clear = value(trial);
                 writeName(trial, zone);
-                if (placed && (ahead == 1 || i + 1 == zoneList.size() || writeValue(trial, zoneList[i + 1]))) {
+                if (clear && (ahead == 1 || i + 1 == list.size() || writeValue(trial, list[i + 1], true))) {
                     first = words;
                     break;
                 }
             }
             if (!first.empty()) {
                 for (const std::size_t n : first) {
-                    writeWord(plot, zoneList[n]);
-                    zoneList[n].worded = true;
+                    writeWord(on, list[n]);
+                    list[n].worded = true;
                 }
-                writeValue(plot, zone);
+                value(on);
             } else {
-                const bool crowded = !drawing::ValueFits(plot, zoneText(zone), style, (z - A) * k);
+                const bool crowded = !drawing::ValueFits(on, zoneText(zone), style, (z - A) * k);
                 const bool word = pending(i);
                 if (word && crowded)
-                    writeWord(plot, zone);
-                writeValue(plot, zone);
+                    writeWord(on, zone);
+                value(on);
                 if (word && !crowded)
-                    writeWord(plot, zone);
+                    writeWord(on, zone);
                 zone.worded = true;
             }
-            writeName(plot, zone);
+            writeName(on, zone);
+            return std::pair{fell, placed};
+        };
+        // How many values of the zones after i find no place, drawn on from `on` as they would be.
+        const auto strayAfter = [&](drawing::PlotSub on, std::vector<Zone> list, std::size_t i) {
+            int stray = 0;
+            for (std::size_t n = i + 1; n < list.size(); ++n)
+                stray += drawZone(on, list, n, true).second ? 0 : 1;
+            return stray;
+        };
+        for (std::size_t i = 0; i < zoneList.size(); ++i) {
+            drawing::PlotSub own = plot;
+            std::vector<Zone> ownList = zoneList;
+            if (drawZone(own, ownList, i, false).first) {
+                // The other side only where it pushes no later value of the column out of its place.
+                drawing::PlotSub beside = plot;
+                std::vector<Zone> besideList = zoneList;
+                drawZone(beside, besideList, i, true);
+                if (strayAfter(beside, besideList, i) <= strayAfter(own, ownList, i)) {
+                    own = std::move(beside);
+                    ownList = std::move(besideList);
+                }
+            }
+            plot = std::move(own);
+            zoneList = std::move(ownList);
         }
     }
 }
