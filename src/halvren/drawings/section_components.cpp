@@ -566,7 +566,8 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 drawing::PlotSub beside = plot;
                 std::vector<Zone> besideList = zoneList;
                 drawZone(beside, besideList, i, true);
-                if (strayAfter(beside, besideList, i) <= strayAfter(own, ownList, i)) {
+                const int stray = strayAfter(beside, besideList, i);
+                if (stray == 0 || stray <= strayAfter(own, ownList, i)) {
                     own = std::move(beside);
                     ownList = std::move(besideList);
                 }
