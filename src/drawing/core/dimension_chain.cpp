@@ -321,6 +321,22 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
     const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 2);
     if (!outside && (outsideEnd() || WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last)))
         return Written::Clear;
+    // Beside the line's other side over the bay, as near it as its own first row, as the values of a crowded chain
+    // stagger across its line: clear, else over the lines there, broken around it.
+    if (style.otherSide) {
+        const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 1);
+        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, otherSide, text, style, reach)) {
+            WriteValue(plot, *along, otherSide, text, style, 1);
+            return Written::Clear;
+        }
+        if (const std::optional<double> along = PlaceAlong(a, b, reach, [&](double along) {
+                return TextPlaceFree(plot, ValueBox(plot, along, otherSide, text, style, 1), Angle(style));
+            })) {
+            WriteValue(plot, *along, otherSide, text, style, 1);
+            plot.InterruptLines(ValueBox(plot, *along, otherSide, text, style, 1), plot.Layer());
+            return Written::Broken;
+        }
+    }
     return Written::None;
 }
 
@@ -338,11 +354,13 @@ void WriteAtViewPlace(PlotSub& plot, double a, double b, const QString& text, co
 
 }  // namespace
 
-void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+bool WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                     bool last, bool outside)
 {
-    if (WriteSpanValueInBand(plot, a, b, text, style, first, last, outside) == Written::None)
-        WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
+    if (WriteSpanValueInBand(plot, a, b, text, style, first, last, outside) != Written::None)
+        return true;
+    WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
+    return false;
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,

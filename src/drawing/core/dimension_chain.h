@@ -42,7 +42,8 @@ struct ChainBay {
 // rows its band holds before the next line. A value by itself, beside no chain (rows 0), steps out as far
 // as it still reads as its line's: up to two rows further out, then its line's other side. A value past the chain's
 // end moves on outwards only as far as its dimension line goes on; a member's name written along the chain
-// (label), read by its words rather than by the line beside it, by up to its length.
+// (label), read by its words rather than by the line beside it, by up to its length. A column whose other side
+// holds no other chain's values (otherSide) takes it for a value its band holds nowhere, before overprinting.
 struct ChainText {
     double size = 0;
     double pitch = 0;
@@ -51,6 +52,7 @@ struct ChainText {
     double away = 0;
     int rows = 0;
     bool label = false;
+    bool otherSide = false;
 };
 
 // The length of a value along its base line.
@@ -61,8 +63,8 @@ bool ValueFits(const PlotSub& plot, const QString& text, const ChainText& style,
 // The value of one bay from a to b: first and last mark the chain's end bays, whose values may stand
 // outside the chain's end (before a, after b) when they do not fit, or without `outside` only where the band
 // holds them nowhere else (then on either side of the line: for a column whose other side holds no other
-// chain's values).
-void WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+// chain's values). False where no place was clear and it stands where the view puts it.
+bool WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                     bool last, bool outside = true);
 
 // A value that the view places itself at (x, y) with its alignment: there while it covers no text

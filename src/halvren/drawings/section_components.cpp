@@ -442,45 +442,138 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     }
 
     if (sheet.v.MaxReinforcedZone >= 1) {
-        double A = 0;
         const int zones = std::clamp<int>(d.PlateZoneCount, 0, kMaxPlateZones);
+        const auto bottom = [&](int j) { return d.PtLoc[j].Value() - (j == zones && d.PtEndOmit ? 0.5 : 0.0); };
+        struct Zone {
+            int j;
+            double top;
+            double bottom;
+            bool labelled;
+            bool worded = false;
+        };
+        std::vector<Zone> zoneList;
         for (int j = 1; j <= zones; ++j) {
-            const double z = d.PtLoc[j].Value() - (j == zones && d.PtEndOmit ? 0.5 : 0.0);
-            if (z - A <= 0.0001)
-                continue;
-            DrawDimensionLine(plot, outerFaceX + 45, yt - A * k, outerFaceX + 45, yt - z * k);
+            const double top = zoneList.empty() ? 0 : zoneList.back().bottom;
+            const double z = bottom(j);
+            if (z - top > 0.0001)
+                zoneList.push_back({j, top, z, d.Hky[j].H >= 1 && (z - top) * k >= 18});
+        }
+        const auto writeWord = [&](drawing::PlotSub& on, const Zone& zone) {
+            drawing::WriteText(on, outerFaceX + 45 - s4 - 1, yt - (zone.top + zone.bottom) * k / 2,
+                               QStringLiteral("補強リング"), s3, 90, 0.1, 1);
+        };
+        // The end zones' values stand past the column's ends only where its band holds them nowhere else; false
+        // where the value found no place. With other, one that its side holds nowhere stands beside the other side.
+        const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
+        const auto zoneText = [&](const Zone& zone) {
+            const double pitch = d.Pich[zone.j].Value();
+            return d.Hky[zone.j].H < 1 || pitch <= 0 ? FormatNumber((zone.bottom - zone.top) * 1000, -1)
+                                                     : RingZoneText(zone.bottom - zone.top, pitch);
+        };
+        const auto writeValue = [&](drawing::PlotSub& on, const Zone& zone, bool other) {
+            drawing::ChainText placed = style;
+            placed.otherSide = other;
+            return drawing::WriteSpanValue(on, yt - zone.top * k, yt - zone.bottom * k, zoneText(zone), placed,
+                                           zone.top == 0, zone.j == zones, false);
+        };
+        // The ring's section beside the column's other side, where it would run into another zone's by the fit rule.
+        const auto writeName = [&](drawing::PlotSub& on, const Zone& zone) {
+            if (!zone.labelled)
+                return;
+            const MemberSpec& m = d.Hky[zone.j];
+            const QString name =
+                QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
+            const double p = drawing::kLabelTextPitch * s4;
+            const double ym = yt - (zone.top + zone.bottom) * k / 2;
+            drawing::WritePlacedValue(on, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, 0, yt - zone.top * k,
+                                      yt - zone.bottom * k, QString(name).replace(u'*', QChar(0x00D7)),
+                                      {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 0, true}, true, true);
+        };
+        // Zone i's lines, words, value and name; whether its value found no place on its own side in any trial, and
+        // whether it found one at last.
+        const auto drawZone = [&](drawing::PlotSub& on, std::vector<Zone>& list, std::size_t i, bool other) {
+            const auto pending = [&](std::size_t n) { return n < list.size() && list[n].labelled && !list[n].worded; };
+            Zone& zone = list[i];
+            const int j = zone.j;
+            const double A = zone.top;
+            const double z = zone.bottom;
+            bool fell = false;
+            bool placed = false;
+            const auto value = [&](drawing::PlotSub& in) {
+                placed = writeValue(in, zone, other);
+                fell = fell || !placed;
+                return placed;
+            };
+            DrawDimensionLine(on, outerFaceX + 45, yt - A * k, outerFaceX + 45, yt - z * k);
             bool runEnd = false;
             for (const ThicknessRun& r : runs)
                 runEnd = runEnd || r.bottom == d.PtLoc[j].Value();
             if (!runEnd)
-                sheet.Line(outerFaceX + 46, yt - z * k, outerFaceX + 1, yt - z * k);
-            const MemberSpec& m = d.Hky[j];
-            const double pitch = d.Pich[j].Value();
-            const QString text = m.H < 1 || pitch <= 0 ? FormatNumber((z - A) * 1000, -1) : RingZoneText(z - A, pitch);
-            const double ym = yt - (z + A) * k / 2;
-            const bool labelled = m.H >= 1 && (z - A) * k >= 18;
-            const auto word = [&] {
-                sheet.Text(outerFaceX + 45 - s4 - 1, ym, QStringLiteral("補強リング"), s3, 90, 0.1, 1);
-            };
-            // A value longer than its zone stands beside the column, so the word comes first for it to keep clear of.
-            const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
-            const bool crowded = !drawing::ValueFits(plot, text, style, (z - A) * k);
-            if (labelled && crowded)
-                word();
-            // The end zones' values stand past the column's ends only where its band holds them nowhere else.
-            drawing::WriteSpanValue(plot, yt - A * k, yt - z * k, text, style, A == 0, j == zones, false);
-            if (labelled && !crowded)
-                word();
-            if (labelled) {
-                const QString name =
-                    QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
-                // Where it would run into another zone's, by the fit rule.
-                const double p = drawing::kLabelTextPitch * s4;
-                drawing::WritePlacedValue(plot, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, 0, yt - A * k,
-                                          yt - z * k, QString(name).replace(u'*', QChar(0x00D7)),
-                                          {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 0, true}, true, true);
+                drawing::DrawStroke(on, outerFaceX + 46, yt - z * k, outerFaceX + 1, yt - z * k);
+            // The words of this zone and the next go first, for the values to keep clear of, where this zone's value
+            // and the next one's still find a place with them; else this zone's word alone where its value does;
+            // else a value longer than its zone stands beside the column after its own word, and one that fits
+            // before it.
+            std::vector<std::size_t> first;
+            for (const std::size_t ahead : {std::size_t{2}, std::size_t{1}}) {
+                std::vector<std::size_t> words;
+                for (std::size_t n = i; n < i + ahead; ++n)
+                    if (pending(n))
+                        words.push_back(n);
+                if (words.empty())
+                    continue;
+                drawing::PlotSub trial = on;
+                for (const std::size_t n : words)
+                    writeWord(trial, list[n]);
+                const bool clear = value(trial);
+                writeName(trial, zone);
+                if (clear && (ahead == 1 || i + 1 == list.size() || writeValue(trial, list[i + 1], true))) {
+                    first = words;
+                    break;
+                }
             }
-            A = z;
+            if (!first.empty()) {
+                for (const std::size_t n : first) {
+                    writeWord(on, list[n]);
+                    list[n].worded = true;
+                }
+                value(on);
+            } else {
+                const bool crowded = !drawing::ValueFits(on, zoneText(zone), style, (z - A) * k);
+                const bool word = pending(i);
+                if (word && crowded)
+                    writeWord(on, zone);
+                value(on);
+                if (word && !crowded)
+                    writeWord(on, zone);
+                zone.worded = true;
+            }
+            writeName(on, zone);
+            return std::pair{fell, placed};
+        };
+        // How many values of the zones after i find no place, drawn on from `on` as they would be.
+        const auto strayAfter = [&](drawing::PlotSub on, std::vector<Zone> list, std::size_t i) {
+            int stray = 0;
+            for (std::size_t n = i + 1; n < list.size(); ++n)
+                stray += drawZone(on, list, n, true).second ? 0 : 1;
+            return stray;
+        };
+        for (std::size_t i = 0; i < zoneList.size(); ++i) {
+            drawing::PlotSub own = plot;
+            std::vector<Zone> ownList = zoneList;
+            if (drawZone(own, ownList, i, false).first) {
+                // The other side only where it pushes no later value of the column out of its place.
+                drawing::PlotSub beside = plot;
+                std::vector<Zone> besideList = zoneList;
+                drawZone(beside, besideList, i, true);
+                const int stray = strayAfter(beside, besideList, i);
+                if (stray == 0 || stray <= strayAfter(own, ownList, i)) {
+                    own = std::move(beside);
+                    ownList = std::move(besideList);
+                }
+            }
+            plot = std::move(own);
+            zoneList = std::move(ownList);
         }
     }
 }
