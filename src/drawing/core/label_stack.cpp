@@ -420,12 +420,20 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
                          const std::function<bool(const LabelStack::Label&)>& free, double lowest)
 {
     const std::size_t count = stack.Count();
+    // The column at x itself, kept as the search tried it first: where no edge holds, it stands there.
+    std::optional<std::pair<ColumnPlaces, LabelStack>> atX;
     for (double d = 0; d <= farther; d += 1) {
         ColumnPlaces places =
             PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free);
         if (places.found)
             return places;
+        if (d == 0)
+            atX.emplace(std::move(places), stack);
         stack.TakeBack(count);
+    }
+    if (atX) {
+        stack = std::move(atX->second);
+        return std::move(atX->first);
     }
     return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free);
 }
