@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 namespace drawing {
 
@@ -323,7 +323,19 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         std::optional<bool> free;
         std::optional<bool> fitsHeld;
     };
-    std::map<std::pair<std::size_t, double>, Known> known;
+    struct LabelRow {
+        std::size_t label;
+        double row;
+        bool operator==(const LabelRow&) const = default;
+    };
+    struct LabelRowHash {
+        std::size_t operator()(const LabelRow& at) const
+        {
+            // Rows equal as numbers hash alike, 0 and -0 too.
+            return std::hash<double>{}(at.row + 0.0) * 31 + at.label;
+        }
+    };
+    std::unordered_map<LabelRow, Known, LabelRowHash> known;
     // Whether `tried`, the k-th label at the row, stands free.
     const auto triedFree = [&](Known& at) {
         if (!at.free)

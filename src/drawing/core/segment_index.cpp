@@ -10,6 +10,8 @@ namespace drawing {
 using segment_index_detail::CellOf;
 using segment_index_detail::kFar;
 using segment_index_detail::kGone;
+using segment_index_detail::kRecentCell;
+using segment_index_detail::kRecentCells;
 using segment_index_detail::Meets;
 using segment_index_detail::OnSheet;
 
@@ -86,8 +88,37 @@ void SegmentIndex::Take(const PlotSegment& segment, const PlotPrimitive& p, std:
     const QRectF& box = boxes_[i];
     const bool onSheet = OnSheet(box.left()) && OnSheet(box.right()) && OnSheet(box.top()) && OnSheet(box.bottom()) &&
                          (p.Kind != kPrimText || (p.Coords[0] > 0 && OnSheet(p.Coords[0])));
-    if (p.Kind == kPrimLine || p.Kind == kPrimText)
-        (onSheet ? recent_ : everywhere_).push_back(static_cast<std::uint32_t>(i));
+    if (p.Kind != kPrimLine && p.Kind != kPrimText)
+        return;
+    if (!onSheet) {
+        everywhere_.push_back(static_cast<std::uint32_t>(i));
+        return;
+    }
+    recent_.push_back(static_cast<std::uint32_t>(i));
+    AddRecent(static_cast<std::uint32_t>(i));
+}
+
+void SegmentIndex::AddRecent(std::uint32_t i)
+{
+    const QRectF& box = boxes_[i];
+    const std::int64_t column0 = CellOf(box.left(), kRecentCell);
+    const std::int64_t column1 = CellOf(box.right(), kRecentCell);
+    const std::int64_t row0 = CellOf(box.top(), kRecentCell);
+    const std::int64_t row1 = CellOf(box.bottom(), kRecentCell);
+    if ((column1 - column0 + 1) * (row1 - row0 + 1) > kRecentCells) {
+        recentCells_.wide.push_back(i);
+        return;
+    }
+    for (std::int64_t column = column0; column <= column1; ++column)
+        for (std::int64_t row = row0; row <= row1; ++row)
+            recentCells_.Add(column, row, i);
+}
+
+void SegmentIndex::ResetRecent()
+{
+    recentCells_ = RecentCells();
+    for (const std::uint32_t i : recent_)
+        AddRecent(i);
 }
 
 void SegmentIndex::Update(const PlotSegment& segment)
@@ -100,7 +131,7 @@ void SegmentIndex::Update(const PlotSegment& segment)
         Take(segment, segment.Prims[i], i);
     count_ = segment.Prims.size();
     seen_.resize(count_, 0);
-    if (recent_.size() > kRecent + count_ / 16 || gone_ > kRecent + count_ / 4 ||
+    if (recent_.size() > kRecent + count_ / 2 || gone_ > kRecent + count_ / 4 ||
         (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_))
         Build(segment);
 }
@@ -174,6 +205,7 @@ void SegmentIndex::Rewritten(const std::vector<PlotPrimitive>& before, const Plo
         }
     kinds_ = std::move(kinds);
     boxes_ = std::move(boxes);
+    ResetRecent();
     for (std::size_t k = 0; k < after.size(); ++k)
         if (!kept[k])
             Take(segment, after[k], k);
@@ -191,6 +223,7 @@ void SegmentIndex::Build(const PlotSegment& segment)
         positions_[i] = static_cast<std::uint32_t>(i);
     gone_ = 0;
     recent_.clear();
+    recentCells_ = RecentCells();
     scanned_ = 0;
 }
 

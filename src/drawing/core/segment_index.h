@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,12 @@ inline std::int64_t CellOf(double v, double cell)
 {
     return static_cast<std::int64_t>(std::floor(v / cell));
 }
+
+// The cells (mm) of the primitives added since the last build; a primitive over more of them, and a search over
+// more, goes through the list of them all.
+constexpr double kRecentCell = 8;
+constexpr std::int64_t kRecentCells = 16;
+constexpr std::int64_t kRecentQueryCells = 64;
 
 // Whether two closed intervals share a point.
 inline bool Meets(double lo, double hi, double otherLo, double otherHi)
@@ -85,6 +92,38 @@ private:
         std::int64_t row0;
         std::int64_t row1;
     };
+    // The primitives added since the grids were built, by the coarse cells their extents reach into, chained
+    // per bucket: a search meets those near it without a build, and a copy of the sheet copies a few flat lists.
+    struct RecentCells {
+        struct Entry {
+            std::int64_t column;
+            std::int64_t row;
+            std::uint32_t primitive;
+            std::uint32_t next;
+        };
+        static constexpr std::size_t kBuckets = 256;
+        std::array<std::uint32_t, kBuckets> heads;
+        std::vector<Entry> entries;
+        std::vector<std::uint32_t> wide;  // over too many cells
+        RecentCells() { heads.fill(segment_index_detail::kGone); }
+        static std::size_t Bucket(std::int64_t column, std::int64_t row)
+        {
+            return static_cast<std::size_t>((static_cast<std::uint64_t>(column) * 0x9E3779B1u) ^
+                                            (static_cast<std::uint64_t>(row) * 0x85EBCA77u)) &
+                   (kBuckets - 1);
+        }
+        void Add(std::int64_t column, std::int64_t row, std::uint32_t primitive)
+        {
+            std::uint32_t& head = heads[Bucket(column, row)];
+            entries.push_back({column, row, primitive, head});
+            head = static_cast<std::uint32_t>(entries.size() - 1);
+        }
+    };
+    void AddRecent(std::uint32_t i);
+    void ResetRecent();
+    // Calls meet(i) for the recent primitives of the kind whose extents meet the area, until one returns true.
+    template <typename Meet>
+    bool CollectRecent(std::uint8_t kind, double x0, double x1, double y0, double y1, const Meet& meet) const;
     void Take(const PlotSegment& segment, const PlotPrimitive& p, std::size_t i);
     void Build(const PlotSegment& segment);
     Grid BuildGrid(const PlotSegment& segment, std::uint8_t kind) const;
@@ -110,6 +149,7 @@ private:
     // Primitives added since the grids were built, met by their extents alone, and how many of them the searches
     // since have looked at: where that work outgrows a build's, the grids are built again.
     std::vector<std::uint32_t> recent_;
+    RecentCells recentCells_;
     mutable std::size_t scanned_ = 0;
     // Primitives no cell can hold (not finite, far off the sheet, a text of no height): every search meets
     // them.
@@ -165,12 +205,38 @@ bool SegmentIndex::AnyNear(std::uint8_t kind, const QRectF& area, double reach, 
     for (const std::uint32_t i : everywhere_)
         if (kinds_[i] == kind && meet(i))
             return true;
-    scanned_ += recent_.size();
-    for (const std::uint32_t i : recent_)
-        if (kinds_[i] == kind && Meets(boxes_[i].left(), boxes_[i].right(), x0, x1) &&
-            Meets(boxes_[i].top(), boxes_[i].bottom(), y0, y1) && meet(i))
-            return true;
-    return false;
+    return CollectRecent(kind, x0, x1, y0, y1, meet);
+}
+
+template <typename Meet>
+bool SegmentIndex::CollectRecent(std::uint8_t kind, double x0, double x1, double y0, double y1, const Meet& meet) const
+{
+    using segment_index_detail::CellOf;
+    using segment_index_detail::kGone;
+    using segment_index_detail::kRecentCell;
+    using segment_index_detail::kRecentQueryCells;
+    using segment_index_detail::Meets;
+    const auto meets = [&](std::uint32_t i) {
+        return kinds_[i] == kind && Meets(boxes_[i].left(), boxes_[i].right(), x0, x1) &&
+               Meets(boxes_[i].top(), boxes_[i].bottom(), y0, y1) && meet(i);
+    };
+    const std::int64_t column0 = CellOf(x0, kRecentCell);
+    const std::int64_t column1 = CellOf(x1, kRecentCell);
+    const std::int64_t row0 = CellOf(y0, kRecentCell);
+    const std::int64_t row1 = CellOf(y1, kRecentCell);
+    if ((column1 - column0 + 1) * (row1 - row0 + 1) > kRecentQueryCells) {
+        scanned_ += recent_.size();
+        return std::any_of(recent_.begin(), recent_.end(), meets);
+    }
+    for (std::int64_t column = column0; column <= column1; ++column)
+        for (std::int64_t row = row0; row <= row1; ++row)
+            for (std::uint32_t e = recentCells_.heads[recentCells_.Bucket(column, row)]; e != kGone;
+                 e = recentCells_.entries[e].next) {
+                const RecentCells::Entry& entry = recentCells_.entries[e];
+                if (entry.column == column && entry.row == row && meets(entry.primitive))
+                    return true;
+            }
+    return std::any_of(recentCells_.wide.begin(), recentCells_.wide.end(), meets);
 }
 
 }  // namespace drawing

@@ -149,6 +149,9 @@ TEST(SegmentIndexTest, AnswersWithEveryLineAndTextThatMeetsAnAreaInTheSegmentsOr
     // A few more, met before the grid takes them in, and with the lines broken round a place.
     Scatter(plot, random, 10, 5);
     ExpectEveryOneMet(plot, random);
+    // Many more, short and across many cells, still met before a build takes them in.
+    Scatter(plot, random, 120, 60);
+    ExpectEveryOneMet(plot, random);
     plot.InterruptLines(QRectF(-50, -50, 30, 30), plot.Layer());
     ExpectEveryOneMet(plot, random);
     // A hatch of many lines, all broken at once, then more broken here and there.
