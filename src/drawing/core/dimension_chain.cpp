@@ -342,19 +342,26 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
     const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 2);
     if (!outside && (outsideEnd() || WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last)))
         return Written::Clear;
-    // Beside the line's other side over the bay, as near it as its own first row, as the values of a crowded chain
-    // stagger across its line: clear, else over the lines there, broken around it.
-    if (style.otherSide) {
-        const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 1);
-        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, otherSide, text, style, reach)) {
-            WriteValue(plot, *along, otherSide, text, style, 1);
-            return Written::Clear;
-        }
-        if (const std::optional<double> along = PlaceAlongRow(plot, a, b, otherSide, text, style, reach, false)) {
-            WriteValue(plot, *along, otherSide, text, style, 1);
-            plot.InterruptLines(ValueBox(plot, *along, otherSide, text, style, 1), plot.Layer());
-            return Written::Broken;
-        }
+    return Written::None;
+}
+
+// Beside the line's other side over the bay, as near it as its own first row, as the values of a crowded chain
+// stagger across its line: clear, else over the lines there, broken around it; nothing where no row is free.
+Written WriteBesideOtherSide(PlotSub& plot, double a, double b, const QString& text, const ChainText& style)
+{
+    const double length = std::fabs(b - a);
+    const double valueLength = ValueLength(plot, text, style);
+    const double reach =
+        ValueFits(plot, text, style, length) ? (length - valueLength) / 2 - 0.5 : std::max(0.0, length / 2 - 0.5);
+    const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 1);
+    if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, otherSide, text, style, reach)) {
+        WriteValue(plot, *along, otherSide, text, style, 1);
+        return Written::Clear;
+    }
+    if (const std::optional<double> along = PlaceAlongRow(plot, a, b, otherSide, text, style, reach, false)) {
+        WriteValue(plot, *along, otherSide, text, style, 1);
+        plot.InterruptLines(ValueBox(plot, *along, otherSide, text, style, 1), plot.Layer());
+        return Written::Broken;
     }
     return Written::None;
 }
@@ -373,13 +380,15 @@ void WriteAtViewPlace(PlotSub& plot, double a, double b, const QString& text, co
 
 }  // namespace
 
-bool WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                    bool last, bool outside)
+SpanPlace WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                         bool last, bool outside)
 {
     if (WriteSpanValueInBand(plot, a, b, text, style, first, last, outside) != Written::None)
-        return true;
+        return SpanPlace::Band;
+    if (style.otherSide && WriteBesideOtherSide(plot, a, b, text, style) != Written::None)
+        return SpanPlace::OtherSide;
     WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
-    return false;
+    return SpanPlace::View;
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,

@@ -465,8 +465,8 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             drawing::WriteText(on, outerFaceX + 45 - s4 - 1, yt - (zone.top + zone.bottom) * k / 2,
                                QStringLiteral("補強リング"), s3, 90, 0.1, 1);
         };
-        // The end zones' values stand past the column's ends only where its band holds them nowhere else; false
-        // where the value found no place. With other, one that its side holds nowhere stands beside the other side.
+        // The end zones' values stand past the column's ends only where its band holds them nowhere else. With other,
+        // one that its side holds nowhere stands beside the other side.
         const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
         const auto zoneText = [&](const Zone& zone) {
             const double pitch = d.Pich[zone.j].Value();
@@ -492,8 +492,9 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                                       yt - zone.bottom * k, QString(name).replace(u'*', QChar(0x00D7)),
                                       {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 0, true}, true, true);
         };
-        // Zone i's lines, words, value and name; whether its value found no place on its own side in any trial, and
-        // whether it found one at last.
+        // Zone i's lines, words, value and name; whether its value found no place in its band in any trial, and
+        // whether it found one at last. Where it found one in its band in every trial, it is drawn as it would be
+        // without the other side.
         const auto drawZone = [&](drawing::PlotSub& on, std::vector<Zone>& list, std::size_t i, bool other) {
             const auto pending = [&](std::size_t n) { return n < list.size() && list[n].labelled && !list[n].worded; };
             Zone& zone = list[i];
@@ -503,8 +504,9 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             bool fell = false;
             bool placed = false;
             const auto value = [&](drawing::PlotSub& in) {
-                placed = writeValue(in, zone, other);
-                fell = fell || !placed;
+                const drawing::SpanPlace place = writeValue(in, zone, other);
+                placed = place != drawing::SpanPlace::View;
+                fell = fell || place != drawing::SpanPlace::Band;
                 return placed;
             };
             DrawDimensionLine(on, outerFaceX + 45, yt - A * k, outerFaceX + 45, yt - z * k);
@@ -550,7 +552,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 bool holds = ahead == 1 || i + 1 == list.size();
                 if (!holds) {
                     drawing::PlotSub next = *clearTrial;
-                    holds = writeValue(next, list[i + 1], true);
+                    holds = writeValue(next, list[i + 1], true) != drawing::SpanPlace::View;
                 }
                 if (holds) {
                     on = std::move(*clearTrial);
@@ -576,8 +578,8 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             writeName(on, zone);
             return std::pair{fell, placed};
         };
-        // A zone drawn on from a sheet: the sheet and zones after it, whether its value found no place on its own
-        // side and whether it found one at last.
+        // A zone drawn on from a sheet: the sheet and zones after it, whether its value found no place in its band
+        // and whether it found one at last.
         struct Drawn {
             drawing::PlotSub plot;
             std::vector<Zone> list;
@@ -590,51 +592,41 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             std::tie(drawn.fell, drawn.placed) = drawZone(drawn.plot, drawn.list, i, other);
             return drawn;
         };
-        // Zone i beside its own side and, where its value found no place there, beside the other side. Drawn beside
-        // the other side, a value its own side holds stands as it would on its own side.
-        struct Step {
-            Drawn own;
-            std::optional<Drawn> beside;
-            const Drawn& Taken() const { return beside ? *beside : own; }
-        };
-        const auto step = [&](const drawing::PlotSub& from, const std::vector<Zone>& list, std::size_t i) {
-            Step s{drawnOn(from, list, i, false), std::nullopt};
-            if (s.own.fell)
-                s.beside = drawnOn(from, list, i, true);
-            return s;
-        };
         // The zones from i on drawn on from a sheet as they would be, each value beside either side, until `most`
         // values found no place; how many found none.
-        const auto stepsOn = [&](const drawing::PlotSub& from, const std::vector<Zone>& list, std::size_t i,
-                                 std::deque<Step>& steps, int most) {
+        const auto drawnAhead = [&](const drawing::PlotSub& from, const std::vector<Zone>& list, std::size_t i,
+                                    std::deque<Drawn>& steps, int most) {
             int stray = 0;
             for (std::size_t n = i; n < zoneList.size() && stray < most; ++n) {
-                Step next =
-                    steps.empty() ? step(from, list, n) : step(steps.back().Taken().plot, steps.back().Taken().list, n);
+                Drawn next = steps.empty() ? drawnOn(from, list, n, true)
+                                           : drawnOn(steps.back().plot, steps.back().list, n, true);
+                stray += next.placed ? 0 : 1;
                 steps.push_back(std::move(next));
-                stray += steps.back().Taken().placed ? 0 : 1;
             }
             return stray;
         };
         // The zones after the sheet drawn so far as they would be drawn on from it, each value beside either side.
-        std::deque<Step> ahead;
+        std::deque<Drawn> ahead;
         for (std::size_t i = 0; i < zoneList.size(); ++i) {
             if (ahead.empty())
-                ahead.push_back(step(plot, zoneList, i));
-            Step here = std::move(ahead.front());
+                ahead.push_back(drawnOn(plot, zoneList, i, true));
+            Drawn beside = std::move(ahead.front());
             ahead.pop_front();
-            Drawn* taken = &here.own;
-            if (here.own.fell) {
+            Drawn* taken = &beside;
+            std::optional<Drawn> own;
+            if (beside.fell) {
                 // The other side only where it pushes no later value of the column out of its place.
                 if (ahead.empty())
-                    stepsOn(here.beside->plot, here.beside->list, i + 1, ahead, std::numeric_limits<int>::max());
+                    drawnAhead(beside.plot, beside.list, i + 1, ahead, std::numeric_limits<int>::max());
                 const int stray = static_cast<int>(
-                    std::count_if(ahead.begin(), ahead.end(), [](const Step& s) { return !s.Taken().placed; }));
-                taken = &*here.beside;
-                std::deque<Step> fromOwn;
-                if (stray > 0 && stepsOn(here.own.plot, here.own.list, i + 1, fromOwn, stray) < stray) {
-                    taken = &here.own;
-                    ahead = std::move(fromOwn);
+                    std::count_if(ahead.begin(), ahead.end(), [](const Drawn& s) { return !s.placed; }));
+                std::deque<Drawn> fromOwn;
+                if (stray > 0) {
+                    own = drawnOn(plot, zoneList, i, false);
+                    if (drawnAhead(own->plot, own->list, i + 1, fromOwn, stray) < stray) {
+                        taken = &*own;
+                        ahead = std::move(fromOwn);
+                    }
                 }
             }
             plot = std::move(taken->plot);
