@@ -36,6 +36,10 @@ void WriteValue(PlotSub& plot, double along, double at, const QString& text, con
         WriteText(plot, along, at, text, style.size, 0, style.pitch, alignment);
 }
 
+// How far past the places a search tries the sheet is asked for what lies near them (mm): the places' own
+// rounding.
+constexpr double kStretchRounding = 0.05;
+
 // A place along the chain and the alignment of a value there.
 struct Place {
     double along;
@@ -63,14 +67,33 @@ std::optional<double> PlaceAlong(double a, double b, double reach, const std::fu
     return shift ? std::optional<double>(middle + direction * *shift) : std::nullopt;
 }
 
-// Where along the bay's line the value, centred there on the row `at`, is clear: nearest to the bay's
-// middle and no further from it than reach.
+// Where along the bay's line the value, centred there on the row `at`, is clear (free of texts, and with lines, of
+// the lines of the sheet too): nearest to the bay's middle and no further from it than reach. The first place is
+// asked of the sheet; where it is taken, the rest of what lies near the whole stretch, gathered once.
+std::optional<double> PlaceAlongRow(const PlotSub& plot, double a, double b, double at, const QString& text,
+                                    const ChainText& style, double reach, bool lines)
+{
+    const double middle = (a + b) / 2;
+    std::optional<PlacesNear> near;
+    return PlaceAlong(a, b, reach, [&](double along) {
+        const QRectF box = ValueBox(plot, along, at, text, style, 1);
+        if (!near && along == middle)
+            return lines ? TextPlaceClear(plot, box, Angle(style)) : TextPlaceFree(plot, box, Angle(style));
+        if (!near) {
+            const QRectF stretch =
+                ValueBox(plot, middle - reach, at, text, style, 1) | ValueBox(plot, middle + reach, at, text, style, 1);
+            near.emplace(plot,
+                         stretch.adjusted(-kStretchRounding, -kStretchRounding, kStretchRounding, kStretchRounding),
+                         Angle(style));
+        }
+        return lines ? near->Clear(box) : near->Free(box);
+    });
+}
+
 std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, double at, const QString& text,
                                       const ChainText& style, double reach)
 {
-    return PlaceAlong(a, b, reach, [&](double along) {
-        return TextPlaceClear(plot, ValueBox(plot, along, at, text, style, 1), Angle(style));
-    });
+    return PlaceAlongRow(plot, a, b, at, text, style, reach, true);
 }
 
 // Rows of values a value by itself may use beyond its own before it keeps the view's place: two, about two
@@ -305,9 +328,7 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
             return Written::Clear;
     for (int row = 0; row < style.rows; ++row) {
         const double at = style.at + row * style.away;
-        if (const std::optional<double> along = PlaceAlong(a, b, reach, [&](double along) {
-                return TextPlaceFree(plot, ValueBox(plot, along, at, text, style, 1), Angle(style));
-            })) {
+        if (const std::optional<double> along = PlaceAlongRow(plot, a, b, at, text, style, reach, false)) {
             WriteValue(plot, *along, at, text, style, 1);
             plot.InterruptLines(ValueBox(plot, *along, at, text, style, 1), plot.Layer());
             return Written::Broken;
@@ -321,21 +342,26 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
     const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 2);
     if (!outside && (outsideEnd() || WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last)))
         return Written::Clear;
-    // Beside the line's other side over the bay, as near it as its own first row, as the values of a crowded chain
-    // stagger across its line: clear, else over the lines there, broken around it.
-    if (style.otherSide) {
-        const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 1);
-        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, otherSide, text, style, reach)) {
-            WriteValue(plot, *along, otherSide, text, style, 1);
-            return Written::Clear;
-        }
-        if (const std::optional<double> along = PlaceAlong(a, b, reach, [&](double along) {
-                return TextPlaceFree(plot, ValueBox(plot, along, otherSide, text, style, 1), Angle(style));
-            })) {
-            WriteValue(plot, *along, otherSide, text, style, 1);
-            plot.InterruptLines(ValueBox(plot, *along, otherSide, text, style, 1), plot.Layer());
-            return Written::Broken;
-        }
+    return Written::None;
+}
+
+// Beside the line's other side over the bay, as near it as its own first row, as the values of a crowded chain
+// stagger across its line: clear, else over the lines there, broken around it; nothing where no row is free.
+Written WriteBesideOtherSide(PlotSub& plot, double a, double b, const QString& text, const ChainText& style)
+{
+    const double length = std::fabs(b - a);
+    const double valueLength = ValueLength(plot, text, style);
+    const double reach =
+        ValueFits(plot, text, style, length) ? (length - valueLength) / 2 - 0.5 : std::max(0.0, length / 2 - 0.5);
+    const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 1);
+    if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, otherSide, text, style, reach)) {
+        WriteValue(plot, *along, otherSide, text, style, 1);
+        return Written::Clear;
+    }
+    if (const std::optional<double> along = PlaceAlongRow(plot, a, b, otherSide, text, style, reach, false)) {
+        WriteValue(plot, *along, otherSide, text, style, 1);
+        plot.InterruptLines(ValueBox(plot, *along, otherSide, text, style, 1), plot.Layer());
+        return Written::Broken;
     }
     return Written::None;
 }
@@ -354,13 +380,15 @@ void WriteAtViewPlace(PlotSub& plot, double a, double b, const QString& text, co
 
 }  // namespace
 
-bool WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                    bool last, bool outside)
+SpanPlace WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                         bool last, bool outside)
 {
     if (WriteSpanValueInBand(plot, a, b, text, style, first, last, outside) != Written::None)
-        return true;
+        return SpanPlace::Band;
+    if (style.otherSide && WriteBesideOtherSide(plot, a, b, text, style) != Written::None)
+        return SpanPlace::OtherSide;
     WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
-    return false;
+    return SpanPlace::View;
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,

@@ -60,12 +60,16 @@ double ValueLength(const PlotSub& plot, const QString& text, const ChainText& st
 // Whether a value fits a bay of this length with 0.5 mm to spare at each end.
 bool ValueFits(const PlotSub& plot, const QString& text, const ChainText& style, double length);
 
+// Where WriteSpanValue wrote a value: in its chain's band (or past the chain's end), beside the line's other side
+// (ChainText::otherSide), or where the view puts it, no place being clear.
+enum class SpanPlace { Band, OtherSide, View };
+
 // The value of one bay from a to b: first and last mark the chain's end bays, whose values may stand
 // outside the chain's end (before a, after b) when they do not fit, or without `outside` only where the band
 // holds them nowhere else (then on either side of the line: for a column whose other side holds no other
-// chain's values). False where no place was clear and it stands where the view puts it.
-bool WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
-                    bool last, bool outside = true);
+// chain's values).
+SpanPlace WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                         bool last, bool outside = true);
 
 // A value that the view places itself at (x, y) with its alignment: there while it covers no text
 // already written, else by the fit rule over its span from a to b; first and last mark the chain's end

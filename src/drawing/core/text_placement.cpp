@@ -220,6 +220,38 @@ bool TextPlaceClear(const PlotSub& plot, const QRectF& box, double angle)
     return TextPlaceFree(plot, box, angle) && !LineCrossesText(plot, box);
 }
 
+PlacesNear::PlacesNear(const PlotSub& plot, const QRectF& area, double angle) : angle_(angle)
+{
+    if (plot.GpCurrentSegment() < 1)
+        return;
+    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+    shift_ = QPointF(segment.ShiftX, segment.ShiftY);
+    const QRectF stored = area.translated(shift_);
+    const double size = Upright(angle) ? area.width() : area.height();
+    const SegmentIndex& index = plot.CurrentIndex();
+    // As far as TextPlaceFree and LineCrossesText ask the index around any box inside the area, and a rounding more.
+    for (const std::size_t i : index.Near(kPrimText, stored, std::fabs(size) / 2 + 2 * kRounding))
+        texts_.push_back({index.TextBoxOf(i), segment.Prims[i].Coords[0], segment.Prims[i].Coords[1]});
+    for (const std::size_t i : index.Near(kPrimLine, stored, 2 * kRounding))
+        lines_.push_back(LineOf(segment.Prims[i]));
+}
+
+bool PlacesNear::Free(const QRectF& box) const
+{
+    const QRectF stored = box.translated(shift_);
+    const double size = Upright(angle_) ? box.width() : box.height();
+    return std::none_of(texts_.begin(), texts_.end(), [&](const NearText& t) {
+        return TextsRunTogether(stored, size, angle_, t.box, t.size, t.angle);
+    });
+}
+
+bool PlacesNear::Clear(const QRectF& box) const
+{
+    const QRectF inner = StruckPart(box.translated(shift_));
+    return Free(box) &&
+           std::none_of(lines_.begin(), lines_.end(), [&](const QLineF& line) { return LineCrossesBox(line, inner); });
+}
+
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
                                         const std::vector<QRectF>& barriers, int direction, double textGap)
 {

@@ -74,6 +74,28 @@ bool TextPlaceFree(const PlotSub& plot, const QRectF& box, double angle);
 // the current segment and no line of it strikes the text.
 bool TextPlaceClear(const PlotSub& plot, const QRectF& box, double angle);
 
+// The texts and lines of the current segment that may meet a text written at this angle anywhere inside an area
+// (the caller's coordinates), gathered once: for a box inside the area Free and Clear answer as TextPlaceFree and
+// TextPlaceClear do, so that a search trying many places along a stretch asks the sheet once.
+class PlacesNear {
+public:
+    PlacesNear(const PlotSub& plot, const QRectF& area, double angle);
+    bool Free(const QRectF& box) const;
+    bool Clear(const QRectF& box) const;
+
+private:
+    struct NearText {
+        QRectF box;
+        double size = 0;
+        double angle = 0;
+    };
+    double angle_ = 0;
+    // The current segment's shift: the texts and lines are kept as it stores them.
+    QPointF shift_;
+    std::vector<NearText> texts_;
+    std::vector<QLineF> lines_;
+};
+
 // The start nearest to x of a run of texts whose boxes are `pieces` when it starts at 0 (x shifted, y
 // the caller's), such that no piece covers a barrier (areas a text may not cover, such as a wall) or a
 // text of the current segment and no line of it strikes a piece: x itself when that is clear, else a

@@ -7,8 +7,11 @@
 #include <QtMath>
 
 #include <algorithm>
-
 #include <cmath>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <tuple>
 
 namespace halvren {
 
@@ -462,8 +465,8 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             drawing::WriteText(on, outerFaceX + 45 - s4 - 1, yt - (zone.top + zone.bottom) * k / 2,
                                QStringLiteral("補強リング"), s3, 90, 0.1, 1);
         };
-        // The end zones' values stand past the column's ends only where its band holds them nowhere else; false
-        // where the value found no place. With other, one that its side holds nowhere stands beside the other side.
+        // The end zones' values stand past the column's ends only where its band holds them nowhere else. With other,
+        // one that its side holds nowhere stands beside the other side.
         const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
         const auto zoneText = [&](const Zone& zone) {
             const double pitch = d.Pich[zone.j].Value();
@@ -489,8 +492,9 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                                       yt - zone.bottom * k, QString(name).replace(u'*', QChar(0x00D7)),
                                       {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 0, true}, true, true);
         };
-        // Zone i's lines, words, value and name; whether its value found no place on its own side in any trial, and
-        // whether it found one at last.
+        // Zone i's lines, words, value and name; whether its value found no place in its band in any trial, and
+        // whether it found one at last. Where it found one in its band in every trial, it is drawn as it would be
+        // without the other side.
         const auto drawZone = [&](drawing::PlotSub& on, std::vector<Zone>& list, std::size_t i, bool other) {
             const auto pending = [&](std::size_t n) { return n < list.size() && list[n].labelled && !list[n].worded; };
             Zone& zone = list[i];
@@ -500,8 +504,9 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             bool fell = false;
             bool placed = false;
             const auto value = [&](drawing::PlotSub& in) {
-                placed = writeValue(in, zone, other);
-                fell = fell || !placed;
+                const drawing::SpanPlace place = writeValue(in, zone, other);
+                placed = place != drawing::SpanPlace::View;
+                fell = fell || place != drawing::SpanPlace::Band;
                 return placed;
             };
             DrawDimensionLine(on, outerFaceX + 45, yt - A * k, outerFaceX + 45, yt - z * k);
@@ -513,8 +518,11 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             // The words of this zone and the next go first, for the values to keep clear of, where this zone's value
             // and the next one's still find a place with them; else this zone's word alone where its value does;
             // else a value longer than its zone stands beside the column after its own word, and one that fits
-            // before it.
-            std::vector<std::size_t> first;
+            // before it. A trial that holds is kept as drawn; one the words of the next zone did not change is
+            // not drawn again.
+            std::vector<std::size_t> tried;
+            std::optional<drawing::PlotSub> clearTrial;
+            std::optional<drawing::PlotSub> crowdedTrial;
             for (const std::size_t ahead : {std::size_t{2}, std::size_t{1}}) {
                 std::vector<std::size_t> words;
                 for (std::size_t n = i; n < i + ahead; ++n)
@@ -522,58 +530,107 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                         words.push_back(n);
                 if (words.empty())
                     continue;
-                drawing::PlotSub trial = on;
-                for (const std::size_t n : words)
-                    writeWord(trial, list[n]);
-                const bool clear = value(trial);
-                writeName(trial, zone);
-                if (clear && (ahead == 1 || i + 1 == list.size() || writeValue(trial, list[i + 1], true))) {
-                    first = words;
-                    break;
+                const bool again = words == tried;
+                if (again && !clearTrial)
+                    continue;
+                if (!again) {
+                    clearTrial.reset();
+                    crowdedTrial.reset();
+                    drawing::PlotSub trial = on;
+                    for (const std::size_t n : words)
+                        writeWord(trial, list[n]);
+                    if (value(trial)) {
+                        writeName(trial, zone);
+                        clearTrial = std::move(trial);
+                    } else {
+                        crowdedTrial = std::move(trial);
+                    }
+                    tried = words;
+                }
+                if (!clearTrial)
+                    continue;
+                bool holds = ahead == 1 || i + 1 == list.size();
+                if (!holds) {
+                    drawing::PlotSub next = *clearTrial;
+                    holds = writeValue(next, list[i + 1], true) != drawing::SpanPlace::View;
+                }
+                if (holds) {
+                    on = std::move(*clearTrial);
+                    for (const std::size_t n : words)
+                        list[n].worded = true;
+                    placed = true;
+                    return std::pair{fell, placed};
                 }
             }
-            if (!first.empty()) {
-                for (const std::size_t n : first) {
-                    writeWord(on, list[n]);
-                    list[n].worded = true;
-                }
-                value(on);
+            const bool crowded = !drawing::ValueFits(on, zoneText(zone), style, (z - A) * k);
+            const bool word = pending(i);
+            if (word && crowded && crowdedTrial && tried == std::vector<std::size_t>{i}) {
+                on = std::move(*crowdedTrial);
+                placed = false;
             } else {
-                const bool crowded = !drawing::ValueFits(on, zoneText(zone), style, (z - A) * k);
-                const bool word = pending(i);
                 if (word && crowded)
                     writeWord(on, zone);
                 value(on);
                 if (word && !crowded)
                     writeWord(on, zone);
-                zone.worded = true;
             }
+            zone.worded = true;
             writeName(on, zone);
             return std::pair{fell, placed};
         };
-        // How many values of the zones after i find no place, drawn on from `on` as they would be.
-        const auto strayAfter = [&](drawing::PlotSub on, std::vector<Zone> list, std::size_t i) {
+        // A zone drawn on from a sheet: the sheet and zones after it, whether its value found no place in its band
+        // and whether it found one at last.
+        struct Drawn {
+            drawing::PlotSub plot;
+            std::vector<Zone> list;
+            bool fell = false;
+            bool placed = false;
+        };
+        const auto drawnOn = [&](const drawing::PlotSub& from, const std::vector<Zone>& list, std::size_t i,
+                                 bool other) {
+            Drawn drawn{from, list};
+            std::tie(drawn.fell, drawn.placed) = drawZone(drawn.plot, drawn.list, i, other);
+            return drawn;
+        };
+        // The zones from i on drawn on from a sheet as they would be, each value beside either side, until `most`
+        // values found no place; how many found none.
+        const auto drawnAhead = [&](const drawing::PlotSub& from, const std::vector<Zone>& list, std::size_t i,
+                                    std::deque<Drawn>& steps, int most) {
             int stray = 0;
-            for (std::size_t n = i + 1; n < list.size(); ++n)
-                stray += drawZone(on, list, n, true).second ? 0 : 1;
+            for (std::size_t n = i; n < zoneList.size() && stray < most; ++n) {
+                Drawn next = steps.empty() ? drawnOn(from, list, n, true)
+                                           : drawnOn(steps.back().plot, steps.back().list, n, true);
+                stray += next.placed ? 0 : 1;
+                steps.push_back(std::move(next));
+            }
             return stray;
         };
+        // The zones after the sheet drawn so far as they would be drawn on from it, each value beside either side.
+        std::deque<Drawn> ahead;
         for (std::size_t i = 0; i < zoneList.size(); ++i) {
-            drawing::PlotSub own = plot;
-            std::vector<Zone> ownList = zoneList;
-            if (drawZone(own, ownList, i, false).first) {
+            if (ahead.empty())
+                ahead.push_back(drawnOn(plot, zoneList, i, true));
+            Drawn beside = std::move(ahead.front());
+            ahead.pop_front();
+            Drawn* taken = &beside;
+            std::optional<Drawn> own;
+            if (beside.fell) {
                 // The other side only where it pushes no later value of the column out of its place.
-                drawing::PlotSub beside = plot;
-                std::vector<Zone> besideList = zoneList;
-                drawZone(beside, besideList, i, true);
-                const int stray = strayAfter(beside, besideList, i);
-                if (stray == 0 || stray <= strayAfter(own, ownList, i)) {
-                    own = std::move(beside);
-                    ownList = std::move(besideList);
+                if (ahead.empty())
+                    drawnAhead(beside.plot, beside.list, i + 1, ahead, std::numeric_limits<int>::max());
+                const int stray = static_cast<int>(
+                    std::count_if(ahead.begin(), ahead.end(), [](const Drawn& s) { return !s.placed; }));
+                std::deque<Drawn> fromOwn;
+                if (stray > 0) {
+                    own = drawnOn(plot, zoneList, i, false);
+                    if (drawnAhead(own->plot, own->list, i + 1, fromOwn, stray) < stray) {
+                        taken = &*own;
+                        ahead = std::move(fromOwn);
+                    }
                 }
             }
-            plot = std::move(own);
-            zoneList = std::move(ownList);
+            plot = std::move(taken->plot);
+            zoneList = std::move(taken->list);
         }
     }
 }
