@@ -68,13 +68,14 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
         const double WD = l.WD, KD = l.KD, mx = std::max(WD, KD), ys = l.ys, yw = l.yw;
         const double strutX = W2 - TBw - KD - WD - a;
         const double waleX = a + TBw + WD / 2;
+        const double leftWaleX = left.endsByWall ? TBw + rz + WB(i) - kMemberEndInset : waleX;
         const double leftStrutX = left.endsByWall ? TBw + rz + WB(i) + kMemberEndInset : W2 - strutX;
         if (!sn.isEmpty())
             column.push_back({QStringLiteral("切梁"), sn, QPointF(side < 0 ? leftStrutX : strutX, ys), yl(i), mx / 2,
                               ys + 2 + mx / 2});
         if (wales && !wn.isEmpty())
-            column.push_back({QStringLiteral("腹起し"), wn, QPointF(side < 0 ? waleX : W2 - waleX, yw), yl(i), mx / 2,
-                              yw - 6.5 - mx / 2});
+            column.push_back({QStringLiteral("腹起し"), wn, QPointF(side < 0 ? leftWaleX : W2 - waleX, yw), yl(i),
+                              mx / 2, yw - 6.5 - mx / 2});
     }
     // A column left of the section stands between the wall and the depth chains, which step out past it.
     const double stepOut =
