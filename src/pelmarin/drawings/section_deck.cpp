@@ -230,18 +230,18 @@ double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& p
 }
 
 // How long a shelf running left from `foot` is: its own run, or, where its part past its text's left end
-// (`textLeft`) would cross the place of a text written later (the depth chain's values above the ground),
-// ending with the text.
+// (`textLeft`) would strike a value written later (the depth dimensions' values above the ground), ending with
+// the text.
 double ShelfClearOfTexts(const DeckSection& s, const QPointF& foot, double textLeft, double run)
 {
-    const double end = textLeft;
-    if (foot.x() - run >= end)
+    if (foot.x() - run >= textLeft)
         return run;
-    const QLineF past(end, foot.y(), foot.x() - run, foot.y());
-    const std::vector<QRectF> barriers = SectionTextBarriers(s.sheet, s.frame);
-    const bool crosses = std::any_of(barriers.begin(), barriers.end(),
-                                     [&](const QRectF& b) { return drawing::LineCrossesBox(past, b); });
-    return crosses ? foot.x() - end : run;
+    const QLineF past(textLeft, foot.y(), foot.x() - run, foot.y());
+    const std::vector<QRectF> values = SectionDepthValuesAboveGround(s.sheet, s.xo1);
+    const bool strikes = std::any_of(values.begin(), values.end(), [&](const QRectF& v) {
+        return drawing::LineCrossesBox(past, drawing::StruckPart(v));
+    });
+    return strikes ? foot.x() - textLeft : run;
 }
 
 // The channel support's label beside the right wall, where it stands there (see DeckSupportLabelBesideWall).
