@@ -229,6 +229,21 @@ double RowShift(const DeckSection& s, double start, const std::vector<QRectF>& p
            start;
 }
 
+// How long a shelf running left from `foot` is: its own run, or, where its part past its text's left end
+// (`textLeft`) would strike a value written later (the depth dimensions' values above the ground), ending with
+// the text.
+double ShelfClearOfTexts(const DeckSection& s, const QPointF& foot, double textLeft, double run)
+{
+    if (foot.x() - run >= textLeft)
+        return run;
+    const QLineF past(textLeft, foot.y(), foot.x() - run, foot.y());
+    const std::vector<QRectF> values = SectionDepthValuesAboveGround(s.sheet, s.xo1);
+    const bool strikes = std::any_of(values.begin(), values.end(), [&](const QRectF& v) {
+        return drawing::LineCrossesBox(past, drawing::StruckPart(v));
+    });
+    return strikes ? foot.x() - textLeft : run;
+}
+
 // The channel support's label beside the right wall, where it stands there (see DeckSupportLabelBesideWall).
 std::optional<drawing::LevelLabel> SupportLabelBesideWall(const DeckSection& s)
 {
@@ -628,11 +643,12 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
                 const double o = rise / std::tan(60 * std::numbers::pi / 180) + 1;
                 const std::vector<QRectF> boxes = drawing::LabelBoxes(plot, row, {{label, p.TextSize3, pitch, 0}});
                 const double shift = RowShift(s, x - o - boxes.back().right(), boxes, -1);
-                drawing::DrawLeaderLine(plot, x, top - t / 2, rise, run - shift, -360, 60);
-                sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
                 const QPointF foot(x - o + 1, row - 1);
+                const double shelf = ShelfClearOfTexts(s, foot, x - o + shift - boxes.back().width(), run - shift);
+                drawing::DrawLeaderLine(plot, x, top - t / 2, rise, shelf, -360, 60);
+                sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
                 s.labels->Stand(-1, {top - t / 2,
-                                     drawing::LeaderPath({x, top - t / 2}, foot, foot.x() - run + shift),
+                                     drawing::LeaderPath({x, top - t / 2}, foot, foot.x() - shelf),
                                      {boxes.back().translated(x - o + shift - boxes.back().right(), 0)},
                                      t / 2});
             }

@@ -864,6 +864,23 @@ QRectF SectionDepthDimensionsPlace(const Sheet& sheet, const SectionFrame& f)
     return QRectF(QPointF(left - 49 - p.TextSize4 - 0.5, f.bottom), QPointF(left, depthTop));
 }
 
+std::vector<QRectF> SectionDepthValuesAboveGround(const Sheet& sheet, double a)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const double s4 = p.TextSize4;
+    std::vector<QRectF> values;
+    // Upright from 1 above the ground at x, as DrawSectionDepthDimensions writes them.
+    const auto above = [&](double x, double metres, const QString& text) {
+        if (text.size() * s4 + 1 > metres * p.MmPerMetre)
+            values.push_back(drawing::TextBox(sheet.plot, x, 1, text, s4, 90, 0, 0));
+    };
+    if (p.TopSpace > 0)
+        above(a - 35, p.TopSpace, FormatNumber(p.TopSpace * 1000, -1));
+    const double first = p.StageCount > 0 && !p.StageDepths.empty() ? p.StageDepths.front() : p.Depth;
+    above(a - 42, first + 1 / p.MmPerMetre, p.DimStyle == 2 ? QStringLiteral("h1") : FormatNumber(first * 1000, -1));
+    return values;
+}
+
 std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& f, std::optional<double> wallLabelBelow)
 {
     constexpr double kFar = 1e4;

@@ -27,6 +27,10 @@ std::vector<QRectF> SectionTextBarriers(const Sheet& sheet, const SectionFrame& 
 // Of them, the place of the depth dimensions left of the first wall, which the section draws after its labels.
 QRectF SectionDepthDimensionsPlace(const Sheet& sheet, const SectionFrame& frame);
 
+// Where the values of the depth dimensions left of the outer face a stand above the ground, too long for their
+// spans: the top clearance's and the first level's.
+std::vector<QRectF> SectionDepthValuesAboveGround(const Sheet& sheet, double a);
+
 // The length of the wall's piles below the wall top (m).
 double SectionPileLength(const Sheet& sheet);
 
