@@ -431,36 +431,55 @@ void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing
 
 using drawing::LevelLabel;
 
-// The labels of a section's fanned column, and the same with each wale's leader starting on its wale just
-// before its stage's strut nearest the second wall instead of at the wall: where levels crowd and the rows
-// fall below their members, a strut's leader from that strut then crosses no wale's leader of the next level.
-// The second arrangement is taken only where the first finds no rows for all labels and `mayMove` allows it.
+// The labels of a section's fanned column, and two arrangements with each wale's leader starting on its wale beside
+// its stage's strut nearest the second wall instead of at the wall: where levels crowd and the rows fall below
+// their members, a strut's leader from that strut then crosses no wale's leader of the next level. Just past the
+// strut, the wale's leader falls past neither the strut nor its leader's tip; just before it, only where the strut
+// stands near the second wall. Past the struts is taken only where the first arrangement's leaders cross, before
+// them only where it finds no rows for all labels, and either only where `mayMove` allows it.
 struct FannedLevels {
     std::vector<LevelLabel> labels;
-    std::vector<LevelLabel> besideStruts;
+    std::vector<LevelLabel> pastStruts;
+    std::vector<LevelLabel> beforeStruts;
     bool mayMove = true;
     bool moved = false;
 };
 
-// The wale's label of a stage for the fanned column, its leader from `tip`, or from `besideStrut` in the second
-// arrangement.
-void FanWaleLabel(FannedLevels& fanned, const LevelLabel& label, std::optional<QPointF> besideStrut)
+// Where a wale's leader may start beside its stage's strut, on the wale clear of the strut: past it, where the
+// wale runs on there before the second wall, and before it, where the strut stands near the second wall.
+struct BesideStrut {
+    std::optional<QPointF> past;
+    std::optional<QPointF> before;
+};
+
+// The places beside the strut at x for a wale's leader at the height y; `wall` is the second wall.
+BesideStrut BesideStrutOf(const Sheet& sheet, double x, double wall, double y, const MemberSpec& strut)
 {
-    fanned.labels.push_back(label);
-    fanned.besideStruts.push_back(label);
-    if (besideStrut)
-        fanned.besideStruts.back().tip = *besideStrut;
+    constexpr double kNearWall = 30;
+    constexpr double kBeforeWall = 2;
+    drawing::SectionSizes sizes;
+    if (FormatSectionName(strut, true, &sizes).isEmpty())
+        return {};
+    const double clear = 0.5 * std::max(sizes.H, sizes.B) * sheet.p.ScaleFactor + 1;
+    BesideStrut beside;
+    if (x + clear < wall - kBeforeWall)
+        beside.past = QPointF(x + clear, y);
+    if (wall - x <= kNearWall)
+        beside.before = QPointF(x - clear, y);
+    return beside;
 }
 
-// Where a wale's leader at the height y starts beside the stage's strut at x: on the wale, clear of the strut; none
-// where the strut stands so far from the second wall (at `wall`) that the leader would run across the section.
-std::optional<QPointF> BesideStrut(const Sheet& sheet, double x, double wall, double y, const MemberSpec& strut)
+// The wale's label of a stage for the fanned column, its leader from `tip`, or from beside the strut in the other
+// arrangements.
+void FanWaleLabel(FannedLevels& fanned, const LevelLabel& label, const BesideStrut& beside)
 {
-    constexpr double kFarthest = 30;
-    drawing::SectionSizes sizes;
-    if (wall - x > kFarthest || FormatSectionName(strut, true, &sizes).isEmpty())
-        return std::nullopt;
-    return QPointF(x - 0.5 * std::max(sizes.H, sizes.B) * sheet.p.ScaleFactor - 1, y);
+    fanned.labels.push_back(label);
+    fanned.pastStruts.push_back(label);
+    fanned.beforeStruts.push_back(label);
+    if (beside.past)
+        fanned.pastStruts.back().tip = *beside.past;
+    if (beside.before)
+        fanned.beforeStruts.back().tip = *beside.before;
 }
 
 // The crossing strut's label of a stage at x for the fanned column, its leader from where its own starts.
@@ -471,7 +490,8 @@ void FanStrutLabel(FannedLevels& fanned, double x, double y, double waleB, bool 
         return;
     const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
     fanned.labels.push_back({QStringLiteral("切梁"), name, QPointF(x, start), y, 0.5 * waleB, start - drop});
-    fanned.besideStruts.push_back(fanned.labels.back());
+    fanned.pastStruts.push_back(fanned.labels.back());
+    fanned.beforeStruts.push_back(fanned.labels.back());
 }
 
 // The struts after the first of the strut positions P (the walls at either end).
@@ -746,12 +766,27 @@ bool ColumnReadsInOrder(const drawing::ColumnPlaces& places, double slack)
     return true;
 }
 
+// Whether a column's leaders and shelves keep off the places of the texts written after it: the wall's label and the
+// deck's width value. Leaders from beside the struts run through the section and past the wall's label.
+bool ClearOfLaterTexts(const Sheet& sheet, const SectionGeometry& g, const drawing::ColumnPlaces& places)
+{
+    std::vector<QRectF> later{SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area};
+    if (const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        later.push_back(*width);
+    return std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
+        return std::any_of(l.leader.begin(), l.leader.end(), [&](const QLineF& line) {
+            return std::any_of(later.begin(), later.end(),
+                               [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
+        });
+    });
+}
+
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
 // places, above the first). Where only the wall's label keeps the column from the support's row, the wall's
-// label moves down the wall below the column's last row, where it crosses nothing. Where the column finds no rows
-// for all its labels, its wales' leaders start beside their struts instead, if the column then finds them and reads
-// in the order of their tips with no leaders crossing.
+// label moves down the wall below the column's last row, where it crosses nothing. Where the column's leaders cross
+// or it finds no rows for all its labels, its wales' leaders start beside their struts instead, if the column then
+// finds them and reads in the order of their tips with no leaders crossing.
 LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g,
                                                 drawing::LabelStack& stack, FannedLevels* fanned)
 {
@@ -800,17 +835,28 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         return {};
     drawing::LabelStack trial = stack;
     const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, levels, false);
-    if (!places.found && fanned->mayMove) {
-        drawing::LabelStack beside = stack;
-        const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, beside, fanned->besideStruts, false);
-        constexpr double kTipSlack = 1;
-        if (moved.found && ColumnReadsInOrder(moved, kTipSlack)) {
-            fanned->moved = true;
-            stack = beside;
-            DrawLevelColumn(sheet, fanned->besideStruts, moved);
-            return {};
-        }
-    }
+    constexpr double kTipSlack = 1;
+    // Where the leaders at the wall cross, past the struts if the column then reads clear of the texts written after
+    // it; else, where the column finds no rows, before them.
+    const auto moveTo = [&](const std::vector<LevelLabel>& beside, bool clearOfLater) {
+        drawing::LabelStack besideStack = stack;
+        const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
+        if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack) ||
+            (clearOfLater && !ClearOfLaterTexts(sheet, g, moved)))
+            return false;
+        fanned->moved = true;
+        stack = besideStack;
+        DrawLevelColumn(sheet, beside, moved);
+        return true;
+    };
+    // At 1:200 and smaller scales the rows of close levels outrun their members; at larger scales they keep up, and
+    // leaders that cross there cross for reasons that moving them does not cure.
+    constexpr double kLargestScaleMoved = 5;  // paper mm per metre
+    const bool crowdedScale = sheet.p.MmPerMetre <= kLargestScaleMoved;
+    if (fanned->mayMove &&
+        ((crowdedScale && !ColumnReadsInOrder(places, kTipSlack) && moveTo(fanned->pastStruts, true)) ||
+         (!places.found && moveTo(fanned->beforeStruts, false))))
+        return {};
     stack = trial;
     DrawLevelColumn(sheet, levels, places);
     return {};
@@ -954,7 +1000,7 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
                 *fanned,
                 {QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
                  w.y + 0.5 * w.B + 5},
-                struts ? BesideStrut(sheet, g.struts[g.struts.size() - 2], S, yl, sheet.VStrut(i)) : std::nullopt);
+                struts ? BesideStrutOf(sheet, g.struts[g.struts.size() - 2], S, yl, sheet.VStrut(i)) : BesideStrut{});
         } else if (!w.name.isEmpty()) {
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
             double xl = 0.75 * w.H;
@@ -1043,8 +1089,8 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
             FanWaleLabel(*fanned,
                          {QStringLiteral("腹起し"), w.name, QPointF(S - 0.6 * w.H, ys), w.y, 0.5 * w.B + dl,
                           w.y + 0.5 * w.B + 5},
-                         hStruts ? BesideStrut(sheet, g.struts[g.struts.size() - 2], S, ys - dl, sheet.HStrut(i))
-                                 : std::nullopt);
+                         hStruts ? BesideStrutOf(sheet, g.struts[g.struts.size() - 2], S, ys - dl, sheet.HStrut(i))
+                                 : BesideStrut{});
         } else if (!w.name.isEmpty()) {
             const double xl = 0.6 * w.H;
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
