@@ -224,7 +224,10 @@ bool SegmentIndex::CollectRecent(std::uint8_t kind, double x0, double x1, double
     const std::int64_t column1 = CellOf(x1, kRecentCell);
     const std::int64_t row0 = CellOf(y0, kRecentCell);
     const std::int64_t row1 = CellOf(y1, kRecentCell);
-    if ((column1 - column0 + 1) * (row1 - row0 + 1) > kRecentQueryCells) {
+    // Chains walked for many cells, or long ones, may cost more than the list.
+    const std::int64_t cells = (column1 - column0 + 1) * (row1 - row0 + 1);
+    const auto perCell = static_cast<std::int64_t>(recentCells_.entries.size() / RecentCells::kBuckets) + 1;
+    if (cells > kRecentQueryCells || static_cast<std::size_t>(cells * perCell) > recent_.size()) {
         scanned_ += recent_.size();
         return std::any_of(recent_.begin(), recent_.end(), meets);
     }
