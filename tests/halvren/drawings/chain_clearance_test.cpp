@@ -70,13 +70,13 @@ TEST_P(ChainClearanceCases, StepsTheChainsPastTheLabelsTheyMeet)
     for (std::size_t i = labelsFrom; i < segment.Prims.size(); ++i) {
         const drawing::PlotPrimitive& p = segment.Prims[i];
         labelsLeft = std::min(labelsLeft, p.Kind == drawing::kPrimText ? drawing::TextBox(segment, p).left()
-                                                                        : std::min(p.Coords[0], p.Coords[2]));
+                                                                       : std::min(p.Coords[0], p.Coords[2]));
     }
     double chainsRight = -1e9;
     for (std::size_t i = chainsFrom; i < labelsFrom; ++i) {
         const drawing::PlotPrimitive& p = segment.Prims[i];
         chainsRight = std::max(chainsRight, p.Kind == drawing::kPrimText ? drawing::TextBox(segment, p).right()
-                                                                          : std::max(p.Coords[0], p.Coords[2]));
+                                                                         : std::max(p.Coords[0], p.Coords[2]));
     }
     EXPECT_NEAR(chainsRight - step, labelsLeft - 1, 1e-3);
 }
@@ -84,7 +84,8 @@ TEST_P(ChainClearanceCases, StepsTheChainsPastTheLabelsTheyMeet)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChainClearanceCases,
     ::testing::Values(
-        ClearanceCase{"TextAcrossTheLine", {{-20, -10, -20, -30, {}}}, {{-25, -20, 0, 0, QStringLiteral("切梁 H-300")}}, 1},
+        ClearanceCase{
+            "TextAcrossTheLine", {{-20, -10, -20, -30, {}}}, {{-25, -20, 0, 0, QStringLiteral("切梁 H-300")}}, 1},
         ClearanceCase{"TextBesideTheLineBelowIt",
                       {{-20, -10, -20, -30, {}}},
                       {{-25, -40, 0, 0, QStringLiteral("切梁 H-300")}},
