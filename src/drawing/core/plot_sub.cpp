@@ -87,14 +87,6 @@ const PlotSegment& PlotSub::Segment(int index) const
     return segments_[static_cast<std::size_t>(index - 1)];
 }
 
-void PlotSub::ReplaceSegment(int index, const PlotSub& other)
-{
-    const std::size_t i = static_cast<std::size_t>(index - 1);
-    Segment(index);
-    segments_[i] = other.Segment(index);
-    indexes_[i] = other.indexes_[i];
-}
-
 PlotSegment& PlotSub::CurrentSegment()
 {
     // Recording without a current segment is a fault of the drawing module, reported as the

@@ -39,8 +39,6 @@ public:
     int SegmentCount() const { return static_cast<int>(segments_.size()); }
     // 1-based, as the segment table.
     const PlotSegment& Segment(int index) const;
-    // Takes segment `index` of `other`, a copy of this drawing drawn on otherwise, in place of its own.
-    void ReplaceSegment(int index, const PlotSub& other);
     long TotalPrimitiveCount() const;
     // The index of the current segment's lines and texts, up to date with what it holds.
     const SegmentIndex& CurrentIndex() const;

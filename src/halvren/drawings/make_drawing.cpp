@@ -2,8 +2,6 @@
 
 #include "platform/vb/vb_error.h"
 
-#include <algorithm>
-
 namespace halvren {
 
 namespace {
@@ -38,34 +36,18 @@ void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, con
     const QString refusal = DrawingRefusal(positions);
     if (!refusal.isEmpty())
         throw platform::VbError(platform::kErrInvalidCall, refusal);
-    const Sheet sheet{plot, shaft, options, positions, catalogue, ComputeSheetValues(shaft, options), {}};
+    const Sheet sheet{plot, shaft, options, positions, catalogue, ComputeSheetValues(shaft, options)};
     drawing::OpenSheet(plot, display, options, sheet.v);
     QString title = shaft.TITL;
     while (title.endsWith(QLatin1Char(' ')))
         title.chop(1);
     DrawTitle(sheet, title);
     DrawPlan(sheet);
-    const drawing::PlotSub beforeSectionA = plot;
-    const bool movedA = DrawSectionA(sheet);
-    const int partA = plot.GpCurrentSegment();
+    DrawSectionA(sheet);
     DrawSectionB(sheet);
     DrawSectionDiagram(sheet);
     DrawDeckPlan(sheet);
     DrawMemberTable(sheet);
-    // Moved right for its labels, section A keeps clear of the parts drawn before it; where it meets one drawn
-    // after it, it is drawn again keeping clear of those too.
-    if (movedA) {
-        std::vector<QRectF> later;
-        for (int i = partA + 1; i <= plot.SegmentCount(); ++i)
-            if (plot.Segment(i).IsVisible() && !plot.Segment(i).Prims.empty())
-                later.push_back(PartBox(plot.Segment(i)));
-        const QRectF a = PartBox(plot.Segment(partA));
-        if (std::any_of(later.begin(), later.end(), [&](const QRectF& box) { return a.intersects(box); })) {
-            drawing::PlotSub again = beforeSectionA;
-            DrawSectionA(Sheet{again, shaft, options, positions, catalogue, sheet.v, later});
-            plot.ReplaceSegment(partA, again);
-        }
-    }
     plot.GpClose();
 }
 

@@ -1,5 +1,4 @@
 #include "halvren/drawings/lining_helpers.h"
-#include "halvren/drawings/chain_clearance.h"
 #include "drawing/core/label_stack.h"
 #include "drawing/core/text_placement.h"
 #include "halvren/drawings/section_components.h"
@@ -24,15 +23,7 @@ struct LevelSizes {
     double yw, ys;
 };
 
-// How section A was drawn: how its labels read and, at their own places, how they meet the chains left of it.
-struct SectionADrawn {
-    LabelsRead read = LabelsRead::Neither;
-    ChainClearance chains;
-};
-
-// At the labels' own places (side 0) the chains left of the wall step out by ownStep, the section moving right by
-// as much.
-SectionADrawn DrawSectionAAt(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left, double ownStep)
+LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -102,7 +93,7 @@ SectionADrawn DrawSectionAAt(const Sheet& sheet, int side, bool clearOfLines, co
     // section moves right by as much, so that the chains keep their places on the sheet.
     const double stepOut =
         side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column) + left.further, g.F > 0.0001 || g.D > 0)
-                 : ownStep;
+                 : 0;
 
     sheet.AddPartSegment(4, R + stepOut, 0);
     sheet.ResetAttributes();
@@ -209,16 +200,10 @@ SectionADrawn DrawSectionAAt(const Sheet& sheet, int side, bool clearOfLines, co
         DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
     plot.SetLayer(2);
     DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
-    SectionADrawn drawn;
-    std::size_t chainsFrom = PrimitivesDrawn(plot);
     DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
-    drawn.chains.AddChains(plot, chainsFrom);
 
     DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
-    chainsFrom = PrimitivesDrawn(plot);
     DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
-    drawn.chains.AddChains(plot, chainsFrom);
-    const std::size_t labelsFrom = PrimitivesDrawn(plot);
 
     // Level labels. Each stands, where asked, where no line of the section lies along it.
     const auto offLines = [&](const drawing::LabelStack::Label& label) {
@@ -327,75 +312,20 @@ SectionADrawn DrawSectionAAt(const Sheet& sheet, int side, bool clearOfLines, co
     DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
                              foundationLevels, stack, columnBelow ? 1 : -1);
     // At their own places the labels hold where the whole stack does; a column is judged by its own.
-    drawn.read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
+    LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
     // Beside the wall's outer face, or right of the plate chains' thickness texts, clear of the foundation's labels.
     if (side != 0)
-        drawn.read =
-            DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : xE + E / 2 + 60 + 0.9 * s4, side,
-                            left.belowBottom);
-    else
-        drawn.chains.AddLabels(plot, labelsFrom);
+        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : xE + E / 2 + 60 + 0.9 * s4,
+                               side, left.belowBottom);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
-    return drawn;
-}
-
-// Whether the current part, moved right from where it stood in `unmoved`, still stands inside the frame as far as it
-// stood there, and over no other part.
-bool MovedClear(const Sheet& sheet, const QRectF& unmoved)
-{
-    const drawing::PlotSub& plot = sheet.plot;
-    const QRectF box = PartBox(plot.Segment(plot.GpCurrentSegment()));
-    if (box.left() < std::min(unmoved.left(), 0.0) || box.right() > std::max(unmoved.right(), sheet.v.PlotAreaW) ||
-        box.top() < std::min(unmoved.top(), 0.0) || box.bottom() > std::max(unmoved.bottom(), sheet.v.PlotAreaH))
-        return false;
-    for (int i = 1; i < plot.GpCurrentSegment(); ++i) {
-        const drawing::PlotSegment& other = plot.Segment(i);
-        if (other.Id > 1 && other.IsVisible() && !other.Prims.empty() && box.intersects(PartBox(other)))
-            return false;
-    }
-    return std::none_of(sheet.laterParts.begin(), sheet.laterParts.end(),
-                        [&](const QRectF& later) { return box.intersects(later); });
-}
-
-// Labels at their own places that meet the chains left of the wall (their dimension lines or values) move the
-// section right, the chains stepping out past them and keeping their places on the sheet, as a column left of
-// the wall does; drawn again at most this often as the labels find their places anew.
-constexpr int kOwnPlacesRedraws = 2;
-
-LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left)
-{
-    if (side != 0)
-        return DrawSectionAAt(sheet, side, clearOfLines, left, 0).read;
-    const drawing::PlotSub before = sheet.plot;
-    const SectionADrawn unmoved = DrawSectionAAt(sheet, 0, clearOfLines, left, 0);
-    const int meetings = unmoved.chains.Meetings(0);
-    // The labels keep these places where they hold, or where no column took them.
-    if (meetings == 0 || (clearOfLines && unmoved.read != LabelsRead::Holds))
-        return unmoved.read;
-    const drawing::PlotSub drawn = sheet.plot;
-    const QRectF unmovedBox = PartBox(sheet.plot.Segment(sheet.plot.GpCurrentSegment()));
-    double step = 0;
-    SectionADrawn moved = unmoved;
-    for (int again = 0; again < kOwnPlacesRedraws && (again == 0 || moved.chains.Meetings(0) > 0); ++again) {
-        step += moved.chains.ClearingStep();
-        sheet.plot = before;
-        moved = DrawSectionAAt(sheet, 0, clearOfLines, left, step);
-    }
-    // Where the labels read worse at their new places, or the section would stand over another part or out of
-    // the frame, it stays where it was.
-    if (moved.read < unmoved.read || moved.chains.Meetings(0) >= meetings || !MovedClear(sheet, unmovedBox)) {
-        sheet.plot = drawn;
-        return unmoved.read;
-    }
-    return moved.read;
+    return read;
 }
 
 }  // namespace
 
-bool DrawSectionA(const Sheet& sheet)
+void DrawSectionA(const Sheet& sheet)
 {
-    const bool own = DrawSectionFanned(sheet, DrawSectionAWith, {1, -1}) == 0;
-    return own && sheet.plot.SegShiftX(4) > sheet.d.Tnki * sheet.v.PlotScale / 2 + 1e-9;
+    DrawSectionFanned(sheet, DrawSectionAWith, {1, -1});
 }
 
 }  // namespace halvren

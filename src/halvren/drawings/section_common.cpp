@@ -321,17 +321,17 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     return !clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear;
 }
 
-int DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides)
+void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides)
 {
     const drawing::PlotSub before = sheet.plot;
     if (draw(sheet, 0, true, {}) == LabelsRead::Holds)
-        return 0;
+        return;
     std::optional<int> clear;
     for (const int side : sides) {
         sheet.plot = before;
         const LabelsRead read = draw(sheet, side, true, {});
         if (read == LabelsRead::Holds)
-            return side;
+            return;
         if (read == LabelsRead::Clear && !clear)
             clear = side;
         if (side > 0)
@@ -340,12 +340,11 @@ int DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_lis
             for (const bool endsByWall : {false, true}) {
                 sheet.plot = before;
                 if (draw(sheet, side, true, {true, further, endsByWall}) == LabelsRead::Holds)
-                    return side;
+                    return;
             }
     }
     sheet.plot = before;
     draw(sheet, clear.value_or(0), clear.has_value(), {});
-    return clear.value_or(0);
 }
 
 }  // namespace halvren

@@ -98,8 +98,8 @@ constexpr double kMemberEndInset = 0.3;
 // its bottom (its edge further out, then the leaders from their members' ends by the wall) is taken. Where none holds, the
 // first column beside the section over no text stays, else the labels stand at their own places clear of texts
 // only. draw(sheet, side, clearOfLines, left) draws it (side 0 at the labels' own places) and tells how its
-// labels read. Tells the side of the labels drawn.
+// labels read.
 using DrawSection = LabelsRead (*)(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left);
-int DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides);
+void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides);
 
 }  // namespace halvren

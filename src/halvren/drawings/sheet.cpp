@@ -43,10 +43,4 @@ SheetValues ComputeSheetValues(const ShaftInputData& d, const OptionSettings& o)
     return v;
 }
 
-QRectF PartBox(const drawing::PlotSegment& part)
-{
-    return QRectF(QPointF(part.MinX + part.OriginX, part.MinY + part.OriginY),
-                  QPointF(part.MaxX + part.OriginX, part.MaxY + part.OriginY));
-}
-
 }  // namespace halvren

@@ -7,7 +7,6 @@
 #include "halvren/data/records.h"
 #include "halvren/data/table_database.h"
 
-#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -43,9 +42,6 @@ struct Sheet : drawing::SheetPen {
     const PlotPositions& positions;
     const DrawingCatalogue& catalogue;
     SheetValues v;
-    // Where its labels move section A right, it keeps clear of these boxes on the sheet besides the parts drawn
-    // before it: those of the parts drawn after it, once a first drawing has placed them.
-    std::vector<QRectF> laterParts;
 
     // The stored flag of a part, whatever true value the file held.
     bool PartVisible(int part) const { return positions[part].flg; }
@@ -75,9 +71,6 @@ struct Sheet : drawing::SheetPen {
     }
 };
 
-// A part's box on the sheet (its stored box at its origin), in drawing mm.
-QRectF PartBox(const drawing::PlotSegment& part);
-
 using drawing::HasMember;
 using drawing::MemberDepth;
 using drawing::MemberWidth;
@@ -85,8 +78,7 @@ using drawing::MemberWidth;
 // Views, in the order the sheet adds them.
 void DrawTitle(const Sheet& sheet, const QString& title);
 void DrawPlan(const Sheet& sheet);
-// Whether its labels at their own places moved it right.
-bool DrawSectionA(const Sheet& sheet);
+void DrawSectionA(const Sheet& sheet);
 void DrawSectionB(const Sheet& sheet);
 void DrawSectionDiagram(const Sheet& sheet);
 void DrawDeckPlan(const Sheet& sheet);

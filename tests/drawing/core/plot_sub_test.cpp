@@ -223,31 +223,6 @@ TEST(PlotSub, CurrentSegmentSwitchesTheShift)
     EXPECT_EQ(plot.TotalPrimitiveCount(), 1);
 }
 
-// A part drawn again on a copy of the sheet takes the place of the one drawn first, the parts after it kept as
-// they are; the search of clear places in it then finds what it holds.
-TEST(PlotSub, ReplaceSegmentTakesTheCopysPartInPlace)
-{
-    PlotSub plot;
-    plot.GpOpen(false, 1, 0);
-    plot.GpAddSegment(4, true, 10, 0, 0, 0, true);
-    PlotSub copy = plot;
-    plot.GpLine(0, 0, 1);
-    plot.GpLine(5, 0, 2);
-    plot.GpAddSegment(5, true, 0, 0, 0, 0, true);
-    plot.GpLine(0, 0, 1);
-    plot.GpLine(0, 5, 2);
-    copy.GpLine(0, 0, 1);
-    copy.GpLine(0, 8, 2);
-
-    plot.ReplaceSegment(1, copy);
-    EXPECT_THAT(DescribeSegment(plot, 1), ElementsAre("line pen 0 style 0 layer 0 (10,0)-(10,8)"));
-    EXPECT_THAT(DescribeSegment(plot, 2), ElementsAre("line pen 0 style 0 layer 0 (0,0)-(0,5)"));
-    EXPECT_EQ(plot.Segment(1).MaxY, 8);
-    plot.SetGpCurrentSegment(1);
-    EXPECT_THAT(plot.CurrentIndex().Near(kPrimLine, QRectF(9, 6, 2, 1), 0), ElementsAre(0u));
-    EXPECT_THROW(plot.ReplaceSegment(2, copy), platform::VbError);
-}
-
 TEST(PlotSub, RecordingWithoutASegmentIsError9)
 {
     PlotSub plot;

@@ -3,7 +3,6 @@
 
 #include "../../drawing/core/sheet_labels.h"
 #include "../../drawing/core/sheet_texts.h"
-#include "drawing/core/text_placement.h"
 #include "drawing_fixture.h"
 #include "sheet_members.h"
 
@@ -157,78 +156,10 @@ TEST_F(CorpusTest, ACircularShaftsFoundationLabelsKeepTheirSide)
     }
 }
 
-// Section A's labels, at their own places or in a column, stand clear of the depth and foundation chains left of
-// its wall: no text across a chain's line or over its value, no shelf across a line, where it would read as one
-// more level. Where they need the room, the section moves right and the chains keep their places on the sheet.
-TEST_F(CorpusTest, ASectionsLabelsStandClearOfTheChainsLeftOfIt)
-{
-    std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
-    projects.insert(projects.end(), std::begin(kLabelProjects), std::end(kLabelProjects));
-    for (const CorpusProject& c : projects) {
-        Load(c);
-        const std::int16_t stored = project->options.ScaleMain;
-        for (const int scale : std::set<int>{stored, 50, 100, 200, 300}) {
-            SCOPED_TRACE(std::string(c.file) + " at 1:" + std::to_string(scale));
-            project->options.ScaleMain = static_cast<std::int16_t>(scale);
-            const drawing::PlotSub plot = Draw();
-            const drawing::PlotSegment* section = FindPart(plot, 4);
-            ASSERT_NE(section, nullptr);
-            // The wall's nominal line stands at the section's shift.
-            const double wall = section->ShiftX;
-            std::vector<QLineF> chains = drawing::testing::ChainLines(*section);
-            std::erase_if(chains, [&](const QLineF& l) { return std::max(l.x1(), l.x2()) >= wall; });
-            std::vector<drawing::testing::SheetText> values = drawing::testing::SheetTexts(plot);
-            std::erase_if(values, [&](const drawing::testing::SheetText& t) {
-                return t.part != 4 || !drawing::testing::IsDimensionValue(t.text) || t.local.right() >= wall;
-            });
-            for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, {4})) {
-                const std::string label = l.word.toStdString() + " " + l.name.toStdString();
-                for (const QLineF& chain : chains) {
-                    EXPECT_FALSE(drawing::LineCrossesBox(chain, drawing::StruckPart(l.box))) << label;
-                    QPointF at;
-                    EXPECT_NE(l.lines.front().intersects(chain, &at), QLineF::BoundedIntersection) << label;
-                }
-                for (const drawing::testing::SheetText& v : values)
-                    EXPECT_FALSE(drawing::BoxesOverlap(l.box, v.local)) << label << " " << v.text.toStdString();
-            }
-        }
-        project->options.ScaleMain = stored;
-    }
-}
-
-// Moved right for its labels, section A runs into no other part: where it would, drawn before it (the plan) or
-// after it (the second section), it stays where it stood; where the part stands clear of it moved, it moves.
-TEST_F(CorpusTest, ASectionMovedForItsLabelsRunsIntoNoOtherPart)
-{
-    const struct {
-        int part;
-        double gap;  // between the moved section's right edge and the part's left edge
-        bool moves;
-    } cases[] = {{3, -1, false}, {3, 1, true}, {5, -1, false}, {5, 1, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("part " + std::to_string(c.part) + " gap " + std::to_string(c.gap));
-        LoadExample(QStringLiteral("oval.hvd"));
-        project->options.ScaleMain = 100;
-        const double R = project->shaft.Tnki * ComputeSheetValues(project->shaft, project->options).PlotScale / 2;
-        const drawing::PlotSub first = Draw();
-        // At 1:100 the labels of its lowest level cross the foundation's chain where it stays.
-        ASSERT_GT(first.SegShiftX(4), R + 1);
-        const QRectF moved = SheetBox(*FindPart(first, 4));
-        const QRectF other = SheetBox(*FindPart(first, c.part));
-        PlotPosition& p = project->plotPositions[c.part];
-        p.XOgn += moved.right() + c.gap - other.left();
-        p.YOgn += moved.center().y() - other.bottom();
-        const drawing::PlotSub plot = Draw();
-        EXPECT_EQ(plot.SegShiftX(4) > R + 1, c.moves);
-        EXPECT_FALSE(SheetBox(*FindPart(plot, 4)).intersects(SheetBox(*FindPart(plot, c.part))));
-    }
-}
-
 // The sheets are laid out for their stored scale: at 1:100 to 1:300 the stored origin puts the first section's
-// depth chains up to 20 mm past the frame's left edge. A column of labels left of that section, or its labels at
-// their own places, must not push it further: with the whole sheet laid out 20 mm further right, as a user moves
-// the parts, the section stands inside the frame at every scale, and where its labels move it right it runs into
-// no other part.
+// depth chains up to 20 mm past the frame's left edge. A column of labels left of that section must not push it
+// further: with the whole sheet laid out 20 mm further right, as a user moves the parts, the section stands inside
+// the frame at every scale, and where its column moves it right it runs into no other part.
 TEST_F(CorpusTest, ASectionsLabelColumnKeepsItInsideTheFrame)
 {
     constexpr double kMoved = 20;

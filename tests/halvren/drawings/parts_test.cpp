@@ -347,8 +347,7 @@ TEST_F(PartsTest, DeckWindowsCoverTheLaidPlatesAndTheirGirders)
                       project->options,
                       project->plotPositions,
                       Catalogue(),
-                      ComputeSheetValues(project->shaft, project->options),
-                      {}};
+                      ComputeSheetValues(project->shaft, project->options)};
     const double k = sheet.v.PlotScale;
     const double xd = -sheet.v.DeckGapH * k;
     const double yd = sheet.v.DeckGapV * k;
