@@ -317,16 +317,19 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     const auto take = [&](int s, bool slid) {
         bool found = false;
         for (double r : fanning && !slid ? fanned : l.rises) {
-            const std::optional<double> c = clearStart(r, s, slid ? s : 0);
-            if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9) || !linesClear(r, s, *c))
-                continue;
+            // A fanned label stands where it is (not slid): its room and the saved row rule most rises out before the
+            // sheet is asked.
             if (fanning) {
-                const std::vector<QRectF> texts = labelAt(r, s, *c).texts;
-                if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) {
+                const std::vector<QRectF> texts = pieces(r);
+                if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& piece) {
+                        const QRectF t = piece.translated(natural(r, s), 0);
                         return (l.saved && drawing::BoxesOverlap(t, *l.saved)) || !l.inside.contains(t);
                     }))
                     continue;
             }
+            const std::optional<double> c = clearStart(r, s, slid ? s : 0);
+            if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9) || !linesClear(r, s, *c))
+                continue;
             if (!found || std::fabs(*c - natural(r, s)) < std::fabs(start - natural(rise, side)) - 2) {
                 rise = r;
                 side = s;
@@ -689,18 +692,22 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
             deck.push_back(wallLabel);
     }
     const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
+    // The few barriers first: most places they refuse need not ask the sheet.
     const auto free = [&](const drawing::LabelStack::Label& label) {
         return std::all_of(label.texts.begin(), label.texts.end(),
                            [&](const QRectF& t) {
-                               return drawing::TextPlaceFree(plot, t, 0) &&
-                                      std::none_of(barriers.begin(), barriers.end(),
+                               return std::none_of(barriers.begin(), barriers.end(),
                                                    [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
                            }) &&
-               std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
-                   return drawing::LineStrikesText(plot, line) ||
-                          std::any_of(deck.begin(), deck.end(),
-                                      [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
-               });
+               std::none_of(label.leader.begin(), label.leader.end(),
+                            [&](const QLineF& line) {
+                                return std::any_of(deck.begin(), deck.end(),
+                                                   [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
+                            }) &&
+               std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); }) &&
+               std::none_of(label.leader.begin(), label.leader.end(),
+                            [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
     };
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
     return drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest,
@@ -839,6 +846,10 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     // Where the leaders at the wall cross, past the struts if the column then reads clear of the texts written after
     // it; else, where the column finds no rows, before them.
     const auto moveTo = [&](const std::vector<LevelLabel>& beside, bool clearOfLater) {
+        // Leaders that all start where the column's did place the column as it stood.
+        if (std::equal(beside.begin(), beside.end(), levels.begin(), levels.end(),
+                       [](const LevelLabel& a, const LevelLabel& b) { return a.tip == b.tip; }))
+            return false;
         drawing::LabelStack besideStack = stack;
         const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
         if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack) ||
