@@ -1258,13 +1258,36 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
     const auto aboveGround = [&](std::size_t i) {
         return i == 0 && spans[i].text.size() * s4 > spans[i].a - spans[i].b + 1e-9;
     };
+    // The top clearance's value beside its span, or where the span is too low for it above the ground, beside the
+    // upper arrow.
+    const QString topText = FormatNumber(p.TopSpace * 1000, -1);
+    const auto writeTop = [&](drawing::PlotSub& on) {
+        if (topText.size() * s4 + 1 <= top)
+            drawing::WriteText(on, a - 35, -top / 2, topText, s4, 90, 0, 1);
+        else
+            drawing::WriteText(on, a - 35, 1, topText, s4, 90, 0, 0);
+    };
+    const auto writeAboveGround = [&](drawing::PlotSub& on) {
+        drawing::WriteText(on, a - 42, spans.front().a + 1, spans.front().text, s4, 90, 0, 0);
+    };
     // The overall depth steps out by two rows for each row of the stage chain's band past the first, so that
-    // the values there still read as the stage chain's.
+    // the values there still read as the stage chain's. The rows are chosen beside the values written before
+    // the chain's: the top clearance's and the first span's above the ground.
     drawing::ChainText stages = {s4, 0, true, a - 42, -(s4 + 0.8), 2};
     std::vector<drawing::ChainBay> fitted = spans;
-    if (!spans.empty() && aboveGround(0))
+    const bool firstAbove = !spans.empty() && aboveGround(0);
+    if (firstAbove)
         fitted.erase(fitted.begin());
-    stages.rows = drawing::LevelSpanRows(plot, fitted, stages);
+    if (top > 0 || firstAbove) {
+        drawing::PlotSub ahead = plot;
+        if (top > 0)
+            writeTop(ahead);
+        if (firstAbove)
+            writeAboveGround(ahead);
+        stages.rows = drawing::LevelSpanRows(ahead, fitted, stages);
+    } else {
+        stages.rows = drawing::LevelSpanRows(plot, fitted, stages);
+    }
     const double x = a - 48 - (stages.rows - 1) * 2 * std::fabs(stages.away);
     DrawDimensionLine(plot, x, 0, x, bottom);
     sheet.Line(x - 1, bottom, a - 1, bottom);
@@ -1280,19 +1303,14 @@ void DrawSectionDepthDimensions(const Sheet& sheet, double a, double deckStart, 
             DrawDimensionLine(plot, x, 0, x, 7, 2);
             DrawDimensionLine(plot, x, -top, x, -top - 7, 2);
         }
-        // Too low for its value: the value stands above the ground, beside the upper arrow.
-        const QString text = FormatNumber(p.TopSpace * 1000, -1);
-        if (text.size() * s4 + 1 <= top)
-            sheet.Text(a - 35, -top / 2, text, s4, 90, 0, 1);
-        else
-            sheet.Text(a - 35, 1, text, s4, 90, 0, 0);
+        writeTop(plot);
     }
     for (std::size_t i = 0; i < spans.size(); ++i) {
         DrawDimensionLine(plot, a - 41, spans[i].a, a - 41, spans[i].b);
         if (i + 1 < spans.size())
             sheet.Line(a - 42, spans[i].b, a - 1, spans[i].b);
         if (aboveGround(i))
-            sheet.Text(a - 42, spans[i].a + 1, spans[i].text, s4, 90, 0, 0);
+            writeAboveGround(plot);
         else
             drawing::WriteLevelSpanValue(plot, spans[i].a, spans[i].b, spans[i].text, stages);
     }
