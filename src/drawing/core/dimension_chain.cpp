@@ -5,6 +5,7 @@
 #include "drawing/core/text_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <compare>
 #include <functional>
@@ -180,15 +181,21 @@ double LinePastEnd(const PlotSub& plot, double end, double outwards, double at, 
 // longer reads as the end bay.
 constexpr double kJustPastEnd = 0.75;
 
+// Where the fit rule wrote a value: clear of texts and lines, clear of texts with the lines through it
+// broken around it, or nowhere.
+enum class Written { Clear, Broken, None };
+
 // Writes a value outside its bay's start (first) or end (last) on the row at, moved on outwards past a line or
-// a text by up to its length while it stays beside its dimension line (to just past the line's end); false,
-// writing nothing, where neither is clear.
-bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString& text, const ChainText& style,
-                     bool first, bool last)
+// a text by up to its length while it stays beside its dimension line (to just past the line's end); where
+// neither is clear and the view lets it (overLinesPastEnds), just past the end over the lines there, broken
+// around it; nothing where no such place is free.
+Written WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString& text, const ChainText& style,
+                        bool first, bool last)
 {
     const double valueLength = ValueLength(plot, text, style);
-    for (const auto& [end, chainEnd, place, outwards] : {std::tuple{first, a, Before(a, style), b > a ? -1.0 : 1.0},
-                                                         std::tuple{last, b, After(b, style), b > a ? 1.0 : -1.0}}) {
+    const std::array ends = {std::tuple{first, a, Before(a, style), b > a ? -1.0 : 1.0},
+                             std::tuple{last, b, After(b, style), b > a ? 1.0 : -1.0}};
+    for (const auto& [end, chainEnd, place, outwards] : ends) {
         if (!end)
             continue;
         const auto alongAt = [&](double shift) { return place.along + outwards * shift; };
@@ -199,10 +206,19 @@ bool WriteOutsideEnd(PlotSub& plot, double a, double b, double at, const QString
                 return TextPlaceClear(plot, ValueBox(plot, alongAt(s), at, text, style, place.alignment), Angle(style));
             })) {
             WriteValue(plot, alongAt(*shift), at, text, style, place.alignment);
-            return true;
+            return Written::Clear;
         }
     }
-    return false;
+    if (style.overLinesPastEnds)
+        for (const auto& [end, chainEnd, place, outwards] : ends) {
+            const QRectF box = ValueBox(plot, place.along, at, text, style, place.alignment);
+            if (end && TextPlaceFree(plot, box, Angle(style))) {
+                WriteValue(plot, place.along, at, text, style, place.alignment);
+                plot.InterruptLines(box, plot.Layer());
+                return Written::Broken;
+            }
+        }
+    return Written::None;
 }
 
 // A value by itself, beside no other chain: at the first clear place the fit rule finds for it, stepping out
@@ -222,7 +238,9 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
         }
     }
     // Outside the end on the row at, moved on outwards past a line or a text by up to its length.
-    const auto outsideEnd = [&](double at) { return WriteOutsideEnd(plot, a, b, at, text, style, first, last); };
+    const auto outsideEnd = [&](double at) {
+        return WriteOutsideEnd(plot, a, b, at, text, style, first, last) != Written::None;
+    };
     // A value longer than its bay: outside the end on its own row, then on the rows further from the
     // structure centred over the bay (slid while it still covers the bay's middle) or outside the end. One
     // that fits its bay keeps within the bay's ends on those rows, and stands outside the end only where no
@@ -287,10 +305,6 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
     return false;
 }
 
-// Where the fit rule wrote a value: clear of texts and lines, clear of texts with the lines through it
-// broken around it, or nowhere.
-enum class Written { Clear, Broken, None };
-
 // Writes the value at the first clear place the fit rule finds for it inside its chain's band; where lines
 // leave it none, over its bay on the first of the band's rows where it covers no text, the lines through it
 // broken around it as a drafter breaks them: a value that fits its bay reads best in it. Past the chain's end
@@ -320,7 +334,10 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
     // Past the chain's end on the line's extension, moved on outwards past a line or a text by up to its
     // length.
     const auto outsideEnd = [&] { return WriteOutsideEnd(plot, a, b, style.at, text, style, first, last); };
-    if (!fits && ((outside && outsideEnd()) || alongRow(0)))
+    if (!fits && outside)
+        if (const Written written = outsideEnd(); written != Written::None)
+            return written;
+    if (!fits && alongRow(0))
         return Written::Clear;
     // Crowded: the band's further rows, over the bay.
     for (int row = 1; row < style.rows; ++row)
@@ -334,15 +351,18 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
             return Written::Broken;
         }
     }
-    if (fits && outsideEnd())
-        return Written::Clear;
+    if (fits)
+        if (const Written written = outsideEnd(); written != Written::None)
+            return written;
     // Where the view keeps the end bays' values in their bays, such a value rather than overprint another
     // text stands past the chain's end on the line's extension, else beside the line's other side (a column
     // whose other side holds no other chain's values), where it still reads as the end bay.
     const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 2);
-    if (!outside && (outsideEnd() || WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last)))
-        return Written::Clear;
-    return Written::None;
+    if (outside)
+        return Written::None;
+    if (const Written written = outsideEnd(); written != Written::None)
+        return written;
+    return WriteOutsideEnd(plot, a, b, otherSide, text, style, first, last);
 }
 
 // Beside the line's other side over the bay, as near it as its own first row, as the values of a crowded chain

@@ -44,6 +44,8 @@ struct ChainBay {
 // end moves on outwards only as far as its dimension line goes on; a member's name written along the chain
 // (label), read by its words rather than by the line beside it, by up to its length. A column whose other side
 // holds no other chain's values (otherSide) takes it for a value its band holds nowhere, before overprinting.
+// Where the view's own extension lines cross the place just past the chain's end (the chains further out
+// end there), an end bay's value may stand over them, broken around it (overLinesPastEnds).
 struct ChainText {
     double size = 0;
     double pitch = 0;
@@ -53,6 +55,7 @@ struct ChainText {
     int rows = 0;
     bool label = false;
     bool otherSide = false;
+    bool overLinesPastEnds = false;
 };
 
 // The length of a value along its base line.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace halvren {
 
@@ -248,10 +249,11 @@ void BayLine(const Sheet& sheet, Side side, double at, double a, double b)
 }
 
 // One dimension of v m from a to b (columns run down, rows to the right).
-void Dimension(const Sheet& sheet, Side side, double at, double a, double b, double v)
+drawing::SpanPlace Dimension(const Sheet& sheet, Side side, double at, double a, double b, double v)
 {
     BayLine(sheet, side, at, a, b);
-    drawing::WriteSpanValue(sheet.plot, a, b, FormatNumber(v * 1000, -1), ValueStyle(sheet, side, at), false, false);
+    return drawing::WriteSpanValue(sheet.plot, a, b, FormatNumber(v * 1000, -1), ValueStyle(sheet, side, at), false,
+                                   false);
 }
 
 // A chain of sizes (m) from `from` to `stop` (see drawing::Chain): every bay's line, the extension line
@@ -272,6 +274,9 @@ void DimensionChain(const Sheet& sheet, Side side, double at, const std::vector<
     drawing::WriteChainValues(sheet.plot, bays, ValueStyle(sheet, side, at), false);
 }
 
+// How near a deck edge comes to the shaft's to stand flush with it (mm).
+constexpr double kFlush = 0.0001;
+
 // Right of the deck: the overall size, the bays or the last bay's plates, and the shaft against the deck.
 void DrawRightDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckChains& c)
 {
@@ -285,19 +290,23 @@ void DrawRightDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckC
         Dimension(sheet, Side::Right, xx + 32, g.dT, g.dB, c.sv);
     DimensionChain(sheet, Side::Right, xx + 25, g.hoko1 ? c.lastBay : c.spans, g.dT, g.dB, g.k,
                    [&](double y) { sheet.Line(xx + 25, y, xx, y); });
+    // A deck flush with the shaft at both ends has no gap to show: its own size beside it is the shaft's.
+    if (std::fabs(g.dT) <= kFlush && std::fabs(g.dB + 2 * g.e) <= kFlush)
+        return;
     const double gapV = sheet.v.DeckGapV;
     double y = g.dT;
-    if (g.dT > 0) {
+    if (g.dT > kFlush) {
         Dimension(sheet, Side::Right, xx + 18, g.dT, 0, gapV);
         sheet.Line(xx + 18, 0, xx, 0);
         y = 0;
     }
-    if (g.dT > 0 && g.dB < -2 * g.e) {
+    // One deck edge flush with the shaft's still has the shaft's size beside it, not a gap of 0 over it.
+    if (g.dT > -kFlush && g.dB < -2 * g.e + kFlush) {
         Dimension(sheet, Side::Right, xx + 18, 0, -2 * g.e, d.Tnki);
         sheet.Line(xx + 18, -2 * g.e, xx, -2 * g.e);
         y = -2 * g.e;
     }
-    if (y - g.dB > 0.0001)
+    if (y - g.dB > kFlush)
         Dimension(sheet, Side::Right, xx + 18, y, g.dB, std::fabs(d.FkSizeV - d.Tnki - gapV));
 }
 
@@ -316,11 +325,87 @@ void DrawLeftDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckCh
                    [&](double y) { sheet.Line(xl - 18, y, xl, y); });
 }
 
+// One bay of the row of the shaft's place across: from a to b, v m, and where an extension line from the deck
+// closes it.
+struct RowBay {
+    double a, b, v;
+    std::optional<double> mark;
+};
+
+// The row of the shaft's place across the deck (ya + 18): the gap before the shaft, the shaft's part and the
+// rest after it, each value by itself by the fit rule. Where one of them finds no place there (the gaps' values
+// are longer than the gaps), the row's values stand as one chain's, its end values past the row's ends.
+void DrawShaftRow(const Sheet& sheet, const DeckPlanFrame& g, double ya)
+{
+    const ShaftInputData& d = sheet.d;
+    const double at = ya + 18;
+    std::vector<RowBay> row;
+    const double gapH = sheet.v.DeckGapH;
+    if (gapH != 0)
+        row.push_back({g.dL, 0, std::fabs(gapH), 0.0});
+    const double start = g.dL > 0 ? g.dL : 0;
+    double length = g.W;
+    if (g.dL > 0)
+        length += gapH;
+    if (g.dR < g.xR)
+        length -= g.W + gapH - d.FkSizeH;
+    const double end = start + length * g.k;
+    row.push_back({start, end, length, g.dR >= g.xR ? std::optional(end) : std::nullopt});
+    const double rest = std::fabs(gapH + g.W - d.FkSizeH);
+    if (rest > 0.00001) {
+        const double x2 = std::max(g.dR, g.xR);
+        row.push_back({end, x2, rest, g.dR < g.xR ? std::optional(x2) : std::nullopt});
+    }
+    // The same sheet drawing into another plot, for a trial.
+    const auto onto = [&](drawing::PlotSub& plot) {
+        return Sheet{{plot}, sheet.d, sheet.o, sheet.positions, sheet.catalogue, sheet.v};
+    };
+    const auto lines = [&](const Sheet& on) {
+        for (const RowBay& bay : row) {
+            BayLine(on, Side::Top, at, bay.a, bay.b);
+            if (bay.mark)
+                on.Line(*bay.mark, ya, *bay.mark, at);
+        }
+    };
+    // Each bay's line, value and extension line in turn; false where a value found no place.
+    const auto eachByItself = [&](const Sheet& on) {
+        bool placed = true;
+        for (const RowBay& bay : row) {
+            placed = Dimension(on, Side::Top, at, bay.a, bay.b, bay.v) != drawing::SpanPlace::View && placed;
+            if (bay.mark)
+                on.Line(*bay.mark, ya, *bay.mark, at);
+        }
+        return placed;
+    };
+    const drawing::ChainText style = ValueStyle(sheet, Side::Top, at);
+    std::vector<drawing::ChainBay> bays;
+    for (const RowBay& bay : row)
+        bays.push_back({bay.a, bay.b, bay.v * 1000});
+    const bool crowded =
+        row.size() > 1 &&
+        std::all_of(bays.begin(), bays.end(), [&](const drawing::ChainBay& bay) { return bay.a < bay.b; }) &&
+        std::any_of(bays.begin(), bays.end(), [&](const drawing::ChainBay& bay) {
+            return !drawing::ValueFits(sheet.plot, FormatNumber(bay.valueMm, -1), style, bay.b - bay.a);
+        });
+    if (crowded) {
+        drawing::PlotSub trial = sheet.plot;
+        if (!eachByItself(onto(trial))) {
+            trial = sheet.plot;
+            lines(onto(trial));
+            if (drawing::ChainValuesPlaced(trial, bays, style, true)) {
+                lines(sheet);
+                drawing::WriteChainValues(sheet.plot, bays, style, true);
+                return;
+            }
+        }
+    }
+    eachByItself(sheet);
+}
+
 // Above the deck: the overall size, the bays or the first bay's plates, and the shaft against the deck.
 // Returns the height of the outermost row.
 double DrawTopDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckChains& c)
 {
-    const ShaftInputData& d = sheet.d;
     const double ya = g.dT + 1;
     const bool topOverall = (g.hoko1 && g.n > 2) || (!g.hoko1 && c.nl >= 2);
     const double yo = topOverall ? ya + 32 : ya + 25;
@@ -330,28 +415,7 @@ double DrawTopDimensions(const Sheet& sheet, const DeckPlanFrame& g, const DeckC
         Dimension(sheet, Side::Top, ya + 32, g.dL, g.dR, c.sh);
     DimensionChain(sheet, Side::Top, ya + 25, g.hoko1 ? c.spans : c.firstBay, g.dL, g.dR, g.k,
                    [&](double x) { sheet.Line(x, ya, x, ya + 25); });
-    const double gapH = sheet.v.DeckGapH;
-    if (gapH != 0) {
-        Dimension(sheet, Side::Top, ya + 18, g.dL, 0, std::fabs(gapH));
-        sheet.Line(0, ya, 0, ya + 18);
-    }
-    const double start = g.dL > 0 ? g.dL : 0;
-    double length = g.W;
-    if (g.dL > 0)
-        length += gapH;
-    if (g.dR < g.xR)
-        length -= g.W + gapH - d.FkSizeH;
-    const double end = start + length * g.k;
-    Dimension(sheet, Side::Top, ya + 18, start, end, length);
-    if (g.dR >= g.xR)
-        sheet.Line(end, ya, end, ya + 18);
-    const double rest = std::fabs(gapH + g.W - d.FkSizeH);
-    if (rest > 0.00001) {
-        const double x2 = std::max(g.dR, g.xR);
-        Dimension(sheet, Side::Top, ya + 18, end, x2, rest);
-        if (g.dR < g.xR)
-            sheet.Line(x2, ya, x2, ya + 18);
-    }
+    DrawShaftRow(sheet, g, ya);
     return yo;
 }
 

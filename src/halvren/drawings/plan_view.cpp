@@ -228,6 +228,13 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
     const auto row = [&](double at, int rows) {
         return drawing::ChainText{sheet.v.TextSize4, sheet.v.TextPitch4, false, at, step, rows};
     };
+    // The end runs of close beams' spacings stand past the chain's ends over the overall width's extension
+    // lines, broken around them, rather than over each other.
+    const auto beamRow = [&](int rows) {
+        drawing::ChainText style = row(36, rows);
+        style.overLinesPastEnds = true;
+        return style;
+    };
     std::vector<drawing::ChainBay> beams;
     if (sheet.HasWales()) {
         // Spacings in whole mm or to one decimal where not whole.
@@ -254,10 +261,10 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
         drawing::PlotSub lined = plot;
         drawBeamLines(lined);
         beamEndsOutside = !drawing::ChainValuesPlaced(lined, beams, row(36, 2), false, crossing) &&
-                          drawing::ChainValuesPlaced(lined, beams, row(36, 2), true, crossingPast);
+                          drawing::ChainValuesPlaced(lined, beams, beamRow(2), true, crossingPast);
     }
     const int beamRows =
-        drawing::ChainValueRows(plot, beams, row(36, 2), beamEndsOutside, beamEndsOutside ? crossingPast : crossing);
+        drawing::ChainValueRows(plot, beams, beamRow(2), beamEndsOutside, beamEndsOutside ? crossingPast : crossing);
     const double middle = 42 + (beamRows - 1) * 2 * step;
     const std::vector<drawing::ChainBay> halves = {
         {0, g.xL, d.Tnki / 2 * 1000}, {g.xL, g.xR, sheet.v.StraightLength * 1000}, {g.xR, g.xE, d.Tnki / 2 * 1000}};
@@ -277,7 +284,7 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
     drawing::WriteChainValues(plot, halves, row(middle + 1, middleRows), true);
 
     drawBeamLines(plot);
-    drawing::WriteChainValues(plot, beams, row(36, beamRows), beamEndsOutside);
+    drawing::WriteChainValues(plot, beams, beamRow(beamRows), beamEndsOutside);
     if (d.HariL > 0) {
         const double H = d.HariL * g.s;
         const QString text = FormatNumber(d.HariL * 1000, 0);

@@ -296,6 +296,37 @@ TEST(DimensionChainTest, ASymmetricChainsRunsFindPlacesPastItsEnds)
             EXPECT_FALSE(BoxesOverlap(texts[i].box, texts[j].box)) << texts[i].text.toStdString();
 }
 
+// The same chain between the extension lines of a chain further out, 5 mm past each end (an oval's overall width
+// over its close beams): its end runs stand past the ends only where the view lets them over those lines, which
+// are then broken around them.
+TEST(DimensionChainTest, EndRunsStandOverTheViewsLinesPastTheEndsOnlyWhereTheViewLetsThem)
+{
+    const std::vector<ChainBay> beams = Bays({0.655, 0.655, 0.655, 0.65, 0.655, 0.655}, 200);
+    const double end = beams.back().b;
+    PlotSub lined = OneSegmentPlot();
+    DrawStroke(lined, -5, 0, -5, 20);
+    DrawStroke(lined, end + 5, 0, end + 5, 20);
+    ChainText band = kRow;
+    band.rows = 2;
+    EXPECT_FALSE(ChainValuesPlaced(lined, beams, band, true));
+    band.overLinesPastEnds = true;
+    ASSERT_TRUE(ChainValuesPlaced(lined, beams, band, true));
+    PlotSub plot = lined;
+    WriteChainValues(plot, beams, band, true);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("3@131=393"));
+    EXPECT_NEAR(texts[0].box.right(), -1, 1e-9);
+    EXPECT_EQ(texts[2].text, QStringLiteral("2@131=262"));
+    EXPECT_NEAR(texts[2].box.left(), end + 1, 1e-9);
+    int pieces = 0;
+    for (const PlotPrimitive& p : plot.Segment(1).Prims)
+        pieces += p.Kind == kPrimLine;
+    EXPECT_EQ(pieces, 4);
+    for (const Written& t : texts)
+        EXPECT_FALSE(LineCrossesText(plot, t.box)) << t.text.toStdString();
+}
+
 TEST(DimensionChainTest, AChainsEndBayValueStandsPastItsEndOnTheLine)
 {
     // A first bay of 3 mm in a chain of one row: "600" stands right-aligned 1 before the chain's start, on

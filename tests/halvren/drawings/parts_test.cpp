@@ -374,5 +374,37 @@ TEST_F(PartsTest, DeckWindowsCoverTheLaidPlatesAndTheirGirders)
         EXPECT_GE(w.XMin, axis - 1e-9);
 }
 
+// The deck plan's column of the shaft's place: a deck edge flush with the shaft's still has the shaft's 3000
+// beside it (flush at both ends, the deck's own size), never a gap of 0 over the shaft or the rest written over
+// the whole deck.
+TEST_F(PartsTest, ADeckFlushWithTheShaftShowsTheShaftsSizeBesideIt)
+{
+    const struct {
+        const char* name;
+        double sizeV;
+        bool centred;
+        double shiftV;
+    } cases[] = {
+        {"flush top and bottom", 3.0, true, 0},
+        {"flush top", 4.0, false, 0},
+        {"flush bottom", 4.0, false, 1.0},
+    };
+    for (const auto& c : cases) {
+        LoadExample(QStringLiteral("oval.hvd"));
+        project->shaft.FkSizeV = c.sizeV;
+        project->shaft.FkCenter = c.centred;
+        project->shaft.FkShiftV = c.shiftV;
+        const drawing::PlotSub plot = Draw();
+        const drawing::PlotSegment* deck = FindPart(plot, 7);
+        ASSERT_NE(deck, nullptr) << c.name;
+        QStringList texts;
+        for (const drawing::PlotPrimitive& p : deck->Prims)
+            if (p.Kind == drawing::kPrimText)
+                texts << deck->TextOf(p);
+        EXPECT_TRUE(texts.contains(QStringLiteral("3000"))) << c.name;
+        EXPECT_FALSE(texts.contains(QStringLiteral("0"))) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace halvren::testing
