@@ -228,13 +228,18 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
                                       int side, double rise, double lowest, double highest, double across, double reach,
                                       const std::function<bool(const Label&)>& clear) const
 {
-    // Where no place keeps the order, the label at least covers no text.
+    // Where no place keeps the order, the label at least covers no text, nor the places kept for those the view
+    // writes later.
+    const auto coversKept = [&](const QRectF& b) {
+        return std::any_of(kept_.begin(), kept_.end(), [&](const QRectF& k) { return BoxesOverlap(b, k); });
+    };
     for (const bool ordered : {true, false}) {
         const auto holds = [&](int s, double r) {
             const Label label = labelAt(s, r);
             return std::all_of(label.texts.begin(), label.texts.end(),
                                [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
-                   (!clear || clear(label)) && (!ordered || Fits(label));
+                   (!clear || clear(label)) &&
+                   (ordered ? Fits(label) : std::none_of(label.texts.begin(), label.texts.end(), coversKept));
         };
         for (const int s : {side, -side})
             if (const auto shift =

@@ -62,7 +62,7 @@ public:
     // texts stand free of the texts written (TextPlaceFree) and it fits among the labels placed; else the
     // nearest rise from lowest to highest, on its own side and then on the other; else on the member's other
     // side, from the rise `across` on away from the member by up to `reach`. Where no place fits, the
-    // nearest that covers no text (found false), else its own. Where given, every place taken also holds
+    // nearest whose texts cover no text nor kept place (found false), else its own. Where given, every place taken also holds
     // clear(label).
     Place PlaceOf(const PlotSub& plot, const std::function<Label(int side, double rise)>& labelAt, int side,
                   double rise, double lowest, double highest, double across, double reach,

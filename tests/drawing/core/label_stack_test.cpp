@@ -2,6 +2,7 @@
 // drawn and the places kept for what comes later.
 
 #include "drawing/core/label_stack.h"
+#include "drawing/core/text_placement.h"
 #include "model_dump.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,25 @@ TEST(LabelStackTest, ACrowdedLabelGoesToTheOtherSideThenAcrossItsMember)
     EXPECT_TRUE(place.found);
     EXPECT_EQ(place.side, -1);
     EXPECT_LE(place.rise, -5);
+}
+
+// Where no place keeps the order (a lower member's label stands above the upper's at every rise), the label
+// still keeps its texts off the places kept for what the view writes later, as off the texts written: it takes
+// the nearest rise clear of the kept place, not its own over it.
+TEST(LabelStackTest, ALabelOutOfOrderStillKeepsOffAKeptPlace)
+{
+    const PlotSub plot = OneSegmentPlot();
+    LabelStack stack;
+    stack.Add(LabelStack::Label{-10, {}, {QRectF(-18, -40, 36, 3)}, 1});
+    stack.Keep(QRectF(-20, -18.5, 20, 3));
+    const auto labelAt = [](int side, double rise) {
+        return LabelStack::Label{-20, {}, {QRectF(side < 0 ? -18 : 3, -20 + rise + 0.5, 15, 3)}, 1};
+    };
+    const LabelStack::Place place = stack.PlaceOf(plot, labelAt, -1, 2, 0, 6, 0, 0);
+    EXPECT_FALSE(place.found);
+    EXPECT_EQ(place.side, -1);
+    EXPECT_EQ(place.rise, 4);
+    EXPECT_FALSE(BoxesOverlap(labelAt(place.side, place.rise).texts.front(), QRectF(-20, -18.5, 20, 3)));
 }
 
 // Three members, the upper two closer than a row: their labels fan out to a column at x = 10 in their

@@ -3,6 +3,7 @@
 
 #include "../../drawing/core/sheet_labels.h"
 #include "../../drawing/core/sheet_texts.h"
+#include "drawing/core/text_placement.h"
 #include "drawing_fixture.h"
 #include "sheet_members.h"
 
@@ -153,6 +154,41 @@ TEST_F(CorpusTest, ACircularShaftsFoundationLabelsKeepTheirSide)
                 }
             EXPECT_GT(seen, 0) << c.file << " at 1:" << scale;
         }
+    }
+}
+
+// The sections' labels are placed before the level marks and values drawn after them, yet no label's text stands
+// over one of those, nor over any other text of its section, whether the labels hold at their own places, stand
+// in a column or only keep clear of texts.
+TEST_F(CorpusTest, SectionLabelsCoverNoLevelMarkNorText)
+{
+    std::vector<CorpusProject> projects(std::begin(kProjects), std::end(kProjects));
+    projects.insert(projects.end(), std::begin(kLabelProjects), std::end(kLabelProjects));
+    for (const CorpusProject& c : projects) {
+        Load(c);
+        const std::int16_t stored = project->options.ScaleMain;
+        for (const int scale : std::set<int>{stored, 50, 100, 200, 300}) {
+            SCOPED_TRACE(std::string(c.file) + " at 1:" + std::to_string(scale));
+            project->options.ScaleMain = static_cast<std::int16_t>(scale);
+            const drawing::PlotSub plot = Draw();
+            const std::vector<drawing::testing::SheetText> texts = drawing::testing::SheetTexts(plot);
+            const std::vector<drawing::testing::LevelMark> marks = drawing::testing::LevelMarks(plot, {4, 5});
+            for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, {4, 5})) {
+                const std::string label = l.word.toStdString() + " " + l.name.toStdString();
+                const auto over = [&](const QRectF& box) {
+                    return std::any_of(l.texts.begin(), l.texts.end(),
+                                       [&](const QRectF& b) { return drawing::BoxesOverlap(b, box); });
+                };
+                for (const drawing::testing::LevelMark& m : marks)
+                    EXPECT_FALSE(m.part == l.part && over(m.Box())) << label;
+                for (const drawing::testing::SheetText& t : texts) {
+                    const bool own = std::find(l.texts.begin(), l.texts.end(), t.local) != l.texts.end();
+                    EXPECT_FALSE(t.part == l.part && !own && over(t.local))
+                        << label << " over " << t.text.toStdString();
+                }
+            }
+        }
+        project->options.ScaleMain = stored;
     }
 }
 
