@@ -492,13 +492,102 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                                       yt - zone.bottom * k, QString(name).replace(u'*', QChar(0x00D7)),
                                       {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 0, true}, true, true);
         };
+        const auto drawLines = [&](drawing::PlotSub& on, const Zone& zone) {
+            DrawDimensionLine(on, outerFaceX + 45, yt - zone.top * k, outerFaceX + 45, yt - zone.bottom * k);
+            bool runEnd = false;
+            for (const ThicknessRun& r : runs)
+                runEnd = runEnd || r.bottom == d.PtLoc[zone.j].Value();
+            if (!runEnd)
+                drawing::DrawStroke(on, outerFaceX + 46, yt - zone.bottom * k, outerFaceX + 1, yt - zone.bottom * k);
+        };
+        // A word or a section of a zone, centred on its zone at the first of these base lines where it stands
+        // clear of the texts, slid along the zone while its middle stays inside it (and the whole of a word that
+        // fits it); false where none is clear. Past the words' row the room beside a level is its labels' leaders':
+        // there only clear of the levels by two words' heights.
+        const double word = outerFaceX + 45 - s4 - 1;
+        const int levels = std::clamp<int>(d.LevelCount, 0, kMaxLevels);
+        const auto writeBesideZone = [&](drawing::PlotSub& on, const Zone& zone, const QString& text, double size,
+                                         double pitch, const std::vector<double>& at) {
+            const double length = drawing::TextBox(on, 0, 0, text, size, 0, pitch, 0).width();
+            const double span = (zone.bottom - zone.top) * k;
+            const double slack = length + 1 <= span ? (span - length) / 2 - 0.5 : span / 2 - 0.5;
+            const double ym = yt - (zone.top + zone.bottom) * k / 2;
+            for (const double x : at) {
+                const std::optional<double> shift = drawing::NearestShift(-slack, slack, 0.25, [&](double s) {
+                    const QRectF box = drawing::TextBox(on, x, ym + s, text, size, 90, pitch, 1);
+                    const QRectF reach = box.adjusted(0, -2 * s3, 0, 2 * s3);
+                    for (int i = 1; x < word - 0.01 && i <= levels; ++i)
+                        if (const double y = yt - d.Depth[i].Value() * k; y > reach.top() && y < reach.bottom())
+                            return false;
+                    return drawing::TextPlaceFree(on, box, 90);
+                });
+                if (shift) {
+                    drawing::WriteText(on, x, ym + *shift, text, size, 90, pitch, 1);
+                    return true;
+                }
+            }
+            return false;
+        };
+        // The column drawn with its values first, each beside its own zone, and the words and sections after them
+        // where they stand clear by their zones: a word on its row, else a value's row, the column's other side or
+        // past its row; a section beside the other side, else on a value's row or past the words'. False where one
+        // of them finds no clear place.
+        const double past = s3 + 0.8;
+        const auto writeLabels = [&](drawing::PlotSub& on, const std::vector<Zone>& list, bool outer) {
+            for (const Zone& zone : list) {
+                if (!zone.labelled)
+                    continue;
+                const std::vector<double> outerRows{word - past, word - 2 * past};
+                if (!writeBesideZone(on, zone, QStringLiteral("補強リング"), s3, 0.1,
+                                     outer ? outerRows
+                                           : std::vector<double>{word, outerFaceX + 44.5, outerFaceX + 45.5 + s3,
+                                                                 word - past, word - 2 * past}))
+                    return false;
+                const MemberSpec& m = d.Hky[zone.j];
+                const QString name =
+                    QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
+                if (!writeBesideZone(
+                        on, zone, QString(name).replace(u'*', QChar(0x00D7)), s4, drawing::kLabelTextPitch * s4,
+                        outer ? outerRows
+                              : std::vector<double>{outerFaceX + 45 + s4 + 0.5, outerFaceX + 44.5,
+                                                    outerFaceX + 44.5 - s4 - 0.8, word - past, word - 2 * past}))
+                    return false;
+            }
+            return true;
+        };
+        // Tried only where, as quickly told, the words and sections would stand clear past the values' rows at least,
+        // and the values that found no place before find one with their neighbours' (two before, one after) and
+        // the lines alone.
+        const auto drawValuesFirst = [&](drawing::PlotSub& on, const std::vector<Zone>& list,
+                                         const std::vector<std::size_t>& strays) {
+            for (const Zone& zone : list)
+                drawLines(on, zone);
+            drawing::PlotSub outerOnly = on;
+            if (!writeLabels(outerOnly, list, true))
+                return false;
+            const std::size_t first = strays.front() > 1 ? strays.front() - 2 : 0;
+            const std::size_t last = std::min(strays.back() + 1, list.size() - 1);
+            drawing::PlotSub near = on;
+            for (std::size_t i = first; i <= last; ++i)
+                if (writeValue(near, list[i], true) == drawing::SpanPlace::View)
+                    return false;
+            // From the first zone on, the values written so far are the column's own.
+            std::size_t from = 0;
+            if (first == 0) {
+                on = std::move(near);
+                from = last + 1;
+            }
+            for (std::size_t i = from; i < list.size(); ++i)
+                if (writeValue(on, list[i], true) == drawing::SpanPlace::View)
+                    return false;
+            return writeLabels(on, list, false);
+        };
         // Zone i's lines, words, value and name; whether its value found no place in its band in any trial, and
         // whether it found one at last. Where it found one in its band in every trial, it is drawn as it would be
         // without the other side.
         const auto drawZone = [&](drawing::PlotSub& on, std::vector<Zone>& list, std::size_t i, bool other) {
             const auto pending = [&](std::size_t n) { return n < list.size() && list[n].labelled && !list[n].worded; };
             Zone& zone = list[i];
-            const int j = zone.j;
             const double A = zone.top;
             const double z = zone.bottom;
             bool fell = false;
@@ -509,12 +598,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 fell = fell || place != drawing::SpanPlace::Band;
                 return placed;
             };
-            DrawDimensionLine(on, outerFaceX + 45, yt - A * k, outerFaceX + 45, yt - z * k);
-            bool runEnd = false;
-            for (const ThicknessRun& r : runs)
-                runEnd = runEnd || r.bottom == d.PtLoc[j].Value();
-            if (!runEnd)
-                drawing::DrawStroke(on, outerFaceX + 46, yt - z * k, outerFaceX + 1, yt - z * k);
+            drawLines(on, zone);
             // The words of this zone and the next go first, for the values to keep clear of, where this zone's value
             // and the next one's still find a place with them; else this zone's word alone where its value does;
             // else a value longer than its zone stands beside the column after its own word, and one that fits
@@ -606,6 +690,9 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             return stray;
         };
         // The zones after the sheet drawn so far as they would be drawn on from it, each value beside either side.
+        const drawing::PlotSub unzoned = plot;
+        const std::vector<Zone> zonesToDraw = zoneList;
+        std::vector<std::size_t> strays;
         std::deque<Drawn> ahead;
         for (std::size_t i = 0; i < zoneList.size(); ++i) {
             if (ahead.empty())
@@ -629,8 +716,17 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                     }
                 }
             }
+            if (!taken->placed)
+                strays.push_back(i);
             plot = std::move(taken->plot);
             zoneList = std::move(taken->list);
+        }
+        // Where a value found no place of its own, the values go first, each beside its own zone, and the words
+        // and sections after them, wherever they stand clear by their zone: kept only where all of them do.
+        if (!strays.empty()) {
+            drawing::PlotSub valuesFirst = unzoned;
+            if (drawValuesFirst(valuesFirst, zonesToDraw, strays))
+                plot = std::move(valuesFirst);
         }
     }
 }
