@@ -502,7 +502,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         };
         // A word or a section of a zone, centred on its zone at the first of these base lines where it stands
         // clear of the texts, slid along the zone while its middle stays inside it (and the whole of a word that
-        // fits it); false where none is clear. Past the words' row the room beside a level is its labels' leaders':
+        // fits it), below the ground line; false where none is clear. Past the words' row the room beside a level is its labels' leaders':
         // there only clear of the levels by two words' heights.
         const double word = outerFaceX + 45 - s4 - 1;
         const int levels = std::clamp<int>(d.LevelCount, 0, kMaxLevels);
@@ -515,6 +515,8 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             for (const double x : at) {
                 const std::optional<double> shift = drawing::NearestShift(-slack, slack, 0.25, [&](double s) {
                     const QRectF box = drawing::TextBox(on, x, ym + s, text, size, 90, pitch, 1);
+                    if (box.bottom() > frame.groundY)
+                        return false;
                     const QRectF reach = box.adjusted(0, -2 * s3, 0, 2 * s3);
                     for (int i = 1; x < word - 0.01 && i <= levels; ++i)
                         if (const double y = yt - d.Depth[i].Value() * k; y > reach.top() && y < reach.bottom())
