@@ -452,14 +452,26 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             double top;
             double bottom;
             bool labelled;
+            // Made once: every trial writes them again.
+            QString value;
+            QString section;
             bool worded = false;
         };
         std::vector<Zone> zoneList;
         for (int j = 1; j <= zones; ++j) {
             const double top = zoneList.empty() ? 0 : zoneList.back().bottom;
             const double z = bottom(j);
-            if (z - top > 0.0001)
-                zoneList.push_back({j, top, z, d.Hky[j].H >= 1 && (z - top) * k >= 18});
+            if (z - top <= 0.0001)
+                continue;
+            const MemberSpec& m = d.Hky[j];
+            const double pitch = d.Pich[j].Value();
+            Zone zone{j, top, z, m.H >= 1 && (z - top) * k >= 18,
+                      m.H < 1 || pitch <= 0 ? FormatNumber((z - top) * 1000, -1) : RingZoneText(z - top, pitch)};
+            if (zone.labelled)
+                zone.section =
+                    QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1})
+                                               .replace(u'*', QChar(0x00D7));
+            zoneList.push_back(std::move(zone));
         }
         const auto writeWord = [&](drawing::PlotSub& on, const Zone& zone) {
             drawing::WriteText(on, outerFaceX + 45 - s4 - 1, yt - (zone.top + zone.bottom) * k / 2,
@@ -468,28 +480,20 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         // The end zones' values stand past the column's ends only where its band holds them nowhere else. With other,
         // one that its side holds nowhere stands beside the other side.
         const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
-        const auto zoneText = [&](const Zone& zone) {
-            const double pitch = d.Pich[zone.j].Value();
-            return d.Hky[zone.j].H < 1 || pitch <= 0 ? FormatNumber((zone.bottom - zone.top) * 1000, -1)
-                                                     : RingZoneText(zone.bottom - zone.top, pitch);
-        };
         const auto writeValue = [&](drawing::PlotSub& on, const Zone& zone, bool other) {
             drawing::ChainText placed = style;
             placed.otherSide = other;
-            return drawing::WriteSpanValue(on, yt - zone.top * k, yt - zone.bottom * k, zoneText(zone), placed,
+            return drawing::WriteSpanValue(on, yt - zone.top * k, yt - zone.bottom * k, zone.value, placed,
                                            zone.top == 0, zone.j == zones, false);
         };
         // The ring's section beside the column's other side, where it would run into another zone's by the fit rule.
         const auto writeName = [&](drawing::PlotSub& on, const Zone& zone) {
             if (!zone.labelled)
                 return;
-            const MemberSpec& m = d.Hky[zone.j];
-            const QString name =
-                QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
             const double p = drawing::kLabelTextPitch * s4;
             const double ym = yt - (zone.top + zone.bottom) * k / 2;
-            drawing::WritePlacedValue(on, outerFaceX + 45 + s4 + 0.5, ym - s4 * name.size() * 0.4, 0, yt - zone.top * k,
-                                      yt - zone.bottom * k, QString(name).replace(u'*', QChar(0x00D7)),
+            drawing::WritePlacedValue(on, outerFaceX + 45 + s4 + 0.5, ym - s4 * zone.section.size() * 0.4, 0,
+                                      yt - zone.top * k, yt - zone.bottom * k, zone.section,
                                       {s4, p, true, outerFaceX + 45 + s4 + 0.5, s4 + 0.8, 0, true}, true, true);
         };
         const auto drawLines = [&](drawing::PlotSub& on, const Zone& zone) {
@@ -545,11 +549,8 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                                            : std::vector<double>{word, outerFaceX + 44.5, outerFaceX + 45.5 + s3,
                                                                  word - past, word - 2 * past}))
                     return false;
-                const MemberSpec& m = d.Hky[zone.j];
-                const QString name =
-                    QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1});
                 if (!writeBesideZone(
-                        on, zone, QString(name).replace(u'*', QChar(0x00D7)), s4, drawing::kLabelTextPitch * s4,
+                        on, zone, zone.section, s4, drawing::kLabelTextPitch * s4,
                         outer ? outerRows
                               : std::vector<double>{outerFaceX + 45 + s4 + 0.5, outerFaceX + 44.5,
                                                     outerFaceX + 44.5 - s4 - 0.8, word - past, word - 2 * past}))
@@ -564,16 +565,20 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                                          const std::vector<std::size_t>& strays) {
             for (const Zone& zone : list)
                 drawLines(on, zone);
-            drawing::PlotSub outerOnly = on;
-            if (!writeLabels(outerOnly, list, true))
-                return false;
             const std::size_t first = strays.front() > 1 ? strays.front() - 2 : 0;
             const std::size_t last = std::min(strays.back() + 1, list.size() - 1);
             drawing::PlotSub near = on;
+            // From the first zone on, the values written so far are the column's own; the trial past the rows then
+            // needs no copy of its own, as those values replace the sheet it was made on.
+            if (first == 0) {
+                if (!writeLabels(on, list, true))
+                    return false;
+            } else if (drawing::PlotSub outerOnly = on; !writeLabels(outerOnly, list, true)) {
+                return false;
+            }
             for (std::size_t i = first; i <= last; ++i)
                 if (writeValue(near, list[i], true) == drawing::SpanPlace::View)
                     return false;
-            // From the first zone on, the values written so far are the column's own.
             std::size_t from = 0;
             if (first == 0) {
                 on = std::move(near);
@@ -648,7 +653,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                     return std::pair{fell, placed};
                 }
             }
-            const bool crowded = !drawing::ValueFits(on, zoneText(zone), style, (z - A) * k);
+            const bool crowded = !drawing::ValueFits(on, zone.value, style, (z - A) * k);
             const bool word = pending(i);
             if (word && crowded && crowdedTrial && tried == std::vector<std::size_t>{i}) {
                 on = std::move(*crowdedTrial);
@@ -692,13 +697,15 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             return stray;
         };
         // The zones after the sheet drawn so far as they would be drawn on from it, each value beside either side.
-        const drawing::PlotSub unzoned = plot;
+        // The sheet itself stays unzoned, for the values to go first on it.
         const std::vector<Zone> zonesToDraw = zoneList;
+        std::optional<drawing::PlotSub> zoned;
         std::vector<std::size_t> strays;
         std::deque<Drawn> ahead;
         for (std::size_t i = 0; i < zoneList.size(); ++i) {
+            const drawing::PlotSub& drawnSoFar = zoned ? *zoned : plot;
             if (ahead.empty())
-                ahead.push_back(drawnOn(plot, zoneList, i, true));
+                ahead.push_back(drawnOn(drawnSoFar, zoneList, i, true));
             Drawn beside = std::move(ahead.front());
             ahead.pop_front();
             Drawn* taken = &beside;
@@ -711,7 +718,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                     std::count_if(ahead.begin(), ahead.end(), [](const Drawn& s) { return !s.placed; }));
                 std::deque<Drawn> fromOwn;
                 if (stray > 0) {
-                    own = drawnOn(plot, zoneList, i, false);
+                    own = drawnOn(drawnSoFar, zoneList, i, false);
                     if (drawnAhead(own->plot, own->list, i + 1, fromOwn, stray) < stray) {
                         taken = &*own;
                         ahead = std::move(fromOwn);
@@ -720,16 +727,13 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             }
             if (!taken->placed)
                 strays.push_back(i);
-            plot = std::move(taken->plot);
+            zoned = std::move(taken->plot);
             zoneList = std::move(taken->list);
         }
         // Where a value found no place of its own, the values go first, each beside its own zone, and the words
         // and sections after them, wherever they stand clear by their zone: kept only where all of them do.
-        if (!strays.empty()) {
-            drawing::PlotSub valuesFirst = unzoned;
-            if (drawValuesFirst(valuesFirst, zonesToDraw, strays))
-                plot = std::move(valuesFirst);
-        }
+        if (zoned && (strays.empty() || !drawValuesFirst(plot, zonesToDraw, strays)))
+            plot = std::move(*zoned);
     }
 }
 
