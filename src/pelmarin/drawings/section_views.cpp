@@ -583,11 +583,46 @@ void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayer
     sheet.ViewTitle(xc, 65, 30, -26, title, p.TextSize1, 2.5, true, true);
 }
 
+// How far section B stands right of its place, so that the texts section A wrote right of its second wall (its
+// labels' column) keep a label's gap from B's depth dimensions: none where they do already, nor where section A
+// reaches B's first wall.
+double SectionBShift(const Sheet& sheet)
+{
+    const std::vector<drawing::PlotSegment>& segments = sheet.plot.Segments();
+    const auto a = std::find_if(segments.begin(), segments.end(),
+                                [](const drawing::PlotSegment& s) { return s.Id == 4 && s.IsVisible(); });
+    if (a == segments.end())
+        return 0;
+    const ShaftPlotParams& p = sheet.p;
+    const double aRight = a->OriginX + a->ShiftX + p.Length * p.MmPerMetre + 2 * p.PileHeightPaper;
+    const QRectF depth = SectionDepthDimensionsPlace(sheet, SectionFrameOf(sheet, p.Width * p.MmPerMetre))
+                             .translated(sheet.positions[5].XOgn, sheet.positions[5].YOgn);
+    if (aRight >= depth.right())
+        return 0;
+    std::vector<QRectF> beside;
+    for (const drawing::PlotPrimitive& prim : a->Prims) {
+        if (prim.Kind != drawing::kPrimText)
+            continue;
+        const QRectF t = drawing::TextBox(*a, prim).translated(a->OriginX, a->OriginY);
+        if (t.left() >= aRight && t.top() < depth.bottom() && t.bottom() > depth.top())
+            beside.push_back(t);
+    }
+    std::sort(beside.begin(), beside.end(), [](const QRectF& l, const QRectF& r) { return l.left() < r.left(); });
+    // Moved past one text, the depth dimensions may reach the next.
+    double shift = 0;
+    for (const QRectF& t : beside) {
+        if (t.left() >= depth.right() + shift)
+            break;
+        shift = std::max(shift, t.right() + kSectionLabelGap - depth.left());
+    }
+    return shift;
+}
+
 // Everything up to the stages; the segment is open afterwards with clip mode 0.
 SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
 {
     drawing::PlotSub& plot = sheet.plot;
-    sheet.AddPartSegment(section == 1 ? 4 : 5, 0, 0);
+    sheet.AddPartSegment(section == 1 ? 4 : 5, section == 1 ? 0 : SectionBShift(sheet), 0);
     sheet.ResetAttributes();
     plot.ClipSet(drawing::kClipClear, 0);
     const SectionGeometry g = SectionBasics(sheet, section);

@@ -406,9 +406,7 @@ TEST_F(CorpusLayoutTest, LabelsAndLevelsReadAsTheirMembersStand)
             const QRectF area(0, 0, paper.Width - paper.LeftMargin - paper.RightMargin,
                               paper.Height - paper.TopMargin - paper.BottomMargin);
             const std::vector<int> parts = drawing::testing::PartsFittingPaper(plot, area);
-            std::vector<drawing::testing::SheetMember> members = SectionMembers(*sheet);
-            for (const drawing::testing::SheetMember& m : PlanAndDeckMembers(*sheet))
-                members.push_back(m);
+            const std::vector<drawing::testing::SheetMember> members = DrawnMembers(*sheet, plot);
             std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
             for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
                 all.push_back(fault);

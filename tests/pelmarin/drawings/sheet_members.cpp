@@ -191,4 +191,15 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet
     }
     return members;
 }
+
+std::vector<drawing::testing::SheetMember> DrawnMembers(const Sheet& sheet, const drawing::PlotSub& drawn)
+{
+    std::vector<drawing::testing::SheetMember> members = SectionMembers(sheet);
+    for (const drawing::testing::SheetMember& m : PlanAndDeckMembers(sheet))
+        members.push_back(m);
+    for (drawing::testing::SheetMember& m : members)
+        m.area.translate(drawn.SegShiftX(m.part), drawn.SegShiftY(m.part));
+    return members;
+}
+
 }  // namespace pelmarin::testing

@@ -24,4 +24,7 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet);
 // girders, supports, end members, top connectors, angles and the supports' foundation layers.
 std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const Sheet& sheet);
 
+// All of them, in the stored coordinates of the parts as `drawn` shifted them (section B beside section A's labels).
+std::vector<drawing::testing::SheetMember> DrawnMembers(const Sheet& sheet, const drawing::PlotSub& drawn);
+
 }  // namespace pelmarin::testing

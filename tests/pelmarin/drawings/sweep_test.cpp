@@ -54,9 +54,7 @@ TEST_P(SweepTest, NoSheetGainsAFault)
                 continue;
             drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
             const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
-            std::vector<drawing::testing::SheetMember> members = SectionMembers(*sheet);
-            for (const drawing::testing::SheetMember& m : PlanAndDeckMembers(*sheet))
-                members.push_back(m);
+            const std::vector<drawing::testing::SheetMember> members = DrawnMembers(*sheet, plot);
             const auto mmPerPaperMm = [&](int) { return double(scale); };
             baseline.Judge(p.name.toStdString() + " 1:" + std::to_string(scale),
                            drawing::testing::JudgeSheet(plot, parts, views, mmPerPaperMm, members, PartName));

@@ -1,5 +1,6 @@
 #include "../../drawing/core/sheet_labels.h"
 #include "../../drawing/sweep/sweep_project.h"
+#include "drawing/core/text_placement.h"
 #include "drawing_fixture.h"
 #include "pelmarin/drawings/deck.h"
 #include "pelmarin/drawings/member_table.h"
@@ -443,14 +444,58 @@ TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
         const drawing::PlotSub plot = Draw();
         drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
         const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
-        std::vector<drawing::testing::SheetMember> members = SectionMembers(*sheet);
-        for (const drawing::testing::SheetMember& m : PlanAndDeckMembers(*sheet))
-            members.push_back(m);
+        const std::vector<drawing::testing::SheetMember> members = DrawnMembers(*sheet, plot);
         for (const std::string& fault : drawing::testing::LabelFaults(plot, {4, 5}, members, PartName)) {
             const QString f = QString::fromStdString(fault);
             EXPECT_FALSE(f.contains(QStringLiteral("覆工板")) ||
                          (f.contains(QStringLiteral("reads below")) && f.contains(QStringLiteral("桁"))))
                 << generated.name.toStdString() << " 1:" << c.scale << ": " << fault;
+        }
+    }
+}
+
+// Generated shafts 21 to 30 m long at 1:100, whose section A spans nearly to section B's place: section A's labels in
+// their column right of it print over none of section B's texts and lines, section B standing further right for
+// them; a shorter shaft with its column clear of section B keeps section B in its place.
+TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
+{
+    struct Case {
+        int project;
+        bool moves;
+    };
+    for (const Case c : {Case{105, true}, Case{126, true}, Case{185, true}, Case{10, false}}) {
+        const drawing::testing::SweepProject generated = SweepProjectOf(c.project);
+        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
+        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
+                                            Password(), file);
+        ASSERT_TRUE(project->OpenDataFile(file, false).isEmpty()) << c.project;
+        Options().drawing.ScaleMain = 100;
+        const drawing::PlotSub plot = Draw();
+        EXPECT_EQ(plot.SegShiftX(5) > 0, c.moves) << c.project;
+        const auto segment = [&](int id) -> const PlotSegment& {
+            return *std::find_if(plot.Segments().begin(), plot.Segments().end(),
+                                 [&](const PlotSegment& s) { return s.Id == id; });
+        };
+        const PlotSegment& a = segment(4);
+        const PlotSegment& b = segment(5);
+        // On the sheet: each segment's stored coordinates from its origin.
+        std::vector<QRectF> bTexts;
+        std::vector<QLineF> bLines;
+        for (const PlotPrimitive& p : b.Prims) {
+            if (p.Kind == drawing::kPrimText)
+                bTexts.push_back(drawing::TextBox(b, p).translated(b.OriginX, b.OriginY));
+            else if (p.Kind == drawing::kPrimLine)
+                bLines.push_back(
+                    QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]).translated(b.OriginX, b.OriginY));
+        }
+        for (const PlotPrimitive& p : a.Prims) {
+            if (p.Kind != drawing::kPrimText)
+                continue;
+            const QRectF t = drawing::TextBox(a, p).translated(a.OriginX, a.OriginY);
+            for (const QRectF& other : bTexts)
+                EXPECT_FALSE(drawing::BoxesOverlap(t, other)) << c.project << " " << a.TextOf(p).toStdString();
+            for (const QLineF& line : bLines)
+                EXPECT_FALSE(drawing::LineCrossesBox(line, t)) << c.project << " " << a.TextOf(p).toStdString();
         }
     }
 }
