@@ -1,6 +1,9 @@
 #pragma once
 
+#include "drawing/core/plot_model.h"
+
 #include <QPointF>
+#include <QRectF>
 
 namespace drawing {
 
@@ -14,5 +17,13 @@ QPointF ConstrainOffset(QPointF offset);
 // A drop point held to one axis through the grab point: it keeps the grab point's y when |dx| > |dy|,
 // otherwise its x.
 QPointF ConstrainToAxis(QPointF grab, QPointF point);
+
+// The box a segment's part covers on the sheet (its stored box plus its origin).
+QRectF SheetBox(const PlotSegment& segment);
+
+// How far (whole mm along x, away from `fixed`) the part `moving`, drawn beside it, steps so that at every height
+// they share its texts and upright lines stand at least `clearance` clear of fixed's; 0 where no text of either
+// meets a text or an upright line of the other, so that parts that read apart keep their places.
+double StepApart(const PlotSegment& fixed, const PlotSegment& moving, double clearance);
 
 }  // namespace drawing

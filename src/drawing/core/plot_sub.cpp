@@ -187,6 +187,29 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
     indexes_[static_cast<std::size_t>(current_ - 1)].Rewritten(kept, segment);
 }
 
+void PlotSub::MoveSegment(int index, double dx)
+{
+    PlotSegment& segment = const_cast<PlotSegment&>(Segment(index));
+    for (PlotPrimitive& p : segment.Prims) {
+        if (p.Kind == kPrimLine) {
+            p.Coords[0] += dx;
+            p.Coords[2] += dx;
+        } else if (p.Kind == kPrimText) {
+            p.Coords[3] += dx;
+        } else {
+            p.Coords[0] += dx;
+        }
+    }
+    segment.ShiftX += dx;
+    if (segment.MinX <= segment.MaxX) {
+        segment.MinX += dx;
+        segment.MaxX += dx;
+    }
+    if (index == current_)
+        shiftX_ = segment.ShiftX;
+    indexes_[static_cast<std::size_t>(index - 1)].Clear();
+}
+
 void PlotSub::GpLine(double x, double y, int z)
 {
     if (z <= 0) {

@@ -68,6 +68,9 @@ public:
     // segment's shift), leaving its pieces on either side: a value no clear place holds reads with its own
     // layer's dimension and extension lines broken around it, while the ground and the members stay whole.
     void InterruptLines(const QRectF& box, int layer);
+    // Moves everything segment `index` (1-based) holds dx further along x, as if its shift had been that much
+    // larger while it was drawn.
+    void MoveSegment(int index, double dx);
 
     // --- lookups by part id (first match in table order) ---
     void SetSegVisible(int id, bool visible);

@@ -1,5 +1,6 @@
 #include "halvren/drawings/make_drawing.h"
 
+#include "drawing/core/part_moves.h"
 #include "platform/vb/vb_error.h"
 
 namespace halvren {
@@ -8,6 +9,40 @@ namespace {
 
 // The names of the parts from part 2, as the drawing window's boxes show them.
 constexpr const char* kPartNames[] = {"タイトル", "平面図", "断面①", "断面②", "ｾｸｼｮﾝ図", "覆工平面", "部材表"};
+
+// The columns of two sections drawn side by side stand this far apart at the least.
+constexpr double kSectionsApart = 3;
+
+int SegmentOfPart(const drawing::PlotSub& plot, int part)
+{
+    for (int i = 1; i <= plot.SegmentCount(); ++i)
+        if (plot.Segment(i).Id == part)
+            return i;
+    return 0;
+}
+
+// Where the columns of section A and section B facing each other would print over each other, section B steps
+// away from A, where it then stays inside the frame and clear of every other part.
+void HoldSectionsApart(const Sheet& sheet)
+{
+    if (!sheet.PartVisible(4) || !sheet.PartVisible(5))
+        return;
+    drawing::PlotSub& plot = sheet.plot;
+    const int b = SegmentOfPart(plot, 5);
+    const drawing::PlotSegment& moving = plot.Segment(b);
+    const double step = drawing::StepApart(plot.Segment(SegmentOfPart(plot, 4)), moving, kSectionsApart);
+    if (step == 0)
+        return;
+    const QRectF moved = drawing::SheetBox(moving).translated(step, 0);
+    if (moved.left() < 0 || moved.right() > sheet.v.PlotAreaW)
+        return;
+    // The frame (part 1) holds every part.
+    for (const drawing::PlotSegment& other : plot.Segments())
+        if (other.Id != 1 && other.Id != 4 && other.Id != 5 && other.IsVisible() && !other.Prims.empty() &&
+            moved.intersects(drawing::SheetBox(other)))
+            return;
+    plot.MoveSegment(b, step);
+}
 
 }  // namespace
 
@@ -48,6 +83,7 @@ void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, con
     DrawSectionDiagram(sheet);
     DrawDeckPlan(sheet);
     DrawMemberTable(sheet);
+    HoldSectionsApart(sheet);
     plot.GpClose();
 }
 

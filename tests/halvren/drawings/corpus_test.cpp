@@ -116,11 +116,9 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
             const SheetValues v = ComputeSheetValues(project->shaft, project->options);
             const std::vector<int> parts =
                 drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
-            // Section A is shifted by R, and further right where its labels' column left of it steps its chains out.
-            const double shiftA = plot.SegShiftX(4);
-            std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v, shiftA);
+            std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v, plot);
             for (const drawing::testing::SheetMember& m :
-                 PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates, shiftA))
+                 PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates, plot))
                 members.push_back(m);
             std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
             for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
@@ -227,6 +225,37 @@ TEST_F(CorpusTest, ASectionsLabelColumnKeepsItInsideTheFrame)
     }
     // The oval sheets at 1:200 take the column left of the section.
     EXPECT_GT(moved, 0);
+}
+
+// Sections A and B stand side by side at the example's places. Where the columns facing each other would print over
+// each other (the short oval at 1:50: section B's labels in a column left of its wall, its depth chains stepped out
+// into section A's plate chains), B steps right until no text of either stands over a text of the other, inside the
+// frame; where they read apart, B keeps its place.
+TEST_F(CorpusTest, SectionsSideBySideKeepTheirColumnsApart)
+{
+    const struct {
+        int scale;
+        bool steps;
+    } cases[] = {{50, true}, {100, false}, {200, false}};
+    Load({"short_oval.hvd", false});
+    for (const auto& c : cases) {
+        SCOPED_TRACE("1:" + std::to_string(c.scale));
+        project->options.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const drawing::PlotSub plot = Draw();
+        std::vector<drawing::testing::SheetText> a;
+        std::vector<drawing::testing::SheetText> b;
+        for (const drawing::testing::SheetText& t : drawing::testing::SheetTexts(plot))
+            if (t.part == 4 || t.part == 5)
+                (t.part == 4 ? a : b).push_back(t);
+        for (const drawing::testing::SheetText& ta : a)
+            for (const drawing::testing::SheetText& tb : b)
+                EXPECT_FALSE(drawing::BoxesOverlap(ta.sheet, tb.sheet))
+                    << ta.text.toStdString() << " over " << tb.text.toStdString();
+        const drawing::PlotSegment* sectionB = FindPart(plot, 5);
+        ASSERT_NE(sectionB, nullptr);
+        EXPECT_EQ(sectionB->ShiftX > 0, c.steps);
+        EXPECT_LE(SheetBox(*sectionB).right(), ComputeSheetValues(project->shaft, project->options).PlotAreaW);
+    }
 }
 
 // A section's level labels continue below the excavation bottom only where close levels leave them too few rows

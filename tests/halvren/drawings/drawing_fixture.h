@@ -3,6 +3,7 @@
 // Opens the built example projects on a private copy of the catalogue and draws them.
 
 #include "../data/data_fixture.h"
+#include "drawing/core/part_moves.h"
 #include "drawing/core/plot_sub.h"
 #include "halvren/drawings/make_drawing.h"
 
@@ -41,12 +42,6 @@ inline const drawing::PlotSegment* FindPart(const drawing::PlotSub& plot, int id
         if (s.Id == id)
             return &s;
     return nullptr;
-}
-
-// The segment's box on the sheet (stored box plus origin), in drawing mm.
-inline QRectF SheetBox(const drawing::PlotSegment& s)
-{
-    return QRectF(QPointF(s.MinX + s.OriginX, s.MinY + s.OriginY), QPointF(s.MaxX + s.OriginX, s.MaxY + s.OriginY));
 }
 
 }  // namespace halvren::testing

@@ -18,7 +18,8 @@ const char* PartName(int part)
     return part >= 1 && part <= 8 ? kNames[part] : "?";
 }
 
-std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& d, const SheetValues& v, double shiftA)
+std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& d, const SheetValues& v,
+                                                          const drawing::PlotSub& plot)
 {
     std::vector<drawing::testing::SheetMember> members;
     const double s = v.PlotScale;
@@ -28,11 +29,13 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& 
     const double yB = -d.Dpth * s;
     const double F = std::fabs(d.KsCnT) > 0.0001 ? std::fabs(d.KsCnT) * s : 0;
     // Section A spans the shaft's length; section B spans its width.
+    const double shiftA = plot.SegShiftX(4);
+    const double shiftB = plot.SegShiftX(5);
     const struct {
         int part;
         double left, right, stone;
     } sections[] = {{4, shiftA, shiftA + 2 * R + v.StraightLength * s, std::fabs(d.KsIsT) * s},
-                    {5, 0, 2 * R, d.KsIsT > 0 ? d.KsIsT * s : 0}};
+                    {5, shiftB, shiftB + 2 * R, d.KsIsT > 0 ? d.KsIsT * s : 0}};
     const auto named = [](const QString& text) { return QString(text).replace(u'*', QChar(0x00D7)); };
     for (const auto& c : sections) {
         const int levels = d.Type == 1 ? std::clamp<int>(d.LevelCount, 0, kMaxLevels) : 0;
@@ -60,7 +63,8 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const ShaftInputData& 
 }
 
 std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputData& d, const SheetValues& v,
-                                                              const drawing::DeckPlateSizes& plates, double shiftA)
+                                                              const drawing::DeckPlateSizes& plates,
+                                                              const drawing::PlotSub& plot)
 {
     std::vector<drawing::testing::SheetMember> members;
     const double s = v.PlotScale;
@@ -116,8 +120,8 @@ std::vector<drawing::testing::SheetMember> PlanAndDeckMembers(const ShaftInputDa
     const struct {
         int part;
         double shift, xd1, xd2, width;
-    } sections[] = {{4, shiftA, -v.DeckGapH * s, (d.FkSizeH - v.DeckGapH) * s, W * s},
-                    {5, 0, -v.DeckGapV * s, (d.FkSizeV - v.DeckGapV) * s, d.Tnki * s}};
+    } sections[] = {{4, plot.SegShiftX(4), -v.DeckGapH * s, (d.FkSizeH - v.DeckGapH) * s, W * s},
+                    {5, plot.SegShiftX(5), -v.DeckGapV * s, (d.FkSizeV - v.DeckGapV) * s, d.Tnki * s}};
     for (const auto& c : sections) {
         const auto band = [&](double x1, double x2, double y1, double y2) {
             return QRectF(QPointF(c.shift + x1, y1), QPointF(c.shift + x2, y2));

@@ -56,10 +56,9 @@ TEST_P(SweepTest, NoSheetGainsAFault)
             if (views.empty())
                 continue;
             const auto mmPerPaperMm = [&](int part) { return part == 6 ? project->options.ScaleSub : scale; };
-            const double shiftA = plot.SegShiftX(4);
-            std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v, shiftA);
+            std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v, plot);
             for (const drawing::testing::SheetMember& m :
-                 PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates, shiftA))
+                 PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates, plot))
                 members.push_back(m);
             baseline.Judge(p.name.toStdString() + " 1:" + std::to_string(scale),
                            drawing::testing::JudgeSheet(plot, parts, views, mmPerPaperMm, members, PartName));
