@@ -398,17 +398,33 @@ void WriteAtViewPlace(PlotSub& plot, double a, double b, const QString& text, co
     WriteValue(plot, view.along, style.at, text, style, view.alignment);
 }
 
+// Where the fit rule wrote a value, and how (Written::None where the view puts it).
+struct Wrote {
+    SpanPlace place;
+    Written written;
+};
+
+// Writes a value in its chain's band, else beside the line's other side (ChainText::otherSide), else where the
+// view puts it.
+Wrote WriteByFitRule(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
+                     bool last, bool outside)
+{
+    if (const Written written = WriteSpanValueInBand(plot, a, b, text, style, first, last, outside);
+        written != Written::None)
+        return {SpanPlace::Band, written};
+    if (style.otherSide)
+        if (const Written written = WriteBesideOtherSide(plot, a, b, text, style); written != Written::None)
+            return {SpanPlace::OtherSide, written};
+    WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
+    return {SpanPlace::View, Written::None};
+}
+
 }  // namespace
 
 SpanPlace WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                          bool last, bool outside)
 {
-    if (WriteSpanValueInBand(plot, a, b, text, style, first, last, outside) != Written::None)
-        return SpanPlace::Band;
-    if (style.otherSide && WriteBesideOtherSide(plot, a, b, text, style) != Written::None)
-        return SpanPlace::OtherSide;
-    WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
-    return SpanPlace::View;
+    return WriteByFitRule(plot, a, b, text, style, first, last, outside).place;
 }
 
 void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a, double b, const QString& text,
@@ -484,10 +500,7 @@ Crowding WriteChainValuesIn(PlotSub& plot, const std::vector<ChainBay>& bays, co
         const QString text = n == 1 ? value : RunText(n, bays[i].valueMm);
         const bool first = endsOutside && i == 0;
         const bool last = endsOutside && end == bays.size();
-        const Written written = WriteSpanValueInBand(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
-        crowding.Add(written);
-        if (written == Written::None)
-            WriteAtViewPlace(plot, bays[i].a, bays[end - 1].b, text, style, first, last);
+        crowding.Add(WriteByFitRule(plot, bays[i].a, bays[end - 1].b, text, style, first, last, true).written);
         i = end;
     }
     return crowding;
@@ -524,26 +537,28 @@ int FewestRows(const PlotSub& plot, const ChainText& style,
 }
 
 // The plot with the view's lines that will cross the band's rows at these places along the chain.
-PlotSub CrossedBand(const PlotSub& plot, const ChainText& style, const std::vector<double>& crossing)
+PlotSub CrossedBand(PlotSub plot, const ChainText& style, const std::vector<double>& crossing)
 {
-    PlotSub lined = plot;
     const double reach = (style.rows + 1) * std::fabs(style.away);
     for (const double along : crossing)
         if (style.column)
-            DrawStroke(lined, style.at - reach, along, style.at + reach, along);
+            DrawStroke(plot, style.at - reach, along, style.at + reach, along);
         else
-            DrawStroke(lined, along, style.at - reach, along, style.at + reach);
-    return lined;
+            DrawStroke(plot, along, style.at - reach, along, style.at + reach);
+    return plot;
 }
 
 }  // namespace
 
-int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
+int ChainValueRows(PlotSub plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing)
 {
-    return FewestRows(CrossedBand(plot, style, crossing), style, [&](PlotSub& trial, const ChainText& fewer) {
-        return WriteChainValuesIn(trial, bays, fewer, endsOutside);
-    });
+    // The rows its own side needs: the other side takes only what no row holds.
+    ChainText ownSide = style;
+    ownSide.otherSide = false;
+    return FewestRows(
+        CrossedBand(std::move(plot), ownSide, crossing), ownSide,
+        [&](PlotSub& trial, const ChainText& fewer) { return WriteChainValuesIn(trial, bays, fewer, endsOutside); });
 }
 
 bool ChainValuesPlaced(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,

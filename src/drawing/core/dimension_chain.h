@@ -42,7 +42,7 @@ struct ChainBay {
 // rows its band holds before the next line. A value by itself, beside no chain (rows 0), steps out as far
 // as it still reads as its line's: up to two rows further out, then its line's other side. A value past the chain's
 // end moves on outwards only as far as its dimension line goes on; a member's name written along the chain
-// (label), read by its words rather than by the line beside it, by up to its length. A column whose other side
+// (label), read by its words rather than by the line beside it, by up to its length. A chain whose other side
 // holds no other chain's values (otherSide) takes it for a value its band holds nowhere, before overprinting.
 // Where the view's own extension lines cross the place just past the chain's end (the chains further out
 // end there), an end bay's value may stand over them, broken around it (overLinesPastEnds).
@@ -97,8 +97,9 @@ void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const Ch
 
 // The fewest rows of its band (up to style.rows) on which the chain's values stand as clear as they can:
 // the fewest overprinting a text, then the fewest crossed by a line, with the view's lines that will cross
-// the values' rows at these places along the chain. A view steps the chains further out by the extra rows.
-int ChainValueRows(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
+// the values' rows at these places along the chain; the line's other side (ChainText::otherSide) left aside. A view
+// steps the chains further out by the extra rows. A caller done with its own copy of the plot moves it in.
+int ChainValueRows(PlotSub plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
                    const std::vector<double>& crossing = {});
 // Whether every value of the chain finds a place of its own on the band's rows (none left where the view puts it,
 // over another text), with the view's lines that will cross the rows.

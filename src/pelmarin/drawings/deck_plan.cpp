@@ -276,14 +276,14 @@ void DrawDeckPlan(const Sheet& sheet)
     const auto column = [&](double x, double from, double stop, const std::vector<double>& sizes, double ext0,
                             double ext1, double textX) {
         sheet.DimensionChain(
-            bays(sizes, from, -1, stop), textX, true, true, 1,
+            bays(sizes, from, -1, stop), sheet.ChainStyle(textX, true, 1), true,
             [&](double y1, double y2) { DrawDimensionLine(plot, x, y1, x, y2); },
             [&](double y) { sheet.Line(ext0, y, ext1, y); });
     };
     const auto row = [&](double y, double from, double stop, const std::vector<double>& sizes, double ext0,
                          double ext1) {
         sheet.DimensionChain(
-            bays(sizes, from, 1, stop), y + 1, false, true, 1,
+            bays(sizes, from, 1, stop), sheet.ChainStyle(y + 1, false, 1), true,
             [&](double x1, double x2) { DrawDimensionLine(plot, x1, y, x2, y); },
             [&](double x) { sheet.Line(x, ext0, x, ext1); });
     };

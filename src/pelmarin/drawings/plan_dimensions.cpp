@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace pelmarin {
 
@@ -64,7 +65,8 @@ public:
             std::vector<double> acrossSide = {0, -W_};
             if (horizontal)
                 acrossSide.insert(acrossSide.end(), plan_.Y.begin() + 1, plan_.Y.end() - 1);
-            const double topOut = (drawing::ChainValueRows(ends, TopPileBays(), top, false, acrossTop) - 1) * out;
+            const double topOut =
+                (drawing::ChainValueRows(std::move(ends), TopPileBays(), top, false, acrossTop) - 1) * out;
             const double sideOut =
                 (drawing::ChainValueRows(plot_, SidePileBays(), SidePileStyle(2), false, acrossSide) - 1) * out;
             for (auto [rows, shift, struts] :
@@ -129,9 +131,9 @@ private:
         s_.Line(x0 - B, -W_, x0, -W_);
         if (p_.HStrutCount > 0)
             s_.DimensionChain(
-                SpanBays(plan_.Y, p_.HSpans), x0 - E, true, true, -1,
+                SpanBays(plan_.Y, p_.HSpans), SideSpanStyle(sideSpanRows_), true,
                 [&](double y1, double y2) { Dim(x0 - (E - 1), y1, x0 - (E - 1), y2); },
-                [&](double y) { s_.Line(x0, y, x0 - E, y); }, sideSpanRows_);
+                [&](double y) { s_.Line(x0, y, x0 - E, y); });
         if (p_.IsSheetPile()) {
             Dim(x0 - (B - 1), ph_, x0 - (B - 1), ph_ + 15, 2);
             s_.Value(x0 - B, ph_ + 7.5, Number(p_.PileHeightMm), 90);
@@ -173,9 +175,9 @@ private:
         s_.Line(L_, y0 + B, L_, y0);
         if (p_.VStrutCount > 0)
             s_.DimensionChain(
-                SpanBays(plan_.X, p_.VSpans), y0 + E, false, true, 1,
+                SpanBays(plan_.X, p_.VSpans), TopSpanStyle(topSpanRows_), true,
                 [&](double x1, double x2) { Dim(x1, y0 + E - 1, x2, y0 + E - 1); },
-                [&](double x) { s_.Line(x, y0, x, y0 + E); }, topSpanRows_);
+                [&](double x) { s_.Line(x, y0, x, y0 + E); });
         if (p_.IsSheetPile()) {
             Dim(-ph_, y0 + B - 1, -ph_ - 15, y0 + B - 1, 2);
             s_.Value(-ph_ - 7.5, y0 + B, Number(p_.PileHeightMm), 0);
@@ -267,17 +269,22 @@ private:
     // How the struts' spans write their values, on this many rows.
     drawing::ChainText TopSpanStyle(int rows) const { return s_.ChainStyle(top_.g + top_.E, false, 1, rows); }
     drawing::ChainText SideSpanStyle(int rows) const { return s_.ChainStyle(-side_.g - side_.E, true, -1, rows); }
-    // How the pile rows write their values, on this many rows.
+    // How the pile rows write their values, on this many rows. Their lines' other side, towards the plan, holds no
+    // other chain's values: a value that no row holds stands there over its bay.
     drawing::ChainText TopPileStyle(int rows) const
     {
         const double E = rows_.E;
-        return s_.ChainStyle(rows_.g + (p_.VStrutCount > 0 ? E - 8 : E - 1) + 1, false, 1, rows);
+        drawing::ChainText style = s_.ChainStyle(rows_.g + (p_.VStrutCount > 0 ? E - 8 : E - 1) + 1, false, 1, rows);
+        style.otherSide = true;
+        return style;
     }
     drawing::ChainText SidePileStyle(int rows) const
     {
         const double E = rows_.E;
         const double xL = -s_.d.OY.H * p_.ScaleFactor;
-        return s_.ChainStyle((p_.HStrutCount > 0 ? xL - E + 8 : xL - (E - 1)) - 1, true, -1, rows);
+        drawing::ChainText style = s_.ChainStyle((p_.HStrutCount > 0 ? xL - E + 8 : xL - (E - 1)) - 1, true, -1, rows);
+        style.otherSide = true;
+        return style;
     }
 
     // A chain of bays along one line: draw(start, end) for each, an extension at each start.
@@ -305,8 +312,8 @@ private:
             Dim(L_, yd, L_ + 12, yd, 2);
             s_.Value(L_ + 1, yd + 1, Number(d.OY.B / 2.0), 0, 0);
             s_.DimensionChain(
-                TopPileBays(), yd + 1, false, false, 1, [&](double x1, double x2) { Dim(x1, yd, x2, yd); }, extension,
-                topRows_);
+                TopPileBays(), TopPileStyle(topRows_), false, [&](double x1, double x2) { Dim(x1, yd, x2, yd); },
+                extension);
 
             const bool horizontal = p_.HStrutCount > 0;
             const double xL = -H;
@@ -315,8 +322,8 @@ private:
             const auto sideExtension = [&](double y) { s_.Line(xL - g, y, xe, y); };
             sideExtension(0);
             s_.DimensionChain(
-                SidePileBays(), xd - 1, true, false, -1, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
-                sideExtension, sideRows_);
+                SidePileBays(), SidePileStyle(sideRows_), false, [&](double y1, double y2) { Dim(xd, y1, xd, y2); },
+                sideExtension);
             const double inset = bays.qL + std::max(2 * b, 0.2 * u);
             leaderX = vertical ? b / 2 + inset : L_ - b / 2 - inset;
         } else {

@@ -41,16 +41,16 @@ void Sheet::SpanValue(double a, double b, double at, const QString& text, bool c
     drawing::WriteSpanValue(plot, a, b, text, ChainStyle(at, column, side, rows), first, last);
 }
 
-void Sheet::DimensionChain(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
+void Sheet::DimensionChain(const std::vector<ChainBay>& bays, const drawing::ChainText& style, bool endsOutside,
                            const std::function<void(double, double)>& dimension,
-                           const std::function<void(double)>& between, int rows) const
+                           const std::function<void(double)>& between) const
 {
     for (std::size_t i = 0; i < bays.size(); ++i) {
         if (i > 0)
             between(bays[i].a);
         dimension(bays[i].a, bays[i].b);
     }
-    ChainValues(bays, at, column, endsOutside, side, rows);
+    drawing::WriteChainValues(plot, bays, style, endsOutside);
 }
 
 void Sheet::ChainValues(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,

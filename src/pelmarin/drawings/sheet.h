@@ -136,10 +136,11 @@ struct Sheet : drawing::SheetPen {
     void ChainValues(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
                      int rows = 1) const;
     // A dimension chain of bays: every bay's dimension line by dimension(a, b), the extension line between
-    // two bays by between(position), then the values by the drawing's fit rule (drawing::WriteChainValues).
-    void DimensionChain(const std::vector<ChainBay>& bays, double at, bool column, bool endsOutside, double side,
+    // two bays by between(position), then the values in this style by the drawing's fit rule
+    // (drawing::WriteChainValues).
+    void DimensionChain(const std::vector<ChainBay>& bays, const drawing::ChainText& style, bool endsOutside,
                         const std::function<void(double, double)>& dimension,
-                        const std::function<void(double)>& between, int rows = 1) const;
+                        const std::function<void(double)>& between) const;
 };
 
 using drawing::HasMember;

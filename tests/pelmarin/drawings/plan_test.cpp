@@ -1,6 +1,7 @@
 // The plan: where its struts, piles and cuts fall, its dimension rows, title and break lines.
 
 #include "drawing/core/model_dump.h"
+#include "drawing/core/text_placement.h"
 #include "drawing_fixture.h"
 #include "pelmarin/drawings/plan_view.h"
 
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace pelmarin::testing {
 namespace {
@@ -26,7 +29,7 @@ protected:
         return ComputePlanLayout(Data(), p);
     }
 
-    void SoldierShaft(double length, double width, double spacing)
+    void SoldierShaft(double length, double width, double spacing, int scale = 50)
     {
         LoadExample("closed_soldier_pile");
         Data().Naga = length;
@@ -34,7 +37,7 @@ protected:
         Data().OY = MemberSpec{QStringLiteral("H"), 300, 300, 100, 150, 1, false};
         Data().OySpn = spacing;
         Data().YkYtL = 1400;
-        Options().drawing.ScaleMain = 50;
+        Options().drawing.ScaleMain = scale;
         Publish();
     }
 };
@@ -62,6 +65,56 @@ TEST_F(PlanTest, SoldierPilesStandInEqualBaysWithEqualEndBays)
     for (const TextPrim& t : row)
         values.push_back(t.text);
     EXPECT_THAT(values, ElementsAre("150", "1100", "1500", "1500", "1500", "1500", "1500", "1100", "150"));
+}
+
+TEST_F(PlanTest, PileRowValuesTooLongForTheirBaysStandApartFromEachOther)
+{
+    // At 1:300 a short shaft's pile bays are 3 to 5 mm long, its values 6.5 to 8.5 mm and its half piles' values
+    // stand just past the row's ends: the values crowd the row on both sides of its line.
+    const struct {
+        double length;
+        std::vector<QString> values;  // the row's values, half piles and bays
+    } cases[] = {
+        {4.5, {"150", "1350", "1500", "1350", "150"}},
+        {5.0, {"150", "850", "2@1500=3000", "850", "150"}},
+    };
+    for (const auto& c : cases) {
+        SoldierShaft(c.length, 4, 1.5, 300);
+        drawing::PlotSub plot = Draw();
+        const drawing::PlotSegment* part = FindPart(plot, 3);
+        ASSERT_NE(part, nullptr);
+        // The row's texts: those within two rows of values (3.3 mm each) and a text height of its right half pile's.
+        std::vector<std::pair<QRectF, QString>> texts;
+        for (const drawing::PlotPrimitive& prim : part->Prims)
+            if (prim.Kind == drawing::kPrimText && prim.Coords[1] == 0)
+                texts.emplace_back(drawing::TextBox(*part, prim), part->TextOf(prim));
+        double row = 0;
+        double right = -1e9;
+        for (const auto& [box, text] : texts)
+            if (text == "150" && box.left() > right) {
+                right = box.left();
+                row = box.top();
+            }
+        // As a checking engineer reads them: no two values on one base line closer than 1 mm end to end, or they
+        // read as one number.
+        std::vector<std::pair<QRectF, QString>> values;
+        std::copy_if(texts.begin(), texts.end(), std::back_inserter(values),
+                     [&](const auto& t) { return std::fabs(t.first.top() - row) <= 2 * 3.3 + 2.5; });
+        std::sort(values.begin(), values.end(),
+                  [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
+        std::vector<QString> read;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            read.push_back(values[i].second);
+            for (std::size_t j = i + 1; j < values.size(); ++j) {
+                if (std::fabs(values[i].first.top() - values[j].first.top()) < 0.05) {
+                    EXPECT_GE(values[j].first.left() - values[i].first.right(), 1)
+                        << c.length << ": " << values[i].second.toStdString() << " and "
+                        << values[j].second.toStdString();
+                }
+            }
+        }
+        EXPECT_THAT(read, ::testing::UnorderedElementsAreArray(c.values)) << c.length;
+    }
 }
 
 TEST_F(PlanTest, PileCountsFollowTheDrawnBays)
