@@ -68,33 +68,44 @@ std::optional<double> PlaceAlong(double a, double b, double reach, const std::fu
     return shift ? std::optional<double>(middle + direction * *shift) : std::nullopt;
 }
 
-// Where along the bay's line the value, centred there on the row `at`, is clear (free of texts, and with lines, of
-// the lines of the sheet too): nearest to the bay's middle and no further from it than reach. The first place is
-// asked of the sheet; where it is taken, the rest of what lies near the whole stretch, gathered once.
-std::optional<double> PlaceAlongRow(const PlotSub& plot, double a, double b, double at, const QString& text,
-                                    const ChainText& style, double reach, bool lines)
+// Where along the bay's line the value, centred there on the row `at`, is clear (free of texts and of the lines of
+// the sheet), nearest to the bay's middle and no further from it than reach; and the nearest place where it is free
+// of texts at least, as the search met it (all of the stretch where none is clear): where lines leave the value no
+// clear place, it stands there, the lines broken around it. The first place is asked of the sheet; where it is
+// taken, the rest of what lies near the whole stretch, gathered once.
+struct RowPlaces {
+    std::optional<double> clear;
+    std::optional<double> free;
+};
+RowPlaces PlacesAlongRow(const PlotSub& plot, double a, double b, double at, const QString& text,
+                         const ChainText& style, double reach)
 {
     const double middle = (a + b) / 2;
     std::optional<PlacesNear> near;
-    return PlaceAlong(a, b, reach, [&](double along) {
+    RowPlaces places;
+    places.clear = PlaceAlong(a, b, reach, [&](double along) {
         const QRectF box = ValueBox(plot, along, at, text, style, 1);
-        if (!near && along == middle)
-            return lines ? TextPlaceClear(plot, box, Angle(style)) : TextPlaceFree(plot, box, Angle(style));
-        if (!near) {
+        const bool first = !near && along == middle;
+        if (!first && !near) {
             const QRectF stretch =
                 ValueBox(plot, middle - reach, at, text, style, 1) | ValueBox(plot, middle + reach, at, text, style, 1);
             near.emplace(plot,
                          stretch.adjusted(-kStretchRounding, -kStretchRounding, kStretchRounding, kStretchRounding),
                          Angle(style));
         }
-        return lines ? near->Clear(box) : near->Free(box);
+        if (!(first ? TextPlaceFree(plot, box, Angle(style)) : near->Free(box)))
+            return false;
+        if (!places.free)
+            places.free = along;
+        return !(first ? LineCrossesText(plot, box) : near->Struck(box));
     });
+    return places;
 }
 
 std::optional<double> ClearPlaceAlong(const PlotSub& plot, double a, double b, double at, const QString& text,
                                       const ChainText& style, double reach)
 {
-    return PlaceAlongRow(plot, a, b, at, text, style, reach, true);
+    return PlacesAlongRow(plot, a, b, at, text, style, reach).clear;
 }
 
 // Rows of values a value by itself may use beyond its own before it keeps the view's place: two, about two
@@ -321,10 +332,14 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
     // A value that fits keeps within its bay's ends; a longer one keeps its middle inside the bay, so that it
     // still reads as its bay.
     const double reach = fits ? (length - valueLength) / 2 - 0.5 : std::max(0.0, length / 2 - 0.5);
+    // Each row's nearest place free of texts, as the search for a clear one met it.
+    std::vector<std::optional<double>> freeAlong(static_cast<std::size_t>(style.rows));
     const auto alongRow = [&](int row) {
         const double at = style.at + row * style.away;
-        if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, at, text, style, reach)) {
-            WriteValue(plot, *along, at, text, style, 1);
+        const RowPlaces places = PlacesAlongRow(plot, a, b, at, text, style, reach);
+        freeAlong[static_cast<std::size_t>(row)] = places.free;
+        if (places.clear) {
+            WriteValue(plot, *places.clear, at, text, style, 1);
             return true;
         }
         return false;
@@ -345,7 +360,7 @@ Written WriteSpanValueInBand(PlotSub& plot, double a, double b, const QString& t
             return Written::Clear;
     for (int row = 0; row < style.rows; ++row) {
         const double at = style.at + row * style.away;
-        if (const std::optional<double> along = PlaceAlongRow(plot, a, b, at, text, style, reach, false)) {
+        if (const std::optional<double> along = freeAlong[static_cast<std::size_t>(row)]) {
             WriteValue(plot, *along, at, text, style, 1);
             plot.InterruptLines(ValueBox(plot, *along, at, text, style, 1), plot.Layer());
             return Written::Broken;
@@ -374,11 +389,12 @@ Written WriteBesideOtherSide(PlotSub& plot, double a, double b, const QString& t
     const double reach =
         ValueFits(plot, text, style, length) ? (length - valueLength) / 2 - 0.5 : std::max(0.0, length / 2 - 0.5);
     const double otherSide = style.at - (style.away > 0 ? 1 : -1) * (style.size + 1);
-    if (const std::optional<double> along = ClearPlaceAlong(plot, a, b, otherSide, text, style, reach)) {
-        WriteValue(plot, *along, otherSide, text, style, 1);
+    const RowPlaces places = PlacesAlongRow(plot, a, b, otherSide, text, style, reach);
+    if (places.clear) {
+        WriteValue(plot, *places.clear, otherSide, text, style, 1);
         return Written::Clear;
     }
-    if (const std::optional<double> along = PlaceAlongRow(plot, a, b, otherSide, text, style, reach, false)) {
+    if (const std::optional<double> along = places.free) {
         WriteValue(plot, *along, otherSide, text, style, 1);
         plot.InterruptLines(ValueBox(plot, *along, otherSide, text, style, 1), plot.Layer());
         return Written::Broken;

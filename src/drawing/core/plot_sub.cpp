@@ -143,13 +143,13 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
 {
     PlotSegment& segment = CurrentSegment();
     const QRectF inside = box.translated(segment.ShiftX, segment.ShiftY);
-    std::vector<PlotPrimitive> kept;
-    kept.reserve(segment.Prims.size() + 64);
-    for (const PlotPrimitive& p : segment.Prims) {
-        if (p.Kind != kPrimLine || p.Layer != layer) {
-            kept.push_back(p);
+    // The lines broken, in order, and their pieces. Only lines the index finds near the box may run through it.
+    std::vector<SegmentIndex::Replaced> broken;
+    std::vector<PlotPrimitive> pieces;
+    for (const std::size_t i : CurrentIndex().Near(kPrimLine, inside, 0.01)) {
+        const PlotPrimitive& p = segment.Prims[i];
+        if (p.Kind != kPrimLine || p.Layer != layer)
             continue;
-        }
         // The stretch t0..t1 of the line (0 at its start, 1 at its end) inside the box.
         const double x = p.Coords[0];
         const double y = p.Coords[1];
@@ -169,10 +169,9 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
             t0 = std::max(t0, std::min(a, b));
             t1 = std::min(t1, std::max(a, b));
         }
-        if (!through || t1 - t0 <= 1e-9) {
-            kept.push_back(p);
+        if (!through || t1 - t0 <= 1e-9)
             continue;
-        }
+        SegmentIndex::Replaced line{i, 0};
         for (const auto& [from, to] : {std::pair{0.0, t0}, std::pair{t1, 1.0}})
             if (to - from > 1e-9) {
                 PlotPrimitive piece = p;
@@ -180,11 +179,29 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
                 piece.Coords[1] = y + from * dy;
                 piece.Coords[2] = x + to * dx;
                 piece.Coords[3] = y + to * dy;
-                kept.push_back(piece);
+                pieces.push_back(piece);
+                ++line.pieces;
             }
+        broken.push_back(line);
     }
-    std::swap(segment.Prims, kept);
-    indexes_[static_cast<std::size_t>(current_ - 1)].Rewritten(kept, segment);
+    if (broken.empty())
+        return;
+    // The segment from the first line broken on, written again.
+    std::vector<PlotPrimitive>& prims = segment.Prims;
+    const auto first = static_cast<std::ptrdiff_t>(broken.front().at);
+    const std::vector<PlotPrimitive> tail(prims.cbegin() + first, prims.cend());
+    prims.resize(broken.front().at);
+    std::size_t from = broken.front().at;
+    auto piece = pieces.cbegin();
+    const auto fromTail = [&](std::size_t i) { return tail.cbegin() + (static_cast<std::ptrdiff_t>(i) - first); };
+    for (const SegmentIndex::Replaced& line : broken) {
+        prims.insert(prims.end(), fromTail(from), fromTail(line.at));
+        for (std::size_t k = 0; k < line.pieces; ++k)
+            prims.push_back(*piece++);
+        from = line.at + 1;
+    }
+    prims.insert(prims.end(), fromTail(from), tail.cend());
+    indexes_[static_cast<std::size_t>(current_ - 1)].Rewritten(broken, segment);
 }
 
 void PlotSub::MoveSegment(int index, double dx)

@@ -30,9 +30,6 @@ constexpr double kSlack = 1e-6;
 // a build is cheaper (measured on crowded sheets).
 constexpr std::size_t kRecent = 32;
 constexpr std::size_t kScannedPerBuild = 128;
-// How far apart, at most, two runs of primitives kept as they were may stand in a rewritten segment to be
-// found again.
-constexpr std::size_t kRewriteWindow = 16;
 
 QRectF Extent(const PlotPrimitive& line)
 {
@@ -114,101 +111,85 @@ void SegmentIndex::AddRecent(std::uint32_t i)
             recentCells_.Add(column, row, i);
 }
 
-void SegmentIndex::ResetRecent()
-{
-    recentCells_ = RecentCells();
-    for (const std::uint32_t i : recent_)
-        AddRecent(i);
-}
-
 void SegmentIndex::Update(const PlotSegment& segment)
 {
-    if (segment.Prims.size() < count_)
-        Clear();
-    kinds_.resize(segment.Prims.size());
-    boxes_.resize(segment.Prims.size());
-    for (std::size_t i = count_; i < segment.Prims.size(); ++i)
-        Take(segment, segment.Prims[i], i);
-    count_ = segment.Prims.size();
-    seen_.resize(count_, 0);
+    // Asked before every search: most find nothing appended.
+    if (segment.Prims.size() != count_) {
+        if (segment.Prims.size() < count_)
+            Clear();
+        kinds_.resize(segment.Prims.size());
+        boxes_.resize(segment.Prims.size());
+        for (std::size_t i = count_; i < segment.Prims.size(); ++i)
+            Take(segment, segment.Prims[i], i);
+        count_ = segment.Prims.size();
+        seen_.resize(count_, 0);
+    }
     if (recent_.size() > kRecent + count_ / 2 || gone_ > kRecent + count_ / 4 ||
         (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_))
         Build(segment);
 }
 
-namespace {
-
-// Alike for the index: of one kind, text and place.
-bool Alike(const PlotPrimitive& a, const PlotPrimitive& b)
+void SegmentIndex::Rewritten(const std::vector<Replaced>& replaced, const PlotSegment& segment)
 {
-    return a.Kind == b.Kind && a.TextIndex == b.TextIndex && a.Coords == b.Coords;
-}
-
-}  // namespace
-
-void SegmentIndex::Rewritten(const std::vector<PlotPrimitive>& before, const PlotSegment& segment)
-{
-    if (before.size() < count_) {
-        Clear();
-        Update(segment);
+    if (replaced.empty())
         return;
-    }
-    // The primitives appended to the segment before it was rewritten, taken in first.
-    kinds_.resize(before.size());
-    boxes_.resize(before.size());
-    for (std::size_t i = count_; i < before.size(); ++i)
-        Take(segment, before[i], i);
-    // Where each primitive kept as it was stands now: runs alike in both, the nearest run next after a
-    // difference (a line broken into its pieces).
+    // Only the primitives from the first replaced on move: each kept one by the pieces before it, less the
+    // primitives they replaced. The pieces are taken in after.
+    const std::size_t first = replaced.front().at;
     const std::vector<PlotPrimitive>& after = segment.Prims;
-    std::vector<std::uint32_t> moved(before.size(), kGone);
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < before.size() && j < after.size()) {
-        if (Alike(before[i], after[j])) {
-            moved[i++] = static_cast<std::uint32_t>(j++);
-            continue;
+    std::vector<std::uint32_t> moved(count_ - first, kGone);
+    std::vector<std::uint8_t> kinds;
+    std::vector<QRectF> boxes;
+    std::vector<std::uint32_t> pieces;
+    std::size_t from = first;
+    const auto keep = [&](std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            moved[i - first] = static_cast<std::uint32_t>(first + kinds.size() + (i - from));
+        const auto begin = static_cast<std::ptrdiff_t>(from);
+        const auto end = static_cast<std::ptrdiff_t>(to);
+        kinds.insert(kinds.end(), kinds_.begin() + begin, kinds_.begin() + end);
+        boxes.insert(boxes.end(), boxes_.begin() + begin, boxes_.begin() + end);
+    };
+    for (const Replaced& r : replaced) {
+        keep(r.at);
+        for (std::size_t k = 0; k < r.pieces; ++k) {
+            pieces.push_back(static_cast<std::uint32_t>(first + kinds.size()));
+            kinds.push_back(0);
+            boxes.emplace_back();
         }
-        bool found = false;
-        for (std::size_t d = 1; d <= kRewriteWindow && !found; ++d)
-            for (std::size_t di = 0; di <= d && !found; ++di)
-                if (i + di < before.size() && j + d - di < after.size() && Alike(before[i + di], after[j + d - di])) {
-                    i += di;
-                    j += d - di;
-                    found = true;
-                }
-        if (!found)
-            break;
+        from = r.at + 1;
     }
-    for (std::uint32_t& at : positions_)
-        if (at != kGone) {
-            at = moved[at];
-            gone_ += at == kGone;
-        }
+    keep(count_);
+    const auto movedTo = [&](std::uint32_t at) { return at < first ? at : moved[at - first]; };
+    // The grids' primitives keep their order: those past the first replaced stand at the end.
+    for (auto at = positions_.rbegin(); at != positions_.rend(); ++at) {
+        if (*at == kGone)
+            continue;
+        if (*at < first)
+            break;
+        *at = moved[*at - first];
+        gone_ += *at == kGone;
+    }
     const auto follow = [&](std::vector<std::uint32_t>& list) {
         std::vector<std::uint32_t> kept;
         for (const std::uint32_t at : list)
-            if (moved[at] != kGone)
-                kept.push_back(moved[at]);
+            if (movedTo(at) != kGone)
+                kept.push_back(movedTo(at));
         list = std::move(kept);
     };
     follow(recent_);
     follow(everywhere_);
-    std::vector<std::uint8_t> kinds(after.size(), 0);
-    std::vector<QRectF> boxes(after.size());
-    std::vector<bool> kept(after.size(), false);
-    for (std::size_t k = 0; k < before.size(); ++k)
-        if (moved[k] != kGone) {
-            kinds[moved[k]] = kinds_[k];
-            boxes[moved[k]] = boxes_[k];
-            kept[moved[k]] = true;
-        }
-    kinds_ = std::move(kinds);
-    boxes_ = std::move(boxes);
-    ResetRecent();
-    for (std::size_t k = 0; k < after.size(); ++k)
-        if (!kept[k])
-            Take(segment, after[k], k);
+    follow(recentCells_.wide);
+    // The recent cells keep their chains; a primitive gone from the segment stays there as gone.
+    for (RecentCells::Entry& entry : recentCells_.entries)
+        if (entry.primitive != kGone)
+            entry.primitive = movedTo(entry.primitive);
+    kinds_.resize(first);
+    kinds_.insert(kinds_.end(), kinds.begin(), kinds.end());
+    boxes_.resize(first);
+    boxes_.insert(boxes_.end(), boxes.begin(), boxes.end());
+    for (const std::uint32_t k : pieces)
+        Take(segment, after[k], k);
     count_ = after.size();
     seen_.assign(count_, 0);
     Update(segment);

@@ -55,9 +55,15 @@ public:
     void Update(const PlotSegment& segment);
     // Forgets every primitive.
     void Clear();
-    // Follows the segment whose primitives were rewritten from `before` (lines broken round a place): those
-    // it keeps as they were keep their cells.
-    void Rewritten(const std::vector<PlotPrimitive>& before, const PlotSegment& segment);
+    // A primitive of the segment replaced in its place by its pieces (a line broken round a place): where it stood,
+    // and how many pieces stand there now.
+    struct Replaced {
+        std::size_t at = 0;
+        std::size_t pieces = 0;
+    };
+    // Follows the segment, every primitive of which it had taken in, whose primitives `replaced` (in the segment's
+    // order) were replaced: those it keeps as they were keep their cells.
+    void Rewritten(const std::vector<Replaced>& replaced, const PlotSegment& segment);
 
     // The box of text primitive i as TextBox(segment, text) gives it, kept from when it was added.
     const QRectF& TextBoxOf(std::size_t i) const { return boxes_[i]; }
@@ -98,7 +104,7 @@ private:
         struct Entry {
             std::int64_t column;
             std::int64_t row;
-            std::uint32_t primitive;
+            std::uint32_t primitive;  // kGone once lines broken round a place replaced it
             std::uint32_t next;
         };
         static constexpr std::size_t kBuckets = 256;
@@ -120,7 +126,6 @@ private:
         }
     };
     void AddRecent(std::uint32_t i);
-    void ResetRecent();
     // Calls meet(i) for the recent primitives of the kind whose extents meet the area, until one returns true.
     template <typename Meet>
     bool CollectRecent(std::uint8_t kind, double x0, double x1, double y0, double y1, const Meet& meet) const;
@@ -236,7 +241,7 @@ bool SegmentIndex::CollectRecent(std::uint8_t kind, double x0, double x1, double
             for (std::uint32_t e = recentCells_.heads[recentCells_.Bucket(column, row)]; e != kGone;
                  e = recentCells_.entries[e].next) {
                 const RecentCells::Entry& entry = recentCells_.entries[e];
-                if (entry.column == column && entry.row == row && meets(entry.primitive))
+                if (entry.column == column && entry.row == row && entry.primitive != kGone && meets(entry.primitive))
                     return true;
             }
     return std::any_of(recentCells_.wide.begin(), recentCells_.wide.end(), meets);

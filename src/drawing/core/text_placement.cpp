@@ -245,11 +245,10 @@ bool PlacesNear::Free(const QRectF& box) const
     });
 }
 
-bool PlacesNear::Clear(const QRectF& box) const
+bool PlacesNear::Struck(const QRectF& box) const
 {
     const QRectF inner = StruckPart(box.translated(shift_));
-    return Free(box) &&
-           std::none_of(lines_.begin(), lines_.end(), [&](const QLineF& line) { return LineCrossesBox(line, inner); });
+    return std::any_of(lines_.begin(), lines_.end(), [&](const QLineF& line) { return LineCrossesBox(line, inner); });
 }
 
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,

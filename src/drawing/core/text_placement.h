@@ -75,13 +75,13 @@ bool TextPlaceFree(const PlotSub& plot, const QRectF& box, double angle);
 bool TextPlaceClear(const PlotSub& plot, const QRectF& box, double angle);
 
 // The texts and lines of the current segment that may meet a text written at this angle anywhere inside an area
-// (the caller's coordinates), gathered once: for a box inside the area Free and Clear answer as TextPlaceFree and
-// TextPlaceClear do, so that a search trying many places along a stretch asks the sheet once.
+// (the caller's coordinates), gathered once: for a box inside the area Free answers as TextPlaceFree and Struck as
+// LineCrossesText do, so that a search trying many places along a stretch asks the sheet once.
 class PlacesNear {
 public:
     PlacesNear(const PlotSub& plot, const QRectF& area, double angle);
     bool Free(const QRectF& box) const;
-    bool Clear(const QRectF& box) const;
+    bool Struck(const QRectF& box) const;
 
 private:
     struct NearText {
