@@ -204,9 +204,10 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
     indexes_[static_cast<std::size_t>(current_ - 1)].Rewritten(broken, segment);
 }
 
-void PlotSub::MoveSegment(int index, double dx)
+void PlotSub::MoveSegment(int id, double dx)
 {
-    PlotSegment& segment = const_cast<PlotSegment&>(Segment(index));
+    PlotSegment& segment = *FindSegment(id);
+    const int index = static_cast<int>(&segment - segments_.data()) + 1;
     for (PlotPrimitive& p : segment.Prims) {
         if (p.Kind == kPrimLine) {
             p.Coords[0] += dx;

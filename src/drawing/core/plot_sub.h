@@ -68,11 +68,12 @@ public:
     // segment's shift), leaving its pieces on either side: a value no clear place holds reads with its own
     // layer's dimension and extension lines broken around it, while the ground and the members stay whole.
     void InterruptLines(const QRectF& box, int layer);
-    // Moves everything segment `index` (1-based) holds dx further along x, as if its shift had been that much
-    // larger while it was drawn.
-    void MoveSegment(int index, double dx);
+    // Moves everything part `id`'s segment holds dx further along x, as if its shift had been that much larger
+    // while it was drawn.
+    void MoveSegment(int id, double dx);
 
     // --- lookups by part id (first match in table order) ---
+    const PlotSegment* FindSegment(int id) const;
     void SetSegVisible(int id, bool visible);
     void SetSegOrign(int id, double x, double y);
     double SegShiftX(int id) const;
@@ -130,7 +131,6 @@ private:
     void ExtendBox(double x, double y);
     int InternFont(const QString& fontName);
     void AppendPrimitive(const PlotPrimitive& prim);
-    const PlotSegment* FindSegment(int id) const;
     PlotSegment* FindSegment(int id);
     void OutlineClipWindows();
 

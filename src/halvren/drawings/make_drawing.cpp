@@ -3,6 +3,8 @@
 #include "drawing/core/part_moves.h"
 #include "platform/vb/vb_error.h"
 
+#include <utility>
+
 namespace halvren {
 
 namespace {
@@ -13,14 +15,6 @@ constexpr const char* kPartNames[] = {"タイトル", "平面図", "断面①", 
 // The columns of two sections drawn side by side stand this far apart at the least.
 constexpr double kSectionsApart = 3;
 
-int SegmentOfPart(const drawing::PlotSub& plot, int part)
-{
-    for (int i = 1; i <= plot.SegmentCount(); ++i)
-        if (plot.Segment(i).Id == part)
-            return i;
-    return 0;
-}
-
 // Where the columns of section A and section B facing each other would print over each other, section B steps
 // away from A, where it then stays inside the frame and clear of every other part.
 void HoldSectionsApart(const Sheet& sheet)
@@ -28,9 +22,8 @@ void HoldSectionsApart(const Sheet& sheet)
     if (!sheet.PartVisible(4) || !sheet.PartVisible(5))
         return;
     drawing::PlotSub& plot = sheet.plot;
-    const int b = SegmentOfPart(plot, 5);
-    const drawing::PlotSegment& moving = plot.Segment(b);
-    const double step = drawing::StepApart(plot.Segment(SegmentOfPart(plot, 4)), moving, kSectionsApart);
+    const drawing::PlotSegment& moving = *std::as_const(plot).FindSegment(5);
+    const double step = drawing::StepApart(*std::as_const(plot).FindSegment(4), moving, kSectionsApart);
     if (step == 0)
         return;
     const QRectF moved = drawing::SheetBox(moving).translated(step, 0);
@@ -41,7 +34,7 @@ void HoldSectionsApart(const Sheet& sheet)
         if (other.Id != 1 && other.Id != 4 && other.Id != 5 && other.IsVisible() && !other.Prims.empty() &&
             moved.intersects(drawing::SheetBox(other)))
             return;
-    plot.MoveSegment(b, step);
+    plot.MoveSegment(5, step);
 }
 
 }  // namespace

@@ -588,10 +588,8 @@ void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayer
 // reaches B's first wall.
 double SectionBShift(const Sheet& sheet)
 {
-    const std::vector<drawing::PlotSegment>& segments = sheet.plot.Segments();
-    const auto a = std::find_if(segments.begin(), segments.end(),
-                                [](const drawing::PlotSegment& s) { return s.Id == 4 && s.IsVisible(); });
-    if (a == segments.end())
+    const drawing::PlotSegment* a = std::as_const(sheet.plot).FindSegment(4);
+    if (a == nullptr || !a->IsVisible())
         return 0;
     const ShaftPlotParams& p = sheet.p;
     const double aRight = a->OriginX + a->ShiftX + p.Length * p.MmPerMetre + 2 * p.PileHeightPaper;
