@@ -288,10 +288,11 @@ std::optional<double> NearestShiftWithin(double base, double lowest, double high
     return from + *shift - base;
 }
 
-// The column with its edge at x.
+// The column with its edge at x; with `whole` false only whether it is found: the search ends at the first label
+// that finds no row.
 ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
                            double highest, double steepest, double reach, double lowest,
-                           const std::function<bool(const LabelStack::Label&)>& free)
+                           const std::function<bool(const LabelStack::Label&)>& free, bool whole = true)
 {
     std::vector<std::size_t> order(labels.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -415,6 +416,8 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             continue;
         }
         places.found = places.found && shift.has_value();
+        if (!places.found && !whole)
+            return places;
         // Where no row holds, the label at least keeps clear of what the view has written.
         if (!shift)
             shift = rowIn(k, [&](double row) {
@@ -437,11 +440,12 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
                          const std::function<bool(const LabelStack::Label&)>& free, double lowest)
 {
     const std::size_t count = stack.Count();
-    // The column at x itself, kept as the search tried it first: where no edge holds, it stands there.
+    // The column at x itself, kept as the search tried it first: where no edge holds, it stands there. Each edge
+    // beyond is only asked whether it holds.
     std::optional<std::pair<ColumnPlaces, LabelStack>> atX;
     for (double d = 0; d <= farther; d += 1) {
         ColumnPlaces places =
-            PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free);
+            PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free, d == 0);
         if (places.found)
             return places;
         if (d == 0)
