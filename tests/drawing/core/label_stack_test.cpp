@@ -117,6 +117,24 @@ TEST(LabelStackTest, AColumnMovesOutPastWhatItsTextsWouldCover)
     EXPECT_DOUBLE_EQ(places.labels.front().leader.front().x2(), 19);
 }
 
+// Where no edge holds, the column stands at x with every label placed, the lower ones too, though the edges tried
+// beyond gave up at the first label that found no row; the stack holds each label once.
+TEST(LabelStackTest, AColumnNoEdgeHoldsStandsAtItsEdgeWhole)
+{
+    const std::vector<ColumnLabel> labels{{QPointF(0, -10), -10, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, -8, {}},
+                                          {QPointF(0, -30), -30, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, -28, {}}};
+    LabelStack stack;
+    const auto free = [](const LabelStack::Label& l) { return l.member < -20; };
+    const ColumnPlaces places = PlaceColumn(stack, labels, 10, 20, 1, 4, 0, 10, 50, free);
+    EXPECT_FALSE(places.found);
+    ASSERT_EQ(places.labels.size(), 2U);
+    for (const LabelStack::Label& l : places.labels) {
+        ASSERT_FALSE(l.leader.empty());
+        EXPECT_DOUBLE_EQ(l.leader.front().x2(), 10);
+    }
+    EXPECT_EQ(stack.Count(), 2U);
+}
+
 // Two levels close above the lowest row the column may take (an excavation bottom): the lower level's label,
 // its own row below the lowest, finds none between the label above and the lowest, so it lifts the label
 // above; with no lowest both keep their own rows.
