@@ -46,11 +46,17 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
 // the thickness dimensions beside the right wall. The arguments as for DrawSectionDeck.
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
                                           double xd2, double top, double tp, const SectionFrame& frame);
-// Where an end layer's value of the thickness dimensions beside the right wall stands past the column's lower end
-// (beside the arrow under a foundation or past it), on the values' first row; nothing where the section draws no
-// such column.
-std::optional<QRectF> DeckThicknessEndValueArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
-                                                double xd2, double top, double tp, const SectionFrame& frame);
+// Where the end layer's value of the thickness dimensions beside the right wall stands: on either row of the values'
+// band over the layer, where it reads as its own, which the section's labels, written before the deck, leave to it;
+// where the layers above take the band, past the column's lower end (beside the arrow under a foundation or past
+// it), on the values' first row. Nothing where the section draws no such column.
+struct ThicknessEndValuePlaces {
+    QRectF band;
+    QRectF pastEnd;
+};
+std::optional<ThicknessEndValuePlaces> DeckThicknessEndValuePlaces(const Sheet& sheet, int section, double xo1,
+                                                                   double xo2, double xd1, double xd2, double top,
+                                                                   double tp, const SectionFrame& frame);
 // The width of the foundation's right block under the end support, 15 below it, with its arrows and value,
 // drawn after the labels of the section; nothing where the section draws none.
 std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,

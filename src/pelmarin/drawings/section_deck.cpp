@@ -387,19 +387,25 @@ void DeckRowLabel(const DeckSection& s, int side, double x, double y, double rea
     s.labels->Stand(side, label.AsStacked(reach, member));
 }
 
+// How the thickness dimensions beside the right wall write their values: up the column right of its level lines, in
+// a band of two rows.
+drawing::ChainText ThicknessValues(const Sheet& sheet, double xo2)
+{
+    return sheet.ChainStyle(xo2 + kThicknessLevels + sheet.p.TextSize4, true, 1, 2);
+}
+
 // A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
 // line at the bottom out to xEnd and the value (mm) right of the column by the drawing's fit rule, in the
 // column's band of two rows; first and last mark the column's end bays, whose values stand past its ends
 // only where the band holds them nowhere else.
 void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm, bool first, bool last)
 {
-    const ShaftPlotParams& p = s.sheet.p;
     const double x = s.xo2 + kThicknessColumn;
     s.sheet.Line(x, y, x, y - h);
     s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
     s.sheet.Line(s.xo2 + kThicknessLevels, y - h, xEnd, y - h);
-    drawing::WriteSpanValue(s.sheet.plot, y, y - h, FormatNumber(valueMm, -1),
-                            s.sheet.ChainStyle(s.xo2 + kThicknessLevels + p.TextSize4, true, 1, 2), first, last, false);
+    drawing::WriteSpanValue(s.sheet.plot, y, y - h, FormatNumber(valueMm, -1), ThicknessValues(s.sheet, s.xo2), first,
+                            last, false);
 }
 
 // The rises of the plate labels, one for each label in order along the deck (`starts` where their leaders
@@ -1289,8 +1295,9 @@ std::optional<drawing::LevelLabel> DeckSupportLabelBesideWall(const Sheet& sheet
     return SupportLabelBesideWall(DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame));
 }
 
-std::optional<QRectF> DeckThicknessEndValueArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
-                                                double xd2, double top, double tp, const SectionFrame& frame)
+std::optional<ThicknessEndValuePlaces> DeckThicknessEndValuePlaces(const Sheet& sheet, int section, double xo1,
+                                                                   double xo2, double xd1, double xd2, double top,
+                                                                   double tp, const SectionFrame& frame)
 {
     if (!sheet.p.DeckOn)
         return std::nullopt;
@@ -1301,13 +1308,22 @@ std::optional<QRectF> DeckThicknessEndValueArea(const Sheet& sheet, int section,
     const ShaftDrawingData& d = sheet.d;
     drawing::SectionSizes endSupport;
     FormatSectionName(d.FkTUK, false, &endSupport);
-    double length = 0;
+    double longest = 0;
     for (const double mm : {endSupport.H, d.FkKsCnT * 1000, std::fabs(d.FkKsIsT) * 1000})
-        length = std::max(length, sheet.ValueLength(FormatNumber(mm, -1)));
-    // Past the column's end beside the arrow under the foundation, on either side of its line, with a text's
-    // clearance.
-    return QRectF(QPointF(xo2 + kThicknessColumn - 1.5 - sheet.p.TextSize4, *end - length - 2),
-                  QPointF(xo2 + kThicknessLevels + sheet.p.TextSize4, *end));
+        longest = std::max(longest, sheet.ValueLength(FormatNumber(mm, -1)));
+    // The end layer (mm, and its height on the sheet): the foundation's lowest, else the end support.
+    const bool foundation = DeckFoundationRight(s);
+    const double layerMm = !foundation ? endSupport.H : s.stone ? std::fabs(d.FkKsIsT) * 1000 : d.FkKsCnT * 1000;
+    const double layer = foundation ? layerMm / 1000 * s.k : endSupport.H * s.sf;
+    const drawing::ChainText values = ThicknessValues(sheet, xo2);
+    const double length = sheet.ValueLength(FormatNumber(layerMm, -1));
+    // Over the layer its value reads as its own with its middle within the layer, even where it is the longer. Past
+    // the column's end beside the arrow under the foundation, on either side of its line, with a text's clearance.
+    return ThicknessEndValuePlaces{
+        QRectF(QPointF(values.at - values.size, *end - length / 2),
+               QPointF(values.at + (values.rows - 1) * values.away, *end + layer + length / 2)),
+        QRectF(QPointF(xo2 + kThicknessColumn - 1.5 - sheet.p.TextSize4, *end - longest - 2),
+               QPointF(xo2 + kThicknessLevels + sheet.p.TextSize4, *end))};
 }
 
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,

@@ -73,6 +73,9 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     g.labelBarriers = SectionTextBarriers(sheet, g.frame);
     for (const QRectF& b : DeckDimensionBarriers(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(b);
+    if (const auto endValue =
+            DeckThicknessEndValuePlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        g.labelBarriers.push_back(endValue->band);
     if (const auto width = DeckWidthDimensionArea(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(*width);
     return g;
@@ -714,15 +717,20 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     const QRectF wallLabel = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), g.frame).area;
     if (wallLabelMoves)
         std::erase(barriers, wallLabel);
+    const auto endValue =
+        DeckThicknessEndValuePlaces(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     if (deckSupport) {
-        if (const auto endValue =
-                DeckThicknessEndValueArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
-            deck.push_back(*endValue);
-            barriers.push_back(*endValue);
+        if (endValue) {
+            deck.push_back(endValue->pastEnd);
+            barriers.push_back(endValue->pastEnd);
         }
         // Pushed down by the support's label, the column's leaders keep off the wall's label.
         if (!wallLabelMoves)
             deck.push_back(wallLabel);
+    } else if (endValue) {
+        // The levels' labels alone keep the rows their members give them: pushed off the end layer's band, their
+        // leaders cross.
+        std::erase(barriers, endValue->band);
     }
     const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
     // The few barriers first: most places they refuse need not ask the sheet.

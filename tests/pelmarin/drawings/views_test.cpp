@@ -1,4 +1,5 @@
 #include "../../drawing/core/sheet_labels.h"
+#include "../../drawing/core/sheet_texts.h"
 #include "../../drawing/sweep/sweep_project.h"
 #include "drawing/core/text_placement.h"
 #include "drawing_fixture.h"
@@ -497,6 +498,29 @@ TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
             for (const QLineF& line : bLines)
                 EXPECT_FALSE(drawing::LineCrossesBox(line, t)) << c.project << " " << a.TextOf(p).toStdString();
         }
+    }
+}
+
+// Generated decks at 1:100 with a foundation block beside the right wall, whose thickness values beside it are
+// longer than their layers, where a strut's or a wale's label at its own row crosses their column: the values
+// overprint neither the label nor each other nor run together, and the labels keep their members' order.
+TEST_F(ViewsTest, DeckThicknessValuesBesideTheWallStandOverTheirLayersClearOfTheLabels)
+{
+    for (const int number : {10, 21, 40}) {
+        const drawing::testing::SweepProject generated = SweepProjectOf(number);
+        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
+        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
+                                            Password(), file);
+        ASSERT_TRUE(project->OpenDataFile(file, false).isEmpty()) << number;
+        Options().drawing.ScaleMain = 100;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : drawing::testing::TextFaults(plot, {4, 5}, PartName))
+            ADD_FAILURE() << generated.name.toStdString() << ": " << fault;
+        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+        const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
+        for (const std::string& fault :
+             drawing::testing::LabelFaults(plot, {4, 5}, DrawnMembers(*sheet, plot), PartName))
+            ADD_FAILURE() << generated.name.toStdString() << ": " << fault;
     }
 }
 
