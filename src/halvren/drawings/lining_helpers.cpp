@@ -48,31 +48,37 @@ void DrawPlateProfile(PlotSub& plot, double x, double top, double heightM, bool 
     plot.GpClipLine(x, bottom, 2);
 }
 
-void DrawPlateCountLabel(PlotSub& plot, int kind, double x, double y, double angle, int number, int style, double width,
-                         double offset, double size)
+QString PlateCountText(int number, int style)
+{
+    if (style == 1)
+        return QStringLiteral("P-") + drawing::FormatNumber(number, 0);
+    if (style == 2)
+        return QStringLiteral("(%1)").arg(number);
+    return QStringLiteral(" ");
+}
+
+PlateCountLabel PlaceCountLabel(const QString& text, int kind, double x, double y, double angle, int style,
+                                double width, double offset, double size)
 {
     const double theta = platform::RealMod(angle, 360);
-    QString text = QStringLiteral(" ");
     double off = 0;
-    if (style == 1) {
-        text = QStringLiteral("P-") + drawing::FormatNumber(number, 0);
+    if (style == 1)
         off = offset + 1;
-    } else if (style == 2) {
-        text = QStringLiteral("(%1)").arg(number);
+    else if (style == 2)
         off = kind == 3 ? offset - size - 1 : width / 2 + 1;
-    }
     const double half = (text.size() - 0.2) * size / 2;
-    drawing::PointList p;
+    drawing::PlotPoint p;
     double textAngle = 0;
     if (theta < 0 || theta > 180) {
-        p = {{off + size, -half}};
+        p = {off + size, -half};
         textAngle = theta + 90;
     } else {
-        p = {{off, half}};
+        p = {off, half};
         textAngle = theta - 90;
     }
-    plot.MatrixPlot(x, y, 1, QStringLiteral("0"), theta, p);
-    drawing::WriteText(plot, x + p[0].x, y + p[0].y, text, size, textAngle, 0, 0);
+    const drawing::TransformMatrix tm = PlotSub::MatrixSet(theta);
+    const drawing::PlotPoint turned{tm[0][0] * p.x + tm[0][1] * p.y, tm[1][0] * p.x + tm[1][1] * p.y};
+    return {text, x + turned.x, y + turned.y, textAngle};
 }
 
 void DrawJointMark(PlotSub& plot, double x, double y, double angle, double innerWidth, double outerOffset)

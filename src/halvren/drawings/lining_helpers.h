@@ -15,9 +15,18 @@ struct OptionSettings;
 // else a band of the given width. k is drawing mm per m.
 void DrawPlateProfile(drawing::PlotSub& plot, double x, double top, double heightM, bool corrugated, double width,
                       double k);
-// "P-n" (style 1), "(n)" (style 2) or a blank across a line at the given offset.
-void DrawPlateCountLabel(drawing::PlotSub& plot, int kind, double x, double y, double angle, int number, int style,
-                         double width, double offset, double size);
+// A plate count label: its text and where it is written, its base point and angle (left aligned).
+struct PlateCountLabel {
+    QString text;
+    double x = 0;
+    double y = 0;
+    double angle = 0;
+};
+// "P-n" (style 1), "(n)" (style 2) or a blank.
+QString PlateCountText(int number, int style);
+// The label with this text (PlateCountText of its style) across a line at the given offset.
+PlateCountLabel PlaceCountLabel(const QString& text, int kind, double x, double y, double angle, int style,
+                                double width, double offset, double size);
 // A joint mark along a radial direction: a stroke and a cross at the outer offset.
 void DrawJointMark(drawing::PlotSub& plot, double x, double y, double angle, double innerWidth, double outerOffset);
 // "Ａリング" / "Ｂリング" underlined on layer 3; ring 0 draws nothing.

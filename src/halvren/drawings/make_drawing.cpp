@@ -73,9 +73,10 @@ void MakeDrawing(const ShaftInputData& shaft, const OptionSettings& options, con
     DrawPlan(sheet);
     DrawSectionA(sheet);
     DrawSectionB(sheet);
-    DrawSectionDiagram(sheet);
+    const int diagram = AddSectionDiagram(sheet);
     DrawDeckPlan(sheet);
     DrawMemberTable(sheet);
+    DrawSectionDiagram(sheet, diagram);
     HoldSectionsApart(sheet);
     plot.GpClose();
 }

@@ -75,14 +75,16 @@ using drawing::HasMember;
 using drawing::MemberDepth;
 using drawing::MemberWidth;
 
-// Views, in the order the sheet adds them.
+// Views, in the order the sheet adds them. The section diagram's part takes its place among them, returning its
+// segment, but is drawn into it after the others, so that its labels can keep clear of their texts.
 void DrawTitle(const Sheet& sheet, const QString& title);
 void DrawPlan(const Sheet& sheet);
 void DrawSectionA(const Sheet& sheet);
 void DrawSectionB(const Sheet& sheet);
-void DrawSectionDiagram(const Sheet& sheet);
+int AddSectionDiagram(const Sheet& sheet);
 void DrawDeckPlan(const Sheet& sheet);
 void DrawMemberTable(const Sheet& sheet);
+void DrawSectionDiagram(const Sheet& sheet, int segment);
 
 }  // namespace halvren
 

@@ -3,9 +3,11 @@
 
 #include "../../drawing/core/sheet_labels.h"
 #include "../../drawing/core/sheet_texts.h"
+#include "../../drawing/sweep/sweep_project.h"
 #include "drawing/core/text_placement.h"
 #include "drawing_fixture.h"
 #include "sheet_members.h"
+#include "sweep_projects.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,39 @@ TEST_F(CorpusTest, SectionsSideBySideKeepTheirColumnsApart)
         ASSERT_NE(sectionB, nullptr);
         EXPECT_EQ(sectionB->ShiftX > 0, c.steps);
         EXPECT_LE(SheetBox(*sectionB).right(), ComputeSheetValues(project->shaft, project->options).PlotAreaW);
+    }
+}
+
+// The section diagram stands where the project puts it, over other parts (sweep projects: over section B's
+// plate-thickness column on h130 at 1:50, over the member table and the deck plan's chain on h101 at 1:50, over the
+// member table on h002 at 1:200). Its "P-" labels stand along their plates where they print over no text of another
+// part.
+TEST_F(CorpusTest, TheSectionDiagramsPlateLabelsKeepOffTheTextsOfThePartsUnderIt)
+{
+    const struct {
+        int project;
+        int scale;
+    } cases[] = {{130, 50}, {101, 50}, {2, 200}};
+    for (const auto& c : cases) {
+        const drawing::testing::SweepProject p = SweepProjectOf(c.project);
+        SCOPED_TRACE(p.name.toStdString() + " at 1:" + std::to_string(c.scale));
+        const QString file = QDir(dir.path()).filePath(p.name + QStringLiteral(".hvd"));
+        drawing::testing::WriteSweepProject(p, BinPath(QStringLiteral("examples/") + p.example), Password(), file);
+        project->LoadDataFile(file);
+        project->CopyCurrentValues();
+        project->options.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const drawing::PlotSub plot = Draw();
+        const std::vector<drawing::testing::SheetText> texts = drawing::testing::SheetTexts(plot);
+        int labels = 0;
+        for (const drawing::testing::SheetText& label : texts) {
+            if (label.part != 6 || !label.text.startsWith(QStringLiteral("P-")))
+                continue;
+            ++labels;
+            for (const drawing::testing::SheetText& t : texts)
+                EXPECT_TRUE(t.part == 6 || !drawing::BoxesOverlap(label.sheet, t.sheet))
+                    << label.text.toStdString() << " over " << t.text.toStdString() << " of " << PartName(t.part);
+        }
+        EXPECT_GT(labels, 0);
     }
 }
 
