@@ -236,10 +236,11 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
     for (const bool ordered : {true, false}) {
         const auto holds = [&](int s, double r) {
             const Label label = labelAt(s, r);
-            return std::all_of(label.texts.begin(), label.texts.end(),
+            // The stack's own checks first: they ask nothing of the sheet's lines and texts.
+            return (ordered ? Fits(label) : std::none_of(label.texts.begin(), label.texts.end(), coversKept)) &&
+                   std::all_of(label.texts.begin(), label.texts.end(),
                                [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
-                   (!clear || clear(label)) &&
-                   (ordered ? Fits(label) : std::none_of(label.texts.begin(), label.texts.end(), coversKept));
+                   (!clear || clear(label));
         };
         for (const int s : {side, -side})
             if (const auto shift =
