@@ -196,17 +196,16 @@ void DrawCellText(PlotSub& plot, int rows, const QString& text, double top, doub
         WriteText(plot, xc, first - i * (size + gap), text.mid(i, 1), size, 0, 0, 1);
 }
 
-void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind, int code, const QString& kindLetter,
-                      int h, int b, int tw, int tf, int count, double angle, double scale)
+void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind, int code, int h, int b, int tw,
+                      int tf, int count, double angle, double scale)
 {
-    if (h == 0)
+    const std::optional<SectionSizes> s = MemberSizes(h, b, tw, tf, count);
+    if (h == 0 || !s)
         return;
-    SectionSizes s;
-    FormatSectionName(kindLetter, h, b, tw, tf, count, &s);
-    const double H = s.H * scale;
-    const double B = s.B * scale;
-    const double Tw = std::max(s.Tw * scale, 0.4);
-    const double Tf = std::max(s.Tf * scale, 0.4);
+    const double H = s->H * scale;
+    const double B = s->B * scale;
+    const double Tw = std::max(s->Tw * scale, 0.4);
+    const double Tf = std::max(s->Tf * scale, 0.4);
     const int vertical = code % 10;
     const int horizontal = (code % 100) / 10;
     const int open = code / 100;
@@ -217,7 +216,7 @@ void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind
     for (const QPointF& p : outline.points)
         built.push_back({p.x(), p.y()});
 
-    const int n = s.count;
+    const int n = s->count;
     const double a = Rad(angle);
     const double sn = std::sin(a);
     const double cs = std::cos(a);

@@ -52,8 +52,8 @@ void DrawCellText(PlotSub& plot, int rows, const QString& text, double top, doub
 // One steel H-member: kind 1 cross-section, 2 side view, 3 plan view (web dashed). code: ones digit
 // vertical anchor, tens horizontal anchor, hundreds open ends. Members side by side are stacked across
 // the anchor. scale is drawing mm per mm of member.
-void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind, int code, const QString& kindLetter,
-                      int h, int b, int tw, int tf, int count, double angle, double scale);
+void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind, int code, int h, int b, int tw,
+                      int tf, int count, double angle, double scale);
 // Sizes of a member record (H, B in mm; H = -999 an empty member) on paper: 0 for an empty member.
 // HasMember is false for an empty member and for one without a depth.
 template <class Member>
@@ -76,7 +76,7 @@ template <class Member>
 void DrawSteelSection(PlotSub& plot, double x, double y, double length, int kind, int code, const Member& m,
                       double angle, double scale)
 {
-    DrawSteelSection(plot, x, y, length, kind, code, m.Kind, m.H, m.B, m.Tw, m.Tf, m.Count, angle, scale);
+    DrawSteelSection(plot, x, y, length, kind, code, m.H, m.B, m.Tw, m.Tf, m.Count, angle, scale);
 }
 
 }  // namespace drawing

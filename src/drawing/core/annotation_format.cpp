@@ -47,26 +47,30 @@ QString JoinNumbers(const std::vector<double>& numbers)
     return parts.join(QLatin1Char('*'));
 }
 
+std::optional<SectionSizes> MemberSizes(int h, int b, int tw, int tf, int count)
+{
+    if (h == -999)
+        return std::nullopt;
+    // Whole tenths divided by 10 give the double nearest their decimal value, as 3 * 0.1 does not.
+    return SectionSizes{static_cast<double>(h), static_cast<double>(b), tw / 10.0, tf / 10.0,
+                        static_cast<std::int16_t>(count)};
+}
+
 QString FormatSectionName(const QString& kind, int h, int b, int tw, int tf, int count, SectionSizes* sizes)
 {
-    if (h == -999) {
+    const std::optional<SectionSizes> s = MemberSizes(h, b, tw, tf, count);
+    if (!s) {
         if (sizes)
             sizes->count = 0;
         return {};
     }
-    SectionSizes s;
-    s.count = static_cast<std::int16_t>(count);
-    s.H = h;
-    s.B = b;
-    s.Tw = WithoutNoise(tw * 0.1);
-    s.Tf = WithoutNoise(tf * 0.1);
     if (sizes)
-        *sizes = s;
+        *sizes = *s;
     QString text;
-    if (s.count > 1)
-        text += QString::number(s.count);
-    text += kind + QLatin1Char('-') + ShortestText(s.H) + QLatin1Char('*') + ShortestText(s.B) + QLatin1Char('*') +
-            ShortestText(s.Tw) + QLatin1Char('*') + ShortestText(s.Tf);
+    if (s->count > 1)
+        text += QString::number(s->count);
+    text += kind + QLatin1Char('-') + ShortestText(s->H) + QLatin1Char('*') + ShortestText(s->B) + QLatin1Char('*') +
+            ShortestText(s->Tw) + QLatin1Char('*') + ShortestText(s->Tf);
     return text;
 }
 

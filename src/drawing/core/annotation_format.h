@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace drawing {
@@ -24,6 +25,9 @@ struct SectionSizes {
     double Tf = 0;
     std::int16_t count = 0;
 };
+
+// The sizes of a member given as FormatSectionName takes it; none for h = -999, an empty member.
+std::optional<SectionSizes> MemberSizes(int h, int b, int tw, int tf, int count);
 
 // "2H-300*300*10*15": the count when above 1, the kind, "-", the four sizes (web and flange thickness in
 // tenths of a millimetre); empty with count 0 for h = -999 (the sizes are then left as given).

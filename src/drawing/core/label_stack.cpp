@@ -236,10 +236,11 @@ LabelStack::Place LabelStack::PlaceOf(const PlotSub& plot, const std::function<L
     for (const bool ordered : {true, false}) {
         const auto holds = [&](int s, double r) {
             const Label label = labelAt(s, r);
-            return std::all_of(label.texts.begin(), label.texts.end(),
+            // The stack's own checks first: they ask nothing of the sheet's lines and texts.
+            return (ordered ? Fits(label) : std::none_of(label.texts.begin(), label.texts.end(), coversKept)) &&
+                   std::all_of(label.texts.begin(), label.texts.end(),
                                [&](const QRectF& b) { return TextPlaceFree(plot, b, 0); }) &&
-                   (!clear || clear(label)) &&
-                   (ordered ? Fits(label) : std::none_of(label.texts.begin(), label.texts.end(), coversKept));
+                   (!clear || clear(label));
         };
         for (const int s : {side, -side})
             if (const auto shift =
@@ -354,10 +355,14 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
     const auto rowIn = [&](std::size_t k, const std::function<bool(double)>& holds) {
         return NearestShiftWithin(base(k), std::max(base(k) - reach, floors[k]), above - pitch, 0.25, holds);
     };
+    // Whether each label (by its place in `labels`) has searched its rows before: only then can a row be known.
+    std::vector<bool> searched(labels.size());
     // The row of the k-th label, as near its own as holds.
     const auto rowShift = [&](std::size_t k) {
         const ColumnLabel& c = labels[order[k]];
         const double flat = std::fabs(x - c.tip.x()) * tangent;
+        const bool again = searched[order[k]];
+        searched[order[k]] = true;
         // The leader passes above the tips of the labels still to come, which fan out below it.
         const auto leavesRoom = [&](const QLineF& leader) {
             return std::all_of(order.begin() + static_cast<std::ptrdiff_t>(k) + 1, order.end(), [&](std::size_t j) {
@@ -371,10 +376,15 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 return false;
             writeLabel(k, row, tried);
             if (!leavesRoom(tried.leader.front()) ||
-                !std::all_of(tried.leader.begin() + 2, tried.leader.end(), leavesRoom) ||
+                !std::all_of(tried.leader.begin() + 2, tried.leader.end(), leavesRoom))
+                return false;
+            // A row an earlier search found not to hold is left before the column's own labels are asked again.
+            const LabelRow labelRow{order[k], row};
+            const auto seen = again ? known.find(labelRow) : known.end();
+            if ((seen != known.end() && (seen->second.fitsHeld == false || seen->second.free == false)) ||
                 !stack.FitsAmongAfter(tried, held))
                 return false;
-            Known& at = known[{order[k], row}];
+            Known& at = seen != known.end() ? seen->second : known[labelRow];
             if (!at.fitsHeld)
                 at.fitsHeld = stack.FitsAmongFirst(tried, held);
             return *at.fitsHeld && triedFree(at);

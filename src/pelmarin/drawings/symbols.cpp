@@ -22,8 +22,7 @@ void Stroke(drawing::PlotSub& plot, double x, double y, const char* digits, doub
 void DrawMemberOutline(drawing::PlotSub& plot, double x, double y, double length, int kind, int code,
                        const MemberSpec& m, double angle, double scale, bool single)
 {
-    drawing::DrawSteelSection(plot, x, y, length, kind, code, m.Kind, m.H, m.B, m.Tw, m.Tf, single ? 1 : m.Count, angle,
-                              scale);
+    drawing::DrawSteelSection(plot, x, y, length, kind, code, m.H, m.B, m.Tw, m.Tf, single ? 1 : m.Count, angle, scale);
 }
 
 void DrawCornerStrut(drawing::PlotSub& plot, double x, double y, double angle, bool endWall, int referenceMode,

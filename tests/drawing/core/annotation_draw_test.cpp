@@ -113,7 +113,7 @@ TEST(SteelSectionTest, MembersSideBySideAndThinPlates)
 {
     // Two members, anchor 0, angle 0: outlines centred H/2 above and below the anchor.
     PlotSub plot = OneSegmentPlot();
-    DrawSteelSection(plot, 0, 0, 10, 2, 0, QStringLiteral("H"), 300, 300, 100, 150, 2, 0, 0.02);
+    DrawSteelSection(plot, 0, 0, 10, 2, 0, 300, 300, 100, 150, 2, 0, 0.02);
     double lo = 1e9, hi = -1e9;
     for (const auto& l : Strokes(plot)) {
         lo = std::min({lo, l[1], l[3]});
@@ -126,11 +126,11 @@ TEST(SteelSectionTest, MembersSideBySideAndThinPlates)
     // H = 0 and H = -999 draw nothing; a web of 10 mm at 1:100 is drawn 0.4 mm thick.
     for (int h : {0, -999}) {
         PlotSub none = OneSegmentPlot();
-        DrawSteelSection(none, 0, 0, 10, 1, 0, QStringLiteral("H"), h, 300, 100, 150, 1, 0, 0.01);
+        DrawSteelSection(none, 0, 0, 10, 1, 0, h, 300, 100, 150, 1, 0, 0.01);
         EXPECT_TRUE(Strokes(none).empty());
     }
     PlotSub thin = OneSegmentPlot();
-    DrawSteelSection(thin, 0, 0, 0, 1, 0, QStringLiteral("H"), 300, 300, 100, 150, 1, 0, 0.01);
+    DrawSteelSection(thin, 0, 0, 0, 1, 0, 300, 300, 100, 150, 1, 0, 0.01);
     double webHalf = 1e9;
     for (const auto& l : Strokes(thin))
         if (l[1] == l[3] && std::fabs(l[1]) < 1.4)
@@ -139,7 +139,7 @@ TEST(SteelSectionTest, MembersSideBySideAndThinPlates)
 
     // Kind 3 leaves the web to two dashed lines.
     PlotSub plan = OneSegmentPlot();
-    DrawSteelSection(plan, 0, 0, 10, 3, 0, QStringLiteral("H"), 300, 300, 100, 150, 1, 0, 0.02);
+    DrawSteelSection(plan, 0, 0, 10, 3, 0, 300, 300, 100, 150, 1, 0, 0.02);
     int dashed = 0;
     for (const PlotPrimitive& p : plan.Segment(1).Prims)
         dashed += p.PenStyle == kStyleDashed;

@@ -63,6 +63,13 @@ TEST(FormatSectionNameTest, CountKindAndSizes)
     EXPECT_EQ(FormatSectionName(m, &s), QString());
     EXPECT_EQ(s.count, 0);
     EXPECT_EQ(s.H, 77);  // left as given
+    EXPECT_FALSE(MemberSizes(-999, 300, 100, 150, 1));
+
+    // Tenths are the doubles of their decimal values, not 3 * 0.1's 0.30000000000000004.
+    const std::optional<SectionSizes> thin = MemberSizes(200, 100, 3, 7, 1);
+    ASSERT_TRUE(thin);
+    EXPECT_EQ(thin->Tw, 0.3);
+    EXPECT_EQ(thin->Tf, 0.7);
 }
 
 TEST(BuildSectionOutlineTest, PointCountsDigitsAndAnchors)
