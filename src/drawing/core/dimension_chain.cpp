@@ -431,11 +431,57 @@ Wrote WriteByFitRule(PlotSub& plot, double a, double b, const QString& text, con
     if (style.otherSide)
         if (const Written written = WriteBesideOtherSide(plot, a, b, text, style); written != Written::None)
             return {SpanPlace::OtherSide, written};
-    WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
+    if (!style.leaveStray)
+        WriteAtViewPlace(plot, a, b, text, style, first && outside, last && outside);
     return {SpanPlace::View, Written::None};
 }
 
 }  // namespace
+
+bool WriteSteppedOutValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style,
+                          double farthest)
+{
+    const double out = style.away > 0 ? 1 : -1;
+    const double angle = Angle(style);
+    const double direction = b > a ? 1 : -1;
+    const double middle = (a + b) / 2;
+    const double slide = std::max(0.0, std::fabs(b - a) / 2 - 0.5);
+    // The band's rows, one clear row and a step more, so that no value of the band is nearer this line than its own.
+    const double first = style.at + (style.rows + 1) * style.away + out;
+    constexpr double kStep = 0.5;
+    for (double at = first; out * (farthest - at) >= 0; at += out * kStep) {
+        // The line beside the value on the band's side, as the band's own stands beside its values.
+        const double across =
+            style.column ? (out < 0 ? at + 0.5 : at - style.size - 0.5) : (out < 0 ? at + style.size + 0.5 : at - 0.5);
+        const QLineF line = style.column ? QLineF(across, a, across, b) : QLineF(a, across, b, across);
+        // Half a text height clear of the texts, so that none but its own value reads as standing by it.
+        const double clear = style.size / 2;
+        if (!TextPlaceFree(plot, QRectF(line.p1(), line.p2()).normalized().adjusted(-clear, -clear, clear, clear),
+                           angle))
+            continue;
+        const std::optional<double> shift = NearestShift(-slide, slide, 0.25, [&](double s) {
+            const QRectF box = ValueBox(plot, middle + direction * s, at, text, style, 1);
+            return TextPlaceFree(plot, box, angle) && !OtherLineCrossesText(plot, box, angle, plot.Layer());
+        });
+        if (!shift)
+            continue;
+        const double along = middle + direction * *shift;
+        WriteValue(plot, along, at, text, style, 1);
+        plot.InterruptLines(ValueBox(plot, along, at, text, style, 1), plot.Layer());
+        // Too short for both arrowheads inside, they point in from outside its ends.
+        constexpr double kArrowsInside = 6;
+        if (std::fabs(b - a) >= kArrowsInside) {
+            DrawDimensionLine(plot, line.x1(), line.y1(), line.x2(), line.y2());
+        } else {
+            const QPointF step = (line.p2() - line.p1()) / line.length() * kArrowsInside;
+            DrawStroke(plot, line.x1(), line.y1(), line.x2(), line.y2());
+            DrawDimensionLine(plot, line.x1(), line.y1(), line.x1() - step.x(), line.y1() - step.y(), 2);
+            DrawDimensionLine(plot, line.x2(), line.y2(), line.x2() + step.x(), line.y2() + step.y(), 2);
+        }
+        return true;
+    }
+    return false;
+}
 
 SpanPlace WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                          bool last, bool outside)

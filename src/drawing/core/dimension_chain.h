@@ -45,7 +45,8 @@ struct ChainBay {
 // (label), read by its words rather than by the line beside it, by up to its length. A chain whose other side
 // holds no other chain's values (otherSide) takes it for a value its band holds nowhere, before overprinting.
 // Where the view's own extension lines cross the place just past the chain's end (the chains further out
-// end there), an end bay's value may stand over them, broken around it (overLinesPastEnds).
+// end there), an end bay's value may stand over them, broken around it (overLinesPastEnds). A view that steps out
+// a value no place holds once its lines are all drawn (WriteSteppedOutValue) has it left unwritten (leaveStray).
 struct ChainText {
     double size = 0;
     double pitch = 0;
@@ -56,6 +57,7 @@ struct ChainText {
     bool label = false;
     bool otherSide = false;
     bool overLinesPastEnds = false;
+    bool leaveStray = false;
 };
 
 // The length of a value along its base line.
@@ -64,7 +66,7 @@ double ValueLength(const PlotSub& plot, const QString& text, const ChainText& st
 bool ValueFits(const PlotSub& plot, const QString& text, const ChainText& style, double length);
 
 // Where WriteSpanValue wrote a value: in its chain's band (or past the chain's end), beside the line's other side
-// (ChainText::otherSide), or where the view puts it, no place being clear.
+// (ChainText::otherSide), or where the view puts it, no place being clear (nowhere, ChainText::leaveStray).
 enum class SpanPlace { Band, OtherSide, View };
 
 // The value of one bay from a to b: first and last mark the chain's end bays, whose values may stand
@@ -73,6 +75,15 @@ enum class SpanPlace { Band, OtherSide, View };
 // chain's values).
 SpanPlace WriteSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style, bool first,
                          bool last, bool outside = true);
+
+// A value its band holds nowhere, stepped out past the band to a dimension line of its own over its bay from a to b,
+// which the view's extension lines at the bay's ends cross there: at the first place out from the band, on rows up
+// to the one at `farthest`, where the value (its middle inside the bay, so that it reads as the bay) stands free of
+// the texts and is crossed by no line but those extension lines, broken around it, and its line keeps half a text
+// height clear of the texts. A row clear of the band's lies between, so that the band's values still read as their
+// own line's. False where no place is clear.
+bool WriteSteppedOutValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style,
+                          double farthest);
 
 // A value that the view places itself at (x, y) with its alignment: there while it covers no text
 // already written, else by the fit rule over its span from a to b; first and last mark the chain's end

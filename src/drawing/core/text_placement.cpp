@@ -189,6 +189,20 @@ bool LineCrossesText(const PlotSub& plot, const QRectF& box)
                                        [&](std::size_t i) { return LineCrossesBox(LineOf(segment.Prims[i]), inner); });
 }
 
+bool OtherLineCrossesText(const PlotSub& plot, const QRectF& box, double angle, int layer)
+{
+    if (plot.GpCurrentSegment() < 1)
+        return false;
+    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+    const QRectF inner = StruckPart(box.translated(segment.ShiftX, segment.ShiftY));
+    return plot.CurrentIndex().AnyNear(kPrimLine, inner, kRounding, [&](std::size_t i) {
+        const PlotPrimitive& p = segment.Prims[i];
+        const QLineF line = LineOf(p);
+        const bool across = Upright(angle) ? std::fabs(line.dy()) < 1e-9 : std::fabs(line.dx()) < 1e-9;
+        return !(p.Layer == layer && across) && LineCrossesBox(line, inner);
+    });
+}
+
 bool LineStrikesText(const PlotSub& plot, const QLineF& line)
 {
     if (plot.GpCurrentSegment() < 1)

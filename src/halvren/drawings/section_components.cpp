@@ -473,18 +473,19 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                                                .replace(u'*', QChar(0x00D7));
             zoneList.push_back(std::move(zone));
         }
-        const auto writeWord = [&](drawing::PlotSub& on, const Zone& zone) {
-            drawing::WriteText(on, outerFaceX + 45 - s4 - 1, yt - (zone.top + zone.bottom) * k / 2,
-                               QStringLiteral("補強リング"), s3, 90, 0.1, 1);
-        };
         // The end zones' values stand past the column's ends only where its band holds them nowhere else. With other,
-        // one that its side holds nowhere stands beside the other side.
+        // one that its side holds nowhere stands beside the other side. One that no place holds is left to step out
+        // once the column is drawn.
         const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
+        const auto writeValueIn = [&](drawing::PlotSub& on, const Zone& zone, const drawing::ChainText& placed) {
+            return drawing::WriteSpanValue(on, yt - zone.top * k, yt - zone.bottom * k, zone.value, placed,
+                                           zone.top == 0, zone.j == zones, false);
+        };
         const auto writeValue = [&](drawing::PlotSub& on, const Zone& zone, bool other) {
             drawing::ChainText placed = style;
             placed.otherSide = other;
-            return drawing::WriteSpanValue(on, yt - zone.top * k, yt - zone.bottom * k, zone.value, placed,
-                                           zone.top == 0, zone.j == zones, false);
+            placed.leaveStray = true;
+            return writeValueIn(on, zone, placed);
         };
         // The ring's section beside the column's other side, where it would run into another zone's by the fit rule.
         const auto writeName = [&](drawing::PlotSub& on, const Zone& zone) {
@@ -534,11 +535,18 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             }
             return false;
         };
+        // A zone's word on its row beside the column, where it stands clear there or further out by its zone; else
+        // where it would stand, centred on its row.
+        const double past = s3 + 0.8;
+        const auto writeWord = [&](drawing::PlotSub& on, const Zone& zone) {
+            const QString text = QStringLiteral("補強リング");
+            if (!writeBesideZone(on, zone, text, s3, 0.1, {word, word - past, word - 2 * past}))
+                drawing::WriteText(on, word, yt - (zone.top + zone.bottom) * k / 2, text, s3, 90, 0.1, 1);
+        };
         // The column drawn with its values first, each beside its own zone, and the words and sections after them
         // where they stand clear by their zones: a word on its row, else a value's row, the column's other side or
         // past its row; a section beside the other side, else on a value's row or past the words'. False where one
         // of them finds no clear place.
-        const double past = s3 + 0.8;
         const auto writeLabels = [&](drawing::PlotSub& on, const std::vector<Zone>& list, bool outer) {
             for (const Zone& zone : list) {
                 if (!zone.labelled)
@@ -732,8 +740,17 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         }
         // Where a value found no place of its own, the values go first, each beside its own zone, and the words
         // and sections after them, wherever they stand clear by their zone: kept only where all of them do.
-        if (zoned && (strays.empty() || !drawValuesFirst(plot, zonesToDraw, strays)))
+        if (zoned && (strays.empty() || !drawValuesFirst(plot, zonesToDraw, strays))) {
             plot = std::move(*zoned);
+            // A value the column holds nowhere, stepped out on a line of its own over its zone, whose lines cross there
+            // on to the wall, clear of the wall; where not even that is clear, where the view puts it.
+            for (const std::size_t i : strays) {
+                const Zone& zone = zoneList[i];
+                if (!drawing::WriteSteppedOutValue(plot, yt - zone.top * k, yt - zone.bottom * k, zone.value, style,
+                                                   outerFaceX + 2 + s4))
+                    writeValueIn(plot, zone, style);
+            }
+        }
     }
 }
 

@@ -293,6 +293,29 @@ TEST_F(CorpusTest, TheSectionDiagramsPlateLabelsKeepOffTheTextsOfThePartsUnderIt
     }
 }
 
+// Sections A and B of deep ovals at 1:200, whose short ring zones (1500 or 500 between longer ones) hold their values
+// nowhere in the column, two of them side by side on some: each value stays beside its own zone, over no other text
+// and not end to end with one, and reads as its zone's bay; each word clear of the values (sweep projects 5, 55, 90,
+// 113, 155, 156).
+TEST_F(CorpusTest, ARingZonesValueTheColumnHoldsNowhereStillReadsAsItsZone)
+{
+    for (const int id : {5, 55, 90, 113, 155, 156}) {
+        const drawing::testing::SweepProject p = SweepProjectOf(id);
+        SCOPED_TRACE(p.name.toStdString() + " at 1:200");
+        const QString file = QDir(dir.path()).filePath(p.name + QStringLiteral(".hvd"));
+        drawing::testing::WriteSweepProject(p, BinPath(QStringLiteral("examples/") + p.example), Password(), file);
+        project->LoadDataFile(file);
+        project->CopyCurrentValues();
+        project->options.ScaleMain = 200;
+        const drawing::PlotSub plot = Draw();
+        const std::vector<int> sections{4, 5};
+        EXPECT_EQ(drawing::testing::TextFaults(plot, sections, PartName), std::vector<std::string>{});
+        EXPECT_EQ(drawing::testing::ValueFaults(
+                      plot, sections, [](int) { return 200.0; }, PartName),
+                  std::vector<std::string>{});
+    }
+}
+
 // A section's level labels continue below the excavation bottom only where close levels leave them too few rows
 // beside it: where a column holds there (the examples and the oval with its deck over the plan at 1:200, the
 // seven close levels at 1:100 in section B), every level's label stands above it, and section A's foundation
