@@ -198,6 +198,25 @@ bool LabelStack::FitsAmongAfter(const Label& label, std::size_t count) const
     return true;
 }
 
+std::pair<double, double> LabelStack::FootsUncrossed(const QPointF& tip, double x, std::size_t count) const
+{
+    // Far enough from the ends of both lines that LeadersCross finds them crossing whatever its rounding.
+    constexpr double kSure = 0.01;
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < std::min(count, labels_.size()); ++i)
+        for (const QLineF& l : labels_[i].leader) {
+            if (l.dy() != 0 || std::min(l.x1(), l.x2()) + kSure >= std::min(tip.x(), x) ||
+                std::max(l.x1(), l.x2()) - kSure <= std::max(tip.x(), x))
+                continue;
+            if (tip.y() > l.y1() + kSure)
+                low = std::max(low, l.y1() - kSure);
+            else if (tip.y() < l.y1() - kSure)
+                high = std::min(high, l.y1() + kSure);
+        }
+    return {low, high};
+}
+
 bool LabelStack::Holds() const
 {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
@@ -371,13 +390,17 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 return !(t > 0 && t < 1) || leader.y1() + t * leader.dy() > tip.y();
             });
         };
+        const auto [lowFoot, highFoot] = stack.FootsUncrossed(c.tip, x, held);
         const auto holds = [&](double row) {
-            if (std::fabs(row - c.tip.y()) < flat)
+            if (std::fabs(row - c.tip.y()) < flat || row < lowFoot || row > highFoot)
+                return false;
+            // Asked of the leader's lines before the label is written: most rows the search tries fail here.
+            const QPointF foot(x, row);
+            if (!leavesRoom(QLineF(c.tip, foot)) ||
+                !std::all_of(c.arrows.begin(), c.arrows.end(),
+                             [&](const QPointF& a) { return leavesRoom(QLineF(foot, a)); }))
                 return false;
             writeLabel(k, row, tried);
-            if (!leavesRoom(tried.leader.front()) ||
-                !std::all_of(tried.leader.begin() + 2, tried.leader.end(), leavesRoom))
-                return false;
             // A row an earlier search found not to hold is left before the column's own labels are asked again.
             const LabelRow labelRow{order[k], row};
             const auto seen = again ? known.find(labelRow) : known.end();
