@@ -198,7 +198,8 @@ bool LabelStack::FitsAmongAfter(const Label& label, std::size_t count) const
     return true;
 }
 
-std::pair<double, double> LabelStack::FootsUncrossed(const QPointF& tip, double x) const
+std::pair<double, double> LabelStack::FootsUncrossed(const QPointF& tip, double x, std::size_t from,
+                                                     std::size_t to) const
 {
     // Far enough from the ends of both lines that LeadersCross finds them crossing whatever its rounding.
     constexpr double kSure = 0.01;
@@ -211,22 +212,27 @@ std::pair<double, double> LabelStack::FootsUncrossed(const QPointF& tip, double 
         else if (gap < -kSure)
             high = std::min(high, at + kSure);
     };
-    if (std::fabs(x - tip.x()) <= kSure)
+    const double left = std::min(tip.x(), x);
+    const double right = std::max(tip.x(), x);
+    if (right - left <= kSure)
         return {low, high};
-    for (const Label& label : labels_)
-        for (const QLineF& l : label.leader) {
-            if (l.dy() == 0 && std::min(l.x1(), l.x2()) + kSure < std::min(tip.x(), x) &&
-                std::max(l.x1(), l.x2()) - kSure > std::max(tip.x(), x)) {
+    for (std::size_t i = from; i < std::min(to, labels_.size()); ++i) {
+        // Either kind of line reaches x.
+        if (outlines_[i].leaderLeft > x || outlines_[i].leaderRight < x)
+            continue;
+        for (const QLineF& l : labels_[i].leader) {
+            if (l.x1() == x || l.x2() == x) {
+                const QPointF& end = l.x1() == x ? l.p1() : l.p2();
+                const QPointF& start = l.x1() == x ? l.p2() : l.p1();
+                if ((x - start.x()) * (x - tip.x()) > 0 && std::fabs(x - start.x()) >= right - left)
+                    beyond(tip.y() - (start.y() + (end.y() - start.y()) * (tip.x() - start.x()) / (x - start.x())),
+                           end.y());
+            } else if (l.y1() == l.y2() && std::min(l.x1(), l.x2()) + kSure < left &&
+                       std::max(l.x1(), l.x2()) - kSure > right) {
                 beyond(tip.y() - l.y1(), l.y1());
-                continue;
             }
-            const QPointF end = l.x1() == x ? l.p1() : l.p2();
-            const QPointF start = l.x1() == x ? l.p2() : l.p1();
-            if (end.x() != x || (x - start.x()) * (x - tip.x()) <= 0 ||
-                std::fabs(x - start.x()) < std::fabs(x - tip.x()))
-                continue;
-            beyond(tip.y() - (start.y() + (end.y() - start.y()) * (tip.x() - start.x()) / (x - start.x())), end.y());
         }
+    }
     return {low, high};
 }
 
@@ -394,6 +400,8 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
     };
     // Whether each label (by its place in `labels`) has searched its rows before: only then can a row be known.
     std::vector<bool> searched(labels.size());
+    // The feet each label's leader may take among the labels the stack held before the column, the same for each search.
+    std::vector<std::optional<std::pair<double, double>>> heldFeet(labels.size());
     // The row of the k-th label, as near its own as holds.
     const auto rowShift = [&](std::size_t k) {
         const ColumnLabel& c = labels[order[k]];
@@ -409,7 +417,16 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             });
         };
         // Rows from which the leader surely passes below a tip to come, or crosses a leader standing, are not asked.
-        auto asked = stack.FootsUncrossed(c.tip, x);
+        std::optional<std::pair<double, double>>& amongHeld = heldFeet[order[k]];
+        if (!amongHeld)
+            amongHeld = stack.FootsUncrossed(c.tip, x, 0, held);
+        auto asked = *amongHeld;
+        // A column that may lift its labels searches again and again over few rows: there asking the column's labels
+        // first costs more than the rows it spares.
+        if (!std::isfinite(lowest)) {
+            const auto amongColumn = stack.FootsUncrossed(c.tip, x, held, stack.Count());
+            asked = {std::max(asked.first, amongColumn.first), std::min(asked.second, amongColumn.second)};
+        }
         for (auto j = order.begin() + static_cast<std::ptrdiff_t>(k) + 1; j != order.end(); ++j) {
             const QPointF& tip = labels[*j].tip;
             const double t = (tip.x() - c.tip.x()) / (x - c.tip.x());

@@ -65,7 +65,7 @@ TEST(LabelStackTest, AFootBeyondTheUncrossedHeightsNeverFits)
         {"a tip below both", QPointF(0, -40), -none, -25},
     };
     for (const auto& c : cases) {
-        const auto [low, high] = stack.FootsUncrossed(c.tip, 20);
+        const auto [low, high] = stack.FootsUncrossed(c.tip, 20, 0, stack.Count());
         // Within the margin that keeps a crossing sure; no bound at all on a side nothing crosses.
         const auto near = [](double a, double b) { return a == b || std::fabs(a - b) <= 0.02; };
         EXPECT_TRUE(near(low, c.low)) << c.name << ": " << low;
