@@ -198,6 +198,44 @@ bool LabelStack::FitsAmongAfter(const Label& label, std::size_t count) const
     return true;
 }
 
+std::pair<double, double> LabelStack::FootsUncrossed(const QPointF& tip, double x, std::size_t from,
+                                                     std::size_t to) const
+{
+    // Far enough from the ends of both lines that LeadersCross finds them crossing whatever its rounding.
+    constexpr double kSure = 0.01;
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    // A foot beyond `at` on the other side from the tip than the line at the tip's plumb line.
+    const auto beyond = [&](double gap, double at) {
+        if (gap > kSure)
+            low = std::max(low, at - kSure);
+        else if (gap < -kSure)
+            high = std::min(high, at + kSure);
+    };
+    const double left = std::min(tip.x(), x);
+    const double right = std::max(tip.x(), x);
+    if (right - left <= kSure)
+        return {low, high};
+    for (std::size_t i = from; i < std::min(to, labels_.size()); ++i) {
+        // Either kind of line reaches x.
+        if (outlines_[i].leaderLeft > x || outlines_[i].leaderRight < x)
+            continue;
+        for (const QLineF& l : labels_[i].leader) {
+            if (l.x1() == x || l.x2() == x) {
+                const QPointF& end = l.x1() == x ? l.p1() : l.p2();
+                const QPointF& start = l.x1() == x ? l.p2() : l.p1();
+                if ((x - start.x()) * (x - tip.x()) > 0 && std::fabs(x - start.x()) >= right - left)
+                    beyond(tip.y() - (start.y() + (end.y() - start.y()) * (tip.x() - start.x()) / (x - start.x())),
+                           end.y());
+            } else if (l.y1() == l.y2() && std::min(l.x1(), l.x2()) + kSure < left &&
+                       std::max(l.x1(), l.x2()) - kSure > right) {
+                beyond(tip.y() - l.y1(), l.y1());
+            }
+        }
+    }
+    return {low, high};
+}
+
 bool LabelStack::Holds() const
 {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
@@ -275,15 +313,18 @@ std::optional<double> LabelStack::ClearShift(const PlotSub& plot, const std::fun
 namespace {
 
 // The shift from base nearest to 0 that keeps base + shift within [lowest, highest], in steps, at which
-// holds(base + shift).
+// holds(base + shift). Places outside `asked` are known not to hold: they are left unasked.
 std::optional<double> NearestShiftWithin(double base, double lowest, double highest, double step,
-                                         const std::function<bool(double)>& holds)
+                                         const std::function<bool(double)>& holds,
+                                         std::pair<double, double> asked = {-std::numeric_limits<double>::infinity(),
+                                                                            std::numeric_limits<double>::infinity()})
 {
     if (lowest > highest)
         return std::nullopt;
     const double from = std::clamp(base, lowest, highest);
     const std::optional<double> shift =
-        NearestShift(lowest - from, highest - from, step, [&](double d) { return holds(from + d); });
+        NearestShift(std::max(lowest, asked.first) - from, std::min(highest, asked.second) - from, step,
+                     [&](double d) { return holds(from + d); });
     if (!shift)
         return std::nullopt;
     return from + *shift - base;
@@ -352,11 +393,15 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
     const auto base = [&](std::size_t k) { return std::min(labels[order[k]].row, above - pitch); };
     // A row no lower than this, where a label below has lifted it.
     std::vector<double> floors(order.size(), lowest);
-    const auto rowIn = [&](std::size_t k, const std::function<bool(double)>& holds) {
-        return NearestShiftWithin(base(k), std::max(base(k) - reach, floors[k]), above - pitch, 0.25, holds);
+    const auto rowIn = [&](std::size_t k, const std::function<bool(double)>& holds,
+                           std::pair<double, double> asked = {-std::numeric_limits<double>::infinity(),
+                                                              std::numeric_limits<double>::infinity()}) {
+        return NearestShiftWithin(base(k), std::max(base(k) - reach, floors[k]), above - pitch, 0.25, holds, asked);
     };
     // Whether each label (by its place in `labels`) has searched its rows before: only then can a row be known.
     std::vector<bool> searched(labels.size());
+    // The feet each label's leader may take among the labels the stack held before the column, the same for each search.
+    std::vector<std::optional<std::pair<double, double>>> heldFeet(labels.size());
     // The row of the k-th label, as near its own as holds.
     const auto rowShift = [&](std::size_t k) {
         const ColumnLabel& c = labels[order[k]];
@@ -371,13 +416,33 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 return !(t > 0 && t < 1) || leader.y1() + t * leader.dy() > tip.y();
             });
         };
+        // Rows from which the leader surely passes below a tip to come, or crosses a leader standing, are not asked.
+        std::optional<std::pair<double, double>>& amongHeld = heldFeet[order[k]];
+        if (!amongHeld)
+            amongHeld = stack.FootsUncrossed(c.tip, x, 0, held);
+        auto asked = *amongHeld;
+        // A column that may lift its labels searches again and again over few rows: there asking the column's labels
+        // first costs more than the rows it spares.
+        if (!std::isfinite(lowest)) {
+            const auto amongColumn = stack.FootsUncrossed(c.tip, x, held, stack.Count());
+            asked = {std::max(asked.first, amongColumn.first), std::min(asked.second, amongColumn.second)};
+        }
+        for (auto j = order.begin() + static_cast<std::ptrdiff_t>(k) + 1; j != order.end(); ++j) {
+            const QPointF& tip = labels[*j].tip;
+            const double t = (tip.x() - c.tip.x()) / (x - c.tip.x());
+            if (t > 0 && t < 1)
+                asked.first = std::max(asked.first, c.tip.y() + (tip.y() - c.tip.y() - 0.01) / t);
+        }
         const auto holds = [&](double row) {
             if (std::fabs(row - c.tip.y()) < flat)
                 return false;
-            writeLabel(k, row, tried);
-            if (!leavesRoom(tried.leader.front()) ||
-                !std::all_of(tried.leader.begin() + 2, tried.leader.end(), leavesRoom))
+            // Asked of the leader's lines before the label is written: most rows the search tries fail here.
+            const QPointF foot(x, row);
+            if (!leavesRoom(QLineF(c.tip, foot)) ||
+                !std::all_of(c.arrows.begin(), c.arrows.end(),
+                             [&](const QPointF& a) { return leavesRoom(QLineF(foot, a)); }))
                 return false;
+            writeLabel(k, row, tried);
             // A row an earlier search found not to hold is left before the column's own labels are asked again.
             const LabelRow labelRow{order[k], row};
             const auto seen = again ? known.find(labelRow) : known.end();
@@ -389,7 +454,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 at.fitsHeld = stack.FitsAmongFirst(tried, held);
             return *at.fitsHeld && triedFree(at);
         };
-        return rowIn(k, holds);
+        return rowIn(k, holds, asked);
     };
     // How many labels the stack held and the row above as each label found them, so that a label with no row left
     // above the lowest can lift those before it, nearest first.

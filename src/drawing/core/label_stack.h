@@ -45,6 +45,11 @@ public:
     // them. A search that holds the first ones still asks the first part once for each place it tries.
     bool FitsAmongFirst(const Label& label, std::size_t count) const;
     bool FitsAmongAfter(const Label& label, std::size_t count) const;
+    // The heights between which the foot of a leader from `tip` to the plumb line x may stand: one beyond them
+    // surely crosses a line of a label placed (from the `from`-th to before the `to`-th) that runs level across the
+    // whole way from the tip to x, or that ends on x and reaches back past the tip, so the label does not fit. A
+    // search of many rows leaves those at once.
+    std::pair<double, double> FootsUncrossed(const QPointF& tip, double x, std::size_t from, std::size_t to) const;
     void Add(Label label);
     // How many labels are placed, and taking back those placed after the first `count`: a search that tries
     // places and goes back returns the stack to what it was without keeping a copy.

@@ -8,11 +8,14 @@
 #include "platform/vb/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 namespace pelmarin {
 
@@ -1170,15 +1173,37 @@ int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, in
     std::vector<QRectF> barriers = OverallDimensionBarriers(s.frame);
     for (const QRectF& b : SectionTextBarriers(sheet, s.frame))
         barriers.push_back(b);
+    // The orders tried stand the same labels at the same places again and again: each place is judged once.
+    struct PlaceHash {
+        std::size_t operator()(const std::vector<double>& place) const
+        {
+            std::uint64_t h = 0;
+            // Numbers equal as numbers hash alike, 0 and -0 too.
+            for (const double v : place)
+                h = (h ^ std::bit_cast<std::uint64_t>(v + 0.0)) * 0x100000001b3;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    std::unordered_map<std::vector<double>, bool, PlaceHash> judged;
     const auto free = [&](const drawing::LabelStack::Label& label) {
-        return std::all_of(label.texts.begin(), label.texts.end(),
-                           [&](const QRectF& t) {
-                               return drawing::TextPlaceClear(plot, t, 0) &&
-                                      std::none_of(barriers.begin(), barriers.end(),
-                                                   [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
-                           }) &&
-               std::none_of(label.leader.begin(), label.leader.end(),
-                            [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
+        std::vector<double> place;
+        place.reserve(4 * (label.leader.size() + label.texts.size()));
+        for (const QLineF& l : label.leader)
+            place.insert(place.end(), {l.x1(), l.y1(), l.x2(), l.y2()});
+        for (const QRectF& t : label.texts)
+            place.insert(place.end(), {t.x(), t.y(), t.width(), t.height()});
+        const auto [at, first] = judged.try_emplace(std::move(place), false);
+        if (first)
+            at->second =
+                std::all_of(label.texts.begin(), label.texts.end(),
+                            [&](const QRectF& t) {
+                                return std::none_of(barriers.begin(), barriers.end(),
+                                                    [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); }) &&
+                                       drawing::TextPlaceClear(plot, t, 0);
+                            }) &&
+                std::none_of(label.leader.begin(), label.leader.end(),
+                             [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
+        return at->second;
     };
     const double x = side > 0 ? std::max(s.xo2, s.xd2) + kGap : std::min(s.xo1, s.xd1) - kGap;
     const auto place = [&](const std::vector<drawing::ColumnLabel>& column) {

@@ -46,6 +46,40 @@ TEST(LabelStackTest, ALabelKeepsItsMembersOrderAndCrossesNoLeaderNorAKeptPlace)
         EXPECT_EQ(stack.Fits(c.label), c.fits) << c.name;
 }
 
+TEST(LabelStackTest, AFootBeyondTheUncrossedHeightsNeverFits)
+{
+    LabelStack stack;
+    // A shelf at -10 running level from left of the tips to past x = 20, and a leader ending on x = 20 at -25 that
+    // reaches back past the tips.
+    stack.Add({-13, LeaderPath(QPointF(-8, -13), QPointF(-6, -10), 40), {QRectF(28, -9.5, 10, 3)}, 0.5});
+    stack.Add({-30, LeaderPath(QPointF(-4, -30), QPointF(20, -25), 30), {QRectF(21, -24.5, 8, 3)}, 0.5});
+    const double none = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        QPointF tip;
+        double low;
+        double high;
+    } cases[] = {
+        {"a tip above both", QPointF(0, -5), -10, none},
+        {"a tip between them", QPointF(0, -20), -25, -10},
+        {"a tip below both", QPointF(0, -40), -none, -25},
+    };
+    for (const auto& c : cases) {
+        const auto [low, high] = stack.FootsUncrossed(c.tip, 20, 0, stack.Count());
+        // Within the margin that keeps a crossing sure; no bound at all on a side nothing crosses.
+        const auto near = [](double a, double b) { return a == b || std::fabs(a - b) <= 0.02; };
+        EXPECT_TRUE(near(low, c.low)) << c.name << ": " << low;
+        EXPECT_TRUE(near(high, c.high)) << c.name << ": " << high;
+        for (double row = -60; row <= 10; row += 0.25) {
+            const QPointF foot(20, row);
+            const LabelStack::Label label{c.tip.y(), LeaderPath(c.tip, foot, 30), {QRectF(21, row + 0.5, 5, 3)}, 0.5};
+            if (row < low || row > high) {
+                EXPECT_FALSE(stack.Fits(label)) << c.name << " at " << row;
+            }
+        }
+    }
+}
+
 TEST(LabelStackTest, ACrowdedLabelGoesToTheOtherSideThenAcrossItsMember)
 {
     const PlotSub plot = OneSegmentPlot();
