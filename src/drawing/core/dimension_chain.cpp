@@ -292,6 +292,17 @@ bool WriteLoneValue(PlotSub& plot, double a, double b, const QString& text, cons
             return shift.has_value();
         };
         if (const std::optional<double> along = PlaceAlong(a, b, (length - style.size) / 2 - 0.5, clearAt)) {
+            // Moved off its column, a level value reads as no line's: upright on a row no further out than it
+            // would reach, it still runs along its line. A member's name reads by its words either way.
+            const bool offColumn = !style.label && at != style.at;
+            const double levelReach = std::fabs(at - style.at) + valueLength;
+            for (int row = kSpareRows + 1; offColumn && row * std::fabs(style.away) <= levelReach; ++row) {
+                const double rowAt = style.at + row * style.away;
+                if (const std::optional<double> clear = ClearPlaceAlong(plot, a, b, rowAt, text, style, reach)) {
+                    WriteValue(plot, *clear, rowAt, text, style, 1);
+                    return true;
+                }
+            }
             WriteText(plot, at, *along, text, style.size, 0, style.pitch, alignment);
             return true;
         }

@@ -196,6 +196,39 @@ TEST(DimensionChainTest, AColumnValueLongerThanItsBayStandsLevelInItElseAtItsPla
     }
 }
 
+TEST(DimensionChainTest, AColumnValueThatLevelWouldStandOffItsColumnStandsUprightOnAFurtherRow)
+{
+    // A value by itself up a column at x = 50 (rows further right), its bay from y 0 down to -5, "1200" 8.5 long:
+    // members at x = 49, 52 and 55 cross every place of its own and its two spare rows, and level inside the bay
+    // it would stand only past the one at 55. A dimension value stands upright on the first clear row further
+    // out (x 57.4 to 59.9), along its line; a member's name, read by its words, stands level.
+    const struct {
+        const char* name;
+        bool label;
+        bool upright;
+    } cases[] = {{"value", false, true}, {"member's name", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainText column = {2.5, -0.5, true, 50, 3.3};
+        column.label = c.label;
+        PlotSub plot = OneSegmentPlot();
+        for (const double x : {49.0, 52.0, 55.0})
+            DrawStroke(plot, x, 20, x, -20);
+        WriteSpanValue(plot, 0, -5, QStringLiteral("1200"), column, false, false);
+        const std::vector<Written> texts = Texts(plot);
+        ASSERT_EQ(texts.size(), 1u);
+        const QRectF box = texts[0].box;
+        if (c.upright) {
+            EXPECT_NEAR(box.height(), 8.5, 1e-9);
+            EXPECT_NEAR(box.right(), 59.9, 1e-9);
+        } else {
+            EXPECT_NEAR(box.width(), 8.5, 1e-9);
+            EXPECT_GE(box.left(), 55);
+            EXPECT_TRUE(box.top() > -5 && box.bottom() < 0);
+        }
+    }
+}
+
 TEST(DimensionChainTest, AValueKeepsTheClearGapFromATextOnItsLine)
 {
     // "1200" written from 10 to 18.5 along the row, or up the column; centred on its bay, "500" (6.5 long)
