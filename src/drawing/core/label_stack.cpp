@@ -312,12 +312,14 @@ std::optional<double> LabelStack::ClearShift(const PlotSub& plot, const std::fun
 
 namespace {
 
+// Every foot a leader may take, where nothing rules one out.
+constexpr std::pair<double, double> kEveryFoot{-std::numeric_limits<double>::infinity(),
+                                               std::numeric_limits<double>::infinity()};
+
 // The shift from base nearest to 0 that keeps base + shift within [lowest, highest], in steps, at which
 // holds(base + shift). Places outside `asked` are known not to hold: they are left unasked.
 std::optional<double> NearestShiftWithin(double base, double lowest, double highest, double step,
-                                         const std::function<bool(double)>& holds,
-                                         std::pair<double, double> asked = {-std::numeric_limits<double>::infinity(),
-                                                                            std::numeric_limits<double>::infinity()})
+                                         const std::function<bool(double)>& holds, std::pair<double, double> asked)
 {
     if (lowest > highest)
         return std::nullopt;
@@ -394,8 +396,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
     // A row no lower than this, where a label below has lifted it.
     std::vector<double> floors(order.size(), lowest);
     const auto rowIn = [&](std::size_t k, const std::function<bool(double)>& holds,
-                           std::pair<double, double> asked = {-std::numeric_limits<double>::infinity(),
-                                                              std::numeric_limits<double>::infinity()}) {
+                           std::pair<double, double> asked = kEveryFoot) {
         return NearestShiftWithin(base(k), std::max(base(k) - reach, floors[k]), above - pitch, 0.25, holds, asked);
     };
     // Whether each label (by its place in `labels`) has searched its rows before: only then can a row be known.

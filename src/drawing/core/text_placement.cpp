@@ -179,17 +179,11 @@ QRectF StruckPart(const QRectF& box)
     return box.adjusted(kStrikeMargin, kStrikeMargin, -kStrikeMargin, -kStrikeMargin);
 }
 
-bool LineCrossesText(const PlotSub& plot, const QRectF& box)
-{
-    if (plot.GpCurrentSegment() < 1)
-        return false;
-    const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
-    const QRectF inner = StruckPart(box.translated(segment.ShiftX, segment.ShiftY));
-    return plot.CurrentIndex().AnyNear(kPrimLine, inner, kRounding,
-                                       [&](std::size_t i) { return LineCrossesBox(LineOf(segment.Prims[i]), inner); });
-}
+namespace {
 
-bool OtherLineCrossesText(const PlotSub& plot, const QRectF& box, double angle, int layer)
+// Whether a line the current segment holds, of those `counts` lets count, strikes a text with this box.
+template <typename Counts>
+bool CountedLineCrossesText(const PlotSub& plot, const QRectF& box, const Counts& counts)
 {
     if (plot.GpCurrentSegment() < 1)
         return false;
@@ -198,8 +192,22 @@ bool OtherLineCrossesText(const PlotSub& plot, const QRectF& box, double angle, 
     return plot.CurrentIndex().AnyNear(kPrimLine, inner, kRounding, [&](std::size_t i) {
         const PlotPrimitive& p = segment.Prims[i];
         const QLineF line = LineOf(p);
+        return counts(p, line) && LineCrossesBox(line, inner);
+    });
+}
+
+}  // namespace
+
+bool LineCrossesText(const PlotSub& plot, const QRectF& box)
+{
+    return CountedLineCrossesText(plot, box, [](const PlotPrimitive&, const QLineF&) { return true; });
+}
+
+bool OtherLineCrossesText(const PlotSub& plot, const QRectF& box, double angle, int layer)
+{
+    return CountedLineCrossesText(plot, box, [&](const PlotPrimitive& p, const QLineF& line) {
         const bool across = Upright(angle) ? std::fabs(line.dy()) < 1e-9 : std::fabs(line.dx()) < 1e-9;
-        return !(p.Layer == layer && across) && LineCrossesBox(line, inner);
+        return !(p.Layer == layer && across);
     });
 }
 
