@@ -66,8 +66,18 @@ constexpr double kRounding = 0.01;
 QRectF TextBox(const PlotSub& plot, double x, double y, const QString& text, double size, double angle, double pitch,
                int alignment)
 {
+    return MeasureText(plot, text, size, angle, pitch, alignment).At(x, y);
+}
+
+MeasuredText MeasureText(const PlotSub& plot, const QString& text, double size, double angle, double pitch,
+                         int alignment)
+{
+    return {CellsLength(plot.GpStrLen(text), size, pitch), size, angle, alignment};
+}
+
+QRectF MeasuredText::At(double x, double y) const
+{
     const auto [c, s] = Turn(angle);
-    const double length = CellsLength(plot.GpStrLen(text), size, pitch);
     const double along = alignment % 10 == 1 ? length / 2 : alignment % 10 == 2 ? length : 0.0;
     const double across = alignment / 10 == 1 ? size / 2 : alignment / 10 == 2 ? size : 0.0;
     return TurnedBox(x - c * along + s * across, y - s * along - c * across, length, size, angle);

@@ -23,6 +23,16 @@ QRectF TextBox(const PlotSub& plot, double x, double y, const QString& text, dou
                int alignment);
 // The box of a recorded text, in its segment's stored coordinates.
 QRectF TextBox(const PlotSegment& segment, const PlotPrimitive& text);
+// A text measured once for the many places a search tries it at: At(x, y) is the TextBox there.
+struct MeasuredText {
+    double length = 0;
+    double size = 0;
+    double angle = 0;
+    int alignment = 0;
+    QRectF At(double x, double y) const;
+};
+MeasuredText MeasureText(const PlotSub& plot, const QString& text, double size, double angle, double pitch,
+                         int alignment);
 
 // Whether a text at this angle reads up or down its column rather than along its row.
 bool Upright(double angle);

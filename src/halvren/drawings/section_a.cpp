@@ -23,7 +23,8 @@ struct LevelSizes {
     double yw, ys;
 };
 
-LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left)
+LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
+                            SectionBodies& bodies)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -95,115 +96,120 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, con
         side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column) + left.further, g.F > 0.0001 || g.D > 0)
                  : 0;
 
-    sheet.AddPartSegment(4, R + stepOut, 0);
-    sheet.ResetAttributes();
-    DrawLiningWalls(sheet, g);
-    plot.SetPenNmb(1);
-    plot.SetPenStyle(drawing::kStyleCentre);
-    sheet.Line(xC, d.TpSpc < 0 ? std::fabs(d.TpSpc) * s + 5 : 10, xC, -g.u * s - 10);
-    plot.SetPenStyle(drawing::kStyleSolid);
-
-    const double g1 = GroundRight(sheet, g);
-    const double g2 = GroundLeft(sheet) + stepOut;
-    plot.SetPenNmb(2);
-    sheet.Line(xE + g1, 0, xE, 0);
-    sheet.Line(0, 0, -g2, 0);
-    plot.SetPenNmb(1);
-    drawing::DrawGroundSymbol(plot, g.deck ? g.xd1 - 18 : -30, 0);
-    const bool rightBeyond = (g.deck && g.xd2 > xE + g1 + 15) || (d.TpSpc < 0 && !g.deck);
-    drawing::DrawGroundSymbol(plot, rightBeyond ? g.xd2 + 5 : xE + g1 / 2, 0);
-    DrawLevelMark(sheet, g);
-
-    plot.SetPenNmb(2);
-    sheet.Line(E / 2, g.yB, xE - E / 2, g.yB);
-    plot.SetPenNmb(1);
-    drawing::DrawGroundSymbol(plot, 0.1 * xE, g.yB);
-    if (oval)
-        drawing::DrawGroundSymbol(plot, 0.85 * xE, g.yB);
-    if (d.KsIsT != 0) {
-        const int k = std::clamp(static_cast<int>(std::floor(xE / g.D / 2)), 1, 4);
-        DrawFoundation(sheet, g, g.D * (d.KsIsT < 0 ? -1 : 1), k, oval, xC);
-    } else {
-        DrawFoundation(sheet, g, 0, 0, false, xC);
-    }
-
-    SetSectionBaseWindows(sheet, g);
-    if (oval) {
-        if (wales) {
-            for (const LevelSizes& l : lv) {
-                const double x1 = d.HariL > 0 ? xL - HL - l.KW / 2 : xL - TBw / 2;
-                const double x2 = d.HariL > 0 ? xR + HL + l.KW / 2 : xR + TBw / 2;
-                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, x1, l.yl - l.WD / 2, x2, l.yl + l.WD / 2);
-            }
-        }
-        plot.ClipSet(drawing::kClipSave, 2);
-        for (double v : p)
-            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP, xL + v * s + TBw / 2,
-                         g.yT);
-    }
-
-    // Plate rings on the right half.
-    plot.SetLayer(4);
-    plot.ClipStat(1);
-    {
-        const SectionRings rings = SectionRingRows(sheet);
-        const std::vector<double> ringA = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rings.a, 0);
-        const std::vector<double> ringB = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rings.b, rings.startB);
-        const int k = static_cast<int>(platform::Round(g.u / 0.5)) + 1;
-        const bool doubleLine = sheet.o.PlateDrawType == 1;
-        for (int i = 1; i <= k; ++i) {
-            const double y = g.yT - (i - 1) * 0.5 * s;
-            if (doubleLine)
-                sheet.Line(-E / 2, y, E / 2, y);
-            if (i > 1)
-                sheet.Line(xC, y, doubleLine ? xE - E / 2 : xE + E / 2, y);
-            if (i < k)
-                DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, xE - E / 2, false);
-        }
-    }
-    plot.SetLayer(1);
-
-    plot.ClipSet(drawing::kClipRestore, 1);
-    if (oval) {
-        plot.ClipStat(1);
-        for (int i = 1; i <= levels; ++i) {
-            const LevelSizes& l = lv[static_cast<std::size_t>(i - 1)];
-            plot.SetPenNmb(2);
-            drawing::DrawSteelSection(plot, l.xs1, l.yl, 0, 1, 10, d.KR[i], 90, m);
-            if (wales) {
-                const double Z = d.HariL > 0 ? xR - xL + l.KW : (p.back() - p.front()) * s + TBw;
-                drawing::DrawSteelSection(plot, l.xs1 - l.KW / 2, l.yl, Z + 2 * HL, 3, 0, d.HR[i], 0, m);
-            }
-            drawing::DrawSteelSection(plot, l.xs2, l.yl, 0, 1, 10, d.KR[i], 90, m);
-            plot.SetPenNmb(1);
-        }
-        plot.ClipSet(drawing::kClipRestore, 2);
-        plot.SetPenNmb(2);
-        for (double v : p)
-            drawing::DrawSteelSection(plot, xL + v * s, g.yT, g.u * s, 3, 0, d.TB, 270, m);
-        plot.SetPenNmb(1);
-        for (double v : p)
-            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP, xL + v * s + TBw / 2,
-                         g.yT);
-    }
-    plot.ClipStat(0);
-    DrawReinforcement(sheet, g, 0, 0, xE, 0, 10);
-
-    plot.SetLayer(1);
     // The labels of the deck and of the levels, read top to bottom in the order of their members, clear of
     // the foundation's levels drawn after them.
     drawing::LabelStack stack;
     const std::vector<FoundationLevel> foundationLevels = FoundationLevels(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
-    for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
-        stack.Keep(place);
-    if (g.deck)
-        DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
-    plot.SetLayer(2);
-    DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
-    DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
+    // The section up to its levels' labels.
+    bodies.Draw(sheet, stepOut, stack, [&] {
+        sheet.AddPartSegment(4, R + stepOut, 0);
+        sheet.ResetAttributes();
+        DrawLiningWalls(sheet, g);
+        plot.SetPenNmb(1);
+        plot.SetPenStyle(drawing::kStyleCentre);
+        sheet.Line(xC, d.TpSpc < 0 ? std::fabs(d.TpSpc) * s + 5 : 10, xC, -g.u * s - 10);
+        plot.SetPenStyle(drawing::kStyleSolid);
 
-    DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
-    DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+        const double g1 = GroundRight(sheet, g);
+        const double g2 = GroundLeft(sheet) + stepOut;
+        plot.SetPenNmb(2);
+        sheet.Line(xE + g1, 0, xE, 0);
+        sheet.Line(0, 0, -g2, 0);
+        plot.SetPenNmb(1);
+        drawing::DrawGroundSymbol(plot, g.deck ? g.xd1 - 18 : -30, 0);
+        const bool rightBeyond = (g.deck && g.xd2 > xE + g1 + 15) || (d.TpSpc < 0 && !g.deck);
+        drawing::DrawGroundSymbol(plot, rightBeyond ? g.xd2 + 5 : xE + g1 / 2, 0);
+        DrawLevelMark(sheet, g);
+
+        plot.SetPenNmb(2);
+        sheet.Line(E / 2, g.yB, xE - E / 2, g.yB);
+        plot.SetPenNmb(1);
+        drawing::DrawGroundSymbol(plot, 0.1 * xE, g.yB);
+        if (oval)
+            drawing::DrawGroundSymbol(plot, 0.85 * xE, g.yB);
+        if (d.KsIsT != 0) {
+            const int k = std::clamp(static_cast<int>(std::floor(xE / g.D / 2)), 1, 4);
+            DrawFoundation(sheet, g, g.D * (d.KsIsT < 0 ? -1 : 1), k, oval, xC);
+        } else {
+            DrawFoundation(sheet, g, 0, 0, false, xC);
+        }
+
+        SetSectionBaseWindows(sheet, g);
+        if (oval) {
+            if (wales) {
+                for (const LevelSizes& l : lv) {
+                    const double x1 = d.HariL > 0 ? xL - HL - l.KW / 2 : xL - TBw / 2;
+                    const double x2 = d.HariL > 0 ? xR + HL + l.KW / 2 : xR + TBw / 2;
+                    plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, x1, l.yl - l.WD / 2, x2,
+                                 l.yl + l.WD / 2);
+                }
+            }
+            plot.ClipSet(drawing::kClipSave, 2);
+            for (double v : p)
+                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP,
+                             xL + v * s + TBw / 2, g.yT);
+        }
+
+        // Plate rings on the right half.
+        plot.SetLayer(4);
+        plot.ClipStat(1);
+        {
+            const SectionRings rings = SectionRingRows(sheet);
+            const std::vector<double> ringA = GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rings.a, 0);
+            const std::vector<double> ringB =
+                GetOvalJointPositions(d.Tnki, sheet.v.StraightLength, rings.b, rings.startB);
+            const int k = static_cast<int>(platform::Round(g.u / 0.5)) + 1;
+            const bool doubleLine = sheet.o.PlateDrawType == 1;
+            for (int i = 1; i <= k; ++i) {
+                const double y = g.yT - (i - 1) * 0.5 * s;
+                if (doubleLine)
+                    sheet.Line(-E / 2, y, E / 2, y);
+                if (i > 1)
+                    sheet.Line(xC, y, doubleLine ? xE - E / 2 : xE + E / 2, y);
+                if (i < k)
+                    DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, xE - E / 2, false);
+            }
+        }
+        plot.SetLayer(1);
+
+        plot.ClipSet(drawing::kClipRestore, 1);
+        if (oval) {
+            plot.ClipStat(1);
+            for (int i = 1; i <= levels; ++i) {
+                const LevelSizes& l = lv[static_cast<std::size_t>(i - 1)];
+                plot.SetPenNmb(2);
+                drawing::DrawSteelSection(plot, l.xs1, l.yl, 0, 1, 10, d.KR[i], 90, m);
+                if (wales) {
+                    const double Z = d.HariL > 0 ? xR - xL + l.KW : (p.back() - p.front()) * s + TBw;
+                    drawing::DrawSteelSection(plot, l.xs1 - l.KW / 2, l.yl, Z + 2 * HL, 3, 0, d.HR[i], 0, m);
+                }
+                drawing::DrawSteelSection(plot, l.xs2, l.yl, 0, 1, 10, d.KR[i], 90, m);
+                plot.SetPenNmb(1);
+            }
+            plot.ClipSet(drawing::kClipRestore, 2);
+            plot.SetPenNmb(2);
+            for (double v : p)
+                drawing::DrawSteelSection(plot, xL + v * s, g.yT, g.u * s, 3, 0, d.TB, 270, m);
+            plot.SetPenNmb(1);
+            for (double v : p)
+                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, xL + v * s - TBw / 2, g.yP,
+                             xL + v * s + TBw / 2, g.yT);
+        }
+        plot.ClipStat(0);
+        DrawReinforcement(sheet, g, 0, 0, xE, 0, 10);
+
+        plot.SetLayer(1);
+        for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
+            stack.Keep(place);
+        if (g.deck)
+            DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
+        plot.SetLayer(2);
+        DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
+        DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
+
+        DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
+        DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+    });
 
     // Level labels. Each stands, where asked, where no line of the section lies along it.
     const auto offLines = [&](const drawing::LabelStack::Label& label) {
@@ -247,13 +253,13 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, con
             // order, the label moves along its leader; where it finds no place, it turns to the right from
             // the mirrored point, else it hangs below the wale.
             const double tan = std::tan(qDegreesToRadians(slope));
+            const LevelLabelTexts texts(sheet, QStringLiteral("腹起し"), wn);
             const auto waleLabel = [&](int side, double rise) {
                 const QPointF tip(side < 0 ? xw : 2 * xC - xw, yw);
                 const QPointF foot(tip.x() + side * std::fabs(rise) / tan, yw + rise);
                 const double x = side < 0 ? foot.x() - 1 - O : foot.x() + 1;
-                return drawing::LabelStack::Label{
-                    l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + 2)),
-                    LevelLabelBoxes(sheet, x, x + 3 * s3 + 1, foot.y() + 0.5, QStringLiteral("腹起し"), wn), reach};
+                return drawing::LabelStack::Label{l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + 2)),
+                                                  texts.Boxes(x, x + 3 * s3 + 1, foot.y() + 0.5), reach};
             };
             const double below = l.yl - l.WD / 2 - 1.5 - std::max(s3, s4) - yw;
             const drawing::LabelStack::Place at =
@@ -283,13 +289,13 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, con
             // Where it finds no place on the left, the label goes down to the right from the other strut, else
             // it stands above the struts.
             const double tan = std::tan(qDegreesToRadians(60.0));
+            const LevelLabelTexts texts(sheet, QStringLiteral("切梁"), sn);
             const auto strutLabel = [&](int side, double rise) {
                 const QPointF tip(side < 0 ? l.xs1 : l.xs2, ys);
                 const QPointF foot(tip.x() + side * std::fabs(rise) / tan, ys + rise);
                 const double xq = side < 0 ? foot.x() - 1 - O - E : foot.x() + 1;
-                return drawing::LabelStack::Label{
-                    l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + E)),
-                    LevelLabelBoxes(sheet, xq + 1, xq + 2 * s3 + 2, foot.y() + 0.5, QStringLiteral("切梁"), sn), reach};
+                return drawing::LabelStack::Label{l.yl, drawing::LeaderPath(tip, foot, foot.x() + side * (O + E)),
+                                                  texts.Boxes(xq + 1, xq + 2 * s3 + 2, foot.y() + 0.5), reach};
             };
             const double above = l.yl + l.KD / 2 + 1 - ys;
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, strutLabel, -1, -P, -P - kStackReach,

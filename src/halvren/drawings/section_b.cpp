@@ -34,7 +34,8 @@ LevelMembers LevelMembersAt(const Sheet& sheet, int i, double level)
     return l;
 }
 
-LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left)
+LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
+                            SectionBodies& bodies)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -82,103 +83,106 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
         side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column) + left.further, g.F > 0.0001 || g.D > 0)
                  : 0;
 
-    sheet.AddPartSegment(5, 0, 0);
-    sheet.ResetAttributes();
-    DrawLiningWalls(sheet, g);
-
-    const double g1 = GroundRight(sheet, g);
-    const double g2 = GroundLeft(sheet) + stepOut;
-    plot.SetPenNmb(2);
-    plot.GpClipLine(W2 + g1, 0, 1);
-    plot.GpClipLine(W2, 0, 2);
-    plot.GpClipLine(0, 0, sheet.o.PlateDrawType == 1 ? 2 : 1);
-    plot.GpClipLine(-g2, 0, 2);
-    plot.SetPenNmb(1);
-    drawing::DrawGroundSymbol(plot, g.deck && -15 > g.xd1 ? g.xd1 - 18 : -27, 0);
-    const bool rightBeyond = (g.deck && g.xd2 > W2 + g1 / 2) || (d.TpSpc < 0 && !g.deck);
-    drawing::DrawGroundSymbol(plot, rightBeyond ? g.xd2 + 5 : W2 + g1 / 2, 0);
-    DrawLevelMark(sheet, g);
-
-    plot.SetPenNmb(2);
-    sheet.Line(E / 2, g.yB, W2 - E / 2, g.yB);
-    plot.SetPenNmb(1);
-    drawing::DrawGroundSymbol(plot, 0.2 * R, g.yB);
-    const int k = g.D > 0 ? std::clamp(static_cast<int>(std::floor(W2 / g.D / 2)), 1, 4) : 0;
-    DrawFoundation(sheet, g, g.D, k, false, R);
-
-    SetSectionBaseWindows(sheet, g);
-    const double u = g.u;
-    if (oval) {
-        for (int i = 1; i <= levels; ++i) {
-            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + WB(i) + TBw, yl(i) - KW(i) / 2,
-                         W2 - WB(i) - TBw - a, yl(i) + KW(i) / 2);
-            if (wales) {
-                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + TBw, yl(i) - Tw(i) / 2, a + TBw + WB(i),
-                             yl(i) + Tw(i) / 2);
-                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - WB(i) - TBw - a, yl(i) - Tw(i) / 2,
-                             W2 - TBw - a, yl(i) + Tw(i) / 2);
-            }
-        }
-        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, rz, g.yT - u * s, rz + TBw, g.yT);
-        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - TBw - rz, g.yT - u * s, W2 - rz, g.yT);
-    }
-
-    plot.SetLayer(4);
-    plot.ClipStat(1);
-    {
-        const SectionRings rings = SectionRingRows(sheet);
-        const std::vector<double> ringA = GetCircleJointPositions(d.Tnki, rings.a, 0);
-        const std::vector<double> ringB = GetCircleJointPositions(d.Tnki, rings.b, rings.startB);
-        const int levelsOfSeams = static_cast<int>(platform::Round(u / 0.5)) + 1;
-        const double e = sheet.o.PlateDrawType == 1 ? E / 2 : 0;
-        for (int i = 1; i <= levelsOfSeams; ++i) {
-            const double y = g.yT - (i - 1) * 0.5 * s;
-            if (i > 1)
-                sheet.Line(-e, y, W2 + e, y);
-            if (i < levelsOfSeams)
-                DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, W2 - E / 2, true);
-        }
-    }
-    plot.SetLayer(1);
-    plot.ClipSet(drawing::kClipSave, 2);
-    plot.ClipSet(drawing::kClipRestore, 1);
-
-    if (oval) {
-        plot.SetPenNmb(2);
-        drawing::DrawSteelSection(plot, rz, g.yT, u * s, 2, 2, d.TB, 270, m);
-        drawing::DrawSteelSection(plot, W2 - rz, g.yT, u * s, 2, 1, d.TB, 270, m);
-        plot.SetPenNmb(1);
-        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, rz, -g.tD - u * s, rz + TBw, -g.tD);
-        plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - TBw - rz, -g.tD - u * s, W2 - rz, -g.tD);
-        const double c = TBw + rz;
-        plot.SetPenNmb(2);
-        for (int i = 1; i <= levels; ++i) {
-            if (wales)
-                drawing::DrawSteelSection(plot, c, yl(i), 0, 1, 0, d.HR[i], 0, m);
-            drawing::DrawSteelSection(plot, c + WB(i), yl(i), W2 - 2 * (c + WB(i)), 2, 0, d.KR[i], 0, m);
-            if (wales)
-                drawing::DrawSteelSection(plot, W2 - c, yl(i), 0, 1, 0, d.HR[i], 180, m);
-        }
-        plot.SetPenNmb(1);
-    }
-    plot.ClipSet(drawing::kClipRestore, 2);
-    plot.ClipStat(0);
-    DrawReinforcement(sheet, g, rz, 180, W2 - rz, 0, 0);
-
     // The labels of the deck and of the levels, read top to bottom in the order of their members, clear of
     // the foundation's levels drawn after them.
     drawing::LabelStack stack;
     const std::vector<FoundationLevel> foundationLevels = FoundationLevels(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
-    for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
-        stack.Keep(place);
-    if (g.deck)
-        DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
-    plot.SetLayer(2);
-    DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
-    DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
+    // The section up to its levels' labels.
+    bodies.Draw(sheet, stepOut, stack, [&] {
+        sheet.AddPartSegment(5, 0, 0);
+        sheet.ResetAttributes();
+        DrawLiningWalls(sheet, g);
 
-    DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
-    DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+        const double g1 = GroundRight(sheet, g);
+        const double g2 = GroundLeft(sheet) + stepOut;
+        plot.SetPenNmb(2);
+        plot.GpClipLine(W2 + g1, 0, 1);
+        plot.GpClipLine(W2, 0, 2);
+        plot.GpClipLine(0, 0, sheet.o.PlateDrawType == 1 ? 2 : 1);
+        plot.GpClipLine(-g2, 0, 2);
+        plot.SetPenNmb(1);
+        drawing::DrawGroundSymbol(plot, g.deck && -15 > g.xd1 ? g.xd1 - 18 : -27, 0);
+        const bool rightBeyond = (g.deck && g.xd2 > W2 + g1 / 2) || (d.TpSpc < 0 && !g.deck);
+        drawing::DrawGroundSymbol(plot, rightBeyond ? g.xd2 + 5 : W2 + g1 / 2, 0);
+        DrawLevelMark(sheet, g);
+
+        plot.SetPenNmb(2);
+        sheet.Line(E / 2, g.yB, W2 - E / 2, g.yB);
+        plot.SetPenNmb(1);
+        drawing::DrawGroundSymbol(plot, 0.2 * R, g.yB);
+        const int k = g.D > 0 ? std::clamp(static_cast<int>(std::floor(W2 / g.D / 2)), 1, 4) : 0;
+        DrawFoundation(sheet, g, g.D, k, false, R);
+
+        SetSectionBaseWindows(sheet, g);
+        const double u = g.u;
+        if (oval) {
+            for (int i = 1; i <= levels; ++i) {
+                plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + WB(i) + TBw, yl(i) - KW(i) / 2,
+                             W2 - WB(i) - TBw - a, yl(i) + KW(i) / 2);
+                if (wales) {
+                    plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, a + TBw, yl(i) - Tw(i) / 2,
+                                 a + TBw + WB(i), yl(i) + Tw(i) / 2);
+                    plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - WB(i) - TBw - a, yl(i) - Tw(i) / 2,
+                                 W2 - TBw - a, yl(i) + Tw(i) / 2);
+                }
+            }
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, rz, g.yT - u * s, rz + TBw, g.yT);
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - TBw - rz, g.yT - u * s, W2 - rz, g.yT);
+        }
+
+        plot.SetLayer(4);
+        plot.ClipStat(1);
+        {
+            const SectionRings rings = SectionRingRows(sheet);
+            const std::vector<double> ringA = GetCircleJointPositions(d.Tnki, rings.a, 0);
+            const std::vector<double> ringB = GetCircleJointPositions(d.Tnki, rings.b, rings.startB);
+            const int levelsOfSeams = static_cast<int>(platform::Round(u / 0.5)) + 1;
+            const double e = sheet.o.PlateDrawType == 1 ? E / 2 : 0;
+            for (int i = 1; i <= levelsOfSeams; ++i) {
+                const double y = g.yT - (i - 1) * 0.5 * s;
+                if (i > 1)
+                    sheet.Line(-e, y, W2 + e, y);
+                if (i < levelsOfSeams)
+                    DrawRowJoints(sheet, i % 2 == 1 ? ringA : ringB, y, W2 - E / 2, true);
+            }
+        }
+        plot.SetLayer(1);
+        plot.ClipSet(drawing::kClipSave, 2);
+        plot.ClipSet(drawing::kClipRestore, 1);
+
+        if (oval) {
+            plot.SetPenNmb(2);
+            drawing::DrawSteelSection(plot, rz, g.yT, u * s, 2, 2, d.TB, 270, m);
+            drawing::DrawSteelSection(plot, W2 - rz, g.yT, u * s, 2, 1, d.TB, 270, m);
+            plot.SetPenNmb(1);
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, rz, -g.tD - u * s, rz + TBw, -g.tD);
+            plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, W2 - TBw - rz, -g.tD - u * s, W2 - rz, -g.tD);
+            const double c = TBw + rz;
+            plot.SetPenNmb(2);
+            for (int i = 1; i <= levels; ++i) {
+                if (wales)
+                    drawing::DrawSteelSection(plot, c, yl(i), 0, 1, 0, d.HR[i], 0, m);
+                drawing::DrawSteelSection(plot, c + WB(i), yl(i), W2 - 2 * (c + WB(i)), 2, 0, d.KR[i], 0, m);
+                if (wales)
+                    drawing::DrawSteelSection(plot, W2 - c, yl(i), 0, 1, 0, d.HR[i], 180, m);
+            }
+            plot.SetPenNmb(1);
+        }
+        plot.ClipSet(drawing::kClipRestore, 2);
+        plot.ClipStat(0);
+        DrawReinforcement(sheet, g, rz, 180, W2 - rz, 0, 0);
+
+        for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
+            stack.Keep(place);
+        if (g.deck)
+            DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
+        plot.SetLayer(2);
+        DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
+        DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
+
+        DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
+        DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+    });
 
     // Level labels. Each stands, where asked, where no line of the section lies along it, and inside the shaft: a
     // label longer than the room between the vertical beams could only stand across a wall and the plates.
@@ -213,12 +217,13 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
             // the label moves along its leader; where it finds no place, its shelf turns to the right, else it
             // hangs below the strut.
             const double tan = std::tan(qDegreesToRadians(75.0));
+            const LevelLabelTexts texts(sheet, QStringLiteral("切梁"), sn);
             const auto strutLabel = [&](int side, double rise) {
                 const QPointF foot(x0 + side * std::fabs(rise) / tan, ys + rise);
                 const double x = side < 0 ? foot.x() - 1 - X : foot.x() + 2 * s3 + 2;
                 return drawing::LabelStack::Label{
                     yl(i), drawing::LeaderPath(QPointF(x0, ys), foot, foot.x() + side * (X + 2 * s3 + 3)),
-                    LevelLabelBoxes(sheet, x - 2 * s3 - 1, x, foot.y() + 0.5, QStringLiteral("切梁"), sn), mx / 2};
+                    texts.Boxes(x - 2 * s3 - 1, x, foot.y() + 0.5), mx / 2};
             };
             const double below = yl(i) - mx / 2 - 1.5 - std::max(s3, s4) - ys;
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0),
@@ -249,12 +254,13 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
             const double nameAt = std::max(11.0, 0.5 + drawing::TextBox(plot, 0, 0, word, s3, 0, 0.2, 0).width() + 1);
             // With no place on its side, the label turns to the other, else it stands above the wale.
             const double tan = std::tan(qDegreesToRadians(75.0));
+            const LevelLabelTexts texts(sheet, word, wn);
             const auto waleLabel = [&](int side, double rise) {
                 const QPointF foot(xw + side * std::fabs(rise) / tan, yw + rise);
                 const double tx = side < 0 ? foot.x() - 1 - Z - 12 : foot.x() + 1;
                 return drawing::LabelStack::Label{
                     yl(i), drawing::LeaderPath(QPointF(xw, yw), foot, foot.x() + side * (Z + 12)),
-                    LevelLabelBoxes(sheet, tx + 0.5, tx + nameAt, foot.y() + 0.5, word, wn), mx / 2};
+                    texts.Boxes(tx + 0.5, tx + nameAt, foot.y() + 0.5), mx / 2};
             };
             const double above = yl(i) + mx / 2 + 1 - yw;
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kStackReach,

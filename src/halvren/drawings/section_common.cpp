@@ -220,13 +220,15 @@ void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLef
     plot.SetPenNmb(1);
 }
 
-std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nameX, double y, const QString& word,
-                                    const QString& name)
+LevelLabelTexts::LevelLabelTexts(const Sheet& sheet, const QString& word, const QString& name)
+    : word(drawing::MeasureText(sheet.plot, word, sheet.v.TextSize3, 0, 0.2, 0)),
+      name(drawing::MeasureText(sheet.plot, QString(name).replace(QLatin1Char('*'), QChar(0x00D7)), sheet.v.TextSize4,
+                                0, drawing::kLabelTextPitch * sheet.v.TextSize4, 0))
+{}
+
+std::vector<QRectF> LevelLabelTexts::Boxes(double wordX, double nameX, double y) const
 {
-    const double s4 = sheet.v.TextSize4;
-    return {drawing::TextBox(sheet.plot, wordX, y, word, sheet.v.TextSize3, 0, 0.2, 0),
-            drawing::TextBox(sheet.plot, nameX, y, QString(name).replace(QLatin1Char('*'), QChar(0x00D7)), s4, 0,
-                             drawing::kLabelTextPitch * s4, 0)};
+    return {word.At(wordX, y), name.At(nameX, y)};
 }
 
 namespace {
@@ -321,15 +323,31 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     return !clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear;
 }
 
+void SectionBodies::Draw(const Sheet& sheet, double stepOut, drawing::LabelStack& stack,
+                         const std::function<void()>& draw)
+{
+    const auto kept = std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& b) { return b.stepOut == stepOut; });
+    if (kept != bodies_.end()) {
+        sheet.plot = kept->plot;
+        stack = kept->stack;
+        return;
+    }
+    draw();
+    if (keep_)
+        bodies_.push_back({stepOut, sheet.plot, stack});
+}
+
 void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides)
 {
     const drawing::PlotSub before = sheet.plot;
-    if (draw(sheet, 0, true, {}) == LabelsRead::Holds)
+    SectionBodies bodies;
+    if (draw(sheet, 0, true, {}, bodies) == LabelsRead::Holds)
         return;
+    bodies.Keep();
     std::optional<int> clear;
     for (const int side : sides) {
         sheet.plot = before;
-        const LabelsRead read = draw(sheet, side, true, {});
+        const LabelsRead read = draw(sheet, side, true, {}, bodies);
         if (read == LabelsRead::Holds)
             return;
         if (read == LabelsRead::Clear && !clear)
@@ -339,12 +357,12 @@ void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_li
         for (double further = 0; further <= kDeepColumnFurther; further += 1)
             for (const bool endsByWall : {false, true}) {
                 sheet.plot = before;
-                if (draw(sheet, side, true, {true, further, endsByWall}) == LabelsRead::Holds)
+                if (draw(sheet, side, true, {true, further, endsByWall}, bodies) == LabelsRead::Holds)
                     return;
             }
     }
     sheet.plot = before;
-    draw(sheet, clear.value_or(0), clear.has_value(), {});
+    draw(sheet, clear.value_or(0), clear.has_value(), {}, bodies);
 }
 
 }  // namespace halvren

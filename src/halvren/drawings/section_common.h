@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -60,10 +61,16 @@ void DrawRowJoints(const Sheet& sheet, const std::vector<double>& positions, dou
 void DrawReinforcement(const Sheet& sheet, const SectionGeometry& g, double xLeft, double angleLeft, double xRight,
                        double angleRight, int code);
 
-// The boxes of a level's label: its word (text height 3, pitch 0.2) from wordX and the member's name
-// (text height 4, "*" written "×") from nameX, both on the base line y.
-std::vector<QRectF> LevelLabelBoxes(const Sheet& sheet, double wordX, double nameX, double y, const QString& word,
-                                    const QString& name);
+// A level's label: its word (text height 3, pitch 0.2) and the member's name (text height 4, "*" written "×"),
+// measured once for the places its search tries.
+struct LevelLabelTexts {
+    LevelLabelTexts(const Sheet& sheet, const QString& word, const QString& name);
+    // The boxes of the word from wordX and the name from nameX, both on the base line y.
+    std::vector<QRectF> Boxes(double wordX, double nameX, double y) const;
+
+    drawing::MeasuredText word;
+    drawing::MeasuredText name;
+};
 
 // How well a section's labels read: in their members' order, leaders crossing nothing, clear of the lines
 // and texts (Holds); over no other text at least (Clear); or neither.
@@ -92,14 +99,35 @@ struct LeftColumn {
 // A leader from a member's end starts this far along it, clear of the outline of the member beside it.
 constexpr double kMemberEndInset = 0.3;
 
+// The bodies of one section drawn before its levels' labels (walls, members, the deck with its labels, the chains):
+// each try of the labels with the side chains stepped out alike draws the same body, so it is drawn once and kept.
+class SectionBodies {
+public:
+    // Leaves the sheet and the stack as draw() leaves them, drawn from the sheet the section starts from, unless a
+    // body of this step was kept: then as that one left them.
+    void Draw(const Sheet& sheet, double stepOut, drawing::LabelStack& stack, const std::function<void()>& draw);
+    // The bodies drawn from now on are kept: most sections hold at their first try, whose body need not be.
+    void Keep() { keep_ = true; }
+
+private:
+    struct Body {
+        double stepOut = 0;
+        drawing::PlotSub plot;
+        drawing::LabelStack stack;
+    };
+    bool keep_ = false;
+    std::vector<Body> bodies_;
+};
+
 // A section whose levels' labels do not hold at their own places, clear of the lines along them, is drawn
 // again with them in a fanned column on each of the sides given in turn (1 right, -1 left), until one holds;
 // left of the wall, where the column does not hold beside the section, the nearest that holds continuing below
 // its bottom (its edge further out, then the leaders from their members' ends by the wall) is taken. Where none holds, the
 // first column beside the section over no text stays, else the labels stand at their own places clear of texts
-// only. draw(sheet, side, clearOfLines, left) draws it (side 0 at the labels' own places) and tells how its
-// labels read.
-using DrawSection = LabelsRead (*)(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left);
+// only. draw(sheet, side, clearOfLines, left, bodies) draws it (side 0 at the labels' own places), its body through
+// bodies, and tells how its labels read.
+using DrawSection = LabelsRead (*)(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
+                                   SectionBodies& bodies);
 void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides);
 
 }  // namespace halvren
