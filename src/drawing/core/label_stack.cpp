@@ -236,16 +236,15 @@ std::pair<double, double> LabelStack::FootsUncrossed(const QPointF& tip, double 
     return {low, high};
 }
 
-bool LabelStack::Holds() const
+int LabelStack::Faults() const
 {
+    int faults = 0;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        if (CoversKept(labels_[i], outlines_[i], kept_))
-            return false;
+        faults += CoversKept(labels_[i], outlines_[i], kept_);
         for (std::size_t j = i + 1; j < labels_.size(); ++j)
-            if (Clash(labels_[i], outlines_[i], labels_[j], outlines_[j]))
-                return false;
+            faults += Clash(labels_[i], outlines_[i], labels_[j], outlines_[j]);
     }
-    return true;
+    return faults;
 }
 
 void LabelStack::Add(Label label)

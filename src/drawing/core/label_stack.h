@@ -82,7 +82,10 @@ public:
 
     // Whether every label placed keeps its members' order in its column, crosses no other's leader and covers
     // no kept place: where one does not, the view's labels are too crowded to stand at their own places.
-    bool Holds() const;
+    bool Holds() const { return Faults() == 0; }
+    // How many labels placed cover a kept place and how many pairs of them read wrongly together: of two
+    // arrangements of one view's labels, the one with fewer reads better.
+    int Faults() const;
 
     // The labels placed and the outlines of each that the tests between two labels read again and again.
     struct Outline {

@@ -587,8 +587,8 @@ void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayer
 }
 
 // How far section B stands right of its place, so that the texts section A wrote right of its second wall (its
-// labels' column) keep a label's gap from B's depth dimensions: none where they do already, nor where section A
-// reaches B's first wall.
+// labels' column) keep a label's gap from B's depth dimensions and stand over none of B's walls: none where they do
+// already. Past texts over its walls only where the member table, standing right of B, leaves room for B's second wall.
 double SectionBShift(const Sheet& sheet)
 {
     const drawing::PlotSegment* a = std::as_const(sheet.plot).FindSegment(4);
@@ -596,10 +596,10 @@ double SectionBShift(const Sheet& sheet)
         return 0;
     const ShaftPlotParams& p = sheet.p;
     const double aRight = a->OriginX + a->ShiftX + p.Length * p.MmPerMetre + 2 * p.PileHeightPaper;
-    const QRectF depth = SectionDepthDimensionsPlace(sheet, SectionFrameOf(sheet, p.Width * p.MmPerMetre))
-                             .translated(sheet.positions[5].XOgn, sheet.positions[5].YOgn);
-    if (aRight >= depth.right())
-        return 0;
+    const SectionFrame b = SectionFrameOf(sheet, p.Width * p.MmPerMetre);
+    const QPointF bPlace(sheet.positions[5].XOgn, sheet.positions[5].YOgn);
+    const QRectF depth = SectionDepthDimensionsPlace(sheet, b).translated(bPlace);
+    const double bRight = bPlace.x() + b.wallRight + p.PileHeightPaper;
     std::vector<QRectF> beside;
     for (const drawing::PlotPrimitive& prim : a->Prims) {
         if (prim.Kind != drawing::kPrimText)
@@ -609,14 +609,21 @@ double SectionBShift(const Sheet& sheet)
             beside.push_back(t);
     }
     std::sort(beside.begin(), beside.end(), [](const QRectF& l, const QRectF& r) { return l.left() < r.left(); });
-    // Moved past one text, the depth dimensions may reach the next.
-    double shift = 0;
-    for (const QRectF& t : beside) {
-        if (t.left() >= depth.right() + shift)
-            break;
-        shift = std::max(shift, t.right() + kSectionLabelGap - depth.left());
-    }
-    return shift;
+    // Past the texts that stand left of `reach`: moved past one text, B may reach the next.
+    const auto past = [&](double reach) {
+        double shift = 0;
+        for (const QRectF& t : beside) {
+            if (t.left() >= reach + shift)
+                break;
+            shift = std::max(shift, t.right() + kSectionLabelGap - depth.left());
+        }
+        return shift;
+    };
+    const double clearOfWalls = past(bRight);
+    const double table = sheet.positions[7].XOgn;
+    if (sheet.PartVisible(7) && table >= bRight && bRight + clearOfWalls > table)
+        return past(depth.right());
+    return clearOfWalls;
 }
 
 // Everything up to the stages; the segment is open afterwards with clip mode 0.
@@ -699,13 +706,24 @@ std::vector<drawing::ColumnLabel> LevelColumnLabels(const Sheet& sheet, const st
     return column;
 }
 
+// The places of the texts written after a section's column: the wall's label and the deck's width value. Leaders from
+// beside the struts run through the section and past the wall's label.
+std::vector<QRectF> LaterTextPlaces(const Sheet& sheet, const SectionGeometry& g)
+{
+    std::vector<QRectF> later{SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area};
+    if (const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        later.push_back(*width);
+    return later;
+}
+
 // The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
 // leader from its member, clear of the walls, the ground and the texts written.
 // Where the labels stand, or found false where no rows hold them.
-// With `wallLabelMoves` the wall's label gives way below the column instead of holding its place.
+// With `wallLabelMoves` the wall's label gives way below the column instead of holding its place. The leaders keep off
+// `leadersKeepOff` too.
 drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
                                        const std::vector<LevelLabel>& levels, bool deckSupport,
-                                       bool wallLabelMoves = false)
+                                       bool wallLabelMoves = false, const std::vector<QRectF>& leadersKeepOff = {})
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -713,6 +731,7 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     // at the column's top, also the place an end layer's value takes past the thickness column's end.
     std::vector<QRectF> deck =
         DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    deck.insert(deck.end(), leadersKeepOff.begin(), leadersKeepOff.end());
     std::vector<QRectF> barriers = g.labelBarriers;
     const QRectF wallLabel = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), g.frame).area;
     if (wallLabelMoves)
@@ -814,21 +833,6 @@ bool ColumnReadsInOrder(const drawing::ColumnPlaces& places, double slack)
     return true;
 }
 
-// Whether a column's leaders and shelves keep off the places of the texts written after it: the wall's label and the
-// deck's width value. Leaders from beside the struts run through the section and past the wall's label.
-bool ClearOfLaterTexts(const Sheet& sheet, const SectionGeometry& g, const drawing::ColumnPlaces& places)
-{
-    std::vector<QRectF> later{SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area};
-    if (const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
-        later.push_back(*width);
-    return std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
-        return std::any_of(l.leader.begin(), l.leader.end(), [&](const QLineF& line) {
-            return std::any_of(later.begin(), later.end(),
-                               [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
-        });
-    });
-}
-
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
 // places, above the first). Where only the wall's label keeps the column from the support's row, the wall's
@@ -884,17 +888,18 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     drawing::LabelStack trial = stack;
     const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, levels, false);
     constexpr double kTipSlack = 1;
-    // Where the leaders at the wall cross, past the struts if the column then reads clear of the texts written after
-    // it; else, where the column finds no rows, before them.
+    // Where the leaders at the wall cross, past the struts, the leaders then keeping clear of the texts written after the
+    // column; else, where the column finds no rows, before them.
     const auto moveTo = [&](const std::vector<LevelLabel>& beside, bool clearOfLater) {
         // Leaders that all start where the column's did place the column as it stood.
         if (std::equal(beside.begin(), beside.end(), levels.begin(), levels.end(),
                        [](const LevelLabel& a, const LevelLabel& b) { return a.tip == b.tip; }))
             return false;
         drawing::LabelStack besideStack = stack;
-        const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
-        if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack) ||
-            (clearOfLater && !ClearOfLaterTexts(sheet, g, moved)))
+        const drawing::ColumnPlaces moved =
+            PlaceLevelColumn(sheet, g, besideStack, beside, false, false,
+                             clearOfLater ? LaterTextPlaces(sheet, g) : std::vector<QRectF>());
+        if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack))
             return false;
         fanned->moved = true;
         stack = besideStack;
@@ -1007,10 +1012,10 @@ int LaggingBoardCount(double depth, double topSpace, int boardWidth)
 
 namespace {
 
-// How a section's labels came out: whether they hold their members' order without crossing, and whether the
-// deck support's label, standing beside the right wall, found no row in the column and took its own.
+// How a section's labels came out: how many of them read out of their members' order or cross (LabelStack::Faults),
+// and whether the deck support's label, standing beside the right wall, found no row in the column and took its own.
 struct SectionLabelsDrawn {
-    bool holds = true;
+    int faults = 0;
     bool supportOwnRow = false;
 };
 
@@ -1018,7 +1023,7 @@ SectionLabelsDrawn SectionLabelsOf(const Sheet& sheet, const SectionGeometry& g,
                                    bool support)
 {
     return {
-        stack.Holds(),
+        stack.Faults(),
         !support &&
             DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame).has_value()};
 }
@@ -1218,21 +1223,26 @@ void DrawSectionFanned(const Sheet& sheet, SectionLabelsDrawn (*draw)(const Shee
 {
     const drawing::PlotSub before = sheet.plot;
     const SectionLabelsDrawn own = draw(sheet, nullptr);
-    if (own.holds && !own.supportOwnRow)
+    if (own.faults == 0 && !own.supportOwnRow)
         return;
     const drawing::PlotSub ownPlot = sheet.plot;
     sheet.plot = before;
     FannedLevels fanned;
     SectionLabelsDrawn column = draw(sheet, &fanned);
     // Wales' leaders from beside their struts that cross labels drawn after the column (the base layers') give way
-    // to the column as it stood.
-    if (fanned.moved && !column.holds) {
+    // to the column as it stood, where that reads wrongly in fewer places.
+    if (fanned.moved && column.faults > 0) {
+        const drawing::PlotSub movedPlot = sheet.plot;
         sheet.plot = before;
         fanned = FannedLevels{};
         fanned.mayMove = false;
-        column = draw(sheet, &fanned);
+        const SectionLabelsDrawn stood = draw(sheet, &fanned);
+        if (stood.faults < column.faults)
+            column = stood;
+        else
+            sheet.plot = movedPlot;
     }
-    if (own.holds && (!column.holds || column.supportOwnRow))
+    if (own.faults == 0 && (column.faults > 0 || column.supportOwnRow))
         sheet.plot = ownPlot;
 }
 

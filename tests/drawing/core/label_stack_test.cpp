@@ -114,6 +114,25 @@ TEST(LabelStackTest, ALabelOutOfOrderStillKeepsOffAKeptPlace)
     EXPECT_FALSE(BoxesOverlap(labelAt(place.side, place.rise).texts.front(), QRectF(-20, -18.5, 20, 3)));
 }
 
+// Of two arrangements neither of which holds, the one with fewer faults reads better: each label over a kept place
+// counts once, and so does each pair of labels that reads wrongly, however many ways.
+TEST(LabelStackTest, FaultsCountLabelsOverKeptPlacesAndPairsThatCross)
+{
+    const auto label = [](double level, QPointF tip, QPointF foot) {
+        return LabelStack::Label{level, {QLineF(tip, foot)}, {QRectF(foot.x() + 1, foot.y() + 0.5, 15, 3)}, 0.5};
+    };
+    LabelStack stack;
+    stack.Keep(QRectF(40, -62, 20, 6));
+    stack.Add(label(-10, QPointF(0, -10), QPointF(30, -30)));
+    EXPECT_EQ(stack.Faults(), 0);
+    // Its leader crosses the first's, and its texts stand in the same column above the first's.
+    stack.Add(label(-20, QPointF(0, -20), QPointF(30, -15)));
+    EXPECT_EQ(stack.Faults(), 1);
+    stack.Add(label(-60, QPointF(0, -60), QPointF(40, -61)));
+    EXPECT_EQ(stack.Faults(), 2);
+    EXPECT_FALSE(stack.Holds());
+}
+
 // Three members, the upper two closer than a row: their labels fan out to a column at x = 10 in their
 // members' order, each row a pitch below the one above, as near its own as that leaves, its leader no flatter
 // than 10 degrees and passing above the tips below.

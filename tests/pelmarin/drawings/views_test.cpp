@@ -455,16 +455,16 @@ TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
     }
 }
 
-// Generated shafts 21 to 30 m long at 1:100, whose section A spans nearly to section B's place: section A's labels in
-// their column right of it print over none of section B's texts and lines, section B standing further right for
-// them; a shorter shaft with its column clear of section B keeps section B in its place.
+// Generated shafts 21 to 30 m long at 1:100, whose section A spans nearly to section B's place or past it (135):
+// section A's labels in their column right of it print over none of section B's texts and lines, section B standing
+// further right for them; a shorter shaft with its column clear of section B keeps section B in its place.
 TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
 {
     struct Case {
         int project;
         bool moves;
     };
-    for (const Case c : {Case{105, true}, Case{126, true}, Case{185, true}, Case{10, false}}) {
+    for (const Case c : {Case{105, true}, Case{126, true}, Case{135, true}, Case{185, true}, Case{10, false}}) {
         const drawing::testing::SweepProject generated = SweepProjectOf(c.project);
         const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
         drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
