@@ -74,27 +74,6 @@ bool Apart(const QLineF& line, const QRectF& area)
            std::max(line.y1(), line.y2()) < area.top() || std::min(line.y1(), line.y2()) > area.bottom();
 }
 
-LabelStack::Outline OutlineOf(const LabelStack::Label& label)
-{
-    LabelStack::Outline outline{Bounds(label.texts), {}, {}};
-    for (const QRectF& t : label.texts) {
-        const QRectF part = StruckPart(t);
-        outline.struck.push_back(part);
-        outline.struckBounds |= part.normalized();
-    }
-    if (!label.leader.empty()) {
-        outline.leaderLeft = outline.leaderTop = std::numeric_limits<double>::infinity();
-        outline.leaderRight = outline.leaderBottom = -std::numeric_limits<double>::infinity();
-    }
-    for (const QLineF& l : label.leader) {
-        outline.leaderLeft = std::min({outline.leaderLeft, l.x1(), l.x2()});
-        outline.leaderRight = std::max({outline.leaderRight, l.x1(), l.x2()});
-        outline.leaderTop = std::min({outline.leaderTop, l.y1(), l.y2()});
-        outline.leaderBottom = std::max({outline.leaderBottom, l.y1(), l.y2()});
-    }
-    return outline;
-}
-
 // Whether the lines of a leader, whose extent is `leader`'s, strike the texts: where that extent lies wholly to one
 // side of the texts, none of its lines can.
 bool Strikes(const std::vector<QLineF>& lines, const LabelStack::Outline& leader, const LabelStack::Outline& texts)
@@ -155,6 +134,27 @@ void LabelStack::Member(double level, double reach)
     members_.emplace_back(level, reach);
 }
 
+LabelStack::Outline LabelStack::OutlineOf(const Label& label)
+{
+    Outline outline{Bounds(label.texts), {}, {}};
+    for (const QRectF& t : label.texts) {
+        const QRectF part = StruckPart(t);
+        outline.struck.push_back(part);
+        outline.struckBounds |= part.normalized();
+    }
+    if (!label.leader.empty()) {
+        outline.leaderLeft = outline.leaderTop = std::numeric_limits<double>::infinity();
+        outline.leaderRight = outline.leaderBottom = -std::numeric_limits<double>::infinity();
+    }
+    for (const QLineF& l : label.leader) {
+        outline.leaderLeft = std::min({outline.leaderLeft, l.x1(), l.x2()});
+        outline.leaderRight = std::max({outline.leaderRight, l.x1(), l.x2()});
+        outline.leaderTop = std::min({outline.leaderTop, l.y1(), l.y2()});
+        outline.leaderBottom = std::max({outline.leaderBottom, l.y1(), l.y2()});
+    }
+    return outline;
+}
+
 bool LabelStack::InRoom(const Label& label) const
 {
     const QRectF box = Bounds(label.texts);
@@ -172,12 +172,11 @@ bool LabelStack::InRoom(const Label& label) const
 
 bool LabelStack::Fits(const Label& label) const
 {
-    return FitsAmongFirst(label, labels_.size());
+    return FitsAmongFirst(label, OutlineOf(label), labels_.size());
 }
 
-bool LabelStack::FitsAmongFirst(const Label& label, std::size_t count) const
+bool LabelStack::FitsAmongFirst(const Label& label, const Outline& outline, std::size_t count) const
 {
-    const Outline outline = OutlineOf(label);
     if (CoversKept(label, outline, kept_))
         return false;
     // The labels placed last, nearest to it, first: they are the likeliest to clash.
@@ -187,11 +186,8 @@ bool LabelStack::FitsAmongFirst(const Label& label, std::size_t count) const
     return true;
 }
 
-bool LabelStack::FitsAmongAfter(const Label& label, std::size_t count) const
+bool LabelStack::FitsAmongAfter(const Label& label, const Outline& outline, std::size_t count) const
 {
-    if (count >= labels_.size())
-        return true;
-    const Outline outline = OutlineOf(label);
     for (std::size_t i = labels_.size(); i-- > count;)
         if (Clash(label, outline, labels_[i], outlines_[i]))
             return false;
@@ -446,12 +442,20 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             // A row an earlier search found not to hold is left before the column's own labels are asked again.
             const LabelRow labelRow{order[k], row};
             const auto seen = again ? known.find(labelRow) : known.end();
-            if ((seen != known.end() && (seen->second.fitsHeld == false || seen->second.free == false)) ||
-                !stack.FitsAmongAfter(tried, held))
+            if (seen != known.end() && (seen->second.fitsHeld == false || seen->second.free == false))
+                return false;
+            // Both parts of the stack's test read one outline.
+            std::optional<LabelStack::Outline> outline;
+            const auto triedOutline = [&]() -> const LabelStack::Outline& {
+                if (!outline)
+                    outline = LabelStack::OutlineOf(tried);
+                return *outline;
+            };
+            if (stack.Count() > held && !stack.FitsAmongAfter(tried, triedOutline(), held))
                 return false;
             Known& at = seen != known.end() ? seen->second : known[labelRow];
             if (!at.fitsHeld)
-                at.fitsHeld = stack.FitsAmongFirst(tried, held);
+                at.fitsHeld = stack.FitsAmongFirst(tried, triedOutline(), held);
             return *at.fitsHeld && triedFree(at);
         };
         return rowIn(k, holds, asked);

@@ -41,10 +41,23 @@ public:
     bool InRoom(const Label& label) const;
     // Whether the label stands in its member's room among the labels placed.
     bool Fits(const Label& label) const;
-    // Fits in two parts: among the kept places and the first `count` labels placed, and among those placed after
-    // them. A search that holds the first ones still asks the first part once for each place it tries.
-    bool FitsAmongFirst(const Label& label, std::size_t count) const;
-    bool FitsAmongAfter(const Label& label, std::size_t count) const;
+    // The outline of a label that the tests between two labels read again and again.
+    struct Outline {
+        QRectF texts;                       // the bounds of its texts
+        QVarLengthArray<QRectF, 2> struck;  // the parts of its texts a line may not cross
+        QRectF struckBounds;                // round those parts
+        // The extent of its leader's lines, end points as they are.
+        double leaderLeft = 0;
+        double leaderRight = 0;
+        double leaderTop = 0;
+        double leaderBottom = 0;
+    };
+    static Outline OutlineOf(const Label& label);
+    // Fits in two parts, for the label with its outline: among the kept places and the first `count` labels
+    // placed, and among those placed after them. A search that holds the first ones still asks the first part once
+    // for each place it tries.
+    bool FitsAmongFirst(const Label& label, const Outline& outline, std::size_t count) const;
+    bool FitsAmongAfter(const Label& label, const Outline& outline, std::size_t count) const;
     // The heights between which the foot of a leader from `tip` to the plumb line x may stand: one beyond them
     // surely crosses a line of a label placed (from the `from`-th to before the `to`-th) that runs level across the
     // whole way from the tip to x, or that ends on x and reaches back past the tip, so the label does not fit. A
@@ -87,19 +100,8 @@ public:
     // arrangements of one view's labels, the one with fewer reads better.
     int Faults() const;
 
-    // The labels placed and the outlines of each that the tests between two labels read again and again.
-    struct Outline {
-        QRectF texts;                       // the bounds of its texts
-        QVarLengthArray<QRectF, 2> struck;  // the parts of its texts a line may not cross
-        QRectF struckBounds;                // round those parts
-        // The extent of its leader's lines, end points as they are.
-        double leaderLeft = 0;
-        double leaderRight = 0;
-        double leaderTop = 0;
-        double leaderBottom = 0;
-    };
-
 private:
+    // The labels placed and the outline of each.
     std::vector<Label> labels_;
     std::vector<Outline> outlines_;
     std::vector<QRectF> kept_;

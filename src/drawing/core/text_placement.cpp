@@ -283,11 +283,21 @@ bool PlacesNear::Struck(const QRectF& box) const
     return std::any_of(lines_.begin(), lines_.end(), [&](const QLineF& line) { return LineCrossesBox(line, inner); });
 }
 
-std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
-                                        const std::vector<QRectF>& barriers, int direction, double textGap)
+namespace {
+
+// For each piece of a run of texts, the stretches along its band that it may not share with a text or a barrier
+// by more than a hairline, and those of the lines inside its struck part, which it may not meet at all.
+struct RunBand {
+    QRectF piece;
+    std::vector<std::pair<double, double>> taken;
+    std::vector<std::pair<double, double>> struck;
+};
+
+// The bands of the pieces among the barriers and those of the current segment's texts and lines (stored
+// coordinates) that `near` lists. The texts written along a row keep the clear gap from a piece on their line.
+std::vector<RunBand> RunBands(const PlotSub& plot, const std::vector<QRectF>& pieces,
+                              const std::vector<QRectF>& barriers, double textGap, const std::vector<std::size_t>& near)
 {
-    constexpr double kGap = 0.5;
-    // The texts with their heights, those written along a row keeping the clear gap from a piece on their line.
     struct Cover {
         QRectF box;
         double size = 0;
@@ -296,18 +306,10 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
     for (const QRectF& barrier : barriers)
         covers.push_back({barrier, 0});
     std::vector<QLineF> lines;
-    if (plot.GpCurrentSegment() >= 1 && !pieces.empty()) {
+    if (!near.empty()) {
         const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
         const SegmentIndex& index = plot.CurrentIndex();
-        // Only what reaches into the pieces' band (a struck part turned inside out reaches past it by its margin).
-        double top = std::numeric_limits<double>::infinity();
-        double bottom = -top;
-        for (const QRectF& piece : pieces) {
-            top = std::min({top, piece.top(), piece.bottom()});
-            bottom = std::max({bottom, piece.top(), piece.bottom()});
-        }
-        const double reach = kStrikeMargin + kRounding;
-        for (const std::size_t i : index.InBand(top + segment.ShiftY - reach, bottom + segment.ShiftY + reach)) {
+        for (const std::size_t i : near) {
             const PlotPrimitive& p = segment.Prims[i];
             if (p.Kind == kPrimText)
                 covers.push_back(
@@ -317,17 +319,9 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
                 lines.push_back(LineOf(p).translated(-segment.ShiftX, -segment.ShiftY));
         }
     }
-    // For each piece, the stretches along its band that it may not share with a text or a barrier by
-    // more than a hairline, and those of the lines inside its struck part, which it may not meet at all.
-    struct Band {
-        QRectF piece;
-        std::vector<std::pair<double, double>> taken;
-        std::vector<std::pair<double, double>> struck;
-    };
-    std::vector<Band> bands;
-    std::vector<double> starts = {x};
+    std::vector<RunBand> bands;
     for (const QRectF& piece : pieces) {
-        Band band{piece, {}, {}};
+        RunBand band{piece, {}, {}};
         for (const auto& [c, size] : covers) {
             const double across = std::min(c.bottom(), piece.bottom()) - std::max(c.top(), piece.top());
             const double smaller = std::min(size, piece.height());
@@ -338,33 +332,85 @@ std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std
         for (const QLineF& line : lines)
             if (const auto stretch = StretchInBand(line, piece.top() + kStrikeMargin, piece.bottom() - kStrikeMargin))
                 band.struck.push_back(*stretch);
-        for (const auto* list : {&band.taken, &band.struck})
-            for (const auto& [a, b] : *list) {
-                starts.push_back(b + kGap - piece.left());
-                starts.push_back(a - kGap - piece.right());
-            }
         bands.push_back(std::move(band));
     }
-    const auto clear = [&](double start) {
-        return std::all_of(bands.begin(), bands.end(), [&](const Band& band) {
-            const double left = start + band.piece.left();
-            const double right = start + band.piece.right();
-            const bool free = std::none_of(band.taken.begin(), band.taken.end(), [&](const auto& t) {
-                return std::min(t.second, right) - std::max(t.first, left) > 0.05;
-            });
-            return free && std::none_of(band.struck.begin(), band.struck.end(), [&](const auto& t) {
-                       return t.second > left + kStrikeMargin && t.first < right - kStrikeMargin;
-                   });
+    return bands;
+}
+
+bool RunClear(const std::vector<RunBand>& bands, double start)
+{
+    return std::all_of(bands.begin(), bands.end(), [&](const RunBand& band) {
+        const double left = start + band.piece.left();
+        const double right = start + band.piece.right();
+        const bool free = std::none_of(band.taken.begin(), band.taken.end(), [&](const auto& t) {
+            return std::min(t.second, right) - std::max(t.first, left) > 0.05;
         });
-    };
+        return free && std::none_of(band.struck.begin(), band.struck.end(), [&](const auto& t) {
+                   return t.second > left + kStrikeMargin && t.first < right - kStrikeMargin;
+               });
+    });
+}
+
+}  // namespace
+
+std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
+                                        const std::vector<QRectF>& barriers, int direction, double textGap)
+{
+    constexpr double kGap = 0.5;
+    std::vector<std::size_t> near;
+    if (plot.GpCurrentSegment() >= 1 && !pieces.empty()) {
+        // Only what reaches into the pieces' band (a struck part turned inside out reaches past it by its margin).
+        double top = std::numeric_limits<double>::infinity();
+        double bottom = -top;
+        for (const QRectF& piece : pieces) {
+            top = std::min({top, piece.top(), piece.bottom()});
+            bottom = std::max({bottom, piece.top(), piece.bottom()});
+        }
+        const double shiftY = plot.Segment(plot.GpCurrentSegment()).ShiftY;
+        const double reach = kStrikeMargin + kRounding;
+        near = plot.CurrentIndex().InBand(top + shiftY - reach, bottom + shiftY + reach);
+    }
+    const std::vector<RunBand> bands = RunBands(plot, pieces, barriers, textGap, near);
+    // x itself is the nearest of all.
+    if (RunClear(bands, x))
+        return x;
+    std::vector<double> starts;
+    for (const RunBand& band : bands)
+        for (const auto* list : {&band.taken, &band.struck})
+            for (const auto& [a, b] : *list) {
+                starts.push_back(b + kGap - band.piece.left());
+                starts.push_back(a - kGap - band.piece.right());
+            }
     std::optional<double> best;
     for (double start : starts) {
         if ((start - x) * direction < 0)
             continue;
-        if (clear(start) && (!best || std::fabs(start - x) < std::fabs(*best - x)))
+        if (RunClear(bands, start) && (!best || std::fabs(start - x) < std::fabs(*best - x)))
             best = start;
     }
     return best;
+}
+
+bool StartClear(const PlotSub& plot, double x, const std::vector<QRectF>& pieces, const std::vector<QRectF>& barriers,
+                double textGap)
+{
+    std::vector<std::size_t> near;
+    if (plot.GpCurrentSegment() >= 1 && !pieces.empty()) {
+        const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
+        const SegmentIndex& index = plot.CurrentIndex();
+        QRectF area;
+        double size = 0;
+        for (const QRectF& piece : pieces) {
+            const QRectF at = piece.translated(x + segment.ShiftX, segment.ShiftY).normalized();
+            area = area.isNull() ? at : area | at;
+            size = std::max(size, std::fabs(piece.height()));
+        }
+        // A text keeps its clear gap (at most half the piece's height) and the text gap from a piece.
+        near = index.Near(kPrimText, area, textGap + kClearGapHeights * size + kStrikeMargin + kRounding);
+        for (const std::size_t i : index.Near(kPrimLine, area, kStrikeMargin + kRounding))
+            near.push_back(i);
+    }
+    return RunClear(RunBands(plot, pieces, barriers, textGap, near), x);
 }
 
 std::optional<double> NearestShift(double lowest, double highest, double step, const std::function<bool(double)>& holds)

@@ -117,6 +117,10 @@ private:
 // on their line (TextsRunTogether), and with a text gap that far at least from the texts along their band.
 std::optional<double> NearestClearStart(const PlotSub& plot, double x, const std::vector<QRectF>& pieces,
                                         const std::vector<QRectF>& barriers, int direction = 0, double textGap = 0);
+// Whether that run is clear where it starts at x, as NearestClearStart judges a start: asked of the sheet only near
+// the run, for a search that takes a run only where it stands.
+bool StartClear(const PlotSub& plot, double x, const std::vector<QRectF>& pieces, const std::vector<QRectF>& barriers,
+                double textGap = 0);
 
 // The shift nearest to 0 between lowest <= 0 and highest >= 0, in steps (the positive one first of two
 // alike), at which holds(shift): the one search by which texts move on until they stand clear.

@@ -1185,25 +1185,27 @@ int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, in
         }
     };
     std::unordered_map<std::vector<double>, bool, PlaceHash> judged;
+    // The place asked, written over for each: most are found judged, and only a new one is kept.
+    std::vector<double> asked;
     const auto free = [&](const drawing::LabelStack::Label& label) {
-        std::vector<double> place;
-        place.reserve(4 * (label.leader.size() + label.texts.size()));
+        asked.clear();
         for (const QLineF& l : label.leader)
-            place.insert(place.end(), {l.x1(), l.y1(), l.x2(), l.y2()});
+            asked.insert(asked.end(), {l.x1(), l.y1(), l.x2(), l.y2()});
         for (const QRectF& t : label.texts)
-            place.insert(place.end(), {t.x(), t.y(), t.width(), t.height()});
-        const auto [at, first] = judged.try_emplace(std::move(place), false);
-        if (first)
-            at->second =
-                std::all_of(label.texts.begin(), label.texts.end(),
-                            [&](const QRectF& t) {
-                                return std::none_of(barriers.begin(), barriers.end(),
-                                                    [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); }) &&
-                                       drawing::TextPlaceClear(plot, t, 0);
-                            }) &&
-                std::none_of(label.leader.begin(), label.leader.end(),
-                             [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
-        return at->second;
+            asked.insert(asked.end(), {t.x(), t.y(), t.width(), t.height()});
+        if (const auto at = judged.find(asked); at != judged.end())
+            return at->second;
+        const bool clear =
+            std::all_of(label.texts.begin(), label.texts.end(),
+                        [&](const QRectF& t) {
+                            return std::none_of(barriers.begin(), barriers.end(),
+                                                [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); }) &&
+                                   drawing::TextPlaceClear(plot, t, 0);
+                        }) &&
+            std::none_of(label.leader.begin(), label.leader.end(),
+                         [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
+        judged.emplace(asked, clear);
+        return clear;
     };
     const double x = side > 0 ? std::max(s.xo2, s.xd2) + kGap : std::min(s.xo1, s.xd1) - kGap;
     const auto place = [&](const std::vector<drawing::ColumnLabel>& column) {

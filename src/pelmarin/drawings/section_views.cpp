@@ -270,8 +270,9 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         return moved;
     };
     const auto footOf = [&](double rise, int side) { return QPointF(x + side * along(rise), y + rise); };
-    // The texts keep clear of the barriers and of the second arrow's line across their row.
-    const auto clearStart = [&](double rise, int side, int direction) {
+    // The texts keep clear of the barriers and of the second arrow's line across their row: where they start
+    // slid along the row (its side onwards), else only where they stand.
+    const auto clearStart = [&](double rise, int side, bool slid) -> std::optional<double> {
         std::vector<QRectF> keepOff = barriers;
         if (l.joins) {
             const double yr = y + rise + 0.5;
@@ -281,8 +282,12 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
                 keepOff.push_back(UprightLineBarrier(stretch->first, yr, yr + s3) |
                                   UprightLineBarrier(stretch->second, yr, yr + s3));
         }
-        return drawing::NearestClearStart(sheet.plot, natural(rise, side), pieces(rise), keepOff, direction,
-                                          direction != 0 ? kSectionLabelGap : 0);
+        if (slid)
+            return drawing::NearestClearStart(sheet.plot, natural(rise, side), pieces(rise), keepOff, side,
+                                              kSectionLabelGap);
+        if (drawing::StartClear(sheet.plot, natural(rise, side), pieces(rise), keepOff))
+            return natural(rise, side);
+        return std::nullopt;
     };
     // The label with its texts starting at `at`: its leader, the second arrow's line and the run under the
     // texts.
@@ -330,8 +335,8 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
                     }))
                     continue;
             }
-            const std::optional<double> c = clearStart(r, s, slid ? s : 0);
-            if (!c || (!slid && std::fabs(*c - natural(r, s)) > 1e-9) || !linesClear(r, s, *c))
+            const std::optional<double> c = clearStart(r, s, slid);
+            if (!c || !linesClear(r, s, *c))
                 continue;
             if (!found || std::fabs(*c - natural(r, s)) < std::fabs(start - natural(rise, side)) - 2) {
                 rise = r;

@@ -169,6 +169,11 @@ TEST(TextPlacementTest, NearestClearStartStepsPastTextsLinesAndBarriers)
         if (start) {
             EXPECT_NEAR(*start, *c.start, 1e-9);
         }
+        // Asked only where it starts, the run is clear there exactly where the search keeps it.
+        EXPECT_EQ(StartClear(plot, c.x, piece, c.barriers, c.textGap), c.x == c.start);
+        if (start) {
+            EXPECT_TRUE(StartClear(plot, *start, piece, c.barriers, c.textGap));
+        }
     }
 }
 
