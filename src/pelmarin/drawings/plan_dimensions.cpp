@@ -33,6 +33,71 @@ QString Number(double value)
     return drawing::FormatNumber(value, -1);
 }
 
+// How far a value just past its dimension line's end moves on outwards: further, it reads as no bay of it.
+constexpr double kJustPastEnd = 0.75;
+
+// A corner strut's value beside its own dimension line, which stands across at `line` and runs along from `from` to
+// `to` (x for a row, y for a column), where its rows step out to the side `away`: on the view's row at `at` and the
+// next one out, as the fit rule puts a value by itself (over its bay, else just past `to`); then, rather than
+// further out, where it would read as no line's, 0.5 mm off the line on the side `away`, then on the other side, over
+// its bay where it fits it, then just past `to`, moved on outwards by up to kJustPastEnd. Writes it at the first place
+// clear of texts and lines; false, writing nothing, where none is.
+bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, double line, double from, double to,
+                     double at, int away)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const double angle = column ? 90 : 0;
+    const auto clearAt = [&](double along, double base, int alignment) {
+        const QRectF box =
+            column ? drawing::TextBox(sheet.plot, base, along, text, p.TextSize4, 90, p.TextPitch4, alignment)
+                   : drawing::TextBox(sheet.plot, along, base, text, p.TextSize4, 0, p.TextPitch4, alignment);
+        return drawing::TextPlaceClear(sheet.plot, box, angle);
+    };
+    const auto write = [&](double along, double base, int alignment) {
+        if (column)
+            sheet.Value(base, along, text, 90, alignment);
+        else
+            sheet.Value(along, base, text, 0, alignment);
+        return true;
+    };
+    const double direction = to > from ? 1 : -1;
+    const double length = std::fabs(to - from);
+    const double valueLength = sheet.ValueLength(text);
+    const bool fits = sheet.ValueFits(text, length);
+    // Over the bay: within its ends where it fits, else covering its middle.
+    const auto inBay = [&](double base) {
+        const double middle = (from + to) / 2;
+        const double reach = fits ? (length - valueLength) / 2 - 0.5 : std::max(0.0, valueLength / 2 - 0.5);
+        const std::optional<double> shift =
+            drawing::NearestShift(-reach, reach, 0.25, [&](double s) { return clearAt(middle + s, base, 1); });
+        return shift && write(middle + *shift, base, 1);
+    };
+    // Just past `to`, its start there.
+    const auto pastEnd = [&](double base) {
+        const int alignment = direction > 0 ? 0 : 2;
+        const auto along = [&](double s) { return to + direction * (1 + s); };
+        const std::optional<double> shift =
+            drawing::NearestShift(0, kJustPastEnd, 0.25, [&](double s) { return clearAt(along(s), base, alignment); });
+        return shift && write(along(*shift), base, alignment);
+    };
+    const double nextRow = at + away * (p.TextSize4 + 0.8);
+    if (fits ? inBay(at) || inBay(nextRow) : pastEnd(at) || inBay(nextRow) || pastEnd(nextRow))
+        return true;
+    // A row's box spans up from its base line, a column's left of it.
+    const auto baseOn = [&](int side) {
+        const double near = side > 0 ? line + 0.5 : line - 0.5 - p.TextSize4;
+        return column ? near + p.TextSize4 : near;
+    };
+    const double sides[] = {baseOn(away), baseOn(-away)};
+    for (const double base : sides)
+        if (fits ? inBay(base) : pastEnd(base))
+            return true;
+    for (const double base : sides)
+        if (fits && pastEnd(base))
+            return true;
+    return false;
+}
+
 class PlanDimensions {
 public:
     explicit PlanDimensions(const Sheet& sheet)
@@ -503,7 +568,8 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     // or outside it where the other value stands (nearer the line where a member is in the way there).
     const bool strutFits = sheet.ValueFits(strutText, ye - ys);
     if (strutFits || sheet.ValueFits(waleText, xe - xs)) {
-        sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, waleText, false, c.t<0, c.t> 0, c.u);
+        if (!ValueBesideLine(sheet, waleText, false, yr - c.u, xs, xe, yr + c.w, c.u > 0 ? 1 : -1))
+            sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, waleText, false, c.t<0, c.t> 0, c.u);
     } else {
         const double pastEnd = c.u > 0 ? yr + 0.2 : yr - 0.2 - p.TextSize4;
         const int alignment = c.t > 0 ? 0 : 2;
@@ -530,7 +596,8 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     const double nearer = inside + 3.5 * c.t;
     if (!drawing::TextPlaceClear(sheet.plot, box(at), 90) && drawing::TextPlaceClear(sheet.plot, box(nearer), 90))
         at = nearer;
-    sheet.SpanValue(std::max(ys, ye), std::min(ys, ye), at, strutText, true, c.u > 0, c.u < 0, c.t);
+    if (!ValueBesideLine(sheet, strutText, true, xe + 7 * c.t, ys, ye, at, c.t > 0 ? 1 : -1))
+        sheet.SpanValue(std::max(ys, ye), std::min(ys, ye), at, strutText, true, c.u > 0, c.u < 0, c.t);
 }
 
 void DrawPlanDimensions(const Sheet& sheet)

@@ -524,6 +524,30 @@ TEST_F(ViewsTest, DeckThicknessValuesBesideTheWallStandOverTheirLayersClearOfThe
     }
 }
 
+// Generated shafts at 1:100 whose corner strut's value along the wale has the places the plan gives it first (on its row
+// and the next) crossed by a wale or a corner strut: each value still stands beside
+// its own dimension line and reads as its bay, not stepped out across the members to read as no line's.
+TEST_F(ViewsTest, CornerStrutValuesStandBesideTheirOwnLines)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    const Case cases[] = {{202, 100}, {219, 100}, {224, 100}};
+    for (const Case c : cases) {
+        const drawing::testing::SweepProject generated = SweepProjectOf(c.project);
+        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
+        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
+                                            Password(), file);
+        ASSERT_TRUE(project->OpenDataFile(file, false).isEmpty()) << c.project;
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : drawing::testing::ValueFaults(
+                 plot, {3}, [&](int) { return double(c.scale); }, PartName))
+            ADD_FAILURE() << generated.name.toStdString() << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 TEST_F(ViewsTest, DeckFoundationsShowOnlyInTheSectionsThatCutThem)
 {
     // Strips under the end girders (kind 2) lie across the girders: the section along them passes between
