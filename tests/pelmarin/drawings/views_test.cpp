@@ -92,7 +92,18 @@ bool HasLine(const PlotSegment& s, double x1, double y1, double x2, double y2)
            }) > 0;
 }
 
-class ViewsTest : public DrawingFixture {};
+class ViewsTest : public DrawingFixture {
+protected:
+    // Writes the sweep's project `number` into the test's folder and opens it: its name, or none where it did not open.
+    std::string OpenSweepProject(int number)
+    {
+        const drawing::testing::SweepProject generated = SweepProjectOf(number);
+        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
+        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
+                                            Password(), file);
+        return project->OpenDataFile(file, false).isEmpty() ? generated.name.toStdString() : std::string();
+    }
+};
 
 TEST_F(ViewsTest, DeepWallsAreCutBelowTheBottomUnlessTheOptionsKeepThemWhole)
 {
@@ -436,11 +447,8 @@ TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
         int scale;
     };
     for (const Case c : {Case{46, 100}, Case{46, 300}, Case{60, 200}, Case{79, 100}, Case{154, 300}, Case{207, 200}}) {
-        const drawing::testing::SweepProject generated = SweepProjectOf(c.project);
-        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
-        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
-                                            Password(), file);
-        ASSERT_TRUE(project->OpenDataFile(file, false).isEmpty()) << c.project;
+        const std::string name = OpenSweepProject(c.project);
+        ASSERT_FALSE(name.empty()) << c.project;
         Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
         drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
@@ -450,7 +458,7 @@ TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
             const QString f = QString::fromStdString(fault);
             EXPECT_FALSE(f.contains(QStringLiteral("覆工板")) ||
                          (f.contains(QStringLiteral("reads below")) && f.contains(QStringLiteral("桁"))))
-                << generated.name.toStdString() << " 1:" << c.scale << ": " << fault;
+                << name << " 1:" << c.scale << ": " << fault;
         }
     }
 }
@@ -465,11 +473,8 @@ TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
         bool moves;
     };
     for (const Case c : {Case{105, true}, Case{126, true}, Case{135, true}, Case{185, true}, Case{10, false}}) {
-        const drawing::testing::SweepProject generated = SweepProjectOf(c.project);
-        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
-        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
-                                            Password(), file);
-        ASSERT_TRUE(project->OpenDataFile(file, false).isEmpty()) << c.project;
+        const std::string name = OpenSweepProject(c.project);
+        ASSERT_FALSE(name.empty()) << c.project;
         Options().drawing.ScaleMain = 100;
         const drawing::PlotSub plot = Draw();
         EXPECT_EQ(plot.SegShiftX(5) > 0, c.moves) << c.project;
@@ -507,20 +512,17 @@ TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
 TEST_F(ViewsTest, DeckThicknessValuesBesideTheWallStandOverTheirLayersClearOfTheLabels)
 {
     for (const int number : {10, 21, 40}) {
-        const drawing::testing::SweepProject generated = SweepProjectOf(number);
-        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
-        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
-                                            Password(), file);
-        ASSERT_TRUE(project->OpenDataFile(file, false).isEmpty()) << number;
+        const std::string name = OpenSweepProject(number);
+        ASSERT_FALSE(name.empty()) << number;
         Options().drawing.ScaleMain = 100;
         const drawing::PlotSub plot = Draw();
         for (const std::string& fault : drawing::testing::TextFaults(plot, {4, 5}, PartName))
-            ADD_FAILURE() << generated.name.toStdString() << ": " << fault;
+            ADD_FAILURE() << name << ": " << fault;
         drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
         const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
         for (const std::string& fault :
              drawing::testing::LabelFaults(plot, {4, 5}, DrawnMembers(*sheet, plot), PartName))
-            ADD_FAILURE() << generated.name.toStdString() << ": " << fault;
+            ADD_FAILURE() << name << ": " << fault;
     }
 }
 
@@ -535,16 +537,13 @@ TEST_F(ViewsTest, CornerStrutValuesStandBesideTheirOwnLines)
     };
     const Case cases[] = {{202, 100}, {219, 100}, {224, 100}};
     for (const Case c : cases) {
-        const drawing::testing::SweepProject generated = SweepProjectOf(c.project);
-        const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
-        drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
-                                            Password(), file);
-        ASSERT_TRUE(project->OpenDataFile(file, false).isEmpty()) << c.project;
+        const std::string name = OpenSweepProject(c.project);
+        ASSERT_FALSE(name.empty()) << c.project;
         Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
         for (const std::string& fault : drawing::testing::ValueFaults(
                  plot, {3}, [&](int) { return double(c.scale); }, PartName))
-            ADD_FAILURE() << generated.name.toStdString() << " 1:" << c.scale << ": " << fault;
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
     }
 }
 
