@@ -404,9 +404,12 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         }
     }
     if (c > 0) {
-        if (c * k < 10)
+        if (c * k < 10) {
+            // Arrows outside (the plate height's below), with the line still through the bay: without it the
+            // value between the arrows reads as the plate height's bay.
             DrawDimensionLine(plot, x59, frame.groundY, x59, frame.groundY + 8, 2);
-        else
+            sheet.Line(x59, yt, x59, frame.groundY);
+        } else
             DrawDimensionLine(plot, x59, frame.groundY, x59, yt);
         sheet.Line(x59 + 1, yt, outerFaceX + 1, yt);
         sheet.Text(x59 - 0.5, frame.groundY - c * k / 2, FormatNumber(c * 1000, -1), s4, 90, 0, 1);

@@ -1,3 +1,4 @@
+#include "../../drawing/core/sheet_texts.h"
 #include "drawing_fixture.h"
 #include "halvren/drawings/deck.h"
 #include "halvren/drawings/lining_helpers.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace halvren::testing {
@@ -403,6 +405,34 @@ TEST_F(PartsTest, ADeckFlushWithTheShaftShowsTheShaftsSizeBesideIt)
                 texts << deck->TextOf(p);
         EXPECT_TRUE(texts.contains(QStringLiteral("3000"))) << c.name;
         EXPECT_FALSE(texts.contains(QStringLiteral("0"))) << c.name;
+    }
+}
+
+// The plates' rise above the ground, too short for arrows inside: its value, between the arrows outside, still
+// has the line through its bay beside it, so that it reads as that bay and not as the plate height's below.
+TEST_F(PartsTest, APlateRiseTooShortForItsArrowsHasItsLineBesideItsValue)
+{
+    LoadExample(QStringLiteral("oval.hvd"));
+    project->shaft.TpSpc = 0.5;
+    for (const int scale : {100, 200}) {
+        project->options.ScaleMain = static_cast<std::int16_t>(scale);
+        const drawing::PlotSub plot = Draw();
+        int values = 0;
+        for (const drawing::testing::SheetText& t : drawing::testing::SheetTexts(plot)) {
+            if (t.text != QStringLiteral("500") || t.angle != 90)
+                continue;
+            const drawing::PlotSegment* part = FindPart(plot, t.part);
+            ASSERT_NE(part, nullptr);
+            const double middle = t.local.center().y();
+            const auto beside = [&](const QLineF& l) {
+                return l.x1() == l.x2() && l.x1() >= t.local.right() - 0.5 && l.x1() <= t.local.right() + 1.5 &&
+                       std::min(l.y1(), l.y2()) <= middle && std::max(l.y1(), l.y2()) >= middle;
+            };
+            const std::vector<QLineF> lines = drawing::testing::ChainLines(*part);
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), beside)) << scale << " part " << t.part;
+            ++values;
+        }
+        EXPECT_GT(values, 0) << scale;
     }
 }
 
