@@ -711,24 +711,13 @@ std::vector<drawing::ColumnLabel> LevelColumnLabels(const Sheet& sheet, const st
     return column;
 }
 
-// The places of the texts written after a section's column: the wall's label and the deck's width value. Leaders from
-// beside the struts run through the section and past the wall's label.
-std::vector<QRectF> LaterTextPlaces(const Sheet& sheet, const SectionGeometry& g)
-{
-    std::vector<QRectF> later{SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area};
-    if (const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
-        later.push_back(*width);
-    return later;
-}
-
 // The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
 // leader from its member, clear of the walls, the ground and the texts written.
 // Where the labels stand, or found false where no rows hold them.
-// With `wallLabelMoves` the wall's label gives way below the column instead of holding its place. The leaders keep off
-// `leadersKeepOff` too.
+// With `wallLabelMoves` the wall's label gives way below the column instead of holding its place.
 drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
                                        const std::vector<LevelLabel>& levels, bool deckSupport,
-                                       bool wallLabelMoves = false, const std::vector<QRectF>& leadersKeepOff = {})
+                                       bool wallLabelMoves = false)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -736,7 +725,6 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     // at the column's top, also the place an end layer's value takes past the thickness column's end.
     std::vector<QRectF> deck =
         DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
-    deck.insert(deck.end(), leadersKeepOff.begin(), leadersKeepOff.end());
     std::vector<QRectF> barriers = g.labelBarriers;
     const QRectF wallLabel = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), g.frame).area;
     if (wallLabelMoves)
@@ -838,6 +826,21 @@ bool ColumnReadsInOrder(const drawing::ColumnPlaces& places, double slack)
     return true;
 }
 
+// Whether a column's leaders and shelves keep off the places of the texts written after it: the wall's label and the
+// deck's width value. Leaders from beside the struts run through the section and past the wall's label.
+bool ClearOfLaterTexts(const Sheet& sheet, const SectionGeometry& g, const drawing::ColumnPlaces& places)
+{
+    std::vector<QRectF> later{SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area};
+    if (const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        later.push_back(*width);
+    return std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
+        return std::any_of(l.leader.begin(), l.leader.end(), [&](const QLineF& line) {
+            return std::any_of(later.begin(), later.end(),
+                               [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
+        });
+    });
+}
+
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
 // places, above the first). Where only the wall's label keeps the column from the support's row, the wall's
@@ -893,18 +896,17 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     drawing::LabelStack trial = stack;
     const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, levels, false);
     constexpr double kTipSlack = 1;
-    // Where the leaders at the wall cross, past the struts, the leaders then keeping clear of the texts written after the
-    // column; else, where the column finds no rows, before them.
+    // Where the leaders at the wall cross, past the struts if the column then reads clear of the texts written after
+    // it; else, where the column finds no rows, before them.
     const auto moveTo = [&](const std::vector<LevelLabel>& beside, bool clearOfLater) {
         // Leaders that all start where the column's did place the column as it stood.
         if (std::equal(beside.begin(), beside.end(), levels.begin(), levels.end(),
                        [](const LevelLabel& a, const LevelLabel& b) { return a.tip == b.tip; }))
             return false;
         drawing::LabelStack besideStack = stack;
-        const drawing::ColumnPlaces moved =
-            PlaceLevelColumn(sheet, g, besideStack, beside, false, false,
-                             clearOfLater ? LaterTextPlaces(sheet, g) : std::vector<QRectF>());
-        if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack))
+        const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
+        if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack) ||
+            (clearOfLater && !ClearOfLaterTexts(sheet, g, moved)))
             return false;
         fanned->moved = true;
         stack = besideStack;
