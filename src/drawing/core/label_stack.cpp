@@ -429,6 +429,14 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             if (t > 0 && t < 1)
                 asked.first = std::max(asked.first, c.tip.y() + (tip.y() - c.tip.y() - 0.01) / t);
         }
+        // It passes below the tips of the column's labels above it that stand between its tip and the column: from
+        // above such a tip it would cross that label's leader on its way up to a higher row.
+        for (std::size_t j = 0; j < k; ++j) {
+            const QPointF& tip = labels[order[j]].tip;
+            const double t = (tip.x() - c.tip.x()) / (x - c.tip.x());
+            if (t > 0 && t < 1)
+                asked.second = std::min(asked.second, c.tip.y() + (tip.y() - c.tip.y() + 0.01) / t);
+        }
         const auto holds = [&](double row) {
             if (std::fabs(row - c.tip.y()) < flat)
                 return false;

@@ -232,6 +232,22 @@ TEST(LabelStackTest, AColumnKeepsTheLeadersBelowClearOfALabelsFurtherArrows)
     EXPECT_TRUE(stack.Holds());
 }
 
+// The upper label's tip stands between the lower one's tip and the column: a lower leader passing above that tip
+// crosses the upper one on its way up to its row. The lower label takes the nearest row below its own from which its
+// leader passes under the tip (at 1 it touches it) and is steep enough (from 0.75 down to -2.75 it lies too flat).
+TEST(LabelStackTest, ALowerLabelWhoseTipLiesBehindAnUppersPassesUnderThatTip)
+{
+    const ColumnLabel upper{QPointF(5, 0), 0, 0, {QRectF(1, 0.5, 15, 3)}, 17, 8, {}};
+    const ColumnLabel lower{QPointF(0, -1), -1, 0, {QRectF(1, 0.5, 15, 3)}, 17, 4, {}};
+    LabelStack stack;
+    const ColumnPlaces places =
+        PlaceColumn(stack, {upper, lower}, 10, 0, 1, 4, 8, 10, 20, [](const LabelStack::Label&) { return true; });
+    ASSERT_TRUE(places.found);
+    EXPECT_DOUBLE_EQ(places.labels[0].leader.front().y2(), 8);
+    EXPECT_DOUBLE_EQ(places.labels[1].leader.front().y2(), -3);
+    EXPECT_TRUE(stack.Holds());
+}
+
 // Two labels of one level whose rows lie below both tips: the label nearer the column takes the upper row,
 // so that the leaders fall to their rows without crossing, whatever order they are given in.
 TEST(LabelStackTest, LabelsOfOneLevelFallingToTheirRowsDoNotCross)
