@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -1138,19 +1139,29 @@ int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, in
     };
     std::stable_sort(labels.begin(), labels.end(),
                      [&](const DeckColumnLabel& a, const DeckColumnLabel& b) { return nearest(a) < nearest(b); });
-    // In their members' order, of members at one level in the order of their tips.
-    std::vector<DeckColumnLabel> byMember = labels;
+    // The orders tried, as the labels' places in `labels`. In their members' order, of members at one level in the
+    // order of their tips.
+    std::vector<std::size_t> byMember(labels.size());
+    std::iota(byMember.begin(), byMember.end(), std::size_t{0});
     std::stable_sort(byMember.begin(), byMember.end(),
-                     [](const DeckColumnLabel& a, const DeckColumnLabel& b) { return a.member > b.member; });
+                     [&](std::size_t a, std::size_t b) { return labels[a].member > labels[b].member; });
     // In the order of their tips, but a member lying above another (or on it, where the leaders fan so) keeps
     // its label above.
     const auto byTip = [&](double touch) {
-        std::vector<DeckColumnLabel> ordered = labels;
+        std::vector<std::size_t> ordered(labels.size());
+        std::iota(ordered.begin(), ordered.end(), std::size_t{0});
+        const auto above = [&](std::size_t a, std::size_t b) {
+            return labels[a].member - labels[a].reach > labels[b].member + labels[b].reach - touch;
+        };
         for (std::size_t i = 1; i < ordered.size(); ++i)
-            for (std::size_t j = i;
-                 j > 0 && ordered[j].member - ordered[j].reach > ordered[j - 1].member + ordered[j - 1].reach - touch;
-                 --j)
+            for (std::size_t j = i; j > 0 && above(ordered[j], ordered[j - 1]); --j)
                 std::swap(ordered[j], ordered[j - 1]);
+        return ordered;
+    };
+    const auto labelsIn = [&](const std::vector<std::size_t>& order) {
+        std::vector<DeckColumnLabel> ordered;
+        for (const std::size_t i : order)
+            ordered.push_back(labels[i]);
         return ordered;
     };
 
@@ -1215,14 +1226,22 @@ int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, in
     };
     std::vector<drawing::ColumnLabel> column;
     drawing::ColumnPlaces places;
-    std::vector<std::vector<DeckColumnLabel>> orders{byMember};
-    for (std::size_t i = 0; i < byMember.size(); ++i)
-        for (const QPointF& other : byMember[i].others) {
-            orders.push_back(byMember);
+    const std::vector<DeckColumnLabel> memberOrdered = labelsIn(byMember);
+    std::vector<std::vector<DeckColumnLabel>> orders{memberOrdered};
+    for (std::size_t i = 0; i < memberOrdered.size(); ++i)
+        for (const QPointF& other : memberOrdered[i].others) {
+            orders.push_back(memberOrdered);
             orders.back()[i].tip = other;
         }
-    orders.push_back(byTip(1e-9));
-    orders.push_back(byTip(-1e-9));
+    // An order by the tips that is one tried already would stand the labels as that one did.
+    std::vector<std::vector<std::size_t>> triedOrders{byMember};
+    for (const double touch : {1e-9, -1e-9}) {
+        std::vector<std::size_t> order = byTip(touch);
+        if (std::find(triedOrders.begin(), triedOrders.end(), order) == triedOrders.end()) {
+            orders.push_back(labelsIn(order));
+            triedOrders.push_back(std::move(order));
+        }
+    }
     const auto faults = [&](const std::vector<DeckColumnLabel>& ordered, const drawing::ColumnPlaces& placed) {
         std::vector<drawing::LabelStack::Label> standing = placed.labels;
         for (std::size_t i = 0; i < standing.size(); ++i) {
