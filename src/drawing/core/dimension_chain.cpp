@@ -589,9 +589,9 @@ void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const Ch
 namespace {
 
 // The fewest rows of the band (up to style.rows) that do as well as its every row, written by write(trial,
-// style with those rows) on a copy of the plot: no more values overprinting, nor struck.
-int FewestRows(const PlotSub& plot, const ChainText& style,
-               const std::function<Crowding(PlotSub&, const ChainText&)>& write)
+// style with those rows) on a copy of the plot: no more values overprinting, nor struck; and how crowded they are.
+std::pair<int, Crowding> FewestRows(const PlotSub& plot, const ChainText& style,
+                                    const std::function<Crowding(PlotSub&, const ChainText&)>& write)
 {
     std::optional<std::pair<Crowding, int>> best;
     // One copy written over for each try keeps the room its tables took.
@@ -606,7 +606,7 @@ int FewestRows(const PlotSub& plot, const ChainText& style,
         if (crowding == Crowding{})
             break;
     }
-    return best ? best->second : 1;
+    return best ? std::pair{best->second, best->first} : std::pair{1, Crowding{}};
 }
 
 // The plot with the view's lines that will cross the band's rows at these places along the chain.
@@ -624,14 +624,17 @@ PlotSub CrossedBand(PlotSub plot, const ChainText& style, const std::vector<doub
 }  // namespace
 
 int ChainValueRows(PlotSub plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
-                   const std::vector<double>& crossing)
+                   const std::vector<double>& crossing, bool* placed)
 {
     // The rows its own side needs: the other side takes only what no row holds.
     ChainText ownSide = style;
     ownSide.otherSide = false;
-    return FewestRows(
+    const auto [rows, crowding] = FewestRows(
         CrossedBand(std::move(plot), ownSide, crossing), ownSide,
         [&](PlotSub& trial, const ChainText& fewer) { return WriteChainValuesIn(trial, bays, fewer, endsOutside); });
+    if (placed)
+        *placed = crowding.overprinting == 0;
+    return rows;
 }
 
 bool ChainValuesPlaced(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
@@ -643,12 +646,13 @@ bool ChainValuesPlaced(const PlotSub& plot, const std::vector<ChainBay>& bays, c
 
 int LevelSpanRows(const PlotSub& plot, const std::vector<ChainBay>& spans, const ChainText& style)
 {
-    return FewestRows(plot, style, [&](PlotSub& trial, const ChainText& fewer) {
-        Crowding crowding;
+    const auto [rows, crowding] = FewestRows(plot, style, [&](PlotSub& trial, const ChainText& fewer) {
+        Crowding written;
         for (const ChainBay& span : spans)
-            crowding.Add(WriteLevelSpan(trial, span.a, span.b, span.text, fewer));
-        return crowding;
+            written.Add(WriteLevelSpan(trial, span.a, span.b, span.text, fewer));
+        return written;
     });
+    return rows;
 }
 
 }  // namespace drawing

@@ -109,9 +109,10 @@ void WriteChainValues(PlotSub& plot, const std::vector<ChainBay>& bays, const Ch
 // The fewest rows of its band (up to style.rows) on which the chain's values stand as clear as they can:
 // the fewest overprinting a text, then the fewest crossed by a line, with the view's lines that will cross
 // the values' rows at these places along the chain; the line's other side (ChainText::otherSide) left aside. A view
-// steps the chains further out by the extra rows. A caller done with its own copy of the plot moves it in.
+// steps the chains further out by the extra rows. A caller done with its own copy of the plot moves it in. placed
+// tells whether every value finds a place of its own on those rows (as ChainValuesPlaced).
 int ChainValueRows(PlotSub plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,
-                   const std::vector<double>& crossing = {});
+                   const std::vector<double>& crossing = {}, bool* placed = nullptr);
 // Whether every value of the chain finds a place of its own on the band's rows (none left where the view puts it,
 // over another text), with the view's lines that will cross the rows.
 bool ChainValuesPlaced(const PlotSub& plot, const std::vector<ChainBay>& bays, const ChainText& style, bool endsOutside,

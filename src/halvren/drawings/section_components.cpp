@@ -354,7 +354,9 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
     const std::vector<ThicknessRun> runs = ThicknessRuns(d);
     // Values up the right-hand columns, by the drawing's fit rule. The thickness runs' values stand left of
     // their column and their thicknesses right of it; where either crowd they stagger on two rows, and the
-    // columns further out step out by two rows, so that a second row still reads as its own column.
+    // columns further out step out by two rows, so that a second row still reads as its own column. A run's value
+    // that two rows hold nowhere (at 1:200 one outreaches two short runs either side; a third row would read as
+    // no line's) stands beside the line's other side, the thicknesses a row further out.
     const auto column = [&](double at, double size, double pitch, double side, int rows) {
         return drawing::ChainText{size, pitch, true, at, side * (size + 0.8), rows};
     };
@@ -387,11 +389,15 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         runEnds.push_back(run.a);
     if (!runBays.empty())
         runEnds.push_back(runBays.back().b);
-    const int runRows = drawing::ChainValueRows(plot, runBays, column(outerFaceX + 51.7, s4, 0, -1, 2), false, runEnds);
-    const double runs52 = outerFaceX + 52 + (runRows - 1) * 2 * (s4 + 0.8);
+    drawing::ChainText runColumn = column(outerFaceX + 51.7, s4, 0, -1, 2);
+    bool runsPlaced = true;
+    runColumn.rows = drawing::ChainValueRows(plot, runBays, runColumn, false, runEnds, &runsPlaced);
+    runColumn.otherSide = !runsPlaced;
+    const double runs52 = outerFaceX + 52 + (runColumn.rows - 1) * 2 * (s4 + 0.8);
+    const double across = runColumn.otherSide ? s4 + 0.8 : 0;
     const int thicknessRows =
-        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w, w, -0.32, 1, 2), false);
-    const double x59 = runs52 + 7 + (thicknessRows - 1) * 2 * (w + 0.8);
+        drawing::ChainValueRows(plot, thicknessBays, column(runs52 + 1 + w + across, w, -0.32, 1, 2), false);
+    const double x59 = runs52 + 7 + across + (thicknessRows - 1) * 2 * (w + 0.8);
     if (c < 0) {
         sheet.Line(deckEndX + 1, yt, x59 + 1, yt);
         if (std::fabs(c) * k < 5) {
@@ -440,10 +446,11 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             const drawing::ChainBay& run = runBays[j];
             const bool first = j == 0;
             const bool last = j + 1 == runBays.size();
-            drawing::WriteSpanValue(plot, run.a, run.b, run.text, column(runs52 - 0.3, s4, 0, -1, runRows), first, last,
-                                    false);
+            drawing::ChainText runValue = runColumn;
+            runValue.at = runs52 - 0.3;
+            drawing::WriteSpanValue(plot, run.a, run.b, run.text, runValue, first, last, false);
             drawing::WriteSpanValue(plot, run.a, run.b, thicknessBays[j].text,
-                                    column(runs52 + 1 + w, w, -0.32, 1, thicknessRows), first, last, false);
+                                    column(runs52 + 1 + w + across, w, -0.32, 1, thicknessRows), first, last, false);
         }
     }
 

@@ -57,6 +57,17 @@ protected:
         project->LoadDataFile(CopyOf(built, name));
         project->CopyCurrentValues();
     }
+    // Sweep project `id` written as a data file and opened, at 1:scale; what it is, for the trace.
+    std::string LoadSweepProject(int id, int scale)
+    {
+        const drawing::testing::SweepProject p = SweepProjectOf(id);
+        const QString file = QDir(dir.path()).filePath(p.name + QStringLiteral(".hvd"));
+        drawing::testing::WriteSweepProject(p, BinPath(QStringLiteral("examples/") + p.example), Password(), file);
+        project->LoadDataFile(file);
+        project->CopyCurrentValues();
+        project->options.ScaleMain = static_cast<std::int16_t>(scale);
+        return p.name.toStdString() + " at 1:" + std::to_string(scale);
+    }
 };
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
@@ -271,13 +282,7 @@ TEST_F(CorpusTest, TheSectionDiagramsPlateLabelsKeepOffTheTextsOfThePartsUnderIt
         int scale;
     } cases[] = {{130, 50}, {101, 50}, {2, 200}};
     for (const auto& c : cases) {
-        const drawing::testing::SweepProject p = SweepProjectOf(c.project);
-        SCOPED_TRACE(p.name.toStdString() + " at 1:" + std::to_string(c.scale));
-        const QString file = QDir(dir.path()).filePath(p.name + QStringLiteral(".hvd"));
-        drawing::testing::WriteSweepProject(p, BinPath(QStringLiteral("examples/") + p.example), Password(), file);
-        project->LoadDataFile(file);
-        project->CopyCurrentValues();
-        project->options.ScaleMain = static_cast<std::int16_t>(c.scale);
+        SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
         const drawing::PlotSub plot = Draw();
         const std::vector<drawing::testing::SheetText> texts = drawing::testing::SheetTexts(plot);
         int labels = 0;
@@ -300,18 +305,32 @@ TEST_F(CorpusTest, TheSectionDiagramsPlateLabelsKeepOffTheTextsOfThePartsUnderIt
 TEST_F(CorpusTest, ARingZonesValueTheColumnHoldsNowhereStillReadsAsItsZone)
 {
     for (const int id : {5, 55, 90, 113, 155, 156}) {
-        const drawing::testing::SweepProject p = SweepProjectOf(id);
-        SCOPED_TRACE(p.name.toStdString() + " at 1:200");
-        const QString file = QDir(dir.path()).filePath(p.name + QStringLiteral(".hvd"));
-        drawing::testing::WriteSweepProject(p, BinPath(QStringLiteral("examples/") + p.example), Password(), file);
-        project->LoadDataFile(file);
-        project->CopyCurrentValues();
-        project->options.ScaleMain = 200;
+        SCOPED_TRACE(LoadSweepProject(id, 200));
         const drawing::PlotSub plot = Draw();
         const std::vector<int> sections{4, 5};
         EXPECT_EQ(drawing::testing::TextFaults(plot, sections, PartName), std::vector<std::string>{});
         EXPECT_EQ(drawing::testing::ValueFaults(
                       plot, sections, [](int) { return 200.0; }, PartName),
+                  std::vector<std::string>{});
+    }
+}
+
+// Sections A and B whose plate-thickness runs are short beside their values (1000 to 2000 between longer runs at
+// 1:200): each run's value staggers beside its own run, over no other text and not end to end with one, and reads
+// as its run's bay (sweep projects 63 at 1:100, 72, 98 and 139 at 1:200).
+TEST_F(CorpusTest, AThicknessRunsValueStaggersClearOfItsNeighbours)
+{
+    const struct {
+        int project;
+        int scale;
+    } cases[] = {{63, 100}, {72, 200}, {98, 200}, {139, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
+        const drawing::PlotSub plot = Draw();
+        const std::vector<int> sections{4, 5};
+        EXPECT_EQ(drawing::testing::TextFaults(plot, sections, PartName), std::vector<std::string>{});
+        EXPECT_EQ(drawing::testing::ValueFaults(
+                      plot, sections, [&](int) { return double(c.scale); }, PartName),
                   std::vector<std::string>{});
     }
 }
