@@ -505,6 +505,9 @@ void FanStrutLabel(FannedLevels& fanned, double x, double y, double waleB, bool 
     fanned.beforeStruts.push_back(fanned.labels.back());
 }
 
+// How far before the wale at the second wall a strut seen along its length has its fanned label's leader start.
+constexpr double kFannedStrutFromWale = 2;
+
 // The struts after the first of the strut positions P (the walls at either end).
 std::vector<double> NextStruts(const std::vector<double>& positions)
 {
@@ -826,19 +829,31 @@ bool ColumnReadsInOrder(const drawing::ColumnPlaces& places, double slack)
     return true;
 }
 
-// Whether a column's leaders and shelves keep off the places of the texts written after it: the wall's label and the
-// deck's width value. Leaders from beside the struts run through the section and past the wall's label.
-bool ClearOfLaterTexts(const Sheet& sheet, const SectionGeometry& g, const drawing::ColumnPlaces& places)
+// Whether none of a column's leaders and shelves crosses one of the places.
+bool LeadersClearOf(const drawing::ColumnPlaces& places, const std::vector<QRectF>& areas)
 {
-    std::vector<QRectF> later{SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area};
-    if (const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
-        later.push_back(*width);
     return std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
         return std::any_of(l.leader.begin(), l.leader.end(), [&](const QLineF& line) {
-            return std::any_of(later.begin(), later.end(),
+            return std::any_of(areas.begin(), areas.end(),
                                [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
         });
     });
+}
+
+// The height the wall's label stays under at its nearest place down the wall, above its toe, clear of the column and
+// of the texts written; none where it finds no place there.
+std::optional<double> WallLabelBelowColumn(const Sheet& sheet, const SectionGeometry& g,
+                                           const drawing::ColumnPlaces& places)
+{
+    const double step = 0.5;
+    const double start = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area.bottom();
+    for (double below = start;; below -= step) {
+        const SectionWallLabel wall = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame, below);
+        if (wall.y < g.frame.toe + 1)
+            return std::nullopt;
+        if (WallLabelClearOfColumn(wall, places) && drawing::TextPlaceFree(sheet.plot, wall.area, 0))
+            return below;
+    }
 }
 
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
@@ -846,7 +861,8 @@ bool ClearOfLaterTexts(const Sheet& sheet, const SectionGeometry& g, const drawi
 // places, above the first). Where only the wall's label keeps the column from the support's row, the wall's
 // label moves down the wall below the column's last row, where it crosses nothing. Where the column's leaders cross
 // or it finds no rows for all its labels, its wales' leaders start beside their struts instead, if the column then
-// finds them and reads in the order of their tips with no leaders crossing.
+// finds them and reads in the order of their tips with no leaders crossing; leaders from beside the struts that
+// cross the wall's label have it move down the wall so.
 LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g,
                                                 drawing::LabelStack& stack, FannedLevels* fanned)
 {
@@ -875,16 +891,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         const drawing::ColumnPlaces moved =
             fanned ? PlaceLevelColumn(sheet, g, trial, with, true, true) : drawing::ColumnPlaces{{}, false};
         if (moved.found) {
-            // The nearest place down the wall, above its toe, clear of the column and of the texts written.
-            const double step = 0.5;
-            const double start = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area.bottom();
-            for (double below = start;; below -= step) {
-                const SectionWallLabel wall =
-                    SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame, below);
-                if (wall.y < g.frame.toe + 1)
-                    break;
-                if (!WallLabelClearOfColumn(wall, moved) || !drawing::TextPlaceFree(sheet.plot, wall.area, 0))
-                    continue;
+            if (const auto below = WallLabelBelowColumn(sheet, g, moved)) {
                 stack = trial;
                 DrawLevelColumn(sheet, with, moved);
                 return {true, below};
@@ -896,31 +903,50 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     drawing::LabelStack trial = stack;
     const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, levels, false);
     constexpr double kTipSlack = 1;
-    // Where the leaders at the wall cross, past the struts if the column then reads clear of the texts written after
-    // it; else, where the column finds no rows, before them.
-    const auto moveTo = [&](const std::vector<LevelLabel>& beside, bool clearOfLater) {
+    // Where the leaders at the wall cross, past the struts if the column then reads clear of the deck's width value,
+    // the wall's label moving down the wall below the column where the leaders cross its place; else, where the
+    // column finds no rows, before them.
+    const auto moveTo = [&](const std::vector<LevelLabel>& beside,
+                            bool clearOfLater) -> std::optional<LevelColumnDrawn> {
         // Leaders that all start where the column's did place the column as it stood.
         if (std::equal(beside.begin(), beside.end(), levels.begin(), levels.end(),
                        [](const LevelLabel& a, const LevelLabel& b) { return a.tip == b.tip; }))
-            return false;
+            return std::nullopt;
         drawing::LabelStack besideStack = stack;
         const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
-        if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack) ||
-            (clearOfLater && !ClearOfLaterTexts(sheet, g, moved)))
-            return false;
+        if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack))
+            return std::nullopt;
+        LevelColumnDrawn drawn;
+        if (clearOfLater) {
+            const auto width =
+                DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+            if (width && !LeadersClearOf(moved, {*width}))
+                return std::nullopt;
+            const QRectF wall = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area;
+            if (!LeadersClearOf(moved, {wall})) {
+                drawn.wallLabelBelow = WallLabelBelowColumn(sheet, g, moved);
+                if (!drawn.wallLabelBelow)
+                    return std::nullopt;
+            }
+        }
         fanned->moved = true;
         stack = besideStack;
         DrawLevelColumn(sheet, beside, moved);
-        return true;
+        return drawn;
     };
     // At 1:200 and smaller scales the rows of close levels outrun their members; at larger scales they keep up, and
     // leaders that cross there cross for reasons that moving them does not cure.
     constexpr double kLargestScaleMoved = 5;  // paper mm per metre
     const bool crowdedScale = sheet.p.MmPerMetre <= kLargestScaleMoved;
-    if (fanned->mayMove &&
-        ((crowdedScale && !ColumnReadsInOrder(places, kTipSlack) && moveTo(fanned->pastStruts, true)) ||
-         (!places.found && moveTo(fanned->beforeStruts, false))))
-        return {};
+    if (fanned->mayMove) {
+        std::optional<LevelColumnDrawn> drawn;
+        if (crowdedScale && !ColumnReadsInOrder(places, kTipSlack))
+            drawn = moveTo(fanned->pastStruts, true);
+        if (!drawn && !places.found)
+            drawn = moveTo(fanned->beforeStruts, false);
+        if (drawn)
+            return *drawn;
+    }
     stack = trial;
     DrawLevelColumn(sheet, levels, places);
     return {};
@@ -1209,8 +1235,11 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
                 x = S - w.H - run - reach - 1;
             x = std::max(x, w.H + 1);
             plot.SetLayer(2);
+            // In the fanned column its leader starts near the second wall, below the wale's: from its own label's
+            // start it would cross the wales' leaders on their way to the column.
             if (fanned)
-                FanStrutLabel(*fanned, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+                FanStrutLabel(*fanned, std::max(S - w.H - kFannedStrutFromWale, w.H + 1), w.y - dl, w.B, w.twin,
+                              sheet.VStrut(i));
             else
                 StrutLabel(sheet, g.labelBarriers, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
             plot.SetLayer(1);
