@@ -594,6 +594,8 @@ std::pair<int, Crowding> FewestRows(const PlotSub& plot, const ChainText& style,
                                     const std::function<Crowding(PlotSub&, const ChainText&)>& write)
 {
     std::optional<std::pair<Crowding, int>> best;
+    // The tries share the sheet's index.
+    plot.UpdateIndex();
     // One copy written over for each try keeps the room its tables took.
     PlotSub trial;
     for (int rows = 1; rows <= style.rows; ++rows) {

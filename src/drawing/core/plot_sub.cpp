@@ -102,6 +102,12 @@ const SegmentIndex& PlotSub::CurrentIndex() const
     return index;
 }
 
+void PlotSub::UpdateIndex() const
+{
+    if (current_ >= 1)
+        CurrentIndex();
+}
+
 long PlotSub::TotalPrimitiveCount() const
 {
     long total = 0;

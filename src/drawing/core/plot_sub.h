@@ -42,6 +42,9 @@ public:
     long TotalPrimitiveCount() const;
     // The index of the current segment's lines and texts, up to date with what it holds.
     const SegmentIndex& CurrentIndex() const;
+    // Brings that index up to date where there is a current segment. Copies of the sheet made after it share what
+    // it built; made before, each builds its own at its first search and loses it with the copy.
+    void UpdateIndex() const;
 
     // --- attributes of new primitives ---
     int PenNmb() const { return penNmb_; }

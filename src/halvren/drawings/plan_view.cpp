@@ -256,6 +256,8 @@ void DrawOvalDimensions(const Sheet& sheet, const PlanGeometry& g)
                 drawing::DrawStroke(on, beams[i].b, 36, beams[i].b, 1 + E / 2);
         }
     };
+    // The rows are tried on copies of the sheet.
+    plot.UpdateIndex();
     bool beamEndsOutside = false;
     if (d.HariL <= 0) {
         drawing::PlotSub lined = plot;
