@@ -94,7 +94,8 @@ void WritePlacedValue(PlotSub& plot, double x, double y, int alignment, double a
 // The value of a span from y a down to b of a column of levels whose dimension line stands 1 right of
 // style.at: left of the line, up the column at style.at; right of it where that would cover a text already
 // written (the value above, a label); where both are taken, by the fit rule in the column's band, its rows
-// further left (style.away < 0).
+// further left (style.away < 0); where the band holds it nowhere, right of the line moved along it while its middle
+// stays in the span.
 void WriteLevelSpanValue(PlotSub& plot, double a, double b, const QString& text, const ChainText& style);
 
 // The fewest rows of its band (up to style.rows) on which the values of a column's level spans (each span's

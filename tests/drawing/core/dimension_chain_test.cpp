@@ -484,6 +484,29 @@ TEST(DimensionChainTest, LevelSpansValuesStaggerInTheirColumnsBand)
     }
 }
 
+// A span's value whose band rows are both taken, and whose place right of the line at its span's middle runs into
+// the value above there, moves down along the line right of it, its middle still in its span, rather than print over
+// the band's texts.
+TEST(DimensionChainTest, LevelSpanValueMovesAlongTheLineClearOfTheValueAbove)
+{
+    const ChainText band = {2.5, -0.5, true, 8, -3.3, 2};
+    PlotSub plot = OneSegmentPlot();
+    for (const double x : {8.0, 4.7})
+        WriteText(plot, x, 18.5, QStringLiteral("88888888"), 2.5, 90, -0.5, 1);
+    WriteText(plot, 10, 28, QStringLiteral("1200"), 2.5, 90, -0.5, 21);
+    WriteLevelSpanValue(plot, 20, 17, QStringLiteral("1000"), band);
+    const std::vector<Written> texts = Texts(plot);
+    ASSERT_EQ(texts.size(), 4u);
+    const QRectF above = texts[2].box;
+    const QRectF value = texts[3].box;
+    EXPECT_NEAR(value.left(), above.left(), 1e-9);
+    EXPECT_GE(value.center().y(), 17);
+    EXPECT_LE(value.center().y(), 20);
+    EXPECT_GE(above.top() - value.bottom(), 1.25 - 1e-9);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(BoxesOverlap(texts[i].box, value)) << i;
+}
+
 // Another chain's extension lines cross the band every 4 mm: the value that fits its end bay stays centred
 // on it, rather than past the chain's end, and the lines through it are broken around it.
 TEST(DimensionChainTest, LinesAcrossTheWholeBandAreBrokenAroundTheValue)
