@@ -118,8 +118,13 @@ bool Clash(const LabelStack::Label& label, const LabelStack::Outline& outline, c
     if (column &&
         ((higher && box.center().y() > otherBox.center().y()) || (lower && box.center().y() < otherBox.center().y())))
         return true;
-    return LeadersCross(label.leader, other.leader) || Strikes(label.leader, outline, otherOutline) ||
-           Strikes(other.leader, otherOutline, outline);
+    // Leaders whose heights lie apart by more than rounding cross nowhere (of labels asked together, most reach one
+    // plumb line: their widths overlap).
+    constexpr double kGap = 0.01;
+    const bool leadersApart =
+        outline.leaderBottom + kGap < otherOutline.leaderTop || otherOutline.leaderBottom + kGap < outline.leaderTop;
+    return (!leadersApart && LeadersCross(label.leader, other.leader)) ||
+           Strikes(label.leader, outline, otherOutline) || Strikes(other.leader, otherOutline, outline);
 }
 
 }  // namespace
