@@ -49,7 +49,9 @@ protected:
         w.Form_Load();
         w.ShowMain();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-        EXPECT_NE(w.frameGeometry(), w.geometry()) << "a window manager frames the window";
+        // A loaded window manager frames the window a little after it is exposed.
+        EXPECT_TRUE(WaitFor([&w] { return w.frameGeometry() != w.geometry(); }))
+            << "a window manager frames the window";
         EXPECT_TRUE(w.OpenDataFile(Example(example), false));
         w.CloseAllInputWindow(false);
         QApplication::processEvents();
