@@ -523,20 +523,22 @@ Written WriteLevelSpan(PlotSub& plot, double a, double b, const QString& text, c
         WriteText(plot, x, middle, text, style.size, 90, style.pitch, 1);
         return Written::Clear;
     }
-    if (TextPlaceFree(plot, TextBox(plot, x + 2, middle, text, style.size, 90, style.pitch, 21), 90)) {
-        WriteText(plot, x + 2, middle, text, style.size, 90, style.pitch, 21);
+    // Right of the line, at y along it.
+    const auto freeRight = [&](double y) {
+        return TextPlaceFree(plot, TextBox(plot, x + 2, y, text, style.size, 90, style.pitch, 21), 90);
+    };
+    const auto writeRight = [&](double y) {
+        WriteText(plot, x + 2, y, text, style.size, 90, style.pitch, 21);
         return Written::Clear;
-    }
+    };
+    if (freeRight(middle))
+        return writeRight(middle);
     const Written written = WriteSpanValueInBand(plot, a, b, text, style, false, false);
     if (written != Written::None)
         return written;
     // Right of the line moved along it while its middle stays in the span, before running into a neighbour.
-    if (const std::optional<double> along = PlaceAlong(a, b, std::max(0.0, std::fabs(b - a) / 2 - 0.5), [&](double y) {
-            return TextPlaceFree(plot, TextBox(plot, x + 2, y, text, style.size, 90, style.pitch, 21), 90);
-        })) {
-        WriteText(plot, x + 2, *along, text, style.size, 90, style.pitch, 21);
-        return Written::Clear;
-    }
+    if (const std::optional<double> along = PlaceAlong(a, b, std::max(0.0, std::fabs(b - a) / 2 - 0.5), freeRight))
+        return writeRight(*along);
     WriteAtViewPlace(plot, a, b, text, style, false, false);
     return written;
 }

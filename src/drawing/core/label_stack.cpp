@@ -34,6 +34,9 @@ void WriteLeaderPath(const QPointF& tip, const QPointF& foot, double end, std::v
     path.emplace_back(foot, QPointF(end, foot.y()));
 }
 
+// Extents apart by more than this are apart beyond rounding.
+constexpr double kGap = 0.01;
+
 // Whether two lines surely do not meet, answered without QLineF::intersects only where its answer is certain:
 // both level or both plumb (it finds them parallel), or their extents apart by far more than its rounding
 // where they are not near parallel.
@@ -41,7 +44,6 @@ bool SurelyApart(const QLineF& a, const QLineF& b)
 {
     if ((a.dy() == 0 && b.dy() == 0) || (a.dx() == 0 && b.dx() == 0))
         return true;
-    constexpr double kGap = 0.01;
     const bool apart = std::max(a.x1(), a.x2()) + kGap < std::min(b.x1(), b.x2()) ||
                        std::max(b.x1(), b.x2()) + kGap < std::min(a.x1(), a.x2()) ||
                        std::max(a.y1(), a.y2()) + kGap < std::min(b.y1(), b.y2()) ||
@@ -120,7 +122,6 @@ bool Clash(const LabelStack::Label& label, const LabelStack::Outline& outline, c
         return true;
     // Leaders whose heights lie apart by more than rounding cross nowhere (of labels asked together, most reach one
     // plumb line: their widths overlap).
-    constexpr double kGap = 0.01;
     const bool leadersApart =
         outline.leaderBottom + kGap < otherOutline.leaderTop || otherOutline.leaderBottom + kGap < outline.leaderTop;
     return (!leadersApart && LeadersCross(label.leader, other.leader)) ||
