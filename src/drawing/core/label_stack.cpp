@@ -337,7 +337,8 @@ std::optional<double> NearestShiftWithin(double base, double lowest, double high
 // that finds no row.
 ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
                            double highest, double steepest, double reach, double lowest,
-                           const std::function<bool(const LabelStack::Label&)>& free, bool whole = true)
+                           const std::function<bool(const LabelStack::Label&)>& free,
+                           const std::function<bool(const LabelStack::Label&)>& clear, bool whole = true)
 {
     std::vector<std::size_t> order(labels.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -390,7 +391,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
     // Whether `tried`, the k-th label at the row, stands free.
     const auto triedFree = [&](Known& at) {
         if (!at.free)
-            at.free = free(tried);
+            at.free = !free || free(tried);
         return *at.free;
     };
     const auto base = [&](std::size_t k) { return std::min(labels[order[k]].row, above - pitch); };
@@ -458,6 +459,8 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             const auto seen = again ? known.find(labelRow) : known.end();
             if (seen != known.end() && (seen->second.fitsHeld == false || seen->second.free == false))
                 return false;
+            if (clear && !clear(tried))
+                return false;
             // Both parts of the stack's test read one outline.
             std::optional<LabelStack::Outline> outline;
             const auto triedOutline = [&]() -> const LabelStack::Outline& {
@@ -515,7 +518,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         if (!shift)
             shift = rowIn(k, [&](double row) {
                 writeLabel(k, row, tried);
-                return triedFree(known[{order[k], row}]);
+                return (!clear || clear(tried)) && triedFree(known[{order[k], row}]);
             });
         const double row = base(k) + shift.value_or(0);
         rows[k] = row;
@@ -530,15 +533,16 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
 
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
-                         const std::function<bool(const LabelStack::Label&)>& free, double lowest)
+                         const std::function<bool(const LabelStack::Label&)>& free, double lowest,
+                         const std::function<bool(const LabelStack::Label&)>& clear)
 {
     const std::size_t count = stack.Count();
     // The column at x itself, kept as the search tried it first: where no edge holds, it stands there. Each edge
     // beyond is only asked whether it holds.
     std::optional<std::pair<ColumnPlaces, LabelStack>> atX;
     for (double d = 0; d <= farther; d += 1) {
-        ColumnPlaces places =
-            PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest, free, d == 0);
+        ColumnPlaces places = PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest,
+                                            free, clear, d == 0);
         if (places.found)
             return places;
         if (d == 0)
@@ -549,7 +553,7 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
         stack = std::move(atX->second);
         return std::move(atX->first);
     }
-    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free);
+    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free, clear);
 }
 
 bool StrikesText(const PlotSub& plot, const LabelStack::Label& label)

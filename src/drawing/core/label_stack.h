@@ -146,14 +146,17 @@ struct ColumnPlaces {
 // members (of members at one level, in the order given), each row at least `pitch` below the one above and
 // none above `highest`, each as near its own row as that leaves, where its leader rises or falls at least
 // `steepest` degrees, passes above the tips of the labels below, crosses no leader of the stack and keeps the
-// stack's order, and free(label) holds (its texts clear of what the view has written). The labels placed
-// join the stack. Where given, no row stands below `lowest`: a label that finds none above it lifts the
-// labels before it, nearest first. Where no edge holds them all, the column stands at x and a label that finds
-// no row within `reach` below takes its nearest where free(label) holds, else its own (found false).
+// stack's order, and the view's tests hold: free(label) and clear(label), each where given (its texts clear of what
+// the view has written). The labels placed join the stack. Where given, no row stands below `lowest`: a label that
+// finds none above it lifts the labels before it, nearest first. Where no edge holds them all, the column stands at
+// x and a label that finds no row within `reach` below takes its nearest where the view's tests hold, else its own
+// (found false). clear is asked before the stack's tests, free after them with its answer kept for the row: a test
+// that refuses most rows cheaply spares the stack's tests there.
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free,
-                         double lowest = -std::numeric_limits<double>::infinity());
+                         double lowest = -std::numeric_limits<double>::infinity(),
+                         const std::function<bool(const LabelStack::Label&)>& clear = {});
 
 // Whether the label's leader or shelf strikes a text of the current segment (LineStrikesText): the text could
 // not be read under it.

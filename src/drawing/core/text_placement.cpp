@@ -121,8 +121,13 @@ std::vector<QRectF> LabelBoxes(const PlotSub& plot, double y, const std::vector<
 
 bool BoxesOverlap(const QRectF& a, const QRectF& b)
 {
-    const QRectF common = a.intersected(b);
-    return common.width() > 0.05 && common.height() > 0.05;
+    // The common part's width and height as QRectF::intersected gives them, without building it: the test is asked
+    // for every place a search tries.
+    const auto common = [](double a1, double a2, double b1, double b2) {
+        return std::min(std::max(a1, a2), std::max(b1, b2)) - std::max(std::min(a1, a2), std::min(b1, b2));
+    };
+    return common(a.left(), a.right(), b.left(), b.right()) > 0.05 &&
+           common(a.top(), a.bottom(), b.top(), b.bottom()) > 0.05;
 }
 
 bool TextsRunTogether(const QRectF& a, double sizeA, double angleA, const QRectF& b, double sizeB, double angleB)

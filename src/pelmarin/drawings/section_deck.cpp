@@ -8,6 +8,7 @@
 #include "platform/vb/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -1184,9 +1185,11 @@ int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, in
     std::vector<QRectF> barriers = OverallDimensionBarriers(s.frame);
     for (const QRectF& b : SectionTextBarriers(sheet, s.frame))
         barriers.push_back(b);
-    // The orders tried stand the same labels at the same places again and again: each place is judged once.
+    // The orders tried stand the same labels at the same places again and again, and a label at one row keeps its
+    // texts and shelf whichever tip its leader starts from: each text and line is judged once.
+    using Place = std::array<double, 4>;
     struct PlaceHash {
-        std::size_t operator()(const std::vector<double>& place) const
+        std::size_t operator()(const Place& place) const
         {
             std::uint64_t h = 0;
             // Numbers equal as numbers hash alike, 0 and -0 too.
@@ -1195,34 +1198,34 @@ int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, in
             return static_cast<std::size_t>(h ^ (h >> 29));
         }
     };
-    std::unordered_map<std::vector<double>, bool, PlaceHash> judged;
-    // The place asked, written over for each: most are found judged, and only a new one is kept.
-    std::vector<double> asked;
+    std::unordered_map<Place, bool, PlaceHash> textsJudged;
+    std::unordered_map<Place, bool, PlaceHash> linesJudged;
+    const auto judged = [](std::unordered_map<Place, bool, PlaceHash>& memo, const Place& place, const auto& test) {
+        const auto [at, added] = memo.try_emplace(place, false);
+        if (added)
+            at->second = test();
+        return at->second;
+    };
     const auto free = [&](const drawing::LabelStack::Label& label) {
-        asked.clear();
-        for (const QLineF& l : label.leader)
-            asked.insert(asked.end(), {l.x1(), l.y1(), l.x2(), l.y2()});
-        for (const QRectF& t : label.texts)
-            asked.insert(asked.end(), {t.x(), t.y(), t.width(), t.height()});
-        if (const auto at = judged.find(asked); at != judged.end())
-            return at->second;
-        const bool clear =
-            std::all_of(label.texts.begin(), label.texts.end(),
-                        [&](const QRectF& t) {
-                            return std::none_of(barriers.begin(), barriers.end(),
-                                                [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); }) &&
-                                   drawing::TextPlaceClear(plot, t, 0);
-                        }) &&
-            std::none_of(label.leader.begin(), label.leader.end(),
-                         [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
-        judged.emplace(asked, clear);
-        return clear;
+        return std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& t) {
+                               return judged(textsJudged, {t.x(), t.y(), t.width(), t.height()}, [&] {
+                                   return std::none_of(barriers.begin(), barriers.end(),
+                                                       [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); }) &&
+                                          drawing::TextPlaceClear(plot, t, 0);
+                               });
+                           }) &&
+               std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
+                   return judged(linesJudged, {line.x1(), line.y1(), line.x2(), line.y2()},
+                                 [&] { return drawing::LineStrikesText(plot, line); });
+               });
     };
     const double x = side > 0 ? std::max(s.xo2, s.xd2) + kGap : std::min(s.xo1, s.xd1) - kGap;
     const auto place = [&](const std::vector<drawing::ColumnLabel>& column) {
         drawing::LabelStack stack;
+        // Judged once, the sheet's tests cost less than the stack's: they are asked first.
         return drawing::PlaceColumn(stack, column, x, kFarther, side, kPitch, kLowestFoot + (n - 1) * kPitch, kSteepest,
-                                    kReach, free);
+                                    kReach, {}, -std::numeric_limits<double>::infinity(), free);
     };
     std::vector<drawing::ColumnLabel> column;
     drawing::ColumnPlaces places;

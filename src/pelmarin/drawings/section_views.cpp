@@ -748,26 +748,27 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
         std::erase(barriers, endValue->band);
     }
     const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
-    // The few barriers first: most places they refuse need not ask the sheet.
-    const auto free = [&](const drawing::LabelStack::Label& label) {
+    // The few barriers refuse most places: they are asked before the stack and the sheet.
+    const auto clear = [&](const drawing::LabelStack::Label& label) {
         return std::all_of(label.texts.begin(), label.texts.end(),
                            [&](const QRectF& t) {
                                return std::none_of(barriers.begin(), barriers.end(),
                                                    [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
                            }) &&
-               std::none_of(label.leader.begin(), label.leader.end(),
-                            [&](const QLineF& line) {
-                                return std::any_of(deck.begin(), deck.end(),
-                                                   [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
-                            }) &&
-               std::all_of(label.texts.begin(), label.texts.end(),
+               std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
+                   return std::any_of(deck.begin(), deck.end(),
+                                      [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
+               });
+    };
+    const auto free = [&](const drawing::LabelStack::Label& label) {
+        return std::all_of(label.texts.begin(), label.texts.end(),
                            [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); }) &&
                std::none_of(label.leader.begin(), label.leader.end(),
                             [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
     };
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
     return drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest,
-                                200, free);
+                                200, free, -std::numeric_limits<double>::infinity(), clear);
 }
 
 void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, const drawing::ColumnPlaces& places)

@@ -188,6 +188,43 @@ TEST(LabelStackTest, AColumnNoEdgeHoldsStandsAtItsEdgeWhole)
     EXPECT_EQ(stack.Count(), 2U);
 }
 
+// A view's test holds the column to the same places whether it is asked before the stack's tests or after them:
+// where it refuses the rows near the members the column moves out, and where the stack refuses every row a label
+// takes its nearest that the view's test lets it have.
+TEST(LabelStackTest, AViewsTestAskedBeforeTheStacksPlacesTheColumnAsAfterIt)
+{
+    struct Case {
+        const char* name;
+        QRectF kept;  // none where null
+        double farther;
+        std::function<bool(const LabelStack::Label&)> test;
+        bool found;
+        double edge;
+        double row;
+    };
+    const std::vector<Case> cases{
+        {"texts clear of the view past x = 20", QRectF(), 20,
+         [](const LabelStack::Label& l) { return l.texts.front().left() >= 20; }, true, 19, -6.5},
+        {"the stack refuses every row", QRectF(0, -70, 40, 80), 0,
+         [](const LabelStack::Label& l) { return l.leader.front().y2() <= -12; }, false, 10, -12},
+    };
+    const std::vector<ColumnLabel> labels{{QPointF(0, -10), -10, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, -8, {}}};
+    for (const Case& c : cases) {
+        for (const bool first : {false, true}) {
+            LabelStack stack;
+            if (!c.kept.isNull())
+                stack.Keep(c.kept);
+            const ColumnPlaces places = first ? PlaceColumn(stack, labels, 10, c.farther, 1, 4, 0, 10, 50, {},
+                                                            -std::numeric_limits<double>::infinity(), c.test)
+                                              : PlaceColumn(stack, labels, 10, c.farther, 1, 4, 0, 10, 50, c.test);
+            const QLineF leader = places.labels.front().leader.front();
+            EXPECT_EQ(places.found, c.found) << c.name << (first ? " (first)" : "");
+            EXPECT_DOUBLE_EQ(leader.x2(), c.edge) << c.name << (first ? " (first)" : "");
+            EXPECT_DOUBLE_EQ(leader.y2(), c.row) << c.name << (first ? " (first)" : "");
+        }
+    }
+}
+
 // Two levels close above the lowest row the column may take (an excavation bottom): the lower level's label,
 // its own row below the lowest, finds none between the label above and the lowest, so it lifts the label
 // above; with no lowest both keep their own rows.

@@ -80,6 +80,11 @@ TEST(TextPlacementTest, OverlapsAndStrikesNeedMoreThanAHairline)
         {"0.04 across", QRectF(QPointF(9.96, 0), QPointF(20, 2.5)), false},
         {"0.1 across", QRectF(QPointF(9.9, 0), QPointF(20, 2.5)), true},
         {"on the line above", QRectF(QPointF(0, 2.5), QPointF(10, 5)), false},
+        // Boxes given from their far corner (negative width or height) cover the same place.
+        {"0.1 across, given right to left", QRectF(20, 0, -10.1, 2.5), true},
+        {"past the end, given right to left", QRectF(30, 0, -10, 2.5), false},
+        {"on the line above, given top down", QRectF(0, 5, 10, -2.5), false},
+        {"0.1 into it, given top down", QRectF(0, 5, 10, -2.6), true},
     };
     for (const auto& c : boxes)
         EXPECT_EQ(BoxesOverlap(text, c.other), c.overlap) << c.name;
