@@ -10,6 +10,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <tuple>
 
@@ -441,17 +442,30 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             if (j + 1 < runBays.size())
                 sheet.Line(runs52 + 1, runBays[j].b, outerFaceX + 1, runBays[j].b);
         }
-        // The end runs' values stand past the column's ends only where its band holds them nowhere else.
-        for (std::size_t j = 0; j < runBays.size(); ++j) {
+        // The end runs' values stand past the column's ends only where its band holds them nowhere else. Where the
+        // band holds them only with the line's other side, the shortest runs, whose values have least room to slide,
+        // take their places first, and the thicknesses follow them.
+        const auto writeThickness = [&](std::size_t j) {
+            drawing::WriteSpanValue(plot, runBays[j].a, runBays[j].b, thicknessBays[j].text,
+                                    column(runs52 + 1 + w + across, w, -0.32, 1, thicknessRows), j == 0,
+                                    j + 1 == runBays.size(), false);
+        };
+        std::vector<std::size_t> order(runBays.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        if (runColumn.otherSide)
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) {
+                return std::fabs(runBays[p].b - runBays[p].a) < std::fabs(runBays[q].b - runBays[q].a);
+            });
+        for (const std::size_t j : order) {
             const drawing::ChainBay& run = runBays[j];
-            const bool first = j == 0;
-            const bool last = j + 1 == runBays.size();
             drawing::ChainText runValue = runColumn;
             runValue.at = runs52 - 0.3;
-            drawing::WriteSpanValue(plot, run.a, run.b, run.text, runValue, first, last, false);
-            drawing::WriteSpanValue(plot, run.a, run.b, thicknessBays[j].text,
-                                    column(runs52 + 1 + w + across, w, -0.32, 1, thicknessRows), first, last, false);
+            drawing::WriteSpanValue(plot, run.a, run.b, run.text, runValue, j == 0, j + 1 == runBays.size(), false);
+            if (!runColumn.otherSide)
+                writeThickness(j);
         }
+        for (std::size_t j = 0; runColumn.otherSide && j < runBays.size(); ++j)
+            writeThickness(j);
     }
 
     if (sheet.v.MaxReinforcedZone >= 1) {

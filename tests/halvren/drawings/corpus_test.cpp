@@ -317,13 +317,13 @@ TEST_F(CorpusTest, ARingZonesValueTheColumnHoldsNowhereStillReadsAsItsZone)
 
 // Sections A and B whose plate-thickness runs are short beside their values (1000 to 2000 between longer runs at
 // 1:200): each run's value staggers beside its own run, over no other text and not end to end with one, and reads
-// as its run's bay (sweep projects 63 at 1:100, 72, 98 and 139 at 1:200).
+// as its run's bay (sweep projects 63 at 1:100, 63, 72, 98 and 139 at 1:200).
 TEST_F(CorpusTest, AThicknessRunsValueStaggersClearOfItsNeighbours)
 {
     const struct {
         int project;
         int scale;
-    } cases[] = {{63, 100}, {72, 200}, {98, 200}, {139, 200}};
+    } cases[] = {{63, 100}, {63, 200}, {72, 200}, {98, 200}, {139, 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
         const drawing::PlotSub plot = Draw();
