@@ -10,6 +10,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <tuple>
 
@@ -441,17 +442,30 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             if (j + 1 < runBays.size())
                 sheet.Line(runs52 + 1, runBays[j].b, outerFaceX + 1, runBays[j].b);
         }
-        // The end runs' values stand past the column's ends only where its band holds them nowhere else.
-        for (std::size_t j = 0; j < runBays.size(); ++j) {
+        // The end runs' values stand past the column's ends only where its band holds them nowhere else. Where the
+        // band holds them only with the line's other side, the shortest runs, whose values have least room to slide,
+        // take their places first, and the thicknesses follow them.
+        const auto writeThickness = [&](std::size_t j) {
+            drawing::WriteSpanValue(plot, runBays[j].a, runBays[j].b, thicknessBays[j].text,
+                                    column(runs52 + 1 + w + across, w, -0.32, 1, thicknessRows), j == 0,
+                                    j + 1 == runBays.size(), false);
+        };
+        std::vector<std::size_t> order(runBays.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        if (runColumn.otherSide)
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) {
+                return std::fabs(runBays[p].b - runBays[p].a) < std::fabs(runBays[q].b - runBays[q].a);
+            });
+        for (const std::size_t j : order) {
             const drawing::ChainBay& run = runBays[j];
-            const bool first = j == 0;
-            const bool last = j + 1 == runBays.size();
             drawing::ChainText runValue = runColumn;
             runValue.at = runs52 - 0.3;
-            drawing::WriteSpanValue(plot, run.a, run.b, run.text, runValue, first, last, false);
-            drawing::WriteSpanValue(plot, run.a, run.b, thicknessBays[j].text,
-                                    column(runs52 + 1 + w + across, w, -0.32, 1, thicknessRows), first, last, false);
+            drawing::WriteSpanValue(plot, run.a, run.b, run.text, runValue, j == 0, j + 1 == runBays.size(), false);
+            if (!runColumn.otherSide)
+                writeThickness(j);
         }
+        for (std::size_t j = 0; runColumn.otherSide && j < runBays.size(); ++j)
+            writeThickness(j);
     }
 
     if (sheet.v.MaxReinforcedZone >= 1) {
@@ -515,14 +529,14 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             if (!runEnd)
                 drawing::DrawStroke(on, outerFaceX + 46, yt - zone.bottom * k, outerFaceX + 1, yt - zone.bottom * k);
         };
-        // A word or a section of a zone, centred on its zone at the first of these base lines where it stands
-        // clear of the texts, slid along the zone while its middle stays inside it (and the whole of a word that
-        // fits it), below the ground line; false where none is clear. Past the words' row the room beside a level is its labels' leaders':
-        // there only clear of the levels by two words' heights.
+        // Where a word or a section of a zone stands, written by writeBesideZone: centred on its zone at the first of
+        // these base lines where it stands clear of the texts, slid along the zone while its middle stays inside it
+        // (and the whole of a word that fits it), below the ground line; none where none is clear. Past the words' row
+        // the room beside a level is its labels' leaders': there only clear of the levels by two words' heights.
         const double word = outerFaceX + 45 - s4 - 1;
         const int levels = std::clamp<int>(d.LevelCount, 0, kMaxLevels);
-        const auto writeBesideZone = [&](drawing::PlotSub& on, const Zone& zone, const QString& text, double size,
-                                         double pitch, const std::vector<double>& at) {
+        const auto placeBesideZone = [&](const drawing::PlotSub& on, const Zone& zone, const QString& text, double size,
+                                         double pitch, const std::vector<double>& at) -> std::optional<QPointF> {
             const double length = drawing::TextBox(on, 0, 0, text, size, 0, pitch, 0).width();
             const double span = (zone.bottom - zone.top) * k;
             const double slack = length + 1 <= span ? (span - length) / 2 - 0.5 : span / 2 - 0.5;
@@ -538,20 +552,30 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                             return false;
                     return drawing::TextPlaceFree(on, box, 90);
                 });
-                if (shift) {
-                    drawing::WriteText(on, x, ym + *shift, text, size, 90, pitch, 1);
-                    return true;
-                }
+                if (shift)
+                    return QPointF(x, ym + *shift);
             }
-            return false;
+            return std::nullopt;
+        };
+        const auto writeBesideZone = [&](drawing::PlotSub& on, const Zone& zone, const QString& text, double size,
+                                         double pitch, const std::vector<double>& at) {
+            const std::optional<QPointF> place = placeBesideZone(on, zone, text, size, pitch, at);
+            if (place)
+                drawing::WriteText(on, place->x(), place->y(), text, size, 90, pitch, 1);
+            return place.has_value();
         };
         // A zone's word on its row beside the column, where it stands clear there or further out by its zone; else
         // where it would stand, centred on its row.
         const double past = s3 + 0.8;
+        const std::vector<double> wordRows{word, word - past, word - 2 * past};
+        const QString ringWord = QStringLiteral("補強リング");
         const auto writeWord = [&](drawing::PlotSub& on, const Zone& zone) {
-            const QString text = QStringLiteral("補強リング");
-            if (!writeBesideZone(on, zone, text, s3, 0.1, {word, word - past, word - 2 * past}))
-                drawing::WriteText(on, word, yt - (zone.top + zone.bottom) * k / 2, text, s3, 90, 0.1, 1);
+            if (!writeBesideZone(on, zone, ringWord, s3, 0.1, wordRows))
+                drawing::WriteText(on, word, yt - (zone.top + zone.bottom) * k / 2, ringWord, s3, 90, 0.1, 1);
+        };
+        // Whether the zone's word finds a clear place of its own there.
+        const auto wordClear = [&](const drawing::PlotSub& on, const Zone& zone) {
+            return placeBesideZone(on, zone, ringWord, s3, 0.1, wordRows).has_value();
         };
         // The column drawn with its values first, each beside its own zone, and the words and sections after them
         // where they stand clear by their zones: a word on its row, else a value's row, the column's other side or
@@ -682,6 +706,15 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 value(on);
                 if (word && !crowded)
                     writeWord(on, zone);
+                // Written without the next zone's word, the value may have taken the word's only place: then the
+                // word stands as it was tried, first, and the value as it fared with it.
+                if (!word && pending(i + 1) && !wordClear(on, list[i + 1])) {
+                    list[i + 1].worded = true;
+                    placed = clearTrial.has_value();
+                    on = std::move(placed ? *clearTrial : *crowdedTrial);
+                    if (placed)
+                        return std::pair{fell, placed};
+                }
             }
             zone.worded = true;
             writeName(on, zone);

@@ -298,13 +298,13 @@ TEST_F(CorpusTest, TheSectionDiagramsPlateLabelsKeepOffTheTextsOfThePartsUnderIt
     }
 }
 
-// Sections A and B of deep ovals at 1:200, whose short ring zones (1500 or 500 between longer ones) hold their values
+// Sections A and B of deep ovals at 1:200, whose short ring zones (500 to 1500 between longer ones) hold their values
 // nowhere in the column, two of them side by side on some: each value stays beside its own zone, over no other text
-// and not end to end with one, and reads as its zone's bay; each word clear of the values (sweep projects 5, 55, 90,
-// 113, 155, 156).
+// and not end to end with one, and reads as its zone's bay; each word clear of the values, also where a zone too short
+// for a word of its own lies just above one with its word (sweep projects 5, 55, 56, 69, 90, 113, 155, 156).
 TEST_F(CorpusTest, ARingZonesValueTheColumnHoldsNowhereStillReadsAsItsZone)
 {
-    for (const int id : {5, 55, 90, 113, 155, 156}) {
+    for (const int id : {5, 55, 56, 69, 90, 113, 155, 156}) {
         SCOPED_TRACE(LoadSweepProject(id, 200));
         const drawing::PlotSub plot = Draw();
         const std::vector<int> sections{4, 5};
@@ -317,13 +317,13 @@ TEST_F(CorpusTest, ARingZonesValueTheColumnHoldsNowhereStillReadsAsItsZone)
 
 // Sections A and B whose plate-thickness runs are short beside their values (1000 to 2000 between longer runs at
 // 1:200): each run's value staggers beside its own run, over no other text and not end to end with one, and reads
-// as its run's bay (sweep projects 63 at 1:100, 72, 98 and 139 at 1:200).
+// as its run's bay (sweep projects 63 at 1:100, 63, 72, 98 and 139 at 1:200).
 TEST_F(CorpusTest, AThicknessRunsValueStaggersClearOfItsNeighbours)
 {
     const struct {
         int project;
         int scale;
-    } cases[] = {{63, 100}, {72, 200}, {98, 200}, {139, 200}};
+    } cases[] = {{63, 100}, {63, 200}, {72, 200}, {98, 200}, {139, 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
         const drawing::PlotSub plot = Draw();
