@@ -100,18 +100,34 @@ double StepApart(const PlotSegment& fixed, const PlotSegment& moving, double cle
     const double x1 = std::min(still.right(), away.right()) + clearance;
     if (x1 - x0 <= 2 * clearance)
         return 0;
-    const std::vector<PartItem> fixedItems = SheetItems(fixed, x0, x1);
-    const std::vector<PartItem> movingItems = SheetItems(moving, x0, x1);
     const int side = away.center().x() >= still.center().x() ? 1 : -1;
     bool meet = false;
     double step = 0;
-    for (const PartItem& a : fixedItems)
-        for (const PartItem& b : movingItems)
-            if (ShareHeight(a.box, b.box)) {
-                meet = meet || Meet(a, b);
-                step = std::max(step, side > 0 ? a.box.right() + clearance - b.box.left()
-                                               : b.box.right() + clearance - a.box.left());
-            }
+    auto weigh = [&](const PartItem& a, const PartItem& b) {
+        if (!ShareHeight(a.box, b.box))
+            return;
+        meet = meet || Meet(a, b);
+        step = std::max(step,
+                        side > 0 ? a.box.right() + clearance - b.box.left() : b.box.right() + clearance - a.box.left());
+    };
+    // One sweep through the heights, by each item's least y: an item is weighed only against the other part's
+    // items still open at its least y, not against every one of them.
+    const std::vector<PartItem> items[2] = {SheetItems(fixed, x0, x1), SheetItems(moving, x0, x1)};
+    std::vector<std::pair<const PartItem*, int>> byTop;
+    for (int part = 0; part < 2; ++part)
+        for (const PartItem& item : items[part])
+            byTop.emplace_back(&item, part);
+    std::sort(byTop.begin(), byTop.end(),
+              [](const auto& a, const auto& b) { return a.first->box.top() < b.first->box.top(); });
+    std::vector<const PartItem*> open[2];
+    for (const auto& [item, part] : byTop) {
+        // An item whose greatest y is past this one's least y by no more than a hair shares no height with this
+        // one nor with any later one.
+        std::erase_if(open[1 - part], [&](const PartItem* o) { return o->box.bottom() - item->box.top() <= kHair; });
+        for (const PartItem* o : open[1 - part])
+            part == 0 ? weigh(*item, *o) : weigh(*o, *item);
+        open[part].push_back(item);
+    }
     if (!meet)
         return 0;
     // A whole millimetre, as a drafter spaces views.

@@ -22,6 +22,11 @@ using db_detail::ThrowForCode;
 
 namespace {
 
+[[noreturn]] void ThrowTableNotFound(const QString& table)
+{
+    Throw(kDbTableNotFound, QStringLiteral("テーブルまたはクエリ '%1' が見つかりません。").arg(table));
+}
+
 // Long enough to ride over another program's brief check or read of the same file on a busy machine,
 // short enough that a file held exclusively elsewhere is reported within moments, never a frozen window.
 constexpr int kBusyTimeoutMs = 1500;
@@ -373,23 +378,40 @@ bool Database::HasTable(const QString& table)
 void Database::CheckTable(const QString& table)
 {
     if (!HasTable(table))
-        Throw(kDbTableNotFound, QStringLiteral("テーブルまたはクエリ '%1' が見つかりません。").arg(table));
+        ThrowTableNotFound(table);
 }
+
+namespace {
+
+// Hands each row of the table's column list to read; kDbTableNotFound when there is none. Every table and view
+// has a column, so an empty list answers whether it is there without a second query.
+template <typename Read>
+void ReadColumnList(Database& db, const QString& table, const Read& read)
+{
+    Statement statement(db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table)));
+    bool any = false;
+    while (statement.Step()) {
+        read(statement);
+        any = true;
+    }
+    if (!any)
+        ThrowTableNotFound(table);
+}
+
+}  // namespace
 
 QList<DbColumn> Database::Columns(const QString& table)
 {
-    CheckTable(table);
     QList<DbColumn> columns;
-    Statement statement(*this, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table)));
-    while (statement.Step()) {
+    ReadColumnList(*this, table, [&](const Statement& statement) {
         DbColumn column;
-        column.name = statement.Value(1).toString();
-        column.declaredType = statement.Value(2).toString();
+        column.name = statement.Text(1);
+        column.declaredType = statement.Text(2);
         column.notNull = statement.Value(3).toLongLong() != 0;
-        column.defaultSql = statement.Value(4).toString();
+        column.defaultSql = statement.Text(4);
         column.primaryKeyIndex = int(statement.Value(5).toLongLong());
         columns.append(column);
-    }
+    });
     return columns;
 }
 
@@ -404,10 +426,12 @@ std::optional<DbColumn> Database::FindColumn(const QString& table, const QString
 
 void Database::RequireColumns(const QString& table, const QStringList& names)
 {
-    const QList<DbColumn> columns = Columns(table);
+    // Only the names: a file's check at open asks this of every table it reads.
+    QStringList stored;
+    ReadColumnList(*this, table, [&](const Statement& statement) { stored << statement.Text(1); });
     for (const QString& name : names) {
-        const bool found = std::any_of(columns.begin(), columns.end(), [&](const DbColumn& c) {
-            return c.name.compare(name, Qt::CaseInsensitive) == 0;
+        const bool found = std::any_of(stored.begin(), stored.end(), [&](const QString& column) {
+            return column.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (!found)
             Throw(kDbItemNotFound, QStringLiteral("テーブル '%1' に列 '%2' がありません。").arg(table, name));
@@ -416,18 +440,24 @@ void Database::RequireColumns(const QString& table, const QStringList& names)
 
 namespace {
 
+// Whether the table is a view; one query also tells that it is there.
 bool IsView(Database& db, const QString& table)
 {
-    return db.QueryValue(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE"), {table})
-               .toString() == QLatin1String("view");
+    const QVariant type = db.QueryValue(
+        QStringLiteral("SELECT type FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE"),
+        {table});
+    if (type.isNull())
+        ThrowTableNotFound(table);
+    return type.toString() == QLatin1String("view");
 }
 
 }  // namespace
 
 QList<DbRecord> Database::FindRows(const QString& table, const DbRecord& equal)
 {
-    RequireColumns(table, equal.Names());
     const bool view = IsView(*this, table);
+    if (!equal.IsEmpty())
+        RequireColumns(table, equal.Names());
     const QString sql = QStringLiteral("SELECT %1* FROM %2%3%4")
                             .arg(view ? QString() : QStringLiteral("rowid, "), QuoteIdentifier(table),
                                  WhereEqual(equal, 1), view ? QString() : QStringLiteral(" ORDER BY rowid"));

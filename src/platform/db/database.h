@@ -105,6 +105,8 @@ public:
     int ColumnCount() const;
     QString ColumnName(int index) const;
     QVariant Value(int index) const;
+    // The value as text (a number as the engine writes it); a null QString for NULL.
+    QString Text(int index) const;
     // The current row from column firstColumn on; names repeat as the statement gives them.
     DbRecord Record(int firstColumn = 0) const;
 

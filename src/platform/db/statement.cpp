@@ -17,8 +17,10 @@ DbRecord::DbRecord(std::initializer_list<std::pair<QString, QVariant>> values)
 
 int DbRecord::IndexOf(const QString& name) const
 {
+    // Names that differ in length differ without regard to case too: a record of many columns is asked for each
+    // of them in turn, and the length tells most of them apart before a character is compared.
     for (int i = 0; i < names_.size(); ++i) {
-        if (names_[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (names_[i].size() == name.size() && names_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -171,6 +173,12 @@ QVariant Statement::Value(int index) const
                                    sqlite3_column_bytes(stmt_, index)));
     default: return QVariant();
     }
+}
+
+QString Statement::Text(int index) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return QString::fromUtf8(text, text ? sqlite3_column_bytes(stmt_, index) : 0);
 }
 
 DbRecord Statement::Record(int firstColumn) const

@@ -446,6 +446,19 @@ TEST_F(DatabaseTest, SingleRowAndLookupHelpers)
         int expected;
     } failures[] = {
         {"missing table", [&] { db.ReadRows(QStringLiteral("覆工データ")); }, kDbTableNotFound},
+        {"missing table's columns", [&] { db.Columns(QStringLiteral("覆工データ")); }, kDbTableNotFound},
+        {"missing table's named columns",
+         [&] { db.RequireColumns(QStringLiteral("覆工データ"), {QStringLiteral("FkUmu")}); }, kDbTableNotFound},
+        {"missing table searched",
+         [&] {
+             db.FindRows(QStringLiteral("覆工データ"), {{QStringLiteral("FkUmu"), 1}});
+         },
+         kDbTableNotFound},
+        {"missing column searched",
+         [&] {
+             db.FindRows(levels, {{QStringLiteral("KR_H"), 1}});
+         },
+         kDbItemNotFound},
         {"missing column in a row",
          [&] {
              db.InsertRow(levels, {{QStringLiteral("KR_H"), 1}});
@@ -471,6 +484,9 @@ TEST_F(DatabaseTest, ViewsReadLikeTablesInTheirOwnOrder)
     EXPECT_TRUE(db.HasTable(QStringLiteral("H鋼ﾘｰｽ用クエリー")));
     EXPECT_THAT(Column(db.ReadRows(QStringLiteral("H鋼ﾘｰｽ用クエリー")), QStringLiteral("h")),
                 ElementsAre("400", "350", "300"));
+    EXPECT_THAT(
+        Column(db.FindRows(QStringLiteral("H鋼ﾘｰｽ用クエリー"), {{QStringLiteral("H"), 350}}), QStringLiteral("h")),
+        ElementsAre("350"));
 }
 
 TEST_F(DatabaseTest, TransactionRollsBackUnlessCommittedAndNests)
