@@ -134,4 +134,12 @@ double StepApart(const PlotSegment& fixed, const PlotSegment& moving, double cle
     return side * std::ceil(step);
 }
 
+bool MeetsOtherPart(const std::vector<PlotSegment>& segments, const QRectF& box, std::initializer_list<int> besides)
+{
+    return std::any_of(segments.begin(), segments.end(), [&](const PlotSegment& other) {
+        return other.Id != 1 && std::find(besides.begin(), besides.end(), other.Id) == besides.end() &&
+               other.IsVisible() && !other.Prims.empty() && box.intersects(SheetBox(other));
+    });
+}
+
 }  // namespace drawing

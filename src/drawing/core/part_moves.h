@@ -5,6 +5,9 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <initializer_list>
+#include <vector>
+
 namespace drawing {
 
 // A part's new origin when its reference point (origin + shift) is put on the grid of this step:
@@ -25,5 +28,9 @@ QRectF SheetBox(const PlotSegment& segment);
 // they share its texts and upright lines stand at least `clearance` clear of fixed's; 0 where no text of either
 // meets a text or an upright line of the other, so that parts that read apart keep their places.
 double StepApart(const PlotSegment& fixed, const PlotSegment& moving, double clearance);
+
+// Whether `box` on the sheet meets the box of a shown part other than the frame (part 1, which holds every part) and
+// the parts `besides`.
+bool MeetsOtherPart(const std::vector<PlotSegment>& segments, const QRectF& box, std::initializer_list<int> besides);
 
 }  // namespace drawing

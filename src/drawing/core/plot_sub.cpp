@@ -210,27 +210,36 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
     indexes_[static_cast<std::size_t>(current_ - 1)].Rewritten(broken, segment);
 }
 
-void PlotSub::MoveSegment(int id, double dx)
+void PlotSub::MoveSegment(int id, double dx, double dy)
 {
     PlotSegment& segment = *FindSegment(id);
     const int index = static_cast<int>(&segment - segments_.data()) + 1;
     for (PlotPrimitive& p : segment.Prims) {
         if (p.Kind == kPrimLine) {
             p.Coords[0] += dx;
+            p.Coords[1] += dy;
             p.Coords[2] += dx;
+            p.Coords[3] += dy;
         } else if (p.Kind == kPrimText) {
             p.Coords[3] += dx;
+            p.Coords[4] += dy;
         } else {
             p.Coords[0] += dx;
+            p.Coords[1] += dy;
         }
     }
     segment.ShiftX += dx;
+    segment.ShiftY += dy;
     if (segment.MinX <= segment.MaxX) {
         segment.MinX += dx;
         segment.MaxX += dx;
+        segment.MinY += dy;
+        segment.MaxY += dy;
     }
-    if (index == current_)
+    if (index == current_) {
         shiftX_ = segment.ShiftX;
+        shiftY_ = segment.ShiftY;
+    }
     indexes_[static_cast<std::size_t>(index - 1)].Clear();
 }
 

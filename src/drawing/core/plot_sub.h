@@ -71,9 +71,9 @@ public:
     // segment's shift), leaving its pieces on either side: a value no clear place holds reads with its own
     // layer's dimension and extension lines broken around it, while the ground and the members stay whole.
     void InterruptLines(const QRectF& box, int layer);
-    // Moves everything part `id`'s segment holds dx further along x, as if its shift had been that much larger
-    // while it was drawn.
-    void MoveSegment(int id, double dx);
+    // Moves everything part `id`'s segment holds dx further along x and dy along y, as if its shift had been that
+    // much larger while it was drawn.
+    void MoveSegment(int id, double dx, double dy);
 
     // --- lookups by part id (first match in table order) ---
     const PlotSegment* FindSegment(int id) const;

@@ -27,14 +27,10 @@ void HoldSectionsApart(const Sheet& sheet)
     if (step == 0)
         return;
     const QRectF moved = drawing::SheetBox(moving).translated(step, 0);
-    if (moved.left() < 0 || moved.right() > sheet.v.PlotAreaW)
+    if (moved.left() < 0 || moved.right() > sheet.v.PlotAreaW ||
+        drawing::MeetsOtherPart(plot.Segments(), moved, {4, 5}))
         return;
-    // The frame (part 1) holds every part.
-    for (const drawing::PlotSegment& other : plot.Segments())
-        if (other.Id != 1 && other.Id != 4 && other.Id != 5 && other.IsVisible() && !other.Prims.empty() &&
-            moved.intersects(drawing::SheetBox(other)))
-            return;
-    plot.MoveSegment(5, step);
+    plot.MoveSegment(5, step, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "pelmarin/drawings/make_drawing.h"
 
+#include "drawing/core/part_moves.h"
 #include "pelmarin/data/corner_strut_groups.h"
 #include "pelmarin/data/member_names.h"
 #include "pelmarin/data/validators.h"
@@ -8,6 +9,8 @@
 #include "platform/vb/vb_error.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace pelmarin {
 
@@ -55,6 +58,44 @@ double CutContinuousLength(double length, int wall, double pileWidthMm, double s
 
 // The names of the parts from part 2, as the drawing window's boxes show them.
 constexpr const char* kPartNames[] = {"タイトル", "平面図", "断面①", "断面②", "覆工平面", "部材表"};
+
+// Section B stands this far clear of section A, and the member table this far above section B where it rises out of
+// B's way.
+constexpr double kPartsApart = 3;
+
+// Where section A runs long past section B's place, so that A's labels beside its second wall print over B, section B
+// steps right of A as far as they need. It must then stay inside the frame, off the title box and clear of every
+// other part, except the member table where that can rise clear above it and stay inside the frame.
+void HoldSectionsApart(const Sheet& sheet)
+{
+    drawing::PlotSub& plot = sheet.plot;
+    const drawing::PlotSegment* fixed = std::as_const(plot).FindSegment(4);
+    const drawing::PlotSegment* moving = std::as_const(plot).FindSegment(5);
+    if (fixed == nullptr || moving == nullptr || !fixed->IsVisible() || !moving->IsVisible())
+        return;
+    const double step = drawing::StepApart(*fixed, *moving, kPartsApart);
+    if (step == 0)
+        return;
+    const ShaftPlotParams& p = sheet.p;
+    const QRectF moved = drawing::SheetBox(*moving).translated(step, 0);
+    const QRectF stamp(p.PlotAreaW - sheet.o.drawing.StampW, 0, sheet.o.drawing.StampW, sheet.o.drawing.StampH);
+    if (moved.left() < 0 || moved.right() > p.PlotAreaW || moved.intersects(stamp) ||
+        drawing::MeetsOtherPart(plot.Segments(), moved, {4, 5, 7}))
+        return;
+    double rise = 0;
+    const drawing::PlotSegment* table = std::as_const(plot).FindSegment(7);
+    if (table != nullptr && table->IsVisible() && !table->Prims.empty() &&
+        moved.intersects(drawing::SheetBox(*table))) {
+        const QRectF box = drawing::SheetBox(*table);
+        rise = std::ceil(moved.bottom() + kPartsApart - box.top());
+        const QRectF raised = box.translated(0, rise);
+        if (raised.bottom() > p.PlotAreaH || drawing::MeetsOtherPart(plot.Segments(), raised, {5, 7}))
+            return;
+    }
+    plot.MoveSegment(5, step, 0);
+    if (rise > 0)
+        plot.MoveSegment(7, 0, rise);
+}
 
 }  // namespace
 
@@ -194,6 +235,7 @@ void MakeDrawing(const ShaftDrawingData& d, const OptionSettings& o, const PlotP
     DrawSectionB(sheet);
     DrawDeckPlan(sheet);
     DrawMemberTable(sheet);
+    HoldSectionsApart(sheet);
     plot.GpClose();
 }
 

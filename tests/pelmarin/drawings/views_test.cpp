@@ -1,6 +1,7 @@
 #include "../../drawing/core/sheet_labels.h"
 #include "../../drawing/core/sheet_texts.h"
 #include "../../drawing/sweep/sweep_project.h"
+#include "drawing/core/part_moves.h"
 #include "drawing/core/text_placement.h"
 #include "drawing_fixture.h"
 #include "pelmarin/drawings/deck.h"
@@ -463,16 +464,18 @@ TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
     }
 }
 
-// Generated shafts 21 to 30 m long at 1:100, whose section A spans nearly to section B's place or past it (135):
-// section A's labels in their column right of it print over none of section B's texts and lines, section B standing
-// further right for them; a shorter shaft with its column clear of section B keeps section B in its place.
+// Generated shafts 21 to 38 m long at 1:100, whose section A spans nearly to section B's place or past it (135, and
+// by far 67, 211 and 229, where B steps right under the member table): section A's labels in their column right of it
+// print over none of section B's texts and lines, section B standing further right for them, and the member table
+// clear of B inside the frame; a shorter shaft with its column clear of section B keeps section B in its place.
 TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
 {
     struct Case {
         int project;
         bool moves;
     };
-    for (const Case c : {Case{105, true}, Case{126, true}, Case{135, true}, Case{185, true}, Case{10, false}}) {
+    for (const Case c : {Case{105, true}, Case{126, true}, Case{135, true}, Case{185, true}, Case{67, true},
+                         Case{211, true}, Case{229, true}, Case{10, false}}) {
         const std::string name = OpenSweepProject(c.project);
         ASSERT_FALSE(name.empty()) << c.project;
         Options().drawing.ScaleMain = 100;
@@ -484,6 +487,9 @@ TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
         };
         const PlotSegment& a = segment(4);
         const PlotSegment& b = segment(5);
+        const QRectF table = drawing::SheetBox(segment(7));
+        EXPECT_FALSE(table.intersects(drawing::SheetBox(b))) << c.project;
+        EXPECT_TRUE(drawing::SheetBox(segment(1)).contains(table)) << c.project;
         // On the sheet: each segment's stored coordinates from its origin.
         std::vector<QRectF> bTexts;
         std::vector<QLineF> bLines;
