@@ -122,6 +122,13 @@ struct DeckSection {
     DeckLabels* labels = nullptr;
     // The section has labelled the channel support beside the right wall.
     bool supportLabelled = false;
+    // The thickness column's first value (its layer from a down to b), held while the layers below write theirs.
+    struct HeldValue {
+        double a = 0;
+        double b = 0;
+        QString text;
+    };
+    mutable std::optional<HeldValue> heldFirstValue;
 
     // Text rows above the ground, raised by 7 for each foundation layer.
     double Row(double base) const { return base + (foundation && concrete ? 7 : 0) + (foundation && stone ? 7 : 0); }
@@ -399,18 +406,58 @@ drawing::ChainText ThicknessValues(const Sheet& sheet, double xo2)
     return sheet.ChainStyle(xo2 + kThicknessLevels + sheet.p.TextSize4, true, 1, 2);
 }
 
+// Whether the column's first value (its layer from a, its text) is written after its last: where more of its layers
+// than its band has rows are thinner than their values and the place just past the column's top is clear for it,
+// beside the line on either side, the layers below take the band's rows and the first stands there.
+bool ThicknessFirstValueLast(const DeckSection& s, double a, const QString& text)
+{
+    const ShaftDrawingData& d = s.sheet.d;
+    std::vector<std::pair<double, double>> layers;  // mm, and the height on the sheet
+    if (EndSupportDimensioned(s)) {
+        drawing::SectionSizes endSupport;
+        FormatSectionName(d.FkTUK, false, &endSupport);
+        layers.emplace_back(endSupport.H, endSupport.H * s.sf);
+    }
+    if (DeckFoundationRight(s))
+        for (const auto& [shown, mm] :
+             {std::pair{s.concrete, d.FkKsCnT * 1000}, {s.stone, std::fabs(d.FkKsIsT) * 1000}})
+            if (shown)
+                layers.emplace_back(mm, mm / 1000 * s.k);
+    const drawing::ChainText values = ThicknessValues(s.sheet, s.xo2);
+    const auto thinner = std::count_if(layers.begin(), layers.end(), [&](const std::pair<double, double>& l) {
+        return !s.sheet.ValueFits(FormatNumber(l.first, -1), l.second);
+    });
+    if (thinner <= values.rows)
+        return false;
+    const auto clearAt = [&](double at) {
+        return drawing::TextPlaceClear(
+            s.sheet.plot, drawing::TextBox(s.sheet.plot, at, a + 1, text, values.size, 90, values.pitch, 0), 90);
+    };
+    return clearAt(values.at) || clearAt(values.at - values.size - 2);
+}
+
 // A thickness dimension in the column beside the right wall: a line from y down by h, a dot at y, a level
 // line at the bottom out to xEnd and the value (mm) right of the column by the drawing's fit rule, in the
 // column's band of two rows; first and last mark the column's end bays, whose values stand past its ends
-// only where the band holds them nowhere else.
+// only where the band holds them nowhere else; the first is written after the last where ThicknessFirstValueLast.
 void ThicknessDimension(const DeckSection& s, double y, double h, double xEnd, double valueMm, bool first, bool last)
 {
     const double x = s.xo2 + kThicknessColumn;
     s.sheet.Line(x, y, x, y - h);
     s.sheet.plot.GpCircle(x, y, 0.32, 0, 360);
     s.sheet.Line(s.xo2 + kThicknessLevels, y - h, xEnd, y - h);
-    drawing::WriteSpanValue(s.sheet.plot, y, y - h, FormatNumber(valueMm, -1), ThicknessValues(s.sheet, s.xo2), first,
-                            last, false);
+    const QString text = FormatNumber(valueMm, -1);
+    if (first && !last && ThicknessFirstValueLast(s, y, text)) {
+        s.heldFirstValue = DeckSection::HeldValue{y, y - h, text};
+        return;
+    }
+    const drawing::ChainText values = ThicknessValues(s.sheet, s.xo2);
+    drawing::WriteSpanValue(s.sheet.plot, y, y - h, text, values, first, last, false);
+    if (last && s.heldFirstValue) {
+        drawing::WriteSpanValue(s.sheet.plot, s.heldFirstValue->a, s.heldFirstValue->b, s.heldFirstValue->text, values,
+                                true, false, false);
+        s.heldFirstValue.reset();
+    }
 }
 
 // The rises of the plate labels, one for each label in order along the deck (`starts` where their leaders

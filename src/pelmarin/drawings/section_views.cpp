@@ -716,7 +716,7 @@ std::vector<drawing::ColumnLabel> LevelColumnLabels(const Sheet& sheet, const st
 
 // The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
 // leader from its member, clear of the walls, the ground and the texts written.
-// Where the labels stand, or found false where no rows hold them.
+// Where the labels stand, or found false where no rows on the paper hold them.
 // With `wallLabelMoves` the wall's label gives way below the column instead of holding its place.
 drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
                                        const std::vector<LevelLabel>& levels, bool deckSupport,
@@ -767,8 +767,16 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
                             [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
     };
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
-    return drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest,
-                                200, free, -std::numeric_limits<double>::infinity(), clear);
+    drawing::ColumnPlaces places =
+        drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest,
+                             200, free, -std::numeric_limits<double>::infinity(), clear);
+    // A row below the paper's lower edge holds no label: the caller finds the column another place.
+    const double paperBottom = -sheet.positions[g.section == 1 ? 4 : 5].YOgn;
+    places.found = places.found &&
+                   std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
+                       return l.leader.front().y2() < paperBottom;
+                   });
+    return places;
 }
 
 void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, const drawing::ColumnPlaces& places)

@@ -512,18 +512,52 @@ TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
     }
 }
 
-// Generated decks at 1:100 with a foundation block beside the right wall, whose thickness values beside it are
-// longer than their layers, where a strut's or a wale's label at its own row crosses their column: the values
-// overprint neither the label nor each other nor run together, and the labels keep their members' order.
+// A generated shaft at 1:300 whose section B's column, headed by the deck support's label, ran below the paper at its
+// rows nearest the members (201): its labels lift to rows on the paper, the wall's label giving way below the column,
+// and they read in their members' order.
+TEST_F(ViewsTest, ASectionsLabelColumnStaysOnThePaper)
+{
+    const std::string name = OpenSweepProject(201);
+    ASSERT_FALSE(name.empty());
+    Options().drawing.ScaleMain = 300;
+    const drawing::PlotSub plot = Draw();
+    for (const PlotSegment& s : plot.Segments()) {
+        if (s.Id != 4 && s.Id != 5)
+            continue;
+        for (const PlotPrimitive& p : s.Prims) {
+            if (p.Kind == drawing::kPrimText)
+                EXPECT_GE(drawing::TextBox(s, p).top() + s.OriginY, 0) << s.Id << " " << s.TextOf(p).toStdString();
+            else if (p.Kind == drawing::kPrimLine)
+                EXPECT_GE(std::min(p.Coords[1], p.Coords[3]) + s.OriginY, 0) << s.Id;
+        }
+    }
+    drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+    const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
+    for (const std::string& fault : drawing::testing::LabelFaults(plot, {4, 5}, DrawnMembers(*sheet, plot), PartName))
+        ADD_FAILURE() << name << ": " << fault;
+}
+
+// Generated decks with a foundation block beside the right wall, whose thickness values beside it are longer than
+// their layers, where a strut's or a wale's label at its own row crosses their column (1:100): the values overprint
+// neither the label nor each other nor run together, and the labels keep their members' order. So do the values
+// where the end support and both layers are each thinner than their values, more than the values' two rows hold,
+// and a level's leader takes the place past the column's lower end (121 at 1:300, its labels not judged here).
 TEST_F(ViewsTest, DeckThicknessValuesBesideTheWallStandOverTheirLayersClearOfTheLabels)
 {
-    for (const int number : {10, 21, 40}) {
-        const std::string name = OpenSweepProject(number);
-        ASSERT_FALSE(name.empty()) << number;
-        Options().drawing.ScaleMain = 100;
+    struct Case {
+        int project;
+        int scale;
+        bool labelsJudged;
+    };
+    for (const Case c : {Case{10, 100, true}, Case{21, 100, true}, Case{40, 100, true}, Case{121, 300, false}}) {
+        const std::string name = OpenSweepProject(c.project);
+        ASSERT_FALSE(name.empty()) << c.project;
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
         for (const std::string& fault : drawing::testing::TextFaults(plot, {4, 5}, PartName))
             ADD_FAILURE() << name << ": " << fault;
+        if (!c.labelsJudged)
+            continue;
         drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
         const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
         for (const std::string& fault :
