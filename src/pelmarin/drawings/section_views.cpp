@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -573,23 +574,32 @@ bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double
     return xl + o + run + sheet.p.TextSize3 > StrutLabelTextStart(x, w);
 }
 
-// The parts after the stages: the deck (its support labelled already where `supportLabelled`), the dimensions, the
-// wall label (under `wallLabelBelow` where given) and the title.
+// How the fanned column came out: whether it holds the deck support's label, and where the wall's label gave
+// way to it, the height the wall's label stays under or whether the column holds it.
+struct LevelColumnDrawn {
+    bool support = false;
+    std::optional<double> wallLabelBelow;
+    bool wallLabelInColumn = false;
+};
+
+// The parts after the stages: the deck (its support labelled already where the column holds it), the dimensions, the
+// wall label (where the column does not hold it, under the height it gave way to) and the title.
 void FinishSection(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base, drawing::LabelStack& stack,
-                   const QString& title, bool fanned, bool supportLabelled, std::optional<double> wallLabelBelow)
+                   const QString& title, bool fanned, const LevelColumnDrawn& column)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
     plot.SetLayer(1);
-    DrawSectionDeck(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame, supportLabelled);
+    DrawSectionDeck(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame, column.support);
     plot.SetLayer(2);
     const double value = (g.section == 1 ? p.Length : p.Width) * 1000 + 2 * p.PileHeightMm;
     DrawSectionOverallDimension(sheet, g.frame.wallLeft, g.frame.wallRight, value);
     DrawSectionDepthDimensions(sheet, g.xo1, g.xd1, g.frame, g.top);
     const double labelX = g.xo1 + 0.8 * (g.xo2 - g.xo1);
     DrawSectionBaseLevels(sheet, g.xo1, g.frame, base.tc, base.ts, base.yc, base.tc > 0 ? labelX : 0,
-                          base.ts > 0 ? labelX : 0, &stack, fanned, wallLabelBelow);
-    DrawSectionWallLabel(sheet, g.ph, SectionPileLength(sheet), g.frame, wallLabelBelow);
+                          base.ts > 0 ? labelX : 0, &stack, fanned, column.wallLabelBelow);
+    if (!column.wallLabelInColumn)
+        DrawSectionWallLabel(sheet, g.ph, SectionPileLength(sheet), g.frame, column.wallLabelBelow);
     const double xc = (g.frame.wallLeft + g.frame.wallRight) / 2;
     sheet.ViewTitle(xc, 65, 30, -26, title, p.TextSize1, 2.5, true, true);
 }
@@ -714,13 +724,29 @@ std::vector<drawing::ColumnLabel> LevelColumnLabels(const Sheet& sheet, const st
     return column;
 }
 
+// The wall's label as one of the column's: its leader from the wall where the label stands on its own, its designation
+// on the shelf and its length under it.
+drawing::ColumnLabel WallColumnLabel(const Sheet& sheet, const SectionGeometry& g)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const SectionWallLabel wall = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame);
+    const std::vector<QRectF> texts{
+        drawing::TextBox(sheet.plot, 1, 0.5, wall.name, p.TextSize3, 0, 0, 0),
+        drawing::TextBox(sheet.plot, 1 + wall.nameWidth / 2, -0.5, wall.length, p.TextSize4, 0, p.TextPitch4, 21)};
+    const QPointF tip(wall.x, wall.y);
+    return {tip, tip.y(), 0, texts, wall.nameWidth + 2, tip.y(), {}};
+}
+
+// How a column keeps clear of the wall's label: its texts keep off the label at its own place (and with the deck
+// support's label, its leaders too), the label gives way below the column, or it stands in the column, last.
+enum class WallLabelPlace { TextsClear, GivesWay, InColumn };
+
 // The levels' labels of a crowded section in one column right of it, in their members' order, each on its own
 // leader from its member, clear of the walls, the ground and the texts written.
 // Where the labels stand, or found false where no rows on the paper hold them.
-// With `wallLabelMoves` the wall's label gives way below the column instead of holding its place.
 drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
                                        const std::vector<LevelLabel>& levels, bool deckSupport,
-                                       bool wallLabelMoves = false)
+                                       WallLabelPlace wallLabelPlace = WallLabelPlace::TextsClear)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -730,7 +756,7 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
         DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     std::vector<QRectF> barriers = g.labelBarriers;
     const QRectF wallLabel = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), g.frame).area;
-    if (wallLabelMoves)
+    if (wallLabelPlace != WallLabelPlace::TextsClear)
         std::erase(barriers, wallLabel);
     const auto endValue =
         DeckThicknessEndValuePlaces(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
@@ -740,14 +766,16 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
             barriers.push_back(endValue->pastEnd);
         }
         // Pushed down by the support's label, the column's leaders keep off the wall's label.
-        if (!wallLabelMoves)
+        if (wallLabelPlace == WallLabelPlace::TextsClear)
             deck.push_back(wallLabel);
     } else if (endValue) {
         // The levels' labels alone keep the rows their members give them: pushed off the end layer's band, their
         // leaders cross.
         std::erase(barriers, endValue->band);
     }
-    const std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
+    std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
+    if (wallLabelPlace == WallLabelPlace::InColumn)
+        column.push_back(WallColumnLabel(sheet, g));
     // The few barriers refuse most places: they are asked before the stack and the sheet.
     const auto clear = [&](const drawing::LabelStack::Label& label) {
         return std::all_of(label.texts.begin(), label.texts.end(),
@@ -800,12 +828,19 @@ void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, 
     plot.SetLayer(1);
 }
 
-// How the fanned column came out: whether it holds the deck support's label, and where the wall's label gave
-// way to it, the height the wall's label stays under.
-struct LevelColumnDrawn {
-    bool support = false;
-    std::optional<double> wallLabelBelow;
-};
+// The wall's label where the column holds it: its leader, its designation on the shelf and its length under it.
+void DrawWallColumnLabel(const Sheet& sheet, const SectionGeometry& g, const drawing::LabelStack::Label& label)
+{
+    const ShaftPlotParams& p = sheet.p;
+    const SectionWallLabel wall = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame);
+    const QLineF leader = label.leader.front();
+    const double rise = leader.dy();
+    drawing::DrawLeaderLine(sheet.plot, leader.x1(), leader.y1(), std::fabs(rise), wall.nameWidth + 2,
+                            drawing::LeaderTurn(1, rise), qRadiansToDegrees(std::atan2(std::fabs(rise), leader.dx())));
+    const double x = leader.x2() + 1;
+    sheet.Text(x, leader.y2() + 0.5, wall.name, p.TextSize3, 0, 0, 0);
+    sheet.Text(x + wall.nameWidth / 2, leader.y2() - 0.5, wall.length, p.TextSize4, 0, p.TextPitch4, 21);
+}
 
 // Whether the wall's label stays clear of the column's texts and leaders.
 bool WallLabelClearOfColumn(const SectionWallLabel& wall, const drawing::ColumnPlaces& places)
@@ -898,7 +933,8 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         }
         trial = stack;
         const drawing::ColumnPlaces moved =
-            fanned ? PlaceLevelColumn(sheet, g, trial, with, true, true) : drawing::ColumnPlaces{{}, false};
+            fanned ? PlaceLevelColumn(sheet, g, trial, with, true, WallLabelPlace::GivesWay)
+                   : drawing::ColumnPlaces{{}, false};
         if (moved.found) {
             if (const auto below = WallLabelBelowColumn(sheet, g, moved)) {
                 stack = trial;
@@ -910,11 +946,46 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     if (levels.empty())
         return {};
     drawing::LabelStack trial = stack;
-    const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, levels, false);
+    drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, levels, false);
     constexpr double kTipSlack = 1;
-    // Where the leaders at the wall cross, past the struts if the column then reads clear of the deck's width value,
-    // the wall's label moving down the wall below the column where the leaders cross its place; else, where the
-    // column finds no rows, before them.
+    const auto readsInOrder = [&](const drawing::ColumnPlaces& column) {
+        return column.found && ColumnReadsInOrder(column, kTipSlack);
+    };
+    // The deck's width value, drawn later, beside which a column's shelves would read as its dimension lines.
+    const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    const auto readsClearOfWidth = [&](const drawing::ColumnPlaces& column) {
+        return readsInOrder(column) && (!width || LeadersClearOf(column, {*width}));
+    };
+    // Where a column's leaders cross the wall's label at its own place, the label moves down the wall below the column;
+    // where it finds no room there, it joins the column as its last label, if the column still holds. False where
+    // neither does: the column stays as it was.
+    const QRectF wallLabel = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area;
+    const auto clearOfWallLabel = [&](const std::vector<LevelLabel>& column, drawing::ColumnPlaces& placed,
+                                      drawing::LabelStack& placedStack, LevelColumnDrawn& drawn,
+                                      const std::function<bool(const drawing::ColumnPlaces&)>& holds) {
+        if (LeadersClearOf(placed, {wallLabel}))
+            return true;
+        drawn.wallLabelBelow = WallLabelBelowColumn(sheet, g, placed);
+        if (drawn.wallLabelBelow)
+            return true;
+        drawing::LabelStack withWallStack = stack;
+        drawing::ColumnPlaces withWall =
+            PlaceLevelColumn(sheet, g, withWallStack, column, false, WallLabelPlace::InColumn);
+        if (!holds(withWall))
+            return false;
+        placed = std::move(withWall);
+        placedStack = std::move(withWallStack);
+        drawn.wallLabelInColumn = true;
+        return true;
+    };
+    const auto drawColumn = [&](const std::vector<LevelLabel>& column, const drawing::ColumnPlaces& placed,
+                                const LevelColumnDrawn& drawn) {
+        DrawLevelColumn(sheet, column, placed);
+        if (drawn.wallLabelInColumn)
+            DrawWallColumnLabel(sheet, g, placed.labels.back());
+    };
+    // Where the leaders at the wall cross, past the struts if the column then reads clear of the deck's width value
+    // and of the wall's label; else, where the column finds no rows, before them.
     const auto moveTo = [&](const std::vector<LevelLabel>& beside,
                             bool clearOfLater) -> std::optional<LevelColumnDrawn> {
         // Leaders that all start where the column's did place the column as it stood.
@@ -922,25 +993,16 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
                        [](const LevelLabel& a, const LevelLabel& b) { return a.tip == b.tip; }))
             return std::nullopt;
         drawing::LabelStack besideStack = stack;
-        const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
-        if (!moved.found || !ColumnReadsInOrder(moved, kTipSlack))
-            return std::nullopt;
+        drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
         LevelColumnDrawn drawn;
-        if (clearOfLater) {
-            const auto width =
-                DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
-            if (width && !LeadersClearOf(moved, {*width}))
-                return std::nullopt;
-            const QRectF wall = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area;
-            if (!LeadersClearOf(moved, {wall})) {
-                drawn.wallLabelBelow = WallLabelBelowColumn(sheet, g, moved);
-                if (!drawn.wallLabelBelow)
-                    return std::nullopt;
-            }
-        }
+        const bool holds = clearOfLater ? readsClearOfWidth(moved) &&
+                                              clearOfWallLabel(beside, moved, besideStack, drawn, readsClearOfWidth)
+                                        : readsInOrder(moved);
+        if (!holds)
+            return std::nullopt;
         fanned->moved = true;
         stack = besideStack;
-        DrawLevelColumn(sheet, beside, moved);
+        drawColumn(beside, moved, drawn);
         return drawn;
     };
     // At 1:200 and smaller scales the rows of close levels outrun their members; at larger scales they keep up, and
@@ -956,9 +1018,12 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         if (drawn)
             return *drawn;
     }
+    LevelColumnDrawn drawn;
+    if (readsInOrder(places))
+        clearOfWallLabel(levels, places, trial, drawn, readsClearOfWidth);
     stack = trial;
-    DrawLevelColumn(sheet, levels, places);
-    return {};
+    drawColumn(levels, places, drawn);
+    return drawn;
 }
 
 }  // namespace
@@ -1153,8 +1218,7 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
         }
     }
     const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
-    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, column.support,
-                  column.wallLabelBelow);
+    FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, column);
     return SectionLabelsOf(sheet, g, stack, column.support);
 }
 
@@ -1257,7 +1321,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
     const bool bFirst = shaft && sheet.PartVisible(4);
     const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
-                  fanned != nullptr, column.support, column.wallLabelBelow);
+                  fanned != nullptr, column);
     return SectionLabelsOf(sheet, g, stack, column.support);
 }
 

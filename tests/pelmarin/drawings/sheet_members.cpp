@@ -42,6 +42,12 @@ std::vector<drawing::testing::SheetMember> SectionMembers(const Sheet& sheet)
         const double span = (part == 4 ? p.Length : p.Width) * p.MmPerMetre;
         const double left = -2 * p.PileHeightPaper;
         const double right = span + 2 * p.PileHeightPaper;
+        // The walls, named as their label names them, from the ground down to their toes.
+        const SectionFrame frame = SectionFrameOf(sheet, span);
+        const QString wall = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), frame).name;
+        for (const double x : {left, span})
+            members.push_back(
+                LabelledMember(part, wall, QRectF(QPointF(x, frame.toe), QPointF(x + 2 * p.PileHeightPaper, 0))));
         for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
             const MemberSpec& strut = part == 5 && p.IsShaft() ? sheet.HStrut(i) : sheet.VStrut(i);
             double reach = 0;

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace pelmarin::testing {
 namespace {
@@ -103,6 +105,14 @@ protected:
         drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
                                             Password(), file);
         return project->OpenDataFile(file, false).isEmpty() ? generated.name.toStdString() : std::string();
+    }
+
+    // What a reader would misread in the labels of the sheet's sections.
+    std::vector<std::string> SectionLabelFaults(const drawing::PlotSub& plot)
+    {
+        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+        const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
+        return drawing::testing::LabelFaults(plot, {4, 5}, DrawnMembers(*sheet, plot), PartName);
     }
 };
 
@@ -452,10 +462,7 @@ TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
         ASSERT_FALSE(name.empty()) << c.project;
         Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
-        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
-        const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
-        const std::vector<drawing::testing::SheetMember> members = DrawnMembers(*sheet, plot);
-        for (const std::string& fault : drawing::testing::LabelFaults(plot, {4, 5}, members, PartName)) {
+        for (const std::string& fault : SectionLabelFaults(plot)) {
             const QString f = QString::fromStdString(fault);
             EXPECT_FALSE(f.contains(QStringLiteral("覆工板")) ||
                          (f.contains(QStringLiteral("reads below")) && f.contains(QStringLiteral("桁"))))
@@ -531,10 +538,43 @@ TEST_F(ViewsTest, ASectionsLabelColumnStaysOnThePaper)
                 EXPECT_GE(std::min(p.Coords[1], p.Coords[3]) + s.OriginY, 0) << s.Id;
         }
     }
-    drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
-    const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
-    for (const std::string& fault : drawing::testing::LabelFaults(plot, {4, 5}, DrawnMembers(*sheet, plot), PartName))
+    for (const std::string& fault : SectionLabelFaults(plot))
         ADD_FAILURE() << name << ": " << fault;
+}
+
+// Generated shafts whose section fans its labels from beside the struts into a column that reaches down past the
+// wall's label, with no room for that label lower down the wall above its toe (section B, or A on 150), and a trench
+// whose column does so (131): the wall's label stands in the column below the members' labels, so no leader runs
+// through it and every label reads in its member's order.
+TEST_F(ViewsTest, AWallLabelWithNoRoomBelowTheColumnStandsLastInIt)
+{
+    struct Case {
+        int project;
+        int scale;
+        int part;
+    };
+    for (const Case c : {Case{2, 200, 5}, Case{29, 300, 5}, Case{72, 300, 5}, Case{82, 300, 5}, Case{86, 300, 5},
+                         Case{131, 300, 5}, Case{150, 200, 4}, Case{229, 300, 5}}) {
+        const std::string name = OpenSweepProject(c.project);
+        ASSERT_FALSE(name.empty()) << c.project;
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+        // Heights of the texts' feet: the wall's length stands under every member's word.
+        const PlotSegment& section = *FindPart(plot, c.part);
+        std::optional<double> wallLength;
+        double lowestWord = std::numeric_limits<double>::infinity();
+        for (const auto& [text, prim] : TextsOf(section)) {
+            const double foot = drawing::TextBox(section, prim).top();
+            if (text.startsWith(QStringLiteral("L=")))
+                wallLength = foot;
+            else if (text == QStringLiteral("腹起し") || text == QStringLiteral("切梁"))
+                lowestWord = std::min(lowestWord, foot);
+        }
+        ASSERT_TRUE(wallLength) << name << " 1:" << c.scale;
+        EXPECT_LT(*wallLength, lowestWord) << name << " 1:" << c.scale;
+    }
 }
 
 // Generated decks with a foundation block beside the right wall, whose thickness values beside it are longer than
@@ -558,10 +598,7 @@ TEST_F(ViewsTest, DeckThicknessValuesBesideTheWallStandOverTheirLayersClearOfThe
             ADD_FAILURE() << name << ": " << fault;
         if (!c.labelsJudged)
             continue;
-        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
-        const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
-        for (const std::string& fault :
-             drawing::testing::LabelFaults(plot, {4, 5}, DrawnMembers(*sheet, plot), PartName))
+        for (const std::string& fault : SectionLabelFaults(plot))
             ADD_FAILURE() << name << ": " << fault;
     }
 }
