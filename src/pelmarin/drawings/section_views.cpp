@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -961,8 +960,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     // neither does: the column stays as it was.
     const QRectF wallLabel = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area;
     const auto clearOfWallLabel = [&](const std::vector<LevelLabel>& column, drawing::ColumnPlaces& placed,
-                                      drawing::LabelStack& placedStack, LevelColumnDrawn& drawn,
-                                      const std::function<bool(const drawing::ColumnPlaces&)>& holds) {
+                                      drawing::LabelStack& placedStack, LevelColumnDrawn& drawn) {
         if (LeadersClearOf(placed, {wallLabel}))
             return true;
         drawn.wallLabelBelow = WallLabelBelowColumn(sheet, g, placed);
@@ -971,7 +969,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         drawing::LabelStack withWallStack = stack;
         drawing::ColumnPlaces withWall =
             PlaceLevelColumn(sheet, g, withWallStack, column, false, WallLabelPlace::InColumn);
-        if (!holds(withWall))
+        if (!readsClearOfWidth(withWall))
             return false;
         placed = std::move(withWall);
         placedStack = std::move(withWallStack);
@@ -995,9 +993,9 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         drawing::LabelStack besideStack = stack;
         drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
         LevelColumnDrawn drawn;
-        const bool holds = clearOfLater ? readsClearOfWidth(moved) &&
-                                              clearOfWallLabel(beside, moved, besideStack, drawn, readsClearOfWidth)
-                                        : readsInOrder(moved);
+        const bool holds = clearOfLater
+                               ? readsClearOfWidth(moved) && clearOfWallLabel(beside, moved, besideStack, drawn)
+                               : readsInOrder(moved);
         if (!holds)
             return std::nullopt;
         fanned->moved = true;
@@ -1020,7 +1018,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     }
     LevelColumnDrawn drawn;
     if (readsInOrder(places))
-        clearOfWallLabel(levels, places, trial, drawn, readsClearOfWidth);
+        clearOfWallLabel(levels, places, trial, drawn);
     stack = trial;
     drawColumn(levels, places, drawn);
     return drawn;

@@ -97,14 +97,18 @@ bool HasLine(const PlotSegment& s, double x1, double y1, double x2, double y2)
 
 class ViewsTest : public DrawingFixture {
 protected:
-    // Writes the sweep's project `number` into the test's folder and opens it: its name, or none where it did not open.
-    std::string OpenSweepProject(int number)
+    // Writes the sweep's project `number` into the test's folder and opens it with its sheet at 1:`scale`: its name,
+    // or none where it did not open.
+    std::string OpenSweepProject(int number, int scale)
     {
         const drawing::testing::SweepProject generated = SweepProjectOf(number);
         const QString file = QDir(dir.path()).filePath(generated.name + QStringLiteral(".ksd"));
         drawing::testing::WriteSweepProject(generated, BinPath(QStringLiteral("examples/") + generated.example),
                                             Password(), file);
-        return project->OpenDataFile(file, false).isEmpty() ? generated.name.toStdString() : std::string();
+        if (!project->OpenDataFile(file, false).isEmpty())
+            return {};
+        Options().drawing.ScaleMain = static_cast<std::int16_t>(scale);
+        return generated.name.toStdString();
     }
 
     // What a reader would misread in the labels of the sheet's sections.
@@ -458,9 +462,8 @@ TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
         int scale;
     };
     for (const Case c : {Case{46, 100}, Case{46, 300}, Case{60, 200}, Case{79, 100}, Case{154, 300}, Case{207, 200}}) {
-        const std::string name = OpenSweepProject(c.project);
+        const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
-        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
         for (const std::string& fault : SectionLabelFaults(plot)) {
             const QString f = QString::fromStdString(fault);
@@ -483,9 +486,8 @@ TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
     };
     for (const Case c : {Case{105, true}, Case{126, true}, Case{135, true}, Case{185, true}, Case{67, true},
                          Case{211, true}, Case{229, true}, Case{10, false}}) {
-        const std::string name = OpenSweepProject(c.project);
+        const std::string name = OpenSweepProject(c.project, 100);
         ASSERT_FALSE(name.empty()) << c.project;
-        Options().drawing.ScaleMain = 100;
         const drawing::PlotSub plot = Draw();
         EXPECT_EQ(plot.SegShiftX(5) > 0, c.moves) << c.project;
         const auto segment = [&](int id) -> const PlotSegment& {
@@ -524,9 +526,8 @@ TEST_F(ViewsTest, SectionALabelsStandClearOfSectionB)
 // and they read in their members' order.
 TEST_F(ViewsTest, ASectionsLabelColumnStaysOnThePaper)
 {
-    const std::string name = OpenSweepProject(201);
+    const std::string name = OpenSweepProject(201, 300);
     ASSERT_FALSE(name.empty());
-    Options().drawing.ScaleMain = 300;
     const drawing::PlotSub plot = Draw();
     for (const PlotSegment& s : plot.Segments()) {
         if (s.Id != 4 && s.Id != 5)
@@ -555,9 +556,8 @@ TEST_F(ViewsTest, AWallLabelWithNoRoomBelowTheColumnStandsLastInIt)
     };
     for (const Case c : {Case{2, 200, 5}, Case{29, 300, 5}, Case{72, 300, 5}, Case{82, 300, 5}, Case{86, 300, 5},
                          Case{131, 300, 5}, Case{150, 200, 4}, Case{229, 300, 5}}) {
-        const std::string name = OpenSweepProject(c.project);
+        const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
-        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
         for (const std::string& fault : SectionLabelFaults(plot))
             ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
@@ -590,9 +590,8 @@ TEST_F(ViewsTest, DeckThicknessValuesBesideTheWallStandOverTheirLayersClearOfThe
         bool labelsJudged;
     };
     for (const Case c : {Case{10, 100, true}, Case{21, 100, true}, Case{40, 100, true}, Case{121, 300, false}}) {
-        const std::string name = OpenSweepProject(c.project);
+        const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
-        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
         for (const std::string& fault : drawing::testing::TextFaults(plot, {4, 5}, PartName))
             ADD_FAILURE() << name << ": " << fault;
@@ -614,9 +613,8 @@ TEST_F(ViewsTest, CornerStrutValuesStandBesideTheirOwnLines)
     };
     const Case cases[] = {{202, 100}, {219, 100}, {224, 100}};
     for (const Case c : cases) {
-        const std::string name = OpenSweepProject(c.project);
+        const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
-        Options().drawing.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
         for (const std::string& fault : drawing::testing::ValueFaults(
                  plot, {3}, [&](int) { return double(c.scale); }, PartName))
