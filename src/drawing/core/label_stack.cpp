@@ -23,13 +23,21 @@ QRectF Bounds(const std::vector<QRectF>& boxes)
 
 bool Ends(const QPointF& p, const QLineF& l)
 {
-    return QLineF(p, l.p1()).length() < 1e-4 || QLineF(p, l.p2()).length() < 1e-4;
+    // An end further off than this along either axis is surely beyond the tolerance: its length need not be taken.
+    constexpr double kFarOff = 1e-3;
+    const auto near = [&](const QPointF& end) {
+        return std::fabs(end.x() - p.x()) <= kFarOff && std::fabs(end.y() - p.y()) <= kFarOff &&
+               QLineF(p, end).length() < 1e-4;
+    };
+    return near(l.p1()) || near(l.p2());
 }
 
 // LeaderPath written over `path`, keeping its room.
 void WriteLeaderPath(const QPointF& tip, const QPointF& foot, double end, std::vector<QLineF>& path)
 {
     path.clear();
+    // Room for both lines at once: a new path would otherwise grow twice.
+    path.reserve(2);
     path.emplace_back(tip, foot);
     path.emplace_back(foot, QPointF(end, foot.y()));
 }
@@ -76,6 +84,13 @@ bool Apart(const QLineF& line, const QRectF& area)
            std::max(line.y1(), line.y2()) < area.top() || std::min(line.y1(), line.y2()) > area.bottom();
 }
 
+// Whether a line surely misses a box without the test of its crossing: the box is upright (of no negative width or
+// height) and the line's extent lies wholly to one side of it.
+bool Beside(const QLineF& line, const QRectF& box)
+{
+    return box.width() >= 0 && box.height() >= 0 && Apart(line, box);
+}
+
 // Whether the lines of a leader, whose extent is `leader`'s, strike the texts: where that extent lies wholly to one
 // side of the texts, none of its lines can.
 bool Strikes(const std::vector<QLineF>& lines, const LabelStack::Outline& leader, const LabelStack::Outline& texts)
@@ -94,13 +109,12 @@ bool CoversKept(const LabelStack::Label& label, const LabelStack::Outline& outli
 {
     return std::any_of(kept.begin(), kept.end(), [&](const QRectF& k) {
         // Only a line or text near the area can cross it.
-        const bool upright = k.width() >= 0 && k.height() >= 0;
         const QRectF area = k.normalized();
         const QRectF texts = outline.texts.normalized();
         const bool textsApart = texts.right() < area.left() || texts.left() > area.right() ||
                                 texts.bottom() < area.top() || texts.top() > area.bottom();
         return std::any_of(label.leader.begin(), label.leader.end(),
-                           [&](const QLineF& l) { return !(upright && Apart(l, k)) && LineCrossesBox(l, k); }) ||
+                           [&](const QLineF& l) { return !Beside(l, k) && LineCrossesBox(l, k); }) ||
                (!textsApart && std::any_of(label.texts.begin(), label.texts.end(),
                                            [&](const QRectF& t) { return BoxesOverlap(t, k); }));
     });
@@ -567,7 +581,7 @@ bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label)
     if (plot.GpCurrentSegment() < 1)
         return false;
     const PlotSegment& segment = plot.Segment(plot.GpCurrentSegment());
-    std::vector<QRectF> texts;
+    QVarLengthArray<QRectF, 2> texts;
     for (const QRectF& t : label.texts)
         texts.push_back(StruckPart(t.translated(segment.ShiftX, segment.ShiftY)));
     const std::optional<QLineF> shelf =
@@ -588,7 +602,9 @@ bool LabelOnLine(const PlotSub& plot, const LabelStack::Label& label)
             const double degrees = std::atan2(line.dy(), line.dx()) * 180 / std::numbers::pi;
             return std::fabs(std::remainder(degrees, 180.0)) < kLevelDegrees;
         };
-        if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& t) { return LineCrossesBox(line, t); }) &&
+        // Most lines the index finds lie near the shelf, wholly beside the texts.
+        if (std::any_of(texts.begin(), texts.end(),
+                        [&](const QRectF& t) { return !Beside(line, t) && LineCrossesBox(line, t); }) &&
             level())
             return true;
         if (!shelf || std::fabs(line.dy()) > 1e-4 || std::fabs(line.y1() - shelf->y1()) > 0.05)

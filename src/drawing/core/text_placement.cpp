@@ -25,6 +25,9 @@ std::pair<double, double> Turn(double angle)
     thread_local std::size_t next = 0;
     thread_local std::size_t filled = 0;
     const auto bits = std::bit_cast<std::uint64_t>(angle);
+    // Most texts stand level: their turn is known without the thread's table.
+    if (bits == 0)
+        return {1.0, 0.0};
     for (std::size_t i = 0; i < filled; ++i)
         if (known[i].angle == bits)
             return known[i].turn;
