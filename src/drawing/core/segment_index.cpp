@@ -92,7 +92,6 @@ void SegmentIndex::Take(const PlotSegment& segment, const PlotPrimitive& p, std:
         return;
     }
     recent_.push_back(static_cast<std::uint32_t>(i));
-    AddRecent(static_cast<std::uint32_t>(i));
 }
 
 void SegmentIndex::AddRecent(std::uint32_t i)
@@ -127,6 +126,10 @@ void SegmentIndex::Update(const PlotSegment& segment)
     if (recent_.size() > kRecent + count_ / 2 || gone_ > kRecent + count_ / 4 ||
         (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_))
         Build(segment);
+    // The recent cells take the primitives in only where no build has put them in the grids: a section's body
+    // appends thousands at once, and its first search builds.
+    for (; celled_ < recent_.size(); ++celled_)
+        AddRecent(recent_[celled_]);
 }
 
 void SegmentIndex::Rewritten(const std::vector<Replaced>& replaced, const PlotSegment& segment)
@@ -178,6 +181,7 @@ void SegmentIndex::Rewritten(const std::vector<Replaced>& replaced, const PlotSe
         list = std::move(kept);
     };
     follow(recent_);
+    celled_ = recent_.size();
     follow(everywhere_);
     follow(recentCells_.wide);
     // The recent cells keep their chains; a primitive gone from the segment stays there as gone.
@@ -204,6 +208,7 @@ void SegmentIndex::Build(const PlotSegment& segment)
         positions_[i] = static_cast<std::uint32_t>(i);
     gone_ = 0;
     recent_.clear();
+    celled_ = 0;
     recentCells_ = RecentCells();
     scanned_ = 0;
 }
@@ -243,7 +248,8 @@ SegmentIndex::Grid SegmentIndex::BuildGrid(const PlotSegment& segment, std::uint
     grid.row0 = all.row0;
     grid.columns = all.column1 - all.column0 + 1;
     grid.rows = all.row1 - all.row0 + 1;
-    // Each held primitive's cells, counted and then filled in, in the segment's order within each cell.
+    // Each held primitive's cells, walked once and kept: counted, then filled in from that list, in the segment's order
+    // within each cell.
     const auto forEachCell = [&](std::uint32_t i, const auto& at) {
         // A line's cells reach past the bounds by its slack only, where none of it lies.
         const auto slot = [&](std::int64_t column, std::int64_t row) {
@@ -266,15 +272,23 @@ SegmentIndex::Grid SegmentIndex::BuildGrid(const PlotSegment& segment, std::uint
             grid.loose.push_back(i);
         else
             cellHeld.push_back(i);
+    struct Taken {
+        std::uint32_t slot;
+        std::uint32_t primitive;
+    };
+    std::vector<Taken> taken;
     grid.starts.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
     for (const std::uint32_t i : cellHeld)
-        forEachCell(i, [&](std::int64_t slot) { ++grid.starts[static_cast<std::size_t>(slot) + 1]; });
+        forEachCell(i, [&](std::int64_t slot) {
+            taken.push_back({static_cast<std::uint32_t>(slot), i});
+            ++grid.starts[static_cast<std::size_t>(slot) + 1];
+        });
     for (std::size_t k = 1; k < grid.starts.size(); ++k)
         grid.starts[k] += grid.starts[k - 1];
     grid.entries.resize(grid.starts.back());
     std::vector<std::uint32_t> next(grid.starts.begin(), grid.starts.end() - 1);
-    for (const std::uint32_t i : cellHeld)
-        forEachCell(i, [&](std::int64_t slot) { grid.entries[next[static_cast<std::size_t>(slot)]++] = i; });
+    for (const Taken& t : taken)
+        grid.entries[next[t.slot]++] = t.primitive;
     return grid;
 }
 

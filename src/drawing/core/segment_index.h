@@ -154,6 +154,9 @@ private:
     // Primitives added since the grids were built, met by their extents alone, and how many of them the searches
     // since have looked at: where that work outgrows a build's, the grids are built again.
     std::vector<std::uint32_t> recent_;
+    // How many of those, from the first, the recent cells hold: Update puts the ones it takes in there only where it
+    // does not build the grids.
+    std::size_t celled_ = 0;
     RecentCells recentCells_;
     mutable std::size_t scanned_ = 0;
     // Primitives no cell can hold (not finite, far off the sheet, a text of no height): every search meets
