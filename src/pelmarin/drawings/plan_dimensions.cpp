@@ -35,13 +35,17 @@ QString Number(double value)
 
 // How far a value just past its dimension line's end moves on outwards: further, it reads as no bay of it.
 constexpr double kJustPastEnd = 0.75;
+// How far it moves on past other chains' extension lines crossing there: its start at most 2 mm past the line's end,
+// where it still reads as the end bay's.
+constexpr double kPastCrossingLines = 1;
 
 // A corner strut's value beside its own dimension line, which stands across at `line` and runs along from `from` to
 // `to` (x for a row, y for a column), where its rows step out to the side `away`: on the view's row at `at` and the
 // next one out, as the fit rule puts a value by itself (over its bay, else just past `to`); then, rather than
 // further out, where it would read as no line's, 0.5 mm off the line on the side `away`, then on the other side, over
-// its bay where it fits it, then just past `to`, moved on outwards by up to kJustPastEnd. Writes it at the first place
-// clear of texts and lines; false, writing nothing, where none is.
+// its bay where it fits it, then just past `to`, moved on outwards by up to kJustPastEnd; last, just past `to` on the
+// view's row, moved on by up to kPastCrossingLines. Writes it at the first place clear of texts and lines; false,
+// writing nothing, where none is.
 bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, double line, double from, double to,
                      double at, int away)
 {
@@ -72,12 +76,12 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
             drawing::NearestShift(-reach, reach, 0.25, [&](double s) { return clearAt(middle + s, base, 1); });
         return shift && write(middle + *shift, base, 1);
     };
-    // Just past `to`, its start there.
-    const auto pastEnd = [&](double base) {
+    // Just past `to`, its start there, moved on outwards by up to reach.
+    const auto pastEnd = [&](double base, double reach = kJustPastEnd) {
         const int alignment = direction > 0 ? 0 : 2;
         const auto along = [&](double s) { return to + direction * (1 + s); };
         const std::optional<double> shift =
-            drawing::NearestShift(0, kJustPastEnd, 0.25, [&](double s) { return clearAt(along(s), base, alignment); });
+            drawing::NearestShift(0, reach, 0.25, [&](double s) { return clearAt(along(s), base, alignment); });
         return shift && write(along(*shift), base, alignment);
     };
     const double nextRow = at + away * (p.TextSize4 + 0.8);
@@ -95,7 +99,9 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
     for (const double base : sides)
         if (fits && pastEnd(base))
             return true;
-    return false;
+    // Past other chains' extension lines crossing just past `to`, where a level value beside the line would read as
+    // no line's.
+    return pastEnd(at, kPastCrossingLines);
 }
 
 class PlanDimensions {

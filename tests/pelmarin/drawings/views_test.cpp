@@ -622,6 +622,24 @@ TEST_F(ViewsTest, CornerStrutValuesStandBesideTheirOwnLines)
     }
 }
 
+// A small shaft at 1:300 whose corner strut's value along the strut has every place beside its line taken and the place
+// just past its end crossed by the side chain's extension lines (179): it stands upright past them, along its line,
+// not level beside the line, where it read as the side chain's.
+TEST_F(ViewsTest, ACornerStrutValueAlongTheStrutStandsAlongItsLine)
+{
+    const std::string name = OpenSweepProject(179, 300);
+    ASSERT_FALSE(name.empty());
+    const drawing::PlotSub plot = Draw();
+    const PlotSegment& plan = *FindPart(plot, 3);
+    int upright = 0;
+    int level = 0;
+    for (const PlotPrimitive& p : plan.Prims)
+        if (p.Kind == drawing::kPrimText && plan.TextOf(p) == QStringLiteral("1400"))
+            ++(std::fabs(std::remainder(p.Coords[1], 360.0)) > 45 ? upright : level);
+    EXPECT_EQ(upright, 1);  // along the strut
+    EXPECT_EQ(level, 1);    // along the wale
+}
+
 TEST_F(ViewsTest, DeckFoundationsShowOnlyInTheSectionsThatCutThem)
 {
     // Strips under the end girders (kind 2) lie across the girders: the section along them passes between
