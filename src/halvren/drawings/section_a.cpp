@@ -229,6 +229,9 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, con
         const double reach = std::max(l.WD, l.KD) / 2;
         if (side != 0)
             continue;
+        // Asked clear of lines, a label that found no such place decides: the labels go to a column instead.
+        if (clearOfLines && !clear)
+            return LabelsRead::Neither;
         if (wales && !wn.isEmpty()) {
             double xw = xL + 0.2 * R;
             double O = TBw + 2 + wn.size() * s4 * 0.8 + 3 * s3;

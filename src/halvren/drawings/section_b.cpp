@@ -205,6 +205,9 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
         double rs = 2 + mx / 2;
         if (side != 0)
             continue;
+        // Asked clear of lines, a label that found no such place decides: the labels go to a column instead.
+        if (clearOfLines && !clear)
+            return LabelsRead::Neither;
         if (!sn.isEmpty()) {
             const double x0 = W2 - TBwOval - KD - WD - a;
             const double SGd = g.deck ? g.SGd : 0;
