@@ -517,7 +517,9 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             if (!shift && nearer != (base(k) < tip.y()))
                 std::swap(order[k], order[k + 1]);
         }
-        if (!shift && k > 0 && std::isfinite(lowest) && lifts < kLifts) {
+        // Once a label found no row the column is not found: lifting the labels before it then only moves where
+        // the rest fall back, over and over.
+        if (!shift && k > 0 && std::isfinite(lowest) && lifts < kLifts && places.found) {
             ++lifts;
             floors[k - 1] = rows[k - 1] + 0.25;
             for (std::size_t j = k; j < floors.size(); ++j)
