@@ -68,7 +68,7 @@ void PlotSub::GpAddSegment(int id, bool visible, double xSft, double ySft, doubl
     seg.OriginX = xOgn;
     seg.OriginY = yOgn;
     segments_.push_back(std::move(seg));
-    indexes_.emplace_back();
+    indexes_.push_back(std::make_shared<SegmentIndex>());
     SetGpCurrentSegment(SegmentCount());
 }
 
@@ -97,9 +97,13 @@ PlotSegment& PlotSub::CurrentSegment()
 const SegmentIndex& PlotSub::CurrentIndex() const
 {
     const PlotSegment& segment = Segment(current_);
-    SegmentIndex& index = indexes_[static_cast<std::size_t>(current_ - 1)];
-    index.Update(segment);
-    return index;
+    std::shared_ptr<SegmentIndex>& index = indexes_[static_cast<std::size_t>(current_ - 1)];
+    if (index->Behind(segment)) {
+        if (index.use_count() > 1)
+            index = std::make_shared<SegmentIndex>(*index);
+        index->Update(segment);
+    }
+    return *index;
 }
 
 void PlotSub::UpdateIndex() const
@@ -207,7 +211,10 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
         from = line.at + 1;
     }
     prims.insert(prims.end(), fromTail(from), tail.cend());
-    indexes_[static_cast<std::size_t>(current_ - 1)].Rewritten(broken, segment);
+    std::shared_ptr<SegmentIndex>& index = indexes_[static_cast<std::size_t>(current_ - 1)];
+    if (index.use_count() > 1)
+        index = std::make_shared<SegmentIndex>(*index);
+    index->Rewritten(broken, segment);
 }
 
 void PlotSub::MoveSegment(int id, double dx, double dy)
@@ -240,7 +247,7 @@ void PlotSub::MoveSegment(int id, double dx, double dy)
         shiftX_ = segment.ShiftX;
         shiftY_ = segment.ShiftY;
     }
-    indexes_[static_cast<std::size_t>(index - 1)].Clear();
+    indexes_[static_cast<std::size_t>(index - 1)] = std::make_shared<SegmentIndex>();
 }
 
 void PlotSub::GpLine(double x, double y, int z)

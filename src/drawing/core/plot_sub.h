@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace drawing {
@@ -140,7 +141,9 @@ private:
     PlotVariant variant_;
     std::vector<PlotSegment> segments_;
     // One per segment, brought up to date when asked for.
-    mutable std::vector<SegmentIndex> indexes_;
+    // Shared by the copies of the sheet a drawing tries out until one of them changes it: most keep the earlier
+    // segments' as they are.
+    mutable std::vector<std::shared_ptr<SegmentIndex>> indexes_;
     int current_ = 0;
     double shiftX_ = 0.0;
     double shiftY_ = 0.0;

@@ -110,9 +110,19 @@ void SegmentIndex::AddRecent(std::uint32_t i)
             recentCells_.Add(column, row, i);
 }
 
+bool SegmentIndex::Behind(const PlotSegment& segment) const
+{
+    return segment.Prims.size() != count_ || Due() || celled_ < recent_.size();
+}
+
+bool SegmentIndex::Due() const
+{
+    return recent_.size() > kRecent + count_ / 2 || gone_ > kRecent + count_ / 4 ||
+           (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_);
+}
+
 void SegmentIndex::Update(const PlotSegment& segment)
 {
-    // Asked before every search: most find nothing appended.
     if (segment.Prims.size() != count_) {
         if (segment.Prims.size() < count_)
             Clear();
@@ -123,8 +133,7 @@ void SegmentIndex::Update(const PlotSegment& segment)
         count_ = segment.Prims.size();
         seen_.resize(count_, 0);
     }
-    if (recent_.size() > kRecent + count_ / 2 || gone_ > kRecent + count_ / 4 ||
-        (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_))
+    if (Due())
         Build(segment);
     // The recent cells take the primitives in only where no build has put them in the grids: a section's body
     // appends thousands at once, and its first search builds.

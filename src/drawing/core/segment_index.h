@@ -51,6 +51,8 @@ inline bool Meets(double lo, double hi, double otherLo, double otherHi)
 
 class SegmentIndex {
 public:
+    // Whether Update has work to do: asked before every search, most find nothing appended.
+    bool Behind(const PlotSegment& segment) const;
     // Takes in the primitives appended to the segment since the last call (all after Clear).
     void Update(const PlotSegment& segment);
     // Forgets every primitive.
@@ -130,6 +132,8 @@ private:
     template <typename Meet>
     bool CollectRecent(std::uint8_t kind, double x0, double x1, double y0, double y1, const Meet& meet) const;
     void Take(const PlotSegment& segment, const PlotPrimitive& p, std::size_t i);
+    // Whether the grids are to be built again.
+    bool Due() const;
     void Build(const PlotSegment& segment);
     Grid BuildGrid(const PlotSegment& segment, std::uint8_t kind) const;
     // Calls meet(i) for each primitive of the cells' that the grid holds and the segment still has, and for its

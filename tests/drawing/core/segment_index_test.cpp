@@ -217,6 +217,19 @@ TEST(SegmentIndexTest, FollowsTheSegmentAsLinesAreAddedAndBrokenAndSegmentsChang
     plot.GpOpen(false, 1, 0);
     plot.GpAddSegment(1, true, 0, 0, 0, 0, true);
     EXPECT_FALSE(LineCrossesText(plot, value));
+
+    // A copy tried out and the sheet it was made from each meet their own lines, drawn after the copy.
+    PlotSub tried = plot;
+    const QRectF below = value.translated(0, -20);
+    Line(plot, 0, 0, 100, 0);
+    Line(tried, 0, -20, 100, -20);
+    EXPECT_TRUE(LineCrossesText(tried, below));
+    EXPECT_FALSE(LineCrossesText(plot, below));
+    EXPECT_TRUE(LineCrossesText(plot, value));
+    EXPECT_FALSE(LineCrossesText(tried, value));
+    tried.InterruptLines(below, tried.Layer());
+    EXPECT_FALSE(LineCrossesText(tried, below));
+    EXPECT_TRUE(LineCrossesText(plot, value));
 }
 
 }  // namespace
