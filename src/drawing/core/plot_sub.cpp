@@ -97,12 +97,16 @@ PlotSegment& PlotSub::CurrentSegment()
 const SegmentIndex& PlotSub::CurrentIndex() const
 {
     const PlotSegment& segment = Segment(current_);
+    if (indexes_[static_cast<std::size_t>(current_ - 1)]->Behind(segment))
+        OwnCurrentIndex().Update(segment);
+    return *indexes_[static_cast<std::size_t>(current_ - 1)];
+}
+
+SegmentIndex& PlotSub::OwnCurrentIndex() const
+{
     std::shared_ptr<SegmentIndex>& index = indexes_[static_cast<std::size_t>(current_ - 1)];
-    if (index->Behind(segment)) {
-        if (index.use_count() > 1)
-            index = std::make_shared<SegmentIndex>(*index);
-        index->Update(segment);
-    }
+    if (index.use_count() > 1)
+        index = std::make_shared<SegmentIndex>(*index);
     return *index;
 }
 
@@ -211,10 +215,7 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
         from = line.at + 1;
     }
     prims.insert(prims.end(), fromTail(from), tail.cend());
-    std::shared_ptr<SegmentIndex>& index = indexes_[static_cast<std::size_t>(current_ - 1)];
-    if (index.use_count() > 1)
-        index = std::make_shared<SegmentIndex>(*index);
-    index->Rewritten(broken, segment);
+    OwnCurrentIndex().Rewritten(broken, segment);
 }
 
 void PlotSub::MoveSegment(int id, double dx, double dy)

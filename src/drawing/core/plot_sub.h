@@ -131,6 +131,8 @@ public:
     QByteArray ZEPBytes(const QString& title, const QString& pageTitle, int maxPic, const QStringList& layerName) const;
 
 private:
+    // The current segment's index, its own and no longer shared with the copies of the sheet: about to change.
+    SegmentIndex& OwnCurrentIndex() const;
     PlotSegment& CurrentSegment();
     void ExtendBox(double x, double y);
     int InternFont(const QString& fontName);

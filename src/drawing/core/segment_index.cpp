@@ -73,11 +73,6 @@ void ForEachCellOfLine(const PlotPrimitive& line, double cell, const At& at)
 
 }  // namespace
 
-void SegmentIndex::Clear()
-{
-    *this = SegmentIndex();
-}
-
 void SegmentIndex::Take(const PlotSegment& segment, const PlotPrimitive& p, std::size_t i)
 {
     kinds_[i] = p.Kind;
@@ -125,7 +120,7 @@ void SegmentIndex::Update(const PlotSegment& segment)
 {
     if (segment.Prims.size() != count_) {
         if (segment.Prims.size() < count_)
-            Clear();
+            *this = SegmentIndex();
         kinds_.resize(segment.Prims.size());
         boxes_.resize(segment.Prims.size());
         for (std::size_t i = count_; i < segment.Prims.size(); ++i)

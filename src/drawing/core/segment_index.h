@@ -53,10 +53,8 @@ class SegmentIndex {
 public:
     // Whether Update has work to do: asked before every search, most find nothing appended.
     bool Behind(const PlotSegment& segment) const;
-    // Takes in the primitives appended to the segment since the last call (all after Clear).
+    // Takes in the primitives appended to the segment since the last call (all of them where it holds fewer).
     void Update(const PlotSegment& segment);
-    // Forgets every primitive.
-    void Clear();
     // A primitive of the segment replaced in its place by its pieces (a line broken round a place): where it stood,
     // and how many pieces stand there now.
     struct Replaced {
