@@ -352,7 +352,8 @@ std::optional<double> NearestShiftWithin(double base, double lowest, double high
 ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
                            double highest, double steepest, double reach, double lowest,
                            const std::function<bool(const LabelStack::Label&)>& free,
-                           const std::function<bool(const LabelStack::Label&)>& clear, bool whole = true)
+                           const std::function<bool(const LabelStack::Label&)>& clear, bool orderedOnly,
+                           bool whole = true)
 {
     std::vector<std::size_t> order(labels.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -537,6 +538,17 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 return (!clear || clear(tried)) && triedFree(known[{order[k], row}]);
             });
         const double row = base(k) + shift.value_or(0);
+        if (orderedOnly) {
+            Known& at = known[{order[k], row}];
+            if (!at.fitsHeld) {
+                writeLabel(k, row, tried);
+                at.fitsHeld = stack.FitsAmongFirst(tried, LabelStack::OutlineOf(tried), held);
+            }
+            if (!*at.fitsHeld) {
+                stack.TakeBack(held);
+                return {{}, false};
+            }
+        }
         rows[k] = row;
         places.labels[order[k]] = labelAt(k, row);
         stack.Add(places.labels[order[k]]);
@@ -550,7 +562,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free, double lowest,
-                         const std::function<bool(const LabelStack::Label&)>& clear)
+                         const std::function<bool(const LabelStack::Label&)>& clear, bool orderedOnly)
 {
     const std::size_t count = stack.Count();
     // The column at x itself, kept as the search tried it first: where no edge holds, it stands there. Each edge
@@ -558,7 +570,7 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
     std::optional<std::pair<ColumnPlaces, LabelStack>> atX;
     for (double d = 0; d <= farther; d += 1) {
         ColumnPlaces places = PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest,
-                                            free, clear, d == 0);
+                                            free, clear, orderedOnly, d == 0);
         if (places.found)
             return places;
         if (d == 0)
@@ -569,7 +581,7 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
         stack = std::move(atX->second);
         return std::move(atX->first);
     }
-    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free, clear);
+    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free, clear, orderedOnly);
 }
 
 bool StrikesText(const PlotSub& plot, const LabelStack::Label& label)

@@ -151,12 +151,14 @@ struct ColumnPlaces {
 // finds none above it lifts the labels before it, nearest first. Where no edge holds them all, the column stands at
 // x and a label that finds no row within `reach` below takes its nearest where the view's tests hold, else its own
 // (found false). clear is asked before the stack's tests, free after them with its answer kept for the row: a test
-// that refuses most rows cheaply spares the stack's tests there.
+// that refuses most rows cheaply spares the stack's tests there. Where orderedOnly, a column of which a label takes a
+// row where it keeps no order among the labels the stack held before it is given up: no labels come back and the
+// stack is left as it was. A caller that takes only a column whose every label fits has no use for the rest.
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free,
                          double lowest = -std::numeric_limits<double>::infinity(),
-                         const std::function<bool(const LabelStack::Label&)>& clear = {});
+                         const std::function<bool(const LabelStack::Label&)>& clear = {}, bool orderedOnly = false);
 
 // Whether the label's leader or shelf strikes a text of the current segment (LineStrikesText): the text could
 // not be read under it.

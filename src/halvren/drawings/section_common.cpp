@@ -295,9 +295,12 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     // would be followed down past the section rather than read across. Where asked, it continues there.
     const double bottom = belowBottom ? -std::numeric_limits<double>::infinity() : -sheet.d.Dpth * sheet.v.PlotScale;
     drawing::LabelStack judged = stack;
+    // A column continuing below the bottom is taken only where it holds: one that surely cannot is not drawn.
     const drawing::ColumnPlaces places =
         drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,
-                             kColumnSteepest, kStackReach, free, bottom);
+                             kColumnSteepest, kStackReach, free, bottom, {}, belowBottom);
+    if (places.labels.empty())
+        return LabelsRead::Neither;
     // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
     // and in its place among the labels before it.
     bool clear = true;
