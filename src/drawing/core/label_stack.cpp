@@ -252,6 +252,30 @@ std::pair<double, double> LabelStack::FootsUncrossed(const QPointF& tip, double 
     return {low, high};
 }
 
+std::pair<double, double> LabelStack::ShiftsInOrder(const Label& label, std::size_t from, std::size_t to) const
+{
+    // Far enough that the centres' rounding cannot turn the order.
+    constexpr double kSure = 0.01;
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    if (label.texts.empty())
+        return {low, high};
+    const QRectF box = Bounds(label.texts);
+    for (std::size_t i = from; i < std::min(to, labels_.size()); ++i) {
+        const QRectF& other = outlines_[i].texts;
+        // As Clash finds them in one column, whatever the height: their widths do not move.
+        if (std::min(box.right(), other.right()) - std::max(box.left(), other.left()) <= 0.5 + kSure)
+            continue;
+        const Label& placed = labels_[i];
+        const double gap = other.center().y() - box.center().y();
+        if (placed.member - placed.reach > label.member + label.reach)
+            high = std::min(high, gap + kSure);
+        else if (placed.member + placed.reach < label.member - label.reach)
+            low = std::max(low, gap - kSure);
+    }
+    return {low, high};
+}
+
 int LabelStack::Faults() const
 {
     int faults = 0;
@@ -409,6 +433,15 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             at.free = !free || free(tried);
         return *at.free;
     };
+    // Whether the k-th label at the row fits among the labels the stack held before the column.
+    const auto fitsHeld = [&](std::size_t k, double row) {
+        Known& at = known[{order[k], row}];
+        if (!at.fitsHeld) {
+            writeLabel(k, row, tried);
+            at.fitsHeld = stack.FitsAmongFirst(tried, LabelStack::OutlineOf(tried), held);
+        }
+        return *at.fitsHeld;
+    };
     const auto base = [&](std::size_t k) { return std::min(labels[order[k]].row, above - pitch); };
     // A row no lower than this, where a label below has lifted it.
     std::vector<double> floors(order.size(), lowest);
@@ -436,8 +469,12 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         };
         // Rows from which the leader surely passes below a tip to come, or crosses a leader standing, are not asked.
         std::optional<std::pair<double, double>>& amongHeld = heldFeet[order[k]];
-        if (!amongHeld)
-            amongHeld = stack.FootsUncrossed(c.tip, x, 0, held);
+        if (!amongHeld) {
+            const auto uncrossed = stack.FootsUncrossed(c.tip, x, 0, held);
+            writeLabel(k, 0, tried);
+            const auto ordered = stack.ShiftsInOrder(tried, 0, held);
+            amongHeld = {std::max(uncrossed.first, ordered.first), std::min(uncrossed.second, ordered.second)};
+        }
         auto asked = *amongHeld;
         // A column that may lift its labels searches again and again over few rows: there asking the column's labels
         // first costs more than the rows it spares.
@@ -531,6 +568,14 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         places.found = places.found && shift.has_value();
         if (!places.found && !whole)
             return places;
+        // A label that can fit among the labels held at none of the rows it may fall back to leaves a column that
+        // cannot hold: those rows are not searched.
+        if (!shift && orderedOnly &&
+            !rowIn(
+                k, [&](double row) { return fitsHeld(k, row); }, *heldFeet[order[k]])) {
+            stack.TakeBack(held);
+            return {{}, false};
+        }
         // Where no row holds, the label at least keeps clear of what the view has written.
         if (!shift)
             shift = rowIn(k, [&](double row) {
@@ -538,16 +583,9 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 return (!clear || clear(tried)) && triedFree(known[{order[k], row}]);
             });
         const double row = base(k) + shift.value_or(0);
-        if (orderedOnly) {
-            Known& at = known[{order[k], row}];
-            if (!at.fitsHeld) {
-                writeLabel(k, row, tried);
-                at.fitsHeld = stack.FitsAmongFirst(tried, LabelStack::OutlineOf(tried), held);
-            }
-            if (!*at.fitsHeld) {
-                stack.TakeBack(held);
-                return {{}, false};
-            }
+        if (orderedOnly && !fitsHeld(k, row)) {
+            stack.TakeBack(held);
+            return {{}, false};
         }
         rows[k] = row;
         places.labels[order[k]] = labelAt(k, row);

@@ -63,6 +63,10 @@ public:
     // whole way from the tip to x, or that ends on x and reaches back past the tip, so the label does not fit. A
     // search of many rows leaves those at once.
     std::pair<double, double> FootsUncrossed(const QPointF& tip, double x, std::size_t from, std::size_t to) const;
+    // How far the label may move up (second) or down (first) and keep its members' order among the labels placed (from
+    // the `from`-th to before the `to`-th) that share its column: moved beyond, it surely stands out of that order, so
+    // it does not fit.
+    std::pair<double, double> ShiftsInOrder(const Label& label, std::size_t from, std::size_t to) const;
     void Add(Label label);
     // How many labels are placed, and taking back those placed after the first `count`: a search that tries
     // places and goes back returns the stack to what it was without keeping a copy.

@@ -61,9 +61,12 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
 
     // In a column left of the section, the strut's label leads from the mirror of its own tip, above the wale's,
     // which leads from its own; in one right of it, from its own tip and from the right wale's.
+    std::vector<LevelMembers> members;
+    for (int i = 1; i <= levels; ++i)
+        members.push_back(LevelMembersAt(sheet, i, yl(i)));
     std::vector<drawing::LevelLabel> column;
     for (int i = 1; side != 0 && i <= levels; ++i) {
-        const LevelMembers l = LevelMembersAt(sheet, i, yl(i));
+        const LevelMembers& l = members[static_cast<std::size_t>(i - 1)];
         const QString& wn = l.wale;
         const QString& sn = l.strut;
         const double WD = l.WD, KD = l.KD, mx = std::max(WD, KD), ys = l.ys, yw = l.yw;
@@ -82,6 +85,39 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
     const double stepOut =
         side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column) + left.further, g.F > 0.0001 || g.D > 0)
                  : 0;
+
+    // The levels' labels at their own places, measured once. They read only inside the shaft: asked clear, where one
+    // is longer than the room between the vertical beams by more than rounding, they surely do not read, and the
+    // section is not drawn for them.
+    const double inside = W2 - 2 * (a + TBw);
+    struct OwnTexts {
+        std::optional<LevelLabelTexts> strut, wale;
+    };
+    std::vector<OwnTexts> ownTexts;
+    const QString waleWord = QStringLiteral("腹起し");
+    for (std::size_t i = 0; side == 0 && i < members.size(); ++i) {
+        ownTexts.emplace_back();
+        if (!members[i].strut.isEmpty())
+            ownTexts.back().strut.emplace(sheet, QStringLiteral("切梁"), members[i].strut);
+        if (wales && !members[i].wale.isEmpty())
+            ownTexts.back().wale.emplace(sheet, waleWord, members[i].wale);
+    }
+    // The wale's name keeps 1 clear of the word, which is longer than 10.5 from text height 3 on.
+    const double nameAt = side == 0 && wales
+                              ? std::max(11.0, 0.5 + drawing::TextBox(plot, 0, 0, waleWord, s3, 0, 0.2, 0).width() + 1)
+                              : 0;
+    if (clearOfLines) {
+        const auto tooLong = [&](const std::optional<LevelLabelTexts>& texts, double wordX, double nameX) {
+            if (!texts)
+                return false;
+            const std::vector<QRectF> boxes = texts->Boxes(wordX, nameX, 0);
+            return (boxes.front() | boxes.back()).width() > inside + 1e-6;
+        };
+        if (std::any_of(ownTexts.begin(), ownTexts.end(), [&](const OwnTexts& t) {
+                return tooLong(t.strut, -2 * s3 - 1, 0) || tooLong(t.wale, 0.5, nameAt);
+            }))
+            return LabelsRead::Neither;
+    }
 
     // The labels of the deck and of the levels, read top to bottom in the order of their members, clear of
     // the foundation's levels drawn after them.
@@ -191,13 +227,13 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
     };
     const auto fitsInside = [&](const drawing::LabelStack::Label& label) {
         const QRectF all = label.texts.front() | label.texts.back();
-        return all.width() <= W2 - 2 * (a + TBw);
+        return all.width() <= inside;
     };
     bool clear = true;
     bool waleMoved = false;
     const double TBwOval = TBw;
     for (int i = 1; i <= levels; ++i) {
-        const LevelMembers l = LevelMembersAt(sheet, i, yl(i));
+        const LevelMembers& l = members[static_cast<std::size_t>(i - 1)];
         const QString& wn = l.wale;
         const QString& sn = l.strut;
         const double WD = l.WD, KD = l.KD, mx = std::max(WD, KD), ys = l.ys, yw = l.yw;
@@ -220,7 +256,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
             // the label moves along its leader; where it finds no place, its shelf turns to the right, else it
             // hangs below the strut.
             const double tan = std::tan(qDegreesToRadians(75.0));
-            const LevelLabelTexts texts(sheet, QStringLiteral("切梁"), sn);
+            const LevelLabelTexts& texts = *ownTexts[static_cast<std::size_t>(i - 1)].strut;
             const auto strutLabel = [&](int side, double rise) {
                 const QPointF foot(x0 + side * std::fabs(rise) / tan, ys + rise);
                 const double x = side < 0 ? foot.x() - 1 - X : foot.x() + 2 * s3 + 2;
@@ -252,12 +288,9 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
                 own = 1;
                 waleMoved = true;
             }
-            // The name keeps 1 clear of the word, which is longer than 10.5 from text height 3 on.
-            const QString word = QStringLiteral("腹起し");
-            const double nameAt = std::max(11.0, 0.5 + drawing::TextBox(plot, 0, 0, word, s3, 0, 0.2, 0).width() + 1);
             // With no place on its side, the label turns to the other, else it stands above the wale.
             const double tan = std::tan(qDegreesToRadians(75.0));
-            const LevelLabelTexts texts(sheet, word, wn);
+            const LevelLabelTexts& texts = *ownTexts[static_cast<std::size_t>(i - 1)].wale;
             const auto waleLabel = [&](int side, double rise) {
                 const QPointF foot(xw + side * std::fabs(rise) / tan, yw + rise);
                 const double tx = side < 0 ? foot.x() - 1 - Z - 12 : foot.x() + 1;
@@ -275,7 +308,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
                                     75);
             const QPointF foot = placed.leader.front().p2();
             const double tx = at.side < 0 ? foot.x() - 1 - Z - 12 : foot.x() + 1;
-            sheet.Text(tx + 0.5, foot.y() + 0.5, word, s3, 0, 0.2, 0);
+            sheet.Text(tx + 0.5, foot.y() + 0.5, waleWord, s3, 0, 0.2, 0);
             drawing::DrawLabelText(plot, tx + nameAt, foot.y() + 0.5, wn, 0, s4, 0);
         }
     }
