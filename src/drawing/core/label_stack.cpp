@@ -376,7 +376,7 @@ std::optional<double> NearestShiftWithin(double base, double lowest, double high
 ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
                            double highest, double steepest, double reach, double lowest,
                            const std::function<bool(const LabelStack::Label&)>& free,
-                           const std::function<bool(const LabelStack::Label&)>& clear, bool orderedOnly,
+                           const std::function<bool(const LabelStack::Label&)>& clear, const ColumnUse& use,
                            bool whole = true)
 {
     std::vector<std::size_t> order(labels.size());
@@ -565,17 +565,21 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             k -= 2;
             continue;
         }
+        // The labels placed before the first that finds no row move no more: from there on each is judged as it stands.
+        const std::size_t standing = places.found ? 0 : k;
         places.found = places.found && shift.has_value();
         if (!places.found && !whole)
             return places;
-        // A label that can fit among the labels held at none of the rows it may fall back to leaves a column that
-        // cannot hold: those rows are not searched.
-        if (!shift && orderedOnly &&
-            !rowIn(
-                k, [&](double row) { return fitsHeld(k, row); }, *heldFeet[order[k]])) {
+        const auto givenUp = [&] {
             stack.TakeBack(held);
-            return {{}, false};
-        }
+            return ColumnPlaces{{}, false};
+        };
+        // A label that can fit among the labels held at none of the rows it may fall back to leaves a column that
+        // keeps no order: those rows are not searched.
+        if (!shift && use.orderedOnly &&
+            !rowIn(
+                k, [&](double row) { return fitsHeld(k, row); }, *heldFeet[order[k]]))
+            return givenUp();
         // Where no row holds, the label at least keeps clear of what the view has written.
         if (!shift)
             shift = rowIn(k, [&](double row) {
@@ -583,12 +587,19 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 return (!clear || clear(tried)) && triedFree(known[{order[k], row}]);
             });
         const double row = base(k) + shift.value_or(0);
-        if (orderedOnly && !fitsHeld(k, row)) {
-            stack.TakeBack(held);
-            return {{}, false};
-        }
+        if (use.orderedOnly && !fitsHeld(k, row))
+            return givenUp();
         rows[k] = row;
         places.labels[order[k]] = labelAt(k, row);
+        if (!places.found && use.needed)
+            for (std::size_t j = standing; j <= k; ++j)
+                if (!use.needed(places.labels[order[j]]))
+                    return givenUp();
+        // Each label to come stands at least a pitch lower (each row's search rounds by far less than this).
+        constexpr double kRounding = 1e-6;
+        if (!places.found && use.aboveLowest &&
+            row - static_cast<double>(order.size() - 1 - k) * pitch < lowest - kRounding)
+            return givenUp();
         stack.Add(places.labels[order[k]]);
         above = row;
     }
@@ -600,7 +611,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free, double lowest,
-                         const std::function<bool(const LabelStack::Label&)>& clear, bool orderedOnly)
+                         const std::function<bool(const LabelStack::Label&)>& clear, const ColumnUse& use)
 {
     const std::size_t count = stack.Count();
     // The column at x itself, kept as the search tried it first: where no edge holds, it stands there. Each edge
@@ -608,7 +619,7 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
     std::optional<std::pair<ColumnPlaces, LabelStack>> atX;
     for (double d = 0; d <= farther; d += 1) {
         ColumnPlaces places = PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest,
-                                            free, clear, orderedOnly, d == 0);
+                                            free, clear, use, d == 0);
         if (places.found)
             return places;
         if (d == 0)
@@ -619,7 +630,7 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
         stack = std::move(atX->second);
         return std::move(atX->first);
     }
-    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free, clear, orderedOnly);
+    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free, clear, use);
 }
 
 bool StrikesText(const PlotSub& plot, const LabelStack::Label& label)

@@ -140,6 +140,15 @@ struct LevelLabel {
     double row = 0;
 };
 
+// What a caller takes of a column that does not find every row: where orderedOnly, none one of whose labels keeps no
+// order among the labels the stack held before it; where `needed` is given, none one of whose labels as it stands
+// fails needed(label); where aboveLowest, none one of whose labels falls below the lowest row.
+struct ColumnUse {
+    bool orderedOnly = false;
+    std::function<bool(const LabelStack::Label&)> needed;
+    bool aboveLowest = false;
+};
+
 struct ColumnPlaces {
     std::vector<LabelStack::Label> labels;  // in the order given
     bool found = true;
@@ -155,14 +164,13 @@ struct ColumnPlaces {
 // finds none above it lifts the labels before it, nearest first. Where no edge holds them all, the column stands at
 // x and a label that finds no row within `reach` below takes its nearest where the view's tests hold, else its own
 // (found false). clear is asked before the stack's tests, free after them with its answer kept for the row: a test
-// that refuses most rows cheaply spares the stack's tests there. Where orderedOnly, a column of which a label takes a
-// row where it keeps no order among the labels the stack held before it is given up: no labels come back and the
-// stack is left as it was. A caller that takes only a column whose every label fits has no use for the rest.
+// that refuses most rows cheaply spares the stack's tests there. Where the column does not find every row, `use` may
+// give it up as of no use to the caller: then no labels come back and the stack is left as it was.
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free,
                          double lowest = -std::numeric_limits<double>::infinity(),
-                         const std::function<bool(const LabelStack::Label&)>& clear = {}, bool orderedOnly = false);
+                         const std::function<bool(const LabelStack::Label&)>& clear = {}, const ColumnUse& use = {});
 
 // Whether the label's leader or shelf strikes a text of the current segment (LineStrikesText): the text could
 // not be read under it.

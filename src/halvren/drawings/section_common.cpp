@@ -294,11 +294,20 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     // A column whose rows fall below the excavation bottom no longer reads beside its section: its long leaders
     // would be followed down past the section rather than read across. Where asked, it continues there.
     const double bottom = belowBottom ? -std::numeric_limits<double>::infinity() : -sheet.d.Dpth * sheet.v.PlotScale;
+    const auto readsClear = [&](const drawing::LabelStack::Label& label) {
+        return label.leader.front().y2() >= bottom &&
+               std::all_of(label.texts.begin(), label.texts.end(),
+                           [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); });
+    };
     drawing::LabelStack judged = stack;
-    // A column continuing below the bottom is taken only where it holds: one that surely cannot is not drawn.
-    const drawing::ColumnPlaces places =
-        drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,
-                             kColumnSteepest, kStackReach, free, bottom, {}, belowBottom);
+    // A column that is not found reads no better than its labels where they fall: one that surely reads neither
+    // clear nor, continuing below the bottom (taken only where it holds), in order, is not drawn.
+    const drawing::ColumnPlaces places = drawing::PlaceColumn(
+        stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest, kColumnSteepest, kStackReach,
+        free, bottom, {},
+        {belowBottom,
+         [&](const drawing::LabelStack::Label& label) { return readsClear(label) && (!belowBottom || free(label)); },
+         true});
     if (places.labels.empty())
         return LabelsRead::Neither;
     // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
@@ -306,9 +315,7 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     bool clear = true;
     bool holds = true;
     for (const drawing::LabelStack::Label& label : places.labels) {
-        clear = clear && label.leader.front().y2() >= bottom &&
-                std::all_of(label.texts.begin(), label.texts.end(),
-                            [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); });
+        clear = clear && readsClear(label);
         holds = holds && free(label) && judged.Fits(label);
         judged.Add(label);
     }
