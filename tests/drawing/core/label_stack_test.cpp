@@ -24,6 +24,12 @@ LabelStack::Label LabelAt(double level, double row, double reach = 1)
     return {level, LeaderPath(QPointF(0, level), foot, -20), {QRectF(-18, row + 0.5, 15, 3)}, reach};
 }
 
+// A column's label of a member at this level, from its tip at (0, level), its text 15 long, wanting this row.
+ColumnLabel ColumnLabelAt(double level, double row)
+{
+    return {QPointF(0, level), level, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, row, {}};
+}
+
 TEST(LabelStackTest, ALabelKeepsItsMembersOrderAndCrossesNoLeaderNorAKeptPlace)
 {
     LabelStack stack;
@@ -78,6 +84,32 @@ TEST(LabelStackTest, AFootBeyondTheUncrossedHeightsNeverFits)
             }
         }
     }
+}
+
+// Labels of a higher member (above) and of a lower one (below) in the column, and one beside it: a label moved above
+// the higher one's texts or below the lower one's reads out of order, whatever the one beside it.
+TEST(LabelStackTest, AShiftBeyondTheOrderedRangeNeverFits)
+{
+    LabelStack stack;
+    stack.Add({-10, LeaderPath(QPointF(-30, -10), QPointF(20, -5), 35), {QRectF(21, -4.5, 12, 3)}, 0.5});
+    stack.Add({-40, LeaderPath(QPointF(-30, -40), QPointF(20, -35), 35), {QRectF(21, -34.5, 12, 3)}, 0.5});
+    stack.Add({-60, LeaderPath(QPointF(-30, -60), QPointF(50, -20), 65), {QRectF(51, -19.5, 12, 3)}, 0.5});
+    const auto labelAt = [](double row) {
+        return LabelStack::Label{
+            -25, LeaderPath(QPointF(0, -25), QPointF(20, row), 30), {QRectF(21, row + 0.5, 8, 3)}, 0.5};
+    };
+    const auto [low, high] = stack.ShiftsInOrder(labelAt(0), 0, stack.Count());
+    EXPECT_NEAR(low, -35, 0.02);
+    EXPECT_NEAR(high, -5, 0.02);
+    for (double row = -60; row <= 10; row += 0.25)
+        if (row < low || row > high) {
+            EXPECT_FALSE(stack.Fits(labelAt(row))) << row;
+        }
+    EXPECT_TRUE(stack.Fits(labelAt(-20)));
+    // Among none of the labels placed, a label may move anywhere.
+    const auto [none, any] = stack.ShiftsInOrder(labelAt(0), 0, 0);
+    EXPECT_EQ(none, -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(any, std::numeric_limits<double>::infinity());
 }
 
 TEST(LabelStackTest, ACrowdedLabelGoesToTheOtherSideThenAcrossItsMember)
@@ -138,11 +170,8 @@ TEST(LabelStackTest, FaultsCountLabelsOverKeptPlacesAndPairsThatCross)
 // than 10 degrees and passing above the tips below.
 TEST(LabelStackTest, CrowdedLabelsFanOutToAColumnInTheirMembersOrder)
 {
-    const auto label = [](double level, double row) {
-        return ColumnLabel{QPointF(0, level), level, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, row, {}};
-    };
     // Given out of order: the column sorts them by member.
-    const std::vector<ColumnLabel> labels{label(-12, -10), label(-10, -8), label(-30, -28)};
+    const std::vector<ColumnLabel> labels{ColumnLabelAt(-12, -10), ColumnLabelAt(-10, -8), ColumnLabelAt(-30, -28)};
     LabelStack stack;
     const ColumnPlaces places =
         PlaceColumn(stack, labels, 10, 0, 1, 4, 0, 10, 50, [](const LabelStack::Label&) { return true; });
@@ -230,10 +259,7 @@ TEST(LabelStackTest, AViewsTestAskedBeforeTheStacksPlacesTheColumnAsAfterIt)
 // above; with no lowest both keep their own rows.
 TEST(LabelStackTest, AColumnWithALowestRowLiftsTheLabelsAbove)
 {
-    const auto label = [](double level, double row) {
-        return ColumnLabel{QPointF(0, level), level, 0.5, {QRectF(1, 0.5, 15, 3)}, 17, row, {}};
-    };
-    const std::vector<ColumnLabel> labels{label(-20, -17), label(-22, -25)};
+    const std::vector<ColumnLabel> labels{ColumnLabelAt(-20, -17), ColumnLabelAt(-22, -25)};
     const auto all = [](const LabelStack::Label&) { return true; };
     for (const double lowest : {-23.0, -std::numeric_limits<double>::infinity()}) {
         LabelStack stack;
@@ -326,6 +352,49 @@ TEST(LabelStackTest, ALabelOnALineAlongItReadsAsThatLines)
         plot.GpClipLine(c.line.x1(), c.line.y1(), 1);
         plot.GpClipLine(c.line.x2(), c.line.y2(), 2);
         EXPECT_EQ(LabelOnLine(plot, label), c.on) << c.name;
+    }
+}
+
+// A column that does not find every row is given up as of no use to its caller (no labels, the stack as it was)
+// only where the use asks: a label that keeps no order among the labels held at any row it may fall back to, one
+// that fails the caller's test where it stands, or one that leaves the labels to come no room above the lowest row.
+// A column found is never given up.
+TEST(LabelStackTest, AColumnOfNoUseToItsCallerIsGivenUp)
+{
+    const auto all = [](const LabelStack::Label&) { return true; };
+    const auto none = [](const LabelStack::Label&) { return false; };
+    const double noLowest = -std::numeric_limits<double>::infinity();
+    // A lower member's label held above every row the column may take.
+    const LabelStack::Label heldAbove{
+        -40, LeaderPath(QPointF(-5, -40), QPointF(9, 5), 27), {QRectF(11, 5.5, 15, 3)}, 0.5};
+    struct Case {
+        const char* name;
+        bool held;
+        std::function<bool(const LabelStack::Label&)> free;
+        double lowest;
+        ColumnUse use;
+        bool givenUp;
+    };
+    const std::vector<Case> cases{
+        {"no order kept, asked", true, all, noLowest, {true, {}, false}, true},
+        {"no order kept, not asked", true, all, noLowest, {}, false},
+        {"found, whatever the test", false, all, noLowest, {false, none, true}, false},
+        {"a label failing the test where it falls", false, none, noLowest, {false, none, false}, true},
+        {"a label passing the test where it falls", false, none, noLowest, {false, all, false}, false},
+        {"no room left above the lowest", false, none, -11, {false, {}, true}, true},
+        {"no room left above the lowest, not asked", false, none, -11, {}, false},
+    };
+    for (const Case& c : cases) {
+        LabelStack stack;
+        if (c.held)
+            stack.Add(heldAbove);
+        const ColumnPlaces places = PlaceColumn(stack, {ColumnLabelAt(-10, -8), ColumnLabelAt(-12, -10)}, 10, 0, 1, 4,
+                                                0, 10, 50, c.free, c.lowest, {}, c.use);
+        EXPECT_EQ(places.labels.empty(), c.givenUp) << c.name;
+        EXPECT_EQ(stack.Count(), (c.held ? 1U : 0U) + (c.givenUp ? 0U : 2U)) << c.name;
+        if (!c.givenUp && std::isfinite(c.lowest)) {
+            EXPECT_LT(places.labels[1].leader.front().y2(), c.lowest) << c.name;
+        }
     }
 }
 
