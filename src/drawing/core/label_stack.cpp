@@ -467,13 +467,17 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 return !(t > 0 && t < 1) || leader.y1() + t * leader.dy() > tip.y();
             });
         };
-        // Rows from which the leader surely passes below a tip to come, or crosses a leader standing, are not asked.
+        // Rows from which the leader surely passes below a tip to come, or crosses a leader standing, are not asked;
+        // nor, in a column that keeps its order or is given up, those out of order among the labels held: elsewhere
+        // working out that order costs more than the rows it spares.
         std::optional<std::pair<double, double>>& amongHeld = heldFeet[order[k]];
         if (!amongHeld) {
-            const auto uncrossed = stack.FootsUncrossed(c.tip, x, 0, held);
-            writeLabel(k, 0, tried);
-            const auto ordered = stack.ShiftsInOrder(tried, 0, held);
-            amongHeld = {std::max(uncrossed.first, ordered.first), std::min(uncrossed.second, ordered.second)};
+            amongHeld = stack.FootsUncrossed(c.tip, x, 0, held);
+            if (use.orderedOnly) {
+                writeLabel(k, 0, tried);
+                const auto ordered = stack.ShiftsInOrder(tried, 0, held);
+                amongHeld = {std::max(amongHeld->first, ordered.first), std::min(amongHeld->second, ordered.second)};
+            }
         }
         auto asked = *amongHeld;
         // A column that may lift its labels searches again and again over few rows: there asking the column's labels
