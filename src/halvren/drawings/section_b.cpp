@@ -108,10 +108,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
                               : 0;
     if (clearOfLines) {
         const auto tooLong = [&](const std::optional<LevelLabelTexts>& texts, double wordX, double nameX) {
-            if (!texts)
-                return false;
-            const std::vector<QRectF> boxes = texts->Boxes(wordX, nameX, 0);
-            return (boxes.front() | boxes.back()).width() > inside + 1e-6;
+            return texts && (texts->word.At(wordX, 0) | texts->name.At(nameX, 0)).width() > inside + 1e-6;
         };
         if (std::any_of(ownTexts.begin(), ownTexts.end(), [&](const OwnTexts& t) {
                 return tooLong(t.strut, -2 * s3 - 1, 0) || tooLong(t.wale, 0.5, nameAt);
