@@ -78,8 +78,9 @@ enum class LabelsRead { Neither, Clear, Holds };
 
 // The levels' labels of a crowded section in one column beside it, its edge at x and their shelves running to
 // `side` (1 right, -1 left), in their members' order, each on its own leader from its member, clear of the
-// section's lines and texts where it can be; its rows stay above the excavation bottom unless belowBottom, and such a
-// column, taken only where it holds, is not drawn where it surely cannot (Neither).
+// section's lines and texts where it can be; its rows stay above the excavation bottom unless belowBottom (a column
+// taken only where it holds). One that surely reads neither, or continuing below the bottom surely does not hold, is
+// not drawn (Neither): its caller throws it away.
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
                            const std::vector<drawing::LevelLabel>& labels, double x, int side,
                            bool belowBottom = false);
