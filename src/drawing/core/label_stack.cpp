@@ -531,6 +531,12 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
                 at.fitsHeld = stack.FitsAmongFirst(tried, triedOutline(), held);
             return *at.fitsHeld && triedFree(at);
         };
+        // Where every row the search may ask gives too flat a leader, none holds: the search is left at once.
+        constexpr double kSure = 1e-6;
+        const double low = std::max({base(k) - reach, floors[k], asked.first});
+        const double high = std::min(above - pitch, asked.second);
+        if (low - kSure > c.tip.y() - flat && high + kSure < c.tip.y() + flat)
+            return std::optional<double>();
         return rowIn(k, holds, asked);
     };
     // How many labels the stack held and the row above as each label found them, so that a label with no row left
