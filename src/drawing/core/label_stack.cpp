@@ -120,6 +120,19 @@ bool CoversKept(const LabelStack::Label& label, const LabelStack::Outline& outli
     });
 }
 
+// Whether two labels' texts stand in one column, read top to bottom: they overlap across by more than margin + 0.5.
+bool InOneColumn(const QRectF& texts, const QRectF& otherTexts, double margin = 0)
+{
+    return std::min(texts.right(), otherTexts.right()) - std::max(texts.left(), otherTexts.left()) > 0.5 + margin;
+}
+
+// Whether a's member lies wholly above b's, so that a's label reads above b's. Members whose heights overlap stand at
+// one level: their labels may read in either order.
+bool MemberAbove(const LabelStack::Label& a, const LabelStack::Label& b)
+{
+    return a.member - a.reach > b.member + b.reach;
+}
+
 // Two labels read wrongly together: of one column, out of their members' order, or a leader across the
 // other's leader or texts.
 bool Clash(const LabelStack::Label& label, const LabelStack::Outline& outline, const LabelStack::Label& other,
@@ -127,11 +140,9 @@ bool Clash(const LabelStack::Label& label, const LabelStack::Outline& outline, c
 {
     const QRectF& box = outline.texts;
     const QRectF& otherBox = otherOutline.texts;
-    const bool column = std::min(box.right(), otherBox.right()) - std::max(box.left(), otherBox.left()) > 0.5;
-    // Members whose heights overlap stand at one level: their labels may read in either order.
-    const bool higher = other.member - other.reach > label.member + label.reach;
-    const bool lower = other.member + other.reach < label.member - label.reach;
-    if (column &&
+    const bool higher = MemberAbove(other, label);
+    const bool lower = MemberAbove(label, other);
+    if (InOneColumn(box, otherBox) &&
         ((higher && box.center().y() > otherBox.center().y()) || (lower && box.center().y() < otherBox.center().y())))
         return true;
     // Leaders whose heights lie apart by more than rounding cross nowhere (of labels asked together, most reach one
@@ -264,13 +275,13 @@ std::pair<double, double> LabelStack::ShiftsInOrder(const Label& label, std::siz
     for (std::size_t i = from; i < std::min(to, labels_.size()); ++i) {
         const QRectF& other = outlines_[i].texts;
         // As Clash finds them in one column, whatever the height: their widths do not move.
-        if (std::min(box.right(), other.right()) - std::max(box.left(), other.left()) <= 0.5 + kSure)
+        if (!InOneColumn(box, other, kSure))
             continue;
         const Label& placed = labels_[i];
         const double gap = other.center().y() - box.center().y();
-        if (placed.member - placed.reach > label.member + label.reach)
+        if (MemberAbove(placed, label))
             high = std::min(high, gap + kSure);
-        else if (placed.member + placed.reach < label.member - label.reach)
+        else if (MemberAbove(label, placed))
             low = std::max(low, gap - kSure);
     }
     return {low, high};
@@ -433,21 +444,29 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             at.free = !free || free(tried);
         return *at.free;
     };
-    // Whether the k-th label at the row fits among the labels the stack held before the column.
+    // Whether `tried`, the k-th label at the row, fits among the labels the stack held before the column, read from
+    // its outline.
+    const auto triedFitsHeld = [&](Known& at, const auto& outline) {
+        if (!at.fitsHeld)
+            at.fitsHeld = stack.FitsAmongFirst(tried, outline(), held);
+        return *at.fitsHeld;
+    };
+    // The same of the k-th label at a row, written there only where it is not known.
     const auto fitsHeld = [&](std::size_t k, double row) {
         Known& at = known[{order[k], row}];
-        if (!at.fitsHeld) {
+        if (!at.fitsHeld)
             writeLabel(k, row, tried);
-            at.fitsHeld = stack.FitsAmongFirst(tried, LabelStack::OutlineOf(tried), held);
-        }
-        return *at.fitsHeld;
+        return triedFitsHeld(at, [&] { return LabelStack::OutlineOf(tried); });
     };
     const auto base = [&](std::size_t k) { return std::min(labels[order[k]].row, above - pitch); };
     // A row no lower than this, where a label below has lifted it.
     std::vector<double> floors(order.size(), lowest);
+    // The lowest row the k-th label may take: `reach` below its own, no lower than its floor. Its highest is a pitch
+    // below the row above.
+    const auto lowestRow = [&](std::size_t k) { return std::max(base(k) - reach, floors[k]); };
     const auto rowIn = [&](std::size_t k, const std::function<bool(double)>& holds,
                            std::pair<double, double> asked = kEveryFoot) {
-        return NearestShiftWithin(base(k), std::max(base(k) - reach, floors[k]), above - pitch, 0.25, holds, asked);
+        return NearestShiftWithin(base(k), lowestRow(k), above - pitch, 0.25, holds, asked);
     };
     // Whether each label (by its place in `labels`) has searched its rows before: only then can a row be known.
     std::vector<bool> searched(labels.size());
@@ -527,13 +546,11 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             if (stack.Count() > held && !stack.FitsAmongAfter(tried, triedOutline(), held))
                 return false;
             Known& at = seen != known.end() ? seen->second : known[labelRow];
-            if (!at.fitsHeld)
-                at.fitsHeld = stack.FitsAmongFirst(tried, triedOutline(), held);
-            return *at.fitsHeld && triedFree(at);
+            return triedFitsHeld(at, triedOutline) && triedFree(at);
         };
         // Where every row the search may ask gives too flat a leader, none holds: the search is left at once.
         constexpr double kSure = 1e-6;
-        const double low = std::max({base(k) - reach, floors[k], asked.first});
+        const double low = std::max(lowestRow(k), asked.first);
         const double high = std::min(above - pitch, asked.second);
         if (low - kSure > c.tip.y() - flat && high + kSure < c.tip.y() + flat)
             return std::optional<double>();

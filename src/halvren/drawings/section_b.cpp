@@ -90,6 +90,10 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
     // is longer than the room between the vertical beams by more than rounding, they surely do not read, and the
     // section is not drawn for them.
     const double inside = W2 - 2 * (a + TBw);
+    // Whether a label's word and name fit that room, with `slack` to spare where asked before the label stands.
+    const auto fitsInside = [&](const QRectF& word, const QRectF& name, double slack = 0) {
+        return (word | name).width() <= inside + slack;
+    };
     struct OwnTexts {
         std::optional<LevelLabelTexts> strut, wale;
     };
@@ -108,7 +112,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
                               : 0;
     if (clearOfLines) {
         const auto tooLong = [&](const std::optional<LevelLabelTexts>& texts, double wordX, double nameX) {
-            return texts && (texts->word.At(wordX, 0) | texts->name.At(nameX, 0)).width() > inside + 1e-6;
+            return texts && !fitsInside(texts->word.At(wordX, 0), texts->name.At(nameX, 0), 1e-6);
         };
         if (std::any_of(ownTexts.begin(), ownTexts.end(), [&](const OwnTexts& t) {
                 return tooLong(t.strut, -2 * s3 - 1, 0) || tooLong(t.wale, 0.5, nameAt);
@@ -222,10 +226,6 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
     const auto offLines = [&](const drawing::LabelStack::Label& label) {
         return !clearOfLines || !drawing::LabelOnLine(plot, label);
     };
-    const auto fitsInside = [&](const drawing::LabelStack::Label& label) {
-        const QRectF all = label.texts.front() | label.texts.back();
-        return all.width() <= inside;
-    };
     bool clear = true;
     bool waleMoved = false;
     const double TBwOval = TBw;
@@ -265,7 +265,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0),
                                                                 rs + kLabelReach, below, kStackReach, offLines);
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
-            clear = clear && at.found && fitsInside(placed);
+            clear = clear && at.found && fitsInside(placed.texts.front(), placed.texts.back());
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, x0, ys, std::fabs(at.rise), X + 2 * s3 + 3,
                                     drawing::LeaderTurn(at.side, at.rise), 75);
@@ -299,7 +299,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kStackReach,
                                                                 std::max(-rw, -1.0), above, kLabelReach, offLines);
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
-            clear = clear && at.found && fitsInside(placed);
+            clear = clear && at.found && fitsInside(placed.texts.front(), placed.texts.back());
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, xw, yw, std::fabs(at.rise), Z + 12, drawing::LeaderTurn(at.side, at.rise),
                                     75);
