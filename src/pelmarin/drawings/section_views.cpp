@@ -38,7 +38,20 @@ struct SectionGeometry {
     std::vector<double> struts;  // P: 0, every crossing strut, S'
     // What the labels of the stages may not cover: the walls, the ground and the dimensions drawn later.
     std::vector<QRectF> labelBarriers;
+    // Each stage's level and how far its members reach up and down from it.
+    std::vector<std::pair<double, double>> levels;
 };
+
+// The level of stage i's members and how far they reach up and down from it.
+std::pair<double, double> LevelMember(const Sheet& sheet, int i)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::SectionSizes z;
+    FormatSectionName(sheet.Wale(i), true, &z);
+    const double b = z.B * p.ScaleFactor;
+    return {-p.StageDepths[static_cast<std::size_t>(i - 1)] * p.MmPerMetre,
+            b * (p.BothDirections ? (z.count >= 2 ? 2 : 1) : 0) + b / 2};
+}
 
 SectionGeometry SectionBasics(const Sheet& sheet, int section)
 {
@@ -78,7 +91,18 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
         g.labelBarriers.push_back(endValue->band);
     if (const auto width = DeckWidthDimensionArea(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(*width);
+    for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i)
+        g.levels.push_back(LevelMember(sheet, i));
     return g;
+}
+
+// Where the levels' members stand across the shaft.
+std::vector<QRectF> LevelMemberAreas(const SectionGeometry& g)
+{
+    std::vector<QRectF> areas;
+    for (const auto& [y, reach] : g.levels)
+        areas.emplace_back(QPointF(g.frame.innerLeft, y - reach), QPointF(g.frame.innerRight, y + reach));
+    return areas;
 }
 
 // The wall at x: its centre line, the upper piece down to the toe or the cut, and for a cut wall the
@@ -231,14 +255,17 @@ struct SectionLabel {
     std::optional<QRectF> saved{};
     // Where a fanned label's texts stand: inside the shaft, clear of the ground line (none: it does not fan).
     QRectF inside{};
+    // The levels' members across the shaft: texts on their lines read as theirs, so a label kept in no order still
+    // keeps off them.
+    std::vector<QRectF> members{};
 };
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
 // already written: then at the first other rise where they are clear, else with the leader turned to
 // the other side, else slid on along the row (its own side first) to the nearest clear place a gap away
 // from the texts on that row, the run drawn on under them; where none of these is clear, the same from each
-// of the member's other places in turn.
-void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double ownX, double y,
+// of the member's other places in turn. Whether its texts stand clear of the levels' members.
+bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double ownX, double y,
                       const SectionLabel& l)
 {
     double x = ownX;
@@ -270,10 +297,15 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         return moved;
     };
     const auto footOf = [&](double rise, int side) { return QPointF(x + side * along(rise), y + rise); };
+    // Kept in its member's order, a label stands in its member's room (the stack's test); kept in none, its texts
+    // still keep off the levels' members.
+    bool ordered = l.stack != nullptr;
     // The texts keep clear of the barriers and of the second arrow's line across their row: where they start
     // slid along the row (its side onwards), else only where they stand.
     const auto clearStart = [&](double rise, int side, bool slid) -> std::optional<double> {
         std::vector<QRectF> keepOff = barriers;
+        if (!ordered)
+            keepOff.insert(keepOff.end(), l.members.begin(), l.members.end());
         if (l.joins) {
             const double yr = y + rise + 0.5;
             const auto stretch = drawing::StretchInBand(QLineF(*l.joins, footOf(rise, side)),
@@ -303,7 +335,6 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     };
     // Its lines strike no text already written, and it keeps its member's order among the view's labels and
     // stands in its member's room.
-    bool ordered = l.stack != nullptr;
     const auto linesClear = [&](double rise, int side, double at) {
         const drawing::LabelStack::Label label = labelAt(rise, side, at);
         return std::none_of(label.leader.begin(), label.leader.end(),
@@ -379,8 +410,9 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         side = l.side;
         start = natural(rise, side);
     }
+    const drawing::LabelStack::Label placed = labelAt(rise, side, start);
     if (l.stack)
-        l.stack->Add(labelAt(rise, side, start));
+        l.stack->Add(placed);
     // The run of the other side reaches 1 beyond the texts, as the label's own does.
     const double run = side == l.side ? l.run : length + 2;
     const double extra = std::fabs(start - natural(rise, side));
@@ -394,21 +426,26 @@ void DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         const QPointF foot = footOf(rise, side);
         DrawDimensionLine(sheet.plot, l.joins->x(), l.joins->y(), foot.x(), foot.y(), 2);
     }
+    return std::none_of(placed.texts.begin(), placed.texts.end(), [&](const QRectF& t) {
+        return std::any_of(l.members.begin(), l.members.end(),
+                           [&](const QRectF& m) { return drawing::BoxesOverlap(t, m); });
+    });
 }
 
 // A member label: the group word and the designation on a leader to the right, 1 after its foot.
-// Its member stands at the level `member`, reaching `reach` up and down from it.
-void MemberLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing::LabelStack& stack, double member,
-                 double reach, double x, double y, const std::vector<double>& rises, double slope, const QString& word,
+// Its member stands at the level `member`, reaching `reach` up and down from it. Whether its texts stand clear of
+// the levels' members.
+bool MemberLabel(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack, double member, double reach,
+                 double x, double y, const std::vector<double>& rises, double slope, const QString& word,
                  const QString& name, std::optional<QPointF> joins = std::nullopt,
                  const std::vector<double>& otherStarts = {}, std::optional<QRectF> saved = std::nullopt,
                  const QRectF& inside = {})
 {
     const ShaftPlotParams& p = sheet.p;
     const double run = name.size() * 0.8 * p.TextSize4 + word.size() * p.TextSize3 + 3;
-    DrawSectionLabel(
-        sheet, barriers, x, y,
-        SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts, &stack, member, reach, saved, inside});
+    return DrawSectionLabel(sheet, g.labelBarriers, x, y,
+                            SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts, &stack, member,
+                                         reach, saved, inside, LevelMemberAreas(g)});
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
@@ -428,16 +465,17 @@ std::pair<double, double> StrutLeader(double y, double waleB, bool doubleWale)
 }
 
 // The crossing strut's label of a stage at x: below the wale, lower still where that row is taken; from
-// the stage's next struts (otherStarts) where no place is clear from x.
-void StrutLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, drawing::LabelStack& stack, double x, double y,
+// the stage's next struts (otherStarts) where no place is clear from x. Whether it stands clear of the levels'
+// members.
+bool StrutLabel(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack, double x, double y,
                 double waleB, bool doubleWale, const MemberSpec& strut, const std::vector<double>& otherStarts = {})
 {
     const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
-        return;
+        return true;
     const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
-    MemberLabel(sheet, barriers, stack, y, 0.5 * waleB, x, start, {-drop, -drop - 3.5, -drop - 7}, 75,
-                QStringLiteral("切梁"), name, std::nullopt, otherStarts);
+    return MemberLabel(sheet, g, stack, y, 0.5 * waleB, x, start, {-drop, -drop - 3.5, -drop - 7}, 75,
+                       QStringLiteral("切梁"), name, std::nullopt, otherStarts);
 }
 
 using drawing::LevelLabel;
@@ -664,27 +702,14 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     return g;
 }
 
-// The level of stage i's members and how far they reach up and down from it.
-std::pair<double, double> LevelMember(const Sheet& sheet, int i)
-{
-    const ShaftPlotParams& p = sheet.p;
-    drawing::SectionSizes z;
-    FormatSectionName(sheet.Wale(i), true, &z);
-    const double b = z.B * p.ScaleFactor;
-    return {-p.StageDepths[static_cast<std::size_t>(i - 1)] * p.MmPerMetre,
-            b * (p.BothDirections ? (z.count >= 2 ? 2 : 1) : 0) + b / 2};
-}
-
 // The stack of a section's labels: clear of the ground level's mark, of the base layers' marks with their
 // values and of the depth dimensions, which are drawn after the labels.
 drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::LabelStack stack;
-    for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
-        const auto [y, reach] = LevelMember(sheet, i);
+    for (const auto& [y, reach] : g.levels)
         stack.Member(y, reach);
-    }
     const auto keep = [&](double x, double y, double height, double textY, const QString& text) {
         const QRectF mark(QPointF(x - 1.25, std::min(y, y + height)), QPointF(x + 1.25, std::max(y, y + height)));
         stack.Keep(mark | drawing::TextBox(sheet.plot, x + 3, textY, text, p.TextSize4, 0, p.TextPitch4, 0));
@@ -1117,18 +1142,18 @@ int LaggingBoardCount(double depth, double topSpace, int boardWidth)
 
 namespace {
 
-// How a section's labels came out: how many of them read out of their members' order or cross (LabelStack::Faults),
-// and whether the deck support's label, standing beside the right wall, found no row in the column and took its own.
+// How a section's labels came out: how many of them read out of their members' order or cross (LabelStack::Faults)
+// or stand on a level's members, and whether the deck support's label, standing beside the right wall, found no row in the column and took its own.
 struct SectionLabelsDrawn {
     int faults = 0;
     bool supportOwnRow = false;
 };
 
 SectionLabelsDrawn SectionLabelsOf(const Sheet& sheet, const SectionGeometry& g, const drawing::LabelStack& stack,
-                                   bool support)
+                                   bool support, int struck)
 {
     return {
-        stack.Faults(),
+        stack.Faults() + struck,
         !support &&
             DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame).has_value()};
 }
@@ -1145,6 +1170,7 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
     const double s4 = p.TextSize4;
     const bool struts = p.VStrutCount > 0;
     drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
+    int struck = 0;
     for (int i = 1; i <= p.StageCount; ++i) {
         const StageWale w = WaleOf(sheet, i);
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
@@ -1195,10 +1221,10 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
                 yr = yl + dl + 0.5 * w.B + 5;
             }
             const double rise = yr - yl;
-            MemberLabel(
-                sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5),
-                slope, QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y), {},
-                struts ? StrutLabelRow(sheet, g.struts[1], w.y, w, sheet.VStrut(i)) : std::nullopt, FanRoom(sheet, g));
+            struck += !MemberLabel(sheet, g, stack, w.y, 0.5 * w.B + dl, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5),
+                                   slope, QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y), {},
+                                   struts ? StrutLabelRow(sheet, g.struts[1], w.y, w, sheet.VStrut(i)) : std::nullopt,
+                                   FanRoom(sheet, g));
         }
         plot.SetLayer(1);
         if (struts) {
@@ -1210,14 +1236,14 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
             if (fanned)
                 FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y, w.B, w.twin, sheet.VStrut(i));
             else
-                StrutLabel(sheet, g.labelBarriers, stack, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i),
-                           NextStruts(g.struts));
+                struck +=
+                    !StrutLabel(sheet, g, stack, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i), NextStruts(g.struts));
             plot.SetLayer(1);
         }
     }
     const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, column);
-    return SectionLabelsOf(sheet, g, stack, column.support);
+    return SectionLabelsOf(sheet, g, stack, column.support, struck);
 }
 
 SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
@@ -1232,6 +1258,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
     const bool shaft = p.IsShaft();
     const bool hStruts = shaft && p.HStrutCount > 0;
     drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
+    int struck = 0;
     for (int i = 1; i <= p.StageCount; ++i) {
         const StageWale w = WaleOf(sheet, i);
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
@@ -1277,11 +1304,12 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
             } else if (!p.BothDirections && w.twin) {
                 ys = w.y + 0.5 * w.B * (rise < 0 ? -1 : 1);
             }
-            MemberLabel(sheet, g.labelBarriers, stack, w.y, 0.5 * w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5),
-                        slope, QStringLiteral("腹起し"), w.name,
-                        shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt, {},
-                        hStruts ? StrutLabelRow(sheet, g.struts[1], w.y - dl, w, sheet.HStrut(i)) : std::nullopt,
-                        FanRoom(sheet, g));
+            struck +=
+                !MemberLabel(sheet, g, stack, w.y, 0.5 * w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
+                             QStringLiteral("腹起し"), w.name,
+                             shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt, {},
+                             hStruts ? StrutLabelRow(sheet, g.struts[1], w.y - dl, w, sheet.HStrut(i)) : std::nullopt,
+                             FanRoom(sheet, g));
         }
         plot.SetLayer(1);
         if (hStruts) {
@@ -1293,8 +1321,8 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
             if (fanned)
                 FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y - dl, w.B, w.twin, sheet.HStrut(i));
             else
-                StrutLabel(sheet, g.labelBarriers, stack, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
-                           NextStruts(g.struts));
+                struck += !StrutLabel(sheet, g, stack, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
+                                      NextStruts(g.struts));
             plot.SetLayer(1);
         } else if (!shaft && p.StrutSpacing > 0) {
             const QString name = FormatSectionName(sheet.VStrut(i), true);
@@ -1312,7 +1340,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
                 FanStrutLabel(*fanned, std::max(S - w.H - kFannedStrutFromWale, w.H + 1), w.y - dl, w.B, w.twin,
                               sheet.VStrut(i));
             else
-                StrutLabel(sheet, g.labelBarriers, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+                struck += !StrutLabel(sheet, g, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
             plot.SetLayer(1);
         }
     }
@@ -1320,7 +1348,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
     const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
                   fanned != nullptr, column);
-    return SectionLabelsOf(sheet, g, stack, column.support);
+    return SectionLabelsOf(sheet, g, stack, column.support, struck);
 }
 
 // A section whose labels crowd out of their members' order at their own places takes the fanned column
