@@ -96,12 +96,14 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     return g;
 }
 
-// Where the levels' members stand across the shaft.
-std::vector<QRectF> LevelMemberAreas(const SectionGeometry& g)
+// Where the members of the levels other than the one at `member` stand across the shaft (a label in its own level's
+// reach stands in its member's room).
+std::vector<QRectF> OtherLevelsMembers(const SectionGeometry& g, double member)
 {
     std::vector<QRectF> areas;
     for (const auto& [y, reach] : g.levels)
-        areas.emplace_back(QPointF(g.frame.innerLeft, y - reach), QPointF(g.frame.innerRight, y + reach));
+        if (std::fabs(member - y) > reach)
+            areas.emplace_back(QPointF(g.frame.innerLeft, y - reach), QPointF(g.frame.innerRight, y + reach));
     return areas;
 }
 
@@ -255,8 +257,8 @@ struct SectionLabel {
     std::optional<QRectF> saved{};
     // Where a fanned label's texts stand: inside the shaft, clear of the ground line (none: it does not fan).
     QRectF inside{};
-    // The levels' members across the shaft: texts on their lines read as theirs, so a label kept in no order still
-    // keeps off them.
+    // The other levels' members across the shaft: texts on their lines read as theirs, so a label kept in no order
+    // still keeps off them.
     std::vector<QRectF> members{};
 };
 
@@ -264,7 +266,7 @@ struct SectionLabel {
 // already written: then at the first other rise where they are clear, else with the leader turned to
 // the other side, else slid on along the row (its own side first) to the nearest clear place a gap away
 // from the texts on that row, the run drawn on under them; where none of these is clear, the same from each
-// of the member's other places in turn. Whether its texts stand clear of the levels' members.
+// of the member's other places in turn. Whether its texts stand clear of the other levels' members.
 bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, double ownX, double y,
                       const SectionLabel& l)
 {
@@ -298,7 +300,7 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     };
     const auto footOf = [&](double rise, int side) { return QPointF(x + side * along(rise), y + rise); };
     // Kept in its member's order, a label stands in its member's room (the stack's test); kept in none, its texts
-    // still keep off the levels' members.
+    // still keep off the other levels' members.
     bool ordered = l.stack != nullptr;
     // The texts keep clear of the barriers and of the second arrow's line across their row: where they start
     // slid along the row (its side onwards), else only where they stand.
@@ -434,7 +436,7 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
 
 // A member label: the group word and the designation on a leader to the right, 1 after its foot.
 // Its member stands at the level `member`, reaching `reach` up and down from it. Whether its texts stand clear of
-// the levels' members.
+// the other levels' members.
 bool MemberLabel(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack, double member, double reach,
                  double x, double y, const std::vector<double>& rises, double slope, const QString& word,
                  const QString& name, std::optional<QPointF> joins = std::nullopt,
@@ -445,7 +447,7 @@ bool MemberLabel(const Sheet& sheet, const SectionGeometry& g, drawing::LabelSta
     const double run = name.size() * 0.8 * p.TextSize4 + word.size() * p.TextSize3 + 3;
     return DrawSectionLabel(sheet, g.labelBarriers, x, y,
                             SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts, &stack, member,
-                                         reach, saved, inside, LevelMemberAreas(g)});
+                                         reach, saved, inside, OtherLevelsMembers(g, member)});
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
@@ -465,8 +467,8 @@ std::pair<double, double> StrutLeader(double y, double waleB, bool doubleWale)
 }
 
 // The crossing strut's label of a stage at x: below the wale, lower still where that row is taken; from
-// the stage's next struts (otherStarts) where no place is clear from x. Whether it stands clear of the levels'
-// members.
+// the stage's next struts (otherStarts) where no place is clear from x. Whether it stands clear of the other
+// levels' members.
 bool StrutLabel(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack, double x, double y,
                 double waleB, bool doubleWale, const MemberSpec& strut, const std::vector<double>& otherStarts = {})
 {
@@ -1142,18 +1144,21 @@ int LaggingBoardCount(double depth, double topSpace, int boardWidth)
 
 namespace {
 
-// How a section's labels came out: how many of them read out of their members' order or cross (LabelStack::Faults)
-// or stand on a level's members, and whether the deck support's label, standing beside the right wall, found no row in the column and took its own.
+// How a section's labels came out: how many of them read out of their members' order or cross (LabelStack::Faults),
+// and whether the deck support's label, standing beside the right wall, found no row in the column and took its own.
 struct SectionLabelsDrawn {
     int faults = 0;
     bool supportOwnRow = false;
 };
 
+// A label at its own place that stands on another level's members decides at once: the labels go to the column.
+constexpr SectionLabelsDrawn kOwnPlacesStruck{1, false};
+
 SectionLabelsDrawn SectionLabelsOf(const Sheet& sheet, const SectionGeometry& g, const drawing::LabelStack& stack,
-                                   bool support, int struck)
+                                   bool support)
 {
     return {
-        stack.Faults() + struck,
+        stack.Faults(),
         !support &&
             DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame).has_value()};
 }
@@ -1170,7 +1175,6 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
     const double s4 = p.TextSize4;
     const bool struts = p.VStrutCount > 0;
     drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
-    int struck = 0;
     for (int i = 1; i <= p.StageCount; ++i) {
         const StageWale w = WaleOf(sheet, i);
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
@@ -1221,10 +1225,11 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
                 yr = yl + dl + 0.5 * w.B + 5;
             }
             const double rise = yr - yl;
-            struck += !MemberLabel(sheet, g, stack, w.y, 0.5 * w.B + dl, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5),
-                                   slope, QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y), {},
-                                   struts ? StrutLabelRow(sheet, g.struts[1], w.y, w, sheet.VStrut(i)) : std::nullopt,
-                                   FanRoom(sheet, g));
+            if (!MemberLabel(sheet, g, stack, w.y, 0.5 * w.B + dl, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5), slope,
+                             QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y), {},
+                             struts ? StrutLabelRow(sheet, g.struts[1], w.y, w, sheet.VStrut(i)) : std::nullopt,
+                             FanRoom(sheet, g)))
+                return kOwnPlacesStruck;
         }
         plot.SetLayer(1);
         if (struts) {
@@ -1235,15 +1240,14 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
             plot.SetLayer(2);
             if (fanned)
                 FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y, w.B, w.twin, sheet.VStrut(i));
-            else
-                struck +=
-                    !StrutLabel(sheet, g, stack, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i), NextStruts(g.struts));
+            else if (!StrutLabel(sheet, g, stack, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i), NextStruts(g.struts)))
+                return kOwnPlacesStruck;
             plot.SetLayer(1);
         }
     }
     const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, column);
-    return SectionLabelsOf(sheet, g, stack, column.support, struck);
+    return SectionLabelsOf(sheet, g, stack, column.support);
 }
 
 SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
@@ -1258,7 +1262,6 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
     const bool shaft = p.IsShaft();
     const bool hStruts = shaft && p.HStrutCount > 0;
     drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
-    int struck = 0;
     for (int i = 1; i <= p.StageCount; ++i) {
         const StageWale w = WaleOf(sheet, i);
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
@@ -1304,12 +1307,12 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
             } else if (!p.BothDirections && w.twin) {
                 ys = w.y + 0.5 * w.B * (rise < 0 ? -1 : 1);
             }
-            struck +=
-                !MemberLabel(sheet, g, stack, w.y, 0.5 * w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
+            if (!MemberLabel(sheet, g, stack, w.y, 0.5 * w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
                              QStringLiteral("腹起し"), w.name,
                              shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt, {},
                              hStruts ? StrutLabelRow(sheet, g.struts[1], w.y - dl, w, sheet.HStrut(i)) : std::nullopt,
-                             FanRoom(sheet, g));
+                             FanRoom(sheet, g)))
+                return kOwnPlacesStruck;
         }
         plot.SetLayer(1);
         if (hStruts) {
@@ -1320,9 +1323,9 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
             plot.SetLayer(2);
             if (fanned)
                 FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y - dl, w.B, w.twin, sheet.HStrut(i));
-            else
-                struck += !StrutLabel(sheet, g, stack, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
-                                      NextStruts(g.struts));
+            else if (!StrutLabel(sheet, g, stack, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
+                                 NextStruts(g.struts)))
+                return kOwnPlacesStruck;
             plot.SetLayer(1);
         } else if (!shaft && p.StrutSpacing > 0) {
             const QString name = FormatSectionName(sheet.VStrut(i), true);
@@ -1339,8 +1342,8 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
             if (fanned)
                 FanStrutLabel(*fanned, std::max(S - w.H - kFannedStrutFromWale, w.H + 1), w.y - dl, w.B, w.twin,
                               sheet.VStrut(i));
-            else
-                struck += !StrutLabel(sheet, g, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i));
+            else if (!StrutLabel(sheet, g, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i)))
+                return kOwnPlacesStruck;
             plot.SetLayer(1);
         }
     }
@@ -1348,12 +1351,13 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
     const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
                   fanned != nullptr, column);
-    return SectionLabelsOf(sheet, g, stack, column.support, struck);
+    return SectionLabelsOf(sheet, g, stack, column.support);
 }
 
-// A section whose labels crowd out of their members' order at their own places takes the fanned column
-// instead; so does one whose deck support's label finds no row beside the levels' labels at their own places
-// (reading out of its members' order on its own row above the ground) where the fanned column holds it.
+// A section whose labels crowd out of their members' order at their own places, or stand on another level's members,
+// takes the fanned column instead; so does one whose deck support's label finds no row beside the levels' labels at
+// their own places (reading out of its members' order on its own row above the ground) where the fanned column holds
+// it.
 void DrawSectionFanned(const Sheet& sheet, SectionLabelsDrawn (*draw)(const Sheet&, FannedLevels*))
 {
     const drawing::PlotSub before = sheet.plot;
