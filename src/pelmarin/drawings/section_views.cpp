@@ -40,7 +40,31 @@ struct SectionGeometry {
     std::vector<QRectF> labelBarriers;
     // Each stage's level and how far its members reach up and down from it.
     std::vector<std::pair<double, double>> levels;
+    // Where each stage's members run across the shaft, a wale's width high: section A's at the level, B's the stage's
+    // reach lower.
+    std::vector<QRectF> levelMembers;
 };
+
+// A stage's wale: the sizes on paper, its count and its designation with the count.
+struct StageWale {
+    double y = 0;
+    double H = 0;
+    double B = 0;
+    bool twin = false;
+    QString name;
+};
+
+StageWale WaleOf(const Sheet& sheet, int stage)
+{
+    StageWale w;
+    drawing::SectionSizes s;
+    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
+    w.y = -sheet.p.StageDepths[static_cast<std::size_t>(stage - 1)] * sheet.p.MmPerMetre;
+    w.H = w.name.isEmpty() ? 0 : s.H * sheet.p.ScaleFactor;
+    w.B = w.name.isEmpty() ? 0 : s.B * sheet.p.ScaleFactor;
+    w.twin = s.count >= 2;
+    return w;
+}
 
 // The level of stage i's members and how far they reach up and down from it.
 std::pair<double, double> LevelMember(const Sheet& sheet, int i)
@@ -91,19 +115,25 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
         g.labelBarriers.push_back(endValue->band);
     if (const auto width = DeckWidthDimensionArea(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(*width);
-    for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i)
-        g.levels.push_back(LevelMember(sheet, i));
+    for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
+        const auto [y, reach] = LevelMember(sheet, i);
+        g.levels.emplace_back(y, reach);
+        const double b = WaleOf(sheet, i).B;
+        const double middle = section == 1 ? y : y - reach + 0.5 * b;
+        g.levelMembers.emplace_back(QPointF(g.frame.innerLeft, middle - 0.5 * b),
+                                    QPointF(g.frame.innerRight, middle + 0.5 * b));
+    }
     return g;
 }
 
-// Where the members of the levels other than the one at `member` stand across the shaft (a label in its own level's
-// reach stands in its member's room).
+// Where the members of the levels other than the one whose reach holds `member` run across the shaft (a label within
+// its own level's reach stands in its member's room).
 std::vector<QRectF> OtherLevelsMembers(const SectionGeometry& g, double member)
 {
     std::vector<QRectF> areas;
-    for (const auto& [y, reach] : g.levels)
-        if (std::fabs(member - y) > reach)
-            areas.emplace_back(QPointF(g.frame.innerLeft, y - reach), QPointF(g.frame.innerRight, y + reach));
+    for (std::size_t i = 0; i < g.levels.size(); ++i)
+        if (std::fabs(member - g.levels[i].first) > g.levels[i].second)
+            areas.push_back(g.levelMembers[i]);
     return areas;
 }
 
@@ -299,14 +329,15 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         return moved;
     };
     const auto footOf = [&](double rise, int side) { return QPointF(x + side * along(rise), y + rise); };
-    // Kept in its member's order, a label stands in its member's room (the stack's test); kept in none, its texts
-    // still keep off the other levels' members.
+    // Kept in its member's order, a label stands in its member's room (the stack's test); kept in none, its texts may
+    // still have to keep off the other levels' members.
     bool ordered = l.stack != nullptr;
+    bool offMembers = false;
     // The texts keep clear of the barriers and of the second arrow's line across their row: where they start
     // slid along the row (its side onwards), else only where they stand.
     const auto clearStart = [&](double rise, int side, bool slid) -> std::optional<double> {
         std::vector<QRectF> keepOff = barriers;
-        if (!ordered)
+        if (offMembers)
             keepOff.insert(keepOff.end(), l.members.begin(), l.members.end());
         if (l.joins) {
             const double yr = y + rise + 0.5;
@@ -386,24 +417,37 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     const auto takeAny = [&] {
         return take(l.side, false) || take(-l.side, false) || (!ordered && (take(l.side, true) || take(-l.side, true)));
     };
-    bool found = takeAny();
-    for (auto other = l.otherStarts.begin(); !found && other != l.otherStarts.end(); ++other) {
-        x = *other;
-        found = takeAny();
-    }
+    // From its own place, else from the member's other places in turn.
+    const auto takeFromAny = [&] {
+        x = ownX;
+        bool taken = takeAny();
+        for (auto other = l.otherStarts.begin(); !taken && other != l.otherStarts.end(); ++other) {
+            x = *other;
+            taken = takeAny();
+        }
+        return taken;
+    };
+    const auto onMembers = [&](const drawing::LabelStack::Label& label) {
+        return std::any_of(label.texts.begin(), label.texts.end(), [&](const QRectF& t) {
+            return std::any_of(l.members.begin(), l.members.end(),
+                               [&](const QRectF& m) { return drawing::BoxesOverlap(t, m); });
+        });
+    };
+    bool found = takeFromAny();
     if (!found && ordered) {
         x = ownX;
         fanning = true;
         found = take(l.side, false) || take(-l.side, false);
         fanning = false;
     }
-    // Where no place keeps the order, the label at least stands clear of the texts and walls.
+    // Where no place keeps the order, the label at least stands clear of the texts and walls, and off the other
+    // levels' members where it would stand on them.
     if (!found && ordered) {
         ordered = false;
-        found = takeAny();
-        for (auto other = l.otherStarts.begin(); !found && other != l.otherStarts.end(); ++other) {
-            x = *other;
-            found = takeAny();
+        found = takeFromAny();
+        if (found && onMembers(labelAt(rise, side, start))) {
+            offMembers = true;
+            found = takeFromAny();
         }
     }
     if (!found) {
@@ -428,10 +472,7 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         const QPointF foot = footOf(rise, side);
         DrawDimensionLine(sheet.plot, l.joins->x(), l.joins->y(), foot.x(), foot.y(), 2);
     }
-    return std::none_of(placed.texts.begin(), placed.texts.end(), [&](const QRectF& t) {
-        return std::any_of(l.members.begin(), l.members.end(),
-                           [&](const QRectF& m) { return drawing::BoxesOverlap(t, m); });
-    });
+    return !onMembers(placed);
 }
 
 // A member label: the group word and the designation on a leader to the right, 1 after its foot.
@@ -553,27 +594,6 @@ std::vector<double> NextStruts(const std::vector<double>& positions)
 {
     return positions.size() > 3 ? std::vector<double>(positions.begin() + 2, positions.end() - 1)
                                 : std::vector<double>{};
-}
-
-// A stage's wale: the sizes on paper, its count and its designation with the count.
-struct StageWale {
-    double y = 0;
-    double H = 0;
-    double B = 0;
-    bool twin = false;
-    QString name;
-};
-
-StageWale WaleOf(const Sheet& sheet, int stage)
-{
-    StageWale w;
-    drawing::SectionSizes s;
-    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
-    w.y = -sheet.p.StageDepths[static_cast<std::size_t>(stage - 1)] * sheet.p.MmPerMetre;
-    w.H = w.name.isEmpty() ? 0 : s.H * sheet.p.ScaleFactor;
-    w.B = w.name.isEmpty() ? 0 : s.B * sheet.p.ScaleFactor;
-    w.twin = s.count >= 2;
-    return w;
 }
 
 // Where the strut label of a stage at x starts its text on its row.
