@@ -287,8 +287,7 @@ struct SectionLabel {
     std::optional<QRectF> saved{};
     // Where a fanned label's texts stand: inside the shaft, clear of the ground line (none: it does not fan).
     QRectF inside{};
-    // The other levels' members across the shaft: texts on their lines read as theirs, so a label kept in no order
-    // still keeps off them.
+    // The other levels' members across the shaft: texts on their lines read as theirs, drawn later or not.
     std::vector<QRectF> members{};
 };
 
@@ -329,16 +328,10 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         return moved;
     };
     const auto footOf = [&](double rise, int side) { return QPointF(x + side * along(rise), y + rise); };
-    // Kept in its member's order, a label stands in its member's room (the stack's test); kept in none, its texts may
-    // still have to keep off the other levels' members.
-    bool ordered = l.stack != nullptr;
-    bool offMembers = false;
     // The texts keep clear of the barriers and of the second arrow's line across their row: where they start
     // slid along the row (its side onwards), else only where they stand.
     const auto clearStart = [&](double rise, int side, bool slid) -> std::optional<double> {
         std::vector<QRectF> keepOff = barriers;
-        if (offMembers)
-            keepOff.insert(keepOff.end(), l.members.begin(), l.members.end());
         if (l.joins) {
             const double yr = y + rise + 0.5;
             const auto stretch = drawing::StretchInBand(QLineF(*l.joins, footOf(rise, side)),
@@ -368,6 +361,7 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     };
     // Its lines strike no text already written, and it keeps its member's order among the view's labels and
     // stands in its member's room.
+    bool ordered = l.stack != nullptr;
     const auto linesClear = [&](double rise, int side, double at) {
         const drawing::LabelStack::Label label = labelAt(rise, side, at);
         return std::none_of(label.leader.begin(), label.leader.end(),
@@ -440,15 +434,10 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         found = take(l.side, false) || take(-l.side, false);
         fanning = false;
     }
-    // Where no place keeps the order, the label at least stands clear of the texts and walls, and off the other
-    // levels' members where it would stand on them.
+    // Where no place keeps the order, the label at least stands clear of the texts and walls.
     if (!found && ordered) {
         ordered = false;
         found = takeFromAny();
-        if (found && onMembers(labelAt(rise, side, start))) {
-            offMembers = true;
-            found = takeFromAny();
-        }
     }
     if (!found) {
         x = ownX;
