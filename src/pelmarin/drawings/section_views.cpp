@@ -22,6 +22,32 @@ using drawing::FormatNumber;
 
 namespace {
 
+// A stage's wale at its level: the sizes on paper, its count and its designation with the count; and how far the
+// stage's members reach up and down from the level.
+struct StageWale {
+    double y = 0;
+    double H = 0;
+    double B = 0;
+    bool twin = false;
+    QString name;
+    double reach = 0;
+};
+
+StageWale WaleOf(const Sheet& sheet, int stage)
+{
+    const ShaftPlotParams& p = sheet.p;
+    StageWale w;
+    drawing::SectionSizes s;
+    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
+    w.y = -p.StageDepths[static_cast<std::size_t>(stage - 1)] * p.MmPerMetre;
+    w.H = w.name.isEmpty() ? 0 : s.H * p.ScaleFactor;
+    w.B = w.name.isEmpty() ? 0 : s.B * p.ScaleFactor;
+    w.twin = s.count >= 2;
+    const double b = s.B * p.ScaleFactor;
+    w.reach = b * (p.BothDirections ? (w.twin ? 2 : 1) : 0) + b / 2;
+    return w;
+}
+
 // What both sections share, in the section's own frame.
 struct SectionGeometry {
     int section = 1;
@@ -38,44 +64,12 @@ struct SectionGeometry {
     std::vector<double> struts;  // P: 0, every crossing strut, S'
     // What the labels of the stages may not cover: the walls, the ground and the dimensions drawn later.
     std::vector<QRectF> labelBarriers;
-    // Each stage's level and how far its members reach up and down from it.
-    std::vector<std::pair<double, double>> levels;
+    // Each stage's, named once for every try of the section.
+    std::vector<StageWale> wales;
     // Where each stage's members run across the shaft, a wale's width high: section A's at the level, B's the stage's
     // reach lower.
     std::vector<QRectF> levelMembers;
 };
-
-// A stage's wale: the sizes on paper, its count and its designation with the count.
-struct StageWale {
-    double y = 0;
-    double H = 0;
-    double B = 0;
-    bool twin = false;
-    QString name;
-};
-
-StageWale WaleOf(const Sheet& sheet, int stage)
-{
-    StageWale w;
-    drawing::SectionSizes s;
-    w.name = FormatSectionName(sheet.Wale(stage), true, &s);
-    w.y = -sheet.p.StageDepths[static_cast<std::size_t>(stage - 1)] * sheet.p.MmPerMetre;
-    w.H = w.name.isEmpty() ? 0 : s.H * sheet.p.ScaleFactor;
-    w.B = w.name.isEmpty() ? 0 : s.B * sheet.p.ScaleFactor;
-    w.twin = s.count >= 2;
-    return w;
-}
-
-// The level of stage i's members and how far they reach up and down from it.
-std::pair<double, double> LevelMember(const Sheet& sheet, int i)
-{
-    const ShaftPlotParams& p = sheet.p;
-    drawing::SectionSizes z;
-    FormatSectionName(sheet.Wale(i), true, &z);
-    const double b = z.B * p.ScaleFactor;
-    return {-p.StageDepths[static_cast<std::size_t>(i - 1)] * p.MmPerMetre,
-            b * (p.BothDirections ? (z.count >= 2 ? 2 : 1) : 0) + b / 2};
-}
 
 SectionGeometry SectionBasics(const Sheet& sheet, int section)
 {
@@ -116,12 +110,10 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     if (const auto width = DeckWidthDimensionArea(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(*width);
     for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
-        const auto [y, reach] = LevelMember(sheet, i);
-        g.levels.emplace_back(y, reach);
-        const double b = WaleOf(sheet, i).B;
-        const double middle = section == 1 ? y : y - reach + 0.5 * b;
-        g.levelMembers.emplace_back(QPointF(g.frame.innerLeft, middle - 0.5 * b),
-                                    QPointF(g.frame.innerRight, middle + 0.5 * b));
+        const StageWale& w = g.wales.emplace_back(WaleOf(sheet, i));
+        const double middle = section == 1 ? w.y : w.y - w.reach + 0.5 * w.B;
+        g.levelMembers.emplace_back(QPointF(g.frame.innerLeft, middle - 0.5 * w.B),
+                                    QPointF(g.frame.innerRight, middle + 0.5 * w.B));
     }
     return g;
 }
@@ -131,8 +123,8 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
 std::vector<QRectF> OtherLevelsMembers(const SectionGeometry& g, double member)
 {
     std::vector<QRectF> areas;
-    for (std::size_t i = 0; i < g.levels.size(); ++i)
-        if (std::fabs(member - g.levels[i].first) > g.levels[i].second)
+    for (std::size_t i = 0; i < g.wales.size(); ++i)
+        if (std::fabs(member - g.wales[i].y) > g.wales[i].reach)
             areas.push_back(g.levelMembers[i]);
     return areas;
 }
@@ -719,8 +711,8 @@ drawing::LabelStack SectionLabelStack(const Sheet& sheet, const SectionGeometry&
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::LabelStack stack;
-    for (const auto& [y, reach] : g.levels)
-        stack.Member(y, reach);
+    for (const StageWale& w : g.wales)
+        stack.Member(w.y, w.reach);
     const auto keep = [&](double x, double y, double height, double textY, const QString& text) {
         const QRectF mark(QPointF(x - 1.25, std::min(y, y + height)), QPointF(x + 1.25, std::max(y, y + height)));
         stack.Keep(mark | drawing::TextBox(sheet.plot, x + 3, textY, text, p.TextSize4, 0, p.TextPitch4, 0));
@@ -955,11 +947,12 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         // Beside levels at their own places it reads above the first level's labels, which stand below their
         // member under a deck: no lower than that member.
         const auto aboveLevels = [&] {
-            if (fanned || sheet.p.StageCount < 1 || sheet.p.StageDepths.empty())
+            if (fanned || g.wales.empty())
                 return true;
-            const auto [y, reach] = LevelMember(sheet, 1);
+            const StageWale& first = g.wales.front();
             const std::vector<QRectF>& texts = places.labels.back().texts;
-            return std::all_of(texts.begin(), texts.end(), [&](const QRectF& t) { return t.top() >= y - reach; });
+            return std::all_of(texts.begin(), texts.end(),
+                               [&](const QRectF& t) { return t.top() >= first.y - first.reach; });
         };
         if (places.found && aboveLevels()) {
             stack = trial;
@@ -1160,7 +1153,8 @@ struct SectionLabelsDrawn {
     bool supportOwnRow = false;
 };
 
-// A label at its own place that stands on another level's members decides at once: the labels go to the column.
+// A label at its own place that stands on another level's members decides at once, and so do labels at their own places
+// that read wrongly already (a label joining them never mends that): the labels go to the column.
 constexpr SectionLabelsDrawn kOwnPlacesStruck{1, false};
 
 SectionLabelsDrawn SectionLabelsOf(const Sheet& sheet, const SectionGeometry& g, const drawing::LabelStack& stack,
@@ -1173,19 +1167,18 @@ SectionLabelsDrawn SectionLabelsOf(const Sheet& sheet, const SectionGeometry& g,
 }
 
 // A section with its levels' labels at their own places, or where `fanned` is given, in the fanned column.
-SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
+SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base,
+                                    FannedLevels* fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
-    BaseLayers base;
-    const SectionGeometry g = StartSection(sheet, 1, base);
     const double S = g.span;
     const double s3 = p.TextSize3;
     const double s4 = p.TextSize4;
     const bool struts = p.VStrutCount > 0;
     drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
     for (int i = 1; i <= p.StageCount; ++i) {
-        const StageWale w = WaleOf(sheet, i);
+        const StageWale& w = g.wales[static_cast<std::size_t>(i - 1)];
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
         plot.SetPenNmb(2);
         DrawMemberOutline(plot, 0, w.y - dl, 0, 1, 0, sheet.Wale(i), 0, p.ScaleFactor);
@@ -1254,17 +1247,18 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, FannedLevels* fanned)
             plot.SetLayer(1);
         }
     }
+    if (!fanned && !stack.Holds())
+        return kOwnPlacesStruck;
     const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, QStringLiteral("Ａ－Ａ断面図"), fanned != nullptr, column);
     return SectionLabelsOf(sheet, g, stack, column.support);
 }
 
-SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
+SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, const SectionGeometry& g, const BaseLayers& base,
+                                    FannedLevels* fanned)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
-    BaseLayers base;
-    const SectionGeometry g = StartSection(sheet, 2, base);
     const double S = g.span;
     const double s3 = p.TextSize3;
     const double s4 = p.TextSize4;
@@ -1272,7 +1266,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
     const bool hStruts = shaft && p.HStrutCount > 0;
     drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
     for (int i = 1; i <= p.StageCount; ++i) {
-        const StageWale w = WaleOf(sheet, i);
+        const StageWale& w = g.wales[static_cast<std::size_t>(i - 1)];
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
         const MemberSpec& along = shaft ? sheet.Wale(i) : sheet.VStrut(i);
         plot.SetPenNmb(2);
@@ -1356,6 +1350,8 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
             plot.SetLayer(1);
         }
     }
+    if (!fanned && !stack.Holds())
+        return kOwnPlacesStruck;
     const bool bFirst = shaft && sheet.PartVisible(4);
     const LevelColumnDrawn column = DrawLevelColumnWithDeckSupport(sheet, g, stack, fanned);
     FinishSection(sheet, g, base, stack, bFirst ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図"),
@@ -1367,31 +1363,37 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, FannedLevels* fanned)
 // takes the fanned column instead; so does one whose deck support's label finds no row beside the levels' labels at
 // their own places (reading out of its members' order on its own row above the ground) where the fanned column holds
 // it.
-void DrawSectionFanned(const Sheet& sheet, SectionLabelsDrawn (*draw)(const Sheet&, FannedLevels*))
+// Each try starts from the section drawn up to its stages, the same for all of them, and shares its index.
+void DrawSectionFanned(const Sheet& sheet, int section,
+                       SectionLabelsDrawn (*draw)(const Sheet&, const SectionGeometry&, const BaseLayers&,
+                                                  FannedLevels*))
 {
+    BaseLayers base;
+    const SectionGeometry g = StartSection(sheet, section, base);
+    sheet.plot.UpdateIndex();
     const drawing::PlotSub before = sheet.plot;
-    const SectionLabelsDrawn own = draw(sheet, nullptr);
+    const SectionLabelsDrawn own = draw(sheet, g, base, nullptr);
     if (own.faults == 0 && !own.supportOwnRow)
         return;
-    const drawing::PlotSub ownPlot = sheet.plot;
+    drawing::PlotSub ownPlot = std::move(sheet.plot);
     sheet.plot = before;
     FannedLevels fanned;
-    SectionLabelsDrawn column = draw(sheet, &fanned);
+    SectionLabelsDrawn column = draw(sheet, g, base, &fanned);
     // Wales' leaders from beside their struts that cross labels drawn after the column (the base layers') give way
     // to the column as it stood, where that reads wrongly in fewer places.
     if (fanned.moved && column.faults > 0) {
-        const drawing::PlotSub movedPlot = sheet.plot;
+        drawing::PlotSub movedPlot = std::move(sheet.plot);
         sheet.plot = before;
         fanned = FannedLevels{};
         fanned.mayMove = false;
-        const SectionLabelsDrawn stood = draw(sheet, &fanned);
+        const SectionLabelsDrawn stood = draw(sheet, g, base, &fanned);
         if (stood.faults < column.faults)
             column = stood;
         else
-            sheet.plot = movedPlot;
+            sheet.plot = std::move(movedPlot);
     }
     if (own.faults == 0 && (column.faults > 0 || column.supportOwnRow))
-        sheet.plot = ownPlot;
+        sheet.plot = std::move(ownPlot);
 }
 
 }  // namespace
@@ -1399,12 +1401,12 @@ void DrawSectionFanned(const Sheet& sheet, SectionLabelsDrawn (*draw)(const Shee
 void DrawSectionA(const Sheet& sheet)
 {
     if (sheet.p.IsShaft())
-        DrawSectionFanned(sheet, DrawSectionAWith);
+        DrawSectionFanned(sheet, 1, DrawSectionAWith);
 }
 
 void DrawSectionB(const Sheet& sheet)
 {
-    DrawSectionFanned(sheet, DrawSectionBWith);
+    DrawSectionFanned(sheet, 2, DrawSectionBWith);
 }
 
 namespace {
