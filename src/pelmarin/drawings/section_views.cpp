@@ -351,14 +351,15 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
             label.texts.push_back(piece.translated(at, 0));
         return label;
     };
-    // Its lines strike no text already written, and it keeps its member's order among the view's labels and
-    // stands in its member's room.
-    bool ordered = l.stack != nullptr;
-    const auto linesClear = [&](double rise, int side, double at) {
-        const drawing::LabelStack::Label label = labelAt(rise, side, at);
+    // Its lines strike no text already written.
+    const auto linesClear = [&](const drawing::LabelStack::Label& label) {
         return std::none_of(label.leader.begin(), label.leader.end(),
-                            [&](const QLineF& line) { return drawing::LineStrikesText(sheet.plot, line); }) &&
-               (!ordered || (l.stack->Fits(label) && (l.reach == 0 || l.stack->InRoom(label))));
+                            [&](const QLineF& line) { return drawing::LineStrikesText(sheet.plot, line); });
+    };
+    // It keeps its member's order among the view's labels and stands in its member's room.
+    bool ordered = l.stack != nullptr;
+    const auto keepsOrder = [&](const drawing::LabelStack::Label& label) {
+        return !ordered || (l.stack->Fits(label) && (l.reach == 0 || l.stack->InRoom(label)));
     };
     double rise = l.rises.front();
     int side = l.side;
@@ -385,8 +386,12 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
                     }))
                     continue;
             }
+            // Unslid, it stands at its natural start: the order, read from the labels' places alone, rules most rises out
+            // before the sheet is asked. Slid, it keeps no order.
+            if (!slid && !keepsOrder(labelAt(r, s, natural(r, s))))
+                continue;
             const std::optional<double> c = clearStart(r, s, slid);
-            if (!c || !linesClear(r, s, *c))
+            if (!c || !linesClear(labelAt(r, s, *c)))
                 continue;
             if (!found || std::fabs(*c - natural(r, s)) < std::fabs(start - natural(rise, side)) - 2) {
                 rise = r;
