@@ -48,6 +48,17 @@ StageWale WaleOf(const Sheet& sheet, int stage)
     return w;
 }
 
+// The wall's label moved down the wall until its area stays under `below`, where given.
+SectionWallLabel WallLabelUnder(SectionWallLabel label, std::optional<double> below)
+{
+    if (below && label.area.bottom() > *below) {
+        const double down = label.area.bottom() - *below;
+        label.y -= down;
+        label.area.translate(0, -down);
+    }
+    return label;
+}
+
 // What both sections share, in the section's own frame.
 struct SectionGeometry {
     int section = 1;
@@ -64,6 +75,8 @@ struct SectionGeometry {
     std::vector<double> struts;  // P: 0, every crossing strut, S'
     // What the labels of the stages may not cover: the walls, the ground and the dimensions drawn later.
     std::vector<QRectF> labelBarriers;
+    // The wall's label at its own place.
+    SectionWallLabel wallLabel;
     // Each stage's, named once for every try of the section.
     std::vector<StageWale> wales;
     // Where each stage's members run across the shaft, a wale's width high: section A's at the level, B's the stage's
@@ -102,6 +115,7 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     }
     g.struts.push_back(g.span);
     g.labelBarriers = SectionTextBarriers(sheet, g.frame);
+    g.wallLabel = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame);
     for (const QRectF& b : DeckDimensionBarriers(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(b);
     if (const auto endValue =
@@ -761,7 +775,7 @@ std::vector<drawing::ColumnLabel> LevelColumnLabels(const Sheet& sheet, const st
 drawing::ColumnLabel WallColumnLabel(const Sheet& sheet, const SectionGeometry& g)
 {
     const ShaftPlotParams& p = sheet.p;
-    const SectionWallLabel wall = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame);
+    const SectionWallLabel& wall = g.wallLabel;
     const std::vector<QRectF> texts{
         drawing::TextBox(sheet.plot, 1, 0.5, wall.name, p.TextSize3, 0, 0, 0),
         drawing::TextBox(sheet.plot, 1 + wall.nameWidth / 2, -0.5, wall.length, p.TextSize4, 0, p.TextPitch4, 21)};
@@ -787,7 +801,7 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     std::vector<QRectF> deck =
         DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     std::vector<QRectF> barriers = g.labelBarriers;
-    const QRectF wallLabel = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), g.frame).area;
+    const QRectF wallLabel = g.wallLabel.area;
     if (wallLabelPlace != WallLabelPlace::TextsClear)
         std::erase(barriers, wallLabel);
     const auto endValue =
@@ -864,7 +878,7 @@ void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, 
 void DrawWallColumnLabel(const Sheet& sheet, const SectionGeometry& g, const drawing::LabelStack::Label& label)
 {
     const ShaftPlotParams& p = sheet.p;
-    const SectionWallLabel wall = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame);
+    const SectionWallLabel& wall = g.wallLabel;
     const QLineF leader = label.leader.front();
     const double rise = leader.dy();
     drawing::DrawLeaderLine(sheet.plot, leader.x1(), leader.y1(), std::fabs(rise), wall.nameWidth + 2,
@@ -922,9 +936,9 @@ std::optional<double> WallLabelBelowColumn(const Sheet& sheet, const SectionGeom
                                            const drawing::ColumnPlaces& places)
 {
     const double step = 0.5;
-    const double start = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area.bottom();
+    const double start = g.wallLabel.area.bottom();
     for (double below = start;; below -= step) {
-        const SectionWallLabel wall = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame, below);
+        const SectionWallLabel wall = WallLabelUnder(g.wallLabel, below);
         if (wall.y < g.frame.toe + 1)
             return std::nullopt;
         if (WallLabelClearOfColumn(wall, places) && drawing::TextPlaceFree(sheet.plot, wall.area, 0))
@@ -992,7 +1006,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     // Where a column's leaders cross the wall's label at its own place, the label moves down the wall below the column;
     // where it finds no room there, it joins the column as its last label, if the column still holds. False where
     // neither does: the column stays as it was.
-    const QRectF wallLabel = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame).area;
+    const QRectF wallLabel = g.wallLabel.area;
     const auto clearOfWallLabel = [&](const std::vector<LevelLabel>& column, drawing::ColumnPlaces& placed,
                                       drawing::LabelStack& placedStack, LevelColumnDrawn& drawn) {
         if (LeadersClearOf(placed, {wallLabel}))
@@ -1575,14 +1589,14 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
     // towards the first wall, below where that label's leader passes.
     std::vector<double> otherStarts;
     // Where the wall's label gave way down the wall, the layers' labels below it go down as far, in its order.
-    const double ph = p.PileHeightPaper;
-    const double down = SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), frame).y -
-                        SectionWallLabelPlace(sheet, ph, SectionPileLength(sheet), frame, wallLabelBelow).y;
+    const SectionWallLabel wall = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), frame);
+    const double down = wall.y - WallLabelUnder(wall, wallLabelBelow).y;
+    const std::vector<QRectF> barriers = SectionTextBarriers(sheet, frame, wallLabelBelow);
     if (fanned)
         for (const double share : {0.6, 0.4, 0.2})
             otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
     if (tc > 0.0001)
-        DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame, wallLabelBelow), concreteLabelX, bottom + ts + tc / 2,
+        DrawSectionLabel(sheet, barriers, concreteLabelX, bottom + ts + tc / 2,
                          SectionLabel{QStringLiteral("コンクリート基礎"),
                                       0,
                                       QString(),
@@ -1597,7 +1611,7 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
                                       bottom + ts + tc / 2,
                                       tc / 2});
     if (ts > 0.0001)
-        DrawSectionLabel(sheet, SectionTextBarriers(sheet, frame, wallLabelBelow), stoneLabelX, bottom + ts / 2,
+        DrawSectionLabel(sheet, barriers, stoneLabelX, bottom + ts / 2,
                          SectionLabel{StoneName(d.KsIsKd),
                                       2.5,
                                       QString(),
@@ -1631,12 +1645,7 @@ SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pil
     const QRectF length =
         drawing::TextBox(sheet.plot, l.x + 8 + l.nameWidth / 2, l.y - 0.5, l.length, p.TextSize4, 0, p.TextPitch4, 21);
     l.area = name | length | QRectF(QPointF(l.x, l.y), QPointF(l.x + l.nameWidth + 10, l.y));
-    if (below && l.area.bottom() > *below) {
-        const double down = l.area.bottom() - *below;
-        l.y -= down;
-        l.area.translate(0, -down);
-    }
-    return l;
+    return WallLabelUnder(l, below);
 }
 
 void DrawSectionWallLabel(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame,
