@@ -23,7 +23,8 @@ using drawing::FormatNumber;
 namespace {
 
 // A stage's wale at its level: the sizes on paper, its count and its designation with the count; and how far the
-// stage's members reach up and down from the level.
+// stage's members reach up and down from the level. Where the section labels the stage's strut across it, that
+// strut's designation with the count and the larger of its sizes.
 struct StageWale {
     double y = 0;
     double H = 0;
@@ -31,9 +32,11 @@ struct StageWale {
     bool twin = false;
     QString name;
     double reach = 0;
+    QString strut;
+    double strutWidest = 0;
 };
 
-StageWale WaleOf(const Sheet& sheet, int stage)
+StageWale WaleOf(const Sheet& sheet, int section, int stage)
 {
     const ShaftPlotParams& p = sheet.p;
     StageWale w;
@@ -45,6 +48,12 @@ StageWale WaleOf(const Sheet& sheet, int stage)
     w.twin = s.count >= 2;
     const double b = s.B * p.ScaleFactor;
     w.reach = b * (p.BothDirections ? (w.twin ? 2 : 1) : 0) + b / 2;
+    const bool shaft = p.IsShaft();
+    if (section == 1 ? p.VStrutCount > 0 : shaft ? p.HStrutCount > 0 : p.StrutSpacing > 0) {
+        drawing::SectionSizes t;
+        w.strut = FormatSectionName(section == 2 && shaft ? sheet.HStrut(stage) : sheet.VStrut(stage), true, &t);
+        w.strutWidest = std::max(t.H, t.B);
+    }
     return w;
 }
 
@@ -124,7 +133,7 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     if (const auto width = DeckWidthDimensionArea(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(*width);
     for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
-        const StageWale& w = g.wales.emplace_back(WaleOf(sheet, i));
+        const StageWale& w = g.wales.emplace_back(WaleOf(sheet, section, i));
         const double middle = section == 1 ? w.y : w.y - w.reach + 0.5 * w.B;
         g.levelMembers.emplace_back(QPointF(g.frame.innerLeft, middle - 0.5 * w.B),
                                     QPointF(g.frame.innerRight, middle + 0.5 * w.B));
@@ -511,9 +520,8 @@ std::pair<double, double> StrutLeader(double y, double waleB, bool doubleWale)
 // the stage's next struts (otherStarts) where no place is clear from x. Whether it stands clear of the other
 // levels' members.
 bool StrutLabel(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack, double x, double y,
-                double waleB, bool doubleWale, const MemberSpec& strut, const std::vector<double>& otherStarts = {})
+                double waleB, bool doubleWale, const QString& name, const std::vector<double>& otherStarts = {})
 {
-    const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return true;
     const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
@@ -545,14 +553,13 @@ struct BesideStrut {
 };
 
 // The places beside the strut at x for a wale's leader at the height y; `wall` is the second wall.
-BesideStrut BesideStrutOf(const Sheet& sheet, double x, double wall, double y, const MemberSpec& strut)
+BesideStrut BesideStrutOf(const Sheet& sheet, double x, double wall, double y, const StageWale& w)
 {
     constexpr double kNearWall = 30;
     constexpr double kBeforeWall = 2;
-    drawing::SectionSizes sizes;
-    if (FormatSectionName(strut, true, &sizes).isEmpty())
+    if (w.strut.isEmpty())
         return {};
-    const double clear = 0.5 * std::max(sizes.H, sizes.B) * sheet.p.ScaleFactor + 1;
+    const double clear = 0.5 * w.strutWidest * sheet.p.ScaleFactor + 1;
     BesideStrut beside;
     if (x + clear < wall - kBeforeWall)
         beside.past = QPointF(x + clear, y);
@@ -575,9 +582,8 @@ void FanWaleLabel(FannedLevels& fanned, const LevelLabel& label, const BesideStr
 }
 
 // The crossing strut's label of a stage at x for the fanned column, its leader from where its own starts.
-void FanStrutLabel(FannedLevels& fanned, double x, double y, double waleB, bool doubleWale, const MemberSpec& strut)
+void FanStrutLabel(FannedLevels& fanned, double x, double y, double waleB, bool doubleWale, const QString& name)
 {
-    const QString name = FormatSectionName(strut, true);
     if (name.isEmpty())
         return;
     const auto [start, drop] = StrutLeader(y, waleB, doubleWale);
@@ -604,9 +610,9 @@ double StrutLabelTextStart(double x, const StageWale& w)
 }
 
 // The row the strut label of a stage at x takes as its own, where it names a strut.
-std::optional<QRectF> StrutLabelRow(const Sheet& sheet, double x, double y, const StageWale& w, const MemberSpec& strut)
+std::optional<QRectF> StrutLabelRow(const Sheet& sheet, double x, double y, const StageWale& w)
 {
-    const QString name = FormatSectionName(strut, true);
+    const QString& name = w.strut;
     if (name.isEmpty())
         return std::nullopt;
     const double start = w.twin ? y - 0.7 * w.B : y - 0.2 * w.B;
@@ -625,9 +631,9 @@ QRectF FanRoom(const Sheet& sheet, const SectionGeometry& g)
 // Whether a wale label led from (xl, yl) down to the row yr would run into the label of the first strut
 // at x (its text with a gap of one text height).
 bool WaleLabelReachesStrutLabel(const Sheet& sheet, double xl, double yl, double yr, double slope, double run, double x,
-                                const StageWale& w, int stage)
+                                const StageWale& w)
 {
-    if (FormatSectionName(sheet.VStrut(stage), true).isEmpty())
+    if (w.strut.isEmpty())
         return false;
     const double o = std::fabs(yr - yl) / std::tan(qDegreesToRadians(slope)) + 1;
     return xl + o + run + sheet.p.TextSize3 > StrutLabelTextStart(x, w);
@@ -1209,11 +1215,10 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, const SectionGeometry& g
         if (!w.name.isEmpty() && fanned) {
             // On the wale seen along, above the strut's leader.
             const double yl = w.y + (w.twin ? 0.5 * w.B : 0);
-            FanWaleLabel(
-                *fanned,
-                {QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
-                 w.y + 0.5 * w.B + 5},
-                struts ? BesideStrutOf(sheet, g.struts[g.struts.size() - 2], S, yl, sheet.VStrut(i)) : BesideStrut{});
+            FanWaleLabel(*fanned,
+                         {QStringLiteral("腹起し"), w.name, QPointF(S - 0.75 * w.H, yl), w.y, 0.5 * w.B + dl,
+                          w.y + 0.5 * w.B + 5},
+                         struts ? BesideStrutOf(sheet, g.struts[g.struts.size() - 2], S, yl, w) : BesideStrut{});
         } else if (!w.name.isEmpty()) {
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
             double xl = 0.75 * w.H;
@@ -1239,7 +1244,7 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, const SectionGeometry& g
                 yr = w.y - w.B * (w.twin ? 1.5 : 0.5) - (w.twin ? 5 : 7);
                 // That row is the first strut's label row: a wale label reaching the strut's label goes
                 // one row lower, below the strut's leader, as section B does.
-                if (struts && WaleLabelReachesStrutLabel(sheet, xl, yl, yr, slope, run, g.struts[1], w, i))
+                if (struts && WaleLabelReachesStrutLabel(sheet, xl, yl, yr, slope, run, g.struts[1], w))
                     yr -= 7;
             } else {
                 yl = w.y + (w.twin ? 0.5 * w.B : 0) - dl;
@@ -1248,8 +1253,7 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, const SectionGeometry& g
             const double rise = yr - yl;
             if (!MemberLabel(sheet, g, stack, w.y, 0.5 * w.B + dl, xl, yl, WaleRises(rise, dl + 0.5 * w.B + 1.5), slope,
                              QStringLiteral("腹起し"), w.name, QPointF(w.B + 5, w.y), {},
-                             struts ? StrutLabelRow(sheet, g.struts[1], w.y, w, sheet.VStrut(i)) : std::nullopt,
-                             FanRoom(sheet, g)))
+                             struts ? StrutLabelRow(sheet, g.struts[1], w.y, w) : std::nullopt, FanRoom(sheet, g)))
                 return kOwnPlacesStruck;
         }
         plot.SetLayer(1);
@@ -1260,8 +1264,8 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, const SectionGeometry& g
             plot.SetPenNmb(1);
             plot.SetLayer(2);
             if (fanned)
-                FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y, w.B, w.twin, sheet.VStrut(i));
-            else if (!StrutLabel(sheet, g, stack, g.struts[1], w.y, w.B, w.twin, sheet.VStrut(i), NextStruts(g.struts)))
+                FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y, w.B, w.twin, w.strut);
+            else if (!StrutLabel(sheet, g, stack, g.struts[1], w.y, w.B, w.twin, w.strut, NextStruts(g.struts)))
                 return kOwnPlacesStruck;
             plot.SetLayer(1);
         }
@@ -1302,8 +1306,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, const SectionGeometry& g
             FanWaleLabel(*fanned,
                          {QStringLiteral("腹起し"), w.name, QPointF(S - 0.6 * w.H, ys), w.y, 0.5 * w.B + dl,
                           w.y + 0.5 * w.B + 5},
-                         hStruts ? BesideStrutOf(sheet, g.struts[g.struts.size() - 2], S, ys - dl, sheet.HStrut(i))
-                                 : BesideStrut{});
+                         hStruts ? BesideStrutOf(sheet, g.struts[g.struts.size() - 2], S, ys - dl, w) : BesideStrut{});
         } else if (!w.name.isEmpty()) {
             const double xl = 0.6 * w.H;
             const double run = w.name.size() * 0.8 * s4 + 3 * s3 + 3;
@@ -1332,7 +1335,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, const SectionGeometry& g
             if (!MemberLabel(sheet, g, stack, w.y, 0.5 * w.B + dl, xl, ys, WaleRises(rise, 0.5 * w.B + 1.5), slope,
                              QStringLiteral("腹起し"), w.name,
                              shaft ? std::optional<QPointF>(QPointF(w.B + 5, ys - dl)) : std::nullopt, {},
-                             hStruts ? StrutLabelRow(sheet, g.struts[1], w.y - dl, w, sheet.HStrut(i)) : std::nullopt,
+                             hStruts ? StrutLabelRow(sheet, g.struts[1], w.y - dl, w) : std::nullopt,
                              FanRoom(sheet, g)))
                 return kOwnPlacesStruck;
         }
@@ -1344,13 +1347,12 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, const SectionGeometry& g
             plot.SetPenNmb(1);
             plot.SetLayer(2);
             if (fanned)
-                FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y - dl, w.B, w.twin, sheet.HStrut(i));
-            else if (!StrutLabel(sheet, g, stack, g.struts[1], w.y - dl, w.B, w.twin, sheet.HStrut(i),
-                                 NextStruts(g.struts)))
+                FanStrutLabel(*fanned, g.struts[g.struts.size() - 2], w.y - dl, w.B, w.twin, w.strut);
+            else if (!StrutLabel(sheet, g, stack, g.struts[1], w.y - dl, w.B, w.twin, w.strut, NextStruts(g.struts)))
                 return kOwnPlacesStruck;
             plot.SetLayer(1);
         } else if (!shaft && p.StrutSpacing > 0) {
-            const QString name = FormatSectionName(sheet.VStrut(i), true);
+            const QString& name = w.strut;
             const double run = name.size() * 0.8 * s4 + 2 * s3 + 3;
             const double drop = w.twin ? w.B + 5 - 0.2 * w.B : 0.5 * w.B + 7 - 0.2 * w.B;
             const double reach = std::cos(qDegreesToRadians(75.0)) * drop;
@@ -1362,9 +1364,8 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, const SectionGeometry& g
             // In the fanned column its leader starts near the second wall, below the wale's: from its own label's
             // start it would cross the wales' leaders on their way to the column.
             if (fanned)
-                FanStrutLabel(*fanned, std::max(S - w.H - kFannedStrutFromWale, w.H + 1), w.y - dl, w.B, w.twin,
-                              sheet.VStrut(i));
-            else if (!StrutLabel(sheet, g, stack, x, w.y - dl, w.B, w.twin, sheet.VStrut(i)))
+                FanStrutLabel(*fanned, std::max(S - w.H - kFannedStrutFromWale, w.H + 1), w.y - dl, w.B, w.twin, name);
+            else if (!StrutLabel(sheet, g, stack, x, w.y - dl, w.B, w.twin, name))
                 return kOwnPlacesStruck;
             plot.SetLayer(1);
         }
