@@ -25,11 +25,11 @@ constexpr std::int64_t kMostDense = std::int64_t{1} << 20;
 constexpr std::int64_t kMostCells = std::int64_t{1} << 14;
 // Rounding in a line's height across a cell stays far below this (mm).
 constexpr double kSlack = 1e-6;
-// Primitives added since the grids were built that searches meet by their extents, at most, before the
-// grids are built again; and how many of them the searches may look at, for each primitive of the segment, before
-// a build is cheaper (measured on crowded sheets).
+// Primitives taken in at once, beyond half the segment, that searches meet by their extents, at most, before the
+// grids are built again; and how many of the recent ones the searches may look at, for each primitive of the segment,
+// before a build is cheaper (measured on crowded sheets).
 constexpr std::size_t kRecent = 32;
-constexpr std::size_t kScannedPerBuild = 128;
+constexpr std::size_t kScannedPerBuild = 32;
 
 QRectF Extent(const PlotPrimitive& line)
 {
@@ -112,7 +112,10 @@ bool SegmentIndex::Behind(const PlotSegment& segment) const
 
 bool SegmentIndex::Due() const
 {
-    return recent_.size() > kRecent + count_ / 2 || gone_ > kRecent + count_ / 4 ||
+    // Only what was taken in at once counts against the segment's size (a view's body appended whole): a copy tried
+    // out that grows a little at a time builds no grids it soon throws away, and its searches' scanning still
+    // builds them where it needs them.
+    return recent_.size() - celled_ > kRecent + count_ / 2 || gone_ > kRecent + count_ / 4 ||
            (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_);
 }
 

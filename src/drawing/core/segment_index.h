@@ -153,8 +153,8 @@ private:
     // many are gone.
     std::vector<std::uint32_t> positions_;
     std::size_t gone_ = 0;
-    // Primitives added since the grids were built, met by their extents alone, and how many of them the searches
-    // since have looked at: where that work outgrows a build's, the grids are built again.
+    // Primitives added since the grids were built, met by their extents alone, and how many of them (or of their
+    // cells' chains) the searches since have looked at: where that work outgrows a build's, the grids are built again.
     std::vector<std::uint32_t> recent_;
     // How many of those, from the first, the recent cells hold: Update puts the ones it takes in there only where it
     // does not build the grids.
@@ -241,14 +241,20 @@ bool SegmentIndex::CollectRecent(std::uint8_t kind, double x0, double x1, double
         scanned_ += recent_.size();
         return std::any_of(recent_.begin(), recent_.end(), meets);
     }
+    // Every entry of a chain walked counts as scanned: long chains make the grids due as a long list does.
+    std::size_t walked = recentCells_.wide.size();
     for (std::int64_t column = column0; column <= column1; ++column)
         for (std::int64_t row = row0; row <= row1; ++row)
             for (std::uint32_t e = recentCells_.heads[recentCells_.Bucket(column, row)]; e != kGone;
                  e = recentCells_.entries[e].next) {
+                ++walked;
                 const RecentCells::Entry& entry = recentCells_.entries[e];
-                if (entry.column == column && entry.row == row && entry.primitive != kGone && meets(entry.primitive))
+                if (entry.column == column && entry.row == row && entry.primitive != kGone && meets(entry.primitive)) {
+                    scanned_ += walked;
                     return true;
+                }
             }
+    scanned_ += walked;
     return std::any_of(recentCells_.wide.begin(), recentCells_.wide.end(), meets);
 }
 
