@@ -641,13 +641,13 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                     return false;
             return writeLabels(on, list, false);
         };
-        // Zone i's lines, words, value and name, the words of the zones before `reach` past the next one going first
-        // too; whether its value found no place in its band in any trial, and whether it found one at last. Where it
-        // found one in its band in every trial, it is drawn as it would be without the other side.
         // Whether zone n's word is still to be written.
         const auto wordPending = [](const std::vector<Zone>& list, std::size_t n) {
             return n < list.size() && list[n].labelled && !list[n].worded;
         };
+        // Zone i's lines, words, value and name, the words of the zones before `reach` past the next one going first
+        // too; whether its value found no place in its band in any trial, and whether it found one at last. Where it
+        // found one in its band in every trial, it is drawn as it would be without the other side.
         const auto drawZone = [&](drawing::PlotSub& on, std::vector<Zone>& list, std::size_t i, bool other,
                                   std::size_t reach) {
             const auto pending = [&](std::size_t n) { return wordPending(list, n); };
