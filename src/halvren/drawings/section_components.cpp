@@ -480,7 +480,10 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             QString value;
             QString section;
             bool worded = false;
+            // How far its value reaches past its zone's ends, a clear gap included.
+            double overhang = 0;
         };
+        const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
         std::vector<Zone> zoneList;
         for (int j = 1; j <= zones; ++j) {
             const double top = zoneList.empty() ? 0 : zoneList.back().bottom;
@@ -495,12 +498,13 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                 zone.section =
                     QStringLiteral("H-") + drawing::JoinNumbers({double(m.H), double(m.B), m.Tw * 0.1, m.Tf * 0.1})
                                                .replace(u'*', QChar(0x00D7));
+            zone.overhang =
+                (drawing::ValueLength(plot, zone.value, style) - (z - top) * k) / 2 + drawing::kClearGapHeights * s3;
             zoneList.push_back(std::move(zone));
         }
         // The end zones' values stand past the column's ends only where its band holds them nowhere else. With other,
         // one that its side holds nowhere stands beside the other side. One that no place holds is left to step out
         // once the column is drawn.
-        const drawing::ChainText style = column(outerFaceX + 44.5, s4, 0, -1, 2);
         const auto writeValueIn = [&](drawing::PlotSub& on, const Zone& zone, const drawing::ChainText& placed) {
             return drawing::WriteSpanValue(on, yt - zone.top * k, yt - zone.bottom * k, zone.value, placed,
                                            zone.top == 0, zone.j == zones, false);
@@ -569,6 +573,12 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         const double past = s3 + 0.8;
         const std::vector<double> wordRows{word, word - past, word - 2 * past};
         const QString ringWord = QStringLiteral("補強リング");
+        const double wordLength = drawing::TextBox(plot, 0, 0, ringWord, s3, 0, 0.1, 0).width();
+        // How far past its zone's top a word may start at most, slid as placeBesideZone slides it.
+        const auto wordRoom = [&](const Zone& zone) {
+            const double span = (zone.bottom - zone.top) * k;
+            return wordLength + 1 <= span ? span - wordLength - 0.5 : span - 0.5 - wordLength / 2;
+        };
         const auto writeWord = [&](drawing::PlotSub& on, const Zone& zone) {
             if (!writeBesideZone(on, zone, ringWord, s3, 0.1, wordRows))
                 drawing::WriteText(on, word, yt - (zone.top + zone.bottom) * k / 2, ringWord, s3, 90, 0.1, 1);
@@ -631,11 +641,16 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                     return false;
             return writeLabels(on, list, false);
         };
-        // Zone i's lines, words, value and name; whether its value found no place in its band in any trial, and
-        // whether it found one at last. Where it found one in its band in every trial, it is drawn as it would be
-        // without the other side.
-        const auto drawZone = [&](drawing::PlotSub& on, std::vector<Zone>& list, std::size_t i, bool other) {
-            const auto pending = [&](std::size_t n) { return n < list.size() && list[n].labelled && !list[n].worded; };
+        // Whether zone n's word is still to be written.
+        const auto wordPending = [](const std::vector<Zone>& list, std::size_t n) {
+            return n < list.size() && list[n].labelled && !list[n].worded;
+        };
+        // Zone i's lines, words, value and name, the words of the zones before `reach` past the next one going first
+        // too; whether its value found no place in its band in any trial, and whether it found one at last. Where it
+        // found one in its band in every trial, it is drawn as it would be without the other side.
+        const auto drawZone = [&](drawing::PlotSub& on, std::vector<Zone>& list, std::size_t i, bool other,
+                                  std::size_t reach) {
+            const auto pending = [&](std::size_t n) { return wordPending(list, n); };
             Zone& zone = list[i];
             const double A = zone.top;
             const double z = zone.bottom;
@@ -656,7 +671,7 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             std::vector<std::size_t> tried;
             std::optional<drawing::PlotSub> clearTrial;
             std::optional<drawing::PlotSub> crowdedTrial;
-            for (const std::size_t ahead : {std::size_t{2}, std::size_t{1}}) {
+            for (const std::size_t ahead : {reach - i, std::size_t{1}}) {
                 std::vector<std::size_t> words;
                 for (std::size_t n = i; n < i + ahead; ++n)
                     if (pending(n))
@@ -692,7 +707,8 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
                     for (const std::size_t n : words)
                         list[n].worded = true;
                     placed = true;
-                    return std::pair{fell, placed};
+                    // Its own band left the words it reaches no place: no own side to weigh the other side against.
+                    return std::pair{fell && ahead <= 2, placed};
                 }
             }
             const bool crowded = !drawing::ValueFits(on, zone.value, style, (z - A) * k);
@@ -731,7 +747,21 @@ void DrawPlateDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
         const auto drawnOn = [&](const drawing::PlotSub& from, const std::vector<Zone>& list, std::size_t i,
                                  bool other) {
             Drawn drawn{from, list};
-            std::tie(drawn.fell, drawn.placed) = drawZone(drawn.plot, drawn.list, i, other);
+            std::tie(drawn.fell, drawn.placed) = drawZone(drawn.plot, drawn.list, i, other, i + 2);
+            // A value longer than its zone that reaches past the next zone over every place of a word on the word's row
+            // there, and so drawn left it no place, is drawn again after that word and those before it, the value
+            // having the other side to go to.
+            const Zone& zone = list[i];
+            std::size_t reach = i + 2;
+            for (std::size_t n = i + 2; other && n < list.size() && (list[n].top - zone.bottom) * k < zone.overhang;
+                 ++n)
+                if (wordPending(list, n) && zone.overhang - (list[n].top - zone.bottom) * k > wordRoom(list[n]) &&
+                    !wordClear(drawn.plot, list[n]))
+                    reach = n + 1;
+            if (reach > i + 2) {
+                drawn = Drawn{from, list};
+                std::tie(drawn.fell, drawn.placed) = drawZone(drawn.plot, drawn.list, i, other, reach);
+            }
             return drawn;
         };
         // The zones from i on drawn on from a sheet as they would be, each value beside either side, until `most`
