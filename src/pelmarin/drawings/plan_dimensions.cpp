@@ -47,7 +47,7 @@ constexpr double kPastCrossingLines = 1;
 // view's row, moved on by up to kPastCrossingLines; last, one longer than its bay over it on the side `away`, clear
 // of the end of its `extension` line at `to`. Writes it at the first place clear of texts and lines; where none is,
 // at the first free of texts that no line strikes but other chains' extension lines across it (never its own),
-// broken around it as a drafter breaks them; false, writing nothing, where none is.
+// broken around it as a drafter breaks them, that last place first; false, writing nothing, where none is.
 bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, double line, double from, double to,
                      double at, int away, const QLineF& extension)
 {
@@ -104,10 +104,7 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
         return column ? near + p.TextSize4 : near;
     };
     const double sides[] = {baseOn(away), baseOn(-away)};
-    // Beyond its extension line's end on the side `away`, where a value longer than its bay may stand over it.
-    const double beyondExtension = baseOn(away, 1);
-    for (const bool over : {false, true}) {
-        overLines = over;
+    const auto inOrder = [&] {
         if (fits ? inBay(at) || inBay(nextRow) : pastEnd(at) || inBay(nextRow) || pastEnd(nextRow))
             return true;
         for (const double base : sides)
@@ -118,10 +115,15 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
                 return true;
         // Past other chains' extension lines crossing just past `to`, where a level value beside the line would read
         // as no line's.
-        if (pastEnd(at, kPastCrossingLines) || (!fits && inBay(beyondExtension)))
-            return true;
-    }
-    return false;
+        return pastEnd(at, kPastCrossingLines);
+    };
+    // A value longer than its bay over it beyond its extension line's end on the side `away`.
+    const auto overBay = [&] { return !fits && inBay(baseOn(away, 1)); };
+    if (inOrder() || overBay())
+        return true;
+    // Over other chains' extension lines, where it reads best: over its bay.
+    overLines = true;
+    return overBay() || inOrder();
 }
 
 class PlanDimensions {
