@@ -64,9 +64,9 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
         const QRectF box = boxAt(along, base, alignment);
         if (!overLines)
             return drawing::TextPlaceClear(plot, box, angle);
-        return drawing::TextPlaceFree(plot, box, angle) &&
+        return !drawing::LineCrossesBox(extension, drawing::StruckPart(box)) &&
                !drawing::OtherLineCrossesText(plot, box, angle, plot.Layer()) &&
-               !drawing::LineCrossesBox(extension, drawing::StruckPart(box));
+               drawing::TextPlaceFree(plot, box, angle);
     };
     const auto write = [&](double along, double base, int alignment) {
         if (column)
