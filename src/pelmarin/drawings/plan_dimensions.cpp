@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -60,13 +61,19 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
         return column ? drawing::TextBox(plot, base, along, text, p.TextSize4, 90, p.TextPitch4, alignment)
                       : drawing::TextBox(plot, along, base, text, p.TextSize4, 0, p.TextPitch4, alignment);
     };
+    // The places the search over clear ones found free of texts: the one over lines tries the same places and need
+    // not ask again.
+    std::set<std::tuple<double, double, int>> free;
     const auto clearAt = [&](double along, double base, int alignment) {
         const QRectF box = boxAt(along, base, alignment);
-        if (!overLines)
-            return drawing::TextPlaceClear(plot, box, angle);
-        return !drawing::LineCrossesBox(extension, drawing::StruckPart(box)) &&
-               !drawing::OtherLineCrossesText(plot, box, angle, plot.Layer()) &&
-               drawing::TextPlaceFree(plot, box, angle);
+        if (overLines)
+            return free.contains({along, base, alignment}) &&
+                   !drawing::LineCrossesBox(extension, drawing::StruckPart(box)) &&
+                   !drawing::OtherLineCrossesText(plot, box, angle, plot.Layer());
+        if (!drawing::TextPlaceFree(plot, box, angle))
+            return false;
+        free.insert({along, base, alignment});
+        return !drawing::LineCrossesText(plot, box);
     };
     const auto write = [&](double along, double base, int alignment) {
         if (column)
