@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -43,25 +44,44 @@ constexpr double kPastCrossingLines = 1;
 // `to` (x for a row, y for a column), where its rows step out to the side `away`: on the view's row at `at` and the
 // next one out, as the fit rule puts a value by itself (over its bay, else just past `to`); then, rather than
 // further out, where it would read as no line's, 0.5 mm off the line on the side `away`, then on the other side, over
-// its bay where it fits it, then just past `to`, moved on outwards by up to kJustPastEnd; last, just past `to` on the
-// view's row, moved on by up to kPastCrossingLines. Writes it at the first place clear of texts and lines; false,
-// writing nothing, where none is.
+// its bay where it fits it, then just past `to`, moved on outwards by up to kJustPastEnd; then just past `to` on the
+// view's row, moved on by up to kPastCrossingLines; last, one longer than its bay over it on the side `away`, clear
+// of the end of its `extension` line at `to`. Writes it at the first place clear of texts and lines; where none is,
+// at the first free of texts that no line strikes but other chains' extension lines across it (never its own),
+// broken around it as a drafter breaks them, that last place first; false, writing nothing, where none is.
 bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, double line, double from, double to,
-                     double at, int away)
+                     double at, int away, const QLineF& extension)
 {
     const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
     const double angle = column ? 90 : 0;
+    // Whether a place may lie over other chains' extension lines across it, broken around it.
+    bool overLines = false;
+    const auto boxAt = [&](double along, double base, int alignment) {
+        return column ? drawing::TextBox(plot, base, along, text, p.TextSize4, 90, p.TextPitch4, alignment)
+                      : drawing::TextBox(plot, along, base, text, p.TextSize4, 0, p.TextPitch4, alignment);
+    };
+    // The places the search over clear ones found free of texts: the one over lines tries the same places and need
+    // not ask again.
+    std::set<std::tuple<double, double, int>> free;
     const auto clearAt = [&](double along, double base, int alignment) {
-        const QRectF box =
-            column ? drawing::TextBox(sheet.plot, base, along, text, p.TextSize4, 90, p.TextPitch4, alignment)
-                   : drawing::TextBox(sheet.plot, along, base, text, p.TextSize4, 0, p.TextPitch4, alignment);
-        return drawing::TextPlaceClear(sheet.plot, box, angle);
+        const QRectF box = boxAt(along, base, alignment);
+        if (overLines)
+            return free.contains({along, base, alignment}) &&
+                   !drawing::LineCrossesBox(extension, drawing::StruckPart(box)) &&
+                   !drawing::OtherLineCrossesText(plot, box, angle, plot.Layer());
+        if (!drawing::TextPlaceFree(plot, box, angle))
+            return false;
+        free.insert({along, base, alignment});
+        return !drawing::LineCrossesText(plot, box);
     };
     const auto write = [&](double along, double base, int alignment) {
         if (column)
             sheet.Value(base, along, text, 90, alignment);
         else
             sheet.Value(along, base, text, 0, alignment);
+        if (overLines)
+            plot.InterruptLines(boxAt(along, base, alignment), plot.Layer());
         return true;
     };
     const double direction = to > from ? 1 : -1;
@@ -85,23 +105,32 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
         return shift && write(along(*shift), base, alignment);
     };
     const double nextRow = at + away * (p.TextSize4 + 0.8);
-    if (fits ? inBay(at) || inBay(nextRow) : pastEnd(at) || inBay(nextRow) || pastEnd(nextRow))
-        return true;
     // A row's box spans up from its base line, a column's left of it.
-    const auto baseOn = [&](int side) {
-        const double near = side > 0 ? line + 0.5 : line - 0.5 - p.TextSize4;
+    const auto baseOn = [&](int side, double gap = 0.5) {
+        const double near = side > 0 ? line + gap : line - gap - p.TextSize4;
         return column ? near + p.TextSize4 : near;
     };
     const double sides[] = {baseOn(away), baseOn(-away)};
-    for (const double base : sides)
-        if (fits ? inBay(base) : pastEnd(base))
+    const auto inOrder = [&] {
+        if (fits ? inBay(at) || inBay(nextRow) : pastEnd(at) || inBay(nextRow) || pastEnd(nextRow))
             return true;
-    for (const double base : sides)
-        if (fits && pastEnd(base))
-            return true;
-    // Past other chains' extension lines crossing just past `to`, where a level value beside the line would read as
-    // no line's.
-    return pastEnd(at, kPastCrossingLines);
+        for (const double base : sides)
+            if (fits ? inBay(base) : pastEnd(base))
+                return true;
+        for (const double base : sides)
+            if (fits && pastEnd(base))
+                return true;
+        // Past other chains' extension lines crossing just past `to`, where a level value beside the line would read
+        // as no line's.
+        return pastEnd(at, kPastCrossingLines);
+    };
+    // A value longer than its bay over it beyond its extension line's end on the side `away`.
+    const auto overBay = [&] { return !fits && inBay(baseOn(away, 1)); };
+    if (inOrder() || overBay())
+        return true;
+    // Over other chains' extension lines, where it reads best: over its bay.
+    overLines = true;
+    return overBay() || inOrder();
 }
 
 class PlanDimensions {
@@ -574,7 +603,8 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     // or outside it where the other value stands (nearer the line where a member is in the way there).
     const bool strutFits = sheet.ValueFits(strutText, ye - ys);
     if (strutFits || sheet.ValueFits(waleText, xe - xs)) {
-        if (!ValueBesideLine(sheet, waleText, false, yr - c.u, xs, xe, yr + c.w, c.u > 0 ? 1 : -1))
+        if (!ValueBesideLine(sheet, waleText, false, yr - c.u, xs, xe, yr + c.w, c.u > 0 ? 1 : -1,
+                             QLineF(xe, y + c.u, xe, yr)))
             sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, waleText, false, c.t<0, c.t> 0, c.u);
     } else {
         const double pastEnd = c.u > 0 ? yr + 0.2 : yr - 0.2 - p.TextSize4;
@@ -602,7 +632,8 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     const double nearer = inside + 3.5 * c.t;
     if (!drawing::TextPlaceClear(sheet.plot, box(at), 90) && drawing::TextPlaceClear(sheet.plot, box(nearer), 90))
         at = nearer;
-    if (!ValueBesideLine(sheet, strutText, true, xe + 7 * c.t, ys, ye, at, c.t > 0 ? 1 : -1))
+    if (!ValueBesideLine(sheet, strutText, true, xe + 7 * c.t, ys, ye, at, c.t > 0 ? 1 : -1,
+                         QLineF(x + c.t, ye, xe + 8 * c.t, ye)))
         sheet.SpanValue(std::max(ys, ye), std::min(ys, ye), at, strutText, true, c.u > 0, c.u < 0, c.t);
 }
 

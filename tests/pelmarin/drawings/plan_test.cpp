@@ -1,5 +1,6 @@
 // The plan: where its struts, piles and cuts fall, its dimension rows, title and break lines.
 
+#include "drawing/core/annotation_draw.h"
 #include "drawing/core/model_dump.h"
 #include "drawing/core/text_placement.h"
 #include "drawing_fixture.h"
@@ -260,6 +261,41 @@ TEST_F(PlanTest, CornerStrutDimensionsGoIntoTheQuadrantOfTheirCode)
         EXPECT_GT(c.u * (texts[0].y + 100), 10) << c.code;
         // Along the strut: beyond the wale size on the code's side.
         EXPECT_GT(c.t * (texts[1].x - 100), 15) << c.code;
+    }
+}
+
+TEST_F(PlanTest, CornerStrutValueTooLongForItsBayStandsBesideItsLineOverOtherChainsExtensionLines)
+{
+    LoadExample("closed_sheet_pile");
+    Options().drawing.ScaleMain = 300;
+    drawing::PlotSub plot(drawing::PlotVariant::BracedShaft());
+    const auto sheet = SheetFor(plot);
+    plot.GpAddSegment(3, true, 0, 0, 0, 0, true);
+    plot.SetLayer(2);
+    // Other chains' extension lines, 1 mm apart, across every place beside the strut's dimension line.
+    for (double y = -115; y <= -80; y += 1)
+        drawing::DrawStroke(plot, 60, y, 99, y);
+    DrawCornerStrutDimensions(*sheet, 100, -100, 1.5, 1.0, 1, 4, sheet->Wale(1), sheet->Wale(1));
+    const double k = sheet->p.MmPerMetre;
+    const double line = 100 - 1.5 * k - 7;
+    const double end = -100 + k;
+    const drawing::PlotSegment& segment = *FindPart(plot, 3);
+    const auto value = std::find_if(segment.Prims.begin(), segment.Prims.end(), [&](const drawing::PlotPrimitive& p) {
+        return p.Kind == drawing::kPrimText && segment.TextOf(p) == QStringLiteral("1000");
+    });
+    ASSERT_NE(value, segment.Prims.end());
+    EXPECT_EQ(value->Coords[1], 90);
+    const QRectF box = drawing::TextBox(segment, *value);
+    const double size = value->Coords[0];
+    // Up its line, within a row of it, over its bay or just past its end, the lines through it broken around it.
+    EXPECT_LE(std::max(box.left() - line, line - box.right()), size);
+    EXPECT_LE(box.top(), end + 2);
+    EXPECT_GE(box.bottom(), -100);
+    for (const drawing::PlotPrimitive& p : segment.Prims) {
+        if (p.Kind == drawing::kPrimLine) {
+            EXPECT_FALSE(drawing::LineCrossesBox(QLineF(p.Coords[0], p.Coords[1], p.Coords[2], p.Coords[3]),
+                                                 drawing::StruckPart(box)));
+        }
     }
 }
 
