@@ -1570,8 +1570,19 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         } else {
             DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
         }
-        // A layer too thin for its value has it written beside the arrow outside: above the concrete.
-        sheet.SpanValue(yc, yc - tc, x, FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1), true, true, false, -1, 1);
+        // A layer too thin for its value has it written beside the arrow outside, just above the concrete; where a
+        // line runs there, centred on the layer beside its line instead, the level lines through it broken around
+        // it: moved on up past the line, it would read as the stretch up to it or up to the top clearance.
+        const QString text = FormatNumber(std::fabs(p.BaseConcreteT) * 1000, -1);
+        const QRectF above = drawing::TextBox(plot, x, yc + 1, text, s4, 90, p.TextPitch4, 0);
+        const QRectF centred = drawing::TextBox(plot, x, yc - tc / 2, text, s4, 90, p.TextPitch4, 1);
+        if (!sheet.ValueFits(text, tc) && !drawing::TextPlaceClear(plot, above, 90) &&
+            drawing::TextPlaceFree(plot, centred, 90)) {
+            sheet.Text(x, yc - tc / 2, text, s4, 90, p.TextPitch4, 1);
+            plot.InterruptLines(centred, plot.Layer());
+        } else {
+            sheet.SpanValue(yc, yc - tc, x, text, true, true, false, -1, 1);
+        }
     }
     if (ts > 0) {
         sheet.Line(x, ys, a - 1, ys);
