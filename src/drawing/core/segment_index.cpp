@@ -114,9 +114,9 @@ bool SegmentIndex::Due() const
 {
     // Only what was taken in at once counts against the segment's size (a view's body appended whole): a copy tried
     // out that grows a little at a time builds no grids it soon throws away, and its searches' scanning still
-    // builds them where it needs them.
+    // builds them where it needs them, unless so few primitives are recent that a build would spare it little.
     return recent_.size() - celled_ > kRecent + count_ / 2 || gone_ > kRecent + count_ / 4 ||
-           (recent_.size() > kRecent && scanned_ > kScannedPerBuild * count_);
+           (recent_.size() > kRecent + count_ / 8 && scanned_ > kScannedPerBuild * count_);
 }
 
 void SegmentIndex::Update(const PlotSegment& segment)
