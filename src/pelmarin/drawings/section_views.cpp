@@ -1202,7 +1202,7 @@ SectionLabelsDrawn DrawSectionAWith(const Sheet& sheet, const SectionGeometry& g
     const double s4 = p.TextSize4;
     const bool struts = p.VStrutCount > 0;
     drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
-    for (int i = 1; i <= p.StageCount; ++i) {
+    for (int i = 1; i <= static_cast<int>(g.wales.size()); ++i) {
         const StageWale& w = g.wales[static_cast<std::size_t>(i - 1)];
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
         plot.SetPenNmb(2);
@@ -1288,7 +1288,7 @@ SectionLabelsDrawn DrawSectionBWith(const Sheet& sheet, const SectionGeometry& g
     const bool shaft = p.IsShaft();
     const bool hStruts = shaft && p.HStrutCount > 0;
     drawing::LabelStack stack = SectionLabelStack(sheet, g, base);
-    for (int i = 1; i <= p.StageCount; ++i) {
+    for (int i = 1; i <= static_cast<int>(g.wales.size()); ++i) {
         const StageWale& w = g.wales[static_cast<std::size_t>(i - 1)];
         const double dl = p.BothDirections ? (w.twin ? 2 * w.B : w.B) : 0;
         const MemberSpec& along = shaft ? sheet.Wale(i) : sheet.VStrut(i);
