@@ -116,6 +116,66 @@ void PlotSub::UpdateIndex() const
         CurrentIndex();
 }
 
+PlotSub::Mark PlotSub::MarkNow()
+{
+    Mark mark;
+    mark.rewrites = rewrites_;
+    for (PlotSegment& segment : segments_) {
+        mark.counts.push_back({segment.Prims.size(), segment.Texts.size(), segment.Fonts.size()});
+        std::vector<PlotPrimitive> prims = std::move(segment.Prims);
+        std::vector<QString> texts = std::move(segment.Texts);
+        std::vector<QString> fonts = std::move(segment.Fonts);
+        segment.Prims.clear();
+        segment.Texts.clear();
+        segment.Fonts.clear();
+        mark.segments.push_back(segment);
+        segment.Prims = std::move(prims);
+        segment.Texts = std::move(texts);
+        segment.Fonts = std::move(fonts);
+    }
+    std::vector<PlotSegment> segments = std::move(segments_);
+    std::vector<std::shared_ptr<SegmentIndex>> indexes = std::move(indexes_);
+    mark.state = std::make_shared<const PlotSub>(*this);
+    segments_ = std::move(segments);
+    indexes_ = std::move(indexes);
+    return mark;
+}
+
+bool PlotSub::TakeBackTo(const Mark& mark)
+{
+    if (rewrites_ != mark.rewrites || segments_.size() != mark.segments.size())
+        return false;
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+        const PlotSegment& segment = segments_[i];
+        const auto& [prims, texts, fonts] = mark.counts[i];
+        if (segment.Prims.size() < prims || segment.Texts.size() < texts || segment.Fonts.size() < fonts)
+            return false;
+    }
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+        PlotSegment& segment = segments_[i];
+        const auto& [prims, texts, fonts] = mark.counts[i];
+        PlotSegment restored = mark.segments[i];
+        restored.Prims = std::move(segment.Prims);
+        restored.Texts = std::move(segment.Texts);
+        restored.Fonts = std::move(segment.Fonts);
+        restored.Prims.resize(prims);
+        restored.Texts.resize(texts);
+        restored.Fonts.resize(fonts);
+        segment = std::move(restored);
+        if (indexes_[i]->Holds(prims))
+            continue;
+        if (indexes_[i].use_count() > 1)
+            indexes_[i] = std::make_shared<SegmentIndex>(*indexes_[i]);
+        indexes_[i]->TakeBack(prims);
+    }
+    std::vector<PlotSegment> segments = std::move(segments_);
+    std::vector<std::shared_ptr<SegmentIndex>> indexes = std::move(indexes_);
+    *this = *mark.state;
+    segments_ = std::move(segments);
+    indexes_ = std::move(indexes);
+    return true;
+}
+
 long PlotSub::TotalPrimitiveCount() const
 {
     long total = 0;
@@ -215,6 +275,7 @@ void PlotSub::InterruptLines(const QRectF& box, int layer)
         from = line.at + 1;
     }
     prims.insert(prims.end(), fromTail(from), tail.cend());
+    ++rewrites_;
     OwnCurrentIndex().Rewritten(broken, segment);
 }
 
@@ -222,6 +283,7 @@ void PlotSub::MoveSegment(int id, double dx, double dy)
 {
     PlotSegment& segment = *FindSegment(id);
     const int index = static_cast<int>(&segment - segments_.data()) + 1;
+    ++rewrites_;
     for (PlotPrimitive& p : segment.Prims) {
         if (p.Kind == kPrimLine) {
             p.Coords[0] += dx;

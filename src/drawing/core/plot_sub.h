@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,21 @@ public:
     // Brings that index up to date where there is a current segment. Copies of the sheet made after it share what
     // it built; made before, each builds its own at its first search and loses it with the copy.
     void UpdateIndex() const;
+
+    // Where the sheet stands, to come back to (TakeBackTo) once a try drawn after it does not hold: cheaper than the
+    // copy of the sheet the try would otherwise need, where most tries hold.
+    struct Mark {
+        // Everything but the segments and their indexes.
+        std::shared_ptr<const PlotSub> state;
+        // Each segment without its primitives, texts and fonts, and how many of each it held.
+        std::vector<PlotSegment> segments;
+        std::vector<std::array<std::size_t, 3>> counts;
+        int rewrites = 0;
+    };
+    Mark MarkNow();
+    // The sheet as it stood at the mark, where nothing but new primitives, texts and fonts went in since; else
+    // false, the sheet left as it is.
+    bool TakeBackTo(const Mark& mark);
 
     // --- attributes of new primitives ---
     int PenNmb() const { return penNmb_; }
@@ -147,6 +164,8 @@ private:
     // segments' as they are.
     mutable std::vector<std::shared_ptr<SegmentIndex>> indexes_;
     int current_ = 0;
+    // How often primitives already recorded were changed in place (lines broken, a segment moved).
+    int rewrites_ = 0;
     double shiftX_ = 0.0;
     double shiftY_ = 0.0;
 

@@ -206,6 +206,34 @@ void SegmentIndex::Rewritten(const std::vector<Replaced>& replaced, const PlotSe
     Update(segment);
 }
 
+void SegmentIndex::TakeBack(std::size_t count)
+{
+    if (count_ <= count)
+        return;
+    if (positions_.size() > count) {
+        *this = SegmentIndex();
+        return;
+    }
+    // Each list is in the order the primitives went in: those taken back stand at their ends.
+    const auto cut = [&](std::vector<std::uint32_t>& list) {
+        while (!list.empty() && list.back() != kGone && list.back() >= count)
+            list.pop_back();
+    };
+    cut(recent_);
+    cut(everywhere_);
+    cut(recentCells_.wide);
+    std::vector<RecentCells::Entry>& entries = recentCells_.entries;
+    while (!entries.empty() && entries.back().primitive != kGone && entries.back().primitive >= count) {
+        recentCells_.heads[RecentCells::Bucket(entries.back().column, entries.back().row)] = entries.back().next;
+        entries.pop_back();
+    }
+    celled_ = std::min(celled_, recent_.size());
+    count_ = count;
+    kinds_.resize(count);
+    boxes_.resize(count);
+    seen_.resize(count);
+}
+
 void SegmentIndex::Build(const PlotSegment& segment)
 {
     lines_ = std::make_shared<const Grid>(BuildGrid(segment, kPrimLine));

@@ -64,6 +64,11 @@ public:
     // Follows the segment, every primitive of which it had taken in, whose primitives `replaced` (in the segment's
     // order) were replaced: those it keeps as they were keep their cells.
     void Rewritten(const std::vector<Replaced>& replaced, const PlotSegment& segment);
+    // Whether it holds none of the primitives from `count` on.
+    bool Holds(std::size_t count) const { return count_ <= count; }
+    // Forgets the primitives from `count` on, the segment cut back to them with nothing rewritten since they went
+    // in: where the grids hold some, it starts again.
+    void TakeBack(std::size_t count);
 
     // The box of text primitive i as TextBox(segment, text) gives it, kept from when it was added.
     const QRectF& TextBoxOf(std::size_t i) const { return boxes_[i]; }

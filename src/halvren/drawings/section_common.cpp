@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace halvren {
 
@@ -345,6 +346,16 @@ void SectionBodies::Draw(const Sheet& sheet, double stepOut, drawing::LabelStack
     draw();
     if (keep_)
         bodies_.push_back({stepOut, sheet.plot, stack});
+    else
+        first_ = Marked{stepOut, sheet.plot.MarkNow(), stack};
+}
+
+void SectionBodies::Keep(const Sheet& sheet)
+{
+    keep_ = true;
+    if (first_ && sheet.plot.TakeBackTo(first_->plot))
+        bodies_.push_back({first_->stepOut, std::move(sheet.plot), std::move(first_->stack)});
+    first_.reset();
 }
 
 void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides)
@@ -353,7 +364,7 @@ void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_li
     SectionBodies bodies;
     if (draw(sheet, 0, true, {}, bodies) == LabelsRead::Holds)
         return;
-    bodies.Keep();
+    bodies.Keep(sheet);
     std::optional<int> clear;
     for (const int side : sides) {
         sheet.plot = before;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace halvren {
@@ -108,8 +109,9 @@ public:
     // Leaves the sheet and the stack as draw() leaves them, drawn from the sheet the section starts from, unless a
     // body of this step was kept: then as that one left them.
     void Draw(const Sheet& sheet, double stepOut, drawing::LabelStack& stack, const std::function<void()>& draw);
-    // The bodies drawn from now on are kept: most sections hold at their first try, whose body need not be.
-    void Keep() { keep_ = true; }
+    // The bodies drawn from now on are kept, and the first try's taken back from the sheet (left empty, to be drawn
+    // again from where the section started): most sections hold at their first try, whose body is only marked.
+    void Keep(const Sheet& sheet);
 
 private:
     struct Body {
@@ -117,7 +119,13 @@ private:
         drawing::PlotSub plot;
         drawing::LabelStack stack;
     };
+    struct Marked {
+        double stepOut = 0;
+        drawing::PlotSub::Mark plot;
+        drawing::LabelStack stack;
+    };
     bool keep_ = false;
+    std::optional<Marked> first_;
     std::vector<Body> bodies_;
 };
 

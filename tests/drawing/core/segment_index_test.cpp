@@ -93,8 +93,10 @@ void ExpectEveryOneMet(const PlotSub& plot, std::mt19937& random)
         const std::vector<std::size_t> lines = index.Near(kPrimLine, area, 0);
         const std::vector<std::size_t> texts = index.Near(kPrimText, area, 0);
         const std::vector<std::size_t> band = index.InBand(area.top(), area.bottom());
-        for (const auto* found : {&lines, &texts, &band})
+        for (const auto* found : {&lines, &texts, &band}) {
             ASSERT_TRUE(std::is_sorted(found->begin(), found->end()));
+            ASSERT_TRUE(found->empty() || found->back() < segment.Prims.size());
+        }
         const auto has = [](const std::vector<std::size_t>& found, std::size_t i) {
             return std::binary_search(found.begin(), found.end(), i);
         };
@@ -117,6 +119,7 @@ void ExpectEveryOneMet(const PlotSub& plot, std::mt19937& random)
             ASSERT_EQ(any, every) << int{kind};
             std::sort(asked.begin(), asked.end());
             ASSERT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << int{kind};
+            ASSERT_TRUE(asked.empty() || asked.back() < segment.Prims.size()) << int{kind};
         }
         for (std::size_t i = 0; i < segment.Prims.size(); ++i) {
             const PlotPrimitive& p = segment.Prims[i];
@@ -230,6 +233,42 @@ TEST(SegmentIndexTest, FollowsTheSegmentAsLinesAreAddedAndBrokenAndSegmentsChang
     tried.InterruptLines(below, tried.Layer());
     EXPECT_FALSE(LineCrossesText(tried, below));
     EXPECT_TRUE(LineCrossesText(plot, value));
+}
+
+TEST(SegmentIndexTest, ASheetTakenBackToAMarkIsTheSheetAsItStoodThere)
+{
+    using testing::DumpSheet;
+    // What is drawn after the mark: a few primitives (the recent cells hold them), or more than the segment held
+    // (its grids are built again over them).
+    for (const int drawn : {60, 400}) {
+        SCOPED_TRACE(drawn);
+        PlotSub plot = CrowdedPlot();
+        std::mt19937 random(drawn);
+        ExpectEveryOneMet(plot, random);
+        const PlotSub::Mark mark = plot.MarkNow();
+        const QByteArray marked = DumpSheet(plot);
+        const int pen = plot.PenNmb();
+        plot.SetPenNmb(pen + 3);
+        plot.SetLayer(plot.Layer() + 1);
+        Scatter(plot, random, drawn, drawn / 2);
+        ExpectEveryOneMet(plot, random);
+        ASSERT_TRUE(plot.TakeBackTo(mark));
+        EXPECT_EQ(DumpSheet(plot), marked);
+        EXPECT_EQ(plot.PenNmb(), pen);
+        ExpectEveryOneMet(plot, random);
+        // Drawn on again, it is met again.
+        Scatter(plot, random, 60, 30);
+        ExpectEveryOneMet(plot, random);
+    }
+
+    // Lines broken round a place after the mark leave the sheet as it is.
+    PlotSub plot = CrowdedPlot();
+    const PlotSub::Mark mark = plot.MarkNow();
+    Line(plot, -100, 30, 100, 30);
+    plot.InterruptLines(QRectF(QPointF(-5, 29), QPointF(5, 31)), plot.Layer());
+    const QByteArray broken = DumpSheet(plot);
+    EXPECT_FALSE(plot.TakeBackTo(mark));
+    EXPECT_EQ(DumpSheet(plot), broken);
 }
 
 }  // namespace
