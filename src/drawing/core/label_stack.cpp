@@ -492,7 +492,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         std::optional<std::pair<double, double>>& amongHeld = heldFeet[order[k]];
         if (!amongHeld) {
             amongHeld = stack.FootsUncrossed(c.tip, x, 0, held);
-            if (use.orderedOnly) {
+            if (use.orderedOnly || use.orderedRows) {
                 writeLabel(k, 0, tried);
                 const auto ordered = stack.ShiftsInOrder(tried, 0, held);
                 amongHeld = {std::max(amongHeld->first, ordered.first), std::min(amongHeld->second, ordered.second)};

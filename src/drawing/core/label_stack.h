@@ -142,11 +142,14 @@ struct LevelLabel {
 
 // What a caller takes of a column that does not find every row: where orderedOnly, none one of whose labels keeps no
 // order among the labels the stack held before it; where `needed` is given, none one of whose labels as it stands
-// fails needed(label); where aboveLowest, none one of whose labels falls below the lowest row.
+// fails needed(label); where aboveLowest, none one of whose labels falls below the lowest row. Where orderedRows, a
+// column taken whatever it finds still asks no row out of that order: of many labels that find none, each is left
+// at once.
 struct ColumnUse {
     bool orderedOnly = false;
     std::function<bool(const LabelStack::Label&)> needed;
     bool aboveLowest = false;
+    bool orderedRows = false;
 };
 
 struct ColumnPlaces {

@@ -23,8 +23,8 @@ struct LevelSizes {
     double yw, ys;
 };
 
-LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
-                            SectionBodies& bodies)
+LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
+                             SectionBodies& bodies)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -231,7 +231,7 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, con
             continue;
         // Asked clear of lines, a label that found no such place decides: the labels go to a column instead.
         if (clearOfLines && !clear)
-            return LabelsRead::Neither;
+            return {LabelsRead::Neither};
         if (wales && !wn.isEmpty()) {
             double xw = xL + 0.2 * R;
             double O = TBw + 2 + wn.size() * s4 * 0.8 + 3 * s3;
@@ -325,9 +325,9 @@ LabelsRead DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, con
     // Beside the wall's outer face, or right of the plate chains' thickness texts, clear of the foundation's labels.
     if (side != 0)
         read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : xE + E / 2 + 60 + 0.9 * s4,
-                               side, left.belowBottom);
+                               side, left.belowBottom, left.whole);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
-    return read;
+    return {read, stack.Faults()};
 }
 
 }  // namespace

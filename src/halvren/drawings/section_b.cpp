@@ -34,8 +34,8 @@ LevelMembers LevelMembersAt(const Sheet& sheet, int i, double level)
     return l;
 }
 
-LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
-                            SectionBodies& bodies)
+LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
+                             SectionBodies& bodies)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -117,7 +117,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
         if (std::any_of(ownTexts.begin(), ownTexts.end(), [&](const OwnTexts& t) {
                 return tooLong(t.strut, -2 * s3 - 1, 0) || tooLong(t.wale, 0.5, nameAt);
             }))
-            return LabelsRead::Neither;
+            return {LabelsRead::Neither};
     }
 
     // The labels of the deck and of the levels, read top to bottom in the order of their members, clear of
@@ -240,7 +240,7 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
             continue;
         // Asked clear of lines, a label that found no such place decides: the labels go to a column instead.
         if (clearOfLines && !clear)
-            return LabelsRead::Neither;
+            return {LabelsRead::Neither};
         if (!sn.isEmpty()) {
             const double x0 = W2 - TBwOval - KD - WD - a;
             const double SGd = g.deck ? g.SGd : 0;
@@ -319,10 +319,10 @@ LabelsRead DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, con
     // Beside the wall's outer face, or right of the plate chains' thickness texts.
     if (side != 0)
         read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : W2 + E / 2 + 60 + 0.9 * s4,
-                               side, left.belowBottom);
+                               side, left.belowBottom, left.whole);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);
-    return read;
+    return {read, stack.Faults()};
 }
 
 }  // namespace

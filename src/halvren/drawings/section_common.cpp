@@ -264,7 +264,8 @@ double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabe
 }
 
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
-                           const std::vector<drawing::LevelLabel>& labels, double x, int side, bool belowBottom)
+                           const std::vector<drawing::LevelLabel>& labels, double x, int side, bool belowBottom,
+                           bool whole)
 {
     // A section without levels has no column to stand in: its labels keep their own places.
     if (labels.empty())
@@ -303,12 +304,15 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     drawing::LabelStack judged = stack;
     // A column that is not found reads no better than its labels where they fall: one that surely reads neither
     // clear nor, continuing below the bottom (taken only where it holds), in order, is not drawn.
-    const drawing::ColumnPlaces places = drawing::PlaceColumn(
-        stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest, kColumnSteepest, kStackReach,
-        free, bottom, {},
-        {belowBottom,
-         [&](const drawing::LabelStack::Label& label) { return readsClear(label) && (!belowBottom || free(label)); },
-         true});
+    const drawing::ColumnPlaces places =
+        drawing::PlaceColumn(stack, column, x + side * kColumnGap, 0, side, std::max(s3, s4) + 0.5, highest,
+                             kColumnSteepest, kStackReach, free, bottom, {},
+                             whole ? drawing::ColumnUse{false, {}, false, true}
+                                   : drawing::ColumnUse{belowBottom,
+                                                        [&](const drawing::LabelStack::Label& label) {
+                                                            return readsClear(label) && (!belowBottom || free(label));
+                                                        },
+                                                        true});
     if (places.labels.empty())
         return LabelsRead::Neither;
     // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
@@ -341,8 +345,12 @@ void SectionBodies::Draw(const Sheet& sheet, double stepOut, drawing::LabelStack
     if (kept != bodies_.end()) {
         sheet.plot = kept->plot;
         stack = kept->stack;
+        drawn_ = true;
         return;
     }
+    if (drawn_)
+        sheet.plot = start_;
+    drawn_ = true;
     draw();
     if (keep_)
         bodies_.push_back({stepOut, sheet.plot, stack});
@@ -360,15 +368,18 @@ void SectionBodies::Keep(const Sheet& sheet)
 
 void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides)
 {
-    const drawing::PlotSub before = sheet.plot;
-    SectionBodies bodies;
-    if (draw(sheet, 0, true, {}, bodies) == LabelsRead::Holds)
+    SectionBodies bodies(sheet.plot);
+    if (draw(sheet, 0, true, {}, bodies).read == LabelsRead::Holds)
         return;
     bodies.Keep(sheet);
     std::optional<int> clear;
+    // Close levels over a deck's foundation may find rows for no column that holds, yet the last column tried,
+    // continuing below the bottom as far out as it goes, its rows taken where they fall, may still read better than
+    // labels crowded at their own places: it is kept for that.
+    std::optional<drawing::PlotSub> whole;
+    int wholeFaults = 0;
     for (const int side : sides) {
-        sheet.plot = before;
-        const LabelsRead read = draw(sheet, side, true, {}, bodies);
+        const LabelsRead read = draw(sheet, side, true, {}, bodies).read;
         if (read == LabelsRead::Holds)
             return;
         if (read == LabelsRead::Clear && !clear)
@@ -377,13 +388,18 @@ void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_li
             continue;
         for (double further = 0; further <= kDeepColumnFurther; further += 1)
             for (const bool endsByWall : {false, true}) {
-                sheet.plot = before;
-                if (draw(sheet, side, true, {true, further, endsByWall}, bodies) == LabelsRead::Holds)
+                const bool last = further + 1 > kDeepColumnFurther && endsByWall;
+                const LabelsDrawn drawn = draw(sheet, side, true, {true, further, endsByWall, last}, bodies);
+                if (drawn.read == LabelsRead::Holds)
                     return;
+                if (last) {
+                    whole = sheet.plot;
+                    wholeFaults = drawn.faults;
+                }
             }
     }
-    sheet.plot = before;
-    draw(sheet, clear.value_or(0), clear.has_value(), {}, bodies);
+    if (draw(sheet, clear.value_or(0), clear.has_value(), {}, bodies).faults > wholeFaults && whole)
+        sheet.plot = std::move(*whole);
 }
 
 }  // namespace halvren

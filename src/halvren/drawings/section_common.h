@@ -76,15 +76,21 @@ struct LevelLabelTexts {
 // How well a section's labels read: in their members' order, leaders crossing nothing, clear of the lines
 // and texts (Holds); over no other text at least (Clear); or neither.
 enum class LabelsRead { Neither, Clear, Holds };
+// How a section's labels read, and how many of them clash with one another or cover a kept place
+// (LabelStack::Faults): of two arrangements, the one with fewer reads better.
+struct LabelsDrawn {
+    LabelsRead read = LabelsRead::Neither;
+    int faults = 0;
+};
 
 // The levels' labels of a crowded section in one column beside it, its edge at x and their shelves running to
 // `side` (1 right, -1 left), in their members' order, each on its own leader from its member, clear of the
 // section's lines and texts where it can be; its rows stay above the excavation bottom unless belowBottom (a column
 // taken only where it holds). One that surely reads neither, or continuing below the bottom surely does not hold, is
-// not drawn (Neither): its caller throws it away.
+// not drawn (Neither): its caller throws it away. A column taken whole is drawn however it reads.
 LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
-                           const std::vector<drawing::LevelLabel>& labels, double x, int side,
-                           bool belowBottom = false);
+                           const std::vector<drawing::LevelLabel>& labels, double x, int side, bool belowBottom = false,
+                           bool whole = false);
 
 // How far a column of these labels reaches from the x DrawLevelColumn takes, with its shelves.
 double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabel>& labels);
@@ -92,11 +98,12 @@ double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabe
 // How a column left of the wall stands: beside the section down to its bottom, or, where its close levels find
 // no rows there, continuing below the bottom with its edge `further` out, and where asked with each level's
 // leaders from its members' ends by the wall (a strut's from its end beside the wale, a wale's from beside the
-// strut), so that they pass above the tips of the levels below.
+// strut), so that they pass above the tips of the levels below; taken whole, drawn however it reads.
 struct LeftColumn {
     bool belowBottom = false;
     double further = 0;
     bool endsByWall = false;
+    bool whole = false;
 };
 
 // A leader from a member's end starts this far along it, clear of the outline of the member beside it.
@@ -104,8 +111,11 @@ constexpr double kMemberEndInset = 0.3;
 
 // The bodies of one section drawn before its levels' labels (walls, members, the deck with its labels, the chains):
 // each try of the labels with the side chains stepped out alike draws the same body, so it is drawn once and kept.
+// A try that stops before its body leaves the sheet as it finds it: the next body drawn starts it afresh.
 class SectionBodies {
 public:
+    // The section starts from this sheet.
+    explicit SectionBodies(const drawing::PlotSub& start) : start_(start) {}
     // Leaves the sheet and the stack as draw() leaves them, drawn from the sheet the section starts from, unless a
     // body of this step was kept: then as that one left them.
     void Draw(const Sheet& sheet, double stepOut, drawing::LabelStack& stack, const std::function<void()>& draw);
@@ -124,6 +134,9 @@ private:
         drawing::PlotSub::Mark plot;
         drawing::LabelStack stack;
     };
+    drawing::PlotSub start_;
+    // Whether a body was drawn over the sheet: the next starts from start_ again.
+    bool drawn_ = false;
     bool keep_ = false;
     std::optional<Marked> first_;
     std::vector<Body> bodies_;
@@ -134,10 +147,11 @@ private:
 // left of the wall, where the column does not hold beside the section, the nearest that holds continuing below
 // its bottom (its edge further out, then the leaders from their members' ends by the wall) is taken. Where none holds, the
 // first column beside the section over no text stays, else the labels stand at their own places clear of texts
-// only. draw(sheet, side, clearOfLines, left, bodies) draws it (side 0 at the labels' own places), its body through
-// bodies, and tells how its labels read.
-using DrawSection = LabelsRead (*)(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
-                                   SectionBodies& bodies);
+// only, unless the column left of the wall continuing below the bottom, as far out as it goes and taken whole, has
+// fewer faults. draw(sheet, side, clearOfLines, left, bodies) draws it (side 0 at the labels' own places), its body
+// through bodies, and tells how its labels read.
+using DrawSection = LabelsDrawn (*)(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
+                                    SectionBodies& bodies);
 void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides);
 
 }  // namespace halvren
