@@ -599,12 +599,16 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
     // Sizes too short for their values have them beyond the far ends, away from the members: the one
     // along the wale past the end of its extension line, from the member's face towards the corner
     // strut, slid on towards the far end where a member or a text is in the way, as long as it still
-    // reaches over the far end; the one along the strut past the strut's end, inside its dimension line,
-    // or outside it where the other value stands (nearer the line where a member is in the way there).
+    // reaches over the far end, else beside its line where a text takes its place; the one along the strut
+    // past the strut's end, inside its dimension line, or outside it where the other value stands (nearer
+    // the line where a member is in the way there).
     const bool strutFits = sheet.ValueFits(strutText, ye - ys);
+    const auto waleValueBesideLine = [&] {
+        return ValueBesideLine(sheet, waleText, false, yr - c.u, xs, xe, yr + c.w, c.u > 0 ? 1 : -1,
+                               QLineF(xe, y + c.u, xe, yr));
+    };
     if (strutFits || sheet.ValueFits(waleText, xe - xs)) {
-        if (!ValueBesideLine(sheet, waleText, false, yr - c.u, xs, xe, yr + c.w, c.u > 0 ? 1 : -1,
-                             QLineF(xe, y + c.u, xe, yr)))
+        if (!waleValueBesideLine())
             sheet.SpanValue(std::min(xs, xe), std::max(xs, xe), yr + c.w, waleText, false, c.t<0, c.t> 0, c.u);
     } else {
         const double pastEnd = c.u > 0 ? yr + 0.2 : yr - 0.2 - p.TextSize4;
@@ -616,7 +620,7 @@ void DrawCornerStrutDimensions(const Sheet& sheet, double x, double y, double al
         const bool reaches = slid && (c.t > 0 ? *slid <= xe : *slid + own.width() >= xe);
         if (reaches && std::fabs(*slid - own.left()) > 1e-9)
             sheet.Value(*slid, pastEnd, waleText, 0, 0);
-        else
+        else if (reaches || drawing::TextPlaceFree(sheet.plot, own, 0) || !waleValueBesideLine())
             sheet.Value(xs + 0.5 * c.t, pastEnd, waleText, 0, alignment);
     }
     if (strutFits) {

@@ -622,6 +622,20 @@ TEST_F(ViewsTest, CornerStrutValuesStandBesideTheirOwnLines)
     }
 }
 
+// A small shaft at 1:300 with two corner struts along one wall, each value along the wale too long for its line and
+// the rows of both over the far wall (0): the later value stands clear of the first, beside its own line.
+TEST_F(ViewsTest, CornerStrutValuesOnOneRowStandClearOfEachOther)
+{
+    const std::string name = OpenSweepProject(0, 300);
+    ASSERT_FALSE(name.empty());
+    const drawing::PlotSub plot = Draw();
+    for (const std::string& fault : drawing::testing::TextFaults(plot, {3}, PartName))
+        ADD_FAILURE() << name << ": " << fault;
+    for (const std::string& fault : drawing::testing::ValueFaults(
+             plot, {3}, [](int) { return 300.0; }, PartName))
+        ADD_FAILURE() << name << ": " << fault;
+}
+
 // A small shaft at 1:300 whose corner strut's value along the strut has every place beside its line taken and the place
 // just past its end crossed by the side chain's extension lines (179): it stands upright past them, along its line,
 // not level beside the line, where it read as the side chain's.
