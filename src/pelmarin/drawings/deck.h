@@ -61,6 +61,9 @@ std::optional<ThicknessEndValuePlaces> DeckThicknessEndValuePlaces(const Sheet& 
 // drawn after the labels of the section; nothing where the section draws none.
 std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
                                              double xd2, double top, double tp, const SectionFrame& frame);
+// Of it, the value's own place.
+std::optional<QRectF> DeckWidthValuePlace(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                          double xd2, double top, double tp, const SectionFrame& frame);
 
 // The channel support's label where the girders cross the section and the support ends at the walls' inner faces,
 // left of the end girder, under the girders labelled right of the deck: at its own row above the ground it would

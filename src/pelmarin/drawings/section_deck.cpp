@@ -1450,4 +1450,14 @@ std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, do
            w->value;
 }
 
+std::optional<QRectF> DeckWidthValuePlace(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                          double xd2, double top, double tp, const SectionFrame& frame)
+{
+    if (!sheet.p.DeckOn)
+        return std::nullopt;
+    const std::optional<WidthDimension> w =
+        WidthDimensionOf(DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame));
+    return w ? std::optional<QRectF>(w->value) : std::nullopt;
+}
+
 }  // namespace pelmarin

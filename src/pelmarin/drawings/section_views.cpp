@@ -798,7 +798,8 @@ enum class WallLabelPlace { TextsClear, GivesWay, InColumn };
 // Where the labels stand, or found false where no rows on the paper hold them.
 drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry& g, drawing::LabelStack& stack,
                                        const std::vector<LevelLabel>& levels, bool deckSupport,
-                                       WallLabelPlace wallLabelPlace = WallLabelPlace::TextsClear)
+                                       WallLabelPlace wallLabelPlace = WallLabelPlace::TextsClear,
+                                       const std::vector<QRectF>& leadersOff = {})
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
@@ -806,6 +807,7 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     // at the column's top, also the place an end layer's value takes past the thickness column's end.
     std::vector<QRectF> deck =
         DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    deck.insert(deck.end(), leadersOff.begin(), leadersOff.end());
     std::vector<QRectF> barriers = g.labelBarriers;
     const QRectF wallLabel = g.wallLabel.area;
     if (wallLabelPlace != WallLabelPlace::TextsClear)
@@ -847,9 +849,15 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
                             [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
     };
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
+    // A column kept off places (the width's value) from beside the struts searches its edges past them and the deck's
+    // dimensions: at an edge nearer, its leaders pass through them.
+    double edge = g.xo2 + kColumnGap;
+    if (!leadersOff.empty())
+        for (const QRectF& b : deck)
+            edge = std::max(edge, b.right() + kColumnGap);
     drawing::ColumnPlaces places =
-        drawing::PlaceColumn(stack, column, g.xo2 + kColumnGap, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest,
-                             200, free, -std::numeric_limits<double>::infinity(), clear);
+        drawing::PlaceColumn(stack, column, edge, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
+                             -std::numeric_limits<double>::infinity(), clear);
     // A row below the paper's lower edge holds no label: the caller finds the column another place.
     const double paperBottom = -sheet.positions[g.section == 1 ? 4 : 5].YOgn;
     places.found = places.found &&
@@ -1004,10 +1012,19 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     const auto readsInOrder = [&](const drawing::ColumnPlaces& column) {
         return column.found && ColumnReadsInOrder(column, kTipSlack);
     };
-    // The deck's width value, drawn later, beside which a column's shelves would read as its dimension lines.
+    // The deck's width value, drawn later, beside which a column's shelves would read as its dimension lines. Leaders
+    // from beside the struts cross that dimension on their way to the column: they keep off the value's own place
+    // (`leadersOff`, which the column is placed clear of) and leave the value there.
     const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
-    const auto readsClearOfWidth = [&](const drawing::ColumnPlaces& column) {
-        return readsInOrder(column) && (!width || LeadersClearOf(column, {*width}));
+    std::vector<QRectF> widthValue;
+    if (const auto value = DeckWidthValuePlace(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        widthValue.push_back(value->adjusted(-1, -1, 1, 1));
+    const auto readsClearOfWidth = [&](const drawing::ColumnPlaces& column, const std::vector<QRectF>& leadersOff) {
+        if (!readsInOrder(column))
+            return false;
+        if (!leadersOff.empty())
+            return LeadersClearOf(column, leadersOff);
+        return !width || LeadersClearOf(column, {*width});
     };
     // Where a column's leaders cross the wall's label at its own place, the label moves down the wall below the column;
     // where it finds no room there, it joins the column as its last label, if the column still holds. False where
@@ -1023,7 +1040,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         drawing::LabelStack withWallStack = stack;
         drawing::ColumnPlaces withWall =
             PlaceLevelColumn(sheet, g, withWallStack, column, false, WallLabelPlace::InColumn);
-        if (!readsClearOfWidth(withWall))
+        if (!readsClearOfWidth(withWall, {}))
             return false;
         placed = std::move(withWall);
         placedStack = std::move(withWallStack);
@@ -1038,17 +1055,22 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     };
     // Where the leaders at the wall cross, past the struts if the column then reads clear of the deck's width value
     // and of the wall's label; else, where the column finds no rows, before them.
-    const auto moveTo = [&](const std::vector<LevelLabel>& beside,
-                            bool clearOfLater) -> std::optional<LevelColumnDrawn> {
+    const auto moveTo = [&](const std::vector<LevelLabel>& beside, bool clearOfLater,
+                            const std::vector<QRectF>& leadersOff) -> std::optional<LevelColumnDrawn> {
         // Leaders that all start where the column's did place the column as it stood.
         if (std::equal(beside.begin(), beside.end(), levels.begin(), levels.end(),
                        [](const LevelLabel& a, const LevelLabel& b) { return a.tip == b.tip; }))
             return std::nullopt;
         drawing::LabelStack besideStack = stack;
-        drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, besideStack, beside, false);
         LevelColumnDrawn drawn;
+        // Leaders kept off the width's value fan down the wall past its label: it stands last in the column at once.
+        drawn.wallLabelInColumn = !leadersOff.empty();
+        drawing::ColumnPlaces moved = PlaceLevelColumn(
+            sheet, g, besideStack, beside, false,
+            drawn.wallLabelInColumn ? WallLabelPlace::InColumn : WallLabelPlace::TextsClear, leadersOff);
         const bool holds = clearOfLater
-                               ? readsClearOfWidth(moved) && clearOfWallLabel(beside, moved, besideStack, drawn)
+                               ? readsClearOfWidth(moved, leadersOff) &&
+                                     (drawn.wallLabelInColumn || clearOfWallLabel(beside, moved, besideStack, drawn))
                                : readsInOrder(moved);
         if (!holds)
             return std::nullopt;
@@ -1064,9 +1086,9 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     if (fanned->mayMove) {
         std::optional<LevelColumnDrawn> drawn;
         if (crowdedScale && !ColumnReadsInOrder(places, kTipSlack))
-            drawn = moveTo(fanned->pastStruts, true);
+            drawn = moveTo(fanned->pastStruts, true, widthValue);
         if (!drawn && !places.found)
-            drawn = moveTo(fanned->beforeStruts, false);
+            drawn = moveTo(fanned->beforeStruts, false, {});
         if (drawn)
             return *drawn;
     }

@@ -577,6 +577,26 @@ TEST_F(ViewsTest, AWallLabelWithNoRoomBelowTheColumnStandsLastInIt)
     }
 }
 
+// Generated shafts of six and four close levels under a deck whose foundation block beside the right wall has its
+// width dimensioned, at 1:200 and 1:300: section B's crowded labels stand in a column whose wales' leaders start
+// beside their struts, clear of the width's value, so no strut's leader crosses the next level's wale leader and
+// every label reads in its member's order.
+TEST_F(ViewsTest, CrowdedLevelsBesideADeckFoundationsWidthReadInOrder)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    for (const Case c : {Case{35, 200}, Case{35, 300}, Case{188, 300}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot))
+            EXPECT_FALSE(QString::fromStdString(fault).contains(QStringLiteral("断面B")))
+                << name << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 // Generated decks with a foundation block beside the right wall, whose thickness values beside it are longer than
 // their layers, where a strut's or a wale's label at its own row crosses their column (1:100): the values overprint
 // neither the label nor each other nor run together, and the labels keep their members' order. So do the values
