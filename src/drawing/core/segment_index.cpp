@@ -53,6 +53,15 @@ void ForEachCellOfLine(const PlotPrimitive& line, double cell, const At& at)
     const double b1 = alongX ? y1 : x1;
     const double low = std::min(a0, a1);
     const double high = std::max(a0, a1);
+    // Most lines of a sheet run level or plumb: all their cells lie in one row or column band.
+    if (b0 == b1) {
+        const std::int64_t first = CellOf(b0 - kSlack, cell);
+        const std::int64_t last = CellOf(b0 + kSlack, cell);
+        for (std::int64_t step = CellOf(low, cell); step <= CellOf(high, cell); ++step)
+            for (std::int64_t other = first; other <= last; ++other)
+                at(alongX ? step : other, alongX ? other : step);
+        return;
+    }
     const auto across = [&](double a) {
         if (a == a0)
             return b0;
