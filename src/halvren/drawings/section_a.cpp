@@ -216,6 +216,7 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
         return !clearOfLines || !drawing::LabelOnLine(plot, label);
     };
     bool clear = true;
+    int onLines = 0;
     bool strutBelow = false;
     const double UBd = HasMember(d.FkUG) ? MemberWidth(d.FkUG, m) : 0;
     const double UHd = HasMember(d.FkUG) ? MemberDepth(d.FkUG, m) : 0;
@@ -270,6 +271,7 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
                               kStackReach, offLines);
             clear = clear && at.found;
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
+            onLines += OwnPlaceOnLine(plot, at, clearOfLines, placed);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, placed.leader.front().x1(), yw, std::fabs(at.rise), O + 2,
                                     drawing::LeaderTurn(at.side, at.rise), slope);
@@ -305,6 +307,7 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
                                                                 std::max(-P, -1.0), above, kLabelReach, offLines);
             clear = clear && at.found;
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
+            onLines += OwnPlaceOnLine(plot, at, clearOfLines, placed);
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, placed.leader.front().x1(), ys, std::fabs(at.rise), O + E,
                                     drawing::LeaderTurn(at.side, at.rise), 60);
@@ -321,13 +324,13 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
     DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
                              foundationLevels, stack, columnBelow ? 1 : -1);
     // At their own places the labels hold where the whole stack does; a column is judged by its own.
-    LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
+    LabelsDrawn drawn{clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither, 0, onLines};
     // Beside the wall's outer face, or right of the plate chains' thickness texts, clear of the foundation's labels.
     if (side != 0)
-        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : xE + E / 2 + 60 + 0.9 * s4,
-                               side, left.belowBottom, left.whole);
+        drawn = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : xE + E / 2 + 60 + 0.9 * s4,
+                                side, left.belowBottom, left.whole);
     sheet.ViewTitle(xC, 65, 30, QStringLiteral("Ａ－Ａ断面図"), 2.5, true);
-    return {read, stack.Faults()};
+    return {drawn.read, stack.Faults(), drawn.onLines};
 }
 
 }  // namespace

@@ -227,6 +227,7 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
         return !clearOfLines || !drawing::LabelOnLine(plot, label);
     };
     bool clear = true;
+    int onLines = 0;
     bool waleMoved = false;
     const double TBwOval = TBw;
     for (int i = 1; i <= levels; ++i) {
@@ -265,6 +266,7 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, strutLabel, -1, rs, std::min(rs, 1.0),
                                                                 rs + kLabelReach, below, kStackReach, offLines);
             const drawing::LabelStack::Label placed = strutLabel(at.side, at.rise);
+            onLines += OwnPlaceOnLine(plot, at, clearOfLines, placed);
             clear = clear && at.found && fitsInside(placed.texts.front(), placed.texts.back());
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, x0, ys, std::fabs(at.rise), X + 2 * s3 + 3,
@@ -299,6 +301,7 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
             const drawing::LabelStack::Place at = stack.PlaceOf(plot, waleLabel, -own, -rw, -rw - kStackReach,
                                                                 std::max(-rw, -1.0), above, kLabelReach, offLines);
             const drawing::LabelStack::Label placed = waleLabel(at.side, at.rise);
+            onLines += OwnPlaceOnLine(plot, at, clearOfLines, placed);
             clear = clear && at.found && fitsInside(placed.texts.front(), placed.texts.back());
             stack.Add(placed);
             drawing::DrawLeaderLine(plot, xw, yw, std::fabs(at.rise), Z + 12, drawing::LeaderTurn(at.side, at.rise),
@@ -315,14 +318,14 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
     DrawFoundationDimensions(sheet, g.frame, g.F, g.D, g.F > 0.0001 ? leaderX : 0, g.D > 0 ? leaderX : 0,
                              foundationLevels, stack, side < 0 ? 1 : -1);
     // At their own places the labels hold where the whole stack does; a column is judged by its own.
-    LabelsRead read = clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither;
+    LabelsDrawn drawn{clear && stack.Holds() ? LabelsRead::Holds : LabelsRead::Neither, 0, onLines};
     // Beside the wall's outer face, or right of the plate chains' thickness texts.
     if (side != 0)
-        read = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : W2 + E / 2 + 60 + 0.9 * s4,
-                               side, left.belowBottom, left.whole);
+        drawn = DrawLevelColumn(sheet, stack, column, side < 0 ? -E / 2 - left.further : W2 + E / 2 + 60 + 0.9 * s4,
+                                side, left.belowBottom, left.whole);
     const QString title = sheet.PartVisible(4) ? QStringLiteral("Ｂ－Ｂ断面図") : QStringLiteral("Ａ－Ａ断面図");
     sheet.ViewTitle(R, 65, 30, title, 2.7, true);
-    return {read, stack.Faults()};
+    return {drawn.read, stack.Faults(), drawn.onLines};
 }
 
 }  // namespace

@@ -263,13 +263,13 @@ double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabe
     return width;
 }
 
-LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
-                           const std::vector<drawing::LevelLabel>& labels, double x, int side, bool belowBottom,
-                           bool whole)
+LabelsDrawn DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
+                            const std::vector<drawing::LevelLabel>& labels, double x, int side, bool belowBottom,
+                            bool whole)
 {
     // A section without levels has no column to stand in: its labels keep their own places.
     if (labels.empty())
-        return LabelsRead::Neither;
+        return {};
     drawing::PlotSub& plot = sheet.plot;
     const double s3 = sheet.v.TextSize3;
     const double s4 = sheet.v.TextSize4;
@@ -314,14 +314,17 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
                                                         },
                                                         true});
     if (places.labels.empty())
-        return LabelsRead::Neither;
+        return {};
     // Where a label found no row of its own, its nearest free one may still read right: each is judged clear
-    // and in its place among the labels before it.
+    // and in its place among the labels before it. A column taken whole is weighed against the labels at their own
+    // places, whose faults count those lying on the section's lines.
     bool clear = true;
     bool holds = true;
+    int onLines = 0;
     for (const drawing::LabelStack::Label& label : places.labels) {
         clear = clear && readsClear(label);
         holds = holds && free(label) && judged.Fits(label);
+        onLines += whole && drawing::LabelOnLine(plot, label);
         judged.Add(label);
     }
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -335,7 +338,13 @@ LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
         sheet.Text(tx, ty, labels[i].word, s3, 0, 0.2, 0);
         drawing::DrawLabelText(plot, tx + wordLengths[i] + kNameGap, ty, labels[i].name, 0, s4, 0);
     }
-    return !clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear;
+    return {!clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear, 0, onLines};
+}
+
+bool OwnPlaceOnLine(const drawing::PlotSub& plot, const drawing::LabelStack::Place& at, bool clearOfLines,
+                    const drawing::LabelStack::Label& placed)
+{
+    return (!clearOfLines || !at.found) && drawing::LabelOnLine(plot, placed);
 }
 
 void SectionBodies::Draw(const Sheet& sheet, double stepOut, drawing::LabelStack& stack,
@@ -377,7 +386,7 @@ void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_li
     // continuing below the bottom as far out as it goes, its rows taken where they fall, may still read better than
     // labels crowded at their own places: it is kept for that.
     std::optional<drawing::PlotSub> whole;
-    int wholeFaults = 0;
+    LabelsDrawn wholeDrawn;
     for (const int side : sides) {
         const LabelsRead read = draw(sheet, side, true, {}, bodies).read;
         if (read == LabelsRead::Holds)
@@ -394,11 +403,12 @@ void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_li
                     return;
                 if (last) {
                     whole = sheet.plot;
-                    wholeFaults = drawn.faults;
+                    wholeDrawn = drawn;
                 }
             }
     }
-    if (draw(sheet, clear.value_or(0), clear.has_value(), {}, bodies).faults > wholeFaults && whole)
+    const LabelsDrawn own = draw(sheet, clear.value_or(0), clear.has_value(), {}, bodies);
+    if (whole && wholeDrawn.ReadsBetterThan(own))
         sheet.plot = std::move(*whole);
 }
 

@@ -76,21 +76,33 @@ struct LevelLabelTexts {
 // How well a section's labels read: in their members' order, leaders crossing nothing, clear of the lines
 // and texts (Holds); over no other text at least (Clear); or neither.
 enum class LabelsRead { Neither, Clear, Holds };
-// How a section's labels read, and how many of them clash with one another or cover a kept place
-// (LabelStack::Faults): of two arrangements, the one with fewer reads better.
+// How a section's labels read, how many of them clash with one another or cover a kept place (LabelStack::Faults),
+// and how many, where they may, lie on the section's lines.
 struct LabelsDrawn {
     LabelsRead read = LabelsRead::Neither;
     int faults = 0;
+    int onLines = 0;
+    // With fewer faults of both kinds together, where the other's labels clash: labels that keep their order still
+    // read each by its member, though on lines.
+    bool ReadsBetterThan(const LabelsDrawn& other) const
+    {
+        return other.faults > 0 && faults + onLines < other.faults + other.onLines;
+    }
 };
 
 // The levels' labels of a crowded section in one column beside it, its edge at x and their shelves running to
 // `side` (1 right, -1 left), in their members' order, each on its own leader from its member, clear of the
 // section's lines and texts where it can be; its rows stay above the excavation bottom unless belowBottom (a column
 // taken only where it holds). One that surely reads neither, or continuing below the bottom surely does not hold, is
-// not drawn (Neither): its caller throws it away. A column taken whole is drawn however it reads.
-LabelsRead DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
-                           const std::vector<drawing::LevelLabel>& labels, double x, int side, bool belowBottom = false,
-                           bool whole = false);
+// not drawn (Neither): its caller throws it away. A column taken whole is drawn however it reads, and tells how many
+// of its labels lie on the section's lines.
+LabelsDrawn DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
+                            const std::vector<drawing::LevelLabel>& labels, double x, int side,
+                            bool belowBottom = false, bool whole = false);
+
+// Whether a label placed at `at` lies on the section's lines: one found where it was asked clear of them does not.
+bool OwnPlaceOnLine(const drawing::PlotSub& plot, const drawing::LabelStack::Place& at, bool clearOfLines,
+                    const drawing::LabelStack::Label& placed);
 
 // How far a column of these labels reaches from the x DrawLevelColumn takes, with its shelves.
 double LevelColumnWidth(const Sheet& sheet, const std::vector<drawing::LevelLabel>& labels);
@@ -147,9 +159,9 @@ private:
 // left of the wall, where the column does not hold beside the section, the nearest that holds continuing below
 // its bottom (its edge further out, then the leaders from their members' ends by the wall) is taken. Where none holds, the
 // first column beside the section over no text stays, else the labels stand at their own places clear of texts
-// only, unless the column left of the wall continuing below the bottom, as far out as it goes and taken whole, has
-// fewer faults. draw(sheet, side, clearOfLines, left, bodies) draws it (side 0 at the labels' own places), its body
-// through bodies, and tells how its labels read.
+// only, unless the column left of the wall continuing below the bottom, as far out as it goes and taken whole,
+// reads better (LabelsDrawn::ReadsBetterThan). draw(sheet, side, clearOfLines, left, bodies) draws it (side 0 at
+// the labels' own places), its body through bodies, and tells how its labels read.
 using DrawSection = LabelsDrawn (*)(const Sheet& sheet, int side, bool clearOfLines, const LeftColumn& left,
                                     SectionBodies& bodies);
 void DrawSectionFanned(const Sheet& sheet, DrawSection draw, std::initializer_list<int> sides);
