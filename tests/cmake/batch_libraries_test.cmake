@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # their modules. Reads the libraries each program asks the loader for (readelf -d) and fails on any of them.
 # -DREADELF=… -DPROGRAMS=path;path;…
 
-set(forbidden "Qt6Gui" "qpdf" "zip")
+set(forbidden "Qt6Gui" "qpdf" "libzip")
 set(failures "")
 foreach(program ${PROGRAMS})
   execute_process(COMMAND ${READELF} -d ${program} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -133,11 +133,7 @@ PlotSub::Mark PlotSub::MarkNow()
         segment.Texts = std::move(texts);
         segment.Fonts = std::move(fonts);
     }
-    std::vector<PlotSegment> segments = std::move(segments_);
-    std::vector<std::shared_ptr<SegmentIndex>> indexes = std::move(indexes_);
-    mark.state = std::make_shared<const PlotSub>(*this);
-    segments_ = std::move(segments);
-    indexes_ = std::move(indexes);
+    WithSegmentsAside([&] { mark.state = std::make_shared<const PlotSub>(*this); });
     return mark;
 }
 
@@ -168,12 +164,17 @@ bool PlotSub::TakeBackTo(const Mark& mark)
             indexes_[i] = std::make_shared<SegmentIndex>(*indexes_[i]);
         indexes_[i]->TakeBack(prims);
     }
+    WithSegmentsAside([&] { *this = *mark.state; });
+    return true;
+}
+
+void PlotSub::WithSegmentsAside(const std::function<void()>& f)
+{
     std::vector<PlotSegment> segments = std::move(segments_);
     std::vector<std::shared_ptr<SegmentIndex>> indexes = std::move(indexes_);
-    *this = *mark.state;
+    f();
     segments_ = std::move(segments);
     indexes_ = std::move(indexes);
-    return true;
 }
 
 long PlotSub::TotalPrimitiveCount() const

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -150,6 +151,9 @@ public:
 private:
     // The current segment's index, its own and no longer shared with the copies of the sheet: about to change.
     SegmentIndex& OwnCurrentIndex() const;
+    // Runs f with the segments and their indexes set aside: the rest of the sheet, its state, is copied or assigned
+    // without them.
+    void WithSegmentsAside(const std::function<void()>& f);
     PlotSegment& CurrentSegment();
     void ExtendBox(double x, double y);
     int InternFont(const QString& fontName);

@@ -1,7 +1,7 @@
 """Reads a check-sheet workbook for the tests, as JSON on standard output.
 
 dump FILE            the cell map: values and formulas, comments, merges, hidden rows and columns,
-                     column widths, grid lines and protection
+                     the widths of columns, grid lines and protection
 check FILE FOLDER RESULTS
                      a spreadsheet engine recomputes the workbook (it loses its cached results first,
                      gnumeric recalculates it) and every computed row is compared with the program's
