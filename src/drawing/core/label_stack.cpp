@@ -287,12 +287,12 @@ std::pair<double, double> LabelStack::ShiftsInOrder(const Label& label, std::siz
     return {low, high};
 }
 
-int LabelStack::Faults() const
+int LabelStack::Faults(std::size_t from) const
 {
     int faults = 0;
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        faults += CoversKept(labels_[i], outlines_[i], kept_);
-        for (std::size_t j = i + 1; j < labels_.size(); ++j)
+    for (std::size_t j = from; j < labels_.size(); ++j) {
+        faults += CoversKept(labels_[j], outlines_[j], kept_);
+        for (std::size_t i = 0; i < j; ++i)
             faults += Clash(labels_[i], outlines_[i], labels_[j], outlines_[j]);
     }
     return faults;

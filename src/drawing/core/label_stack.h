@@ -101,8 +101,9 @@ public:
     // no kept place: where one does not, the view's labels are too crowded to stand at their own places.
     bool Holds() const { return Faults() == 0; }
     // How many labels placed cover a kept place and how many pairs of them read wrongly together: of two
-    // arrangements of one view's labels, the one with fewer reads better.
-    int Faults() const;
+    // arrangements of one view's labels, the one with fewer reads better. From the `from`-th on: those of the labels
+    // placed since then, with each other and with those before.
+    int Faults(std::size_t from = 0) const;
 
 private:
     // The labels placed and the outline of each.

@@ -789,6 +789,30 @@ drawing::ColumnLabel WallColumnLabel(const Sheet& sheet, const SectionGeometry& 
     return {tip, tip.y(), 0, texts, wall.nameWidth + 2, tip.y(), {}};
 }
 
+// Whether a column label's texts stand clear of the barriers and its leader crosses none of the places kept off.
+bool ColumnLabelClear(const drawing::LabelStack::Label& label, const std::vector<QRectF>& barriers,
+                      const std::vector<QRectF>& leadersOff)
+{
+    return std::all_of(label.texts.begin(), label.texts.end(),
+                       [&](const QRectF& t) {
+                           return std::none_of(barriers.begin(), barriers.end(),
+                                               [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
+                       }) &&
+           std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
+               return std::any_of(leadersOff.begin(), leadersOff.end(),
+                                  [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
+           });
+}
+
+// Whether a column label's texts stand clear of the texts written and its leader strikes none.
+bool ColumnLabelFree(const drawing::PlotSub& plot, const drawing::LabelStack::Label& label)
+{
+    return std::all_of(label.texts.begin(), label.texts.end(),
+                       [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); }) &&
+           std::none_of(label.leader.begin(), label.leader.end(),
+                        [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
+}
+
 // How a column keeps clear of the wall's label: its texts keep off the label at its own place (and with the deck
 // support's label, its leaders too), the label gives way below the column, or it stands in the column, last.
 enum class WallLabelPlace { TextsClear, GivesWay, InColumn };
@@ -831,23 +855,8 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     if (wallLabelPlace == WallLabelPlace::InColumn)
         column.push_back(WallColumnLabel(sheet, g));
     // The few barriers refuse most places: they are asked before the stack and the sheet.
-    const auto clear = [&](const drawing::LabelStack::Label& label) {
-        return std::all_of(label.texts.begin(), label.texts.end(),
-                           [&](const QRectF& t) {
-                               return std::none_of(barriers.begin(), barriers.end(),
-                                                   [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
-                           }) &&
-               std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
-                   return std::any_of(deck.begin(), deck.end(),
-                                      [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
-               });
-    };
-    const auto free = [&](const drawing::LabelStack::Label& label) {
-        return std::all_of(label.texts.begin(), label.texts.end(),
-                           [&](const QRectF& t) { return drawing::TextPlaceFree(plot, t, 0); }) &&
-               std::none_of(label.leader.begin(), label.leader.end(),
-                            [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
-    };
+    const auto clear = [&](const drawing::LabelStack::Label& label) { return ColumnLabelClear(label, barriers, deck); };
+    const auto free = [&](const drawing::LabelStack::Label& label) { return ColumnLabelFree(plot, label); };
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
     // A column kept off places (the width's value) from beside the struts searches its edges past them and the deck's
     // dimensions: at an edge nearer, its leaders pass through them.
@@ -867,6 +876,14 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     return places;
 }
 
+// A column label's leader as placed, on to the end of its shelf.
+void DrawColumnLeader(drawing::PlotSub& plot, const QLineF& leader, double shelf)
+{
+    const double rise = leader.dy();
+    drawing::DrawLeaderLine(plot, leader.x1(), leader.y1(), std::fabs(rise), shelf, drawing::LeaderTurn(1, rise),
+                            qRadiansToDegrees(std::atan2(std::fabs(rise), leader.dx())));
+}
+
 void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, const drawing::ColumnPlaces& places)
 {
     const ShaftPlotParams& p = sheet.p;
@@ -875,10 +892,7 @@ void DrawLevelColumn(const Sheet& sheet, const std::vector<LevelLabel>& levels, 
     plot.SetLayer(2);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const QLineF leader = places.labels[i].leader.front();
-        const double rise = leader.dy();
-        drawing::DrawLeaderLine(plot, leader.x1(), leader.y1(), std::fabs(rise), column[i].shelf,
-                                drawing::LeaderTurn(1, rise),
-                                qRadiansToDegrees(std::atan2(std::fabs(rise), leader.dx())));
+        DrawColumnLeader(plot, leader, column[i].shelf);
         const double x = leader.x2() + 1;
         const double yr = leader.y2() + 0.5;
         sheet.Text(x, yr, levels[i].word, p.TextSize3, 0, 0, 0);
@@ -894,9 +908,7 @@ void DrawWallColumnLabel(const Sheet& sheet, const SectionGeometry& g, const dra
     const ShaftPlotParams& p = sheet.p;
     const SectionWallLabel& wall = g.wallLabel;
     const QLineF leader = label.leader.front();
-    const double rise = leader.dy();
-    drawing::DrawLeaderLine(sheet.plot, leader.x1(), leader.y1(), std::fabs(rise), wall.nameWidth + 2,
-                            drawing::LeaderTurn(1, rise), qRadiansToDegrees(std::atan2(std::fabs(rise), leader.dx())));
+    DrawColumnLeader(sheet.plot, leader, wall.nameWidth + 2);
     const double x = leader.x2() + 1;
     sheet.Text(x, leader.y2() + 0.5, wall.name, p.TextSize3, 0, 0, 0);
     sheet.Text(x + wall.nameWidth / 2, leader.y2() - 0.5, wall.length, p.TextSize4, 0, p.TextPitch4, 21);
@@ -1571,6 +1583,80 @@ std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame,
     return levels;
 }
 
+namespace {
+
+// A base layer's label: its word, the middle of the layer and half its thickness, and its own leader from ownX on the
+// layer (the rise to its row, the run left and where the texts start before the foot).
+struct LayerLabel {
+    QString word;
+    double wordPitch = 0;
+    double y = 0;
+    double half = 0;
+    double ownX = 0;
+    double rise = 0;
+    double run = 0;
+    double lead = 0;
+};
+
+// The layer's label at its own place, its texts left of the foot. Beside a fanned column (`fanned`), where the leader
+// from there would cross one of the column's, it starts further along the layer towards the first wall, below where
+// that leader passes.
+void DrawLayerLabel(const Sheet& sheet, const SectionFrame& frame, const std::vector<QRectF>& barriers,
+                    const LayerLabel& l, drawing::LabelStack* labels, bool fanned)
+{
+    std::vector<double> otherStarts;
+    if (fanned)
+        for (const double share : {0.6, 0.4, 0.2})
+            otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
+    DrawSectionLabel(
+        sheet, barriers, l.ownX, l.y,
+        SectionLabel{
+            l.word, l.wordPitch, QString(), 60, {l.rise}, -1, l.run, l.lead, {}, otherStarts, labels, l.y, l.half});
+}
+
+// The layers' labels in the fanned column right of the section, on rows below its own and below the excavation's
+// bottom, their leaders from 0.6 across the shaft, where the layers' own labels first start over beside a fanned
+// column: from there they pass under the column's lowest leaders, which start at or beyond the struts nearest the
+// second wall. Their texts keep clear of the barriers, their leaders of the wall's label, drawn later. Drawn, and
+// true, only where the column holds them and they read with fewer faults than `worse` there.
+bool DrawLayerColumn(const Sheet& sheet, const SectionFrame& frame, const std::vector<LayerLabel>& layers,
+                     const std::vector<QRectF>& barriers, const QRectF& wallLabel, drawing::LabelStack& stack,
+                     int worse)
+{
+    const ShaftPlotParams& p = sheet.p;
+    drawing::PlotSub& plot = sheet.plot;
+    const double tipX = frame.innerLeft + 0.6 * (frame.innerRight - frame.innerLeft);
+    std::vector<drawing::ColumnLabel> column;
+    for (const LayerLabel& l : layers) {
+        const QRectF text = drawing::TextBox(plot, 1, 0.5, l.word, p.TextSize3, 0, l.wordPitch, 0);
+        column.push_back({QPointF(tipX, l.y), l.y, l.half, {text}, text.right() + 1, l.y + l.rise, {}});
+    }
+    const std::vector<QRectF> wallLabelOff{wallLabel};
+    const auto clear = [&](const drawing::LabelStack::Label& label) {
+        return ColumnLabelClear(label, barriers, wallLabelOff);
+    };
+    const auto free = [&](const drawing::LabelStack::Label& label) { return ColumnLabelFree(plot, label); };
+    const double edge = frame.wallRight + p.PileHeightPaper + kColumnGap;
+    const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
+    // No row below the paper's lower edge.
+    const double paperBottom = -plot.Segment(plot.GpCurrentSegment()).OriginY;
+    const std::size_t count = stack.Count();
+    const drawing::ColumnPlaces places = drawing::PlaceColumn(stack, column, edge, 0, 1, pitch, frame.bottom,
+                                                              kColumnSteepest, 200, free, paperBottom, clear);
+    if (!places.found || stack.Faults(count) >= worse) {
+        stack.TakeBack(count);
+        return false;
+    }
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const QLineF leader = places.labels[i].leader.front();
+        DrawColumnLeader(plot, leader, column[i].shelf);
+        sheet.Text(leader.x2() + 1, leader.y2() + 0.5, layers[i].word, p.TextSize3, 0, layers[i].wordPitch, 0);
+    }
+    return true;
+}
+
+}  // namespace
+
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
                            double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels, bool fanned,
                            std::optional<double> wallLabelBelow)
@@ -1619,46 +1705,36 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
         drawing::DrawTriangleMark(plot, a - 21, l.y, l.height);
         sheet.Text(a - 18, l.textY, l.text, s4, 0, p.TextPitch4, 0);
     }
-    // Where a layer's leader from its own place would cross a fanned label's, it starts further along the layer
-    // towards the first wall, below where that label's leader passes.
-    std::vector<double> otherStarts;
     // Where the wall's label gave way down the wall, the layers' labels below it go down as far, in its order.
     const SectionWallLabel wall = SectionWallLabelPlace(sheet, p.PileHeightPaper, SectionPileLength(sheet), frame);
     const double down = wall.y - WallLabelUnder(wall, wallLabelBelow).y;
-    const std::vector<QRectF> barriers = SectionTextBarriers(sheet, frame, wallLabelBelow);
-    if (fanned)
-        for (const double share : {0.6, 0.4, 0.2})
-            otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
+    std::vector<LayerLabel> layers;
     if (tc > 0.0001)
-        DrawSectionLabel(sheet, barriers, concreteLabelX, bottom + ts + tc / 2,
-                         SectionLabel{QStringLiteral("コンクリート基礎"),
-                                      0,
-                                      QString(),
-                                      60,
-                                      {-(ts + tc / 2 + 15) - down},
-                                      -1,
-                                      30,
-                                      28,
-                                      {},
-                                      otherStarts,
-                                      labels,
-                                      bottom + ts + tc / 2,
-                                      tc / 2});
+        layers.push_back({QStringLiteral("コンクリート基礎"), 0, bottom + ts + tc / 2, tc / 2, concreteLabelX,
+                          -(ts + tc / 2 + 15) - down, 30, 28});
     if (ts > 0.0001)
-        DrawSectionLabel(sheet, barriers, stoneLabelX, bottom + ts / 2,
-                         SectionLabel{StoneName(d.KsIsKd),
-                                      2.5,
-                                      QString(),
-                                      60,
-                                      {-(23 + ts / 2) - down},
-                                      -1,
-                                      28,
-                                      26,
-                                      {},
-                                      otherStarts,
-                                      labels,
-                                      bottom + ts / 2,
-                                      ts / 2});
+        layers.push_back(
+            {StoneName(d.KsIsKd), 2.5, bottom + ts / 2, ts / 2, stoneLabelX, -(23 + ts / 2) - down, 28, 26});
+    const std::vector<QRectF> barriers = SectionTextBarriers(sheet, frame, wallLabelBelow);
+    const auto drawOwn = [&] {
+        for (const LayerLabel& l : layers)
+            DrawLayerLabel(sheet, frame, barriers, l, labels, fanned);
+    };
+    if (!fanned || labels == nullptr) {
+        drawOwn();
+        return;
+    }
+    // Beside a fanned column, labels that read wrongly at their own places (out of order, or crossing its leaders)
+    // join the column below its rows where they read better there.
+    const std::size_t count = labels->Count();
+    const drawing::PlotSub::Mark mark = plot.MarkNow();
+    drawOwn();
+    const int ownFaults = labels->Faults(count);
+    if (ownFaults == 0 || !plot.TakeBackTo(mark))
+        return;
+    labels->TakeBack(count);
+    if (!DrawLayerColumn(sheet, frame, layers, barriers, WallLabelUnder(wall, wallLabelBelow).area, *labels, ownFaults))
+        drawOwn();
 }
 
 SectionWallLabel SectionWallLabelPlace(const Sheet& sheet, double ph, double pileLength, const SectionFrame& frame,

@@ -63,7 +63,8 @@ struct BaseLevel {
 std::vector<BaseLevel> BaseLevels(const Sheet& sheet, const SectionFrame& frame, double tc, double ts, double yc);
 // The base concrete (tc thick, top at yc) and stone (ts) left of a, their levels and labels; the labels keep
 // their layers' order in the view's stack of labels where one is given. Beside a fanned column of the levels'
-// labels (`fanned`), a layer's label whose leader would cross one of theirs starts further along its layer.
+// labels (`fanned`), a layer's label whose leader would cross one of theirs starts further along its layer; where
+// the labels still read wrongly, they join the column below its rows if they read better there.
 // The labels keep clear of the wall's label; where it moved down under `wallLabelBelow`, they go down as far.
 void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& frame, double tc, double ts, double yc,
                            double concreteLabelX, double stoneLabelX, drawing::LabelStack* labels = nullptr,

@@ -163,6 +163,11 @@ TEST(LabelStackTest, FaultsCountLabelsOverKeptPlacesAndPairsThatCross)
     stack.Add(label(-60, QPointF(0, -60), QPointF(40, -61)));
     EXPECT_EQ(stack.Faults(), 2);
     EXPECT_FALSE(stack.Holds());
+    // Those of the labels placed since one: the third's kept place, not the crossing of the two before it; from the
+    // second on, that crossing too.
+    EXPECT_EQ(stack.Faults(2), 1);
+    EXPECT_EQ(stack.Faults(1), 2);
+    EXPECT_EQ(stack.Faults(3), 0);
 }
 
 // Three members, the upper two closer than a row: their labels fan out to a column at x = 10 in their

@@ -597,6 +597,25 @@ TEST_F(ViewsTest, CrowdedLevelsBesideADeckFoundationsWidthReadInOrder)
     }
 }
 
+// Generated shafts whose levels' labels fan into a column right of the section that reaches below the excavation's
+// bottom, past the wall's label, at 1:200 and 1:300: the base concrete's and stone's labels, whose leaders from their
+// own places crossed the lowest levels' leaders on their way down (the shaft too narrow for their texts left of
+// where those leaders pass), stand in the column below its rows, in their layers' order, and no leader crosses another.
+TEST_F(ViewsTest, BaseLayerLabelsBesideAFannedColumnJoinItBelowTheLowestLevel)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    for (const Case c : {Case{7, 300}, Case{72, 200}, Case{105, 200}, Case{149, 300}, Case{205, 300}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 // Generated decks with a foundation block beside the right wall, whose thickness values beside it are longer than
 // their layers, where a strut's or a wale's label at its own row crosses their column (1:100): the values overprint
 // neither the label nor each other nor run together, and the labels keep their members' order. So do the values
