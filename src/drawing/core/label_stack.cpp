@@ -382,13 +382,72 @@ std::optional<double> NearestShiftWithin(double base, double lowest, double high
     return from + *shift - base;
 }
 
+// Whether the label keeps off the areas: none of its texts lies over one kept off by texts, none of its leader's lines
+// crosses one kept off by leaders.
+bool KeepsOff(const LabelStack::Label& label, const KeptOff& off)
+{
+    return std::none_of(label.texts.begin(), label.texts.end(),
+                        [&](const QRectF& t) {
+                            return std::any_of(off.texts.begin(), off.texts.end(),
+                                               [&](const QRectF& a) { return BoxesOverlap(t, a); });
+                        }) &&
+           std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
+               return std::any_of(off.leaders.begin(), off.leaders.end(),
+                                  [&](const QRectF& a) { return LineCrossesBox(line, a); });
+           });
+}
+
+// The rows from `rows.first` to `rows.second` less those at either end at which a text of the label, its leader's
+// foot at (x, row) and its shelf running to `end`, lies over an area kept off, or its shelf crosses one: no label
+// holds there (KeepsOff), so a search that leaves them unasked finds the row it would have found.
+std::pair<double, double> RowsKeepingOff(std::pair<double, double> rows, const ColumnLabel& label, double x, double end,
+                                         const KeptOff& off)
+{
+    // As BoxesOverlap and LineCrossesBox have it: more than this in common.
+    constexpr double kCommon = 0.05;
+    // Rows near an end of those covered, and extents near the common part's least, still ask the tests themselves:
+    // their sums may round either way.
+    constexpr double kRounding = 1e-6;
+    const auto common = [](double a1, double a2, double b1, double b2) {
+        return std::min(std::max(a1, a2), std::max(b1, b2)) - std::max(std::min(a1, a2), std::min(b1, b2));
+    };
+    std::vector<std::pair<double, double>> covered;
+    for (const QRectF& text : label.texts) {
+        const QRectF t = text.translated(x, 0);
+        for (const QRectF& a : off.texts)
+            if (common(t.left(), t.right(), a.left(), a.right()) > kCommon && std::fabs(t.height()) > kCommon &&
+                std::fabs(a.height()) > kCommon)
+                covered.emplace_back(
+                    std::min(a.top(), a.bottom()) + kCommon - std::max(t.top(), t.bottom()) + kRounding,
+                    std::max(a.top(), a.bottom()) - kCommon - std::min(t.top(), t.bottom()) - kRounding);
+    }
+    // A shelf is level: it crosses an area between its top and bottom, where it runs along it far enough.
+    for (const QRectF& a : off.leaders)
+        if (std::min(std::max(x, end), a.right()) - std::max(std::min(x, end), a.left()) > kCommon + kRounding)
+            covered.emplace_back(a.top() + kRounding, a.bottom() - kRounding);
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const auto& [from, to] : covered) {
+            if (from < rows.second && rows.second < to) {
+                rows.second = from;
+                trimmed = true;
+            }
+            if (from < rows.first && rows.first < to) {
+                rows.first = to;
+                trimmed = true;
+            }
+        }
+    }
+    return rows;
+}
+
 // The column with its edge at x; with `whole` false only whether it is found: the search ends at the first label
 // that finds no row.
 ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, int side, double pitch,
                            double highest, double steepest, double reach, double lowest,
                            const std::function<bool(const LabelStack::Label&)>& free,
                            const std::function<bool(const LabelStack::Label&)>& clear, const ColumnUse& use,
-                           bool whole = true)
+                           const KeptOff& keptOff, bool whole = true)
 {
     std::vector<std::size_t> order(labels.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -438,6 +497,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         }
     };
     std::unordered_map<LabelRow, Known, LabelRowHash> known;
+    const auto triedClear = [&] { return KeepsOff(tried, keptOff) && (!clear || clear(tried)); };
     // Whether `tried`, the k-th label at the row, stands free.
     const auto triedFree = [&](Known& at) {
         if (!at.free)
@@ -534,7 +594,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             const auto seen = again ? known.find(labelRow) : known.end();
             if (seen != known.end() && (seen->second.fitsHeld == false || seen->second.free == false))
                 return false;
-            if (clear && !clear(tried))
+            if (!triedClear())
                 return false;
             // Both parts of the stack's test read one outline.
             std::optional<LabelStack::Outline> outline;
@@ -548,10 +608,12 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             Known& at = seen != known.end() ? seen->second : known[labelRow];
             return triedFitsHeld(at, triedOutline) && triedFree(at);
         };
+        asked = RowsKeepingOff({std::max(lowestRow(k), asked.first), std::min(above - pitch, asked.second)}, c, x,
+                               x + side * c.shelf, keptOff);
         // Where every row the search may ask gives too flat a leader, none holds: the search is left at once.
         constexpr double kSure = 1e-6;
-        const double low = std::max(lowestRow(k), asked.first);
-        const double high = std::min(above - pitch, asked.second);
+        const double low = asked.first;
+        const double high = asked.second;
         if (low - kSure > c.tip.y() - flat && high + kSure < c.tip.y() + flat)
             return std::optional<double>();
         return rowIn(k, holds, asked);
@@ -611,7 +673,7 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         if (!shift)
             shift = rowIn(k, [&](double row) {
                 writeLabel(k, row, tried);
-                return (!clear || clear(tried)) && triedFree(known[{order[k], row}]);
+                return triedClear() && triedFree(known[{order[k], row}]);
             });
         const double row = base(k) + shift.value_or(0);
         if (use.orderedOnly && !fitsHeld(k, row))
@@ -638,7 +700,8 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free, double lowest,
-                         const std::function<bool(const LabelStack::Label&)>& clear, const ColumnUse& use)
+                         const std::function<bool(const LabelStack::Label&)>& clear, const ColumnUse& use,
+                         const KeptOff& keptOff)
 {
     const std::size_t count = stack.Count();
     // The column at x itself, kept as the search tried it first: where no edge holds, it stands there. Each edge
@@ -646,7 +709,7 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
     std::optional<std::pair<ColumnPlaces, LabelStack>> atX;
     for (double d = 0; d <= farther; d += 1) {
         ColumnPlaces places = PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest,
-                                            free, clear, use, d == 0);
+                                            free, clear, use, keptOff, d == 0);
         if (places.found)
             return places;
         if (d == 0)
@@ -657,7 +720,7 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
         stack = std::move(atX->second);
         return std::move(atX->first);
     }
-    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free, clear, use);
+    return PlaceColumnAt(stack, labels, x, side, pitch, highest, steepest, reach, lowest, free, clear, use, keptOff);
 }
 
 bool StrikesText(const PlotSub& plot, const LabelStack::Label& label)

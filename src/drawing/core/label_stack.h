@@ -153,6 +153,13 @@ struct ColumnUse {
     bool orderedRows = false;
 };
 
+// Areas a column's labels keep off: no text lies over one of `texts` (BoxesOverlap), no line of a leader crosses one
+// of `leaders` (LineCrossesBox).
+struct KeptOff {
+    std::vector<QRectF> texts;
+    std::vector<QRectF> leaders;
+};
+
 struct ColumnPlaces {
     std::vector<LabelStack::Label> labels;  // in the order given
     bool found = true;
@@ -169,12 +176,14 @@ struct ColumnPlaces {
 // x and a label that finds no row within `reach` below takes its nearest where the view's tests hold, else its own
 // (found false). clear is asked before the stack's tests, free after them with its answer kept for the row: a test
 // that refuses most rows cheaply spares the stack's tests there. Where the column does not find every row, `use` may
-// give it up as of no use to the caller: then no labels come back and the stack is left as it was.
+// give it up as of no use to the caller: then no labels come back and the stack is left as it was. The labels keep off
+// `keptOff`, asked before clear: the rows at which a text or a shelf would not are not searched.
 ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labels, double x, double farther, int side,
                          double pitch, double highest, double steepest, double reach,
                          const std::function<bool(const LabelStack::Label&)>& free,
                          double lowest = -std::numeric_limits<double>::infinity(),
-                         const std::function<bool(const LabelStack::Label&)>& clear = {}, const ColumnUse& use = {});
+                         const std::function<bool(const LabelStack::Label&)>& clear = {}, const ColumnUse& use = {},
+                         const KeptOff& keptOff = {});
 
 // Whether the label's leader or shelf strikes a text of the current segment (LineStrikesText): the text could
 // not be read under it.

@@ -138,7 +138,18 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
             sheet.Line(chainX - 41, frame.groundY, chainX - 41, yt);
             DrawDimensionLine(sheet.plot, chainX - 41, 0, chainX - 41, 7, 2);
         }
-        sheet.Value(chainX - 42, -c * k / 2, clearance, 90, 1);
+        // Longer than a short bay, the value reaches up past the ground: where a text stands there (the ground level's
+        // value before its mark), it moves down its line clear of it by more than a hairline, its middle in the bay.
+        const auto boxAt = [&](double shift, double margin) {
+            return drawing::TextBox(plot, chainX - 42, -c * k / 2 + shift, clearance, s4, 90, sheet.v.TextPitch4, 1)
+                .adjusted(-margin, -margin, margin, margin);
+        };
+        double shift = 0;
+        if (!drawing::TextPlaceFree(plot, boxAt(0, 0), 90))
+            shift = drawing::NearestShift(-std::max(0.0, c * k / 2 - 0.5), 0, 0.25, [&](double down) {
+                        return drawing::TextPlaceFree(plot, boxAt(down, 0.1), 90);
+                    }).value_or(0);
+        sheet.Value(chainX - 42, -c * k / 2 + shift, clearance, 90, 1);
     }
 
     for (std::size_t i = 0; i < spans.size(); ++i) {

@@ -221,11 +221,11 @@ std::optional<double> ThicknessColumnEnd(const DeckSection& s)
 }
 
 // How far below the ground the thickness dimensions beside the right wall reach, with the arrow under
-// the foundation; nothing where the section draws none.
+// their lowest layer; nothing where the section draws none.
 std::optional<double> ThicknessColumnBottom(const DeckSection& s)
 {
     const std::optional<double> end = ThicknessColumnEnd(s);
-    if (end && DeckFoundationRight(s))
+    if (end)
         return *end - kThicknessArrow;
     return end;
 }
@@ -975,6 +975,10 @@ void DrawDeckSupportsChannel(const DeckSection& s)
         const double half = d.FkKsKind == 2 ? (d.FkKsW * s.k - endB) / 2 : 0;
         // Below the plates' thickness where that is dimensioned.
         ThicknessDimension(s, y0, endH, s.xd2 + half + beyond + 1, endSizes.H, !s.cross, !DeckFoundationRight(s));
+        // At the column's lower end an arrow outside, as under the foundation, so that its value reads as its bay.
+        if (!DeckFoundationRight(s))
+            DrawDimensionLine(plot, s.xo2 + kThicknessColumn, y0 - endH, s.xo2 + kThicknessColumn,
+                              y0 - endH - kThicknessArrow, 2);
     }
     const double channelX = supportEnd - 1.5;
     const bool besideWall = s.supportLabelled;

@@ -325,9 +325,8 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         drawing::LabelBoxes(sheet.plot, 0, {{l.word, s3, l.wordPitch, 0}, drawing::Designation(l.name, s4, kNameGap)});
     const double wordLength = boxes.front().width();
     const double length = boxes.back().right();
-    const auto along = [&](double rise) {
-        return std::fabs(rise) > 0.0001 ? std::fabs(rise) / std::tan(qDegreesToRadians(l.slope)) : 0;
-    };
+    const double tangent = std::tan(qDegreesToRadians(l.slope));
+    const auto along = [&](double rise) { return std::fabs(rise) > 0.0001 ? std::fabs(rise) / tangent : 0; };
     // Where the texts start when the run goes to this side.
     const auto natural = [&](double rise, int side) {
         const double foot = x + side * along(rise);
@@ -338,6 +337,7 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     // The label's boxes when the word starts at 0 on the row of this rise.
     const auto pieces = [&](double rise) {
         std::vector<QRectF> moved;
+        moved.reserve(boxes.size());
         for (const QRectF& box : boxes)
             moved.push_back(box.translated(0, y + rise + 0.5));
         return moved;
@@ -370,6 +370,7 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         drawing::LabelStack::Label label{l.member, drawing::LeaderPath(QPointF(x, y), foot, end), {}, l.reach};
         if (l.joins)
             label.leader.emplace_back(*l.joins, foot);
+        label.texts.reserve(boxes.size());
         for (const QRectF& piece : pieces(rise))
             label.texts.push_back(piece.translated(at, 0));
         return label;
@@ -402,9 +403,9 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
             // A fanned label stands where it is (not slid): its room and the saved row rule most rises out before the
             // sheet is asked.
             if (fanning) {
-                const std::vector<QRectF> texts = pieces(r);
-                if (std::any_of(texts.begin(), texts.end(), [&](const QRectF& piece) {
-                        const QRectF t = piece.translated(natural(r, s), 0);
+                const double at = natural(r, s);
+                if (std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& box) {
+                        const QRectF t = box.translated(0, y + r + 0.5).translated(at, 0);
                         return (l.saved && drawing::BoxesOverlap(t, *l.saved)) || !l.inside.contains(t);
                     }))
                     continue;
@@ -789,21 +790,6 @@ drawing::ColumnLabel WallColumnLabel(const Sheet& sheet, const SectionGeometry& 
     return {tip, tip.y(), 0, texts, wall.nameWidth + 2, tip.y(), {}};
 }
 
-// Whether a column label's texts stand clear of the barriers and its leader crosses none of the places kept off.
-bool ColumnLabelClear(const drawing::LabelStack::Label& label, const std::vector<QRectF>& barriers,
-                      const std::vector<QRectF>& leadersOff)
-{
-    return std::all_of(label.texts.begin(), label.texts.end(),
-                       [&](const QRectF& t) {
-                           return std::none_of(barriers.begin(), barriers.end(),
-                                               [&](const QRectF& b) { return drawing::BoxesOverlap(t, b); });
-                       }) &&
-           std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
-               return std::any_of(leadersOff.begin(), leadersOff.end(),
-                                  [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
-           });
-}
-
 // Whether a column label's texts stand clear of the texts written and its leader strikes none.
 bool ColumnLabelFree(const drawing::PlotSub& plot, const drawing::LabelStack::Label& label)
 {
@@ -854,8 +840,6 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
     if (wallLabelPlace == WallLabelPlace::InColumn)
         column.push_back(WallColumnLabel(sheet, g));
-    // The few barriers refuse most places: they are asked before the stack and the sheet.
-    const auto clear = [&](const drawing::LabelStack::Label& label) { return ColumnLabelClear(label, barriers, deck); };
     const auto free = [&](const drawing::LabelStack::Label& label) { return ColumnLabelFree(plot, label); };
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
     // A column kept off places (the width's value) from beside the struts searches its edges past them and the deck's
@@ -866,7 +850,7 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
             edge = std::max(edge, b.right() + kColumnGap);
     drawing::ColumnPlaces places =
         drawing::PlaceColumn(stack, column, edge, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
-                             -std::numeric_limits<double>::infinity(), clear);
+                             -std::numeric_limits<double>::infinity(), {}, {}, {barriers, deck});
     // A row below the paper's lower edge holds no label: the caller finds the column another place.
     const double paperBottom = -sheet.positions[g.section == 1 ? 4 : 5].YOgn;
     places.found = places.found &&
@@ -1631,18 +1615,15 @@ bool DrawLayerColumn(const Sheet& sheet, const SectionFrame& frame, const std::v
         const QRectF text = drawing::TextBox(plot, 1, 0.5, l.word, p.TextSize3, 0, l.wordPitch, 0);
         column.push_back({QPointF(tipX, l.y), l.y, l.half, {text}, text.right() + 1, l.y + l.rise, {}});
     }
-    const std::vector<QRectF> wallLabelOff{wallLabel};
-    const auto clear = [&](const drawing::LabelStack::Label& label) {
-        return ColumnLabelClear(label, barriers, wallLabelOff);
-    };
     const auto free = [&](const drawing::LabelStack::Label& label) { return ColumnLabelFree(plot, label); };
     const double edge = frame.wallRight + p.PileHeightPaper + kColumnGap;
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
     // No row below the paper's lower edge.
     const double paperBottom = -plot.Segment(plot.GpCurrentSegment()).OriginY;
     const std::size_t count = stack.Count();
-    const drawing::ColumnPlaces places = drawing::PlaceColumn(stack, column, edge, 0, 1, pitch, frame.bottom,
-                                                              kColumnSteepest, 200, free, paperBottom, clear);
+    const drawing::ColumnPlaces places =
+        drawing::PlaceColumn(stack, column, edge, 0, 1, pitch, frame.bottom, kColumnSteepest, 200, free, paperBottom,
+                             {}, {}, {barriers, {wallLabel}});
     if (!places.found || stack.Faults(count) >= worse) {
         stack.TakeBack(count);
         return false;

@@ -259,6 +259,56 @@ TEST(LabelStackTest, AViewsTestAskedBeforeTheStacksPlacesTheColumnAsAfterIt)
     }
 }
 
+// Areas kept off hold the column to the places the same test asked of each row gives it, though the rows they rule
+// out are never asked: a text may share a hairline with an area above or below it and a shelf may end just inside
+// one, areas meeting rule out the rows of both, and an area over every row near the members moves the column out.
+TEST(LabelStackTest, AreasKeptOffPlaceTheColumnAsTheirTestAskedOfEachRow)
+{
+    const double none = -std::numeric_limits<double>::infinity();
+    const std::vector<ColumnLabel> three{ColumnLabelAt(-10, -8), ColumnLabelAt(-12, -14), ColumnLabelAt(-30, -28)};
+    struct Case {
+        const char* name;
+        KeptOff off;
+        double lowest;
+        std::vector<ColumnLabel> labels;
+    };
+    const std::vector<Case> cases{
+        {"a text sharing a hairline with an area above it", {{QRectF(0, -8.78, 40, 18.78)}, {}}, none, three},
+        {"a text sharing a hairline with an area below it, the rows above taken",
+         {{QRectF(0, -8.6, 40, 8.6), QRectF(0, -20, 40, 8.28)}, {}},
+         -14,
+         {ColumnLabelAt(-10, -8)}},
+        {"an upright line across the shelves", {{}, {QRectF(20, -12, 0.3, 17)}}, none, three},
+        {"an upright line just inside the shelves' end", {{}, {QRectF(26.96, -12, 0.3, 17)}}, none, three},
+        {"two areas meeting", {{QRectF(0, -10, 40, 14), QRectF(0, -14.2, 40, 4.3)}, {}}, none, three},
+        {"an area over every row near the members", {{QRectF(10, -60, 5, 70)}, {}}, none, three},
+        {"texts and shelves kept off", {{QRectF(0, -9, 40, 9)}, {QRectF(20, -30, 0.3, 16)}}, none, three},
+    };
+    const auto all = [](const LabelStack::Label&) { return true; };
+    for (const Case& c : cases) {
+        const auto asked = [&](const LabelStack::Label& l) {
+            return std::none_of(l.texts.begin(), l.texts.end(),
+                                [&](const QRectF& t) {
+                                    return std::any_of(c.off.texts.begin(), c.off.texts.end(),
+                                                       [&](const QRectF& a) { return BoxesOverlap(t, a); });
+                                }) &&
+                   std::none_of(l.leader.begin(), l.leader.end(), [&](const QLineF& line) {
+                       return std::any_of(c.off.leaders.begin(), c.off.leaders.end(),
+                                          [&](const QRectF& a) { return LineCrossesBox(line, a); });
+                   });
+        };
+        LabelStack askedStack;
+        const ColumnPlaces byTest = PlaceColumn(askedStack, c.labels, 10, 20, 1, 4, 0, 10, 50, all, c.lowest, asked);
+        LabelStack keptStack;
+        const ColumnPlaces kept =
+            PlaceColumn(keptStack, c.labels, 10, 20, 1, 4, 0, 10, 50, all, c.lowest, {}, {}, c.off);
+        EXPECT_EQ(kept.found, byTest.found) << c.name;
+        ASSERT_EQ(kept.labels.size(), byTest.labels.size()) << c.name;
+        for (std::size_t i = 0; i < kept.labels.size(); ++i)
+            EXPECT_EQ(kept.labels[i].leader.front().p2(), byTest.labels[i].leader.front().p2()) << c.name << " " << i;
+    }
+}
+
 // Two levels close above the lowest row the column may take (an excavation bottom): the lower level's label,
 // its own row below the lowest, finds none between the label above and the lowest, so it lifts the label
 // above; with no lowest both keep their own rows.

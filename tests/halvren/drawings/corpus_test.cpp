@@ -68,6 +68,18 @@ protected:
         project->options.ScaleMain = static_cast<std::int16_t>(scale);
         return p.name.toStdString() + " at 1:" + std::to_string(scale);
     }
+    // What reads wrongly in sections A and B drawn at 1:scale: a text over another, a value that reads as no bay of
+    // its own.
+    std::vector<std::string> SectionFaults(int scale)
+    {
+        const drawing::PlotSub plot = Draw();
+        const std::vector<int> sections{4, 5};
+        std::vector<std::string> faults = drawing::testing::TextFaults(plot, sections, PartName);
+        for (std::string& fault : drawing::testing::ValueFaults(
+                 plot, sections, [&](int) { return double(scale); }, PartName))
+            faults.push_back(std::move(fault));
+        return faults;
+    }
 };
 
 // The faults the corpus is known to have still, each by the text it starts with; every other text is judged.
@@ -306,12 +318,7 @@ TEST_F(CorpusTest, ARingZonesValueTheColumnHoldsNowhereStillReadsAsItsZone)
 {
     for (const int id : {5, 55, 56, 69, 90, 113, 155, 156}) {
         SCOPED_TRACE(LoadSweepProject(id, 200));
-        const drawing::PlotSub plot = Draw();
-        const std::vector<int> sections{4, 5};
-        EXPECT_EQ(drawing::testing::TextFaults(plot, sections, PartName), std::vector<std::string>{});
-        EXPECT_EQ(drawing::testing::ValueFaults(
-                      plot, sections, [](int) { return 200.0; }, PartName),
-                  std::vector<std::string>{});
+        EXPECT_EQ(SectionFaults(200), std::vector<std::string>{});
     }
 }
 
@@ -326,13 +333,17 @@ TEST_F(CorpusTest, AThicknessRunsValueStaggersClearOfItsNeighbours)
     } cases[] = {{63, 100}, {63, 200}, {72, 200}, {98, 200}, {139, 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
-        const drawing::PlotSub plot = Draw();
-        const std::vector<int> sections{4, 5};
-        EXPECT_EQ(drawing::testing::TextFaults(plot, sections, PartName), std::vector<std::string>{});
-        EXPECT_EQ(drawing::testing::ValueFaults(
-                      plot, sections, [&](int) { return double(c.scale); }, PartName),
-                  std::vector<std::string>{});
+        EXPECT_EQ(SectionFaults(c.scale), std::vector<std::string>{});
     }
+}
+
+// A ground level's value that the deck foundation's leaders send before its mark, where a top clearance too short
+// for its value has that value reach up past the ground beside it: both read, over no other text, the clearance's
+// value as its own bay (sweep project 82 at 1:100).
+TEST_F(CorpusTest, AGroundLevelsValueBeforeItsMarkAndAShortClearancesValueBothRead)
+{
+    SCOPED_TRACE(LoadSweepProject(82, 100));
+    EXPECT_EQ(SectionFaults(100), std::vector<std::string>{});
 }
 
 // A section's level labels continue below the excavation bottom only where close levels leave them too few rows

@@ -641,6 +641,29 @@ TEST_F(ViewsTest, DeckThicknessValuesBesideTheWallStandOverTheirLayersClearOfThe
     }
 }
 
+// Generated decks on channel supports whose end support alone stands in the thickness column beside the right wall,
+// with no foundation under it (0, and 186 under the plates' thickness): its value reads as its own bay, and at 1:300
+// the wale's label stands clear of it.
+TEST_F(ViewsTest, AnEndSupportAloneInTheThicknessColumnReadsAsItsBay)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    for (const Case c : {Case{0, 100}, Case{0, 300}, Case{186, 200}, Case{186, 300}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : drawing::testing::ValueFaults(
+                 plot, {4, 5}, [&](int) { return double(c.scale); }, PartName))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+        for (const std::string& fault : drawing::testing::TextFaults(plot, {4, 5}, PartName))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+        for (const std::string& fault : drawing::testing::LabelDimensionFaults(plot, {4, 5}, PartName))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 // Generated shafts at 1:100 whose corner strut's value along the wale has the places the plan gives it first (on its row
 // and the next) crossed by a wale or a corner strut: each value still stands beside
 // its own dimension line and reads as its bay, not stepped out across the members to read as no line's.
