@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -332,6 +333,45 @@ TEST_F(CorpusTest, AThicknessRunsValueStaggersClearOfItsNeighbours)
         EXPECT_EQ(drawing::testing::ValueFaults(
                       plot, sections, [&](int) { return double(c.scale); }, PartName),
                   std::vector<std::string>{});
+    }
+}
+
+// Sections of shallow ovals with seven close levels whose deck foundation lies partly below the first level, their
+// levels' labels in a column left of the wall continuing below the bottom (sweep projects 79 at 1:200 and 101 at
+// 1:100): the foundation's labels stand above the ground beyond the column, left of every level's label, so that
+// they read in no column with the levels' labels and their leaders cross none. No label reads out of its member's
+// order, no leader crosses another and no label lies on a line.
+TEST_F(CorpusTest, ADeckFoundationBelowTheFirstLevelIsLabelledBeyondTheLevelsColumn)
+{
+    const struct {
+        int project;
+        int scale;
+    } cases[] = {{79, 200}, {101, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
+        const drawing::PlotSub plot = Draw();
+        const SheetValues v = ComputeSheetValues(project->shaft, project->options);
+        std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v, plot);
+        for (const drawing::testing::SheetMember& m :
+             PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates, plot))
+            members.push_back(m);
+        for (const int part : {4, 5}) {
+            SCOPED_TRACE(PartName(part));
+            const std::vector<int> section{part};
+            EXPECT_EQ(drawing::testing::LabelFaults(plot, section, members, PartName), std::vector<std::string>{});
+            EXPECT_EQ(drawing::testing::LabelLineFaults(plot, section, members, PartName), std::vector<std::string>{});
+            double levelsLeft = std::numeric_limits<double>::infinity();
+            std::vector<QRectF> foundation;
+            for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, section)) {
+                if (l.word == QStringLiteral("腹起し") || l.word == QStringLiteral("切梁"))
+                    levelsLeft = std::min(levelsLeft, l.box.left());
+                else if (l.word.contains(QStringLiteral("基礎")) && l.box.top() > 0)
+                    foundation.push_back(l.box);
+            }
+            EXPECT_EQ(foundation.size(), 2u);
+            for (const QRectF& box : foundation)
+                EXPECT_LT(box.right(), levelsLeft);
+        }
     }
 }
 
