@@ -27,10 +27,11 @@ std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section
 // The deck, girders, supports and their foundations in a section (1 A, 2 B). Drawing mm: wallLeft and
 // wallRight the shaft's walls, deckLeft and deckRight the deck ends, plateThickness the deck plate's
 // thickness, halfPlateDepth half the lining plate's depth; frame the ground and bottom lines. Its labels join
-// the view's stack, so that the labels of the levels keep clear of their leaders.
+// the view's stack, so that the labels of the levels keep clear of their leaders. The labels of the foundation left
+// of the shaft end left of leftLabelsEnd: their shelves run on past it where their own places do not.
 void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
                      double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame,
-                     drawing::LabelStack& labels);
+                     drawing::LabelStack& labels, double leftLabelsEnd);
 
 // The labels of the deck's foundation left of the shaft (the concrete's, then the stone's) as their own places
 // put them: the tip on the layer and how far the leader rises from it to the shelf. Arguments as for

@@ -143,7 +143,7 @@ std::vector<DeckFoundationLabel> DeckFoundationLabelsLeft(const Sheet& sheet, in
 
 void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
                      double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame,
-                     drawing::LabelStack& labels)
+                     drawing::LabelStack& labels, double leftLabelsEnd)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -339,6 +339,10 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         return *std::find_if(left.begin(), left.end(),
                              [&](const DeckFoundationLabel& l) { return l.concrete == concrete; });
     };
+    // How much longer a left label's shelf runs than at its own place, for its text to end left of leftLabelsEnd.
+    const auto beyond = [&](const drawing::LabelStack::Label& label) {
+        return std::max(0.0, label.texts.front().right() - leftLabelsEnd);
+    };
     const bool strip = d.FkKsKind == 3 || across;
     const int leftCode = strip ? 20 : 0;
     const int rightCode = strip ? 10 : 0;
@@ -381,14 +385,16 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             const double y = own.tip.y();
             const double rise = own.rise;
             const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
+            double longer = 0;
             const auto labelAt = [&](double x) {
-                return DeckLabel(sheet, QPointF(x, y), rise, 33, -1, 75, x - 30 - along, 1,
+                return DeckLabel(sheet, QPointF(x, y), rise, 33 + longer, -1, 75, x - 30 - along - longer, 1,
                                  QStringLiteral("コンクリート基礎"), 0.2);
             };
+            longer = beyond(labelAt(own.tip.x()));
             const double left = deckLeft - f0 - gl;
             const double x = TipAlong(sheet, labels, labelAt, own.tip.x(), left + 0.3, left + Wl - 0.3);
-            const double w = drawing::DrawLeaderLine(plot, x, y, rise, 33, -360, 75);
-            sheet.Text(x - 30 - w, frame.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
+            const double w = drawing::DrawLeaderLine(plot, x, y, rise, 33 + longer, -360, 75);
+            sheet.Text(x - 30 - w - longer, frame.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
             labels.Add(labelAt(x));
             plot.SetLayer(1);
         }
@@ -431,13 +437,15 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             const DeckFoundationLabel own = ownLeft(false);
             const double rise = own.rise;
             const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
+            double longer = 0;
             const auto labelAt = [&](double x) {
-                return DeckLabel(sheet, QPointF(x, own.tip.y()), rise, 25, -1, 75, x - 21 - along,
+                return DeckLabel(sheet, QPointF(x, own.tip.y()), rise, 25 + longer, -1, 75, x - 21 - along - longer,
                                  frame.groundY + 11 - (own.tip.y() + rise), StoneName(d.FkKsIsKd), 1.5);
             };
+            longer = beyond(labelAt(own.tip.x()));
             const double x = TipAlong(sheet, labels, labelAt, own.tip.x(), xs + 0.3, xs + Wl - 0.3);
-            const double w = drawing::DrawLeaderLine(plot, x, own.tip.y(), rise, 25, -360, 75);
-            sheet.Text(x - 21 - w, frame.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
+            const double w = drawing::DrawLeaderLine(plot, x, own.tip.y(), rise, 25 + longer, -360, 75);
+            sheet.Text(x - 21 - w - longer, frame.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
             labels.Add(labelAt(x));
             plot.SetLayer(1);
         }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace halvren {
 
@@ -92,16 +93,18 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
     }
     // A column left of the section stands between the wall and the depth chains, which step out past it; the
     // section moves right by as much, so that the chains keep their places on the sheet.
-    const double stepOut =
-        side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column) + left.further, g.F > 0.0001 || g.D > 0)
-                 : 0;
+    const double columnWidth = LevelColumnWidth(sheet, column);
+    const double stepOut = side < 0 ? SideChainsStepOut(sheet, columnWidth + left.further, g.F > 0.0001 || g.D > 0) : 0;
 
     // The labels of the deck and of the levels, read top to bottom in the order of their members, clear of
     // the foundation's levels drawn after them.
     drawing::LabelStack stack;
     const std::vector<FoundationLevel> foundationLevels = FoundationLevels(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
     // The section up to its levels' labels.
-    bodies.Draw(sheet, stepOut, stack, [&] {
+    const double foundationLabelsEnd =
+        DeckFoundationLabelsEnd(sheet, bodies.Start(), g, side, columnWidth, left.further,
+                                lv.empty() ? -std::numeric_limits<double>::infinity() : lv.front().yl);
+    bodies.Draw(sheet, {stepOut, foundationLabelsEnd}, stack, [&] {
         sheet.AddPartSegment(4, R + stepOut, 0);
         sheet.ResetAttributes();
         DrawLiningWalls(sheet, g);
@@ -202,7 +205,7 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
         for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
             stack.Keep(place);
         if (g.deck)
-            DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
+            DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack, foundationLabelsEnd);
         plot.SetLayer(2);
         DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
         DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);

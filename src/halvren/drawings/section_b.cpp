@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace halvren {
@@ -82,9 +83,8 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
                               mx / 2, yw - 6.5 - mx / 2});
     }
     // A column left of the section stands between the wall and the depth chains, which step out past it.
-    const double stepOut =
-        side < 0 ? SideChainsStepOut(sheet, LevelColumnWidth(sheet, column) + left.further, g.F > 0.0001 || g.D > 0)
-                 : 0;
+    const double columnWidth = LevelColumnWidth(sheet, column);
+    const double stepOut = side < 0 ? SideChainsStepOut(sheet, columnWidth + left.further, g.F > 0.0001 || g.D > 0) : 0;
 
     // The levels' labels at their own places, measured once. They read only inside the shaft: asked clear, where one
     // is longer than the room between the vertical beams by more than rounding, they surely do not read, and the
@@ -125,7 +125,10 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
     drawing::LabelStack stack;
     const std::vector<FoundationLevel> foundationLevels = FoundationLevels(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc);
     // The section up to its levels' labels.
-    bodies.Draw(sheet, stepOut, stack, [&] {
+    const double foundationLabelsEnd =
+        DeckFoundationLabelsEnd(sheet, bodies.Start(), g, side, columnWidth, left.further,
+                                levels > 0 ? yl(1) : -std::numeric_limits<double>::infinity());
+    bodies.Draw(sheet, {stepOut, foundationLabelsEnd}, stack, [&] {
         sheet.AddPartSegment(5, 0, 0);
         sheet.ResetAttributes();
         DrawLiningWalls(sheet, g);
@@ -212,7 +215,7 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
         for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
             stack.Keep(place);
         if (g.deck)
-            DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack);
+            DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack, foundationLabelsEnd);
         plot.SetLayer(2);
         DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
         DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);

@@ -2,6 +2,7 @@
 
 #include "halvren/drawings/deck.h"
 #include "halvren/drawings/lining_helpers.h"
+#include "drawing/core/part_moves.h"
 #include "drawing/core/text_placement.h"
 #include "halvren/drawings/section_components.h"
 
@@ -244,6 +245,8 @@ constexpr double kColumnSteepest = 8;
 constexpr double kNameGap = 1;
 // A column continuing below the bottom stands at most this far further out, so that its leaders fan out.
 constexpr double kDeepColumnFurther = 10;
+// The deck's labels stand up to this high above the ground.
+constexpr double kDeckLabelsHeight = 25;
 
 // The boxes of a column label's word and name, from its foot at (0, 0) along a shelf to the right.
 std::vector<QRectF> ColumnTexts(const Sheet& sheet, const drawing::LevelLabel& label)
@@ -341,16 +344,46 @@ LabelsDrawn DrawLevelColumn(const Sheet& sheet, drawing::LabelStack& stack,
     return {!clear ? LabelsRead::Neither : holds ? LabelsRead::Holds : LabelsRead::Clear, 0, onLines};
 }
 
+double DeckFoundationLabelsEnd(const Sheet& sheet, const drawing::PlotSub& start, const SectionGeometry& g, int side,
+                               double column, double further, double highestLevel)
+{
+    const double own = std::numeric_limits<double>::infinity();
+    const bool thicknesses = g.F > 0.0001 || g.D > 0;
+    const double stepOut = SideChainsStepOut(sheet, column + further, thicknesses);
+    if (!g.deck || side >= 0 || stepOut <= 0)
+        return own;
+    // Where the column standing farthest out and the labels beyond it would reach another part (the other section
+    // beside it at a large scale), the labels keep their own places. Section A moves right by as much as its chains
+    // step out. The labels' words, of full-width characters, are at most `longest` long.
+    const double room = SideChainsRoom(sheet, thicknesses);
+    const double farthest = SideChainsStepOut(sheet, column + kDeepColumnFurther, thicknesses);
+    const double longest = std::max(QStringLiteral("コンクリート基礎").size(), StoneName(sheet.d.FkKsIsKd).size()) *
+                           (sheet.v.TextSize3 + 0.2);
+    const int part = g.section == 1 ? 4 : 5;
+    const QPointF origin(sheet.positions[part].XOgn + (g.section == 1 ? g.R + farthest : 0),
+                         sheet.positions[part].YOgn);
+    const QRectF reach =
+        QRectF(QPointF(-g.E / 2 - farthest - room - longest, 2 * g.yB), QPointF(-g.E / 2, kDeckLabelsHeight))
+            .translated(origin);
+    if (drawing::MeetsOtherPart(start.Segments(), reach, {part}))
+        return own;
+    const std::vector<DeckFoundationLabel> foundation =
+        DeckFoundationLabelsLeft(sheet, g.section, 0, g.xd1, g.tD, g.E / 2, g.frame);
+    const bool below = std::any_of(foundation.begin(), foundation.end(),
+                                   [&](const DeckFoundationLabel& f) { return f.tip.y() < highestLevel; });
+    return below ? -g.E / 2 - stepOut - room : own;
+}
+
 bool OwnPlaceOnLine(const drawing::PlotSub& plot, const drawing::LabelStack::Place& at, bool clearOfLines,
                     const drawing::LabelStack::Label& placed)
 {
     return (!clearOfLines || !at.found) && drawing::LabelOnLine(plot, placed);
 }
 
-void SectionBodies::Draw(const Sheet& sheet, double stepOut, drawing::LabelStack& stack,
+void SectionBodies::Draw(const Sheet& sheet, const Kind& kind, drawing::LabelStack& stack,
                          const std::function<void()>& draw)
 {
-    const auto kept = std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& b) { return b.stepOut == stepOut; });
+    const auto kept = std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& b) { return b.kind == kind; });
     if (kept != bodies_.end()) {
         sheet.plot = kept->plot;
         stack = kept->stack;
@@ -362,16 +395,16 @@ void SectionBodies::Draw(const Sheet& sheet, double stepOut, drawing::LabelStack
     drawn_ = true;
     draw();
     if (keep_)
-        bodies_.push_back({stepOut, sheet.plot, stack});
+        bodies_.push_back({kind, sheet.plot, stack});
     else
-        first_ = Marked{stepOut, sheet.plot.MarkNow(), stack};
+        first_ = Marked{kind, sheet.plot.MarkNow(), stack};
 }
 
 void SectionBodies::Keep(const Sheet& sheet)
 {
     keep_ = true;
     if (first_ && sheet.plot.TakeBackTo(first_->plot))
-        bodies_.push_back({first_->stepOut, std::move(sheet.plot), std::move(first_->stack)});
+        bodies_.push_back({first_->kind, std::move(sheet.plot), std::move(first_->stack)});
     first_.reset();
 }
 

@@ -121,28 +121,43 @@ struct LeftColumn {
 // A leader from a member's end starts this far along it, clear of the outline of the member beside it.
 constexpr double kMemberEndInset = 0.3;
 
+// Where the labels of the deck's foundation left of the shaft end (DrawDeckSection): beyond the reach of a column of
+// the levels' labels left of the wall (side -1), this wide and `further` out (LeftColumn), for which the chains step
+// out, where a level, the highest at highestLevel, lies above a layer: standing above the ground, they would read
+// before that level in the column's order. Elsewhere, and where that reach meets another part on the sheet the
+// section starts from, at their own places.
+double DeckFoundationLabelsEnd(const Sheet& sheet, const drawing::PlotSub& start, const SectionGeometry& g, int side,
+                               double column, double further, double highestLevel);
+
 // The bodies of one section drawn before its levels' labels (walls, members, the deck with its labels, the chains):
-// each try of the labels with the side chains stepped out alike draws the same body, so it is drawn once and kept.
-// A try that stops before its body leaves the sheet as it finds it: the next body drawn starts it afresh.
+// each try of the labels with the side chains stepped out alike and the deck foundation's labels ending alike draws
+// the same body, so it is drawn once and kept. A try that stops before its body leaves the sheet as it finds it: the
+// next body drawn starts it afresh.
 class SectionBodies {
 public:
+    struct Kind {
+        double stepOut = 0;
+        double deckFoundationLabelsEnd = 0;  // DeckFoundationLabelsEnd
+        bool operator==(const Kind&) const = default;
+    };
     // The section starts from this sheet.
     explicit SectionBodies(const drawing::PlotSub& start) : start_(start) {}
+    const drawing::PlotSub& Start() const { return start_; }
     // Leaves the sheet and the stack as draw() leaves them, drawn from the sheet the section starts from, unless a
-    // body of this step was kept: then as that one left them.
-    void Draw(const Sheet& sheet, double stepOut, drawing::LabelStack& stack, const std::function<void()>& draw);
+    // body of this kind was kept: then as that one left them.
+    void Draw(const Sheet& sheet, const Kind& kind, drawing::LabelStack& stack, const std::function<void()>& draw);
     // The bodies drawn from now on are kept, and the first try's taken back from the sheet (left empty, to be drawn
     // again from where the section started): most sections hold at their first try, whose body is only marked.
     void Keep(const Sheet& sheet);
 
 private:
     struct Body {
-        double stepOut = 0;
+        Kind kind;
         drawing::PlotSub plot;
         drawing::LabelStack stack;
     };
     struct Marked {
-        double stepOut = 0;
+        Kind kind;
         drawing::PlotSub::Mark plot;
         drawing::LabelStack stack;
     };

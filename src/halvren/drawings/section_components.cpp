@@ -83,10 +83,15 @@ void DrawTopWidthDimension(const Sheet& sheet, double leftX, double rightX, cons
 
 double SideChainsStepOut(const Sheet& sheet, double column, bool thicknesses)
 {
+    return std::max(0.0, column - SideChainsRoom(sheet, thicknesses));
+}
+
+double SideChainsRoom(const Sheet& sheet, bool thicknesses)
+{
     // The innermost chain is the foundation's or the removal length's where there is one, else the levels'; 2
     // clear of the shelves.
     const double innermost = thicknesses || sheet.d.PtTekkyo > 0 ? 28 : 41;
-    return std::max(0.0, column + 2 - innermost);
+    return innermost - 2;
 }
 
 void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX, const SectionFrame& frame,

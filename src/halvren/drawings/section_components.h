@@ -33,6 +33,8 @@ void DrawDepthDimensions(const Sheet& sheet, double outerFaceX, double deckEndX,
 // How far the chains left of the wall step out for a column of labels this wide beside its outer face, with the
 // foundation's thicknesses among them or not.
 double SideChainsStepOut(const Sheet& sheet, double column, bool thicknesses);
+// How wide a column beside the wall's outer face is before the chains step out for it.
+double SideChainsRoom(const Sheet& sheet, bool thicknesses);
 // The foundation's level marks beside the wall at wallX, each with its value where it stands, beside the
 // mark: the top's above the level, the bottom's (when a layer is there) below it. None without a ground
 // level or with symbols for dimensions.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +71,17 @@ protected:
     }
     // What reads wrongly in sections A and B drawn at 1:scale: a text over another, a value that reads as no bay of
     // its own.
+    // The members of the sheet's sections, plan and deck, by which its labels are judged.
+    std::vector<drawing::testing::SheetMember> Members(const drawing::PlotSub& plot)
+    {
+        const SheetValues v = ComputeSheetValues(project->shaft, project->options);
+        std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v, plot);
+        for (const drawing::testing::SheetMember& m :
+             PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates, plot))
+            members.push_back(m);
+        return members;
+    }
+
     std::vector<std::string> SectionFaults(int scale)
     {
         const drawing::PlotSub plot = Draw();
@@ -141,10 +153,7 @@ TEST_F(CorpusTest, LabelsAndLevelsReadAsTheirMembersStand)
             const SheetValues v = ComputeSheetValues(project->shaft, project->options);
             const std::vector<int> parts =
                 drawing::testing::PartsFittingPaper(plot, QRectF(0, 0, v.PlotAreaW, v.PlotAreaH));
-            std::vector<drawing::testing::SheetMember> members = SectionMembers(project->shaft, v, plot);
-            for (const drawing::testing::SheetMember& m :
-                 PlanAndDeckMembers(project->shaft, v, Catalogue().deckPlates, plot))
-                members.push_back(m);
+            const std::vector<drawing::testing::SheetMember> members = Members(plot);
             std::vector<std::string> all = drawing::testing::LabelFaults(plot, parts, members, PartName);
             for (const std::string& fault : drawing::testing::LabelLineFaults(plot, parts, members, PartName))
                 all.push_back(fault);
@@ -344,6 +353,41 @@ TEST_F(CorpusTest, AGroundLevelsValueBeforeItsMarkAndAShortClearancesValueBothRe
 {
     SCOPED_TRACE(LoadSweepProject(82, 100));
     EXPECT_EQ(SectionFaults(100), std::vector<std::string>{});
+}
+
+// Sections of shallow ovals with seven close levels whose deck foundation lies partly below the first level, their
+// levels' labels in a column left of the wall continuing below the bottom (sweep projects 79 at 1:200 and 101 at
+// 1:100): the foundation's labels stand above the ground beyond the column, left of every level's label, so that
+// they read in no column with the levels' labels and their leaders cross none. No label reads out of its member's
+// order, no leader crosses another and no label lies on a line.
+TEST_F(CorpusTest, ADeckFoundationBelowTheFirstLevelIsLabelledBeyondTheLevelsColumn)
+{
+    const struct {
+        int project;
+        int scale;
+    } cases[] = {{79, 200}, {101, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
+        const drawing::PlotSub plot = Draw();
+        const std::vector<drawing::testing::SheetMember> members = Members(plot);
+        for (const int part : {4, 5}) {
+            SCOPED_TRACE(PartName(part));
+            const std::vector<int> section{part};
+            EXPECT_EQ(drawing::testing::LabelFaults(plot, section, members, PartName), std::vector<std::string>{});
+            EXPECT_EQ(drawing::testing::LabelLineFaults(plot, section, members, PartName), std::vector<std::string>{});
+            double levelsLeft = std::numeric_limits<double>::infinity();
+            std::vector<QRectF> foundation;
+            for (const drawing::testing::SheetLabel& l : drawing::testing::SheetLabels(plot, section)) {
+                if (l.word == QStringLiteral("腹起し") || l.word == QStringLiteral("切梁"))
+                    levelsLeft = std::min(levelsLeft, l.box.left());
+                else if (l.word.contains(QStringLiteral("基礎")) && l.box.top() > 0)
+                    foundation.push_back(l.box);
+            }
+            EXPECT_EQ(foundation.size(), 2u);
+            for (const QRectF& box : foundation)
+                EXPECT_LT(box.right(), levelsLeft);
+        }
+    }
 }
 
 // A section's level labels continue below the excavation bottom only where close levels leave them too few rows
