@@ -709,13 +709,15 @@ ColumnPlaces PlaceColumn(LabelStack& stack, const std::vector<ColumnLabel>& labe
     std::optional<std::pair<ColumnPlaces, LabelStack>> atX;
     for (double d = 0; d <= farther; d += 1) {
         ColumnPlaces places = PlaceColumnAt(stack, labels, x + side * d, side, pitch, highest, steepest, reach, lowest,
-                                            free, clear, use, keptOff, d == 0);
+                                            free, clear, use, keptOff, d == 0 && !use.foundOnly);
         if (places.found)
             return places;
-        if (d == 0)
+        if (d == 0 && !use.foundOnly)
             atX.emplace(std::move(places), stack);
         stack.TakeBack(count);
     }
+    if (use.foundOnly)
+        return {{}, false};
     if (atX) {
         stack = std::move(atX->second);
         return std::move(atX->first);

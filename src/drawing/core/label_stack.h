@@ -145,12 +145,14 @@ struct LevelLabel {
 // order among the labels the stack held before it; where `needed` is given, none one of whose labels as it stands
 // fails needed(label); where aboveLowest, none one of whose labels falls below the lowest row. Where orderedRows, a
 // column taken whatever it finds still asks no row out of that order: of many labels that find none, each is left
-// at once.
+// at once. Where foundOnly, a column that does not find every row is of no use at all: at each edge its search ends
+// at the first label that finds none, and where no edge holds it is given up.
 struct ColumnUse {
     bool orderedOnly = false;
     std::function<bool(const LabelStack::Label&)> needed;
     bool aboveLowest = false;
     bool orderedRows = false;
+    bool foundOnly = false;
 };
 
 // Areas a column's labels keep off: no text lies over one of `texts` (BoxesOverlap), no line of a leader crosses one

@@ -1598,6 +1598,10 @@ void DrawLayerLabel(const Sheet& sheet, const SectionFrame& frame, const std::ve
             l.word, l.wordPitch, QString(), 60, {l.rise}, -1, l.run, l.lead, {}, otherStarts, labels, l.y, l.half});
 }
 
+// A layer's label in the column stands at most this far below its own row: further down it no longer reads beside
+// its layer, and a column that cannot hold would search that far for each label in vain.
+constexpr double kLayerColumnReach = 40;
+
 // The layers' labels in the fanned column right of the section, on rows below its own and below the excavation's
 // bottom, their leaders from 0.6 across the shaft, where the layers' own labels first start over beside a fanned
 // column: from there they pass under the column's lowest leaders, which start at or beyond the struts nearest the
@@ -1622,8 +1626,8 @@ bool DrawLayerColumn(const Sheet& sheet, const SectionFrame& frame, const std::v
     const double paperBottom = -plot.Segment(plot.GpCurrentSegment()).OriginY;
     const std::size_t count = stack.Count();
     const drawing::ColumnPlaces places =
-        drawing::PlaceColumn(stack, column, edge, 0, 1, pitch, frame.bottom, kColumnSteepest, 200, free, paperBottom,
-                             {}, {}, {barriers, {wallLabel}});
+        drawing::PlaceColumn(stack, column, edge, 0, 1, pitch, frame.bottom, kColumnSteepest, kLayerColumnReach, free,
+                             paperBottom, {}, {.foundOnly = true}, {barriers, {wallLabel}});
     if (!places.found || stack.Faults(count) >= worse) {
         stack.TakeBack(count);
         return false;

@@ -438,6 +438,8 @@ TEST(LabelStackTest, AColumnOfNoUseToItsCallerIsGivenUp)
         {"a label passing the test where it falls", false, none, noLowest, {false, all, false}, false},
         {"no room left above the lowest", false, none, -11, {false, {}, true}, true},
         {"no room left above the lowest, not asked", false, none, -11, {}, false},
+        {"not found, found only asked", false, none, noLowest, {.foundOnly = true}, true},
+        {"found, found only asked", false, all, noLowest, {.foundOnly = true}, false},
     };
     for (const Case& c : cases) {
         LabelStack stack;
