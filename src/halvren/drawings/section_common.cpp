@@ -369,7 +369,7 @@ double DeckFoundationLabelsEnd(const Sheet& sheet, const drawing::PlotSub& start
         return own;
     const std::vector<DeckFoundationLabel> foundation =
         DeckFoundationLabelsLeft(sheet, g.section, 0, g.xd1, g.tD, g.E / 2, g.frame);
-    const bool below = std::any_of(foundation.begin(), foundation.end(),
+    const bool below = std::all_of(foundation.begin(), foundation.end(),
                                    [&](const DeckFoundationLabel& f) { return f.tip.y() < highestLevel; });
     return below ? -g.E / 2 - stepOut - room : own;
 }

@@ -123,7 +123,7 @@ constexpr double kMemberEndInset = 0.3;
 
 // Where the labels of the deck's foundation left of the shaft end (DrawDeckSection): beyond the reach of a column of
 // the levels' labels left of the wall (side -1), this wide and `further` out (LeftColumn), for which the chains step
-// out, where a level, the highest at highestLevel, lies above a layer: standing above the ground, they would read
+// out, where a level, the highest at highestLevel, lies above every layer: standing above the ground, they would read
 // before that level in the column's order. Elsewhere, and where that reach meets another part on the sheet the
 // section starts from, at their own places.
 double DeckFoundationLabelsEnd(const Sheet& sheet, const drawing::PlotSub& start, const SectionGeometry& g, int side,

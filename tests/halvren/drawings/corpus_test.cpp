@@ -355,17 +355,19 @@ TEST_F(CorpusTest, AGroundLevelsValueBeforeItsMarkAndAShortClearancesValueBothRe
     EXPECT_EQ(SectionFaults(100), std::vector<std::string>{});
 }
 
-// Sections of shallow ovals with seven close levels whose deck foundation lies partly below the first level, their
-// levels' labels in a column left of the wall continuing below the bottom (sweep projects 79 at 1:200 and 101 at
-// 1:100): the foundation's labels stand above the ground beyond the column, left of every level's label, so that
-// they read in no column with the levels' labels and their leaders cross none. No label reads out of its member's
-// order, no leader crosses another and no label lies on a line.
+// Sections of shallow ovals with seven close levels whose deck foundation lies below the first level, their levels'
+// labels in a column left of the wall continuing below the bottom (sweep projects 79 at 1:200 and 101 at 1:100): the
+// foundation's labels stand above the ground beyond the column, left of every level's label, so that they read in no
+// column with the levels' labels and their leaders cross none. Where one of its layers lies above the first level
+// (project 157 at 1:200), the column holds with them at their own places, over it. No label reads out of its
+// member's order, no leader crosses another and no label lies on a line.
 TEST_F(CorpusTest, ADeckFoundationBelowTheFirstLevelIsLabelledBeyondTheLevelsColumn)
 {
     const struct {
         int project;
         int scale;
-    } cases[] = {{79, 200}, {101, 100}};
+        bool beyond;
+    } cases[] = {{79, 200, true}, {101, 100, true}, {157, 200, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
         const drawing::PlotSub plot = Draw();
@@ -385,7 +387,7 @@ TEST_F(CorpusTest, ADeckFoundationBelowTheFirstLevelIsLabelledBeyondTheLevelsCol
             }
             EXPECT_EQ(foundation.size(), 2u);
             for (const QRectF& box : foundation)
-                EXPECT_LT(box.right(), levelsLeft);
+                EXPECT_EQ(box.right() < levelsLeft, c.beyond);
         }
     }
 }
