@@ -497,7 +497,9 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
         }
     };
     std::unordered_map<LabelRow, Known, LabelRowHash> known;
-    const auto triedClear = [&] { return KeepsOff(tried, keptOff) && (!clear || clear(tried)); };
+    // Most columns keep off no area: they ask nothing of it row by row.
+    const bool keepingOff = !keptOff.texts.empty() || !keptOff.leaders.empty();
+    const auto triedClear = [&] { return (!keepingOff || KeepsOff(tried, keptOff)) && (!clear || clear(tried)); };
     // Whether `tried`, the k-th label at the row, stands free.
     const auto triedFree = [&](Known& at) {
         if (!at.free)
@@ -608,12 +610,13 @@ ColumnPlaces PlaceColumnAt(LabelStack& stack, const std::vector<ColumnLabel>& la
             Known& at = seen != known.end() ? seen->second : known[labelRow];
             return triedFitsHeld(at, triedOutline) && triedFree(at);
         };
-        asked = RowsKeepingOff({std::max(lowestRow(k), asked.first), std::min(above - pitch, asked.second)}, c, x,
-                               x + side * c.shelf, keptOff);
+        if (keepingOff)
+            asked = RowsKeepingOff({std::max(lowestRow(k), asked.first), std::min(above - pitch, asked.second)}, c, x,
+                                   x + side * c.shelf, keptOff);
         // Where every row the search may ask gives too flat a leader, none holds: the search is left at once.
         constexpr double kSure = 1e-6;
-        const double low = asked.first;
-        const double high = asked.second;
+        const double low = std::max(lowestRow(k), asked.first);
+        const double high = std::min(above - pitch, asked.second);
         if (low - kSure > c.tip.y() - flat && high + kSure < c.tip.y() + flat)
             return std::optional<double>();
         return rowIn(k, holds, asked);
