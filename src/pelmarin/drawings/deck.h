@@ -57,13 +57,16 @@ struct ThicknessEndValuePlaces {
 std::optional<ThicknessEndValuePlaces> DeckThicknessEndValuePlaces(const Sheet& sheet, int section, double xo1,
                                                                    double xo2, double xd1, double xd2, double top,
                                                                    double tp, const SectionFrame& frame);
-// The width of the foundation's right block under the end support, 15 below it, with its arrows and value,
-// drawn after the labels of the section; nothing where the section draws none.
-std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
-                                             double xd2, double top, double tp, const SectionFrame& frame);
-// Of it, the value's own place.
-std::optional<QRectF> DeckWidthValuePlace(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
-                                          double xd2, double top, double tp, const SectionFrame& frame);
+// The width of the foundation's right block under the end support, 15 below it, drawn after the labels of the
+// section: the area it takes with its arrows and value, and the value's own place; nothing where the section draws
+// none.
+struct DeckWidthPlaces {
+    QRectF area;
+    QRectF value;
+};
+std::optional<DeckWidthPlaces> DeckWidthDimensionPlaces(const Sheet& sheet, int section, double xo1, double xo2,
+                                                        double xd1, double xd2, double top, double tp,
+                                                        const SectionFrame& frame);
 
 // The channel support's label where the girders cross the section and the support ends at the walls' inner faces,
 // left of the end girder, under the girders labelled right of the deck: at its own row above the ground it would

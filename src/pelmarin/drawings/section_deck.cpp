@@ -1438,8 +1438,9 @@ std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, doubl
     return {UprightLineBarrier(xo2 + kThicknessColumn, *bottom, 0)};
 }
 
-std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
-                                             double xd2, double top, double tp, const SectionFrame& frame)
+std::optional<DeckWidthPlaces> DeckWidthDimensionPlaces(const Sheet& sheet, int section, double xo1, double xo2,
+                                                        double xd1, double xd2, double top, double tp,
+                                                        const SectionFrame& frame)
 {
     if (!sheet.p.DeckOn)
         return std::nullopt;
@@ -1449,19 +1450,10 @@ std::optional<QRectF> DeckWidthDimensionArea(const Sheet& sheet, int section, do
         return std::nullopt;
     const double middle = (w->x1 + w->x2) / 2;
     const double value = w->value.width();
-    return QRectF(QPointF(std::min(w->x1 - 7, middle - value / 2), w->y - 1),
-                  QPointF(std::max(w->x2 + 7, middle + value), w->y + 14)) |
-           w->value;
-}
-
-std::optional<QRectF> DeckWidthValuePlace(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
-                                          double xd2, double top, double tp, const SectionFrame& frame)
-{
-    if (!sheet.p.DeckOn)
-        return std::nullopt;
-    const std::optional<WidthDimension> w =
-        WidthDimensionOf(DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame));
-    return w ? std::optional<QRectF>(w->value) : std::nullopt;
+    const QRectF area = QRectF(QPointF(std::min(w->x1 - 7, middle - value / 2), w->y - 1),
+                               QPointF(std::max(w->x2 + 7, middle + value), w->y + 14)) |
+                        w->value;
+    return DeckWidthPlaces{area, w->value};
 }
 
 }  // namespace pelmarin

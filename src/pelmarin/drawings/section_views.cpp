@@ -130,8 +130,8 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     if (const auto endValue =
             DeckThicknessEndValuePlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(endValue->band);
-    if (const auto width = DeckWidthDimensionArea(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
-        g.labelBarriers.push_back(*width);
+    if (const auto width = DeckWidthDimensionPlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        g.labelBarriers.push_back(width->area);
     for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
         const StageWale& w = g.wales.emplace_back(WaleOf(sheet, section, i));
         const double middle = section == 1 ? w.y : w.y - w.reach + 0.5 * w.B;
@@ -790,6 +790,12 @@ drawing::ColumnLabel WallColumnLabel(const Sheet& sheet, const SectionGeometry& 
     return {tip, tip.y(), 0, texts, wall.nameWidth + 2, tip.y(), {}};
 }
 
+// The paper's lower edge in the coordinates of the part being drawn: no label's row stands below it.
+double PaperBottom(const drawing::PlotSub& plot)
+{
+    return -plot.Segment(plot.GpCurrentSegment()).OriginY;
+}
+
 // Whether a column label's texts stand clear of the texts written and its leader strikes none.
 bool ColumnLabelFree(const drawing::PlotSub& plot, const drawing::LabelStack::Label& label)
 {
@@ -852,7 +858,7 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
         drawing::PlaceColumn(stack, column, edge, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
                              -std::numeric_limits<double>::infinity(), {}, {}, {barriers, deck});
     // A row below the paper's lower edge holds no label: the caller finds the column another place.
-    const double paperBottom = -sheet.positions[g.section == 1 ? 4 : 5].YOgn;
+    const double paperBottom = PaperBottom(plot);
     places.found = places.found &&
                    std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
                        return l.leader.front().y2() < paperBottom;
@@ -1011,16 +1017,16 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     // The deck's width value, drawn later, beside which a column's shelves would read as its dimension lines. Leaders
     // from beside the struts cross that dimension on their way to the column: they keep off the value's own place
     // (`leadersOff`, which the column is placed clear of) and leave the value there.
-    const auto width = DeckWidthDimensionArea(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    const auto width = DeckWidthDimensionPlaces(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     std::vector<QRectF> widthValue;
-    if (const auto value = DeckWidthValuePlace(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
-        widthValue.push_back(value->adjusted(-1, -1, 1, 1));
+    if (width)
+        widthValue.push_back(width->value.adjusted(-1, -1, 1, 1));
     const auto readsClearOfWidth = [&](const drawing::ColumnPlaces& column, const std::vector<QRectF>& leadersOff) {
         if (!readsInOrder(column))
             return false;
         if (!leadersOff.empty())
             return LeadersClearOf(column, leadersOff);
-        return !width || LeadersClearOf(column, {*width});
+        return !width || LeadersClearOf(column, {width->area});
     };
     // Where a column's leaders cross the wall's label at its own place, the label moves down the wall below the column;
     // where it finds no room there, it joins the column as its last label, if the column still holds. False where
@@ -1622,12 +1628,10 @@ bool DrawLayerColumn(const Sheet& sheet, const SectionFrame& frame, const std::v
     const auto free = [&](const drawing::LabelStack::Label& label) { return ColumnLabelFree(plot, label); };
     const double edge = frame.wallRight + p.PileHeightPaper + kColumnGap;
     const double pitch = std::max(p.TextSize3, p.TextSize4) + 0.5;
-    // No row below the paper's lower edge.
-    const double paperBottom = -plot.Segment(plot.GpCurrentSegment()).OriginY;
     const std::size_t count = stack.Count();
     const drawing::ColumnPlaces places =
         drawing::PlaceColumn(stack, column, edge, 0, 1, pitch, frame.bottom, kColumnSteepest, kLayerColumnReach, free,
-                             paperBottom, {}, {.foundOnly = true}, {barriers, {wallLabel}});
+                             PaperBottom(plot), {}, {.foundOnly = true}, {barriers, {wallLabel}});
     if (!places.found || stack.Faults(count) >= worse) {
         stack.TakeBack(count);
         return false;
