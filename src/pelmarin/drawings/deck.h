@@ -46,6 +46,11 @@ void DrawSectionDeck(const Sheet& sheet, int section, double xo1, double xo2, do
 // the thickness dimensions beside the right wall. The arguments as for DrawSectionDeck.
 std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
                                           double xd2, double top, double tp, const SectionFrame& frame);
+// Where the deck's girders, with their end members and supports, lie beyond the right wall below the ground, which the
+// section's labels, written before the deck, keep off; nothing where the deck ends at the wall. The arguments as for
+// DrawSectionDeck.
+std::optional<QRectF> DeckMembersBesideWall(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                            double xd2, double top, double tp, const SectionFrame& frame);
 // Where the end layer's value of the thickness dimensions beside the right wall stands: on either row of the values'
 // band over the layer, where it reads as its own, which the section's labels, written before the deck, leave to it;
 // where the layers above take the band, past the column's lower end (beside the arrow under a foundation or past

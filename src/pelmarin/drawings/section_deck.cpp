@@ -1438,6 +1438,21 @@ std::vector<QRectF> DeckDimensionBarriers(const Sheet& sheet, int section, doubl
     return {UprightLineBarrier(xo2 + kThicknessColumn, *bottom, 0)};
 }
 
+std::optional<QRectF> DeckMembersBesideWall(const Sheet& sheet, int section, double xo1, double xo2, double xd1,
+                                            double xd2, double top, double tp, const SectionFrame& frame)
+{
+    if (!sheet.p.DeckOn || xd2 <= xo2)
+        return std::nullopt;
+    const DeckSection s = DeckSectionOf(sheet, section, xo1, xo2, xd1, xd2, top, tp, frame);
+    double bottom = std::min(-tp - s.girderH, DeckFoundationTop(s));
+    // Channel supports reach past the wall only where they run the deck's length.
+    drawing::SectionSizes channel;
+    if (sheet.p.DeckSupportType == 1 && s.cross && sheet.p.DeckSupportLength == 2 &&
+        !FormatChannelName(sheet.d.FkKUC, &channel).isEmpty())
+        bottom = std::min(bottom, -(tp + s.girderH) - channel.H * s.sf);
+    return QRectF(QPointF(xo2, bottom), QPointF(xd2, 0));
+}
+
 std::optional<DeckWidthPlaces> DeckWidthDimensionPlaces(const Sheet& sheet, int section, double xo1, double xo2,
                                                         double xd1, double xd2, double top, double tp,
                                                         const SectionFrame& frame)

@@ -825,6 +825,10 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
         DeckDimensionBarriers(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     deck.insert(deck.end(), leadersOff.begin(), leadersOff.end());
     std::vector<QRectF> barriers = g.labelBarriers;
+    // Texts on the deck's members beyond the wall would read as theirs, and the deck's labels lead down to them.
+    constexpr double kUnderMembers = 0.5;
+    if (const auto members = DeckMembersBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        barriers.push_back(members->adjusted(0, -kUnderMembers, 0, 0));
     const QRectF wallLabel = g.wallLabel.area;
     if (wallLabelPlace != WallLabelPlace::TextsClear)
         std::erase(barriers, wallLabel);

@@ -577,6 +577,30 @@ TEST_F(ViewsTest, AWallLabelWithNoRoomBelowTheColumnStandsLastInIt)
     }
 }
 
+// Generated decks reaching past the right wall, their girders just above the first wale, whose levels' labels (or the
+// channel support's, 70 and 79) stand in a column right of the section: the first label stands below the deck's
+// girders and supports there, not printed on their lines, and the deck's labels lead down to their members past it.
+TEST_F(ViewsTest, AColumnBesideADeckPastTheWallStandsBelowItsGirders)
+{
+    struct Case {
+        int project;
+        int scale;
+        int part;
+    };
+    for (const Case c : {Case{35, 100, 4}, Case{70, 100, 4}, Case{79, 100, 5}, Case{95, 100, 5}, Case{95, 200, 5},
+                         Case{151, 100, 5}, Case{224, 100, 5}, Case{235, 100, 5}, Case{235, 200, 5}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
+        const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
+        const std::vector<drawing::testing::SheetMember> members = DrawnMembers(*sheet, plot);
+        for (const auto judge : {&drawing::testing::LabelFaults, &drawing::testing::LabelLineFaults})
+            for (const std::string& fault : judge(plot, {c.part}, members, PartName))
+                ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 // Generated shafts of six and four close levels under a deck whose foundation block beside the right wall has its
 // width dimensioned, at 1:200 and 1:300: section B's crowded labels stand in a column whose wales' leaders start
 // beside their struts, clear of the width's value, so no strut's leader crosses the next level's wale leader and
