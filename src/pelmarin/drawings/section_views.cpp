@@ -152,6 +152,43 @@ std::vector<QRectF> OtherLevelsMembers(const SectionGeometry& g, double member)
     return areas;
 }
 
+// The zigzags of a cut wall's two break lines reach this far above the upper one and below the lower one.
+constexpr double kBreakAmplitude = 2;
+constexpr double kBreakReach = kBreakAmplitude * 1.3;
+
+// The level lines at the walls' lower ends (a cut wall's two break lines with its pieces' ends along them, else
+// its toe), each as one line, and how high the ends are drawn.
+struct WallEnds {
+    std::vector<QLineF> lines;
+    double top = 0;
+};
+
+WallEnds WallEndsOf(const SectionFrame& f, double ph)
+{
+    WallEnds ends;
+    for (const double x : {f.wallLeft, f.wallRight}) {
+        if (f.IsCut()) {
+            ends.lines.emplace_back(x - 2 * ph, f.cut, x + 2 * ph, f.cut);
+            ends.lines.emplace_back(x - 2 * ph, f.cut - 1, x + 2 * ph, f.cut - 1);
+        } else {
+            ends.lines.emplace_back(x - ph, f.toe, x + ph, f.toe);
+        }
+    }
+    ends.top = f.IsCut() ? f.cut + kBreakReach : f.toe;
+    return ends;
+}
+
+// A shelf this near a level line and along it this far reads as that line.
+constexpr double kShelfSlack = 0.3;
+constexpr double kShelfAlong = 1;
+
+bool ShelfAlong(const QLineF& shelf, const QLineF& line)
+{
+    const double overlap = std::min(std::max(shelf.x1(), shelf.x2()), std::max(line.x1(), line.x2())) -
+                           std::max(std::min(shelf.x1(), shelf.x2()), std::min(line.x1(), line.x2()));
+    return std::fabs(shelf.y1() - line.y1()) <= kShelfSlack && overlap >= kShelfAlong;
+}
+
 // The wall at x: its centre line, the upper piece down to the toe or the cut, and for a cut wall the
 // lower piece between break lines (with soldier piles the lagging boards too).
 void DrawSectionWall(const Sheet& sheet, const SectionGeometry& g, double x, bool first)
@@ -178,8 +215,8 @@ void DrawSectionWall(const Sheet& sheet, const SectionGeometry& g, double x, boo
             drawing::DrawRectSymbol(plot, x, f.cut - 1, lower, 2 * g.ph, 11, 270);
         else
             DrawMemberOutline(plot, x, f.cut - 1, lower, 2, 100, d.OY, 270, p.ScaleFactor);
-        DrawBreakLine(plot, x, f.cut, 4 * g.ph, g.ph, 2, 0, 0.3, 0.7);
-        DrawBreakLine(plot, x, f.cut - 1, 4 * g.ph, g.ph, 2, 0, -0.3, 1.3);
+        DrawBreakLine(plot, x, f.cut, 4 * g.ph, g.ph, kBreakAmplitude, 0, 0.3, 0.7);
+        DrawBreakLine(plot, x, f.cut - 1, 4 * g.ph, g.ph, kBreakAmplitude, 0, -0.3, 1.3);
         if (!p.IsSheetPile() && d.YkYtB > 0) {
             drawing::SectionSizes pile;
             FormatSectionName(d.OY, false, &pile);
@@ -304,6 +341,8 @@ struct SectionLabel {
     QRectF inside{};
     // The other levels' members across the shaft: texts on their lines read as theirs, drawn later or not.
     std::vector<QRectF> members{};
+    // Level lines its shelf would read as (a wall's lower end): it keeps off them.
+    std::vector<QLineF> shelfOff{};
 };
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
@@ -378,7 +417,9 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     // Its lines strike no text already written.
     const auto linesClear = [&](const drawing::LabelStack::Label& label) {
         return std::none_of(label.leader.begin(), label.leader.end(),
-                            [&](const QLineF& line) { return drawing::LineStrikesText(sheet.plot, line); });
+                            [&](const QLineF& line) { return drawing::LineStrikesText(sheet.plot, line); }) &&
+               std::none_of(l.shelfOff.begin(), l.shelfOff.end(),
+                            [&](const QLineF& line) { return ShelfAlong(label.leader[1], line); });
     };
     // It keeps its member's order among the view's labels and stands in its member's room.
     bool ordered = l.stack != nullptr;
@@ -1602,10 +1643,16 @@ void DrawLayerLabel(const Sheet& sheet, const SectionFrame& frame, const std::ve
     if (fanned)
         for (const double share : {0.6, 0.4, 0.2})
             otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
-    DrawSectionLabel(
-        sheet, barriers, l.ownX, l.y,
-        SectionLabel{
-            l.word, l.wordPitch, QString(), 60, {l.rise}, -1, l.run, l.lead, {}, otherStarts, labels, l.y, l.half});
+    SectionLabel label{l.word, l.wordPitch, QString(),   60,     {l.rise}, -1,    l.run,
+                       l.lead, {},          otherStarts, labels, l.y,      l.half};
+    // Its own row at the walls' ends: the shelf keeps off their lines, else it stands just above them.
+    const WallEnds ends = WallEndsOf(frame, sheet.p.PileHeightPaper);
+    label.shelfOff = ends.lines;
+    const double row = l.y + l.rise;
+    if (std::any_of(ends.lines.begin(), ends.lines.end(),
+                    [&](const QLineF& line) { return std::fabs(row - line.y1()) <= kShelfSlack; }))
+        label.rises.push_back(ends.top + 1 - l.y);
+    DrawSectionLabel(sheet, barriers, l.ownX, l.y, label);
 }
 
 // A layer's label in the column stands at most this far below its own row: further down it no longer reads beside

@@ -640,6 +640,24 @@ TEST_F(ViewsTest, BaseLayerLabelsBesideAFannedColumnJoinItBelowTheLowestLevel)
     }
 }
 
+// Generated shafts whose base concrete's label has its own row at a wall's lower end: on the break of a cut wall, the
+// left one (8) or the right one (96), and on the toe of a whole wall (235). Its shelf stands clear of that end's
+// lines, not along one of them, where it would read as the break or the toe.
+TEST_F(ViewsTest, BaseLayerLabelShelvesKeepOffTheWallsEnds)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    for (const Case c : {Case{8, 100}, Case{96, 100}, Case{235, 300}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 // Generated decks with a foundation block beside the right wall, whose thickness values beside it are longer than
 // their layers, where a strut's or a wale's label at its own row crosses their column (1:100): the values overprint
 // neither the label nor each other nor run together, and the labels keep their members' order. So do the values
