@@ -693,22 +693,49 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
             plot.SetPenNmb(1);
             symbols(lx, lw);
             plot.SetLayer(2);
-            const double x = lx + lw / 2;
+            const double middle = lx + lw / 2;
             if (s.labels->Gathers(-1)) {
-                s.labels->Gather(-1, {{x, top - t / 2}, {}, top - t / 2, t / 2, label, pitch, QString(), 0, 1});
+                s.labels->Gather(-1, {{middle, top - t / 2}, {}, top - t / 2, t / 2, label, pitch, QString(), 0, 1});
             } else {
                 const double rise = row - 1 - (top - t / 2);
                 const double o = rise / std::tan(60 * std::numbers::pi / 180) + 1;
                 const std::vector<QRectF> boxes = drawing::LabelBoxes(plot, row, {{label, p.TextSize3, pitch, 0}});
-                const double shift = RowShift(s, x - o - boxes.back().right(), boxes, -1);
-                const QPointF foot(x - o + 1, row - 1);
-                const double shelf = ShelfClearOfTexts(s, foot, x - o + shift - boxes.back().width(), run - shift);
-                drawing::DrawLeaderLine(plot, x, top - t / 2, rise, shelf, -360, 60);
-                sheet.Text(x - o + shift, row, label, p.TextSize3, 0, pitch, 2);
-                s.labels->Stand(-1, {top - t / 2,
+                struct Standing {
+                    double x = 0;
+                    double shift = 0;
+                    double shelf = 0;
+                    drawing::LabelStack::Label stacked;
+                };
+                const auto standingAt = [&](double x) {
+                    const double shift = RowShift(s, x - o - boxes.back().right(), boxes, -1);
+                    const QPointF foot(x - o + 1, row - 1);
+                    const double shelf = ShelfClearOfTexts(s, foot, x - o + shift - boxes.back().width(), run - shift);
+                    return Standing{x,
+                                    shift,
+                                    shelf,
+                                    {top - t / 2,
                                      drawing::LeaderPath({x, top - t / 2}, foot, foot.x() - shelf),
                                      {boxes.back().translated(x - o + shift - boxes.back().right(), 0)},
-                                     t / 2});
+                                     t / 2}};
+                };
+                // The angle's leader starts on the wall's side of the block: where it would cross this one from the
+                // block's middle, this one starts nearer the block's outer end.
+                drawing::LabelStack standing;
+                for (const drawing::LabelStack::Label& l : s.labels->left)
+                    standing.Add(l);
+                constexpr double kStep = 0.25;
+                Standing at = standingAt(middle);
+                if (!standing.Fits(at.stacked)) {
+                    for (double x = middle - kStep; x > lx; x -= kStep) {
+                        if (Standing outer = standingAt(x); standing.Fits(outer.stacked)) {
+                            at = std::move(outer);
+                            break;
+                        }
+                    }
+                }
+                drawing::DrawLeaderLine(plot, at.x, top - t / 2, rise, at.shelf, -360, 60);
+                sheet.Text(at.x - o + at.shift, row, label, p.TextSize3, 0, pitch, 2);
+                s.labels->Stand(-1, std::move(at.stacked));
             }
             plot.SetLayer(1);
         }

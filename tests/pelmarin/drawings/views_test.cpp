@@ -474,6 +474,23 @@ TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
     }
 }
 
+// Generated decks whose foundation fills a 200 mm overhang left of the wall, the angle on the wall over the block's
+// wall side: the concrete's and the stone's leaders start where they cross not the angle's, so the three read at
+// their own rows in their members' order, clear of the deck's height value left of them.
+TEST_F(ViewsTest, DeckFoundationLabelsLeftOfTheWallCrossNotTheAnglesLeader)
+{
+    for (const int project : {83, 234}) {
+        for (const int scale : {100, 200, 300}) {
+            const std::string name = OpenSweepProject(project, scale);
+            ASSERT_FALSE(name.empty()) << project;
+            const drawing::PlotSub plot = Draw();
+            for (const std::string& fault : SectionLabelFaults(plot))
+                EXPECT_FALSE(QString::fromStdString(fault).contains(QStringLiteral("基礎")))
+                    << name << " 1:" << scale << ": " << fault;
+        }
+    }
+}
+
 // Generated shafts 21 to 38 m long at 1:100, whose section A spans nearly to section B's place or past it (135, and
 // by far 67, 211 and 229, where B steps right under the member table): section A's labels in their column right of it
 // print over none of section B's texts and lines, section B standing further right for them, and the member table
