@@ -214,6 +214,12 @@ bool CountedLineCrossesText(const PlotSub& plot, const QRectF& box, const Counts
     });
 }
 
+// Whether a line runs across a text written at this angle.
+bool Across(const QLineF& line, double angle)
+{
+    return Upright(angle) ? std::fabs(line.dy()) < 1e-9 : std::fabs(line.dx()) < 1e-9;
+}
+
 }  // namespace
 
 bool LineCrossesText(const PlotSub& plot, const QRectF& box)
@@ -224,8 +230,14 @@ bool LineCrossesText(const PlotSub& plot, const QRectF& box)
 bool OtherLineCrossesText(const PlotSub& plot, const QRectF& box, double angle, int layer)
 {
     return CountedLineCrossesText(plot, box, [&](const PlotPrimitive& p, const QLineF& line) {
-        const bool across = Upright(angle) ? std::fabs(line.dy()) < 1e-9 : std::fabs(line.dx()) < 1e-9;
-        return !(p.Layer == layer && across);
+        return !(p.Layer == layer && Across(line, angle));
+    });
+}
+
+bool LayerLineAlongText(const PlotSub& plot, const QRectF& box, double angle, int layer)
+{
+    return CountedLineCrossesText(plot, box, [&](const PlotPrimitive& p, const QLineF& line) {
+        return p.Layer == layer && !Across(line, angle);
     });
 }
 

@@ -73,6 +73,9 @@ bool LineCrossesText(const PlotSub& plot, const QRectF& box);
 // Whether a line other than this layer's lines across a text written at this angle (the extension lines a value
 // over them is broken around) strikes a text with this box (the caller's coordinates).
 bool OtherLineCrossesText(const PlotSub& plot, const QRectF& box, double angle, int layer);
+// Whether a line of this layer not across a text written at this angle (another chain's dimension line, which no
+// value breaks) strikes a text with this box (the caller's coordinates).
+bool LayerLineAlongText(const PlotSub& plot, const QRectF& box, double angle, int layer);
 // Whether a line (the caller's coordinates) would strike a text the current segment holds.
 bool LineStrikesText(const PlotSub& plot, const QLineF& line);
 // The x extent of the part of a line between y0 and y1, when it is longer than a hairline.

@@ -34,29 +34,30 @@ QString Number(double value)
     return drawing::FormatNumber(value, -1);
 }
 
-// How far a value just past its dimension line's end moves on outwards: further, it reads as no bay of it.
+// How far a value just past its dimension line's end moves on outwards: its start less than 2 mm past the line's
+// end, where it still reads as the end bay's; further, it reads as no bay of it.
 constexpr double kJustPastEnd = 0.75;
-// How far it moves on past other chains' extension lines crossing there: its start at most 2 mm past the line's end,
-// where it still reads as the end bay's.
-constexpr double kPastCrossingLines = 1;
 
 // A corner strut's value beside its own dimension line, which stands across at `line` and runs along from `from` to
 // `to` (x for a row, y for a column), where its rows step out to the side `away`: on the view's row at `at` and the
 // next one out, as the fit rule puts a value by itself (over its bay, else just past `to`); then, rather than
 // further out, where it would read as no line's, 0.5 mm off the line on the side `away`, then on the other side, over
-// its bay where it fits it, then just past `to`, moved on outwards by up to kJustPastEnd; then just past `to` on the
-// view's row, moved on by up to kPastCrossingLines; last, one longer than its bay over it on the side `away`, clear
+// its bay where it fits it, then just past `to`, moved on outwards by up to kJustPastEnd; then one that fits just
+// past `to` on the view's row, moved on likewise; last, one longer than its bay over it on the side `away`, clear
 // of the end of its `extension` line at `to`. Writes it at the first place clear of texts and lines; where none is,
 // at the first free of texts that no line strikes but other chains' extension lines across it (never its own),
-// broken around it as a drafter breaks them, that last place first; false, writing nothing, where none is.
+// broken around it as a drafter breaks them, that last place first; where members box it in (a small shaft, its
+// struts), over them on the side of its line that its base line faces, just past `to`, else over its bay: there its
+// own line is the nearest it reads by, while moved off past the members it reads as none. False, writing nothing,
+// where none is.
 bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, double line, double from, double to,
                      double at, int away, const QLineF& extension)
 {
     const ShaftPlotParams& p = sheet.p;
     drawing::PlotSub& plot = sheet.plot;
     const double angle = column ? 90 : 0;
-    // Whether a place may lie over other chains' extension lines across it, broken around it.
-    bool overLines = false;
+    // Whether a place may lie over other chains' extension lines across it, broken around it, or over members too.
+    enum class Over { Nothing, Lines, Members } over = Over::Nothing;
     const auto boxAt = [&](double along, double base, int alignment) {
         return column ? drawing::TextBox(plot, base, along, text, p.TextSize4, 90, p.TextPitch4, alignment)
                       : drawing::TextBox(plot, along, base, text, p.TextSize4, 0, p.TextPitch4, alignment);
@@ -66,10 +67,12 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
     std::set<std::tuple<double, double, int>> free;
     const auto clearAt = [&](double along, double base, int alignment) {
         const QRectF box = boxAt(along, base, alignment);
-        if (overLines)
-            return free.contains({along, base, alignment}) &&
+        if (over != Over::Nothing)
+            return (over == Over::Members ? drawing::TextPlaceFree(plot, box, angle)
+                                          : free.contains({along, base, alignment})) &&
                    !drawing::LineCrossesBox(extension, drawing::StruckPart(box)) &&
-                   !drawing::OtherLineCrossesText(plot, box, angle, plot.Layer());
+                   !(over == Over::Lines ? drawing::OtherLineCrossesText(plot, box, angle, plot.Layer())
+                                         : drawing::LayerLineAlongText(plot, box, angle, plot.Layer()));
         if (!drawing::TextPlaceFree(plot, box, angle))
             return false;
         free.insert({along, base, alignment});
@@ -80,7 +83,7 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
             sheet.Value(base, along, text, 90, alignment);
         else
             sheet.Value(along, base, text, 0, alignment);
-        if (overLines)
+        if (over != Over::Nothing)
             plot.InterruptLines(boxAt(along, base, alignment), plot.Layer());
         return true;
     };
@@ -96,12 +99,12 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
             drawing::NearestShift(-reach, reach, 0.25, [&](double s) { return clearAt(middle + s, base, 1); });
         return shift && write(middle + *shift, base, 1);
     };
-    // Just past `to`, its start there, moved on outwards by up to reach.
-    const auto pastEnd = [&](double base, double reach = kJustPastEnd) {
+    // Just past `to`, its start there, moved on outwards by up to kJustPastEnd.
+    const auto pastEnd = [&](double base) {
         const int alignment = direction > 0 ? 0 : 2;
         const auto along = [&](double s) { return to + direction * (1 + s); };
         const std::optional<double> shift =
-            drawing::NearestShift(0, reach, 0.25, [&](double s) { return clearAt(along(s), base, alignment); });
+            drawing::NearestShift(0, kJustPastEnd, 0.25, [&](double s) { return clearAt(along(s), base, alignment); });
         return shift && write(along(*shift), base, alignment);
     };
     const double nextRow = at + away * (p.TextSize4 + 0.8);
@@ -122,15 +125,19 @@ bool ValueBesideLine(const Sheet& sheet, const QString& text, bool column, doubl
                 return true;
         // Past other chains' extension lines crossing just past `to`, where a level value beside the line would read
         // as no line's.
-        return pastEnd(at, kPastCrossingLines);
+        return fits && pastEnd(at);
     };
     // A value longer than its bay over it beyond its extension line's end on the side `away`.
     const auto overBay = [&] { return !fits && inBay(baseOn(away, 1)); };
     if (inOrder() || overBay())
         return true;
     // Over other chains' extension lines, where it reads best: over its bay.
-    overLines = true;
-    return overBay() || inOrder();
+    over = Over::Lines;
+    if (overBay() || inOrder())
+        return true;
+    over = Over::Members;
+    const double facing = baseOn(column ? -1 : 1);
+    return pastEnd(facing) || inBay(facing);
 }
 
 class PlanDimensions {

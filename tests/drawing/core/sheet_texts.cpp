@@ -171,9 +171,9 @@ std::vector<Chain> Chains(const PlotSegment& s)
                 run.breaks.push_back(column ? end.y() : end.x());
         runs.push_back(run);
     }
-    std::sort(runs.begin(), runs.end(), [](const Chain& a, const Chain& b) {
-        return std::tie(a.column, a.across, a.lo) < std::tie(b.column, b.across, b.lo);
-    });
+    // One line's runs in order along it, though their places across differ by rounding.
+    const auto order = [](const Chain& c) { return std::tuple(c.column, std::round(c.across * 1e3), c.lo); };
+    std::sort(runs.begin(), runs.end(), [&](const Chain& a, const Chain& b) { return order(a) < order(b); });
     // Runs on one line join; a short bay drawn with its arrows outside leaves a gap between them.
     constexpr double kOutsideBay = 10;
     std::vector<Chain> chains;

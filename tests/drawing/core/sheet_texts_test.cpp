@@ -43,5 +43,18 @@ TEST(SheetTextsTest, AValueReadsAsTheDimensionLineBesideItOrAsNone)
     }
 }
 
+// A member's edge drawn on the dimension line's place past its end, that place a rounding off: the line still
+// carries its value.
+TEST(SheetTextsTest, ALineSharingTheDimensionLinesPlaceByRoundingLeavesItsValue)
+{
+    PlotSub plot = OneSegmentPlot();
+    DrawStroke(plot, 21, -1e-13, 22, -1e-13);
+    DrawDimensionLine(plot, 0, 0, 20, 0);
+    WriteText(plot, 10, 0.5, QStringLiteral("2000"), 2.5, 0, 0, 1);
+    const std::vector<std::string> faults = ValueFaults(
+        plot, {1}, [](int) { return 100.0; }, [](int) { return "view"; });
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 }  // namespace
 }  // namespace drawing::testing
