@@ -899,6 +899,13 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     if (!leadersOff.empty())
         for (const QRectF& b : deck)
             edge = std::max(edge, b.right() + kColumnGap);
+    // The texts stand right of the nearest edge: an area wholly left of them keeps off none, and the search would ask
+    // it at every row. A hundredth of a millimetre spares the sums' rounding.
+    double textsLeft = std::numeric_limits<double>::infinity();
+    for (const drawing::ColumnLabel& c : column)
+        for (const QRectF& t : c.texts)
+            textsLeft = std::min({textsLeft, t.left(), t.right()});
+    std::erase_if(barriers, [&](const QRectF& b) { return std::max(b.left(), b.right()) < edge + textsLeft - 0.01; });
     drawing::ColumnPlaces places =
         drawing::PlaceColumn(stack, column, edge, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
                              -std::numeric_limits<double>::infinity(), {}, {}, {barriers, deck});
