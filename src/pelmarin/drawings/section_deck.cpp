@@ -723,16 +723,9 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
                 drawing::LabelStack standing;
                 for (const drawing::LabelStack::Label& l : s.labels->left)
                     standing.Add(l);
-                constexpr double kStep = 0.25;
-                Standing at = standingAt(middle);
-                if (!standing.Fits(at.stacked)) {
-                    for (double x = middle - kStep; x > lx; x -= kStep) {
-                        if (Standing outer = standingAt(x); standing.Fits(outer.stacked)) {
-                            at = std::move(outer);
-                            break;
-                        }
-                    }
-                }
+                const std::optional<double> outwards = drawing::NearestShift(
+                    lx - middle, 0, 0.25, [&](double d) { return standing.Fits(standingAt(middle + d).stacked); });
+                Standing at = standingAt(middle + outwards.value_or(0));
                 drawing::DrawLeaderLine(plot, at.x, top - t / 2, rise, at.shelf, -360, 60);
                 sheet.Text(at.x - o + at.shift, row, label, p.TextSize3, 0, pitch, 2);
                 s.labels->Stand(-1, std::move(at.stacked));

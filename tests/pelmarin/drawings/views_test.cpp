@@ -112,11 +112,19 @@ protected:
     }
 
     // What a reader would misread in the labels of the sheet's sections.
-    std::vector<std::string> SectionLabelFaults(const drawing::PlotSub& plot)
+    // The section labels' faults in the parts given; with `onLines`, those printed on a line too.
+    std::vector<std::string> SectionLabelFaults(const drawing::PlotSub& plot, const std::vector<int>& parts = {4, 5},
+                                                bool onLines = false)
     {
         drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
         const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
-        return drawing::testing::LabelFaults(plot, {4, 5}, DrawnMembers(*sheet, plot), PartName);
+        const std::vector<drawing::testing::SheetMember> members = DrawnMembers(*sheet, plot);
+        std::vector<std::string> faults = drawing::testing::LabelFaults(plot, parts, members, PartName);
+        if (onLines) {
+            const std::vector<std::string> lines = drawing::testing::LabelLineFaults(plot, parts, members, PartName);
+            faults.insert(faults.end(), lines.begin(), lines.end());
+        }
+        return faults;
     }
 };
 
@@ -609,12 +617,8 @@ TEST_F(ViewsTest, AColumnBesideADeckPastTheWallStandsBelowItsGirders)
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
-        drawing::PlotSub scratch(drawing::PlotVariant::BracedShaft());
-        const std::unique_ptr<Sheet> sheet = SheetFor(scratch);
-        const std::vector<drawing::testing::SheetMember> members = DrawnMembers(*sheet, plot);
-        for (const auto judge : {&drawing::testing::LabelFaults, &drawing::testing::LabelLineFaults})
-            for (const std::string& fault : judge(plot, {c.part}, members, PartName))
-                ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+        for (const std::string& fault : SectionLabelFaults(plot, {c.part}, true))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
     }
 }
 
@@ -638,35 +642,22 @@ TEST_F(ViewsTest, CrowdedLevelsBesideADeckFoundationsWidthReadInOrder)
     }
 }
 
-// Generated shafts whose levels' labels fan into a column right of the section that reaches below the excavation's
-// bottom, past the wall's label, at 1:200 and 1:300: the base concrete's and stone's labels, whose leaders from their
-// own places crossed the lowest levels' leaders on their way down (the shaft too narrow for their texts left of
-// where those leaders pass), stand in the column below its rows, in their layers' order, and no leader crosses another.
-TEST_F(ViewsTest, BaseLayerLabelsBesideAFannedColumnJoinItBelowTheLowestLevel)
+// Generated shafts whose base concrete's and stone's labels read wrongly at their own places:
+// - where the levels' labels fan into a column right of the section that reaches below the excavation's bottom, past
+//   the wall's label (1:200, 1:300), their leaders crossed the lowest levels' leaders on their way down (the shaft too
+//   narrow for their texts left of where those leaders pass): they stand in the column below its rows, in their
+//   layers' order, and no leader crosses another;
+// - where the concrete's own row lies at a wall's lower end, on the break of a cut wall, the left one (8) or the right
+//   one (96), or on the toe of a whole wall (235): its shelf stands clear of that end's lines, not along one of them,
+//   where it would read as the break or the toe.
+TEST_F(ViewsTest, BaseLayerLabelsReadInTheirLayersOrderClearOfTheLevelsAndTheWallsEnds)
 {
     struct Case {
         int project;
         int scale;
     };
-    for (const Case c : {Case{7, 300}, Case{72, 200}, Case{105, 200}, Case{149, 300}, Case{205, 300}}) {
-        const std::string name = OpenSweepProject(c.project, c.scale);
-        ASSERT_FALSE(name.empty()) << c.project;
-        const drawing::PlotSub plot = Draw();
-        for (const std::string& fault : SectionLabelFaults(plot))
-            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
-    }
-}
-
-// Generated shafts whose base concrete's label has its own row at a wall's lower end: on the break of a cut wall, the
-// left one (8) or the right one (96), and on the toe of a whole wall (235). Its shelf stands clear of that end's
-// lines, not along one of them, where it would read as the break or the toe.
-TEST_F(ViewsTest, BaseLayerLabelShelvesKeepOffTheWallsEnds)
-{
-    struct Case {
-        int project;
-        int scale;
-    };
-    for (const Case c : {Case{8, 100}, Case{96, 100}, Case{235, 300}}) {
+    for (const Case c : {Case{7, 300}, Case{72, 200}, Case{105, 200}, Case{149, 300}, Case{205, 300}, Case{8, 100},
+                         Case{96, 100}, Case{235, 300}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
