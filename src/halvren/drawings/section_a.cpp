@@ -340,7 +340,8 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
 
 void DrawSectionA(const Sheet& sheet)
 {
-    DrawSectionFanned(sheet, DrawSectionAWith, {1, -1});
+    // Left of the wall first: a column right of the plate chains holds only where its leaders pass all their values.
+    DrawSectionFanned(sheet, DrawSectionAWith, {-1, 1});
 }
 
 }  // namespace halvren
