@@ -313,15 +313,21 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             constexpr double kStep = 0.1;
             constexpr double kClearGap = 0.5;
             const double slideRoom = std::max(0.0, (across ? hw : Bu / 2) - 0.3);
+            const double own = deckRight - hw;
             double slide = 0;
-            while (slide <= slideRoom && (!labels.Fits(labelAt(deckRight - hw + slide)) ||
-                                          drawing::StrikesText(plot, labelAt(deckRight - hw + slide))))
+            while (slide <= slideRoom &&
+                   (!labels.Fits(labelAt(own + slide)) || drawing::StrikesText(plot, labelAt(own + slide))))
                 slide += kStep;
-            if (slide > slideRoom)
-                slide = 0;  // clear nowhere: its Part's place
-            else if (slide > 0)
-                slide = std::min(slide + kClearGap, slideRoom);
-            const double x = deckRight - hw + slide;
+            double x = own;  // clear nowhere: its own place
+            if (slide <= slideRoom) {
+                x = own + (slide > 0 ? std::min(slide + kClearGap, slideRoom) : 0);
+            } else if (across) {
+                // Across the section the support runs on towards the wall: where the values of the depths'
+                // column leave its end no clear place, the tip moves back along it.
+                const std::optional<double> back = labels.ClearShift(
+                    plot, [&](double d) { return labelAt(own + d); }, wallRight + halfPlateDepth + 0.3 - own, 0, kStep);
+                x = own + back.value_or(0);
+            }
             const double w = drawing::DrawLeaderLine(plot, x, yb - Hu / 2, rise, run, 0, 75);
             drawing::DrawLabelText(plot, x + w + 2 * s3 + 1, frame.groundY + 11, supportName, 0, s4, 0);
             sheet.Text(x + w, frame.groundY + 11, QStringLiteral("桁受"), s3, 0, 0, 0);

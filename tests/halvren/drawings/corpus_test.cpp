@@ -392,6 +392,25 @@ TEST_F(CorpusTest, ADeckFoundationBelowTheFirstLevelIsLabelledBeyondTheLevelsCol
     }
 }
 
+// The girder's and the support's labels right of the shaft in section A reach their members clear of the column of
+// the deck's depths beside them: the support's leader moves back along it where the values leave its end no clear
+// place (sweep projects 40 and 48 at 1:100, 69 and 75 at 1:50, 83 at 1:100).
+TEST_F(CorpusTest, TheDeckLabelsRightOfTheShaftReachTheirMembersClearOfTheDepths)
+{
+    const struct {
+        int project;
+        int scale;
+        const char* word;
+    } cases[] = {{40, 100, "桁受"}, {48, 100, "桁受"}, {69, 50, "桁受"}, {75, 50, "桁受"}, {83, 100, "桁受"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
+        const drawing::PlotSub plot = Draw();
+        const std::string label = "\"" + std::string(c.word) + " ";
+        for (const std::string& fault : drawing::testing::LabelFaults(plot, {4}, Members(plot), PartName))
+            EXPECT_EQ(fault.find(label), std::string::npos) << fault;
+    }
+}
+
 // A section's level labels continue below the excavation bottom only where close levels leave them too few rows
 // beside it: where a column holds there (the examples and the oval with its deck over the plan at 1:200, the
 // seven close levels at 1:100 in section B), every level's label stands above it, and section A's foundation
