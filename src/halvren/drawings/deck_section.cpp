@@ -311,6 +311,9 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     const double Bu = supports > 0 ? support.B * km : 0;
     double gl = 0;
     double gr = 0;
+    // The support's label waits for the foundation's depths below it in the column, so that its leader keeps clear
+    // of them too.
+    std::function<void()> labelSupport = [] {};
     if (supports >= 1) {
         if (across) {
             plot.ClipSet(drawing::kClipClear, 0);
@@ -340,39 +343,45 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                                           FormatNumber(support.H, -1), RightColumn(sheet, wallRight), false,
                                           !foundationDepth);
             }
+            plot.SetLayer(1);
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
             const double rise = D + 10 + Hu / 2;
             const RightLabel label{sheet, yb - Hu / 2, rise, frame.groundY + 11, QStringLiteral("桁受"), supportName};
-            // At small scales the girder's leader runs just beside this one and its shelf would cross it: the
-            // tip slides along the support towards the deck's end until its leader runs a clear gap beside.
-            constexpr double kStep = 0.1;
-            constexpr double kClearGap = 0.5;
-            const double slideRoom = std::max(0.0, (across ? hw : Bu / 2) - 0.3);
-            const double own = deckRight - hw;
-            double slide = 0;
-            while (slide <= slideRoom &&
-                   (!labels.Fits(label.At(own + slide)) || drawing::StrikesText(plot, label.At(own + slide))))
-                slide += kStep;
-            double x = own;  // clear nowhere: its own place
-            if (slide <= slideRoom) {
-                x = own + (slide > 0 ? std::min(slide + kClearGap, slideRoom) : 0);
-            } else if (across) {
-                // Across the section the support runs on towards the wall: where the values of the depths'
-                // column leave its end no clear place, the tip moves back along it.
-                const std::optional<double> back = labels.ClearShift(
-                    plot, [&](double d) { return label.At(own + d); }, wallRight + halfPlateDepth + 0.3 - own, 0,
-                    kStep);
-                x = own + back.value_or(0);
-            }
-            label.Draw(x);
-            labels.Add(label.At(x));
-            plot.SetLayer(1);
+            labelSupport = [&, hw, label] {
+                plot.SetLayer(2);
+                // At small scales the girder's leader runs just beside this one and its shelf would cross it: the
+                // tip slides along the support towards the deck's end until its leader runs a clear gap beside.
+                constexpr double kStep = 0.1;
+                constexpr double kClearGap = 0.5;
+                const double slideRoom = std::max(0.0, (across ? hw : Bu / 2) - 0.3);
+                const double own = deckRight - hw;
+                double slide = 0;
+                while (slide <= slideRoom &&
+                       (!labels.Fits(label.At(own + slide)) || drawing::StrikesText(plot, label.At(own + slide))))
+                    slide += kStep;
+                double x = own;  // clear nowhere: its own place
+                if (slide <= slideRoom) {
+                    x = own + (slide > 0 ? std::min(slide + kClearGap, slideRoom) : 0);
+                } else if (across) {
+                    // Across the section the support runs on towards the wall: where the values of the depths'
+                    // column leave its end no clear place, the tip moves back along it.
+                    const std::optional<double> back = labels.ClearShift(
+                        plot, [&](double d) { return label.At(own + d); }, wallRight + halfPlateDepth + 0.3 - own, 0,
+                        kStep);
+                    x = own + back.value_or(0);
+                }
+                label.Draw(x);
+                labels.Add(label.At(x));
+                plot.SetLayer(1);
+            };
         }
     }
 
     // 4. Support foundation.
-    if (d.FkKsKind == 1)
+    if (d.FkKsKind == 1) {
+        labelSupport();
         return;
+    }
     const std::vector<DeckFoundationLabel> left =
         DeckFoundationLabelsLeft(sheet, section, wallLeft, deckLeft, plateThickness, halfPlateDepth, frame);
     const auto ownLeft = [&](bool concrete) {
@@ -508,6 +517,7 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         }
     }
     D += K;
+    labelSupport();
     if (deckRight > wallRight && !across && d.FkKsKind == 2 && d.FkKsW != 0 && J + K > 0) {
         const double yf = frame.groundY - D;
         const double x1 = deckRight - Wr + f0 + gr;

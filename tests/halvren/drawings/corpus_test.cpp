@@ -394,22 +394,19 @@ TEST_F(CorpusTest, ADeckFoundationBelowTheFirstLevelIsLabelledBeyondTheLevelsCol
 
 // The girder's and the support's labels right of the shaft in section A reach their members clear of the column of
 // the deck's depths beside them: the support's leader moves back along it where the values leave its end no clear
-// place (sweep projects 40 and 48 at 1:100, 69 and 75 at 1:50, 83 at 1:100), and the girder's depth stands right of
-// its line where the girder's leader would strike it from every tip along the end girder (82 and 84 at 1:100).
+// place (sweep projects 40 and 48 at 1:100, 69 and 75 at 1:50, 83 at 1:100), the girder's depth stands right of its
+// line where the girder's leader would strike it from every tip along the end girder, and the support's leader keeps
+// clear of the foundation's depths below it (82 and 84 at 1:100).
 TEST_F(CorpusTest, TheDeckLabelsRightOfTheShaftReachTheirMembersClearOfTheDepths)
 {
     const struct {
         int project;
         int scale;
-        const char* word;
-    } cases[] = {{40, 100, "桁受"}, {48, 100, "桁受"}, {69, 50, "桁受"}, {75, 50, "桁受"},
-                 {83, 100, "桁受"}, {82, 100, "主桁"}, {84, 100, "主桁"}};
+    } cases[] = {{40, 100}, {48, 100}, {69, 50}, {75, 50}, {83, 100}, {82, 100}, {84, 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
         const drawing::PlotSub plot = Draw();
-        const std::string label = "\"" + std::string(c.word) + " ";
-        for (const std::string& fault : drawing::testing::LabelFaults(plot, {4}, Members(plot), PartName))
-            EXPECT_EQ(fault.find(label), std::string::npos) << fault;
+        EXPECT_EQ(drawing::testing::LabelFaults(plot, {4}, Members(plot), PartName), std::vector<std::string>{});
     }
 }
 
