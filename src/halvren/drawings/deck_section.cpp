@@ -51,6 +51,31 @@ void AddDeckLabel(const Sheet& sheet, drawing::LabelStack& labels, QPointF tip, 
     labels.Add(DeckLabel(sheet, tip, rise, run, side, slope, wordX, lift, word, wordPitch, nameX, name));
 }
 
+// A deck member's label right of the shaft: its leader rises by `rise` at 75 degrees from its tip on the member, at
+// height y, to the shelf its word and designation stand on at shelfY.
+struct RightLabel {
+    const Sheet& sheet;
+    double y = 0;
+    double rise = 0;
+    double shelfY = 0;
+    QString word;
+    QString name;
+
+    double Run() const { return name.size() * sheet.v.TextSize4 * 0.8 + 2 * sheet.v.TextSize3 + 3; }
+    drawing::LabelStack::Label At(double x) const
+    {
+        const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
+        return DeckLabel(sheet, QPointF(x, y), rise, Run(), 1, 75, x + along, shelfY - (y + rise), word, 0,
+                         x + along + 2 * sheet.v.TextSize3 + 1, name);
+    }
+    void Draw(double x) const
+    {
+        const double w = drawing::DrawLeaderLine(sheet.plot, x, y, rise, Run(), 0, 75);
+        drawing::DrawLabelText(sheet.plot, x + w + 2 * sheet.v.TextSize3 + 1, shelfY, name, 0, sheet.v.TextSize4, 0);
+        sheet.Text(x + w, shelfY, word, sheet.v.TextSize3, 0, 0, 0);
+    }
+};
+
 // Where a deck label's tip stands on its member: its own place, or where its leader would strike out a text
 // written there (a value beside it), the nearest place between lowest and highest where it reads clear.
 double TipAlong(const Sheet& sheet, const drawing::LabelStack& labels,
@@ -63,6 +88,20 @@ double TipAlong(const Sheet& sheet, const drawing::LabelStack& labels,
     const std::optional<double> shift = labels.ClearShift(
         sheet.plot, [&](double d) { return labelAt(own + d); }, lowest - own, highest - own, kStep);
     return own + shift.value_or(0);
+}
+
+// Whether the leader of labelAt(x) crosses the box from every tip x between lowest and highest.
+bool LeadersCross(const std::function<drawing::LabelStack::Label(double x)>& labelAt, double lowest, double highest,
+                  const QRectF& box)
+{
+    constexpr double kStep = 0.25;
+    for (double x = lowest; x <= highest; x += kStep) {
+        const std::vector<QLineF> leader = labelAt(x).leader;
+        if (std::none_of(leader.begin(), leader.end(),
+                         [&](const QLineF& line) { return drawing::LineCrossesBox(line, box); }))
+            return false;
+    }
+    return true;
 }
 
 // The section runs across the girders.
@@ -235,6 +274,12 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     const bool foundationDepth = d.FkKsKind != 1 && (std::fabs(d.FkKsCnT) > 0.00001 || d.FkKsIsT != 0);
     const bool supportDepth = supports >= 1 && d.FkKsKind != 1 && foundation;
     if (deckRight > wallRight) {
+        const double hw = across ? Bg / 2 : std::max(Hg, Bg) / 2;
+        const double rise = plateThickness + 17 + Hg / 2;
+        const RightLabel label{sheet, yb - Hg / 2, rise, frame.groundY + 18, QStringLiteral("主桁"), girderName};
+        const auto labelAt = [&](double x) { return label.At(x); };
+        const double lowest = across ? deckRight - Bg + 0.3 : deckLeft + 0.3;
+        const double highest = deckRight - 0.3;
         plot.SetLayer(2);
         if (d.FkKsKind != 1 && foundation && std::fabs(d.TpSpc * k - plateThickness) >= 0.0001)
             sheet.Line(std::max(deckRight, wallRight) + 1, yb, wallRight + 27, yb);
@@ -242,24 +287,20 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             sheet.Line(wallRight + 26, yb - D, wallRight + 26, yb);
             DrawDimensionLine(plot, wallRight + 26, yb, wallRight + 26, yb + 7, 2);
             sheet.Line(wallRight + 27, yb - D, std::max(wallRight, deckRight) + 1, yb - D);
-            drawing::WritePlacedValue(plot, wallRight + 25, yb - D + 1, 0, yb, yb - D, FormatNumber(girder.H, -1),
-                                      RightColumn(sheet, wallRight), true, !supportDepth && !foundationDepth);
+            // Over the end girder drawn across, where the girder's leader would strike the value from every tip
+            // it may take, the value stands right of the line.
+            const QString depth = FormatNumber(girder.H, -1);
+            const drawing::ChainText column = RightColumn(sheet, wallRight);
+            const bool last = !supportDepth && !foundationDepth;
+            const QRectF own = drawing::TextBox(plot, wallRight + 25, yb - D + 1, depth, s4, 90, column.pitch, 0);
+            if (across && LeadersCross(labelAt, lowest, highest, own))
+                drawing::WritePlacedValue(plot, wallRight + 27, yb - D / 2, 21, yb, yb - D, depth, column, true, last);
+            else
+                drawing::WritePlacedValue(plot, wallRight + 25, yb - D + 1, 0, yb, yb - D, depth, column, true, last);
         }
-        const double hw = across ? Bg / 2 : std::max(Hg, Bg) / 2;
-        const double rise = plateThickness + 17 + Hg / 2;
-        const double run = girderName.size() * s4 * 0.8 + 2 * s3 + 3;
-        const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
-        const auto labelAt = [&](double x) {
-            return DeckLabel(sheet, QPointF(x, yb - Hg / 2), rise, run, 1, 75, x + along,
-                             frame.groundY + 18 - (yb - Hg / 2 + rise), QStringLiteral("主桁"), 0,
-                             x + along + 2 * s3 + 1, girderName);
-        };
-        const double x = TipAlong(sheet, labels, labelAt, deckRight - hw,
-                                  across ? deckRight - Bg + 0.3 : deckLeft + 0.3, deckRight - 0.3);
-        const double w = drawing::DrawLeaderLine(plot, x, yb - Hg / 2, rise, run, 0, 75);
-        drawing::DrawLabelText(plot, x + w + 2 * s3 + 1, frame.groundY + 18, girderName, 0, s4, 0);
-        sheet.Text(x + w, frame.groundY + 18, QStringLiteral("主桁"), s3, 0, 0, 0);
-        labels.Add(labelAt(x));
+        const double x = TipAlong(sheet, labels, labelAt, deckRight - hw, lowest, highest);
+        label.Draw(x);
+        labels.Add(label.At(x));
         plot.SetLayer(1);
     }
     D += plateThickness;
@@ -270,6 +311,9 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     const double Bu = supports > 0 ? support.B * km : 0;
     double gl = 0;
     double gr = 0;
+    // The support's label waits for the foundation's depths below it in the column, so that its leader keeps clear
+    // of them too.
+    std::function<void()> labelSupport = [] {};
     if (supports >= 1) {
         if (across) {
             plot.ClipSet(drawing::kClipClear, 0);
@@ -299,40 +343,45 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                                           FormatNumber(support.H, -1), RightColumn(sheet, wallRight), false,
                                           !foundationDepth);
             }
+            plot.SetLayer(1);
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
             const double rise = D + 10 + Hu / 2;
-            const double run = supportName.size() * s4 * 0.8 + 2 * s3 + 3;
-            const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
-            const auto labelAt = [&](double x) {
-                return DeckLabel(sheet, QPointF(x, yb - Hu / 2), rise, run, 1, 75, x + along,
-                                 frame.groundY + 11 - (yb - Hu / 2 + rise), QStringLiteral("桁受"), 0,
-                                 x + along + 2 * s3 + 1, supportName);
+            const RightLabel label{sheet, yb - Hu / 2, rise, frame.groundY + 11, QStringLiteral("桁受"), supportName};
+            labelSupport = [&, hw, label] {
+                plot.SetLayer(2);
+                // At small scales the girder's leader runs just beside this one and its shelf would cross it: the
+                // tip slides along the support towards the deck's end until its leader runs a clear gap beside.
+                constexpr double kStep = 0.1;
+                constexpr double kClearGap = 0.5;
+                const double slideRoom = std::max(0.0, (across ? hw : Bu / 2) - 0.3);
+                const double own = deckRight - hw;
+                double slide = 0;
+                while (slide <= slideRoom &&
+                       (!labels.Fits(label.At(own + slide)) || drawing::StrikesText(plot, label.At(own + slide))))
+                    slide += kStep;
+                double x = own;  // clear nowhere: its own place
+                if (slide <= slideRoom) {
+                    x = own + (slide > 0 ? std::min(slide + kClearGap, slideRoom) : 0);
+                } else if (across) {
+                    // Across the section the support runs on towards the wall: where the values of the depths'
+                    // column leave its end no clear place, the tip moves back along it.
+                    const std::optional<double> back = labels.ClearShift(
+                        plot, [&](double d) { return label.At(own + d); }, wallRight + halfPlateDepth + 0.3 - own, 0,
+                        kStep);
+                    x = own + back.value_or(0);
+                }
+                label.Draw(x);
+                labels.Add(label.At(x));
+                plot.SetLayer(1);
             };
-            // At small scales the girder's leader runs just beside this one and its shelf would cross it: the
-            // tip slides along the support towards the deck's end until its leader runs a clear gap beside.
-            constexpr double kStep = 0.1;
-            constexpr double kClearGap = 0.5;
-            const double slideRoom = std::max(0.0, (across ? hw : Bu / 2) - 0.3);
-            double slide = 0;
-            while (slide <= slideRoom && (!labels.Fits(labelAt(deckRight - hw + slide)) ||
-                                          drawing::StrikesText(plot, labelAt(deckRight - hw + slide))))
-                slide += kStep;
-            if (slide > slideRoom)
-                slide = 0;  // clear nowhere: its Part's place
-            else if (slide > 0)
-                slide = std::min(slide + kClearGap, slideRoom);
-            const double x = deckRight - hw + slide;
-            const double w = drawing::DrawLeaderLine(plot, x, yb - Hu / 2, rise, run, 0, 75);
-            drawing::DrawLabelText(plot, x + w + 2 * s3 + 1, frame.groundY + 11, supportName, 0, s4, 0);
-            sheet.Text(x + w, frame.groundY + 11, QStringLiteral("桁受"), s3, 0, 0, 0);
-            labels.Add(labelAt(x));
-            plot.SetLayer(1);
         }
     }
 
     // 4. Support foundation.
-    if (d.FkKsKind == 1)
+    if (d.FkKsKind == 1) {
+        labelSupport();
         return;
+    }
     const std::vector<DeckFoundationLabel> left =
         DeckFoundationLabelsLeft(sheet, section, wallLeft, deckLeft, plateThickness, halfPlateDepth, frame);
     const auto ownLeft = [&](bool concrete) {
@@ -468,6 +517,7 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         }
     }
     D += K;
+    labelSupport();
     if (deckRight > wallRight && !across && d.FkKsKind == 2 && d.FkKsW != 0 && J + K > 0) {
         const double yf = frame.groundY - D;
         const double x1 = deckRight - Wr + f0 + gr;

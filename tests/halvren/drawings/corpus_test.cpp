@@ -392,6 +392,24 @@ TEST_F(CorpusTest, ADeckFoundationBelowTheFirstLevelIsLabelledBeyondTheLevelsCol
     }
 }
 
+// The girder's and the support's labels right of the shaft in section A reach their members clear of the column of
+// the deck's depths beside them: the support's leader moves back along it where the values leave its end no clear
+// place (sweep projects 40 and 48 at 1:100, 69 and 75 at 1:50, 83 at 1:100), the girder's depth stands right of its
+// line where the girder's leader would strike it from every tip along the end girder, and the support's leader keeps
+// clear of the foundation's depths below it (82 and 84 at 1:100).
+TEST_F(CorpusTest, TheDeckLabelsRightOfTheShaftReachTheirMembersClearOfTheDepths)
+{
+    const struct {
+        int project;
+        int scale;
+    } cases[] = {{40, 100}, {48, 100}, {69, 50}, {75, 50}, {83, 100}, {82, 100}, {84, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LoadSweepProject(c.project, c.scale));
+        const drawing::PlotSub plot = Draw();
+        EXPECT_EQ(drawing::testing::LabelFaults(plot, {4}, Members(plot), PartName), std::vector<std::string>{});
+    }
+}
+
 // A section's level labels continue below the excavation bottom only where close levels leave them too few rows
 // beside it: where a column holds there (the examples and the oval with its deck over the plan at 1:200, the
 // seven close levels at 1:100 in section B), every level's label stands above it, and section A's foundation
