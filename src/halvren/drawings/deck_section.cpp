@@ -27,7 +27,7 @@ drawing::ChainText RightColumn(const Sheet& sheet, double wallRight)
     return {s4, sheet.v.TextPitch4, true, wallRight + 27 + s4, s4 + 0.8, 2};
 }
 
-// A label as its Part places it, for the view's stack: its leader from the tip up by rise to the side its
+// A label at its own place, for the view's stack: its leader from the tip up by rise to the side its
 // run goes (1 right, -1 left), and its word and designation (or word alone) on the base line y + rise + lift.
 drawing::LabelStack::Label DeckLabel(const Sheet& sheet, QPointF tip, double rise, double run, int side, double slope,
                                      double wordX, double lift, const QString& word, double wordPitch, double nameX = 0,
