@@ -906,9 +906,11 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
         for (const QRectF& t : c.texts)
             textsLeft = std::min({textsLeft, t.left(), t.right()});
     std::erase_if(barriers, [&](const QRectF& b) { return std::max(b.left(), b.right()) < edge + textsLeft - 0.01; });
-    drawing::ColumnPlaces places =
-        drawing::PlaceColumn(stack, column, edge, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
-                             -std::numeric_limits<double>::infinity(), {}, {}, {barriers, deck});
+    // A column with the deck support's label is of use only where it finds every row: the support takes its own
+    // otherwise.
+    drawing::ColumnPlaces places = drawing::PlaceColumn(
+        stack, column, edge, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
+        -std::numeric_limits<double>::infinity(), {}, {.foundOnly = deckSupport}, {barriers, deck});
     // A row below the paper's lower edge holds no label: the caller finds the column another place.
     const double paperBottom = PaperBottom(plot);
     places.found = places.found &&
@@ -1014,12 +1016,104 @@ std::optional<double> WallLabelBelowColumn(const Sheet& sheet, const SectionGeom
     }
 }
 
+// The column's labels with the deck support's, and where the support's label stands among them: first above all the
+// levels' labels, as its member lies above theirs; where its member's height overlaps a level's members, it stands at
+// that level too, among its labels in the order of their tips from the column, so that its leader, starting beside
+// theirs, crosses none of them.
+std::vector<std::pair<std::vector<LevelLabel>, std::size_t>> ColumnsWithSupport(const std::vector<LevelLabel>& levels,
+                                                                                const LevelLabel& support)
+{
+    std::vector<std::pair<std::vector<LevelLabel>, std::size_t>> columns{{levels, levels.size()}};
+    columns.front().first.push_back(support);
+    const auto level = std::find_if(levels.begin(), levels.end(), [&](const LevelLabel& l) {
+        return std::fabs(l.member - support.member) < l.reach + support.reach;
+    });
+    if (level == levels.end())
+        return columns;
+    LevelLabel atLevel = support;
+    atLevel.member = level->member;
+    atLevel.reach = std::max(level->reach, std::fabs(support.member - level->member) + support.reach);
+    const auto after = std::find_if(level, levels.end(), [&](const LevelLabel& l) {
+        return l.member != level->member || l.tip.x() < support.tip.x();
+    });
+    // Where the column's order by the members puts it there already, it stands so at first.
+    const auto higher =
+        std::count_if(levels.begin(), levels.end(), [&](const LevelLabel& l) { return l.member > support.member; });
+    if (after - levels.begin() == higher)
+        return columns;
+    std::vector<LevelLabel> column(levels.begin(), after);
+    column.push_back(atLevel);
+    column.insert(column.end(), after, levels.end());
+    columns.emplace_back(std::move(column), static_cast<std::size_t>(after - levels.begin()));
+    return columns;
+}
+
+// A column reads in the order of its leaders' tips within this much.
+constexpr double kTipSlack = 1;
+
+// The column of `with`, the levels' labels with the deck support's (the `support`-th), where it holds them: at once;
+// where only the wall's label keeps it from the support's row, with the wall's label moved down the wall below the
+// column's last row, where it crosses nothing, or else last in the column. Beside levels at their own places the
+// support's label reads above the first level's labels, which stand below their member under a deck: no lower than
+// that member. Leaders from beside the struts (`besideStruts`) read in the order of their tips.
+std::optional<LevelColumnDrawn> DrawColumnWithSupport(const Sheet& sheet, const SectionGeometry& g,
+                                                      drawing::LabelStack& stack, bool fanned,
+                                                      const std::vector<LevelLabel>& with, std::size_t support,
+                                                      bool besideStruts = false)
+{
+    const auto holds = [&](const drawing::ColumnPlaces& column) {
+        return column.found && (!besideStruts || ColumnReadsInOrder(column, kTipSlack));
+    };
+    drawing::LabelStack trial = stack;
+    const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
+    const auto aboveLevels = [&] {
+        if (fanned || g.wales.empty())
+            return true;
+        const StageWale& first = g.wales.front();
+        const std::vector<QRectF>& texts = places.labels[support].texts;
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const QRectF& t) { return t.top() >= first.y - first.reach; });
+    };
+    if (holds(places) && aboveLevels()) {
+        stack = trial;
+        DrawLevelColumn(sheet, with, places);
+        return LevelColumnDrawn{true, std::nullopt};
+    }
+    if (!fanned)
+        return std::nullopt;
+    trial = stack;
+    const drawing::ColumnPlaces moved = PlaceLevelColumn(sheet, g, trial, with, true, WallLabelPlace::GivesWay);
+    if (!holds(moved))
+        return std::nullopt;
+    if (const auto below = WallLabelBelowColumn(sheet, g, moved)) {
+        stack = trial;
+        DrawLevelColumn(sheet, with, moved);
+        return LevelColumnDrawn{true, below};
+    }
+    trial = stack;
+    const drawing::ColumnPlaces withWall = PlaceLevelColumn(sheet, g, trial, with, true, WallLabelPlace::InColumn);
+    if (!holds(withWall))
+        return std::nullopt;
+    stack = trial;
+    DrawLevelColumn(sheet, with, withWall);
+    DrawWallColumnLabel(sheet, g, withWall.labels.back());
+    return LevelColumnDrawn{true, std::nullopt, true};
+}
+
+// At 1:200 and smaller scales the rows of close levels outrun their members; at larger scales they keep up, and
+// leaders that cross there cross for reasons that moving them does not cure.
+bool CrowdedScale(const Sheet& sheet)
+{
+    constexpr double kLargestScaleMoved = 5;  // paper mm per metre
+    return sheet.p.MmPerMetre <= kLargestScaleMoved;
+}
+
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
-// places, above the first). Where only the wall's label keeps the column from the support's row, the wall's
-// label moves down the wall below the column's last row, where it crosses nothing. Where the column's leaders cross
-// or it finds no rows for all its labels, its wales' leaders start beside their struts instead, if the column then
-// finds them and reads in the order of their tips with no leaders crossing; leaders from beside the struts that
+// places, above the first; see DrawColumnWithSupport), at a crowded scale with the wales' leaders from beside their
+// struts where they do not hold it from the wales and the deck's width is not dimensioned. Where the column's leaders
+// cross or it finds no rows for all its labels, its wales' leaders start beside their struts instead, if the column
+// then finds them and reads in the order of their tips with no leaders crossing; leaders from beside the struts that
 // cross the wall's label have it move down the wall so.
 LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const SectionGeometry& g,
                                                 drawing::LabelStack& stack, FannedLevels* fanned)
@@ -1027,42 +1121,23 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     std::vector<LevelLabel> levels = fanned ? fanned->labels : std::vector<LevelLabel>();
     if (const auto support =
             DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
-        std::vector<LevelLabel> with = levels;
-        with.push_back(*support);
-        drawing::LabelStack trial = stack;
-        const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
-        // Beside levels at their own places it reads above the first level's labels, which stand below their
-        // member under a deck: no lower than that member.
-        const auto aboveLevels = [&] {
-            if (fanned || g.wales.empty())
-                return true;
-            const StageWale& first = g.wales.front();
-            const std::vector<QRectF>& texts = places.labels.back().texts;
-            return std::all_of(texts.begin(), texts.end(),
-                               [&](const QRectF& t) { return t.top() >= first.y - first.reach; });
-        };
-        if (places.found && aboveLevels()) {
-            stack = trial;
-            DrawLevelColumn(sheet, with, places);
-            return {true, std::nullopt};
-        }
-        trial = stack;
-        const drawing::ColumnPlaces moved =
-            fanned ? PlaceLevelColumn(sheet, g, trial, with, true, WallLabelPlace::GivesWay)
-                   : drawing::ColumnPlaces{{}, false};
-        if (moved.found) {
-            if (const auto below = WallLabelBelowColumn(sheet, g, moved)) {
-                stack = trial;
-                DrawLevelColumn(sheet, with, moved);
-                return {true, below};
-            }
-        }
+        for (const auto& [with, at] : ColumnsWithSupport(levels, *support))
+            if (const auto drawn = DrawColumnWithSupport(sheet, g, stack, fanned != nullptr, with, at))
+                return *drawn;
+        // With the deck's width dimensioned beside the wall, only the levels' column moves past the struts (below),
+        // its leaders kept off the width's value.
+        if (fanned && fanned->mayMove && CrowdedScale(sheet) &&
+            !DeckWidthDimensionPlaces(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+            for (const auto& [with, at] : ColumnsWithSupport(fanned->pastStruts, *support))
+                if (const auto drawn = DrawColumnWithSupport(sheet, g, stack, true, with, at, true)) {
+                    fanned->moved = true;
+                    return *drawn;
+                }
     }
     if (levels.empty())
         return {};
     drawing::LabelStack trial = stack;
     drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, levels, false);
-    constexpr double kTipSlack = 1;
     const auto readsInOrder = [&](const drawing::ColumnPlaces& column) {
         return column.found && ColumnReadsInOrder(column, kTipSlack);
     };
@@ -1133,13 +1208,9 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         drawColumn(beside, moved, drawn);
         return drawn;
     };
-    // At 1:200 and smaller scales the rows of close levels outrun their members; at larger scales they keep up, and
-    // leaders that cross there cross for reasons that moving them does not cure.
-    constexpr double kLargestScaleMoved = 5;  // paper mm per metre
-    const bool crowdedScale = sheet.p.MmPerMetre <= kLargestScaleMoved;
     if (fanned->mayMove) {
         std::optional<LevelColumnDrawn> drawn;
-        if (crowdedScale && !ColumnReadsInOrder(places, kTipSlack))
+        if (CrowdedScale(sheet) && !ColumnReadsInOrder(places, kTipSlack))
             drawn = moveTo(fanned->pastStruts, true, widthValue);
         if (!drawn && !places.found)
             drawn = moveTo(fanned->beforeStruts, false, {});

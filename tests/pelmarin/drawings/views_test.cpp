@@ -622,6 +622,26 @@ TEST_F(ViewsTest, AColumnBesideADeckPastTheWallStandsBelowItsGirders)
     }
 }
 
+// Generated decks on channel supports reaching past the right wall, the end support above the ground beside it and
+// the channel support, lower and nearer the section, labelled in the levels' column: below the first wale's label
+// where their members lie level and its leader starts left of the wale's (234), heading the column with the wales'
+// leaders from beside their struts where the levels crowd (12, 22), and with the wall's label last in the column
+// where it finds no room below (121, 226). The end support's label reads above it, and no leader crosses another.
+TEST_F(ViewsTest, AChannelSupportBesideTheWallReadsBelowTheEndSupportInTheLevelsColumn)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    for (const Case c : {Case{234, 200}, Case{12, 200}, Case{22, 200}, Case{121, 300}, Case{226, 300}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 // Generated shafts of six and four close levels under a deck whose foundation block beside the right wall has its
 // width dimensioned, at 1:200 and 1:300: section B's crowded labels stand in a column whose wales' leaders start
 // beside their struts, clear of the width's value, so no strut's leader crosses the next level's wale leader and
