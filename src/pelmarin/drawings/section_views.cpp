@@ -91,6 +91,8 @@ struct SectionGeometry {
     // Where each stage's members run across the shaft, a wale's width high: section A's at the level, B's the stage's
     // reach lower.
     std::vector<QRectF> levelMembers;
+    // The excavation's bottom and the base layers' tops.
+    std::vector<double> baseLevels;
 };
 
 SectionGeometry SectionBasics(const Sheet& sheet, int section)
@@ -181,6 +183,9 @@ WallEnds WallEndsOf(const SectionFrame& f, double ph)
 // A shelf this near a level line and along it this far reads as that line.
 constexpr double kShelfSlack = 0.3;
 constexpr double kShelfAlong = 1;
+
+// A shelf kept off a level line stands this far above it.
+constexpr double kShelfAbove = 1;
 
 bool ShelfAlong(const QLineF& shelf, const QLineF& line)
 {
@@ -537,9 +542,31 @@ bool MemberLabel(const Sheet& sheet, const SectionGeometry& g, drawing::LabelSta
 {
     const ShaftPlotParams& p = sheet.p;
     const double run = name.size() * 0.8 * p.TextSize4 + word.size() * p.TextSize3 + 3;
+    const std::vector<QRectF> members = OtherLevelsMembers(g, member);
+    // A shelf on another level's member or a base layer's line reads as underlining it: in section A a row there
+    // stands just above it, where that is on none. Section B's labels keep their rows: moved, a crowded B takes its own
+    // places where its column read better.
+    std::vector<double> levels;
+    if (g.section == 1) {
+        levels = g.baseLevels;
+        for (const QRectF& m : members) {
+            levels.push_back(m.top());
+            levels.push_back(m.bottom());
+        }
+    }
+    const auto onLevel = [&](double row) {
+        return std::find_if(levels.begin(), levels.end(),
+                            [&](double level) { return std::fabs(row - level) <= kShelfSlack; });
+    };
+    std::vector<double> clearRises = rises;
+    for (double& rise : clearRises) {
+        const auto on = onLevel(y + rise);
+        if (on != levels.end() && onLevel(*on + kShelfAbove) == levels.end())
+            rise = *on + kShelfAbove - y;
+    }
     return DrawSectionLabel(sheet, g.labelBarriers, x, y,
-                            SectionLabel{word, 0, name, slope, rises, 1, run, 1, joins, otherStarts, &stack, member,
-                                         reach, saved, inside, OtherLevelsMembers(g, member)});
+                            SectionLabel{word, 0, name, slope, clearRises, 1, run, 1, joins, otherStarts, &stack,
+                                         member, reach, saved, inside, members});
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
@@ -758,7 +785,7 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     sheet.AddPartSegment(section == 1 ? 4 : 5, section == 1 ? 0 : SectionBShift(sheet), 0);
     sheet.ResetAttributes();
     plot.ClipSet(drawing::kClipClear, 0);
-    const SectionGeometry g = SectionBasics(sheet, section);
+    SectionGeometry g = SectionBasics(sheet, section);
     if (sheet.p.DeckOn && !GirdersCross(sheet, section)) {
         const double hg = MemberDepth(sheet.d.FkSG, sheet.p.ScaleFactor);
         plot.ClipSet(drawing::kClipDefine, drawing::kClipNextFree, g.xd1, -g.tp, g.xd2, 0);
@@ -769,6 +796,7 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     DrawSectionWall(sheet, g, g.frame.wallRight, false);
     DrawSectionGround(sheet, g);
     base = DrawSectionBase(sheet, g);
+    g.baseLevels = {-g.depth, base.yc - base.tc, base.yc};
     return g;
 }
 
@@ -1729,7 +1757,7 @@ void DrawLayerLabel(const Sheet& sheet, const SectionFrame& frame, const std::ve
     const double row = l.y + l.rise;
     if (std::any_of(ends.lines.begin(), ends.lines.end(),
                     [&](const QLineF& line) { return std::fabs(row - line.y1()) <= kShelfSlack; }))
-        label.rises.push_back(ends.top + 1 - l.y);
+        label.rises.push_back(ends.top + kShelfAbove - l.y);
     DrawSectionLabel(sheet, barriers, l.ownX, l.y, label);
 }
 

@@ -686,6 +686,24 @@ TEST_F(ViewsTest, BaseLayerLabelsReadInTheirLayersOrderClearOfTheLevelsAndTheWal
     }
 }
 
+// Generated shafts whose strut label in section A had its own row on a line of another level or of the base: on the
+// next wale's top (232 and 93 at 1:100, 191 at 1:200) or on the base stone's (52 at 1:200): its shelf stands clear of
+// that line, where it read as underlining it.
+TEST_F(ViewsTest, LevelLabelShelvesStandOffTheOtherLevelsAndTheBasesLines)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    for (const Case c : {Case{232, 100}, Case{93, 100}, Case{191, 200}, Case{52, 200}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 // Generated decks with a foundation block beside the right wall, whose thickness values beside it are longer than
 // their layers, where a strut's or a wale's label at its own row crosses their column (1:100): the values overprint
 // neither the label nor each other nor run together, and the labels keep their members' order. So do the values
