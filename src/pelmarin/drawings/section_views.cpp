@@ -93,6 +93,9 @@ struct SectionGeometry {
     std::vector<QRectF> levelMembers;
     // The excavation's bottom and the base layers' tops.
     std::vector<double> baseLevels;
+    // The arrow under the base stone's thickness below the excavation bottom, left of the first wall: drawn after the
+    // labels, it is kept clear of them. None under concrete, whose label has its own row just below the arrow.
+    std::optional<QRectF> baseArrow;
 };
 
 SectionGeometry SectionBasics(const Sheet& sheet, int section)
@@ -312,6 +315,10 @@ BaseLayers DrawSectionBase(const Sheet& sheet, const SectionGeometry& g)
     return b;
 }
 
+// The base layers' thickness dimensions stand this far left of the first wall's outer face, their arrows this long.
+constexpr double kBaseColumn = 34;
+constexpr double kBaseArrow = 8;
+
 // How far a crowded label fans from its own rise, in steps of a quarter of a row.
 constexpr double kFanStep = 0.875;
 constexpr int kFanSteps = 32;
@@ -348,6 +355,9 @@ struct SectionLabel {
     std::vector<QRectF> members{};
     // Level lines its shelf would read as (a wall's lower end): it keeps off them.
     std::vector<QLineF> shelfOff{};
+    // For a label led down, the arrow under the base stone beside its rows: it keeps off it, and where only the arrow
+    // refuses a row of its own, its texts stand just below the arrow's end instead.
+    std::optional<QRectF> arrow{};
 };
 
 // Draws the label where its own leader puts it unless its texts would cover a wall, the ground or a text
@@ -441,11 +451,21 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         for (const double d : {-k * kFanStep, k * kFanStep})
             fanned.push_back(l.rises.front() + d);
     bool fanning = false;
+    // The rises `take` tries.
+    const std::vector<double>* tried = &l.rises;
+    const auto offArrow = [&](const drawing::LabelStack::Label& label) {
+        return !l.arrow || (std::none_of(label.leader.begin(), label.leader.end(),
+                                         [&](const QLineF& line) { return drawing::LineCrossesBox(line, *l.arrow); }) &&
+                            std::none_of(label.texts.begin(), label.texts.end(),
+                                         [&](const QRectF& t) { return drawing::BoxesOverlap(t, *l.arrow); }));
+    };
+    // Whether a row was refused by the arrow alone.
+    bool arrowOnly = false;
     // At the first rise where the texts are clear as they stand; slid, at the first rise unless another
     // slides them clearly less.
     const auto take = [&](int s, bool slid) {
         bool found = false;
-        for (double r : fanning && !slid ? fanned : l.rises) {
+        for (double r : *tried) {
             // A fanned label stands where it is (not slid): its room and the saved row rule most rises out before the
             // sheet is asked.
             if (fanning) {
@@ -463,6 +483,11 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
             const std::optional<double> c = clearStart(r, s, slid);
             if (!c || !linesClear(labelAt(r, s, *c)))
                 continue;
+            // Only a place in order keeps off the arrow: out of order, the label reads wrongly wherever it stands.
+            if (ordered && !offArrow(labelAt(r, s, *c))) {
+                arrowOnly = true;
+                continue;
+            }
             if (!found || std::fabs(*c - natural(r, s)) < std::fabs(start - natural(rise, side)) - 2) {
                 rise = r;
                 side = s;
@@ -495,11 +520,25 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         });
     };
     bool found = takeFromAny();
+    // Refused a row of its own by the arrow alone, it keeps its order just below the arrow's end.
+    if (!found && arrowOnly) {
+        constexpr double kArrowGap = 1;
+        double textsTop = -std::numeric_limits<double>::infinity();
+        for (const QRectF& box : boxes)
+            textsTop = std::max({textsTop, box.top(), box.bottom()});
+        const std::vector<double> below{l.arrow->top() - kArrowGap - textsTop - 0.5 - y};
+        x = ownX;
+        tried = &below;
+        found = take(l.side, false) || take(-l.side, false);
+        tried = &l.rises;
+    }
     if (!found && ordered) {
         x = ownX;
         fanning = true;
+        tried = &fanned;
         found = take(l.side, false) || take(-l.side, false);
         fanning = false;
+        tried = &l.rises;
     }
     // Where no place keeps the order, the label at least stands clear of the texts and walls.
     if (!found && ordered) {
@@ -564,9 +603,11 @@ bool MemberLabel(const Sheet& sheet, const SectionGeometry& g, drawing::LabelSta
         if (on != levels.end() && onLevel(*on + kShelfAbove) == levels.end())
             rise = *on + kShelfAbove - y;
     }
-    return DrawSectionLabel(sheet, g.labelBarriers, x, y,
-                            SectionLabel{word, 0, name, slope, clearRises, 1, run, 1, joins, otherStarts, &stack,
-                                         member, reach, saved, inside, members});
+    SectionLabel label{word,  0,           name,   slope,  clearRises, 1,     run,    1,
+                       joins, otherStarts, &stack, member, reach,      saved, inside, members};
+    if (g.baseArrow && std::all_of(rises.begin(), rises.end(), [](double r) { return r < 0; }))
+        label.arrow = g.baseArrow;
+    return DrawSectionLabel(sheet, g.labelBarriers, x, y, label);
 }
 
 // The rises a wale label tries: its own, then nearer the wale (no nearer than `nearest` for a label
@@ -797,6 +838,8 @@ SectionGeometry StartSection(const Sheet& sheet, int section, BaseLayers& base)
     DrawSectionGround(sheet, g);
     base = DrawSectionBase(sheet, g);
     g.baseLevels = {-g.depth, base.yc - base.tc, base.yc};
+    if (base.ts > 0 && base.tc <= 0)
+        g.baseArrow = UprightLineBarrier(g.xo1 - kBaseColumn, g.frame.bottom, g.frame.bottom - kBaseArrow);
     return g;
 }
 
@@ -1812,17 +1855,17 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
     drawing::PlotSub& plot = sheet.plot;
     const double s4 = p.TextSize4;
     const double x = a - 35;
-    const double xa = a - 34;
+    const double xa = a - kBaseColumn;
     const double bottom = frame.bottom;
     const double ys = bottom + ts;
     if (tc > 0) {
         sheet.Line(x, yc, a - 1, yc);
-        DrawDimensionLine(plot, xa, yc, xa, yc + 8, 2);
+        DrawDimensionLine(plot, xa, yc, xa, yc + kBaseArrow, 2);
         if (ts > 0) {
             sheet.Line(xa, yc, xa, bottom);
             plot.GpCircle(xa, yc - tc, 0.32, 0, 360);
         } else {
-            DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
+            DrawDimensionLine(plot, xa, bottom, xa, bottom - kBaseArrow, 2);
         }
         // A layer too thin for its value has it written beside the arrow outside, just above the concrete; where a
         // line runs there, centred on the layer beside its line instead, the level lines through it broken around
@@ -1841,8 +1884,8 @@ void DrawSectionBaseLevels(const Sheet& sheet, double a, const SectionFrame& fra
     if (ts > 0) {
         sheet.Line(x, ys, a - 1, ys);
         if (tc <= 0)
-            DrawDimensionLine(plot, xa, ys, xa, ys + 8, 2);
-        DrawDimensionLine(plot, xa, bottom, xa, bottom - 8, 2);
+            DrawDimensionLine(plot, xa, ys, xa, ys + kBaseArrow, 2);
+        DrawDimensionLine(plot, xa, bottom, xa, bottom - kBaseArrow, 2);
         const QString text = FormatNumber(std::fabs(p.BaseStoneT) * 1000, -1);
         // Right of the arrows when concrete is there, so the two values never share a column.
         sheet.SpanValue(ys, bottom, tc > 0 ? x + s4 + 2 : x, text, true, false, true, -1, 1);

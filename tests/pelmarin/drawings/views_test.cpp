@@ -752,6 +752,31 @@ TEST_F(ViewsTest, AnEndSupportAloneInTheThicknessColumnReadsAsItsBay)
     }
 }
 
+// Generated shafts with a base stone layer whose lowest strut's label finds its own rows left of section B only across
+// the arrow under the stone's thickness below the excavation bottom (1:200 and 1:300): the label stands clear of the
+// arrow, in its members' order, still left of the section rather than sending the section's labels to a column right
+// of it.
+TEST_F(ViewsTest, SectionLabelsStandClearOfTheArrowUnderTheBase)
+{
+    struct Case {
+        int project;
+        int scale;
+    };
+    for (const Case c : {Case{31, 200}, Case{31, 300}, Case{78, 300}, Case{104, 200}, Case{146, 300}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : drawing::testing::LabelDimensionFaults(plot, {4, 5}, PartName))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+        for (const std::string& fault : SectionLabelFaults(plot))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+        const PlotSegment& section = *FindPart(plot, 5);
+        for (const auto& [text, prim] : TextsOf(section))
+            if (text == QStringLiteral("切梁"))
+                EXPECT_LT(drawing::TextBox(section, prim).right(), 0) << name << " 1:" << c.scale;
+    }
+}
+
 // Generated shafts at 1:100 whose corner strut's value along the wale has the places the plan gives it first (on its row
 // and the next) crossed by a wale or a corner strut: each value still stands beside
 // its own dimension line and reads as its bay, not stepped out across the members to read as no line's.
