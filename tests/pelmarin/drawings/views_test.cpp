@@ -24,6 +24,12 @@ namespace {
 using drawing::PlotPrimitive;
 using drawing::PlotSegment;
 
+// A sheet of the sweep's generated projects: the project's number and the scale it is drawn at.
+struct SweepSheet {
+    int project;
+    int scale;
+};
+
 // The texts of a segment with their primitives.
 std::vector<std::pair<QString, PlotPrimitive>> TextsOf(const PlotSegment& s)
 {
@@ -465,11 +471,8 @@ TEST_F(ViewsTest, DeckInSectionLabelsEachKindOnceAndTheFoundationOnlyWhenThereIs
 // support), and where the deck's labels stand in a column they read plates, girders, supports top to bottom.
 TEST_F(ViewsTest, DeckLabelsReadInTheirMembersOrderAndThePlateLeaderCrossesNone)
 {
-    struct Case {
-        int project;
-        int scale;
-    };
-    for (const Case c : {Case{46, 100}, Case{46, 300}, Case{60, 200}, Case{79, 100}, Case{154, 300}, Case{207, 200}}) {
+    for (const SweepSheet c : {SweepSheet{46, 100}, SweepSheet{46, 300}, SweepSheet{60, 200}, SweepSheet{79, 100},
+                               SweepSheet{154, 300}, SweepSheet{207, 200}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
@@ -629,11 +632,8 @@ TEST_F(ViewsTest, AColumnBesideADeckPastTheWallStandsBelowItsGirders)
 // where it finds no room below (121, 226). The end support's label reads above it, and no leader crosses another.
 TEST_F(ViewsTest, AChannelSupportBesideTheWallReadsBelowTheEndSupportInTheLevelsColumn)
 {
-    struct Case {
-        int project;
-        int scale;
-    };
-    for (const Case c : {Case{234, 200}, Case{12, 200}, Case{22, 200}, Case{121, 300}, Case{226, 300}}) {
+    for (const SweepSheet c :
+         {SweepSheet{234, 200}, SweepSheet{12, 200}, SweepSheet{22, 200}, SweepSheet{121, 300}, SweepSheet{226, 300}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
@@ -648,11 +648,7 @@ TEST_F(ViewsTest, AChannelSupportBesideTheWallReadsBelowTheEndSupportInTheLevels
 // every label reads in its member's order.
 TEST_F(ViewsTest, CrowdedLevelsBesideADeckFoundationsWidthReadInOrder)
 {
-    struct Case {
-        int project;
-        int scale;
-    };
-    for (const Case c : {Case{35, 200}, Case{35, 300}, Case{188, 300}}) {
+    for (const SweepSheet c : {SweepSheet{35, 200}, SweepSheet{35, 300}, SweepSheet{188, 300}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
@@ -672,12 +668,8 @@ TEST_F(ViewsTest, CrowdedLevelsBesideADeckFoundationsWidthReadInOrder)
 //   where it would read as the break or the toe.
 TEST_F(ViewsTest, BaseLayerLabelsReadInTheirLayersOrderClearOfTheLevelsAndTheWallsEnds)
 {
-    struct Case {
-        int project;
-        int scale;
-    };
-    for (const Case c : {Case{7, 300}, Case{72, 200}, Case{105, 200}, Case{149, 300}, Case{205, 300}, Case{8, 100},
-                         Case{96, 100}, Case{235, 300}}) {
+    for (const SweepSheet c : {SweepSheet{7, 300}, SweepSheet{72, 200}, SweepSheet{105, 200}, SweepSheet{149, 300},
+                               SweepSheet{205, 300}, SweepSheet{8, 100}, SweepSheet{96, 100}, SweepSheet{235, 300}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
@@ -691,11 +683,7 @@ TEST_F(ViewsTest, BaseLayerLabelsReadInTheirLayersOrderClearOfTheLevelsAndTheWal
 // that line, where it read as underlining it.
 TEST_F(ViewsTest, LevelLabelShelvesStandOffTheOtherLevelsAndTheBasesLines)
 {
-    struct Case {
-        int project;
-        int scale;
-    };
-    for (const Case c : {Case{232, 100}, Case{93, 100}, Case{191, 200}, Case{52, 200}}) {
+    for (const SweepSheet c : {SweepSheet{232, 100}, SweepSheet{93, 100}, SweepSheet{191, 200}, SweepSheet{52, 200}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
@@ -734,11 +722,7 @@ TEST_F(ViewsTest, DeckThicknessValuesBesideTheWallStandOverTheirLayersClearOfThe
 // the wale's label stands clear of it.
 TEST_F(ViewsTest, AnEndSupportAloneInTheThicknessColumnReadsAsItsBay)
 {
-    struct Case {
-        int project;
-        int scale;
-    };
-    for (const Case c : {Case{0, 100}, Case{0, 300}, Case{186, 200}, Case{186, 300}}) {
+    for (const SweepSheet c : {SweepSheet{0, 100}, SweepSheet{0, 300}, SweepSheet{186, 200}, SweepSheet{186, 300}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
@@ -758,11 +742,8 @@ TEST_F(ViewsTest, AnEndSupportAloneInTheThicknessColumnReadsAsItsBay)
 // of it.
 TEST_F(ViewsTest, SectionLabelsStandClearOfTheArrowUnderTheBase)
 {
-    struct Case {
-        int project;
-        int scale;
-    };
-    for (const Case c : {Case{31, 200}, Case{31, 300}, Case{78, 300}, Case{104, 200}, Case{146, 300}}) {
+    for (const SweepSheet c :
+         {SweepSheet{31, 200}, SweepSheet{31, 300}, SweepSheet{78, 300}, SweepSheet{104, 200}, SweepSheet{146, 300}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
@@ -782,12 +763,8 @@ TEST_F(ViewsTest, SectionLabelsStandClearOfTheArrowUnderTheBase)
 // its own dimension line and reads as its bay, not stepped out across the members to read as no line's.
 TEST_F(ViewsTest, CornerStrutValuesStandBesideTheirOwnLines)
 {
-    struct Case {
-        int project;
-        int scale;
-    };
-    const Case cases[] = {{202, 100}, {219, 100}, {224, 100}};
-    for (const Case c : cases) {
+    const SweepSheet cases[] = {{202, 100}, {219, 100}, {224, 100}};
+    for (const SweepSheet c : cases) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
