@@ -451,8 +451,6 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
         for (const double d : {-k * kFanStep, k * kFanStep})
             fanned.push_back(l.rises.front() + d);
     bool fanning = false;
-    // The rises `take` tries.
-    const std::vector<double>* tried = &l.rises;
     const auto offArrow = [&](const drawing::LabelStack::Label& label) {
         return !l.arrow || (std::none_of(label.leader.begin(), label.leader.end(),
                                          [&](const QLineF& line) { return drawing::LineCrossesBox(line, *l.arrow); }) &&
@@ -461,11 +459,11 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     };
     // Whether a row was refused by the arrow alone.
     bool arrowOnly = false;
-    // At the first rise where the texts are clear as they stand; slid, at the first rise unless another
+    // At the first of these rises where the texts are clear as they stand; slid, at the first unless another
     // slides them clearly less.
-    const auto take = [&](int s, bool slid) {
+    const auto take = [&](const std::vector<double>& rises, int s, bool slid) {
         bool found = false;
-        for (double r : *tried) {
+        for (double r : rises) {
             // A fanned label stands where it is (not slid): its room and the saved row rule most rises out before the
             // sheet is asked.
             if (fanning) {
@@ -501,7 +499,8 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
     };
     // Slid along its row, a label keeps no order: only where no place keeps it.
     const auto takeAny = [&] {
-        return take(l.side, false) || take(-l.side, false) || (!ordered && (take(l.side, true) || take(-l.side, true)));
+        return take(l.rises, l.side, false) || take(l.rises, -l.side, false) ||
+               (!ordered && (take(l.rises, l.side, true) || take(l.rises, -l.side, true)));
     };
     // From its own place, else from the member's other places in turn.
     const auto takeFromAny = [&] {
@@ -528,17 +527,13 @@ bool DrawSectionLabel(const Sheet& sheet, const std::vector<QRectF>& barriers, d
             textsTop = std::max({textsTop, box.top(), box.bottom()});
         const std::vector<double> below{l.arrow->top() - kArrowGap - textsTop - 0.5 - y};
         x = ownX;
-        tried = &below;
-        found = take(l.side, false) || take(-l.side, false);
-        tried = &l.rises;
+        found = take(below, l.side, false) || take(below, -l.side, false);
     }
     if (!found && ordered) {
         x = ownX;
         fanning = true;
-        tried = &fanned;
-        found = take(l.side, false) || take(-l.side, false);
+        found = take(fanned, l.side, false) || take(fanned, -l.side, false);
         fanning = false;
-        tried = &l.rises;
     }
     // Where no place keeps the order, the label at least stands clear of the texts and walls.
     if (!found && ordered) {
