@@ -1256,6 +1256,12 @@ int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, in
     std::vector<QRectF> barriers = OverallDimensionBarriers(s.frame);
     for (const QRectF& b : SectionTextBarriers(sheet, s.frame))
         barriers.push_back(b);
+    // The depth chain's values above the ground are written later: no text stands on them, no leader strikes them.
+    std::vector<QRectF> values;
+    for (const QRectF& v : SectionDepthValuesAboveGround(sheet, s.xo1)) {
+        barriers.push_back(v);
+        values.push_back(drawing::StruckPart(v));
+    }
     // The orders tried stand the same labels at the same places again and again, and a label at one row keeps its
     // texts and shelf whichever tip its leader starts from: each text and line is judged once.
     using Place = std::array<double, 4>;
@@ -1287,8 +1293,11 @@ int DrawDeckColumn(const DeckSection& s, std::vector<DeckColumnLabel> labels, in
                                });
                            }) &&
                std::none_of(label.leader.begin(), label.leader.end(), [&](const QLineF& line) {
-                   return judged(linesJudged, {line.x1(), line.y1(), line.x2(), line.y2()},
-                                 [&] { return drawing::LineStrikesText(plot, line); });
+                   return judged(linesJudged, {line.x1(), line.y1(), line.x2(), line.y2()}, [&] {
+                       return drawing::LineStrikesText(plot, line) ||
+                              std::any_of(values.begin(), values.end(),
+                                          [&](const QRectF& v) { return drawing::LineCrossesBox(line, v); });
+                   });
                });
     };
     const double x = side > 0 ? std::max(s.xo2, s.xd2) + kGap : std::min(s.xo1, s.xd1) - kGap;

@@ -1783,11 +1783,24 @@ struct LayerLabel {
 void DrawLayerLabel(const Sheet& sheet, const SectionFrame& frame, const std::vector<QRectF>& barriers,
                     const LayerLabel& l, drawing::LabelStack* labels, bool fanned)
 {
+    constexpr double kSlope = 60;
+    // A start further along whose shelf would run from inside the shaft across the first wall to texts wholly outside
+    // it moves towards the wall until the foot stands a gap outside its face: a shelf through the wall reads as ending
+    // on it.
+    constexpr double kFootOffWall = 1;
+    const double face = frame.wallLeft - sheet.p.PileHeightPaper;
+    const double along = std::fabs(l.rise) / std::tan(qDegreesToRadians(kSlope));
+    const double length = drawing::TextBox(sheet.plot, 0, 0, l.word, sheet.p.TextSize3, 0, l.wordPitch, 0).width();
+    const auto offWall = [&](double start) {
+        const double foot = start - along;
+        const double moved = face - kFootOffWall + along;
+        return foot > frame.innerLeft && foot - l.lead + length < face && moved > frame.innerLeft ? moved : start;
+    };
     std::vector<double> otherStarts;
     if (fanned)
         for (const double share : {0.6, 0.4, 0.2})
-            otherStarts.push_back(frame.innerLeft + share * (frame.innerRight - frame.innerLeft));
-    SectionLabel label{l.word, l.wordPitch, QString(),   60,     {l.rise}, -1,    l.run,
+            otherStarts.push_back(offWall(frame.innerLeft + share * (frame.innerRight - frame.innerLeft)));
+    SectionLabel label{l.word, l.wordPitch, QString(),   kSlope, {l.rise}, -1,    l.run,
                        l.lead, {},          otherStarts, labels, l.y,      l.half};
     // Its own row at the walls' ends: the shelf keeps off their lines, else it stands just above them.
     const WallEnds ends = WallEndsOf(frame, sheet.p.PileHeightPaper);

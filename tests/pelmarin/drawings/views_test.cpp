@@ -132,6 +132,15 @@ protected:
         }
         return faults;
     }
+
+    // The section labels' faults with those of labels over a dimension line or value.
+    std::vector<std::string> SectionLabelAndDimensionFaults(const drawing::PlotSub& plot)
+    {
+        std::vector<std::string> faults = drawing::testing::LabelDimensionFaults(plot, {4, 5}, PartName);
+        const std::vector<std::string> labels = SectionLabelFaults(plot);
+        faults.insert(faults.end(), labels.begin(), labels.end());
+        return faults;
+    }
 };
 
 TEST_F(ViewsTest, DeepWallsAreCutBelowTheBottomUnlessTheOptionsKeepThemWhole)
@@ -747,14 +756,27 @@ TEST_F(ViewsTest, SectionLabelsStandClearOfTheArrowUnderTheBase)
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
-        for (const std::string& fault : drawing::testing::LabelDimensionFaults(plot, {4, 5}, PartName))
-            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
-        for (const std::string& fault : SectionLabelFaults(plot))
+        for (const std::string& fault : SectionLabelAndDimensionFaults(plot))
             ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
         const PlotSegment& section = *FindPart(plot, 5);
         for (const auto& [text, prim] : TextsOf(section))
             if (text == QStringLiteral("切梁"))
                 EXPECT_LT(drawing::TextBox(section, prim).right(), 0) << name << " 1:" << c.scale;
+    }
+}
+
+// Foundation labels whose places ran through what is drawn beside them: a stone label beside a fanned column,
+// started further along its layer with its foot inside the shaft (163 at 1:200), its shelf starting outside the first
+// wall instead of running through it; a deck's labels left of the wall in a column whose lowest row lay just over the
+// top clearance's value written above the ground later (201 at 1:100), the texts and shelf keeping off the value.
+TEST_F(ViewsTest, FoundationLabelsKeepOffTheWallAndTheValuesAboveTheGround)
+{
+    for (const SweepSheet c : {SweepSheet{163, 200}, SweepSheet{201, 100}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelAndDimensionFaults(plot))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
     }
 }
 
