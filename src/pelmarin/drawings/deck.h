@@ -6,6 +6,7 @@
 #include "drawing/core/label_stack.h"
 #include "pelmarin/drawings/sheet.h"
 
+#include <QLineF>
 #include <QRectF>
 
 #include <optional>
@@ -63,11 +64,13 @@ std::optional<ThicknessEndValuePlaces> DeckThicknessEndValuePlaces(const Sheet& 
                                                                    double xo2, double xd1, double xd2, double top,
                                                                    double tp, const SectionFrame& frame);
 // The width of the foundation's right block under the end support, 15 below it, drawn after the labels of the
-// section: the area it takes with its arrows and value, and the value's own place; nothing where the section draws
-// none.
+// section: the area it takes with its arrows and value, its line, the value's own place, and the place it tries first
+// on each of its rows, nearest the line first; nothing where the section draws none.
 struct DeckWidthPlaces {
     QRectF area;
+    QLineF line;
     QRectF value;
+    std::vector<QRectF> tries;
 };
 std::optional<DeckWidthPlaces> DeckWidthDimensionPlaces(const Sheet& sheet, int section, double xo1, double xo2,
                                                         double xd1, double xd2, double top, double tp,

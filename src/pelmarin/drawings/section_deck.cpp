@@ -662,6 +662,15 @@ std::optional<WidthDimension> WidthDimensionOf(const DeckSection& s)
     return w;
 }
 
+// The base lines the width's value tries, nearest its line first: over it, under it, a row further over, further under.
+std::array<double, 4> WidthValueRows(const DeckSection& s, const WidthDimension& w)
+{
+    const double size = s.sheet.p.TextSize4;
+    const double row = size + 0.8;
+    const double below = w.y - 1 - size;
+    return {w.y + 1, below, w.y + 1 + row, below - row};
+}
+
 // The foundation blocks under the end supports from y down: concrete above stone, on the sides where the
 // deck reaches beyond the wall. Returns the depth below y of the foundation's bottom.
 double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double rightX, double rightEnd)
@@ -811,9 +820,7 @@ double DrawDeckFoundations(const DeckSection& s, double y, double leftX, double 
                 sheet.Text(*start, base, w->text, p.TextSize4, 0, p.TextPitch4, 0);
                 return true;
             };
-            const double row = p.TextSize4 + 0.8;
-            const double below = w->y - 1 - p.TextSize4;
-            const std::vector<double> rows{w->y + 1, below, w->y + 1 + row, below - row};
+            const std::array<double, 4> rows = WidthValueRows(s, *w);
             bool written = false;
             for (const double base : rows)
                 written = written || write(base, 1, true) || write(base, -1, true);
@@ -1497,7 +1504,16 @@ std::optional<DeckWidthPlaces> DeckWidthDimensionPlaces(const Sheet& sheet, int 
     const QRectF area = QRectF(QPointF(std::min(w->x1 - 7, middle - value / 2), w->y - 1),
                                QPointF(std::max(w->x2 + 7, middle + value), w->y + 14)) |
                         w->value;
-    return DeckWidthPlaces{area, w->value};
+    DeckWidthPlaces places{area, QLineF(w->x1 - w->outside, w->y, w->x2 + w->outside, w->y), w->value, {}};
+    for (const double base : WidthValueRows(s, *w)) {
+        QRectF box = w->value.translated(0, base - w->y - 1);
+        // Over the line, the extension lines strike a value across them: it stands past the right one.
+        const bool across = (box.left() < w->x1 && w->x1 < box.right()) || (box.left() < w->x2 && w->x2 < box.right());
+        if (base > w->y && across)
+            box.moveLeft(w->x2 + 0.5);
+        places.tries.push_back(box);
+    }
+    return places;
 }
 
 }  // namespace pelmarin

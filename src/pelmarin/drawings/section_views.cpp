@@ -86,6 +86,8 @@ struct SectionGeometry {
     std::vector<QRectF> labelBarriers;
     // The wall's label at its own place.
     SectionWallLabel wallLabel;
+    // The deck foundation's width dimension, drawn after the labels.
+    std::optional<DeckWidthPlaces> width;
     // Each stage's, named once for every try of the section.
     std::vector<StageWale> wales;
     // Where each stage's members run across the shaft, a wale's width high: section A's at the level, B's the stage's
@@ -135,8 +137,9 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     if (const auto endValue =
             DeckThicknessEndValuePlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(endValue->band);
-    if (const auto width = DeckWidthDimensionPlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
-        g.labelBarriers.push_back(width->area);
+    g.width = DeckWidthDimensionPlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    if (g.width)
+        g.labelBarriers.push_back(g.width->area);
     for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
         const StageWale& w = g.wales.emplace_back(WaleOf(sheet, section, i));
         const double middle = section == 1 ? w.y : w.y - w.reach + 0.5 * w.B;
@@ -912,6 +915,65 @@ bool ColumnLabelFree(const drawing::PlotSub& plot, const drawing::LabelStack::La
                         [&](const QLineF& line) { return drawing::LineStrikesText(plot, line); });
 }
 
+// Whether a column's labels read top to bottom in the order of their leaders' tips (within `slack`) and no two of
+// their leaders cross.
+bool ColumnReadsInOrder(const drawing::ColumnPlaces& places, double slack)
+{
+    const std::vector<drawing::LabelStack::Label>& labels = places.labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QLineF& a = labels[i].leader.front();
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const QLineF& b = labels[j].leader.front();
+            if (a.intersects(b, nullptr) == QLineF::BoundedIntersection && a.p1() != b.p1())
+                return false;
+            const bool aAbove = a.y2() > b.y2();
+            const double tipDrop = aAbove ? b.y1() - a.y1() : a.y1() - b.y1();
+            if (tipDrop > slack)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether none of a column's leaders and shelves crosses one of the places.
+bool LeadersClearOf(const drawing::ColumnPlaces& places, const std::vector<QRectF>& areas)
+{
+    return std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
+        return std::any_of(l.leader.begin(), l.leader.end(), [&](const QLineF& line) {
+            return std::any_of(areas.begin(), areas.end(),
+                               [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
+        });
+    });
+}
+
+// A column reads in the order of its leaders' tips within this much.
+constexpr double kTipSlack = 1;
+
+// Whether the column's labels, in order top to bottom a pitch apart and none more than `drop` below where it stands,
+// can lead from their tips to its edge clear of the area: a leader that crosses it passes under its lower left corner
+// instead. Asked of the geometry alone, so that a column that cannot keep off the area is never searched for.
+bool MayPassUnder(const drawing::ColumnPlaces& places, const QRectF& area, double pitch, double drop)
+{
+    std::vector<QLineF> leaders;
+    for (const drawing::LabelStack::Label& l : places.labels)
+        leaders.push_back(l.leader.front());
+    std::sort(leaders.begin(), leaders.end(), [](const QLineF& a, const QLineF& b) { return a.y2() > b.y2(); });
+    double above = std::numeric_limits<double>::infinity();
+    for (const QLineF& leader : leaders) {
+        QLineF moved(leader.p1(), QPointF(leader.x2(), std::min(leader.y2(), above - pitch)));
+        if (drawing::LineCrossesBox(moved, area)) {
+            if (moved.x1() >= area.left())
+                return false;
+            const double slope = (area.top() - moved.y1()) / (area.left() - moved.x1());
+            moved.setP2(QPointF(moved.x2(), std::min(moved.y2(), moved.y1() + (moved.x2() - moved.x1()) * slope)));
+        }
+        if (moved.y2() < leader.y2() - drop)
+            return false;
+        above = moved.y2();
+    }
+    return true;
+}
+
 // How a column keeps clear of the wall's label: its texts keep off the label at its own place (and with the deck
 // support's label, its leaders too), the label gives way below the column, or it stands in the column, last.
 enum class WallLabelPlace { TextsClear, GivesWay, InColumn };
@@ -974,15 +1036,53 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     std::erase_if(barriers, [&](const QRectF& b) { return std::max(b.left(), b.right()) < edge + textsLeft - 0.01; });
     // A column with the deck support's label is of use only where it finds every row: the support takes its own
     // otherwise.
+    const std::size_t held = stack.Count();
     drawing::ColumnPlaces places = drawing::PlaceColumn(
         stack, column, edge, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
         -std::numeric_limits<double>::infinity(), {}, {.foundOnly = deckSupport}, {barriers, deck});
     // A row below the paper's lower edge holds no label: the caller finds the column another place.
     const double paperBottom = PaperBottom(plot);
-    places.found = places.found &&
-                   std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
-                       return l.leader.front().y2() < paperBottom;
-                   });
+    const auto onPaper = [&](const drawing::ColumnPlaces& placed) {
+        return std::none_of(placed.labels.begin(), placed.labels.end(),
+                            [&](const drawing::LabelStack::Label& l) { return l.leader.front().y2() < paperBottom; });
+    };
+    places.found = places.found && onPaper(places);
+    // The deck's width value, written after the column, finds no place by its line where the leaders cross every
+    // place it tries first: they keep off the first of those they can, the column at its edge, in order, each label at
+    // most three rows below where it stood. The geometry rules out a place before any search for it.
+    const std::optional<DeckWidthPlaces>& width = g.width;
+    if (!width || !leadersOff.empty() || !places.found ||
+        std::any_of(width->tries.begin(), width->tries.end(),
+                    [&](const QRectF& value) { return LeadersClearOf(places, {value}); }))
+        return places;
+    const double drop = 3 * pitch;
+    const double stoodEdge = places.labels.front().leader.front().x2();
+    // A shelf at the line's height where the line reaches the edge would read as the line run on.
+    const QLineF& line = width->line;
+    if (line.x2() > stoodEdge - 1)
+        deck.emplace_back(QPointF(stoodEdge - 1, line.y1() - 0.05), QPointF(stoodEdge + 1, line.y1() + 0.05));
+    const auto near = [&](const drawing::ColumnPlaces& kept) {
+        return std::equal(kept.labels.begin(), kept.labels.end(), places.labels.begin(), places.labels.end(),
+                          [&](const drawing::LabelStack::Label& a, const drawing::LabelStack::Label& b) {
+                              return a.leader.front().y2() >= b.leader.front().y2() - drop;
+                          });
+    };
+    for (const QRectF& value : width->tries) {
+        const QRectF off = value.adjusted(-1, -1, 1, 1);
+        if (!MayPassUnder(places, off, pitch, drop))
+            continue;
+        stack.TakeBack(held);
+        deck.push_back(off);
+        drawing::ColumnPlaces kept =
+            drawing::PlaceColumn(stack, column, stoodEdge, 0, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
+                                 -std::numeric_limits<double>::infinity(), {}, {.foundOnly = true}, {barriers, deck});
+        deck.pop_back();
+        if (kept.found && onPaper(kept) && near(kept) && ColumnReadsInOrder(kept, kTipSlack))
+            return kept;
+        stack.TakeBack(held);
+        for (const drawing::LabelStack::Label& l : places.labels)
+            stack.Add(l);
+    }
     return places;
 }
 
@@ -1035,37 +1135,6 @@ bool WallLabelClearOfColumn(const SectionWallLabel& wall, const drawing::ColumnP
     });
 }
 
-// Whether a column's labels read top to bottom in the order of their leaders' tips (within `slack`) and no two of
-// their leaders cross.
-bool ColumnReadsInOrder(const drawing::ColumnPlaces& places, double slack)
-{
-    const std::vector<drawing::LabelStack::Label>& labels = places.labels;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const QLineF& a = labels[i].leader.front();
-        for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            const QLineF& b = labels[j].leader.front();
-            if (a.intersects(b, nullptr) == QLineF::BoundedIntersection && a.p1() != b.p1())
-                return false;
-            const bool aAbove = a.y2() > b.y2();
-            const double tipDrop = aAbove ? b.y1() - a.y1() : a.y1() - b.y1();
-            if (tipDrop > slack)
-                return false;
-        }
-    }
-    return true;
-}
-
-// Whether none of a column's leaders and shelves crosses one of the places.
-bool LeadersClearOf(const drawing::ColumnPlaces& places, const std::vector<QRectF>& areas)
-{
-    return std::none_of(places.labels.begin(), places.labels.end(), [&](const drawing::LabelStack::Label& l) {
-        return std::any_of(l.leader.begin(), l.leader.end(), [&](const QLineF& line) {
-            return std::any_of(areas.begin(), areas.end(),
-                               [&](const QRectF& b) { return drawing::LineCrossesBox(line, b); });
-        });
-    });
-}
-
 // The height the wall's label stays under at its nearest place down the wall, above its toe, clear of the column and
 // of the texts written; none where it finds no place there.
 std::optional<double> WallLabelBelowColumn(const Sheet& sheet, const SectionGeometry& g,
@@ -1113,9 +1182,6 @@ std::vector<std::pair<std::vector<LevelLabel>, std::size_t>> ColumnsWithSupport(
     columns.emplace_back(std::move(column), static_cast<std::size_t>(after - levels.begin()));
     return columns;
 }
-
-// A column reads in the order of its leaders' tips within this much.
-constexpr double kTipSlack = 1;
 
 // The column of `with`, the levels' labels with the deck support's (the `support`-th), where it holds them: at once;
 // where only the wall's label keeps it from the support's row, with the wall's label moved down the wall below the
@@ -1192,8 +1258,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
                 return *drawn;
         // With the deck's width dimensioned beside the wall, only the levels' column moves past the struts (below),
         // its leaders kept off the width's value.
-        if (fanned && fanned->mayMove && CrowdedScale(sheet) &&
-            !DeckWidthDimensionPlaces(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
+        if (fanned && fanned->mayMove && CrowdedScale(sheet) && !g.width)
             for (const auto& [with, at] : ColumnsWithSupport(fanned->pastStruts, *support))
                 if (const auto drawn = DrawColumnWithSupport(sheet, g, stack, true, with, at, true)) {
                     fanned->moved = true;
@@ -1210,7 +1275,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     // The deck's width value, drawn later, beside which a column's shelves would read as its dimension lines. Leaders
     // from beside the struts cross that dimension on their way to the column: they keep off the value's own place
     // (`leadersOff`, which the column is placed clear of) and leave the value there.
-    const auto width = DeckWidthDimensionPlaces(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    const std::optional<DeckWidthPlaces>& width = g.width;
     std::vector<QRectF> widthValue;
     if (width)
         widthValue.push_back(width->value.adjusted(-1, -1, 1, 1));

@@ -667,6 +667,21 @@ TEST_F(ViewsTest, CrowdedLevelsBesideADeckFoundationsWidthReadInOrder)
     }
 }
 
+// Generated decks whose foundation block beside the right wall has its width dimensioned under it, the levels' labels
+// in a column right of the section (35 at 1:100 in section B, 203 at 1:200 in A): their leaders fanned across the
+// width's value, written after them, and a shelf ran on from its dimension line. The column leaves the value a place
+// by its line, and every label still reads in its member's order.
+TEST_F(ViewsTest, LevelLeadersLeaveADeckFoundationsWidthValueItsPlace)
+{
+    for (const SweepSheet c : {SweepSheet{35, 100}, SweepSheet{203, 200}}) {
+        const std::string name = OpenSweepProject(c.project, c.scale);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot, {4, 5}, true))
+            ADD_FAILURE() << name << " 1:" << c.scale << ": " << fault;
+    }
+}
+
 // Generated shafts whose base concrete's and stone's labels read wrongly at their own places:
 // - where the levels' labels fan into a column right of the section that reaches below the excavation's bottom, past
 //   the wall's label (1:200, 1:300), their leaders crossed the lowest levels' leaders on their way down (the shaft too
