@@ -5,6 +5,7 @@
 #include "drawing/core/deck_geometry.h"
 #include "halvren/drawings/section_components.h"
 
+#include <functional>
 #include <vector>
 
 namespace halvren {
@@ -28,10 +29,12 @@ std::vector<DeckPlateOnLine> GetDeckPlatesOnLine(const Sheet& sheet, int section
 // wallRight the shaft's walls, deckLeft and deckRight the deck ends, plateThickness the deck plate's
 // thickness, halfPlateDepth half the lining plate's depth; frame the ground and bottom lines. Its labels join
 // the view's stack, so that the labels of the levels keep clear of their leaders. The labels of the foundation left
-// of the shaft end left of leftLabelsEnd: their shelves run on past it where their own places do not.
-void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
-                     double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame,
-                     drawing::LabelStack& labels, double leftLabelsEnd);
+// of the shaft and the support's right of it are drawn by the function returned, which the caller calls once the
+// chains beside the deck are written, so that their leaders keep clear of the chains' values. The foundation's end
+// left of leftLabelsEnd: their shelves run on past it where their own places do not.
+std::function<void()> DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight,
+                                      double deckLeft, double deckRight, double plateThickness, double halfPlateDepth,
+                                      const SectionFrame& frame, drawing::LabelStack& labels, double leftLabelsEnd);
 
 // The labels of the deck's foundation left of the shaft (the concrete's, then the stone's) as their own places
 // put them: the tip on the layer and how far the leader rises from it to the shelf. Arguments as for

@@ -77,16 +77,15 @@ struct RightLabel {
 };
 
 // Where a deck label's tip stands on its member: its own place, or where its leader would strike out a text
-// written there (a value beside it), the nearest place between lowest and highest where it reads clear.
+// written there (a value beside it), the nearest place between lowest and highest, `step` apart, where it reads clear.
 double TipAlong(const Sheet& sheet, const drawing::LabelStack& labels,
                 const std::function<drawing::LabelStack::Label(double x)>& labelAt, double own, double lowest,
-                double highest)
+                double highest, double step = 0.25)
 {
     if (!drawing::StrikesText(sheet.plot, labelAt(own)))
         return own;
-    constexpr double kStep = 0.25;
     const std::optional<double> shift = labels.ClearShift(
-        sheet.plot, [&](double d) { return labelAt(own + d); }, lowest - own, highest - own, kStep);
+        sheet.plot, [&](double d) { return labelAt(own + d); }, lowest - own, highest - own, step);
     return own + shift.value_or(0);
 }
 
@@ -102,6 +101,33 @@ bool LeadersCross(const std::function<drawing::LabelStack::Label(double x)>& lab
             return false;
     }
     return true;
+}
+
+// A label of the deck's foundation left of the shaft, drawn once the chains beside the deck are written: its tip
+// between `from` and `to` on its layer, where its leader strikes none of their values; its leader up at 75 degrees to
+// its shelf, `run` long, with its word `back` from the shelf's end, the shelf running on for the word to end left of
+// leftLabelsEnd.
+void DrawLeftFoundationLabel(const Sheet& sheet, drawing::LabelStack& labels, const DeckFoundationLabel& own,
+                             double from, double to, double run, double back, const QString& word, double pitch,
+                             double leftLabelsEnd)
+{
+    drawing::PlotSub& plot = sheet.plot;
+    const int layer = plot.Layer();
+    plot.SetLayer(2);
+    const double y = own.tip.y();
+    const double along = own.rise / std::tan(qDegreesToRadians(75.0)) + 1;
+    double longer = 0;
+    const auto labelAt = [&](double x) {
+        return DeckLabel(sheet, QPointF(x, y), own.rise, run + longer, -1, 75, x - back - along - longer, 1, word,
+                         pitch);
+    };
+    longer = std::max(0.0, labelAt(own.tip.x()).texts.front().right() - leftLabelsEnd);
+    // A layer is read wherever its leader ends on it: its places are tried a millimetre apart.
+    const double x = TipAlong(sheet, labels, labelAt, own.tip.x(), from, to, 1);
+    const double w = drawing::DrawLeaderLine(plot, x, y, own.rise, run + longer, -360, 75);
+    sheet.Text(x - back - w - longer, y + own.rise + 1, word, sheet.v.TextSize3, 0, pitch, 0);
+    labels.Add(labelAt(x));
+    plot.SetLayer(layer);
 }
 
 // The section runs across the girders.
@@ -180,9 +206,9 @@ std::vector<DeckFoundationLabel> DeckFoundationLabelsLeft(const Sheet& sheet, in
     return labels;
 }
 
-void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight, double deckLeft,
-                     double deckRight, double plateThickness, double halfPlateDepth, const SectionFrame& frame,
-                     drawing::LabelStack& labels, double leftLabelsEnd)
+std::function<void()> DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wallRight,
+                                      double deckLeft, double deckRight, double plateThickness, double halfPlateDepth,
+                                      const SectionFrame& frame, drawing::LabelStack& labels, double leftLabelsEnd)
 {
     const ShaftInputData& d = sheet.d;
     drawing::PlotSub& plot = sheet.plot;
@@ -311,8 +337,8 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
     const double Bu = supports > 0 ? support.B * km : 0;
     double gl = 0;
     double gr = 0;
-    // The support's label waits for the foundation's depths below it in the column, so that its leader keeps clear
-    // of them too.
+    // The support's label waits for the foundation's depths below it in the column and for the chains beside the
+    // deck, so that its leader keeps clear of their values too.
     std::function<void()> labelSupport = [] {};
     if (supports >= 1) {
         if (across) {
@@ -347,7 +373,9 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             const double hw = across ? 1.5 + gr : Bu / 2 + gr;
             const double rise = D + 10 + Hu / 2;
             const RightLabel label{sheet, yb - Hu / 2, rise, frame.groundY + 11, QStringLiteral("桁受"), supportName};
-            labelSupport = [&, hw, label] {
+            labelSupport = [&sheet, &labels, across, Bu, wallRight, deckRight, halfPlateDepth, hw, label] {
+                drawing::PlotSub& plot = sheet.plot;
+                const int layer = plot.Layer();
                 plot.SetLayer(2);
                 // At small scales the girder's leader runs just beside this one and its shelf would cross it: the
                 // tip slides along the support towards the deck's end until its leader runs a clear gap beside.
@@ -372,26 +400,22 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
                 }
                 label.Draw(x);
                 labels.Add(label.At(x));
-                plot.SetLayer(1);
+                plot.SetLayer(layer);
             };
         }
     }
 
     // 4. Support foundation.
-    if (d.FkKsKind == 1) {
-        labelSupport();
-        return;
-    }
+    if (d.FkKsKind == 1)
+        return labelSupport;
     const std::vector<DeckFoundationLabel> left =
         DeckFoundationLabelsLeft(sheet, section, wallLeft, deckLeft, plateThickness, halfPlateDepth, frame);
     const auto ownLeft = [&](bool concrete) {
         return *std::find_if(left.begin(), left.end(),
                              [&](const DeckFoundationLabel& l) { return l.concrete == concrete; });
     };
-    // How much longer a left label's shelf runs than at its own place, for its text to end left of leftLabelsEnd.
-    const auto beyond = [&](const drawing::LabelStack::Label& label) {
-        return std::max(0.0, label.texts.front().right() - leftLabelsEnd);
-    };
+    // The foundation's labels left of the shaft, then the support's, drawn by the caller.
+    std::vector<std::function<void()>> last;
     const bool strip = d.FkKsKind == 3 || across;
     const int leftCode = strip ? 20 : 0;
     const int rightCode = strip ? 10 : 0;
@@ -429,23 +453,11 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             drawing::DrawRectSymbol(plot, deckLeft - f0 - gl, yb, Wl, J, leftCode, 0);
             plot.SetPenNmb(1);
             slashes(deckLeft - f0 - gl, Wl);
-            plot.SetLayer(2);
-            const DeckFoundationLabel own = ownLeft(true);
-            const double y = own.tip.y();
-            const double rise = own.rise;
-            const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
-            double longer = 0;
-            const auto labelAt = [&](double x) {
-                return DeckLabel(sheet, QPointF(x, y), rise, 33 + longer, -1, 75, x - 30 - along - longer, 1,
-                                 QStringLiteral("コンクリート基礎"), 0.2);
-            };
-            longer = beyond(labelAt(own.tip.x()));
             const double left = deckLeft - f0 - gl;
-            const double x = TipAlong(sheet, labels, labelAt, own.tip.x(), left + 0.3, left + Wl - 0.3);
-            const double w = drawing::DrawLeaderLine(plot, x, y, rise, 33 + longer, -360, 75);
-            sheet.Text(x - 30 - w - longer, frame.groundY + 18, QStringLiteral("コンクリート基礎"), s3, 0, 0.2, 0);
-            labels.Add(labelAt(x));
-            plot.SetLayer(1);
+            last.push_back([&sheet, &labels, own = ownLeft(true), left, Wl, leftLabelsEnd] {
+                DrawLeftFoundationLabel(sheet, labels, own, left + 0.3, left + Wl - 0.3, 33, 30,
+                                        QStringLiteral("コンクリート基礎"), 0.2, leftLabelsEnd);
+            });
         }
         if (deckRight > wallRight) {
             plot.SetPenNmb(2);
@@ -482,21 +494,10 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
             drawing::DrawRectSymbol(plot, xs, yb, Wl, K, leftCode, 0);
             plot.SetPenNmb(1);
             stones(xs, Wl);
-            plot.SetLayer(2);
-            const DeckFoundationLabel own = ownLeft(false);
-            const double rise = own.rise;
-            const double along = rise / std::tan(qDegreesToRadians(75.0)) + 1;
-            double longer = 0;
-            const auto labelAt = [&](double x) {
-                return DeckLabel(sheet, QPointF(x, own.tip.y()), rise, 25 + longer, -1, 75, x - 21 - along - longer,
-                                 frame.groundY + 11 - (own.tip.y() + rise), StoneName(d.FkKsIsKd), 1.5);
-            };
-            longer = beyond(labelAt(own.tip.x()));
-            const double x = TipAlong(sheet, labels, labelAt, own.tip.x(), xs + 0.3, xs + Wl - 0.3);
-            const double w = drawing::DrawLeaderLine(plot, x, own.tip.y(), rise, 25 + longer, -360, 75);
-            sheet.Text(x - 21 - w - longer, frame.groundY + 11, StoneName(d.FkKsIsKd), s3, 0, 1.5, 0);
-            labels.Add(labelAt(x));
-            plot.SetLayer(1);
+            last.push_back([&sheet, &labels, own = ownLeft(false), xs, Wl, leftLabelsEnd] {
+                DrawLeftFoundationLabel(sheet, labels, own, xs + 0.3, xs + Wl - 0.3, 25, 21,
+                                        StoneName(sheet.d.FkKsIsKd), 1.5, leftLabelsEnd);
+            });
         }
         if (deckRight > wallRight) {
             const double xs = deckRight - Wr + f0 + gr;
@@ -517,7 +518,6 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         }
     }
     D += K;
-    labelSupport();
     if (deckRight > wallRight && !across && d.FkKsKind == 2 && d.FkKsW != 0 && J + K > 0) {
         const double yf = frame.groundY - D;
         const double x1 = deckRight - Wr + f0 + gr;
@@ -529,6 +529,11 @@ void DrawDeckSection(const Sheet& sheet, int section, double wallLeft, double wa
         sheet.Text(deckRight - Wr / 2 + f0 + gr, yf - 14, FormatNumber(d.FkKsW * 1000, -1), s4, 0, 0, 1);
         plot.SetLayer(1);
     }
+    last.push_back(std::move(labelSupport));
+    return [last = std::move(last)] {
+        for (const std::function<void()>& draw : last)
+            draw();
+    };
 }
 
 void SetDeckClipWindows(const Sheet& sheet, int mode, double originX, double originY)

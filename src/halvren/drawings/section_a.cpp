@@ -204,14 +204,17 @@ LabelsDrawn DrawSectionAWith(const Sheet& sheet, int side, bool clearOfLines, co
         plot.SetLayer(1);
         for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
             stack.Keep(place);
+        std::function<void()> deckLabels = [] {};
         if (g.deck)
-            DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack, foundationLabelsEnd);
+            deckLabels =
+                DrawDeckSection(sheet, 1, 0, xE, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack, foundationLabelsEnd);
         plot.SetLayer(2);
         DrawTopWidthDimension(sheet, 0, xE, g.frame, sheet.ShaftWidth() * 1000);
         DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
 
         DrawPlateDimensions(sheet, xE + E / 2, g.xd2, g.frame);
         DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+        deckLabels();
     });
 
     // Level labels. Each stands, where asked, where no line of the section lies along it.

@@ -214,14 +214,17 @@ LabelsDrawn DrawSectionBWith(const Sheet& sheet, int side, bool clearOfLines, co
 
         for (const QRectF& place : FoundationLevelPlaces(sheet, foundationLevels))
             stack.Keep(place);
+        std::function<void()> deckLabels = [] {};
         if (g.deck)
-            DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack, foundationLabelsEnd);
+            deckLabels =
+                DrawDeckSection(sheet, 2, 0, W2, g.xd1, g.xd2, g.tD, E / 2, g.frame, stack, foundationLabelsEnd);
         plot.SetLayer(2);
         DrawTopWidthDimension(sheet, 0, W2, g.frame, d.Tnki * 1000);
         DrawDepthDimensions(sheet, -E / 2, g.xd1, g.frame, stepOut);
 
         DrawPlateDimensions(sheet, W2 + E / 2, g.xd2, g.frame);
         DrawFoundationThicknesses(sheet, 0, E / 2, g.frame, g.F, g.D, g.yc, stepOut);
+        deckLabels();
     });
 
     // Level labels. Each stands, where asked, where no line of the section lies along it, and inside the shaft: a
