@@ -86,6 +86,9 @@ struct SectionGeometry {
     std::vector<QRectF> labelBarriers;
     // The wall's label at its own place.
     SectionWallLabel wallLabel;
+    // The deck's end layer's value beside the wall, where it has one: the column of levels' labels asks for it at
+    // every try.
+    std::optional<ThicknessEndValuePlaces> endValue;
     // Each stage's, named once for every try of the section.
     std::vector<StageWale> wales;
     // Where each stage's members run across the shaft, a wale's width high: section A's at the level, B's the stage's
@@ -132,9 +135,9 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     g.wallLabel = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame);
     for (const QRectF& b : DeckDimensionBarriers(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(b);
-    if (const auto endValue =
-            DeckThicknessEndValuePlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
-        g.labelBarriers.push_back(endValue->band);
+    g.endValue = DeckThicknessEndValuePlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    if (g.endValue)
+        g.labelBarriers.push_back(g.endValue->band);
     if (const auto width = DeckWidthDimensionPlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(width->area);
     for (int i = 1; i <= p.StageCount && i <= static_cast<int>(p.StageDepths.size()); ++i) {
@@ -939,20 +942,18 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     const QRectF wallLabel = g.wallLabel.area;
     if (wallLabelPlace != WallLabelPlace::TextsClear)
         std::erase(barriers, wallLabel);
-    const auto endValue =
-        DeckThicknessEndValuePlaces(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     if (deckSupport) {
-        if (endValue) {
-            deck.push_back(endValue->pastEnd);
-            barriers.push_back(endValue->pastEnd);
+        if (g.endValue) {
+            deck.push_back(g.endValue->pastEnd);
+            barriers.push_back(g.endValue->pastEnd);
         }
         // Pushed down by the support's label, the column's leaders keep off the wall's label.
         if (wallLabelPlace == WallLabelPlace::TextsClear)
             deck.push_back(wallLabel);
-    } else if (endValue) {
+    } else if (g.endValue) {
         // The levels' labels alone keep the rows their members give them: pushed off the end layer's band, their
         // leaders cross.
-        std::erase(barriers, endValue->band);
+        std::erase(barriers, g.endValue->band);
     }
     std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
     if (wallLabelPlace == WallLabelPlace::InColumn)
@@ -1166,8 +1167,8 @@ std::optional<LevelColumnDrawn> DrawColumnWithSupport(const Sheet& sheet, const 
     return LevelColumnDrawn{true, std::nullopt, true};
 }
 
-// At 1:200 and smaller scales the rows of close levels outrun their members; at larger scales they keep up, and
-// leaders that cross there cross for reasons that moving them does not cure.
+// At 1:200 and smaller scales the rows of close levels outrun their members: only there does a column headed by the
+// deck support's label move past the struts.
 bool CrowdedScale(const Sheet& sheet)
 {
     constexpr double kLargestScaleMoved = 5;  // paper mm per metre
@@ -1276,7 +1277,8 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     };
     if (fanned->mayMove) {
         std::optional<LevelColumnDrawn> drawn;
-        if (CrowdedScale(sheet) && !ColumnReadsInOrder(places, kTipSlack))
+        // At any scale: rows pushed below the next level (under the deck's labels) cross there as well.
+        if (!ColumnReadsInOrder(places, kTipSlack))
             drawn = moveTo(fanned->pastStruts, true, widthValue);
         if (!drawn && !places.found)
             drawn = moveTo(fanned->beforeStruts, false, {});

@@ -658,6 +658,24 @@ TEST_F(ViewsTest, CrowdedLevelsBesideADeckFoundationsWidthReadInOrder)
     }
 }
 
+// Generated shafts of close levels under a deck at 1:100, whose levels' column starts below the deck's labels and
+// values beside the wall, so that its rows fall below the next level's members: each strut's leader, from inside the
+// shaft, crossed the next level's wale leader from the wall. The wales' leaders start beside their struts, as where
+// the levels crowd at smaller scales, and no level's leader crosses another's.
+TEST_F(ViewsTest, LevelsColumnPushedBelowItsMembersByADeckCrossesNoLeaders)
+{
+    for (const int project : {12, 61, 87, 215}) {
+        const std::string name = OpenSweepProject(project, 100);
+        ASSERT_FALSE(name.empty()) << project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot)) {
+            const QString f = QString::fromStdString(fault);
+            EXPECT_FALSE(f.contains(QStringLiteral("the leaders of")) && f.contains(QStringLiteral("切梁")))
+                << name << ": " << fault;
+        }
+    }
+}
+
 // Generated shafts whose base concrete's and stone's labels read wrongly at their own places:
 // - where the levels' labels fan into a column right of the section that reaches below the excavation's bottom, past
 //   the wall's label (1:200, 1:300), their leaders crossed the lowest levels' leaders on their way down (the shaft too
