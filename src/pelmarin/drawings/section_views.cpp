@@ -1286,7 +1286,9 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
             return *drawn;
     }
     LevelColumnDrawn drawn;
-    if (readsInOrder(places))
+    // Drawn as it stands where it finds no rows for all its labels, the column still keeps its leaders off the wall's
+    // label.
+    if (ColumnReadsInOrder(places, kTipSlack))
         clearOfWallLabel(levels, places, trial, drawn);
     stack = trial;
     drawColumn(levels, places, drawn);

@@ -676,6 +676,17 @@ TEST_F(ViewsTest, LevelsColumnPushedBelowItsMembersByADeckCrossesNoLeaders)
     }
 }
 
+// A generated shaft at 1:300 whose levels' column finds no row for every label (9): drawn as it stands, its last
+// shelf struck the top of the wall's label at its own place. The wall's label gives way down the wall below it.
+TEST_F(ViewsTest, AColumnWithoutRowsForAllItsLabelsStrikesNotTheWallsLabel)
+{
+    const std::string name = OpenSweepProject(9, 300);
+    ASSERT_FALSE(name.empty());
+    const drawing::PlotSub plot = Draw();
+    for (const std::string& fault : SectionLabelFaults(plot))
+        EXPECT_FALSE(QString::fromStdString(fault).contains(QStringLiteral("鋼矢板"))) << name << ": " << fault;
+}
+
 // Generated shafts whose base concrete's and stone's labels read wrongly at their own places:
 // - where the levels' labels fan into a column right of the section that reaches below the excavation's bottom, past
 //   the wall's label (1:200, 1:300), their leaders crossed the lowest levels' leaders on their way down (the shaft too
