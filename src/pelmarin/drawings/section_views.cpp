@@ -1215,16 +1215,20 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     std::vector<QRectF> widthValue;
     if (width)
         widthValue.push_back(width->value.adjusted(-1, -1, 1, 1));
+    const auto clearOfWidth = [&](const drawing::ColumnPlaces& column) {
+        return !width || LeadersClearOf(column, {width->area});
+    };
     const auto readsClearOfWidth = [&](const drawing::ColumnPlaces& column, const std::vector<QRectF>& leadersOff) {
         if (!readsInOrder(column))
             return false;
         if (!leadersOff.empty())
             return LeadersClearOf(column, leadersOff);
-        return !width || LeadersClearOf(column, {width->area});
+        return clearOfWidth(column);
     };
     // Where a column's leaders cross the wall's label at its own place, the label moves down the wall below the column;
-    // where it finds no room there, it joins the column as its last label, if the column still holds. False where
-    // neither does: the column stays as it was.
+    // where it finds no room there, it joins the column as its last label, if the column still holds: in order, its
+    // shelves clear of the width, which would read as its dimension line, and its leaders too where the column's were.
+    // False where neither does: the column stays as it was.
     const QRectF wallLabel = g.wallLabel.area;
     const auto clearOfWallLabel = [&](const std::vector<LevelLabel>& column, drawing::ColumnPlaces& placed,
                                       drawing::LabelStack& placedStack, LevelColumnDrawn& drawn) {
@@ -1236,7 +1240,13 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         drawing::LabelStack withWallStack = stack;
         drawing::ColumnPlaces withWall =
             PlaceLevelColumn(sheet, g, withWallStack, column, false, WallLabelPlace::InColumn);
-        if (!readsClearOfWidth(withWall, {}))
+        const auto shelvesClearOfWidth = [&](const drawing::ColumnPlaces& c) {
+            return !width || std::none_of(c.labels.begin(), c.labels.end(), [&](const drawing::LabelStack::Label& l) {
+                return drawing::LineCrossesBox(l.leader.back(), width->area);
+            });
+        };
+        if (!readsInOrder(withWall) || !shelvesClearOfWidth(withWall) ||
+            (clearOfWidth(placed) && !clearOfWidth(withWall)))
             return false;
         placed = std::move(withWall);
         placedStack = std::move(withWallStack);

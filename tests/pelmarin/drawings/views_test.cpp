@@ -676,15 +676,31 @@ TEST_F(ViewsTest, LevelsColumnPushedBelowItsMembersByADeckCrossesNoLeaders)
     }
 }
 
-// A generated shaft at 1:300 whose levels' column finds no row for every label (9): drawn as it stands, its last
-// shelf struck the top of the wall's label at its own place. The wall's label gives way down the wall below it.
-TEST_F(ViewsTest, AColumnWithoutRowsForAllItsLabelsStrikesNotTheWallsLabel)
+// Generated shafts at 1:300 whose levels' column runs down past the wall's label at its own place:
+// - one that finds no row for every label (9): drawn as it stands, its last shelf struck the top of the wall's label,
+//   which now gives way down the wall below it;
+// - ones whose column reaches below the wall's toe beside a deck whose width is dimensioned there, its leaders across
+//   that width already (46, and 95 of soldier piles): the wall's label, with no room below, stands last in the column
+//   though that column's leaders cross the width too, its shelves clear of it.
+// No leader strikes the wall's designation or its length.
+TEST_F(ViewsTest, ALevelsColumnStrikesNotTheWallsLabel)
 {
-    const std::string name = OpenSweepProject(9, 300);
-    ASSERT_FALSE(name.empty());
-    const drawing::PlotSub plot = Draw();
-    for (const std::string& fault : SectionLabelFaults(plot))
-        EXPECT_FALSE(QString::fromStdString(fault).contains(QStringLiteral("鋼矢板"))) << name << ": " << fault;
+    struct Case {
+        int project;
+        QString wall;
+    };
+    for (const Case& c : {Case{9, QStringLiteral("鋼矢板")}, Case{46, QStringLiteral("鋼矢板")},
+                          Case{95, QStringLiteral("\"H-300×300×10×15\"")}}) {
+        const std::string name = OpenSweepProject(c.project, 300);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot)) {
+            const QString f = QString::fromStdString(fault);
+            EXPECT_FALSE(f.contains(QStringLiteral("crosses")) &&
+                         (f.contains(c.wall) || f.contains(QStringLiteral("L="))))
+                << name << ": " << fault;
+        }
+    }
 }
 
 // Generated shafts whose base concrete's and stone's labels read wrongly at their own places:
