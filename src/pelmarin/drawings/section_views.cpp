@@ -88,6 +88,9 @@ struct SectionGeometry {
     SectionWallLabel wallLabel;
     // The deck foundation's width dimension, drawn after the labels.
     std::optional<DeckWidthPlaces> width;
+    // The deck's end layer's value beside the wall, where it has one: the column of levels' labels asks for it at
+    // every try.
+    std::optional<ThicknessEndValuePlaces> endValue;
     // Each stage's, named once for every try of the section.
     std::vector<StageWale> wales;
     // Where each stage's members run across the shaft, a wale's width high: section A's at the level, B's the stage's
@@ -134,9 +137,9 @@ SectionGeometry SectionBasics(const Sheet& sheet, int section)
     g.wallLabel = SectionWallLabelPlace(sheet, g.ph, SectionPileLength(sheet), g.frame);
     for (const QRectF& b : DeckDimensionBarriers(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
         g.labelBarriers.push_back(b);
-    if (const auto endValue =
-            DeckThicknessEndValuePlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame))
-        g.labelBarriers.push_back(endValue->band);
+    g.endValue = DeckThicknessEndValuePlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
+    if (g.endValue)
+        g.labelBarriers.push_back(g.endValue->band);
     g.width = DeckWidthDimensionPlaces(sheet, section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     if (g.width)
         g.labelBarriers.push_back(g.width->area);
@@ -1001,20 +1004,18 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
     const QRectF wallLabel = g.wallLabel.area;
     if (wallLabelPlace != WallLabelPlace::TextsClear)
         std::erase(barriers, wallLabel);
-    const auto endValue =
-        DeckThicknessEndValuePlaces(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame);
     if (deckSupport) {
-        if (endValue) {
-            deck.push_back(endValue->pastEnd);
-            barriers.push_back(endValue->pastEnd);
+        if (g.endValue) {
+            deck.push_back(g.endValue->pastEnd);
+            barriers.push_back(g.endValue->pastEnd);
         }
         // Pushed down by the support's label, the column's leaders keep off the wall's label.
         if (wallLabelPlace == WallLabelPlace::TextsClear)
             deck.push_back(wallLabel);
-    } else if (endValue) {
+    } else if (g.endValue) {
         // The levels' labels alone keep the rows their members give them: pushed off the end layer's band, their
         // leaders cross.
-        std::erase(barriers, endValue->band);
+        std::erase(barriers, g.endValue->band);
     }
     std::vector<drawing::ColumnLabel> column = LevelColumnLabels(sheet, levels);
     if (wallLabelPlace == WallLabelPlace::InColumn)
@@ -1232,8 +1233,8 @@ std::optional<LevelColumnDrawn> DrawColumnWithSupport(const Sheet& sheet, const 
     return LevelColumnDrawn{true, std::nullopt, true};
 }
 
-// At 1:200 and smaller scales the rows of close levels outrun their members; at larger scales they keep up, and
-// leaders that cross there cross for reasons that moving them does not cure.
+// At 1:200 and smaller scales the rows of close levels outrun their members: only there does a column headed by the
+// deck support's label move past the struts.
 bool CrowdedScale(const Sheet& sheet)
 {
     constexpr double kLargestScaleMoved = 5;  // paper mm per metre
@@ -1279,16 +1280,20 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     std::vector<QRectF> widthValue;
     if (width)
         widthValue.push_back(width->value.adjusted(-1, -1, 1, 1));
+    const auto clearOfWidth = [&](const drawing::ColumnPlaces& column) {
+        return !width || LeadersClearOf(column, {width->area});
+    };
     const auto readsClearOfWidth = [&](const drawing::ColumnPlaces& column, const std::vector<QRectF>& leadersOff) {
         if (!readsInOrder(column))
             return false;
         if (!leadersOff.empty())
             return LeadersClearOf(column, leadersOff);
-        return !width || LeadersClearOf(column, {width->area});
+        return clearOfWidth(column);
     };
     // Where a column's leaders cross the wall's label at its own place, the label moves down the wall below the column;
-    // where it finds no room there, it joins the column as its last label, if the column still holds. False where
-    // neither does: the column stays as it was.
+    // where it finds no room there, it joins the column as its last label, if the column still holds: in order, its
+    // shelves clear of the width, which would read as its dimension line, and its leaders too where the column's were.
+    // False where neither does: the column stays as it was.
     const QRectF wallLabel = g.wallLabel.area;
     const auto clearOfWallLabel = [&](const std::vector<LevelLabel>& column, drawing::ColumnPlaces& placed,
                                       drawing::LabelStack& placedStack, LevelColumnDrawn& drawn) {
@@ -1300,7 +1305,13 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         drawing::LabelStack withWallStack = stack;
         drawing::ColumnPlaces withWall =
             PlaceLevelColumn(sheet, g, withWallStack, column, false, WallLabelPlace::InColumn);
-        if (!readsClearOfWidth(withWall, {}))
+        const auto shelvesClearOfWidth = [&](const drawing::ColumnPlaces& c) {
+            return !width || std::none_of(c.labels.begin(), c.labels.end(), [&](const drawing::LabelStack::Label& l) {
+                return drawing::LineCrossesBox(l.leader.back(), width->area);
+            });
+        };
+        if (!readsInOrder(withWall) || !shelvesClearOfWidth(withWall) ||
+            (clearOfWidth(placed) && !clearOfWidth(withWall)))
             return false;
         placed = std::move(withWall);
         placedStack = std::move(withWallStack);
@@ -1341,7 +1352,8 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     };
     if (fanned->mayMove) {
         std::optional<LevelColumnDrawn> drawn;
-        if (CrowdedScale(sheet) && !ColumnReadsInOrder(places, kTipSlack))
+        // At any scale: rows pushed below the next level (under the deck's labels) cross there as well.
+        if (!ColumnReadsInOrder(places, kTipSlack))
             drawn = moveTo(fanned->pastStruts, true, widthValue);
         if (!drawn && !places.found)
             drawn = moveTo(fanned->beforeStruts, false, {});
@@ -1349,7 +1361,9 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
             return *drawn;
     }
     LevelColumnDrawn drawn;
-    if (readsInOrder(places))
+    // Drawn as it stands where it finds no rows for all its labels, the column still keeps its leaders off the wall's
+    // label.
+    if (ColumnReadsInOrder(places, kTipSlack))
         clearOfWallLabel(levels, places, trial, drawn);
     stack = trial;
     drawColumn(levels, places, drawn);

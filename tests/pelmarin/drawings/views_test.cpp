@@ -682,6 +682,51 @@ TEST_F(ViewsTest, LevelLeadersLeaveADeckFoundationsWidthValueItsPlace)
     }
 }
 
+// Generated shafts of close levels under a deck at 1:100, whose levels' column starts below the deck's labels and
+// values beside the wall, so that its rows fall below the next level's members: each strut's leader, from inside the
+// shaft, crossed the next level's wale leader from the wall. The wales' leaders start beside their struts, as where
+// the levels crowd at smaller scales, and no level's leader crosses another's.
+TEST_F(ViewsTest, LevelsColumnPushedBelowItsMembersByADeckCrossesNoLeaders)
+{
+    for (const int project : {12, 61, 87, 215}) {
+        const std::string name = OpenSweepProject(project, 100);
+        ASSERT_FALSE(name.empty()) << project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot)) {
+            const QString f = QString::fromStdString(fault);
+            EXPECT_FALSE(f.contains(QStringLiteral("the leaders of")) && f.contains(QStringLiteral("切梁")))
+                << name << ": " << fault;
+        }
+    }
+}
+
+// Generated shafts at 1:300 whose levels' column runs down past the wall's label at its own place:
+// - one that finds no row for every label (9): drawn as it stands, its last shelf struck the top of the wall's label,
+//   which now gives way down the wall below it;
+// - ones whose column reaches below the wall's toe beside a deck whose width is dimensioned there, its leaders across
+//   that width already (46, and 95 of soldier piles): the wall's label, with no room below, stands last in the column
+//   though that column's leaders cross the width too, its shelves clear of it.
+// No leader strikes the wall's designation or its length.
+TEST_F(ViewsTest, ALevelsColumnStrikesNotTheWallsLabel)
+{
+    struct Case {
+        int project;
+        QString wall;
+    };
+    for (const Case& c : {Case{9, QStringLiteral("鋼矢板")}, Case{46, QStringLiteral("鋼矢板")},
+                          Case{95, QStringLiteral("\"H-300×300×10×15\"")}}) {
+        const std::string name = OpenSweepProject(c.project, 300);
+        ASSERT_FALSE(name.empty()) << c.project;
+        const drawing::PlotSub plot = Draw();
+        for (const std::string& fault : SectionLabelFaults(plot)) {
+            const QString f = QString::fromStdString(fault);
+            EXPECT_FALSE(f.contains(QStringLiteral("crosses")) &&
+                         (f.contains(c.wall) || f.contains(QStringLiteral("L="))))
+                << name << ": " << fault;
+        }
+    }
+}
+
 // Generated shafts whose base concrete's and stone's labels read wrongly at their own places:
 // - where the levels' labels fan into a column right of the section that reaches below the excavation's bottom, past
 //   the wall's label (1:200, 1:300), their leaders crossed the lowest levels' leaders on their way down (the shaft too
