@@ -1187,8 +1187,9 @@ bool CrowdedScale(const Sheet& sheet)
 
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
-// places, above the first; see DrawColumnWithSupport), at a crowded scale with the wales' leaders from beside their
-// struts where they do not hold it from the wales, kept off the deck's width value. Where the column's leaders
+// places, above the first; see DrawColumnWithSupport), with the wales' leaders from beside their struts where they
+// do not hold it from the wales, at every scale (below the support's row, a strut's leader from inside the shaft
+// finds none beside its wale's), kept off the deck's width value. Where the column's leaders
 // cross or it finds no rows for all its labels, its wales' leaders start beside their struts instead, if the column
 // then finds them and reads in the order of their tips with no leaders crossing; leaders from beside the struts that
 // cross the wall's label have it move down the wall so.
@@ -1208,7 +1209,7 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
         for (const auto& [with, at] : ColumnsWithSupport(levels, *support))
             if (const auto drawn = DrawColumnWithSupport(sheet, g, stack, fanned != nullptr, with, at))
                 return *drawn;
-        if (fanned && fanned->mayMove && CrowdedScale(sheet))
+        if (fanned && fanned->mayMove)
             for (const auto& [with, at] : ColumnsWithSupport(fanned->pastStruts, *support))
                 if (const auto drawn = DrawColumnWithSupport(sheet, g, stack, true, with, at, true, widthValue)) {
                     fanned->moved = true;
