@@ -1036,10 +1036,12 @@ drawing::ColumnPlaces PlaceLevelColumn(const Sheet& sheet, const SectionGeometry
             textsLeft = std::min({textsLeft, t.left(), t.right()});
     std::erase_if(barriers, [&](const QRectF& b) { return std::max(b.left(), b.right()) < edge + textsLeft - 0.01; });
     // A column with the deck support's label is of use only where it finds every row: the support takes its own
-    // otherwise.
+    // otherwise. Kept off places, it already stands past the deck's dimensions: where the first edge there finds no
+    // rows for it, farther edges seldom do, and the levels' column is placed without it.
     const std::size_t held = stack.Count();
+    const double farther = deckSupport && !leadersOff.empty() ? 0 : kColumnFarther;
     drawing::ColumnPlaces places = drawing::PlaceColumn(
-        stack, column, edge, kColumnFarther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
+        stack, column, edge, farther, 1, pitch, -3 - 0.5, kColumnSteepest, 200, free,
         -std::numeric_limits<double>::infinity(), {}, {.foundOnly = deckSupport}, {barriers, deck});
     // A row below the paper's lower edge holds no label: the caller finds the column another place.
     const double paperBottom = PaperBottom(plot);
@@ -1188,16 +1190,32 @@ std::vector<std::pair<std::vector<LevelLabel>, std::size_t>> ColumnsWithSupport(
 // where only the wall's label keeps it from the support's row, with the wall's label moved down the wall below the
 // column's last row, where it crosses nothing, or else last in the column. Beside levels at their own places the
 // support's label reads above the first level's labels, which stand below their member under a deck: no lower than
-// that member. Leaders from beside the struts (`besideStruts`) read in the order of their tips.
+// that member. Leaders from beside the struts (`besideStruts`) read in the order of their tips; kept off places
+// (`leadersOff`, the deck's width value) they fan down the wall past its label, which stands last in the column.
 std::optional<LevelColumnDrawn> DrawColumnWithSupport(const Sheet& sheet, const SectionGeometry& g,
                                                       drawing::LabelStack& stack, bool fanned,
                                                       const std::vector<LevelLabel>& with, std::size_t support,
-                                                      bool besideStruts = false)
+                                                      bool besideStruts = false,
+                                                      const std::vector<QRectF>& leadersOff = {})
 {
     const auto holds = [&](const drawing::ColumnPlaces& column) {
-        return column.found && (!besideStruts || ColumnReadsInOrder(column, kTipSlack));
+        return column.found && (!besideStruts || ColumnReadsInOrder(column, kTipSlack)) &&
+               LeadersClearOf(column, leadersOff);
     };
     drawing::LabelStack trial = stack;
+    const auto drawWithWall = [&]() -> std::optional<LevelColumnDrawn> {
+        trial = stack;
+        const drawing::ColumnPlaces withWall =
+            PlaceLevelColumn(sheet, g, trial, with, true, WallLabelPlace::InColumn, leadersOff);
+        if (!holds(withWall))
+            return std::nullopt;
+        stack = trial;
+        DrawLevelColumn(sheet, with, withWall);
+        DrawWallColumnLabel(sheet, g, withWall.labels.back());
+        return LevelColumnDrawn{true, std::nullopt, true};
+    };
+    if (!leadersOff.empty())
+        return drawWithWall();
     const drawing::ColumnPlaces places = PlaceLevelColumn(sheet, g, trial, with, true);
     const auto aboveLevels = [&] {
         if (fanned || g.wales.empty())
@@ -1223,28 +1241,14 @@ std::optional<LevelColumnDrawn> DrawColumnWithSupport(const Sheet& sheet, const 
         DrawLevelColumn(sheet, with, moved);
         return LevelColumnDrawn{true, below};
     }
-    trial = stack;
-    const drawing::ColumnPlaces withWall = PlaceLevelColumn(sheet, g, trial, with, true, WallLabelPlace::InColumn);
-    if (!holds(withWall))
-        return std::nullopt;
-    stack = trial;
-    DrawLevelColumn(sheet, with, withWall);
-    DrawWallColumnLabel(sheet, g, withWall.labels.back());
-    return LevelColumnDrawn{true, std::nullopt, true};
-}
-
-// At 1:200 and smaller scales the rows of close levels outrun their members: only there does a column headed by the
-// deck support's label move past the struts.
-bool CrowdedScale(const Sheet& sheet)
-{
-    constexpr double kLargestScaleMoved = 5;  // paper mm per metre
-    return sheet.p.MmPerMetre <= kLargestScaleMoved;
+    return drawWithWall();
 }
 
 // The fanned column's labels (none where the levels keep their own places), with the deck support's where it
 // stands beside the right wall and the column holds it there in its members' order (beside levels at their own
-// places, above the first; see DrawColumnWithSupport), at a crowded scale with the wales' leaders from beside their
-// struts where they do not hold it from the wales and the deck's width is not dimensioned. Where the column's leaders
+// places, above the first; see DrawColumnWithSupport), with the wales' leaders from beside their struts where they
+// do not hold it from the wales, at every scale (below the support's row, a strut's leader from inside the shaft
+// finds none beside its wale's), kept off the deck's width value. Where the column's leaders
 // cross or it finds no rows for all its labels, its wales' leaders start beside their struts instead, if the column
 // then finds them and reads in the order of their tips with no leaders crossing; leaders from beside the struts that
 // cross the wall's label have it move down the wall so.
@@ -1252,16 +1256,21 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
                                                 drawing::LabelStack& stack, FannedLevels* fanned)
 {
     std::vector<LevelLabel> levels = fanned ? fanned->labels : std::vector<LevelLabel>();
+    // The deck's width value, drawn later, beside which a column's shelves would read as its dimension lines. Leaders
+    // from beside the struts cross that dimension on their way to the column: they keep off the value's own place
+    // (`leadersOff`, which the column is placed clear of) and leave the value there.
+    const std::optional<DeckWidthPlaces>& width = g.width;
+    std::vector<QRectF> widthValue;
+    if (width)
+        widthValue.push_back(width->value.adjusted(-1, -1, 1, 1));
     if (const auto support =
             DeckSupportLabelBesideWall(sheet, g.section, g.xo1, g.xo2, g.xd1, g.xd2, g.top, g.tp, g.frame)) {
         for (const auto& [with, at] : ColumnsWithSupport(levels, *support))
             if (const auto drawn = DrawColumnWithSupport(sheet, g, stack, fanned != nullptr, with, at))
                 return *drawn;
-        // With the deck's width dimensioned beside the wall, only the levels' column moves past the struts (below),
-        // its leaders kept off the width's value.
-        if (fanned && fanned->mayMove && CrowdedScale(sheet) && !g.width)
+        if (fanned && fanned->mayMove)
             for (const auto& [with, at] : ColumnsWithSupport(fanned->pastStruts, *support))
-                if (const auto drawn = DrawColumnWithSupport(sheet, g, stack, true, with, at, true)) {
+                if (const auto drawn = DrawColumnWithSupport(sheet, g, stack, true, with, at, true, widthValue)) {
                     fanned->moved = true;
                     return *drawn;
                 }
@@ -1273,13 +1282,6 @@ LevelColumnDrawn DrawLevelColumnWithDeckSupport(const Sheet& sheet, const Sectio
     const auto readsInOrder = [&](const drawing::ColumnPlaces& column) {
         return column.found && ColumnReadsInOrder(column, kTipSlack);
     };
-    // The deck's width value, drawn later, beside which a column's shelves would read as its dimension lines. Leaders
-    // from beside the struts cross that dimension on their way to the column: they keep off the value's own place
-    // (`leadersOff`, which the column is placed clear of) and leave the value there.
-    const std::optional<DeckWidthPlaces>& width = g.width;
-    std::vector<QRectF> widthValue;
-    if (width)
-        widthValue.push_back(width->value.adjusted(-1, -1, 1, 1));
     const auto clearOfWidth = [&](const drawing::ColumnPlaces& column) {
         return !width || LeadersClearOf(column, {width->area});
     };

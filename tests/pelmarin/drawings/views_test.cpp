@@ -637,12 +637,16 @@ TEST_F(ViewsTest, AColumnBesideADeckPastTheWallStandsBelowItsGirders)
 // Generated decks on channel supports reaching past the right wall, the end support above the ground beside it and
 // the channel support, lower and nearer the section, labelled in the levels' column: below the first wale's label
 // where their members lie level and its leader starts left of the wale's (234), heading the column with the wales'
-// leaders from beside their struts where the levels crowd (12, 22), and with the wall's label last in the column
-// where it finds no room below (121, 226). The end support's label reads above it, and no leader crosses another.
+// leaders from beside their struts where the levels crowd (12, 22) and at 1:100, where the struts' leaders find no
+// rows beside the wales' below it (12, 22, 30, 209), there too where the deck's width is dimensioned, the leaders kept
+// off its value and the wall's label last (30, 188, 209), and with the wall's label last in the column where it finds
+// no room below (121, 226). The end support's label reads above it, and no leader crosses another.
 TEST_F(ViewsTest, AChannelSupportBesideTheWallReadsBelowTheEndSupportInTheLevelsColumn)
 {
     for (const SweepSheet c :
-         {SweepSheet{234, 200}, SweepSheet{12, 200}, SweepSheet{22, 200}, SweepSheet{121, 300}, SweepSheet{226, 300}}) {
+         {SweepSheet{234, 200}, SweepSheet{12, 200}, SweepSheet{22, 200}, SweepSheet{12, 100}, SweepSheet{22, 100},
+          SweepSheet{30, 100}, SweepSheet{209, 100}, SweepSheet{30, 200}, SweepSheet{30, 300}, SweepSheet{188, 300},
+          SweepSheet{209, 200}, SweepSheet{121, 300}, SweepSheet{226, 300}}) {
         const std::string name = OpenSweepProject(c.project, c.scale);
         ASSERT_FALSE(name.empty()) << c.project;
         const drawing::PlotSub plot = Draw();
