@@ -12,8 +12,9 @@ namespace {
 // The names of the parts from part 2, as the drawing window's boxes show them.
 constexpr const char* kPartNames[] = {"タイトル", "平面図", "断面①", "断面②", "ｾｸｼｮﾝ図", "覆工平面", "部材表"};
 
-// The columns of two sections drawn side by side stand this far apart at the least.
-constexpr double kSectionsApart = 3;
+// How far apart the columns of two sections drawn side by side stand: 3 where the sheet has the room, else just clear
+// of each other, which still reads where columns over each other do not.
+constexpr double kSectionsApart[] = {3, 0};
 
 // Where the columns of section A and section B facing each other would print over each other, section B steps
 // away from A, where it then stays inside the frame and clear of every other part.
@@ -23,14 +24,17 @@ void HoldSectionsApart(const Sheet& sheet)
         return;
     drawing::PlotSub& plot = sheet.plot;
     const drawing::PlotSegment& moving = *std::as_const(plot).FindSegment(5);
-    const double step = drawing::StepApart(*std::as_const(plot).FindSegment(4), moving, kSectionsApart);
-    if (step == 0)
-        return;
-    const QRectF moved = drawing::SheetBox(moving).translated(step, 0);
-    if (moved.left() < 0 || moved.right() > sheet.v.PlotAreaW ||
-        drawing::MeetsOtherPart(plot.Segments(), moved, {4, 5}))
-        return;
-    plot.MoveSegment(5, step, 0);
+    for (const double apart : kSectionsApart) {
+        const double step = drawing::StepApart(*std::as_const(plot).FindSegment(4), moving, apart);
+        if (step == 0)
+            return;
+        const QRectF moved = drawing::SheetBox(moving).translated(step, 0);
+        if (moved.left() >= 0 && moved.right() <= sheet.v.PlotAreaW &&
+            !drawing::MeetsOtherPart(plot.Segments(), moved, {4, 5})) {
+            plot.MoveSegment(5, step, 0);
+            return;
+        }
+    }
 }
 
 }  // namespace

@@ -264,16 +264,20 @@ TEST_F(CorpusTest, ASectionsLabelColumnKeepsItInsideTheFrame)
 // Sections A and B stand side by side at the example's places. Where the columns facing each other would print over
 // each other (the short oval at 1:50: section B's labels in a column left of its wall, its depth chains stepped out
 // into section A's plate chains), B steps right until no text of either stands over a text of the other, inside the
-// frame; where they read apart, B keeps its place.
+// frame; where they read apart, B keeps its place. Where the full gap between the columns would run B into another
+// part (sweep project 2 at 1:100: the section diagram right of B), B still steps as far as its columns stand clear.
 TEST_F(CorpusTest, SectionsSideBySideKeepTheirColumnsApart)
 {
     const struct {
+        int project;  // a sweep project, else the short oval
         int scale;
         bool steps;
-    } cases[] = {{50, true}, {100, false}, {200, false}};
-    Load({"short_oval.hvd", false});
+    } cases[] = {{0, 50, true}, {0, 100, false}, {0, 200, false}, {2, 100, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE("1:" + std::to_string(c.scale));
+        if (c.project == 0)
+            Load({"short_oval.hvd", false});
+        SCOPED_TRACE(c.project != 0 ? LoadSweepProject(c.project, c.scale)
+                                    : "short_oval at 1:" + std::to_string(c.scale));
         project->options.ScaleMain = static_cast<std::int16_t>(c.scale);
         const drawing::PlotSub plot = Draw();
         std::vector<drawing::testing::SheetText> a;
@@ -289,6 +293,9 @@ TEST_F(CorpusTest, SectionsSideBySideKeepTheirColumnsApart)
         ASSERT_NE(sectionB, nullptr);
         EXPECT_EQ(sectionB->ShiftX > 0, c.steps);
         EXPECT_LE(SheetBox(*sectionB).right(), ComputeSheetValues(project->shaft, project->options).PlotAreaW);
+        for (const drawing::PlotSegment& other : plot.Segments())
+            if (c.steps && other.Id > 2 && other.Id != 4 && other.Id != 5 && other.IsVisible() && !other.Prims.empty())
+                EXPECT_FALSE(SheetBox(*sectionB).intersects(SheetBox(other))) << PartName(other.Id);
     }
 }
 
